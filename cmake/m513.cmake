@@ -1,0 +1,30 @@
+# Shared helpers for the project's CMake files.
+
+# Source files holding built-in Japanese texts are written in UTF-8 and
+# compiled to Shift-JIS (CP932 keeps 0x5C a backslash), so the program
+# carries the byte strings it prints.
+function(m513_sjis_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
+endfunction()
+
+# A GoogleTest program kept out of the tool root's bin/.
+function(m513_gtest name)
+  add_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${M513_TEST_BIN_DIR})
+  target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A data file copied into the tool root's lib/513/ and installed beside it.
+function(m513_data_file src dest_rel)
+  set(out ${M513_LIB_DIR}/${dest_rel})
+  get_filename_component(out_dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+    DEPENDS ${src} VERBATIM)
+  string(MAKE_C_IDENTIFIER "data_${dest_rel}" tgt)
+  add_custom_target(${tgt} ALL DEPENDS ${out})
+  get_filename_component(rel_dir ${dest_rel} DIRECTORY)
+  install(FILES ${out} DESTINATION lib/513/${rel_dir})
+endfunction()

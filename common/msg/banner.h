@@ -1,0 +1,25 @@
+// The opening banner and the abort event of the console tools.
+#pragma once
+
+#include <string>
+
+namespace msg {
+
+// The version text in a program's identification string: from the first
+// "V" followed by a digit or "x" up to the next blank, tab or end, at most
+// 15 characters ("" when there is none).
+std::string version_from_ident(const char* ident);
+
+// The three banner lines: "<title> <version> <stamp>\n" (the stamp is
+// empty, so the first line ends with a blank), then the rights notice and
+// the licensed-material notice, each with its line end.
+std::string banner_text(const std::string& title, const std::string& version);
+
+// When first_arg begins with "$$$", opens the event it names (the rest of
+// the argument; "$$$" alone names "MeridaxCtrlC") and starts a thread that
+// calls on_abort once the event is signalled. Returns whether the argument
+// named an event (it must then be removed from the argument list), whether
+// or not the event exists.
+bool watch_abort_event(const std::string& first_arg, void (*on_abort)());
+
+}  // namespace msg

@@ -1,0 +1,53 @@
+// Binary message files of the console tools and the table read from one.
+//
+// Layout (numbers big-endian): 48-byte header with entry counts at offsets
+// 16 and 20 (their sum is the entry count); then records of a kind byte
+// (0x20 for an entry), a class byte, a 16-bit key, a 16-bit shown number, a
+// length byte n and n text bytes. Records of other kinds are skipped.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace msg {
+
+struct Entry {
+  uint8_t cls = 0;
+  uint16_t key = 0;
+  uint16_t shown = 0;
+  std::string text;  // without any stored terminating zero
+};
+
+class MessageTable {
+ public:
+  // Replaces the table by the file's entries. 0, or -1 when the file cannot
+  // be opened. A file that ends early keeps the entries read so far. Keys
+  // are put in ascending order when the file has them out of order.
+  int load(const std::string& path);
+  // The entry with this key, or nullptr (also for an empty table).
+  const Entry* find(uint16_t key) const;
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const std::vector<Entry>& entries() const { return entries_; }
+  void clear() { entries_.clear(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// The file image of a message file holding these entries, sorted by key.
+// Texts longer than 255 bytes are cut at 255.
+std::string build_message_file(std::vector<Entry> entries);
+
+// File name for a language: 1 "<stem>_s.msg", 2 "<stem>_e.msg", else
+// "<stem>_a.msg".
+std::string message_file_name(const std::string& stem, int language);
+
+// Directory holding the message files: $<env_var> when "<stem>_a.msg" is
+// there, else lib_dir when it is there, else prog_dir. Every directory
+// ends with a separator.
+std::string message_directory(const char* env_var, const std::string& stem,
+                              const std::string& lib_dir, const std::string& prog_dir);
+
+}  // namespace msg

@@ -1,0 +1,141 @@
+// The table-driven option analyser of the console tools: command line,
+// nested option files, a default option file and environment words become
+// one ordered list of items, each handed to its row's handler.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/options/option_row.h"
+
+namespace cap {
+
+enum Language : int { kAscii = 0, kSjis = 1, kEuc = 2 };
+
+// Analyser error numbers, as handed to the error handler.
+enum Error : int {
+  kErrNoSource = 1,
+  kErrBadOption = 2,
+  kErrBadValue = 3,
+  kErrBadKeyword = 4,
+  kErrBadForm = 5,
+  kErrCannotOpen = 6,
+  kErrNesting = 7,
+  kErrMemory = 8,
+};
+
+// One option found, one source name, one option file or the default file.
+class Item {
+ public:
+  Kind kind() const { return kind_; }
+  const Row* row() const { return row_; }
+  int id() const { return row_ ? row_->id : 0; }
+  int32_t row_default() const { return row_ ? row_->deflt : 0; }
+
+  // Source name, string, name or option-file name; nullopt for an optional
+  // string that was not given.
+  const std::optional<std::string>& text() const { return text_; }
+  int32_t number() const { return number_; }      // kinds 4 and 5
+  uint16_t keyword() const { return keyword_; }   // kinds 6 and 7
+  const std::vector<std::string>& list() const { return list_; }  // kind 11
+  const std::string& define_name() const { return define_name_; }  // kind 12
+  const std::optional<std::string>& define_value() const { return define_value_; }
+  bool attached() const { return attached_; }
+  int level() const { return level_; }  // nesting level of an option file
+
+ private:
+  friend class Analyser;
+  Kind kind_ = Kind::Text;
+  const Row* row_ = nullptr;
+  std::optional<std::string> text_;
+  int32_t number_ = 0;
+  uint16_t keyword_ = 0;
+  std::vector<std::string> list_;
+  std::string define_name_;
+  std::optional<std::string> define_value_;
+  bool attached_ = false;
+  int level_ = 0;
+  bool open_pending_ = false;
+  bool active_ = true;
+};
+
+using SourceHandler = void (*)(const Item& item, void* context);
+using NoArgsHandler = void (*)(void* context);
+// detail is the composed detail text (may be empty).
+using ErrorHandler = void (*)(int error, const std::string& detail, void* context);
+
+struct Config {
+  const Row* table = nullptr;            // ends with a row whose name is nullptr
+  const char* default_file = nullptr;    // default option file name, or none
+  const char* dir_variable = nullptr;    // variable naming the default file's directory
+  SourceHandler on_source = nullptr;
+  NoArgsHandler on_no_args = nullptr;    // none: the whole help is printed
+  ErrorHandler on_error = nullptr;       // none: the built-in printer
+  char comment_char = 0;                 // extra comment character in option files
+  const char* suffix = nullptr;          // added to option-file names without extension
+  void* context = nullptr;               // passed to every handler
+};
+
+class Analyser {
+ public:
+  Analyser();
+  ~Analyser();
+  Analyser(const Analyser&) = delete;
+  Analyser& operator=(const Analyser&) = delete;
+
+  // Name of the variable the language is read from at each run ("LUMLANG").
+  void set_language_variable(const char* name);
+  void set_language(int language);
+  int language() const;
+
+  // Analyses a command line: words[0] is the program, options start at 1.
+  // 0, or -1 when memory ran out.
+  int analyse(const std::vector<std::string>& words, const Config& config);
+  // The environment run: every word is read, from the first.
+  int analyse_environment(const std::vector<std::string>& words, const Config& config);
+
+  // The command-line words from index from, joined by single blanks.
+  std::string command_line(size_t from) const;
+
+  // Releases every list, text and buffer of the last run.
+  void free();
+
+  // Prints the help of the last table given, to standard output.
+  void help(unsigned mask) const;
+  // The same, for a table that was not analysed.
+  void help(const Row* table, unsigned mask) const;
+
+  // The part of a bilingual text for the current language, converted to
+  // the output code; "" for an empty or missing text.
+  std::string pick(const char* bilingual) const;
+
+  // The text of analyser error number n in the current language.
+  std::string error_text(int n) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// Splits an environment variable's value into words: blanks and tabs
+// separate outside double quotes; quotes switch quoting and are dropped;
+// \\ is one backslash and \" a literal quote.
+std::vector<std::string> split_environment_words(std::string_view value);
+
+// 0 for a single byte; 1 for a Shift-JIS pair; 2 for an EUC pair. With
+// katakana_single, a first byte 0xA0..0xDF is a single character (0).
+int double_byte(unsigned char first, unsigned char second, bool katakana_single);
+
+// In-place code conversion of mixed text to the given language's code.
+void convert_code(std::string& text, int language);
+
+// The language code of a variable's value: "SJIS" 1, "EUC" 2, else 0.
+int language_from_value(const char* value);
+
+std::string upper_copy(std::string_view text);
+
+}  // namespace cap

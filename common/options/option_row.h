@@ -1,0 +1,75 @@
+// The rows a console tool describes its options with. One table of rows
+// drives the analysis, the argument checks and the help output.
+#pragma once
+
+#include <cstdint>
+
+namespace cap {
+
+enum class Kind : uint8_t {
+  Text = 0,            // help only: the argument text as a line
+  Usage = 1,           // help only: the usage block
+  Heading = 2,         // help only: a group heading
+  Switch = 3,
+  Number = 4,
+  OptNumber = 5,
+  Keyword = 6,
+  OptKeyword = 7,
+  Name = 8,            // an identifier
+  String = 9,
+  OptString = 10,
+  List = 11,           // comma-separated parts
+  Define = 12,         // name[=value]
+  OptionFile = 13,     // -f: the file's items are inserted
+  CancelFiles = 14,    // every option file before it is ignored
+  CancelDefault = 15,  // no default option file
+  // Item kinds only, never row kinds:
+  DefaultFile = 16,
+  DeadFile = 17,       // an option file that could not be read
+};
+
+// Help visibility bits of a row; the help mask is tested against
+// (show << 8) | id.
+enum Show : uint8_t {
+  kShowOrdinary = 1,
+  kShowPreproc = 2,
+  kShowTest = 8,
+  kShowHidden = 16,
+};
+
+// {1, a, 0} accepts exactly a, {2, a, b} accepts a..b; {0, a, 0} ends the
+// list and a is the default of an optional number.
+struct NumberRule {
+  int32_t kind;
+  int32_t a;
+  int32_t b;
+};
+
+// Keywords in upper case; the entry with a null text ends the list and its
+// value is the default of an optional keyword.
+struct KeywordRule {
+  const char* text;
+  uint16_t value;
+};
+
+class Item;
+using Handler = void (*)(const Item& item, void* context);
+
+// A bilingual text is the English text, the byte 0x01 and the Japanese text
+// in Shift-JIS; either part may be empty, and nullptr means no text.
+struct Row {
+  const char* name;        // without '-'; "" for help-layout rows, nullptr ends the table
+  uint8_t immediate;       // non-zero: the handler also runs as soon as the option is read
+  Kind kind;
+  uint8_t id;              // the tool's option id, 0 for options without an entry
+  uint8_t show;            // Show bits
+  int32_t deflt;           // default value, or an extra id for file-name options
+  const NumberRule* numbers;
+  const KeywordRule* keywords;
+  Handler handler;         // nullptr for options the analyser handles itself
+  const char* arg_text;
+  const char* help_text;
+  const char* default_text;
+};
+
+}  // namespace cap

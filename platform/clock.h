@@ -1,0 +1,20 @@
+// Clocks and local time.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace plat {
+
+// Milliseconds on a monotonic clock, for phase timings.
+int64_t monotonic_ms();
+
+// The C library's time text for t in local time (TZ honoured) without its
+// line end, e.g. "Thu Jan  1 09:00:00 1970".
+std::string ctime_text(std::time_t t);
+
+// Modification time of a file; false when it cannot be examined.
+bool file_mtime(const std::string& path, std::time_t& out);
+
+}  // namespace plat

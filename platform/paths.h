@@ -1,0 +1,95 @@
+// Paths as the tools' users write them: both '/' and '\' separate
+// components, and a Shift-JIS trail byte of 0x5C is never a separator.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// Remember argv[0]; the program directory falls back on it when
+// /proc/self/exe cannot be read.
+void set_argv0(const char* argv0);
+
+// Directory of the running program, absolute, ending in '/'.
+std::string program_dir();
+
+// Tool root: $LUMTRA (given a final '/' when it has no separator at its
+// end), else the parent of the program directory; always ends in '/'.
+std::string tool_root();
+
+// Library directory of the family: tool_root() + "lib/513/".
+std::string lib_dir();
+
+// True for the first byte of a Shift-JIS double-byte character.
+bool is_sjis_lead(unsigned char c);
+
+bool is_separator(char c);
+
+// Absolute when it begins with '/' or '\'. Drive forms ("C:\x") are plain
+// relative text on this system.
+bool is_absolute(std::string_view path);
+
+// Offset of the last separator, skipping double-byte characters, or npos.
+size_t last_separator(std::string_view path);
+
+// True when the last character is a separator that is not the trail byte
+// of a double-byte character.
+bool ends_with_separator(std::string_view path);
+
+// The text with a '/' appended unless it already ends with a separator.
+// An empty text stays empty.
+std::string with_trailing_separator(std::string_view dir);
+
+// dir and name joined with '/' unless dir is empty or ends with a separator.
+std::string join(std::string_view dir, std::string_view name);
+
+// Directory part up to and including the last separator ("" when none).
+std::string directory_of(std::string_view path);
+
+// Name without its directory.
+std::string name_of(std::string_view path);
+
+// Name without directory and without extension.
+std::string base_name_of(std::string_view path);
+
+// Offset of the extension's dot in the name part, or npos. A dot inside the
+// directory part ("a.b/c") is not an extension.
+size_t extension_dot(std::string_view path);
+bool has_extension(std::string_view path);
+
+// The path without its extension, followed by ext (ext includes its dot).
+std::string replace_extension(std::string_view path, std::string_view ext);
+
+// The path with ext appended when it has no extension; nullopt when the
+// result would reach max_len characters.
+std::optional<std::string> add_extension(std::string_view path, std::string_view ext,
+                                         size_t max_len = 260);
+
+// The path's name placed in new_dir; a separator goes between them unless
+// new_dir is the test text "//TestMode//". A path without a directory part
+// is returned unchanged.
+std::string replace_directory(std::string_view path, std::string_view new_dir);
+
+// An absolute form of dir (joined to the current directory when relative),
+// ending in '/'.
+std::string make_absolute_dir(std::string_view dir);
+
+// First existing "<entry>/<name>" over a ';'-separated directory list
+// (empty entries skipped), or nullopt.
+std::optional<std::string> search_path_list(std::string_view dir_list, std::string_view name);
+
+// The environment variable's value, or nullopt when it is not set.
+std::optional<std::string> env(const char* name);
+
+bool file_exists(const std::string& path);  // opens for reading
+long long file_size(const std::string& path);  // -1 when it cannot be examined
+
+// Regular files of a directory whose extension equals ext without regard
+// to case, as full paths, sorted by name so results never depend on the
+// order the directory lists them in.
+std::vector<std::string> list_files_with_extension(const std::string& dir, std::string_view ext);
+
+}  // namespace plat

@@ -1,0 +1,27 @@
+// Interrupts and crashes. Interrupt-like signals only raise a flag that the
+// tool polls; crash signals never return: they write the tool's fixed
+// lines, remove the files registered for clean-up and end with exit 3.
+#pragma once
+
+#include <csignal>
+#include <string>
+
+namespace plat {
+
+struct SignalSetup {
+  // Set to 1 by SIGINT, SIGTERM, SIGQUIT and SIGHUP.
+  volatile std::sig_atomic_t* abort_flag = nullptr;
+  // Written with write(2) to standard output on SIGSEGV, SIGILL, SIGFPE and
+  // SIGBUS before the clean-up; copied, so the caller's text may go away.
+  std::string crash_text;
+};
+
+// Installs (or re-installs) the handlers with sigaction.
+void install_signals(const SignalSetup& setup);
+
+// Files the crash handler removes. Registering the same name twice keeps
+// one entry; names longer than the fixed slot are refused (false).
+bool register_cleanup_file(const std::string& path);
+void unregister_cleanup_file(const std::string& path);
+
+}  // namespace plat
