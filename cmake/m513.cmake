@@ -28,3 +28,16 @@ function(m513_data_file src dest_rel)
   get_filename_component(rel_dir ${dest_rel} DIRECTORY)
   install(FILES ${out} DESTINATION lib/513/${rel_dir})
 endfunction()
+
+# One CTest test per case folder under dir, run by the end-to-end runner
+# against a built tool.
+function(m513_e2e_cases tool dir)
+  file(GLOB cases LIST_DIRECTORIES true ${dir}/*)
+  foreach(case ${cases})
+    if(IS_DIRECTORY ${case})
+      get_filename_component(name ${case} NAME)
+      add_test(NAME ${tool}.e2e.${name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tools/e2e/run_case.sh $<TARGET_FILE:${tool}> ${case})
+    endif()
+  endforeach()
+endfunction()

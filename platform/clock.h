@@ -11,7 +11,8 @@ namespace plat {
 int64_t monotonic_ms();
 
 // The C library's time text for t in local time (TZ honoured) without its
-// line end, e.g. "Thu Jan  1 09:00:00 1970".
+// line end, e.g. "Thu Jan  1 09:00:00 1970"; empty when t cannot be
+// expressed as a local time.
 std::string ctime_text(std::time_t t);
 
 // Modification time of a file; false when it cannot be examined.

@@ -1,4 +1,5 @@
-// A console tool's message box: the text goes to standard error unchanged.
+// A console tool's message box: the text goes to standard error unchanged,
+// followed by a line end when it has none.
 #pragma once
 
 #include <string_view>

@@ -17,7 +17,8 @@ void set_argv0(const char* argv0);
 std::string program_dir();
 
 // Tool root: $LUMTRA (given a final '/' when it has no separator at its
-// end), else the parent of the program directory; always ends in '/'.
+// end), else the parent of the program directory; always ends in '/'. An
+// empty LUMTRA counts as unset.
 std::string tool_root();
 
 // Library directory of the family: tool_root() + "lib/513/".
@@ -61,6 +62,7 @@ size_t extension_dot(std::string_view path);
 bool has_extension(std::string_view path);
 
 // The path without its extension, followed by ext (ext includes its dot).
+// An empty ext leaves the path as it is.
 std::string replace_extension(std::string_view path, std::string_view ext);
 
 // The path with ext appended when it has no extension; nullopt when the
@@ -69,8 +71,8 @@ std::optional<std::string> add_extension(std::string_view path, std::string_view
                                          size_t max_len = 260);
 
 // The path's name placed in new_dir; a separator goes between them unless
-// new_dir is the test text "//TestMode//". A path without a directory part
-// is returned unchanged.
+// new_dir is the test text "//TestMode//" or already ends with one. A path
+// without a directory part is returned unchanged.
 std::string replace_directory(std::string_view path, std::string_view new_dir);
 
 // An absolute form of dir (joined to the current directory when relative),
@@ -84,12 +86,12 @@ std::optional<std::string> search_path_list(std::string_view dir_list, std::stri
 // The environment variable's value, or nullopt when it is not set.
 std::optional<std::string> env(const char* name);
 
-bool file_exists(const std::string& path);  // opens for reading
+bool file_exists(const std::string& path);  // opens for reading; not a directory
 long long file_size(const std::string& path);  // -1 when it cannot be examined
 
 // Regular files of a directory whose extension equals ext without regard
 // to case, as full paths, sorted by name so results never depend on the
-// order the directory lists them in.
+// order the directory lists them in. ext may be given with or without its dot.
 std::vector<std::string> list_files_with_extension(const std::string& dir, std::string_view ext);
 
 }  // namespace plat

@@ -9,10 +9,12 @@
 namespace plat {
 
 struct SignalSetup {
-  // Set to 1 by SIGINT, SIGTERM, SIGQUIT and SIGHUP.
+  // Set to 1 by SIGINT, SIGTERM, SIGQUIT and SIGHUP. Without a flag those
+  // signals keep their default action, so an interrupt still ends the tool.
   volatile std::sig_atomic_t* abort_flag = nullptr;
   // Written with write(2) to standard output on SIGSEGV, SIGILL, SIGFPE and
-  // SIGBUS before the clean-up; copied, so the caller's text may go away.
+  // SIGBUS before the clean-up; copied (up to 4 KiB), so the caller's text
+  // may go away.
   std::string crash_text;
 };
 

@@ -76,6 +76,8 @@ class Reader {
   void free();
 
  private:
+  int search(int mode, const std::string& chip, const std::string& root,
+             const std::optional<std::string>& explicit_file);
   int read_file(const std::string& path);
 
   std::string chip_;

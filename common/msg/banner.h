@@ -1,6 +1,7 @@
 // The opening banner and the abort event of the console tools.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace msg {
@@ -14,6 +15,10 @@ std::string version_from_ident(const char* ident);
 // empty, so the first line ends with a blank), then the rights notice and
 // the licensed-material notice, each with its line end.
 std::string banner_text(const std::string& title, const std::string& version);
+
+// The event named by a first argument that begins with "$$$" ("$$$"
+// alone names "MeridaxCtrlC"); nullopt for any other argument.
+std::optional<std::string> abort_event_name(const std::string& first_arg);
 
 // When first_arg begins with "$$$", opens the event it names (the rest of
 // the argument; "$$$" alone names "MeridaxCtrlC") and starts a thread that

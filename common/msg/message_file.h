@@ -6,6 +6,7 @@
 // length byte n and n text bytes. Records of other kinds are skipped.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,12 +20,20 @@ struct Entry {
   std::string text;  // without any stored terminating zero
 };
 
+// Where the tools' files differ: the assembler's files count their entries
+// at offsets 16 and 20 and mark entries with 0x20; the linker's add the
+// count at 22 and mark entries with 0x30.
+struct FileLayout {
+  size_t second_count_at = 20;
+  uint8_t entry_kind = 0x20;
+};
+
 class MessageTable {
  public:
   // Replaces the table by the file's entries. 0, or -1 when the file cannot
   // be opened. A file that ends early keeps the entries read so far. Keys
   // are put in ascending order when the file has them out of order.
-  int load(const std::string& path);
+  int load(const std::string& path, const FileLayout& layout = {});
   // The entry with this key, or nullptr (also for an empty table).
   const Entry* find(uint16_t key) const;
   size_t size() const { return entries_.size(); }
@@ -46,7 +55,7 @@ std::string message_file_name(const std::string& stem, int language);
 
 // Directory holding the message files: $<env_var> when "<stem>_a.msg" is
 // there, else lib_dir when it is there, else prog_dir. Every directory
-// ends with a separator.
+// ends with a separator. An empty $<env_var> or lib_dir names no directory.
 std::string message_directory(const char* env_var, const std::string& stem,
                               const std::string& lib_dir, const std::string& prog_dir);
 

@@ -58,18 +58,18 @@ using Handler = void (*)(const Item& item, void* context);
 // A bilingual text is the English text, the byte 0x01 and the Japanese text
 // in Shift-JIS; either part may be empty, and nullptr means no text.
 struct Row {
-  const char* name;        // without '-'; "" for help-layout rows, nullptr ends the table
-  uint8_t immediate;       // non-zero: the handler also runs as soon as the option is read
-  Kind kind;
-  uint8_t id;              // the tool's option id, 0 for options without an entry
-  uint8_t show;            // Show bits
-  int32_t deflt;           // default value, or an extra id for file-name options
-  const NumberRule* numbers;
-  const KeywordRule* keywords;
-  Handler handler;         // nullptr for options the analyser handles itself
-  const char* arg_text;
-  const char* help_text;
-  const char* default_text;
+  const char* name = nullptr;        // without '-'; "" for help-layout rows, nullptr ends the table
+  uint8_t immediate = 0;             // non-zero: the handler also runs as soon as the option is read
+  Kind kind = Kind::Text;
+  uint8_t id = 0;                    // the tool's option id, 0 for options without an entry
+  uint8_t show = 0;                  // Show bits
+  int32_t deflt = 0;                 // default value, or an extra id for file-name options
+  const NumberRule* numbers = nullptr;
+  const KeywordRule* keywords = nullptr;
+  Handler handler = nullptr;         // nullptr for options the analyser handles itself
+  const char* arg_text = nullptr;
+  const char* help_text = nullptr;
+  const char* default_text = nullptr;
 };
 
 }  // namespace cap

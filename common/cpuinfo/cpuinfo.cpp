@@ -1,0 +1,435 @@
+#include "common/cpuinfo/cpuinfo.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string_view>
+
+#include "platform/paths.h"
+
+namespace cpui {
+
+namespace {
+
+// A line is read up to this many characters; the rest of a longer line
+// is passed over (see LineReader).
+constexpr size_t kMaxLine = 10000;
+constexpr size_t kReadBlock = size_t{1} << 16;
+constexpr size_t kMaxTexts = 256;
+
+// Series directories and main files by mode 1..4.
+constexpr const char* kSeries[] = {"318", "513", "742", "746"};
+
+constexpr int kAreaListsFromVersion = 9;
+
+struct FileCloser {
+  void operator()(FILE* f) const { std::fclose(f); }
+};
+
+// Lines of a file read in binary in large blocks. A line ends at LF; a CR
+// right before the LF belongs to the line end. A line longer than kMaxLine
+// yields its first kMaxLine characters once, flagged as over-long; its
+// continuation is skipped, so that text in the middle of a long line can
+// never pass for the start of a chip's line.
+class LineReader {
+ public:
+  explicit LineReader(FILE* f) : f_(f), buf_(new char[kReadBlock]) {}
+
+  bool next(std::string& line, bool& overlong) {
+    line.clear();
+    overlong = false;
+    size_t total = 0;  // characters of the line seen so far
+    char last = '\0';
+    bool any = false, ended = false;
+    while (!ended) {
+      if (pos_ == len_ && !fill()) break;
+      any = true;
+      const char* p = buf_.get() + pos_;
+      size_t n = len_ - pos_;
+      const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
+      size_t take = nl != nullptr ? static_cast<size_t>(nl - p) : n;
+      if (line.size() < kMaxLine) line.append(p, std::min(take, kMaxLine - line.size()));
+      if (take > 0) last = p[take - 1];
+      total += take;
+      pos_ += take;
+      if (nl != nullptr) {
+        ++pos_;
+        ended = true;
+      }
+    }
+    if (!any) return false;
+    if (ended && total > 0 && last == '\r') {
+      --total;
+      if (line.size() > total) line.resize(total);
+    }
+    overlong = total > kMaxLine;
+    return true;
+  }
+
+  bool error() const { return error_; }
+
+ private:
+  bool fill() {
+    if (eof_) return false;
+    pos_ = 0;
+    len_ = std::fread(buf_.get(), 1, kReadBlock, f_);
+    if (len_ == 0) {
+      eof_ = true;
+      error_ = std::ferror(f_) != 0;
+      return false;
+    }
+    return true;
+  }
+
+  FILE* f_;
+  std::unique_ptr<char[]> buf_;
+  size_t pos_ = 0, len_ = 0;
+  bool eof_ = false, error_ = false;
+};
+
+bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]);
+    unsigned char y = static_cast<unsigned char>(b[i]);
+    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Decimal, or hexadecimal after a lower-case "0x"; reading stops at the
+// first character that is not a digit of the base. Wraps at 32 bits.
+int32_t read_number(std::string_view s) {
+  uint32_t v = 0;
+  if (s.size() >= 2 && s[0] == '0' && s[1] == 'x') {
+    for (size_t i = 2; i < s.size(); ++i) {
+      int d = hex_digit(s[i]);
+      if (d < 0) break;
+      v = v * 16 + static_cast<uint32_t>(d);
+    }
+  } else {
+    for (char c : s) {
+      if (c < '0' || c > '9') break;
+      v = v * 10 + static_cast<uint32_t>(c - '0');
+    }
+  }
+  return static_cast<int32_t>(v);
+}
+
+// The C library's decimal conversion: leading white space and a sign are
+// allowed.
+int32_t read_c_decimal(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  uint32_t v = 0;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + static_cast<uint32_t>(s[i] - '0');
+  return static_cast<int32_t>(negative ? 0u - v : v);
+}
+
+// The text up to the next ':' into field; rest keeps what follows the ':'.
+// False when there is no ':'.
+bool split_colon(std::string_view& rest, std::string_view& field) {
+  size_t c = rest.find(':');
+  if (c == std::string_view::npos) return false;
+  field = rest.substr(0, c);
+  rest.remove_prefix(c + 1);
+  return true;
+}
+
+int read_range(std::string_view col, Range& r) {
+  std::string_view a;
+  if (!split_colon(col, a)) return kFormatError;
+  r.present = true;
+  r.a = read_number(a);
+  r.b = read_number(col);
+  return kFound;
+}
+
+int read_area_flags(std::string_view text, int32_t& flags) {
+  flags = 0;
+  for (char c : text) {
+    int32_t bit = c == 'C' ? kAreaC : c == 'W' ? kAreaW : c == 'R' ? kAreaR : 0;
+    if (bit == 0 || (flags & bit) != 0) return kFormatError;
+    flags |= bit;
+  }
+  return kFound;
+}
+
+// "n:start:end:flags:start:end:flags..." with exactly n areas.
+int read_area_list(std::string_view col, AreaList& list) {
+  list.areas.clear();
+  std::string_view head = col, rest;
+  size_t c = col.find(':');
+  if (c != std::string_view::npos) {
+    head = col.substr(0, c);
+    rest = col.substr(c + 1);
+  }
+  int32_t n = read_number(head);
+  if (n < 0) return kFormatError;
+  list.count = n;
+  bool more = c != std::string_view::npos;
+  // Areas are added as the text holds them, never reserved by the count:
+  // a count larger than the text can hold fails at its end.
+  for (int32_t i = 0; i < n; ++i) {
+    std::string_view start, end, flags;
+    if (!more || !split_colon(rest, start) || !split_colon(rest, end)) return kFormatError;
+    size_t next = rest.find(':');
+    more = next != std::string_view::npos;
+    flags = rest.substr(0, next);
+    rest = more ? rest.substr(next + 1) : std::string_view();
+    Area a;
+    a.start = read_number(start);
+    a.end = read_number(end);
+    if (read_area_flags(flags, a.flags) != kFound) return kFormatError;
+    list.areas.push_back(a);
+  }
+  return more ? kFormatError : kFound;
+}
+
+// The columns of one line, one after the other.
+class Columns {
+ public:
+  explicit Columns(std::string_view line) : line_(line) {}
+
+  // The next column; when must_continue, a further column has to follow.
+  int take(std::string_view& col, bool must_continue = true) {
+    if (done_) return kFormatError;
+    size_t c = line_.find(',', pos_);
+    if (c == std::string_view::npos) {
+      col = line_.substr(pos_);
+      done_ = true;
+      return must_continue ? kFormatError : kFound;
+    }
+    col = line_.substr(pos_, c - pos_);
+    pos_ = c + 1;
+    return kFound;
+  }
+
+  // Passes over n columns, each of which must have a column after it.
+  int skip(int n) {
+    std::string_view col;
+    for (int i = 0; i < n; ++i)
+      if (take(col) != kFound) return kFormatError;
+    return kFound;
+  }
+
+  bool more() const { return !done_; }
+
+ private:
+  std::string_view line_;
+  size_t pos_ = 0;
+  bool done_ = false;
+};
+
+int read_texts(std::string_view col, ChipRecord& r) {
+  if (col.empty()) return kFound;  // count stays -1
+  r.col14_texts.clear();
+  std::string_view text;
+  while (split_colon(col, text)) r.col14_texts.emplace_back(text);
+  r.col14_texts.emplace_back(col);
+  // The table of texts has room for 256; more cannot be kept whole.
+  if (r.col14_texts.size() > kMaxTexts) return kFormatError;
+  r.col14_count = static_cast<int32_t>(r.col14_texts.size());
+  return kFound;
+}
+
+int read_optional_number(Columns& cols, int32_t& v) {
+  std::string_view col;
+  if (cols.take(col) != kFound) return kFormatError;
+  v = col.empty() ? -1 : read_number(col);
+  return kFound;
+}
+
+int read_required_number(Columns& cols, int32_t& v) {
+  std::string_view col;
+  if (cols.take(col) != kFound) return kFormatError;
+  if (col.empty()) return kIncomplete;
+  v = read_number(col);
+  return kFound;
+}
+
+// a:b, or a alone for a:a.
+int read_required_range(Columns& cols, Range& r) {
+  std::string_view col;
+  if (cols.take(col) != kFound) return kFormatError;
+  if (col.empty()) return kIncomplete;
+  std::string_view a;
+  r.present = true;
+  if (split_colon(col, a)) {
+    r.a = read_number(a);
+    r.b = read_number(col);
+  } else {
+    r.a = r.b = read_number(col);
+  }
+  return kFound;
+}
+
+int read_optional_range(Columns& cols, Range& r) {
+  std::string_view col;
+  if (cols.take(col) != kFound) return kFormatError;
+  return col.empty() ? kFound : read_range(col, r);
+}
+
+int read_six(Columns& cols, ChipRecord& r) {
+  std::string_view col;
+  if (cols.take(col) != kFound) return kFormatError;
+  if (col.empty()) return kFound;
+  std::string_view field;
+  for (int i = 0; i < 5; ++i) {
+    if (!split_colon(col, field)) return kFormatError;
+    r.col6[i] = read_number(field);
+  }
+  r.col6[5] = read_number(col);
+  r.col6_present = true;
+  return kFound;
+}
+
+// Columns 32 on, for file versions that have them: 32-38 passed over,
+// 39 ends the line or is followed by the three area lists.
+int read_area_columns(Columns& cols, ChipRecord& r) {
+  if (cols.skip(7) != kFound) return kFormatError;
+  std::string_view col;
+  cols.take(col, false);  // column 39; the lists follow only after its comma
+  if (!cols.more()) return kFound;
+  cols.take(col, false);
+  if (col.empty()) return kFound;  // no area lists on this line
+  if (!cols.more()) return kFormatError;
+  if (read_area_list(col, r.rom_areas) != kFound) return kFormatError;
+  if (cols.take(col) != kFound || read_area_list(col, r.ram_areas) != kFound) return kFormatError;
+  cols.take(col, false);
+  return read_area_list(col, r.io_areas);
+}
+
+// Columns in file order; reading stops at the first failure, so an
+// earlier format error wins over a later empty required column.
+int read_chip_line(std::string_view line, int version, ChipRecord& r) {
+  Columns cols(line);
+  std::string_view col;
+  int rc;
+  if (cols.take(col) != kFound) return kFormatError;
+  r.name.assign(col);
+  if (cols.take(col) != kFound) return kFormatError;
+  r.cpu_type.assign(col);
+  if ((rc = read_optional_range(cols, r.rom)) != kFound) return rc;
+  if (cols.take(col) != kFound) return kFormatError;
+  r.col4 = read_c_decimal(col);
+  if ((rc = read_optional_range(cols, r.io)) != kFound) return rc;
+  if ((rc = read_six(cols, r)) != kFound) return rc;
+  if (cols.skip(5) != kFound) return kFormatError;  // 7-11
+  if (read_optional_number(cols, r.col12) != kFound) return kFormatError;
+  if (cols.skip(1) != kFound || cols.take(col) != kFound) return kFormatError;  // 13, 14
+  if ((rc = read_texts(col, r)) != kFound) return rc;
+  if ((rc = read_required_number(cols, r.col15)) != kFound) return rc;
+  if ((rc = read_required_number(cols, r.col16)) != kFound) return rc;
+  if ((rc = read_required_number(cols, r.col17)) != kFound) return rc;
+  if ((rc = read_required_range(cols, r.col18)) != kFound) return rc;
+  if ((rc = read_required_range(cols, r.col19)) != kFound) return rc;
+  if ((rc = read_required_range(cols, r.col20)) != kFound) return rc;
+  if (cols.skip(8) != kFound) return kFormatError;  // 21-28
+  if (read_optional_number(cols, r.col29) != kFound) return kFormatError;
+  if (read_optional_number(cols, r.col30) != kFound) return kFormatError;
+  // Older files end the reading with column 31, whatever follows it.
+  bool lists = version >= kAreaListsFromVersion;
+  if (cols.take(col, lists) != kFound) return kFormatError;
+  if (!col.empty()) r.col31.emplace(col);
+  return lists ? read_area_columns(cols, r) : kFound;
+}
+
+template <typename T>
+void release(T& v) {
+  T().swap(v);
+}
+
+}  // namespace
+
+int Reader::look_up(int mode, const std::string& chip, const std::string& root,
+                    const std::optional<std::string>& explicit_file) {
+  int rc;
+  try {
+    rc = search(mode, chip, root, explicit_file);
+  } catch (const std::bad_alloc&) {
+    rc = kNoMemory;
+  }
+  if (rc != kFound) {
+    record_.reset();
+    release(raw_line_);
+  }
+  failed_ = rc != kFound;
+  return rc;
+}
+
+int Reader::search(int mode, const std::string& chip, const std::string& root,
+                   const std::optional<std::string>& explicit_file) {
+  record_.reset();
+  release(raw_line_);
+  release(further_files_);
+  bool has_file = explicit_file && !explicit_file->empty();
+  if (mode < 1 || mode > 4 || chip.empty() || (!has_file && root.empty())) return kIncomplete;
+  chip_ = chip;
+  if (has_file) return read_file(*explicit_file);
+
+  std::string series = kSeries[mode - 1];
+  std::string dir = root + "lib/" + series + "/";
+  int rc = read_file(dir + series + ".csv");
+  if (rc != kNotFound) return rc;
+  further_files_ = plat::list_files_with_extension(dir + "cpu_info/", ".csv");
+  for (const std::string& path : further_files_) {
+    rc = read_file(path);
+    if (rc != kNotFound && rc != kIncomplete) return rc;
+  }
+  return kNotFound;
+}
+
+int Reader::read_file(const std::string& path) {
+  file_name_ = path;
+  version_ = 0;
+  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+  if (!f) return kCannotOpen;
+  LineReader in(f.get());
+  std::string line;
+  bool overlong;
+
+  if (!in.next(line, overlong)) return in.error() ? kCannotOpen : kNotFound;
+  size_t comma = line.find(',');
+  if (comma == std::string::npos) return kFormatError;
+  std::string_view second = std::string_view(line).substr(comma + 1);
+  version_ = read_number(second.substr(0, second.find(',')));
+
+  while (in.next(line, overlong)) {
+    comma = line.find(',');
+    if (comma == std::string::npos) return kFormatError;
+    if (!ascii_iequal(std::string_view(line).substr(0, comma), chip_)) continue;
+    // A chip's line must be whole and must end with LF or CR LF alone.
+    if (overlong || line.find('\r') != std::string::npos) return kFormatError;
+    ChipRecord rec;
+    int rc = read_chip_line(line, version_, rec);
+    if (rc != kFound) return rc;
+    raw_line_ = std::move(line);
+    record_ = std::move(rec);
+    return kFound;
+  }
+  return in.error() ? kCannotOpen : kNotFound;
+}
+
+void Reader::free() {
+  record_.reset();
+  release(chip_);
+  release(file_name_);
+  release(further_files_);
+  release(raw_line_);
+}
+
+}  // namespace cpui

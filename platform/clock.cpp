@@ -1,0 +1,38 @@
+#include "platform/clock.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace plat {
+
+int64_t monotonic_ms() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string ctime_text(std::time_t t) {
+  // localtime_r need not look at TZ again once it has been read.
+  tzset();
+  std::tm tm;
+  if (localtime_r(&t, &tm) == nullptr || tm.tm_wday < 0 || tm.tm_wday > 6 || tm.tm_mon < 0 || tm.tm_mon > 11)
+    return std::string();
+  // The C library's fixed form, in English whatever the locale.
+  static const char kDays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char kMonths[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld", kDays[tm.tm_wday], kMonths[tm.tm_mon], tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<long long>(tm.tm_year) + 1900);
+  return buf;
+}
+
+bool file_mtime(const std::string& path, std::time_t& out) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0) return false;
+  out = st.st_mtime;
+  return true;
+}
+
+}  // namespace plat

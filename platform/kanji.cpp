@@ -1,0 +1,91 @@
+#include "platform/kanji.h"
+
+namespace plat {
+
+namespace {
+
+bool is_sjis_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool is_sjis_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+bool is_euc_byte(unsigned char c) { return c >= 0xA1 && c <= 0xFE; }
+
+// JIS X 0208 has 94 rows of 94 cells. Shift-JIS packs two rows into one
+// lead byte: trails 0x40-0x9E hold the odd row, 0x9F-0xFC the even one.
+bool sjis_to_row_cell(unsigned char first, unsigned char second, int& row, int& cell) {
+  if (!is_sjis_lead_byte(first) || !is_sjis_trail_byte(second)) return false;
+  int lead = first >= 0xE0 ? first - 0xC1 : first - 0x81;  // 0..59
+  row = lead * 2 + 1;
+  if (second >= 0x9F) {
+    row += 1;
+    cell = second - 0x9E;
+  } else {
+    cell = second - 0x3F - (second >= 0x80 ? 1 : 0);
+  }
+  // Leads 0xF0-0xFC address rows beyond 94 (the user-defined area), which
+  // EUC cannot express.
+  return row <= 94;
+}
+
+void row_cell_to_sjis(int row, int cell, unsigned char& first, unsigned char& second) {
+  int lead = (row - 1) / 2;
+  first = static_cast<unsigned char>(lead < 31 ? 0x81 + lead : 0xC1 + lead);
+  if (row % 2 == 0) {
+    second = static_cast<unsigned char>(cell + 0x9E);
+  } else {
+    int t = cell + 0x3F;
+    second = static_cast<unsigned char>(t >= 0x7F ? t + 1 : t);
+  }
+}
+
+}  // namespace
+
+bool is_sjis_pair(unsigned char first, unsigned char second) {
+  return is_sjis_lead_byte(first) && is_sjis_trail_byte(second);
+}
+
+bool is_euc_pair(unsigned char first, unsigned char second) {
+  return is_euc_byte(first) && is_euc_byte(second);
+}
+
+bool sjis_pair_to_euc(unsigned char& first, unsigned char& second) {
+  int row, cell;
+  if (!sjis_to_row_cell(first, second, row, cell)) return false;
+  first = static_cast<unsigned char>(row + 0xA0);
+  second = static_cast<unsigned char>(cell + 0xA0);
+  return true;
+}
+
+bool euc_pair_to_sjis(unsigned char& first, unsigned char& second) {
+  if (!is_euc_pair(first, second)) return false;
+  row_cell_to_sjis(first - 0xA0, second - 0xA0, first, second);
+  return true;
+}
+
+namespace {
+
+template <bool (*IsPair)(unsigned char, unsigned char), bool (*Convert)(unsigned char&, unsigned char&)>
+std::string convert_text(std::string_view in) {
+  std::string out(in);
+  for (size_t i = 0; i + 1 < out.size();) {
+    auto a = static_cast<unsigned char>(out[i]);
+    auto b = static_cast<unsigned char>(out[i + 1]);
+    if (!IsPair(a, b)) {
+      ++i;
+      continue;
+    }
+    // A pair that has no counterpart is kept whole rather than split.
+    if (Convert(a, b)) {
+      out[i] = static_cast<char>(a);
+      out[i + 1] = static_cast<char>(b);
+    }
+    i += 2;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string sjis_to_euc(std::string_view sjis) { return convert_text<is_sjis_pair, sjis_pair_to_euc>(sjis); }
+
+std::string euc_to_sjis(std::string_view euc) { return convert_text<is_euc_pair, euc_pair_to_sjis>(euc); }
+
+}  // namespace plat

@@ -1,0 +1,142 @@
+#include "platform/signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+namespace plat {
+
+namespace {
+
+// The crash handler may only touch what is already in memory, so the crash
+// text and the clean-up names live in fixed static buffers.
+constexpr size_t kCrashTextMax = 4096;
+constexpr size_t kCleanupSlots = 64;
+constexpr size_t kCleanupNameMax = 4096;  // including the terminating NUL
+
+volatile std::sig_atomic_t* g_abort_flag = nullptr;
+char g_crash_text[kCrashTextMax];
+size_t g_crash_len = 0;
+
+struct CleanupSlot {
+  volatile std::sig_atomic_t used;
+  char name[kCleanupNameMax];
+};
+CleanupSlot g_cleanup[kCleanupSlots];
+std::mutex g_cleanup_mutex;
+
+// A crash by stack overflow can only be handled on a stack of its own.
+alignas(16) char g_alt_stack[64 * 1024];
+bool g_alt_stack_set = false;
+
+constexpr int kAbortSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGILL, SIGFPE, SIGBUS};
+
+void on_abort_signal(int) {
+  if (g_abort_flag != nullptr) *g_abort_flag = 1;
+}
+
+[[noreturn]] void on_crash_signal(int) {
+  size_t done = 0;
+  while (done < g_crash_len) {
+    ssize_t n = write(1, g_crash_text + done, g_crash_len - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  for (auto& slot : g_cleanup) {
+    if (slot.used) unlink(slot.name);
+  }
+  _exit(3);
+}
+
+void install(int sig, void (*handler)(int), int extra_flags) {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART | extra_flags;
+  sigaction(sig, &sa, nullptr);
+}
+
+// Keeps the crash handler from seeing a half-updated table.
+class CrashSignalsBlocked {
+ public:
+  CrashSignalsBlocked() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kCrashSignals) sigaddset(&set, sig);
+    pthread_sigmask(SIG_BLOCK, &set, &old_);
+  }
+  ~CrashSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+
+ private:
+  sigset_t old_;
+};
+
+}  // namespace
+
+void install_signals(const SignalSetup& setup) {
+  {
+    CrashSignalsBlocked blocked;
+    g_crash_len = std::min(setup.crash_text.size(), kCrashTextMax);
+    std::memcpy(g_crash_text, setup.crash_text.data(), g_crash_len);
+    g_abort_flag = setup.abort_flag;
+  }
+  if (!g_alt_stack_set) {
+    stack_t st;
+    std::memset(&st, 0, sizeof st);
+    st.ss_sp = g_alt_stack;
+    st.ss_size = sizeof g_alt_stack;
+    g_alt_stack_set = sigaltstack(&st, nullptr) == 0;
+  }
+  // Without a flag to raise, an interrupt must still end the tool.
+  for (int sig : kAbortSignals) {
+    if (setup.abort_flag != nullptr) {
+      install(sig, on_abort_signal, 0);
+    } else {
+      install(sig, SIG_DFL, 0);
+    }
+  }
+  for (int sig : kCrashSignals) install(sig, on_crash_signal, SA_ONSTACK);
+}
+
+bool register_cleanup_file(const std::string& path) {
+  if (path.empty() || path.size() >= kCleanupNameMax || path.find('\0') != std::string::npos) return false;
+  std::lock_guard<std::mutex> lock(g_cleanup_mutex);
+  CleanupSlot* free_slot = nullptr;
+  for (auto& slot : g_cleanup) {
+    if (slot.used) {
+      if (path == slot.name) return true;
+    } else if (free_slot == nullptr) {
+      free_slot = &slot;
+    }
+  }
+  if (free_slot == nullptr) return false;
+  std::memcpy(free_slot->name, path.c_str(), path.size() + 1);
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  free_slot->used = 1;
+  return true;
+}
+
+void unregister_cleanup_file(const std::string& path) {
+  std::lock_guard<std::mutex> lock(g_cleanup_mutex);
+  for (auto& slot : g_cleanup) {
+    if (slot.used && path == slot.name) {
+      slot.used = 0;
+      std::atomic_signal_fence(std::memory_order_seq_cst);
+      return;
+    }
+  }
+}
+
+}  // namespace plat

@@ -1,0 +1,51 @@
+#include "platform/tempfile.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/paths.h"
+
+namespace plat {
+
+std::string temp_dir() {
+  for (const char* name : {"TMP", "TMPDIR"}) {
+    if (auto dir = env(name); dir && !dir->empty()) return with_trailing_separator(*dir);
+  }
+  return "./";
+}
+
+std::optional<std::string> make_unique_file(const std::string& prefix) {
+  std::vector<char> name(prefix.begin(), prefix.end());
+  for (char c : std::string_view("XXXXXX")) name.push_back(c);
+  name.push_back('\0');
+  int fd = mkstemp(name.data());
+  if (fd < 0) return std::nullopt;
+  ::close(fd);
+  return std::string(name.data());
+}
+
+bool replace_file(const std::string& tmp, const std::string& target) {
+  return std::rename(tmp.c_str(), target.c_str()) == 0;
+}
+
+bool rename_no_replace(const std::string& from, const std::string& target) {
+#ifdef RENAME_NOREPLACE
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+  // A hard link fails when the target exists, which makes the test and the
+  // rename one step.
+  if (::link(from.c_str(), target.c_str()) != 0) return false;
+  if (::unlink(from.c_str()) != 0) {
+    ::unlink(target.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,258 @@
+#include "platform/paths.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "test_dir.h"
+
+namespace {
+
+// Shift-JIS characters whose second byte is 0x5C, the code of '\'.
+#define HYO "\x95\x5c"   // 表
+#define SO "\x83\x5c"    // ソ
+#define DASH "\x81\x5c"  // ―
+// UTF-8 あ: its middle bytes look like a Shift-JIS pair and its last byte
+// like a lead, which must not swallow the following '/'.
+#define A_UTF8 "\xe3\x81\x82"
+
+struct SplitCase {
+  const char* path;
+  const char* dir;
+  const char* name;
+  const char* base;
+  bool has_ext;
+};
+
+TEST(Paths, SplitsIntoDirectoryNameAndBase) {
+  const SplitCase cases[] = {
+      {"a.asm", "", "a.asm", "a", true},
+      {"/src/a.asm", "/src/", "a.asm", "a", true},
+      {"C:\\src\\a.asm", "C:\\src\\", "a.asm", "a", true},
+      {"src\\sub/a.asm", "src\\sub/", "a.asm", "a", true},
+      {"a.b\\c", "a.b\\", "c", "c", false},
+      {"a.b/c", "a.b/", "c", "c", false},
+      {"dir/x.tar.gz", "dir/", "x.tar.gz", "x.tar", true},
+      {"dir\\" HYO ".asm", "dir\\", HYO ".asm", HYO, true},
+      {HYO "\\f.c", HYO "\\", "f.c", "f", true},
+      {HYO, "", HYO, HYO, false},
+      {"ab" SO, "", "ab" SO, "ab" SO, false},
+      {"d\\" SO SO "\\x", "d\\" SO SO "\\", "x", "x", false},
+      {DASH "\\", DASH "\\", "", "", false},
+      {"/tmp/" A_UTF8 "/x.s", "/tmp/" A_UTF8 "/", "x.s", "x", true},
+      {"dir/", "dir/", "", "", false},
+      {"", "", "", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(plat::directory_of(c.path), c.dir);
+    EXPECT_EQ(plat::name_of(c.path), c.name);
+    EXPECT_EQ(plat::base_name_of(c.path), c.base);
+    EXPECT_EQ(plat::has_extension(c.path), c.has_ext);
+  }
+}
+
+TEST(Paths, SeparatorAtEndIgnoresTrailBytes) {
+  struct Case {
+    const char* text;
+    bool ends;
+    const char* with_sep;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"d", false, "d/"},
+      {"d/", true, "d/"},
+      {"d\\", true, "d\\"},
+      {HYO, false, HYO "/"},
+      {"x" SO, false, "x" SO "/"},
+      {HYO "\\", true, HYO "\\"},
+      {DASH "\\", true, DASH "\\"},
+      {"/tmp/" A_UTF8 "/", true, "/tmp/" A_UTF8 "/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(plat::ends_with_separator(c.text), c.ends);
+    EXPECT_EQ(plat::with_trailing_separator(c.text), c.with_sep);
+  }
+}
+
+TEST(Paths, AbsoluteOnlyFromARootSeparator) {
+  EXPECT_TRUE(plat::is_absolute("/x"));
+  EXPECT_TRUE(plat::is_absolute("\\x"));
+  EXPECT_FALSE(plat::is_absolute("C:\\x"));
+  EXPECT_FALSE(plat::is_absolute("x/y"));
+  EXPECT_FALSE(plat::is_absolute(""));
+}
+
+TEST(Paths, JoinPutsOneSeparator) {
+  EXPECT_EQ(plat::join("", "a"), "a");
+  EXPECT_EQ(plat::join("d", "a"), "d/a");
+  EXPECT_EQ(plat::join("d/", "a"), "d/a");
+  EXPECT_EQ(plat::join("d\\", "a"), "d\\a");
+  EXPECT_EQ(plat::join(HYO, "a"), HYO "/a");
+}
+
+TEST(Paths, ReplaceExtension) {
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"a.asm", ".obj", "a.obj"},
+      {"a", ".obj", "a.obj"},
+      {"a.b\\c", ".obj", "a.b\\c.obj"},
+      {"d.x/a.b.c", ".o", "d.x/a.b.o"},
+      {"d/" HYO ".c", ".o", "d/" HYO ".o"},
+      {"a.asm", "", "a.asm"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(plat::replace_extension(c.path, c.ext), c.result);
+  }
+}
+
+TEST(Paths, AddExtensionKeepsExistingAndRefusesLongResults) {
+  EXPECT_EQ(plat::add_extension("a", ".obj"), "a.obj");
+  EXPECT_EQ(plat::add_extension("a.asm", ".obj"), "a.asm");
+  EXPECT_EQ(plat::add_extension("a.b\\c", ".obj"), "a.b\\c.obj");
+  const std::string p255(255, 'x');
+  EXPECT_EQ(plat::add_extension(p255, ".obj"), p255 + ".obj");  // 259
+  EXPECT_EQ(plat::add_extension(p255 + "y", ".obj"), std::nullopt);  // would be 260
+  EXPECT_EQ(plat::add_extension(std::string(256, 'x') + ".asm", ".obj"), std::nullopt);
+  EXPECT_EQ(plat::add_extension("abc", ".o", 5), std::nullopt);
+  EXPECT_EQ(plat::add_extension("abc", ".o", 6), "abc.o");
+}
+
+TEST(Paths, ReplaceDirectory) {
+  struct Case {
+    const char* path;
+    const char* dir;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"C:\\src\\a.asm", "//TestMode//", "//TestMode//a.asm"},
+      {"/src/a.asm", "//TestMode//", "//TestMode//a.asm"},
+      {"d\\" HYO ".c", "//TestMode//", "//TestMode//" HYO ".c"},
+      {"/src/a.asm", "/out", "/out/a.asm"},
+      {"/src/a.asm", "/out/", "/out/a.asm"},
+      {"a.asm", "/out", "a.asm"},
+      {HYO ".c", "/out", HYO ".c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(plat::replace_directory(c.path, c.dir), c.result);
+  }
+}
+
+TEST(Paths, MakeAbsoluteDir) {
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  const std::string here = std::string(cwd) + "/";
+  EXPECT_EQ(plat::make_absolute_dir("/abs"), "/abs/");
+  EXPECT_EQ(plat::make_absolute_dir("\\abs\\"), "\\abs\\");
+  EXPECT_EQ(plat::make_absolute_dir("rel"), here + "rel/");
+  EXPECT_EQ(plat::make_absolute_dir("C:\\t"), here + "C:\\t/");
+  EXPECT_EQ(plat::make_absolute_dir(""), here);
+}
+
+TEST(Paths, SearchPathListTakesFirstExistingFile) {
+  plat_test::TestDir t;
+  ASSERT_EQ(mkdir(t.file("one").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(t.file("two").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(t.file("three").c_str(), 0700), 0);
+  ASSERT_EQ(mkdir(t.file("one/f.inc").c_str(), 0700), 0);  // a directory is no hit
+  t.write("two/f.inc", "x");
+  t.write("three/f.inc", "y");
+  const std::string list = ";" + t.file("one") + ";;" + t.file("two") + ";" + t.file("three/");
+  EXPECT_EQ(plat::search_path_list(list, "f.inc"), t.file("two") + "/f.inc");
+  EXPECT_EQ(plat::search_path_list(t.file("three/"), "f.inc"), t.file("three/f.inc"));
+  EXPECT_EQ(plat::search_path_list(list, "g.inc"), std::nullopt);
+  EXPECT_EQ(plat::search_path_list("", "f.inc"), std::nullopt);
+}
+
+TEST(Paths, FileExistsAndSize) {
+  plat_test::TestDir t;
+  t.write("f", "12345");
+  t.write("empty", "");
+  EXPECT_TRUE(plat::file_exists(t.file("f")));
+  EXPECT_EQ(plat::file_size(t.file("f")), 5);
+  EXPECT_EQ(plat::file_size(t.file("empty")), 0);
+  EXPECT_FALSE(plat::file_exists(t.file("missing")));
+  EXPECT_EQ(plat::file_size(t.file("missing")), -1);
+  EXPECT_FALSE(plat::file_exists(t.path()));
+  EXPECT_EQ(plat::file_size(t.path()), -1);
+}
+
+TEST(Paths, ListFilesMatchesExtensionWithoutCaseAndSorts) {
+  plat_test::TestDir t;
+  for (const char* name : {"b.csv", "B.CSV", "a.Csv", "c.txt", "csv", "x.csv.bak", "d.csvx"}) t.write(name, "");
+  ASSERT_EQ(mkdir(t.file("sub.csv").c_str(), 0700), 0);
+  const std::string dir = t.path().substr(0, t.path().size() - 1);  // no final separator
+  const std::vector<std::string> want = {dir + "/B.CSV", dir + "/a.Csv", dir + "/b.csv"};
+  EXPECT_EQ(plat::list_files_with_extension(dir, ".csv"), want);
+  EXPECT_EQ(plat::list_files_with_extension(dir + "/", ".CSV"), want);
+  EXPECT_TRUE(plat::list_files_with_extension(t.file("missing"), ".csv").empty());
+}
+
+class ToolRoot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* v = getenv("LUMTRA")) saved_ = v;
+  }
+  void TearDown() override {
+    if (saved_) {
+      setenv("LUMTRA", saved_->c_str(), 1);
+    } else {
+      unsetenv("LUMTRA");
+    }
+  }
+  std::optional<std::string> saved_;
+};
+
+TEST_F(ToolRoot, ProgramDirHoldsTheRunningProgram) {
+  const std::string dir = plat::program_dir();
+  ASSERT_TRUE(plat::is_absolute(dir));
+  ASSERT_TRUE(plat::ends_with_separator(dir));
+  EXPECT_TRUE(plat::file_exists(dir + "platform_tests"));
+}
+
+TEST_F(ToolRoot, FromLumtra) {
+  struct Case {
+    const char* value;
+    const char* root;
+  };
+  const Case cases[] = {
+      {"/opt/t", "/opt/t/"},
+      {"/opt/t/", "/opt/t/"},
+      {"C:\\T\\", "C:\\T\\"},
+      {"/opt/" HYO, "/opt/" HYO "/"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    setenv("LUMTRA", c.value, 1);
+    EXPECT_EQ(plat::tool_root(), c.root);
+    EXPECT_EQ(plat::lib_dir(), std::string(c.root) + "lib/513/");
+  }
+}
+
+TEST_F(ToolRoot, ParentOfProgramDirWhenLumtraUnsetOrEmpty) {
+  const std::string dir = plat::program_dir();
+  const std::string parent = dir.substr(0, dir.rfind('/', dir.size() - 2) + 1);
+  unsetenv("LUMTRA");
+  EXPECT_EQ(plat::tool_root(), parent);
+  EXPECT_EQ(plat::lib_dir(), parent + "lib/513/");
+  setenv("LUMTRA", "", 1);
+  EXPECT_EQ(plat::tool_root(), parent);
+}
+
+TEST(Paths, EnvTellsUnsetFromEmpty) {
+  setenv("M513_PLATFORM_TEST_VAR", "", 1);
+  EXPECT_EQ(plat::env("M513_PLATFORM_TEST_VAR"), "");
+  setenv("M513_PLATFORM_TEST_VAR", "v", 1);
+  EXPECT_EQ(plat::env("M513_PLATFORM_TEST_VAR"), "v");
+  unsetenv("M513_PLATFORM_TEST_VAR");
+  EXPECT_EQ(plat::env("M513_PLATFORM_TEST_VAR"), std::nullopt);
+}
+
+}  // namespace

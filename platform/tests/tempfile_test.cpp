@@ -1,0 +1,96 @@
+#include "platform/tempfile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <set>
+
+#include "platform/textfile.h"
+#include "test_dir.h"
+
+namespace {
+
+class TempEnv : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* n : {"TMP", "TMPDIR"})
+      if (const char* v = getenv(n)) saved_[n] = v;
+  }
+  void TearDown() override {
+    for (const char* n : {"TMP", "TMPDIR"}) {
+      if (saved_.count(n)) {
+        setenv(n, saved_[n].c_str(), 1);
+      } else {
+        unsetenv(n);
+      }
+    }
+  }
+  std::map<std::string, std::string> saved_;
+};
+
+TEST_F(TempEnv, TempDirPrefersTmpThenTmpdir) {
+  struct Case {
+    const char* tmp;
+    const char* tmpdir;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"/t1", "/t2", "/t1/"},
+      {"/t1/", nullptr, "/t1/"},
+      {"C:\\t\\", nullptr, "C:\\t\\"},
+      {nullptr, "/t2", "/t2/"},
+      {"", "/t2", "/t2/"},
+      {nullptr, nullptr, "./"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.want);
+    if (c.tmp) setenv("TMP", c.tmp, 1); else unsetenv("TMP");
+    if (c.tmpdir) setenv("TMPDIR", c.tmpdir, 1); else unsetenv("TMPDIR");
+    EXPECT_EQ(plat::temp_dir(), c.want);
+  }
+}
+
+TEST(TempFile, UniqueNamesArePrefixPlusSixCharacters) {
+  plat_test::TestDir t;
+  const std::string prefix = t.file("pu");
+  std::set<std::string> names;
+  for (int i = 0; i < 100; ++i) {
+    auto name = plat::make_unique_file(prefix);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->size(), prefix.size() + 6);
+    EXPECT_EQ(name->compare(0, prefix.size(), prefix), 0);
+    EXPECT_TRUE(plat_test::exists(*name));
+    names.insert(*name);
+  }
+  EXPECT_EQ(names.size(), 100u);
+  EXPECT_EQ(plat::make_unique_file(t.file("missing/pu")), std::nullopt);
+}
+
+TEST(TempFile, ReplaceAndRenameWithoutReplacing) {
+  plat_test::TestDir t;
+  std::string text;
+  t.write("target", "old");
+  t.write("tmp", "new");
+  ASSERT_TRUE(plat::replace_file(t.file("tmp"), t.file("target")));
+  ASSERT_TRUE(plat::read_text_file(t.file("target"), text));
+  EXPECT_EQ(text, "new");
+  EXPECT_FALSE(plat_test::exists(t.file("tmp")));
+
+  t.write("tmp2", "x");
+  EXPECT_FALSE(plat::replace_file(t.file("tmp2"), t.file("nodir/target")));
+  EXPECT_TRUE(plat_test::exists(t.file("tmp2")));
+
+  t.write("backup", "b");
+  EXPECT_FALSE(plat::rename_no_replace(t.file("target"), t.file("backup")));
+  ASSERT_TRUE(plat::read_text_file(t.file("backup"), text));
+  EXPECT_EQ(text, "b");
+  EXPECT_TRUE(plat_test::exists(t.file("target")));
+  ASSERT_TRUE(plat::rename_no_replace(t.file("target"), t.file("backup2")));
+  EXPECT_FALSE(plat_test::exists(t.file("target")));
+  ASSERT_TRUE(plat::read_text_file(t.file("backup2"), text));
+  EXPECT_EQ(text, "new");
+  EXPECT_FALSE(plat::rename_no_replace(t.file("missing"), t.file("other")));
+}
+
+}  // namespace

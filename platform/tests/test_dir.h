@@ -1,0 +1,60 @@
+// A scratch directory per test, removed with everything in it.
+#pragma once
+
+#include <dirent.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+namespace plat_test {
+
+class TestDir {
+ public:
+  TestDir() {
+    char tmpl[] = "/tmp/m513_platform_XXXXXX";
+    const char* made = mkdtemp(tmpl);
+    path_ = made != nullptr ? std::string(made) + "/" : std::string();
+  }
+  ~TestDir() {
+    if (!path_.empty()) remove_tree(path_);
+  }
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + name; }
+
+  void write(const std::string& name, const std::string& bytes) const {
+    std::FILE* f = std::fopen(file(name).c_str(), "wb");
+    if (f == nullptr) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+
+ private:
+  static void remove_tree(const std::string& dir) {
+    if (DIR* d = opendir(dir.c_str())) {
+      while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        std::string full = dir + "/" + name;
+        struct stat st;
+        if (lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+          remove_tree(full);
+        } else {
+          unlink(full.c_str());
+        }
+      }
+      closedir(d);
+    }
+    rmdir(dir.c_str());
+  }
+  std::string path_;
+};
+
+inline bool exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace plat_test

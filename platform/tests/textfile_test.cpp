@@ -1,0 +1,115 @@
+#include "platform/textfile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_dir.h"
+
+namespace {
+
+struct Case {
+  const char* what;
+  std::string bytes;
+  std::string text;                // read_text_file
+  std::vector<std::string> lines;  // TextReader
+};
+
+const Case kCases[] = {
+    {"LF", "a\nb\n", "a\nb\n", {"a", "b"}},
+    {"CR LF", "a\r\nb\r\n", "a\nb\n", {"a", "b"}},
+    {"mixed, last line open", "a\r\nb\nc", "a\nb\nc", {"a", "b", "c"}},
+    {"lone CR kept", "a\rb\r\r\n", "a\rb\r\n", {"a\rb\r"}},
+    {"empty lines", "\n\r\n\n", "\n\n\n", {"", "", ""}},
+    {"Ctrl-Z ends the file", "a\r\nb\x1a" "c\nd\n", "a\nb", {"a", "b"}},
+    {"Ctrl-Z after CR LF", "a\r\n\x1a", "a\n", {"a"}},
+    {"Ctrl-Z first", std::string("\x1a" "a\n"), "", {}},
+    {"NUL bytes kept", std::string("a\0b\n", 4), std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
+    {"empty file", "", "", {}},
+};
+
+TEST(TextFile, ReadsBothLineEndsAndStopsAtCtrlZ) {
+  plat_test::TestDir t;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    t.write("f.txt", c.bytes);
+    std::string text = "stale";
+    ASSERT_TRUE(plat::read_text_file(t.file("f.txt"), text));
+    EXPECT_EQ(text, c.text);
+
+    plat::TextReader r;
+    ASSERT_TRUE(r.open(t.file("f.txt")));
+    std::vector<std::string> lines;
+    std::string line;
+    while (r.getline(line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_FALSE(r.getline(line));
+  }
+}
+
+TEST(TextFile, MissingFileOrDirectoryFails) {
+  plat_test::TestDir t;
+  std::string text;
+  EXPECT_FALSE(plat::read_text_file(t.file("missing"), text));
+  EXPECT_FALSE(plat::read_text_file(t.path(), text));
+  plat::TextReader r;
+  EXPECT_FALSE(r.open(t.file("missing")));
+  EXPECT_FALSE(r.is_open());
+  std::string line;
+  EXPECT_FALSE(r.getline(line));
+}
+
+// Lines that straddle the 1 MiB reads, a CR LF split between two reads,
+// a line longer than one read and a Ctrl-Z in a later read.
+TEST(TextFile, LinesAcrossReadBoundaries) {
+  constexpr size_t kChunk = 1 << 20;
+  std::string bytes;
+  std::vector<std::string> want;
+  std::string first(kChunk - 1, 'a');  // its CR is the last byte of the first read
+  bytes += first + "\r\n";
+  want.push_back(first);
+  std::string longest(2 * kChunk + 17, 'b');
+  bytes += longest + "\n";
+  want.push_back(longest);
+  for (int i = 0; i < 50000; ++i) {
+    std::string l = "line " + std::to_string(i);
+    bytes += l + "\r\n";
+    want.push_back(l);
+  }
+  bytes += "last\x1a" "ignored\n";
+  want.push_back("last");
+
+  plat_test::TestDir t;
+  t.write("big.txt", bytes);
+  plat::TextReader r;
+  ASSERT_TRUE(r.open(t.file("big.txt")));
+  std::vector<std::string> got;
+  std::string line;
+  while (r.getline(line)) got.push_back(line);
+  ASSERT_EQ(got.size(), want.size());
+  EXPECT_TRUE(got == want);
+
+  std::string text;
+  ASSERT_TRUE(plat::read_text_file(t.file("big.txt"), text));
+  std::string joined;
+  for (size_t i = 0; i < want.size(); ++i) joined += want[i] + (i + 1 < want.size() ? "\n" : "");
+  EXPECT_TRUE(text == joined);
+}
+
+TEST(TextFile, ReopenStartsAfresh) {
+  plat_test::TestDir t;
+  t.write("one", "1a\n1b\n");
+  t.write("two", "2a\n");
+  plat::TextReader r;
+  ASSERT_TRUE(r.open(t.file("one")));
+  std::string line;
+  ASSERT_TRUE(r.getline(line));
+  ASSERT_TRUE(r.open(t.file("two")));
+  ASSERT_TRUE(r.getline(line));
+  EXPECT_EQ(line, "2a");
+  EXPECT_FALSE(r.getline(line));
+  r.close();
+  EXPECT_FALSE(r.is_open());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include "toolchain/asm/am.h"
+
+#include <cstdio>
+#include <new>
+
+#include "platform/signals.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/work_files.h"
+
+namespace qasm {
+namespace {
+
+// Runs f; running out of memory is fatal 901 naming the service.
+template <class F>
+auto guarded(AsmRun& run, const char* routine, F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const std::bad_alloc&) {
+    report_fatal(run, 901, routine);
+  }
+}
+
+ValueEntry& entry(AsmRun& run, TableSel table, int id) {
+  return table == TableSel::Options ? run.options.at(id) : run.directives.at(id);
+}
+
+constexpr uint16_t kLineWrapWarning = 699;
+
+void warn_line_wrap(AsmRun& run) {
+  FileTable& ft = run.files;
+  if (ft.warned_699 || !debug_on(run) || ft.compiler_debug_seen) return;
+  ft.warned_699 = true;
+  const FileRecord& rec = ft.records[ft.current];
+  report_warning(run, kLineWrapWarning, 1, rec.line, record_name(rec));
+}
+
+}  // namespace
+
+void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text) {
+  guarded(run, "AMstrcpy", [&] { slot = text; });
+}
+
+void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text) {
+  guarded(run, "AMset_tbl_str", [&] {
+    ValueEntry& e = entry(run, table, id);
+    e.set = true;
+    if (text) e.str = *text;
+  });
+}
+
+void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text) {
+  guarded(run, "AMset_strchn", [&] {
+    ValueEntry& e = entry(run, table, id);
+    e.set = true;
+    e.chain.emplace_back(text);
+  });
+}
+
+size_t chain_count(AsmRun& run, TableSel table, int id) { return entry(run, table, id).chain.size(); }
+
+const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n) {
+  auto& chain = entry(run, table, id).chain;
+  return n >= 1 && n <= chain.size() ? &chain[n - 1] : nullptr;
+}
+
+void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text) {
+  guarded(run, "AMset_dirdef", [&] {
+    ValueEntry& e = run.directives.at(id);
+    if (kind == 2) e.str = std::string(text);
+    else if (kind == 0 || kind == 1 || kind == 5) e.value = value;
+  });
+}
+
+void clear_option(AsmRun& run, int id) {
+  ValueEntry& e = run.options.at(id);
+  e.set = false;
+  e.str.reset();
+}
+
+void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value) {
+  guarded(run, "AMset_define", [&] {
+    run.defines.push_back(Define{std::move(name), std::move(value)});
+    run.options[kOpt_D].set = true;
+  });
+}
+
+size_t define_count(const AsmRun& run) { return run.defines.size(); }
+
+const Define* define_item(const AsmRun& run, size_t n) {
+  return n >= 1 && n <= run.defines.size() ? &run.defines[n - 1] : nullptr;
+}
+
+void AMset_srcfile(AsmRun& run, std::string name) {
+  guarded(run, "AMset_srcfile", [&] { run.sources.push_back(std::move(name)); });
+}
+
+const std::string* source_name(const AsmRun& run, size_t n) {
+  return n >= 1 && n <= run.sources.size() ? &run.sources[n - 1] : nullptr;
+}
+
+void AMopen_optfile(AsmRun& run, std::string name, int level) {
+  guarded(run, "AMopen_optfile", [&] { run.option_files.push_back({std::move(name), level}); });
+}
+
+void open_slot(AsmRun& run, int slot, const char* mode) {
+  WorkSlot& s = run.slots.at(slot);
+  if (!s.name) report_fatal(run, 952);
+  s.stream = std::fopen(s.name->c_str(), mode);
+  if (!s.stream) report_fatal(run, 952, *s.name);
+}
+
+void close_slot(AsmRun& run, int slot) {
+  WorkSlot& s = run.slots.at(slot);
+  if (!s.stream) return;
+  bool failed = std::ferror(s.stream) != 0;
+  failed |= std::fclose(s.stream) != 0;
+  s.stream = nullptr;
+  if (failed) report_fatal(run, 903, s.name.value_or(""));
+}
+
+void set_slot_name_once(AsmRun& run, int slot, const std::string& name) {
+  WorkSlot& s = run.slots.at(slot);
+  if (!s.name) s.name = name;
+}
+
+void open_debug_work_files(AsmRun& run) {
+  if (!debug_on(run)) return;
+  const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
+  for (auto [slot, suffix] : files) {
+    auto name = work_file_name(run.work_dir, suffix);
+    if (!name) report_fatal(run, 952, run.work_dir);
+    WorkSlot& s = run.slots[slot];
+    s.name = *name;
+    s.is_work_file = true;
+    plat::register_cleanup_file(*name);
+    open_slot(run, slot, "wb");
+  }
+}
+
+void close_debug_work_files(AsmRun& run) {
+  close_slot(run, kSlotDebug);
+  close_slot(run, kSlotLineInfo);
+}
+
+int AMmk_filetbl(AsmRun& run, const std::optional<std::string>& name) {
+  return guarded(run, "AMmk_filetbl", [&] {
+    FileTable& ft = run.files;
+    if (static_cast<int>(ft.records.size()) >= FileTable::kMaxRecords) return -1;
+    FileRecord rec;
+    if (name) rec.name = *name;
+    ft.records.push_back(std::move(rec));
+    return static_cast<int>(ft.records.size()) - 1;
+  });
+}
+
+int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode) {
+  FileTable& ft = run.files;
+  if (mode != kEnterNested && ft.depth > 0) --ft.depth;
+  int n = AMmk_filetbl(run, mode == kEnterReplaceNoName ? std::nullopt : name);
+  if (n < 0) return -1;
+  FileRecord& rec = ft.records[n];
+  rec.line = 1;
+  rec.count = 0;
+  rec.level = static_cast<uint8_t>(ft.depth);
+  ft.current = n;
+  // The stack keeps the innermost nine levels; deeper includes are refused
+  // by the preprocessor before they get here.
+  if (ft.depth < FileTable::kStackDepth) ft.stack[ft.depth] = n;
+  ++ft.depth;
+  return n;
+}
+
+void leave_file(AsmRun& run) {
+  FileTable& ft = run.files;
+  if (ft.depth <= 0) return;
+  --ft.depth;
+  if (ft.depth > 0 && ft.depth - 1 < FileTable::kStackDepth) ft.current = ft.stack[ft.depth - 1];
+}
+
+FileRecord& AMsch_filetbl(AsmRun& run, int number) {
+  FileTable& ft = run.files;
+  if (number == ft.cache && number >= 0) return ft.records[number];
+  if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, 902, "AMsch_filetbl");
+  ft.cache = number;
+  return ft.records[number];
+}
+
+const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }
+
+uint16_t current_line(AsmRun& run) {
+  FileTable& ft = run.files;
+  if (ft.current < 0) return 0;
+  uint16_t line = ft.records[ft.current].line;
+  if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
+  if (ft.in_expansion1 || ft.in_expansion2 || ft.end_reached) --line;
+  return line;
+}
+
+void next_line(AsmRun& run, bool last_line) {
+  FileTable& ft = run.files;
+  if (ft.end_reached || ft.current < 0) return;
+  FileRecord& rec = ft.records[ft.current];
+  if (!ft.in_expansion1 && !ft.in_expansion2) {
+    if (rec.line == 0) warn_line_wrap(run);
+    ++rec.line;
+    if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
+  }
+  ++rec.count;
+  ++ft.running_line;
+  if (last_line) {
+    ft.last_step = rec.count;
+    rec.count = 0;
+    ft.end_reached = true;
+  }
+}
+
+uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it) {
+  FileTable& ft = run.files;
+  if (ft.current >= 0) {
+    FileRecord& rec = ft.records[ft.current];
+    if (count_it && !ft.in_expansion1) {
+      if (uint32_t{rec.line} + n > 65535) warn_line_wrap(run);
+      rec.line = static_cast<uint16_t>(rec.line + n);
+      if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
+    }
+    rec.count = 0;
+  }
+  ft.last_step = static_cast<uint16_t>(n);
+  ft.running_line += n;
+  return ft.running_line;
+}
+
+void set_line(AsmRun& run, uint16_t line, const std::string& name) {
+  FileTable& ft = run.files;
+  if (ft.current >= 0 && record_name(ft.records[ft.current]) == name) {
+    ft.records[ft.current].line = line;
+    return;
+  }
+  int n = enter_file(run, std::nullopt, kEnterReplaceNoName);
+  if (n < 0) return;
+  guarded(run, "AMmk_filetbl", [&] { ft.records[n].line_name = name; });
+  ft.records[n].line = line;
+}
+
+uint32_t total_lines(const AsmRun& run) {
+  return run.files.end_reached ? run.files.running_line - 1 : run.files.running_line;
+}
+
+bool debug_on(const AsmRun& run) {
+  return run.is_set(kOpt_g) && run.directives[kDirDebug].value != 0;
+}
+
+bool line_info_on(const AsmRun& run) { return run.is_set(kOpt_l) || run.is_set(kOpt_lf); }
+
+}  // namespace qasm

@@ -1,0 +1,61 @@
+// Services that keep the run state: value tables, the lists of sources,
+// option files and defines, work-file slots and the file table with its
+// include stack and line counters.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolchain/asm/run_state.h"
+
+namespace qasm {
+
+// Value tables.
+void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text);
+void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text);
+void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text);
+size_t chain_count(AsmRun& run, TableSel table, int id);
+// The n-th record of the chain, counted from 1; nullptr when there is none.
+const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n);
+// Kinds 0, 1 and 5 store value; kind 2 stores a copy of text.
+void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text = {});
+void clear_option(AsmRun& run, int id);
+
+// Lists.
+void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value);
+size_t define_count(const AsmRun& run);
+const Define* define_item(const AsmRun& run, size_t n);
+void AMset_srcfile(AsmRun& run, std::string name);
+const std::string* source_name(const AsmRun& run, size_t n);
+void AMopen_optfile(AsmRun& run, std::string name, int level);
+
+// Work-file slots.
+void open_slot(AsmRun& run, int slot, const char* mode);
+void close_slot(AsmRun& run, int slot);
+void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
+// Slots 6 and 7: fresh work files for debug and line information, opened
+// for binary writing (only while debug output is on).
+void open_debug_work_files(AsmRun& run);
+void close_debug_work_files(AsmRun& run);
+
+// File table.
+int AMmk_filetbl(AsmRun& run, const std::optional<std::string>& name);
+enum EnterMode : int { kEnterNested = 0, kEnterReplace = 1, kEnterReplaceNoName = 2 };
+// The new record's number, or -1 when the table is full.
+int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode);
+void leave_file(AsmRun& run);
+FileRecord& AMsch_filetbl(AsmRun& run, int number);
+// The name a record is shown with: its line-directive name when it has one.
+const std::string& record_name(const FileRecord& rec);
+uint16_t current_line(AsmRun& run);
+void next_line(AsmRun& run, bool last_line);
+uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it);
+void set_line(AsmRun& run, uint16_t line, const std::string& name);
+uint32_t total_lines(const AsmRun& run);
+
+bool debug_on(const AsmRun& run);
+bool line_info_on(const AsmRun& run);
+
+}  // namespace qasm

@@ -1,0 +1,72 @@
+// The assembler's diagnostic entry points: counting, the warning level,
+// test-mode file names, fatal exits, the exit code and the clean-up of
+// work files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolchain/asm/run_state.h"
+
+namespace qasm {
+
+enum DiagKind : int { kKindWarning = 1, kKindError = 2, kKindFatal = 3 };
+
+using OptText = std::optional<std::string>;
+
+// Opens the message file of the current language (standard output becomes
+// the diagnostic stream); without one the fixed fatal line is printed and
+// the run ends with exit code 3.
+void open_message_file(AsmRun& run);
+
+// The name as diagnostics show it: in test mode "//TestMode//" and the name
+// without its directory.
+std::string shown_file_name(const AsmRun& run, const std::string& name);
+
+// Report calls print through the message file; the composed line is
+// returned (nullopt when the key is missing or no message file is open).
+OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,
+                     const OptText& insert = {});
+OptText report_warning(AsmRun& run, int number, int level, int32_t line, const OptText& file,
+                       const OptText& insert = {});
+// kind 1: a warning of level 1; kind 2: an error; other kinds do nothing.
+OptText report(AsmRun& run, int number, int kind, int32_t line, const OptText& file,
+               const OptText& insert = {});
+// A diagnostic printed with the fatal letter that counts as nothing: the
+// option messages, after which the run ends at the next check.
+void report_option_message(AsmRun& run, int number, const OptText& insert = {});
+[[noreturn]] void report_fatal(AsmRun& run, int number, const OptText& insert = {});
+// The composed text without printing or counting.
+OptText format_only(AsmRun& run, int number, int kind, int32_t line, const OptText& file,
+                    const OptText& insert = {});
+// Counts against the previous line and reports without file information.
+void count_and_report_previous(AsmRun& run, int number, int kind);
+
+// The preprocessor's entry points: file and line from the current include
+// stack entry; each diagnostic is also held for the line's ";E>" markers
+// and counted in the preprocessor's own counts.
+void pp_error(AsmRun& run, int number, const OptText& insert = {});
+void pp_warning(AsmRun& run, int number, int level, const OptText& insert = {});
+[[noreturn]] void pp_fatal(AsmRun& run, int number, const OptText& insert = {});
+void pp_reset(AsmRun& run);
+
+// "*** Assembler down !! ***" and the internal-error line, in the language
+// of option e, as one text.
+std::string internal_error_text(const AsmRun& run);
+
+// Removes the work files the run made (none under -@tmp, which prints
+// "undelete tmp file" instead).
+void cleanup_work_files(AsmRun& run);
+
+// The exit code from the counters: 2 errors, 1 warnings under -cwno, else 0.
+int exit_code(const AsmRun& run);
+
+// End of run: the completion line under -cmsg, clean-up, exit.
+[[noreturn]] void finish_run(AsmRun& run);
+// Clean-up and exit code 3.
+[[noreturn]] void fatal_exit(AsmRun& run);
+// Heap statistics (under the "@" test argument) and the process exit.
+[[noreturn]] void exit_process(AsmRun& run, int code);
+
+}  // namespace qasm

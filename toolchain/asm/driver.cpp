@@ -1,0 +1,145 @@
+#include "toolchain/asm/driver.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/msg/banner.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "toolchain/asm/cpu_select.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/init.h"
+#include "toolchain/asm/phases.h"
+#include "toolchain/asm/time_text.h"
+
+namespace qasm {
+namespace {
+
+constexpr const char* kTestModeVersion = "//TestMode//";
+
+void on_abort_event() {
+  AsmRun& run = the_run();
+  run.abort = 1;
+  install_signal_handlers(run);
+}
+
+void timing_start(AsmRun& run, const char* name) {
+  run.timing_phase = name;
+  run.timing_start_ms = plat::monotonic_ms();
+}
+
+void timing_end(AsmRun& run) {
+  int64_t elapsed = plat::monotonic_ms() - run.timing_start_ms;
+  if (!run.timing) return;
+  std::printf("  ==%s-phase== : time=%ld[ms]\n", run.timing_phase, static_cast<long>(elapsed));
+  run.timing_total_ms += elapsed;
+}
+
+// The test arguments that may stand first: "#" test mode with fixed
+// times, "@" heap statistics, "#@" both.
+void take_test_arguments(AsmRun& run, std::vector<std::string>& words) {
+  if (words.size() < 2) return;
+  const std::string& first = words[1];
+  if (first == "#") {
+    run.test_mode = run.fixed_time = true;
+  } else if (first == "@") {
+    run.heap_stats = true;
+  } else if (first == "#@") {
+    run.test_mode = run.fixed_time = run.heap_stats = true;
+  } else {
+    return;
+  }
+  words.erase(words.begin() + 1);
+}
+
+void set_dates(AsmRun& run, bool fixed) {
+  run.time_stamp = current_time_text(fixed);
+  run.date_text = date_form(run.time_stamp);
+}
+
+bool second_convention(const AsmRun& run) {
+  if (run.is_set(kOpt_abi)) {
+    if (run.value(kOpt_abi) == 2) return true;
+    if (run.value(kOpt_abi) == 1) return false;
+  }
+  return run.is_set(kOpt_rp);
+}
+
+}  // namespace
+
+AsmRun& the_run() {
+  static AsmRun run;
+  return run;
+}
+
+void abort_check(AsmRun& run) {
+  if (run.abort) fatal_exit(run);
+}
+
+void print_section_summary(AsmRun& run) {
+  // No section table exists before the front end is built, so there is
+  // never a CODE section to show.
+  std::printf("%s,Not exist CODE section\n", run.sources.empty() ? "" : run.sources.front().c_str());
+}
+
+void run_assembler(int argc, char** argv) {
+  AsmRun& run = the_run();
+  std::vector<std::string> words(argv, argv + argc);
+  if (words.empty()) words.emplace_back("qasm513s");
+  plat::set_argv0(words[0].c_str());
+
+  // 1. The abort event named by a "$$$" first argument.
+  if (words.size() > 1 && msg::watch_abort_event(words[1], on_abort_event)) words.erase(words.begin() + 1);
+
+  // 2.-4. Clock, language variable, test arguments.
+  timing_start(run, "IN");
+  take_language_variable(run);
+  run.analyser.set_language_variable("LUMLANG");
+  take_test_arguments(run, words);
+
+  // 5.-8. Banner texts, heaps, paths.
+  run.version = run.test_mode ? kTestModeVersion : msg::version_from_ident(kIdentification);
+  run.heap.print_blocks = run.heap_stats;
+  if (run.heap.const_init() != 0) report_fatal(run, 901, "HMmalloc_init");
+  run.program_path = words[0];
+  run.program_dir = plat::program_dir();
+  run.root = plat::tool_root();
+  run.lib_dir = plat::lib_dir();
+  abort_check(run);
+  set_dates(run, run.fixed_time);
+
+  // 9.-12. Options and set-up.
+  run.phase = Phase::Init;
+  INmain(run, words);
+  abort_check(run);
+  run.family_text = family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
+  if (run.is_set(kOpt_tt)) {
+    set_dates(run, true);
+    run.version = kTestModeVersion;
+  }
+
+  // 13.-14. The phases.
+  run.timing = run.value(kOpt_snap_QASM) != 0;
+  timing_end(run);
+  for (const PhaseDef& phase : kPhases) {
+    if (phase.code == Phase::PP && run.is_set(kOpt_p)) continue;
+    abort_check(run);
+    timing_start(run, phase.name);
+    run.phase = phase.code;
+    phase.work(run);
+    timing_end(run);
+    if (phase.code == Phase::PP && (run.is_set(kOpt_P) || run.is_set(kOpt_Pf))) {
+      run.phase = Phase::Finish;
+      finish_run(run);
+    }
+  }
+
+  // 15.-17. Totals and the end of the run.
+  if (run.timing) std::printf("----- Total time = %ld[ms]\n", static_cast<long>(run.timing_total_ms));
+  run.phase = Phase::Finish;
+  if (run.is_set(kOpt_b_b)) print_section_summary(run);
+  finish_run(run);
+}
+
+}  // namespace qasm

@@ -1,0 +1,21 @@
+// The assembler's driver: start of a run, the fixed phase sequence with
+// its abort checks and timing, and the end of the run.
+#pragma once
+
+#include "toolchain/asm/run_state.h"
+
+namespace qasm {
+
+inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX Assembler";
+inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler V30L14";
+
+// The program entry; never returns.
+[[noreturn]] void run_assembler(int argc, char** argv);
+
+// Ends the run with exit code 3 when an abort was requested.
+void abort_check(AsmRun& run);
+
+// The section-size summary of -@b_b.
+void print_section_summary(AsmRun& run);
+
+}  // namespace qasm

@@ -1,0 +1,15 @@
+// The few diagnostic texts the assembler carries itself, for when no
+// message file can help. Japanese forms are Shift-JIS.
+#pragma once
+
+namespace qasm::fixed {
+
+extern const char* const kAssemblerDown;
+extern const char* const kInternalError[2];   // English, Japanese
+extern const char* const kInternalErrorInsert;
+extern const char* const kNoMessageFile[2];
+extern const char* const kHeapMalloc;          // printf format, %lu
+extern const char* const kHeapConst;
+extern const char* const kUndeleteTmp;
+
+}  // namespace qasm::fixed

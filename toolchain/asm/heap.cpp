@@ -1,0 +1,48 @@
+#include "toolchain/asm/heap.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace qasm {
+
+std::unique_ptr<uint8_t[]> Heap::allocate_block(size_t size) {
+  return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[size]());
+}
+
+int Heap::const_init() {
+  for (;;) {
+    if (auto block = allocate_block(block_size_)) {
+      blocks_.push_back(std::move(block));
+      offset_ = 0;
+      ++block_count_;
+      const_total_ += block_size_;
+      if (print_blocks)
+        std::printf("--- HMconst_init(): HMconst_cnt=%u HMconst_size=%u\n", block_count_,
+                    static_cast<unsigned>(block_size_));
+      return 0;
+    }
+    if (block_size_ / 2 < kMinBlockSize) return -1;
+    block_size_ /= 2;
+  }
+}
+
+void* Heap::const_alloc(size_t size) {
+  size = (size + 3) & ~size_t{3};
+  if (size >= block_size_) return nullptr;
+  if (blocks_.empty() || offset_ + size >= block_size_) {
+    if (const_init() != 0 || size >= block_size_) return nullptr;
+  }
+  void* piece = blocks_.back().get() + offset_;
+  offset_ += size;
+  return piece;
+}
+
+void* Heap::alloc(size_t size) {
+  malloc_total_ += size;
+  return std::calloc(1, size ? size : 1);
+}
+
+void Heap::free(void* piece) { std::free(piece); }
+
+}  // namespace qasm

@@ -1,0 +1,317 @@
+#include "toolchain/asm/init.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "common/cpuinfo/cpuinfo.h"
+#include "common/msg/banner.h"
+#include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/cpu_select.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/option_table.h"
+#include "toolchain/asm/work_files.h"
+
+namespace qasm {
+namespace {
+
+constexpr const char* kDefaultOptionFile = "qasm513.opt";
+constexpr int kCpuSeries = 2;
+constexpr size_t kMaxSourceName = 256;   // a name must stay below this
+constexpr size_t kMaxPathName = 260;
+
+// ---------------------------------------------------------------------
+// Analyser call-backs
+
+void on_source(const cap::Item& item, void* context) {
+  AsmRun& run = *static_cast<AsmRun*>(context);
+  std::string name = item.text().value_or("");
+  if (name.size() >= kMaxSourceName) {
+    report_option_message(run, 906, name);
+    run.option_error = true;
+    return;
+  }
+  auto with_ext = plat::add_extension(name, ".asm", kMaxPathName);
+  if (!with_ext) {
+    report_option_message(run, 906, name);
+    run.option_error = true;
+    return;
+  }
+  if (!run.sources.empty()) {
+    report_option_message(run, 960, *with_ext);
+    run.option_error = true;
+    return;
+  }
+  std::FILE* f = std::fopen(with_ext->c_str(), "r");
+  if (!f) report_fatal(run, 952, *with_ext);
+  if (std::fclose(f) != 0) report_fatal(run, 903, *with_ext);
+  AMset_srcfile(run, *with_ext);
+}
+
+void on_analyser_error(int error, const std::string& detail, void* context) {
+  AsmRun& run = *static_cast<AsmRun*>(context);
+  static constexpr int kMessageFor[] = {0, 0, 953, 954, 955, 956, 952, 959};
+  if (error == cap::kErrMemory) report_fatal(run, 901, detail);
+  if (error < 2 || error > 7) return;
+  report_option_message(run, kMessageFor[error], detail);
+  run.option_error = true;
+}
+
+void on_no_arguments(void* context) {
+  AsmRun& run = *static_cast<AsmRun*>(context);
+  run.options[kOpt_help].set = true;
+  run.options[kOpt_help].value = 1;
+}
+
+cap::Config analyser_config(AsmRun& run) {
+  cap::Config c;
+  c.table = kOptionTable;
+  c.on_source = on_source;
+  c.on_no_args = on_no_arguments;
+  c.on_error = on_analyser_error;
+  c.comment_char = ';';
+  c.context = &run;
+  return c;
+}
+
+// ---------------------------------------------------------------------
+// Help, banner and the checks after the analysis
+
+// Prints what the options asked for; help ends the run. True when
+// something was printed.
+bool help_and_banner(AsmRun& run) {
+  if (run.is_set(kOpt_help) || run.is_set(kOpt_HELP)) {
+    print_banner(run, false);
+    run.analyser.help(run.is_set(kOpt_HELP) ? 0x1300 : 0x300);
+    fatal_exit(run);
+  }
+  if (run.banner_printed) return true;
+  if (run.is_set(kOpt_atV)) {
+    print_banner(run, true);
+    return true;
+  }
+  if (run.is_set(kOpt_V)) {
+    print_banner(run, false);
+    return true;
+  }
+  return false;
+}
+
+void check_options(AsmRun& run) {
+  if (!run.option_error && !run.sources.empty()) return;
+  bool printed = help_and_banner(run);
+  if (!printed && run.sources.empty()) report_option_message(run, 951);
+  fatal_exit(run);
+}
+
+// ---------------------------------------------------------------------
+// CPU information
+
+void read_cpu_information(AsmRun& run) {
+  const ValueEntry& cpu = run.opt(kOpt_cpu);
+  const std::string chip = cpu.str.value_or("");
+  try {
+    run.cpu.chip_upper = cap::upper_copy(chip);
+  } catch (const std::bad_alloc&) {
+    report_fatal(run, 901, "CPUsetopt_cputype");
+  }
+  run.cpu.chip_arg_length = chip.size();
+
+  std::optional<std::string> cif;
+  if (run.is_set(kOpt_cif) && run.opt(kOpt_cif).str) cif = run.opt(kOpt_cif).str;
+
+  cpui::Reader reader;
+  std::optional<std::string> cpu_type;
+  switch (reader.look_up(kCpuSeries, chip, run.root, cif)) {
+    case cpui::kFound:
+      if (reader.file_version() == 0) report_fatal(run, 861);
+      if (reader.cpu_type()) cpu_type = *reader.cpu_type();
+      break;
+    case cpui::kIncomplete:
+    case cpui::kFormatError:
+      report_fatal(run, 904, cif ? *cif : std::string("CPU infomation file"));
+    case cpui::kNoMemory:
+      report_fatal(run, 901, "CPUi_lib");
+    default:
+      break;  // chip not found or no main file: the core check reports it
+  }
+  reader.free();
+  cpu_set_core(run, cpu_type);
+}
+
+// ---------------------------------------------------------------------
+// Output names
+
+bool too_long(const std::string& name, size_t limit) { return name.size() >= limit; }
+
+void name_error(AsmRun& run, int number, const std::string& name) {
+  report_option_message(run, number, name);
+  run.option_error = true;
+}
+
+// An output named by an option: the name as given with ext when it has
+// none; a name ending in a separator is a directory that gets the
+// source's name with ext.
+std::string named_output(const std::string& given, const std::string& source, const char* ext) {
+  if (plat::ends_with_separator(given))
+    return given + plat::replace_extension(plat::name_of(source), ext);
+  if (plat::has_extension(given)) return given;
+  return given + ext;
+}
+
+// An output named after the source, in the current directory.
+std::string default_output(const std::string& source, const char* ext) {
+  return plat::replace_extension(plat::name_of(source), ext);
+}
+
+void derive_file_names(AsmRun& run) {
+  const std::string& source = run.sources.front();
+  enter_file(run, source, kEnterReplace);
+  const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
+
+  if (!pp_only) {
+    const ValueEntry& o = run.opt(kOpt_o);
+    std::string obj = o.set && o.str && run.value(kOptObject) ? named_output(*o.str, source, ".obj")
+                                                              : default_output(source, ".obj");
+    if (too_long(obj, kMaxPathName)) name_error(run, 906, obj);
+    else run.slots[kSlotObject].name = obj;
+
+    std::optional<std::string> lst;
+    const ValueEntry& lf = run.opt(kOpt_lf);
+    if (lf.set && lf.str) lst = named_output(*lf.str, source, ".lst");
+    else if (run.is_set(kOpt_l)) lst = default_output(source, ".lst");
+    if (lst && too_long(*lst, kMaxPathName)) name_error(run, 906, *lst);
+    else run.slots[kSlotList].name = lst;
+  }
+
+  WorkSlot& pre = run.slots[kSlotPreprocessed];
+  if (run.is_set(kOpt_P)) {
+    pre.name = default_output(source, ".as");
+  } else if (run.is_set(kOpt_Pf)) {
+    pre.name = named_output(run.opt(kOpt_Pf).str.value_or(""), source, ".as");
+  } else if (run.is_set(kOpt_p)) {
+    pre.name = source;
+  } else {
+    auto work = work_file_name(run.work_dir, ".pur");
+    if (!work) report_fatal(run, 952, run.work_dir);
+    pre.name = *work;
+    pre.is_work_file = true;
+    plat::register_cleanup_file(*work);
+  }
+  if (too_long(*pre.name, kMaxSourceName)) name_error(run, 906, *pre.name);
+
+  if (run.is_set(kOpt_Hf) && run.opt(kOpt_Hf).str) {
+    const std::string& hf = *run.opt(kOpt_Hf).str;
+    if (plat::ends_with_separator(hf)) name_error(run, 955, hf);
+    else if (too_long(hf, kMaxPathName)) name_error(run, 906, hf);
+    else run.slots[kSlotIncludeList].name = hf;
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------
+
+std::string default_work_dir() {
+  std::string dir = plat::temp_dir();
+  if (dir == "./") return dir;
+  if (auto probe = work_file_name(dir, ".tmp")) {
+    std::remove(probe->c_str());
+    return dir;
+  }
+  return "./";
+}
+
+std::string default_include_dir(const AsmRun& run) {
+  if (auto inc = plat::env("INC513")) return plat::with_trailing_separator(*inc);
+  return plat::with_trailing_separator(run.lib_dir + "include");
+}
+
+void install_signal_handlers(AsmRun& run) {
+  plat::SignalSetup setup;
+  setup.abort_flag = &run.abort;
+  setup.crash_text = internal_error_text(run);
+  plat::install_signals(setup);
+}
+
+void reset_run_tables(AsmRun& run) {
+  for (ValueEntry& e : run.options) e = ValueEntry{};
+  for (ValueEntry& e : run.directives) e = ValueEntry{};
+  // A cancelling row shares its option's entry; the first row of an entry
+  // gives the default, so -Xpl cannot hide the page length of -pl.
+  std::array<bool, kOptCount> has_default{};
+  for (const cap::Row* row = kOptionTable; row->name; ++row) {
+    using cap::Kind;
+    const bool valued = row->kind == Kind::Switch || row->kind == Kind::Number ||
+                        row->kind == Kind::OptNumber || row->kind == Kind::Keyword;
+    if (!valued || row->id == kOptNone || row->immediate || has_default[row->id]) continue;
+    run.options[row->id].value = row->deflt;
+    has_default[row->id] = true;
+  }
+  run.options[kOptObject].value = 1;
+  run.options[kOpt_OVFM1].set = true;
+  run.options[kOpt_OVFM0].set = false;
+  run.options[kOpt_OVFM2].set = false;
+  take_language_variable(run);
+}
+
+void take_language_variable(AsmRun& run) {
+  run.options[kOpt_e].set = true;
+  run.options[kOpt_e].value = cap::language_from_value(std::getenv("LUMLANG"));
+}
+
+void print_banner(AsmRun& run, bool with_reader_version) {
+  std::fputs(msg::banner_text(kBannerTitle, run.version).c_str(), stdout);
+  if (with_reader_version) std::printf("%s\n", cpui::Reader::version_text());
+  run.banner_printed = true;
+}
+
+void INinit(AsmRun& run) {
+  run.work_dir = default_work_dir();
+  open_message_file(run);
+  install_signal_handlers(run);
+  reset_run_tables(run);
+  run.analyser.set_language(run.language());
+  cpu_defaults(run.cpu);
+}
+
+void INmain(AsmRun& run, const std::vector<std::string>& words) {
+  INinit(run);
+  abort_check(run);
+
+  if (auto env = plat::env("OPT_QASM513S")) {
+    cap::Config c = analyser_config(run);
+    if (run.analyser.analyse_environment(cap::split_environment_words(*env), c) < 0)
+      report_fatal(run, 901, "INmain");
+  }
+
+  std::string default_file;
+  if (auto dir = plat::env("OPT513")) default_file = plat::join(plat::with_trailing_separator(*dir), kDefaultOptionFile);
+  else default_file = run.lib_dir + kDefaultOptionFile;
+  cap::Config c = analyser_config(run);
+  c.default_file = default_file.c_str();
+  c.suffix = ".opt";
+  if (run.analyser.analyse(words, c) < 0) report_fatal(run, 901, "INmain");
+
+  check_options(run);
+  abort_check(run);
+  if (!run.is_set(kOpt_cpu) || !run.opt(kOpt_cpu).str) report_fatal(run, 961);
+
+  read_cpu_information(run);
+  help_and_banner(run);
+  derive_file_names(run);
+  check_options(run);
+
+  try {
+    run.command_line = run.analyser.command_line(0);
+  } catch (const std::bad_alloc&) {
+    report_fatal(run, 901, "INmain");
+  }
+  run.analyser.free();
+}
+
+}  // namespace qasm

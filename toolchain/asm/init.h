@@ -1,0 +1,30 @@
+// Initialisation: the work directory, the message file, the signal
+// handlers, the option analysis and its checks, the CPU information and
+// the names of the output files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/run_state.h"
+
+namespace qasm {
+
+void INinit(AsmRun& run);
+// Returns only when the run may go on.
+void INmain(AsmRun& run, const std::vector<std::string>& words);
+
+// $TMP with a final separator when a work file can be made there, else the
+// current directory.
+std::string default_work_dir();
+// $INC513, else the library directory's "include", with a final separator.
+std::string default_include_dir(const AsmRun& run);
+void install_signal_handlers(AsmRun& run);
+// The language of option e from LUMLANG: "SJIS" 1, "EUC" 2, else 0.
+void take_language_variable(AsmRun& run);
+// Fills the value tables with the option rows' defaults.
+void reset_run_tables(AsmRun& run);
+// The banner (and, for @V, the CPU-information reader's version line).
+void print_banner(AsmRun& run, bool with_reader_version);
+
+}  // namespace qasm

@@ -1,0 +1,4 @@
+// qasm513s: the cross assembler of the Z4QN-16 family.
+#include "toolchain/asm/driver.h"
+
+int main(int argc, char** argv) { qasm::run_assembler(argc, argv); }

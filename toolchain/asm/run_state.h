@@ -1,0 +1,179 @@
+// The assembler's run state: everything the phases share, kept in one
+// place and living for the whole run.
+#pragma once
+
+#include <array>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/msg/diag_line.h"
+#include "common/msg/message_file.h"
+#include "common/options/analyser.h"
+#include "toolchain/asm/heap.h"
+#include "toolchain/asm/option_ids.h"
+
+namespace qasm {
+
+// One entry of the option or the directive value table.
+struct ValueEntry {
+  bool set = false;
+  int32_t value = 0;
+  std::optional<std::string> str;   // string options and directives
+  std::vector<std::string> chain;   // -I, -U, .LIBRARY
+};
+
+enum class TableSel { Options = 0, Directives = 1 };
+
+struct Define {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+struct OptionFileRecord {
+  std::string name;
+  int level = 0;
+};
+
+// Work-file slots by role.
+enum Slot : int {
+  kSlotObject = 2,
+  kSlotList = 3,
+  kSlotPreprocessed = 4,
+  kSlotPp5 = 5,
+  kSlotDebug = 6,
+  kSlotLineInfo = 7,
+  kSlotPp8 = 8,
+  kSlotPp9 = 9,
+  kSlotPp10 = 10,
+  kSlotIncludeList = 11,
+  kSlotCount = 12
+};
+
+struct WorkSlot {
+  std::optional<std::string> name;
+  std::FILE* stream = nullptr;
+  // Only files the run made itself as work files are removed at the end;
+  // a user's source (-p) or a requested output never is.
+  bool is_work_file = false;
+};
+
+struct FileRecord {
+  std::string name;
+  std::optional<std::string> line_name;  // name given by a line directive
+  uint16_t line = 1;
+  uint16_t count = 0;
+  uint8_t level = 0;
+};
+
+struct FileTable {
+  static constexpr int kMaxRecords = 32767;
+  static constexpr int kStackDepth = 9;
+  std::vector<FileRecord> records;
+  int current = -1;
+  std::array<int, kStackDepth> stack{};
+  int depth = 0;
+  uint32_t running_line = 1;
+  bool end_reached = false;
+  uint16_t last_step = 0;
+  int cache = -1;
+  bool warned_699 = false;
+  // Set by the front end while it reads the two kinds of expansion that the
+  // intermediate line markers open.
+  bool in_expansion1 = false;
+  bool in_expansion2 = false;
+  // A C source line from the compiler's debug directives, when known.
+  std::optional<uint16_t> c_line;
+  bool compiler_debug_seen = false;
+};
+
+enum class Phase : int {
+  Init = 0x10, PP = 0x20, FE = 0x30, FECPU = 0x31, MP = 0x40, BE = 0x50,
+  OSY = 0x60, OBJ = 0x70, LST = 0x80, DMY = 0x90, Finish = 0xA0,
+};
+
+// The chosen core and the chip's flags.
+struct CpuState {
+  uint32_t core_kind = 3;          // low byte the kind, bit 16 the A suffix
+  bool div486_series = false;
+  bool div_replacement_chip = false;
+  std::string chip_upper;           // -cpu value in upper case
+  size_t chip_arg_length = 0;
+  std::optional<std::string> cpu_type;
+  bool branch_opt = true;
+  bool branch_opt_warning = true;
+  bool floating_type = true;
+};
+
+struct Counters {
+  int32_t errors = 0;
+  int32_t warnings = 0;
+  std::optional<int32_t> first_error_line;
+  std::optional<int32_t> first_warning_line;
+  int32_t pp_errors = 0;      // the preprocessor's own counts
+  int32_t pp_warnings = 0;
+};
+
+struct AsmRun {
+  std::array<ValueEntry, kOptCount> options{};
+  std::array<ValueEntry, kDirCount> directives{};
+  std::vector<std::string> sources;
+  std::vector<OptionFileRecord> option_files;
+  std::vector<Define> defines;
+  std::array<WorkSlot, kSlotCount> slots{};
+  FileTable files;
+  Counters counters;
+  CpuState cpu;
+  Heap heap;
+
+  // Run flags.
+  volatile std::sig_atomic_t abort = 0;
+  Phase phase = Phase::Init;
+  bool test_mode = false;
+  bool fixed_time = false;
+  bool heap_stats = false;
+  bool option_error = false;
+  bool banner_printed = false;
+
+  // Texts made at start.
+  std::string version;          // banner version text
+  std::string time_stamp;       // "Thu Jan 01 09:00:00 1970"
+  std::string date_text;        // "1970-01-01 09:00:00"
+  std::string family_text;      // e.g. "V3QN-16L"
+  std::string command_line;     // kept for the listing
+
+  // Paths.
+  std::string program_path;     // argv[0] as typed
+  std::string program_dir;      // absolute, ends in '/'
+  std::string root;             // tool root, ends in '/'
+  std::string lib_dir;          // root + "lib/513/"
+  std::string work_dir;         // prefix of work-file names
+
+  // Diagnostics.
+  msg::MessageTable messages;
+  std::FILE* diag_stream = nullptr;  // none until the message file is read
+  msg::PendingTable pending;         // the preprocessor line's diagnostics
+  cap::Analyser analyser;
+
+  // Phase timing.
+  bool timing = false;
+  const char* timing_phase = "IN";
+  int64_t timing_start_ms = 0;
+  int64_t timing_total_ms = 0;
+
+  ValueEntry& opt(OptId id) { return options[id]; }
+  const ValueEntry& opt(OptId id) const { return options[id]; }
+  bool is_set(OptId id) const { return options[id].set; }
+  int32_t value(OptId id) const { return options[id].value; }
+  ValueEntry& dir(DirId id) { return directives[id]; }
+  int language() const { return options[kOpt_e].value; }
+};
+
+// The one run of this process; the signal and abort-event paths reach it
+// through here.
+AsmRun& the_run();
+
+}  // namespace qasm

@@ -1,0 +1,61 @@
+#include "toolchain/asm/heap.h"
+
+#include <gtest/gtest.h>
+
+namespace qasm {
+namespace {
+
+TEST(ConstArea, PieceMustEndBeforeTheBlockEnd) {
+  Heap heap;
+  ASSERT_EQ(heap.const_init(), 0);
+  ASSERT_NE(heap.const_alloc(Heap::kFirstBlockSize - 8), nullptr);
+  EXPECT_EQ(heap.const_blocks(), 1u);
+  // 8 bytes are left: a piece of 8 would end exactly at the block's end.
+  ASSERT_NE(heap.const_alloc(8), nullptr);
+  EXPECT_EQ(heap.const_blocks(), 2u);
+}
+
+TEST(ConstArea, SizesRoundUpToFour) {
+  Heap heap;
+  auto* a = static_cast<char*>(heap.const_alloc(1));
+  auto* b = static_cast<char*>(heap.const_alloc(1));
+  EXPECT_EQ(b - a, 4);
+}
+
+TEST(ConstArea, PieceLargerThanABlockIsRefused) {
+  Heap heap;
+  EXPECT_EQ(heap.const_alloc(Heap::kFirstBlockSize), nullptr);
+}
+
+// A heap whose large blocks cannot be had.
+class TightHeap : public Heap {
+ protected:
+  std::unique_ptr<uint8_t[]> allocate_block(size_t size) override {
+    if (size > limit) return nullptr;
+    return Heap::allocate_block(size);
+  }
+
+ public:
+  size_t limit = 0;
+};
+
+TEST(ConstArea, BlockSizeHalvesUntilABlockFits) {
+  TightHeap heap;
+  heap.limit = 20000;
+  ASSERT_EQ(heap.const_init(), 0);
+  EXPECT_EQ(heap.block_size(), 16250u);  // 65000 / 4
+  heap.limit = 10;
+  EXPECT_EQ(heap.const_init(), -1);
+}
+
+TEST(MallocArea, CountsRequestedBytes) {
+  Heap heap;
+  void* p = heap.alloc(100);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(static_cast<unsigned char*>(p)[99], 0);
+  heap.free(p);
+  EXPECT_EQ(heap.malloc_total(), 100u);
+}
+
+}  // namespace
+}  // namespace qasm

@@ -1,0 +1,21 @@
+#include "toolchain/asm/work_files.h"
+
+#include <cstring>
+
+#include "platform/paths.h"
+#include "platform/tempfile.h"
+
+namespace qasm {
+
+std::optional<std::string> work_file_name(const std::string& prefix, const char* suffix) {
+  std::string stem = prefix;
+  if (suffix) {
+    const char* dot = std::strchr(suffix, '.');
+    if (dot) stem.append(dot + 1, std::min<size_t>(2, std::strlen(dot + 1)));
+  }
+  return plat::make_unique_file(stem);
+}
+
+int file_exists(const std::string& name) { return plat::file_exists(name) ? 1 : 0; }
+
+}  // namespace qasm

@@ -1,0 +1,18 @@
+// Work-file names and the small file helpers of the assembler.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace qasm {
+
+// prefix + the two characters after the suffix's dot (".dbg" gives "db";
+// nothing without a suffix) + six characters that make the name unique in
+// that directory. The file is created (empty) so no other run can take
+// the name; nullopt when it cannot be made.
+std::optional<std::string> work_file_name(const std::string& prefix, const char* suffix);
+
+// 1 when the file opens for reading, else 0.
+int file_exists(const std::string& name);
+
+}  // namespace qasm

@@ -1,0 +1,329 @@
+#include "tools/msgc/compile.h"
+
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/msg/message_file.h"
+#include "platform/kanji.h"
+#include "platform/paths.h"
+#include "platform/tempfile.h"
+
+namespace msgc {
+
+namespace {
+
+constexpr size_t kMaxText = 255;
+
+struct ClassRow {
+  char letter;
+  uint8_t byte;
+};
+inline constexpr ClassRow kClasses[] = {{'I', 0}, {'W', 1}, {'E', 2}, {'F', 3}};
+
+class Reporter {
+ public:
+  Reporter(std::FILE* err, const std::string& source) : err_(err), source_(source) {}
+  void at(size_t line, const std::string& what) {
+    std::fprintf(err_, "%s:%zu: %s\n", source_.c_str(), line, what.c_str());
+    ++count_;
+  }
+  void general(const std::string& what) {
+    std::fprintf(err_, "msgc: %s\n", what.c_str());
+    ++count_;
+  }
+  size_t count() const { return count_; }
+
+ private:
+  std::FILE* err_;
+  const std::string& source_;
+  size_t count_ = 0;
+};
+
+// UTF-8 to the Shift-JIS of the target system. CP932 rather than plain
+// SHIFT_JIS so that 0x5C stays a backslash, as the tools print it.
+class ToSjis {
+ public:
+  ToSjis() : cd_(iconv_open("CP932", "UTF-8")) {}
+  ~ToSjis() {
+    if (ok()) iconv_close(cd_);
+  }
+  ToSjis(const ToSjis&) = delete;
+  ToSjis& operator=(const ToSjis&) = delete;
+  bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  std::optional<std::string> operator()(std::string_view utf8) {
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    std::string in(utf8);
+    // No character takes more bytes in Shift-JIS than in UTF-8.
+    std::string out(in.size() + 16, '\0');
+    char* ip = in.data();
+    size_t il = in.size();
+    char* op = out.data();
+    size_t ol = out.size();
+    if (iconv(cd_, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) return std::nullopt;
+    if (iconv(cd_, nullptr, nullptr, &op, &ol) == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(static_cast<size_t>(op - out.data()));
+    return out;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+std::string_view trim_blanks(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+std::optional<uint16_t> parse_u16(std::string_view s) {
+  s = trim_blanks(s);
+  if (s.empty() || s.size() > 5) return std::nullopt;
+  uint32_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + static_cast<uint32_t>(c - '0');
+  }
+  if (v > 0xFFFF) return std::nullopt;
+  return static_cast<uint16_t>(v);
+}
+
+std::optional<uint8_t> parse_class(std::string_view s) {
+  s = trim_blanks(s);
+  if (s.size() != 1) return std::nullopt;
+  for (const ClassRow& r : kClasses)
+    if (r.letter == s[0]) return r.byte;
+  return std::nullopt;
+}
+
+bool is_printable_ascii(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+bool has_control(std::string_view s) {
+  for (unsigned char c : s)
+    if (c < 0x20 || c == 0x7F) return true;
+  return false;
+}
+
+// Every double-byte character must have a JIS X 0208 place, or the EUC
+// file would carry bytes no EUC reader can decode.
+bool sjis_pairs_map_to_euc(std::string_view sjis) {
+  for (size_t i = 0; i < sjis.size(); ++i) {
+    auto a = static_cast<unsigned char>(sjis[i]);
+    if (!plat::is_sjis_lead(a)) continue;
+    if (i + 1 >= sjis.size()) return false;
+    auto b = static_cast<unsigned char>(sjis[++i]);
+    if (!plat::is_sjis_pair(a, b) || !plat::sjis_pair_to_euc(a, b)) return false;
+  }
+  return true;
+}
+
+// Half-width kana are single bytes in Shift-JIS; in EUC they need the 0x8E
+// prefix, so the converted text is checked as EUC.
+bool is_wellformed_euc(std::string_view euc) {
+  for (size_t i = 0; i < euc.size(); ++i) {
+    auto a = static_cast<unsigned char>(euc[i]);
+    if (a < 0x80) continue;
+    if (i + 1 >= euc.size()) return false;
+    auto b = static_cast<unsigned char>(euc[++i]);
+    if (a == 0x8E ? (b < 0xA1 || b > 0xDF) : !plat::is_euc_pair(a, b)) return false;
+  }
+  return true;
+}
+
+std::vector<std::string_view> split_tabs(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (;;) {
+    size_t tab = line.find('\t');
+    fields.push_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return fields;
+    line.remove_prefix(tab + 1);
+  }
+}
+
+bool is_blank(std::string_view line) {
+  return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string too_long(const char* what, size_t n) {
+  return std::string(what) + " is " + std::to_string(n) + " bytes, longer than " +
+         std::to_string(kMaxText);
+}
+
+struct Images {
+  std::vector<msg::Entry> ascii, sjis, euc;
+};
+
+// Parses the source; every fault goes to the reporter.
+void parse(const std::string& text, Reporter& rep, Images& out) {
+  ToSjis to_sjis;
+  if (!to_sjis.ok()) {
+    rep.general("this system cannot convert UTF-8 to CP932");
+    return;
+  }
+  std::vector<size_t> first_line(0x10000, 0);
+  std::string_view rest(text);
+  if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+  for (size_t number = 1; !rest.empty(); ++number) {
+    size_t nl = rest.find('\n');
+    std::string_view line = rest.substr(0, nl);
+    rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (is_blank(line) || line.front() == '#') continue;
+
+    auto f = split_tabs(line);
+    if (f.size() < 4) {
+      rep.at(number, "expected key, shown number, class and English text separated by tabs");
+      continue;
+    }
+    if (f.size() > 5) {
+      rep.at(number, "more than five tab-separated fields");
+      continue;
+    }
+    const size_t before = rep.count();
+    auto key = parse_u16(f[0]);
+    auto shown = parse_u16(f[1]);
+    auto cls = parse_class(f[2]);
+    if (!key) rep.at(number, "key is not a number from 0 to 65535");
+    if (!shown) rep.at(number, "shown number is not a number from 0 to 65535");
+    if (!cls) rep.at(number, "class is not one of I, W, E, F");
+    if (key) {
+      if (first_line[*key])
+        rep.at(number, "duplicate key " + std::to_string(*key) + " (first at line " +
+                           std::to_string(first_line[*key]) + ")");
+      else
+        first_line[*key] = number;
+    }
+
+    const std::string english(f[3]);
+    if (!is_printable_ascii(english)) rep.at(number, "English text is not printable ASCII");
+    if (english.size() > kMaxText) rep.at(number, too_long("English text", english.size()));
+
+    std::string sjis = english, euc = english;
+    if (f.size() == 5 && !f[4].empty()) {
+      if (has_control(f[4])) {
+        rep.at(number, "Japanese text holds a control character");
+      } else if (auto s = to_sjis(f[4]); !s) {
+        rep.at(number, "Japanese text is not UTF-8 that CP932 can hold");
+      } else {
+        sjis = std::move(*s);
+        euc = plat::sjis_to_euc(sjis);
+        if (sjis.size() > kMaxText)
+          rep.at(number, too_long("Japanese text in Shift-JIS", sjis.size()));
+        if (!sjis_pairs_map_to_euc(sjis) || !is_wellformed_euc(euc))
+          rep.at(number, "Japanese text has no EUC form");
+        else if (euc.size() > kMaxText)
+          rep.at(number, too_long("Japanese text in EUC", euc.size()));
+      }
+    }
+    if (rep.count() != before) continue;
+    out.ascii.push_back(msg::Entry{*cls, *key, *shown, english});
+    out.sjis.push_back(msg::Entry{*cls, *key, *shown, std::move(sjis)});
+    out.euc.push_back(msg::Entry{*cls, *key, *shown, std::move(euc)});
+  }
+}
+
+bool read_file(const std::string& path, std::string& out) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+  const bool ok = !std::ferror(f);
+  const int saved = errno;
+  std::fclose(f);
+  errno = saved;
+  return ok;
+}
+
+bool write_file(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fclose(f) == 0 && ok;
+  // mkstemp makes files for the owner alone; data files are for everyone.
+  return ok && ::chmod(path.c_str(), 0644) == 0;
+}
+
+struct Output {
+  std::string target;
+  std::string image;
+  std::string tmp;  // while not yet in place
+};
+
+// All three files are written before any is moved into place, so a fault
+// leaves the old set whole.
+bool write_outputs(std::vector<Output>& outs, const std::string& outdir, Reporter& rep) {
+  bool ok = true;
+  for (Output& o : outs) {
+    std::string hidden(1, '.');
+    hidden += plat::name_of(o.target);
+    hidden += '.';
+    auto tmp = plat::make_unique_file(plat::join(outdir, hidden));
+    if (!tmp) {
+      const int e = errno;
+      rep.general("cannot create a file in " + outdir + ": " + std::strerror(e));
+      ok = false;
+      break;
+    }
+    o.tmp = *tmp;
+    if (!write_file(o.tmp, o.image)) {
+      const int e = errno;
+      rep.general("cannot write " + o.tmp + ": " + std::strerror(e));
+      ok = false;
+      break;
+    }
+  }
+  for (Output& o : outs) {
+    if (!ok || o.tmp.empty()) break;
+    if (!plat::replace_file(o.tmp, o.target)) {
+      const int e = errno;
+      rep.general("cannot rename " + o.tmp + " to " + o.target + ": " + std::strerror(e));
+      ok = false;
+      break;
+    }
+    o.tmp.clear();
+  }
+  for (const Output& o : outs)
+    if (!o.tmp.empty()) ::unlink(o.tmp.c_str());
+  return ok;
+}
+
+}  // namespace
+
+int compile(const std::string& source, const std::string& stem, const std::string& outdir,
+            std::FILE* err) {
+  Reporter rep(err, source);
+  if (stem.empty() || plat::last_separator(stem) != std::string::npos) {
+    rep.general("the stem \"" + stem + "\" must be a plain file name");
+    return 1;
+  }
+  std::string text;
+  if (!read_file(source, text)) {
+    const int e = errno;
+    rep.general("cannot read " + source + ": " + std::strerror(e));
+    return 1;
+  }
+  Images images;
+  parse(text, rep, images);
+  if (rep.count() != 0) return 1;
+
+  std::vector<Output> outs = {
+      {plat::join(outdir, msg::message_file_name(stem, 0)), msg::build_message_file(images.ascii), {}},
+      {plat::join(outdir, msg::message_file_name(stem, 1)), msg::build_message_file(images.sjis), {}},
+      {plat::join(outdir, msg::message_file_name(stem, 2)), msg::build_message_file(images.euc), {}},
+  };
+  return write_outputs(outs, outdir, rep) ? 0 : 1;
+}
+
+}  // namespace msgc
