@@ -56,6 +56,12 @@ bool watch_abort_event(const std::string& first_arg, void (*on_abort)()) {
   // Only the launcher owns the event; without one the tool simply runs on.
   std::shared_ptr<plat::NamedEvent> event = plat::NamedEvent::open(*name);
   if (!event) return true;
+  // An event signalled before the tool started stops it before it does any
+  // work, not whenever the watcher thread happens to be scheduled.
+  if (event->is_set()) {
+    if (on_abort) on_abort();
+    return true;
+  }
   // The watcher holds the event for as long as it waits on it.
   if (!event->watch([event, on_abort] {
         if (on_abort) on_abort();

@@ -6,7 +6,7 @@
 #
 # A case is a folder:
 #   args      the tool's arguments, one a line (empty file: none); @WORK@
-#             stands for the run's folder
+#             stands for the run's folder, @ROOT@ for the tool root
 #   env       optional NAME=VALUE lines added to a clean environment;
 #             @WORK@ stands for the run's folder, @ROOT@ for the tool root
 #   files/    optional inputs, copied into the run's folder first
@@ -17,7 +17,9 @@
 #   expect/   optional files that must exist afterwards with this content
 #   absent    optional names or glob patterns of files that must not exist
 #             afterwards
-# The tool runs in a fresh folder with TMP pointing into it.
+# The tool runs in a fresh folder with TMP pointing into it. With
+# M513_RECORD=1 the case's stdout and exit are rewritten from the run, for
+# making a new case (read what it recorded before committing it).
 set -u
 tool=$1
 case_dir=$2
@@ -40,11 +42,17 @@ fi
 
 args=()
 while IFS= read -r line || [ -n "$line" ]; do
-  args+=("${line//@WORK@/$work}")
+  line=${line//@WORK@/$work}
+  args+=("${line//@ROOT@/$root}")
 done < "$case_dir/args"
 
 (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
 code=$?
+
+if [ -n "${M513_RECORD-}" ]; then
+  [ -f "$case_dir/stdout.re" ] || cp "$work/.stdout" "$case_dir/stdout"
+  echo "$code" > "$case_dir/exit"
+fi
 
 fail=0
 want_code=$(cat "$case_dir/exit")

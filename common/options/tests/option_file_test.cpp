@@ -45,9 +45,14 @@ TEST(OptionFile, OwnCommentCharacterOnlyWhenGiven) {
 
 TEST(OptionFile, NineLevelsAreReadAndTheTenthRefused) {
   TempDir dir;
-  for (int i = 1; i <= 10; ++i)
-    dir.write("n" + std::to_string(i) + ".opt",
-              "s" + std::to_string(i) + " -f " + dir.file("n" + std::to_string(i + 1)) + "\n");
+  for (int i = 1; i <= 10; ++i) {
+    const std::string n = std::to_string(i);
+    std::string text = "s";
+    text += n;
+    text += " -f ";
+    text += dir.file("n" + std::to_string(i + 1));
+    dir.write("n" + n + ".opt", text);
+  }
   Log log;
   std::string expected = "E7:-f " + dir.file("n10");
   for (int i = 1; i <= 9; ++i)

@@ -68,7 +68,7 @@ TEST(Texts, DoubleByteTest) {
   };
   for (const C& c : {C{0x41, 0x42, false, 0}, C{0x81, 0x40, false, 1}, C{0x9F, 0xFC, true, 1},
                      C{0xE0, 0x5C, true, 1}, C{0xFC, 0x3F, false, 0}, C{0xA4, 0xA2, false, 2},
-                     C{0xA4, 0xA2, true, 0}, C{0xF4, 0xFF, true, 2}, C{0xF5, 0xA1, false, 0},
+                     C{0xA4, 0xA2, true, 0}, C{0xF4, 0xFF, true, 2}, C{0xF5, 0xA1, false, 1}, C{0xFD, 0xA1, false, 0},
                      C{0xA1, 0x9F, false, 0}, C{0x80, 0x50, false, 0}})
     EXPECT_EQ(cap::double_byte(c.a, c.b, c.katakana), c.expected) << std::hex << +c.a << " " << +c.b;
 }
@@ -84,7 +84,7 @@ TEST(Texts, CodeConversion) {
   EXPECT_EQ(cap::upper_copy("aZ_\x83\x61x"), "AZ_\x83\x41X");
 }
 
-// Widths: N 13 ("pl" + " {0|20-255}"), H 29, D 9: the wide layout with W 29.
+// Widths: N 13 ("pl" + " {0|20-255}"), H 28, D 9: the wide layout with W 28.
 constexpr Row kHelpTable[] = {
     text_row(Kind::Usage, 1, "", "tool [-option ...] filename", nullptr, nullptr),
     text_row(Kind::Heading, 1, "", "output options", nullptr, nullptr),
@@ -103,12 +103,12 @@ TEST(Help, WideLayout) {
             "\n"
             "usage : tool [-option ...] filename\n"
             "------------\n"
-            "options :                                        (default)\n"
+            "options :                                       (default)\n"
             "\n"
             "            ------- output options -------\n"
-            "  -o filename   : object file name              (outputs)\n"
-            "  -g            : debugging information output (no output)\n"
-            "  -pl {0|20-255}: lines per page                (60)\n"
+            "  -o filename    : object file name             (outputs)\n"
+            "  -g             : debugging information output (no output)\n"
+            "  -pl {0|20-255} : lines per page               (60)\n"
             "                   of listing\n"
             "  (text row)\n"
             "\n");
@@ -140,11 +140,11 @@ TEST(Help, NarrowLayoutAndEnglishWrapping) {
             "------------\n"
             "options :                                                           (default)\n"
             "  -averyveryverylongoptionname filename\n"
-            "                         : the help text of this option is long    (none)\n"
+            "                          : the help text of this option is long    (none)\n"
             "                            enough to be wrapped\n"
-            "  -c                     : xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
+            "  -c                      : xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n"
             "                            xxxxxx\n"
-            "  -s                     : short                                  \n"
+            "  -s                      : short                                  \n"
             "\n");
 }
 
