@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -23,6 +22,11 @@ namespace {
 // A file read at this level may name no further option file: the command
 // line's files are level 1, so nine levels are read in all.
 constexpr int kMaxLevel = 9;
+// Files that name each other several times would otherwise be read a
+// number of times that grows with the power of the nesting depth; past
+// this many reads in one run further option files are refused like files
+// nested too deep.
+constexpr int kMaxFilesRead = 1000;
 
 const char* const kErrorEnglish[9] = {
     "",
@@ -70,10 +74,10 @@ std::string builtin_japanese(const char* sjis, int language) {
   return text;
 }
 
-void print_table_fault(const char* name, const char* second_line, int language) {
-  std::string out = builtin_japanese(texts::kTableFault, language);
-  out = format_one(out.c_str(), name ? name : "");
-  out += builtin_japanese(second_line, language);
+// A fault of the tool's own table: printed, and the option is skipped.
+void print_table_fault(const char* name, const std::string& second_line, int language) {
+  std::string out = format_one(builtin_japanese(texts::kTableFault, language).c_str(), name ? name : "");
+  out += second_line;
   write_out(out);
 }
 
@@ -299,9 +303,11 @@ struct Analyser::State {
   const Row* file_row = nullptr;
   std::string default_name;
   bool default_cancelled = false;
+  int files_read = 0;
   std::vector<Item> items;
 
   void reset() {
+    files_read = 0;
     cfg = Config{};
     words.clear();
     index.clear();
@@ -441,7 +447,7 @@ struct Analyser::State {
       case Kind::Keyword:
       case Kind::OptKeyword: {
         if (!row.keywords) {
-          print_table_fault(row.name, texts::kNoKeywordRules, language);
+          print_table_fault(row.name, builtin_japanese(texts::kNoKeywordRules, language), language);
           return false;
         }
         const KeywordRule* k = nullptr;
@@ -532,9 +538,9 @@ struct Analyser::State {
     }
     const int kind = static_cast<int>(row->kind);
     if (kind < static_cast<int>(Kind::Switch) || kind > static_cast<int>(Kind::CancelDefault)) {
-      std::string out = format_one(builtin_japanese(texts::kTableFault, language).c_str(), row->name);
-      out += format_one(builtin_japanese(texts::kBadKind, language).c_str(), std::to_string(kind));
-      write_out(out);
+      print_table_fault(row->name,
+                        format_one(builtin_japanese(texts::kBadKind, language).c_str(), std::to_string(kind)),
+                        language);
       return;
     }
     Item it;
@@ -599,7 +605,7 @@ struct Analyser::State {
       }
       it.open_pending_ = false;
       const std::string written = *it.text_;
-      if (level >= kMaxLevel) {
+      if (level >= kMaxLevel || files_read >= kMaxFilesRead) {
         report(kErrNesting, detail_of(*it.row_, &written, false));
         it.kind_ = Kind::DeadFile;
         it.active_ = false;
@@ -609,6 +615,7 @@ struct Analyser::State {
       std::string name = written;
       if (cfg.suffix && *cfg.suffix && !plat::has_extension(name)) name += cfg.suffix;
       std::vector<Item> fresh;
+      ++files_read;
       if (!read_file(name, level + 1, fresh)) {
         report(kErrCannotOpen, detail_of(*it.row_, &name, false));
         it.kind_ = Kind::DeadFile;

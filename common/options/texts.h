@@ -5,10 +5,7 @@
 namespace cap::texts {
 
 // Indexed by error number; entry 0 is unused.
-extern const char* const kErrorEnglish[9];
 extern const char* const kErrorJapanese[9];
-
-extern const char kBadErrorNoEnglish[];
 extern const char kBadErrorNoJapanese[];
 
 extern const char kUsageJapanese[];

@@ -168,6 +168,8 @@ std::string default_output(const std::string& source, const char* ext) {
   return plat::replace_extension(plat::name_of(source), ext);
 }
 
+}  // namespace
+
 void derive_file_names(AsmRun& run) {
   const std::string& source = run.sources.front();
   enter_file(run, source, kEnterReplace);
@@ -211,8 +213,6 @@ void derive_file_names(AsmRun& run) {
     else run.slots[kSlotIncludeList].name = hf;
   }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------
 

@@ -24,6 +24,10 @@ void install_signal_handlers(AsmRun& run);
 void take_language_variable(AsmRun& run);
 // Fills the value tables with the option rows' defaults.
 void reset_run_tables(AsmRun& run);
+// Enters the source into the file table and names the object module, the
+// listing, the preprocessed source and the include-path list; a name that
+// is too long sets the option-error flag.
+void derive_file_names(AsmRun& run);
 // The banner (and, for @V, the CPU-information reader's version line).
 void print_banner(AsmRun& run, bool with_reader_version);
 

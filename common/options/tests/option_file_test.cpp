@@ -45,20 +45,32 @@ TEST(OptionFile, OwnCommentCharacterOnlyWhenGiven) {
 
 TEST(OptionFile, NineLevelsAreReadAndTheTenthRefused) {
   TempDir dir;
-  for (int i = 1; i <= 10; ++i) {
-    const std::string n = std::to_string(i);
-    std::string text = "s";
-    text += n;
-    text += " -f ";
-    text += dir.file("n" + std::to_string(i + 1));
-    dir.write("n" + n + ".opt", text);
-  }
+  auto numbered = [](const char* stem, int i) {
+    std::string s = stem;
+    s += std::to_string(i);
+    return s;
+  };
+  // Level i names level i + 1; the tenth file exists but is never read.
+  for (int i = 1; i <= 10; ++i)
+    dir.write(numbered("n", i) + ".opt", numbered("s", i) + " -f " + dir.file(numbered("n", i + 1)));
   Log log;
   std::string expected = "E7:-f " + dir.file("n10");
   for (int i = 1; i <= 9; ++i)
-    expected += " | f:" + dir.file("n" + std::to_string(i) + ".opt") + "@" + std::to_string(i - 1) +
-                " | src:s" + std::to_string(i);
+    expected += " | f:" + dir.file(numbered("n", i) + ".opt") + "@" + std::to_string(i - 1) + " | src:" +
+                numbered("s", i);
   EXPECT_EQ(run({"-f", dir.file("n1")}, config(log), log), expected);
+}
+
+TEST(OptionFile, FilesNamingThemselvesManyTimesEndQuickly) {
+  // Ten self-references nine levels deep would be 10^9 reads.
+  TempDir dir;
+  std::string body;
+  for (int i = 0; i < 10; ++i) body += "-f " + dir.file("self") + "\n";
+  dir.write("self.opt", body);
+  Log log;
+  cap::Analyser a;
+  EXPECT_EQ(a.analyse(command({"-f", dir.file("self")}), config(log)), 0);
+  EXPECT_NE(log.text().find("E7:"), std::string::npos);
 }
 
 TEST(OptionFile, CancelFilesActsOnEarlierFilesOfItsOwnList) {

@@ -93,6 +93,7 @@ constexpr Row kHelpTable[] = {
     text_row(Kind::Number, 1, "pl", " {0|20-255}", "lines per page\nof listing", "60"),
     text_row(Kind::Switch, cap::kShowHidden, "hidden", " a-very-long-argument", "not shown", nullptr),
     text_row(Kind::Text, 1, "", "  (text row)", nullptr, nullptr),
+    text_row(Kind::Text, 1, "", "  note", "a text row with help", nullptr),
     text_row(Kind::Text, 1, "", nullptr, nullptr, nullptr),
     kEnd,
 };
@@ -111,6 +112,7 @@ TEST(Help, WideLayout) {
             "  -pl {0|20-255} : lines per page               (60)\n"
             "                   of listing\n"
             "  (text row)\n"
+            "     note          a text row with help        \n"
             "\n");
 }
 

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs the build tree under a fresh prefix and runs the installed
+# assembler there, so a data file missing from the install rules shows.
+set -eu
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > /dev/null
+for f in bin/qasm513s lib/513/513.csv lib/513/qasm513.opt \
+         lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg; do
+  [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
+done
+cd "$prefix"
+printf ' NOP\n' > a.asm
+out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qasm513s" -cmsg -cpu KQ51339 a.asm)
+[ "$out" = "COMPLETED Assembler, FOUND NO ERROR : a.asm" ] || { echo "installed run printed: $out"; exit 1; }
