@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 
+#include "platform/ascii.h"
 #include "platform/paths.h"
 
 namespace cpui {
@@ -88,18 +89,6 @@ class LineReader {
   size_t pos_ = 0, len_ = 0;
   bool eof_ = false, error_ = false;
 };
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]);
-    unsigned char y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -411,7 +400,7 @@ int Reader::read_file(const std::string& path) {
   while (in.next(line, overlong)) {
     comma = line.find(',');
     if (comma == std::string::npos) return kFormatError;
-    if (!ascii_iequal(std::string_view(line).substr(0, comma), chip_)) continue;
+    if (!plat::ascii_iequal(std::string_view(line).substr(0, comma), chip_)) continue;
     // A chip's line must be whole and must end with LF or CR LF alone.
     if (overlong || line.find('\r') != std::string::npos) return kFormatError;
     ChipRecord rec;

@@ -11,6 +11,7 @@
 
 #include "common/options/help_render.h"
 #include "common/options/texts.h"
+#include "platform/ascii.h"
 #include "platform/kanji.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
@@ -43,20 +44,7 @@ const char* const kErrorEnglish[9] = {
 constexpr char kBadErrorNoEnglish[] = "Invalid error no. error-no:";
 constexpr char kCapPrefix[] = "*** -CAP- ";
 
-bool is_ascii_alpha(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_ascii_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool is_c_space(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool is_identifier(std::string_view s) {
-  if (s.empty()) return false;
-  unsigned char c = s[0];
-  if (!is_ascii_alpha(c) && c != '_') return false;
-  for (size_t i = 1; i < s.size(); ++i) {
-    c = s[i];
-    if (!is_ascii_alpha(c) && !is_ascii_digit(c) && c != '_') return false;
-  }
-  return true;
-}
 
 void write_out(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
@@ -475,7 +463,7 @@ struct Analyser::State {
 
       case Kind::Name:
         if (!take_plain()) return false;
-        if (!is_identifier(arg)) {
+        if (!plat::is_identifier(arg)) {
           report(kErrBadForm, detail_of(row, &arg, attached));
           return false;
         }
@@ -512,7 +500,7 @@ struct Analyser::State {
         if (!take_plain()) return false;
         size_t eq = arg.find('=');
         std::string_view name = std::string_view(arg).substr(0, eq);
-        if (!is_identifier(name)) {
+        if (!plat::is_identifier(name)) {
           report(kErrBadForm, detail_of(row, &arg, attached));
           return false;
         }

@@ -1,7 +1,6 @@
 #include "toolchain/asm/option_handlers.h"
 
-#include <cctype>
-
+#include "platform/ascii.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/init.h"
@@ -20,15 +19,6 @@ void set_value(AsmRun& run, int id, int32_t value) {
 void cancel(AsmRun& run, int id, int32_t value = 0) {
   clear_option(run, id);
   run.options[id].value = value;
-}
-
-bool is_identifier(const std::string& s) {
-  if (s.empty()) return false;
-  auto letter = [](unsigned char c) { return c < 0x80 && (std::isalpha(c) || c == '_'); };
-  if (!letter(s[0])) return false;
-  for (unsigned char c : s)
-    if (!(letter(c) || (c < 0x80 && std::isdigit(c)))) return false;
-  return true;
 }
 
 }  // namespace
@@ -122,7 +112,7 @@ void on_work_dir_default(const cap::Item&, void* run) { R(run).work_dir = defaul
 void on_module_name(const cap::Item& item, void* run) {
   AsmRun& r = R(run);
   const std::string name = item.text().value_or("");
-  if (!is_identifier(name)) {
+  if (!plat::is_identifier(name)) {
     report_option_message(r, 568, name);
     r.option_error = true;
     return;

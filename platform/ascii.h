@@ -1,0 +1,39 @@
+// Character classes and case without a locale: bytes of 0x80 and above are
+// never letters, so Shift-JIS and EUC texts pass through unchanged.
+#pragma once
+
+#include <string_view>
+
+namespace plat {
+
+constexpr bool ascii_is_alpha(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool ascii_is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+constexpr unsigned char ascii_upper(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// Equal when only the case of ASCII letters differs.
+constexpr bool ascii_iequal(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (ascii_upper(static_cast<unsigned char>(a[i])) != ascii_upper(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+// A letter or '_', then letters, digits or '_'.
+constexpr bool is_identifier(std::string_view s) {
+  if (s.empty()) return false;
+  unsigned char c = static_cast<unsigned char>(s[0]);
+  if (!ascii_is_alpha(c) && c != '_') return false;
+  for (char ch : s.substr(1)) {
+    c = static_cast<unsigned char>(ch);
+    if (!ascii_is_alpha(c) && !ascii_is_digit(c) && c != '_') return false;
+  }
+  return true;
+}
+
+static_assert(ascii_iequal("kq51339", "KQ51339") && !ascii_iequal("a", "ab"));
+static_assert(is_identifier("_a1") && !is_identifier("1a") && !is_identifier("a-b") && !is_identifier(""));
+
+}  // namespace plat
