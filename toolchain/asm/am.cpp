@@ -123,16 +123,20 @@ void set_slot_name_once(AsmRun& run, int slot, const std::string& name) {
   if (!s.name) s.name = name;
 }
 
+void take_work_file(AsmRun& run, int slot, const std::string& name) {
+  WorkSlot& s = run.slots.at(slot);
+  s.name = name;
+  s.is_work_file = true;
+  if (!run.is_set(kOpt_tmp)) plat::register_cleanup_file(name);
+}
+
 void open_debug_work_files(AsmRun& run) {
   if (!debug_on(run)) return;
   const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
   for (auto [slot, suffix] : files) {
     auto name = work_file_name(run.work_dir, suffix);
     if (!name) report_fatal(run, 952, run.work_dir);
-    WorkSlot& s = run.slots[slot];
-    s.name = *name;
-    s.is_work_file = true;
-    plat::register_cleanup_file(*name);
+    take_work_file(run, slot, *name);
     open_slot(run, slot, "wb");
   }
 }

@@ -35,6 +35,9 @@ void AMopen_optfile(AsmRun& run, std::string name, int level);
 void open_slot(AsmRun& run, int slot, const char* mode);
 void close_slot(AsmRun& run, int slot);
 void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
+// Names the slot with a work file the run made, to be removed at the end
+// of the run, after a crash too (unless -@tmp keeps work files).
+void take_work_file(AsmRun& run, int slot, const std::string& name);
 // Slots 6 and 7: fresh work files for debug and line information, opened
 // for binary writing (only while debug output is on).
 void open_debug_work_files(AsmRun& run);

@@ -200,9 +200,7 @@ void derive_file_names(AsmRun& run) {
   } else {
     auto work = work_file_name(run.work_dir, ".pur");
     if (!work) report_fatal(run, 952, run.work_dir);
-    pre.name = *work;
-    pre.is_work_file = true;
-    plat::register_cleanup_file(*work);
+    take_work_file(run, kSlotPreprocessed, *work);
   }
   if (too_long(*pre.name, kMaxSourceName)) name_error(run, 906, *pre.name);
 
