@@ -68,11 +68,6 @@ void note_line(std::optional<int32_t>& smallest, int32_t line) {
 // not see them twice.
 bool counting(const AsmRun& run) { return run.phase != Phase::PP; }
 
-const FileRecord* current_file(AsmRun& run) {
-  if (run.files.current < 0) return nullptr;
-  return &run.files.records[run.files.current];
-}
-
 }  // namespace
 
 void open_message_file(AsmRun& run) {
@@ -154,14 +149,8 @@ void count_and_report_previous(AsmRun& run, int number, int kind) {
 
 namespace {
 
-void pp_report(AsmRun& run, int number, int severity, const OptText& insert) {
-  const FileRecord* rec = current_file(run);
-  OptText file;
-  int32_t line = -1;
-  if (rec) {
-    file = rec->line_name ? *rec->line_name : rec->name;
-    line = rec->line;
-  }
+void pp_report(AsmRun& run, int number, int severity, const OptText& file, int32_t line,
+               const OptText& insert) {
   print_line(run, number, severity, line, file, insert);
   // A line with more diagnostics than its marker table holds still
   // reports and counts every one; only the marker is lost.
@@ -173,13 +162,14 @@ void pp_report(AsmRun& run, int number, int severity, const OptText& insert) {
 
 }  // namespace
 
-void pp_error(AsmRun& run, int number, const OptText& insert) {
-  pp_report(run, number, msg::kError, insert);
+void pp_error(AsmRun& run, int number, const OptText& file, int32_t line, const OptText& insert) {
+  pp_report(run, number, msg::kError, file, line, insert);
 }
 
-void pp_warning(AsmRun& run, int number, int level, const OptText& insert) {
+void pp_warning(AsmRun& run, int number, int level, const OptText& file, int32_t line,
+                const OptText& insert) {
   if (level > run.value(kOpt_w)) return;
-  pp_report(run, number, msg::kWarning, insert);
+  pp_report(run, number, msg::kWarning, file, line, insert);
 }
 
 void pp_fatal(AsmRun& run, int number, const OptText& insert) { report_fatal(run, number, insert); }

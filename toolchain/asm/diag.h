@@ -43,11 +43,12 @@ OptText format_only(AsmRun& run, int number, int kind, int32_t line, const OptTe
 // Counts against the previous line and reports without file information.
 void count_and_report_previous(AsmRun& run, int number, int kind);
 
-// The preprocessor's entry points: file and line from the current include
-// stack entry; each diagnostic is also held for the line's ";E>" markers
+// The preprocessor's entry points, with the file and line of its innermost
+// file level; each diagnostic is also held for the line's ";E>" markers
 // and counted in the preprocessor's own counts.
-void pp_error(AsmRun& run, int number, const OptText& insert = {});
-void pp_warning(AsmRun& run, int number, int level, const OptText& insert = {});
+void pp_error(AsmRun& run, int number, const OptText& file, int32_t line, const OptText& insert = {});
+void pp_warning(AsmRun& run, int number, int level, const OptText& file, int32_t line,
+                const OptText& insert = {});
 [[noreturn]] void pp_fatal(AsmRun& run, int number, const OptText& insert = {});
 void pp_reset(AsmRun& run);
 

@@ -10,6 +10,8 @@ const char* const kNoMessageFile[2] = {"*** F9905A: Cannot open message file",
                                        "*** F9905A: メッセージファイルがオープンできません"};
 const char* const kHeapMalloc = "mallocメモリ領域 %luバイト\n";
 const char* const kHeapConst = "const メモリ領域 %luバイト\n";
+const char* const kPpHeapMalloc = "PP mallocメモリ領域 %luバイト\n";
+const char* const kPpHeapConst = "PP const メモリ領域 %luバイト\n";
 const char* const kUndeleteTmp = "undelete tmp file\n";
 
 }  // namespace qasm::fixed

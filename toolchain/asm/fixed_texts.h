@@ -10,6 +10,8 @@ extern const char* const kInternalErrorInsert;
 extern const char* const kNoMessageFile[2];
 extern const char* const kHeapMalloc;          // printf format, %lu
 extern const char* const kHeapConst;
+extern const char* const kPpHeapMalloc;        // the preprocessor's, %lu
+extern const char* const kPpHeapConst;
 extern const char* const kUndeleteTmp;
 
 }  // namespace qasm::fixed

@@ -1,11 +1,21 @@
-// The work of each phase. The phases after initialisation grow here as
-// the preprocessor, the front end, the back end and the writers land;
-// until then they do nothing, and the driver still runs them in order.
+// The work of each phase. The phases after the preprocessor grow here as
+// the front end, the back end and the writers land; until then they do
+// nothing, and the driver still runs them in order.
 #include "toolchain/asm/phases.h"
+
+#include "toolchain/asm/pp/pp.h"
 
 namespace qasm {
 
-void phase_pp(AsmRun&) {}
+void phase_pp(AsmRun& run) {
+  pp::PPmain(run);
+  // A run that only preprocesses ends after this phase; its exit code
+  // must show the preprocessor's errors and warnings.
+  if (run.is_set(kOpt_P) || run.is_set(kOpt_Pf)) {
+    run.counters.errors += run.counters.pp_errors;
+    run.counters.warnings += run.counters.pp_warnings;
+  }
+}
 void phase_fe(AsmRun&) {}
 void phase_fecpu(AsmRun&) {}
 // The optimiser phase has no work of its own.

@@ -79,8 +79,7 @@ TEST_F(Diag, PreprocessorPhasePrintsWithoutCounting) {
 }
 
 TEST_F(Diag, PreprocessorEntriesHoldEveryDiagnosticOfALine) {
-  enter_file(run, std::string("a.asm"), kEnterReplace);
-  for (int i = 0; i < 17; ++i) pp_error(run, 11, std::string("d"));
+  for (int i = 0; i < 17; ++i) pp_error(run, 11, std::string("a.asm"), 1, std::string("d"));
   EXPECT_EQ(run.counters.pp_errors, 17) << "the seventeenth is still counted";
   EXPECT_EQ(run.pending.entries().size(), msg::PendingTable::kCapacity);
   EXPECT_EQ(printed().size(), 17 * std::string("*** a.asm(1) E4011A: Syntax error : d\n").size());

@@ -1,0 +1,79 @@
+#include "toolchain/asm/char_constant.h"
+
+#include "platform/kanji.h"
+
+namespace qasm {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+char simple_escape(char c) {
+  switch (c) {
+    case 'n': return '\x0A';
+    case 't': return '\x09';
+    case 'b': return '\x08';
+    case 'r': return '\x0D';
+    case 'f': return '\x0C';
+    case 'a': return '\x07';
+    case 'v': return '\x0B';
+    default: return c;  // \\ \' \" \? and every other character stand for themselves
+  }
+}
+
+}  // namespace
+
+bool is_double_byte(unsigned char first, unsigned char second, int kanji) {
+  if (!(first & 0x80) || (first >= 0xA0 && first <= 0xDF)) return false;
+  return kanji == kKanjiEuc ? plat::is_euc_pair(first, second) : plat::is_sjis_pair(first, second);
+}
+
+std::string apply_escapes(std::string_view text, int kanji) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (i + 1 < text.size() && is_double_byte(c, static_cast<unsigned char>(text[i + 1]), kanji)) {
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    if (c != '\\' || i + 1 >= text.size()) {
+      out += static_cast<char>(c);
+      ++i;
+      continue;
+    }
+    char e = text[i + 1];
+    i += 2;
+    if (e == 'x') {
+      int value = 0;
+      for (int n = 0; n < 2 && i < text.size() && hex_digit(text[i]) >= 0; ++n) value = value * 16 + hex_digit(text[i++]);
+      out += static_cast<char>(value);
+    } else if (is_octal(e)) {
+      int value = e - '0';
+      for (int n = 0; n < 2 && i < text.size() && is_octal(text[i]); ++n) value = value * 8 + (text[i++] - '0');
+      out += static_cast<char>(value & 0xFF);
+    } else {
+      out += simple_escape(e);
+    }
+  }
+  return out;
+}
+
+CharValue character_value(std::string_view content, int kanji) {
+  CharValue result;
+  for (char c : apply_escapes(content, kanji)) {
+    result.value = (result.value << 8) | static_cast<unsigned char>(c);
+    ++result.bytes;
+  }
+  return result;
+}
+
+}  // namespace qasm

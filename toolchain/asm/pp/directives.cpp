@@ -1,0 +1,178 @@
+// The directive table and its lookup, the classification of a line, the
+// running of a directive with its replacement and diagnostics, and the
+// small directives #LINE, #ERROR and #PRAGMA.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/ascii.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/pp/pp_internal.h"
+
+namespace qasm::pp {
+namespace {
+
+constexpr DirectiveRow kDirectives[] = {
+    {"#DEFINE", 0, kTypeDefine, on_define},   {"#IFDEF", 0, kTypeIfdef, on_ifdef},
+    {"#IFNDEF", 0, kTypeIfndef, on_ifndef},   {"#IF", 1, kTypeIf, on_if},
+    {"#ELSE", 0, kTypeElse, on_else},         {"#ENDIF", 0, kTypeEndif, on_endif},
+    {"#INCLUDE", 1, kTypeInclude, on_include}, {"#UNDEF", 0, kTypeUndef, on_undef},
+    {"#ELIF", 1, kTypeElif, on_elif},         {"#MACRO", 0, kTypeMacro, on_macro},
+    {"#REPEAT", 1, kTypeRepeat, on_repeat},   {"#ENDM", 0, kTypeEndm, on_endm},
+    {"#EXITM", 0, kTypeExitm, on_exitm},      {"#LOCAL", 1, kTypeLocal, on_local},
+    {"#SET", 2, kTypeSet, on_set},            {"#LINE", 1, kTypeLine, on_line},
+    {"#PURGE", 0, kTypePurge, on_purge},      {"#ERROR", 1, kTypeError, on_error},
+    {"#PRAGMA", 0, kTypePragma, on_pragma},
+};
+constexpr size_t kDirectiveCount = sizeof kDirectives / sizeof kDirectives[0];
+
+std::array<const DirectiveRow*, kDirectiveCount> sorted{};
+bool is_sorted_once = false;
+
+const DirectiveRow* find_directive(const std::string& key) {
+  auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
+                             [](const DirectiveRow* row, const std::string& k) { return std::strcmp(row->name, k.c_str()) < 0; });
+  if (it == sorted.end() || key != (*it)->name) return nullptr;
+  return *it;
+}
+
+// The handler with its replacement, line count and diagnostics.
+void execute(PpRun& pp, const DirectiveRow& row) {
+  if (row.expand) {
+    const size_t from = pp.pos;
+    // The skipped count belongs to written lines; a directive's lines are
+    // all counted as directive lines.
+    const uint32_t skipped = pp.skipped;
+    replace_names(pp, from, row.expand == 2);
+    pp.skipped = skipped;
+    pp.line.swap(pp.out);
+    rewind_line_count(pp);
+    start_scan(pp, from);
+  }
+  pp.in_directive = true;
+  row.handler(pp);
+  pp.in_directive = false;
+  if (row.type != kTypeLine) account_statement(pp);
+  flush_diagnostics(pp);
+}
+
+}  // namespace
+
+void sort_directives() {
+  if (is_sorted_once) return;
+  for (size_t i = 0; i < kDirectiveCount; ++i) sorted[i] = &kDirectives[i];
+  std::sort(sorted.begin(), sorted.end(),
+            [](const DirectiveRow* a, const DirectiveRow* b) { return std::strcmp(a->name, b->name) < 0; });
+  is_sorted_once = true;
+}
+
+void account_statement(PpRun& pp) {
+  const uint32_t n = pp.statement_lines;
+  pp.statement_lines = 0;
+  if (n) account_directive_lines(pp, n);
+}
+
+LineClass classify(PpRun& pp, const DirectiveRow** row) {
+  start_scan(pp, 0);
+  const Token& first = next_token(pp, Scan::LineStart);
+  if (first.kind == kEnd) return LineClass::Empty;
+  if (!first.is('#')) return LineClass::Ordinary;
+  const Token& word = next_token(pp, Scan::LineStart);
+  if (word.kind == kEnd) return LineClass::LoneHash;
+  if (word.kind != kName) return LineClass::Ordinary;
+  std::string key = "#";
+  for (char c : word.text) key += static_cast<char>(plat::ascii_upper(static_cast<unsigned char>(c)));
+  const DirectiveRow* found = find_directive(key);
+  if (!found) return LineClass::Ordinary;
+  *row = found;
+  return LineClass::Directive;
+}
+
+void run_directive(PpRun& pp, const DirectiveRow& row) {
+  execute(pp, row);
+  while (pp.skipping) {
+    const DirectiveRow* found = nullptr;
+    if (skip_group(pp, true, &found) < 0) return;
+    execute(pp, *found);
+  }
+}
+
+int skip_group(PpRun& pp, bool switching, const DirectiveRow** found) {
+  account_statement(pp);
+  flush_diagnostics(pp);
+  uint32_t passed = 0;
+  int nested = 0;
+  for (;;) {
+    abort_check(pp.run);
+    pp.statement_lines = 0;
+    if (read_line(pp) < 0) {
+      pp.skipping = false;
+      write_skip_marker(pp, passed);
+      flush_diagnostics(pp);
+      return -1;
+    }
+    const DirectiveRow* row = nullptr;
+    if (classify(pp, &row) == LineClass::Directive) {
+      const int type = row->type;
+      bool ends = false;
+      if (type == kTypeIf || type == kTypeIfdef || type == kTypeIfndef) {
+        ++nested;
+      } else if (type == kTypeEndif) {
+        if (nested == 0) ends = true;
+        else --nested;
+      } else if ((type == kTypeElse || type == kTypeElif) && nested == 0 && switching) {
+        ends = true;
+      }
+      if (ends) {
+        write_skip_marker(pp, passed);
+        *found = row;
+        return 0;
+      }
+    }
+    passed += pp.statement_lines;
+  }
+}
+
+// ---- #LINE, #ERROR, #PRAGMA
+
+void on_line(PpRun& pp) {
+  const Token& t = next_token(pp, Scan::Directive);
+  auto drop = [&](int number, const OptText& insert = {}) {
+    error(pp, number, insert);
+    skip_to_end(pp);
+    account_statement(pp);
+  };
+  if (t.kind != kNumber && t.kind != kCharConst) return drop(107);
+  const uint32_t number = t.value;
+  Level* f = pp.file_level();
+  std::string name = f->name;
+  const Token& s = next_token(pp, Scan::Directive);
+  if (s.kind == kString) {
+    std::string text = s.text.substr(1, s.text.size() >= 2 && s.text.back() == '"' ? s.text.size() - 2 : s.text.size() - 1);
+    if (text.size() > 256) return drop(129);
+    if (!text.empty()) name = text;
+    expect_end(pp);
+  } else if (s.kind != kEnd) {
+    return drop(107);
+  }
+  f->name = name;
+  // The line after this logical line gets the number.
+  f->line_base = number - f->physical;
+  const uint32_t lines = pp.statement_lines;
+  pp.statement_lines = 0;
+  write_line_setting(pp, lines, number, name);
+}
+
+void on_error(PpRun& pp) {
+  Level* f = pp.file_level();
+  std::string text = external_form(pp.line);
+  std::printf("*** %s(%u) : %s\n", shown_file_name(pp.run, f->name).c_str(), f->line, text.c_str());
+  free_levels(pp);
+  fatal_exit(pp.run);
+}
+
+void on_pragma(PpRun& pp) { skip_to_end(pp); }
+
+}  // namespace qasm::pp

@@ -1,0 +1,89 @@
+// Calls of block macros: the line's first token names the macro, the rest
+// of the line gives the arguments, and the body is read in the line's
+// place as a macro-call level.
+#include <string>
+
+#include "toolchain/asm/pp/pp_internal.h"
+
+namespace qasm::pp {
+namespace {
+
+// The arguments after the macro name: separated by commas outside
+// parentheses and angle brackets; the brackets only quote.
+std::vector<std::string> call_arguments(PpRun& pp) {
+  std::vector<std::string> args;
+  std::string cur;
+  int parens = 0, angles = 0;
+  bool started = false, after_comma = false;
+  for (;;) {
+    const Token& t = next_token(pp, Scan::Text);
+    if (t.kind == kEnd) break;
+    if (!started && t.kind == kBlank) continue;
+    started = true;
+    if (t.is(',') && parens == 0 && angles == 0) {
+      args.push_back(std::move(cur));
+      cur.clear();
+      after_comma = true;
+      continue;
+    }
+    if (t.is('<')) {
+      ++angles;
+      continue;
+    }
+    if (t.is('>') && angles > 0) {
+      --angles;
+      continue;
+    }
+    if (t.is('(')) ++parens;
+    if (t.is(')') && parens > 0) --parens;
+    if (t.kind == kBlank) {
+      if (cur.empty() || cur.back() != ' ') cur += ' ';
+      continue;
+    }
+    cur += t.text;
+    after_comma = false;
+  }
+  // A line that ends right after a comma adds no argument.
+  if (started && !(after_comma && cur.find_first_not_of(' ') == std::string::npos)) args.push_back(std::move(cur));
+  return args;
+}
+
+}  // namespace
+
+const Macro* macro_call_target(PpRun& pp) {
+  start_scan(pp, 0);
+  const Token& t = next_token(pp, Scan::LineStart);
+  if (t.kind != kName) return nullptr;
+  const Macro* m = pp.macros.find(t.text);
+  return m && m->kind == MacroKind::Block ? m : nullptr;
+}
+
+void expand_macro_call(PpRun& pp, const Macro& macro) {
+  rewind_line_count(pp);
+  start_scan(pp, 0);
+  next_token(pp, Scan::LineStart);
+  pp.in_directive = true;
+  std::vector<std::string> args = call_arguments(pp);
+  pp.in_directive = false;
+  if (args.size() > macro.params.size()) {
+    warning(pp, 120, 1, macro.name);
+    args.resize(macro.params.size());
+  }
+  std::vector<Argument> actual;
+  actual.reserve(macro.params.size());
+  for (size_t i = 0; i < macro.params.size(); ++i)
+    actual.push_back({macro.params[i], i < args.size() ? std::optional<std::string>(args[i]) : std::nullopt});
+
+  const uint32_t lines = pp.statement_lines;
+  pp.statement_lines = 0;
+  // The call's diagnostics belong to the call line, before the expansion.
+  if (!pp.expanding) write_call_marker(pp, lines);
+  flush_diagnostics(pp);
+  if (pp.current().kind == LevelKind::File) {
+    open_expansion_file(pp);
+    write_expansion_begin(pp);
+  }
+  push_macro_call(pp, std::move(actual), macro.body, macro.name);
+}
+
+}  // namespace qasm::pp

@@ -1,0 +1,363 @@
+// Replacement of macro names in a line: parameters and local names of the
+// innermost macro call, object macros, function macros with # and ##, the
+// predefined names and defined(). The replacement is written back into
+// the line so that it is scanned again.
+#include <cstdio>
+#include <string>
+
+#include "platform/ascii.h"
+#include "toolchain/asm/pp/pp_internal.h"
+
+namespace qasm::pp {
+namespace {
+
+constexpr size_t kMaxArgument = 4094;
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string without_joins(std::string_view value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (value[i] == '#' && i + 1 < value.size() && value[i + 1] == '#') {
+      ++i;
+      continue;
+    }
+    out += value[i];
+  }
+  return out;
+}
+
+std::string builtin_value(PpRun& pp, const Macro& m) {
+  Level* f = pp.file_level();
+  switch (m.builtin) {
+    case kLine: return std::to_string(f ? f->line : 0);
+    case kFile: {
+      std::string name;
+      for (char c : f ? f->name : std::string()) {
+        name += c;
+        if (c == '\\') name += c;
+      }
+      return quoted(name);
+    }
+    case kDate: return quoted(pp.set.date_text);
+    case kTime: return quoted(pp.set.time_text);
+    default: return m.value;
+  }
+}
+
+struct Scanned {
+  size_t end = 0;          // the offset after the text replaced
+  std::string text;
+  bool ok = false;
+};
+
+// Keeps the innermost file level's line while a look-ahead is undone.
+struct LineMark {
+  explicit LineMark(PpRun& pp) : pp_(pp), line_(pp.current().line), skipped_(pp.skipped) {}
+  void restore() {
+    pp_.current().line = line_;
+    pp_.skipped = skipped_;
+  }
+  PpRun& pp_;
+  uint32_t line_;
+  uint32_t skipped_;
+};
+
+// defined NAME, defined(NAME), defined((NAME)).
+Scanned replace_defined(PpRun& pp, size_t after_name) {
+  Scanned r;
+  start_scan(pp, after_name);
+  int opens = 0;
+  const Token* t = &next_token(pp, Scan::Directive);
+  while (t->is('(')) {
+    ++opens;
+    t = &next_token(pp, Scan::Directive);
+  }
+  if (t->kind != kName) {
+    if (t->kind == kEnd || t->is(')')) error(pp, 109, t->text);
+    else error(pp, 107);
+    return r;
+  }
+  const bool known = pp.macros.find(t->text) != nullptr;
+  r.end = t->end;
+  for (int i = 0; i < opens; ++i) {
+    t = &next_token(pp, Scan::Directive);
+    if (!t->is(')')) {
+      error(pp, 123);
+      return r;
+    }
+    r.end = t->end;
+  }
+  r.text = known ? "1" : "0";
+  r.ok = true;
+  return r;
+}
+
+const std::string* argument_for(const std::vector<std::string>& params, const std::vector<std::string>& args,
+                                std::string_view name, bool& is_param) {
+  for (size_t i = 0; i < params.size(); ++i) {
+    if (params[i] == name) {
+      is_param = true;
+      return i < args.size() ? &args[i] : nullptr;
+    }
+  }
+  is_param = false;
+  return nullptr;
+}
+
+std::string function_value(const PpRun& pp, const Macro& m, const std::vector<std::string>& args) {
+  const std::string& v = m.value;
+  std::string out;
+  size_t i = 0;
+  auto name_end = [&](size_t k) {
+    while (k < v.size() && is_name_char(static_cast<unsigned char>(v[k]))) ++k;
+    return k;
+  };
+  auto name_start = [&](size_t k) {
+    return k < v.size() && (plat::ascii_is_alpha(static_cast<unsigned char>(v[k])) || v[k] == '_');
+  };
+  while (i < v.size()) {
+    unsigned char c = static_cast<unsigned char>(v[i]);
+    if (c == '#' && i + 1 < v.size() && v[i + 1] == '#') {
+      i += 2;
+      continue;
+    }
+    if (c == '#') {
+      size_t j = i + 1;
+      while (j < v.size() && (v[j] == ' ' || v[j] == '\t')) ++j;
+      if (name_start(j)) {
+        size_t e = name_end(j);
+        bool is_param = false;
+        const std::string* arg = argument_for(m.params, args, std::string_view(v).substr(j, e - j), is_param);
+        if (is_param) out += quoted(arg ? *arg : std::string());
+        else out.append(v, i, e - i);
+        i = e;
+        continue;
+      }
+      out += '#';
+      ++i;
+      continue;
+    }
+    if (name_start(i)) {
+      size_t e = name_end(i);
+      bool is_param = false;
+      const std::string* arg = argument_for(m.params, args, std::string_view(v).substr(i, e - i), is_param);
+      if (is_param) {
+        if (arg) out += *arg;
+      } else {
+        out.append(v, i, e - i);
+      }
+      i = e;
+      continue;
+    }
+    if (plat::ascii_is_digit(c)) {
+      size_t e = name_end(i);
+      out.append(v, i, e - i);
+      i = e;
+      continue;
+    }
+    if (double_byte_at(pp, v, i)) {
+      out.append(v, i, 2);
+      i += 2;
+      continue;
+    }
+    out += static_cast<char>(c);
+    ++i;
+  }
+  return out;
+}
+
+// The argument list of a function macro, from its "(" on; the text that
+// replaces the name and the list.
+Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
+  Scanned r;
+  start_scan(pp, after_name);
+  const Token* t = &next_token(pp, Scan::Argument);
+  while (t->kind == kBlank) t = &next_token(pp, Scan::Argument);
+  if (!t->is('(')) {
+    error(pp, 122, t->text);
+    return r;
+  }
+  std::vector<std::string> args;
+  std::string cur;
+  bool cut = false;
+  int depth = 0;
+  auto finish_argument = [&]() {
+    while (!cur.empty() && cur.back() == ' ') cur.pop_back();
+    args.push_back(std::move(cur));
+    cur.clear();
+    cut = false;
+  };
+  auto skip_blanks = [&]() {
+    t = &next_token(pp, Scan::Argument);
+    while (t->kind == kBlank) t = &next_token(pp, Scan::Argument);
+  };
+  skip_blanks();
+  if (t->is(')')) {
+    r.end = t->end;
+  } else {
+    for (;;) {
+      if (t->kind == kEnd) {
+        error(pp, 123);
+        return r;
+      }
+      if (depth == 0 && (t->is(',') || t->is(')'))) {
+        bool empty = cur.find_first_not_of(' ') == std::string::npos;
+        if (empty) {
+          error(pp, 107);
+          return r;
+        }
+        finish_argument();
+        if (t->is(')')) {
+          r.end = t->end;
+          break;
+        }
+        skip_blanks();
+        continue;
+      }
+      if (t->is('(')) ++depth;
+      if (t->is(')')) --depth;
+      std::string_view piece = t->kind == kBlank ? std::string_view(" ") : std::string_view(t->text);
+      if (!(t->kind == kBlank && !cur.empty() && cur.back() == ' ')) {
+        if (cur.size() + piece.size() > kMaxArgument) {
+          if (!cut) warning(pp, 131);
+          cut = true;
+        } else if (!cut) {
+          cur += piece;
+        }
+      }
+      t = &next_token(pp, Scan::Argument);
+    }
+  }
+  if (args.size() > m.params.size()) warning(pp, 120, 1, m.name);
+  else if (args.size() < m.params.size()) warning(pp, 121);
+  r.text = function_value(pp, m, args);
+  if (r.text.size() >= kMaxLine) {
+    error(pp, 132);
+    return r;
+  }
+  r.ok = true;
+  return r;
+}
+
+// Looks the name token up and replaces it in the line: true when the line
+// was changed and scanning starts again at the replacement; false with the
+// scan after the name and the name token in pp.tok.
+bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
+  const Token name_tok = pp.tok;
+  std::string_view name = name_tok.text;
+  if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
+
+  std::string repl;
+  bool have = false;
+  bool handled = false;
+  if (Level* call = pp.macro_level()) {
+    for (const Argument& a : call->args) {
+      if (a.param == name) {
+        handled = true;
+        if (a.text) {
+          repl = *a.text;
+          have = true;
+        }
+        break;
+      }
+    }
+    if (!handled) {
+      for (const std::string& local : call->locals) {
+        if (local == name) {
+          handled = true;
+          char serial[16];
+          std::snprintf(serial, sizeof serial, "__%05u", call->serial);
+          repl.assign(serial);
+          repl += local;
+          have = true;
+          break;
+        }
+      }
+    }
+  }
+  const Macro* m = handled ? nullptr : pp.macros.find(name);
+  if (m && m->kind == MacroKind::Block) m = nullptr;
+  if (!have && !m) return false;
+
+  if (replacements >= kMaxReplacements) {
+    error(pp, 115, std::string(name));
+    stopped = true;
+    return false;
+  }
+
+  size_t end = name_tok.end;
+  if (m) {
+    if (m->builtin == kDefined || m->kind == MacroKind::Function) {
+      LineMark mark(pp);
+      Scanned s = m->builtin == kDefined ? replace_defined(pp, name_tok.end) : replace_function(pp, *m, name_tok.end);
+      if (!s.ok) {
+        // Nothing more of this line is replaced; it goes out as written.
+        mark.restore();
+        stopped = true;
+        pp.tok = name_tok;
+        start_scan(pp, name_tok.end);
+        return false;
+      }
+      repl = std::move(s.text);
+      end = s.end;
+    } else {
+      repl = m->builtin != kUser ? builtin_value(pp, *m) : without_joins(m->value);
+    }
+  }
+
+  const size_t start = name_tok.start;
+  const size_t new_size = pp.line.size() - (end - start) + repl.size();
+  ++replacements;
+  if (new_size >= kMaxLine) {
+    error(pp, 132);
+    stopped = true;
+    if (start + repl.size() >= kMaxLine) {
+      // The replacement itself does not fit: the name stays.
+      pp.tok = name_tok;
+      start_scan(pp, name_tok.end);
+      return false;
+    }
+    pp.line.replace(start, end - start, repl);
+    pp.line.resize(kMaxOutput);
+  } else {
+    pp.line.replace(start, end - start, repl);
+  }
+  start_scan(pp, start);
+  return true;
+}
+
+// Copies the token to the output; false when the output is full.
+bool emit_token(PpRun& pp) {
+  const Token& t = pp.tok;
+  std::string_view piece = t.text;
+  if (t.kind == kBlank && !pp.set.keep_comments) piece = t.value == 1 ? "" : " ";
+  if (pp.out.size() + piece.size() > kMaxOutput) {
+    error(pp, 132);
+    return false;
+  }
+  pp.out += piece;
+  return true;
+}
+
+}  // namespace
+
+void replace_names(PpRun& pp, size_t from, bool first_verbatim) {
+  pp.out.assign(pp.line, 0, from);
+  start_scan(pp, from);
+  int replacements = 0;
+  bool stopped = false;
+  bool first_name = true;
+  for (;;) {
+    next_token(pp, Scan::Line);
+    if (pp.tok.kind == kEnd) break;
+    if (pp.tok.kind == kName) {
+      const bool verbatim = first_verbatim && first_name;
+      first_name = false;
+      if (!stopped && !verbatim && try_replace(pp, replacements, stopped)) continue;
+    }
+    if (!emit_token(pp)) break;
+  }
+}
+
+}  // namespace qasm::pp

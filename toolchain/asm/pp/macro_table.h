@@ -1,0 +1,50 @@
+// The preprocessor's macro table: 701 hash buckets, each a chain in the
+// order its entries were made, with a one-entry cache for repeated
+// lookups of one name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qasm::pp {
+
+struct Body;
+
+enum class MacroKind : int { Object = 0, Function = 1, Block = 2 };
+
+// Numbers of the predefined names; 0 for a user macro.
+enum Builtin : int {
+  kUser = 0, kLine = 1, kFile = 2, kDate = 3, kTime = 4, kQasm = 5, kRegPass = 6, kCpu = 7, kDefined = 8,
+};
+
+struct Macro {
+  MacroKind kind = MacroKind::Object;
+  int builtin = kUser;
+  std::vector<std::string> params;
+  uint32_t hash = 0;
+  std::string name;
+  std::string value;
+  std::shared_ptr<const Body> body;  // block macros
+};
+
+class MacroTable {
+ public:
+  static constexpr uint32_t kBuckets = 701;
+
+  Macro* find(std::string_view name);
+  // The new entry, or nullptr when the name exists already.
+  Macro* define(MacroKind kind, std::string_view name);
+  // Removes a user entry; predefined names stay.
+  void remove(std::string_view name);
+  void remove_all_user();
+
+ private:
+  std::array<std::vector<std::unique_ptr<Macro>>, kBuckets> buckets_;
+  Macro* cache_ = nullptr;
+};
+
+}  // namespace qasm::pp

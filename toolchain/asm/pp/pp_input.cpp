@@ -1,0 +1,249 @@
+// The stack of input levels: the source, its include files and the macro
+// and repeat expansions, and the reading of logical lines from them.
+#include <cstdio>
+#include <cstdlib>
+
+#include "toolchain/asm/pp/pp_internal.h"
+
+namespace qasm::pp {
+namespace {
+
+constexpr size_t kLevelRecord = 64;  // what one level costs the statistics
+
+// True when the last byte of the text is the second byte of a double-byte
+// character.
+bool ends_in_trail_byte(const PpRun& pp, const std::string& text) {
+  size_t i = 0;
+  size_t last = std::string::npos;
+  while (i < text.size()) {
+    last = i;
+    i += double_byte_at(pp, text, i) ? 2 : 1;
+  }
+  return last != std::string::npos && last + 1 < text.size();
+}
+
+uint32_t physical_lines_of(const std::string& body_line) {
+  uint32_t n = 1;
+  for (size_t i = 0; i + 1 < body_line.size(); ++i)
+    if (body_line[i] == kJoinFeed && body_line[i + 1] == kJoinMark) ++n;
+  return n;
+}
+
+std::FILE* open_for_reading(PpRun& pp, const std::string& name) {
+  std::FILE* f = std::fopen(name.c_str(), "rb");
+  if (!f) fatal(pp, 904, name);
+  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+  return f;
+}
+
+// One physical line from a file, without its line end ("\n" or "\r\n");
+// false at the end of the file.
+bool read_physical(std::FILE* f, std::string& text, bool& had_end) {
+  text.clear();
+  had_end = false;
+  int c;
+  while ((c = getc_unlocked(f)) != EOF) {
+    if (c == '\n') {
+      had_end = true;
+      break;
+    }
+    text += static_cast<char>(c);
+  }
+  if (c == EOF && text.empty()) return false;
+  if (had_end && !text.empty() && text.back() == '\r') text.pop_back();
+  return true;
+}
+
+int read_file_line(PpRun& pp, Level& lv) {
+  if (lv.end_reached) return -1;
+  lv.line_base += lv.physical;
+  lv.line = lv.line_base;
+  lv.physical = 0;
+  std::string piece;
+  bool any = false;
+  while (pp.line.size() < kMaxLine) {
+    bool had_end = false;
+    if (!read_physical(lv.file, piece, had_end)) {
+      lv.end_reached = true;
+      if (!any) return -1;
+      break;
+    }
+    if (!had_end) lv.end_reached = true;
+    any = true;
+    ++lv.physical;
+    const size_t room = kMaxLine - pp.line.size();
+    const bool continued = had_end && !piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece);
+    if (piece.size() + (continued ? 1 : 0) > room) {
+      pp.line.append(piece, 0, room);
+      pp.overflow = true;
+      break;
+    }
+    if (!continued) {
+      pp.line += piece;
+      break;
+    }
+    piece.back() = kJoinFeed;
+    pp.line += piece;
+    pp.line += kJoinMark;
+  }
+  if (pp.overflow) error(pp, 133);
+  return static_cast<int>(pp.line.size());
+}
+
+int read_body_line(PpRun& pp, Level& lv) {
+  lv.physical = 0;
+  if (lv.offset >= lv.body->lines.size()) return -1;
+  pp.line = lv.body->lines[lv.offset++];
+  lv.physical = physical_lines_of(pp.line);
+  return static_cast<int>(pp.line.size());
+}
+
+void set_expanding_from_current(PpRun& pp) {
+  pp.expanding = !pp.levels.empty() && pp.current().kind != LevelKind::File;
+}
+
+}  // namespace
+
+Level* PpRun::file_level() {
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+    if (it->kind == LevelKind::File) return &*it;
+  return nullptr;
+}
+
+Level* PpRun::macro_level() {
+  for (auto it = levels.rbegin(); it != levels.rend(); ++it)
+    if (it->kind == LevelKind::MacroCall) return &*it;
+  return nullptr;
+}
+
+void open_source(PpRun& pp, const std::string& name) {
+  Level lv;
+  lv.kind = LevelKind::File;
+  lv.file = open_for_reading(pp, name);
+  lv.name = name;
+  pp.area.take_malloc(kLevelRecord);
+  pp.levels.push_back(std::move(lv));
+  pp.expanding = false;
+}
+
+int read_line(PpRun& pp) {
+  pp.line.clear();
+  pp.overflow = false;
+  Level& lv = pp.current();
+  int n = lv.kind == LevelKind::File ? read_file_line(pp, lv) : read_body_line(pp, lv);
+  if (n >= 0) pp.statement_lines += lv.physical;
+  return n;
+}
+
+void push_include(PpRun& pp, const std::string& name, uint8_t depth) {
+  Level lv;
+  lv.kind = LevelKind::File;
+  lv.file = open_for_reading(pp, name);
+  lv.name = name;
+  lv.include_depth = depth;
+  pp.area.take_malloc(kLevelRecord + name.size() + 1);
+  pp.levels.push_back(std::move(lv));
+  pp.expanding = false;
+}
+
+namespace {
+
+Level& push_expansion(PpRun& pp, LevelKind kind, std::shared_ptr<const Body> body) {
+  if (pp.current().kind == LevelKind::File) {
+    Level& f = pp.current();
+    f.line = f.line_base + (f.physical ? f.physical - 1 : 0);
+  }
+  Level lv;
+  lv.kind = kind;
+  lv.include_depth = pp.current().include_depth;
+  lv.body = std::move(body);
+  pp.area.take_malloc(kLevelRecord);
+  pp.levels.push_back(std::move(lv));
+  open_expansion_file(pp);
+  pp.expanding = true;
+  return pp.levels.back();
+}
+
+}  // namespace
+
+void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body,
+                     const std::string& name) {
+  for (const Argument& a : args) pp.area.take_malloc(a.text ? a.text->size() + 1 : 0);
+  Level& lv = push_expansion(pp, LevelKind::MacroCall, std::move(body));
+  lv.args = std::move(args);
+  lv.serial = pp.serial++;
+  lv.macro_name = name;
+  ++pp.macro_depth;
+}
+
+void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body) {
+  Level& lv = push_expansion(pp, LevelKind::Repeat, std::move(body));
+  lv.remaining = remaining;
+}
+
+bool pop_level(PpRun& pp) {
+  Level& lv = pp.current();
+  if (lv.open_groups > 0) {
+    error(pp, 137);
+    lv.open_groups = 0;
+  }
+  if (pp.comment_open) {
+    warning(pp, 124);
+    if (pp.set.keep_comments) write_line(pp, "*/");
+    pp.comment_open = false;
+  }
+  flush_diagnostics(pp);
+
+  const bool enclosing_is_file = pp.levels.size() >= 2 && pp.levels[pp.levels.size() - 2].kind == LevelKind::File;
+  switch (lv.kind) {
+    case LevelKind::File: {
+      std::fclose(lv.file);
+      lv.file = nullptr;
+      const uint8_t depth = lv.include_depth;
+      if (depth > 0) write_include_end(pp, depth);
+      pp.levels.pop_back();
+      if (!pp.file_level()) {
+        pp.levels.clear();
+        return true;
+      }
+      break;
+    }
+    case LevelKind::MacroCall:
+      if (enclosing_is_file) write_expansion_end(pp);
+      pp.levels.pop_back();
+      --pp.macro_depth;
+      break;
+    case LevelKind::Repeat:
+      if (lv.remaining > 0) {
+        lv.offset = 0;
+        --lv.remaining;
+        return false;
+      }
+      if (enclosing_is_file) write_expansion_end(pp);
+      pp.levels.pop_back();
+      break;
+  }
+  set_expanding_from_current(pp);
+  return false;
+}
+
+void end_expansion(PpRun& pp) {
+  Level& lv = pp.current();
+  lv.open_groups = 0;
+  lv.remaining = 0;
+  lv.offset = lv.body ? lv.body->lines.size() : 0;
+  write_pending_counts(pp);
+  pop_level(pp);
+}
+
+void rewind_line_count(PpRun& pp) {
+  if (pp.current().kind == LevelKind::File) pp.current().line = pp.current().line_base;
+}
+
+void free_levels(PpRun& pp) {
+  for (Level& lv : pp.levels)
+    if (lv.file) std::fclose(lv.file);
+  pp.levels.clear();
+}
+
+}  // namespace qasm::pp

@@ -1,0 +1,147 @@
+// The services the preprocessor's modules offer one another: diagnostics,
+// input levels, output and markers, the scanners, the expression
+// evaluator, the macro processor and the directives.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolchain/asm/pp/pp_state.h"
+
+namespace qasm::pp {
+
+using OptText = std::optional<std::string>;
+
+// Diagnostics at the innermost file level's name and current line; each
+// is also kept for the line's ";E>" markers.
+void error(PpRun& pp, int number, const OptText& insert = {});
+void warning(PpRun& pp, int number, int level = 1, const OptText& insert = {});
+[[noreturn]] void fatal(PpRun& pp, int number, const OptText& insert = {});
+// Fatal 901 when the constant area cannot take the bytes.
+void take_const(PpRun& pp, size_t bytes, const char* routine);
+
+// ---- Input levels (pp_input.cpp)
+void open_source(PpRun& pp, const std::string& name);
+// Reads the next logical line of the current level into pp.line: its
+// length, or -1 when the level is exhausted.
+int read_line(PpRun& pp);
+void push_include(PpRun& pp, const std::string& name, uint8_t depth);
+void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body,
+                     const std::string& name);
+void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body);
+// Ends the current level; true when it was the source (pass 1 ends).
+bool pop_level(PpRun& pp);
+// Ends an expansion level at once (#EXITM).
+void end_expansion(PpRun& pp);
+// Puts the innermost file level's line back to the first physical line of
+// the current logical line, before the line is scanned again.
+void rewind_line_count(PpRun& pp);
+void free_levels(PpRun& pp);
+
+// ---- Output (pp_output.cpp)
+// The text with its continuation pairs written as backslash and line end.
+std::string external_form(std::string_view text);
+void write_line(PpRun& pp, std::string_view text);
+void write_empty_lines(PpRun& pp, uint32_t n);
+void write_pending_counts(PpRun& pp);
+void add_skipped(PpRun& pp, uint32_t n);
+void account_directive_lines(PpRun& pp, uint32_t n);
+void write_skip_marker(PpRun& pp, uint32_t n);
+void write_call_marker(PpRun& pp, uint32_t n);
+void write_expansion_begin(PpRun& pp);
+void write_expansion_end(PpRun& pp);
+void write_include_begin(PpRun& pp, uint8_t depth, const std::string& path);
+void write_include_end(PpRun& pp, uint8_t depth);
+void write_line_setting(PpRun& pp, uint32_t lines, uint32_t number, const std::string& name);
+void flush_diagnostics(PpRun& pp);
+void open_expansion_file(PpRun& pp);
+
+// ---- Scanners (pp_scan.cpp)
+void start_scan(PpRun& pp, size_t pos = 0);
+const Token& next_token(PpRun& pp, Scan variant);
+// Directive tokens until the line end.
+void skip_to_end(PpRun& pp);
+// After a directive's last argument: warning 134 once for a further token.
+void expect_end(PpRun& pp);
+// Offset just after the "*/" that closes a comment open at the start of
+// the line, or npos.
+size_t comment_close(const PpRun& pp, size_t from);
+bool double_byte_at(const PpRun& pp, const std::string& text, size_t i);
+bool is_name_char(unsigned char c);
+
+// ---- Expressions (pp_expr.cpp)
+struct Value {
+  uint32_t value = 0;
+  bool is_signed = false;
+};
+// Evaluates directive tokens from the scan position; the token that ended
+// the expression stays in pp.tok. On an error the rest of the line is
+// dropped and the value is 0.
+Value evaluate(PpRun& pp);
+// The same, then warning 134 for a token after the expression.
+Value evaluate_line(PpRun& pp);
+
+// ---- Macros (macro_define.cpp, macro_replace.cpp, macro_call.cpp)
+void init_macros(PpRun& pp);
+// Replaces the names of pp.line from offset from; the result, the text
+// before from included, is left in pp.out.
+void replace_names(PpRun& pp, size_t from, bool first_verbatim);
+// The block macro the line's first token names, or nullptr.
+const Macro* macro_call_target(PpRun& pp);
+void expand_macro_call(PpRun& pp, const Macro& macro);
+
+void on_define(PpRun& pp);
+void on_undef(PpRun& pp);
+void on_purge(PpRun& pp);
+void on_set(PpRun& pp);
+void on_macro(PpRun& pp);
+void on_repeat(PpRun& pp);
+void on_endm(PpRun& pp);
+void on_exitm(PpRun& pp);
+void on_local(PpRun& pp);
+
+// ---- Directives (directives.cpp, conditionals.cpp, include.cpp)
+enum DirType : int {
+  kTypeInclude = 1, kTypeDefine = 2, kTypeUndef = 3, kTypeIf = 4, kTypeIfdef = 5, kTypeIfndef = 6,
+  kTypeElse = 7, kTypeElif = 8, kTypeEndif = 9, kTypeMacro = 10, kTypeRepeat = 11, kTypeLocal = 12,
+  kTypeExitm = 13, kTypeEndm = 14, kTypeSet = 15, kTypeLine = 16, kTypePurge = 17, kTypeError = 18,
+  kTypePragma = 19,
+};
+
+struct DirectiveRow {
+  const char* name;
+  int expand;   // 0 as written; 1 the rest replaced; 2 the same, the first name verbatim
+  int type;
+  void (*handler)(PpRun&);
+};
+
+enum class LineClass { Empty, LoneHash, Directive, Ordinary };
+
+void sort_directives();
+// Counts the physical lines the statement took so far as directive lines.
+void account_statement(PpRun& pp);
+// Classifies pp.line; for a directive the scan stands after its name.
+LineClass classify(PpRun& pp, const DirectiveRow** row);
+// Replaces the line when the row asks for it, runs the handler and writes
+// the line's diagnostics; then skips false groups as long as one is open.
+void run_directive(PpRun& pp, const DirectiveRow& row);
+// Reads lines up to the directive that ends (or, when switching, switches)
+// the innermost group: 0 with *found set, or -1 at the end of the input.
+int skip_group(PpRun& pp, bool switching, const DirectiveRow** found);
+
+void on_if(PpRun& pp);
+void on_ifdef(PpRun& pp);
+void on_ifndef(PpRun& pp);
+void on_else(PpRun& pp);
+void on_elif(PpRun& pp);
+void on_endif(PpRun& pp);
+void on_include(PpRun& pp);
+void on_line(PpRun& pp);
+void on_error(PpRun& pp);
+void on_pragma(PpRun& pp);
+
+}  // namespace qasm::pp

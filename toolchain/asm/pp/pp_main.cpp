@@ -1,0 +1,264 @@
+// The PP phase: settings, the set-up of pass 1, its main loop over logical
+// lines, its end, and pass 2 into the preprocessed source.
+#include "toolchain/asm/pp/pp.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/fixed_texts.h"
+#include "toolchain/asm/init.h"
+#include "toolchain/asm/pp/pp_internal.h"
+#include "toolchain/asm/work_files.h"
+
+namespace qasm::pp {
+namespace {
+
+constexpr size_t kIoBuffer = 1 << 16;
+// The fixed buffers of pass 1, as the statistics count them: the work
+// buffer, the line and output buffers, the token buffer, the macro scratch
+// area and its copy buffer.
+constexpr size_t kFixedBuffers = 256 + 4096 + 4096 + 4096 + 0xFC00 + 4096;
+
+std::FILE* open_for_writing(PpRun& pp, const std::string& name) {
+  std::FILE* f = std::fopen(name.c_str(), "w");
+  if (!f) fatal(pp, 903, name);
+  std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
+  return f;
+}
+
+void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
+  if (!f) return;
+  const bool failed = std::ferror(f) != 0;
+  const bool close_failed = std::fclose(f) != 0;
+  f = nullptr;
+  if (failed || close_failed) fatal(pp, 903, name);
+}
+
+// A file the user asked for is written under a temporary name that the
+// run removes like a work file, and gets its own name only when whole.
+std::string start_user_output(PpRun& pp, int slot_number) {
+  WorkSlot& slot = pp.run.slots[slot_number];
+  const std::string target = slot.name.value_or("");
+  auto tmp = plat::make_unique_file(target + ".");
+  if (!tmp) fatal(pp, 903, target);
+  take_work_file(pp.run, slot_number, *tmp);
+  return target;
+}
+
+void finish_user_output(PpRun& pp, int slot_number, const std::string& target) {
+  WorkSlot& slot = pp.run.slots[slot_number];
+  if (!plat::replace_file(*slot.name, target)) fatal(pp, 903, target);
+  plat::unregister_cleanup_file(*slot.name);
+  slot.name = target;
+  slot.is_work_file = false;
+}
+
+// An ordinary line: names replaced, then either a macro call or one line
+// out. A block comment left open continues over the following lines.
+void handle_ordinary(PpRun& pp) {
+  rewind_line_count(pp);
+  const uint32_t skipped = pp.skipped;
+  replace_names(pp, 0, false);
+  pp.line.swap(pp.out);
+  if (const Macro* m = macro_call_target(pp)) {
+    if (pp.macro_depth < kMaxMacroDepth) {
+      // The call's lines go into its C marker, not into the skipped count.
+      pp.skipped = skipped;
+      expand_macro_call(pp, *m);
+      return;
+    }
+    error(pp, 114, m->name);
+  }
+  write_line(pp, pp.line);
+  flush_diagnostics(pp);
+  pp.comment_by_ordinary = pp.comment_open;
+}
+
+void handle_empty(PpRun& pp, LineClass cls) {
+  if (pp.set.keep_comments && cls == LineClass::Empty) write_line(pp, pp.line);
+  else add_skipped(pp, pp.statement_lines);
+  if (pp.overflow) write_pending_counts(pp);
+  flush_diagnostics(pp);
+}
+
+void pass1(PpRun& pp) {
+  for (;;) {
+    abort_check(pp.run);
+    pp.statement_lines = 0;
+    if (read_line(pp) < 0) {
+      write_pending_counts(pp);
+      if (pop_level(pp)) return;
+      continue;
+    }
+    if (pp.comment_open && pp.comment_by_ordinary) {
+      // The comment opened by an ordinary line: lines inside it are
+      // comment lines, the line where it ends is an ordinary line again.
+      if (comment_close(pp, 0) == std::string::npos) {
+        handle_empty(pp, LineClass::Empty);
+      } else {
+        pp.comment_by_ordinary = false;
+        handle_ordinary(pp);
+      }
+      continue;
+    }
+    pp.comment_by_ordinary = false;
+    const DirectiveRow* row = nullptr;
+    const LineClass cls = classify(pp, &row);
+    switch (cls) {
+      case LineClass::Empty:
+      case LineClass::LoneHash: handle_empty(pp, cls); break;
+      case LineClass::Directive: run_directive(pp, *row); break;
+      case LineClass::Ordinary: handle_ordinary(pp); break;
+    }
+  }
+}
+
+void end_pass1(PpRun& pp) {
+  if (pp.set.statistics) {
+    std::printf(fixed::kPpHeapMalloc, static_cast<unsigned long>(pp.area.malloc_total()));
+    std::printf(fixed::kPpHeapConst, static_cast<unsigned long>(pp.area.const_total()));
+  }
+  free_levels(pp);
+  AsmRun& run = pp.run;
+  if (pp.expansion) {
+    run.slots[kSlotPp8].stream = nullptr;
+    close_checked(pp, pp.expansion, pp.expansion_name);
+    if (pp.set.expansion_mode == 2) {
+      std::remove(pp.expansion_name.c_str());
+      plat::unregister_cleanup_file(pp.expansion_name);
+      run.slots[kSlotPp8].is_work_file = false;
+      run.slots[kSlotPp8].name.reset();
+    }
+  }
+  run.slots[kSlotPp5].stream = nullptr;
+  close_checked(pp, pp.first_pass, pp.set.first_pass_name);
+  if (pp.include_list) {
+    run.slots[kSlotIncludeList].stream = nullptr;
+    close_checked(pp, pp.include_list, *pp.set.include_list);
+    finish_user_output(pp, kSlotIncludeList, *pp.set.include_list);
+  }
+  pp.macros = MacroTable{};
+  pp.bodies.clear();
+}
+
+// Pass 2: the structured-control statements are not expanded yet, so the
+// first-pass file goes to the preprocessed source as it stands.
+void pass2(PpRun& pp) {
+  AsmRun& run = pp.run;
+  const bool user_output = !run.slots[kSlotPreprocessed].is_work_file;
+  const std::string target = user_output ? start_user_output(pp, kSlotPreprocessed)
+                                         : run.slots[kSlotPreprocessed].name.value_or("");
+  const std::string written = *run.slots[kSlotPreprocessed].name;
+  std::FILE* in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
+  if (!in) fatal(pp, 904, pp.set.first_pass_name);
+  run.slots[kSlotPp5].stream = in;
+  std::FILE* out = std::fopen(written.c_str(), "wb");
+  if (!out) fatal(pp, 903, target);
+  run.slots[kSlotPreprocessed].stream = out;
+  std::vector<char> buffer(kIoBuffer);
+  size_t n;
+  while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
+    if (std::fwrite(buffer.data(), 1, n, out) != n) break;
+  }
+  if (std::ferror(in)) fatal(pp, 904, pp.set.first_pass_name);
+  run.slots[kSlotPp5].stream = nullptr;
+  std::fclose(in);
+  run.slots[kSlotPreprocessed].stream = nullptr;
+  close_checked(pp, out, target);
+  if (user_output) finish_user_output(pp, kSlotPreprocessed, target);
+}
+
+}  // namespace
+
+// ---- Diagnostics of the preprocessor
+
+void error(PpRun& pp, int number, const OptText& insert) {
+  Level* f = pp.file_level();
+  pp_error(pp.run, number, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1, insert);
+}
+
+void warning(PpRun& pp, int number, int level, const OptText& insert) {
+  if (level > pp.set.warning_level) return;
+  Level* f = pp.file_level();
+  pp_warning(pp.run, number, level, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1,
+             insert);
+}
+
+void fatal(PpRun& pp, int number, const OptText& insert) {
+  free_levels(pp);
+  report_fatal(pp.run, number, insert);
+}
+
+void take_const(PpRun& pp, size_t bytes, const char* routine) {
+  if (!pp.area.take_const(bytes)) fatal(pp, 901, std::string(routine));
+}
+
+// ---- The phase
+
+void PINsetup_asm(const AsmRun& run, Settings& set) {
+  const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
+  set = Settings{};
+  set.statistics = run.heap_stats;
+  set.markers = !(pp_only && (run.is_set(kOpt_C) || !run.test_mode));
+  set.keep_comments = run.is_set(kOpt_C);
+  set.show_includes = run.is_set(kOpt_H);
+  set.expansion_mode = pp_only ? 2 : 1;
+  set.warning_level = run.value(kOpt_w);
+  set.no_command_defines = run.is_set(kOpt_undef);
+  set.undefines = run.opt(kOpt_U).chain;
+  set.defines = run.defines;
+  set.include_dirs = run.opt(kOpt_I).chain;
+  set.library_include = run.lib_dir + "include/";
+  set.environment_include = default_include_dir(run);
+  set.bang_is_operator = run.test_mode || run.value(kOpt_mnotop) != 0;
+  set.semicolon_separates = run.test_mode || run.value(kOpt_mmultiop) != 0;
+  set.radix_prefixes = true;
+  set.kanji = run.value(kOpt_kanji) == 2 ? 2 : 1;
+  // "Thu Jan 01 09:00:00 1970": month and day, the year; the time.
+  const std::string& stamp = run.time_stamp;
+  if (stamp.size() >= 24) {
+    set.date_text = stamp.substr(4, 7) + stamp.substr(20, 4);
+    set.time_text = stamp.substr(11, 8);
+  }
+  set.include_list = run.slots[kSlotIncludeList].name;
+  set.preprocessed_name = run.slots[kSlotPreprocessed].name.value_or("");
+}
+
+void PPmain(AsmRun& run) {
+  PpRun pp(run);
+  PINsetup_asm(run, pp.set);
+  sort_directives();
+  abort_check(run);
+
+  pp.area.print_blocks = pp.set.statistics;
+  take_const(pp, 4, "PINinit");
+  pp.area.take_malloc(kFixedBuffers);
+  auto first_pass = work_file_name(run.work_dir, ".st");
+  if (!first_pass) fatal(pp, 903, run.work_dir);
+  take_work_file(run, kSlotPp5, *first_pass);
+  pp.set.first_pass_name = *first_pass;
+  pp.first_pass = open_for_writing(pp, *first_pass);
+  run.slots[kSlotPp5].stream = pp.first_pass;
+  if (pp.set.include_list) {
+    start_user_output(pp, kSlotIncludeList);
+    pp.include_list = open_for_writing(pp, *run.slots[kSlotIncludeList].name);
+    run.slots[kSlotIncludeList].stream = pp.include_list;
+  }
+  take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
+  for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");
+  open_source(pp, run.sources.front());
+  init_macros(pp);
+
+  abort_check(run);
+  pass1(pp);
+  end_pass1(pp);
+  abort_check(run);
+  pass2(pp);
+}
+
+}  // namespace qasm::pp

@@ -1,0 +1,150 @@
+// The first-pass file: output lines, pending line counts and the
+// intermediate line markers that tell the front end how the output lines
+// stand for the source.
+#include <cstdio>
+
+#include "toolchain/asm/pp/pp_internal.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/work_files.h"
+
+namespace qasm::pp {
+namespace {
+
+void put(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
+
+void count_marker(PpRun& pp, char letter, uint32_t n) {
+  std::fprintf(pp.first_pass, ";%c>%u\n", letter, n);
+}
+
+}  // namespace
+
+std::string external_form(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == kJoinFeed && i + 1 < text.size() && text[i + 1] == kJoinMark) {
+      out += "\\\n";
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+void write_pending_counts(PpRun& pp) {
+  if (pp.skipped) count_marker(pp, 'S', pp.skipped);
+  if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
+  pp.skipped = pp.directive_lines = 0;
+}
+
+void write_line(PpRun& pp, std::string_view text) {
+  write_pending_counts(pp);
+  std::string line = external_form(text);
+  line += '\n';
+  put(pp.first_pass, line);
+  if (pp.expanding && pp.expansion) put(pp.expansion, line);
+}
+
+void write_empty_lines(PpRun& pp, uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i) std::fputc('\n', pp.first_pass);
+}
+
+void add_skipped(PpRun& pp, uint32_t n) {
+  if (pp.set.markers) pp.skipped += n;
+  else write_empty_lines(pp, n);
+}
+
+void account_directive_lines(PpRun& pp, uint32_t n) {
+  if (pp.skipped) {
+    count_marker(pp, 'S', pp.skipped);
+    pp.skipped = 0;
+  }
+  if (!pp.expanding) {
+    if (pp.set.markers) pp.directive_lines += n;
+    else write_empty_lines(pp, n);
+    return;
+  }
+  // Inside an expansion a directive leaves a trace only when it has
+  // diagnostics to attach.
+  if (pp.run.pending.entries().empty()) return;
+  write_pending_counts(pp);
+  write_empty_lines(pp, n);
+  if (pp.expansion) {
+    std::string line = external_form(pp.line);
+    line += '\n';
+    put(pp.expansion, line);
+  }
+}
+
+void write_skip_marker(PpRun& pp, uint32_t n) {
+  if (n == 0 || pp.expanding) return;
+  write_pending_counts(pp);
+  if (pp.set.markers) count_marker(pp, 'X', n);
+  else write_empty_lines(pp, n);
+}
+
+void write_call_marker(PpRun& pp, uint32_t n) {
+  write_pending_counts(pp);
+  if (pp.set.markers) count_marker(pp, 'C', n);
+  else write_empty_lines(pp, n);
+}
+
+void write_expansion_begin(PpRun& pp) {
+  if (!pp.set.markers) return;
+  write_pending_counts(pp);
+  std::fprintf(pp.first_pass, ";A>\"%s\"\n", pp.expansion_name.c_str());
+}
+
+void write_expansion_end(PpRun& pp) {
+  if (!pp.set.markers) return;
+  write_pending_counts(pp);
+  std::fputs(";B>\n", pp.first_pass);
+}
+
+void write_include_begin(PpRun& pp, uint8_t depth, const std::string& path) {
+  if (!pp.set.markers) return;
+  if (pp.skipped) count_marker(pp, 'S', pp.skipped);
+  if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
+  else count_marker(pp, 'S', 0);
+  pp.skipped = pp.directive_lines = 0;
+  std::fprintf(pp.first_pass, ";I>%u,\"%s\"\n", depth, path.c_str());
+}
+
+void write_include_end(PpRun& pp, uint8_t depth) {
+  if (!pp.set.markers) return;
+  write_pending_counts(pp);
+  std::fprintf(pp.first_pass, ";J>%u\n", depth);
+}
+
+void write_line_setting(PpRun& pp, uint32_t lines, uint32_t number, const std::string& name) {
+  write_pending_counts(pp);
+  // Without markers the directive's lines still keep one output line per
+  // source line.
+  if (pp.set.markers) std::fprintf(pp.first_pass, ";N>%u,%u,%s\n", lines, number, name.c_str());
+  else write_empty_lines(pp, lines);
+}
+
+void flush_diagnostics(PpRun& pp) {
+  // The diagnostics follow the record of their line, so a pending count
+  // that stands for that line goes out first.
+  if (pp.set.markers && !pp.run.pending.entries().empty()) write_pending_counts(pp);
+  pp.run.pending.flush([&](const msg::PendingDiagnostic& d) {
+    if (!pp.set.markers) return;
+    std::fprintf(pp.first_pass, ";E>%c,%u,%u,%s\n", d.severity == msg::kError ? 'E' : 'W',
+                 static_cast<unsigned>(d.key), static_cast<unsigned>(d.line), d.detail.value_or("").c_str());
+  });
+}
+
+void open_expansion_file(PpRun& pp) {
+  if (pp.expansion) return;
+  auto name = work_file_name(pp.run.work_dir, ".m");
+  if (!name) fatal(pp, 903, pp.run.work_dir);
+  take_work_file(pp.run, kSlotPp8, *name);
+  pp.expansion_name = *name;
+  pp.expansion = std::fopen(name->c_str(), "w");
+  if (!pp.expansion) fatal(pp, 903, *name);
+  pp.run.slots[kSlotPp8].stream = pp.expansion;
+}
+
+}  // namespace qasm::pp

@@ -1,0 +1,155 @@
+// The preprocessor's run state: settings, the stack of input levels, the
+// line and output buffers, the pending line counts, the scanner, the macro
+// table and the conditional state. One lives for each pass 1.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/pp/macro_table.h"
+#include "toolchain/asm/pp/pp_area.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::pp {
+
+constexpr size_t kLineBuffer = 4096;        // the logical line holds at most 4095 characters
+constexpr size_t kMaxLine = kLineBuffer - 1;
+constexpr size_t kMaxOutput = 4094;
+constexpr size_t kBodyLimit = 0xFC00;       // the scratch area a body is collected in
+constexpr int kMaxReplacements = 255;
+constexpr int kMaxMacroDepth = 255;
+constexpr int kMaxIncludeDepth = 8;
+
+// Inside a logical line a continued physical line ends in this pair: the
+// backslash became a line feed and the line end the byte 0x01.
+constexpr char kJoinFeed = '\n';
+constexpr char kJoinMark = '\x01';
+
+struct Settings {
+  bool markers = true;
+  bool keep_comments = false;
+  bool show_includes = false;
+  int expansion_mode = 1;          // 2: the expansion file is deleted after pass 1
+  int warning_level = 2;
+  bool no_command_defines = false;
+  std::vector<std::string> undefines;
+  std::vector<Define> defines;
+  std::vector<std::string> include_dirs;
+  std::string library_include;
+  std::string environment_include;
+  bool bang_is_operator = true;    // else '!' starts a comment
+  bool semicolon_separates = true; // else ';' starts a comment
+  bool radix_prefixes = true;
+  int kanji = 1;
+  std::string date_text;           // "Jan 01 1970"
+  std::string time_text;           // "09:00:00"
+  std::optional<std::string> include_list;
+  std::string first_pass_name;
+  std::string preprocessed_name;
+  bool statistics = false;
+};
+
+enum class LevelKind : int { File = 0, MacroCall = 1, Repeat = 2 };
+
+// A block-macro or repeat body: its logical lines as read, continuation
+// pairs included.
+struct Body {
+  std::vector<std::string> lines;
+  size_t bytes = 0;
+  std::vector<std::string> params;
+};
+
+struct Argument {
+  std::string param;
+  std::optional<std::string> text;  // none: the call gave no argument
+};
+
+struct Level {
+  LevelKind kind = LevelKind::File;
+  bool end_reached = false;
+  uint8_t include_depth = 0;
+  uint32_t physical = 0;     // physical lines of the last logical line
+  int open_groups = 0;
+
+  // File level.
+  std::FILE* file = nullptr;
+  std::string name;          // changed by #LINE
+  uint32_t line_base = 1;    // first physical line of the current logical line
+  uint32_t line = 1;         // physical line being scanned
+
+  // Macro-call and repeat levels.
+  std::shared_ptr<const Body> body;
+  size_t offset = 0;
+  std::vector<Argument> args;
+  std::vector<std::string> locals;
+  uint32_t serial = 0;
+  uint64_t remaining = 0;    // repetitions still to come
+  std::string macro_name;
+};
+
+enum TokenKind : int {
+  kName = 1, kString = 2, kNumber = 3, kCharConst = 4, kBreak = 9, kEnd = 10,
+  kShl = 19, kShr = 20, kLe = 21, kGe = 22, kEq = 23, kNe = 24, kAndAnd = 25, kOrOr = 26,
+  kBlank = 32, kDoubleByte = 127,
+};
+
+struct Token {
+  int kind = kEnd;
+  uint32_t value = 0;
+  std::string text;
+  size_t start = 0;          // offsets of the token in the line buffer
+  size_t end = 0;
+  bool is(char c) const { return kind == static_cast<unsigned char>(c); }
+};
+
+enum class Scan { LineStart, Line, Argument, Directive, Text, IncludeName };
+
+struct PpRun {
+  explicit PpRun(AsmRun& r) : run(r) {}
+  AsmRun& run;
+  Settings set;
+
+  // Input.
+  std::vector<Level> levels;          // back() is the current level
+  int macro_depth = 0;
+  std::string line;                   // the logical line
+  bool overflow = false;
+  uint32_t statement_lines = 0;       // physical lines taken by the statement being processed
+
+  // Output.
+  std::string out;
+  uint32_t skipped = 0;               // pending S count
+  uint32_t directive_lines = 0;       // pending M count
+  bool expanding = false;
+  uint32_t serial = 1;
+  std::FILE* first_pass = nullptr;
+  std::FILE* expansion = nullptr;
+  std::string expansion_name;
+  std::FILE* include_list = nullptr;
+
+  // Scanner.
+  size_t pos = 0;
+  bool at_end = false;
+  bool comment_open = false;
+  bool comment_by_ordinary = false;   // the open comment began in an ordinary line
+  bool in_directive = false;          // enables warnings 126 and 130
+  Token tok;
+
+  // Macros and conditions.
+  MacroTable macros;
+  bool skipping = false;
+  std::vector<std::shared_ptr<Body>> bodies;
+
+  PpArea area;
+
+  Level& current() { return levels.back(); }
+  // The innermost file level and macro-call level, or nullptr.
+  Level* file_level();
+  Level* macro_level();
+};
+
+}  // namespace qasm::pp
