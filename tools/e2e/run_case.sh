@@ -17,9 +17,14 @@
 #   expect/   optional files that must exist afterwards with this content
 #   absent    optional names or glob patterns of files that must not exist
 #             afterwards
+#   filter    optional sed -E script applied to standard output and to the
+#             outputs named in expect/ before they are compared, for names
+#             the run makes up (work files); @WORK@ stands for the run's
+#             folder
 # The tool runs in a fresh folder with TMP pointing into it. With
-# M513_RECORD=1 the case's stdout and exit are rewritten from the run, for
-# making a new case (read what it recorded before committing it).
+# M513_RECORD=1 the case's stdout, exit and the files already in expect/
+# are rewritten from the run, for making a new case (read what it recorded
+# before committing it).
 set -u
 tool=$1
 case_dir=$2
@@ -49,10 +54,27 @@ done < "$case_dir/args"
 (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
 code=$?
 
+# Outputs are compared after the case's filter, when it has one.
+filtered() {
+  if [ -f "$case_dir/filter" ]; then
+    sed -E -f <(sed "s#@WORK@#$work#g" "$case_dir/filter") "$1"
+  else
+    cat "$1"
+  fi
+}
+
 if [ -n "${M513_RECORD-}" ]; then
-  [ -f "$case_dir/stdout.re" ] || cp "$work/.stdout" "$case_dir/stdout"
+  [ -f "$case_dir/stdout.re" ] || filtered "$work/.stdout" > "$case_dir/stdout"
   echo "$code" > "$case_dir/exit"
+  if [ -d "$case_dir/expect" ]; then
+    while IFS= read -r f; do
+      rel=${f#"$case_dir/expect/"}
+      [ -f "$work/$rel" ] && filtered "$work/$rel" > "$f"
+    done < <(find "$case_dir/expect" -type f | sort)
+  fi
 fi
+
+filtered "$work/.stdout" > "$work/.stdout.filtered"
 
 fail=0
 want_code=$(cat "$case_dir/exit")
@@ -62,7 +84,7 @@ if [ "$code" != "$want_code" ]; then
 fi
 if [ -f "$case_dir/stdout.re" ]; then
   mapfile -t want < "$case_dir/stdout.re"
-  mapfile -t got < "$work/.stdout"
+  mapfile -t got < "$work/.stdout.filtered"
   if [ "${#want[@]}" != "${#got[@]}" ]; then
     echo "standard output has ${#got[@]} lines, expected ${#want[@]}"
     fail=1
@@ -73,9 +95,9 @@ if [ -f "$case_dir/stdout.re" ]; then
       fail=1
     fi
   done
-elif ! cmp -s "$work/.stdout" "$case_dir/stdout"; then
+elif ! cmp -s "$work/.stdout.filtered" "$case_dir/stdout"; then
   echo "standard output differs:"
-  diff "$case_dir/stdout" "$work/.stdout" | head -40
+  diff "$case_dir/stdout" "$work/.stdout.filtered" | head -40
   fail=1
 fi
 if [ -d "$case_dir/expect" ]; then
@@ -84,9 +106,9 @@ if [ -d "$case_dir/expect" ]; then
     if [ ! -f "$work/$rel" ]; then
       echo "missing output $rel"
       fail=1
-    elif ! cmp -s "$f" "$work/$rel"; then
+    elif ! cmp -s "$f" <(filtered "$work/$rel"); then
       echo "output $rel differs:"
-      diff "$f" "$work/$rel" | head -40
+      diff "$f" <(filtered "$work/$rel") | head -40
       fail=1
     fi
   done < <(find "$case_dir/expect" -type f | sort)

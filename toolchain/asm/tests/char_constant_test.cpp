@@ -1,0 +1,41 @@
+#include "toolchain/asm/char_constant.h"
+
+#include <gtest/gtest.h>
+
+namespace qasm {
+namespace {
+
+struct EscapeCase {
+  const char* text;
+  const char* bytes;
+  size_t length;
+};
+
+TEST(CharConstant, Escapes) {
+  const EscapeCase cases[] = {
+      {R"(\n\t\b\r\f)", "\x0A\x09\x08\x0D\x0C", 5},
+      {R"(\\\'\"\a\v\?)", "\\'\"\x07\x0B?", 6},
+      {R"(\x41\x4g)", "A\x04g", 3},
+      {R"(\101\0\7777)", "A\0\xFF" "7", 4},
+      {R"(\q)", "q", 1},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(apply_escapes(c.text, kKanjiSjis), std::string(c.bytes, c.length)) << c.text;
+}
+
+TEST(CharConstant, DoubleByteTrailIsNoEscape) {
+  // The second byte of this Shift-JIS character is a backslash code.
+  const std::string sjis = "\x95\x5C" "n";
+  EXPECT_EQ(apply_escapes(sjis, kKanjiSjis), sjis);
+}
+
+TEST(CharConstant, PacksFirstByteHighest) {
+  CharValue v = character_value("ABCD", kKanjiSjis);
+  EXPECT_EQ(v.value, 0x41424344u);
+  EXPECT_TRUE(v.fits());
+  EXPECT_EQ(character_value(R"(\n)", kKanjiSjis).value, 0x0Au);
+  EXPECT_FALSE(character_value("ABCDE", kKanjiSjis).fits());
+}
+
+}  // namespace
+}  // namespace qasm
