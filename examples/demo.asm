@@ -1,15 +1,25 @@
 ; A small program for the Z4QN-16 family: sums a table of words.
+#define COUNT 4
+#macro ADDTAB reg, n
+#local again
+        MOV     reg,#n
+again:
+        ADDW    A,@RW1+
+        DBNZ    reg,again
+#endm
         .PROGRAM demo
         .SECTION CODE,CODE
 start:
         MOVW    A,#0
         MOVW    RW1,#table
-        MOV     R0,#4
-loop:
-        ADDW    A,@RW1+
-        DBNZ    R0,loop
+        ADDTAB  R0,COUNT
         RETP
         .SECTION CONST,CONST
 table:
-        .DATA.W 1,2,3,4
+#repeat COUNT
+        .DATA.W __LINE__
+#endm
+#ifdef __CPU_KQ51339__
+        .DATA.W 0FFFFH          ; the chip's own end mark
+#endif
         .END

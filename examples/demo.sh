@@ -1,14 +1,20 @@
 #!/bin/sh
-# Runs the built assembler on the bundled example and shows what it prints.
+# Runs the built assembler on the bundled example in a scratch folder of the
+# build tree and shows what it prints and the preprocessed source it writes.
 BUILD=${BUILD:-build}
 here=$(cd "$(dirname "$0")" && pwd)
 qasm=$(cd "$BUILD/bin" && pwd)/qasm513s || exit 1
+work=$BUILD/demo
+mkdir -p "$work" && cp "$here/demo.asm" "$work/" || exit 1
 run() {
   echo "\$ qasm513s $*"
-  (cd "$here" && "$qasm" "$@")
+  (cd "$work" && "$qasm" "$@")
   echo "(exit code $?)"
   echo
 }
 run -V -cmsg -cpu KQ51339 demo.asm
-run -cpu KQ51339 -w 5 demo.asm
+run -P -cpu KQ51339 demo.asm
+echo "--- demo.as, the preprocessed source:"
+cat "$work/demo.as"
+echo
 run -cpu KQ99999 demo.asm
