@@ -88,7 +88,7 @@ Scanned replace_defined(PpRun& pp, size_t after_name) {
     }
     r.end = t->end;
   }
-  r.text = known ? "1" : "0";
+  r.text.assign(1, known ? '1' : '0');
   r.ok = true;
   return r;
 }

@@ -195,8 +195,9 @@ Value Evaluator::run() {
       fail(105, t.text);
       break;
     }
-    if (cls == Cls::Close && open_parens_ == 0) cls = Cls::End;  // belongs to the text around
     const bool after_operand = prev_ == Prev::Operand;
+    // After an operand, a ")" that closes nothing belongs to the text around.
+    if (cls == Cls::Close && open_parens_ == 0 && after_operand) cls = Cls::End;
     if (cls == Cls::End) {
       if (after_operand) return finish();
       fail(prev_ == Prev::Start ? 102 : 107);

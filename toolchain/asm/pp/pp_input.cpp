@@ -56,6 +56,7 @@ bool read_physical(std::FILE* f, std::string& text, bool& had_end) {
 
 int read_file_line(PpRun& pp, Level& lv) {
   if (lv.end_reached) return -1;
+  const uint32_t previous = lv.physical;
   lv.line_base += lv.physical;
   lv.line = lv.line_base;
   lv.physical = 0;
@@ -65,7 +66,13 @@ int read_file_line(PpRun& pp, Level& lv) {
     bool had_end = false;
     if (!read_physical(lv.file, piece, had_end)) {
       lv.end_reached = true;
-      if (!any) return -1;
+      if (!any) {
+        // The end of the file is reported at its last line.
+        lv.physical = previous;
+        lv.line_base -= previous;
+        lv.line = lv.line_base + (previous ? previous - 1 : 0);
+        return -1;
+      }
       break;
     }
     if (!had_end) lv.end_reached = true;

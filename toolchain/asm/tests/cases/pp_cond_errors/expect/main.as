@@ -1,0 +1,32 @@
+;M>1
+;E>E,135,1,#else
+ l2
+;M>1
+;E>E,135,3,#elif
+ l4
+;M>1
+;E>E,135,5,#endif
+ l6
+;M>1
+;E>E,109,7,
+ l8_no_group
+;M>1
+;E>E,109,9,12
+ l10_no_group
+;M>1
+;E>E,109,11,"name"
+ l12_no_group
+;M>1
+;E>E,135,13,#endif
+;M>1
+;I>1,"open.inc"
+;M>1
+;X>2
+;E>E,137,3,
+;J>1
+;M>1
+;E>E,135,15,#endif
+ l16
+;M>1
+ l18_open_at_end
+;E>E,137,18,

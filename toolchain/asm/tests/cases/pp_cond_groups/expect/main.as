@@ -1,0 +1,81 @@
+;S>1
+;M>2
+;X>1
+;M>1
+;X>1
+;M>1
+ a2_taken
+;M>1
+;X>3
+;S>1
+;M>2
+ b0_taken
+;M>1
+;X>5
+;M>2
+;X>1
+;M>1
+;E>W,103,26,
+;X>1
+;M>1
+ c2_taken
+;S>1
+;M>2
+;X>1
+;M>1
+ d1_taken
+;M>1
+;X>1
+;M>2
+ e0_taken
+;M>1
+;X>3
+;S>1
+;M>2
+ f0_taken
+;M>1
+;X>1
+;M>1
+ f2_taken
+;M>1
+ f3_taken
+;S>1
+;M>2
+;X>12
+;M>1
+ g3_taken
+;M>1
+;X>1
+;S>1
+;M>2
+ h0_taken
+;M>2
+;X>1
+;M>2
+ h2_taken
+;M>2
+;X>1
+;M>1
+ h4_taken
+;M>2
+ h5_taken
+;M>2
+ h6_taken
+;S>1
+;M>2
+;X>1
+;M>1
+ i1_taken
+;M>2
+ i2_taken
+;M>1
+;X>1
+;M>2
+;X>1
+;S>1
+;M>1
+#foo 1
+#123 1
+#ifdefDEF
+;S>2
+ end 1
