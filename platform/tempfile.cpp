@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,6 +31,11 @@ std::optional<std::string> make_unique_file(const std::string& prefix) {
 }
 
 bool replace_file(const std::string& tmp, const std::string& target) {
+  // The unique file was made readable by its owner only; an output gets
+  // the mode an ordinary new file gets.
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(tmp.c_str(), 0666 & ~mask);
   return std::rename(tmp.c_str(), target.c_str()) == 0;
 }
 

@@ -15,7 +15,8 @@ std::string temp_dir();
 std::optional<std::string> make_unique_file(const std::string& prefix);
 
 // Moves tmp over target with rename(2), so target is never left half
-// written. False (and tmp kept) when the rename fails.
+// written; target gets the mode of an ordinary new file. False (and tmp
+// kept) when the rename fails.
 bool replace_file(const std::string& tmp, const std::string& target);
 
 // Renames without replacing: fails when target exists.

@@ -1,6 +1,7 @@
 #include "platform/tempfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <map>
 #include <optional>
@@ -76,6 +77,12 @@ TEST(TempFile, ReplaceAndRenameWithoutReplacing) {
   ASSERT_TRUE(plat::read_text_file(t.file("target"), text));
   EXPECT_EQ(text, "new");
   EXPECT_FALSE(plat_test::exists(t.file("tmp")));
+
+  struct stat st {};
+  ASSERT_EQ(::stat(t.file("target").c_str(), &st), 0);
+  mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << "an output is not left readable by its owner only";
 
   t.write("tmp2", "x");
   EXPECT_FALSE(plat::replace_file(t.file("tmp2"), t.file("nodir/target")));

@@ -45,7 +45,9 @@ void execute(PpRun& pp, const DirectiveRow& row) {
     // The skipped count belongs to written lines; a directive's lines are
     // all counted as directive lines.
     const uint32_t skipped = pp.skipped;
+    pp.replacing_directive = true;
     replace_names(pp, from, row.expand == 2);
+    pp.replacing_directive = false;
     pp.skipped = skipped;
     pp.line.swap(pp.out);
     rewind_line_count(pp);

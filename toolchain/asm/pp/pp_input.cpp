@@ -43,6 +43,15 @@ bool read_physical(std::FILE* f, std::string& text, bool& had_end) {
   had_end = false;
   int c;
   while ((c = getc_unlocked(f)) != EOF) {
+    if (c == 0x1A) {
+      // A Ctrl-Z that ends the file is the old text files' end mark.
+      int next = getc_unlocked(f);
+      if (next == EOF) {
+        c = EOF;
+        break;
+      }
+      ungetc(next, f);
+    }
     if (c == '\n') {
       had_end = true;
       break;

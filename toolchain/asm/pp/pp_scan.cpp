@@ -94,7 +94,7 @@ bool line_comment_starts(const PpRun& pp, Scan v, size_t i) {
   char c = s[i];
   if (c == '/' && i + 1 < s.size() && s[i + 1] == '/') return true;
   if (c == ';' && !pp.set.semicolon_separates) return true;
-  if (c == '!' && !pp.set.bang_is_operator && v != Scan::Directive) return true;
+  if (c == '!' && !pp.set.bang_is_operator && v != Scan::Directive && !pp.replacing_directive) return true;
   return false;
 }
 

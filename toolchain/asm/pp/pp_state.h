@@ -137,6 +137,7 @@ struct PpRun {
   bool comment_open = false;
   bool comment_by_ordinary = false;   // the open comment began in an ordinary line
   bool in_directive = false;          // enables warnings 126 and 130
+  bool replacing_directive = false;   // '!' is an operator in directive lines
   Token tok;
 
   // Macros and conditions.

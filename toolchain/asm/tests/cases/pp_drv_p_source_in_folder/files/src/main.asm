@@ -1,0 +1,2 @@
+ A1
+#include "x.inc"

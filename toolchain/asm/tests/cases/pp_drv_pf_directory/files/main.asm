@@ -1,0 +1,2 @@
+ A1
+#include "sub/x.inc"

@@ -1,0 +1,4 @@
+ A1
+
+#define V 2
+ A4 V

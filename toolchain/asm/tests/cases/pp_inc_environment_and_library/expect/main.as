@@ -1,0 +1,16 @@
+;M>1
+;I>1,"WORK/envinc/env.inc"
+ ENV
+;J>1
+;M>1
+;I>1,"WORK/lib/513/include/lib.inc"
+ LIB
+;J>1
+;M>1
+;I>1,"WORK/envinc/both.inc"
+ ENV_BOTH
+;J>1
+;M>1
+;I>1,"idir/ibo.inc"
+ I_IBO
+;J>1

@@ -1,0 +1,4 @@
+#include <env.inc>
+#include <lib.inc>
+#include <both.inc>
+#include "ibo.inc"

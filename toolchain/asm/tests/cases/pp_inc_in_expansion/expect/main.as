@@ -1,0 +1,20 @@
+;M>3
+;C>1
+;A>"EXPANSION"
+;S>0
+;I>1,"x.inc"
+ X1
+;J>1
+;B>
+;M>3
+;A>"EXPANSION"
+;S>0
+;I>1,"x.inc"
+ X1
+;J>1
+;S>0
+;I>1,"x.inc"
+ X1
+;J>1
+;B>
+ E8

@@ -1,0 +1,2 @@
+#include "lib.inc"
+#include <lib.inc>

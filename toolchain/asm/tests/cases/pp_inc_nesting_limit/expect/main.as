@@ -1,0 +1,43 @@
+;M>1
+;I>1,"self.inc"
+ S1
+;M>1
+;I>2,"self.inc"
+ S1
+;M>1
+;I>3,"self.inc"
+ S1
+;M>1
+;I>4,"self.inc"
+ S1
+;M>1
+;I>5,"self.inc"
+ S1
+;M>1
+;I>6,"self.inc"
+ S1
+;M>1
+;I>7,"self.inc"
+ S1
+;M>1
+;I>8,"self.inc"
+ S1
+;M>1
+;E>E,112,2,
+ S3
+;J>8
+ S3
+;J>7
+ S3
+;J>6
+ S3
+;J>5
+ S3
+;J>4
+ S3
+;J>3
+ S3
+;J>2
+ S3
+;J>1
+ M2

@@ -1,0 +1,32 @@
+ M1
+;M>1
+;I>1,"sub/q.inc"
+ Q1
+;M>1
+;I>2,"sub/r.inc"
+ R1
+;J>2
+ Q3
+;J>1
+ M3
+;M>1
+;I>1,"dA/same.inc"
+ SAME_A
+;J>1
+;M>1
+;I>1,"same.inc"
+ SAME_ROOT
+;J>1
+;M>1
+;I>1,"d2/only2.inc"
+ ONLY2
+;J>1
+;M>1
+;I>1,"d1/both.inc"
+;E>W,134,7,junk
+ BOTH1
+;J>1
+;M>1
+;I>1,"/dev/null"
+;J>1
+ M9

@@ -1,0 +1,20 @@
+ M1
+;M>1
+;I>1,"inc/a.inc"
+ A1
+;M>1
+;I>2,"inc/b.inc"
+ B1
+;J>2
+;S>2
+;J>1
+;M>1
+;I>1,"inc/a.inc"
+ A1
+;M>1
+;I>2,"inc/b.inc"
+ B1
+;J>2
+;S>2
+;J>1
+ M4

@@ -1,0 +1,7 @@
+
+ "abc"
+ DB "xyz ; not a comment
+ DB "a\"b"  
+ DB '"'  
+
+ "q;r" 

@@ -1,0 +1,4 @@
+#define S "abc
+ S
+#include "x.inc
+ D4 /* open
