@@ -82,7 +82,7 @@ void open_message_file(AsmRun& run) {
 
 std::string shown_file_name(const AsmRun& run, const std::string& name) {
   if (!test_names(run)) return name;
-  return kTestModeDir + plat::name_of(name);
+  return plat::replace_directory(name, kTestModeDir);
 }
 
 OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,

@@ -20,8 +20,8 @@ using OptText = std::optional<std::string>;
 // the run ends with exit code 3.
 void open_message_file(AsmRun& run);
 
-// The name as diagnostics show it: in test mode "//TestMode//" and the name
-// without its directory.
+// The name as diagnostics show it: in test mode a name's directory is
+// replaced by "//TestMode//" (a name without one stays as it is).
 std::string shown_file_name(const AsmRun& run, const std::string& name);
 
 // Report calls print through the message file; the composed line is

@@ -9,7 +9,8 @@ namespace qasm::pp {
 namespace {
 
 // The arguments after the macro name: separated by commas outside
-// parentheses and angle brackets; the brackets only quote.
+// parentheses and angle brackets; angle brackets only quote, and inside
+// them parentheses do not count.
 std::vector<std::string> call_arguments(PpRun& pp) {
   std::vector<std::string> args;
   std::string cur;
@@ -34,8 +35,8 @@ std::vector<std::string> call_arguments(PpRun& pp) {
       --angles;
       continue;
     }
-    if (t.is('(')) ++parens;
-    if (t.is(')') && parens > 0) --parens;
+    if (angles == 0 && t.is('(')) ++parens;
+    if (angles == 0 && t.is(')') && parens > 0) --parens;
     if (t.kind == kBlank) {
       if (cur.empty() || cur.back() != ' ') cur += ' ';
       continue;

@@ -24,6 +24,7 @@ Macro& predefine(PpRun& pp, const std::string& name, int builtin, std::string va
   Macro* m = pp.macros.define(kind, name);
   if (!m) m = pp.macros.find(name);
   m->builtin = builtin;
+  m->builtin_text = value;
   m->value = std::move(value);
   charge_entry(pp, *m, "PIDmk_name");
   return *m;

@@ -41,7 +41,7 @@ std::string builtin_value(PpRun& pp, const Macro& m) {
     }
     case kDate: return quoted(pp.set.date_text);
     case kTime: return quoted(pp.set.time_text);
-    default: return m.value;
+    default: return m.builtin_text;
   }
 }
 

@@ -28,6 +28,9 @@ struct Macro {
   uint32_t hash = 0;
   std::string name;
   std::string value;
+  // The text a predefined name always stands for; a value given to the
+  // name by -D or #SET is kept in value but never used.
+  std::string builtin_text;
   std::shared_ptr<const Body> body;  // block macros
 };
 

@@ -1,0 +1,2 @@
+// __REG_PASS__ follows -rp and -@abi.
+ __REG_PASS__
