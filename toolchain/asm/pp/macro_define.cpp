@@ -34,6 +34,38 @@ bool has(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
+enum class ListEnd { LineEnd, Paren };
+
+// Names separated by commas, up to the line end or a ")"; a name given
+// twice (or already among taken) gets the duplicate warning and is not
+// added. False after a token out of place: the error is reported and the
+// line dropped.
+bool read_names(PpRun& pp, ListEnd end, int duplicate_warning, std::vector<std::string>& names,
+                const std::vector<std::string>* taken = nullptr) {
+  bool expect_name = true, first = true;
+  for (;;) {
+    const Token& t = next_token(pp, Scan::Directive);
+    if (t.kind == kEnd) {
+      if (end == ListEnd::LineEnd) return true;
+      error(pp, 123);
+      return false;
+    }
+    if (end == ListEnd::Paren && t.is(')') && (first || !expect_name)) return true;
+    if (expect_name && t.kind == kName) {
+      if (has(names, t.text) || (taken && has(*taken, t.text))) warning(pp, duplicate_warning);
+      else names.push_back(t.text);
+      expect_name = false;
+    } else if (!expect_name && t.is(',')) {
+      expect_name = true;
+    } else {
+      error(pp, 107);
+      skip_to_end(pp);
+      return false;
+    }
+    first = false;
+  }
+}
+
 // The rest of a #DEFINE line from its first non-blank token: blanks and
 // comments one blank each, continued lines joined directly.
 std::string define_value(PpRun& pp) {
@@ -146,27 +178,7 @@ void on_define(PpRun& pp) {
   if (t.end < pp.line.size() && pp.line[t.end] == '(') {
     kind = MacroKind::Function;
     start_scan(pp, t.end + 1);
-    bool expect_name = true, first = true;
-    for (;;) {
-      const Token& p = next_token(pp, Scan::Directive);
-      if (p.kind == kEnd) {
-        error(pp, 123);
-        return;
-      }
-      if (p.is(')') && (first || !expect_name)) break;
-      if (expect_name && p.kind == kName) {
-        if (has(params, p.text)) warning(pp, 118);
-        else params.push_back(p.text);
-        expect_name = false;
-      } else if (!expect_name && p.is(',')) {
-        expect_name = true;
-      } else {
-        error(pp, 107);
-        skip_to_end(pp);
-        return;
-      }
-      first = false;
-    }
+    if (!read_names(pp, ListEnd::Paren, 118, params)) return;
   }
   std::string value = define_value(pp);
 
@@ -239,22 +251,7 @@ void on_macro(PpRun& pp) {
   }
   const std::string name = t.text;
   std::vector<std::string> params;
-  bool expect_name = true;
-  for (;;) {
-    const Token& p = next_token(pp, Scan::Directive);
-    if (p.kind == kEnd) break;
-    if (expect_name && p.kind == kName) {
-      if (has(params, p.text)) warning(pp, 118);
-      else params.push_back(p.text);
-      expect_name = false;
-    } else if (!expect_name && p.is(',')) {
-      expect_name = true;
-    } else {
-      error(pp, 107);
-      skip_to_end(pp);
-      return;
-    }
-  }
+  if (!read_names(pp, ListEnd::LineEnd, 118, params)) return;
   std::optional<Body> body = collect_body(pp, "for #macro");
   if (!body) return;
   if (pp.macros.find(name)) {
@@ -310,22 +307,7 @@ void on_local(PpRun& pp) {
   }
   std::vector<std::string>& locals = pp.current().locals;
   std::vector<std::string> names;
-  bool expect_name = true;
-  for (;;) {
-    const Token& t = next_token(pp, Scan::Directive);
-    if (t.kind == kEnd) break;
-    if (expect_name && t.kind == kName) {
-      if (has(names, t.text) || has(locals, t.text)) warning(pp, 119);
-      else names.push_back(t.text);
-      expect_name = false;
-    } else if (!expect_name && t.is(',')) {
-      expect_name = true;
-    } else {
-      error(pp, 107);
-      skip_to_end(pp);
-      return;
-    }
-  }
+  if (!read_names(pp, ListEnd::LineEnd, 119, names, &locals)) return;
   for (auto& n : names) pp.area.take_malloc(n.size() + 1);
   locals.insert(locals.end(), names.begin(), names.end());
 }
