@@ -45,14 +45,20 @@ void execute(PpRun& pp, const DirectiveRow& row) {
     // The skipped count belongs to written lines; a directive's lines are
     // all counted as directive lines.
     const uint32_t skipped = pp.skipped;
+    const bool comment_open = pp.comment_open;
     pp.replacing_directive = true;
     replace_names(pp, from, row.expand == 2);
     pp.replacing_directive = false;
+    // A kept comment is still in the line, and the directive scanner reads
+    // it on over the following lines itself; a comment that became a blank
+    // goes on in the following lines as after an ordinary line.
+    if (pp.set.keep_comments) pp.comment_open = comment_open;
     pp.skipped = skipped;
     pp.line.swap(pp.out);
     rewind_line_count(pp);
     start_scan(pp, from);
   }
+  pp.directive_text = pp.line;
   pp.in_directive = true;
   row.handler(pp);
   pp.in_directive = false;
@@ -106,6 +112,14 @@ int skip_group(PpRun& pp, bool switching, const DirectiveRow** found) {
   flush_diagnostics(pp);
   uint32_t passed = 0;
   int nested = 0;
+  // Skipped lines are only classified.
+  const bool in_directive = pp.in_directive;
+  pp.in_directive = false;
+  struct Restore {
+    PpRun& pp;
+    bool value;
+    ~Restore() { pp.in_directive = value; }
+  } restore{pp, in_directive};
   for (;;) {
     abort_check(pp.run);
     pp.statement_lines = 0;

@@ -94,10 +94,13 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
   int nesting = 0;
   bool too_long = false;
   const bool saved_comment = pp.comment_open;
+  const bool in_directive = pp.in_directive;
+  pp.in_directive = false;  // the body's lines are only classified
   for (;;) {
     if (read_line(pp) < 0) {
       error(pp, 138, std::string(what));
       pp.comment_open = saved_comment;
+      pp.in_directive = in_directive;
       return std::nullopt;
     }
     const DirectiveRow* row = nullptr;
@@ -121,6 +124,9 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
   }
   // The body's own comments are scanned again when it is expanded.
   pp.comment_open = saved_comment;
+  pp.comment_prefix = 0;
+  pp.comment_whole = false;
+  pp.in_directive = in_directive;
   if (too_long) return std::nullopt;
   return body;
 }

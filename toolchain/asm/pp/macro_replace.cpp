@@ -287,9 +287,9 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
   }
 
   size_t end = name_tok.end;
+  LineMark mark(pp);
   if (m) {
     if (m->builtin == kDefined || m->kind == MacroKind::Function) {
-      LineMark mark(pp);
       Scanned s = m->builtin == kDefined ? replace_defined(pp, name_tok.end) : replace_function(pp, *m, name_tok.end);
       if (!s.ok) {
         // Nothing more of this line is replaced; it goes out as written.
@@ -307,6 +307,14 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
   }
 
   const size_t start = name_tok.start;
+  // Continued lines inside an argument list vanish with it: they are
+  // skipped lines of the written line.
+  for (size_t i = name_tok.end; i + 1 < end; ++i) {
+    if (pp.line[i] == kJoinFeed && pp.line[i + 1] == kJoinMark) {
+      ++pp.skipped;
+      ++i;
+    }
+  }
   const size_t new_size = pp.line.size() - (end - start) + repl.size();
   ++replacements;
   if (new_size >= kMaxLine) {
@@ -314,6 +322,7 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
     stopped = true;
     if (start + repl.size() >= kMaxLine) {
       // The replacement itself does not fit: the name stays.
+      mark.restore();
       pp.tok = name_tok;
       start_scan(pp, name_tok.end);
       return false;

@@ -147,7 +147,20 @@ int read_line(PpRun& pp) {
   pp.overflow = false;
   Level& lv = pp.current();
   int n = lv.kind == LevelKind::File ? read_file_line(pp, lv) : read_body_line(pp, lv);
-  if (n >= 0) pp.statement_lines += lv.physical;
+  if (n < 0) return n;
+  pp.statement_lines += lv.physical;
+  pp.comment_prefix = 0;
+  pp.comment_whole = false;
+  if (pp.comment_open) {
+    size_t close = comment_close(pp, 0);
+    if (close == std::string::npos) {
+      pp.comment_prefix = pp.line.size();
+      pp.comment_whole = true;
+    } else {
+      pp.comment_prefix = close;
+      pp.comment_open = false;
+    }
+  }
   return n;
 }
 
@@ -165,6 +178,8 @@ void push_include(PpRun& pp, const std::string& name, uint8_t depth) {
 namespace {
 
 Level& push_expansion(PpRun& pp, LevelKind kind, std::shared_ptr<const Body> body) {
+  pp.current().comment_open_after = pp.comment_open;
+  pp.comment_open = false;
   if (pp.current().kind == LevelKind::File) {
     Level& f = pp.current();
     f.line = f.line_base + (f.physical ? f.physical - 1 : 0);
@@ -240,6 +255,11 @@ bool pop_level(PpRun& pp) {
       break;
   }
   set_expanding_from_current(pp);
+  if (pp.current().comment_open_after) {
+    pp.comment_open = true;
+    pp.comment_by_ordinary = true;
+    pp.current().comment_open_after = false;
+  }
   return false;
 }
 

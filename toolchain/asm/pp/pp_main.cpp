@@ -65,6 +65,8 @@ void handle_ordinary(PpRun& pp) {
   const uint32_t skipped = pp.skipped;
   replace_names(pp, 0, false);
   pp.line.swap(pp.out);
+  // A comment the line started in went out only when comments are kept.
+  if (!pp.set.keep_comments) pp.comment_prefix = 0;
   if (const Macro* m = macro_call_target(pp)) {
     if (pp.macro_depth < kMaxMacroDepth) {
       // The call's lines go into its C marker, not into the skipped count.
@@ -74,7 +76,12 @@ void handle_ordinary(PpRun& pp) {
     }
     error(pp, 114, m->name);
   }
+  // The continued lines the replacement took out of this line come after
+  // it, so that the line keeps the number of its first physical line.
+  const uint32_t joined = pp.skipped - skipped;
+  pp.skipped = skipped;
   write_line(pp, pp.line);
+  pp.skipped += joined;
   flush_diagnostics(pp);
   pp.comment_by_ordinary = pp.comment_open;
 }
@@ -95,10 +102,10 @@ void pass1(PpRun& pp) {
       if (pop_level(pp)) return;
       continue;
     }
-    if (pp.comment_open && pp.comment_by_ordinary) {
+    if (pp.comment_prefix > 0 && pp.comment_by_ordinary) {
       // The comment opened by an ordinary line: lines inside it are
       // comment lines, the line where it ends is an ordinary line again.
-      if (comment_close(pp, 0) == std::string::npos) {
+      if (pp.comment_whole) {
         handle_empty(pp, LineClass::Empty);
       } else {
         pp.comment_by_ordinary = false;
@@ -183,7 +190,7 @@ void error(PpRun& pp, int number, const OptText& insert) {
 }
 
 void warning(PpRun& pp, int number, int level, const OptText& insert) {
-  if (level > pp.set.warning_level) return;
+  if (level > pp.set.warning_level || pp.quiet) return;
   Level* f = pp.file_level();
   pp_warning(pp.run, number, level, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1,
              insert);

@@ -71,7 +71,7 @@ void account_directive_lines(PpRun& pp, uint32_t n) {
   write_pending_counts(pp);
   write_empty_lines(pp, n);
   if (pp.expansion) {
-    std::string line = external_form(pp.line);
+    std::string line = external_form(pp.directive_text);
     line += '\n';
     put(pp.expansion, line);
   }

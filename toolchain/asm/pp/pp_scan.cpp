@@ -2,6 +2,7 @@
 // for comments, double-byte characters and the continuation pairs inside a
 // logical line, and differ in what they make of blanks, comments, names
 // and numbers.
+#include <algorithm>
 #include <string>
 
 #include "platform/ascii.h"
@@ -50,7 +51,7 @@ int radix_of_letter(unsigned char c) {
 // Does the scanner variant count the continuation pairs inside comments as
 // skipped lines? Only where the comment vanishes from a written line.
 bool comment_joins_skipped(const PpRun& pp, Scan v) {
-  return (v == Scan::Line && !pp.set.keep_comments) || v == Scan::Argument;
+  return v == Scan::Line && !pp.set.keep_comments;
 }
 
 // Passes over comment text from i to its end (limit npos: the closing
@@ -75,12 +76,29 @@ size_t pass_comment(PpRun& pp, size_t i, bool block, bool joins_skipped) {
   return block ? std::string::npos : s.size();
 }
 
+// Counts the continuation pairs of the line's first bytes.
+void pass_joins(PpRun& pp, size_t end, bool joins_skipped) {
+  for (size_t i = 0; i + 1 < end; ++i) {
+    if (at_join(pp.line, i)) {
+      count_join(pp);
+      if (joins_skipped) ++pp.skipped;
+      ++i;
+    }
+  }
+}
+
 // A "/*" comment of the directive and text scanners that does not end on
 // its line goes on in the following logical lines; false when the input
 // ended first.
 bool continue_comment_over_lines(PpRun& pp) {
   for (;;) {
-    if (read_line(pp) < 0) return false;
+    if (read_line(pp) < 0) {
+      const bool quiet = pp.quiet;
+      pp.quiet = false;
+      warning(pp, 124);
+      pp.quiet = quiet;
+      return false;
+    }
     size_t end = pass_comment(pp, 0, true, false);
     if (end != std::string::npos) {
       pp.pos = end;
@@ -418,10 +436,9 @@ const Token& next_token(PpRun& pp, Scan v) {
   const std::string& s = pp.line;
 
   // A line that starts inside a block comment: up to its "*/".
-  if (pp.comment_open && pp.pos == 0 && (v == Scan::LineStart || v == Scan::Line)) {
-    size_t end = pass_comment(pp, 0, true, comment_joins_skipped(pp, v));
-    if (end == std::string::npos) end = s.size();
-    else pp.comment_open = false;
+  if (pp.comment_prefix > 0 && pp.pos == 0 && (v == Scan::LineStart || v == Scan::Line)) {
+    const size_t end = std::min(pp.comment_prefix, s.size());
+    pass_joins(pp, end, comment_joins_skipped(pp, v));
     if (v == Scan::Line) {
       set_token(pp, kBlank, 0, end);
       t.value = 1;  // kept only with the comments
@@ -446,7 +463,6 @@ const Token& next_token(PpRun& pp, Scan v) {
       }
       pp.pos += 2;
       if (v == Scan::Argument) {
-        ++pp.skipped;
         set_token(pp, kBlank, start, start + 2);
         t.text.assign(1, ' ');
         return t;
@@ -552,8 +568,11 @@ const Token& next_token(PpRun& pp, Scan v) {
 }
 
 void skip_to_end(PpRun& pp) {
+  const bool quiet = pp.quiet;
+  pp.quiet = true;
   while (next_token(pp, Scan::Directive).kind != kEnd) {
   }
+  pp.quiet = quiet;
 }
 
 void expect_end(PpRun& pp) {

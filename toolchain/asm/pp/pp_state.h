@@ -89,6 +89,10 @@ struct Level {
   uint32_t serial = 0;
   uint64_t remaining = 0;    // repetitions still to come
   std::string macro_name;
+
+  // A block comment that the line calling an expansion left open goes on
+  // in this level once the expansion has ended.
+  bool comment_open_after = false;
 };
 
 enum TokenKind : int {
@@ -135,9 +139,15 @@ struct PpRun {
   size_t pos = 0;
   bool at_end = false;
   bool comment_open = false;
+  // A line read while a block comment was open starts inside it: up to this
+  // offset (after its "*/"), or the whole line when the comment goes on.
+  size_t comment_prefix = 0;
+  bool comment_whole = false;
   bool comment_by_ordinary = false;   // the open comment began in an ordinary line
   bool in_directive = false;          // enables warnings 126 and 130
   bool replacing_directive = false;   // '!' is an operator in directive lines
+  bool quiet = false;                 // the rest of a dropped line warns of nothing
+  std::string directive_text;         // the directive's own line, for the expansion file
   Token tok;
 
   // Macros and conditions.

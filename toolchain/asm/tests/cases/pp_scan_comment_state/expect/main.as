@@ -1,0 +1,31 @@
+;S>2
+;M>3
+ AFTER1
+;S>1
+ AFTER2
+;S>1
+;M>1
+ AFTER3
+;M>1
+;C>1
+;A>"EXPANSION"
+ body
+;B>
+;S>1
+ AFTER4
+ X  
+;C>1
+;A>"EXPANSION"
+ body
+;B>
+;M>2
+ 1 2
+;M>6
+;C>1
+;A>"EXPANSION"
+;S>1
+ nbody
+;B>
+;M>2
+;E>W,124,29,
+;E>E,137,29,
