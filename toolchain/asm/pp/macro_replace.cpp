@@ -352,6 +352,11 @@ bool emit_token(PpRun& pp) {
 }  // namespace
 
 void replace_names(PpRun& pp, size_t from, bool first_verbatim) {
+  struct Replacing {
+    PpRun& pp;
+    explicit Replacing(PpRun& p) : pp(p) { pp.replacing = true; }
+    ~Replacing() { pp.replacing = false; }
+  } replacing(pp);
   pp.out.assign(pp.line, 0, from);
   start_scan(pp, from);
   int replacements = 0;

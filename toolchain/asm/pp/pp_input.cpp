@@ -75,6 +75,8 @@ int read_file_line(PpRun& pp, Level& lv) {
     bool had_end = false;
     if (!read_physical(lv.file, piece, had_end)) {
       lv.end_reached = true;
+      // A continuation at the very end of the file continues nothing.
+      if (any && pp.line.size() >= 2 && pp.line.back() == kJoinMark) pp.line.resize(pp.line.size() - 2);
       if (!any) {
         // The end of the file is reported at its last line.
         lv.physical = previous;

@@ -33,8 +33,13 @@ std::string external_form(std::string_view text) {
 }
 
 void write_pending_counts(PpRun& pp) {
-  if (pp.skipped) count_marker(pp, 'S', pp.skipped);
-  if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
+  if (!pp.set.markers) {
+    // Without markers every line that made no output is an empty line.
+    write_empty_lines(pp, pp.skipped + pp.directive_lines);
+  } else {
+    if (pp.skipped) count_marker(pp, 'S', pp.skipped);
+    if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
+  }
   pp.skipped = pp.directive_lines = 0;
 }
 
@@ -57,7 +62,8 @@ void add_skipped(PpRun& pp, uint32_t n) {
 
 void account_directive_lines(PpRun& pp, uint32_t n) {
   if (pp.skipped) {
-    count_marker(pp, 'S', pp.skipped);
+    if (pp.set.markers) count_marker(pp, 'S', pp.skipped);
+    else write_empty_lines(pp, pp.skipped);
     pp.skipped = 0;
   }
   if (!pp.expanding) {
@@ -103,7 +109,10 @@ void write_expansion_end(PpRun& pp) {
 }
 
 void write_include_begin(PpRun& pp, uint8_t depth, const std::string& path) {
-  if (!pp.set.markers) return;
+  if (!pp.set.markers) {
+    write_pending_counts(pp);
+    return;
+  }
   if (pp.skipped) count_marker(pp, 'S', pp.skipped);
   if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
   else count_marker(pp, 'S', 0);

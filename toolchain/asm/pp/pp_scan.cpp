@@ -487,7 +487,7 @@ const Token& next_token(PpRun& pp, Scan v) {
       size_t end = pass_comment(pp, start + (block ? 2 : 1), block, comment_joins_skipped(pp, v));
       if (end == std::string::npos) {
         end = s.size();
-        if (v == Scan::Directive || v == Scan::Text) {
+        if ((v == Scan::Directive || v == Scan::Text) && !pp.replacing) {
           pp.pos = end;
           if (!continue_comment_over_lines(pp)) {
             make_end(pp);
@@ -496,6 +496,11 @@ const Token& next_token(PpRun& pp, Scan v) {
           if (v == Scan::Directive) continue;
           set_token(pp, kBlank, pp.pos, pp.pos);
           t.text.assign(1, ' ');
+          return t;
+        }
+        if (v == Scan::Directive) {
+          // Looking ahead inside a line being replaced: the comment ends the line.
+          make_end(pp);
           return t;
         }
         pp.comment_open = true;

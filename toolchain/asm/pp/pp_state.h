@@ -147,6 +147,7 @@ struct PpRun {
   bool in_directive = false;          // enables warnings 126 and 130
   bool replacing_directive = false;   // '!' is an operator in directive lines
   bool quiet = false;                 // the rest of a dropped line warns of nothing
+  bool replacing = false;             // a line is being replaced: no further line may be read
   std::string directive_text;         // the directive's own line, for the expansion file
   Token tok;
 
