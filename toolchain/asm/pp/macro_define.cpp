@@ -93,13 +93,11 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
   Body body;
   int nesting = 0;
   bool too_long = false;
-  const bool saved_comment = pp.comment_open;
   const bool in_directive = pp.in_directive;
   pp.in_directive = false;  // the body's lines are only classified
   for (;;) {
     if (read_line(pp) < 0) {
       error(pp, 138, std::string(what));
-      pp.comment_open = saved_comment;
       pp.in_directive = in_directive;
       return std::nullopt;
     }
@@ -113,6 +111,8 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
       }
     }
     if (too_long) continue;
+    // A comment the head line left open is no part of the body.
+    if (pp.comment_prefix > 0) pp.line.erase(0, std::min(pp.comment_prefix, pp.line.size()));
     if (body.bytes + pp.line.size() + 1 >= kBodyLimit) {
       error(pp, 141);
       too_long = true;
@@ -123,7 +123,6 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
     body.lines.push_back(pp.line);
   }
   // The body's own comments are scanned again when it is expanded.
-  pp.comment_open = saved_comment;
   pp.comment_prefix = 0;
   pp.comment_whole = false;
   pp.in_directive = in_directive;
@@ -235,7 +234,14 @@ void on_set(PpRun& pp) {
   if (v.is_signed) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<int32_t>(v.value)));
   else std::snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(v.value));
   if (Macro* m = pp.macros.find(name)) {
+    // The name becomes an object macro with the value; a predefined name
+    // keeps its own.
     m->value = text;
+    if (m->builtin == kUser) {
+      m->kind = MacroKind::Object;
+      m->params.clear();
+      m->body.reset();
+    }
     return;
   }
   Macro* m = pp.macros.define(MacroKind::Object, name);

@@ -328,6 +328,13 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
       return false;
     }
     pp.line.replace(start, end - start, repl);
+    // Continued lines cut off with the rest are skipped lines.
+    for (size_t i = kMaxOutput; i + 1 < pp.line.size(); ++i) {
+      if (pp.line[i] == kJoinFeed && pp.line[i + 1] == kJoinMark) {
+        ++pp.skipped;
+        ++i;
+      }
+    }
     pp.line.resize(kMaxOutput);
   } else {
     pp.line.replace(start, end - start, repl);

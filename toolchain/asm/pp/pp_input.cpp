@@ -36,11 +36,13 @@ std::FILE* open_for_reading(PpRun& pp, const std::string& name) {
   return f;
 }
 
-// One physical line from a file, without its line end ("\n" or "\r\n");
-// false at the end of the file.
-bool read_physical(std::FILE* f, std::string& text, bool& had_end) {
+// One physical line from a file, without its line end ("\n" or "\r\n"),
+// keeping at most limit bytes of it (the rest is read and dropped); false
+// at the end of the file.
+bool read_physical(std::FILE* f, std::string& text, bool& had_end, size_t limit) {
   text.clear();
   had_end = false;
+  bool cut = false;
   int c;
   while ((c = getc_unlocked(f)) != EOF) {
     if (c == 0x1A) {
@@ -56,10 +58,11 @@ bool read_physical(std::FILE* f, std::string& text, bool& had_end) {
       had_end = true;
       break;
     }
-    text += static_cast<char>(c);
+    if (text.size() < limit) text += static_cast<char>(c);
+    else cut = true;
   }
   if (c == EOF && text.empty()) return false;
-  if (had_end && !text.empty() && text.back() == '\r') text.pop_back();
+  if (had_end && !cut && !text.empty() && text.back() == '\r') text.pop_back();
   return true;
 }
 
@@ -73,7 +76,9 @@ int read_file_line(PpRun& pp, Level& lv) {
   bool any = false;
   while (pp.line.size() < kMaxLine) {
     bool had_end = false;
-    if (!read_physical(lv.file, piece, had_end)) {
+    // Two bytes beyond the room tell an over-long line from a line that
+    // fits with its "\r" or continuation.
+    if (!read_physical(lv.file, piece, had_end, kMaxLine - pp.line.size() + 2)) {
       lv.end_reached = true;
       // A continuation at the very end of the file continues nothing.
       if (any && pp.line.size() >= 2 && pp.line.back() == kJoinMark) pp.line.resize(pp.line.size() - 2);
@@ -91,8 +96,10 @@ int read_file_line(PpRun& pp, Level& lv) {
     ++lv.physical;
     const size_t room = kMaxLine - pp.line.size();
     const bool continued = had_end && !piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece);
-    if (piece.size() + (continued ? 1 : 0) > room) {
-      pp.line.append(piece, 0, room);
+    // A physical line that fills the space left is over-long; it is cut
+    // before its last character, so the line fits the output buffer.
+    if (piece.size() >= room) {
+      pp.line.append(piece, 0, room - 1);
       pp.overflow = true;
       break;
     }
@@ -167,6 +174,9 @@ int read_line(PpRun& pp) {
 }
 
 void push_include(PpRun& pp, const std::string& name, uint8_t depth) {
+  // A comment left open on the #INCLUDE line belongs to the including file.
+  pp.current().comment_open_after = pp.comment_open;
+  pp.comment_open = false;
   Level lv;
   lv.kind = LevelKind::File;
   lv.file = open_for_reading(pp, name);

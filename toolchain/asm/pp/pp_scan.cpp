@@ -160,8 +160,9 @@ void scan_string(PpRun& pp, Scan v) {
     }
     if (s[i] == '\\' && i + 1 < s.size()) {
       if (at_join(s, i + 1)) {
-        // A backslash before a continued line's end is the continuation.
-        append("\\");
+        // A backslash before a continued line's end: the line scanner keeps
+        // it with the continuation, the others join the lines directly.
+        if (v == Scan::Line) append("\\");
         ++i;
         continue;
       }
@@ -529,8 +530,11 @@ const Token& next_token(PpRun& pp, Scan v) {
         t.value = cv.value;
         if (!closed) warning(pp, 125);
         if (!cv.fits()) warning(pp, 128, 1, t.text);
+      } else if (v == Scan::Line) {
+        t.text.assign(std::string_view(s).substr(t.start, t.end - t.start));
       } else {
-        t.text.assign(s, t.start, t.end - t.start);
+        // Macro texts and arguments join a continued constant directly.
+        t.text = "'" + content + (closed ? "'" : "");
       }
       return t;
     }
