@@ -12,13 +12,9 @@ void open_group(PpRun& pp, bool taken) {
 }
 
 void on_ifdef_kind(PpRun& pp, bool want_defined) {
-  const Token& t = next_token(pp, Scan::Directive);
-  if (t.kind != kName) {
-    error(pp, 109, t.text);
-    skip_to_end(pp);
-    return;
-  }
-  const bool defined = pp.macros.find(t.text) != nullptr;
+  std::string name;
+  if (!read_name(pp, name)) return;
+  const bool defined = pp.macros.find(name) != nullptr;
   expect_end(pp);
   open_group(pp, defined == want_defined);
 }

@@ -171,18 +171,15 @@ void init_macros(PpRun& pp) {
 }
 
 void on_define(PpRun& pp) {
-  const Token& t = next_token(pp, Scan::Directive);
-  if (t.kind != kName) {
-    error(pp, 109, t.text);
-    skip_to_end(pp);
-    return;
-  }
-  const std::string name = t.text;
+  std::string name;
+  if (!read_name(pp, name)) return;
   MacroKind kind = MacroKind::Object;
   std::vector<std::string> params;
-  if (t.end < pp.line.size() && pp.line[t.end] == '(') {
+  // A "(" right after the name, without a blank, makes a function macro.
+  const size_t after = pp.tok.end;
+  if (after < pp.line.size() && pp.line[after] == '(') {
     kind = MacroKind::Function;
-    start_scan(pp, t.end + 1);
+    start_scan(pp, after + 1);
     if (!read_names(pp, ListEnd::Paren, 118, params)) return;
   }
   std::string value = define_value(pp);
@@ -205,13 +202,8 @@ void on_define(PpRun& pp) {
 }
 
 void on_undef(PpRun& pp) {
-  const Token& t = next_token(pp, Scan::Directive);
-  if (t.kind != kName) {
-    error(pp, 109, t.text);
-    skip_to_end(pp);
-    return;
-  }
-  const std::string name = t.text;
+  std::string name;
+  if (!read_name(pp, name)) return;
   expect_end(pp);
   pp.macros.remove(name);
 }
@@ -222,13 +214,8 @@ void on_purge(PpRun& pp) {
 }
 
 void on_set(PpRun& pp) {
-  const Token& t = next_token(pp, Scan::Directive);
-  if (t.kind != kName) {
-    error(pp, 109, t.text);
-    skip_to_end(pp);
-    return;
-  }
-  const std::string name = t.text;
+  std::string name;
+  if (!read_name(pp, name)) return;
   Value v = evaluate_line(pp);
   char text[24];
   if (v.is_signed) std::snprintf(text, sizeof text, "%ld", static_cast<long>(static_cast<int32_t>(v.value)));

@@ -67,6 +67,9 @@ const Token& next_token(PpRun& pp, Scan variant);
 void skip_to_end(PpRun& pp);
 // After a directive's last argument: warning 134 once for a further token.
 void expect_end(PpRun& pp);
+// The name a directive needs next; without one, error 109 with the token
+// found, the line is dropped and the result is false.
+bool read_name(PpRun& pp, std::string& name);
 // Offset just after the "*/" that closes a comment open at the start of
 // the line, or npos.
 size_t comment_close(const PpRun& pp, size_t from);

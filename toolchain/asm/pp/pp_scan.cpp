@@ -584,6 +584,17 @@ void skip_to_end(PpRun& pp) {
   pp.quiet = quiet;
 }
 
+bool read_name(PpRun& pp, std::string& name) {
+  const Token& t = next_token(pp, Scan::Directive);
+  if (t.kind != kName) {
+    error(pp, 109, t.text);
+    skip_to_end(pp);
+    return false;
+  }
+  name = t.text;
+  return true;
+}
+
 void expect_end(PpRun& pp) {
   const Token& t = next_token(pp, Scan::Directive);
   if (t.kind == kEnd) return;
