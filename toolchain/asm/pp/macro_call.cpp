@@ -84,7 +84,7 @@ void expand_macro_call(PpRun& pp, const Macro& macro) {
     open_expansion_file(pp);
     write_expansion_begin(pp);
   }
-  push_macro_call(pp, std::move(actual), macro.body, macro.name);
+  push_macro_call(pp, std::move(actual), macro.body);
 }
 
 }  // namespace qasm::pp

@@ -209,13 +209,11 @@ Level& push_expansion(PpRun& pp, LevelKind kind, std::shared_ptr<const Body> bod
 
 }  // namespace
 
-void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body,
-                     const std::string& name) {
+void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body) {
   for (const Argument& a : args) pp.area.take_malloc(a.text ? a.text->size() + 1 : 0);
   Level& lv = push_expansion(pp, LevelKind::MacroCall, std::move(body));
   lv.args = std::move(args);
   lv.serial = pp.serial++;
-  lv.macro_name = name;
   ++pp.macro_depth;
 }
 

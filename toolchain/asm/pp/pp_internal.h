@@ -30,8 +30,7 @@ void open_source(PpRun& pp, const std::string& name);
 // length, or -1 when the level is exhausted.
 int read_line(PpRun& pp);
 void push_include(PpRun& pp, const std::string& name, uint8_t depth);
-void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body,
-                     const std::string& name);
+void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body);
 void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body);
 // Ends the current level; true when it was the source (pass 1 ends).
 bool pop_level(PpRun& pp);

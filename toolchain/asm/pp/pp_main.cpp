@@ -233,7 +233,6 @@ void PINsetup_asm(const AsmRun& run, Settings& set) {
     set.time_text = stamp.substr(11, 8);
   }
   set.include_list = run.slots[kSlotIncludeList].name;
-  set.preprocessed_name = run.slots[kSlotPreprocessed].name.value_or("");
 }
 
 void PPmain(AsmRun& run) {

@@ -49,7 +49,6 @@ struct Settings {
   std::string time_text;           // "09:00:00"
   std::optional<std::string> include_list;
   std::string first_pass_name;
-  std::string preprocessed_name;
   bool statistics = false;
 };
 
@@ -88,7 +87,6 @@ struct Level {
   std::vector<std::string> locals;
   uint32_t serial = 0;
   uint64_t remaining = 0;    // repetitions still to come
-  std::string macro_name;
 
   // A block comment that the line calling an expansion left open goes on
   // in this level once the expansion has ended.
