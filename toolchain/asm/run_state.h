@@ -4,6 +4,7 @@
 
 #include <array>
 #include <csignal>
+#include <deque>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "common/msg/diag_line.h"
 #include "common/msg/message_file.h"
 #include "common/options/analyser.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/option_ids.h"
 
@@ -72,7 +74,7 @@ struct FileRecord {
 struct FileTable {
   static constexpr int kMaxRecords = 32767;
   static constexpr int kStackDepth = 9;
-  std::vector<FileRecord> records;
+  std::deque<FileRecord> records;   // stable: tokens and records point at names
   int current = -1;
   std::array<int, kStackDepth> stack{};
   int depth = 0;
@@ -128,6 +130,7 @@ struct AsmRun {
   Counters counters;
   CpuState cpu;
   Heap heap;
+  fe::FrontEnd fe;
 
   // Run flags.
   volatile std::sig_atomic_t abort = 0;

@@ -1,0 +1,64 @@
+// The front end's expression parser: operator precedence over the scanner's
+// tokens, folding where the operands are constants, postfix output.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/fe/expression.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+constexpr size_t kMaxExprStack = 64;
+
+struct ExprParser {
+  // Operator stack: class and priority.
+  struct StackEntry {
+    int32_t op_class = 0;
+    int32_t priority = 0;
+  };
+  std::vector<StackEntry> operators;
+  std::vector<PostfixItem> operands;
+  // Output sequence: an operator class, or kOpConstant for "next operand".
+  std::vector<int32_t> output;
+  int open_parens = 0;
+  int32_t previous = kOpBottom;
+  bool colon_in_operand = false;
+  bool sizeof_used = false;
+
+  // Settings of the caller for the next parse.
+  bool initialiser_list = false;   // a token right before the end is the end
+  bool size_suffix_allowed = false;
+  int appended_items = 0;          // items the operand parser will append
+  // Reads the size after a backslash (the operand parser's); 0 or -15.
+  int (*size_suffix)(AsmRun& run) = nullptr;
+
+  // The last error: code, message and the offending token's text.
+  int error = 0;
+  int message = 0;
+  std::string error_text;
+
+  std::deque<Expression> records;  // every expression made, never freed
+  Expression* current = nullptr;   // the record being made
+  Expression* last = nullptr;      // the last one parsed successfully
+};
+
+// A new zeroed record and an empty parse state with the bottom marker.
+Expression* FEXex_init(AsmRun& run);
+// Parses from the scanner's position; 0, -3 (a folded division by zero,
+// still a success) or a negative error code. On success `out` receives the
+// record. The token that ended the expression stays in the token record.
+int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out);
+void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark);
+// Makes or resets `*slot` to hold the one unsigned constant `value`.
+void FEXset_absval2(AsmRun& run, Expression** slot, uint32_t value);
+// -11 (message 539) when the last parsed expression used SIZEOF, else 0.
+int sizeof_check(AsmRun& run);
+
+}  // namespace qasm::fe

@@ -1,0 +1,72 @@
+// Expression records: every operand and directive value in postfix form,
+// as the front end's parser leaves them for the back end and the object
+// writer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qasm::fe {
+
+struct SymbolEntry;
+
+// Operator classes; the class number is also the operator code of the
+// postfix items, the evaluator and the object writer.
+enum OpClass : int32_t {
+  kOpNot = 0, kOpCompl = 1, kOpPlus = 2, kOpMinus = 3,
+  kOpSizeofW = 4, kOpBitadrW = 5, kOpBitposW = 6, kOpPageW = 7, kOpBnksecW = 8, kOpBnksymW = 9,
+  kOpMul = 12, kOpDiv = 13, kOpMod = 14,
+  kOpAdd = 15, kOpSub = 16, kOpDot = 17,
+  kOpShl = 18, kOpShr = 19,
+  kOpLt = 20, kOpLe = 21, kOpGt = 22, kOpGe = 23,
+  kOpEq = 24, kOpNe = 25,
+  kOpAnd = 26, kOpXor = 27, kOpOr = 28, kOpLogAnd = 29, kOpLogOr = 30,
+  kOpOpen = 32, kOpClose = 33, kOpLocation = 34, kOpBottom = 35, kOpName = 36, kOpConstant = 37,
+  kOpBitOffset = 39,     // ":" after an operand
+  kOpBitNumber = 40,     // ":" inside the operand of BITADR or BITPOS
+  kOpEnd = 41,
+};
+
+enum ItemType : uint8_t { kItemOperator = 1, kItemConstant = 2, kItemSymbol = 3, kItemLocation = 4 };
+
+struct PostfixItem {
+  uint8_t type = 0;
+  uint8_t is_signed = 0;
+  uint8_t last = 0;                 // set on the last item of the array
+  uint32_t value = 0;               // the operator code or the constant
+  SymbolEntry* symbol = nullptr;    // for a symbol item
+  uint32_t bit_offset = 0;          // of a constant
+};
+
+enum ExprFlag : uint8_t {
+  kExprForward = 0x01,    // refers to a symbol not yet defined when parsed
+  kExprSigned = 0x20,     // signed range check
+  kExprReported = 0x40,
+};
+
+struct Expression {
+  uint8_t relative = 0;          // a symbol or $ is among the operands
+  uint8_t relative_count = 0;    // symbol and $ items
+  uint8_t item_count = 0;
+  uint8_t evaluated_count = 0;
+  uint8_t flags = 0;
+  std::vector<PostfixItem> items;       // made by the parser
+  std::vector<PostfixItem> evaluated;   // the back end's copy
+};
+
+// Error codes shared by the parser and the evaluator, with their messages.
+enum ExprError : int {
+  kExprOk = 0,
+  kExprTooComplex = -1, kExprMissing = -2, kExprDivZero = -3, kExprEmptyParens = -4,
+  kExprUnbalanced = -5, kExprSyntax = -6, kExprSizeofOperand = -7, kExprCode8 = -8,
+  kExprRegister = -9, kExprCode10 = -10, kExprSizeofHere = -11, kExprCode12 = -12,
+  kExprCode13 = -13, kExprCode14 = -14, kExprSizeSuffix = -15,
+};
+// The message number of an error code (0 for success).
+int expr_message(int code);
+
+// The text used in messages for an operator class.
+const char* operator_name(int op_class);
+
+}  // namespace qasm::fe

@@ -1,0 +1,30 @@
+// The state the front end builds and every later phase reads: symbols,
+// sections, statement records, and the front end's scanner, parser and
+// statement reader.
+#pragma once
+
+#include "toolchain/asm/fe/expr_parser.h"
+#include "toolchain/asm/fe/op_words.h"
+#include "toolchain/asm/fe/scanner.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statement_reader.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+
+namespace qasm::fe {
+
+struct FrontEnd {
+  SymbolTable symbols;
+  SectionTable sections;
+  StatementList statements;
+  Walk walk;
+  Scanner scanner;
+  ExprParser expr;
+  OpWordTable op_words;
+  StatementReader reader;
+  bool branch_sizing = true;     // off under XOforward
+  bool optimising_pass = false;  // the optimising pass of OSY runs
+  bool end_seen = false;         // .END was handled
+};
+
+}  // namespace qasm::fe

@@ -1,0 +1,74 @@
+// The front end's scanner: reads the preprocessed source one logical line
+// at a time and cuts it into tokens, marker lines included.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "toolchain/asm/fe/token.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+constexpr size_t kScanBuffer = 4096;
+constexpr int kMarkSlots = 11;
+// Mark slots the parsers use.
+constexpr int kMarkDirective = 10;
+constexpr int kMarkLookAhead = 9;   // the expression parser's own look-ahead
+
+struct Scanner {
+  std::FILE* file = nullptr;
+  std::string line;                   // the logical line; joints are '\n'
+  size_t pos = 0;                     // scan position
+  size_t start = 0;                   // start of the current token
+  size_t high_water = 0;              // furthest position scanned in this line
+  std::array<size_t, kMarkSlots> marks{};
+  bool eof = false;
+  bool exhausted = true;
+  bool in_comment = false;
+  bool overlong = false;
+  bool skip_blanks = false;           // next token never returns a blank
+  bool floating = false;              // numbers are floating constants
+  bool qualifier_lookahead = false;
+  Token token;
+};
+
+// Opens work-file slot 4 for reading and marks the line exhausted.
+void FWDinit(AsmRun& run);
+void FWDclose(AsmRun& run);
+
+// The next logical line; its length, or -1 at the end of the file.
+int read_line(AsmRun& run);
+const Token& next_token(AsmRun& run);
+
+void mark(AsmRun& run, int slot);
+// -1 at the end of the file.
+int rewind(AsmRun& run, int slot);
+void set_high_water(AsmRun& run, size_t position);
+void copy_token(const Token& from, Token& to);
+
+void skip_statement(AsmRun& run);
+void skip_statement_with_warning(AsmRun& run);
+void skip_to_comma(AsmRun& run);
+void skip_to_comma_with_warning(AsmRun& run);
+
+// Reports at the current token's file and line, only beyond the
+// high-water mark, so a stretch scanned again does not report twice.
+void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {});
+
+// The characters between a string token's quotes; -1 when they were cut
+// to fit `limit - 1` characters, else 0.
+int string_content(const Token& token, std::string& out, size_t limit);
+// The packed bytes of a character constant, escapes applied, first byte
+// highest; -1 when it holds more than four bytes.
+int64_t character_value(AsmRun& run, const Token& token);
+// Escapes applied; the byte count.
+size_t escape_copy(AsmRun& run, const std::string& text, std::string& out);
+
+}  // namespace qasm::fe

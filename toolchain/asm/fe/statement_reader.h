@@ -1,0 +1,50 @@
+// The statement reader: the label and operation fields of each statement,
+// the preprocessor's marker lines, and the records of label-only, empty
+// and broken statements.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "toolchain/asm/fe/token.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+enum HeadResult : int {
+  kHeadOperation = 0,
+  kHeadLabelOnly = 1,      // or an empty statement
+  kHeadMarker = 2,
+  kHeadEndOfSource = 3,
+  kHeadLabelError = 4,     // error in the label field or after it
+  kHeadOperationError = 5,
+};
+
+struct PendingLineSetting {
+  uint16_t line = 0;
+  std::string name;
+};
+
+struct StatementReader {
+  Token label;
+  Token operation;
+  std::optional<PendingLineSetting> pending_line;
+  bool stopped = false;   // too many files: the pass ends at the next statement
+};
+
+void FFLinit(AsmRun& run);
+void FFL_release(AsmRun& run);
+
+HeadResult read_statement_head(AsmRun& run);
+void handle_marker_line(AsmRun& run);
+void handle_label_only(AsmRun& run);
+void handle_head_error(AsmRun& run, HeadResult result);
+
+// A token's text for a message: 256 characters or more are cut to 253 and "..".
+std::string message_text(const std::string& text);
+
+}  // namespace qasm::fe

@@ -1,0 +1,1 @@
+#include "toolchain/asm/fe/front_end.h"

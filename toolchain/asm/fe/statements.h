@@ -1,0 +1,260 @@
+// Statement records: one per statement of the source, in one doubly linked
+// list that every phase after the front end walks instead of the source.
+// The walk replays the location counters, the bit-data rule and the line
+// counters, so every phase sees the same address and line for a record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+struct Expression;
+struct SectionRecord;
+struct SymbolEntry;
+struct OperandItem;
+struct RelocationItem;
+
+enum StatementKind : uint32_t {
+  kStmtEmpty = 0,       // not yet filled
+  kStmtLabel = 1,
+  kStmtInstruction = 2,
+  kStmtDirective = 3,
+  kStmtDebug = 5,
+  kStmtListing = 6,     // listing-only line; the marks word holds its code
+  kStmtLineReset = 7,
+  kStmtPlaceholder = 8,
+};
+
+enum ListingMark : uint32_t {
+  kListMarkO = 0x10,    // 'O'
+  kListMarkV = 0x20,    // 'V'
+  kListMarkA = 0x40,    // 'A'
+  kListMarkC = 0x80,    // 'C'
+  kListMarkX = 0x100,   // 'x'
+};
+
+// Listing-only codes beyond the marker codes.
+constexpr uint32_t kListComment = 0;
+constexpr uint32_t kListDropped = 6;
+
+enum OperandMark : uint8_t {
+  kOperandForward = 0x01,
+  kOperandRelocatable = 0x02,   // 'R'
+  kOperandSection = 0x04,       // 'S'
+  kOperandImported = 0x08,      // 'I'
+};
+
+struct StatementDiagnostic {
+  StatementDiagnostic* next = nullptr;
+  std::string message;                 // the composed diagnostic line
+  std::optional<std::string> text;     // the argument text
+  uint16_t line = 0;
+  uint16_t severity = 0;               // 1 warning, 2 error, 3 fatal
+};
+
+constexpr int kMaxOperands = 4;
+
+struct MachineRecord {
+  uint16_t mnemonic = 0;       // 1-based row of the instruction table
+  uint8_t counts = 0;          // bits 0-2 suffix codes, bits 3-5 operands
+  uint8_t code_length = 0;
+  const uint8_t* code = nullptr;
+  uint16_t bank_prefix = 0;
+  RelocationItem* relocations = nullptr;
+  const uint16_t* suffixes = nullptr;
+  std::array<OperandItem*, kMaxOperands> operands{};
+  int operand_count() const { return (counts >> 3) & 7; }
+};
+constexpr uint16_t kMnemonicNop = 1;
+
+enum DirectiveKind : uint32_t {
+  kDirKEnd = 1, kDirKProgram = 2, kDirKSection = 3, kDirKAlign = 4, kDirKOrg = 5,
+  kDirKSkip = 6, kDirKExport = 7, kDirKGlobal = 8, kDirKImport = 9, kDirKEqu = 10,
+  kDirKReg = 11, kDirKData = 12, kDirKDatab = 13, kDirKFdata = 14, kDirKFdatab = 15,
+  kDirKRes = 16, kDirKFres = 17, kDirKSdata = 18, kDirKSdatab = 19, kDirKDebug = 20,
+  kDirKForm = 21, kDirKTitle = 22, kDirKHeading = 23, kDirKSubheading = 24, kDirKList = 25,
+  kDirKPage = 26, kDirKSpace = 27, kDirKLibrary = 28, kDirKBit = 31, kDirKEnds = 33,
+  kDirKStructInstance = 34, kDirKRegPass = 35, kDirKBank = 36, kDirKAssignBank = 37,
+};
+
+enum LocationClass : uint32_t { kLocNone = 0, kLocMoves = 1, kLocSelects = 2 };
+
+// Size codes of the size letters.
+enum SizeCode : uint32_t {
+  kSizeBit = 1, kSizeByte = 2, kSizeHalf = 4, kSizeExtended = 8, kSizeLong = 16,
+  kSizeWord = 32, kSizeSingle = 256, kSizeDouble = 512, kSizeExtFloat = 1024,
+};
+
+struct FloatConstant {
+  uint8_t size_code = 0;
+  uint8_t byte_count = 0;
+  std::array<uint8_t, 12> bytes{};
+};
+
+// The kind-specific operands. `number` holds the numeric operand words in
+// their order (for the data family: size code, unit size, ...; for .ALIGN,
+// .ORG and .SKIP the second word is what the back end stores); the other
+// members hold what the numeric words cannot.
+struct DirectiveRecord {
+  uint32_t kind = 0;
+  uint32_t location_class = kLocNone;
+  uint32_t size_bits = 0;
+  uint32_t size_bytes = 0;
+  std::array<uint32_t, 4> number{};
+  std::array<Expression*, 2> expr{};
+  SectionRecord* section = nullptr;
+  SymbolEntry* symbol = nullptr;
+  std::vector<Expression*> values;
+  std::vector<SymbolEntry*> symbols;
+  std::vector<std::string> strings;
+  std::vector<FloatConstant> floats;
+};
+// Byte 1 of the third operand word: an alignment the back end inserted.
+constexpr uint32_t kAlignInserted = 0x100;
+
+enum DebugKind : uint32_t {
+  kDbgLanguage = 38, kDbgFile = 39, kDbgLine = 40, kDbgConfig = 41, kDbgSymbol = 42,
+  kDbgBtype = 44, kDbgFparam = 45, kDbgTyped = 46, kDbgArray = 48, kDbgPointer = 49,
+  kDbgFunction = 50, kDbgMember = 51,
+};
+
+struct DebugRecord {
+  uint32_t kind = 0;
+  uint8_t state = 0;
+  uint8_t second = 0;
+  std::array<uint32_t, 3> word{};   // ._LINE: C file number, C line
+};
+
+struct StatementRecord {
+  uint32_t kind = kStmtEmpty;
+  uint32_t marks = 0;               // listing marks, or a kind 6 line's code
+  uint8_t size_pending = 0;
+  uint8_t operand_marks = 0;
+  // The body by kind.
+  SymbolEntry* label = nullptr;         // kind 1
+  MachineRecord* machine = nullptr;     // kind 2
+  DirectiveRecord* directive = nullptr; // kind 3
+  DebugRecord* debug = nullptr;         // kind 5
+  uint16_t reset_line = 0;              // kind 7
+  uint16_t lines = 0;
+  uint16_t file = 0;
+  const std::string* c_file_name = nullptr;
+  uint32_t c_line = 0;
+  uint32_t pp_diagnostic = 0;
+  uint8_t include_depth = 0;
+  uint8_t entry_level = 0;
+  uint8_t macro_mark = 0;
+  uint8_t generated_mark = 0;
+  StatementDiagnostic* diagnostics = nullptr;
+  StatementDiagnostic* last_diagnostic = nullptr;
+  StatementRecord* next = nullptr;
+  StatementRecord* previous = nullptr;
+};
+
+// The list with its arenas (records are never freed during the run).
+struct StatementList {
+  std::deque<StatementRecord> records;
+  std::deque<MachineRecord> machines;
+  std::deque<DirectiveRecord> directives;
+  std::deque<DebugRecord> debugs;
+  std::deque<StatementDiagnostic> diagnostics;
+  std::deque<std::string> texts;         // C file names and copied texts
+  StatementRecord* head = nullptr;
+  StatementRecord* tail = nullptr;
+  StatementRecord* current = nullptr;    // the record under construction
+  uint32_t pending_lines = 0;            // lines counted since the previous statement
+  uint16_t highest_file = 0;
+  bool pp_diagnostic_request = false;
+  const std::string* c_file_name = nullptr;   // from the last ._LINE in FE
+  uint32_t c_line = 0;
+  MachineRecord nop;                     // shared by every NOP
+  DirectiveRecord global_dir, import_dir, library_dir;
+  // Listing marks of the file record in force (set by the marker handling).
+  uint8_t macro_mark = 0;
+  uint8_t generated_mark = 0;
+};
+
+// The walk every phase after the front end makes over the list.
+struct Walk {
+  StatementRecord* current = nullptr;
+  uint32_t position = 1;
+  std::vector<uint16_t> line_counters;   // one per file number
+  uint16_t c_file = 0;
+  uint32_t c_line = 0;
+  bool bit_pending = false;
+  bool apply_directives = false;   // the branch-sizing phase asks for it
+};
+
+void statements_init(AsmRun& run);
+
+// Record construction.
+StatementRecord* MMmk_table(AsmRun& run);
+void close_statement(AsmRun& run);
+void end_statement(AsmRun& run);
+void end_pass(AsmRun& run);
+StatementRecord* insert_before(AsmRun& run, StatementRecord& record);
+StatementRecord* insert_after(AsmRun& run, StatementRecord& record);
+void clear_record(StatementRecord& record);
+void cancel_record(StatementRecord& record);
+StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& record);
+void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding);
+void MMset_addrsym(AsmRun& run, SymbolEntry& symbol);
+DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class);
+void MMset_machine(AsmRun& run, const MachineRecord& machine);
+void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length);
+DebugRecord& MMalloc_gdir(AsmRun& run, uint32_t kind);
+void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines);
+void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines);
+void mark_placeholder(AsmRun& run);
+void drop_statement(AsmRun& run, bool with_code);
+void make_comment(AsmRun& run);
+// A section-selection record for `section` (the default section, .ENDS).
+void make_section_selection(AsmRun& run, SectionRecord& section);
+
+// One physical source line of the statement was read.
+void count_source_line(AsmRun& run);
+
+// Diagnostics.
+void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line,
+                      int severity, int level, const std::optional<std::string>& text,
+                      StatementRecord& record);
+// Reports (prints and counts) at the current statement's file and line and
+// attaches the message to the current record (the one before a
+// placeholder).
+void report_at_statement(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {},
+                         uint16_t line = 0);
+void report_warning_at_statement(AsmRun& run, int number, int level,
+                                 const std::optional<std::string>& text = {}, uint16_t line = 0);
+// The record a diagnostic reported now goes to.
+StatementRecord* diagnostic_target(AsmRun& run);
+const StatementDiagnostic* first_diagnostic(AsmRun& run);
+const StatementDiagnostic* next_diagnostic(AsmRun& run);
+
+// The walk.
+void MMreset(AsmRun& run);
+StatementRecord* next_record(AsmRun& run);
+
+// Where the current statement stands, in the front end or in a walk.
+uint16_t statement_line(AsmRun& run);
+uint32_t statement_position(AsmRun& run);
+uint32_t statement_lines(AsmRun& run);
+uint32_t group_lines(AsmRun& run);
+const std::string& statement_file_name(AsmRun& run);
+uint8_t statement_include_depth(AsmRun& run);
+
+// Letters of the listing's mark columns.
+char operand_mark_letter(const StatementRecord& record);
+char listing_mark_letter(const StatementRecord& record);
+char expression_mark_letter(const Expression& expr);
+void mark_operand_expression(AsmRun& run, const Expression& expr);
+
+}  // namespace qasm::fe

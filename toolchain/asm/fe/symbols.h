@@ -1,0 +1,170 @@
+// The symbol table: every name the assembler proper knows, the user's
+// labels, constants, section, group and register-list names, and the
+// reserved words (registers and operator words) that the scanner must find
+// in any spelling. Beside it, the reference chains of the cross-reference
+// list and the end-of-front-end numbering of externals.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+struct Token;
+struct SectionRecord;
+struct SymbolEntry;
+
+enum SymbolKind : uint32_t {
+  kSymUndefined = 0,   // known only by references
+  kSymAbsolute = 1,    // .EQU, or a label in a dummy section
+  kSymAbsLabel = 2,    // label in an absolute section
+  kSymRelLabel = 3,    // label in a relocatable section
+  kSymImported = 4,
+  kSymSection = 5,
+  kSymRegList = 6,     // .REG
+  kSymGroup = 7,       // section group
+  kSymRegister = 8,
+  kSymSizeof = 9,
+  kSymBitadr = 10,
+  kSymBitpos = 11,
+  kSymPage = 12,
+  kSymBnksec = 13,
+  kSymBnksym = 14,
+};
+// Kinds above this one are reserved words.
+constexpr uint32_t kSymLastUserKind = kSymGroup;
+
+enum SymbolFlag : uint8_t {
+  kSymFlagImported = 0x01,
+  kSymFlagExported = 0x02,
+  kSymFlagGlobal = 0x04,
+  kSymFlagReferenced = 0x08,
+  kSymFlagDebug = 0x10,      // defined while debug information was on
+  kSymFlagBit = 0x20,        // bit label
+  kSymFlagDummy = 0x40,      // belongs to a dummy section
+  kSymFlagDirective = 0x80,  // defined by .EQU, .REG, a section or a group
+};
+
+enum SymbolMoreFlag : uint8_t {
+  kSymInStructure = 0x01,
+  kSymInGroup = 0x02,
+};
+
+// A member of a section group's list.
+struct GroupMember {
+  GroupMember* next = nullptr;
+  SymbolEntry* symbol = nullptr;
+};
+
+struct SymbolEntry {
+  SymbolEntry* next = nullptr;   // chain of the hash bucket
+  uint32_t hash = 0;
+  uint32_t kind = kSymUndefined;
+  uint8_t flags = 0;
+  uint8_t more = 0;
+  uint8_t group = 0;
+  uint32_t bit_value = 0;
+  uint16_t file = 0;
+  uint32_t position = 0;
+  uint32_t last_reference = 0;   // 0: none
+  SectionRecord* section = nullptr;
+  uint32_t value = 0;
+  GroupMember* members = nullptr;  // a section group's list (kind 7)
+  std::string name;                // exactly as written
+  uint16_t line = 0;
+};
+
+struct Reference {
+  uint32_t previous = 0;   // the symbol's reference before this one
+  uint32_t position = 0;   // statement position of the referencing statement
+};
+
+struct SymbolTable {
+  static constexpr uint32_t kBuckets = 701;
+  std::array<SymbolEntry*, kBuckets> heads{};
+  std::array<SymbolEntry*, kBuckets> tails{};
+  std::deque<SymbolEntry> entries;        // stable addresses, never freed
+  std::deque<GroupMember> group_members;
+  SymbolEntry* cache = nullptr;           // the entry found or made last
+  // References numbered from 1; entry 0 is unused. The table grows as
+  // needed, so a large but valid source never runs out of references.
+  std::vector<Reference> references;
+  uint32_t reference_counter = 0;
+  uint32_t export_count = 0;
+  uint32_t external_count = 0;
+  uint32_t symbol_count = 0;
+  bool symundef = true;                   // option msymundef
+  // Iteration position of first symbol / next symbol.
+  uint32_t iter_bucket = 0;
+  SymbolEntry* iter = nullptr;
+};
+
+// Clears the buckets and the references and reads option msymundef.
+void symbols_init(AsmRun& run);
+
+SymbolEntry* look_up(AsmRun& run, std::string_view name);
+SymbolEntry* look_up_upper(AsmRun& run, std::string_view name);
+
+struct MadeSymbol {
+  SymbolEntry* entry = nullptr;
+  bool existed = false;   // the name was known: entry is the old one
+};
+MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name);
+
+// The result of refer: a reserved word's kind (above 7), 0 for a new or
+// undefined symbol, -1 for a defined one.
+struct Referred {
+  SymbolEntry* entry = nullptr;
+  int result = 0;
+};
+Referred refer(AsmRun& run, std::string_view name);
+
+SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind);
+// 0, or the existing kind when the name was already defined.
+int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t group);
+
+// The define operations give 0, or the existing kind (or -1 where noted)
+// when the name cannot be defined; `out` receives the entry either way.
+int define_label(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_constant(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_register_list(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_section_name(AsmRun& run, const Token& token, SectionRecord* section,
+                        SymbolEntry** out = nullptr);
+int define_section_group(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_export(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_global(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_import(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+
+void withdraw_export(AsmRun& run, SymbolEntry& entry);
+// Only for an absolute symbol (kind 1); else -1.
+int make_section_relative(SymbolEntry& entry, uint32_t kind, SectionRecord* section, uint32_t value);
+uint32_t relative_value(const SymbolEntry& entry);
+
+// Bucket by bucket and chain by chain, skipping section names and
+// reserved words; nullptr at the end.
+SymbolEntry* first_symbol(AsmRun& run);
+SymbolEntry* next_symbol(AsmRun& run);
+
+SectionRecord* section_of(const SymbolEntry& entry);
+
+// End of the front end: globals, exports and imports are settled and the
+// externals numbered from 0 in table order.
+void number_externals(AsmRun& run);
+
+// Numbers a reference for the cross-reference list (under lcros with a
+// listing only).
+void SYMRset_refno(AsmRun& run, SymbolEntry& entry);
+
+// The branch-sizing phase check at a label: a location that differs from
+// the label's value ends the run (fatal 902).
+void phase_check(AsmRun& run, const SymbolEntry& entry);
+
+}  // namespace qasm::fe

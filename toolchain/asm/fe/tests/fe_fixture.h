@@ -1,0 +1,63 @@
+// A run set up as the front end finds it: default options, the English
+// message file of the build tree, diagnostics captured, one source file
+// entered, and an intermediate file whose text a test gives.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/init.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe::test {
+
+class FeFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_run_tables(run);
+    run.options[kOpt_e].value = 0;
+    ASSERT_EQ(run.messages.load(std::string(M513_LIB_DIR) + "/asm513_a.msg"), 0);
+    out = std::tmpfile();
+    run.diag_stream = out;
+    run.phase = Phase::FE;
+    enter_file(run, std::string("t.asm"), kEnterNested);
+    dir = std::filesystem::temp_directory_path() /
+          ("qasm_fe_" + std::to_string(getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::fclose(out);
+    std::filesystem::remove_all(dir);
+  }
+
+  // Names work-file slot 4 with a file holding `text`, as the
+  // preprocessor would have left it.
+  void intermediate(const std::string& text) {
+    std::string path = (dir / "t.as").string();
+    std::ofstream(path, std::ios::binary) << text;
+    run.slots[kSlotPreprocessed].name = path;
+  }
+
+  // Everything printed on the diagnostic stream so far.
+  std::string printed() {
+    std::fflush(out);
+    std::rewind(out);
+    std::string s;
+    for (int c; (c = std::fgetc(out)) != EOF;) s += static_cast<char>(c);
+    return s;
+  }
+
+  AsmRun run;
+  std::FILE* out = nullptr;
+  std::filesystem::path dir;
+};
+
+}  // namespace qasm::fe::test

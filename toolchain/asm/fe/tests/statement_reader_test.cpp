@@ -1,0 +1,1 @@
+#include "toolchain/asm/fe/tests/fe_fixture.h"
