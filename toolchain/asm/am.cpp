@@ -10,16 +10,6 @@
 namespace qasm {
 namespace {
 
-// Runs f; running out of memory is fatal 901 naming the service.
-template <class F>
-auto guarded(AsmRun& run, const char* routine, F&& f) -> decltype(f()) {
-  try {
-    return f();
-  } catch (const std::bad_alloc&) {
-    report_fatal(run, 901, routine);
-  }
-}
-
 ValueEntry& entry(AsmRun& run, TableSel table, int id) {
   return table == TableSel::Options ? run.options.at(id) : run.directives.at(id);
 }

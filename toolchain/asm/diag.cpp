@@ -176,6 +176,8 @@ void pp_fatal(AsmRun& run, int number, const OptText& insert) { report_fatal(run
 
 void pp_reset(AsmRun& run) { run.pending.clear(); }
 
+std::string fixed_text(const AsmRun& run, const char* const texts[2]) { return in_language(run, texts); }
+
 std::string internal_error_text(const AsmRun& run) {
   std::string text = fixed::kAssemblerDown;
   text += '\n';

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,20 @@ void pp_warning(AsmRun& run, int number, int level, const OptText& file, int32_t
                 const OptText& insert = {});
 [[noreturn]] void pp_fatal(AsmRun& run, int number, const OptText& insert = {});
 void pp_reset(AsmRun& run);
+
+// Runs f; running out of memory is fatal 901 naming the routine.
+template <class F>
+auto guarded(AsmRun& run, const char* routine, F&& f) -> decltype(f()) {
+  try {
+    return f();
+  } catch (const std::bad_alloc&) {
+    report_fatal(run, 901, routine);
+  }
+}
+
+// One of the assembler's own texts (English, Japanese) in the language of
+// option e.
+std::string fixed_text(const AsmRun& run, const char* const texts[2]);
 
 // "*** Assembler down !! ***" and the internal-error line, in the language
 // of option e, as one text.

@@ -13,5 +13,6 @@ const char* const kHeapConst = "const メモリ領域 %luバイト\n";
 const char* const kPpHeapMalloc = "PP mallocメモリ領域 %luバイト\n";
 const char* const kPpHeapConst = "PP const メモリ領域 %luバイト\n";
 const char* const kUndeleteTmp = "undelete tmp file\n";
+const char* const kInterrupted[2] = {"*** Assembly processing is interrupted.", "*** アセンブル処理を中断します。"};
 
 }  // namespace qasm::fixed

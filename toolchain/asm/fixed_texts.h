@@ -13,5 +13,6 @@ extern const char* const kHeapConst;
 extern const char* const kPpHeapMalloc;        // the preprocessor's, %lu
 extern const char* const kPpHeapConst;
 extern const char* const kUndeleteTmp;
+extern const char* const kInterrupted[2];     // the front end stops early
 
 }  // namespace qasm::fixed

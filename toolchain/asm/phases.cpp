@@ -3,6 +3,7 @@
 // nothing, and the driver still runs them in order.
 #include "toolchain/asm/phases.h"
 
+#include "toolchain/asm/fe/fe_pass.h"
 #include "toolchain/asm/pp/pp.h"
 
 namespace qasm {
@@ -16,7 +17,7 @@ void phase_pp(AsmRun& run) {
     run.counters.warnings += run.counters.pp_warnings;
   }
 }
-void phase_fe(AsmRun&) {}
+void phase_fe(AsmRun& run) { fe::FEmain(run); }
 void phase_fecpu(AsmRun&) {}
 // The optimiser phase has no work of its own.
 void phase_mp(AsmRun&) {}

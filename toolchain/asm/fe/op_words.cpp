@@ -1,1 +1,90 @@
-#include "toolchain/asm/fe/front_end.h"
+// The operation-word table. Built once per assembly; a lookup compares
+// with the entry found last before it walks a chain, since a source
+// repeats its mnemonics.
+#include "toolchain/asm/fe/op_words.h"
+
+#include "platform/ascii.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/name_hash.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+std::string upper(std::string_view word) {
+  std::string s(word);
+  for (char& c : s) c = plat::ascii_upper(c);
+  return s;
+}
+
+OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
+  if (table.cache && table.cache->hash == hash && table.cache->word == word) return table.cache;
+  for (OpWordEntry* e = table.heads[hash % OpWordTable::kBuckets]; e; e = e->next) {
+    if (e->hash == hash && e->word == word) {
+      table.cache = e;
+      return e;
+    }
+  }
+  return nullptr;
+}
+
+OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
+  OpWordTable& table = run.fe.op_words;
+  std::string key = upper(word);
+  uint32_t hash = name_hash(key);
+  if (find(table, key, hash)) return nullptr;
+  OpWordEntry& e = guarded(run, routine, [&]() -> OpWordEntry& {
+    OpWordEntry& made = table.entries.emplace_back();
+    made.word = std::move(key);
+    return made;
+  });
+  e.hash = hash;
+  e.type = type;
+  e.value = value;
+  // Chains keep the order of entry.
+  OpWordEntry** tail = &table.heads[hash % OpWordTable::kBuckets];
+  while (*tail) tail = &(*tail)->next;
+  *tail = &e;
+  table.cache = &e;
+  return &e;
+}
+
+}  // namespace
+
+void op_words_build(AsmRun& run, std::span<const OpWordRow> rows) {
+  run.fe.op_words = OpWordTable{};
+  for (const OpWordRow& row : rows) enter(run, row.word, row.type, row.value, "FFLsetup_name");
+}
+
+OpWordEntry* FFLmk_tbl(AsmRun& run, std::string_view word, uint8_t type, uint32_t value) {
+  return enter(run, word, type, value, "FFLmk_tbl");
+}
+
+void enter_structure_name(AsmRun& run, std::string_view name, uint32_t template_number) {
+  if (FFLmk_tbl(run, name, kWordStructure, template_number)) ++run.fe.op_words.structure_names;
+}
+
+void remove_structure_names(AsmRun& run) {
+  OpWordTable& table = run.fe.op_words;
+  if (table.structure_names == 0) return;
+  for (OpWordEntry*& head : table.heads) {
+    OpWordEntry** link = &head;
+    while (*link) {
+      if ((*link)->type == kWordStructure) *link = (*link)->next;
+      else link = &(*link)->next;
+    }
+  }
+  table.cache = nullptr;
+  table.structure_names = 0;
+}
+
+std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
+  std::string key = upper(word);
+  OpWordEntry* e = find(run.fe.op_words, key, name_hash(key));
+  if (!e) return std::nullopt;
+  return OpWord{e->type, e->value};
+}
+
+void op_words_release(AsmRun& run) { run.fe.op_words = OpWordTable{}; }
+
+}  // namespace qasm::fe

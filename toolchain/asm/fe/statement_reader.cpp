@@ -1,1 +1,312 @@
-#include "toolchain/asm/fe/front_end.h"
+// The statement reader: what kind of line each statement is, its label and
+// operation word, and the reader's side of the preprocessor's markers.
+#include "toolchain/asm/fe/statement_reader.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/scanner.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/fixed_texts.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+constexpr int kMsgLabelDefined = 525;
+constexpr int kMsgBadLabelField = 530;
+constexpr int kMsgReservedWord = 537;
+constexpr int kMsgBadOperation = 600;
+constexpr int kMsgTooManyFiles = 698;
+constexpr size_t kMaxWord = 255;
+
+Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
+StatementReader& reader(AsmRun& run) { return run.fe.reader; }
+
+bool is_word(const Token& t) { return t.kind == kTokName || t.kind == kTokRegister; }
+
+char next_char(AsmRun& run, size_t ahead = 0) {
+  const Scanner& s = scanner(run);
+  size_t at = s.pos + ahead;
+  return at < s.line.size() ? s.line[at] : '\0';
+}
+
+const Token& next(AsmRun& run) { return next_token(run); }
+
+// "." and the word after it, at most 255 characters.
+void dotted_operation(AsmRun& run, const Token& word) {
+  Token& op = reader(run).operation;
+  copy_token(word, op);
+  op.text.assign(1, '.');
+  op.text.append(word.text, 0, kMaxWord - 1);
+}
+
+HeadResult copy_to_operation(AsmRun& run, const Token& t, HeadResult result) {
+  copy_token(t, reader(run).operation);
+  return result;
+}
+
+// The operation field, from the token `t` on.
+HeadResult operation_field(AsmRun& run, const Token* t) {
+  while (t->kind == kTokBlank) t = &next(run);
+  if (is_word(*t)) return copy_to_operation(run, *t, kHeadOperation);
+  if (t->kind == '.') {
+    const Token& word = next(run);
+    if (is_word(word) || word.kind == kTokOpWord) {
+      dotted_operation(run, word);
+      return kHeadOperation;
+    }
+    return copy_to_operation(run, word, kHeadOperationError);
+  }
+  if (t->kind == kTokEnd) return kHeadLabelOnly;
+  return copy_to_operation(run, *t, kHeadLabelError);
+}
+
+// After a label: the end of the line, or blanks and the operation field.
+HeadResult after_label(AsmRun& run) {
+  StatementReader& r = reader(run);
+  // A register is a reserved word, never a label.
+  if (r.label.kind == kTokRegister) {
+    copy_to_operation(run, r.label, kHeadLabelError);
+    r.label.text.clear();
+    return kHeadLabelError;
+  }
+  const Token& t = next(run);
+  if (t.kind == kTokEnd) return kHeadLabelOnly;
+  if (t.kind == kTokBlank) return operation_field(run, &t);
+  return copy_to_operation(run, t, kHeadLabelError);
+}
+
+// An indented "NAME:" is a label only when what follows the colon could
+// not be an operand.
+bool colon_ends_label(AsmRun& run) {
+  char c = next_char(run, 1);
+  switch (c) {
+    case '\0': case ' ': case '\t': return true;
+    case '/': return next_char(run, 2) == '*' || next_char(run, 2) == '/';
+    case '!': return run.value(kOpt_mnotop) == 0;
+    case ';': return run.value(kOpt_mmultiop) == 0;
+    default: return false;
+  }
+}
+
+bool is_placeholder_marker(uint32_t code) {
+  switch (code) {
+    case kMarkA: case kMarkB: case kMarkG: case kMarkH:
+    case kMarkI: case kMarkJ: case kMarkN: case kMarkE: return true;
+    default: return false;
+  }
+}
+
+// The marker's argument: the text after ";" letter ">".
+std::string_view marker_argument(const Token& t) {
+  std::string_view text = t.text;
+  if (text.size() >= 3 && (text[0] == ';' || text[0] == '!') && text[2] == '>') text.remove_prefix(3);
+  return text;
+}
+
+// Reads a decimal number at the front of `text` and the "," after it.
+uint32_t take_number(std::string_view& text) {
+  uint32_t n = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (ec != std::errc()) n = 0;
+  text.remove_prefix(static_cast<size_t>(end - text.data()));
+  if (!text.empty() && text.front() == ',') text.remove_prefix(1);
+  return n;
+}
+
+std::string unquoted(std::string_view text) {
+  while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) text.remove_suffix(1);
+  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+  return std::string(text);
+}
+
+void count_pp_diagnostic(AsmRun& run, bool error, uint16_t line) {
+  Counters& c = run.counters;
+  std::optional<int32_t>& first = error ? c.first_error_line : c.first_warning_line;
+  (error ? c.errors : c.warnings) += 1;
+  (error ? reader(run).pp_errors_seen : reader(run).pp_warnings_seen) += 1;
+  if (!first || line < *first) first = line;
+}
+
+void marker_diagnostic(AsmRun& run, std::string_view arg) {
+  bool error = !arg.empty() && arg.front() == 'E';
+  if (!arg.empty()) arg.remove_prefix(1);
+  if (!arg.empty() && arg.front() == ',') arg.remove_prefix(1);
+  int number = static_cast<int>(take_number(arg));
+  uint16_t line = static_cast<uint16_t>(take_number(arg));
+  while (!arg.empty() && arg.back() == '\r') arg.remove_suffix(1);
+  std::optional<std::string> text;
+  if (!arg.empty()) text = std::string(arg);
+  count_pp_diagnostic(run, error, line);
+  int kind = error ? kKindError : kKindWarning;
+  // The preprocessor printed it already; the listing shows it once more.
+  OptText message = format_only(run, number, kind, line, statement_file_name(run), text);
+  MMset_errinf_tbl(run, message, line, kind, 1, text, *diagnostic_target(run));
+  run.fe.statements.current->pp_diagnostic = 1;
+}
+
+void marker_include(AsmRun& run, std::string_view arg) {
+  take_number(arg);
+  if (enter_file(run, unquoted(arg), kEnterNested) >= 0) return;
+  report_at_statement(run, kMsgTooManyFiles, kKindError);
+  std::printf("%s\n", fixed_text(run, fixed::kInterrupted).c_str());
+  reader(run).stopped = true;
+}
+
+void define_head_label(AsmRun& run, bool then_new_record) {
+  StatementReader& r = reader(run);
+  if (r.label.text.empty()) return;
+  SymbolEntry* entry = nullptr;
+  if (define_label(run, r.label, &entry) != 0) {
+    report_at_statement(run, kMsgLabelDefined, kKindError, message_text(r.label.text), r.label.line);
+    drop_statement(run, false);
+    return;
+  }
+  MMset_addrsym(run, *entry);
+  if (then_new_record) MMmk_table(run);
+}
+
+}  // namespace
+
+std::string message_text(const std::string& text) {
+  if (text.size() < 256) return text;
+  std::string cut = text.substr(0, 253);
+  cut += "..";
+  return cut;
+}
+
+void FFLinit(AsmRun& run) {
+  StatementReader& r = reader(run);
+  r = StatementReader{};
+  guarded(run, "FFLinit", [&] {
+    r.label.text.reserve(kScanBuffer);
+    r.operation.text.reserve(kScanBuffer);
+  });
+}
+
+void FFL_release(AsmRun& run) {
+  remove_structure_names(run);
+  op_words_release(run);
+  reader(run) = StatementReader{};
+}
+
+HeadResult read_statement_head(AsmRun& run) {
+  Scanner& s = scanner(run);
+  StatementReader& r = reader(run);
+  if (r.pending_line) {
+    set_line(run, r.pending_line->line, r.pending_line->name);
+    r.pending_line.reset();
+  }
+  r.label.text.clear();
+  r.label.kind = kTokNone;
+  r.operation.text.clear();
+  r.operation.kind = kTokNone;
+  s.skip_blanks = false;
+  s.floating = false;
+  if (s.exhausted && read_line(run) < 0) return kHeadEndOfSource;
+
+  const Token& t = next(run);
+  if (t.kind == kTokMarker) {
+    copy_token(t, r.operation);
+    if (is_placeholder_marker(t.value)) mark_placeholder(run);
+    return kHeadMarker;
+  }
+  if (is_word(t)) {
+    copy_token(t, r.label);
+    if (next_char(run) == ':') {
+      ++s.pos;
+    } else if (run.value(kOpt_mtopop) != 0) {
+      r.label.text.clear();
+      return copy_to_operation(run, t, kHeadOperation);
+    }
+    return after_label(run);
+  }
+  if (t.kind == kTokBlank) {
+    const Token& u = next(run);
+    if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
+      copy_token(u, r.label);
+      ++s.pos;
+      return after_label(run);
+    }
+    if (is_word(u)) return copy_to_operation(run, u, kHeadOperation);
+    if (u.kind == kTokEnd) return kHeadLabelOnly;
+    if (u.kind == '.') return operation_field(run, &u);
+    return copy_to_operation(run, u, kHeadOperationError);
+  }
+  if (t.kind == '.') {
+    if (run.value(kOpt_mtopop) == 0) {
+      copy_token(t, r.label);
+      return kHeadLabelError;
+    }
+    const Token& word = next(run);
+    if (is_word(word) || word.kind == kTokOpWord) {
+      dotted_operation(run, word);
+      return kHeadOperation;
+    }
+    return copy_to_operation(run, word, kHeadOperationError);
+  }
+  return operation_field(run, &t);
+}
+
+void handle_label_only(AsmRun& run) {
+  if (reader(run).label.text.empty()) {
+    make_comment(run);
+    return;
+  }
+  define_head_label(run, false);
+}
+
+void handle_head_error(AsmRun& run, HeadResult result) {
+  StatementReader& r = reader(run);
+  define_head_label(run, true);
+  drop_statement(run, false);
+  int number = kMsgBadOperation;
+  if (result == kHeadLabelError) {
+    SymbolEntry* word = look_up_upper(run, r.operation.text);
+    number = word && word->kind > kSymLastUserKind ? kMsgReservedWord : kMsgBadLabelField;
+  }
+  report_at_statement(run, number, kKindError, message_text(r.operation.text), r.operation.line);
+  if (!scanner(run).exhausted) skip_statement(run);
+}
+
+void handle_marker_line(AsmRun& run) {
+  StatementReader& r = reader(run);
+  FileTable& ft = run.files;
+  std::string_view arg = marker_argument(r.operation);
+  switch (r.operation.value) {
+    case kMarkM: mark_listing_line(run, 1, take_number(arg)); break;
+    case kMarkS: mark_listing_line(run, 5, take_number(arg)); break;
+    case kMarkC: mark_listing_line(run, 2, take_number(arg)); break;
+    case kMarkT: mark_listing_line(run, 3, take_number(arg)); break;
+    case kMarkX: mark_listing_line(run, 4, take_number(arg)); break;
+    case kMarkA:
+      set_slot_name_once(run, kSlotPp8, unquoted(arg));
+      ft.in_expansion1 = true;
+      break;
+    case kMarkB: ft.in_expansion1 = false; break;
+    case kMarkG:
+      set_slot_name_once(run, kSlotPp10, unquoted(arg));
+      ft.in_expansion2 = true;
+      break;
+    case kMarkH: ft.in_expansion2 = false; break;
+    case kMarkI: marker_include(run, arg); break;
+    case kMarkJ: leave_file(run); break;
+    case kMarkN: {
+      uint32_t lines = take_number(arg);
+      uint16_t line = static_cast<uint16_t>(take_number(arg));
+      while (!arg.empty() && arg.back() == '\r') arg.remove_suffix(1);
+      r.pending_line = PendingLineSetting{line, std::string(arg)};
+      mark_line_reset(run, line, lines);
+      break;
+    }
+    case kMarkE: marker_diagnostic(run, arg); break;
+    default: break;
+  }
+}
+
+}  // namespace qasm::fe

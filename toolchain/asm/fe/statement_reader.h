@@ -34,6 +34,9 @@ struct StatementReader {
   Token operation;
   std::optional<PendingLineSetting> pending_line;
   bool stopped = false;   // too many files: the pass ends at the next statement
+  // Diagnostics of the preprocessor counted from its markers.
+  int32_t pp_errors_seen = 0;
+  int32_t pp_warnings_seen = 0;
 };
 
 void FFLinit(AsmRun& run);

@@ -1,1 +1,454 @@
-#include "toolchain/asm/fe/front_end.h"
+// Making and filling statement records, and the diagnostics attached to
+// them.
+#include "toolchain/asm/fe/statements.h"
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/expr_parser.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+StatementList& list(AsmRun& run) { return run.fe.statements; }
+
+StatementRecord* open_record(AsmRun& run);
+
+StatementRecord& current(AsmRun& run) {
+  StatementList& sl = list(run);
+  if (!sl.current) open_record(run);
+  return *sl.current;
+}
+
+StatementRecord* new_record(AsmRun& run) {
+  return guarded(run, "MMmk_table", [&] { return &list(run).records.emplace_back(); });
+}
+
+void link_after(StatementList& sl, StatementRecord* record, StatementRecord* after) {
+  record->previous = after;
+  record->next = after ? after->next : sl.head;
+  if (record->next) record->next->previous = record;
+  else sl.tail = record;
+  if (after) after->next = record;
+  else sl.head = record;
+}
+
+void copy_position(StatementRecord& to, const StatementRecord& from) {
+  to.lines = from.lines;
+  to.file = from.file;
+  to.c_file_name = from.c_file_name;
+  to.c_line = from.c_line;
+  to.pp_diagnostic = from.pp_diagnostic;
+  to.include_depth = from.include_depth;
+  to.entry_level = from.entry_level;
+  to.macro_mark = from.macro_mark;
+  to.generated_mark = from.generated_mark;
+}
+
+void clear_body(StatementRecord& record) {
+  record.label = nullptr;
+  record.machine = nullptr;
+  record.directive = nullptr;
+  record.debug = nullptr;
+  record.reset_line = 0;
+}
+
+void make_kind(StatementRecord& record, uint32_t kind) {
+  clear_body(record);
+  record.kind = kind;
+}
+
+void count_instruction(AsmRun& run) {
+  if (SectionRecord* section = run.fe.sections.current) ++section->instruction_count;
+}
+
+}  // namespace
+
+void statements_init(AsmRun& run) {
+  StatementList& sl = list(run);
+  sl = StatementList{};
+  sl.nop.mnemonic = kMnemonicNop;
+  sl.global_dir.kind = kDirKGlobal;
+  sl.import_dir.kind = kDirKImport;
+  sl.library_dir.kind = kDirKLibrary;
+  MMmk_table(run);
+}
+
+namespace {
+
+bool reusable(const StatementRecord* record) {
+  return record && (record->kind == kStmtEmpty || record->kind == kStmtPlaceholder);
+}
+
+// An unfilled record or a placeholder takes the next statement; else a new
+// record goes at the end.
+StatementRecord* open_record(AsmRun& run) {
+  StatementList& sl = list(run);
+  if (reusable(sl.current)) {
+    sl.current->kind = kStmtEmpty;
+    return sl.current;
+  }
+  StatementRecord* record = new_record(run);
+  link_after(sl, record, sl.tail);
+  sl.current = record;
+  return record;
+}
+
+}  // namespace
+
+StatementRecord* MMmk_table(AsmRun& run) {
+  StatementList& sl = list(run);
+  if (sl.current && !reusable(sl.current)) close_statement(run);
+  return open_record(run);
+}
+
+void close_statement(AsmRun& run) {
+  StatementList& sl = list(run);
+  StatementRecord& record = current(run);
+  const FileTable& ft = run.files;
+  record.file = static_cast<uint16_t>(ft.current < 0 ? 0 : ft.current);
+  record.include_depth = static_cast<uint8_t>(ft.depth > 0 ? ft.depth - 1 : 0);
+  record.entry_level = ft.current < 0 ? 0 : ft.records[ft.current].level;
+  record.macro_mark = ft.in_expansion1 ? 1 : 0;
+  record.generated_mark = ft.in_expansion2 ? 1 : 0;
+  if (!run.is_set(kOpt_Xcline)) {
+    record.c_file_name = sl.c_file_name;
+    record.c_line = sl.c_line;
+  }
+  record.lines = 0;
+  if (record.file > sl.highest_file) sl.highest_file = record.file;
+}
+
+void end_statement(AsmRun& run) {
+  StatementList& sl = list(run);
+  close_statement(run);
+  sl.current->lines = static_cast<uint16_t>(sl.pending_lines);
+  sl.pending_lines = 0;
+  open_record(run);
+}
+
+void end_pass(AsmRun& run) {
+  StatementList& sl = list(run);
+  close_statement(run);
+  StatementRecord& record = *sl.current;
+  record.lines = static_cast<uint16_t>(sl.pending_lines);
+  sl.pending_lines = 0;
+  if (record.kind == kStmtEmpty || record.kind == kStmtPlaceholder) {
+    make_kind(record, kStmtEmpty);
+    record.lines = 1;
+  }
+}
+
+StatementRecord* insert_before(AsmRun& run, StatementRecord& record) {
+  StatementList& sl = list(run);
+  StatementRecord* made = new_record(run);
+  copy_position(*made, record);
+  made->lines = 0;
+  link_after(sl, made, record.previous);
+  return made;
+}
+
+StatementRecord* insert_after(AsmRun& run, StatementRecord& record) {
+  StatementList& sl = list(run);
+  StatementRecord* made = new_record(run);
+  copy_position(*made, record);
+  record.lines = 0;
+  link_after(sl, made, &record);
+  return made;
+}
+
+void clear_record(StatementRecord& record) {
+  make_kind(record, kStmtEmpty);
+  record.marks = 0;
+  record.size_pending = 0;
+  record.operand_marks = 0;
+}
+
+void cancel_record(StatementRecord& record) {
+  make_kind(record, kStmtListing);
+  record.marks = (record.marks & 7) | kListMarkX;
+}
+
+StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& record) {
+  StatementRecord* made = insert_after(run, record);
+  made->kind = kStmtInstruction;
+  made->machine = &list(run).nop;
+  made->marks = kListMarkO;
+  return made;
+}
+
+void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding) {
+  StatementRecord& here = current(run);
+  // A label that shares the statement's line moves with the alignment.
+  StatementRecord* label = nullptr;
+  StatementRecord* before = &here;
+  if (here.previous && here.previous->kind == kStmtLabel && here.previous->lines == 0) {
+    label = here.previous;
+    before = label;
+  }
+  StatementRecord* made = insert_before(run, *before);
+  DirectiveRecord& dir = guarded(run, "MMalloc_dir", [&]() -> DirectiveRecord& {
+    return list(run).directives.emplace_back();
+  });
+  dir.kind = kDirKAlign;
+  dir.location_class = kLocMoves;
+  FEXset_absval2(run, &dir.expr[0], alignment);
+  dir.number[1] = padding;
+  dir.number[2] = kAlignInserted;
+  made->kind = kStmtDirective;
+  made->directive = &dir;
+  made->size_pending = 1;
+  advance(run, padding);
+  if (label && label->label) label->label->value += padding;
+}
+
+void MMset_addrsym(AsmRun& run, SymbolEntry& symbol) {
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtLabel);
+  record.label = &symbol;
+}
+
+DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class) {
+  StatementList& sl = list(run);
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtDirective);
+  // These three carry nothing but their kind, so one record serves all.
+  switch (kind) {
+    case kDirKGlobal: record.directive = &sl.global_dir; return sl.global_dir;
+    case kDirKImport: record.directive = &sl.import_dir; return sl.import_dir;
+    case kDirKLibrary: record.directive = &sl.library_dir; return sl.library_dir;
+    default: break;
+  }
+  DirectiveRecord& dir = guarded(run, "MMalloc_dir", [&]() -> DirectiveRecord& {
+    return sl.directives.emplace_back();
+  });
+  dir.kind = kind;
+  dir.location_class = location_class;
+  record.directive = &dir;
+  return dir;
+}
+
+void make_section_selection(AsmRun& run, SectionRecord& section) {
+  MMalloc_dir(run, kDirKSection, kLocSelects).section = &section;
+}
+
+void MMset_machine(AsmRun& run, const MachineRecord& machine) {
+  StatementList& sl = list(run);
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtInstruction);
+  if (machine.mnemonic == kMnemonicNop && machine.counts == 0) {
+    record.machine = &sl.nop;
+  } else {
+    record.machine = guarded(run, "MMset_machine", [&] { return &sl.machines.emplace_back(machine); });
+  }
+  count_instruction(run);
+}
+
+void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
+  StatementRecord* record = list(run).current;
+  if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, 902, "MMset_mcode");
+  record->machine->code = code;
+  record->machine->code_length = length;
+}
+
+DebugRecord& MMalloc_gdir(AsmRun& run, uint32_t kind) {
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtDebug);
+  DebugRecord& dbg = guarded(run, "MMalloc_gdir", [&]() -> DebugRecord& { return list(run).debugs.emplace_back(); });
+  dbg.kind = kind;
+  record.debug = &dbg;
+  return dbg;
+}
+
+void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines) {
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtListing);
+  record.marks = code;
+  add_lines(run, lines, true);
+  list(run).pending_lines += lines;
+}
+
+void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtLineReset);
+  record.reset_line = line;
+  add_lines(run, lines, false);
+  list(run).pending_lines += lines;
+}
+
+void mark_placeholder(AsmRun& run) { make_kind(current(run), kStmtPlaceholder); }
+
+void drop_statement(AsmRun& run, bool with_code) {
+  StatementRecord& record = current(run);
+  if (record.size_pending) return;
+  if (with_code) {
+    make_kind(record, kStmtInstruction);
+    record.machine = &list(run).nop;
+    count_instruction(run);
+  } else {
+    make_kind(record, kStmtListing);
+    record.marks = kListDropped;
+  }
+}
+
+void make_comment(AsmRun& run) {
+  StatementRecord& record = current(run);
+  make_kind(record, kStmtListing);
+  record.marks = kListComment;
+}
+
+void count_source_line(AsmRun& run) {
+  next_line(run, false);
+  ++list(run).pending_lines;
+}
+
+void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line, int severity,
+                      int level, const std::optional<std::string>& text, StatementRecord& record) {
+  if (severity == kKindWarning && level > run.value(kOpt_w)) return;
+  StatementList& sl = list(run);
+  StatementDiagnostic& d = guarded(run, "MMset_errinf_tbl", [&]() -> StatementDiagnostic& {
+    StatementDiagnostic& made = sl.diagnostics.emplace_back();
+    made.message = message.value_or(std::string());
+    if (text && !text->empty()) made.text = *text;
+    return made;
+  });
+  d.line = line ? line : statement_line(run);
+  d.severity = static_cast<uint16_t>(severity);
+  if (record.last_diagnostic) record.last_diagnostic->next = &d;
+  else record.diagnostics = &d;
+  record.last_diagnostic = &d;
+}
+
+StatementRecord* diagnostic_target(AsmRun& run) {
+  StatementRecord& record = current(run);
+  if (record.kind == kStmtPlaceholder && record.previous) return record.previous;
+  return &record;
+}
+
+namespace {
+
+void attach(AsmRun& run, const OptText& message, uint16_t line, int severity, int level, const OptText& text) {
+  StatementList& sl = list(run);
+  StatementRecord* target = diagnostic_target(run);
+  MMset_errinf_tbl(run, message, line, severity, level, text, *target);
+  if (sl.pp_diagnostic_request) {
+    target->pp_diagnostic = 1;
+    sl.pp_diagnostic_request = false;
+  }
+}
+
+}  // namespace
+
+void report_at_statement(AsmRun& run, int number, int severity, const OptText& text, uint16_t line) {
+  uint16_t at = line ? line : statement_line(run);
+  OptText message = report(run, number, severity, at, statement_file_name(run), text);
+  attach(run, message, at, severity, 1, text);
+}
+
+void report_warning_at_statement(AsmRun& run, int number, int level, const OptText& text, uint16_t line) {
+  uint16_t at = line ? line : statement_line(run);
+  OptText message = report_warning(run, number, level, at, statement_file_name(run), text);
+  attach(run, message, at, kKindWarning, level, text);
+}
+
+const StatementDiagnostic* first_diagnostic(AsmRun& run) {
+  Walk& w = run.fe.walk;
+  const StatementRecord* here = w.current ? w.current : list(run).current;
+  if (!here) return nullptr;
+  // The records that share the current line come before it with no lines.
+  const StatementRecord* first = here;
+  while (first->previous && first->previous->lines == 0) first = first->previous;
+  w.diag_record = first;
+  w.diag_item = nullptr;
+  return next_diagnostic(run);
+}
+
+const StatementDiagnostic* next_diagnostic(AsmRun& run) {
+  Walk& w = run.fe.walk;
+  const StatementRecord* here = w.current ? w.current : list(run).current;
+  while (w.diag_record) {
+    w.diag_item = w.diag_item ? w.diag_item->next : w.diag_record->diagnostics;
+    if (w.diag_item) return w.diag_item;
+    w.diag_record = w.diag_record == here ? nullptr : w.diag_record->next;
+  }
+  return nullptr;
+}
+
+char operand_mark_letter(const StatementRecord& record) {
+  if (record.operand_marks & kOperandImported) return 'I';
+  if (record.operand_marks & kOperandSection) return 'S';
+  if (record.operand_marks & kOperandRelocatable) return 'R';
+  return ' ';
+}
+
+char listing_mark_letter(const StatementRecord& record) {
+  if (record.marks & kListMarkV) return 'V';
+  if (record.marks & kListMarkA) return 'A';
+  if (record.marks & kListMarkX) return 'x';
+  if (record.marks & kListMarkC) return 'C';
+  if (record.marks & kListMarkO) return 'O';
+  if (record.kind == kStmtListing && record.marks == 4) return 'X';
+  if (record.generated_mark) return '>';
+  if (record.macro_mark) return '&';
+  return ' ';
+}
+
+namespace {
+
+struct ExprProperties {
+  bool symbols = false;
+  bool imported = false;
+  bool section = false;
+  bool relocatable = false;
+  bool forward = false;
+};
+
+ExprProperties properties(const Expression& expr) {
+  ExprProperties p;
+  for (const PostfixItem& item : expr.items) {
+    if (item.type == kItemLocation) {
+      p.symbols = true;
+      p.relocatable = true;
+    } else if (item.type == kItemSymbol && item.symbol) {
+      p.symbols = true;
+      const SymbolEntry& s = *item.symbol;
+      if (s.kind == kSymImported || (s.flags & kSymFlagImported)) p.imported = true;
+      if (s.kind == kSymSection || s.kind == kSymGroup) p.section = true;
+      if (s.kind == kSymRelLabel) p.relocatable = true;
+      if (s.kind == kSymUndefined) p.forward = true;
+    }
+  }
+  if (expr.flags & kExprForward) p.forward = true;
+  return p;
+}
+
+}  // namespace
+
+char expression_mark_letter(const Expression& expr) {
+  ExprProperties p = properties(expr);
+  if (!p.symbols) return ' ';
+  if (p.imported) return 'I';
+  if (p.section) return 'S';
+  if (p.relocatable) return 'R';
+  if (p.forward) return 'F';
+  return ' ';
+}
+
+void mark_operand_expression(AsmRun& run, const Expression& expr) {
+  StatementRecord& record = current(run);
+  ExprProperties p = properties(expr);
+  bool before_osy = static_cast<int>(run.phase) < static_cast<int>(Phase::OSY);
+  if (before_osy) {
+    if (run.fe.branch_sizing ? p.symbols : p.forward) record.size_pending = 1;
+  }
+  if (!p.symbols || (expr.flags & kExprReported)) return;
+  if (p.imported) record.operand_marks |= kOperandImported;
+  if (p.relocatable) record.operand_marks |= kOperandRelocatable;
+  if (p.section) record.operand_marks |= kOperandSection;
+  if (p.forward) {
+    record.operand_marks |= kOperandForward;
+    if (record.kind == kStmtInstruction && !run.fe.branch_sizing) record.size_pending = 1;
+  }
+}
+
+}  // namespace qasm::fe

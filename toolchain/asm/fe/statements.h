@@ -100,17 +100,17 @@ struct FloatConstant {
   std::array<uint8_t, 12> bytes{};
 };
 
-// The kind-specific operands. `number` holds the numeric operand words in
-// their order (for the data family: size code, unit size, ...; for .ALIGN,
-// .ORG and .SKIP the second word is what the back end stores); the other
-// members hold what the numeric words cannot.
+// The kind-specific operands, by operand index: `number` holds numeric
+// operand words (for the data family: size code, unit size; for .ALIGN,
+// .ORG and .SKIP the second word is what the back end stores), `expr` the
+// expression operands; the other members hold the lists and pointers.
 struct DirectiveRecord {
   uint32_t kind = 0;
   uint32_t location_class = kLocNone;
   uint32_t size_bits = 0;
   uint32_t size_bytes = 0;
   std::array<uint32_t, 4> number{};
-  std::array<Expression*, 2> expr{};
+  std::array<Expression*, 4> expr{};   // expression operands by operand index
   SectionRecord* section = nullptr;
   SymbolEntry* symbol = nullptr;
   std::vector<Expression*> values;
@@ -178,9 +178,6 @@ struct StatementList {
   uint32_t c_line = 0;
   MachineRecord nop;                     // shared by every NOP
   DirectiveRecord global_dir, import_dir, library_dir;
-  // Listing marks of the file record in force (set by the marker handling).
-  uint8_t macro_mark = 0;
-  uint8_t generated_mark = 0;
 };
 
 // The walk every phase after the front end makes over the list.
@@ -192,6 +189,9 @@ struct Walk {
   uint32_t c_line = 0;
   bool bit_pending = false;
   bool apply_directives = false;   // the branch-sizing phase asks for it
+  // Iteration of first diagnostic / next diagnostic.
+  const StatementRecord* diag_record = nullptr;
+  const StatementDiagnostic* diag_item = nullptr;
 };
 
 void statements_init(AsmRun& run);

@@ -1,1 +1,188 @@
-#include "toolchain/asm/fe/front_end.h"
+// The walk over the statement records. Every phase after the front end
+// goes through the program this way; the walk replays the location
+// counters, the bit-data rule and the line counters from the records'
+// sizes and lines fields, so no line number is stored per record.
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+bool in_fe(const AsmRun& run) { return run.phase == Phase::FE; }
+bool after_osy(const AsmRun& run) { return static_cast<int>(run.phase) > static_cast<int>(Phase::OSY); }
+
+// Bits of data end at a byte boundary once something else follows.
+void close_bit_data(AsmRun& run) {
+  Walk& w = run.fe.walk;
+  w.bit_pending = false;
+  SectionRecord* section = run.fe.sections.current;
+  if (section && section->bit_offset != 0) {
+    section->bit_offset = 0;
+    advance(run, 1);
+  }
+}
+
+bool sets_bit_data(const DirectiveRecord& dir) {
+  switch (dir.kind) {
+    case kDirKData:
+    case kDirKDatab:
+    case kDirKRes: return dir.number[0] == kSizeBit;
+    case kDirKBit: return true;
+    default: return false;
+  }
+}
+
+void start_section(AsmRun& run, SectionRecord& section) {
+  run.fe.sections.current = &section;
+  if (section.started || section.structure) return;
+  if (section.relocatable) {
+    section.started = 1;
+    set_location(run, 0);
+  } else {
+    set_start(run, section.base, section);
+    set_location(run, section.base);
+  }
+}
+
+void apply_directive(AsmRun& run, const DirectiveRecord& dir) {
+  switch (dir.kind) {
+    case kDirKSection:
+      if (dir.section) start_section(run, *dir.section);
+      break;
+    case kDirKAlign:
+    case kDirKSkip: advance(run, dir.number[1]); break;
+    case kDirKOrg: set_location(run, dir.number[1]); break;
+    default: break;
+  }
+}
+
+void enter_record(AsmRun& run, StatementRecord& record) {
+  Walk& w = run.fe.walk;
+  switch (record.kind) {
+    case kStmtLabel: {
+      // A label that stays inside bit data is a bit label; the test does
+      // not depend on the flag a previous walk set, or a later walk would
+      // close the bits where the first one kept them open.
+      SymbolEntry* symbol = record.label;
+      bool alone = record.lines != 0 || run.is_set(kOpt_LBA);
+      if (symbol && w.bit_pending && alone) symbol->flags |= kSymFlagBit;
+      else if (w.bit_pending) close_bit_data(run);
+      break;
+    }
+    case kStmtInstruction:
+      if (w.bit_pending) close_bit_data(run);
+      break;
+    case kStmtDirective:
+      if (!record.directive) break;
+      if (sets_bit_data(*record.directive)) w.bit_pending = true;
+      else if (record.directive->location_class != kLocNone && w.bit_pending) close_bit_data(run);
+      if (after_osy(run) || w.apply_directives) apply_directive(run, *record.directive);
+      break;
+    case kStmtDebug:
+      if (record.debug && record.debug->kind == kDbgLine) {
+        w.c_file = static_cast<uint16_t>(record.debug->word[0]);
+        w.c_line = record.debug->word[1];
+      }
+      break;
+    default: break;
+  }
+}
+
+uint16_t& line_counter(Walk& w, uint16_t file) {
+  if (file >= w.line_counters.size()) w.line_counters.resize(file + 1u, 1);
+  return w.line_counters[file];
+}
+
+}  // namespace
+
+void MMreset(AsmRun& run) {
+  abort_check(run);
+  Walk& w = run.fe.walk;
+  first_section(run);
+  w.current = run.fe.statements.head;
+  w.position = 1;
+  w.c_file = 0;
+  w.c_line = 0;
+  w.bit_pending = false;
+  guarded(run, "MMreset", [&] {
+    w.line_counters.assign(run.fe.statements.highest_file + 1u, 1);
+  });
+  // Every walk starts the sections afresh, so each phase computes the same
+  // locations for the same records.
+  reset_counters(run);
+  if (w.current && w.current->kind == kStmtDirective && after_osy(run)) enter_record(run, *w.current);
+}
+
+StatementRecord* next_record(AsmRun& run) {
+  abort_check(run);
+  Walk& w = run.fe.walk;
+  StatementRecord* record = w.current;
+  if (!record) return nullptr;
+  if (record->kind == kStmtInstruction && record->machine) {
+    advance(run, record->machine->code_length);
+  } else if (record->kind == kStmtDirective && record->directive) {
+    const DirectiveRecord& dir = *record->directive;
+    if (dir.size_bits) advance_bits(run, dir.size_bits);
+    else advance(run, dir.size_bytes);
+  }
+  if (!record->macro_mark && !record->generated_mark) line_counter(w, record->file) += record->lines;
+  if (record->kind == kStmtLineReset && record->next) line_counter(w, record->next->file) = record->reset_line;
+  w.position += record->lines;
+  w.current = record->next;
+  if (w.current) enter_record(run, *w.current);
+  return w.current;
+}
+
+uint16_t statement_line(AsmRun& run) {
+  if (in_fe(run)) return run.fe.scanner.token.line;
+  const Walk& w = run.fe.walk;
+  const StatementRecord* record = w.current;
+  if (!record) return 0;
+  if (record->c_line && !run.is_set(kOpt_Xcline)) return static_cast<uint16_t>(record->c_line);
+  uint16_t line = record->file < w.line_counters.size() ? w.line_counters[record->file] : 1;
+  if (record->macro_mark || record->generated_mark) --line;
+  return line;
+}
+
+uint32_t statement_position(AsmRun& run) {
+  if (in_fe(run)) return run.fe.scanner.token.position;
+  return run.fe.walk.position;
+}
+
+uint32_t statement_lines(AsmRun& run) {
+  if (in_fe(run)) return run.fe.statements.pending_lines;
+  return run.fe.walk.current ? run.fe.walk.current->lines : 0;
+}
+
+uint32_t group_lines(AsmRun& run) {
+  const StatementRecord* record = in_fe(run) ? run.fe.statements.current : run.fe.walk.current;
+  for (; record; record = record->next)
+    if (record->lines != 0) return record->lines;
+  return 0;
+}
+
+const std::string& statement_file_name(AsmRun& run) {
+  static const std::string kNone;
+  FileTable& ft = run.files;
+  if (in_fe(run)) {
+    if (const std::string* name = run.fe.scanner.token.file_name) return *name;
+    return ft.current >= 0 ? record_name(ft.records[ft.current]) : kNone;
+  }
+  const StatementRecord* record = run.fe.walk.current;
+  if (!record) return kNone;
+  if (record->c_file_name && !run.is_set(kOpt_Xcline) && !record->pp_diagnostic) return *record->c_file_name;
+  if (record->file >= ft.records.size()) return kNone;
+  return record_name(ft.records[record->file]);
+}
+
+uint8_t statement_include_depth(AsmRun& run) {
+  if (in_fe(run)) return static_cast<uint8_t>(run.files.depth > 0 ? run.files.depth - 1 : 0);
+  return run.fe.walk.current ? run.fe.walk.current->include_depth : 0;
+}
+
+}  // namespace qasm::fe

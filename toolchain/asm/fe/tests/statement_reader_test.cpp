@@ -1,1 +1,189 @@
+#include "toolchain/asm/fe/statement_reader.h"
+
+#include <string>
+
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
+
+namespace qasm::fe {
+namespace {
+
+class Reader : public test::FeFixture {
+ protected:
+  void start(const std::string& text) {
+    intermediate(text);
+    FWDinit(run);
+    symbols_init(run);
+    statements_init(run);
+    FFLinit(run);
+    enter_register(run, "R0", 0, 1);
+    enter_reserved_word(run, "SIZEOF", kSymSizeof);
+  }
+  void TearDown() override {
+    FWDclose(run);
+    FeFixture::TearDown();
+  }
+};
+
+struct HeadCase {
+  const char* line;
+  bool mtopop;
+  bool multiop;
+  HeadResult result;
+  const char* label;
+  const char* operation;
+};
+
+class HeadCases : public Reader, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(HeadCases, ClassifiesTheHead) {
+  const HeadCase& c = GetParam();
+  run.options[kOpt_mtopop].value = c.mtopop;
+  run.options[kOpt_mmultiop].value = c.multiop;
+  start(std::string(c.line) + "\n");
+  EXPECT_EQ(read_statement_head(run), c.result) << c.line;
+  EXPECT_EQ(run.fe.reader.label.text, c.label) << c.line;
+  EXPECT_EQ(run.fe.reader.operation.text, c.operation) << c.line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HeadCases,
+    ::testing::Values(
+        HeadCase{"LOOP: NOP", false, false, kHeadOperation, "LOOP", "NOP"},
+        HeadCase{"LOOP NOP", false, false, kHeadOperation, "LOOP", "NOP"},
+        HeadCase{"NOP", true, false, kHeadOperation, "", "NOP"},
+        HeadCase{"LOOP:", false, false, kHeadLabelOnly, "LOOP", ""},
+        HeadCase{"  LAB: NOP", false, false, kHeadOperation, "LAB", "NOP"},
+        HeadCase{"  LAB:X", false, false, kHeadOperation, "", "LAB"},
+        HeadCase{"  LAB:;x", false, false, kHeadLabelOnly, "LAB", ""},
+        HeadCase{"  LAB:;x", false, true, kHeadOperation, "", "LAB"},
+        HeadCase{"  LAB:// note", false, false, kHeadLabelOnly, "LAB", ""},
+        HeadCase{"  .data.b 1", false, false, kHeadOperation, "", ".data"},
+        HeadCase{"L: .END", false, false, kHeadOperation, "L", ".END"},
+        HeadCase{".END", true, false, kHeadOperation, "", ".END"},
+        HeadCase{".END", false, false, kHeadLabelError, ".", ""},
+        HeadCase{"", false, false, kHeadLabelOnly, "", ""},
+        HeadCase{"   ", false, false, kHeadLabelOnly, "", ""},
+        HeadCase{"  , x", false, false, kHeadOperationError, "", ","},
+        HeadCase{"  .5", false, false, kHeadOperationError, "", "5"},
+        HeadCase{"L:, x", false, false, kHeadLabelError, "L", ","},
+        HeadCase{"r0 NOP", false, false, kHeadLabelError, "", "r0"},
+        HeadCase{"L: SIZEOF", false, false, kHeadLabelError, "L", "SIZEOF"}));
+
+TEST_F(Reader, RegisterInColumnOneIsAReservedWord) {
+  start("r0: NOP\n");
+  HeadResult head = read_statement_head(run);
+  handle_head_error(run, head);
+  EXPECT_EQ(look_up(run, "r0"), nullptr);
+  EXPECT_NE(printed().find("537"), std::string::npos) << printed();
+  EXPECT_EQ(run.counters.errors, 1);
+}
+
+TEST_F(Reader, TextInTheLabelFieldIsError530) {
+  start("L:, x\n");
+  handle_head_error(run, read_statement_head(run));
+  // The label is still defined; the statement is a dropped line.
+  ASSERT_NE(look_up(run, "L"), nullptr);
+  EXPECT_EQ(look_up(run, "L")->kind, kSymRelLabel);
+  EXPECT_NE(printed().find("530"), std::string::npos) << printed();
+}
+
+TEST_F(Reader, LabelDefinedTwiceIs525AndTheStatementIsDropped) {
+  start("L:\nL:\n");
+  ASSERT_EQ(read_statement_head(run), kHeadLabelOnly);
+  handle_label_only(run);
+  end_statement(run);
+  ASSERT_EQ(read_statement_head(run), kHeadLabelOnly);
+  handle_label_only(run);
+  EXPECT_NE(printed().find("525"), std::string::npos) << printed();
+  EXPECT_EQ(run.fe.statements.current->kind, kStmtListing);
+  EXPECT_EQ(run.fe.statements.current->marks, kListDropped);
+}
+
+TEST_F(Reader, CountMarkersAddToTheFileLine) {
+  start(";X>7\n NOP\n");
+  ASSERT_EQ(read_statement_head(run), kHeadMarker);
+  handle_marker_line(run);
+  EXPECT_EQ(run.fe.statements.current->kind, kStmtListing);
+  EXPECT_EQ(run.fe.statements.current->marks, 4u);
+  end_statement(run);
+  EXPECT_EQ(run.fe.statements.tail->previous->lines, 7);
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(current_line(run), 8);
+}
+
+TEST_F(Reader, IncludeAndLineMarkersMoveTheFileTable) {
+  start(";S>0\n;I>1,\"inc.h\"\n NOP\n;J>1\n;N>1,50,other.asm\n NOP\n");
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(read_statement_head(run), kHeadMarker);
+    handle_marker_line(run);
+    end_statement(run);
+  }
+  EXPECT_EQ(record_name(run.files.records[run.files.current]), "inc.h");
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(*run.fe.reader.operation.file_name, "inc.h");
+  EXPECT_EQ(run.fe.reader.operation.line, 1);
+  skip_statement(run);
+  end_statement(run);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(read_statement_head(run), kHeadMarker);
+    handle_marker_line(run);
+    end_statement(run);
+  }
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(*run.fe.reader.operation.file_name, "other.asm");
+  EXPECT_EQ(run.fe.reader.operation.line, 50);
+}
+
+TEST_F(Reader, ErrorMarkersCountWithoutPrintingAndAttachToTheLineBefore) {
+  start(" NOP\n;E>E,110,1,FOO\n;E>W,124,1,\n NOP\n");
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  make_comment(run);
+  skip_statement(run);
+  end_statement(run);
+  StatementRecord* first = run.fe.statements.tail->previous;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(read_statement_head(run), kHeadMarker);
+    handle_marker_line(run);
+    end_statement(run);
+  }
+  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.counters.first_error_line, 1);
+  EXPECT_EQ(printed(), "");
+  ASSERT_NE(first->diagnostics, nullptr);
+  EXPECT_EQ(first->diagnostics->severity, 2);
+  EXPECT_EQ(first->diagnostics->text, "FOO");
+  ASSERT_NE(first->diagnostics->next, nullptr);
+  EXPECT_FALSE(first->diagnostics->next->text.has_value());
+  // The next statement reuses the placeholder and carries the mark.
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(run.fe.statements.current->pp_diagnostic, 1u);
+}
+
+TEST_F(Reader, ExpansionMarkersStopTheLineNumber) {
+  start(" NOP\n;C>1\n;A>\"exp\"\n NOP\n NOP\n;B>\n NOP\n");
+  auto statement = [&] {
+    HeadResult h = read_statement_head(run);
+    if (h == kHeadMarker) handle_marker_line(run);
+    else skip_statement(run);
+    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
+    end_statement(run);
+    return h;
+  };
+  statement();                    // line 1
+  statement();                    // the call takes line 2
+  statement();
+  EXPECT_TRUE(run.files.in_expansion1);
+  EXPECT_EQ(run.slots[kSlotPp8].name, "exp");
+  EXPECT_EQ(statement(), kHeadOperation);
+  EXPECT_EQ(statement(), kHeadOperation);
+  EXPECT_EQ(current_line(run), 2);   // the expansion shows the call's line
+  statement();
+  EXPECT_FALSE(run.files.in_expansion1);
+  EXPECT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(current_line(run), 3);
+}
+
+}  // namespace
+}  // namespace qasm::fe

@@ -1,1 +1,198 @@
+#include "toolchain/asm/fe/statements.h"
+
+#include <vector>
+
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
+
+namespace qasm::fe {
+namespace {
+
+class Statements : public test::FeFixture {
+ protected:
+  void SetUp() override {
+    FeFixture::SetUp();
+    symbols_init(run);
+    statements_init(run);
+  }
+
+  Token name(const char* text) {
+    Token t;
+    t.kind = kTokName;
+    t.text = text;
+    t.line = 1;
+    return t;
+  }
+
+  SectionRecord* section(const char* text, bool relocatable, uint32_t base = 0) {
+    SectionRecord* s = nullptr;
+    EXPECT_EQ(open_section(run, name(text), kSecCode, &s), 0);
+    set_attributes(run, *s, kSecCode, relocatable);
+    s->base = base;
+    return s;
+  }
+
+  void instruction(uint8_t length) {
+    static const uint8_t kCode[8] = {};
+    MachineRecord m;
+    m.mnemonic = 2;
+    MMset_machine(run, m);
+    MMset_mcode(run, kCode, length);
+  }
+
+  void label(const char* text, bool own_line) {
+    SymbolEntry* entry = nullptr;
+    ASSERT_EQ(define_label(run, name(text), &entry), 0);
+    MMset_addrsym(run, *entry);
+    if (own_line) {
+      run.fe.statements.pending_lines = 1;
+      end_statement(run);
+    } else {
+      MMmk_table(run);
+    }
+  }
+
+  void bits(uint32_t n) {
+    DirectiveRecord& d = MMalloc_dir(run, kDirKData, kLocMoves);
+    d.number[0] = kSizeBit;
+    d.size_bits = n;
+  }
+
+  // Ends the statement with `lines` more source lines; an unfilled record
+  // becomes a comment line so that it keeps them.
+  void line(uint32_t lines = 1) {
+    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
+    run.fe.statements.pending_lines += lines;
+    end_statement(run);
+  }
+
+  // The location counter at every record of one walk.
+  std::vector<uint32_t> walk(Phase phase) {
+    run.phase = phase;
+    std::vector<uint32_t> at;
+    MMreset(run);
+    for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run))
+      at.push_back(run.fe.sections.current ? run.fe.sections.current->location : 0xFFFFFFFF);
+    return at;
+  }
+};
+
+TEST_F(Statements, BitDataEndsAtTheNextByteBeforeAnInstruction) {
+  SectionRecord* code = section("CODE", true);
+  make_section_selection(run, *code);
+  line();
+  instruction(3);
+  line();
+  label("FLAGS", true);
+  bits(3);
+  line();
+  label("MORE", true);
+  bits(2);
+  line();
+  instruction(2);
+  line();
+  end_pass(run);
+
+  std::vector<uint32_t> expected = {0, 0, 3, 3, 3, 3, 4, 6};
+  EXPECT_EQ(walk(Phase::FECPU), expected);
+  // A label alone on its line after bit data becomes a bit label.
+  EXPECT_TRUE(look_up(run, "MORE")->flags & kSymFlagBit);
+  EXPECT_FALSE(look_up(run, "FLAGS")->flags & kSymFlagBit);
+  for (Phase p : {Phase::BE, Phase::OSY, Phase::OBJ, Phase::LST}) EXPECT_EQ(walk(p), expected);
+}
+
+TEST_F(Statements, LineCountersFollowTheLinesFields) {
+  line(1);            // line 1
+  line(3);            // lines 2-4, a continued statement
+  mark_listing_line(run, 4, 7);
+  line(0);            // lines 5-11 skipped
+  mark_line_reset(run, 100, 1);
+  line(0);            // the line directive
+  line(1);            // line 100
+  end_pass(run);
+
+  run.phase = Phase::BE;
+  std::vector<uint16_t> lines;
+  std::vector<uint32_t> positions;
+  MMreset(run);
+  for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
+    lines.push_back(statement_line(run));
+    positions.push_back(statement_position(run));
+  }
+  EXPECT_EQ(lines, (std::vector<uint16_t>{1, 2, 5, 12, 100, 101}));
+  EXPECT_EQ(positions, (std::vector<uint32_t>{1, 2, 5, 12, 13, 14}));
+}
+
+TEST_F(Statements, WarningLevelDecidesWhetherTheRecordIsMade) {
+  for (int level : {2, 3}) {
+    run.options[kOpt_w].value = level;
+    StatementRecord& r = *run.fe.statements.current;
+    r.diagnostics = r.last_diagnostic = nullptr;
+    report_warning_at_statement(run, 711, 3);
+    EXPECT_EQ(r.diagnostics != nullptr, level == 3) << "level " << level;
+  }
+}
+
+TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
+  StatementRecord* before = run.fe.statements.current;
+  line();
+  mark_placeholder(run);
+  report_at_statement(run, 600, 2, std::string("FOO"));
+  ASSERT_NE(before->diagnostics, nullptr);
+  EXPECT_EQ(before->diagnostics->severity, 2);
+  EXPECT_EQ(before->diagnostics->text, "FOO");
+  EXPECT_NE(before->diagnostics->message.find("FOO"), std::string::npos);
+  EXPECT_EQ(run.counters.errors, 1);
+}
+
+TEST_F(Statements, DroppedInstructionStaysANopAndCounts) {
+  SectionRecord* code = section("CODE", true);
+  make_section_selection(run, *code);
+  line();
+  drop_statement(run, true);
+  StatementRecord& r = *run.fe.statements.current;
+  EXPECT_EQ(r.kind, kStmtInstruction);
+  EXPECT_EQ(r.machine->mnemonic, kMnemonicNop);
+  EXPECT_EQ(code->instruction_count, 1);
+  // A statement whose size may still change is left as it is.
+  line();
+  StatementRecord& pending = *run.fe.statements.current;
+  pending.size_pending = 1;
+  drop_statement(run, false);
+  EXPECT_EQ(pending.kind, kStmtEmpty);
+}
+
+TEST_F(Statements, InsertedRecordsKeepTheLineCountOnTheLaterRecord) {
+  line(2);
+  StatementRecord& first = *run.fe.statements.head;
+  StatementRecord* before = insert_before(run, first);
+  EXPECT_EQ(before->lines, 0);
+  EXPECT_EQ(first.lines, 2);
+  EXPECT_EQ(run.fe.statements.head, before);
+  StatementRecord* after = insert_generated_instruction(run, first);
+  EXPECT_EQ(first.lines, 0);
+  EXPECT_EQ(after->lines, 2);
+  EXPECT_EQ(after->machine->mnemonic, kMnemonicNop);
+  EXPECT_EQ(listing_mark_letter(*after), 'O');
+  EXPECT_EQ(first.next, after);
+  cancel_record(*after);
+  EXPECT_EQ(listing_mark_letter(*after), 'x');
+}
+
+TEST_F(Statements, DiagnosticsOfALineIncludeItsLabelRecord) {
+  make_section_selection(run, *section("CODE", true));
+  line();
+  SymbolEntry* here = nullptr;
+  ASSERT_EQ(define_label(run, name("HERE"), &here), 0);
+  MMset_addrsym(run, *here);
+  report_at_statement(run, 525, 2, std::string("A"));
+  MMmk_table(run);
+  report_at_statement(run, 600, 2, std::string("B"));
+  std::vector<std::string> texts;
+  for (const StatementDiagnostic* d = first_diagnostic(run); d; d = next_diagnostic(run))
+    texts.push_back(d->text.value_or(""));
+  EXPECT_EQ(texts, (std::vector<std::string>{"A", "B"}));
+}
+
+}  // namespace
+}  // namespace qasm::fe
