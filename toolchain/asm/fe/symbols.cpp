@@ -1,1 +1,333 @@
+// The symbol table: one hash table for every name the assembler proper
+// knows, the reference chains of the cross-reference list, and the
+// end-of-front-end settling of globals, exports and imports.
+#include "toolchain/asm/fe/symbols.h"
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/ascii.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/name_hash.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+SymbolTable& table(AsmRun& run) { return run.fe.symbols; }
+
+bool same_name(const SymbolEntry& e, uint32_t hash, std::string_view name) {
+  return e.hash == hash && e.name.size() == name.size() && e.name == name;
+}
+
+bool is_defined(const SymbolEntry& e) { return e.kind != kSymUndefined; }
+
+bool is_user_symbol(const SymbolEntry& e) { return e.kind != kSymSection && e.kind <= kSymLastUserKind; }
+
+// The part every define and declare shares. A token that was never
+// scanned (no line) takes the statement's own line and position.
+void set_definition_data(AsmRun& run, SymbolEntry& e, const Token& token) {
+  if (debug_on(run)) e.flags |= kSymFlagDebug;
+  e.file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
+  if (token.line != 0) {
+    e.line = token.line;
+    e.position = token.position;
+  } else {
+    e.line = statement_line(run);
+    e.position = statement_position(run);
+  }
+  const SectionRecord* current = run.fe.sections.current;
+  if (current && current->type == kSecDummy) e.flags |= kSymFlagDummy;
+}
+
+int give(SymbolEntry* entry, SymbolEntry** out, int result) {
+  if (out) *out = entry;
+  return result;
+}
+
+void next_external(SymbolTable& t, SymbolEntry& e) {
+  e.flags |= kSymFlagImported;
+  e.value = t.external_count++;
+}
+
+SectionRecord* group_section(const SymbolEntry& group, int depth) {
+  SectionRecord* result = nullptr;
+  for (const GroupMember* m = group.members; m; m = m->next) {
+    const SymbolEntry* s = m->symbol;
+    if (!s) continue;
+    if (s->kind == kSymSection) result = s->section;
+    else if (s->kind == kSymGroup) result = depth < 255 ? group_section(*s, depth + 1) : nullptr;
+  }
+  return result;
+}
+
+SymbolEntry* skip_to_user_symbol(SymbolTable& t, SymbolEntry* e) {
+  for (;;) {
+    for (; e; e = e->next)
+      if (is_user_symbol(*e)) return t.iter = e;
+    if (++t.iter_bucket >= SymbolTable::kBuckets) return t.iter = nullptr;
+    e = t.heads[t.iter_bucket];
+  }
+}
+
+}  // namespace
+
+void symbols_init(AsmRun& run) {
+  SymbolTable& t = table(run);
+  t = SymbolTable{};
+  t.symundef = run.value(kOpt_msymundef) != 0;
+  run.fe.sections = SectionTable{};
+}
+
+SymbolEntry* look_up(AsmRun& run, std::string_view name) {
+  SymbolTable& t = table(run);
+  const uint32_t hash = name_hash(name);
+  if (t.cache && same_name(*t.cache, hash, name)) return t.cache;
+  auto found = t.index.find(name);
+  if (found == t.index.end()) return nullptr;
+  t.cache = found->second;
+  return found->second;
+}
+
+SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(plat::ascii_upper(static_cast<unsigned char>(c)));
+  return look_up(run, upper);
+}
+
+MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
+  SymbolTable& t = table(run);
+  if (SymbolEntry* found = look_up(run, name)) {
+    t.cache = found;
+    return {found, true};
+  }
+  SymbolEntry& e = guarded(run, "SYMmk_sym", [&]() -> SymbolEntry& {
+    SymbolEntry& made = t.entries.emplace_back();
+    made.name.assign(name);
+    return made;
+  });
+  e.hash = name_hash(name);
+  const uint32_t bucket = e.hash % SymbolTable::kBuckets;
+  if (t.tails[bucket]) t.tails[bucket]->next = &e;
+  else t.heads[bucket] = &e;
+  t.tails[bucket] = &e;
+  guarded(run, "SYMmk_sym", [&] { t.index.emplace(std::string_view(e.name), &e); });
+  t.cache = &e;
+  ++t.symbol_count;
+  return {&e, false};
+}
+
+Referred refer(AsmRun& run, std::string_view name) {
+  MadeSymbol made = SYMmk_sym(run, name);
+  SymbolEntry& e = *made.entry;
+  if (made.existed && e.kind > kSymLastUserKind) return {&e, static_cast<int>(e.kind)};
+  SYMRset_refno(run, e);
+  e.flags |= kSymFlagReferenced;
+  return {&e, is_defined(e) ? -1 : 0};
+}
+
+SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind) {
+  SymbolEntry* e = SYMmk_sym(run, name).entry;
+  e->kind = kind;
+  return e;
+}
+
+int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t group) {
+  SymbolEntry& e = *SYMmk_sym(run, name).entry;
+  if (is_defined(e)) return static_cast<int>(e.kind);
+  e.kind = kSymRegister;
+  e.value = index & 0xFFFF;
+  e.group = group;
+  return 0;
+}
+
+int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {
+  need_section(run);
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
+  SectionRecord* section = run.fe.sections.current;
+  if (!section || section->type == kSecDummy) e.kind = kSymAbsolute;
+  else e.kind = section->relocatable ? kSymRelLabel : kSymAbsLabel;
+  if (section && section->type == kSecDummy) e.flags |= kSymFlagDummy;
+  if (section && section->structure) e.more |= kSymInStructure;
+  e.section = section;
+  set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int define_constant(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
+  e.kind = kSymAbsolute;
+  e.group = 0;
+  e.flags |= kSymFlagDirective;
+  set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int define_register_list(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
+  e.kind = kSymRegList;
+  e.flags |= kSymFlagDirective;
+  set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int define_section_name(AsmRun& run, const Token& token, SectionRecord* section, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
+  e.kind = kSymSection;
+  e.flags |= kSymFlagDirective;
+  e.section = section;
+  set_definition_data(run, e, token);
+  // The name is not a member of the dummy section that happens to be
+  // current when it is made.
+  e.flags &= static_cast<uint8_t>(~kSymFlagDummy);
+  return give(&e, out, 0);
+}
+
+int define_section_group(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  // A group named again goes on with its list.
+  if (e.kind == kSymGroup) return give(&e, out, 0);
+  if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
+  e.kind = kSymGroup;
+  e.flags |= kSymFlagDirective;
+  set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int declare_export(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (e.flags & (kSymFlagImported | kSymFlagGlobal)) return give(&e, out, -1);
+  if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
+  e.flags |= kSymFlagExported;
+  SYMRset_refno(run, e);
+  if (!is_defined(e)) set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int declare_global(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (e.flags & (kSymFlagImported | kSymFlagExported)) return give(&e, out, -1);
+  if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
+  if (!is_defined(e)) e.section = run.fe.sections.current;
+  e.flags |= kSymFlagGlobal;
+  SYMRset_refno(run, e);
+  if (!is_defined(e)) set_definition_data(run, e, token);
+  return give(&e, out, 0);
+}
+
+int declare_import(AsmRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  if (e.flags & (kSymFlagExported | kSymFlagGlobal)) return give(&e, out, -1);
+  if (e.kind != kSymUndefined && e.kind != kSymImported) return give(&e, out, static_cast<int>(e.kind));
+  e.section = run.fe.sections.current;
+  e.flags |= kSymFlagImported;
+  SYMRset_refno(run, e);
+  if (!is_defined(e)) set_definition_data(run, e, token);
+  e.kind = kSymImported;
+  return give(&e, out, 0);
+}
+
+void withdraw_export(AsmRun& run, SymbolEntry& entry) {
+  if (!(entry.flags & kSymFlagExported)) return;
+  entry.flags &= static_cast<uint8_t>(~kSymFlagExported);
+  uint32_t& count = table(run).export_count;
+  if (count > 0) --count;
+}
+
+int make_section_relative(SymbolEntry& entry, uint32_t kind, SectionRecord* section, uint32_t value) {
+  if (entry.kind != kSymAbsolute) return -1;
+  entry.kind = kind;
+  entry.section = section;
+  entry.value = value;
+  return 0;
+}
+
+uint32_t relative_value(const SymbolEntry& entry) {
+  if (entry.kind == kSymAbsLabel && entry.section) return entry.value - entry.section->base;
+  return entry.value;
+}
+
+SymbolEntry* first_symbol(AsmRun& run) {
+  SymbolTable& t = table(run);
+  t.iter_bucket = 0;
+  return skip_to_user_symbol(t, t.heads[0]);
+}
+
+SymbolEntry* next_symbol(AsmRun& run) {
+  SymbolTable& t = table(run);
+  if (!t.iter) return nullptr;
+  return skip_to_user_symbol(t, t.iter->next);
+}
+
+SectionRecord* section_of(const SymbolEntry& entry) {
+  switch (entry.kind) {
+    case kSymAbsLabel:
+    case kSymRelLabel:
+    case kSymSection: return entry.section;
+    case kSymGroup: return group_section(entry, 1);
+    default: return nullptr;
+  }
+}
+
+void number_externals(AsmRun& run) {
+  SymbolTable& t = table(run);
+  t.external_count = 0;
+  t.export_count = 0;
+  for (SymbolEntry* head : t.heads) {
+    for (SymbolEntry* e = head; e; e = e->next) {
+      const bool referenced = e->flags & kSymFlagReferenced;
+      if (e->flags & kSymFlagGlobal) {
+        if (is_defined(*e)) {
+          e->flags |= kSymFlagExported;
+          ++t.export_count;
+        } else {
+          e->kind = kSymImported;
+          if (referenced) next_external(t, *e);
+        }
+      } else if (!is_defined(*e) && referenced) {
+        next_external(t, *e);
+        // With msymundef on the symbol stays undefined for the back end to
+        // report.
+        if (!t.symundef) e->kind = kSymImported;
+      } else if (e->flags & kSymFlagImported) {
+        if (referenced) e->value = t.external_count++;
+        else e->flags &= static_cast<uint8_t>(~kSymFlagImported);
+      } else if (e->flags & kSymFlagExported) {
+        if (is_defined(*e)) ++t.export_count;
+        else e->flags &= static_cast<uint8_t>(~kSymFlagExported);
+      }
+    }
+  }
+}
+
+void SYMRset_refno(AsmRun& run, SymbolEntry& entry) {
+  if (run.value(kOpt_lcros) == 0) return;
+  if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
+  SymbolTable& t = table(run);
+  const uint32_t position = statement_position(run);
+  guarded(run, "SYMRget_refno", [&] {
+    if (t.references.empty()) t.references.emplace_back();
+    t.references.push_back({entry.last_reference, position});
+  });
+  entry.last_reference = ++t.reference_counter;
+}
+
+void phase_check(AsmRun& run, const SymbolEntry& entry) {
+  const SectionRecord* section = run.fe.sections.current;
+  if (!section || section->location == entry.value) return;
+  std::vector<char> text(entry.name.size() + 64);
+  std::snprintf(text.data(), text.size(), "--phase error : addr=%08lX symbol<%s>=0x%08lX\n",
+                static_cast<unsigned long>(section->location), entry.name.c_str(),
+                static_cast<unsigned long>(entry.value));
+  report_fatal(run, 902, std::string(text.data()));
+}
+
+}  // namespace qasm::fe

@@ -10,6 +10,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qasm {
@@ -94,6 +95,10 @@ struct SymbolTable {
   std::deque<SymbolEntry> entries;        // stable addresses, never freed
   std::deque<GroupMember> group_members;
   SymbolEntry* cache = nullptr;           // the entry found or made last
+  // The buckets keep the table's order, which the numbering of externals
+  // and the symbol lists follow; lookups go through this index, since a
+  // large source puts a hundred names on every one of the 701 chains.
+  std::unordered_map<std::string_view, SymbolEntry*> index;
   // References numbered from 1; entry 0 is unused. The table grows as
   // needed, so a large but valid source never runs out of references.
   std::vector<Reference> references;
