@@ -22,6 +22,10 @@ struct ExprParser {
   struct StackEntry {
     int32_t op_class = 0;
     int32_t priority = 0;
+    // A ":" after an operand inside the operand of BITADR or BITPOS: held
+    // as class 40 so that it binds before the operator word, applied as a
+    // bit offset (class 39).
+    bool binary_colon = false;
   };
   std::vector<StackEntry> operators;
   std::vector<PostfixItem> operands;
@@ -29,10 +33,12 @@ struct ExprParser {
   std::vector<int32_t> output;
   int open_parens = 0;
   int32_t previous = kOpBottom;
-  bool colon_in_operand = false;
+  bool colon_in_operand = false;   // such a ":" was seen in this parse
   bool sizeof_used = false;
 
-  // Settings of the caller for the next parse.
+  // Settings of the caller for the next parse only: every parse clears
+  // the three flags and counts when it ends, so set them before each call
+  // (the size-suffix reader stays).
   bool initialiser_list = false;   // a token right before the end is the end
   bool size_suffix_allowed = false;
   int appended_items = 0;          // items the operand parser will append
@@ -58,7 +64,14 @@ int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out);
 void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark);
 // Makes or resets `*slot` to hold the one unsigned constant `value`.
 void FEXset_absval2(AsmRun& run, Expression** slot, uint32_t value);
+// The back end's replacement of an expression by a constant, except that
+// an expression already reported stays as it is; the record either way.
+Expression* set_absval_unless_reported(AsmRun& run, Expression** slot, uint32_t value);
 // -11 (message 539) when the last parsed expression used SIZEOF, else 0.
 int sizeof_check(AsmRun& run);
+
+// The text a message shows for `text`: whole up to 31 bytes, else its
+// first 29 bytes (a double-byte character is not split) and "..".
+std::string message_text(AsmRun& run, const std::string& text);
 
 }  // namespace qasm::fe

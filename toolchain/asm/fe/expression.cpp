@@ -1,1 +1,100 @@
-#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/expression.h"
+
+#include <array>
+
+namespace qasm::fe {
+
+namespace {
+
+struct CodeMessage {
+  int code;
+  int message;
+};
+
+inline constexpr std::array<CodeMessage, 15> kCodeMessages{{
+    {kExprTooComplex, 513},
+    {kExprMissing, 501},
+    {kExprDivZero, 512},
+    {kExprEmptyParens, 515},
+    {kExprUnbalanced, 517},
+    {kExprSyntax, 516},
+    {kExprSizeofOperand, 528},
+    {kExprCode8, 529},
+    {kExprRegister, 514},
+    {kExprCode10, 519},
+    {kExprSizeofHere, 539},
+    {kExprCode12, 750},
+    {kExprCode13, 751},
+    {kExprCode14, 752},
+    {kExprSizeSuffix, 622},
+}};
+static_assert([] {
+  for (size_t i = 0; i < kCodeMessages.size(); ++i)
+    if (kCodeMessages[i].code != -static_cast<int>(i) - 1) return false;
+  return true;
+}(), "codes run from -1 down without gaps");
+
+struct OperatorText {
+  int op_class;
+  const char* text;
+};
+
+// The texts that messages show for an operator. SIZEOF is spelt in lower
+// case there, the other operator words as they are reserved.
+inline constexpr std::array<OperatorText, 35> kOperatorTexts{{
+    // prefix operators and signs
+    {kOpNot, "!"},
+    {kOpCompl, "~"},
+    {kOpPlus, "+"},
+    {kOpMinus, "-"},
+    // operator words
+    {kOpSizeofW, "sizeof"},
+    {kOpBitadrW, "BITADR"},
+    {kOpBitposW, "BITPOS"},
+    {kOpPageW, "PAGE"},
+    {kOpBnksecW, "BNKSEC"},
+    {kOpBnksymW, "BNKSYM"},
+    // binary operators
+    {kOpMul, "*"},
+    {kOpDiv, "/"},
+    {kOpMod, "%"},
+    {kOpAdd, "+"},
+    {kOpSub, "-"},
+    {kOpDot, "."},
+    {kOpShl, "<<"},
+    {kOpShr, ">>"},
+    {kOpLt, "<"},
+    {kOpLe, "<="},
+    {kOpGt, ">"},
+    {kOpGe, ">="},
+    {kOpEq, "=="},
+    {kOpNe, "!="},
+    {kOpAnd, "&"},
+    {kOpXor, "^"},
+    {kOpOr, "|"},
+    {kOpLogAnd, "&&"},
+    {kOpLogOr, "||"},
+    // parentheses and the location word
+    {kOpOpen, "("},
+    {kOpClose, ")"},
+    {kOpLocation, "$"},
+    // the two forms of ":"
+    {kOpBitOffset, ":"},
+    {kOpBitNumber, ":"},
+    {kOpEnd, ""},
+}};
+
+}  // namespace
+
+int expr_message(int code) {
+  if (code >= 0 || code < -static_cast<int>(kCodeMessages.size())) return 0;
+  return kCodeMessages[static_cast<size_t>(-code - 1)].message;
+}
+
+const char* operator_name(int op_class) {
+  for (const OperatorText& row : kOperatorTexts)
+    if (row.op_class == op_class) return row.text;
+  return "";
+}
+
+}  // namespace qasm::fe
