@@ -58,6 +58,13 @@ void make_kind(StatementRecord& record, uint32_t kind) {
   record.kind = kind;
 }
 
+// The statement being handled: the record under construction in the front
+// end, the walk's record in a later phase.
+StatementRecord* handled(AsmRun& run) {
+  if (run.phase != Phase::FE && run.fe.walk.current) return run.fe.walk.current;
+  return &current(run);
+}
+
 void count_instruction(AsmRun& run) {
   if (SectionRecord* section = run.fe.sections.current) ++section->instruction_count;
 }
@@ -320,9 +327,9 @@ void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, ui
 }
 
 StatementRecord* diagnostic_target(AsmRun& run) {
-  StatementRecord& record = current(run);
-  if (record.kind == kStmtPlaceholder && record.previous) return record.previous;
-  return &record;
+  StatementRecord* record = handled(run);
+  if (record->kind == kStmtPlaceholder && record->previous) return record->previous;
+  return record;
 }
 
 namespace {
@@ -353,8 +360,7 @@ void report_warning_at_statement(AsmRun& run, int number, int level, const OptTe
 
 const StatementDiagnostic* first_diagnostic(AsmRun& run) {
   Walk& w = run.fe.walk;
-  const StatementRecord* here = w.current ? w.current : list(run).current;
-  if (!here) return nullptr;
+  const StatementRecord* here = handled(run);
   // The records that share the current line come before it with no lines.
   const StatementRecord* first = here;
   while (first->previous && first->previous->lines == 0) first = first->previous;
@@ -365,7 +371,7 @@ const StatementDiagnostic* first_diagnostic(AsmRun& run) {
 
 const StatementDiagnostic* next_diagnostic(AsmRun& run) {
   Walk& w = run.fe.walk;
-  const StatementRecord* here = w.current ? w.current : list(run).current;
+  const StatementRecord* here = handled(run);
   while (w.diag_record) {
     w.diag_item = w.diag_item ? w.diag_item->next : w.diag_record->diagnostics;
     if (w.diag_item) return w.diag_item;
@@ -435,7 +441,7 @@ char expression_mark_letter(const Expression& expr) {
 }
 
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
-  StatementRecord& record = current(run);
+  StatementRecord& record = *handled(run);
   ExprProperties p = properties(expr);
   bool before_osy = static_cast<int>(run.phase) < static_cast<int>(Phase::OSY);
   if (before_osy) {

@@ -187,3 +187,42 @@ TEST_F(Reader, ExpansionMarkersStopTheLineNumber) {
 
 }  // namespace
 }  // namespace qasm::fe
+
+namespace qasm::fe {
+namespace {
+
+TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
+  start("\n");
+  const OpWordRow rows[] = {{"NOP", kWordInstruction, 1}, {".DATA", kWordDirective, 9}, {"nop", kWordDirective, 3}};
+  op_words_build(run, rows);
+  enter_structure_name(run, "Point", 4);
+  for (const char* word : {"nop", "NOP", "Nop"}) {
+    auto found = look_up_op_word(run, word);
+    ASSERT_TRUE(found) << word;
+    EXPECT_EQ(found->type, kWordInstruction);
+    EXPECT_EQ(found->value, 1u);
+  }
+  auto point = look_up_op_word(run, "POINT");
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->type, kWordStructure);
+  EXPECT_EQ(look_up_op_word(run, ".data")->value, 9u);
+  EXPECT_FALSE(look_up_op_word(run, "NOPE"));
+  remove_structure_names(run);
+  EXPECT_FALSE(look_up_op_word(run, "point"));
+  EXPECT_TRUE(look_up_op_word(run, "nop"));
+}
+
+TEST_F(Reader, AFileBeyondTheTableStopsThePass) {
+  start(";I>1,\"deep.h\"\n NOP\n");
+  run.files.records.resize(FileTable::kMaxRecords);
+  ASSERT_EQ(read_statement_head(run), kHeadMarker);
+  testing::internal::CaptureStdout();
+  handle_marker_line(run);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "*** Assembly processing is interrupted.\n");
+  EXPECT_TRUE(run.fe.reader.stopped);
+  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_NE(printed().find("t.asm(1) E4698A"), std::string::npos) << printed();
+}
+
+}  // namespace
+}  // namespace qasm::fe

@@ -196,3 +196,20 @@ TEST_F(Statements, DiagnosticsOfALineIncludeItsLabelRecord) {
 
 }  // namespace
 }  // namespace qasm::fe
+
+namespace qasm::fe {
+namespace {
+
+TEST_F(Statements, AWalkReportsOnTheRecordItIsAt) {
+  for (int i = 0; i < 3; ++i) line();
+  end_pass(run);
+  run.phase = Phase::BE;
+  MMreset(run);
+  StatementRecord* second = next_record(run);
+  report_at_statement(run, 541, 2);
+  EXPECT_NE(second->diagnostics, nullptr);
+  EXPECT_EQ(run.fe.statements.tail->diagnostics, nullptr);
+}
+
+}  // namespace
+}  // namespace qasm::fe
