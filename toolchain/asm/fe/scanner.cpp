@@ -1,1 +1,664 @@
+// The front end's scanner (FWD). It works in place on the logical line:
+// passed continuation joints and comments are overwritten with blanks, and
+// joints inside quotes are taken out, so a stretch scanned again after a
+// rewind never counts a source line twice.
+#include "toolchain/asm/fe/scanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/char_constant.h"
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+constexpr size_t kTextLimit = kScanBuffer - 1;   // token texts hold at most 4095 characters
+constexpr size_t kNameLimit = 255;
+constexpr size_t kCharLimit = 255;
+constexpr size_t kInputChunk = size_t{1} << 20;
+constexpr char kJoint = '\n';
+constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
+
+Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
+
+int kanji_code(const AsmRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
+
+unsigned char at(const std::string& s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
+bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool is_ident(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+unsigned char upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+
+int digit_value(unsigned char c) {
+  if (is_digit(c)) return c - '0';
+  c = upper(c);
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 99;
+}
+
+bool double_byte_at(const std::string& s, size_t i, int kanji) {
+  return i + 1 < s.size() && is_double_byte(at(s, i), at(s, i + 1), kanji);
+}
+
+// Significant digits a 32-bit value can have in each radix.
+int digit_limit(int radix) {
+  switch (radix) {
+    case 2: return 32;
+    case 8: return 11;
+    case 10: return 10;
+    default: return 8;
+  }
+}
+
+// --- physical lines ---------------------------------------------------------
+
+bool refill(Scanner& s) {
+  s.input_pos = s.input_end = 0;
+  if (!s.file || s.input.empty()) return false;
+  s.input_end = std::fread(s.input.data(), 1, s.input.size(), s.file);
+  return s.input_end > 0;
+}
+
+// Appends the next physical line without its line end (LF or CR LF) to the
+// line buffer, keeping at most `room` bytes of it; false when the file has
+// no further line. `cut` tells that bytes were dropped.
+bool read_physical(Scanner& s, size_t room, bool& cut) {
+  std::string& out = s.line;
+  const size_t base = out.size();
+  size_t total = 0;
+  char last = 0;
+  bool any = false;
+  for (;;) {
+    if (s.input_pos >= s.input_end && !refill(s)) break;
+    any = true;
+    const char* from = s.input.data() + s.input_pos;
+    const size_t avail = s.input_end - s.input_pos;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
+    const size_t kept = out.size() - base;
+    if (kept < room) out.append(from, std::min(len, room - kept));
+    if (len) last = from[len - 1];
+    total += len;
+    s.input_pos += len + (nl ? 1 : 0);
+    if (nl) break;
+  }
+  if (!any) return false;
+  if (total && last == '\r') {
+    --total;
+    if (out.size() - base > total) out.pop_back();
+  }
+  cut = total > room;
+  return true;
+}
+
+// The physical line from `begin` ends in a backslash that is a character
+// of its own, not the second byte of a double-byte character.
+bool ends_in_continuation(const std::string& line, size_t begin, int kanji) {
+  if (line.size() <= begin || line.back() != '\\') return false;
+  size_t i = begin;
+  while (i + 1 < line.size()) i += double_byte_at(line, i, kanji) ? 2 : 1;
+  return i == line.size() - 1;
+}
+
+// --- token helpers ----------------------------------------------------------
+
+// The token's file, line and statement position: where the scan stands now.
+// C line numbers will choose the C file's name here once the compiler's
+// line information reaches the scanner; until then the file table names it.
+void set_origin(AsmRun& run, Scanner& s) {
+  const FileTable& ft = run.files;
+  s.token.file_name = ft.current >= 0 ? &record_name(ft.records[ft.current]) : nullptr;
+  s.token.line = current_line(run);
+  s.token.position = total_lines(run);
+}
+
+void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
+  s.token.kind = kind;
+  s.token.value = value;
+  s.token.text.assign(s.line, s.start, std::min(s.pos - s.start, kTextLimit));
+}
+
+void end_of_line(AsmRun& run, Scanner& s) {
+  s.pos = s.line.size();
+  s.start = s.pos;
+  s.token.kind = kTokEnd;
+  s.token.value = 0;
+  s.token.text.clear();
+  s.exhausted = true;
+  if (!s.end_counted) {
+    s.end_counted = true;
+    count_source_line(run);
+  }
+}
+
+// Identifier characters that follow a malformed number join its text.
+void bad_number(AsmRun& run, Scanner& s, size_t i) {
+  while (is_ident(at(s.line, i))) ++i;
+  s.pos = i;
+  finish(s, kTokBad, 504);
+  report_at_token(run, 504, kKindError, s.token.text);
+}
+
+// A comment to the end of the line: its joints still count source lines.
+void line_comment(AsmRun& run, Scanner& s) {
+  for (size_t i = s.pos; i < s.line.size(); ++i) {
+    if (s.line[i] == kJoint) {
+      s.line[i] = ' ';
+      count_source_line(run);
+    }
+  }
+  end_of_line(run, s);
+}
+
+// Blanks a block comment from the scan position; the closed comment is a
+// blank token, a comment still open at the end of the line ends it.
+void block_comment(AsmRun& run, Scanner& s, int kanji) {
+  std::string& l = s.line;
+  size_t i = s.pos;
+  while (i < l.size()) {
+    if (l[i] == '*' && at(l, i + 1) == '/') {
+      l[i] = l[i + 1] = ' ';
+      s.in_comment = false;
+      s.pos = i + 2;
+      finish(s, kTokBlank);
+      return;
+    }
+    if (l[i] == kJoint) {
+      count_source_line(run);
+    } else if (double_byte_at(l, i, kanji)) {
+      l[i++] = ' ';
+    }
+    l[i++] = ' ';
+  }
+  end_of_line(run, s);
+}
+
+void blanks(AsmRun& run, Scanner& s) {
+  std::string& l = s.line;
+  size_t i = s.pos;
+  for (;; ++i) {
+    unsigned char c = at(l, i);
+    if (c == kJoint) {
+      // A passed joint is a blank: the run goes on over it.
+      l[i] = ' ';
+      count_source_line(run);
+    } else if (c != ' ' && c != '\t') {
+      break;
+    }
+  }
+  s.pos = i;
+  finish(s, kTokBlank);
+}
+
+void name(AsmRun& run, Scanner& s) {
+  size_t i = s.pos;
+  while (is_ident(at(s.line, i))) ++i;
+  s.pos = i;
+  finish(s, kTokName);
+  if (s.token.text.size() > kNameLimit) {
+    report_at_token(run, 505, kKindWarning);
+    s.token.text.resize(kNameLimit);
+  }
+  const SymbolEntry* e = look_up_upper(run, s.token.text);
+  if (!e) return;
+  if (e->kind == kSymRegister) {
+    s.token.kind = kTokRegister;
+    s.token.value = uint32_t{e->group} * 65536 + e->value;
+  } else if (e->kind >= kSymSizeof && e->kind <= kSymBnksym) {
+    s.token.kind = kTokOpWord;
+    s.token.value = e->kind - kSymSizeof;
+  }
+}
+
+// Digits of `radix` from `digits`; `suffix` is the radix letter to pass
+// over after them (0 for the prefixed forms).
+void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char suffix) {
+  const std::string& l = s.line;
+  // In floating mode a hexadecimal number stands for the bytes of a
+  // floating cell: its text is used, not its value.
+  const bool evaluate = !(s.floating && radix == 16);
+  uint64_t value = 0;
+  bool overflow = false;
+  bool any = false;
+  int significant = 0;
+  size_t i = digits;
+  for (int d; (d = digit_value(at(l, i))) < radix; ++i) {
+    any = true;
+    if (significant || d) ++significant;
+    value = value * radix + d;
+    if (value > 0xFFFFFFFFu) overflow = true;
+    value &= 0xFFFFFFFFu;
+  }
+  if (suffix && upper(at(l, i)) == suffix) ++i;
+  if (unsigned char u = upper(at(l, i)); u == 'L' || u == 'U') {
+    ++i;
+    if (upper(at(l, i)) == (u == 'L' ? 'U' : 'L')) ++i;
+  }
+  if (!any || is_ident(at(l, i))) {
+    bad_number(run, s, i);
+    return;
+  }
+  s.pos = i;
+  finish(s, kTokInteger, evaluate ? static_cast<uint32_t>(value) : 0);
+  if (evaluate && (overflow || significant > digit_limit(radix)))
+    report_at_token(run, 510, kKindError, s.token.text);
+}
+
+// A floating constant from `from` (after F' or 0R, or at the sign, point
+// or digit that began it); the token starts at s.start.
+void floating(AsmRun& run, Scanner& s, size_t from) {
+  const std::string& l = s.line;
+  size_t i = from;
+  if (at(l, i) == '+' || at(l, i) == '-') ++i;
+  bool mantissa = false;
+  if (is_digit(at(l, i))) {
+    mantissa = true;
+    while (is_digit(at(l, i))) ++i;
+    if (at(l, i) == '.') {
+      ++i;
+      while (is_digit(at(l, i))) ++i;
+    }
+  } else if (at(l, i) == '.') {
+    ++i;
+    if (is_digit(at(l, i))) {
+      mantissa = true;
+      while (is_digit(at(l, i))) ++i;
+    }
+  }
+  if (!mantissa) {
+    bad_number(run, s, i);
+    return;
+  }
+  uint32_t letter = 0;
+  switch (upper(at(l, i))) {
+    case 'E': letter = 0; break;
+    case 'S': letter = 1; break;
+    case 'D': letter = 2; break;
+    case 'X': letter = 4; break;
+    default: letter = 99; break;
+  }
+  if (letter != 99) {
+    size_t j = i + 1;
+    const bool sign = at(l, j) == '+' || at(l, j) == '-';
+    if (sign) ++j;
+    if (is_digit(at(l, j))) {
+      while (is_digit(at(l, j))) ++j;
+      i = j;
+    } else if (sign) {
+      bad_number(run, s, j);
+      return;
+    } else {
+      letter = 99;   // a letter without digits is text after the constant
+    }
+  }
+  if (unsigned char u = upper(at(l, i)); u == 'F' || u == 'L') ++i;
+  if (is_ident(at(l, i))) {
+    bad_number(run, s, i);
+    return;
+  }
+  s.pos = i;
+  finish(s, kTokFloat, letter == 99 ? 0 : letter);
+}
+
+// Radix letter of a number: the last character of its identifier run, a
+// C-style L, U, LU or UL after it left aside.
+unsigned char radix_letter(const std::string& l, size_t from, size_t end) {
+  auto is_lu = [&](size_t i) { return upper(at(l, i)) == 'L' || upper(at(l, i)) == 'U'; };
+  if (end - from >= 2 && is_lu(end - 1)) {
+    --end;
+    if (end - from >= 2 && is_lu(end - 1) && upper(at(l, end - 1)) != upper(at(l, end))) --end;
+  }
+  return end > from ? upper(at(l, end - 1)) : 0;
+}
+
+void number(AsmRun& run, Scanner& s) {
+  const std::string& l = s.line;
+  const size_t p = s.pos;
+  size_t run_end = p;
+  while (is_ident(at(l, run_end))) ++run_end;
+  const unsigned char second = upper(at(l, p + 1));
+  if (l[p] == '0' && second == 'X') return integer(run, s, p + 2, 16, 0);
+  if (l[p] == '0' && second == 'B') {
+    // 0B...H is a hexadecimal number with its suffix, not a binary one.
+    if (run_end > p + 2 && radix_letter(l, p + 2, run_end) == 'H') return integer(run, s, p, 16, 'H');
+    return integer(run, s, p + 2, 2, 0);
+  }
+  if (l[p] == '0' && second == 'R') return floating(run, s, p + 2);
+  if (s.floating) return floating(run, s, p);
+  switch (unsigned char letter = radix_letter(l, p, run_end)) {
+    case 'B': return integer(run, s, p, 2, letter);
+    case 'D': return integer(run, s, p, 10, letter);
+    case 'H': return integer(run, s, p, 16, letter);
+    case 'Q': return integer(run, s, p, 8, letter);
+    default: return integer(run, s, p, l[p] == '0' ? 8 : 10, 0);
+  }
+}
+
+// A string or a character constant: joints inside it are taken out of the
+// line (each counts its source line), a backslash takes the next
+// character with it, double-byte characters go as pairs.
+void quoted(AsmRun& run, Scanner& s, int kanji) {
+  std::string& l = s.line;
+  const char quote = l[s.pos];
+  auto drop_joints = [&](size_t i) {
+    while (i < l.size() && l[i] == kJoint) {
+      l.erase(i, 1);
+      count_source_line(run);
+    }
+  };
+  size_t i = s.pos + 1;
+  bool closed = false;
+  for (;;) {
+    drop_joints(i);
+    if (i >= l.size()) break;
+    if (l[i] == quote) {
+      closed = true;
+      ++i;
+      break;
+    }
+    if (l[i] == '\\') {
+      drop_joints(++i);
+      if (i >= l.size()) break;
+    }
+    i += double_byte_at(l, i, kanji) ? 2 : 1;
+  }
+  s.pos = i;
+  const size_t whole = i - s.start;
+  const size_t content = whole - 1 - (closed ? 1 : 0);
+  finish(s, quote == '"' ? kTokString : kTokChar);
+  if (quote == '"') {
+    if (!closed) report_at_token(run, 506, kKindWarning);
+    size_t length = content;
+    if (whole > kTextLimit) {
+      // finish() has cut the text to the limit; the closing quote went with it.
+      report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+      length = kTextLimit - 1;
+    }
+    s.token.value = static_cast<uint32_t>(length);
+    return;
+  }
+  if (!closed) report_at_token(run, 511, kKindWarning);
+  if (content > kCharLimit) {
+    report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+    s.token.text.resize(1 + kCharLimit);
+    if (closed) s.token.text += quote;
+    s.token.value = 0;
+    return;
+  }
+  CharValue v = qasm::character_value(std::string_view(l).substr(s.start + 1, content), kanji);
+  s.token.value = v.value;
+  if (!v.fits()) report_at_token(run, 510, kKindError, s.token.text);
+}
+
+int marker_code(unsigned char letter) {
+  const char* p = letter ? std::strchr(kMarkerLetters, letter) : nullptr;
+  return p ? static_cast<int>(p - kMarkerLetters) : -1;
+}
+
+// A line of the preprocessor's own: ";", a marker letter and ">" at the
+// start of a line.
+bool is_marker_line(const AsmRun& run, const std::string& l) {
+  if (l.size() < 3 || l[2] != '>' || !is_letter(at(l, 1)) || marker_code(at(l, 1)) < 0) return false;
+  return l[0] == ';' || (l[0] == '!' && run.value(kOpt_mnotop) == 0);
+}
+
+void marker(Scanner& s) {
+  std::string& l = s.line;
+  s.pos = l.size();
+  s.token.kind = kTokMarker;
+  s.token.value = static_cast<uint32_t>(marker_code(at(l, 1)));
+  s.token.text.assign(l, 3, kTextLimit);
+  s.exhausted = true;
+}
+
+int32_t two_char_operator(unsigned char c, unsigned char d) {
+  static constexpr struct { char a, b; int32_t kind; } kOps[] = {
+      {'<', '<', kTokShl}, {'>', '>', kTokShr}, {'<', '=', kTokLe},     {'>', '=', kTokGe},
+      {'=', '=', kTokEq},  {'!', '=', kTokNe},  {'&', '&', kTokAndAnd}, {'|', '|', kTokOrOr},
+  };
+  for (const auto& op : kOps)
+    if (c == static_cast<unsigned char>(op.a) && d == static_cast<unsigned char>(op.b)) return op.kind;
+  return 0;
+}
+
+// One token, blanks included.
+void scan(AsmRun& run, Scanner& s) {
+  std::string& l = s.line;
+  const int kanji = kanji_code(run);
+  s.high_water = std::max(s.high_water, s.pos);
+  s.token.kind = kTokNone;
+  s.token.value = 0;
+  s.token.text.clear();
+  set_origin(run, s);
+  s.start = s.pos;
+  // A marker stands between source lines, also inside a comment that the
+  // source left open; the comment goes on after it.
+  if (s.pos == 0 && is_marker_line(run, l)) return marker(s);
+  if (s.in_comment && s.pos >= s.comment_from) return block_comment(run, s, kanji);
+  for (;;) {
+    s.start = s.pos;
+    if (s.pos >= l.size()) return end_of_line(run, s);
+    const unsigned char c = at(l, s.pos);
+    const unsigned char next = at(l, s.pos + 1);
+    if (c == kJoint) {
+      l[s.pos++] = ' ';
+      count_source_line(run);
+      set_origin(run, s);   // the token that follows stands on the later line
+      continue;
+    }
+    if (c == ' ' || c == '\t') return blanks(run, s);
+    if (s.floating && (c == '+' || c == '-' || c == '.')) return floating(run, s, s.pos);
+    if (is_letter(c) || c == '_') {
+      if (next == '\'') {
+        switch (upper(c)) {
+          case 'B': return integer(run, s, s.pos + 2, 2, 0);
+          case 'D': return integer(run, s, s.pos + 2, 10, 0);
+          case 'H': return integer(run, s, s.pos + 2, 16, 0);
+          case 'Q': return integer(run, s, s.pos + 2, 8, 0);
+          case 'F': return floating(run, s, s.pos + 2);
+          default: break;
+        }
+      }
+      return name(run, s);
+    }
+    if (c == ';' || (c == '!' && run.value(kOpt_mnotop) == 0)) {
+      if (c == ';' && run.value(kOpt_mmultiop) != 0) {
+        ++s.pos;
+        finish(s, kTokEnd);
+        s.statement_pending = true;
+        return;
+      }
+      return line_comment(run, s);
+    }
+    if (c == '/' && next == '*') {
+      l[s.pos] = l[s.pos + 1] = ' ';
+      s.comment_from = s.pos;
+      s.pos += 2;
+      s.in_comment = true;
+      return block_comment(run, s, kanji);
+    }
+    if (c == '/' && next == '/') return line_comment(run, s);
+    if (c == '"' || c == '\'') return quoted(run, s, kanji);
+    if (is_digit(c)) return number(run, s);
+    if (int32_t op = two_char_operator(c, next)) {
+      s.pos += 2;
+      return finish(s, op);
+    }
+    if (double_byte_at(l, s.pos, kanji)) {
+      while (double_byte_at(l, s.pos, kanji)) s.pos += 2;
+      return finish(s, kTokBad);
+    }
+    ++s.pos;
+    return finish(s, c);
+  }
+}
+
+bool statement_ended(const Scanner& s) { return s.token.kind == kTokEnd || s.eof || s.exhausted; }
+
+void skip(AsmRun& run, bool to_comma, bool warn) {
+  Scanner& s = scanner(run);
+  while (!statement_ended(s) && !(to_comma && s.token.kind == ',')) {
+    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, 535, kKindWarning, s.token.text);
+    next_token(run);
+  }
+}
+
+}  // namespace
+
+void FWDinit(AsmRun& run) {
+  Scanner& s = scanner(run);
+  FWDclose(run);
+  guarded(run, "FWDinit", [&] {
+    s = Scanner{};
+    s.line.reserve(kScanBuffer);
+    s.token.text.reserve(kScanBuffer);
+    s.input.resize(kInputChunk);
+  });
+  const std::optional<std::string>& name = run.slots[kSlotPreprocessed].name;
+  if (name) s.file = std::fopen(name->c_str(), "r");
+  if (!s.file) report_fatal(run, 902, "FWDinit");
+  s.exhausted = true;
+}
+
+void FWDclose(AsmRun& run) {
+  Scanner& s = scanner(run);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+int read_line(AsmRun& run) {
+  Scanner& s = scanner(run);
+  if (s.eof) return -1;
+  if (s.statement_pending) {
+    s.statement_pending = false;
+    s.exhausted = false;
+    return static_cast<int>(s.line.size() - s.pos);
+  }
+  s.statement_pending = false;
+  s.line.clear();
+  s.pos = s.start = s.high_water = 0;
+  s.overlong = false;
+  s.end_counted = false;
+  s.comment_from = 0;
+  s.exhausted = false;
+  const int kanji = kanji_code(run);
+  uint16_t continuations = 0;
+  for (;;) {
+    const size_t begin = s.line.size();
+    bool cut = false;
+    if (!read_physical(s, kScanBuffer - begin, cut)) {
+      if (continuations == 0) {
+        s.eof = true;
+        s.exhausted = true;
+        return -1;
+      }
+      // A continuation at the end of the file continues nothing.
+      s.line.back() = '\\';
+      break;
+    }
+    if (cut) {
+      s.overlong = true;
+      report_at_statement(run, 133, kKindError, std::nullopt,
+                          static_cast<uint16_t>(current_line(run) + continuations));
+      break;
+    }
+    if (!ends_in_continuation(s.line, begin, kanji)) break;
+    // A marker's text may end in a backslash (a folder in a message).
+    if (continuations == 0 && is_marker_line(run, s.line)) break;
+    if (s.line.size() >= kScanBuffer) break;   // a full buffer takes no further line
+    s.line.back() = kJoint;
+    ++continuations;
+  }
+  return static_cast<int>(s.line.size());
+}
+
+const Token& next_token(AsmRun& run) {
+  Scanner& s = scanner(run);
+  for (;;) {
+    if (s.eof || s.exhausted) return s.token;
+    scan(run, s);
+    if (!s.skip_blanks || s.token.kind != kTokBlank) return s.token;
+  }
+}
+
+void mark(AsmRun& run, int slot) {
+  Scanner& s = scanner(run);
+  s.marks.at(slot) = s.pos;
+}
+
+int rewind(AsmRun& run, int slot) {
+  Scanner& s = scanner(run);
+  if (s.eof) return -1;
+  s.high_water = std::max(s.high_water, s.pos);
+  s.pos = s.marks.at(slot);
+  if (s.pos < s.line.size()) {
+    s.exhausted = false;
+    // The ';' that ended the statement will be met again.
+    s.statement_pending = false;
+  }
+  return 0;
+}
+
+void set_high_water(AsmRun& run, size_t position) { scanner(run).high_water = position; }
+
+void copy_token(const Token& from, Token& to) {
+  to.kind = from.kind;
+  to.value = from.value;
+  to.file_name = from.file_name;
+  to.line = from.line;
+  to.position = from.position;
+  to.text = from.text;
+}
+
+void skip_statement(AsmRun& run) { skip(run, false, false); }
+void skip_statement_with_warning(AsmRun& run) { skip(run, false, true); }
+void skip_to_comma(AsmRun& run) { skip(run, true, false); }
+void skip_to_comma_with_warning(AsmRun& run) { skip(run, true, true); }
+
+void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text) {
+  Scanner& s = scanner(run);
+  if (s.pos <= s.high_water) return;
+  report_at_statement(run, number, severity, text, s.token.line);
+}
+
+int string_content(const Token& token, std::string& out, size_t limit) {
+  const size_t have = token.text.empty() ? 0 : token.text.size() - 1;
+  std::string_view content = std::string_view(token.text).substr(token.text.empty() ? 0 : 1, std::min<size_t>(token.value, have));
+  if (limit == 0) {
+    out.clear();
+    return content.empty() ? 0 : -1;
+  }
+  if (content.size() > limit - 1) {
+    out.assign(content.substr(0, limit - 1));
+    return -1;
+  }
+  out.assign(content);
+  return 0;
+}
+
+int64_t character_value(AsmRun& run, const Token& token) {
+  const int kanji = kanji_code(run);
+  const std::string& t = token.text;
+  if (t.empty()) return 0;
+  const char quote = t[0];
+  size_t i = 1;
+  while (i < t.size() && t[i] != quote) {
+    if (t[i] == '\\' && i + 1 < t.size()) ++i;
+    i += double_byte_at(t, i, kanji) ? 2 : 1;
+  }
+  CharValue v = qasm::character_value(std::string_view(t).substr(1, std::min(i, t.size()) - 1), kanji);
+  return v.fits() ? static_cast<int64_t>(v.value) : -1;
+}
+
+size_t escape_copy(AsmRun& run, const std::string& text, std::string& out) {
+  out = apply_escapes(text, kanji_code(run));
+  return out.size();
+}
+
+}  // namespace qasm::fe

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "toolchain/asm/fe/token.h"
 
@@ -37,13 +38,27 @@ struct Scanner {
   bool floating = false;              // numbers are floating constants
   bool qualifier_lookahead = false;
   Token token;
+  // The end of the buffer has counted its source line (a rewind must not
+  // count it again).
+  bool end_counted = false;
+  // Where the open block comment starts in this line (0 when it goes on
+  // from an earlier line): a rewind before it scans ordinary text.
+  size_t comment_from = 0;
+  // A ';' under mmultiop ended a statement: the next read line goes on with
+  // the rest of this line.
+  bool statement_pending = false;
+  // Read-ahead of the preprocessed source.
+  std::vector<char> input;
+  size_t input_pos = 0;
+  size_t input_end = 0;
 };
 
 // Opens work-file slot 4 for reading and marks the line exhausted.
 void FWDinit(AsmRun& run);
 void FWDclose(AsmRun& run);
 
-// The next logical line; its length, or -1 at the end of the file.
+// The next logical line; its length, or -1 at the end of the file. After a
+// statement that a ';' ended (mmultiop), the rest of the same line instead.
 int read_line(AsmRun& run);
 const Token& next_token(AsmRun& run);
 

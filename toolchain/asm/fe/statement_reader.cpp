@@ -227,7 +227,11 @@ HeadResult read_statement_head(AsmRun& run) {
     return after_label(run);
   }
   if (t.kind == kTokBlank) {
-    const Token& u = next(run);
+    // A closed block comment is a blank of its own, so blanks can follow
+    // blanks.
+    const Token* after = &next(run);
+    while (after->kind == kTokBlank) after = &next(run);
+    const Token& u = *after;
     if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
       copy_token(u, r.label);
       ++s.pos;

@@ -1,1 +1,556 @@
+#include "toolchain/asm/fe/scanner.h"
+
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
+
+namespace qasm::fe {
+namespace {
+
+class Scan : public test::FeFixture {
+ protected:
+  void SetUp() override {
+    FeFixture::SetUp();
+    symbols_init(run);
+    statements_init(run);
+    enter_register(run, "R3", 3, 2);
+    enter_reserved_word(run, "SIZEOF", kSymSizeof);
+    enter_reserved_word(run, "BNKSYM", kSymBnksym);
+  }
+  void TearDown() override {
+    FWDclose(run);
+    FeFixture::TearDown();
+  }
+
+  void open(const std::string& text) {
+    intermediate(text);
+    FWDinit(run);
+  }
+
+  // The tokens of the next statement up to its end (not included).
+  std::vector<Token> statement() {
+    std::vector<Token> out;
+    for (;;) {
+      const Token& t = next_token(run);
+      if (t.kind == kTokEnd) return out;
+      out.push_back(t);
+      if (out.size() > 100) return out;
+    }
+  }
+
+  // The first token of a one-line source, blanks skipped.
+  Token first(const std::string& line) {
+    open(line + "\n");
+    EXPECT_GE(read_line(run), 0);
+    scanner().skip_blanks = true;
+    return next_token(run);
+  }
+
+  Scanner& scanner() { return run.fe.scanner; }
+  int messages() { return run.counters.errors + run.counters.warnings; }
+  bool shown(int number) { return printed().find(std::to_string(number)) != std::string::npos; }
+};
+
+// --- numbers --------------------------------------------------------------
+
+struct NumberCase {
+  const char* text;
+  int32_t kind;
+  uint32_t value;
+  int message;                 // 0: none
+  const char* token_text;      // nullptr: the whole text
+};
+
+class Numbers : public Scan, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(Numbers, GiveTheirValueOrTheirError) {
+  const NumberCase& c = GetParam();
+  Token t = first(std::string(c.text) + " ,");
+  EXPECT_EQ(t.kind, c.kind) << c.text;
+  EXPECT_EQ(t.value, c.value) << c.text;
+  EXPECT_EQ(t.text, c.token_text ? c.token_text : c.text) << c.text;
+  if (c.message) {
+    EXPECT_EQ(run.counters.errors, 1) << c.text;
+    EXPECT_TRUE(shown(c.message)) << c.text << ": " << printed();
+  } else {
+    EXPECT_EQ(messages(), 0) << c.text << ": " << printed();
+  }
+  // The scan goes on right after the number.
+  EXPECT_EQ(next_token(run).kind, ',') << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Numbers,
+    ::testing::Values(
+        NumberCase{"H'FF", kTokInteger, 255, 0, nullptr}, NumberCase{"h'ff", kTokInteger, 255, 0, nullptr},
+        NumberCase{"0FFH", kTokInteger, 255, 0, nullptr}, NumberCase{"0xFF", kTokInteger, 255, 0, nullptr},
+        NumberCase{"0XfF", kTokInteger, 255, 0, nullptr}, NumberCase{"255", kTokInteger, 255, 0, nullptr},
+        NumberCase{"0BH", kTokInteger, 0x0B, 0, nullptr}, NumberCase{"0b1h", kTokInteger, 0xB1, 0, nullptr},
+        NumberCase{"0B101", kTokInteger, 5, 0, nullptr}, NumberCase{"101B", kTokInteger, 5, 0, nullptr},
+        NumberCase{"B'101", kTokInteger, 5, 0, nullptr}, NumberCase{"017", kTokInteger, 15, 0, nullptr},
+        NumberCase{"17Q", kTokInteger, 15, 0, nullptr}, NumberCase{"q'17", kTokInteger, 15, 0, nullptr},
+        NumberCase{"017d", kTokInteger, 17, 0, nullptr}, NumberCase{"D'99", kTokInteger, 99, 0, nullptr},
+        NumberCase{"0", kTokInteger, 0, 0, nullptr}, NumberCase{"1BH", kTokInteger, 0x1B, 0, nullptr},
+        NumberCase{"255L", kTokInteger, 255, 0, nullptr}, NumberCase{"0x10UL", kTokInteger, 16, 0, nullptr},
+        NumberCase{"10lu", kTokInteger, 10, 0, nullptr}, NumberCase{"0FFHL", kTokInteger, 255, 0, nullptr},
+        // Range: leading zeros do not count.
+        NumberCase{"4294967295", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"0004294967295D", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"037777777777", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"0x0000000FFFFFFFF", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"11111111111111111111111111111111B", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"4294967296", kTokInteger, 0, 510, nullptr},
+        NumberCase{"4294967300", kTokInteger, 4, 510, nullptr},
+        NumberCase{"040000000000", kTokInteger, 0, 510, nullptr},
+        NumberCase{"0x100000000", kTokInteger, 0, 510, nullptr},
+        NumberCase{"100000000000000000000000000000000B", kTokInteger, 0, 510, nullptr},
+        // Malformed: the identifier characters that follow join the text.
+        NumberCase{"12AB", kTokBad, 504, 504, nullptr}, NumberCase{"08", kTokBad, 504, 504, nullptr},
+        NumberCase{"0x", kTokBad, 504, 504, nullptr}, NumberCase{"0xG1", kTokBad, 504, 504, nullptr},
+        NumberCase{"H'", kTokBad, 504, 504, nullptr}, NumberCase{"0x1FH", kTokBad, 504, 504, nullptr},
+        NumberCase{"10UU", kTokBad, 504, 504, nullptr}, NumberCase{"12_x", kTokBad, 504, 504, nullptr}));
+
+TEST_F(Scan, FloatingModeTakesNumbersAsFloatingConstantsAndLeavesHexUnevaluated) {
+  open("1.5 -2.5E3 .5 12 0x3FC00000 H'123456789ABCDEF012345678 0x1UL B'11 +\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  scanner().floating = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 9u);
+  const char* texts[] = {"1.5", "-2.5E3", ".5", "12"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(t[i].kind, kTokFloat) << i;
+    EXPECT_EQ(t[i].text, texts[i]);
+  }
+  EXPECT_EQ(t[4].kind, kTokInteger);
+  EXPECT_EQ(t[4].text, "0x3FC00000");
+  EXPECT_EQ(t[5].kind, kTokInteger);   // no range error: the digits are bytes
+  EXPECT_EQ(t[5].text, "H'123456789ABCDEF012345678");
+  EXPECT_EQ(t[6].text, "0x1UL");
+  EXPECT_EQ(t[7].kind, kTokInteger);
+  EXPECT_EQ(t[7].value, 3u);
+  EXPECT_EQ(t[8].kind, kTokBad);       // a sign alone
+  EXPECT_EQ(run.counters.errors, 1) << printed();
+}
+
+struct FloatCase {
+  const char* text;
+  int32_t kind;
+  uint32_t value;
+  const char* token_text;
+};
+
+class Floats : public Scan, public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(Floats, KeepTheirTextAndExponentLetter) {
+  const FloatCase& c = GetParam();
+  Token t = first(std::string(c.text) + ",");
+  EXPECT_EQ(t.kind, c.kind) << c.text;
+  EXPECT_EQ(t.value, c.value) << c.text;
+  EXPECT_EQ(t.text, c.token_text ? c.token_text : c.text) << c.text;
+  EXPECT_EQ(run.counters.errors, c.kind == kTokBad ? 1 : 0) << c.text << printed();
+  EXPECT_EQ(next_token(run).kind, ',') << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, Floats,
+    ::testing::Values(
+        FloatCase{"F'1.5E3", kTokFloat, 0, nullptr}, FloatCase{"f'1.5e-3", kTokFloat, 0, nullptr},
+        FloatCase{"F'1.5S3", kTokFloat, 1, nullptr}, FloatCase{"F'-1D+30", kTokFloat, 2, nullptr},
+        FloatCase{"F'1X4", kTokFloat, 4, nullptr}, FloatCase{"F'1.", kTokFloat, 0, nullptr},
+        FloatCase{"F'.25", kTokFloat, 0, nullptr}, FloatCase{"F'2.5F", kTokFloat, 0, nullptr},
+        FloatCase{"0R1.5", kTokFloat, 0, nullptr}, FloatCase{"0r3D2L", kTokFloat, 2, nullptr},
+        FloatCase{"F'1.5E+", kTokBad, 504, nullptr}, FloatCase{"F'1.5E", kTokBad, 504, nullptr},
+        FloatCase{"F'.", kTokBad, 504, nullptr}, FloatCase{"F'.E5", kTokBad, 504, nullptr},
+        FloatCase{"F'1.5Q", kTokBad, 504, nullptr}, FloatCase{"F'", kTokBad, 504, nullptr},
+        FloatCase{"0R1.5FL", kTokBad, 504, nullptr}, FloatCase{"F'+", kTokBad, 504, nullptr}));
+
+// --- quotes -----------------------------------------------------------------
+
+TEST_F(Scan, CharacterConstantsPackTheirBytes) {
+  open("'ABCD' 'A' '\\n' '\\'' '' 'ABCDE' 'AB\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 7u);
+  const uint32_t values[] = {0x41424344, 0x41, 0x0A, 0x27, 0};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(t[i].kind, kTokChar) << i;
+    EXPECT_EQ(t[i].value, values[i]) << i;
+    EXPECT_EQ(character_value(run, t[i]), values[i]) << i;
+  }
+  EXPECT_EQ(t[0].text, "'ABCD'");
+  EXPECT_EQ(t[3].text, "'\\''");
+  EXPECT_EQ(t[5].kind, kTokChar);
+  EXPECT_EQ(character_value(run, t[5]), -1);
+  EXPECT_EQ(t[6].text, "'AB");   // unclosed: runs to the end of the line
+  EXPECT_EQ(t[6].value, 0x4142u);
+  EXPECT_EQ(run.counters.errors, 1);     // 510 for 'ABCDE'
+  EXPECT_EQ(run.counters.warnings, 1);   // 511 for 'AB
+  EXPECT_TRUE(shown(510) && shown(511)) << printed();
+}
+
+TEST_F(Scan, StringsKeepQuotesAndCountTheCharactersBetweenThem) {
+  // The SJIS character 0x95 0x5C ends in a backslash byte that must not
+  // escape the closing quote.
+  open("\"abc\" \"a\\\"b\" \"\x95\\\" \"open\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[0].kind, kTokString);
+  EXPECT_EQ(t[0].text, "\"abc\"");
+  EXPECT_EQ(t[0].value, 3u);
+  EXPECT_EQ(t[1].text, "\"a\\\"b\"");
+  EXPECT_EQ(t[1].value, 4u);   // escapes not applied yet
+  EXPECT_EQ(t[2].value, 2u);
+  EXPECT_EQ(t[3].text, "\"open");
+  EXPECT_EQ(t[3].value, 4u);
+  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_TRUE(shown(506)) << printed();
+
+  std::string content;
+  EXPECT_EQ(string_content(t[1], content, 16), 0);
+  EXPECT_EQ(content, "a\\\"b");
+  EXPECT_EQ(string_content(t[0], content, 3), -1);
+  EXPECT_EQ(content, "ab");
+  EXPECT_EQ(string_content(t[3], content, 5), 0);
+  EXPECT_EQ(content, "open");
+  std::string bytes;
+  EXPECT_EQ(escape_copy(run, content = "a\\tb\\x41\\101\\q", bytes), 6u);
+  EXPECT_EQ(bytes, "a\tbAAq");
+}
+
+TEST_F(Scan, OverlongQuotesAre520AndCut) {
+  std::string chars(300, 'c');
+  std::string text(4094, 's');
+  open("'" + chars + "'\n\"" + text + "\"\n");
+  ASSERT_GT(read_line(run), 0);
+  Token t = next_token(run);
+  EXPECT_EQ(t.kind, kTokChar);
+  EXPECT_EQ(t.text, "'" + chars.substr(0, 255) + "'");
+  EXPECT_EQ(run.counters.errors, 1);
+  ASSERT_EQ(read_line(run), 4096);
+  t = next_token(run);
+  EXPECT_EQ(t.kind, kTokString);
+  EXPECT_EQ(t.text.size(), 4095u);
+  EXPECT_EQ(t.value, 4094u);
+  EXPECT_EQ(run.counters.errors, 2);
+  EXPECT_TRUE(shown(520)) << printed();
+}
+
+// --- operators, names, options ------------------------------------------------
+
+TEST_F(Scan, TwoCharacterOperatorsAndSingleCharacters) {
+  open("<< >> <= >= == != && || < = ! $ @\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  std::vector<int32_t> kinds;
+  for (const Token& k : t) kinds.push_back(k.kind);
+  EXPECT_EQ(kinds, (std::vector<int32_t>{19, 20, 21, 22, 23, 24, 25, 26, '<', '=', '!', '$', '@'}));
+  EXPECT_EQ(t[0].text, "<<");
+}
+
+TEST_F(Scan, NamesFindRegistersAndOperatorWordsInAnyCase) {
+  open("Loop r3 sizeof BnkSym _x1\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t[0].kind, kTokName);
+  EXPECT_EQ(t[0].text, "Loop");
+  EXPECT_EQ(t[1].kind, kTokRegister);
+  EXPECT_EQ(t[1].value, 2u * 65536 + 3);
+  EXPECT_EQ(t[1].text, "r3");
+  EXPECT_EQ(t[2].kind, kTokOpWord);
+  EXPECT_EQ(t[2].value, kOpSizeof);
+  EXPECT_EQ(t[3].kind, kTokOpWord);
+  EXPECT_EQ(t[3].value, kOpBnksym);
+  EXPECT_EQ(t[4].kind, kTokName);
+}
+
+TEST_F(Scan, DoubleByteCharactersOutsideQuotesAreOneBadTokenWithoutMessage) {
+  Token t = first("\x95\x5C\x95\x5C,");
+  EXPECT_EQ(t.kind, kTokBad);
+  EXPECT_EQ(t.value, 0u);
+  EXPECT_EQ(t.text, "\x95\x5C\x95\x5C");
+  EXPECT_EQ(next_token(run).kind, ',');
+  EXPECT_EQ(messages(), 0);
+}
+
+TEST_F(Scan, NamesOver255CharactersAre505AndCut) {
+  Token t = first(std::string(255, 'a') + " " + std::string(300, 'b') + ",");
+  EXPECT_EQ(t.text.size(), 255u);
+  EXPECT_EQ(messages(), 0);
+  t = next_token(run);
+  EXPECT_EQ(t.text, std::string(255, 'b'));
+  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_TRUE(shown(505)) << printed();
+  EXPECT_EQ(next_token(run).kind, ',');
+}
+
+TEST_F(Scan, ExclamationMarkIsAnOperatorUnderMnotopAndACommentWithout) {
+  Token t = first("A != B ! C");
+  std::vector<Token> rest = statement();
+  ASSERT_EQ(rest.size(), 4u);
+  EXPECT_EQ(rest[0].kind, kTokNe);
+  EXPECT_EQ(rest[2].kind, '!');
+
+  run.options[kOpt_mnotop].value = 0;
+  t = first("A != B");
+  EXPECT_EQ(t.text, "A");
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
+  EXPECT_TRUE(scanner().exhausted);
+}
+
+TEST_F(Scan, SemicolonIsACommentUnlessMmultiopSeparatesStatements) {
+  open("A ; B\nC\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  EXPECT_EQ(statement().size(), 1u);
+  ASSERT_GT(read_line(run), 0);
+  EXPECT_EQ(next_token(run).text, "C");
+}
+
+TEST_F(Scan, MultiopSeparatesStatementsOnOneLineWhichCountsOnce) {
+  run.options[kOpt_mmultiop].value = 1;
+  open("A;B ; C\nD\n");
+  scanner().skip_blanks = true;
+  std::vector<std::string> statements;
+  std::vector<uint16_t> lines;
+  while (read_line(run) >= 0 && statements.size() < 10) {
+    std::string s;
+    for (const Token& t : statement()) s += t.text;
+    statements.push_back(s);
+    lines.push_back(current_line(run));
+  }
+  EXPECT_EQ(statements, (std::vector<std::string>{"A", "B", "C", "D"}));
+  // The line advances only at the end of the physical line.
+  EXPECT_EQ(lines, (std::vector<uint16_t>{1, 1, 2, 3}));
+  EXPECT_EQ(run.fe.statements.pending_lines, 2u);
+}
+
+// --- marker lines -------------------------------------------------------------
+
+TEST_F(Scan, MarkerLinesCarryTheirCodeAndTheRestOfTheLine) {
+  run.options[kOpt_mmultiop].value = 1;
+  open(";E>E,110,3,FOO\n;J>1\n ;S>2\n");
+  ASSERT_GT(read_line(run), 0);
+  Token t = next_token(run);
+  EXPECT_EQ(t.kind, kTokMarker);
+  EXPECT_EQ(t.value, kMarkE);
+  EXPECT_EQ(t.text, "E,110,3,FOO");
+  // The line is exhausted: the marker comes back unchanged.
+  EXPECT_EQ(next_token(run).kind, kTokMarker);
+  ASSERT_GT(read_line(run), 0);
+  t = next_token(run);
+  EXPECT_EQ(t.kind, kTokMarker);
+  EXPECT_EQ(t.value, kMarkJ);
+  // Not in column 1: an empty statement under mmultiop, no marker.
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
+  EXPECT_FALSE(scanner().exhausted);
+  // Marker lines are no source lines.
+  EXPECT_EQ(current_line(run), 1);
+  EXPECT_EQ(messages(), 0);
+}
+
+TEST_F(Scan, ExclamationMarkerUnderMnotopOff) {
+  run.options[kOpt_mnotop].value = 0;
+  Token t = first("!X>4");
+  EXPECT_EQ(t.kind, kTokMarker);
+  EXPECT_EQ(t.value, kMarkX);
+  EXPECT_EQ(t.text, "4");
+}
+
+// --- lines, continuations, comments ------------------------------------------------
+
+TEST_F(Scan, ContinuedStatementCountsEachLineAndTokensKeepTheirLines) {
+  open("A \\\n B,\\\n\tC ; note\\\r\nD\r\nE\n");
+  ASSERT_EQ(read_line(run), 18);   // "A \n B,\n\tC ; note\nD"
+  scanner().skip_blanks = true;
+  uint32_t position = total_lines(run);
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 4u);
+  const char* texts[] = {"A", "B", ",", "C"};
+  const uint16_t lines[] = {1, 2, 2, 3};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(t[i].text, texts[i]);
+    EXPECT_EQ(t[i].line, lines[i]) << texts[i];
+    EXPECT_EQ(t[i].position, position + lines[i] - 1) << texts[i];
+    ASSERT_NE(t[i].file_name, nullptr);
+    EXPECT_EQ(*t[i].file_name, "t.asm");
+  }
+  // The comment's joint counts too: four physical lines.
+  EXPECT_EQ(run.fe.statements.pending_lines, 4u);
+  EXPECT_EQ(current_line(run), 5);
+  ASSERT_EQ(read_line(run), 1);
+  t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "E");
+  EXPECT_EQ(t[0].line, 5);
+  EXPECT_EQ(read_line(run), -1);
+  EXPECT_EQ(read_line(run), -1);
+}
+
+TEST_F(Scan, BlanksAroundAJointAreOneBlankToken) {
+  // The statement reader takes one blank token before the operation word.
+  open(" \\\n NOP\nA\\\nB\n");
+  ASSERT_GT(read_line(run), 0);
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].kind, kTokBlank);
+  EXPECT_EQ(t[1].text, "NOP");
+  EXPECT_EQ(t[1].line, 2);
+  // A joint between two tokens is passed over.
+  ASSERT_GT(read_line(run), 0);
+  t = statement();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1].text, "B");
+  EXPECT_EQ(t[1].line, 4);
+}
+
+TEST_F(Scan, JointInsideAStringCountsAndIsDropped) {
+  open("\"ab\\\ncd\" X\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[0].text, "\"abcd\"");
+  EXPECT_EQ(t[0].value, 4u);
+  EXPECT_EQ(t[1].line, 2);
+  EXPECT_EQ(run.fe.statements.pending_lines, 2u);
+}
+
+TEST_F(Scan, ContinuationEdges) {
+  // A backslash that is the second byte of an SJIS character continues
+  // nothing; nor does one on the last line of the file.
+  open("\x95\\\nB \\");
+  ASSERT_EQ(read_line(run), 2);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].kind, kTokBad);
+  ASSERT_EQ(read_line(run), 3);
+  t = statement();
+  ASSERT_EQ(t.size(), 2u);
+  EXPECT_EQ(t[1].kind, '\\');
+  EXPECT_EQ(current_line(run), 3);
+  EXPECT_EQ(read_line(run), -1);
+}
+
+TEST_F(Scan, OverlongPhysicalLineIs133AndCut) {
+  open("A \\\n" + std::string(5000, 'x') + "\nB\n");
+  ASSERT_EQ(read_line(run), 4096);
+  EXPECT_TRUE(scanner().overlong);
+  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_NE(printed().find("t.asm(2)"), std::string::npos) << printed();
+  ASSERT_EQ(read_line(run), 1);
+  EXPECT_EQ(next_token(run).text, "B");
+}
+
+TEST_F(Scan, BlockCommentOverLinesBlanksEverythingBetween) {
+  open("A /* x\n B, \\\n C\n z */B/*c*/C // x\nD\n");
+  ASSERT_GT(read_line(run), 0);
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 2u);   // A and the blank before the comment
+  EXPECT_TRUE(scanner().in_comment);
+  ASSERT_GT(read_line(run), 0);
+  EXPECT_TRUE(statement().empty());
+  ASSERT_GT(read_line(run), 0);
+  t = statement();
+  ASSERT_EQ(t.size(), 5u);
+  EXPECT_EQ(t[0].kind, kTokBlank);   // the closed comment
+  EXPECT_EQ(t[1].text, "B");
+  EXPECT_EQ(t[1].line, 4);
+  EXPECT_EQ(t[2].kind, kTokBlank);
+  EXPECT_EQ(t[3].text, "C");
+  EXPECT_FALSE(scanner().in_comment);
+  ASSERT_GT(read_line(run), 0);
+  EXPECT_EQ(next_token(run).line, 5);
+}
+
+TEST_F(Scan, RewindBeforeACommentLeftOpenScansTheTextAgain) {
+  open("A /* x\nB */\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  EXPECT_EQ(statement().size(), 1u);
+  rewind(run, 0);
+  EXPECT_EQ(next_token(run).text, "A");
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
+  EXPECT_TRUE(scanner().in_comment);
+  ASSERT_GT(read_line(run), 0);
+  EXPECT_TRUE(statement().empty());
+  EXPECT_EQ(current_line(run), 3);
+}
+
+// --- marks, skipping ---------------------------------------------------------------
+
+TEST_F(Scan, RewindScansAgainWithoutReportingOrCountingTwice) {
+  Token t = first("12AB X");
+  EXPECT_EQ(t.kind, kTokBad);
+  // Scanned again right away: it ends where the scan had got to.
+  EXPECT_EQ(rewind(run, 1), 0);   // slot 1 still holds 0: the line's start
+  EXPECT_EQ(next_token(run).kind, kTokBad);
+  EXPECT_EQ(run.counters.errors, 1);
+  mark(run, 0);
+  EXPECT_EQ(next_token(run).text, "X");
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
+  EXPECT_EQ(rewind(run, 1), 0);
+  EXPECT_FALSE(scanner().exhausted);
+  EXPECT_EQ(next_token(run).kind, kTokBad);
+  EXPECT_EQ(next_token(run).text, "X");
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
+  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.fe.statements.pending_lines, 1u);
+  // After a look-ahead the parser lowers the mark to report on the real scan.
+  rewind(run, 1);
+  set_high_water(run, 0);
+  next_token(run);
+  EXPECT_EQ(run.counters.errors, 2);
+  // At the end of the file rewinding fails.
+  EXPECT_EQ(read_line(run), -1);
+  EXPECT_EQ(rewind(run, 0), -1);
+}
+
+TEST_F(Scan, SkipHelpersWarnOnEveryTokenButBadOnes) {
+  first("A 12AB, B C, D");
+  skip_to_comma_with_warning(run);
+  EXPECT_EQ(scanner().token.kind, ',');
+  EXPECT_EQ(run.counters.errors, 1);     // 504 only for 12AB
+  EXPECT_EQ(run.counters.warnings, 1);   // 535 for A
+  next_token(run);
+  skip_to_comma(run);
+  EXPECT_EQ(scanner().token.kind, ',');
+  next_token(run);
+  skip_statement_with_warning(run);
+  EXPECT_EQ(scanner().token.kind, kTokEnd);
+  EXPECT_EQ(run.counters.warnings, 2);   // D
+  EXPECT_NE(printed().find("Extra text ignored : D"), std::string::npos) << printed();
+  skip_statement(run);
+  EXPECT_EQ(scanner().token.kind, kTokEnd);
+}
+
+TEST_F(Scan, CopyTokenTakesEveryField) {
+  Token t = first("name");
+  Token copy;
+  copy_token(t, copy);
+  EXPECT_EQ(copy.kind, t.kind);
+  EXPECT_EQ(copy.text, "name");
+  EXPECT_EQ(copy.file_name, t.file_name);
+  EXPECT_EQ(copy.line, t.line);
+  EXPECT_EQ(copy.position, t.position);
+}
+
+TEST_F(Scan, UnreadableIntermediateFileIsFatal902) {
+  run.slots[kSlotPreprocessed].name = (dir / "missing.as").string();
+  EXPECT_EXIT(FWDinit(run), ::testing::ExitedWithCode(3), "");
+}
+
+}  // namespace
+}  // namespace qasm::fe

@@ -58,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{"  LAB:;x", false, false, kHeadLabelOnly, "LAB", ""},
         HeadCase{"  LAB:;x", false, true, kHeadOperation, "", "LAB"},
         HeadCase{"  LAB:// note", false, false, kHeadLabelOnly, "LAB", ""},
+        HeadCase{"  /* c */ NOP", false, false, kHeadOperation, "", "NOP"},
+        HeadCase{"L: /* c */ /* d */ NOP", false, false, kHeadOperation, "L", "NOP"},
         HeadCase{"  .data.b 1", false, false, kHeadOperation, "", ".data"},
         HeadCase{"L: .END", false, false, kHeadOperation, "L", ".END"},
         HeadCase{".END", true, false, kHeadOperation, "", ".END"},
@@ -210,6 +212,24 @@ TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
   remove_structure_names(run);
   EXPECT_FALSE(look_up_op_word(run, "point"));
   EXPECT_TRUE(look_up_op_word(run, "nop"));
+}
+
+TEST_F(Reader, MarkersStandOnTheirOwnInsideCommentsAndBeforeBackslashes) {
+  start(" NOP /* open\n;E>W,124,1,C:\\dir\\\n NOP */ X\n;S>1\n");
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
+  skip_statement(run);
+  end_statement(run);
+  ASSERT_EQ(read_statement_head(run), kHeadMarker);
+  EXPECT_EQ(run.fe.reader.operation.text, "W,124,1,C:\\dir\\");
+  handle_marker_line(run);
+  end_statement(run);
+  // The comment goes on after the marker, and the line after the marker
+  // is a statement of its own.
+  EXPECT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(run.fe.reader.operation.text, "X");
+  skip_statement(run);
+  end_statement(run);
+  EXPECT_EQ(read_statement_head(run), kHeadMarker);
 }
 
 TEST_F(Reader, AFileBeyondTheTableStopsThePass) {
