@@ -78,9 +78,17 @@ void abort_check(AsmRun& run) {
 }
 
 void print_section_summary(AsmRun& run) {
-  // No section table exists before the front end is built, so there is
-  // never a CODE section to show.
-  std::printf("%s,Not exist CODE section\n", run.sources.empty() ? "" : run.sources.front().c_str());
+  // The branch-size statistics are not kept yet, so both counters show as 0.
+  const char* source = run.sources.empty() ? "" : run.sources.front().c_str();
+  bool printed = false;
+  for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next) {
+    if (s->type != fe::kSecCode) continue;
+    const char* name = s->name ? s->name->name.c_str() : "";
+    if (printed) std::printf(",%s,0,0,%d\n", name, static_cast<int>(s->size));
+    else std::printf("%s,%s,0,0,%d\n", source, name, static_cast<int>(s->size));
+    printed = true;
+  }
+  if (!printed) std::printf("%s,Not exist CODE section\n", source);
 }
 
 void run_assembler(int argc, char** argv) {
