@@ -8,6 +8,7 @@
 
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/list_controls.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -24,6 +25,7 @@ inline constexpr std::array<ReservedWord, 6> kOperatorWords = {{
 }};
 
 void set_up(AsmRun& run) {
+  set_listing_defaults(run);
   FWDinit(run);
   symbols_init(run);
   statements_init(run);
@@ -76,8 +78,8 @@ void FEmain(AsmRun& run) {
   end_pass(run);
   FWDclose(run);
   number_externals(run);
-  FFL_release(run);
   count_unmarked_pp_diagnostics(run);
+  FFL_release(run);
 }
 
 }  // namespace qasm::fe

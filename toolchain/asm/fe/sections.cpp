@@ -181,8 +181,9 @@ int advance(AsmRun& run, uint32_t bytes) {
   s.location = static_cast<uint32_t>(location);
   if ((run.phase == Phase::FE || run.phase == Phase::FECPU) && run.fe.branch_sizing) return 0;
 
-  const uint64_t bound = is_direct(s) ? (uint64_t{s.base} & ~uint64_t{0xFF}) + 256
-                                      : (uint64_t{s.base} & ~uint64_t{0xFFFF}) + s.limit + 1;
+  // A relocatable section counts from 0; its base is its alignment.
+  const uint64_t start = s.relocatable ? 0 : s.base;
+  const uint64_t bound = is_direct(s) ? (start & ~uint64_t{0xFF}) + 256 : (start & ~uint64_t{0xFFFF}) + s.limit + 1;
   if (location > kAddressEnd || location > bound) {
     s.location = 0;
     overflow(run, s, before_osy(run) && run.phase != Phase::BE);

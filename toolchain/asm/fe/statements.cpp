@@ -185,7 +185,7 @@ StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& reco
 }
 
 void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding) {
-  StatementRecord& here = current(run);
+  StatementRecord& here = *handled(run);
   // A label that shares the statement's line moves with the alignment.
   StatementRecord* label = nullptr;
   StatementRecord* before = &here;
@@ -252,7 +252,7 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
 }
 
 void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
-  StatementRecord* record = list(run).current;
+  StatementRecord* record = handled(run);
   if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, 902, "MMset_mcode");
   record->machine->code = code;
   record->machine->code_length = length;
@@ -409,12 +409,14 @@ struct ExprProperties {
   bool forward = false;
 };
 
-ExprProperties properties(const Expression& expr) {
+ExprProperties properties(AsmRun& run, const Expression& expr) {
   ExprProperties p;
+  const SectionRecord* section = run.fe.sections.current;
   for (const PostfixItem& item : expr.items) {
     if (item.type == kItemLocation) {
+      // The location counter of an absolute section is a number.
       p.symbols = true;
-      p.relocatable = true;
+      if (!section || section->relocatable) p.relocatable = true;
     } else if (item.type == kItemSymbol && item.symbol) {
       p.symbols = true;
       const SymbolEntry& s = *item.symbol;
@@ -430,8 +432,8 @@ ExprProperties properties(const Expression& expr) {
 
 }  // namespace
 
-char expression_mark_letter(const Expression& expr) {
-  ExprProperties p = properties(expr);
+char expression_mark_letter(AsmRun& run, const Expression& expr) {
+  ExprProperties p = properties(run, expr);
   if (!p.symbols) return ' ';
   if (p.imported) return 'I';
   if (p.section) return 'S';
@@ -442,7 +444,7 @@ char expression_mark_letter(const Expression& expr) {
 
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
   StatementRecord& record = *handled(run);
-  ExprProperties p = properties(expr);
+  ExprProperties p = properties(run, expr);
   bool before_osy = static_cast<int>(run.phase) < static_cast<int>(Phase::OSY);
   if (before_osy) {
     if (run.fe.branch_sizing ? p.symbols : p.forward) record.size_pending = 1;

@@ -254,7 +254,7 @@ uint8_t statement_include_depth(AsmRun& run);
 // Letters of the listing's mark columns.
 char operand_mark_letter(const StatementRecord& record);
 char listing_mark_letter(const StatementRecord& record);
-char expression_mark_letter(const Expression& expr);
+char expression_mark_letter(AsmRun& run, const Expression& expr);
 void mark_operand_expression(AsmRun& run, const Expression& expr);
 
 }  // namespace qasm::fe

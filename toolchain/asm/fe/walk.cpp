@@ -5,6 +5,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/list_controls.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
@@ -68,9 +69,12 @@ void enter_record(AsmRun& run, StatementRecord& record) {
       // A label that stays inside bit data is a bit label; the test does
       // not depend on the flag a previous walk set, or a later walk would
       // close the bits where the first one kept them open.
+      // A label alone on its line is a bit label; under LBA such a label
+      // is a byte address and only a label sharing its line is one.
       SymbolEntry* symbol = record.label;
-      bool alone = record.lines != 0 || run.is_set(kOpt_LBA);
-      if (symbol && w.bit_pending && alone) symbol->flags |= kSymFlagBit;
+      bool alone = record.lines != 0;
+      bool bit_label = run.is_set(kOpt_LBA) ? !alone : alone;
+      if (symbol && w.bit_pending && bit_label) symbol->flags |= kSymFlagBit;
       else if (w.bit_pending) close_bit_data(run);
       break;
     }
@@ -93,6 +97,16 @@ void enter_record(AsmRun& run, StatementRecord& record) {
   }
 }
 
+// The front end moves a file's line for the lines a statement read unless
+// an expansion is open, and for the lines a count marker names unless a
+// macro expansion is open (the generated code of a structured statement
+// still counts the source lines its markers stand for).
+bool advances_line(const StatementRecord& record) {
+  if (record.macro_mark) return false;
+  if (!record.generated_mark) return true;
+  return record.kind == kStmtListing && record.marks >= 1 && record.marks <= 5;
+}
+
 uint16_t& line_counter(Walk& w, uint16_t file) {
   if (file >= w.line_counters.size()) w.line_counters.resize(file + 1u, 1);
   return w.line_counters[file];
@@ -104,6 +118,7 @@ void MMreset(AsmRun& run) {
   abort_check(run);
   Walk& w = run.fe.walk;
   first_section(run);
+  if (after_osy(run)) restore_list_switches(run);
   w.current = run.fe.statements.head;
   w.position = 1;
   w.c_file = 0;
@@ -130,7 +145,7 @@ StatementRecord* next_record(AsmRun& run) {
     if (dir.size_bits) advance_bits(run, dir.size_bits);
     else advance(run, dir.size_bytes);
   }
-  if (!record->macro_mark && !record->generated_mark) line_counter(w, record->file) += record->lines;
+  if (advances_line(*record)) line_counter(w, record->file) += record->lines;
   if (record->kind == kStmtLineReset && record->next) line_counter(w, record->next->file) = record->reset_line;
   w.position += record->lines;
   w.current = record->next;

@@ -130,6 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {0xCC, 1, 0x1400}, -1, 0, kOver, 0, 0xCC, 1},
         AdvanceCase{"relocatable direct", Phase::FECPU, false, false, kSecDirectConst, true, 2, {256, 1}, -1, 0,
                     kOver, 0, 256, 1},
+        // A relocatable section's base is its alignment, not a start.
+        AdvanceCase{"relocatable direct aligned to a page", Phase::FECPU, false, false, kSecDirectConst, true, 256,
+                    {256, 1}, -1, 0, kOver, 0, 256, 1},
+        AdvanceCase{"relocatable aligned to a bank", Phase::FE, false, false, kSecData, true, 0x10000,
+                    {0x10000, 1}, -1, 0, kOver, 1, 0x10000, 1},
         AdvanceCase{"direct, branch sizing", Phase::FE, true, false, kSecDirect, false, 0x1234, {0x400}, 0,
                     0x1634, kNormal, 0, 0, 0},
         AdvanceCase{"direct in MP", Phase::MP, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,

@@ -213,3 +213,66 @@ TEST_F(Statements, AWalkReportsOnTheRecordItIsAt) {
 
 }  // namespace
 }  // namespace qasm::fe
+
+namespace qasm::fe {
+namespace {
+
+TEST_F(Statements, CodeAndAlignmentGoToTheRecordTheWalkIsAt) {
+  SectionRecord* code = section("CODE", true);
+  make_section_selection(run, *code);
+  line();
+  instruction(0);
+  line();
+  instruction(0);
+  line();
+  end_pass(run);
+  run.phase = Phase::BE;
+  MMreset(run);
+  StatementRecord* first = next_record(run);
+  static const uint8_t kBytes[3] = {1, 2, 3};
+  MMset_mcode(run, kBytes, 3);
+  EXPECT_EQ(first->machine->code_length, 3);
+  insert_alignment(run, 4, 1);
+  ASSERT_EQ(first->previous->kind, kStmtDirective);
+  EXPECT_EQ(first->previous->directive->kind, kDirKAlign);
+  EXPECT_EQ(first->previous->directive->number[1], 1u);
+  // Later walks see the padding and the code where the back end put them.
+  EXPECT_EQ(walk(Phase::OBJ), (std::vector<uint32_t>{0, 1, 1, 4, 4}));
+}
+
+TEST_F(Statements, UnderLbaOnlyALabelSharingItsLineStaysInBitData) {
+  run.options[kOpt_LBA].set = true;
+  make_section_selection(run, *section("CODE", true));
+  line();
+  bits(3);
+  line();
+  label("SHARED", false);
+  bits(2);
+  line();
+  label("LONE", true);
+  bits(1);
+  line();
+  end_pass(run);
+  walk(Phase::FECPU);
+  EXPECT_FALSE(look_up(run, "LONE")->flags & kSymFlagBit);
+  EXPECT_TRUE(look_up(run, "SHARED")->flags & kSymFlagBit);
+}
+
+TEST_F(Statements, TheLocationOfAnAbsoluteSectionIsNoRelocation) {
+  SectionRecord* abs = section("ABS", false, 0x1000);
+  run.fe.sections.current = abs;
+  Expression e;
+  PostfixItem dollar;
+  dollar.type = kItemLocation;
+  dollar.last = 1;
+  e.items.push_back(dollar);
+  MMalloc_dir(run, kDirKData, kLocMoves);
+  mark_operand_expression(run, e);
+  EXPECT_EQ(operand_mark_letter(*run.fe.statements.current), ' ');
+  abs->relocatable = 1;
+  mark_operand_expression(run, e);
+  EXPECT_EQ(operand_mark_letter(*run.fe.statements.current), 'R');
+}
+
+}  // namespace
+}  // namespace qasm::fe

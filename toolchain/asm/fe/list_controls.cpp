@@ -1,0 +1,27 @@
+#include "toolchain/asm/fe/list_controls.h"
+
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+namespace {
+
+void clear(ValueEntry& e) {
+  e.set = false;
+  e.value = 0;
+  e.str.reset();
+  e.chain.clear();
+}
+
+}  // namespace
+
+void set_listing_defaults(AsmRun& run) {
+  for (DirId id : {kDirEnd, kDirTitle, kDirLibrary}) clear(run.dir(id));
+  for (const DirectiveDefault& d : kListingDefaults) run.dir(d.id).value = d.value;
+}
+
+void restore_list_switches(AsmRun& run) {
+  for (const DirectiveDefault& d : kListingDefaults)
+    if (d.id >= kDirList && d.id <= kDirListInc) run.dir(d.id).value = d.value;
+}
+
+}  // namespace qasm::fe
