@@ -184,9 +184,10 @@ const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *
 uint16_t current_line(AsmRun& run) {
   FileTable& ft = run.files;
   if (ft.current < 0) return 0;
-  uint16_t line = ft.records[ft.current].line;
+  const FileRecord& rec = ft.records[ft.current];
+  uint16_t line = rec.line;
   if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
-  if (ft.in_expansion1 || ft.in_expansion2 || ft.end_reached) --line;
+  if (rec.in_expansion1 || rec.in_expansion2 || ft.end_reached) --line;
   return line;
 }
 
@@ -194,7 +195,7 @@ void next_line(AsmRun& run, bool last_line) {
   FileTable& ft = run.files;
   if (ft.end_reached || ft.current < 0) return;
   FileRecord& rec = ft.records[ft.current];
-  if (!ft.in_expansion1 && !ft.in_expansion2) {
+  if (!rec.in_expansion1 && !rec.in_expansion2) {
     if (rec.line == 0) warn_line_wrap(run);
     ++rec.line;
     if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
@@ -212,7 +213,7 @@ uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it) {
   FileTable& ft = run.files;
   if (ft.current >= 0) {
     FileRecord& rec = ft.records[ft.current];
-    if (count_it && !ft.in_expansion1) {
+    if (count_it && !rec.in_expansion1) {
       if (uint32_t{rec.line} + n > 65535) warn_line_wrap(run);
       rec.line = static_cast<uint16_t>(rec.line + n);
       if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
@@ -230,8 +231,14 @@ void set_line(AsmRun& run, uint16_t line, const std::string& name) {
     ft.records[ft.current].line = line;
     return;
   }
+  const int before = ft.current;
   int n = enter_file(run, std::nullopt, kEnterReplaceNoName);
   if (n < 0) return;
+  // The renamed file goes on inside the expansion the old name was in.
+  if (before >= 0) {
+    ft.records[n].in_expansion1 = ft.records[before].in_expansion1;
+    ft.records[n].in_expansion2 = ft.records[before].in_expansion2;
+  }
   guarded(run, "AMmk_filetbl", [&] { ft.records[n].line_name = name; });
   ft.records[n].line = line;
 }

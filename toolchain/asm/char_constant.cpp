@@ -50,6 +50,14 @@ std::string apply_escapes(std::string_view text, int kanji) {
       ++i;
       continue;
     }
+    // A double-byte character after a backslash is kept whole: its second
+    // byte may be a backslash that must not start an escape.
+    if (i + 2 < text.size() &&
+        is_double_byte(static_cast<unsigned char>(text[i + 1]), static_cast<unsigned char>(text[i + 2]), kanji)) {
+      out.append(text.substr(i + 1, 2));
+      i += 3;
+      continue;
+    }
     char e = text[i + 1];
     i += 2;
     if (e == 'x') {

@@ -69,6 +69,11 @@ struct FileRecord {
   uint16_t line = 1;
   uint16_t count = 0;
   uint8_t level = 0;
+  // Set by the front end while the file's lines come from one of the two
+  // kinds of expansion that the intermediate line markers open; an
+  // include file read inside an expansion has lines of its own.
+  bool in_expansion1 = false;
+  bool in_expansion2 = false;
 };
 
 struct FileTable {
@@ -83,10 +88,6 @@ struct FileTable {
   uint16_t last_step = 0;
   int cache = -1;
   bool warned_699 = false;
-  // Set by the front end while it reads the two kinds of expansion that the
-  // intermediate line markers open.
-  bool in_expansion1 = false;
-  bool in_expansion2 = false;
   // A C source line from the compiler's debug directives, when known.
   std::optional<uint16_t> c_line;
   bool compiler_debug_seen = false;

@@ -495,6 +495,9 @@ void scan(AsmRun& run, Scanner& s) {
       return finish(s, kTokBad);
     }
     ++s.pos;
+    // A control character's code would read as a token kind (31 as a
+    // marker, 6 as a register, 0 as no token at all).
+    if (c < 0x20 || c == 0x7F) return finish(s, kTokBad);
     return finish(s, c);
   }
 }
@@ -522,7 +525,7 @@ void FWDinit(AsmRun& run) {
   });
   const std::optional<std::string>& name = run.slots[kSlotPreprocessed].name;
   if (name) s.file = std::fopen(name->c_str(), "r");
-  if (!s.file) report_fatal(run, 902, "FWDinit");
+  if (!s.file) report_fatal(run, 952, name.value_or(""));
   s.exhausted = true;
 }
 
@@ -558,8 +561,9 @@ int read_line(AsmRun& run) {
         s.exhausted = true;
         return -1;
       }
-      // A continuation at the end of the file continues nothing.
-      s.line.back() = '\\';
+      // A continuation at the end of the file has no line to join: the
+      // lines read so far are the statement.
+      s.line.pop_back();
       break;
     }
     if (cut) {

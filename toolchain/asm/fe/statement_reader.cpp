@@ -86,7 +86,7 @@ HeadResult after_label(AsmRun& run) {
 bool colon_ends_label(AsmRun& run) {
   char c = next_char(run, 1);
   switch (c) {
-    case '\0': case ' ': case '\t': return true;
+    case '\0': case ' ': case '\t': case '\n': return true;   // '\n': a continuation joint
     case '/': return next_char(run, 2) == '*' || next_char(run, 2) == '/';
     case '!': return run.value(kOpt_mnotop) == 0;
     case ';': return run.value(kOpt_mmultiop) == 0;
@@ -158,9 +158,14 @@ void marker_include(AsmRun& run, std::string_view arg) {
   reader(run).stopped = true;
 }
 
+void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
+  if (!name.empty()) set_slot_name_once(run, slot, name);
+}
+
 void define_head_label(AsmRun& run, bool then_new_record) {
   StatementReader& r = reader(run);
-  if (r.label.text.empty()) return;
+  // Only a name is a label; a "." in the label field is an error of its own.
+  if (r.label.text.empty() || r.label.kind != kTokName) return;
   SymbolEntry* entry = nullptr;
   if (define_label(run, r.label, &entry) != 0) {
     report_at_statement(run, kMsgLabelDefined, kKindError, message_text(r.label.text), r.label.line);
@@ -208,7 +213,8 @@ HeadResult read_statement_head(AsmRun& run) {
   r.operation.kind = kTokNone;
   s.skip_blanks = false;
   s.floating = false;
-  if (s.exhausted && read_line(run) < 0) return kHeadEndOfSource;
+  // After a ";" that separates statements the rest of the line comes next.
+  if ((s.exhausted || s.statement_pending) && read_line(run) < 0) return kHeadEndOfSource;
 
   const Token& t = next(run);
   if (t.kind == kTokMarker) {
@@ -245,7 +251,7 @@ HeadResult read_statement_head(AsmRun& run) {
   if (t.kind == '.') {
     if (run.value(kOpt_mtopop) == 0) {
       copy_token(t, r.label);
-      return kHeadLabelError;
+      return copy_to_operation(run, t, kHeadLabelError);
     }
     const Token& word = next(run);
     if (is_word(word) || word.kind == kTokOpWord) {
@@ -282,6 +288,7 @@ void handle_marker_line(AsmRun& run) {
   StatementReader& r = reader(run);
   FileTable& ft = run.files;
   std::string_view arg = marker_argument(r.operation);
+  FileRecord* file = ft.current >= 0 ? &ft.records[ft.current] : nullptr;
   switch (r.operation.value) {
     case kMarkM: mark_listing_line(run, 1, take_number(arg)); break;
     case kMarkS: mark_listing_line(run, 5, take_number(arg)); break;
@@ -289,17 +296,24 @@ void handle_marker_line(AsmRun& run) {
     case kMarkT: mark_listing_line(run, 3, take_number(arg)); break;
     case kMarkX: mark_listing_line(run, 4, take_number(arg)); break;
     case kMarkA:
-      set_slot_name_once(run, kSlotPp8, unquoted(arg));
-      ft.in_expansion1 = true;
+      name_expansion_file(run, kSlotPp8, unquoted(arg));
+      if (file) file->in_expansion1 = true;
       break;
-    case kMarkB: ft.in_expansion1 = false; break;
+    case kMarkB:
+      if (file) file->in_expansion1 = false;
+      break;
     case kMarkG:
-      set_slot_name_once(run, kSlotPp10, unquoted(arg));
-      ft.in_expansion2 = true;
+      name_expansion_file(run, kSlotPp10, unquoted(arg));
+      if (file) file->in_expansion2 = true;
       break;
-    case kMarkH: ft.in_expansion2 = false; break;
+    case kMarkH:
+      if (file) file->in_expansion2 = false;
+      break;
     case kMarkI: marker_include(run, arg); break;
-    case kMarkJ: leave_file(run); break;
+    case kMarkJ:
+      // The source file itself is never left.
+      if (ft.depth > 1) leave_file(run);
+      break;
     case kMarkN: {
       uint32_t lines = take_number(arg);
       uint16_t line = static_cast<uint16_t>(take_number(arg));

@@ -115,9 +115,12 @@ void close_statement(AsmRun& run) {
   const FileTable& ft = run.files;
   record.file = static_cast<uint16_t>(ft.current < 0 ? 0 : ft.current);
   record.include_depth = static_cast<uint8_t>(ft.depth > 0 ? ft.depth - 1 : 0);
-  record.entry_level = ft.current < 0 ? 0 : ft.records[ft.current].level;
-  record.macro_mark = ft.in_expansion1 ? 1 : 0;
-  record.generated_mark = ft.in_expansion2 ? 1 : 0;
+  if (ft.current >= 0) {
+    const FileRecord& file = ft.records[ft.current];
+    record.entry_level = file.level;
+    record.macro_mark = file.in_expansion1 ? 1 : 0;
+    record.generated_mark = file.in_expansion2 ? 1 : 0;
+  }
   if (!run.is_set(kOpt_Xcline)) {
     record.c_file_name = sl.c_file_name;
     record.c_line = sl.c_line;

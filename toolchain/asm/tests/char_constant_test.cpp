@@ -39,3 +39,15 @@ TEST(CharConstant, PacksFirstByteHighest) {
 
 }  // namespace
 }  // namespace qasm
+
+namespace qasm {
+namespace {
+
+TEST(Escapes, ABackslashBeforeADoubleByteCharacterKeepsThePairWhole) {
+  // The second byte 0x5C must not start an escape of its own.
+  EXPECT_EQ(apply_escapes("\\\x95\\n", kKanjiSjis), "\x95\\n");
+  EXPECT_EQ(character_value("AB\\\x95\\n", kKanjiSjis).bytes, 5u);
+}
+
+}  // namespace
+}  // namespace qasm

@@ -429,17 +429,17 @@ TEST_F(Scan, JointInsideAStringCountsAndIsDropped) {
 
 TEST_F(Scan, ContinuationEdges) {
   // A backslash that is the second byte of an SJIS character continues
-  // nothing; nor does one on the last line of the file.
+  // nothing; one on the last line of the file ends the statement there.
   open("\x95\\\nB \\");
   ASSERT_EQ(read_line(run), 2);
   scanner().skip_blanks = true;
   std::vector<Token> t = statement();
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].kind, kTokBad);
-  ASSERT_EQ(read_line(run), 3);
+  ASSERT_EQ(read_line(run), 2);
   t = statement();
-  ASSERT_EQ(t.size(), 2u);
-  EXPECT_EQ(t[1].kind, '\\');
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "B");
   EXPECT_EQ(current_line(run), 3);
   EXPECT_EQ(read_line(run), -1);
 }
@@ -547,9 +547,20 @@ TEST_F(Scan, CopyTokenTakesEveryField) {
   EXPECT_EQ(copy.position, t.position);
 }
 
-TEST_F(Scan, UnreadableIntermediateFileIsFatal902) {
+TEST_F(Scan, UnreadableIntermediateFileIsFatal952) {
   run.slots[kSlotPreprocessed].name = (dir / "missing.as").string();
   EXPECT_EXIT(FWDinit(run), ::testing::ExitedWithCode(3), "");
+}
+
+TEST_F(Scan, ControlCharactersAreBadTokensNotOtherKinds) {
+  open(std::string("\x1F>x \x06\x01\0\0\n", 9));
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 7u);
+  for (size_t i : {0u, 3u, 4u, 5u}) EXPECT_EQ(t[i].kind, kTokBad) << i;
+  EXPECT_EQ(t[1].kind, '>');
+  EXPECT_EQ(t[2].kind, kTokName);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{"  .data.b 1", false, false, kHeadOperation, "", ".data"},
         HeadCase{"L: .END", false, false, kHeadOperation, "L", ".END"},
         HeadCase{".END", true, false, kHeadOperation, "", ".END"},
-        HeadCase{".END", false, false, kHeadLabelError, ".", ""},
+        HeadCase{".END", false, false, kHeadLabelError, ".", "."},
         HeadCase{"", false, false, kHeadLabelOnly, "", ""},
         HeadCase{"   ", false, false, kHeadLabelOnly, "", ""},
         HeadCase{"  , x", false, false, kHeadOperationError, "", ","},
@@ -176,13 +176,13 @@ TEST_F(Reader, ExpansionMarkersStopTheLineNumber) {
   statement();                    // line 1
   statement();                    // the call takes line 2
   statement();
-  EXPECT_TRUE(run.files.in_expansion1);
+  EXPECT_TRUE(run.files.records[0].in_expansion1);
   EXPECT_EQ(run.slots[kSlotPp8].name, "exp");
   EXPECT_EQ(statement(), kHeadOperation);
   EXPECT_EQ(statement(), kHeadOperation);
   EXPECT_EQ(current_line(run), 2);   // the expansion shows the call's line
   statement();
-  EXPECT_FALSE(run.files.in_expansion1);
+  EXPECT_FALSE(run.files.records[0].in_expansion1);
   EXPECT_EQ(read_statement_head(run), kHeadOperation);
   EXPECT_EQ(current_line(run), 3);
 }
@@ -242,6 +242,25 @@ TEST_F(Reader, AFileBeyondTheTableStopsThePass) {
   EXPECT_TRUE(run.fe.reader.stopped);
   EXPECT_EQ(run.counters.errors, 1);
   EXPECT_NE(printed().find("t.asm(1) E4698A"), std::string::npos) << printed();
+}
+
+}  // namespace
+}  // namespace qasm::fe
+
+namespace qasm::fe {
+namespace {
+
+TEST_F(Reader, StatementsSeparatedBySemicolonsMakeNoEmptyOnes) {
+  run.options[kOpt_mmultiop].value = 1;
+  start("A: NOP;B: NOP\nC: NOP\n");
+  std::vector<std::string> heads;
+  for (HeadResult h; (h = read_statement_head(run)) != kHeadEndOfSource;) {
+    heads.push_back(std::to_string(h) + run.fe.reader.label.text + "/" + run.fe.reader.operation.text);
+    skip_statement(run);
+    make_comment(run);
+    end_statement(run);
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"0A/NOP", "0B/NOP", "0C/NOP"}));
 }
 
 }  // namespace
