@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <csignal>
 #include <deque>
 #include <cstdint>
@@ -97,6 +98,8 @@ enum class Phase : int {
   Init = 0x10, PP = 0x20, FE = 0x30, FECPU = 0x31, MP = 0x40, BE = 0x50,
   OSY = 0x60, OBJ = 0x70, LST = 0x80, DMY = 0x90, Finish = 0xA0,
 };
+// Phases compare in the order they run.
+constexpr auto operator<=>(Phase a, Phase b) { return static_cast<int>(a) <=> static_cast<int>(b); }
 
 // The chosen core and the chip's flags.
 struct CpuState {

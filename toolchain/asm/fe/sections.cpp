@@ -22,7 +22,7 @@ constexpr uint64_t kAddressEnd = 0x1000000;
 
 SectionTable& table(AsmRun& run) { return run.fe.sections; }
 
-bool before_osy(const AsmRun& run) { return static_cast<int>(run.phase) < static_cast<int>(Phase::OSY); }
+bool before_osy(const AsmRun& run) { return run.phase < Phase::OSY; }
 
 bool is_direct(const SectionRecord& s) { return s.type >= kSecDirect && s.type <= kSecDirectCommon; }
 
@@ -225,7 +225,7 @@ SectionRecord* find_section(AsmRun& run, uint32_t address) {
 
 void reset_counters(AsmRun& run) {
   const bool sizing = before_osy(run);
-  const bool from_be = static_cast<int>(run.phase) >= static_cast<int>(Phase::BE);
+  const bool from_be = run.phase >= Phase::BE;
   for (SectionRecord* s = table(run).first; s; s = s->next) {
     s->location = 0;
     s->highest = 0;

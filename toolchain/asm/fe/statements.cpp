@@ -448,7 +448,7 @@ char expression_mark_letter(AsmRun& run, const Expression& expr) {
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
   StatementRecord& record = *handled(run);
   ExprProperties p = properties(run, expr);
-  bool before_osy = static_cast<int>(run.phase) < static_cast<int>(Phase::OSY);
+  bool before_osy = run.phase < Phase::OSY;
   if (before_osy) {
     if (run.fe.branch_sizing ? p.symbols : p.forward) record.size_pending = 1;
   }

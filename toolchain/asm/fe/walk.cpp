@@ -15,7 +15,7 @@ namespace qasm::fe {
 namespace {
 
 bool in_fe(const AsmRun& run) { return run.phase == Phase::FE; }
-bool after_osy(const AsmRun& run) { return static_cast<int>(run.phase) > static_cast<int>(Phase::OSY); }
+bool after_osy(const AsmRun& run) { return run.phase > Phase::OSY; }
 
 // Bits of data end at a byte boundary once something else follows.
 void close_bit_data(AsmRun& run) {
