@@ -35,16 +35,7 @@ void set_up(AsmRun& run) {
 }
 
 void operation_statement(AsmRun& run) {
-  StatementReader& r = run.fe.reader;
-  if (!r.label.text.empty()) {
-    SymbolEntry* entry = nullptr;
-    if (define_label(run, r.label, &entry) == 0) {
-      MMset_addrsym(run, *entry);
-      MMmk_table(run);
-    } else {
-      report_at_statement(run, 525, 2, message_text(r.label.text), r.label.line);
-    }
-  }
+  define_statement_label(run, true);
   make_comment(run);
   skip_statement(run);
 }

@@ -162,7 +162,10 @@ void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
   if (!name.empty()) set_slot_name_once(run, slot, name);
 }
 
-void define_head_label(AsmRun& run, bool then_new_record) {
+
+}  // namespace
+
+void define_statement_label(AsmRun& run, bool then_new_record) {
   StatementReader& r = reader(run);
   // Only a name is a label; a "." in the label field is an error of its own.
   if (r.label.text.empty() || r.label.kind != kTokName) return;
@@ -175,8 +178,6 @@ void define_head_label(AsmRun& run, bool then_new_record) {
   MMset_addrsym(run, *entry);
   if (then_new_record) MMmk_table(run);
 }
-
-}  // namespace
 
 std::string message_text(const std::string& text) {
   if (text.size() < 256) return text;
@@ -268,12 +269,12 @@ void handle_label_only(AsmRun& run) {
     make_comment(run);
     return;
   }
-  define_head_label(run, false);
+  define_statement_label(run, false);
 }
 
 void handle_head_error(AsmRun& run, HeadResult result) {
   StatementReader& r = reader(run);
-  define_head_label(run, true);
+  define_statement_label(run, true);
   drop_statement(run, false);
   int number = kMsgBadOperation;
   if (result == kHeadLabelError) {

@@ -46,6 +46,10 @@ HeadResult read_statement_head(AsmRun& run);
 void handle_marker_line(AsmRun& run);
 void handle_label_only(AsmRun& run);
 void handle_head_error(AsmRun& run, HeadResult result);
+// Defines the statement's label as an address label and makes its label
+// record (error 525 and a dropped statement when the name exists); with
+// `then_new_record` the statement goes on in a record of its own.
+void define_statement_label(AsmRun& run, bool then_new_record);
 
 // A token's text for a message: 256 characters or more are cut to 253 and "..".
 std::string message_text(const std::string& text);
