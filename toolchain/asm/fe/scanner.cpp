@@ -437,10 +437,11 @@ void scan(AsmRun& run, Scanner& s) {
   s.token.text.clear();
   set_origin(run, s);
   s.start = s.pos;
-  // A marker stands between source lines, also inside a comment that the
-  // source left open; the comment goes on after it.
-  if (s.pos == 0 && is_marker_line(run, l)) return marker(s);
+  // Inside a comment the source left open a line is comment text, also one
+  // that looks like a marker (the comments kept under -C must not forge
+  // line counts or files).
   if (s.in_comment && s.pos >= s.comment_from) return block_comment(run, s, kanji);
+  if (s.pos == 0 && is_marker_line(run, l)) return marker(s);
   for (;;) {
     s.start = s.pos;
     if (s.pos >= l.size()) return end_of_line(run, s);

@@ -144,9 +144,15 @@ void marker_diagnostic(AsmRun& run, std::string_view arg) {
   if (!arg.empty()) text = std::string(arg);
   count_pp_diagnostic(run, error, line);
   int kind = error ? kKindError : kKindWarning;
-  // The preprocessor printed it already; the listing shows it once more.
-  OptText message = format_only(run, number, kind, line, statement_file_name(run), text);
-  MMset_errinf_tbl(run, message, line, kind, 1, text, *diagnostic_target(run));
+  // The preprocessor printed it already; the listing shows it once more,
+  // under the file of the statement it belongs to (an include or line
+  // marker may have changed the current file since).
+  StatementRecord& target = *diagnostic_target(run);
+  const FileTable& ft = run.files;
+  const std::string file = target.file < ft.records.size() ? record_name(ft.records[target.file])
+                                                           : statement_file_name(run);
+  OptText message = format_only(run, number, kind, line, file, text);
+  MMset_errinf_tbl(run, message, line, kind, 1, text, target);
   run.fe.statements.current->pp_diagnostic = 1;
 }
 
@@ -206,6 +212,11 @@ HeadResult read_statement_head(AsmRun& run) {
   StatementReader& r = reader(run);
   if (r.pending_line) {
     set_line(run, r.pending_line->line, r.pending_line->name);
+    // A new name makes a new file record: the walk must reset that one.
+    StatementList& sl = run.fe.statements;
+    const uint16_t file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
+    if (StatementRecord* reset = r.pending_line->record) reset->reset_file = file;
+    if (file > sl.highest_file) sl.highest_file = file;
     r.pending_line.reset();
   }
   r.label.text.clear();
@@ -319,8 +330,8 @@ void handle_marker_line(AsmRun& run) {
       uint32_t lines = take_number(arg);
       uint16_t line = static_cast<uint16_t>(take_number(arg));
       while (!arg.empty() && arg.back() == '\r') arg.remove_suffix(1);
-      r.pending_line = PendingLineSetting{line, std::string(arg)};
       mark_line_reset(run, line, lines);
+      r.pending_line = PendingLineSetting{line, std::string(arg), run.fe.statements.current};
       break;
     }
     case kMarkE: marker_diagnostic(run, arg); break;

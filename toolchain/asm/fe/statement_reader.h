@@ -24,9 +24,12 @@ enum HeadResult : int {
   kHeadOperationError = 5,
 };
 
+struct StatementRecord;
+
 struct PendingLineSetting {
   uint16_t line = 0;
   std::string name;
+  StatementRecord* record = nullptr;   // the line-reset record it came from
 };
 
 struct StatementReader {

@@ -282,6 +282,7 @@ void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLineReset);
   record.reset_line = line;
+  record.reset_file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
   add_lines(run, lines, false);
   list(run).pending_lines += lines;
 }

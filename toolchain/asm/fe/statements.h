@@ -145,6 +145,7 @@ struct StatementRecord {
   DirectiveRecord* directive = nullptr; // kind 3
   DebugRecord* debug = nullptr;         // kind 5
   uint16_t reset_line = 0;              // kind 7
+  uint16_t reset_file = 0;              // kind 7: the file the new line is for
   uint16_t lines = 0;
   uint16_t file = 0;
   const std::string* c_file_name = nullptr;

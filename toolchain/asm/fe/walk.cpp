@@ -146,7 +146,9 @@ StatementRecord* next_record(AsmRun& run) {
     else advance(run, dir.size_bytes);
   }
   if (advances_line(*record)) line_counter(w, record->file) += record->lines;
-  if (record->kind == kStmtLineReset && record->next) line_counter(w, record->next->file) = record->reset_line;
+  // The new line belongs to the file the front end gave it to, which need
+  // not be the next record's (a line directive that ends an include file).
+  if (record->kind == kStmtLineReset) line_counter(w, record->reset_file) = record->reset_line;
   w.position += record->lines;
   w.current = record->next;
   if (w.current) enter_record(run, *w.current);

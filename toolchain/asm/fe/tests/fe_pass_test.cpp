@@ -72,6 +72,23 @@ TEST_P(Walks, FindALabelAtTheLineTheFrontEndGaveIt) {
 
 INSTANTIATE_TEST_SUITE_P(Phases, Walks, ::testing::Values(Phase::FECPU, Phase::BE, Phase::OBJ));
 
+TEST_F(Pass, ALineDirectiveThatEndsAnIncludeFileLeavesTheIncluderAlone) {
+  Lines l = labels_after("L1:\n;M>1\n;I>1,\"inc.h\"\nI1:\n;N>1,100,z.c\n;J>1\nL2:\nL3:\n", Phase::BE);
+  EXPECT_EQ(l.defined, (std::vector<uint16_t>{1, 1, 3, 4}));
+  EXPECT_EQ(l.walked, l.defined);
+  EXPECT_EQ(l.files, (std::vector<std::string>{"t.asm", "inc.h", "t.asm", "t.asm"}));
+}
+
+TEST_F(Pass, APreprocessorDiagnosticAfterAnIncludeNamesTheIncludingFile) {
+  intermediate(" x\n;M>1\n;I>1,\"inc.h\"\n;E>W,134,2,extra\n y\n");
+  FEmain(run);
+  const StatementDiagnostic* found = nullptr;
+  for (StatementRecord* r = run.fe.statements.head; r; r = r->next)
+    if (r->diagnostics) found = r->diagnostics;
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(found->message.find("t.asm(2) W1134A"), std::string::npos) << found->message;
+}
+
 TEST_F(Pass, APreprocessorErrorMakesTheRunFail) {
   intermediate(" x\n;E>E,110,1,X\n");
   run.counters.pp_errors = 1;

@@ -214,22 +214,32 @@ TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
   EXPECT_TRUE(look_up_op_word(run, "nop"));
 }
 
-TEST_F(Reader, MarkersStandOnTheirOwnInsideCommentsAndBeforeBackslashes) {
-  start(" NOP /* open\n;E>W,124,1,C:\\dir\\\n NOP */ X\n;S>1\n");
-  ASSERT_EQ(read_statement_head(run), kHeadOperation);
-  skip_statement(run);
-  end_statement(run);
+TEST_F(Reader, AMarkerEndingInABackslashJoinsNoLine) {
+  start(";E>W,124,1,C:\\dir\\\n NOP\n");
   ASSERT_EQ(read_statement_head(run), kHeadMarker);
   EXPECT_EQ(run.fe.reader.operation.text, "W,124,1,C:\\dir\\");
   handle_marker_line(run);
   end_statement(run);
-  // The comment goes on after the marker, and the line after the marker
-  // is a statement of its own.
   EXPECT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(run.fe.reader.operation.text, "NOP");
+}
+
+TEST_F(Reader, ALineInsideAnOpenCommentIsNoMarker) {
+  // Comments kept by the preprocessor must not forge line counts.
+  start(" NOP /* open\n;S>5\n */ X\n");
+  auto head = [&] {
+    HeadResult h = read_statement_head(run);
+    if (h == kHeadMarker) handle_marker_line(run);
+    else skip_statement(run);
+    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
+    end_statement(run);
+    return h;
+  };
+  EXPECT_EQ(head(), kHeadOperation);
+  EXPECT_EQ(head(), kHeadLabelOnly);
+  ASSERT_EQ(read_statement_head(run), kHeadOperation);
   EXPECT_EQ(run.fe.reader.operation.text, "X");
-  skip_statement(run);
-  end_statement(run);
-  EXPECT_EQ(read_statement_head(run), kHeadMarker);
+  EXPECT_EQ(run.fe.reader.operation.line, 3);
 }
 
 TEST_F(Reader, AFileBeyondTheTableStopsThePass) {
