@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/fe/token.h"
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/run_state.h"
 
@@ -44,6 +45,16 @@ class FeFixture : public ::testing::Test {
     std::string path = (dir / "t.as").string();
     std::ofstream(path, std::ios::binary) << text;
     run.slots[kSlotPreprocessed].name = path;
+  }
+
+  // A name token as the scanner gives it, for the define operations.
+  static fe::Token name(const std::string& text, uint16_t line = 1, uint32_t position = 1) {
+    fe::Token t;
+    t.kind = fe::kTokName;
+    t.text = text;
+    t.line = line;
+    t.position = position;
+    return t;
   }
 
   // Everything printed on the diagnostic stream so far.

@@ -17,15 +17,6 @@ class Sections : public test::FeFixture {
     statements_init(run);
   }
 
-  static Token name(const std::string& text) {
-    Token t;
-    t.kind = kTokName;
-    t.text = text;
-    t.line = 1;
-    t.position = 1;
-    return t;
-  }
-
   // A section as a walk finds it once started: absolute ones stand at
   // their start address.
   SectionRecord* section(const std::string& text, uint32_t type, bool relocatable, uint32_t base = 0) {

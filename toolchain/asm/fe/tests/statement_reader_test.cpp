@@ -23,6 +23,15 @@ class Reader : public test::FeFixture {
     FWDclose(run);
     FeFixture::TearDown();
   }
+  // Reads one statement as the front-end pass would, operands skipped.
+  HeadResult statement() {
+    HeadResult h = read_statement_head(run);
+    if (h == kHeadMarker) handle_marker_line(run);
+    else skip_statement(run);
+    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
+    end_statement(run);
+    return h;
+  }
 };
 
 struct HeadCase {
@@ -165,14 +174,6 @@ TEST_F(Reader, ErrorMarkersCountWithoutPrintingAndAttachToTheLineBefore) {
 
 TEST_F(Reader, ExpansionMarkersStopTheLineNumber) {
   start(" NOP\n;C>1\n;A>\"exp\"\n NOP\n NOP\n;B>\n NOP\n");
-  auto statement = [&] {
-    HeadResult h = read_statement_head(run);
-    if (h == kHeadMarker) handle_marker_line(run);
-    else skip_statement(run);
-    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
-    end_statement(run);
-    return h;
-  };
   statement();                    // line 1
   statement();                    // the call takes line 2
   statement();
@@ -227,16 +228,8 @@ TEST_F(Reader, AMarkerEndingInABackslashJoinsNoLine) {
 TEST_F(Reader, ALineInsideAnOpenCommentIsNoMarker) {
   // Comments kept by the preprocessor must not forge line counts.
   start(" NOP /* open\n;S>5\n */ X\n");
-  auto head = [&] {
-    HeadResult h = read_statement_head(run);
-    if (h == kHeadMarker) handle_marker_line(run);
-    else skip_statement(run);
-    if (run.fe.statements.current->kind == kStmtEmpty) make_comment(run);
-    end_statement(run);
-    return h;
-  };
-  EXPECT_EQ(head(), kHeadOperation);
-  EXPECT_EQ(head(), kHeadLabelOnly);
+  EXPECT_EQ(statement(), kHeadOperation);
+  EXPECT_EQ(statement(), kHeadLabelOnly);
   ASSERT_EQ(read_statement_head(run), kHeadOperation);
   EXPECT_EQ(run.fe.reader.operation.text, "X");
   EXPECT_EQ(run.fe.reader.operation.line, 3);

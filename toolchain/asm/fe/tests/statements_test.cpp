@@ -16,14 +16,6 @@ class Statements : public test::FeFixture {
     statements_init(run);
   }
 
-  Token name(const char* text) {
-    Token t;
-    t.kind = kTokName;
-    t.text = text;
-    t.line = 1;
-    return t;
-  }
-
   SectionRecord* section(const char* text, bool relocatable, uint32_t base = 0) {
     SectionRecord* s = nullptr;
     EXPECT_EQ(open_section(run, name(text), kSecCode, &s), 0);

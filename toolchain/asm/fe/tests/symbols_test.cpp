@@ -19,15 +19,6 @@ class Symbols : public test::FeFixture {
     statements_init(run);
   }
 
-  static Token name(const std::string& text, uint16_t line = 1, uint32_t position = 1) {
-    Token t;
-    t.kind = kTokName;
-    t.text = text;
-    t.line = line;
-    t.position = position;
-    return t;
-  }
-
   SectionRecord* section(const char* text, uint32_t type, bool relocatable) {
     SectionRecord* s = nullptr;
     EXPECT_EQ(open_section(run, name(text), type, &s), 0);
