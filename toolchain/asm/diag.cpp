@@ -85,22 +85,27 @@ std::string shown_file_name(const AsmRun& run, const std::string& name) {
   return plat::replace_directory(name, kTestModeDir);
 }
 
-OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,
-                     const OptText& insert) {
-  if (counting(run)) {
+void count_diagnostic(AsmRun& run, int kind, int32_t line) {
+  if (!counting(run)) return;
+  if (kind == kKindError) {
     ++run.counters.errors;
     note_line(run.counters.first_error_line, line);
+  } else if (kind == kKindWarning) {
+    ++run.counters.warnings;
+    note_line(run.counters.first_warning_line, line);
   }
+}
+
+OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,
+                     const OptText& insert) {
+  count_diagnostic(run, kKindError, line);
   return print_line(run, number, msg::kError, line, file, insert);
 }
 
 OptText report_warning(AsmRun& run, int number, int level, int32_t line, const OptText& file,
                        const OptText& insert) {
   if (level > run.value(kOpt_w)) return std::nullopt;
-  if (counting(run)) {
-    ++run.counters.warnings;
-    note_line(run.counters.first_warning_line, line);
-  }
+  count_diagnostic(run, kKindWarning, line);
   return print_line(run, number, msg::kWarning, line, file, insert);
 }
 
@@ -133,16 +138,10 @@ void count_and_report_previous(AsmRun& run, int number, int kind) {
   int32_t line = static_cast<int32_t>(run.files.running_line) - 1;
   if (kind == kKindWarning) {
     if (1 > run.value(kOpt_w)) return;
-    if (counting(run)) {
-      ++run.counters.warnings;
-      note_line(run.counters.first_warning_line, line);
-    }
+    count_diagnostic(run, kKindWarning, line);
     print_line(run, number, msg::kWarning, -1, std::nullopt, std::nullopt);
   } else if (kind == kKindError) {
-    if (counting(run)) {
-      ++run.counters.errors;
-      note_line(run.counters.first_error_line, line);
-    }
+    count_diagnostic(run, kKindError, line);
     print_line(run, number, msg::kError, -1, std::nullopt, std::nullopt);
   }
 }

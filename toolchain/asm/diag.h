@@ -25,6 +25,10 @@ void open_message_file(AsmRun& run);
 // replaced by "//TestMode//" (a name without one stays as it is).
 std::string shown_file_name(const AsmRun& run, const std::string& name);
 
+// Counts an error (kind 2) or warning (kind 1) found at `line` without
+// printing it (also keeping the smallest line with one).
+void count_diagnostic(AsmRun& run, int kind, int32_t line);
+
 // Report calls print through the message file; the composed line is
 // returned (nullopt when the key is missing or no message file is open).
 OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,

@@ -3,19 +3,13 @@
 // repeats its mnemonics.
 #include "toolchain/asm/fe/op_words.h"
 
-#include "platform/ascii.h"
+#include "common/options/analyser.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/name_hash.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
-
-std::string upper(std::string_view word) {
-  std::string s(word);
-  for (char& c : s) c = plat::ascii_upper(c);
-  return s;
-}
 
 OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
   if (table.cache && table.cache->hash == hash && table.cache->word == word) return table.cache;
@@ -30,7 +24,7 @@ OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
 
 OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
   OpWordTable& table = run.fe.op_words;
-  std::string key = upper(word);
+  std::string key = cap::upper_copy(word);
   uint32_t hash = name_hash(key);
   if (find(table, key, hash)) return nullptr;
   OpWordEntry& e = guarded(run, routine, [&]() -> OpWordEntry& {
@@ -79,7 +73,7 @@ void remove_structure_names(AsmRun& run) {
 }
 
 std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
-  std::string key = upper(word);
+  std::string key = cap::upper_copy(word);
   OpWordEntry* e = find(run.fe.op_words, key, name_hash(key));
   if (!e) return std::nullopt;
   return OpWord{e->type, e->value};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
@@ -30,14 +31,11 @@ Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 int kanji_code(const AsmRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
 
 unsigned char at(const std::string& s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
-bool is_letter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
-bool is_ident(unsigned char c) { return is_letter(c) || is_digit(c) || c == '_'; }
-unsigned char upper(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; }
+bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
 
 int digit_value(unsigned char c) {
-  if (is_digit(c)) return c - '0';
-  c = upper(c);
+  if (plat::ascii_is_digit(c)) return c - '0';
+  c = plat::ascii_upper(c);
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return 99;
 }
@@ -235,10 +233,10 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
     if (value > 0xFFFFFFFFu) overflow = true;
     value &= 0xFFFFFFFFu;
   }
-  if (suffix && upper(at(l, i)) == suffix) ++i;
-  if (unsigned char u = upper(at(l, i)); u == 'L' || u == 'U') {
+  if (suffix && plat::ascii_upper(at(l, i)) == suffix) ++i;
+  if (unsigned char u = plat::ascii_upper(at(l, i)); u == 'L' || u == 'U') {
     ++i;
-    if (upper(at(l, i)) == (u == 'L' ? 'U' : 'L')) ++i;
+    if (plat::ascii_upper(at(l, i)) == (u == 'L' ? 'U' : 'L')) ++i;
   }
   if (!any || is_ident(at(l, i))) {
     bad_number(run, s, i);
@@ -257,18 +255,18 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
   size_t i = from;
   if (at(l, i) == '+' || at(l, i) == '-') ++i;
   bool mantissa = false;
-  if (is_digit(at(l, i))) {
+  if (plat::ascii_is_digit(at(l, i))) {
     mantissa = true;
-    while (is_digit(at(l, i))) ++i;
+    while (plat::ascii_is_digit(at(l, i))) ++i;
     if (at(l, i) == '.') {
       ++i;
-      while (is_digit(at(l, i))) ++i;
+      while (plat::ascii_is_digit(at(l, i))) ++i;
     }
   } else if (at(l, i) == '.') {
     ++i;
-    if (is_digit(at(l, i))) {
+    if (plat::ascii_is_digit(at(l, i))) {
       mantissa = true;
-      while (is_digit(at(l, i))) ++i;
+      while (plat::ascii_is_digit(at(l, i))) ++i;
     }
   }
   if (!mantissa) {
@@ -276,7 +274,7 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
     return;
   }
   uint32_t letter = 0;
-  switch (upper(at(l, i))) {
+  switch (plat::ascii_upper(at(l, i))) {
     case 'E': letter = 0; break;
     case 'S': letter = 1; break;
     case 'D': letter = 2; break;
@@ -287,8 +285,8 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
     size_t j = i + 1;
     const bool sign = at(l, j) == '+' || at(l, j) == '-';
     if (sign) ++j;
-    if (is_digit(at(l, j))) {
-      while (is_digit(at(l, j))) ++j;
+    if (plat::ascii_is_digit(at(l, j))) {
+      while (plat::ascii_is_digit(at(l, j))) ++j;
       i = j;
     } else if (sign) {
       bad_number(run, s, j);
@@ -297,7 +295,7 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
       letter = 99;   // a letter without digits is text after the constant
     }
   }
-  if (unsigned char u = upper(at(l, i)); u == 'F' || u == 'L') ++i;
+  if (unsigned char u = plat::ascii_upper(at(l, i)); u == 'F' || u == 'L') ++i;
   if (is_ident(at(l, i))) {
     bad_number(run, s, i);
     return;
@@ -309,12 +307,12 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
 // Radix letter of a number: the last character of its identifier run, a
 // C-style L, U, LU or UL after it left aside.
 unsigned char radix_letter(const std::string& l, size_t from, size_t end) {
-  auto is_lu = [&](size_t i) { return upper(at(l, i)) == 'L' || upper(at(l, i)) == 'U'; };
+  auto is_lu = [&](size_t i) { return plat::ascii_upper(at(l, i)) == 'L' || plat::ascii_upper(at(l, i)) == 'U'; };
   if (end - from >= 2 && is_lu(end - 1)) {
     --end;
-    if (end - from >= 2 && is_lu(end - 1) && upper(at(l, end - 1)) != upper(at(l, end))) --end;
+    if (end - from >= 2 && is_lu(end - 1) && plat::ascii_upper(at(l, end - 1)) != plat::ascii_upper(at(l, end))) --end;
   }
-  return end > from ? upper(at(l, end - 1)) : 0;
+  return end > from ? plat::ascii_upper(at(l, end - 1)) : 0;
 }
 
 void number(AsmRun& run, Scanner& s) {
@@ -322,7 +320,7 @@ void number(AsmRun& run, Scanner& s) {
   const size_t p = s.pos;
   size_t run_end = p;
   while (is_ident(at(l, run_end))) ++run_end;
-  const unsigned char second = upper(at(l, p + 1));
+  const unsigned char second = plat::ascii_upper(at(l, p + 1));
   if (l[p] == '0' && second == 'X') return integer(run, s, p + 2, 16, 0);
   if (l[p] == '0' && second == 'B') {
     // 0B...H is a hexadecimal number with its suffix, not a binary one.
@@ -404,7 +402,7 @@ int marker_code(unsigned char letter) {
 // A line of the preprocessor's own: ";", a marker letter and ">" at the
 // start of a line.
 bool is_marker_line(const AsmRun& run, const std::string& l) {
-  if (l.size() < 3 || l[2] != '>' || !is_letter(at(l, 1)) || marker_code(at(l, 1)) < 0) return false;
+  if (l.size() < 3 || l[2] != '>' || !plat::ascii_is_alpha(at(l, 1)) || marker_code(at(l, 1)) < 0) return false;
   return l[0] == ';' || (l[0] == '!' && run.value(kOpt_mnotop) == 0);
 }
 
@@ -455,9 +453,9 @@ void scan(AsmRun& run, Scanner& s) {
     }
     if (c == ' ' || c == '\t') return blanks(run, s);
     if (s.floating && (c == '+' || c == '-' || c == '.')) return floating(run, s, s.pos);
-    if (is_letter(c) || c == '_') {
+    if (plat::ascii_is_alpha(c) || c == '_') {
       if (next == '\'') {
-        switch (upper(c)) {
+        switch (plat::ascii_upper(c)) {
           case 'B': return integer(run, s, s.pos + 2, 2, 0);
           case 'D': return integer(run, s, s.pos + 2, 10, 0);
           case 'H': return integer(run, s, s.pos + 2, 16, 0);
@@ -486,7 +484,7 @@ void scan(AsmRun& run, Scanner& s) {
     }
     if (c == '/' && next == '/') return line_comment(run, s);
     if (c == '"' || c == '\'') return quoted(run, s, kanji);
-    if (is_digit(c)) return number(run, s);
+    if (plat::ascii_is_digit(c)) return number(run, s);
     if (int32_t op = two_char_operator(c, next)) {
       s.pos += 2;
       return finish(s, op);

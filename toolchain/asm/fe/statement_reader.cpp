@@ -126,11 +126,8 @@ std::string unquoted(std::string_view text) {
 }
 
 void count_pp_diagnostic(AsmRun& run, bool error, uint16_t line) {
-  Counters& c = run.counters;
-  std::optional<int32_t>& first = error ? c.first_error_line : c.first_warning_line;
-  (error ? c.errors : c.warnings) += 1;
+  count_diagnostic(run, error ? kKindError : kKindWarning, line);
   (error ? reader(run).pp_errors_seen : reader(run).pp_warnings_seen) += 1;
-  if (!first || line < *first) first = line;
 }
 
 void marker_diagnostic(AsmRun& run, std::string_view arg) {

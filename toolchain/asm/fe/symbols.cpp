@@ -3,12 +3,11 @@
 // end-of-front-end settling of globals, exports and imports.
 #include "toolchain/asm/fe/symbols.h"
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/ascii.h"
+#include "common/options/analyser.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -94,9 +93,7 @@ SymbolEntry* look_up(AsmRun& run, std::string_view name) {
 }
 
 SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
-  std::string upper(name);
-  for (char& c : upper) c = static_cast<char>(plat::ascii_upper(static_cast<unsigned char>(c)));
-  return look_up(run, upper);
+  return look_up(run, cap::upper_copy(name));
 }
 
 MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
