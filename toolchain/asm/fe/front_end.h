@@ -3,8 +3,10 @@
 // statement reader.
 #pragma once
 
+#include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/expr_parser.h"
 #include "toolchain/asm/fe/op_words.h"
+#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statement_reader.h"
@@ -22,6 +24,8 @@ struct FrontEnd {
   ExprParser expr;
   OpWordTable op_words;
   StatementReader reader;
+  OperandState operands;
+  DirectiveState dir;
   bool branch_sizing = true;     // off under XOforward
   bool optimising_pass = false;  // the optimising pass of OSY runs
   bool end_seen = false;         // .END was handled

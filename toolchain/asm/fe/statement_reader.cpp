@@ -4,14 +4,19 @@
 
 #include <charconv>
 #include <cstdio>
+#include <span>
+#include <vector>
 
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/op_words.h"
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/fixed_texts.h"
+#include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -189,6 +194,27 @@ std::string message_text(const std::string& text) {
   return cut;
 }
 
+// Instructions first (numbered over all rows, so the unavailable ones keep
+// their codes), then the two directive tables and the debug directives.
+static void build_op_words(AsmRun& run) {
+  std::vector<OpWordRow> rows;
+  std::span<const InsnRow> insns = insn_rows();
+  rows.reserve(insns.size() + directive_table().size() + directive_table2().size() +
+               debug_directive_words().size());
+  for (size_t i = 0; i < insns.size(); ++i) {
+    if (insn_available(run.cpu.core_kind, insns[i].core_mask))
+      rows.push_back({insns[i].name, kWordInstruction, static_cast<uint32_t>(i + 1)});
+  }
+  auto add_table = [&](std::span<const DirectiveRow> table, uint8_t type) {
+    for (size_t i = 0; i < table.size(); ++i) rows.push_back({table[i].word, type, static_cast<uint32_t>(i)});
+  };
+  add_table(directive_table(), kWordDirective);
+  add_table(directive_table2(), kWordDirective2);
+  std::span<const std::string_view> debug = debug_directive_words();
+  for (size_t i = 0; i < debug.size(); ++i) rows.push_back({debug[i], kWordDebug, static_cast<uint32_t>(i)});
+  op_words_build(run, rows);
+}
+
 void FFLinit(AsmRun& run) {
   StatementReader& r = reader(run);
   r = StatementReader{};
@@ -196,6 +222,7 @@ void FFLinit(AsmRun& run) {
     r.label.text.reserve(kScanBuffer);
     r.operation.text.reserve(kScanBuffer);
   });
+  build_op_words(run);
 }
 
 void FFL_release(AsmRun& run) {

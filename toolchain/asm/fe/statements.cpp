@@ -249,7 +249,16 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
   if (machine.mnemonic == kMnemonicNop && machine.counts == 0) {
     record.machine = &sl.nop;
   } else {
-    record.machine = guarded(run, "MMset_machine", [&] { return &sl.machines.emplace_back(machine); });
+    guarded(run, "MMset_machine", [&] {
+      MachineRecord& copy = sl.machines.emplace_back(machine);
+      // The operands point into the parser's work area, which the next
+      // statement reuses.
+      std::deque<OperandItem>& items = run.fe.operands.items;
+      for (int i = 0; i < copy.operand_count() && i < kMaxOperands; ++i) {
+        if (copy.operands[i]) copy.operands[i] = &items.emplace_back(*copy.operands[i]);
+      }
+      record.machine = &copy;
+    });
   }
   count_instruction(run);
 }

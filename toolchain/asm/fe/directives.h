@@ -1,0 +1,130 @@
+// The directives of the front end: the two directive tables, the size
+// letters, the shared operand helpers of the handlers and the handlers
+// themselves.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "toolchain/asm/option_ids.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+
+struct Expression;
+
+// The handler of a directive row: the directive code and the size code.
+using DirectiveHandler = void (*)(AsmRun& run, uint32_t code, uint32_t size);
+
+enum DirectiveFlag : uint8_t {
+  kDirLabelAddress = 0x01,   // a label defines an address label
+  kDirLabelIsName = 0x02,    // the label is the directive's name operand
+};
+
+struct DirectiveRow {
+  std::string_view word;
+  uint8_t code;
+  uint8_t flags;
+  uint16_t allowed_sizes;    // size codes of the letters allowed as suffix
+  uint16_t default_size;
+  bool needs_section;
+  DirectiveHandler handler;
+  uint8_t register_group = 0;   // .REG: the group its lists must have
+};
+
+// Directive codes of the tables (not the record kinds).
+enum DirectiveCode : uint8_t {
+  kDcEnd = 1, kDcProgram = 2, kDcSection = 3, kDcAlign = 4, kDcOrg = 5, kDcSkip = 6,
+  kDcExport = 7, kDcGlobal = 8, kDcImport = 9, kDcEqu = 10, kDcReg = 11, kDcData = 12,
+  kDcDatab = 13, kDcFdata = 14, kDcFloat = 15, kDcFdatab = 16, kDcFres = 17, kDcRes = 18,
+  kDcSdata = 19, kDcSdatab = 20, kDcDebug = 21, kDcForm = 22, kDcTitle = 23, kDcHeading = 24,
+  kDcSubheading = 25, kDcList = 26, kDcPage = 27, kDcSpace = 28, kDcLibrary = 29, kDcBit = 30,
+  kDcStruct = 32, kDcEnds = 33, kDcBank = 34, kDcAssignBank = 35, kDcRegPass = 36,
+};
+
+// The first table (type 2 words), the second (type 4) and the debug
+// directives (type 3), in table order.
+std::span<const DirectiveRow> directive_table();
+std::span<const DirectiveRow> directive_table2();
+std::span<const std::string_view> debug_directive_words();
+
+// The pass state the directives share.
+struct DirectiveState {
+  uint32_t code = 0;          // the directive being handled
+  uint32_t size = 0;          // its size code
+  Expression* start_symbol = nullptr;   // of .END
+};
+
+// Runs one directive row for the current statement: the label rule, the
+// structure-body rule, the size suffix, the default section, the handler.
+void invoke_directive(AsmRun& run, const DirectiveRow& row);
+// Runs one debug directive (its row in debug_directive_words).
+void invoke_debug_directive(AsmRun& run, uint32_t row);
+// A statement naming a structure: the instantiation (template number).
+void structure_instance(AsmRun& run, uint32_t template_number);
+
+// --- Operand helpers of the handlers ---
+
+// At the current token, without the scanner's high-water test.
+void report_here(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {});
+// With the text "in operand %d"; for 514, 516, 519, 528 and 529 the
+// parser's own text when it gave one.
+void report_in_operand(AsmRun& run, int number, int severity, int operand);
+
+enum ExprOperandFlag : uint32_t {
+  kExprSkipToEndOnError = 0x01,   // after an error skip the statement, not to the comma
+  kExprEndAfter = 0x02,           // after success skip the statement, with 535 for extra text
+};
+// Parses an expression operand (`operand` from 1); the parser's result.
+// An error is reported in the operand and skipped over as the flags say;
+// after success the rest up to the comma (or the end) gives warning 535.
+int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** out);
+
+struct Keyword {
+  std::string_view word;     // upper case
+  uint32_t bits;             // the low byte is the keyword's group
+  uint8_t entry;             // directive value table entry it sets, or 0
+  int32_t value;             // the value it sets there
+  bool needs_value;          // must be followed by "=" and an expression
+};
+// FDIchkkwd: the keyword at the scanner (its index), the "=" passed over
+// for a keyword that needs a value; -1 after reporting 542, 553, 554 or
+// 548 (the caller skips). `used` collects the groups of the statement.
+int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
+
+// Already given: when the directive value table entry is set, error 536
+// with the operation word, the statement dropped and skipped; true then.
+bool already_given(AsmRun& run, DirId entry);
+
+// The module-name rule: an invalid first character (not a letter or "_")
+// and every later one that is not an identifier character becomes "_" (a
+// double-byte character "__"); true when something was replaced.
+bool sanitize_module_name(AsmRun& run, std::string& name);
+
+// --- The handlers of the section, symbol, module and listing directives ---
+void dir_section(AsmRun& run, uint32_t code, uint32_t size);
+void dir_location(AsmRun& run, uint32_t code, uint32_t size);   // .ORG .ALIGN .SKIP
+void dir_equ(AsmRun& run, uint32_t code, uint32_t size);
+void dir_reg(AsmRun& run, uint32_t code, uint32_t size);
+void dir_declare(AsmRun& run, uint32_t code, uint32_t size);    // .EXPORT .GLOBAL .IMPORT
+void dir_end(AsmRun& run, uint32_t code, uint32_t size);
+void dir_program(AsmRun& run, uint32_t code, uint32_t size);
+void dir_library(AsmRun& run, uint32_t code, uint32_t size);
+void dir_heading(AsmRun& run, uint32_t code, uint32_t size);    // .TITLE .HEADING .SUBHEADING
+void dir_form(AsmRun& run, uint32_t code, uint32_t size);
+void dir_list(AsmRun& run, uint32_t code, uint32_t size);
+void dir_page(AsmRun& run, uint32_t code, uint32_t size);
+void dir_space(AsmRun& run, uint32_t code, uint32_t size);
+void dir_debug(AsmRun& run, uint32_t code, uint32_t size);
+void dir_reg_pass(AsmRun& run, uint32_t code, uint32_t size);
+// The rows whose handlers come with the data, structure and bank
+// directives: the statement is kept as a listing line.
+void dir_pending(AsmRun& run, uint32_t code, uint32_t size);
+
+}  // namespace qasm::fe

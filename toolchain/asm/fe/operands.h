@@ -1,0 +1,143 @@
+// Instruction operands: the register table, the operand kinds and
+// patterns that each instruction row names per operand position, and the
+// operand records the encoders read instead of the source.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/fe/statements.h"
+
+namespace qasm {
+struct AsmRun;
+struct InsnRow;
+}
+
+namespace qasm::fe {
+
+struct Expression;
+
+// Register groups of the register table.
+enum RegisterGroup : uint8_t {
+  kRegA = 1, kRegR = 2, kRegRW = 3, kRegRL = 4, kRegAH = 5, kRegAL = 6, kRegSP = 7,
+  kRegPS = 8, kRegCCR = 9, kRegRP = 10, kRegILM = 11, kRegSPC = 12, kRegBank = 13,
+};
+
+struct RegisterRow {
+  const char* name;
+  uint8_t group;
+  uint8_t number;
+};
+
+enum OperandCategory : uint8_t {
+  kCatNone = 0, kCatRegister = 1, kCatRegList = 2, kCatAddress = 3, kCatImmediate = 4,
+  kCatIndirect = 8, kCatBitAddress = 9,
+};
+
+// Qualifiers a kind allows: 0 none, 1 bank or space, 2 bank only, 3 space only.
+enum QualifierRule : uint8_t { kQualNone = 0, kQualAny = 1, kQualBank = 2, kQualSpace = 3 };
+// Classes of the qualifier words.
+enum QualifierClass : uint8_t { kQualClassBank = 1, kQualClassSpace = 2 };
+
+enum SignMode : uint8_t { kSignUnsigned = 0, kSignSigned = 1, kSignEither = 2 };
+
+struct OperandKind {
+  uint8_t category;
+  uint8_t qualifiers;       // QualifierRule
+  uint8_t group_or_width;   // register group (categories 1, 2), else width in bits
+  uint8_t sign_mode;
+  uint8_t element_template; // indirect kinds: 1 the accumulator template, 255 none
+  uint8_t reserve;          // items the expression parser reserves; 0 in every row
+};
+constexpr int kOperandKinds = 48;   // row 0 empty
+
+// A pattern as built at set-up: its kinds in order, which categories it
+// has, and the qualifier rule of its last kind.
+struct OperandPattern {
+  std::vector<uint8_t> kinds;
+  std::array<bool, 10> has_category{};
+  uint8_t qualifier = 0;
+};
+constexpr int kOperandPatterns = 91;
+
+enum ElementType : uint8_t {
+  kElemRegister = 1, kElemExpression = 2, kElemGroup = 4, kElemQualifier = 6, kElemPc = 8,
+  kElemSize = 16,
+};
+enum SizeQualifier : uint8_t { kSize8 = 1, kSize16 = 2 };
+
+// One part of an indirect form, or one qualifier written before an
+// operand.
+struct OperandElement {
+  OperandElement* next = nullptr;
+  uint8_t type = 0;
+  uint8_t group = 0;          // register group, or qualifier class
+  uint8_t code = 0;           // expression: the matching template element's code
+  uint8_t post_increment = 0; // only in the first element of a form
+  uint8_t depth = 0;          // a nested @ form: its number of @ signs
+  uint32_t value = 0;         // register number, qualifier code or size code
+  Expression* expr = nullptr;        // type 2
+  OperandElement* inner = nullptr;   // type 4: the group's elements
+  std::string word;           // a qualifier's word, for messages
+};
+
+struct OperandItem {
+  uint8_t category = 0;
+  uint8_t count = 0;          // indirect form: number of elements
+  uint8_t depth = 0;          // indirect form: number of @ signs
+  uint8_t kind = 0;           // the kind taken from the pattern
+  uint8_t group = 0;          // register and register-list group
+  uint32_t value = 0;         // register number or register-list mask
+  Expression* expr = nullptr;         // address, immediate and bit-address operands
+  OperandElement* elements = nullptr; // indirect form
+  OperandElement* qualifiers = nullptr;
+};
+
+struct RegisterList {
+  uint32_t mask = 0;
+  uint8_t group = 0;
+  uint32_t duplicates = 0;
+};
+
+// The work area of one instruction statement; MMset_machine copies it.
+struct InstructionWork {
+  MachineRecord machine;
+  std::array<OperandItem, kMaxOperands> operands{};
+  int count = 0;
+};
+
+struct OperandState {
+  std::array<OperandPattern, kOperandPatterns + 1> patterns{};   // by number; 0 unused
+  bool patterns_ready = false;
+  InstructionWork work;
+  int operand_number = 0;        // the operand being parsed, from 1
+  // Every element and copied operand, kept for the rest of the run.
+  std::deque<OperandElement> elements;
+  std::deque<OperandItem> items;
+};
+
+// The tables.
+const std::vector<RegisterRow>& register_table();
+const OperandKind& operand_kind(int kind);
+
+// FMAsetup_register: the registers as reserved words in any case.
+void FMAsetup_register(AsmRun& run);
+// FOPsetup_operand: the pattern records (fatal 902 on a broken list).
+void FOPsetup_operand(AsmRun& run);
+OperandElement* FOPalloc_item(AsmRun& run);
+
+// The front end's handling of one instruction statement (label, operand
+// list, machine record or dropped statement).
+void instruction_statement(AsmRun& run, uint32_t code);
+// 0, or -1 after the error was reported.
+int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work);
+// From the scanner's position (at "(" or the first register); 0, or -1
+// after the error was reported (the list skipped up to its ")"). Warning
+// 546 for duplicates unless Xreglst_check is given.
+int parse_register_list(AsmRun& run, RegisterList& out);
+
+}  // namespace qasm::fe

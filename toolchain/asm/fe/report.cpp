@@ -1,0 +1,25 @@
+// The reports of the directive handlers and the operand parser, at the
+// token the scanner stands at.
+#include <string>
+
+#include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::fe {
+
+void report_here(AsmRun& run, int number, int severity, const std::optional<std::string>& text) {
+  report_at_statement(run, number, severity, text, run.fe.scanner.token.line);
+}
+
+void report_in_operand(AsmRun& run, int number, int severity, int operand) {
+  const ExprParser& p = run.fe.expr;
+  const bool own_text = number == 514 || number == 516 || number == 519 || number == 528 || number == 529;
+  if (own_text && !p.error_text.empty()) {
+    report_here(run, number, severity, p.error_text);
+    return;
+  }
+  report_here(run, number, severity, "in operand " + std::to_string(operand));
+}
+
+}  // namespace qasm::fe

@@ -1,0 +1,67 @@
+// The instruction table: one row per mnemonic with its operand patterns,
+// the cores that have it and the encoder that makes its bytes. The
+// instruction code of a statement is its 1-based row number; the front
+// end, the encoders, the listing and the tests all read these rows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace qasm {
+
+// The encoder routine of a row; the pseudo-branch rows name their
+// expanders.
+enum class Encoder : uint8_t {
+  kNone,
+  kFixed, kNibble, kMoveByte, kMoveWord, kMoveLong, kMoveExtend, kMovp, kMovpx,
+  kExchange, kAccArith, kAccEa, kIncDec, kSignedDiv, kLogic, kSingleEa, kShift,
+  kRel8, kJump, kCompareBranch, kDecBranch, kReglist, kMovea, kAddsp, kMovb, kBit,
+  kBitBranch, kString2, kString1, kMovm, kMv, kMvw,
+  kExpBra16, kExpBcc16, kExpBbx16, kExpSbbs16, kExpCbne16, kExpDbnz16,
+};
+
+// Core masks.
+constexpr uint32_t kMaskNever = 0;
+constexpr uint32_t kMaskFullOnly = 1;    // the RQN16F core
+constexpr uint32_t kMaskExtended = 2;    // cores 1, 2, 5 and 6
+constexpr uint32_t kMaskEvery = 3;
+
+// Operand count 255: one or two operands, the accumulator implied in the
+// one-operand form.
+constexpr uint8_t kOneOrTwo = 255;
+
+struct InsnRow {
+  const char* name;          // upper case; null ends the table
+  uint32_t core_mask;
+  uint8_t pseudo;            // a 16-bit-range pseudo-branch
+  uint8_t operand_count;
+  std::array<uint8_t, 3> pattern;
+  // The encoder entry of the row's code: the routine and the four opcode
+  // bytes it reads (for the pseudo-branches, instruction codes).
+  Encoder encoder;
+  std::array<uint8_t, 4> opcode;
+};
+
+// Codes the rest of the assembler names.
+constexpr uint16_t kInsnNop = 1;
+constexpr uint16_t kInsnLastReal = 188;
+constexpr uint16_t kInsnMacroRow = 189;   // "##MACRO##": never an instruction
+
+// The rows by code, 1 to 189 (the "##MACRO##" row last); code 0 and codes
+// past the table give nullptr.
+const InsnRow* insn_row(uint32_t code);
+// Every row including the last named one, in code order (index = code - 1).
+std::span<const InsnRow> insn_rows();
+
+// CPUinsn_available: whether a row of `core_mask` exists on the core.
+bool insn_available(uint32_t core_kind, uint32_t core_mask);
+
+// Shifts whose immediate-count form only the full core has; on the other
+// cores the core-dependent check refuses the immediate count. SHRW and
+// SHLW share LSRW's and LSLW's opcodes, so they are on this list too:
+// the immediate forms of those opcodes do not exist on the smaller cores
+// whichever name is written.
+bool immediate_count_full_core_only(uint32_t code);
+
+}  // namespace qasm
