@@ -3,8 +3,14 @@
 // before the handler runs.
 #include <array>
 
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/scanner.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statement_reader.h"
 #include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -78,9 +84,167 @@ std::span<const DirectiveRow> directive_table() { return kTable; }
 std::span<const DirectiveRow> directive_table2() { return kTable2; }
 std::span<const std::string_view> debug_directive_words() { return kDebugWords; }
 
-void invoke_directive(AsmRun&, const DirectiveRow&) {}
-void invoke_debug_directive(AsmRun&, uint32_t) {}
-void structure_instance(AsmRun&, uint32_t) {}
-void dir_pending(AsmRun&, uint32_t, uint32_t) {}
+namespace {
+
+constexpr int kMsgLabelDefined = 525;
+constexpr int kMsgLabelIgnored = 545;
+constexpr int kMsgNameRequired = 556;
+constexpr int kMsgNotInStructure = 521;
+constexpr int kMsgEndInStructure = 716;
+constexpr int kMsgUnknownSize = 625;
+constexpr int kMsgSizeNotAllowed = 626;
+constexpr int kMsgTextAfterWord = 605;
+constexpr int kMsgMeaningless = 629;
+
+Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
+const Token& operation(AsmRun& run) { return run.fe.reader.operation; }
+const Token& label(AsmRun& run) { return run.fe.reader.label; }
+bool has_label(AsmRun& run) { return !label(run).text.empty(); }
+
+bool in_structure_body(AsmRun& run) {
+  const SectionRecord* s = run.fe.sections.current;
+  return s && s->structure;
+}
+
+void drop_and_skip(AsmRun& run) {
+  drop_statement(run, false);
+  skip_statement(run);
+}
+
+// The label of a directive that allocates: an address label with a record
+// of its own (a bit label for .BIT). A name defined already is reported
+// and the directive still runs, so the addresses after it do not move.
+void define_directive_label(AsmRun& run, bool bit_label) {
+  const Token& l = label(run);
+  if (l.text.empty() || l.kind != kTokName) return;
+  SymbolEntry* entry = nullptr;
+  if (define_label(run, l, &entry) != 0) {
+    report_at_statement(run, kMsgLabelDefined, kKindError, message_text(l.text), l.line);
+    return;
+  }
+  if (bit_label) entry->flags |= kSymFlagBit;
+  MMset_addrsym(run, *entry);
+  MMmk_table(run);
+}
+
+// The label rule of a row; false when the statement was dropped.
+bool label_rule(AsmRun& run, const DirectiveRow& row) {
+  if (has_label(run)) {
+    if (!(row.flags & kDirLabelAddress)) {
+      report_at_statement(run, kMsgLabelIgnored, kKindWarning, message_text(label(run).text), label(run).line);
+    } else if (!(row.flags & kDirLabelIsName)) {
+      define_directive_label(run, row.code == kDcBit);
+    }
+    return true;
+  }
+  if ((row.flags & kDirLabelIsName) && row.code != kDcEnds) {
+    report_here(run, kMsgNameRequired, kKindError);
+    drop_and_skip(run);
+    return false;
+  }
+  return true;
+}
+
+bool structure_rule(AsmRun& run, const DirectiveRow& row) {
+  if (!in_structure_body(run)) return true;
+  switch (row.code) {
+    case kDcData: case kDcRes: case kDcBit: case kDcEnds: return true;
+    case kDcEnd: report_here(run, kMsgEndInStructure, kKindError); break;
+    default: report_here(run, kMsgNotInStructure, kKindError, message_text(operation(run).text)); break;
+  }
+  drop_and_skip(run);
+  return false;
+}
+
+uint32_t size_of_letter(const std::string& text) {
+  if (text.size() != 1) return 0;
+  switch (text[0]) {
+    case 'I': case 'i': return kSizeBit;
+    case 'B': case 'b': return kSizeByte;
+    case 'H': case 'h': return kSizeHalf;
+    case 'E': case 'e': return kSizeExtended;
+    case 'L': case 'l': return kSizeLong;
+    case 'W': case 'w': return kSizeWord;
+    case 'S': case 's': return kSizeSingle;
+    case 'D': case 'd': return kSizeDouble;
+    case 'X': case 'x': return kSizeExtFloat;
+    default: return 0;
+  }
+}
+
+bool ends_word(const Token& t) { return t.kind == kTokBlank || t.kind == kTokEnd; }
+
+// The size suffix right after the directive word; false after the
+// statement was dropped. The scanner is left at the operands with blanks
+// skipped.
+bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
+  size = row.default_size;
+  const Token* t = &next_token(run);
+  if (t->kind == '.') {
+    const Token& letter = next_token(run);
+    const uint32_t given = (letter.kind == kTokName || letter.kind == kTokRegister) ? size_of_letter(letter.text) : 0;
+    if (given == 0) {
+      report_here(run, kMsgUnknownSize, kKindError, message_text(letter.text));
+      drop_and_skip(run);
+      return false;
+    }
+    if (given & row.allowed_sizes) size = given;
+    else report_here(run, kMsgSizeNotAllowed, kKindError);
+    t = &next_token(run);
+  }
+  if (!ends_word(*t)) {
+    report_here(run, kMsgTextAfterWord, kKindError);
+    drop_and_skip(run);
+    return false;
+  }
+  mark(run, kMarkDirective);
+  scanner(run).skip_blanks = true;
+  return true;
+}
+
+}  // namespace
+
+void invoke_directive(AsmRun& run, const DirectiveRow& row) {
+  if (!label_rule(run, row)) return;
+  if (!structure_rule(run, row)) return;
+  uint32_t size = 0;
+  if (!size_suffix(run, row, size)) return;
+  if (row.needs_section) need_section(run);
+  DirectiveState& d = run.fe.dir;
+  d.code = row.code;
+  d.size = size;
+  row.handler(run, row.code, size);
+  if (row.code == kDcEnd) run.fe.end_seen = true;
+}
+
+void invoke_debug_directive(AsmRun& run, uint32_t) {
+  define_directive_label(run, false);
+  if (!run.is_set(kOpt_g)) {
+    make_comment(run);
+    skip_statement(run);
+    return;
+  }
+  if (!ends_word(next_token(run))) {
+    report_here(run, kMsgMeaningless, kKindError, std::string("-- meaningless describe --"));
+    drop_and_skip(run);
+    return;
+  }
+  scanner(run).skip_blanks = true;
+  // The handlers of the debug directives are not there yet: the statement
+  // is kept for the listing.
+  make_comment(run);
+  skip_statement(run);
+}
+
+void structure_instance(AsmRun& run, uint32_t) {
+  // No structure names are entered yet; kept for the listing.
+  make_comment(run);
+  skip_statement(run);
+}
+
+void dir_pending(AsmRun& run, uint32_t, uint32_t) {
+  make_comment(run);
+  skip_statement(run);
+}
 
 }  // namespace qasm::fe

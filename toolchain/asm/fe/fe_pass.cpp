@@ -1,12 +1,18 @@
-// The front-end pass. Until instructions and directives are dispatched,
-// a statement with an operation word keeps its label and is recorded as a
-// listing line; everything the statement reader does already takes effect.
+// The front-end pass: set-up, the statement loop that hands each
+// statement to the instruction, directive or structure handling, and the
+// checks at the end of the source.
 #include "toolchain/asm/fe/fe_pass.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/paths.h"
+#include "toolchain/asm/char_constant.h"
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/list_controls.h"
 #include "toolchain/asm/run_state.h"
@@ -32,12 +38,39 @@ void set_up(AsmRun& run) {
   run.fe.branch_sizing = !run.is_set(kOpt_XOforward);
   FFLinit(run);
   for (const ReservedWord& w : kOperatorWords) enter_reserved_word(run, w.name, w.kind);
+  FMAsetup_register(run);
+  FOPsetup_operand(run);
+  run.fe.dir = DirectiveState{};
+  run.fe.end_seen = false;
+  run.fe.expr.message = 0;
+  run.fe.expr.error_text.clear();
 }
 
-void operation_statement(AsmRun& run) {
+constexpr int kMsgUnknownDirective = 503;
+constexpr int kMsgNotInStructure = 522;
+constexpr int kMsgUnknownInstruction = 600;
+constexpr int kMsgAfterEnd = 710;
+constexpr int kMsgNoEnd = 551;
+constexpr int kMsgModuleNameLong = 555;
+constexpr int kMsgModuleNameChar = 568;
+constexpr int kMsgRegPassMismatch = 718;
+
+void unknown_word(AsmRun& run) {
+  const Token& op = run.fe.reader.operation;
   define_statement_label(run, true);
-  make_comment(run);
+  if (!op.text.empty() && op.text.front() == '.') {
+    report_at_statement(run, kMsgUnknownDirective, kKindError, message_text(op.text), op.line);
+    drop_statement(run, false);
+  } else {
+    need_section(run);
+    report_at_statement(run, kMsgUnknownInstruction, kKindError, message_text(op.text), op.line);
+    drop_statement(run, true);
+  }
   skip_statement(run);
+}
+
+bool allowed_in_structure(const OpWord& word) {
+  return word.type == kWordDirective || word.type == kWordDebug;
 }
 
 // A line with more diagnostics than the preprocessor's per-line table holds
@@ -49,10 +82,121 @@ void count_unmarked_pp_diagnostics(AsmRun& run) {
   if (c.pp_warnings > r.pp_warnings_seen) c.warnings += c.pp_warnings - r.pp_warnings_seen;
 }
 
+// Where the .END statement stands, for the warning about what follows it.
+struct EndStatement {
+  StatementRecord* record = nullptr;
+  uint16_t line = 0;
+  std::string file;
+};
+
+EndStatement end_statement_place(AsmRun& run) {
+  const Token& op = run.fe.reader.operation;
+  EndStatement e;
+  e.record = diagnostic_target(run);
+  e.line = op.line;
+  e.file = op.file_name ? *op.file_name : statement_file_name(run);
+  return e;
+}
+
+// After .END only empty lines and marker lines may follow; the first real
+// statement is told about once, on the .END line, and ends the reading.
+void read_after_end(AsmRun& run, const EndStatement& end) {
+  while (!run.fe.reader.stopped) {
+    abort_check(run);
+    HeadResult head = read_statement_head(run);
+    if (head == kHeadEndOfSource) return;
+    if (head == kHeadMarker) {
+      handle_marker_line(run);
+    } else if (head == kHeadLabelOnly && run.fe.reader.label.text.empty()) {
+      make_comment(run);
+    } else {
+      constexpr int kLevel = 3;
+      OptText message = report_warning(run, kMsgAfterEnd, kLevel, end.line, end.file);
+      MMset_errinf_tbl(run, message, end.line, kKindWarning, kLevel, std::nullopt, *end.record);
+      skip_statement(run);
+      return;
+    }
+    end_statement(run);
+  }
+}
+
+std::string source_base_name(AsmRun& run) {
+  if (!run.sources.empty()) return plat::base_name_of(run.sources.front());
+  if (!run.files.records.empty()) return plat::base_name_of(run.files.records.front().name);
+  return std::string();
+}
+
+// At most 255 bytes, never ending in the first half of a double-byte
+// character; true when the name was cut.
+bool cut_module_name(AsmRun& run, std::string& name) {
+  constexpr size_t kLimit = 255;
+  if (name.size() <= kLimit) return false;
+  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
+  size_t i = 0;
+  while (i < kLimit) {
+    const bool pair = i + 1 < name.size() &&
+                      is_double_byte(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(name[i + 1]), kanji);
+    const size_t step = pair ? 2 : 1;
+    if (i + step > kLimit) break;
+    i += step;
+  }
+  name.resize(i);
+  return true;
+}
+
+// The option's name wins over .PROGRAM; without either the source file
+// names the module.
+void settle_module_name(AsmRun& run) {
+  ValueEntry& program = run.dir(kDirProgram);
+  const ValueEntry& option = run.opt(kOpt_name);
+  if (program.set && !option.set) return;
+  std::string name = option.set && option.str ? *option.str : source_base_name(run);
+  if (cut_module_name(run, name)) {
+    report_at_statement(run, kMsgModuleNameLong, kKindWarning);
+    sanitize_module_name(run, name);
+  } else if (sanitize_module_name(run, name)) {
+    report_at_statement(run, kMsgModuleNameChar, kKindWarning);
+  }
+  program.set = true;
+  program.str = std::move(name);
+}
+
+void check_register_passing(AsmRun& run) {
+  if (run.is_set(kOpt_abi) && run.value(kOpt_abi) != 0) return;
+  if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_statement(run, kMsgRegPassMismatch, kKindError);
+}
+
 }  // namespace
+
+// One statement with an operation word. Not static: the unit tests drive
+// it with a structure body current, which no directive makes yet.
+void operation_statement(AsmRun& run) {
+  const Token& op = run.fe.reader.operation;
+  std::optional<OpWord> word = look_up_op_word(run, op.text);
+  if (!word) {
+    unknown_word(run);
+    return;
+  }
+  const SectionRecord* section = run.fe.sections.current;
+  if (section && section->structure && !allowed_in_structure(*word)) {
+    report_at_statement(run, kMsgNotInStructure, kKindError, message_text(op.text), op.line);
+    drop_statement(run, false);
+    skip_statement(run);
+    return;
+  }
+  switch (word->type) {
+    case kWordInstruction: instruction_statement(run, word->value); break;
+    case kWordDirective: invoke_directive(run, directive_table()[word->value]); break;
+    case kWordDirective2: invoke_directive(run, directive_table2()[word->value]); break;
+    case kWordDebug: invoke_debug_directive(run, word->value); break;
+    case kWordStructure: structure_instance(run, word->value); break;
+    default: break;
+  }
+}
 
 void FEmain(AsmRun& run) {
   set_up(run);
+  std::optional<EndStatement> end;
   while (!run.fe.reader.stopped) {
     abort_check(run);
     HeadResult head = read_statement_head(run);
@@ -62,11 +206,24 @@ void FEmain(AsmRun& run) {
       case kHeadLabelOnly: handle_label_only(run); break;
       case kHeadLabelError:
       case kHeadOperationError: handle_head_error(run, head); break;
-      default: operation_statement(run); break;
+      default:
+        operation_statement(run);
+        // The next statement must not start inside this one, whatever a
+        // handler left unread.
+        skip_statement(run);
+        if (run.fe.end_seen) end = end_statement_place(run);
+        break;
     }
     end_statement(run);
+    if (end) {
+      read_after_end(run, *end);
+      break;
+    }
   }
   end_pass(run);
+  settle_module_name(run);
+  check_register_passing(run);
+  if (!run.fe.end_seen) report_warning_at_statement(run, kMsgNoEnd, 3);
   FWDclose(run);
   number_externals(run);
   count_unmarked_pp_diagnostics(run);

@@ -9,5 +9,8 @@ struct AsmRun;
 namespace qasm::fe {
 
 void FEmain(AsmRun& run);
+// One statement whose head named an operation word: looked up and handed
+// to the instruction, directive or structure handling.
+void operation_statement(AsmRun& run);
 
 }  // namespace qasm::fe

@@ -1,0 +1,3 @@
+// .REG_PASS without the option rp.
+ .REG_PASS
+ .END
