@@ -1,12 +1,176 @@
+// The directives that name and end the module: .END, .PROGRAM, .LIBRARY,
+// .DEBUG and .REG_PASS, and the module-name rule shared with the end of
+// the pass.
+#include <array>
+#include <string>
+
+#include "platform/ascii.h"
+#include "toolchain/asm/char_constant.h"
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/run_state.h"
+
 namespace qasm::fe {
-void dir_end(AsmRun&, uint32_t, uint32_t) {}
-void dir_program(AsmRun&, uint32_t, uint32_t) {}
-void dir_library(AsmRun&, uint32_t, uint32_t) {}
-void dir_debug(AsmRun&, uint32_t, uint32_t) {}
-void dir_reg_pass(AsmRun&, uint32_t, uint32_t) {}
-}  // namespace qasm::fe
-namespace qasm::fe {
-bool sanitize_module_name(AsmRun&, std::string&) { return false; }
+namespace {
+
+constexpr int kMsgNameTooLong = 129;
+constexpr int kMsgModuleTooLong = 505;
+constexpr int kMsgBadOperand = 534;
+constexpr int kMsgMissingOperand = 567;
+constexpr int kMsgBadModuleChar = 568;
+
+// Names and library names are kept below 256 bytes: the object module
+// writes them as counted strings.
+constexpr size_t kNameLimit = 256;
+
+constexpr std::array<Keyword, 2> kDebugKeywords = {{
+    {"ON", 0x10001, kDirDebug, 1, false},
+    {"OFF", 0x1000001, kDirDebug, 0, false},
+}};
+
+bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
+
+bool at_end(const Token& t) { return t.kind == kTokEnd; }
+
+void drop(AsmRun& run) {
+  drop_statement(run, false);
+  skip_statement(run);
+}
+
+// After the operand: anything but the end is extra text.
+void finish_statement(AsmRun& run) {
+  next_token(run);
+  skip_statement_with_warning(run);
+}
+
+}  // namespace
+
+bool sanitize_module_name(AsmRun& run, std::string& name) {
+  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
+  bool replaced = false;
+  for (size_t i = 0; i < name.size();) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    const bool pair = i + 1 < name.size() && is_double_byte(c, static_cast<unsigned char>(name[i + 1]), kanji);
+    if (pair) {
+      // A double-byte character is never an identifier character; its two
+      // bytes become two underscores so the length stays.
+      name[i] = name[i + 1] = '_';
+      replaced = true;
+      i += 2;
+      continue;
+    }
+    const bool valid = i == 0 ? plat::ascii_is_alpha(c) || c == '_' : is_ident(c);
+    if (!valid) {
+      name[i] = '_';
+      replaced = true;
+    }
+    ++i;
+  }
+  return replaced;
+}
+
+void dir_end(AsmRun& run, uint32_t, uint32_t) {
+  run.fe.end_seen = true;
+  ValueEntry& entry = run.dir(kDirEnd);
+  entry.set = true;
+  entry.value = 0;
+  run.fe.dir.start_symbol = nullptr;
+  DirectiveRecord& d = MMalloc_dir(run, kDirKEnd, kLocNone);
+
+  mark(run, kMarkDirective);
+  if (at_end(next_token(run))) return;
+  rewind(run, kMarkDirective);
+  Expression* e = nullptr;
+  const int rc = parse_expression(run, 0, &e);
+  if (e == nullptr) {
+    // An operand that holds no expression at all (".END ,") leaves the
+    // start address open without a message.
+    if (rc != kExprMissing) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+    skip_statement(run);
+    return;
+  }
+  if (rc == kExprDivZero) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+  d.expr[0] = e;
+  run.fe.dir.start_symbol = e;
+  skip_statement_with_warning(run);
+}
+
+void dir_program(AsmRun& run, uint32_t, uint32_t) {
+  if (already_given(run, kDirProgram)) return;
+  std::string name;
+  for (const Token* t = &next_token(run); !at_end(*t); t = &next_token(run)) {
+    if (t->kind == kTokBlank) continue;
+    if (t->kind == kTokString) {
+      std::string content;
+      string_content(*t, content, kScanBuffer);
+      name += content;
+    } else {
+      name += t->text;
+    }
+  }
+  if (name.size() >= kNameLimit) {
+    report_here(run, kMsgModuleTooLong, kKindError);
+    drop(run);
+    return;
+  }
+  MMalloc_dir(run, kDirKProgram, kLocNone);
+  if (name.empty()) {
+    report_here(run, kMsgMissingOperand, kKindError);
+    return;
+  }
+  if (sanitize_module_name(run, name)) report_here(run, kMsgBadModuleChar, kKindWarning);
+  ValueEntry& entry = run.dir(kDirProgram);
+  entry.set = true;
+  entry.str = name;
+}
+
+void dir_library(AsmRun& run, uint32_t, uint32_t) {
+  const Token& t = next_token(run);
+  if (at_end(t)) {
+    report_here(run, kMsgMissingOperand, kKindError);
+    drop(run);
+    return;
+  }
+  if (t.kind != kTokString) {
+    report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
+    drop(run);
+    return;
+  }
+  std::string content;
+  if (string_content(t, content, kNameLimit) != 0) {
+    report_here(run, kMsgNameTooLong, kKindError);
+    drop(run);
+    return;
+  }
+  ValueEntry& entry = run.dir(kDirLibrary);
+  entry.set = true;
+  guarded(run, "FDIlibrary", [&] { entry.chain.push_back(content); });
+  MMalloc_dir(run, kDirKLibrary, kLocNone);
+  finish_statement(run);
+}
+
+void dir_debug(AsmRun& run, uint32_t, uint32_t) {
+  uint32_t used = 0;
+  const int k = FDIchkkwd(run, kDebugKeywords, used, 1);
+  if (k < 0) {
+    drop(run);
+    return;
+  }
+  const Keyword& word = kDebugKeywords[static_cast<size_t>(k)];
+  ValueEntry& entry = run.dir(kDirDebug);
+  entry.set = true;
+  entry.value = word.value;
+  MMalloc_dir(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
+  finish_statement(run);
+}
+
+void dir_reg_pass(AsmRun& run, uint32_t, uint32_t) {
+  ValueEntry& entry = run.dir(kDir15);
+  entry.set = true;
+  entry.value = 1;
+  MMalloc_dir(run, kDirKRegPass, kLocNone);
+  finish_statement(run);
+}
+
 }  // namespace qasm::fe
