@@ -131,7 +131,14 @@ void end_of_line(AsmRun& run, Scanner& s) {
   s.exhausted = true;
   if (!s.end_counted) {
     s.end_counted = true;
+    s.end_line = s.token.line;
+    s.end_position = s.token.position;
     count_source_line(run);
+  } else {
+    // Scanned again after a look-ahead: the end stays on its own line,
+    // not on the one its first scan counted on to.
+    s.token.line = s.end_line;
+    s.token.position = s.end_position;
   }
 }
 

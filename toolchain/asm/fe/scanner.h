@@ -41,6 +41,8 @@ struct Scanner {
   // The end of the buffer has counted its source line (a rewind must not
   // count it again).
   bool end_counted = false;
+  uint16_t end_line = 0;              // where that end stands
+  uint32_t end_position = 0;
   // Where the open block comment starts in this line (0 when it goes on
   // from an earlier line): a rewind before it scans ordinary text.
   size_t comment_from = 0;
