@@ -11,6 +11,6 @@ for f in bin/qasm513s lib/513/513.csv lib/513/qasm513.opt \
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 cd "$prefix"
-printf ' NOP\n' > a.asm
+printf ' .SECTION CODE1, CODE\n NOP\n' > a.asm
 out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qasm513s" -cmsg -cpu KQ51339 a.asm)
 [ "$out" = "COMPLETED Assembler, FOUND NO ERROR : a.asm" ] || { echo "installed run printed: $out"; exit 1; }

@@ -1,6 +1,6 @@
 // Diagnostics after includes, macro expansions, skipped groups, continued
 // lines and line directives name the right file and line.
- nop
+ .SECTION C, CODE
 #include "inc.h"
  , after_include
 #macro M
@@ -12,7 +12,7 @@
 #if 0
  , skipped
 #endif
- nop a, \
+ .HEADING a, \
    b, \
    c, 12AB
  , after_joints

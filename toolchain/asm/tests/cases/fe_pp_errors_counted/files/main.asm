@@ -1,6 +1,6 @@
 // Errors the preprocessor finds make an assembly run fail, and are
 // printed once.
- nop
+ .SECTION C, CODE
 #foo
  nop
 #if

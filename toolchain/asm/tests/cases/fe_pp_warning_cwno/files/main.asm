@@ -1,3 +1,3 @@
 // A warning of the preprocessor counts as a warning of the run.
- nop
+ .SECTION C, CODE
 /* never closed

@@ -1,4 +1,4 @@
- nop
+ .SECTION C, CODE
 ;S>2
 ;E>E,110,3,BAD
 ;E>W,124,3,

@@ -1,8 +1,8 @@
 // Malformed tokens are reported wherever they stand in a statement.
- nop 12AB
- nop 4294967295, 4294967296
- nop 'ABCD', 'ABCDE'
- nop "abc
- nop 'a
- nop 0BH, H'FF, 0xFF, 0FFH
- nop 0x, 09
+	.HEADING 12AB
+	.HEADING 4294967295, 4294967296
+	.HEADING 'ABCD', 'ABCDE'
+	.HEADING "abc
+	.HEADING 'a
+	.HEADING 0BH, H'FF, 0xFF, 0FFH
+	.HEADING 0x, 09

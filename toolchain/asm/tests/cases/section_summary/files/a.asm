@@ -1,1 +1,1 @@
- NOP
+; no sections
