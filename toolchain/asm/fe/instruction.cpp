@@ -1,5 +1,134 @@
+// The front end's handling of an instruction statement: its label, the
+// operand list checked against the instruction row, and the machine
+// record it leaves (or the dropped statement after an error).
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/run_state.h"
+
 namespace qasm::fe {
-void instruction_statement(AsmRun&, uint32_t) {}
+namespace {
+
+// The operand parser's mark before the current token: an operand that
+// turns out to be an expression is parsed again from there.
+constexpr int kMarkToken = 4;
+
+constexpr int kMsgExtraText = 535;
+constexpr int kMsgMnemonicText = 605;
+constexpr int kMsgTooFew = 616;
+constexpr int kMsgTooMany = 617;
+constexpr int kMsgSyntax = 629;
+
+const Token& advance(AsmRun& run) {
+  mark(run, kMarkToken);
+  return next_token(run);
+}
+
+bool statement_over(const AsmRun& run) {
+  const Scanner& s = run.fe.scanner;
+  return s.token.kind == kTokEnd || s.eof;
+}
+
+// Warning 535 for each token up to the end of the statement.
+void extra_text(AsmRun& run) {
+  for (; !statement_over(run); next_token(run)) {
+    const Token& t = run.fe.scanner.token;
+    if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, kMsgExtraText, kKindWarning, t.text);
+  }
+}
+
+void mark_elements(AsmRun& run, const OperandElement* e) {
+  for (; e; e = e->next) {
+    if (e->type == kElemExpression && e->expr) mark_operand_expression(run, *e->expr);
+    if (e->type == kElemGroup) mark_elements(run, e->inner);
+  }
+}
+
+}  // namespace
+
+int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
+  run.fe.scanner.skip_blanks = true;
+  const int n = row.operand_count;
+  const int most = n == kOneOrTwo ? 2 : n;
+  work.count = 0;
+  if (advance(run).kind == kTokEnd) {
+    if (n == 0) return 0;
+    report_here(run, kMsgTooFew, kKindError);
+    return -1;
+  }
+  if (n == 0) {
+    extra_text(run);
+    return 0;
+  }
+  for (int i = 0;; ++i) {
+    if (parse_operand(run, i, row.pattern[i], work.operands[i]) < 0) return -1;
+    work.count = i + 1;
+    const Token& t = run.fe.scanner.token;
+    if (t.kind == kTokEnd) {
+      if (n != kOneOrTwo && work.count < n) {
+        report_here(run, kMsgTooFew, kKindError);
+        return -1;
+      }
+      return 0;
+    }
+    const bool last = work.count >= most;
+    if (t.kind == ',') {
+      const bool room = work.count < kMaxOperands && work.count < static_cast<int>(row.pattern.size()) &&
+                        row.pattern[work.count] != 0;
+      advance(run);
+      if (!last && room) continue;
+      report_in_operand(run, kMsgTooMany, kKindWarning, work.count + 1);
+      skip_statement(run);
+      return 0;
+    }
+    if (last) {
+      extra_text(run);
+      return 0;
+    }
+    report_in_operand(run, kMsgSyntax, kKindError, work.count);
+    return -1;
+  }
+}
+
+void instruction_statement(AsmRun& run, uint32_t code) {
+  const InsnRow* row = insn_row(code);
+  if (!row) report_fatal(run, 902, "instruction_statement");
+  define_statement_label(run, true);
+  need_section(run);
+
+  OperandState& st = run.fe.operands;
+  InstructionWork& work = st.work;
+  work = InstructionWork{};
+  work.machine.mnemonic = static_cast<uint16_t>(code);
+
+  // This family has no mnemonic suffixes: the word must end the field.
+  Scanner& s = run.fe.scanner;
+  s.skip_blanks = false;
+  if (const Token& t = next_token(run); t.kind != kTokBlank && t.kind != kTokEnd) {
+    report_here(run, kMsgMnemonicText, kKindError);
+    while (!statement_over(run) && s.token.kind != kTokBlank) next_token(run);
+  }
+
+  if (parse_operand_list(run, *row, work) == 0) {
+    work.machine.counts = static_cast<uint8_t>((work.count & 7) << 3);
+    for (int i = 0; i < work.count; ++i) work.machine.operands[i] = &work.operands[i];
+    MMset_machine(run, work.machine);
+    for (int i = 0; i < work.count; ++i) {
+      const OperandItem& op = work.operands[i];
+      if (op.expr) mark_operand_expression(run, *op.expr);
+      mark_elements(run, op.elements);
+    }
+  } else {
+    if (StatementRecord* record = run.fe.statements.current) {
+      record->size_pending = 0;
+      record->operand_marks = 0;
+    }
+    drop_statement(run, true);
+  }
+  skip_statement(run);
+  st.operand_number = 0;
+}
+
 }  // namespace qasm::fe

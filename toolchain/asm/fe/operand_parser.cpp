@@ -1,5 +1,585 @@
+// The operand parser (FOP): one instruction operand read against the
+// pattern of its position, and the register lists that .REG shares.
+//
+// The parser reads with blank skipping on and keeps a mark before every
+// token it reads, so that an operand found to be an expression can be
+// handed to the expression parser from its first token.
+#include <bit>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ascii.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/run_state.h"
+
 namespace qasm::fe {
-int parse_register_list(AsmRun&, RegisterList&) { return -1; }
+namespace {
+
+constexpr int kMarkToken = 4;   // before the current token
+constexpr int kMaxQualifiers = 4;
+constexpr int kMaxElements = 5;
+
+enum Message : int {
+  kMsgDivZero = 512,
+  kMsgWrongGroup = 543,
+  kMsgBadRange = 544,
+  kMsgDuplicates = 546,
+  kMsgNoParen = 619,
+  kMsgSizePlace = 625,
+  kMsgSyntax = 629,
+  kMsgKind = 639,
+  kMsgMissing = 656,
+};
+
+struct QualifierWord {
+  std::string_view word;
+  uint8_t code;
+  uint8_t qualifier_class;
+};
+constexpr QualifierWord kQualifierWords[] = {
+    {"DTB", 1, kQualClassBank}, {"ADB", 2, kQualClassBank}, {"SPB", 6, kQualClassBank},
+    {"PCB", 7, kQualClassBank}, {"I", 8, kQualClassSpace},  {"S", 9, kQualClassSpace},
+    {"D", 10, kQualClassSpace},
+};
+
+// An element template: the element types each position allows, the
+// register group it requires (0 any) and the code an expression takes; a
+// position with the alternative flag lets a mismatch try the next one.
+struct TemplateElement {
+  uint8_t alternative;
+  uint8_t types;
+  uint8_t group;
+  uint8_t code;
+};
+constexpr TemplateElement kAccumulatorTemplate[] = {{0, kElemRegister, kRegA, 0}, {0, 0, 0, 0}};
+
+const TemplateElement* element_template(uint8_t number) {
+  return number == 1 ? kAccumulatorTemplate : nullptr;
+}
+bool template_end(const TemplateElement& t) { return !t.alternative && !t.types && !t.group && !t.code; }
+
+const Token& current(AsmRun& run) { return run.fe.scanner.token; }
+const Token& advance(AsmRun& run) {
+  mark(run, kMarkToken);
+  return next_token(run);
+}
+
+bool operand_end(const Token& t) { return t.kind == kTokEnd || t.kind == ','; }
+
+bool same_word(std::string_view text, std::string_view upper) {
+  if (text.size() != upper.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i)
+    if (plat::ascii_upper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
+  return true;
+}
+
+bool is_pc(const Token& t) { return t.kind == kTokName && same_word(t.text, "PC"); }
+
+// A token an expression may begin with.
+bool starts_value(const Token& t) {
+  switch (t.kind) {
+    case kTokInteger: case kTokChar: case kTokName: case kTokOpWord: case kTokDollar: case kTokLocation:
+    case '!': case '+': case '-': case '~': case '(':
+      return true;
+    default:
+      return false;
+  }
+}
+
+uint8_t register_group(const Token& t) { return static_cast<uint8_t>(t.value >> 16); }
+uint16_t register_number(const Token& t) { return static_cast<uint16_t>(t.value & 0xFFFF); }
+
+// A qualifier word directly followed by a colon, at the current token.
+const QualifierWord* qualifier_here(AsmRun& run) {
+  const Token& t = current(run);
+  if (t.kind != kTokName && t.kind != kTokRegister) return nullptr;
+  const Scanner& s = run.fe.scanner;
+  if (s.pos >= s.line.size() || s.line[s.pos] != ':') return nullptr;
+  for (const QualifierWord& q : kQualifierWords)
+    if (same_word(t.text, q.word)) return &q;
+  return nullptr;
+}
+
+// The size qualifier after a displacement, for the expression parser.
+int read_size_suffix(AsmRun& run) {
+  const Token& t = next_token(run);
+  if (t.kind == kTokInteger && (t.value == 8 || t.value == 16)) {
+    run.fe.operands.pending_sizes.push_back(t.value == 8 ? kSize8 : kSize16);
+    return kExprOk;
+  }
+  return kExprSizeSuffix;
+}
+
+uint32_t range_mask(uint32_t from, uint32_t to) {
+  uint32_t m = 0;
+  for (uint32_t k = from; k <= to && k < 32; ++k) m |= uint32_t{1} << k;
+  return m;
+}
+
+std::string duplicate_text(uint32_t duplicates) {
+  std::string text;
+  for (int k = 0; k < 32; ++k) {
+    if (!(duplicates & (uint32_t{1} << k))) continue;
+    if (!text.empty()) text += ',';
+    text += "RW" + std::to_string(k);
+  }
+  return text;
+}
+
+struct ElementList {
+  OperandElement* head = nullptr;
+  OperandElement* tail = nullptr;
+  int count = 0;
+};
+
+// One operand being parsed.
+class OperandParse {
+ public:
+  OperandParse(AsmRun& run, const OperandPattern& pattern, OperandItem& item, int number)
+      : run_(run), pattern_(pattern), item_(item), number_(number) {}
+  int run();
+
+ private:
+  bool has(uint8_t category) const { return pattern_.has_category[category]; }
+  const OperandKind* first_kind(uint8_t category) const;
+  uint8_t sign_mark(uint8_t category) const {
+    const OperandKind* k = first_kind(category);
+    return k && k->sign_mode == kSignSigned ? 1 : 0;
+  }
+  int fail(int number) {
+    report_in_operand(run_, number, kKindError, number_);
+    return -1;
+  }
+
+  int qualifiers();
+  int expression(bool from_current, uint8_t mark, Expression** out, bool size_allowed = false);
+  int register_operand(uint8_t group, uint32_t number);
+  int value_operand();
+  int bit_operand();
+  int indirect_operand();
+  int elements(ElementList& list, bool in_parens, uint8_t mark);
+  int add(ElementList& list, OperandElement* e);
+  int value_element(ElementList& list, uint8_t mark);
+  int choose_kind();
+  int match_template(const TemplateElement* t);
+  void check_qualifiers(uint8_t rule);
+
+  AsmRun& run_;
+  const OperandPattern& pattern_;
+  OperandItem& item_;
+  int number_;
+  int qualifier_count_ = 0;
+  OperandElement* last_qualifier_ = nullptr;
+};
+
+const OperandKind* OperandParse::first_kind(uint8_t category) const {
+  for (uint8_t k : pattern_.kinds)
+    if (operand_kind(k).category == category) return &operand_kind(k);
+  return nullptr;
+}
+
+// Qualifiers at the current token; each becomes an element of the
+// operand's qualifier list.
+int OperandParse::qualifiers() {
+  while (const QualifierWord* q = qualifier_here(run_)) {
+    if (qualifier_count_ == kMaxQualifiers) return fail(kMsgSyntax);
+    OperandElement* e = FOPalloc_item(run_);
+    e->type = kElemQualifier;
+    e->group = q->qualifier_class;
+    e->value = q->code;
+    e->word = current(run_).text;
+    if (last_qualifier_) last_qualifier_->next = e;
+    else item_.qualifiers = e;
+    last_qualifier_ = e;
+    ++qualifier_count_;
+    advance(run_);   // the colon
+    advance(run_);
+  }
+  return 0;
+}
+
+int OperandParse::expression(bool from_current, uint8_t mark, Expression** out, bool size_allowed) {
+  if (from_current) rewind(run_, kMarkToken);
+  ExprParser& p = run_.fe.expr;
+  p.size_suffix = read_size_suffix;
+  p.size_suffix_allowed = size_allowed;
+  run_.fe.operands.pending_sizes.clear();
+  const int rc = parse_expression(run_, mark, out);
+  if (rc == kExprDivZero) {
+    report_in_operand(run_, kMsgDivZero, kKindError, number_);
+    return 0;
+  }
+  if (rc < 0) return fail(expr_message(rc));
+  return 0;
+}
+
+int OperandParse::register_operand(uint8_t group, uint32_t number) {
+  item_.category = kCatRegister;
+  item_.group = group;
+  item_.value = number & 0xFFFF;
+  advance(run_);
+  return 0;
+}
+
+// An expression as an address or, failing an address kind, a bit address.
+int OperandParse::value_operand() {
+  if (has(kCatAddress)) {
+    item_.category = kCatAddress;
+    return expression(true, sign_mark(kCatAddress), &item_.expr);
+  }
+  if (has(kCatBitAddress)) return bit_operand();
+  return fail(kMsgKind);
+}
+
+int OperandParse::bit_operand() {
+  item_.category = kCatBitAddress;
+  if (expression(true, sign_mark(kCatBitAddress), &item_.expr) < 0) return -1;
+  if (!operand_end(current(run_))) return fail(kMsgSyntax);
+  return 0;
+}
+
+int OperandParse::indirect_operand() {
+  item_.category = kCatIndirect;
+  while (current(run_).kind == '@') {
+    ++item_.depth;
+    advance(run_);
+  }
+  ElementList list;
+  if (elements(list, false, sign_mark(kCatIndirect)) < 0) return -1;
+  item_.elements = list.head;
+  item_.count = static_cast<uint8_t>(list.count);
+  return 0;
+}
+
+int OperandParse::add(ElementList& list, OperandElement* e) {
+  if (list.count == kMaxElements) return fail(kMsgSyntax);
+  if (list.tail) list.tail->next = e;
+  else list.head = e;
+  list.tail = e;
+  ++list.count;
+  return 0;
+}
+
+// A group that holds only displacements is a parenthesised expression.
+bool only_values(const ElementList& list) {
+  for (const OperandElement* e = list.head; e; e = e->next)
+    if (e->type != kElemExpression && e->type != kElemSize) return false;
+  return true;
+}
+
+// A displacement from the current token, with the size qualifiers that
+// follow it.
+int OperandParse::value_element(ElementList& list, uint8_t mark) {
+  OperandElement* e = FOPalloc_item(run_);
+  e->type = kElemExpression;
+  if (expression(true, mark, &e->expr, true) < 0) return -1;
+  if (add(list, e) < 0) return -1;
+  std::vector<uint8_t>& sizes = run_.fe.operands.pending_sizes;
+  for (uint8_t size : sizes) {
+    OperandElement* q = FOPalloc_item(run_);
+    q->type = kElemSize;
+    q->value = size;
+    if (add(list, q) < 0) return -1;
+  }
+  sizes.clear();
+  return 0;
+}
+
+// The elements of an indirect form from the current token up to the end
+// of the operand, or up to the ")" of a group (left current).
+int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
+  for (;;) {
+    if (qualifiers() < 0) return -1;
+    const Token& t = current(run_);
+    const int32_t kind = t.kind;
+    const bool value = starts_value(t);
+    if (kind == kTokRegister) {
+      OperandElement* e = FOPalloc_item(run_);
+      e->type = kElemRegister;
+      e->group = register_group(t);
+      e->value = register_number(t);
+      if (add(list, e) < 0) return -1;
+      advance(run_);
+    } else if (kind == kTokName && is_pc(t)) {
+      OperandElement* e = FOPalloc_item(run_);
+      e->type = kElemPc;
+      if (add(list, e) < 0) return -1;
+      advance(run_);
+    } else if (kind == '@') {
+      OperandElement* e = FOPalloc_item(run_);
+      e->type = kElemGroup;
+      while (current(run_).kind == '@') {
+        ++e->depth;
+        advance(run_);
+      }
+      ElementList inner;
+      if (elements(inner, in_parens, mark) < 0) return -1;
+      e->inner = inner.head;
+      e->value = static_cast<uint32_t>(inner.count);
+      if (add(list, e) < 0) return -1;
+    } else if (kind == '(') {
+      // Read as a group first; one that holds no register, PC or nested
+      // form is read again as an expression (so "(2+3)*4" stays whole).
+      // Nothing past its ")" has been scanned, so the read again sees the
+      // same lines.
+      Scanner& sc = run_.fe.scanner;
+      const size_t before = sc.marks[kMarkToken];
+      advance(run_);
+      ElementList inner;
+      if (elements(inner, true, mark) < 0) return -1;
+      if (only_values(inner)) {
+        sc.marks[kMarkToken] = before;
+        if (value_element(list, mark) < 0) return -1;
+      } else {
+        OperandElement* e = FOPalloc_item(run_);
+        e->type = kElemGroup;
+        e->inner = inner.head;
+        e->value = static_cast<uint32_t>(inner.count);
+        if (add(list, e) < 0) return -1;
+        advance(run_);   // past the ")"
+      }
+    } else if (kind == '\\') {
+      return fail(kMsgSizePlace);
+    } else if (value) {
+      if (value_element(list, mark) < 0) return -1;
+    } else if (in_parens && (kind == kTokEnd || kind == ',')) {
+      return fail(kMsgNoParen);
+    } else {
+      return fail(kMsgSyntax);
+    }
+
+    // What follows the element.
+    const Token& s = current(run_);
+    switch (s.kind) {
+      case '+':
+        if (operand_end(advance(run_)) && !in_parens) {
+          list.head->post_increment = 1;
+          return 0;
+        }
+        break;
+      case '-':
+        break;   // the sign of the next displacement
+      case '.':
+        advance(run_);
+        break;
+      case kTokEnd:
+      case ',':
+        return in_parens ? fail(kMsgNoParen) : 0;
+      case ')':
+        return in_parens ? 0 : fail(kMsgSyntax);
+      case '\\':
+        return fail(kMsgSizePlace);
+      default:
+        return fail(kMsgSyntax);
+    }
+  }
+}
+
+int OperandParse::match_template(const TemplateElement* t) {
+  for (OperandElement* e = item_.elements; e; e = e->next) {
+    for (;;) {
+      if (template_end(*t)) return fail(kMsgSyntax);
+      const bool fits = (e->type & t->types) != 0 &&
+                        (e->type != kElemRegister || t->group == 0 || t->group == e->group);
+      if (fits) {
+        if (e->type == kElemExpression) e->code = t->code;
+        ++t;
+        break;
+      }
+      if (!t->alternative) return fail(kMsgSyntax);
+      ++t;
+    }
+  }
+  return 0;
+}
+
+// Qualifiers of a class the kind does not allow are reported and dropped.
+void OperandParse::check_qualifiers(uint8_t rule) {
+  OperandElement** link = &item_.qualifiers;
+  while (OperandElement* q = *link) {
+    const bool allowed = rule == kQualAny || (rule == kQualBank && q->group == kQualClassBank) ||
+                         (rule == kQualSpace && q->group == kQualClassSpace);
+    if (allowed) {
+      link = &q->next;
+      continue;
+    }
+    report_here(run_, kMsgSyntax, kKindError, q->word);
+    *link = q->next;
+  }
+}
+
+int OperandParse::choose_kind() {
+  bool other_group = false;
+  uint8_t chosen = 0;
+  for (uint8_t k : pattern_.kinds) {
+    const OperandKind& kind = operand_kind(k);
+    if (kind.category != item_.category) continue;
+    const bool grouped = kind.category == kCatRegister || kind.category == kCatRegList;
+    if (grouped && kind.group_or_width != item_.group) {
+      other_group = true;
+      continue;
+    }
+    chosen = k;
+    break;
+  }
+  if (!chosen) return fail(other_group ? kMsgWrongGroup : kMsgKind);
+  item_.kind = chosen;
+  const OperandKind& kind = operand_kind(chosen);
+  if (kind.qualifiers != kQualNone) check_qualifiers(kind.qualifiers);
+  if (item_.category == kCatIndirect) {
+    if (const TemplateElement* t = element_template(kind.element_template)) return match_template(t);
+  }
+  return 0;
+}
+
+int OperandParse::run() {
+  if (qualifiers() < 0) return -1;
+  const Token& t = current(run_);
+  int rc = 0;
+  switch (t.kind) {
+    case kTokRegister:
+      if (has(kCatRegister)) rc = register_operand(register_group(t), register_number(t));
+      else if (has(kCatAddress) && item_.qualifiers) rc = value_operand();
+      else return fail(kMsgKind);
+      break;
+    case kTokName: {
+      const SymbolEntry* list = look_up(run_, t.text);
+      if (list && list->kind == kSymRegList && std::popcount(list->value) == 1 && has(kCatRegister))
+        rc = register_operand(list->group, static_cast<uint32_t>(std::countr_zero(list->value)));
+      else
+        rc = value_operand();
+      break;
+    }
+    case '#':
+      if (!has(kCatImmediate)) return fail(kMsgKind);
+      item_.category = kCatImmediate;
+      rc = expression(false, sign_mark(kCatImmediate), &item_.expr);
+      break;
+    case '(':
+      if (has(kCatRegList)) {
+        RegisterList list;
+        if (parse_register_list(run_, list) < 0) return -1;
+        item_.category = kCatRegList;
+        item_.group = list.group;
+        item_.value = list.mask;
+      } else {
+        rc = value_operand();
+      }
+      break;
+    case ':':
+      if (!has(kCatBitAddress)) return fail(kMsgSyntax);
+      rc = bit_operand();
+      break;
+    case '@':
+      rc = indirect_operand();
+      break;
+    case kTokEnd:
+    case ',':
+      return fail(kMsgMissing);
+    default:
+      if (!starts_value(t)) return fail(kMsgSyntax);
+      rc = value_operand();
+      break;
+  }
+  if (rc < 0) return -1;
+  return choose_kind();
+}
+
+// Skips the rest of a failed register list: up to and past its ")".
+void skip_list(AsmRun& run) {
+  while (current(run).kind != kTokEnd && current(run).kind != ')') next_token(run);
+  if (current(run).kind == ')') advance(run);
+}
+
+}  // namespace
+
+int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item) {
+  OperandState& st = run.fe.operands;
+  item = OperandItem{};
+  st.operand_number = index + 1;
+  if (pattern == 0 || pattern > kOperandPatterns) report_fatal(run, 902, "FOPana_operand");
+  return OperandParse(run, st.patterns[pattern], item, index + 1).run();
+}
+
+int parse_register_list(AsmRun& run, RegisterList& out) {
+  out = RegisterList{};
+  const int number = run.fe.operands.operand_number > 0 ? run.fe.operands.operand_number : 1;
+  const bool open = current(run).kind == '(';
+  auto fail = [&](int message) {
+    report_in_operand(run, message, kKindError, number);
+    if (current(run).kind != kTokEnd) skip_list(run);
+    return -1;
+  };
+  // One register, or a .REG name; `single` when it names one register.
+  struct Item {
+    uint8_t group = 0;
+    uint32_t mask = 0;
+    bool single = false;
+  };
+  auto item = [&](Item& it) -> int {
+    const Token& t = current(run);
+    if (t.kind == kTokRegister) {
+      it.group = register_group(t);
+      it.mask = register_number(t) < 32 ? uint32_t{1} << register_number(t) : 0;
+      it.single = true;
+    } else if (t.kind == kTokName) {
+      const SymbolEntry* s = look_up(run, t.text);
+      if (!s || s->kind != kSymRegList) return kMsgBadRange;
+      it.group = s->group;
+      it.mask = s->value;
+      it.single = std::popcount(s->value) == 1;
+    } else if (t.kind == kTokEnd && open) {
+      return kMsgNoParen;
+    } else {
+      return kMsgSyntax;
+    }
+    if (out.group == 0) out.group = it.group;
+    else if (it.group != out.group) return kMsgWrongGroup;
+    return 0;
+  };
+
+  if (open) advance(run);
+  for (;;) {
+    Item first;
+    if (int m = item(first)) return fail(m);
+    advance(run);
+    uint32_t mask = first.mask;
+    if (first.single && current(run).kind == '-') {
+      advance(run);
+      Item last;
+      if (int m = item(last)) return fail(m);
+      if (!last.single) return fail(kMsgBadRange);
+      const int from = std::countr_zero(first.mask);
+      const int to = std::countr_zero(last.mask);
+      if (from > to) return fail(kMsgBadRange);
+      mask = range_mask(static_cast<uint32_t>(from), static_cast<uint32_t>(to));
+      advance(run);
+    }
+    out.duplicates |= out.mask & mask;
+    out.mask |= mask;
+
+    const Token& s = current(run);
+    if (s.kind == ',') {
+      advance(run);
+      continue;
+    }
+    if (s.kind == ')' && open) {
+      advance(run);
+      break;
+    }
+    if (s.kind == kTokEnd) {
+      if (open) return fail(kMsgNoParen);
+      break;
+    }
+    return fail(kMsgSyntax);
+  }
+  if (out.duplicates && run.value(kOpt_reglst_check) != 0)
+    report_here(run, kMsgDuplicates, kKindWarning, duplicate_text(out.duplicates));
+  return 0;
+}
+
 }  // namespace qasm::fe

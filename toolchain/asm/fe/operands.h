@@ -64,6 +64,13 @@ struct OperandPattern {
 };
 constexpr int kOperandPatterns = 91;
 
+// One row of the pattern list the set-up reads: the pattern number and its
+// kinds in order, ended by 0.
+struct PatternRow {
+  uint8_t pattern;
+  std::array<uint8_t, 10> kinds;
+};
+
 enum ElementType : uint8_t {
   kElemRegister = 1, kElemExpression = 2, kElemGroup = 4, kElemQualifier = 6, kElemPc = 8,
   kElemSize = 16,
@@ -85,6 +92,9 @@ struct OperandElement {
   std::string word;           // a qualifier's word, for messages
 };
 
+// Every qualifier of an operand, also one written inside an indirect form,
+// is on its qualifier list; a size qualifier is the element right after
+// the displacement it follows.
 struct OperandItem {
   uint8_t category = 0;
   uint8_t count = 0;          // indirect form: number of elements
@@ -115,6 +125,8 @@ struct OperandState {
   bool patterns_ready = false;
   InstructionWork work;
   int operand_number = 0;        // the operand being parsed, from 1
+  // Size qualifiers read after the displacement being parsed, in order.
+  std::vector<uint8_t> pending_sizes;
   // Every element and copied operand, kept for the rest of the run.
   std::deque<OperandElement> elements;
   std::deque<OperandItem> items;
@@ -124,10 +136,17 @@ struct OperandState {
 const std::vector<RegisterRow>& register_table();
 const OperandKind& operand_kind(int kind);
 
+const std::vector<PatternRow>& pattern_list();
+
 // FMAsetup_register: the registers as reserved words in any case.
 void FMAsetup_register(AsmRun& run);
+// Enters `rows`; a row of group 0 or a name already defined is left out
+// with a notice on the console.
+void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows);
 // FOPsetup_operand: the pattern records (fatal 902 on a broken list).
 void FOPsetup_operand(AsmRun& run);
+// The same from `rows`, which must run from pattern 1 without gaps.
+void build_patterns(AsmRun& run, const std::vector<PatternRow>& rows);
 OperandElement* FOPalloc_item(AsmRun& run);
 
 // The front end's handling of one instruction statement (label, operand
@@ -135,9 +154,17 @@ OperandElement* FOPalloc_item(AsmRun& run);
 void instruction_statement(AsmRun& run, uint32_t code);
 // 0, or -1 after the error was reported.
 int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work);
+// One operand (`index` from 0) against `pattern`, from the current token;
+// the token after the operand is left current. 0, or -1 after the error
+// was reported.
+int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item);
 // From the scanner's position (at "(" or the first register); 0, or -1
 // after the error was reported (the list skipped up to its ")"). Warning
 // 546 for duplicates unless Xreglst_check is given.
+// The current token is the list's first one ("(" or the first register);
+// on success the token after the list is current. Without "(" the list
+// runs to the end of the statement. Messages name the operand
+// run.fe.operands.operand_number (operand 1 when it is 0).
 int parse_register_list(AsmRun& run, RegisterList& out);
 
 }  // namespace qasm::fe

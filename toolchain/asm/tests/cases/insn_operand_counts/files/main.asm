@@ -12,4 +12,5 @@
         MOV     ,A
         MOV.B   A, R0
         CBNE    A, #3, lab
-lab:    .END
+lab:
+        .END
