@@ -9,6 +9,7 @@ qasm=$(cd "$BUILD/bin" && pwd)/qasm513s || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 awk -v n="$STATEMENTS" 'BEGIN {
+  print "        .SECTION CODE1, CODE"
   for (i = 0; i < n; i += 8) {
     print "L" i ":  MOVW    A,#(L" i "+2*3)<<1      ; a comment"
     print "        MOVW    RW1,#H'"'"'FF + 0FFH - 0x7F"
@@ -16,7 +17,7 @@ awk -v n="$STATEMENTS" 'BEGIN {
     print "        .SDATA  \"text\\n\", \"more\""
     print "L" i "_2 ADDW A,@RW1+ /* block */ ; rest"
     print "        CMP     A,#L" i "_2 - L" i
-    print "        BNE     L" i ", \\"
+    print "        BNE     \\"
     print "                L" i "_2"
   }
 }' > "$work/big.asm"
