@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -44,6 +45,22 @@ void drop(AsmRun& run) {
   skip_statement(run);
 }
 
+// Where a text longer than the limit is cut: at the limit, or one byte
+// before it when the last character there is the first half of a
+// double-byte character, which the listing could not print alone.
+size_t cut_point(AsmRun& run, const std::string& text) {
+  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
+  size_t i = 0;
+  while (i < kHeadingLimit) {
+    const bool pair = i + 1 < text.size() &&
+                      is_double_byte(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]), kanji);
+    const size_t step = pair ? 2 : 1;
+    if (i + step > kHeadingLimit) break;
+    i += step;
+  }
+  return i;
+}
+
 // The heading text: string tokens give their content with escapes applied,
 // other tokens their text as written; blanks between tokens do not count.
 std::string heading_text(AsmRun& run) {
@@ -59,8 +76,10 @@ std::string heading_text(AsmRun& run) {
     } else {
       text += t->text;
     }
-    if (text.size() >= kHeadingLimit) {
-      text.resize(kHeadingLimit);
+    // Past the limit, not at it: whether its last byte begins a
+    // double-byte character depends on the byte after it.
+    if (text.size() > kHeadingLimit) {
+      text.resize(cut_point(run, text));
       skip_statement(run);
       break;
     }

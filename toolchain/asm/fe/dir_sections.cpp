@@ -203,8 +203,9 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
   for (int operand = 2; run.fe.scanner.token.kind == ','; ++operand) attribute(run, g, operand);
   skip_statement(run);
 
-  const uint32_t type = g.device ? *g.device : g.type.value_or(opened == 0 ? kSecCode : s->type);
-  if (type == kSecDummy && g.relocatable == 1) {
+  // Only a DUMMY written in this statement cancels its ALIGN: an ALIGN on
+  // a dummy section opened again is a placement that differs.
+  if (g.type == kSecDummy && g.relocatable == 1) {
     g.relocatable = -1;
     g.placement = nullptr;
   }

@@ -69,8 +69,9 @@ uint32_t reg_operand(AsmRun& run, uint8_t& group) {
     return 0;
   }
   if (list.group != group) {
+    // The list itself was read whole: what follows it is still extra text.
     report_in_operand(run, kMsgWrongGroup, kKindError, 1);
-    skip_statement(run);
+    skip_statement_with_warning(run);
     return 0;
   }
   skip_statement_with_warning(run);

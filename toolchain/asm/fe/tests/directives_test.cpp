@@ -95,6 +95,25 @@ TEST_F(DirectiveHandlers, AReopenedSectionKeepsItsAttributes) {
   EXPECT_EQ(sel[3]->expr[1], nullptr);
 }
 
+TEST_F(DirectiveHandlers, OnlyADummyWordInTheStatementCancelsItsAlign) {
+  assemble(" .SECTION D1, DUMMY\n .SECTION D1, ALIGN=4\n .SECTION D1, DUMMY, ALIGN=8\n .SECTION D1, LOCATE=2\n");
+  SectionRecord* s = section("D1");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->type, kSecDummy);
+  EXPECT_EQ(s->relocatable, 0);
+  const std::string out = printed();
+  EXPECT_NE(out.find("t.asm(2) E4540A: Attribute differs from the section's earlier definition : locate/align attribute"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("t.asm(3)"), std::string::npos) << out;
+  EXPECT_EQ(out.find("t.asm(4)"), std::string::npos) << out;
+  auto sel = records(kDirKSection);
+  ASSERT_EQ(sel.size(), 4u);
+  EXPECT_TRUE(constant(sel[1]->expr[1], 4));
+  EXPECT_EQ(sel[2]->expr[1], nullptr);
+  EXPECT_TRUE(constant(sel[3]->expr[1], 2));
+}
+
 TEST_F(DirectiveHandlers, SectionAttributesOfNewSections) {
   run.opt(kOpt_mdefalign).value = 8;
   assemble(" .SECTION R\n .SECTION D1, DUMMY, ALIGN=4\n .SECTION A1, data, locate=0x100\n"
@@ -223,6 +242,13 @@ TEST_F(DirectiveHandlers, RegNamesARegisterListOfTheWordRegisters) {
   EXPECT_TRUE(reported("t.asm(3) E4567A"));
 }
 
+TEST_F(DirectiveHandlers, TextAfterARegisterListOfAnotherGroupIsStillExtraText) {
+  assemble("L1 .REG (R1) junk\n");
+  EXPECT_EQ(look_up(run, "L1")->value, 0u);
+  EXPECT_TRUE(reported("t.asm(1) E4543A: Register of invalid group (in operand 1)"));
+  EXPECT_TRUE(reported("t.asm(1) W1535A: Extra text ignored : junk"));
+}
+
 TEST_F(DirectiveHandlers, DeclarationsCollectExportsAndShareStaticRecords) {
   assemble(" .EXPORT A1, B1\n .GLOBAL G1\n .IMPORT I1, I2\n .IMPORT A1\n .EXPORT I1\n .EXPORT\n"
            "K .EQU 1\n .SECTION S\n .GLOBAL S, , K junk\n");
@@ -335,6 +361,21 @@ TEST_F(DirectiveHandlers, HeadingTextsJoinTokensWithoutTheBlanksBetween) {
   EXPECT_EQ(sub[0]->strings, (std::vector<std::string>{std::string(60, 's')}));
   EXPECT_EQ(records(kDirKTitle).size(), 1u);
   EXPECT_TRUE(reported("t.asm(4) E4536A: Directive specified twice : .TITLE"));
+}
+
+TEST_F(DirectiveHandlers, TheHeadingCutNeverSplitsADoubleByteCharacter) {
+  // Shift-JIS: 0x82 0xA0 is one character of two bytes.
+  const std::string kana = "\x82\xa0";
+  assemble(" .TITLE " + std::string(59, 'a') + kana + "z\n .HEADING \"" + std::string(58, 'b') + kana + "\" c\n" +
+           " .SUBHEADING \"" + std::string(59, 'c') + "\\x82\" d\n");
+  EXPECT_EQ(run.dir(kDirTitle).str, std::string(59, 'a'));
+  auto heading = records(kDirKHeading);
+  ASSERT_EQ(heading.size(), 1u);
+  EXPECT_EQ(heading[0]->strings, (std::vector<std::string>{std::string(58, 'b') + kana}));
+  // A lead byte that an escape made counts like a written one.
+  auto sub = records(kDirKSubheading);
+  ASSERT_EQ(sub.size(), 1u);
+  EXPECT_EQ(sub[0]->strings, (std::vector<std::string>{std::string(59, 'c')}));
 }
 
 TEST_F(DirectiveHandlers, ListSwitchesSetTheirEntriesAndKeepTheBits) {

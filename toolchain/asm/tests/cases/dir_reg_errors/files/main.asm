@@ -6,4 +6,5 @@ L3 .REG
 L4 .REG RW0
 L5 .REG (RW1) junk
 L6 .REG (L1, RW7)
+L7 .REG (R1) junk
  .END
