@@ -7,6 +7,7 @@
 #include <bit>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ascii.h"
@@ -164,6 +165,14 @@ class OperandParse {
   int elements(ElementList& list, bool in_parens, uint8_t mark);
   int add(ElementList& list, OperandElement* e);
   int value_element(ElementList& list, uint8_t mark);
+  // Every @ of the operand, nested ones too, counts in its depth; more
+  // than the depth byte holds would read as another form.
+  int add_depth() {
+    if (item_.depth == UINT8_MAX) return fail(kMsgSyntax);
+    ++item_.depth;
+    return 0;
+  }
+  bool parenthesised_group();
   int choose_kind();
   int match_template(const TemplateElement* t);
   void check_qualifiers(uint8_t rule);
@@ -174,6 +183,8 @@ class OperandParse {
   int number_;
   int qualifier_count_ = 0;
   OperandElement* last_qualifier_ = nullptr;
+  // Where each "(" of the operand stands, and whether it opens a group.
+  std::vector<std::pair<size_t, bool>> groups_;
 };
 
 const OperandKind* OperandParse::first_kind(uint8_t category) const {
@@ -245,7 +256,7 @@ int OperandParse::bit_operand() {
 int OperandParse::indirect_operand() {
   item_.category = kCatIndirect;
   while (current(run_).kind == '@') {
-    ++item_.depth;
+    if (add_depth() < 0) return -1;
     advance(run_);
   }
   ElementList list;
@@ -264,11 +275,46 @@ int OperandParse::add(ElementList& list, OperandElement* e) {
   return 0;
 }
 
-// A group that holds only displacements is a parenthesised expression.
-bool only_values(const ElementList& list) {
-  for (const OperandElement* e = list.head; e; e = e->next)
-    if (e->type != kElemExpression && e->type != kElemSize) return false;
-  return true;
+// Whether the "(" at the current token opens a group of elements (it
+// holds a register, PC, a nested @ or a qualifier, or its ")" is missing,
+// which the group then reports) rather than a parenthesised displacement
+// such as "(2+3)*4". Deciding before either is parsed keeps every message
+// of the text inside to one report, and a qualifier inside to one element.
+// One look-ahead answers for every "(" nested in the first one.
+bool OperandParse::parenthesised_group() {
+  const size_t at = run_.fe.scanner.start;
+  auto known = [&]() -> const bool* {
+    for (const auto& [position, group] : groups_)
+      if (position == at) return &group;
+    return nullptr;
+  };
+  if (const bool* group = known()) return *group;
+
+  struct Open {
+    size_t position;
+    bool group;
+  };
+  std::vector<Open> open;
+  for (const Token* t = &current(run_);; t = &next_token(run_)) {
+    if (t->kind == '(') {
+      open.push_back({run_.fe.scanner.start, false});
+    } else if (t->kind == ')') {
+      const Open closed = open.back();
+      open.pop_back();
+      groups_.emplace_back(closed.position, closed.group);
+      if (open.empty()) break;
+      open.back().group = open.back().group || closed.group;
+    } else if (operand_end(*t)) {
+      break;
+    } else if (t->kind == kTokRegister || t->kind == '@' || is_pc(*t) || qualifier_here(run_)) {
+      open.back().group = true;
+    }
+  }
+  for (const Open& o : open) groups_.emplace_back(o.position, true);
+  rewind(run_, kMarkToken);
+  next_token(run_);
+  const bool* group = known();
+  return !group || *group;
 }
 
 // A displacement from the current token, with the size qualifiers that
@@ -313,6 +359,7 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
       OperandElement* e = FOPalloc_item(run_);
       e->type = kElemGroup;
       while (current(run_).kind == '@') {
+        if (add_depth() < 0) return -1;
         ++e->depth;
         advance(run_);
       }
@@ -322,19 +369,12 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
       e->value = static_cast<uint32_t>(inner.count);
       if (add(list, e) < 0) return -1;
     } else if (kind == '(') {
-      // Read as a group first; one that holds no register, PC or nested
-      // form is read again as an expression (so "(2+3)*4" stays whole).
-      // Nothing past its ")" has been scanned, so the read again sees the
-      // same lines.
-      Scanner& sc = run_.fe.scanner;
-      const size_t before = sc.marks[kMarkToken];
-      advance(run_);
-      ElementList inner;
-      if (elements(inner, true, mark) < 0) return -1;
-      if (only_values(inner)) {
-        sc.marks[kMarkToken] = before;
+      if (!parenthesised_group()) {
         if (value_element(list, mark) < 0) return -1;
       } else {
+        advance(run_);
+        ElementList inner;
+        if (elements(inner, true, mark) < 0) return -1;
         OperandElement* e = FOPalloc_item(run_);
         e->type = kElemGroup;
         e->inner = inner.head;

@@ -98,7 +98,7 @@ struct OperandElement {
 struct OperandItem {
   uint8_t category = 0;
   uint8_t count = 0;          // indirect form: number of elements
-  uint8_t depth = 0;          // indirect form: number of @ signs
+  uint8_t depth = 0;          // indirect form: number of @ signs, nested forms included
   uint8_t kind = 0;           // the kind taken from the pattern
   uint8_t group = 0;          // register and register-list group
   uint32_t value = 0;         // register number or register-list mask

@@ -217,7 +217,13 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"MOVW A, @RW2+(2+3)*4", "R1.0/k1 ; @{r3.2 x=20}/k42", ""},
         FormCase{"MOVW A, @(2+3)*4+RW2", "R1.0/k1 ; @{x=20 r3.2}/k42", ""},
         FormCase{"MOVW A, @@RW0", "R1.0/k1 ; @@{r3.0}/k42", ""},
-        FormCase{"MOVW A, @(@RW0+2)", "R1.0/k1 ; @{(@(r3.0 x=2))}/k42", ""},
+        FormCase{"MOVW A, @(@RW0+2)", "R1.0/k1 ; @@{(@(r3.0 x=2))}/k42", ""},
+        // a parenthesised displacement is read once, and a qualifier in
+        // parentheses makes a group
+        FormCase{"MOVW A, @RW0+(1/0)", "R1.0/k1 ; @{r3.0 x=0}/k42", "E4512A: Division by zero (in operand 2)\n"},
+        FormCase{"MOVW A, @(1/0)+RW0", "R1.0/k1 ; @{x=0 r3.0}/k42", "E4512A: Division by zero (in operand 2)\n"},
+        FormCase{"MOVW A, @(DTB:lab)", "R1.0/k1 ; @{(x)}/k42[DTB]", ""},
+        FormCase{"MOVW A, @RW0+(4", "-", "E4619A: ')' missing (in operand 2)\n"},
         FormCase{"MOVW A, @(RW0+4", "-", "E4619A: ')' missing (in operand 2)\n"},
         FormCase{"MOVW A, @(RW0+)", "-", "E4629A: Invalid operand (in operand 2)\n"},
         FormCase{"MOVW A, @RW0+RW1+RW2+RW3+RW4+RW5", "-", "E4629A: Invalid operand (in operand 2)\n"},
@@ -255,6 +261,15 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"MOV A, \"s\"", "-", "E4629A: Invalid operand (in operand 2)\n"},
         FormCase{"MOV.B A, R0", "R1.0/k1 ; R2.0/k2", "E4605A: Invalid text after operation word\n"},
         FormCase{"CBNE A, #3, lab", "R1.0/k1 ; #/k19 ; A/k36", ""}));
+
+TEST_F(OperandParser, TheDepthCountsEveryAtSignUpToItsByte) {
+  start(" MOVW A, @" + std::string(254, '@') + "RW0\n MOVW A, @" + std::string(255, '@') + "RW0\n");
+  StatementRecord* deepest = instruction();
+  ASSERT_EQ(deepest->machine->operand_count(), 2);
+  EXPECT_EQ(deepest->machine->operands[1]->depth, 255);
+  EXPECT_EQ(operands_of(*instruction()), "-");
+  EXPECT_EQ(messages(), "E4629A: Invalid operand (in operand 2)\n");
+}
 
 TEST_F(OperandParser, DuplicatesAreSilentUnderXreglstCheck) {
   run.options[kOpt_reglst_check].value = 0;
