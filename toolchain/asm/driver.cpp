@@ -69,7 +69,10 @@ bool second_convention(const AsmRun& run) {
 }  // namespace
 
 AsmRun& the_run() {
-  static AsmRun run;
+  // Never destroyed: the run's tables live until the process ends, and
+  // taking a large source's records apart one by one at exit would cost
+  // a sixth of the run.
+  static AsmRun& run = *new AsmRun;
   return run;
 }
 

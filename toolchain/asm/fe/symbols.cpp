@@ -3,6 +3,7 @@
 // end-of-front-end settling of globals, exports and imports.
 #include "toolchain/asm/fe/symbols.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ SymbolEntry* look_up(AsmRun& run, std::string_view name) {
   return found->second;
 }
 
+static void note_reserved_length(SymbolTable& t, std::string_view name) {
+  t.longest_reserved = std::max(t.longest_reserved, name.size());
+}
+
 SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
   return look_up(run, cap::upper_copy(name));
 }
@@ -130,6 +135,7 @@ Referred refer(AsmRun& run, std::string_view name) {
 SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind) {
   SymbolEntry* e = SYMmk_sym(run, name).entry;
   e->kind = kind;
+  note_reserved_length(table(run), name);
   return e;
 }
 
@@ -139,7 +145,13 @@ int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t g
   e.kind = kSymRegister;
   e.value = index & 0xFFFF;
   e.group = group;
+  note_reserved_length(table(run), name);
   return 0;
+}
+
+SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
+  if (name.size() > table(run).longest_reserved) return nullptr;
+  return look_up_upper(run, name);
 }
 
 int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {

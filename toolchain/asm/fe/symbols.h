@@ -107,6 +107,7 @@ struct SymbolTable {
   uint32_t external_count = 0;
   uint32_t symbol_count = 0;
   bool symundef = true;                   // option msymundef
+  size_t longest_reserved = 0;            // no longer name can be a reserved word
   // Iteration position of first symbol / next symbol.
   uint32_t iter_bucket = 0;
   SymbolEntry* iter = nullptr;
@@ -117,6 +118,9 @@ void symbols_init(AsmRun& run);
 
 SymbolEntry* look_up(AsmRun& run, std::string_view name);
 SymbolEntry* look_up_upper(AsmRun& run, std::string_view name);
+// A register or operator word of that name in any spelling, or nullptr
+// (also for a user's symbol that the upper-case text happens to name).
+SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name);
 
 struct MadeSymbol {
   SymbolEntry* entry = nullptr;
