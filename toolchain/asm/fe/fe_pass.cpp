@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/paths.h"
+#include "toolchain/asm/am.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
@@ -144,6 +145,21 @@ bool cut_module_name(AsmRun& run, std::string& name) {
   return true;
 }
 
+// The checks of the whole source are told at its end: the last line of
+// the file being read there (the source itself, whatever include or
+// marker was read last), never at a line past it or at line 0.
+void report_at_source_end(AsmRun& run, int number, int kind, int level = 1) {
+  const FileTable& ft = run.files;
+  const std::string& file = ft.current >= 0 ? record_name(ft.records[ft.current]) : run.fe.scanner.token.file_name
+                                                                                     ? *run.fe.scanner.token.file_name
+                                                                                     : std::string();
+  const uint16_t next = current_line(run);
+  const uint16_t line = next > 1 ? static_cast<uint16_t>(next - 1) : 1;
+  OptText message = kind == kKindWarning ? report_warning(run, number, level, line, file)
+                                         : report(run, number, kind, line, file);
+  MMset_errinf_tbl(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
+}
+
 // The option's name wins over .PROGRAM; without either the source file
 // names the module.
 void settle_module_name(AsmRun& run) {
@@ -152,10 +168,10 @@ void settle_module_name(AsmRun& run) {
   if (program.set && !option.set) return;
   std::string name = option.set && option.str ? *option.str : source_base_name(run);
   if (cut_module_name(run, name)) {
-    report_at_statement(run, kMsgModuleNameLong, kKindWarning);
+    report_at_source_end(run, kMsgModuleNameLong, kKindWarning);
     sanitize_module_name(run, name);
   } else if (sanitize_module_name(run, name)) {
-    report_at_statement(run, kMsgModuleNameChar, kKindWarning);
+    report_at_source_end(run, kMsgModuleNameChar, kKindWarning);
   }
   program.set = true;
   program.str = std::move(name);
@@ -163,7 +179,7 @@ void settle_module_name(AsmRun& run) {
 
 void check_register_passing(AsmRun& run) {
   if (run.is_set(kOpt_abi) && run.value(kOpt_abi) != 0) return;
-  if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_statement(run, kMsgRegPassMismatch, kKindError);
+  if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_source_end(run, kMsgRegPassMismatch, kKindError);
 }
 
 }  // namespace
@@ -223,7 +239,7 @@ void FEmain(AsmRun& run) {
   end_pass(run);
   settle_module_name(run);
   check_register_passing(run);
-  if (!run.fe.end_seen) report_warning_at_statement(run, kMsgNoEnd, 3);
+  if (!run.fe.end_seen) report_at_source_end(run, kMsgNoEnd, kKindWarning, 3);
   FWDclose(run);
   number_externals(run);
   count_unmarked_pp_diagnostics(run);

@@ -10,4 +10,5 @@
  .DATA, 1
  .FDATA.S 1.0
  .FDATA.B 1
+ .DATA.
  .END

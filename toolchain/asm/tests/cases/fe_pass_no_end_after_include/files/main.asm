@@ -1,0 +1,2 @@
+ .SECTION C, CODE
+#include "inc3.h"
