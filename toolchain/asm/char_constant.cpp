@@ -34,6 +34,18 @@ bool is_double_byte(unsigned char first, unsigned char second, int kanji) {
   return kanji == kKanjiEuc ? plat::is_euc_pair(first, second) : plat::is_sjis_pair(first, second);
 }
 
+size_t whole_characters(std::string_view text, size_t limit, int kanji) {
+  size_t i = 0;
+  while (i < text.size() && i < limit) {
+    const bool pair = i + 1 < text.size() &&
+                      is_double_byte(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]), kanji);
+    const size_t step = pair ? 2 : 1;
+    if (i + step > limit) break;
+    i += step;
+  }
+  return i;
+}
+
 std::string apply_escapes(std::string_view text, int kanji) {
   std::string out;
   out.reserve(text.size());

@@ -16,6 +16,10 @@ enum KanjiCode : int { kKanjiSjis = 1, kKanjiEuc = 2 };
 // chosen code.
 bool is_double_byte(unsigned char first, unsigned char second, int kanji);
 
+// The length of the longest start of `text` of at most `limit` bytes that
+// does not end inside a double-byte character.
+size_t whole_characters(std::string_view text, size_t limit, int kanji);
+
 // The text with its escapes applied: \n \t \b \r \f \\ \' \" \a \v \?,
 // \x and up to two hexadecimal digits, a backslash and up to three octal
 // digits; before any other character the backslash is dropped. Double-byte

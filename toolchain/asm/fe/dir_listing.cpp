@@ -49,16 +49,7 @@ void drop(AsmRun& run) {
 // before it when the last character there is the first half of a
 // double-byte character, which the listing could not print alone.
 size_t cut_point(AsmRun& run, const std::string& text) {
-  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
-  size_t i = 0;
-  while (i < kHeadingLimit) {
-    const bool pair = i + 1 < text.size() &&
-                      is_double_byte(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]), kanji);
-    const size_t step = pair ? 2 : 1;
-    if (i + step > kHeadingLimit) break;
-    i += step;
-  }
-  return i;
+  return whole_characters(text, kHeadingLimit, kanji_code(run));
 }
 
 // The heading text: string tokens give their content with escapes applied,

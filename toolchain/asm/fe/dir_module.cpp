@@ -47,7 +47,7 @@ void finish_statement(AsmRun& run) {
 }  // namespace
 
 bool sanitize_module_name(AsmRun& run, std::string& name) {
-  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
+  const int kanji = kanji_code(run);
   bool replaced = false;
   for (size_t i = 0; i < name.size();) {
     const unsigned char c = static_cast<unsigned char>(name[i]);

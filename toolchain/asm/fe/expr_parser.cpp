@@ -487,18 +487,7 @@ std::string message_text(AsmRun& run, const std::string& text) {
   constexpr size_t kWhole = 31;
   constexpr size_t kKept = 29;
   if (text.size() <= kWhole) return text;
-  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
-  std::string out;
-  for (size_t i = 0; i < text.size();) {
-    const bool pair = i + 1 < text.size() &&
-                      is_double_byte(static_cast<unsigned char>(text[i]),
-                                     static_cast<unsigned char>(text[i + 1]), kanji);
-    const size_t n = pair ? 2 : 1;
-    if (i + n > kKept) break;
-    out.append(text, i, n);
-    i += n;
-  }
-  return out + "..";
+  return text.substr(0, whole_characters(text, kKept, kanji_code(run))) + "..";
 }
 
 Expression* FEXex_init(AsmRun& run) {

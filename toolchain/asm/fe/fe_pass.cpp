@@ -132,16 +132,7 @@ std::string source_base_name(AsmRun& run) {
 bool cut_module_name(AsmRun& run, std::string& name) {
   constexpr size_t kLimit = 255;
   if (name.size() <= kLimit) return false;
-  const int kanji = run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis;
-  size_t i = 0;
-  while (i < kLimit) {
-    const bool pair = i + 1 < name.size() &&
-                      is_double_byte(static_cast<unsigned char>(name[i]), static_cast<unsigned char>(name[i + 1]), kanji);
-    const size_t step = pair ? 2 : 1;
-    if (i + step > kLimit) break;
-    i += step;
-  }
-  name.resize(i);
+  name.resize(whole_characters(name, kLimit, kanji_code(run)));
   return true;
 }
 

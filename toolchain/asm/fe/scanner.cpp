@@ -28,8 +28,6 @@ constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
-int kanji_code(const AsmRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
-
 unsigned char at(const std::string& s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
 
@@ -519,6 +517,8 @@ void skip(AsmRun& run, bool to_comma, bool warn) {
 }
 
 }  // namespace
+
+int kanji_code(const AsmRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
 
 void FWDinit(AsmRun& run) {
   Scanner& s = scanner(run);

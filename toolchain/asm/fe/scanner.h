@@ -55,6 +55,9 @@ struct Scanner {
   size_t input_end = 0;
 };
 
+// The double-byte code of option kanji.
+int kanji_code(const AsmRun& run);
+
 // Opens work-file slot 4 for reading and marks the line exhausted.
 void FWDinit(AsmRun& run);
 void FWDclose(AsmRun& run);
