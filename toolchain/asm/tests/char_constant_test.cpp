@@ -49,5 +49,27 @@ TEST(Escapes, ABackslashBeforeADoubleByteCharacterKeepsThePairWhole) {
   EXPECT_EQ(character_value("AB\\\x95\\n", kKanjiSjis).bytes, 5u);
 }
 
+TEST(WholeCharacters, NeverEndInsideADoubleByteCharacter) {
+  struct Case {
+    std::string text;
+    size_t limit;
+    int kanji;
+    size_t expected;
+  };
+  const Case cases[] = {
+      {"abcdef", 4, kKanjiSjis, 4},
+      {"ab", 4, kKanjiSjis, 2},
+      {"abc\x82\xA0", 4, kKanjiSjis, 3},     // the pair would straddle the limit
+      {"abc\x82\xA0", 5, kKanjiSjis, 5},
+      {"\x82\xA0\x82\xA0", 3, kKanjiSjis, 2},
+      {"abc\xB0\xA1", 4, kKanjiEuc, 3},
+      {"abc\xB0", 4, kKanjiSjis, 4},          // a lead byte with no second byte is one byte
+  };
+  for (const Case& c : cases) {
+    std::string text = apply_escapes(c.text, c.kanji);
+    EXPECT_EQ(whole_characters(text, c.limit, c.kanji), c.expected) << c.text << " " << c.limit;
+  }
+}
+
 }  // namespace
 }  // namespace qasm
