@@ -62,7 +62,7 @@ TEST(WholeCharacters, NeverEndInsideADoubleByteCharacter) {
       {"abc\x82\xA0", 4, kKanjiSjis, 3},     // the pair would straddle the limit
       {"abc\x82\xA0", 5, kKanjiSjis, 5},
       {"\x82\xA0\x82\xA0", 3, kKanjiSjis, 2},
-      {"abc\xB0\xA1", 4, kKanjiEuc, 3},
+      {"abc\xE0\xA1", 4, kKanjiEuc, 3},
       {"abc\xB0", 4, kKanjiSjis, 4},          // a lead byte with no second byte is one byte
   };
   for (const Case& c : cases) {
