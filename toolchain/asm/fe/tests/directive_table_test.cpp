@@ -18,20 +18,6 @@ class DirectiveRows : public test::FeFixture {
     FEmain(run);
   }
   bool shows(int number) { return printed().find(std::to_string(number) + "A") != std::string::npos; }
-  int count(int number) {
-    const std::string key = std::to_string(number) + "A";
-    const std::string p = printed();
-    int n = 0;
-    for (size_t at = p.find(key); at != std::string::npos; at = p.find(key, at + 1)) ++n;
-    return n;
-  }
-  // The records of the pass, without the empty one it ends with.
-  std::vector<const StatementRecord*> records() {
-    std::vector<const StatementRecord*> v;
-    for (const StatementRecord* r = run.fe.statements.head; r; r = r->next)
-      if (r->kind != kStmtEmpty) v.push_back(r);
-    return v;
-  }
 };
 
 struct SizeCase {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -64,6 +65,23 @@ class FeFixture : public ::testing::Test {
     std::string s;
     for (int c; (c = std::fgetc(out)) != EOF;) s += static_cast<char>(c);
     return s;
+  }
+
+  // How many diagnostics of that number were printed.
+  int count(int number) {
+    const std::string key = std::to_string(number) + "A";
+    const std::string p = printed();
+    int n = 0;
+    for (size_t at = p.find(key); at != std::string::npos; at = p.find(key, at + 1)) ++n;
+    return n;
+  }
+
+  // The records of the pass, without the empty one it ends with.
+  std::vector<const fe::StatementRecord*> records() {
+    std::vector<const fe::StatementRecord*> v;
+    for (const fe::StatementRecord* r = run.fe.statements.head; r; r = r->next)
+      if (r->kind != fe::kStmtEmpty) v.push_back(r);
+    return v;
   }
 
   AsmRun run;

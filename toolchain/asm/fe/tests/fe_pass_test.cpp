@@ -117,19 +117,6 @@ class FePass : public test::FeFixture {
     intermediate(text);
     FEmain(run);
   }
-  int count(int number) {
-    const std::string key = std::to_string(number) + "A";
-    const std::string p = printed();
-    int n = 0;
-    for (size_t at = p.find(key); at != std::string::npos; at = p.find(key, at + 1)) ++n;
-    return n;
-  }
-  std::vector<const StatementRecord*> records() {
-    std::vector<const StatementRecord*> v;
-    for (const StatementRecord* r = run.fe.statements.head; r; r = r->next)
-      if (r->kind != kStmtEmpty) v.push_back(r);
-    return v;
-  }
   static int diagnostics_of(const StatementRecord& r) {
     int n = 0;
     for (const StatementDiagnostic* d = r.diagnostics; d; d = d->next) ++n;
