@@ -115,11 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, NamedDirectives,
 class StructureBody : public DirectiveRows {
  protected:
   void start(const std::string& text) {
-    intermediate(text);
-    FWDinit(run);
-    symbols_init(run);
-    statements_init(run);
-    FFLinit(run);
+    start_front_end(text);
     SectionRecord* s = nullptr;
     ASSERT_EQ(open_section(run, name("ST"), kSecDummy, &s), 0);
     set_attributes(run, *s, kSecDummy, false);
@@ -178,11 +174,7 @@ class Operands : public DirectiveRows {
  protected:
   // The scanner at the start of `line`, as a handler finds it.
   void at(const std::string& line) {
-    intermediate(line + "\n");
-    FWDinit(run);
-    symbols_init(run);
-    statements_init(run);
-    FFLinit(run);
+    start_front_end(line + "\n");
     ASSERT_GE(read_line(run), 0);
     run.fe.scanner.skip_blanks = true;
   }

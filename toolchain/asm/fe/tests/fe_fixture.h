@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/token.h"
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/run_state.h"
@@ -46,6 +47,16 @@ class FeFixture : public ::testing::Test {
     std::string path = (dir / "t.as").string();
     std::ofstream(path, std::ios::binary) << text;
     run.slots[kSlotPreprocessed].name = path;
+  }
+
+  // The front end's tables set up on an intermediate text, as the pass
+  // starts, for tests that drive it statement by statement.
+  void start_front_end(const std::string& text) {
+    intermediate(text);
+    fe::FWDinit(run);
+    fe::symbols_init(run);
+    fe::statements_init(run);
+    fe::FFLinit(run);
   }
 
   // A name token as the scanner gives it, for the define operations.

@@ -297,11 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModuleName, ::testing::ValuesIn(module_cases()))
 // A pass driven by hand so that a structure body can be current: the
 // statements the body may not hold are refused before any handler runs.
 TEST_F(FePass, AStructureBodyRefusesInstructionsBeforeTheirHandling) {
-  intermediate("L1: NOP\n");
-  FWDinit(run);
-  symbols_init(run);
-  statements_init(run);
-  FFLinit(run);
+  start_front_end("L1: NOP\n");
   SectionRecord* s = nullptr;
   ASSERT_EQ(open_section(run, name("ST"), kSecDummy, &s), 0);
   s->structure = 1;

@@ -84,11 +84,7 @@ class OperandParser : public test::FeFixture {
  protected:
   void start(const std::string& text, bool with_section = true) {
     run.cpu.core_kind = 1;   // every row exists
-    intermediate(text);
-    FWDinit(run);
-    symbols_init(run);
-    statements_init(run);
-    FFLinit(run);
+    start_front_end(text);
     FMAsetup_register(run);
     FOPsetup_operand(run);
     if (!with_section) return;

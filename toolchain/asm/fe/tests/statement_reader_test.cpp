@@ -11,11 +11,7 @@ namespace {
 class Reader : public test::FeFixture {
  protected:
   void start(const std::string& text) {
-    intermediate(text);
-    FWDinit(run);
-    symbols_init(run);
-    statements_init(run);
-    FFLinit(run);
+    start_front_end(text);
     enter_register(run, "R0", 0, 1);
     enter_reserved_word(run, "SIZEOF", kSymSizeof);
   }
