@@ -23,13 +23,6 @@ constexpr int kMsgMissingKeyword = 548;
 constexpr int kMsgNeedsValue = 553;
 constexpr int kMsgKeywordTwice = 554;
 
-bool same_word_upper(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (plat::ascii_upper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
-  return true;
-}
-
 bool at_statement_end(const Token& t) { return t.kind == kTokEnd; }
 
 }  // namespace
@@ -59,7 +52,7 @@ int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int o
   int found = -1;
   if (t.kind == kTokName || t.kind == kTokRegister || t.kind == kTokOpWord) {
     for (size_t i = 0; i < table.size(); ++i) {
-      if (same_word_upper(t.text, table[i].word)) {
+      if (plat::ascii_iequal(t.text, table[i].word)) {
         found = static_cast<int>(i);
         break;
       }

@@ -71,14 +71,7 @@ const Token& advance(AsmRun& run) {
 
 bool operand_end(const Token& t) { return t.kind == kTokEnd || t.kind == ','; }
 
-bool same_word(std::string_view text, std::string_view upper) {
-  if (text.size() != upper.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i)
-    if (plat::ascii_upper(static_cast<unsigned char>(text[i])) != static_cast<unsigned char>(upper[i])) return false;
-  return true;
-}
-
-bool is_pc(const Token& t) { return t.kind == kTokName && same_word(t.text, "PC"); }
+bool is_pc(const Token& t) { return t.kind == kTokName && plat::ascii_iequal(t.text, "PC"); }
 
 // A token an expression may begin with.
 bool starts_value(const Token& t) {
@@ -101,7 +94,7 @@ const QualifierWord* qualifier_here(AsmRun& run) {
   const Scanner& s = run.fe.scanner;
   if (s.pos >= s.line.size() || s.line[s.pos] != ':') return nullptr;
   for (const QualifierWord& q : kQualifierWords)
-    if (same_word(t.text, q.word)) return &q;
+    if (plat::ascii_iequal(t.text, q.word)) return &q;
   return nullptr;
 }
 
