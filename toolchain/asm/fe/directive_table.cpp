@@ -184,7 +184,9 @@ bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
     const Token& letter = next_token(run);
     const uint32_t given = (letter.kind == kTokName || letter.kind == kTokRegister) ? size_of_letter(letter.text) : 0;
     if (given == 0) {
-      report_here(run, kMsgUnknownSize, kKindError, message_text(letter.text));
+      // The word that is no size letter; a blank or a comma is no word.
+      const bool word = letter.kind != kTokBlank && letter.kind != kTokEnd && letter.kind != ',';
+      report_here(run, kMsgUnknownSize, kKindError, word ? std::optional<std::string>(message_text(letter.text)) : std::nullopt);
       drop_and_skip(run);
       return false;
     }

@@ -475,7 +475,10 @@ void scan(AsmRun& run, Scanner& s) {
       if (c == ';' && run.value(kOpt_mmultiop) != 0) {
         ++s.pos;
         finish(s, kTokEnd);
+        // The statement ends here as at the end of a line: reading on
+        // gives this end again, never the next statement's tokens.
         s.statement_pending = true;
+        s.exhausted = true;
         return;
       }
       return line_comment(run, s);

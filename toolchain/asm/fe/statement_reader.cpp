@@ -89,9 +89,11 @@ HeadResult after_label(AsmRun& run) {
 // An indented "NAME:" is a label only when what follows the colon could
 // not be an operand.
 bool colon_ends_label(AsmRun& run) {
+  const Scanner& s = scanner(run);
+  if (s.pos + 1 >= s.line.size()) return true;   // the end of the line
   char c = next_char(run, 1);
   switch (c) {
-    case '\0': case ' ': case '\t': case '\n': return true;   // '\n': a continuation joint
+    case ' ': case '\t': case '\n': return true;   // '\n': a continuation joint
     case '/': return next_char(run, 2) == '*' || next_char(run, 2) == '/';
     case '!': return run.value(kOpt_mnotop) == 0;
     case ';': return run.value(kOpt_mmultiop) == 0;

@@ -354,7 +354,11 @@ TEST_F(Scan, MarkerLinesCarryTheirCodeAndTheRestOfTheLine) {
   ASSERT_GT(read_line(run), 0);
   scanner().skip_blanks = true;
   EXPECT_EQ(next_token(run).kind, kTokEnd);
-  EXPECT_FALSE(scanner().exhausted);
+  // The statement is over as at a line's end; the next read goes on with
+  // the rest of the line.
+  EXPECT_TRUE(scanner().exhausted);
+  EXPECT_TRUE(scanner().statement_pending);
+  EXPECT_EQ(next_token(run).kind, kTokEnd);
   // Marker lines are no source lines.
   EXPECT_EQ(current_line(run), 1);
   EXPECT_EQ(messages(), 0);

@@ -77,6 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{"r0 NOP", false, false, kHeadLabelError, "", "r0"},
         HeadCase{"L: SIZEOF", false, false, kHeadLabelError, "L", "SIZEOF"}));
 
+TEST_F(Reader, ANulByteAfterTheColonIsNoLineEnd) {
+  // Only the line's real end (or a blank, a tab, a comment) ends a label
+  // there; a NUL byte is text like any other.
+  start(std::string("  LAB:\0x\n", 10));
+  EXPECT_EQ(read_statement_head(run), kHeadOperation);
+  EXPECT_EQ(run.fe.reader.label.text, "");
+  EXPECT_EQ(run.fe.reader.operation.text, "LAB");
+}
+
 TEST_F(Reader, RegisterInColumnOneIsAReservedWord) {
   start("r0: NOP\n");
   HeadResult head = read_statement_head(run);

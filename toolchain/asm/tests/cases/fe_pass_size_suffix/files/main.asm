@@ -11,4 +11,5 @@
  .FDATA.S 1.0
  .FDATA.B 1
  .DATA.
+ .DATA. 1
  .END

@@ -1,0 +1,3 @@
+ MOV A, #1, #2
+ .IMPORT X
+ .BAR
