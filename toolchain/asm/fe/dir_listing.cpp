@@ -40,11 +40,6 @@ constexpr std::array<Keyword, 15> kListKeywords = {{
     {"NOINC", 0x80000080, kDirListInc, 0, false},
 }};
 
-void drop(AsmRun& run) {
-  drop_statement(run, false);
-  skip_statement(run);
-}
-
 // Where a text longer than the limit is cut: at the limit, or one byte
 // before it when the last character there is the first half of a
 // double-byte character, which the listing could not print alone.
@@ -168,7 +163,7 @@ void dir_space(AsmRun& run, uint32_t, uint32_t) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
   if (e == nullptr || (rc != kExprOk && rc != kExprDivZero)) {
-    drop(run);
+    drop_directive(run);
     return;
   }
   MMalloc_dir(run, kDirKSpace, kLocNone).expr[0] = e;

@@ -33,11 +33,6 @@ bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_i
 
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
-void drop(AsmRun& run) {
-  drop_statement(run, false);
-  skip_statement(run);
-}
-
 // After the operand: anything but the end is extra text.
 void finish_statement(AsmRun& run) {
   next_token(run);
@@ -111,7 +106,7 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
   }
   if (name.size() >= kNameLimit) {
     report_here(run, kMsgModuleTooLong, kKindError);
-    drop(run);
+    drop_directive(run);
     return;
   }
   MMalloc_dir(run, kDirKProgram, kLocNone);
@@ -129,18 +124,18 @@ void dir_library(AsmRun& run, uint32_t, uint32_t) {
   const Token& t = next_token(run);
   if (at_end(t)) {
     report_here(run, kMsgMissingOperand, kKindError);
-    drop(run);
+    drop_directive(run);
     return;
   }
   if (t.kind != kTokString) {
     report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
-    drop(run);
+    drop_directive(run);
     return;
   }
   std::string content;
   if (string_content(t, content, kNameLimit) != 0) {
     report_here(run, kMsgNameTooLong, kKindError);
-    drop(run);
+    drop_directive(run);
     return;
   }
   ValueEntry& entry = run.dir(kDirLibrary);
@@ -154,7 +149,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   const int k = FDIchkkwd(run, kDebugKeywords, used, 1);
   if (k < 0) {
-    drop(run);
+    drop_directive(run);
     return;
   }
   const Keyword& word = kDebugKeywords[static_cast<size_t>(k)];

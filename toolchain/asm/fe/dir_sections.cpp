@@ -71,11 +71,6 @@ struct Given {
 
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
-void drop(AsmRun& run) {
-  drop_statement(run, false);
-  skip_statement(run);
-}
-
 uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
 
 // ALIGN=expression or LOCATE=expression, after the word; the value stands
@@ -175,16 +170,16 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
     case kTokLocation:
     case kTokDollar:
       report_here(run, kMsgReservedName, kKindError, message_text(first.text));
-      drop(run);
+      drop_directive(run);
       return;
     case kTokEnd:
     case ',':
       report_here(run, kMsgMissingOperand, kKindError);
-      drop(run);
+      drop_directive(run);
       return;
     default:
       report_here(run, kMsgBadOperand, kKindError, message_text(first.text));
-      drop(run);
+      drop_directive(run);
       return;
   }
   Token name;
@@ -193,7 +188,7 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
   const int opened = open_section(run, name, kSecCode, &s);
   if (opened < 0) {
     report_here(run, kMsgDefined, kKindError, message_text(name.text));
-    drop(run);
+    drop_directive(run);
     return;
   }
   next_token(run);
@@ -221,7 +216,7 @@ void dir_location(AsmRun& run, uint32_t code, uint32_t) {
   const int rc = parse_expression(run, 0, &e);
   if (e == nullptr) {
     parser_message(run);
-    drop(run);
+    drop_directive(run);
     return;
   }
   if (rc == kExprDivZero) parser_message(run);

@@ -21,11 +21,6 @@ constexpr int kMsgMissingOperand = 567;
 
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
-void drop(AsmRun& run) {
-  drop_statement(run, false);
-  skip_statement(run);
-}
-
 // The register group that lists of .REG must have, from its row.
 uint8_t reg_group() {
   for (const DirectiveRow& row : directive_table2())
@@ -41,7 +36,7 @@ SymbolEntry* define_name(AsmRun& run, Define define) {
   SymbolEntry* symbol = nullptr;
   if (define(run, label, &symbol) != 0) {
     report_here(run, kMsgDefined, kKindError, message_text(label.text));
-    drop(run);
+    drop_directive(run);
     return nullptr;
   }
   return symbol;
@@ -141,7 +136,7 @@ void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
   const Token* t = &next_token(run);
   if (at_end(*t)) {
     report_here(run, kMsgMissingOperand, kKindError);
-    drop(run);
+    drop_directive(run);
     return;
   }
   const Declare declare = declaration(code);
@@ -167,7 +162,7 @@ void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
     t = &next_token(run);
   }
   if (!accepted) {
-    drop(run);
+    drop_directive(run);
     return;
   }
   DirectiveRecord& d = MMalloc_dir(run, declaration_kind(code), kLocNone);

@@ -79,11 +79,15 @@ int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int o
   return found;
 }
 
+void drop_directive(AsmRun& run) {
+  drop_statement(run, false);
+  skip_statement(run);
+}
+
 bool already_given(AsmRun& run, DirId entry) {
   if (!run.dir(entry).set) return false;
   report_here(run, kMsgGivenTwice, kKindError, message_text(run.fe.reader.operation.text));
-  drop_statement(run, false);
-  skip_statement(run);
+  drop_directive(run);
   return true;
 }
 

@@ -106,11 +106,6 @@ bool in_structure_body(AsmRun& run) {
   return s && s->structure;
 }
 
-void drop_and_skip(AsmRun& run) {
-  drop_statement(run, false);
-  skip_statement(run);
-}
-
 // The label of a directive that allocates: an address label with a record
 // of its own (a bit label for .BIT). A name defined already is reported
 // and the directive still runs, so the addresses after it do not move.
@@ -139,7 +134,7 @@ bool label_rule(AsmRun& run, const DirectiveRow& row) {
   }
   if ((row.flags & kDirLabelIsName) && row.code != kDcEnds) {
     report_here(run, kMsgNameRequired, kKindError);
-    drop_and_skip(run);
+    drop_directive(run);
     return false;
   }
   return true;
@@ -152,7 +147,7 @@ bool structure_rule(AsmRun& run, const DirectiveRow& row) {
     case kDcEnd: report_here(run, kMsgEndInStructure, kKindError); break;
     default: report_here(run, kMsgNotInStructure, kKindError, message_text(operation(run).text)); break;
   }
-  drop_and_skip(run);
+  drop_directive(run);
   return false;
 }
 
@@ -187,7 +182,7 @@ bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
       // The word that is no size letter; a blank or a comma is no word.
       const bool word = letter.kind != kTokBlank && letter.kind != kTokEnd && letter.kind != ',';
       report_here(run, kMsgUnknownSize, kKindError, word ? std::optional<std::string>(message_text(letter.text)) : std::nullopt);
-      drop_and_skip(run);
+      drop_directive(run);
       return false;
     }
     if (given & row.allowed_sizes) size = given;
@@ -196,7 +191,7 @@ bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
   }
   if (!ends_word(*t)) {
     report_here(run, kMsgTextAfterWord, kKindError);
-    drop_and_skip(run);
+    drop_directive(run);
     return false;
   }
   mark(run, kMarkDirective);
@@ -228,7 +223,7 @@ void invoke_debug_directive(AsmRun& run, uint32_t) {
   }
   if (!ends_word(next_token(run))) {
     report_here(run, kMsgMeaningless, kKindError, std::string("-- meaningless describe --"));
-    drop_and_skip(run);
+    drop_directive(run);
     return;
   }
   scanner(run).skip_blanks = true;

@@ -98,6 +98,10 @@ struct Keyword {
 // 548 (the caller skips). `used` collects the groups of the statement.
 int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
 
+// An error dropped the statement: it becomes a listing line and the rest
+// of it is skipped.
+void drop_directive(AsmRun& run);
+
 // Already given: when the directive value table entry is set, error 536
 // with the operation word, the statement dropped and skipped; true then.
 bool already_given(AsmRun& run, DirId entry);

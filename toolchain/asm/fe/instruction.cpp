@@ -31,7 +31,9 @@ bool statement_over(const AsmRun& run) {
   return s.token.kind == kTokEnd || s.eof;
 }
 
-// Warning 535 for each token up to the end of the statement.
+// Warning 535 for each token up to the end of the statement. Not the
+// scanner's skip with warning: its high-water test would keep quiet about
+// tokens an operand's look-ahead had already passed over and given back.
 void extra_text(AsmRun& run) {
   for (; !statement_over(run); next_token(run)) {
     const Token& t = run.fe.scanner.token;
