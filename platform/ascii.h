@@ -21,15 +21,15 @@ constexpr bool ascii_iequal(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The characters an identifier starts with, and those it goes on with.
+constexpr bool is_identifier_start(unsigned char c) { return ascii_is_alpha(c) || c == '_'; }
+constexpr bool is_identifier_char(unsigned char c) { return ascii_is_alpha(c) || ascii_is_digit(c) || c == '_'; }
+
 // A letter or '_', then letters, digits or '_'.
 constexpr bool is_identifier(std::string_view s) {
-  if (s.empty()) return false;
-  unsigned char c = static_cast<unsigned char>(s[0]);
-  if (!ascii_is_alpha(c) && c != '_') return false;
-  for (char ch : s.substr(1)) {
-    c = static_cast<unsigned char>(ch);
-    if (!ascii_is_alpha(c) && !ascii_is_digit(c) && c != '_') return false;
-  }
+  if (s.empty() || !is_identifier_start(static_cast<unsigned char>(s[0]))) return false;
+  for (char ch : s.substr(1))
+    if (!is_identifier_char(static_cast<unsigned char>(ch))) return false;
   return true;
 }
 

@@ -29,8 +29,6 @@ constexpr std::array<Keyword, 2> kDebugKeywords = {{
     {"OFF", 0x1000001, kDirDebug, 0, false},
 }};
 
-bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
-
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
 // After the operand: anything but the end is extra text.
@@ -55,7 +53,7 @@ bool sanitize_module_name(AsmRun& run, std::string& name) {
       i += 2;
       continue;
     }
-    const bool valid = i == 0 ? plat::ascii_is_alpha(c) || c == '_' : is_ident(c);
+    const bool valid = i == 0 ? plat::is_identifier_start(c) : plat::is_identifier_char(c);
     if (!valid) {
       name[i] = '_';
       replaced = true;

@@ -29,7 +29,6 @@ constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
 unsigned char at(const std::string& s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
-bool is_ident(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
 
 int digit_value(unsigned char c) {
   if (plat::ascii_is_digit(c)) return c - '0';
@@ -142,7 +141,7 @@ void end_of_line(AsmRun& run, Scanner& s) {
 
 // Identifier characters that follow a malformed number join its text.
 void bad_number(AsmRun& run, Scanner& s, size_t i) {
-  while (is_ident(at(s.line, i))) ++i;
+  while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
   finish(s, kTokBad, 504);
   report_at_token(run, 504, kKindError, s.token.text);
@@ -201,7 +200,7 @@ void blanks(AsmRun& run, Scanner& s) {
 
 void name(AsmRun& run, Scanner& s) {
   size_t i = s.pos;
-  while (is_ident(at(s.line, i))) ++i;
+  while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
@@ -243,7 +242,7 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
     ++i;
     if (plat::ascii_upper(at(l, i)) == (u == 'L' ? 'U' : 'L')) ++i;
   }
-  if (!any || is_ident(at(l, i))) {
+  if (!any || plat::is_identifier_char(at(l, i))) {
     bad_number(run, s, i);
     return;
   }
@@ -301,7 +300,7 @@ void floating(AsmRun& run, Scanner& s, size_t from) {
     }
   }
   if (unsigned char u = plat::ascii_upper(at(l, i)); u == 'F' || u == 'L') ++i;
-  if (is_ident(at(l, i))) {
+  if (plat::is_identifier_char(at(l, i))) {
     bad_number(run, s, i);
     return;
   }
@@ -324,7 +323,7 @@ void number(AsmRun& run, Scanner& s) {
   const std::string& l = s.line;
   const size_t p = s.pos;
   size_t run_end = p;
-  while (is_ident(at(l, run_end))) ++run_end;
+  while (plat::is_identifier_char(at(l, run_end))) ++run_end;
   const unsigned char second = plat::ascii_upper(at(l, p + 1));
   if (l[p] == '0' && second == 'X') return integer(run, s, p + 2, 16, 0);
   if (l[p] == '0' && second == 'B') {
@@ -620,14 +619,7 @@ int rewind(AsmRun& run, int slot) {
 
 void set_high_water(AsmRun& run, size_t position) { scanner(run).high_water = position; }
 
-void copy_token(const Token& from, Token& to) {
-  to.kind = from.kind;
-  to.value = from.value;
-  to.file_name = from.file_name;
-  to.line = from.line;
-  to.position = from.position;
-  to.text = from.text;
-}
+void copy_token(const Token& from, Token& to) { to = from; }
 
 void skip_statement(AsmRun& run) { skip(run, false, false); }
 void skip_statement_with_warning(AsmRun& run) { skip(run, false, true); }
