@@ -40,13 +40,6 @@ constexpr std::array<Keyword, 15> kListKeywords = {{
     {"NOINC", 0x80000080, kDirListInc, 0, false},
 }};
 
-// Where a text longer than the limit is cut: at the limit, or one byte
-// before it when the last character there is the first half of a
-// double-byte character, which the listing could not print alone.
-size_t cut_point(AsmRun& run, const std::string& text) {
-  return whole_characters(text, kHeadingLimit, kanji_code(run));
-}
-
 // The heading text: string tokens give their content with escapes applied,
 // other tokens their text as written; blanks between tokens do not count.
 std::string heading_text(AsmRun& run) {
@@ -62,10 +55,11 @@ std::string heading_text(AsmRun& run) {
     } else {
       text += t->text;
     }
-    // Past the limit, not at it: whether its last byte begins a
-    // double-byte character depends on the byte after it.
+    // Cut past the limit, not at it: whether its last byte begins a
+    // double-byte character, which the listing could not print alone,
+    // depends on the byte after it.
     if (text.size() > kHeadingLimit) {
-      text.resize(cut_point(run, text));
+      text.resize(whole_characters(text, kHeadingLimit, kanji_code(run)));
       skip_statement(run);
       break;
     }
@@ -108,7 +102,7 @@ void dir_form(AsmRun& run, uint32_t, uint32_t) {
     } else {
       Expression* e = nullptr;
       const int rc = expression_operand(run, operand, 0, &e);
-      if (e != nullptr && (rc == kExprOk || rc == kExprDivZero)) {
+      if (e != nullptr && expr_parsed(rc)) {
         given[static_cast<size_t>(k)] = e;
         accepted = true;
       }
@@ -162,7 +156,7 @@ void dir_page(AsmRun& run, uint32_t, uint32_t) {
 void dir_space(AsmRun& run, uint32_t, uint32_t) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
-  if (e == nullptr || (rc != kExprOk && rc != kExprDivZero)) {
+  if (e == nullptr || !expr_parsed(rc)) {
     drop_directive(run);
     return;
   }

@@ -83,7 +83,7 @@ void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std
   }
   Expression* e = nullptr;
   const int rc = expression_operand(run, operand, 0, &e);
-  if (e == nullptr || (rc != kExprOk && rc != kExprDivZero)) {
+  if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
     FEXset_absval2(run, &e, a.code == 1 ? default_alignment(run) : 0);
   }

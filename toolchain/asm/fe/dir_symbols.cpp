@@ -98,7 +98,7 @@ void dir_equ(AsmRun& run, uint32_t, uint32_t) {
   if (!symbol) return;
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
-  if (e == nullptr || (rc != kExprOk && rc != kExprDivZero)) {
+  if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
     FEXset_absval2(run, &e, 0);
   }

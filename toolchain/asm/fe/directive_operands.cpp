@@ -30,7 +30,7 @@ bool at_statement_end(const Token& t) { return t.kind == kTokEnd; }
 int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** out) {
   ExprParser& p = run.fe.expr;
   const int rc = parse_expression(run, 0, out);
-  if (rc != 0 && rc != kExprDivZero) {
+  if (!expr_parsed(rc)) {
     report_in_operand(run, p.message, kKindError, operand);
     if (flags & kExprSkipToEndOnError) skip_statement(run);
     else skip_to_comma(run);

@@ -63,6 +63,10 @@ enum ExprError : int {
   kExprRegister = -9, kExprCode10 = -10, kExprSizeofHere = -11, kExprCode12 = -12,
   kExprCode13 = -13, kExprCode14 = -14, kExprSizeSuffix = -15,
 };
+// Whether a parse gave its expression: a folded division by zero (-3) is
+// reported but still a success.
+constexpr bool expr_parsed(int code) { return code == kExprOk || code == kExprDivZero; }
+
 // The message number of an error code (0 for success).
 int expr_message(int code);
 
