@@ -3,7 +3,9 @@
 // nothing, and the driver still runs them in order.
 #include "toolchain/asm/phases.h"
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/fe_pass.h"
+#include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/pp/pp.h"
 
 namespace qasm {
@@ -21,9 +23,9 @@ void phase_fe(AsmRun& run) { fe::FEmain(run); }
 void phase_fecpu(AsmRun&) {}
 // The optimiser phase has no work of its own.
 void phase_mp(AsmRun&) {}
-void phase_be(AsmRun&) {}
-void phase_osy(AsmRun&) {}
-void phase_obj(AsmRun&) {}
+void phase_be(AsmRun& run) { be::BEmain(run); }
+void phase_osy(AsmRun& run) { be::OSYmain(run); }
+void phase_obj(AsmRun& run) { obj::OBJmain(run); }
 void phase_lst(AsmRun&) {}
 void phase_dmy(AsmRun&) {}
 

@@ -15,6 +15,7 @@
 #include "common/msg/diag_line.h"
 #include "common/msg/message_file.h"
 #include "common/options/analyser.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/option_ids.h"
@@ -135,6 +136,7 @@ struct AsmRun {
   CpuState cpu;
   Heap heap;
   fe::FrontEnd fe;
+  be::BackEnd be;
 
   // Run flags.
   volatile std::sig_atomic_t abort = 0;

@@ -34,25 +34,25 @@ constexpr std::array<DirectiveRow, 39> kTable = {{
     {".EXPORT",     kDcExport,     0,      0, 0, false, dir_declare},
     {".IMPORT",     kDcImport,     0,      0, 0, false, dir_declare},
     {".GLOBAL",     kDcGlobal,     0,      0, 0, false, dir_declare},
-    {".DATA",       kDcData,       kLabel, kIntegerSizes, W, true, dir_pending},
-    {".BYTE",       kDcData,       kLabel, 0, B, true,  dir_pending},
-    {".HALF",       kDcData,       kLabel, 0, H, true,  dir_pending},
-    {".EXTEND",     kDcData,       kLabel, 0, E, true,  dir_pending},
-    {".LONG",       kDcData,       kLabel, 0, L, true,  dir_pending},
-    {".WORD",       kDcData,       kLabel, 0, W, true,  dir_pending},
-    {".DATAB",      kDcDatab,      kLabel, kIntegerSizes, W, true, dir_pending},
-    {".FDATA",      kDcFdata,      kLabel, kFloatSizes, S, true, dir_pending},
-    {".FLOAT",      kDcFloat,      kLabel, 0, S, true,  dir_pending},
-    {".DOUBLE",     kDcFloat,      kLabel, 0, D, true,  dir_pending},
-    {".FDATAB",     kDcFdatab,     kLabel, kFloatSizes, S, true, dir_pending},
-    {".SDATA",      kDcSdata,      kLabel, 0, 0, true,  dir_pending},
-    {".ASCII",      kDcSdata,      kLabel, 0, 0, true,  dir_pending},
-    {".SDATAB",     kDcSdatab,     kLabel, 0, 0, true,  dir_pending},
-    {".BIT",        kDcBit,        kLabel, 0, I, true,  dir_pending},
-    {".STRUCT",     kDcStruct,     kNamed, 0, 0, false, dir_pending},
-    {".ENDS",       kDcEnds,       kNamed, 0, 0, false, dir_pending},
-    {".RES",        kDcRes,        kLabel, kIntegerSizes, W, true, dir_pending},
-    {".FRES",       kDcFres,       kLabel, kFloatSizes, S, true, dir_pending},
+    {".DATA",       kDcData,       kLabel, kIntegerSizes, W, true, dir_data},
+    {".BYTE",       kDcData,       kLabel, 0, B, true,  dir_data},
+    {".HALF",       kDcData,       kLabel, 0, H, true,  dir_data},
+    {".EXTEND",     kDcData,       kLabel, 0, E, true,  dir_data},
+    {".LONG",       kDcData,       kLabel, 0, L, true,  dir_data},
+    {".WORD",       kDcData,       kLabel, 0, W, true,  dir_data},
+    {".DATAB",      kDcDatab,      kLabel, kIntegerSizes, W, true, dir_datab},
+    {".FDATA",      kDcFdata,      kLabel, kFloatSizes, S, true, dir_fdata},
+    {".FLOAT",      kDcFloat,      kLabel, 0, S, true,  dir_fdata},
+    {".DOUBLE",     kDcFloat,      kLabel, 0, D, true,  dir_fdata},
+    {".FDATAB",     kDcFdatab,     kLabel, kFloatSizes, S, true, dir_fdatab},
+    {".SDATA",      kDcSdata,      kLabel, 0, 0, true,  dir_sdata},
+    {".ASCII",      kDcSdata,      kLabel, 0, 0, true,  dir_sdata},
+    {".SDATAB",     kDcSdatab,     kLabel, 0, 0, true,  dir_sdatab},
+    {".BIT",        kDcBit,        kLabel, 0, I, true,  dir_bit},
+    {".STRUCT",     kDcStruct,     kNamed, 0, 0, false, dir_struct},
+    {".ENDS",       kDcEnds,       kNamed, 0, 0, false, dir_ends},
+    {".RES",        kDcRes,        kLabel, kIntegerSizes, W, true, dir_res},
+    {".FRES",       kDcFres,       kLabel, kFloatSizes, S, true, dir_res},
     {".DEBUG",      kDcDebug,      0,      0, 0, false, dir_debug},
     {".PROGRAM",    kDcProgram,    0,      0, 0, false, dir_program},
     {".LIBRARY",    kDcLibrary,    0,      0, 0, false, dir_library},
@@ -229,12 +229,6 @@ void invoke_debug_directive(AsmRun& run, uint32_t) {
   scanner(run).skip_blanks = true;
   // The handlers of the debug directives are not there yet: the statement
   // is kept for the listing.
-  make_comment(run);
-  skip_statement(run);
-}
-
-void structure_instance(AsmRun& run, uint32_t) {
-  // No structure names are entered yet; kept for the listing.
   make_comment(run);
   skip_statement(run);
 }

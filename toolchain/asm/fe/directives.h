@@ -127,8 +127,19 @@ void dir_page(AsmRun& run, uint32_t code, uint32_t size);
 void dir_space(AsmRun& run, uint32_t code, uint32_t size);
 void dir_debug(AsmRun& run, uint32_t code, uint32_t size);
 void dir_reg_pass(AsmRun& run, uint32_t code, uint32_t size);
-// The rows whose handlers come with the data, structure and bank
-// directives: the statement is kept as a listing line.
+// --- The data, storage and structure directives ---
+void dir_data(AsmRun& run, uint32_t code, uint32_t size);     // .DATA .BYTE .HALF .EXTEND .LONG .WORD
+void dir_datab(AsmRun& run, uint32_t code, uint32_t size);
+void dir_fdata(AsmRun& run, uint32_t code, uint32_t size);    // .FDATA .FLOAT .DOUBLE
+void dir_fdatab(AsmRun& run, uint32_t code, uint32_t size);
+void dir_sdata(AsmRun& run, uint32_t code, uint32_t size);    // .SDATA .ASCII
+void dir_sdatab(AsmRun& run, uint32_t code, uint32_t size);
+void dir_bit(AsmRun& run, uint32_t code, uint32_t size);
+void dir_res(AsmRun& run, uint32_t code, uint32_t size);      // .RES .FRES
+void dir_struct(AsmRun& run, uint32_t code, uint32_t size);
+void dir_ends(AsmRun& run, uint32_t code, uint32_t size);
+// The rows whose handlers come with the bank directives: the statement is
+// kept as a listing line.
 void dir_pending(AsmRun& run, uint32_t code, uint32_t size);
 
 }  // namespace qasm::fe

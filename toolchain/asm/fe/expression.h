@@ -39,18 +39,32 @@ struct PostfixItem {
   uint32_t bit_offset = 0;          // of a constant
 };
 
-enum ExprFlag : uint8_t {
-  kExprForward = 0x01,    // refers to a symbol not yet defined when parsed
-  kExprSigned = 0x20,     // signed range check
-  kExprReported = 0x40,
+enum ExprFlag : uint16_t {
+  kExprForward = 0x01,      // refers to a symbol not yet defined
+  kExprRelocatable = 0x02,  // the linker must complete the value
+  kExprImported = 0x04,     // holds an imported or undefined symbol
+  kExprSectionRel = 0x08,   // holds a label of a relocatable section
+  kExprDollarSub = 0x10,    // the back end appended a subtraction of $
+  kExprSigned = 0x20,       // signed range check and signed arithmetic
+  kExprReported = 0x40,     // its error was reported; it counts as 0
+  kExprLowByte = 0x80,      // only the low byte of the value is kept
+  kExprSectionRef = 0x100,  // holds a section or group name
+  kExprEvalError = 0x200,   // the last evaluation failed
+  kExprUndefinedOk = 0x400, // undefined symbols are not reported (527)
 };
+// The flags an evaluation sets afresh.
+constexpr uint16_t kExprResultFlags = kExprForward | kExprRelocatable | kExprImported |
+                                      kExprSectionRel | kExprSectionRef | kExprEvalError;
 
 struct Expression {
   uint8_t relative = 0;          // a symbol or $ is among the operands
   uint8_t relative_count = 0;    // symbol and $ items
   uint8_t item_count = 0;
   uint8_t evaluated_count = 0;
-  uint8_t flags = 0;
+  uint16_t flags = 0;
+  // BITADR or BITPOS written last for the linker (the bit-address and
+  // bit-number fields of bit instructions); 0 for none.
+  uint8_t outer = 0;
   std::vector<PostfixItem> items;       // made by the parser
   std::vector<PostfixItem> evaluated;   // the back end's copy
 };

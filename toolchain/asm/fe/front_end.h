@@ -11,6 +11,7 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statement_reader.h"
 #include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/structures.h"
 #include "toolchain/asm/fe/symbols.h"
 
 namespace qasm::fe {
@@ -26,6 +27,7 @@ struct FrontEnd {
   StatementReader reader;
   OperandState operands;
   DirectiveState dir;
+  StructState structs;
   bool branch_sizing = true;     // off under XOforward
   bool optimising_pass = false;  // the optimising pass of OSY runs
   bool end_seen = false;         // .END was handled

@@ -14,6 +14,9 @@
 namespace qasm {
 struct AsmRun;
 }
+namespace qasm::be {
+struct RelocItem;
+}
 
 namespace qasm::fe {
 
@@ -21,7 +24,6 @@ struct Expression;
 struct SectionRecord;
 struct SymbolEntry;
 struct OperandItem;
-struct RelocationItem;
 
 enum StatementKind : uint32_t {
   kStmtEmpty = 0,       // not yet filled
@@ -69,7 +71,7 @@ struct MachineRecord {
   uint8_t code_length = 0;
   const uint8_t* code = nullptr;
   uint16_t bank_prefix = 0;
-  RelocationItem* relocations = nullptr;
+  be::RelocItem* relocations = nullptr;
   const uint16_t* suffixes = nullptr;
   std::array<OperandItem*, kMaxOperands> operands{};
   int operand_count() const { return (counts >> 3) & 7; }
@@ -82,7 +84,7 @@ enum DirectiveKind : uint32_t {
   kDirKReg = 11, kDirKData = 12, kDirKDatab = 13, kDirKFdata = 14, kDirKFdatab = 15,
   kDirKRes = 16, kDirKFres = 17, kDirKSdata = 18, kDirKSdatab = 19, kDirKDebug = 20,
   kDirKForm = 21, kDirKTitle = 22, kDirKHeading = 23, kDirKSubheading = 24, kDirKList = 25,
-  kDirKPage = 26, kDirKSpace = 27, kDirKLibrary = 28, kDirKBit = 31, kDirKEnds = 33,
+  kDirKPage = 26, kDirKSpace = 27, kDirKLibrary = 28, kDirKBit = 31, kDirKResBits = 32, kDirKEnds = 33,
   kDirKStructInstance = 34, kDirKRegPass = 35, kDirKBank = 36, kDirKAssignBank = 37,
 };
 
@@ -104,6 +106,19 @@ struct FloatConstant {
 // operand words (for the data family: size code, unit size; for .ALIGN,
 // .ORG and .SKIP the second word is what the back end stores), `expr` the
 // expression operands; the other members hold the lists and pointers.
+// The data and storage kinds:
+//   12 .DATA family   number[0] size code, number[1] unit size, values
+//   13 .DATAB         number[0], number[1], expr[2] count, expr[3] value
+//   14 .FDATA family  number[0], number[1], floats
+//   15 .FDATAB        number[0], number[1], expr[2] count, floats[0]
+//   16 .RES, 17 .FRES number[0], number[1], expr[2] count
+//   18 .SDATA family  strings
+//   19 .SDATAB        expr[0] count, strings[0]
+//   31 .BIT           values (number[0] kSizeBit, number[1] 0)
+//   34 instance       symbol: the structure name, values: the given values
+//                     (nullptr for an empty one; none for "<>")
+// Pass 2 records bit data of .DATA under 31 and a bit reservation of .RES
+// under 32.
 struct DirectiveRecord {
   uint32_t kind = 0;
   uint32_t location_class = kLocNone;

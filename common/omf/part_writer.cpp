@@ -1,0 +1,1 @@
+#include "common/omf/part_writer.h"

@@ -1,0 +1,1 @@
+#include "common/omf/record_reader.h"

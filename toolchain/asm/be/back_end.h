@@ -1,0 +1,201 @@
+// The back end: the passes that give every statement its bytes and its
+// relocation items, the pass-2 evaluation of expressions, and the pass-2
+// step of the directives. It walks the statement records the front end
+// built and leaves in them what the object writer and the listing read.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/fe/expression.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/fe/statements.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+struct SectionRecord;
+}
+
+namespace qasm::be {
+
+// A field of an instruction that the linker completes. Bit offsets count
+// from the most significant bit of the byte at `position`; the value's
+// bits fill the parts from the most significant end, in list order.
+struct RelocItem {
+  RelocItem* next = nullptr;
+  fe::Expression* expr = nullptr;
+  uint8_t extra_parts = 0;     // entries used in `parts`
+  uint8_t position = 0;        // byte offset of the field in the instruction
+  uint8_t bit_offset = 0;      // first part
+  uint8_t bit_width = 0;
+  uint8_t flags = 0;           // kRelocCodeBank
+  std::array<std::array<uint8_t, 2>, 3> parts{};   // {bit offset, width}
+};
+constexpr uint8_t kRelocCodeBank = 0x08;   // the value must lie in the field's own bank
+
+// Classification of an evaluated expression.
+enum ExprClass : int {
+  kClassAbsolute = 1,
+  kClassForward = 3,     // only before the final pass
+  kClassSimple = 4,      // one symbol plus or minus constants, none imported
+  kClassComplex = 5,
+};
+
+// The result of evaluate-operand.
+enum OperandValue : int {
+  kValueAbsolute = 0,
+  kValueRelative = 1,    // relative to a section
+  kValueImported = 2,    // holds an imported or undefined symbol
+  kValueForward = 3,
+};
+
+// Which walk over the records runs.
+enum class Pass : uint8_t {
+  None,
+  First,          // phase BE
+  PostDecision,   // OSY, after the branch-size decisions
+  Final,          // OSY, the pass whose results are kept
+};
+
+struct SectionOffset {
+  fe::SectionRecord* section = nullptr;
+  uint32_t offset = 0;       // byte offset in the section
+  uint32_t bit_offset = 0;   // 0-7
+};
+
+struct BackEnd {
+  Pass pass = Pass::None;
+  bool dry = false;                 // diagnostics, code and items are not kept
+  bool bit_operand = false;         // a bit operand is being evaluated (no 516)
+  int operand_index = -1;           // 0-3 for "in operand %d", -1 none
+  fe::StatementRecord* statement = nullptr;   // the record being handled
+
+  // The encoding of one instruction.
+  std::array<uint8_t, 16> code{};
+  uint8_t length = 0;               // bytes in `code`
+  uint8_t position = 0;             // position counter of the field being emitted
+  uint8_t code_bank = 0;            // kRelocCodeBank for the statement's fields
+  RelocItem* relocs = nullptr;      // this pass's items of the statement
+  RelocItem* relocs_tail = nullptr;
+  fe::StatementRecord* insert_origin = nullptr;   // the record insertions started from
+
+  // Arenas: never freed during the run.
+  std::deque<RelocItem> reloc_items;
+  std::deque<std::array<uint8_t, 16>> code_blocks;
+  std::deque<fe::MachineRecord> machines;
+  std::deque<fe::OperandItem> operand_items;
+  std::deque<fe::OperandElement> elements;
+  std::deque<fe::Expression> expressions;
+
+  // The module's start address, when .END named one that was accepted.
+  bool entry = false;
+  uint16_t entry_section = 0;
+  uint32_t entry_offset = 0;
+
+  // Warning 572 is given once per statement.
+  const fe::StatementRecord* warned_572 = nullptr;
+  // Warning 711 is given once per statement.
+  const fe::StatementRecord* warned_711 = nullptr;
+};
+
+// --- Diagnostics (none while encoding dry) ---
+
+// Reports at the current statement; `operand` 0-3 adds "in operand n",
+// otherwise `text` is the insert.
+void be_report(AsmRun& run, int number, int severity, int operand = -1,
+               const std::optional<std::string>& text = {});
+void be_warning(AsmRun& run, int number, int level, int operand = -1,
+                const std::optional<std::string>& text = {});
+// "in operand n" for n = operand + 1.
+std::string in_operand(int operand);
+
+// --- Evaluation ---
+
+// Evaluates into the evaluated copy; 0 or a negative error code of the
+// shared table (the diagnostic is the caller's).
+int BEXevaluate(AsmRun& run, fe::Expression& expr);
+int BEXclassify(AsmRun& run, const fe::Expression& expr);
+// The evaluated value: 0 when not absolute.
+uint32_t BEXvalue(const fe::Expression& expr);
+// The bit offset of an absolute evaluated value (0-7).
+uint32_t BEXbit_offset(const fe::Expression& expr);
+bool BEXis_signed(const fe::Expression& expr);
+// For a simple relocatable expression: its section and offset.
+std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr);
+// The evaluated copy becomes one constant item.
+void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset = 0);
+// Evaluate-operand: reports an evaluation error (the expression becomes
+// the absolute 0, marked reported) and gives an OperandValue.
+int evaluate_operand(AsmRun& run, fe::Expression& expr);
+// The not-absolute diagnostic for a directive value that must be
+// absolute: 533 forward, 531, or 532 where a simple relocatable value
+// would have been accepted.
+void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand);
+
+// Whether a data value of the element size code fits (data value check).
+bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value, bool is_signed);
+
+// Appends of the encoders, made only to an expression with no evaluated
+// copy yet: a subtraction of $ (marks the expression), of a constant n;
+// and the stripping of the last n source items of an expression that
+// carries the $ mark.
+void append_subtract_location(AsmRun& run, fe::Expression& expr);
+void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n);
+void strip_items(fe::Expression& expr, int n);
+
+// Copies (evaluated copies are not copied; reported and forward marks of
+// a copy are cleared).
+fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr);
+std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list);
+fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list);
+// Copies a postfix array up to and including its last item; the count.
+size_t BEXcpy_EXPS(AsmRun& run, const std::vector<fe::PostfixItem>& from, std::vector<fe::PostfixItem>& to);
+
+// --- Machine code ---
+
+// Encodes one instruction statement: 0, or -1 when it failed (reported).
+int BMGmain(AsmRun& run, fe::MachineRecord& machine);
+// The encoder dispatch: bank prefix, then the encoder of the code. Fills
+// the encoding buffer; 0 or -1 (reported).
+int CPUdispatch(AsmRun& run, fe::MachineRecord& machine);
+// Stores the statement's code (only its length when dry).
+void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count);
+// Appends an item to the current statement's list (none when dry).
+void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+                    const std::vector<std::array<uint8_t, 2>>& extra_parts);
+// The item of an n-byte field (n 1-4) at the position counter, for a
+// relocatable expression only.
+void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes);
+// The single-part item of a nibble (4, 4) or a bit number (5, 3).
+void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width);
+fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine);
+
+// Insertion (first pass and post-decision pass only): a new instruction
+// record after the current one, made current; retire cancels the record
+// insertions started from and makes it current again.
+fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& machine);
+void retire_origin(AsmRun& run);
+
+// --- Passes ---
+
+void BEmain(AsmRun& run);     // phase BE
+void OSYmain(AsmRun& run);    // phase OSY: size decisions, post-decision pass, final pass
+// The branch-size decisions; nothing until branch sizing lands.
+void decide_branch_sizes(AsmRun& run);
+
+// The pass-2 step of one directive statement (current in the walk).
+void pass2_directive(AsmRun& run, fe::StatementRecord& record);
+// The location movement of a directive in a pass that does not run its
+// step (alignment and data alignment first).
+void move_directive(AsmRun& run, fe::StatementRecord& record);
+// Writes a debug statement's record to the debug work file (final pass).
+void BEXwrite_debug(AsmRun& run, fe::StatementRecord& record);
+
+}  // namespace qasm::be

@@ -1,0 +1,44 @@
+// Decimal floating constants to the target's binary forms, in integer
+// arithmetic only, so the bytes never depend on the host's floating
+// point: single (4 bytes), double (8) and the 12-byte extended form, and
+// the fixed-point form of option FIXED.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace qasm {
+
+enum FloatResult : int {
+  kFloatConverted = 0,
+  kFloatUnderflow = 2,    // a denormalised or zero value was written
+  kFloatOverflow = 4,     // infinity with the sign was written
+  kFloatMalformed = 32,   // nothing defined was written
+};
+
+// Converts the mantissa text (optional sign, digits, at most one point)
+// and the exponent text (optional sign and digits, may be empty) into
+// `size` bytes (4, 8, else 12), least significant byte first.
+int convert_float(std::string_view mantissa, std::string_view exponent, int size, uint8_t* out);
+
+// The value conversion of the floating data directives.
+enum ConstantResult : int {
+  kConstConverted = 0,
+  kConstUnderflow = 1,    // error 561
+  kConstOverflow = 2,     // error 562
+  kConstMalformed = 3,    // fatal 902
+  kConstFixedWide = 4,    // error 803: 8 or 12 bytes under FIXED (12 zero bytes written)
+  kConstFixedRange = 5,   // error 541: the integer part does not fit under FIXED
+};
+
+struct FloatMode {
+  bool fixed = false;     // option FIXED given (and not undone by FLOAT)
+  int fraction_bits = 0;  // its value, 0-31
+};
+
+// `text` is the constant as written (a prefix such as F' is skipped), the
+// size code 256, 512 or 1024 selects 4, 8 or 12 bytes; `out` receives 12
+// bytes (the unused ones 0).
+int convert_constant(std::string_view text, uint32_t size_code, const FloatMode& mode, uint8_t* out);
+
+}  // namespace qasm

@@ -1,0 +1,2 @@
+// Object module writer: module_records.
+#include "toolchain/asm/obj/obj_writer.h"

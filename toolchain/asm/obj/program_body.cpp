@@ -1,0 +1,2 @@
+// Object module writer: program_body.
+#include "toolchain/asm/obj/obj_writer.h"
