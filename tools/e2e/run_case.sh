@@ -17,6 +17,9 @@
 #   expect/   optional files that must exist afterwards with this content
 #   absent    optional names or glob patterns of files that must not exist
 #             afterwards
+#   dumps     optional names of object modules the run writes, one a line:
+#             each is printed by the build's omfdump into NAME.dump (which
+#             expect/ can then hold); a module whose frames are bad fails
 #   filter    optional sed -E script applied to standard output and to the
 #             outputs named in expect/ before they are compared, for names
 #             the run makes up (work files); @WORK@ stands for the run's
@@ -54,6 +57,18 @@ done < "$case_dir/args"
 (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
 code=$?
 
+dump_fail=0
+if [ -f "$case_dir/dumps" ]; then
+  while IFS= read -r name || [ -n "$name" ]; do
+    [ -z "$name" ] && continue
+    [ -f "$work/$name" ] || continue
+    if ! "$root/tests/omfdump" "$work/$name" > "$work/$name.dump" 2>&1; then
+      echo "omfdump found bad frames in $name"
+      dump_fail=1
+    fi
+  done < "$case_dir/dumps"
+fi
+
 # Outputs are compared after the case's filter, when it has one.
 filtered() {
   if [ -f "$case_dir/filter" ]; then
@@ -76,7 +91,7 @@ fi
 
 filtered "$work/.stdout" > "$work/.stdout.filtered"
 
-fail=0
+fail=$dump_fail
 want_code=$(cat "$case_dir/exit")
 if [ "$code" != "$want_code" ]; then
   echo "exit code $code, expected $want_code"
