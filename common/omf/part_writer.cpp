@@ -1,1 +1,68 @@
 #include "common/omf/part_writer.h"
+
+#include <algorithm>
+
+namespace omf {
+
+size_t frame_part(uint8_t kind, bool continued, uint8_t* buf, size_t length) {
+  const size_t total = length + 1;
+  buf[0] = static_cast<uint8_t>((kind & 0x7F) | (continued ? 0 : kLastPart));
+  buf[1] = static_cast<uint8_t>(total >> 8);
+  buf[2] = static_cast<uint8_t>(total);
+  buf[length] = check_byte(buf, length);
+  return total;
+}
+
+PartBuffer::PartBuffer(size_t limit) : limit_(limit) {
+  data_.reserve(limit + 1);
+  clear();
+}
+
+void PartBuffer::start(uint8_t kind) {
+  kind_ = static_cast<uint8_t>(kind & 0x7F);
+  clear();
+}
+
+void PartBuffer::clear() { data_.assign(kPartHeader, 0); }
+
+void PartBuffer::put1(uint32_t v) { data_.push_back(static_cast<uint8_t>(v)); }
+
+void PartBuffer::put2(uint32_t v) {
+  data_.push_back(static_cast<uint8_t>(v >> 8));
+  data_.push_back(static_cast<uint8_t>(v));
+}
+
+void PartBuffer::put4(uint32_t v) {
+  put2(v >> 16);
+  put2(v);
+}
+
+void PartBuffer::put_number(uint32_t v, int width) {
+  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) data_.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void PartBuffer::put_bytes(const uint8_t* bytes, size_t count) { data_.insert(data_.end(), bytes, bytes + count); }
+
+void PartBuffer::put_counted(std::string_view text) {
+  const size_t n = std::min<size_t>(text.size(), 255);
+  data_.push_back(static_cast<uint8_t>(n));
+  data_.insert(data_.end(), text.begin(), text.begin() + n);
+}
+
+void PartBuffer::put_sized(uint32_t v, bool signed_rule) {
+  const int width = sized_width(v, signed_rule);
+  put1(static_cast<uint32_t>(width));
+  put_number(v, width);
+}
+
+void PartBuffer::patch1(size_t offset, uint8_t v) { data_.at(offset) = v; }
+
+const std::vector<uint8_t>& PartBuffer::frame(bool continued) {
+  framed_.assign(data_.begin(), data_.end());
+  framed_.push_back(0);
+  frame_part(kind_, continued, framed_.data(), data_.size());
+  clear();
+  return framed_;
+}
+
+}  // namespace omf

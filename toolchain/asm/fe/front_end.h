@@ -31,6 +31,7 @@ struct FrontEnd {
   bool branch_sizing = true;     // off under XOforward
   bool optimising_pass = false;  // the optimising pass of OSY runs
   bool end_seen = false;         // .END was handled
+  bool compiler_source = false;  // ._LANGUAGE was given: the compiler's debug records
 };
 
 }  // namespace qasm::fe
