@@ -17,6 +17,8 @@ namespace omf {
 // buf[length]; gives length + 1, the bytes to write.
 size_t frame_part(uint8_t kind, bool continued, uint8_t* buf, size_t length);
 
+// The appends do not test the limit: a writer asks `fits` before each
+// entry and frames a continued part when the entry does not fit.
 class PartBuffer {
  public:
   // `limit`: the most bytes a part may hold before its check byte.
@@ -32,7 +34,8 @@ class PartBuffer {
   void put_bytes(const uint8_t* bytes, size_t count);
   void put_counted(std::string_view text);  // length byte (at most 255 bytes kept), text
   void put_sized(uint32_t v, bool signed_rule);
-  // Overwrites a byte already appended (offset from the part's start).
+  // Overwrites a byte already appended (offset from the part's start, so
+  // the first body byte is at kPartHeader).
   void patch1(size_t offset, uint8_t v);
 
   // Whether n more bytes fit below the limit.

@@ -1,3 +1,250 @@
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
 #include "common/omf/omf.h"
-TEST(Omf, CheckByteOfEndRecord) { const uint8_t b[] = {0xFF, 0x00, 0x04}; EXPECT_EQ(omf::check_byte(b, 3), 0xFC); }
+#include "common/omf/part_writer.h"
+#include "common/omf/record_reader.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes framed(uint8_t kind, const Bytes& body, bool continued = false) {
+  omf::PartBuffer b;
+  b.start(kind);
+  b.put_bytes(body.data(), body.size());
+  return b.frame(continued);
+}
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+  Bytes out;
+  for (const Bytes& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+TEST(OmfFrame, FormatAndEndRecordsOnDisk) {
+  EXPECT_EQ(framed(omf::kFormat, Bytes(omf::kFormatBody, omf::kFormatBody + 6)),
+            (Bytes{0x80, 0x00, 0x0A, 0x03, 0x02, 0x03, 0x03, 0x00, 0xFF, 0x6B}));
+  EXPECT_EQ(framed(omf::kEnd, {}), (Bytes{0xFF, 0x00, 0x04, 0xFC}));
+  // A continued part keeps bit 7 clear and its check byte follows.
+  EXPECT_EQ(framed(omf::kPublics, {0x01}, true), (Bytes{0x16, 0x00, 0x05, 0x01, 0xE3}));
+
+  uint8_t buf[4] = {0x55, 0x55, 0x55, 0x55};
+  EXPECT_EQ(omf::frame_part(omf::kEnd, false, buf, 3), 4u);
+  EXPECT_EQ(Bytes(buf, buf + 4), (Bytes{0xFF, 0x00, 0x04, 0xFC}));
+}
+
+TEST(OmfFrame, EveryPartSumsToFF) {
+  omf::PartBuffer b;
+  b.start(omf::kSection);
+  b.put1(1);
+  b.put2(0x1234);
+  b.put4(0xDEADBEEF);
+  b.put_number(0xABCDEF, 4);
+  b.put_counted("CODE");
+  const Bytes part = b.frame(false);
+  EXPECT_EQ(part.size(), 3u + 1 + 2 + 4 + 4 + 5 + 1);
+  EXPECT_EQ((Bytes{part.begin() + 3, part.end() - 1}),
+            (Bytes{0x01, 0x12, 0x34, 0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0xAB, 0xCD, 0xEF, 0x04, 'C', 'O', 'D', 'E'}));
+  uint8_t sum = 0;
+  for (uint8_t v : part) sum = static_cast<uint8_t>(sum + v);
+  EXPECT_EQ(sum, 0xFF);
+  EXPECT_EQ((part[1] << 8) | part[2], static_cast<int>(part.size()));
+  // The buffer starts afresh with the same kind.
+  EXPECT_TRUE(b.empty());
+  EXPECT_EQ(b.kind(), omf::kSection);
+}
+
+TEST(OmfFrame, CountedStringKeeps255Bytes) {
+  omf::PartBuffer b;
+  b.start(omf::kExternals);
+  b.put_counted(std::string(300, 'x'));
+  ASSERT_EQ(b.body_size(), 256u);
+  EXPECT_EQ(b.body()[0], 255);
+}
+
+TEST(OmfFrame, FitsCountsTheHeaderAgainstTheLimit) {
+  omf::PartBuffer b(10);
+  b.start(omf::kText);
+  EXPECT_TRUE(b.fits(7));
+  EXPECT_FALSE(b.fits(8));
+  b.put_bytes(Bytes(7, 0).data(), 7);
+  EXPECT_TRUE(b.fits(0));
+  EXPECT_FALSE(b.fits(1));
+  omf::PartBuffer full;
+  full.start(omf::kFixup);
+  EXPECT_TRUE(full.fits(omf::kMaxPartBeforeCheck - omf::kPartHeader));
+  EXPECT_FALSE(full.fits(omf::kMaxPartBeforeCheck - omf::kPartHeader + 1));
+}
+
+struct SizedCase {
+  uint32_t value;
+  bool signed_rule;
+  Bytes bytes;
+};
+
+TEST(OmfSized, WidthRulesAndReadBack) {
+  const SizedCase cases[] = {
+      {7, false, {0x01, 0x07}},
+      {static_cast<uint32_t>(-1), true, {0x01, 0xFF}},
+      {static_cast<uint32_t>(-1), false, {0x04, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {127, true, {0x01, 0x7F}},
+      {128, true, {0x02, 0x00, 0x80}},
+      {static_cast<uint32_t>(-128), true, {0x01, 0x80}},
+      {static_cast<uint32_t>(-129), true, {0x02, 0xFF, 0x7F}},
+      {32767, true, {0x02, 0x7F, 0xFF}},
+      {32768, true, {0x04, 0x00, 0x00, 0x80, 0x00}},
+      {static_cast<uint32_t>(-32769), true, {0x04, 0xFF, 0xFF, 0x7F, 0xFF}},
+      {0xFF, false, {0x01, 0xFF}},
+      {0x100, false, {0x02, 0x01, 0x00}},
+      {0xFFFF, false, {0x02, 0xFF, 0xFF}},
+      {0x10000, false, {0x04, 0x00, 0x01, 0x00, 0x00}},
+  };
+  for (const SizedCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.value << (c.signed_rule ? " signed" : " unsigned"));
+    omf::PartBuffer b;
+    b.start(omf::kPublics);
+    b.put_sized(c.value, c.signed_rule);
+    EXPECT_EQ(Bytes(b.body(), b.body() + b.body_size()), c.bytes);
+    omf::BodyCursor cur(c.bytes);
+    EXPECT_EQ(cur.sized(c.signed_rule), c.value);
+    EXPECT_TRUE(cur.done());
+    EXPECT_FALSE(cur.failed);
+  }
+  // Read with the unsigned rule, a one-byte 0xFF stays 255.
+  const Bytes ff = {0x01, 0xFF};
+  omf::BodyCursor u(ff);
+  EXPECT_EQ(u.sized(false), 0xFFu);
+}
+
+TEST(OmfCursor, ReadingPastTheEndFails) {
+  const Bytes body = {0x12, 0x34, 0x03, 'a', 'b'};
+  omf::BodyCursor c(body);
+  EXPECT_EQ(c.get2(), 0x1234u);
+  EXPECT_EQ(c.counted(), "");   // length 3, only 2 bytes left
+  EXPECT_TRUE(c.failed);
+  EXPECT_EQ(c.get1(), 0u);
+
+  const Bytes bad_width = {0x03, 0x00, 0x00, 0x01};
+  omf::BodyCursor w(bad_width);
+  w.sized(false);
+  EXPECT_TRUE(w.failed);
+}
+
+TEST(OmfReader, JoinsTheParts) {
+  // Entries written with a tiny part limit so that the record splits.
+  omf::PartBuffer b(3 + 4);
+  b.start(omf::kExternals);
+  Bytes file;
+  const char* names[] = {"AB", "CD", "EF"};
+  for (int i = 0; i < 3; ++i) {
+    if (!b.fits(4)) {
+      const Bytes& p = b.frame(true);
+      file.insert(file.end(), p.begin(), p.end());
+    }
+    b.put1(0xFF);
+    b.put_counted(names[i]);
+  }
+  const Bytes& last = b.frame(false);
+  file.insert(file.end(), last.begin(), last.end());
+  const Bytes end = framed(omf::kEnd, {});
+  file.insert(file.end(), end.begin(), end.end());
+  ASSERT_EQ(file.size(), 3u * 8 + 4);
+  EXPECT_EQ(file[0], 0x14);
+  EXPECT_EQ(file[8], 0x14);
+  EXPECT_EQ(file[16], 0x94);
+
+  omf::RecordReader r(file);
+  omf::Record rec;
+  ASSERT_TRUE(r.next(rec)) << r.error();
+  EXPECT_EQ(rec.kind, omf::kExternals);
+  EXPECT_EQ(rec.parts, 3);
+  EXPECT_EQ(rec.offset, 0u);
+  EXPECT_EQ(rec.body, (Bytes{0xFF, 2, 'A', 'B', 0xFF, 2, 'C', 'D', 0xFF, 2, 'E', 'F'}));
+  ASSERT_TRUE(r.next(rec));
+  EXPECT_EQ(rec.kind, omf::kEnd);
+  EXPECT_EQ(rec.offset, 24u);
+  EXPECT_EQ(rec.parts, 1);
+  EXPECT_TRUE(rec.body.empty());
+  EXPECT_FALSE(r.next(rec));
+  EXPECT_TRUE(r.at_end());
+  EXPECT_EQ(r.error(), "");
+}
+
+TEST(OmfReader, OwnOutputPartsUpTo2048) {
+  const Bytes part = framed(omf::kText, Bytes(2044, 0x5A));
+  ASSERT_EQ(part.size(), 2048u);
+  omf::Record rec;
+  omf::RecordReader own(part, omf::kMaxOwnPart);
+  EXPECT_TRUE(own.next(rec)) << own.error();
+  omf::RecordReader obj(part);
+  EXPECT_FALSE(obj.next(rec));
+  EXPECT_EQ(obj.error(), "at offset 0x000000: part length 2048 above 2000");
+}
+
+struct ReaderErrorCase {
+  const char* what;
+  Bytes file;
+  const char* error;
+};
+
+TEST(OmfReader, BadFramesAreReportedWithTheirOffset) {
+  const Bytes fmt = framed(omf::kFormat, Bytes(omf::kFormatBody, omf::kFormatBody + 6));
+  Bytes bad_check = framed(omf::kEnd, {});
+  bad_check[3] ^= 1;
+  Bytes too_long = framed(omf::kText, Bytes(1997, 0));   // 2001 bytes
+  const ReaderErrorCase cases[] = {
+      {"check byte off by one", cat({fmt, bad_check}), "at offset 0x00000A: bad check byte 0xFD, expected 0xFC"},
+      {"length field 3", cat({fmt, {0xFF, 0x00, 0x03, 0xFD}}), "at offset 0x00000A: part length 3 below 4"},
+      {"length above the maximum", too_long, "at offset 0x000000: part length 2001 above 2000"},
+      {"end of file inside the header", cat({fmt, {0xFF, 0x00}}),
+       "at offset 0x00000A: truncated part: 2 of 3 header bytes"},
+      {"end of file inside the body", cat({fmt, {0x80, 0x00, 0x0A, 0x03}}),
+       "at offset 0x00000A: truncated part: length 10, 4 bytes left"},
+      {"kind change inside a record", cat({fmt, framed(omf::kPublics, {1}, true), framed(omf::kExternals, {1})}),
+       "at offset 0x00000F: kind 0x14 inside a record of kind 0x16"},
+      {"end of file after a continued part", cat({fmt, framed(omf::kPublics, {1}, true)}),
+       "at offset 0x00000F: record of kind 0x16 ends without its last part"},
+  };
+  for (const ReaderErrorCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    omf::RecordReader r(c.file);
+    omf::Record rec;
+    int records = 0;
+    while (r.next(rec)) ++records;
+    EXPECT_EQ(r.error(), c.error);
+    EXPECT_EQ(records, c.file == too_long ? 0 : 1);
+    EXPECT_FALSE(r.next(rec));   // reading stops at the error
+  }
+}
+
+TEST(OmfReader, PartsCanBeReadAndSkippedSingly) {
+  const Bytes file = cat({framed(omf::kText, {1, 2}, true), framed(omf::kText, {3}), framed(omf::kEnd, {})});
+  omf::RecordReader r(file);
+  omf::Part p;
+  ASSERT_TRUE(r.next_part(p));
+  EXPECT_FALSE(p.last());
+  EXPECT_EQ(p.kind(), omf::kText);
+  EXPECT_EQ(p.length, 6u);
+  const size_t second = r.position();
+  ASSERT_TRUE(r.next_part(p));
+  EXPECT_TRUE(p.last());
+  EXPECT_EQ(p.offset, second);
+  EXPECT_EQ(Bytes(p.body.begin(), p.body.end()), Bytes{3});
+  r.seek(0);
+  omf::Record rec;
+  ASSERT_TRUE(r.next(rec));
+  EXPECT_EQ(rec.body, (Bytes{1, 2, 3}));
+}
+
+TEST(OmfKinds, NamesOfTheWrittenKinds) {
+  EXPECT_STREQ(omf::kind_name(0x80), "format record");
+  EXPECT_STREQ(omf::kind_name(omf::kBasicType), "basic type record");
+  EXPECT_STREQ(omf::kind_name(omf::kParameter), "parameter record");
+  EXPECT_STREQ(omf::kind_name(0xFF), "end record");
+  EXPECT_EQ(omf::kind_name(0x06), nullptr);
+}
+
+}  // namespace
