@@ -18,7 +18,10 @@ enum FloatResult : int {
 
 // Converts the mantissa text (optional sign, digits, at most one point)
 // and the exponent text (optional sign and digits, may be empty) into
-// `size` bytes (4, 8, else 12), least significant byte first.
+// `size` bytes (4, 8, else 12), least significant byte first. Rounding is
+// to nearest, ties to even, of the value the first 21 significant digits
+// give. A mantissa without any digit, or an exponent that is a sign alone,
+// is malformed; a malformed text leaves the bytes 0.
 int convert_float(std::string_view mantissa, std::string_view exponent, int size, uint8_t* out);
 
 // The value conversion of the floating data directives.
@@ -37,8 +40,12 @@ struct FloatMode {
 };
 
 // `text` is the constant as written (a prefix such as F' is skipped), the
-// size code 256, 512 or 1024 selects 4, 8 or 12 bytes; `out` receives 12
-// bytes (the unused ones 0).
+// size code 256, 512 or 1024 selects 4, 8 or 12 bytes (any other 12);
+// `out` receives 12 bytes (the unused ones 0). Under FIXED a negative
+// constant is converted as its magnitude and then negated in 32 bits; a
+// magnitude above 0xFFFFFFFF (positive) or 2^31 (negative) is
+// kConstFixedRange with the bytes 0. The exponent text is checked but not
+// applied.
 int convert_constant(std::string_view text, uint32_t size_code, const FloatMode& mode, uint8_t* out);
 
 }  // namespace qasm
