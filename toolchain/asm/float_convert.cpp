@@ -447,6 +447,10 @@ int convert_fixed(std::string_view mantissa, std::string_view exponent, int frac
 int convert_constant(std::string_view text, uint32_t size_code, const FloatMode& mode, uint8_t* out) {
   std::memset(out, 0, 12);
   if (text.size() >= 2 && (text[1] == '\'' || text[1] == 'R' || text[1] == 'r')) text.remove_prefix(2);
+  // The scanner passes over a type suffix but keeps it in the text; it
+  // says nothing about the value.
+  if (!text.empty() && (text.back() == 'F' || text.back() == 'f' || text.back() == 'L' || text.back() == 'l'))
+    text.remove_suffix(1);
   const size_t letter = text.find_first_of("DdEeSsXx");
   const std::string_view mantissa = text.substr(0, letter);
   const std::string_view exponent = letter == std::string_view::npos ? std::string_view{} : text.substr(letter + 1);

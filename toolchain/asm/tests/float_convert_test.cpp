@@ -275,6 +275,9 @@ TEST(FloatConvert, ConstantValues) {
       {"-1e-2", 256, false, 0, kConstConverted, "0A D7 23 BC 00 00 00 00 00 00 00 00"},
       {"1.0E39", 256, false, 0, kConstOverflow, "00 00 80 7F 00 00 00 00 00 00 00 00"},
       {"1E-40", 256, false, 0, kConstUnderflow, "C2 16 01 00 00 00 00 00 00 00 00 00"},
+      // A type suffix the scanner passed over.
+      {"1.5F", 256, false, 0, kConstConverted, "00 00 C0 3F 00 00 00 00 00 00 00 00"},
+      {"1.5E2l", 512, false, 0, kConstConverted, "00 00 00 00 00 C0 62 40 00 00 00 00"},
       {"1.2.3", 256, false, 0, kConstMalformed, nullptr},
       {"F'", 256, false, 0, kConstMalformed, nullptr},
       {"1E+", 512, false, 0, kConstMalformed, nullptr},
