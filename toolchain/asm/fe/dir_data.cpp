@@ -1,17 +1,319 @@
-// The data and storage directives.
+// The data and storage directives: each leaves one directive record with
+// its size code, unit size and operands; the back end evaluates the values
+// and makes the bytes. Floating constants are converted here already, so
+// the record carries their bytes.
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
-#include "toolchain/asm/fe/fe_pass.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/float_convert.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
+namespace {
 
-void dir_data(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_datab(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_fdata(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_fdatab(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_sdata(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_sdatab(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_bit(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
-void dir_res(AsmRun& run, uint32_t c, uint32_t s) { dir_pending(run, c, s); }
+constexpr int kMsgStringTooLong = 520;
+constexpr int kMsgBadOperand = 534;
+constexpr int kMsgOutOfRange = 541;
+constexpr int kMsgExponentLetter = 559;
+constexpr int kMsgUnderflow = 561;
+constexpr int kMsgOverflow = 562;
+constexpr int kMsgMissingOperand = 567;
+constexpr int kMsgFewHexDigits = 651;
+constexpr int kMsgManyHexDigits = 652;
+constexpr int kMsgFixedWide = 803;
+
+constexpr size_t kStringLimit = 4095;
+
+uint32_t unit_size(uint32_t size) {
+  switch (size) {
+    case kSizeByte: return 1;
+    case kSizeHalf: return 2;
+    case kSizeExtended: return 3;
+    case kSizeLong: return 4;
+    case kSizeWord: return 2;
+    case kSizeSingle: return 4;
+    case kSizeDouble: return 8;
+    case kSizeExtFloat: return 12;
+    default: return 0;   // bits
+  }
+}
+
+Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
+bool at_comma(AsmRun& run) { return scanner(run).token.kind == ','; }
+
+Expression* zero(AsmRun& run) {
+  Expression* e = nullptr;
+  FEXset_absval2(run, &e, 0);
+  return e;
+}
+
+// Bit data right after a label record: the label addresses the first bit,
+// whether it stands on this line or alone on the line before.
+void bit_label_before(AsmRun& run, uint32_t size) {
+  if (size != kSizeBit) return;
+  const StatementRecord* here = run.fe.statements.current;
+  StatementRecord* before = here ? here->previous : nullptr;
+  if (before && before->kind == kStmtLabel && before->label) before->label->flags |= kSymFlagBit;
+}
+
+// A value expression; one that fails was reported in its operand and
+// counts as 0, so the operands after it keep their places.
+Expression* value_operand(AsmRun& run, int operand, uint32_t flags) {
+  Expression* e = nullptr;
+  const int rc = expression_operand(run, operand, flags, &e);
+  if (e == nullptr || !expr_parsed(rc)) return zero(run);
+  return e;
+}
+
+// A repeat or reservation count; nullptr after an error, which dropped the
+// statement: without a count there is no size to allocate.
+Expression* count_operand(AsmRun& run, uint32_t flags) {
+  Expression* e = nullptr;
+  const int rc = expression_operand(run, 1, kExprSkipToEndOnError | flags, &e);
+  if (e == nullptr || !expr_parsed(rc)) {
+    drop_statement(run, false);
+    return nullptr;
+  }
+  return e;
+}
+
+// After the count of .DATAB, .FDATAB and .SDATAB; false after error 567,
+// which dropped the statement.
+bool second_operand(AsmRun& run) {
+  if (at_comma(run)) return true;
+  report_here(run, kMsgMissingOperand, kKindError);
+  drop_directive(run);
+  return false;
+}
+
+// What follows an operand that was read whole: extra text up to the next
+// comma, or for the last operand up to the end.
+void after_operand(AsmRun& run, bool last) {
+  next_token(run);
+  if (last) skip_statement_with_warning(run);
+  else skip_to_comma_with_warning(run);
+}
+
+void collect_values(AsmRun& run, std::vector<Expression*>& values, const char* routine) {
+  for (int operand = 1;; ++operand) {
+    Expression* e = value_operand(run, operand, 0);
+    guarded(run, routine, [&] { values.push_back(e); });
+    if (!at_comma(run)) return;
+  }
+}
+
+// One string operand, escapes applied; an empty string for anything else.
+std::string string_operand(AsmRun& run, int operand, bool last) {
+  const Token& t = next_token(run);
+  if (t.kind != kTokString) {
+    report_in_operand(run, kMsgBadOperand, kKindError, operand);
+    if (last) skip_statement(run);
+    else skip_to_comma(run);
+    return std::string();
+  }
+  std::string content;
+  std::string bytes;
+  string_content(t, content, kScanBuffer);
+  escape_copy(run, content, bytes);
+  if (bytes.size() > kStringLimit) {
+    report_in_operand(run, kMsgStringTooLong, kKindError, operand);
+    bytes.resize(kStringLimit);
+  }
+  after_operand(run, last);
+  return bytes;
+}
+
+// --- Floating constants ---
+
+FloatMode float_mode(const AsmRun& run) {
+  FloatMode m;
+  m.fixed = run.is_set(kOpt_FIXED) && !run.is_set(kOpt_FLOAT);
+  m.fraction_bits = run.value(kOpt_FIXED);
+  return m;
+}
+
+bool hex_form(const std::string& text) {
+  if (text.empty()) return false;
+  return text[0] == 'H' || text[0] == 'h' || (text.size() > 1 && (text[1] == 'x' || text[1] == 'X'));
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// H'... or 0x...: the digits are the bytes themselves, most significant
+// first as written, stored least significant first. Digits that are
+// missing count as 0 at the low end.
+void hex_bytes(AsmRun& run, const std::string& text, FloatConstant& c, int operand) {
+  const size_t want = size_t{c.byte_count} * 2;
+  size_t i = 0;
+  for (size_t at = 2; i < want; ++i, ++at) {
+    const int d = at < text.size() ? hex_digit(text[at]) : -1;
+    if (d < 0) break;
+    const size_t byte = c.byte_count - 1 - i / 2;
+    c.bytes[byte] = static_cast<uint8_t>(c.bytes[byte] | (i % 2 == 0 ? d << 4 : d));
+  }
+  if (i < want) report_in_operand(run, kMsgFewHexDigits, kKindError, operand);
+  else if (2 + i < text.size() && hex_digit(text[2 + i]) >= 0) report_in_operand(run, kMsgManyHexDigits, kKindError, operand);
+}
+
+// The exponent letter must name the size it is converted to; E or none
+// fits every size.
+bool letter_fits(uint32_t letter, uint32_t bytes) {
+  switch (letter) {
+    case 0: return true;
+    case 1: return bytes == 4;
+    case 2: return bytes == 8;
+    case 4: return bytes == 12;
+    default: return false;
+  }
+}
+
+void convert(AsmRun& run, const Token& t, uint32_t size, FloatConstant& c, int operand) {
+  if (!letter_fits(t.value, c.byte_count)) report_in_operand(run, kMsgExponentLetter, kKindError, operand);
+  switch (convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
+    case kConstConverted: break;
+    case kConstUnderflow: report_in_operand(run, kMsgUnderflow, kKindError, operand); break;
+    case kConstOverflow: report_in_operand(run, kMsgOverflow, kKindError, operand); break;
+    case kConstFixedWide:
+      c.bytes.fill(0);
+      report_in_operand(run, kMsgFixedWide, kKindError, operand);
+      break;
+    case kConstFixedRange:
+      c.bytes.fill(0);
+      report_in_operand(run, kMsgOutOfRange, kKindError, operand);
+      break;
+    default: report_fatal(run, 902, "FDI(F')");
+  }
+}
+
+// One floating operand, read in the scanner's floating mode.
+FloatConstant float_operand(AsmRun& run, int operand, uint32_t size, bool last) {
+  FloatConstant c;
+  c.size_code = static_cast<uint8_t>(size >> 8);
+  c.byte_count = static_cast<uint8_t>(unit_size(size));
+  const Token& t = next_token(run);
+  if (t.kind == kTokInteger && hex_form(t.text)) {
+    hex_bytes(run, t.text, c, operand);
+  } else if (t.kind == kTokFloat) {
+    convert(run, t, size, c, operand);
+  } else if (t.kind != kTokBad) {
+    // A bad token was reported by the scanner and stands for 0.
+    report_in_operand(run, kMsgBadOperand, kKindError, operand);
+    if (last) skip_statement(run);
+    else skip_to_comma(run);
+    return c;
+  }
+  after_operand(run, last);
+  return c;
+}
+
+class FloatingMode {
+ public:
+  explicit FloatingMode(AsmRun& run) : s_(scanner(run)) { s_.floating = true; }
+  ~FloatingMode() { s_.floating = false; }
+  FloatingMode(const FloatingMode&) = delete;
+  FloatingMode& operator=(const FloatingMode&) = delete;
+
+ private:
+  Scanner& s_;
+};
+
+void record_in_template(AsmRun& run, const DirectiveRecord& d) {
+  if (StructTemplate* tpl = template_of_current_section(run)) template_record_copy(run, *tpl, d);
+}
+
+}  // namespace
+
+void dir_data(AsmRun& run, uint32_t, uint32_t size) {
+  bit_label_before(run, size);
+  DirectiveRecord& d = MMalloc_dir(run, kDirKData, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  collect_values(run, d.values, "FDI_DATA");
+  record_in_template(run, d);
+}
+
+void dir_bit(AsmRun& run, uint32_t, uint32_t) {
+  DirectiveRecord& d = MMalloc_dir(run, kDirKBit, kLocMoves);
+  d.number[0] = kSizeBit;
+  collect_values(run, d.values, "FDIdbit");
+  record_in_template(run, d);
+}
+
+void dir_datab(AsmRun& run, uint32_t, uint32_t size) {
+  Expression* count = count_operand(run, 0);
+  if (!count || !second_operand(run)) return;
+  Expression* value = value_operand(run, 2, kExprEndAfter);
+  bit_label_before(run, size);
+  DirectiveRecord& d = MMalloc_dir(run, kDirKDatab, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  d.expr[2] = count;
+  d.expr[3] = value;
+}
+
+void dir_fdata(AsmRun& run, uint32_t, uint32_t size) {
+  DirectiveRecord& d = MMalloc_dir(run, kDirKFdata, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  FloatingMode floating(run);
+  for (int operand = 1;; ++operand) {
+    FloatConstant c = float_operand(run, operand, size, false);
+    guarded(run, "FDI_FDATA", [&] { d.floats.push_back(c); });
+    if (!at_comma(run)) return;
+  }
+}
+
+void dir_fdatab(AsmRun& run, uint32_t, uint32_t size) {
+  Expression* count = count_operand(run, 0);
+  if (!count || !second_operand(run)) return;
+  FloatConstant c;
+  {
+    FloatingMode floating(run);
+    c = float_operand(run, 2, size, true);
+  }
+  DirectiveRecord& d = MMalloc_dir(run, kDirKFdatab, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  d.expr[2] = count;
+  guarded(run, "MMset_fdatab", [&] { d.floats.push_back(c); });
+}
+
+void dir_sdata(AsmRun& run, uint32_t, uint32_t) {
+  DirectiveRecord& d = MMalloc_dir(run, kDirKSdata, kLocMoves);
+  for (int operand = 1;; ++operand) {
+    std::string text = string_operand(run, operand, false);
+    guarded(run, "FDI_SDATA", [&] { d.strings.push_back(std::move(text)); });
+    if (!at_comma(run)) return;
+  }
+}
+
+void dir_sdatab(AsmRun& run, uint32_t, uint32_t) {
+  Expression* count = count_operand(run, 0);
+  if (!count || !second_operand(run)) return;
+  std::string text = string_operand(run, 2, true);
+  DirectiveRecord& d = MMalloc_dir(run, kDirKSdatab, kLocMoves);
+  d.expr[0] = count;
+  guarded(run, "MMset_sdatab", [&] { d.strings.push_back(std::move(text)); });
+}
+
+void dir_res(AsmRun& run, uint32_t code, uint32_t size) {
+  Expression* count = count_operand(run, kExprEndAfter);
+  if (!count) return;
+  const bool bytes = code == kDcFres;
+  if (!bytes) bit_label_before(run, size);
+  DirectiveRecord& d = MMalloc_dir(run, bytes ? kDirKFres : kDirKRes, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  d.expr[2] = count;
+  if (!bytes) record_in_template(run, d);
+}
 
 }  // namespace qasm::fe

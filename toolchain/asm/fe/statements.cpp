@@ -235,6 +235,13 @@ DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class
   dir.kind = kind;
   dir.location_class = location_class;
   record.directive = &dir;
+  // Every instance of a structure lays out again what its body allocates.
+  // The data and reservation handlers give the template copies of their
+  // own, whose values an instance can replace.
+  if (run.phase == Phase::FE && location_class == kLocMoves && kind != kDirKData && kind != kDirKRes &&
+      kind != kDirKBit) {
+    if (StructTemplate* tpl = template_of_current_section(run)) template_append(run, *tpl, dir);
+  }
   return dir;
 }
 

@@ -13,6 +13,7 @@ namespace qasm::fe {
 
 struct DirectiveRecord;
 struct Expression;
+struct SectionRecord;
 
 // A field of a template: the value slot of the template's copy of a .DATA
 // or .BIT record (the expression an instance replaces), none for a .RES
@@ -33,6 +34,7 @@ struct StructEntry {
 struct StructTemplate {
   StructTemplate* next = nullptr;
   uint32_t number = 0;                 // from 0 in order of .STRUCT
+  SectionRecord* section = nullptr;    // the body; its name symbol names the structure
   StructEntry* entries = nullptr;
   StructEntry* entries_tail = nullptr;
   StructField* fields = nullptr;
@@ -44,12 +46,19 @@ struct StructState {
   std::deque<StructEntry> entries;
   std::deque<StructField> fields;
   // The section current before the open .STRUCT (nullptr for none).
-  struct SectionRecord* outer_section = nullptr;
+  SectionRecord* outer_section = nullptr;
 };
 
 // The template of a structure-body section, or nullptr.
 StructTemplate* template_of_current_section(AsmRun& run);
 // Appends a directive record to a template (MMalloc_dir's rule).
 void template_append(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record);
+// A .DATA, .BIT or .RES record of a structure body: the template keeps a
+// copy of it, with copies of its expressions, and each value of the copy
+// becomes a field (a .RES one field without value).
+void template_record_copy(AsmRun& run, StructTemplate& tpl, const DirectiveRecord& record);
+// A copy of an expression of its own, so that the back end's evaluation of
+// one record never shows in another.
+Expression* copy_expression(AsmRun& run, const Expression& expr);
 
 }  // namespace qasm::fe

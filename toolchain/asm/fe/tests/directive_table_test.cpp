@@ -145,7 +145,8 @@ TEST_F(StructureBody, TakesOnlyTheStorageDirectives) {
   EXPECT_EQ(statement(), kDcBit);
   EXPECT_EQ(statement(), 0u);   // a debug directive
   EXPECT_EQ(statement(), kDcEnds);
-  EXPECT_EQ(printed(), "");
+  // Only the nameless .ENDS has something to say.
+  EXPECT_EQ(printed(), "*** t.asm(6) W1556A: Name required\n");
 }
 
 TEST_F(StructureBody, RefusesOtherStatements) {
