@@ -106,11 +106,26 @@ bool ends_in_continuation(const std::string& line, size_t begin, int kanji) {
 // The token's file, line and statement position: where the scan stands now.
 // C line numbers will choose the C file's name here once the compiler's
 // line information reaches the scanner; until then the file table names it.
+// A joint at `i` counts its source line once.
+void count_joint(AsmRun& run, Scanner& s, size_t i) {
+  s.counted_joints.push_back(i);
+  count_source_line(run);
+}
+
 void set_origin(AsmRun& run, Scanner& s) {
   const FileTable& ft = run.files;
   s.token.file_name = ft.current >= 0 ? &record_name(ft.records[ft.current]) : nullptr;
-  s.token.line = current_line(run);
-  s.token.position = total_lines(run);
+  // The counts have moved past every joint scanned so far, and past the
+  // line's end once that was scanned; a token scanned again after a
+  // rewind takes back the lines that lie after it.
+  uint16_t line = s.end_counted ? s.end_line : current_line(run);
+  uint32_t position = s.end_counted ? s.end_position : total_lines(run);
+  for (auto j = s.counted_joints.rbegin(); j != s.counted_joints.rend() && *j >= s.pos; ++j) {
+    --line;
+    --position;
+  }
+  s.token.line = line;
+  s.token.position = position;
 }
 
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
@@ -152,7 +167,7 @@ void line_comment(AsmRun& run, Scanner& s) {
   for (size_t i = s.pos; i < s.line.size(); ++i) {
     if (s.line[i] == kJoint) {
       s.line[i] = ' ';
-      count_source_line(run);
+      count_joint(run, s, i);
     }
   }
   end_of_line(run, s);
@@ -172,7 +187,7 @@ void block_comment(AsmRun& run, Scanner& s, int kanji) {
       return;
     }
     if (l[i] == kJoint) {
-      count_source_line(run);
+      count_joint(run, s, i);
     } else if (double_byte_at(l, i, kanji)) {
       l[i++] = ' ';
     }
@@ -189,7 +204,7 @@ void blanks(AsmRun& run, Scanner& s) {
     if (c == kJoint) {
       // A passed joint is a blank: the run goes on over it.
       l[i] = ' ';
-      count_source_line(run);
+      count_joint(run, s, i);
     } else if (c != ' ' && c != '\t') {
       break;
     }
@@ -351,7 +366,7 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   auto drop_joints = [&](size_t i) {
     while (i < l.size() && l[i] == kJoint) {
       l.erase(i, 1);
-      count_source_line(run);
+      count_joint(run, s, i);
     }
   };
   size_t i = s.pos + 1;
@@ -450,8 +465,8 @@ void scan(AsmRun& run, Scanner& s) {
     const unsigned char c = at(l, s.pos);
     const unsigned char next = at(l, s.pos + 1);
     if (c == kJoint) {
+      count_joint(run, s, s.pos);
       l[s.pos++] = ' ';
-      count_source_line(run);
       set_origin(run, s);   // the token that follows stands on the later line
       continue;
     }
@@ -556,6 +571,7 @@ int read_line(AsmRun& run) {
   s.pos = s.start = s.high_water = 0;
   s.overlong = false;
   s.end_counted = false;
+  s.counted_joints.clear();
   s.comment_from = 0;
   s.exhausted = false;
   const int kanji = kanji_code(run);

@@ -43,6 +43,10 @@ struct Scanner {
   bool end_counted = false;
   uint16_t end_line = 0;              // where that end stands
   uint32_t end_position = 0;
+  // Joints of this logical line already counted, in order: a token scanned
+  // again after a rewind stands that many lines before the count for each
+  // one that lies after it.
+  std::vector<size_t> counted_joints;
   // Where the open block comment starts in this line (0 when it goes on
   // from an earlier line): a rewind before it scans ordinary text.
   size_t comment_from = 0;

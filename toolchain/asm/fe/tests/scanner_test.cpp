@@ -402,6 +402,35 @@ TEST_F(Scan, ContinuedStatementCountsEachLineAndTokensKeepTheirLines) {
   EXPECT_EQ(read_line(run), -1);
 }
 
+TEST_F(Scan, TokensScannedAgainAfterARewindKeepTheirLines) {
+  open("A \\\n B,\\\n\tC\nD\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  mark(run, 0);
+  const uint32_t position = total_lines(run);
+  std::vector<Token> first = statement();   // up to the end: every line counted
+  ASSERT_EQ(first.size(), 4u);
+  // Rewound to the start, and to a point between the joints.
+  for (int from : {0, 1}) {
+    rewind(run, 0);
+    if (from == 1) {
+      next_token(run);
+      mark(run, 1);
+      rewind(run, 1);
+    }
+    std::vector<Token> again = statement();
+    ASSERT_EQ(again.size(), first.size() - from);
+    for (size_t i = 0; i < again.size(); ++i) {
+      EXPECT_EQ(again[i].text, first[i + from].text);
+      EXPECT_EQ(again[i].line, first[i + from].line) << again[i].text;
+      EXPECT_EQ(again[i].position, first[i + from].position) << again[i].text;
+    }
+  }
+  EXPECT_EQ(first[3].line, 3);
+  EXPECT_EQ(first[3].position, position + 2);
+  EXPECT_EQ(run.fe.statements.pending_lines, 3u);
+}
+
 TEST_F(Scan, BlanksAroundAJointAreOneBlankToken) {
   // The statement reader takes one blank token before the operation word.
   open(" \\\n NOP\nA\\\nB\n");
