@@ -121,7 +121,7 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
 }
 
 void open_debug_work_files(AsmRun& run) {
-  if (!debug_on(run)) return;
+  if (!run.is_set(kOpt_g)) return;
   const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
   for (auto [slot, suffix] : files) {
     auto name = work_file_name(run.work_dir, suffix);

@@ -39,7 +39,7 @@ void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
 // of the run, after a crash too (unless -@tmp keeps work files).
 void take_work_file(AsmRun& run, int slot, const std::string& name);
 // Slots 6 and 7: fresh work files for debug and line information, opened
-// for binary writing (only while debug output is on).
+// for binary writing (only under option g).
 void open_debug_work_files(AsmRun& run);
 void close_debug_work_files(AsmRun& run);
 

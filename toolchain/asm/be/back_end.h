@@ -75,6 +75,7 @@ struct BackEnd {
   bool dry = false;                 // diagnostics, code and items are not kept
   bool bit_operand = false;         // a bit operand is being evaluated (no 516)
   int operand_index = -1;           // 0-3 for "in operand %d", -1 none
+  std::string error_text;           // insert of the last evaluation error
   fe::StatementRecord* statement = nullptr;   // the record being handled
 
   // The encoding of one instruction.
@@ -190,7 +191,13 @@ void OSYmain(AsmRun& run);    // phase OSY: size decisions, post-decision pass, 
 // The branch-size decisions; nothing until branch sizing lands.
 void decide_branch_sizes(AsmRun& run);
 
+// Whether the statement is encoded dry: its size-pending mark, before the
+// final pass (which always speaks).
+bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);
+
 // The pass-2 step of one directive statement (current in the walk).
+// For .ALIGN it keeps the alignment in use in the first operand word and
+// the padding in the second.
 void pass2_directive(AsmRun& run, fe::StatementRecord& record);
 // The location movement of a directive in a pass that does not run its
 // step (alignment and data alignment first).

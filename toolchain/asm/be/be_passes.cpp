@@ -1,12 +1,145 @@
-// The back end's passes: BE, and OSY's post-decision and final passes.
+// The back end's passes. Phase BE makes the first pass over the statement
+// records; phase OSY runs the branch-size decisions, the pass that
+// re-encodes what depended on them, and the final pass, whose code,
+// relocation items and diagnostics are the ones kept. Every pass replays
+// the same walk, so the final pass finds each label at the location the
+// earlier passes gave it.
+#include <array>
+#include <utility>
+
+#include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/run_state.h"
+#include "toolchain/asm/work_files.h"
 
 namespace qasm::be {
+namespace {
 
-void BEmain(AsmRun&) {}
-void OSYmain(AsmRun&) {}
+using fe::StatementRecord;
+
+fe::SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
+
+void count_instruction(AsmRun& run, const StatementRecord& record) {
+  if (record.kind != fe::kStmtInstruction) return;
+  if (fe::SectionRecord* section = current_section(run)) ++section->instruction_count;
+}
+
+// A label takes the location it stands at; the final pass only checks that
+// the passes before it agreed.
+void label_step(AsmRun& run, StatementRecord& record) {
+  fe::SymbolEntry* symbol = record.label;
+  if (!symbol) return;
+  if (run.be.pass == Pass::Final) {
+    fe::phase_check(run, *symbol);
+    return;
+  }
+  const fe::SectionRecord* section = current_section(run);
+  symbol->value = section ? section->location : 0;
+  if (symbol->flags & fe::kSymFlagBit) symbol->bit_value = section ? section->bit_offset : 0;
+}
+
+// A failed statement keeps its place as one NOP byte so that every address
+// after it stays where the other passes put it. Encoded dry, it keeps at
+// least that byte until its real encoding.
+void encode(AsmRun& run, StatementRecord& record) {
+  fe::MachineRecord& machine = *record.machine;
+  if (BMGmain(run, machine) != 0) {
+    if (!run.be.dry) {
+      machine = fe::MachineRecord{};
+      machine.mnemonic = fe::kMnemonicNop;
+      BMGmain(run, machine);
+    } else if (machine.code_length == 0) {
+      machine.code_length = 1;
+    }
+  }
+}
+
+// A ._CONFIG R or E marker remembers where its block ends.
+void store_configuration_location(AsmRun& run, fe::DebugRecord& debug) {
+  if (debug.kind != fe::kDbgConfig || debug.state == 0) return;
+  const fe::SectionRecord* section = current_section(run);
+  debug.word[2] = section ? section->location : 0;
+}
+
+// .DEBUG switches the debug records in statement order.
+void debug_switch(AsmRun& run, const fe::DirectiveRecord& dir) {
+  if (dir.kind == fe::kDirKDebug) run.dir(kDirDebug).value = static_cast<int32_t>(dir.number[0]);
+}
+
+void handle(AsmRun& run, StatementRecord& record) {
+  BackEnd& be = run.be;
+  const Pass pass = be.pass;
+  const bool final_pass = pass == Pass::Final;
+  be.statement = &record;
+  be.operand_index = -1;
+  // What a statement marked size pending did so far was done dry; the
+  // final pass does it for real, so the marks it derived start afresh.
+  const bool again = pass == Pass::First || record.size_pending;
+  if (final_pass && record.size_pending) {
+    record.operand_marks = 0;
+    record.size_pending = 0;
+  }
+  be.dry = encoded_dry(run, &record);
+  switch (record.kind) {
+    case fe::kStmtLabel: label_step(run, record); break;
+    case fe::kStmtInstruction:
+      if (record.machine && again) encode(run, record);
+      count_instruction(run, record);
+      break;
+    case fe::kStmtDirective:
+      if (!record.directive) break;
+      if (again) pass2_directive(run, record);
+      else move_directive(run, record);
+      if (final_pass) debug_switch(run, *record.directive);
+      break;
+    case fe::kStmtDebug:
+      if (!record.debug) break;
+      if (final_pass) BEXwrite_debug(run, record);
+      else if (pass == Pass::PostDecision || !run.fe.branch_sizing) store_configuration_location(run, *record.debug);
+      break;
+    default: break;
+  }
+  // Nothing is encoded again after the final pass, whatever an evaluation
+  // in it concluded from the flags of an earlier one.
+  if (final_pass) record.size_pending = 0;
+}
+
+void run_pass(AsmRun& run, Pass pass) {
+  BackEnd& be = run.be;
+  be.pass = pass;
+  if (pass == Pass::Final) run.dir(kDirDebug).value = 1;
+  fe::MMreset(run);
+  for (StatementRecord* record = run.fe.walk.current; record; record = fe::next_record(run)) handle(run, *record);
+  be.statement = nullptr;
+  be.dry = false;
+  be.operand_index = -1;
+}
+
+}  // namespace
+
+bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) {
+  return run.be.pass != Pass::Final && record && record->size_pending;
+}
+
+void BEmain(AsmRun& run) {
+  run.be.entry = false;
+  run_pass(run, Pass::First);
+}
+
+void OSYmain(AsmRun& run) {
+  if (run.fe.branch_sizing) {
+    decide_branch_sizes(run);
+    run_pass(run, Pass::PostDecision);
+  }
+  open_debug_work_files(run);
+  run_pass(run, Pass::Final);
+  close_debug_work_files(run);
+}
+
 void decide_branch_sizes(AsmRun&) {}
+
 void BEXwrite_debug(AsmRun&, fe::StatementRecord&) {}
 
 }  // namespace qasm::be

@@ -1,11 +1,37 @@
-// Diagnostics of the back end.
+// Diagnostics of the back end. They go to the statement being handled so
+// that the listing shows them under its line; a statement encoded dry is
+// encoded again later, and only that encoding may speak.
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
+namespace {
+
+std::optional<std::string> insert_for(int operand, const std::optional<std::string>& text) {
+  if (operand >= 0 && operand < fe::kMaxOperands) return in_operand(operand);
+  if (text && text->empty()) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
 std::string in_operand(int operand) { return "in operand " + std::to_string(operand + 1); }
-void be_report(AsmRun&, int, int, int, const std::optional<std::string>&) {}
-void be_warning(AsmRun&, int, int, int, const std::optional<std::string>&) {}
+
+void be_report(AsmRun& run, int number, int severity, int operand, const std::optional<std::string>& text) {
+  if (run.be.dry) return;
+  if (severity == kKindWarning) {
+    fe::report_warning_at_statement(run, number, 1, insert_for(operand, text));
+  } else if (severity == kKindError) {
+    fe::report_at_statement(run, number, kKindError, insert_for(operand, text));
+  }
+}
+
+void be_warning(AsmRun& run, int number, int level, int operand, const std::optional<std::string>& text) {
+  if (run.be.dry) return;
+  fe::report_warning_at_statement(run, number, level, insert_for(operand, text));
+}
 
 }  // namespace qasm::be

@@ -1,12 +1,51 @@
-// Deep copies of expressions and operand element lists.
+// Deep copies of expressions and operand element lists, for the statements
+// the back end makes from others (pseudo-branches, bit-position fields). A
+// copy is evaluated afresh in its own statement: its evaluated copy is not
+// taken over, nor the marks that belonged to the original's evaluation.
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
-fe::Expression* BMGcpy_EX(AsmRun&, const fe::Expression&) { return nullptr; }
-std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun&, const std::vector<fe::Expression*>&) { return {}; }
-fe::OperandElement* BMGcpy_ITEM(AsmRun&, const fe::OperandElement*) { return nullptr; }
-size_t BEXcpy_EXPS(AsmRun&, const std::vector<fe::PostfixItem>&, std::vector<fe::PostfixItem>&) { return 0; }
+size_t BEXcpy_EXPS(AsmRun& run, const std::vector<fe::PostfixItem>& from, std::vector<fe::PostfixItem>& to) {
+  size_t count = 0;
+  while (count < from.size() && !from[count].last) ++count;
+  if (count < from.size()) ++count;
+  guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
+  return count;
+}
+
+fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr) {
+  fe::Expression* copy = guarded(run, "BMGcpy_EX", [&] { return &run.be.expressions.emplace_back(); });
+  copy->relative = expr.relative;
+  copy->relative_count = expr.relative_count;
+  copy->flags = static_cast<uint16_t>(expr.flags & ~(fe::kExprReported | fe::kExprForward));
+  copy->outer = expr.outer;
+  copy->item_count = static_cast<uint8_t>(BEXcpy_EXPS(run, expr.items, copy->items));
+  copy->evaluated_count = 0;
+  return copy;
+}
+
+std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list) {
+  std::vector<fe::Expression*> copies;
+  guarded(run, "BMGcpy_EXLIST", [&] { copies.reserve(list.size()); });
+  for (const fe::Expression* e : list) copies.push_back(e ? BMGcpy_EX(run, *e) : nullptr);
+  return copies;
+}
+
+fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list) {
+  fe::OperandElement* head = nullptr;
+  fe::OperandElement** link = &head;
+  for (const fe::OperandElement* e = list; e; e = e->next) {
+    fe::OperandElement* copy = guarded(run, "BMGcpy_ITEM", [&] { return &run.be.elements.emplace_back(*e); });
+    copy->next = nullptr;
+    copy->expr = e->expr ? BMGcpy_EX(run, *e->expr) : nullptr;
+    copy->inner = BMGcpy_ITEM(run, e->inner);
+    *link = copy;
+    link = &copy->next;
+  }
+  return head;
+}
 
 }  // namespace qasm::be

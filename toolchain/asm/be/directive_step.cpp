@@ -1,10 +1,580 @@
-// The pass-2 step of the directives.
+// The pass-2 step of the directives: the values and their range checks,
+// the sizes that move the location counter, alignment, section placement,
+// the module's start address and the symbols .EQU binds.
+//
+// A directive's size is settled in the first pass and must come out the
+// same in every later pass, or the labels after it would no longer meet
+// their addresses. Sizes carried in the size fields move the location
+// counter when the walk leaves the record; .ALIGN, .SKIP and .ORG keep
+// their effect in the second operand word and are applied here (the walks
+// after OSY apply them themselves).
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
+namespace {
 
-void pass2_directive(AsmRun&, fe::StatementRecord&) {}
-void move_directive(AsmRun&, fe::StatementRecord&) {}
+using namespace fe;
+
+constexpr int kMsgNotDeclarable = 526;
+constexpr int kMsgBadOperand = 534;
+constexpr int kMsgDiffers = 540;
+constexpr int kMsgOutOfRange = 541;
+constexpr int kMsgSectionOverflow = 550;
+constexpr int kMsgOrgTarget = 552;
+constexpr int kMsgBadStart = 557;
+constexpr int kMsgStartNotCode = 558;
+constexpr int kMsgNotPowerOfTwo = 565;
+constexpr int kMsgBelowLocate = 571;
+constexpr int kMsgAlignAboveSection = 572;
+constexpr int kMsgAlign2 = 574;
+constexpr int kMsgAlign4 = 575;
+constexpr int kMsgAlign3 = 576;
+constexpr int kMsgOrgBackwards = 711;
+
+constexpr uint32_t kLargestAlignment = 0x80000000u;
+constexpr uint64_t kMostReservedBits = 0x80000;
+constexpr uint32_t kDataAlignmentCap = 4;
+
+SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
+
+// The largest offset a section can hold; its size may reach one more.
+uint32_t largest_offset(const SectionRecord* s) { return s ? s->limit : 0xFFFF; }
+uint64_t largest_size(const SectionRecord* s) { return uint64_t{largest_offset(s)} + 1; }
+
+uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
+
+bool before_final(const AsmRun& run) { return run.be.pass != Pass::Final; }
+
+// An option of the ON/OFF keyword kind, with its default.
+bool option_on(const AsmRun& run, OptId id) { return run.value(id) != 0; }
+
+uint32_t padding(uint32_t location, uint32_t alignment) {
+  if (alignment <= 1) return 0;
+  const uint32_t rest = location % alignment;
+  return rest ? alignment - rest : 0;
+}
+
+// The dry state follows the statement's mark, which an evaluation may
+// just have set.
+void retake_dry(AsmRun& run) { run.be.dry = encoded_dry(run, run.be.statement); }
+
+// Reported even while the statement is encoded dry: used where no later
+// pass would report it.
+template <class F>
+void report_now(AsmRun& run, F&& f) {
+  const bool dry = run.be.dry;
+  run.be.dry = false;
+  f();
+  run.be.dry = dry;
+}
+
+// From then on the expression counts as the absolute 0.
+void settle_as_zero(AsmRun& run, Expression& e) {
+  BEXset_absval(run, e, 0);
+  e.flags |= kExprReported;
+}
+
+struct Value {
+  int kind = kValueAbsolute;   // OperandValue
+  uint32_t value = 0;
+};
+
+Value evaluate(AsmRun& run, Expression& e, int operand) {
+  run.be.operand_index = operand;
+  Value v;
+  v.kind = evaluate_operand(run, e);
+  if (v.kind == kValueAbsolute) v.value = BEXvalue(e);
+  run.be.operand_index = -1;
+  retake_dry(run);
+  return v;
+}
+
+// A value the directive needs absolute; none after the not-absolute
+// diagnostic. A forward reference is reported in the pass that finds it
+// only where the value decides a size (`settles_size`): a size must be
+// known in the first pass, and the value stays 0 from then on; any other
+// value is taken again in the final pass.
+std::optional<uint32_t> absolute_value(AsmRun& run, Expression* e, int operand, bool settles_size,
+                                       bool simple_accepted = false) {
+  if (!e) return std::nullopt;
+  const Value v = evaluate(run, *e, operand);
+  if (v.kind == kValueAbsolute) return v.value;
+  if (v.kind == kValueForward && settles_size) {
+    report_now(run, [&] { report_not_absolute(run, *e, simple_accepted, operand); });
+    settle_as_zero(run, *e);
+  } else {
+    report_not_absolute(run, *e, simple_accepted, operand);
+  }
+  return std::nullopt;
+}
+
+// The power-of-two rule of alignments: 0 and values above 2^31 give 541
+// and `fallback`, others are rounded up to the next power of two (565).
+uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
+  if (value == 0 || value > kLargestAlignment) {
+    be_report(run, kMsgOutOfRange, kKindError, -1, std::string("align"));
+    return fallback;
+  }
+  if ((value & (value - 1)) == 0) return value;
+  uint32_t power = 1;
+  while (power < value) power <<= 1;
+  be_warning(run, kMsgNotPowerOfTwo, 1, -1, std::string("align"));
+  return power;
+}
+
+// A section becomes current; the first selection of a walk starts it at
+// its base, as the walks after OSY do.
+void select_section(AsmRun& run, SectionRecord& s) {
+  run.fe.sections.current = &s;
+  if (s.started || s.structure) return;
+  if (s.relocatable) {
+    s.started = 1;
+    set_location(run, 0);
+  } else {
+    set_start(run, s.base, s);
+    set_location(run, s.base);
+  }
+}
+
+// The first selection of a section in the walk fixes its alignment or
+// locate address; a later one that names another value keeps the first.
+void section_step(AsmRun& run, DirectiveRecord& d) {
+  SectionRecord* s = d.section;
+  if (!s) return;
+  if (d.expr[1] && !s->structure) {
+    const bool first = !s->started;
+    const uint32_t fallback = first ? (s->relocatable ? default_alignment(run) : 0) : s->base;
+    uint32_t value = fallback;
+    if (std::optional<uint32_t> v = absolute_value(run, d.expr[1], -1, true)) {
+      value = s->relocatable ? checked_alignment(run, *v, fallback) : *v;
+      if (!first && value != s->base) {
+        be_report(run, kMsgDiffers, kKindError, -1,
+                  std::string(s->relocatable ? "align value" : "locate/align value"));
+      }
+    }
+    if (first) s->base = value;
+  }
+  select_section(run, *s);
+}
+
+uint32_t inserted_alignment(const DirectiveRecord& d) {
+  const Expression* e = d.expr[0];
+  return e && !e->items.empty() ? e->items.front().value : 1;
+}
+
+// The padding that reaches the alignment kept in the first operand word.
+void apply_alignment(AsmRun& run, DirectiveRecord& d) {
+  const SectionRecord* s = current_section(run);
+  d.number[1] = s ? padding(s->location, d.number[0]) : 0;
+  advance(run, d.number[1]);
+}
+
+void align_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
+  if (d.number[2] & kAlignInserted) {
+    d.number[0] = inserted_alignment(d);
+    apply_alignment(run, d);
+    return;
+  }
+  const SectionRecord* s = current_section(run);
+  uint32_t alignment = 1;
+  if (std::optional<uint32_t> v = absolute_value(run, d.expr[0], 0, true)) {
+    alignment = checked_alignment(run, *v, 1);
+    if (alignment > largest_offset(s)) {
+      be_report(run, kMsgOutOfRange, kKindError, 0);
+      alignment = 1;
+    } else if (s && s->relocatable && alignment > s->base && run.be.warned_572 != &record) {
+      be_warning(run, kMsgAlignAboveSection, 1);
+      if (!run.be.dry) run.be.warned_572 = &record;
+    }
+  }
+  d.number[0] = alignment;
+  apply_alignment(run, d);
+}
+
+// The new location: absolute, or a place in the current section.
+void org_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
+  SectionRecord* s = current_section(run);
+  if (!s) return;
+  const uint32_t location = s->location;
+  uint32_t target = location;
+  std::optional<uint32_t> value;
+  if (Expression* e = d.expr[0]) {
+    const Value v = evaluate(run, *e, 0);
+    if (v.kind == kValueAbsolute) {
+      value = v.value;
+    } else if (v.kind == kValueForward) {
+      report_now(run, [&] { report_not_absolute(run, *e, true, 0); });
+      settle_as_zero(run, *e);
+    } else if (std::optional<SectionOffset> so;
+               v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple &&
+               (so = BEXsection_offset(run, *e)) && so->section == s) {
+      value = s->relocatable ? so->offset : s->base + so->offset;
+    } else {
+      be_report(run, kMsgOrgTarget, kKindError);
+    }
+  }
+  if (value) {
+    if ((*value >> 16) > (location >> 16)) {
+      be_report(run, kMsgOutOfRange, kKindError, 0);
+    } else if (!s->relocatable && *value < s->base) {
+      be_report(run, kMsgBelowLocate, kKindError);
+    } else {
+      if (*value < location && run.be.warned_711 != &record) {
+        be_warning(run, kMsgOrgBackwards, 3);
+        if (!run.be.dry) run.be.warned_711 = &record;
+      }
+      target = *value;
+    }
+  }
+  d.number[1] = target;
+  set_location(run, target);
+}
+
+void skip_step(AsmRun& run, DirectiveRecord& d) {
+  uint32_t count = absolute_value(run, d.expr[0], 0, true).value_or(0);
+  if (count > largest_offset(current_section(run))) {
+    be_report(run, kMsgSectionOverflow, kKindError);
+    count = 0;
+  }
+  d.number[1] = count;
+  advance(run, count);
+}
+
+// --- Data ---
+
+bool bit_elements(const DirectiveRecord& d) { return d.number[0] == kSizeBit; }
+
+// Data elements start at their size (at most 4) unless the data is packed.
+// The warning that the section's own alignment cannot keep that boundary
+// is given with the alignment, in the first pass only.
+void align_data(AsmRun& run, uint32_t unit) {
+  const Pass pass = run.be.pass;
+  if (pass != Pass::First && pass != Pass::PostDecision) return;
+  if (option_on(run, kOpt_mpack)) return;
+  const SectionRecord* s = current_section(run);
+  const uint32_t alignment = std::min(unit, kDataAlignmentCap);
+  if (!s || alignment < 2) return;
+  if (pass == Pass::First && option_on(run, kOpt_mchkalign) && s->relocatable && s->base < alignment) {
+    int number = alignment == 2 ? kMsgAlign2 : kMsgAlign4;
+    if (alignment == 3) {
+      const int32_t by_default = run.value(kOpt_mdefalign);
+      number = by_default == 2 ? kMsgAlign2 : by_default == 8 ? kMsgAlign3 : kMsgAlign4;
+    }
+    report_now(run, [&] { be_warning(run, number, 1); });
+  }
+  if (const uint32_t pad = padding(s->location, alignment)) insert_alignment(run, alignment, pad);
+}
+
+void check_data_value(AsmRun& run, Expression* e, uint32_t size_code, int operand) {
+  if (!e) return;
+  const Value v = evaluate(run, *e, operand);
+  if (v.kind == kValueAbsolute && !data_value_fits(run, size_code, v.value, BEXis_signed(*e)))
+    be_report(run, kMsgOutOfRange, kKindError, operand);
+}
+
+// A bit is 0 or 1; anything else is taken as 1.
+void check_bit_value(AsmRun& run, Expression* e, int operand, bool error) {
+  if (!e) return;
+  const Value v = evaluate(run, *e, operand);
+  if (v.kind == kValueAbsolute) {
+    if (v.value <= 1) return;
+    if (error) {
+      be_report(run, kMsgOutOfRange, kKindError, operand);
+    } else {
+      be_warning(run, kMsgOutOfRange, 1, operand);
+      BEXset_absval(run, *e, 1);
+    }
+  } else if (v.kind != kValueForward) {
+    report_not_absolute(run, *e, false, operand);
+  }
+}
+
+void set_bytes(DirectiveRecord& d, uint64_t bytes) {
+  d.size_bits = 0;
+  d.size_bytes = static_cast<uint32_t>(bytes);
+}
+
+void set_bits(DirectiveRecord& d, uint32_t bits) {
+  d.size_bits = bits;
+  d.size_bytes = 0;
+}
+
+// A block of `count` elements of `unit` bytes fits the section, else 550.
+uint64_t block_size(AsmRun& run, uint64_t unit, uint64_t count) {
+  const uint64_t bytes = unit * count;
+  if (bytes <= largest_size(current_section(run))) return bytes;
+  be_report(run, kMsgSectionOverflow, kKindError);
+  return 0;
+}
+
+// The repeat count of a data block: below option mblimit unless it is 0.
+uint32_t repeat_count(AsmRun& run, Expression* e) {
+  std::optional<uint32_t> count = absolute_value(run, e, 0, true);
+  if (!count) return 0;
+  const uint32_t limit = static_cast<uint32_t>(run.value(kOpt_mblimit));
+  if (limit != 0 && *count >= limit) {
+    be_report(run, kMsgOutOfRange, kKindError, 0);
+    return 0;
+  }
+  return *count;
+}
+
+void data_step(AsmRun& run, DirectiveRecord& d) {
+  if (d.kind == kDirKBit || bit_elements(d)) {
+    d.kind = kDirKBit;
+    for (size_t i = 0; i < d.values.size(); ++i) check_bit_value(run, d.values[i], static_cast<int>(i), false);
+    set_bits(d, static_cast<uint32_t>(d.values.size()));
+    return;
+  }
+  align_data(run, d.number[1]);
+  for (size_t i = 0; i < d.values.size(); ++i) check_data_value(run, d.values[i], d.number[0], static_cast<int>(i));
+  set_bytes(d, uint64_t{d.number[1]} * d.values.size());
+}
+
+void datab_step(AsmRun& run, DirectiveRecord& d) {
+  const bool bits = bit_elements(d);
+  if (!bits) align_data(run, d.number[1]);
+  const uint32_t count = repeat_count(run, d.expr[2]);
+  if (bits) {
+    check_bit_value(run, d.expr[3], 1, true);
+    set_bits(d, count & 0xFFFF);
+    return;
+  }
+  check_data_value(run, d.expr[3], d.number[0], 1);
+  set_bytes(d, block_size(run, d.number[1], count));
+}
+
+void fdatab_step(AsmRun& run, DirectiveRecord& d) {
+  align_data(run, d.number[1]);
+  set_bytes(d, block_size(run, d.number[1], repeat_count(run, d.expr[2])));
+}
+
+void res_step(AsmRun& run, DirectiveRecord& d) {
+  const bool bits = d.kind == kDirKResBits || (d.kind == kDirKRes && bit_elements(d));
+  if (!bits) align_data(run, d.number[1]);
+  const uint64_t count = absolute_value(run, d.expr[2], 0, true).value_or(0);
+  if (bits) {
+    d.kind = kDirKResBits;
+    const bool fits = count <= kMostReservedBits;
+    if (!fits) be_report(run, kMsgOutOfRange, kKindError, 0);
+    set_bits(d, fits ? static_cast<uint32_t>(count) : 0);
+    return;
+  }
+  const uint64_t bytes = count * d.number[1];
+  const bool fits = bytes <= largest_size(current_section(run));
+  if (!fits) be_report(run, kMsgOutOfRange, kKindError, 0);
+  set_bytes(d, fits ? bytes : 0);
+}
+
+void sdata_step(DirectiveRecord& d) {
+  uint64_t bytes = 0;
+  for (const std::string& s : d.strings) bytes += s.size();
+  set_bytes(d, bytes);
+}
+
+void sdatab_step(AsmRun& run, DirectiveRecord& d) {
+  const uint32_t count = repeat_count(run, d.expr[0]);
+  const uint64_t length = d.strings.empty() ? 0 : d.strings.front().size();
+  set_bytes(d, block_size(run, length, count));
+}
+
+// --- Symbols and the module ---
+
+void export_step(AsmRun& run, DirectiveRecord& d) {
+  for (SymbolEntry* symbol : d.symbols) {
+    if (!symbol || (symbol->kind >= kSymAbsolute && symbol->kind <= kSymRelLabel)) continue;
+    be_report(run, kMsgNotDeclarable, kKindError, -1, message_text(symbol->name));
+    // Only a defined symbol was counted as an export at the end of the
+    // front end, so none is withdrawn from the count here.
+    symbol->flags &= static_cast<uint8_t>(~kSymFlagExported);
+  }
+}
+
+// Bit values mix only with the bit operators themselves.
+bool mixes_bit_values(const Expression& e) {
+  bool bit = false;
+  bool other = false;
+  for (const PostfixItem& item : e.items) {
+    if (item.type == kItemOperator) {
+      if (item.value == kOpBitOffset || item.value == kOpBitNumber) bit = true;
+      else other = true;
+    } else if (item.type == kItemSymbol && item.symbol && (item.symbol->flags & kSymFlagBit)) {
+      bit = true;
+    }
+  }
+  return bit && other;
+}
+
+void bind_absolute(SymbolEntry& symbol, uint32_t value, uint32_t bit_offset, bool is_signed) {
+  symbol.kind = kSymAbsolute;
+  symbol.section = nullptr;
+  symbol.value = value;
+  symbol.group = is_signed ? 1 : 0;
+  symbol.bit_value = bit_offset;
+  if (bit_offset != 0) symbol.flags |= kSymFlagBit;
+}
+
+void equ_step(AsmRun& run, DirectiveRecord& d) {
+  SymbolEntry* symbol = d.symbol;
+  Expression* e = d.expr[1];
+  if (!symbol || !e) return;
+  if (mixes_bit_values(*e)) {
+    be_report(run, kMsgBadOperand, kKindError, 0);
+    settle_as_zero(run, *e);
+    bind_absolute(*symbol, 0, 0, false);
+    return;
+  }
+  const Value v = evaluate(run, *e, 0);
+  if (v.kind == kValueAbsolute) {
+    bind_absolute(*symbol, v.value, BEXbit_offset(*e), BEXis_signed(*e));
+    return;
+  }
+  if (v.kind == kValueForward) return;   // bound in a later pass
+  if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
+    if (std::optional<SectionOffset> so = BEXsection_offset(run, *e); so && so->section) {
+      SectionRecord& s = *so->section;
+      symbol->kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
+      symbol->section = &s;
+      symbol->value = s.relocatable ? so->offset : s.base + so->offset;
+      symbol->bit_value = so->bit_offset;
+      if (so->bit_offset != 0) symbol->flags |= kSymFlagBit;
+      return;
+    }
+  }
+  report_not_absolute(run, *e, true, 0);
+}
+
+void take_start(AsmRun& run, const SectionRecord& s, uint32_t offset) {
+  if (s.type != kSecCode) be_warning(run, kMsgStartNotCode, 1);
+  run.be.entry = true;
+  run.be.entry_section = s.number;
+  run.be.entry_offset = offset;
+}
+
+// The start address lies inside a section: an absolute address within
+// one's range, or a place within a relocatable section's size.
+void end_step(AsmRun& run, DirectiveRecord& d) {
+  run.be.entry = false;
+  Expression* e = d.expr[0];
+  if (!e) return;
+  const Value v = evaluate(run, *e, 0);
+  if (v.kind == kValueAbsolute) {
+    if (const SectionRecord* s = find_section(run, v.value)) take_start(run, *s, v.value - s->base);
+    else be_report(run, kMsgBadStart, kKindError);
+    return;
+  }
+  if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
+    const std::optional<SectionOffset> so = BEXsection_offset(run, *e);
+    if (so && so->section && so->offset <= so->section->size) take_start(run, *so->section, so->offset);
+    else be_report(run, kMsgBadStart, kKindError);
+    return;
+  }
+  report_not_absolute(run, *e, true, 0);
+}
+
+// --- Listing ---
+
+// A value out of its range is left out, so the listing keeps the setting
+// it had.
+void form_value(AsmRun& run, Expression*& e, int operand, uint32_t low, uint32_t high, bool zero_ok,
+                const char* name) {
+  if (!e) return;
+  const std::optional<uint32_t> v = absolute_value(run, e, operand, false);
+  const bool valid = v && ((zero_ok && *v == 0) || (*v >= low && *v <= high));
+  if (v && !valid) be_report(run, kMsgOutOfRange, kKindError, -1, std::string(name));
+  if (!valid && !run.be.dry) e = nullptr;
+}
+
+void space_step(AsmRun& run, DirectiveRecord& d) {
+  Expression* e = d.expr[0];
+  if (!e) return;
+  const std::optional<uint32_t> v = absolute_value(run, e, 0, false);
+  if (v && *v < 256) return;
+  if (v) be_report(run, kMsgOutOfRange, kKindError, 0);
+  if (!run.be.dry) settle_as_zero(run, *e);
+}
+
+bool is_data(uint32_t kind) {
+  switch (kind) {
+    case kDirKData:
+    case kDirKDatab:
+    case kDirKFdata:
+    case kDirKFdatab:
+    case kDirKRes:
+    case kDirKFres: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void pass2_directive(AsmRun& run, StatementRecord& record) {
+  if (!record.directive) return;
+  BackEnd& be = run.be;
+  be.statement = &record;
+  be.operand_index = -1;
+  retake_dry(run);
+  DirectiveRecord& d = *record.directive;
+  switch (d.kind) {
+    case kDirKEnd: end_step(run, d); break;
+    case kDirKSection: section_step(run, d); break;
+    case kDirKAlign: align_step(run, record, d); break;
+    case kDirKOrg: org_step(run, record, d); break;
+    case kDirKSkip: skip_step(run, d); break;
+    case kDirKExport: export_step(run, d); break;
+    case kDirKEqu: equ_step(run, d); break;
+    case kDirKData:
+    case kDirKBit: data_step(run, d); break;
+    case kDirKDatab: datab_step(run, d); break;
+    case kDirKFdata:
+      align_data(run, d.number[1]);
+      set_bytes(d, uint64_t{d.number[1]} * d.floats.size());
+      break;
+    case kDirKFdatab: fdatab_step(run, d); break;
+    case kDirKRes:
+    case kDirKResBits:
+    case kDirKFres: res_step(run, d); break;
+    case kDirKSdata: sdata_step(d); break;
+    case kDirKSdatab: sdatab_step(run, d); break;
+    case kDirKForm:
+      form_value(run, d.expr[0], 0, 20, 255, true, "lin");
+      form_value(run, d.expr[1], 1, 80, 1023, false, "col");
+      break;
+    case kDirKSpace: space_step(run, d); break;
+    default: break;
+  }
+  be.operand_index = -1;
+}
+
+void move_directive(AsmRun& run, StatementRecord& record) {
+  if (!record.directive) return;
+  run.be.statement = &record;
+  retake_dry(run);
+  DirectiveRecord& d = *record.directive;
+  switch (d.kind) {
+    case kDirKSection:
+      if (d.section) select_section(run, *d.section);
+      break;
+    case kDirKAlign:
+      // After the size decisions an alignment pads anew; the final pass
+      // only repeats the padding.
+      if (run.be.pass == Pass::PostDecision) apply_alignment(run, d);
+      else advance(run, d.number[1]);
+      break;
+    case kDirKOrg: set_location(run, d.number[1]); break;
+    case kDirKSkip: advance(run, d.number[1]); break;
+    default:
+      if (is_data(d.kind) && !bit_elements(d) && before_final(run)) align_data(run, d.number[1]);
+      break;
+  }
+}
 
 }  // namespace qasm::be

@@ -1,21 +1,846 @@
-// Pass-2 evaluation of expressions.
+// Pass-2 evaluation of expressions: symbols get the values the walk has
+// given them so far, operators fold where their operands are known, and
+// what the linker has to finish stays as postfix items in the evaluated
+// copy. The copy and its flags are all that the classification reads, so
+// the object writer can classify the same expression again after the last
+// pass.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/fold.h"
+#include "toolchain/asm/fe/scanner.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
-int BEXevaluate(AsmRun&, fe::Expression&) { return 0; }
-int BEXclassify(AsmRun&, const fe::Expression&) { return kClassAbsolute; }
-uint32_t BEXvalue(const fe::Expression&) { return 0; }
-uint32_t BEXbit_offset(const fe::Expression&) { return 0; }
-bool BEXis_signed(const fe::Expression&) { return false; }
-std::optional<SectionOffset> BEXsection_offset(AsmRun&, const fe::Expression&) { return std::nullopt; }
-void BEXset_absval(AsmRun&, fe::Expression&, uint32_t, uint32_t) {}
-int evaluate_operand(AsmRun&, fe::Expression&) { return kValueAbsolute; }
-void report_not_absolute(AsmRun&, const fe::Expression&, bool, int) {}
-bool data_value_fits(AsmRun&, uint32_t, uint32_t, bool) { return true; }
-void append_subtract_location(AsmRun&, fe::Expression&) {}
-void append_subtract_constant(AsmRun&, fe::Expression&, uint32_t) {}
-void strip_items(fe::Expression&, int) {}
+namespace {
+
+using fe::Constant;
+using fe::Expression;
+using fe::PostfixItem;
+using fe::SectionRecord;
+using fe::SymbolEntry;
+
+constexpr int kMsgUndefined = 527;
+constexpr int kMsgDivZero = 512;
+
+// Inserts of the evaluator's messages are cut to 30 characters.
+std::string shown_text(AsmRun& run, const std::string& text) {
+  constexpr size_t kWhole = 30;
+  constexpr size_t kKept = 28;
+  if (text.size() <= kWhole) return text;
+  return text.substr(0, whole_characters(text, kKept, fe::kanji_code(run))) + "..";
+}
+
+PostfixItem constant_item(const Constant& c) {
+  PostfixItem item;
+  item.type = fe::kItemConstant;
+  item.value = c.value;
+  item.is_signed = c.is_signed ? 1 : 0;
+  item.bit_offset = c.bit_offset;
+  return item;
+}
+
+PostfixItem operator_item(int op) {
+  PostfixItem item;
+  item.type = fe::kItemOperator;
+  item.value = static_cast<uint32_t>(op);
+  return item;
+}
+
+Constant normalised(Constant c) {
+  c.value += c.bit_offset / 8;
+  c.bit_offset %= 8;
+  return c;
+}
+
+bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
+
+bool is_unary(int op) { return (op >= fe::kOpNot && op <= fe::kOpBnksymW) || op == fe::kOpBitNumber; }
+bool is_binary(int op) { return (op >= fe::kOpMul && op <= fe::kOpLogOr) || op == fe::kOpBitOffset; }
+bool is_word(int op) { return op >= fe::kOpSizeofW && op <= fe::kOpBnksymW; }
+// Operators whose operands may carry a bit offset.
+bool takes_bits(int op) {
+  return op == fe::kOpAdd || op == fe::kOpSub || op == fe::kOpDot || op == fe::kOpBitOffset ||
+         op == fe::kOpBitNumber || is_word(op);
+}
+
+// A symbol whose value the walk has not reached yet: labels get theirs,
+// and absolute sections their addresses, when the walk passes the
+// definition. Undefined symbols count as such until the final pass, where
+// they are plain unknowns.
+bool forward_symbol(AsmRun& run, const SymbolEntry& s) {
+  if (final_pass(run)) return false;
+  switch (s.kind) {
+    case fe::kSymUndefined: return true;
+    case fe::kSymAbsolute:
+    case fe::kSymAbsLabel:
+    case fe::kSymRelLabel:
+    case fe::kSymSection: return s.position > fe::statement_position(run);
+    default: return false;
+  }
+}
+
+// A label in the sense of BITADR and BITPOS: an address, also one in a
+// dummy section, or a bit symbol; not a plain number.
+bool label_like(const SymbolEntry& s) {
+  switch (s.kind) {
+    case fe::kSymAbsLabel:
+    case fe::kSymRelLabel: return true;
+    case fe::kSymAbsolute: return !(s.flags & fe::kSymFlagDirective) || (s.flags & fe::kSymFlagBit);
+    default: return false;
+  }
+}
+
+uint32_t symbol_bits(const SymbolEntry& s) { return (s.flags & fe::kSymFlagBit) ? s.bit_value : 0; }
+
+// One address term the linker completes: a relocatable label, an imported
+// or undefined symbol, a forward reference, a relocatable section name or
+// the location counter of a relocatable section.
+struct Atom {
+  PostfixItem item;
+  int sign = 1;
+  bool forward = false;
+};
+
+enum class TermKind { Constant, Linear, Opaque };
+
+// An operand on the evaluation stack: a constant; a sum of address terms
+// and one constant; or postfix items that can only be kept as they are.
+struct Term {
+  TermKind kind = TermKind::Constant;
+  Constant c;                       // the constant, or the constant part of a sum
+  std::vector<Atom> atoms;          // Linear
+  std::vector<PostfixItem> items;   // Opaque
+  const SymbolEntry* symbol = nullptr;   // made from one symbol item
+  bool bit_result = false;               // made by a ":" operator
+};
+
+Term constant_term(const Constant& c) {
+  Term t;
+  t.c = c;
+  return t;
+}
+
+Term atom_term(const PostfixItem& item, bool forward) {
+  Term t;
+  t.kind = TermKind::Linear;
+  t.atoms.push_back({item, 1, forward});
+  return t;
+}
+
+bool has_bits(const Term& t) {
+  if (t.kind == TermKind::Opaque) return false;
+  if (t.c.bit_offset != 0) return true;
+  return std::any_of(t.atoms.begin(), t.atoms.end(), [](const Atom& a) { return a.item.bit_offset != 0; });
+}
+
+void append_items(std::vector<PostfixItem>& out, const Term& t) {
+  switch (t.kind) {
+    case TermKind::Constant: out.push_back(constant_item(t.c)); return;
+    case TermKind::Opaque: out.insert(out.end(), t.items.begin(), t.items.end()); return;
+    case TermKind::Linear: break;
+  }
+  // A positive term leads, so a difference keeps the source's shape.
+  size_t lead = 0;
+  for (size_t i = 0; i < t.atoms.size(); ++i)
+    if (t.atoms[i].sign > 0) {
+      lead = i;
+      break;
+    }
+  out.push_back(t.atoms[lead].item);
+  if (t.atoms[lead].sign < 0) out.push_back(operator_item(fe::kOpMinus));
+  for (size_t i = 0; i < t.atoms.size(); ++i) {
+    if (i == lead) continue;
+    out.push_back(t.atoms[i].item);
+    out.push_back(operator_item(t.atoms[i].sign > 0 ? fe::kOpAdd : fe::kOpSub));
+  }
+  if (t.c.value == 0 && t.c.bit_offset == 0) return;
+  if (static_cast<int32_t>(t.c.value) < 0 && t.c.bit_offset == 0) {
+    out.push_back(constant_item(Constant{0u - t.c.value, false, 0}));
+    out.push_back(operator_item(fe::kOpSub));
+  } else {
+    out.push_back(constant_item(t.c));
+    out.push_back(operator_item(fe::kOpAdd));
+  }
+}
+
+Term opaque(std::vector<PostfixItem> items) {
+  Term t;
+  t.kind = TermKind::Opaque;
+  t.items = std::move(items);
+  return t;
+}
+
+Term opaque_unary(const Term& operand, int op) {
+  std::vector<PostfixItem> items;
+  append_items(items, operand);
+  items.push_back(operator_item(op));
+  return opaque(std::move(items));
+}
+
+Term opaque_binary(const Term& left, const Term& right, int op) {
+  std::vector<PostfixItem> items;
+  append_items(items, left);
+  append_items(items, right);
+  items.push_back(operator_item(op));
+  return opaque(std::move(items));
+}
+
+// A sum whose address terms all cancelled is a constant again.
+Term settled(Term t) {
+  if (t.kind == TermKind::Linear && t.atoms.empty()) t.kind = TermKind::Constant;
+  return t;
+}
+
+class Evaluation {
+ public:
+  Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {}
+  int run();
+
+ private:
+  int fail(int code, const std::string& text) {
+    code_ = code;
+    text_ = text;
+    return code;
+  }
+  int operand(const PostfixItem& item);
+  int symbol(const PostfixItem& item);
+  int unary(int op, Term t);
+  int word(int op, const Term& t);
+  int binary(int op, Term l, Term r);
+  int take(const fe::FoldResult& f, Term& out);
+  const SectionRecord* home(const Atom& a) const;
+  bool cancels(const Atom& a, const Atom& b) const;
+  Constant atom_value(const Atom& a) const;
+  Term combine(int op, const Term& l, const Term& r);
+  void mark_flags(const std::vector<PostfixItem>& items);
+
+  AsmRun& run_;
+  Expression& expr_;
+  std::vector<Term> stack_;
+  int code_ = fe::kExprOk;
+  std::string text_;
+  bool divided_by_zero_ = false;
+  std::string zero_text_;
+  bool open_ = false;   // a SIZEOF whose size is known only after the last pass
+};
+
+// Folding's own codes: a division by zero still gives its result.
+int Evaluation::take(const fe::FoldResult& f, Term& out) {
+  if (f.code == fe::kExprDivZero) {
+    divided_by_zero_ = true;
+    zero_text_ = f.text;
+  } else if (f.code != fe::kExprOk) {
+    return fail(f.code, f.text);
+  }
+  out = constant_term(f.result);
+  return fe::kExprOk;
+}
+
+int Evaluation::symbol(const PostfixItem& item) {
+  if (!item.symbol) return fail(fe::kExprSyntax, "");
+  const SymbolEntry& s = *item.symbol;
+  switch (s.kind) {
+    case fe::kSymRegList: return fail(fe::kExprCode10, s.name);
+    case fe::kSymGroup: return fail(fe::kExprSyntax, s.name);
+    case fe::kSymRegister: return fail(fe::kExprRegister, s.name);
+    default: break;
+  }
+  if (s.kind > fe::kSymLastUserKind) return fail(fe::kExprSyntax, s.name);
+  if (s.kind == fe::kSymUndefined && !(expr_.flags & fe::kExprUndefinedOk))
+    be_warning(run_, kMsgUndefined, 1, -1, shown_text(run_, s.name));
+
+  PostfixItem symbol_item = item;
+  symbol_item.bit_offset = 0;
+  Term t;
+  if (forward_symbol(run_, s)) {
+    t = atom_term(symbol_item, true);
+  } else {
+    switch (s.kind) {
+      case fe::kSymAbsolute:
+        t = constant_term(normalised(Constant{s.value, (s.group & 1) != 0, symbol_bits(s)}));
+        break;
+      case fe::kSymAbsLabel:
+        t = constant_term(normalised(Constant{s.value, false, symbol_bits(s)}));
+        break;
+      case fe::kSymRelLabel:
+        symbol_item.bit_offset = symbol_bits(s);
+        t = atom_term(symbol_item, false);
+        break;
+      case fe::kSymSection:
+        if (s.section && !s.section->relocatable) t = constant_term(Constant{s.section->base, false, 0});
+        else t = atom_term(symbol_item, false);
+        break;
+      default:   // undefined in the final pass, imported
+        t = atom_term(symbol_item, false);
+        break;
+    }
+  }
+  t.symbol = &s;
+  stack_.push_back(std::move(t));
+  return fe::kExprOk;
+}
+
+int Evaluation::operand(const PostfixItem& item) {
+  switch (item.type) {
+    case fe::kItemConstant:
+      stack_.push_back(constant_term(Constant{item.value, item.is_signed != 0, item.bit_offset}));
+      return fe::kExprOk;
+    case fe::kItemSymbol: return symbol(item);
+    case fe::kItemLocation: {
+      const SectionRecord* section = run_.fe.sections.current;
+      if (!section || !section->relocatable) {
+        stack_.push_back(constant_term(Constant{section ? section->location : 0, false, 0}));
+        return fe::kExprOk;
+      }
+      // The statement's offset and section travel with the item, so the
+      // copy can be read without the walk.
+      PostfixItem location = item;
+      location.value = section->location;
+      location.symbol = section->name;
+      location.bit_offset = 0;
+      stack_.push_back(atom_term(location, false));
+      return fe::kExprOk;
+    }
+    default: return fail(fe::kExprSyntax, "");
+  }
+}
+
+Constant Evaluation::atom_value(const Atom& a) const {
+  uint32_t value = a.item.type == fe::kItemLocation ? a.item.value : a.item.symbol->value;
+  return Constant{value, false, a.item.bit_offset};
+}
+
+// The section of a term that is an offset in one of this module's
+// relocatable sections: a label there, or $; nullptr for the others.
+const SectionRecord* Evaluation::home(const Atom& a) const {
+  if (a.forward) return nullptr;
+  if (a.item.type == fe::kItemLocation) return a.item.symbol ? a.item.symbol->section : run_.fe.sections.current;
+  if (a.item.type == fe::kItemSymbol && a.item.symbol && a.item.symbol->kind == fe::kSymRelLabel)
+    return a.item.symbol->section;
+  return nullptr;
+}
+
+// Two address terms whose difference the assembler knows: labels of one
+// section, or a label and $ of the current section.
+bool Evaluation::cancels(const Atom& a, const Atom& b) const {
+  const SectionRecord* section = home(a);
+  return section && section == home(b);
+}
+
+// + or - of two sums: the constants gather in one place and address terms
+// of opposite sign that lie in one section become a number.
+Term Evaluation::combine(int op, const Term& l, const Term& r) {
+  Term out;
+  out.kind = TermKind::Linear;
+  out.c = fe::fold_binary(op, l.c, r.c).result;
+  out.atoms = l.atoms;
+  for (Atom a : r.atoms) {
+    if (op == fe::kOpSub) a.sign = -a.sign;
+    auto match = std::find_if(out.atoms.begin(), out.atoms.end(),
+                              [&](const Atom& e) { return e.sign == -a.sign && cancels(e, a); });
+    if (match == out.atoms.end()) {
+      out.atoms.push_back(a);
+      continue;
+    }
+    const Constant delta = fe::fold_binary(fe::kOpSub, atom_value(a), atom_value(*match)).result;
+    out.atoms.erase(match);
+    out.c = fe::fold_binary(a.sign > 0 ? fe::kOpAdd : fe::kOpSub, out.c, delta).result;
+  }
+  return settled(std::move(out));
+}
+
+int Evaluation::word(int op, const Term& t) {
+  const SymbolEntry* s = t.symbol;
+  const char* name = fe::operator_name(op);
+  const bool forward = t.kind == TermKind::Linear && t.atoms.size() == 1 && t.atoms[0].forward;
+  const bool unknown = s && (forward || s->kind == fe::kSymUndefined || s->kind == fe::kSymImported);
+  Term out;
+  switch (op) {
+    case fe::kOpSizeofW: {
+      if (!s) return fail(fe::kExprSizeofOperand, t.kind == TermKind::Constant ? "absolute value" : name);
+      if (s->kind != fe::kSymSection) return fail(fe::kExprCode8, s->name);
+      // The size that counts is that of the section the linker merges
+      // from every module's part, so the item stays for the linker; until
+      // the last pass it is also open here.
+      PostfixItem item;
+      item.type = fe::kItemSymbol;
+      item.symbol = const_cast<SymbolEntry*>(s);
+      out = opaque({item, operator_item(op)});
+      if (!final_pass(run_)) open_ = true;
+      break;
+    }
+    case fe::kOpBitadrW:
+    case fe::kOpBitposW: {
+      if (s && !label_like(*s) && !unknown) return fail(fe::kExprCode12, s->name);
+      if (!s && !t.bit_result) return fail(fe::kExprSyntax, name);
+      if (t.kind == TermKind::Constant) {
+        out = constant_term(op == fe::kOpBitadrW ? Constant{t.c.value, t.c.is_signed, 0}
+                                                 : Constant{t.c.bit_offset, false, 0});
+      } else if (t.kind == TermKind::Linear && t.atoms.size() == 1 && t.atoms[0].sign > 0 &&
+                 home(t.atoms[0])) {
+        // The bits of a relocatable address do not depend on where the
+        // section lands: BITPOS is a number, BITADR a byte address.
+        const uint32_t bits = t.atoms[0].item.bit_offset + t.c.bit_offset;
+        if (op == fe::kOpBitposW) {
+          out = constant_term(Constant{bits % 8, false, 0});
+        } else {
+          out = t;
+          out.atoms[0].item.bit_offset = 0;
+          out.c = Constant{t.c.value + bits / 8, t.c.is_signed, 0};
+        }
+      } else {
+        out = opaque_unary(t, op);
+      }
+      break;
+    }
+    case fe::kOpPageW:
+      if (s && s->kind == fe::kSymSection && s->section && s->section->relocatable)
+        return fail(fe::kExprCode13, s->name);
+      if (!s && !t.bit_result) return fail(fe::kExprSyntax, name);
+      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 8, false, 0});
+      else out = opaque_unary(t, op);
+      break;
+    case fe::kOpBnksecW:
+      if (!s || s->kind != fe::kSymSection) return fail(fe::kExprCode14, s ? s->name : std::string(name));
+      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 16, false, 0});
+      else out = opaque_unary(t, op);
+      break;
+    default:   // BNKSYM
+      if (!s && !t.bit_result) return fail(fe::kExprSyntax, name);
+      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 16, false, 0});
+      else out = opaque_unary(t, op);
+      break;
+  }
+  stack_.push_back(std::move(out));
+  return fe::kExprOk;
+}
+
+int Evaluation::unary(int op, Term t) {
+  if (is_word(op)) return word(op, t);
+  if (t.kind == TermKind::Constant) {
+    Term out;
+    if (int rc = take(fe::fold_unary(op, t.c), out); rc != fe::kExprOk) return rc;
+    out.bit_result = op == fe::kOpBitNumber;
+    stack_.push_back(std::move(out));
+    return fe::kExprOk;
+  }
+  if (op == fe::kOpPlus) {
+    t.symbol = nullptr;
+    stack_.push_back(std::move(t));
+    return fe::kExprOk;
+  }
+  if (!takes_bits(op) && has_bits(t)) return fail(fe::kExprSyntax, fe::operator_name(op));
+  if (op == fe::kOpMinus && t.kind == TermKind::Linear) {
+    Term out = t;
+    out.symbol = nullptr;
+    for (Atom& a : out.atoms) a.sign = -a.sign;
+    if (t.c.value != 0) out.c = fe::fold_unary(fe::kOpMinus, t.c).result;
+    stack_.push_back(std::move(out));
+    return fe::kExprOk;
+  }
+  Term out = opaque_unary(t, op);
+  out.bit_result = op == fe::kOpBitNumber;
+  stack_.push_back(std::move(out));
+  return fe::kExprOk;
+}
+
+int Evaluation::binary(int op, Term l, Term r) {
+  if (op == fe::kOpDot && l.kind != TermKind::Constant) {
+    l.symbol = nullptr;
+    stack_.push_back(std::move(l));
+    return fe::kExprOk;
+  }
+  if (l.kind == TermKind::Constant && r.kind == TermKind::Constant) {
+    Term out;
+    if (int rc = take(fe::fold_binary(op, l.c, r.c), out); rc != fe::kExprOk) return rc;
+    out.bit_result = op == fe::kOpBitOffset;
+    stack_.push_back(std::move(out));
+    return fe::kExprOk;
+  }
+  if (op == fe::kOpBitOffset) {
+    if (r.kind != TermKind::Constant) return fail(fe::kExprSyntax, fe::operator_name(op));
+    if (r.c.is_signed && static_cast<int32_t>(r.c.value) < 0) return fail(fe::kExprSyntax, "bit position value");
+    Term out;
+    if (l.kind == TermKind::Linear) {
+      out = l;
+      out.symbol = nullptr;
+      out.c = fe::fold_binary(op, l.c, r.c).result;
+    } else {
+      out = opaque_binary(l, r, op);
+    }
+    out.bit_result = true;
+    stack_.push_back(std::move(out));
+    return fe::kExprOk;
+  }
+  if ((op == fe::kOpAdd || op == fe::kOpSub) && l.kind != TermKind::Opaque && r.kind != TermKind::Opaque) {
+    stack_.push_back(combine(op, l, r));
+    return fe::kExprOk;
+  }
+  if (!takes_bits(op) && (has_bits(l) || has_bits(r))) return fail(fe::kExprSyntax, fe::operator_name(op));
+  stack_.push_back(opaque_binary(l, r, op));
+  return fe::kExprOk;
+}
+
+void Evaluation::mark_flags(const std::vector<PostfixItem>& items) {
+  uint16_t f = 0;
+  if (open_) f |= fe::kExprForward | fe::kExprRelocatable;
+  for (const PostfixItem& item : items) {
+    if (item.type == fe::kItemLocation) {
+      f |= fe::kExprRelocatable;
+    } else if (item.type == fe::kItemSymbol && item.symbol) {
+      const SymbolEntry& s = *item.symbol;
+      if (forward_symbol(run_, s)) f |= fe::kExprForward | fe::kExprRelocatable;
+      switch (s.kind) {
+        case fe::kSymUndefined:
+        case fe::kSymImported: f |= fe::kExprImported; break;
+        case fe::kSymRelLabel: f |= fe::kExprSectionRel | fe::kExprRelocatable; break;
+        case fe::kSymSection:
+        case fe::kSymGroup: f |= fe::kExprSectionRef | fe::kExprRelocatable; break;
+        default: break;
+      }
+    }
+  }
+  expr_.flags |= f;
+}
+
+// Signs first, on the postfix form: a unary plus is nothing, two minus
+// signs cancel, and a minus taken by + or - turns that operator round.
+void simplify_signs(std::vector<PostfixItem>& items) {
+  std::vector<PostfixItem> out;
+  out.reserve(items.size());
+  auto last_is_minus = [&out] {
+    return !out.empty() && out.back().type == fe::kItemOperator && out.back().value == fe::kOpMinus;
+  };
+  for (const PostfixItem& item : items) {
+    if (item.type == fe::kItemOperator) {
+      const uint32_t op = item.value;
+      if (op == fe::kOpPlus) continue;
+      if (op == fe::kOpMinus && last_is_minus()) {
+        out.pop_back();
+        continue;
+      }
+      if ((op == fe::kOpAdd || op == fe::kOpSub) && last_is_minus()) {
+        out.pop_back();
+        out.push_back(operator_item(op == fe::kOpAdd ? fe::kOpSub : fe::kOpAdd));
+        continue;
+      }
+    }
+    out.push_back(item);
+  }
+  items = std::move(out);
+}
+
+void store(AsmRun& run, Expression& expr, std::vector<PostfixItem> items) {
+  guarded(run, "BEXevaluate", [&] {
+    for (PostfixItem& item : items) item.last = 0;
+    if (!items.empty()) items.back().last = 1;
+    expr.evaluated = std::move(items);
+  });
+  expr.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr.evaluated.size(), 255));
+}
+
+int Evaluation::run() {
+  expr_.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+  std::vector<PostfixItem> items;
+  BEXcpy_EXPS(run_, expr_.items, items);
+  simplify_signs(items);
+
+  for (const PostfixItem& item : items) {
+    if (item.type != fe::kItemOperator) {
+      if (operand(item) != fe::kExprOk) break;
+      continue;
+    }
+    const int op = static_cast<int>(item.value);
+    if (is_unary(op)) {
+      if (stack_.empty()) {
+        fail(fe::kExprSyntax, fe::operator_name(op));
+        break;
+      }
+      Term t = std::move(stack_.back());
+      stack_.pop_back();
+      if (unary(op, std::move(t)) != fe::kExprOk) break;
+    } else if (is_binary(op)) {
+      if (stack_.size() < 2) {
+        fail(fe::kExprSyntax, fe::operator_name(op));
+        break;
+      }
+      Term r = std::move(stack_.back());
+      stack_.pop_back();
+      Term l = std::move(stack_.back());
+      stack_.pop_back();
+      if (binary(op, std::move(l), std::move(r)) != fe::kExprOk) break;
+    } else {
+      fail(fe::kExprSyntax, fe::operator_name(op));
+      break;
+    }
+  }
+  if (code_ == fe::kExprOk && stack_.size() != 1) fail(fe::kExprSyntax, "");
+
+  // A value with a bit offset where an instruction needs a byte value. The
+  // directives decide themselves what a bit value means to them (.EQU
+  // keeps it, the data directives check their values).
+  const fe::StatementRecord* record = run_.be.statement ? run_.be.statement : run_.fe.walk.current;
+  if (code_ == fe::kExprOk && !run_.be.bit_operand && run_.be.pass == Pass::First && record &&
+      record->kind == fe::kStmtInstruction && has_bits(stack_.back()))
+    fail(fe::kExprSyntax, "");
+
+  if (code_ != fe::kExprOk) {
+    store(run_, expr_, {constant_item(Constant{})});
+    expr_.flags |= fe::kExprEvalError;
+    run_.be.error_text = shown_text(run_, text_);
+    return code_;
+  }
+
+  Term& result = stack_.back();
+  if (result.kind == TermKind::Constant) result.c = normalised(result.c);
+  std::vector<PostfixItem> out;
+  append_items(out, result);
+  mark_flags(out);
+  store(run_, expr_, std::move(out));
+  if (divided_by_zero_) {
+    run_.be.error_text = shown_text(run_, zero_text_);
+    return fe::kExprDivZero;
+  }
+  run_.be.error_text.clear();
+  return fe::kExprOk;
+}
+
+const std::vector<PostfixItem>& result_items(const Expression& expr) {
+  return expr.evaluated.empty() ? expr.items : expr.evaluated;
+}
+
+const PostfixItem* single_constant(const Expression& expr) {
+  const std::vector<PostfixItem>& items = result_items(expr);
+  if (items.size() != 1 || items[0].type != fe::kItemConstant) return nullptr;
+  return &items[0];
+}
+
+fe::StatementRecord* handled_statement(AsmRun& run) {
+  return run.be.statement ? run.be.statement : run.fe.walk.current;
+}
+
+// The dry state of the statement: a marked statement is encoded again in
+// a later pass; the final pass always speaks.
+void take_dry_state(AsmRun& run) {
+  const fe::StatementRecord* record = handled_statement(run);
+  run.be.dry = !final_pass(run) && record && record->size_pending;
+}
+
+// The operand marks for the listing; the final pass's marks come from this
+// evaluation's flags, not from what an earlier pass left.
+void mark_operand(AsmRun& run, const fe::Expression& expr) { fe::mark_operand_expression(run, expr); }
+
+bool is_simple_operand(const PostfixItem& item) {
+  if (item.type == fe::kItemLocation) return true;
+  if (item.type != fe::kItemSymbol || !item.symbol) return false;
+  const uint32_t kind = item.symbol->kind;
+  return kind != fe::kSymUndefined && kind != fe::kSymImported && kind != fe::kSymGroup &&
+         !(item.symbol->flags & fe::kSymFlagImported);
+}
+
+// One address term followed by constants added or subtracted.
+bool simple_relocatable(const Expression& expr) {
+  if (expr.flags & fe::kExprImported) return false;
+  const std::vector<PostfixItem>& items = result_items(expr);
+  if (items.empty() || items.size() % 2 == 0 || !is_simple_operand(items[0])) return false;
+  for (size_t i = 1; i < items.size(); i += 2) {
+    const PostfixItem& c = items[i];
+    const PostfixItem& op = items[i + 1];
+    if (c.type != fe::kItemConstant || op.type != fe::kItemOperator) return false;
+    if (op.value != fe::kOpAdd && op.value != fe::kOpSub) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int BEXevaluate(AsmRun& run, fe::Expression& expr) {
+  if (expr.flags & fe::kExprReported) {
+    // Its error was reported once; from then on it is the number 0.
+    BEXset_absval(run, expr, 0);
+    return fe::kExprOk;
+  }
+  return Evaluation(run, expr).run();
+}
+
+int BEXclassify(AsmRun& run, const fe::Expression& expr) {
+  if (expr.items.empty() && expr.evaluated.empty()) return kClassAbsolute;
+  if (single_constant(expr)) return kClassAbsolute;
+  if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kClassForward;
+  if (simple_relocatable(expr)) return kClassSimple;
+  return kClassComplex;
+}
+
+uint32_t BEXvalue(const fe::Expression& expr) {
+  const PostfixItem* c = single_constant(expr);
+  return c ? c->value : 0;
+}
+
+uint32_t BEXbit_offset(const fe::Expression& expr) {
+  const PostfixItem* c = single_constant(expr);
+  return c ? c->bit_offset : 0;
+}
+
+bool BEXis_signed(const fe::Expression& expr) {
+  const PostfixItem* c = single_constant(expr);
+  return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
+}
+
+std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr) {
+  if (!simple_relocatable(expr)) return std::nullopt;
+  const std::vector<PostfixItem>& items = result_items(expr);
+  const PostfixItem& head = items[0];
+  SectionOffset at;
+  Constant offset;
+  if (head.type == fe::kItemLocation) {
+    at.section = head.symbol ? head.symbol->section : run.fe.sections.current;
+    offset.value = head.value;
+  } else {
+    at.section = fe::section_of(*head.symbol);
+    offset.value = head.symbol->kind == fe::kSymSection ? 0 : fe::relative_value(*head.symbol);
+  }
+  offset.bit_offset = head.bit_offset;
+  for (size_t i = 1; i < items.size(); i += 2) {
+    const Constant c{items[i].value, items[i].is_signed != 0, items[i].bit_offset};
+    offset = fe::fold_binary(static_cast<int>(items[i + 1].value), offset, c).result;
+  }
+  offset = normalised(offset);
+  at.offset = offset.value;
+  at.bit_offset = offset.bit_offset;
+  if (!at.section) return std::nullopt;
+  return at;
+}
+
+void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset) {
+  guarded(run, "BEXset_absval", [&] {
+    PostfixItem item = constant_item(Constant{value, false, bit_offset});
+    item.last = 1;
+    expr.evaluated.assign(1, item);
+  });
+  expr.evaluated_count = 1;
+  // The value is a number now; only the mark of a failed evaluation stays.
+  expr.flags &= static_cast<uint16_t>(~(fe::kExprResultFlags & ~fe::kExprEvalError));
+}
+
+int evaluate_operand(AsmRun& run, fe::Expression& expr) {
+  if (expr.flags & fe::kExprReported) return kValueAbsolute;
+  const bool known_imported = (expr.flags & fe::kExprImported) &&
+                              !(expr.flags & (fe::kExprRelocatable | fe::kExprForward));
+  // Without an evaluated copy the object writer would have nothing to
+  // write, so such an expression is evaluated after all.
+  if (known_imported && !expr.evaluated.empty()) {
+    mark_operand(run, expr);
+    return kValueImported;
+  }
+  if (!final_pass(run)) mark_operand(run, expr);
+  take_dry_state(run);
+  const int rc = BEXevaluate(run, expr);
+  if (final_pass(run)) mark_operand(run, expr);
+  take_dry_state(run);
+  if (rc == fe::kExprDivZero) {
+    be_report(run, kMsgDivZero, kKindError, run.be.operand_index);
+  } else if (rc != fe::kExprOk) {
+    be_report(run, fe::expr_message(rc), kKindError, -1, run.be.error_text);
+    BEXset_absval(run, expr, 0);
+    // A dry statement said nothing: the pass that encodes it for real
+    // must meet the error again.
+    if (!run.be.dry) expr.flags |= fe::kExprReported;
+    return kValueAbsolute;
+  }
+  if (BEXclassify(run, expr) == kClassAbsolute) return kValueAbsolute;
+  if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kValueForward;
+  if (expr.flags & fe::kExprImported) return kValueImported;
+  return kValueRelative;
+}
+
+void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {
+  int number = 0;
+  switch (BEXclassify(run, expr)) {
+    case kClassAbsolute: return;
+    case kClassForward: number = 533; break;
+    case kClassSimple:
+      if (simple_accepted) return;
+      number = 531;
+      break;
+    default: number = simple_accepted ? 532 : 531; break;
+  }
+  be_report(run, number, kKindError, operand);
+}
+
+bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value, bool is_signed) {
+  const int64_t v = is_signed ? int64_t{static_cast<int32_t>(value)} : int64_t{value};
+  auto within = [v](int64_t low, int64_t high) { return v >= low && v <= high; };
+  switch (size_code) {
+    case fe::kSizeBit: return value == 0 || value == 1;
+    case fe::kSizeLong: return true;
+    case fe::kSizeByte:
+      if (run.is_set(kOpt_OVFM2)) return within(-128, 255);
+      return within(-0x800000, 0xFFFFFF);
+    case fe::kSizeHalf:
+    case fe::kSizeWord:
+      if (run.is_set(kOpt_OVFM2)) return within(-32768, 65535);
+      return within(-0x800000, 0xFFFFFF);
+    case fe::kSizeExtended: return within(-0x800000, 0xFFFFFF);
+    default: return true;
+  }
+}
+
+void append_subtract_location(AsmRun& run, fe::Expression& expr) {
+  if (!expr.evaluated.empty()) return;
+  PostfixItem location;
+  location.type = fe::kItemLocation;
+  guarded(run, "FEXendsch_postfix", [&] {
+    for (PostfixItem& item : expr.items) item.last = 0;
+    expr.items.push_back(location);
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.back().last = 1;
+  });
+  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+  ++expr.relative_count;
+  expr.relative = 1;
+  expr.flags |= fe::kExprDollarSub;
+}
+
+void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
+  if (!expr.evaluated.empty()) return;
+  guarded(run, "FEXendsch_postfix", [&] {
+    for (PostfixItem& item : expr.items) item.last = 0;
+    expr.items.push_back(constant_item(Constant{n, false, 0}));
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.back().last = 1;
+  });
+  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+}
+
+void strip_items(fe::Expression& expr, int n) {
+  if (!(expr.flags & fe::kExprDollarSub) || n <= 0) return;
+  const size_t count = std::min(static_cast<size_t>(n), expr.items.size());
+  const auto from = expr.items.end() - static_cast<std::ptrdiff_t>(count);
+  const bool location_gone =
+      std::any_of(from, expr.items.end(), [](const PostfixItem& i) { return i.type == fe::kItemLocation; });
+  expr.items.erase(from, expr.items.end());
+  if (!expr.items.empty()) expr.items.back().last = 1;
+  expr.item_count = static_cast<uint8_t>(expr.items.size());
+  uint8_t relative = 0;
+  for (const PostfixItem& item : expr.items)
+    if (item.type == fe::kItemSymbol || item.type == fe::kItemLocation) ++relative;
+  expr.relative_count = relative;
+  expr.relative = relative != 0;
+  if (location_gone) expr.flags &= static_cast<uint16_t>(~fe::kExprDollarSub);
+  // The copy described the longer expression.
+  expr.evaluated.clear();
+  expr.evaluated_count = 0;
+}
 
 }  // namespace qasm::be

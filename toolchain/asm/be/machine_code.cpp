@@ -1,16 +1,198 @@
-// BMGmain, the machine code of a statement and its relocation items.
+// BMGmain, the machine code of a statement and its relocation items, and
+// the copying and insertion of statements the pseudo-branches use.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
+namespace {
 
-int BMGmain(AsmRun&, fe::MachineRecord&) { return 0; }
-void BMGset_MC(AsmRun&, const uint8_t*, int) {}
-void BMGmk_relocate(AsmRun&, fe::Expression*, uint8_t, uint8_t, const std::vector<std::array<uint8_t, 2>>&) {}
-void make_field_relocation(AsmRun&, fe::Expression*, int) {}
-void make_part_relocation(AsmRun&, fe::Expression*, uint8_t, uint8_t) {}
-fe::MachineRecord* BMGcpy_MCODE(AsmRun&, const fe::MachineRecord&) { return nullptr; }
-fe::StatementRecord* insert_instruction(AsmRun&, const fe::MachineRecord&) { return nullptr; }
-void retire_origin(AsmRun&) {}
+using fe::OperandElement;
+using fe::OperandItem;
+
+bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
+
+int evaluate_elements(AsmRun& run, OperandElement* element) {
+  for (; element; element = element->next) {
+    if (element->type == fe::kElemExpression && element->expr) evaluate_operand(run, *element->expr);
+    if (element->type == fe::kElemGroup) evaluate_elements(run, element->inner);
+  }
+  return 0;
+}
+
+// One operand before the encoder runs: its values are evaluated, which also
+// marks the statement size pending when they are not final yet. The
+// operand descriptors of the encoders take this place once they exist.
+int fill_operand(AsmRun& run, OperandItem* operand) {
+  if (!operand) return 0;
+  switch (operand->category) {
+    case fe::kCatRegister:
+    case fe::kCatRegList: return 0;
+    case fe::kCatAddress:
+    case fe::kCatImmediate:
+      if (operand->expr) evaluate_operand(run, *operand->expr);
+      return 0;
+    case fe::kCatBitAddress:
+      run.be.bit_operand = true;
+      if (operand->expr) evaluate_operand(run, *operand->expr);
+      run.be.bit_operand = false;
+      return 0;
+    case fe::kCatIndirect: return evaluate_elements(run, operand->elements);
+    case 5:
+    case 6:
+    case 7: return -1;   // forms no instruction accepts; the front end never makes them
+    default: report_fatal(run, 902, "BMGmain");
+  }
+}
+
+void append(BackEnd& be, RelocItem& item) {
+  if (be.relocs_tail) be.relocs_tail->next = &item;
+  else be.relocs = &item;
+  be.relocs_tail = &item;
+}
+
+// The standard items of 1- to 4-byte fields: the value's most significant
+// byte goes to the field's last byte, as the target stores it.
+std::vector<std::array<uint8_t, 2>> further_parts(int bytes) {
+  std::vector<std::array<uint8_t, 2>> parts;
+  for (int i = bytes - 2; i >= 0; --i) parts.push_back({static_cast<uint8_t>(8 * i), 8});
+  return parts;
+}
+
+}  // namespace
+
+int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
+  BackEnd& be = run.be;
+  fe::StatementRecord* self = run.fe.walk.current;
+  be.statement = self;
+  be.dry = encoded_dry(run, self);
+  be.insert_origin = nullptr;
+  be.relocs = be.relocs_tail = nullptr;
+  machine.relocations = nullptr;
+  be.code.fill(0);
+  be.length = 0;
+  be.position = 0;
+  be.code_bank = 0;
+  be.bit_operand = false;
+  if (!insn_row(machine.mnemonic)) report_fatal(run, 902, "BMGmain");
+
+  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  for (int i = 0; i < count; ++i) {
+    be.operand_index = i;
+    const int rc = fill_operand(run, machine.operands[static_cast<size_t>(i)]);
+    be.dry = encoded_dry(run, self);
+    if (rc != 0) {
+      be.operand_index = -1;
+      return -1;
+    }
+  }
+  be.operand_index = -1;
+  if (CPUdispatch(run, machine) != 0) return -1;
+
+  // An expander that inserted statements and retired this one leaves its
+  // code to the inserted records.
+  if (be.length != 0 && run.fe.walk.current == self && self && self->kind == fe::kStmtInstruction) {
+    BMGset_MC(run, be.code.data(), be.length);
+    if (!be.dry) machine.relocations = be.relocs;
+  }
+  return 0;
+}
+
+void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count) {
+  BackEnd& be = run.be;
+  const uint8_t length = static_cast<uint8_t>(std::clamp(count, 0, static_cast<int>(be.code.size())));
+  if (length == 0) return;
+  if (be.dry) {
+    fe::MMset_mcode(run, nullptr, length);
+    return;
+  }
+  std::array<uint8_t, 16>& block = guarded(run, "BMGset_MC", [&]() -> std::array<uint8_t, 16>& {
+    return be.code_blocks.emplace_back();
+  });
+  std::copy(bytes, bytes + length, block.begin());
+  fe::MMset_mcode(run, block.data(), length);
+}
+
+void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+                    const std::vector<std::array<uint8_t, 2>>& extra_parts) {
+  BackEnd& be = run.be;
+  if (be.dry) return;
+  RelocItem& item = guarded(run, "BMGmk_relocate", [&]() -> RelocItem& { return be.reloc_items.emplace_back(); });
+  item.expr = expr;
+  item.position = be.position;
+  item.bit_offset = bit_offset;
+  item.bit_width = bit_width;
+  item.flags = be.code_bank;
+  const size_t n = std::min(extra_parts.size(), item.parts.size());
+  item.extra_parts = static_cast<uint8_t>(n);
+  std::copy_n(extra_parts.begin(), n, item.parts.begin());
+  append(be, item);
+}
+
+void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
+  if (!expr || !(expr->flags & fe::kExprRelocatable)) return;
+  if (bytes < 1 || bytes > 4) report_fatal(run, 902, "BMGmk_relocate");
+  BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
+}
+
+void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
+  if (!expr || !(expr->flags & fe::kExprRelocatable)) return;
+  BMGmk_relocate(run, expr, bit_offset, bit_width, {});
+}
+
+fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine) {
+  if (!inserting(run)) return nullptr;
+  BackEnd& be = run.be;
+  fe::MachineRecord& copy = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
+    return be.machines.emplace_back();
+  });
+  copy.mnemonic = machine.mnemonic;
+  copy.counts = machine.counts;
+  copy.bank_prefix = machine.bank_prefix;
+  copy.suffixes = machine.suffixes;   // this instruction set has no suffix codes
+  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  for (int i = 0; i < count; ++i) {
+    const OperandItem* from = machine.operands[static_cast<size_t>(i)];
+    if (!from) continue;
+    OperandItem& to = guarded(run, "BMGcpy_MCODE", [&]() -> OperandItem& {
+      return be.operand_items.emplace_back(*from);
+    });
+    if (from->expr) to.expr = BMGcpy_EX(run, *from->expr);
+    to.elements = BMGcpy_ITEM(run, from->elements);
+    to.qualifiers = BMGcpy_ITEM(run, from->qualifiers);
+    copy.operands[static_cast<size_t>(i)] = &to;
+  }
+  return &copy;
+}
+
+fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& machine) {
+  BackEnd& be = run.be;
+  fe::StatementRecord* current = run.fe.walk.current;
+  if (!inserting(run) || !current) return nullptr;
+  if (!be.insert_origin) be.insert_origin = current;
+  fe::MachineRecord& body = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
+    return be.machines.emplace_back(machine);
+  });
+  fe::StatementRecord* made = fe::insert_generated_instruction(run, *current);
+  made->machine = &body;
+  if (be.pass == Pass::PostDecision) made->size_pending = 1;
+  run.fe.walk.current = made;
+  return made;
+}
+
+void retire_origin(AsmRun& run) {
+  BackEnd& be = run.be;
+  if (!inserting(run) || !be.insert_origin) return;
+  fe::cancel_record(*be.insert_origin);
+  run.fe.walk.current = be.insert_origin;
+  be.insert_origin = nullptr;
+}
 
 }  // namespace qasm::be

@@ -475,7 +475,8 @@ void mark_operand_expression(AsmRun& run, const Expression& expr) {
   if (p.section) record.operand_marks |= kOperandSection;
   if (p.forward) {
     record.operand_marks |= kOperandForward;
-    if (record.kind == kStmtInstruction && !run.fe.branch_sizing) record.size_pending = 1;
+    // Only the passes before the final one may ask for another encoding.
+    if (record.kind == kStmtInstruction && !run.fe.branch_sizing && before_osy) record.size_pending = 1;
   }
 }
 

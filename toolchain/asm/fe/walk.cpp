@@ -33,7 +33,8 @@ bool sets_bit_data(const DirectiveRecord& dir) {
     case kDirKData:
     case kDirKDatab:
     case kDirKRes: return dir.number[0] == kSizeBit;
-    case kDirKBit: return true;
+    case kDirKBit:
+    case kDirKResBits: return true;
     default: return false;
   }
 }

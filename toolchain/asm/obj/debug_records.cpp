@@ -1,2 +1,156 @@
-// Object module writer: debug_records.
-#include "toolchain/asm/obj/obj_writer.h"
+// The debug records under -g: for an assembler source the symbols marked
+// for debugging and the line record built from the line runs; for the
+// compiler's output the records its debug directives left in the two
+// debug work files, copied unchanged.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/obj/obj_state.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::obj {
+namespace {
+
+constexpr size_t kCopyChunk = 2000;
+constexpr size_t kLineEntry = 6;
+
+enum DebugScope : uint8_t { kScopePublic = 2, kScopeExternal = 3, kScopeLocal = 4 };
+enum DebugClass : uint8_t { kClassLabel = 2, kClassValue = 3, kClassBitLabel = 9 };
+
+// One debug symbol record; false for a symbol of a kind that gets none.
+bool debug_symbol(omf::PartBuffer& b, const fe::SymbolEntry& s) {
+  const bool bit = s.flags & fe::kSymFlagBit;
+  const bool exported = s.flags & fe::kSymFlagExported;
+  const uint16_t section = s.section ? s.section->number : 0;
+  auto head = [&](uint8_t cls) {
+    b.start(omf::kDebugSymbol);
+    b.put1(cls);
+    b.put2(0);
+    b.put_counted(s.name);
+  };
+  if (s.flags & fe::kSymFlagImported) {
+    head(kClassLabel);
+    b.put1(kScopeExternal);
+    b.put_counted(s.name);
+    return true;
+  }
+  switch (s.kind) {
+    case fe::kSymAbsLabel:
+    case fe::kSymRelLabel:
+      if (bit) {
+        head(kClassBitLabel);
+        b.put1(kScopeLocal);
+        b.put2(section);
+        b.put2(fe::relative_value(s));
+        b.put1(s.bit_value & 7);
+      } else {
+        head(kClassLabel);
+        b.put1(exported ? kScopePublic : kScopeLocal);
+        b.put2(section);
+        b.put2(fe::relative_value(s));
+        if (exported) b.put_counted(s.name);
+      }
+      return true;
+    case fe::kSymAbsolute:
+      head(kClassValue);
+      b.put1(exported ? kScopePublic : kScopeLocal);
+      b.put1(bit ? 4 : s.group != 0 ? 2 : 3);
+      b.put_sized(s.value, false);
+      if (bit) b.put1(s.bit_value & 7);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void write_debug_symbols(ObjWriter& w) {
+  AsmRun& run = w.run;
+  for (const fe::SymbolEntry* s = fe::first_symbol(run); s; s = fe::next_symbol(run)) {
+    if (!(s->flags & fe::kSymFlagDebug)) continue;
+    if (debug_symbol(w.general, *s)) OBJ_wrt(w, w.general, false);
+  }
+}
+
+// The line record: the statements walked again, one entry per
+// instruction the body counted, a new part for every further group.
+void write_line_record(ObjWriter& w) {
+  if (w.line_total == 0 || w.runs.empty()) return;
+  AsmRun& run = w.run;
+  omf::PartBuffer& b = w.general;
+  b.start(omf::kLines);
+  b.put2(w.line_total);
+  b.put2(w.runs[0].file);
+  b.put2(w.runs[0].count);
+  size_t group = 0;
+  uint32_t written = 0;
+  bool first = true;
+  uint16_t previous = w.runs[0].file;
+  w.debug_directive_on = true;
+  fe::MMreset(run);
+  for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
+    if (!statement_counts(w, *r) || !takes_line_entry(w, *r) || !r->machine) continue;
+    if (written == w.line_total) continue;
+    if (!first && r->file != previous && group + 1 < w.runs.size()) {
+      OBJ_wrt(w, b, true);
+      ++group;
+      b.put2(w.runs[group].file);
+      b.put2(w.runs[group].count);
+    }
+    make_room(w, kLineEntry);
+    b.put2(w.no_names ? 0 : fe::statement_line(run));
+    b.put2(run.fe.sections.current->number);
+    b.put2(fe::current_offset(run));
+    ++written;
+    first = false;
+    previous = r->file;
+  }
+  if (!b.empty()) OBJ_wrt(w, b, false);
+}
+
+}  // namespace
+
+void OBJapp_file(ObjWriter& w, int slot) {
+  AsmRun& run = w.run;
+  WorkSlot& s = run.slots.at(slot);
+  if (!s.name) report_fatal(run, 902, "OBJapp_file");
+  // The back end wrote the file; it is read from its start again.
+  close_slot(run, slot);
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(*s.name, ec);
+  if (ec) report_fatal(run, 902, "OBJapp_file");
+  open_slot(run, slot, "rb");
+  std::vector<uint8_t> chunk(kCopyChunk);
+  for (uintmax_t left = size; left > 0;) {
+    const size_t want = static_cast<size_t>(std::min<uintmax_t>(left, kCopyChunk));
+    const size_t got = std::fread(chunk.data(), 1, want, s.stream);
+    if (got == 0) report_fatal(run, 904, "OBJapp_file");
+    if (std::fwrite(chunk.data(), 1, got, w.out) != got) report_fatal(run, 903, "OBJapp_file");
+    left -= got;
+  }
+  close_slot(run, slot);
+}
+
+void write_debug_records(ObjWriter& w) {
+  AsmRun& run = w.run;
+  if (!run.is_set(kOpt_g)) return;
+  if (w.compiler) {
+    OBJapp_file(w, kSlotDebug);
+    OBJapp_file(w, kSlotLineInfo);
+    return;
+  }
+  write_empty_record(w, omf::kDebugStart);
+  w.general.start(omf::kDebugModule);
+  w.general.put2(0);
+  OBJ_wrt(w, w.general, false);
+  write_debug_symbols(w);
+  write_line_record(w);
+}
+
+}  // namespace qasm::obj

@@ -1,2 +1,246 @@
-// Object module writer: module_records.
-#include "toolchain/asm/obj/obj_writer.h"
+// The records before the program body: format, module header, library
+// list, module summary, sections, externals and publics.
+#include <algorithm>
+#include <iterator>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/obj/obj_state.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::obj {
+namespace {
+
+constexpr const char* kModuleLanguage = "A_V3QN-16";
+
+// Class, common value and the access fields (readable, writable,
+// executable, ROM-resident) of each section type.
+struct SectionAttributes {
+  uint8_t section_class;
+  uint8_t common;
+  uint8_t access[4];
+};
+constexpr SectionAttributes kAttributes[] = {
+    {15, 15, {3, 3, 3, 3}},  // dummy, never written
+    {0, 0, {1, 0, 1, 1}},    // code
+    {1, 0, {1, 1, 0, 0}},    // data
+    {3, 0, {1, 0, 0, 1}},    // const
+    {2, 0, {1, 1, 0, 0}},    // stack
+    {1, 1, {1, 1, 0, 0}},    // common
+    {4, 0, {1, 1, 0, 0}},    // io
+    {4, 1, {1, 1, 0, 0}},    // io common
+    {5, 0, {1, 1, 0, 0}},    // direct
+    {6, 0, {1, 0, 0, 1}},    // direct const
+    {5, 1, {1, 1, 0, 0}},    // direct common
+};
+
+bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
+
+std::vector<const fe::SectionRecord*> module_sections(AsmRun& run) {
+  std::vector<const fe::SectionRecord*> v;
+  for (const fe::SectionRecord& s : run.fe.sections.records)
+    if (written_section(s)) v.push_back(&s);
+  std::stable_sort(v.begin(), v.end(), [](auto* a, auto* b) { return a->number < b->number; });
+  return v;
+}
+
+struct ExportLists {
+  std::vector<fe::SymbolEntry*> externals;   // in external-number order
+  std::vector<fe::SymbolEntry*> publics;     // in table order
+};
+
+// One walk of the table serves both lists.
+ExportLists export_lists(AsmRun& run) {
+  ExportLists l;
+  for (fe::SymbolEntry* s = fe::first_symbol(run); s; s = fe::next_symbol(run)) {
+    if (s->flags & fe::kSymFlagImported) l.externals.push_back(s);
+    if (s->flags & fe::kSymFlagExported) l.publics.push_back(s);
+  }
+  std::stable_sort(l.externals.begin(), l.externals.end(), [](auto* a, auto* b) { return a->value < b->value; });
+  return l;
+}
+
+const std::string& module_name(AsmRun& run) {
+  static const std::string kNone;
+  const auto& name = run.dir(kDirProgram).str;
+  return name ? *name : kNone;
+}
+
+// The name a source file is listed with in the module summary.
+std::string summary_file_name(ObjWriter& w, const FileRecord& file) {
+  if (w.no_names) return {};
+  std::string name = !file.name.empty() ? file.name : file.line_name.value_or("");
+  return shown_file_name(w.run, name);
+}
+
+uint8_t status_byte(const AsmRun& run) {
+  if (run.counters.errors != 0) return 2;
+  return run.counters.warnings != 0 ? 1 : 0;
+}
+
+void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
+  omf::PartBuffer& b = w.general;
+  const SectionAttributes& a = kAttributes[s.type < std::size(kAttributes) ? s.type : 0];
+  const bool full = s.size >= 0x10000;
+  b.start(omf::kSection);
+  b.put1(s.relocatable ? 1 : 0);
+  b.put2(s.base >> 16);
+  b.put2(s.relocatable ? 0 : s.base);
+  b.put1(full ? 1 : 0);
+  b.put2(full ? 0 : s.size);
+  b.put2(s.relocatable ? s.base : 0);
+  b.put1(static_cast<uint32_t>(a.section_class << 4 | (s.relocatable ? a.common : 15)));
+  b.put1(static_cast<uint32_t>(a.access[0] << 6 | a.access[1] << 4 | a.access[2] << 2 | a.access[3]));
+  b.put_counted(s.name ? std::string_view(s.name->name) : std::string_view());
+  OBJ_wrt(w, b, false);
+}
+
+void write_externals(ObjWriter& w, const std::vector<fe::SymbolEntry*>& list) {
+  if (list.empty()) return;
+  w.general.start(omf::kExternals);
+  for (const fe::SymbolEntry* s : list) {
+    w.entry.put1(255);
+    w.entry.put_counted(s->name);
+    append_entry(w);
+  }
+  OBJ_wrt(w, w.general, false);
+}
+
+void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
+  const bool bit = s.flags & fe::kSymFlagBit;
+  const uint16_t section = s.section ? s.section->number : 0;
+  switch (s.kind) {
+    case fe::kSymAbsolute: {
+      const bool is_signed = s.group != 0;
+      if (bit) {
+        e.put1(5);
+        e.put2(s.value);
+        e.put1(is_signed ? 1 : 0);
+        e.put_sized(s.bit_value & 7, is_signed);
+      } else {
+        e.put1(3);
+        e.put1(is_signed ? 1 : 0);
+        e.put_sized(s.value, is_signed);
+      }
+      break;
+    }
+    case fe::kSymAbsLabel:
+    case fe::kSymRelLabel:
+      e.put1(bit ? 4 : 2);
+      e.put2(section);
+      e.put2(fe::relative_value(s));
+      if (bit) {
+        e.put1(0);
+        e.put_sized(s.bit_value & 7, false);
+      }
+      break;
+    default:
+      // Exported but never defined: only a module written despite errors.
+      e.put1(255);
+      e.put2(section);
+      e.put2(s.value);
+      break;
+  }
+  e.put_counted(s.name);
+}
+
+void write_publics(ObjWriter& w, const std::vector<fe::SymbolEntry*>& list) {
+  if (list.empty()) return;
+  w.general.start(omf::kPublics);
+  for (const fe::SymbolEntry* s : list) {
+    public_entry(w.entry, *s);
+    append_entry(w);
+  }
+  OBJ_wrt(w, w.general, false);
+}
+
+}  // namespace
+
+std::string date_digits(const std::string& date_text) {
+  static constexpr size_t kPositions[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
+  std::string digits;
+  for (size_t at : kPositions) digits += at < date_text.size() ? date_text[at] : '0';
+  return digits;
+}
+
+void write_format_record(ObjWriter& w) {
+  w.general.start(omf::kFormat);
+  w.general.put_bytes(omf::kFormatBody, sizeof omf::kFormatBody);
+  OBJ_wrt(w, w.general, false);
+}
+
+void write_module_header(ObjWriter& w) {
+  AsmRun& run = w.run;
+  omf::PartBuffer& b = w.general;
+  b.start(omf::kModuleHeader);
+  b.put1(2);
+  b.put1(255);
+  const std::string date = date_digits(run.date_text);
+  b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
+  b.put2(1);
+  char version[8];
+  std::snprintf(version, sizeof version, "%02d%02d", 1, 3);
+  b.put_bytes(reinterpret_cast<const uint8_t*>(version), 4);
+  static constexpr uint8_t kTarget[] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
+  b.put_bytes(kTarget, sizeof kTarget);
+  b.put1(run.be.entry ? 1 : 0);
+  if (run.be.entry) {
+    b.put2(0);
+    b.put2(run.be.entry_section);
+    b.put2(run.be.entry_offset);
+  }
+  b.put1(0);
+  b.put_counted(module_name(run));
+  b.put_counted(run.family_text);
+  OBJ_wrt(w, b, false);
+}
+
+void write_library_list(ObjWriter& w) {
+  const std::vector<std::string>& names = w.run.dir(kDirLibrary).chain;
+  if (names.empty()) return;
+  w.general.start(omf::kLibraryList);
+  w.general.put2(static_cast<uint32_t>(names.size()));
+  for (const std::string& name : names) {
+    w.entry.put_counted(name);
+    append_entry(w);
+  }
+  OBJ_wrt(w, w.general, false);
+}
+
+void write_symbol_records(ObjWriter& w) {
+  AsmRun& run = w.run;
+  const auto sections = module_sections(run);
+  const ExportLists lists = export_lists(run);
+  const auto& ext = lists.externals;
+  const auto& pub = lists.publics;
+
+  omf::PartBuffer& b = w.general;
+  b.start(omf::kSummary);
+  b.put1(1);
+  b.put2(static_cast<uint32_t>(sections.size()));
+  b.put2(static_cast<uint32_t>(ext.size()));
+  b.put2(static_cast<uint32_t>(pub.size()));
+  b.put_counted(module_name(run));
+  b.put_counted(kModuleLanguage);
+  const std::string date = date_digits(run.date_text);
+  b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
+  b.put1(status_byte(run));
+  b.put1(255);   // model: none for an assembler source
+  b.put1(255);
+  b.put2(static_cast<uint32_t>(run.files.records.size()));
+  for (const FileRecord& file : run.files.records) {
+    w.entry.put_counted(summary_file_name(w, file));
+    append_entry(w);
+  }
+  OBJ_wrt(w, b, false);
+
+  for (const fe::SectionRecord* s : sections) write_section_record(w, *s);
+  write_externals(w, ext);
+  write_publics(w, pub);
+}
+
+}  // namespace qasm::obj

@@ -1,9 +1,123 @@
-// Object module writer: obj_phase.
+// The OBJ phase: decides whether a module is made, writes its records in
+// order into a temporary file beside the object file, and gives that file
+// the object's name only when the module is whole.
+#include <cstdio>
+#include <string>
+
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
+namespace {
 
-void OBJmain(AsmRun&) {}
+// The module goes to a work file of the run, so a fatal exit or an abort
+// removes it with the other work files and never leaves half a module
+// under the object's name.
+std::string open_object(ObjWriter& w) {
+  AsmRun& run = w.run;
+  WorkSlot& slot = run.slots[kSlotObject];
+  const std::string target = slot.name.value_or("");
+  if (target.empty()) report_fatal(run, 952, target);
+  auto tmp = plat::make_unique_file(target + ".");
+  if (!tmp) report_fatal(run, 952, target);
+  take_work_file(run, kSlotObject, *tmp);
+  slot.stream = std::fopen(tmp->c_str(), "wb");
+  if (!slot.stream) report_fatal(run, 952, target);
+  w.out = slot.stream;
+  return target;
+}
+
+// Closes the module; it takes the object's name unless the run found
+// errors that keep it from being an object (outside test mode).
+void finish_object(ObjWriter& w, const std::string& target) {
+  AsmRun& run = w.run;
+  WorkSlot& slot = run.slots[kSlotObject];
+  bool failed = std::ferror(slot.stream) != 0;
+  failed |= std::fclose(slot.stream) != 0;
+  slot.stream = nullptr;
+  w.out = nullptr;
+  if (failed) report_fatal(run, 903, target);
+  const std::string tmp = *slot.name;
+  const bool keep = run.test_mode || run.counters.errors == 0;
+  if (keep) {
+    if (!plat::replace_file(tmp, target)) report_fatal(run, 903, target);
+  } else {
+    std::remove(tmp.c_str());
+    run.options[kOptObject].value = 0;
+  }
+  plat::unregister_cleanup_file(tmp);
+  slot.name = target;
+  slot.is_work_file = false;
+}
+
+}  // namespace
+
+void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
+  const std::vector<uint8_t>& bytes = part.frame(continued);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), w.out) != bytes.size()) report_fatal(w.run, 903, "OBJ_wrt");
+}
+
+void write_empty_record(ObjWriter& w, uint8_t kind) {
+  w.general.start(kind);
+  OBJ_wrt(w, w.general, false);
+}
+
+void make_room(ObjWriter& w, size_t n) {
+  if (!w.general.fits(n)) OBJ_wrt(w, w.general, true);
+}
+
+void append_entry(ObjWriter& w) {
+  make_room(w, w.entry.body_size());
+  w.general.put_bytes(w.entry.body(), w.entry.body_size());
+  w.entry.clear();
+}
+
+bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
+  if (record.kind == fe::kStmtDirective && record.directive && record.directive->kind == fe::kDirKDebug)
+    w.debug_directive_on = record.directive->number[0] != 0;
+  const fe::SectionRecord* section = w.run.fe.sections.current;
+  return section && section->type != fe::kSecDummy && !section->structure;
+}
+
+bool takes_line_entry(const ObjWriter& w, const fe::StatementRecord& record) {
+  return record.kind == fe::kStmtInstruction && w.run.is_set(kOpt_g) && w.debug_directive_on;
+}
+
+void OBJmain(AsmRun& run) {
+  if (!run.test_mode && run.counters.errors != 0) {
+    run.options[kOptObject].value = 0;
+    return;
+  }
+  if (run.value(kOptObject) == 0) return;
+
+  ObjWriter w(run);
+  w.no_names = run.is_set(kOpt_mfquit);
+  const std::string target = open_object(w);
+  w.compiler = run.fe.compiler_source;
+
+  // A section that ends inside a byte of bit data owns that byte.
+  for (fe::SectionRecord& section : run.fe.sections.records)
+    if (section.bit_offset != 0) ++section.size;
+
+  abort_check(run);
+  write_format_record(w);
+  write_module_header(w);
+  write_library_list(w);
+  abort_check(run);
+  write_symbol_records(w);
+  abort_check(run);
+  OBJmk_prgbdy(w);
+  abort_check(run);
+  write_debug_records(w);
+  abort_check(run);
+  write_empty_record(w, omf::kEnd);
+  finish_object(w, target);
+}
 
 }  // namespace qasm::obj

@@ -1,2 +1,398 @@
-// Object module writer: program_body.
-#include "toolchain/asm/obj/obj_writer.h"
+// The program body: the statements walked once more, their bytes gathered
+// into text records (each after its block header) and the fields the
+// linker completes into fixup records.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/expression.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/obj/obj_state.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::obj {
+namespace {
+
+using Ranges = std::vector<std::array<uint8_t, 2>>;
+
+// The address field and count byte in front of a text record's bytes.
+constexpr size_t kTextHead = 3;
+
+size_t data_bytes(const ObjWriter& w) { return w.data.empty() ? 0 : w.data.body_size() - kTextHead; }
+
+uint16_t statement_file(const ObjWriter& w, const fe::StatementRecord& record) {
+  return w.compiler ? w.run.fe.walk.c_file : record.file;
+}
+
+uint16_t fixup_line(ObjWriter& w) {
+  if (w.no_names) return 0;
+  if (w.compiler) return static_cast<uint16_t>(w.run.fe.walk.c_line);
+  return fe::statement_line(w.run);
+}
+
+// The block header and the text record of the bytes gathered so far.
+void write_text(ObjWriter& w) {
+  if (data_bytes(w) == 0) return;
+  omf::PartBuffer header(omf::kMaxPartBeforeCheck);
+  header.start(omf::kBlockHeader);
+  header.put2(0);
+  header.put2(w.data_section ? w.data_section->number : 0);
+  header.put2(w.block_file);
+  OBJ_wrt(w, header, false);
+  w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));
+  OBJ_wrt(w, w.data, false);
+}
+
+void close_block(ObjWriter& w) {
+  write_text(w);
+  if (!w.fixup.empty()) OBJ_wrt(w, w.fixup, false);
+  w.data_written = false;
+}
+
+// Makes the text record ready for n more bytes at `offset` of `section`,
+// closing the block when they would not follow its bytes or not fit.
+void make_data_room(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, size_t n) {
+  const size_t held = data_bytes(w);
+  if (held == 0) w.data.clear();
+  else if (section != w.data_section || offset != w.data_address + held || !w.data.fits(n)) close_block(w);
+  if (w.data.empty()) {
+    w.data.put2(offset);
+    w.data.put1(0);
+    w.data_address = offset;
+    w.data_section = section;
+  }
+}
+
+// Bytes that stay in one text record (an instruction, a data value).
+void emit_unit(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
+               size_t n) {
+  if (n == 0) return;
+  make_data_room(w, section, offset, n);
+  w.data.put_bytes(bytes, n);
+}
+
+// Bytes that may go on in the next text record (strings).
+void emit_split(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
+                size_t n) {
+  while (n > 0) {
+    make_data_room(w, section, offset, 1);
+    const size_t chunk = std::min(n, omf::kMaxTextData - data_bytes(w));
+    w.data.put_bytes(bytes, chunk);
+    bytes += chunk;
+    offset += static_cast<uint32_t>(chunk);
+    n -= chunk;
+    if (n > 0) close_block(w);
+  }
+}
+
+void write_pending_bits(ObjWriter& w) {
+  if (!w.bit_pending) return;
+  emit_unit(w, w.bit_section, w.bit_address, &w.bit_byte, 1);
+  w.bit_pending = false;
+}
+
+void end_block(ObjWriter& w) {
+  write_pending_bits(w);
+  close_block(w);
+}
+
+// Room for a fixup item: a full fixup record goes on in a further part,
+// after the text record its items belong to.
+void make_fixup_room(ObjWriter& w, size_t n) {
+  if (w.fixup.fits(n)) return;
+  if (!w.data_written) {
+    write_text(w);
+    w.data_written = true;
+  }
+  OBJ_wrt(w, w.fixup, true);
+}
+
+// The fixup items of one field group (an instruction, a data value) are
+// done: a fixup record continued for them ends here, before any further
+// bytes start a text record of their own.
+void end_unit(ObjWriter& w) {
+  if (!w.data_written) return;
+  OBJ_wrt(w, w.fixup, false);
+  w.data_written = false;
+}
+
+void add_fixup(ObjWriter& w, uint8_t flag, uint32_t offset, const Ranges& ranges, const fe::Expression& expr,
+               const ExprSite& site) {
+  EncodedExpression e = encode_fixup_expression(expr, site);
+  if (e.malformed) report_fatal(w.run, 902, "OBJmk_prgbdy");
+  // The module cannot hold this value; the error keeps it from being
+  // used as an object (a test-mode run still writes it, with 0).
+  if (e.too_long) fe::report_at_statement(w.run, 507, kKindError);
+  omf::PartBuffer& item = w.item;
+  item.clear();
+  item.put1(flag);
+  item.put2(offset);
+  for (const auto& r : ranges) {
+    item.put1(r[0]);
+    item.put1(r[1]);
+  }
+  item.put2(fixup_line(w));
+  item.put1(static_cast<uint32_t>(e.bytes.size()));
+  item.put_bytes(e.bytes.data(), e.bytes.size());
+  make_fixup_room(w, item.body_size());
+  w.fixup.put_bytes(item.body(), item.body_size());
+  item.clear();
+}
+
+void emit_instruction(ObjWriter& w, const fe::MachineRecord& m, const fe::SectionRecord* section,
+                      uint32_t offset) {
+  write_pending_bits(w);
+  static constexpr std::array<uint8_t, 256> zeros{};
+  emit_unit(w, section, offset, m.code ? m.code : zeros.data(), m.code_length);
+  const ExprSite site{section->number, offset};
+  for (const be::RelocItem* r = m.relocations; r; r = r->next) {
+    if (!r->expr) continue;
+    const int extra = std::min<int>(r->extra_parts, static_cast<int>(r->parts.size()));
+    Ranges ranges{{r->bit_offset, r->bit_width}};
+    for (int i = 0; i < extra; ++i) ranges.push_back(r->parts[i]);
+    const uint8_t flag = static_cast<uint8_t>(extra << 4 | (r->flags & be::kRelocCodeBank) |
+                                              (be::BEXis_signed(*r->expr) ? 1 : 0));
+    add_fixup(w, flag, offset + r->position, ranges, *r->expr, site);
+  }
+  end_unit(w);
+}
+
+// One value of a data list or repetition: its bytes in target order when
+// it is absolute, else zero bytes that its fixup item completes.
+void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::SectionRecord* section,
+                uint32_t offset, const ExprSite& site) {
+  if (width == 0) return;
+  width = std::min<uint32_t>(width, 16);
+  std::array<uint8_t, 16> bytes{};
+  const bool absolute = !expr || be::BEXclassify(w.run, *expr) == be::kClassAbsolute;
+  if (absolute && expr) {
+    const uint32_t v = be::BEXvalue(*expr);
+    for (uint32_t i = 0; i < width && i < 4; ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
+  }
+  emit_unit(w, section, offset, bytes.data(), width);
+  if (absolute) return;
+  Ranges ranges;
+  for (uint32_t i = width; i-- > 0;) ranges.push_back({static_cast<uint8_t>(8 * i), 8});
+  const uint8_t flag = static_cast<uint8_t>((width - 1) << 4 | (be::BEXis_signed(*expr) ? 1 : 0));
+  add_fixup(w, flag, offset, ranges, *expr, site);
+  end_unit(w);
+}
+
+bool bit_value(ObjWriter& w, fe::Expression* expr) {
+  return expr && be::BEXclassify(w.run, *expr) == be::kClassAbsolute && be::BEXvalue(*expr) != 0;
+}
+
+// Bits from the section's bit offset upward, packed from the least
+// significant bit; each completed byte is written when the next bit
+// needs a new one, and at the end when the statement ended on a boundary.
+class BitWriter {
+ public:
+  BitWriter(ObjWriter& w, const fe::SectionRecord* section, uint32_t byte, uint32_t bit) : w_(w), pos_(bit) {
+    const bool same_byte = w.bit_section == section && w.bit_address == byte;
+    if (w.bit_pending && (!same_byte || bit == 0)) write_pending_bits(w);
+    // A byte written before it was complete is continued with its bits;
+    // any other byte starts empty (bits reserved before are 0).
+    if (!w.bit_pending && !(same_byte && bit != 0)) w.bit_byte = 0;
+    w.bit_section = section;
+    w.bit_address = byte;
+  }
+  void put(bool set) {
+    if (pos_ == 8) {
+      write_pending_bits(w_);
+      ++w_.bit_address;
+      w_.bit_byte = 0;
+      pos_ = 0;
+    }
+    if (set) w_.bit_byte = static_cast<uint8_t>(w_.bit_byte | 1u << pos_);
+    w_.bit_pending = true;
+    ++pos_;
+    placed_ = true;
+  }
+  void finish() {
+    if (placed_ && pos_ == 8) write_pending_bits(w_);
+  }
+
+ private:
+  ObjWriter& w_;
+  uint32_t pos_;
+  bool placed_ = false;
+};
+
+// A bit reservation moves the bit position: inside the pending byte it
+// stays there, else the byte is written, and skipping whole bytes leaves
+// a gap that the next bytes start a new text record after.
+void reserve_bits(ObjWriter& w, const fe::SectionRecord* section, uint32_t byte, uint32_t bit, uint32_t n) {
+  if (w.bit_pending && (w.bit_section != section || w.bit_address != byte)) write_pending_bits(w);
+  if (bit + n < 8) return;
+  write_pending_bits(w);
+  if (bit + n >= 16 || (bit == 0 && n >= 8)) close_block(w);
+}
+
+void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord* section,
+                    uint32_t offset) {
+  const fe::DirectiveRecord& d = *record.directive;
+  uint32_t kind = d.kind;
+  const bool bit_size = d.number[0] == fe::kSizeBit;
+  if (kind == fe::kDirKData && bit_size) kind = fe::kDirKBit;
+  if (kind == fe::kDirKRes && bit_size) kind = fe::kDirKResBits;
+  const bool bit_kind = kind == fe::kDirKBit || (kind == fe::kDirKDatab && bit_size);
+
+  switch (kind) {
+    case fe::kDirKSection:
+      // A selection of the block's own section only ends the bits.
+      if (d.section != w.block_section) {
+        end_block(w);
+        w.block_section = d.section;
+      } else {
+        write_pending_bits(w);
+      }
+      return;
+    case fe::kDirKEnd:
+    case fe::kDirKAlign:
+    case fe::kDirKOrg:
+    case fe::kDirKSkip:
+    case fe::kDirKRes:
+    case fe::kDirKFres:
+      end_block(w);
+      return;
+    case fe::kDirKResBits:
+      reserve_bits(w, section, offset, section->bit_offset, d.size_bits);
+      return;
+    case fe::kDirKData:
+    case fe::kDirKDatab:
+    case fe::kDirKFdata:
+    case fe::kDirKFdatab:
+    case fe::kDirKSdata:
+    case fe::kDirKSdatab:
+    case fe::kDirKBit:
+      break;
+    default:
+      return;
+  }
+  if (d.size_bytes == 0 && d.size_bits == 0) return;
+
+  const uint16_t file = statement_file(w, record);
+  if (w.block_file_known && file != w.block_file) end_block(w);
+  w.block_file = file;
+  w.block_file_known = true;
+  w.block_section = section;
+  if (!bit_kind) write_pending_bits(w);
+
+  const ExprSite site{section->number, offset};
+  const uint32_t width = d.number[1];
+  switch (kind) {
+    case fe::kDirKData:
+      for (fe::Expression* value : d.values) {
+        emit_value(w, value, width, section, offset, site);
+        offset += width;
+      }
+      break;
+    case fe::kDirKDatab:
+      if (bit_size) {
+        BitWriter bits(w, section, offset, section->bit_offset);
+        const bool set = bit_value(w, d.expr[3]);
+        for (uint32_t i = 0; i < d.size_bits; ++i) bits.put(set);
+        bits.finish();
+      } else if (width != 0) {
+        for (uint32_t i = 0; i < d.size_bytes / width; ++i) {
+          emit_value(w, d.expr[3], width, section, offset, site);
+          offset += width;
+        }
+      }
+      break;
+    case fe::kDirKFdata:
+      for (const fe::FloatConstant& f : d.floats) {
+        emit_unit(w, section, offset, f.bytes.data(), std::min<size_t>(f.byte_count, f.bytes.size()));
+        offset += f.byte_count;
+      }
+      break;
+    case fe::kDirKFdatab:
+      if (!d.floats.empty() && d.floats[0].byte_count != 0) {
+        const fe::FloatConstant& f = d.floats[0];
+        const size_t n = std::min<size_t>(f.byte_count, f.bytes.size());
+        for (uint32_t i = 0; i < d.size_bytes / f.byte_count; ++i) {
+          emit_unit(w, section, offset, f.bytes.data(), n);
+          offset += f.byte_count;
+        }
+      }
+      break;
+    case fe::kDirKSdata:
+      for (const std::string& s : d.strings) {
+        emit_split(w, section, offset, reinterpret_cast<const uint8_t*>(s.data()), s.size());
+        offset += static_cast<uint32_t>(s.size());
+      }
+      break;
+    case fe::kDirKSdatab:
+      if (!d.strings.empty() && !d.strings[0].empty()) {
+        const std::string& s = d.strings[0];
+        for (uint32_t i = 0; i < d.size_bytes / s.size(); ++i) {
+          emit_split(w, section, offset, reinterpret_cast<const uint8_t*>(s.data()), s.size());
+          offset += static_cast<uint32_t>(s.size());
+        }
+      }
+      break;
+    case fe::kDirKBit: {
+      BitWriter bits(w, section, offset, section->bit_offset);
+      for (fe::Expression* value : d.values) bits.put(bit_value(w, value));
+      bits.finish();
+      break;
+    }
+    default: break;
+  }
+}
+
+// The line record counts its entries, and those of each group, in words:
+// entries past 65535 are left out, as for the compiler's line records.
+void count_line_entry(ObjWriter& w, const fe::StatementRecord& record) {
+  if (!takes_line_entry(w, record) || w.line_total >= kMaxLineEntries) return;
+  if (w.runs.empty() || w.runs.back().file != record.file) w.runs.push_back({record.file, 0});
+  ++w.runs.back().count;
+  ++w.line_total;
+}
+
+void handle(ObjWriter& w, const fe::StatementRecord& record) {
+  if (!statement_counts(w, record)) return;
+  AsmRun& run = w.run;
+  const fe::SectionRecord* section = run.fe.sections.current;
+  const uint32_t offset = fe::current_offset(run);
+  if (record.kind == fe::kStmtInstruction && record.machine) {
+    const uint16_t file = statement_file(w, record);
+    if (w.block_file_known && file != w.block_file) end_block(w);
+    count_line_entry(w, record);
+    w.block_file = file;
+    w.block_file_known = true;
+    w.block_section = section;
+    emit_instruction(w, *record.machine, section, offset);
+  } else if (record.kind == fe::kStmtDirective && record.directive) {
+    emit_directive(w, record, section, offset);
+  }
+}
+
+bool has_sections(AsmRun& run) {
+  for (const fe::SectionRecord& s : run.fe.sections.records)
+    if (s.type != fe::kSecDummy && !s.structure) return true;
+  return false;
+}
+
+}  // namespace
+
+void OBJmk_prgbdy(ObjWriter& w) {
+  AsmRun& run = w.run;
+  if (!has_sections(run)) return;
+  w.data.start(omf::kText);
+  w.fixup.start(omf::kFixup);
+  w.item.start(omf::kFixup);
+  w.debug_directive_on = true;
+  guarded(run, "OBJmk_prgbdy", [&] {
+    fe::MMreset(run);
+    for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) handle(w, *r);
+    end_block(w);
+  });
+  if (w.line_total == 0) w.runs.clear();
+}
+
+}  // namespace qasm::obj

@@ -1,1 +1,633 @@
+// Pass-2 evaluation: sources run through the front end, then their .EQU
+// expressions are evaluated at their statements during a walk, as the
+// back end's passes do.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/fe/fe_pass.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/tests/fe_fixture.h"
+
+namespace qasm::be {
+namespace {
+
+using fe::Expression;
+using fe::PostfixItem;
+using fe::StatementRecord;
+using fe::SymbolEntry;
+
+class Eval : public fe::test::FeFixture {
+ protected:
+  void assemble(const std::string& text) {
+    intermediate(text);
+    fe::FEmain(run);
+    start(Pass::First);
+  }
+
+  void start(Pass pass) {
+    run.phase = pass == Pass::First ? Phase::BE : Phase::OSY;
+    run.be.pass = pass;
+    // Without branch sizing only forward references make a statement dry.
+    run.fe.branch_sizing = false;
+    run.be.dry = false;
+    run.be.bit_operand = false;
+    run.be.operand_index = -1;
+    fe::MMreset(run);
+    run.be.statement = run.fe.walk.current;
+  }
+
+  // Walks on to the .EQU that defines `name`; its expression. Section
+  // selections take effect on the way, as the directive step makes them.
+  Expression& equ(const std::string& name) {
+    for (StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
+      if (r->kind != fe::kStmtDirective) continue;
+      const fe::DirectiveRecord& d = *r->directive;
+      if (d.kind == fe::kDirKSection && d.section) {
+        fe::SectionRecord& s = *d.section;
+        run.fe.sections.current = &s;
+        if (!s.started) s.location = s.relocatable ? 0 : s.base;
+        s.started = 1;
+      }
+      if (d.kind == fe::kDirKEqu && d.symbol && d.symbol->name == name) {
+        run.be.statement = r;
+        return *d.expr[1];
+      }
+    }
+    ADD_FAILURE() << "no .EQU of " << name;
+    return spare;
+  }
+
+  SymbolEntry& sym(const std::string& name) {
+    SymbolEntry* e = fe::look_up(run, name);
+    EXPECT_NE(e, nullptr) << name;
+    return e ? *e : spare_symbol;
+  }
+
+  // Gives labels and sections the addresses the back end's walk would.
+  void place(const std::string& name, uint32_t value) { sym(name).value = value; }
+  void locate(const std::string& section, uint32_t base) { sym(section).section->base = base; }
+  // The layout of kSections.
+  void lay_out() {
+    place("L1", 0);
+    place("L2", 4);
+    locate("ABS", 0x21000);
+    place("A1", 0x21000);
+    place("A2", 0x21002);
+    start(Pass::First);
+  }
+
+  // Makes a label a bit label, as the back end's pass does when it meets
+  // the label inside bit data.
+  void bit_label(const std::string& name, uint32_t bit) {
+    sym(name).flags |= fe::kSymFlagBit;
+    sym(name).bit_value = bit;
+  }
+
+  // The evaluated copy as text: "L1 2 +", constants in hex, bit offsets
+  // after a colon, a unary minus as "neg".
+  static std::string shape(const Expression& e) {
+    std::string s;
+    for (const PostfixItem& i : e.evaluated) {
+      if (!s.empty()) s += ' ';
+      switch (i.type) {
+        case fe::kItemConstant: {
+          char buf[32];
+          std::snprintf(buf, sizeof buf, "%X", i.value);
+          s += buf;
+          break;
+        }
+        case fe::kItemSymbol: s += i.symbol->name; break;
+        case fe::kItemLocation: s += '$'; break;
+        default: s += i.value == fe::kOpMinus ? std::string("neg") : std::string(fe::operator_name(int(i.value)));
+      }
+      if (i.type != fe::kItemOperator && i.bit_offset) {
+        s += ':';
+        s += std::to_string(i.bit_offset);
+      }
+    }
+    if (!e.evaluated.empty() && !e.evaluated.back().last) s += " (no last mark)";
+    return s;
+  }
+
+  // "E3" and the like, the names of a table's .EQU statements.
+  static std::string named(char letter, size_t i) {
+    std::string s(1, letter);
+    s += std::to_string(i);
+    return s;
+  }
+
+  Expression spare;
+  SymbolEntry spare_symbol;
+};
+
+constexpr const char* kSections =
+    " .SECTION R, CODE, ALIGN=2\n"
+    "L1:\n"
+    " .SKIP 4\n"
+    "L2:\n"
+    " .SECTION S, DATA, ALIGN=2\n"
+    "M1:\n"
+    " .SECTION ABS, CODE, LOCATE=0x21000\n"
+    "A1:\n"
+    " .SKIP 2\n"
+    "A2:\n"
+    " .IMPORT EXT\n"
+    "K .EQU 5\n";
+
+struct FoldCase {
+  const char* expr;
+  const char* shape;
+  int cls;
+  int code = 0;
+};
+
+TEST_F(Eval, FoldsWhatTheAssemblerKnowsAndKeepsTheRestForTheLinker) {
+  const std::vector<FoldCase> cases = {
+      {"L2-L1", "4", kClassAbsolute},
+      {"3-L1+L2", "7", kClassAbsolute},
+      {"A2-A1+1", "3", kClassAbsolute},
+      {"ABS", "21000", kClassAbsolute},
+      {"L1+L2", "L1 L2 +", kClassComplex},
+      {"L2-M1", "L2 M1 -", kClassComplex},
+      {"-M1+L2", "L2 M1 -", kClassComplex},
+      {"L1+5-3", "L1 2 +", kClassSimple},
+      {"L2-5", "L2 5 -", kClassSimple},
+      {"-(-L1)", "L1", kClassSimple},
+      {"L2- -L1", "L2 L1 +", kClassComplex},
+      {"-(-(L1*2))", "L1 2 *", kClassComplex},
+      {"L2- -(L1*2)", "L2 L1 2 * +", kClassComplex},
+      {"-(L1*2)", "L1 2 * neg", kClassComplex},
+      {"R", "R", kClassSimple},
+      {"~L1", "L1 ~", kClassComplex},
+      {"L1*2", "L1 2 *", kClassComplex},
+      {"EXT+2", "EXT 2 +", kClassComplex},
+      {"K*3+1", "10", kClassAbsolute},
+      {"10/(L2-L2)", "0", kClassAbsolute, fe::kExprDivZero},
+  };
+  std::string text = kSections;
+  text += " .SECTION R\n";
+  for (size_t i = 0; i < cases.size(); ++i) text += named('E', i) + " .EQU " + cases[i].expr + "\n";
+  assemble(text);
+  lay_out();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    Expression& e = equ(named('E', i));
+    EXPECT_EQ(BEXevaluate(run, e), cases[i].code) << cases[i].expr;
+    EXPECT_EQ(shape(e), cases[i].shape) << cases[i].expr;
+    EXPECT_EQ(BEXclassify(run, e), cases[i].cls) << cases[i].expr;
+  }
+}
+
+TEST_F(Eval, LocationCounterIsANumberOnlyInAnAbsoluteSection) {
+  assemble(std::string(kSections) + "X1 .EQU $+1\n .SECTION R\nX2 .EQU $-L1\nX3 .EQU $+2\n");
+  lay_out();
+  place("L1", 2);
+  Expression& x1 = equ("X1");
+  ASSERT_EQ(BEXevaluate(run, x1), 0);
+  EXPECT_EQ(BEXclassify(run, x1), kClassAbsolute);
+  EXPECT_EQ(BEXvalue(x1), 0x21001u);
+
+  Expression& x2 = equ("X2");
+  const uint32_t offset = 6;
+  run.fe.sections.current->location = offset;
+  ASSERT_EQ(BEXevaluate(run, x2), 0);
+  EXPECT_EQ(BEXclassify(run, x2), kClassAbsolute);
+  EXPECT_EQ(BEXvalue(x2), 4u);
+
+  Expression& x3 = equ("X3");
+  ASSERT_EQ(BEXevaluate(run, x3), 0);
+  EXPECT_EQ(shape(x3), "$ 2 +");
+  EXPECT_EQ(BEXclassify(run, x3), kClassSimple);
+  EXPECT_EQ(x3.flags & fe::kExprRelocatable, fe::kExprRelocatable);
+  auto at = BEXsection_offset(run, x3);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->section, sym("R").section);
+  EXPECT_EQ(at->offset, offset + 2);
+}
+
+TEST_F(Eval, BitLabelsCountBitsAndCarryIntoTheByte) {
+  assemble(
+      " .SECTION ABS, CODE, LOCATE=0x10\nB:\n"
+      " .SECTION R, CODE, ALIGN=2\n .SKIP 0x10\nRB:\n"
+      "X1 .EQU B+4\nX2 .EQU RB+4\nX3 .EQU BITPOS RB\nX4 .EQU BITADR RB\nX5 .EQU BITADR(B:11)\n"
+      "X6 .EQU BITPOS(B:11)\nX7 .EQU B*2\n");
+  locate("ABS", 0x10);
+  place("B", 0x10);
+  place("RB", 0x10);
+  bit_label("B", 5);
+  bit_label("RB", 5);
+  Expression& x1 = equ("X1");
+  ASSERT_EQ(BEXevaluate(run, x1), 0);
+  EXPECT_EQ(BEXvalue(x1), 0x11u);
+  EXPECT_EQ(BEXbit_offset(x1), 1u);
+
+  Expression& x2 = equ("X2");
+  ASSERT_EQ(BEXevaluate(run, x2), 0);
+  EXPECT_EQ(shape(x2), "RB:5 4 +");
+  auto at = BEXsection_offset(run, x2);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->offset, 0x11u);
+  EXPECT_EQ(at->bit_offset, 1u);
+
+  // The bits of a relocatable label do not depend on where it lands.
+  Expression& x3 = equ("X3");
+  ASSERT_EQ(BEXevaluate(run, x3), 0);
+  EXPECT_EQ(shape(x3), "5");
+  Expression& x4 = equ("X4");
+  ASSERT_EQ(BEXevaluate(run, x4), 0);
+  EXPECT_EQ(shape(x4), "RB");
+  EXPECT_EQ(BEXclassify(run, x4), kClassSimple);
+  Expression& x5 = equ("X5");
+  ASSERT_EQ(BEXevaluate(run, x5), 0);
+  EXPECT_EQ(shape(x5), "12");
+  Expression& x6 = equ("X6");
+  ASSERT_EQ(BEXevaluate(run, x6), 0);
+  EXPECT_EQ(shape(x6), "0");
+  Expression& x7 = equ("X7");
+  EXPECT_EQ(BEXevaluate(run, x7), fe::kExprSyntax);
+  EXPECT_EQ(run.be.error_text, "*");
+}
+
+TEST_F(Eval, BitValueInAnInstructionsByteOperandFailsInTheFirstPassOnly) {
+  assemble(" .SECTION ABS, CODE, LOCATE=0x10\nB:\nX .EQU B\n NOP\n");
+  locate("ABS", 0x10);
+  place("B", 0x10);
+  bit_label("B", 5);
+  Expression& x = equ("X");
+  // A directive takes the bit value as it is.
+  EXPECT_EQ(BEXevaluate(run, x), 0);
+  EXPECT_EQ(BEXbit_offset(x), 5u);
+  StatementRecord* nop = run.be.statement;
+  while (nop && nop->kind != fe::kStmtInstruction) nop = fe::next_record(run);
+  ASSERT_NE(nop, nullptr);
+  run.be.statement = nop;
+  EXPECT_EQ(BEXevaluate(run, x), fe::kExprSyntax);
+  EXPECT_EQ(x.flags & fe::kExprEvalError, fe::kExprEvalError);
+  EXPECT_EQ(shape(x), "0");
+  run.be.bit_operand = true;
+  EXPECT_EQ(BEXevaluate(run, x), 0);
+  EXPECT_EQ(x.flags & fe::kExprEvalError, 0);
+  run.be.bit_operand = false;
+  run.be.pass = Pass::Final;
+  EXPECT_EQ(BEXevaluate(run, x), 0);
+  EXPECT_EQ(BEXbit_offset(x), 5u);
+}
+
+TEST_F(Eval, LaterSymbolsAreForwardUntilTheFinalPass) {
+  assemble(" .SECTION R, CODE, ALIGN=2\nL1:\nF1 .EQU L9-L1\nF2 .EQU K9+1\nF3 .EQU ABS\n .SKIP 3\nL9:\nK9 .EQU 7\n"
+           " .SECTION ABS, DATA, LOCATE=0x300\n");
+  place("L9", 3);
+  locate("ABS", 0x300);
+  Expression& f1 = equ("F1");
+  ASSERT_EQ(evaluate_operand(run, f1), kValueForward);
+  EXPECT_EQ(BEXclassify(run, f1), kClassForward);
+  EXPECT_EQ(shape(f1), "L9 L1 -");
+  EXPECT_EQ(f1.flags & (fe::kExprForward | fe::kExprRelocatable), fe::kExprForward | fe::kExprRelocatable);
+  Expression& f2 = equ("F2");
+  ASSERT_EQ(evaluate_operand(run, f2), kValueForward);
+  Expression& f3 = equ("F3");
+  ASSERT_EQ(evaluate_operand(run, f3), kValueForward);
+
+  start(Pass::Final);
+  Expression& g1 = equ("F1");
+  ASSERT_EQ(evaluate_operand(run, g1), kValueAbsolute);
+  EXPECT_EQ(BEXvalue(g1), 3u);
+  EXPECT_EQ(g1.flags & fe::kExprForward, 0);
+  Expression& g2 = equ("F2");
+  ASSERT_EQ(evaluate_operand(run, g2), kValueAbsolute);
+  EXPECT_EQ(BEXvalue(g2), 8u);
+  Expression& g3 = equ("F3");
+  ASSERT_EQ(evaluate_operand(run, g3), kValueAbsolute);
+  EXPECT_EQ(BEXvalue(g3), 0x300u);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(Eval, UndefinedSymbolWarnsAndCountsAsForward) {
+  const std::string long_name(40, 'Q');
+  assemble(" .SECTION R, CODE, ALIGN=2\nU1 .EQU UNDEF+1\nU2 .EQU " + long_name + "\n");
+  Expression& u1 = equ("U1");
+  EXPECT_EQ(BEXevaluate(run, u1), 0);
+  EXPECT_EQ(BEXclassify(run, u1), kClassForward);
+  EXPECT_EQ(u1.flags & fe::kExprImported, fe::kExprImported);
+  EXPECT_EQ(count(527), 1);
+  EXPECT_NE(printed().find("Undefined symbol : UNDEF\n"), std::string::npos) << printed();
+
+  u1.flags |= fe::kExprUndefinedOk;
+  EXPECT_EQ(BEXevaluate(run, u1), 0);
+  EXPECT_EQ(count(527), 1);
+
+  run.be.dry = true;
+  u1.flags &= static_cast<uint16_t>(~fe::kExprUndefinedOk);
+  EXPECT_EQ(BEXevaluate(run, u1), 0);
+  EXPECT_EQ(count(527), 1);
+  run.be.dry = false;
+
+  Expression& u2 = equ("U2");
+  BEXevaluate(run, u2);
+  EXPECT_NE(printed().find("Undefined symbol : " + std::string(28, 'Q') + "..\n"), std::string::npos) << printed();
+
+  start(Pass::Final);
+  Expression& f = equ("U1");
+  EXPECT_EQ(evaluate_operand(run, f), kValueImported);
+  EXPECT_EQ(BEXclassify(run, f), kClassComplex);
+  EXPECT_EQ(shape(f), "UNDEF 1 +");
+}
+
+struct WordCase {
+  const char* expr;
+  const char* shape;   // "" when it fails
+  int code;
+  const char* text;
+};
+
+TEST_F(Eval, OperatorWordsTakeTheirOwnKindOfOperand) {
+  const std::vector<WordCase> cases = {
+      {"SIZEOF ABS", "ABS sizeof", 0, ""},
+      {"SIZEOF A1", "", fe::kExprCode8, "A1"},
+      {"BITADR A1", "21000", 0, ""},
+      {"BITPOS A1", "0", 0, ""},
+      {"BITADR K", "", fe::kExprCode12, "K"},
+      {"BITPOS ABS", "", fe::kExprCode12, "ABS"},
+      {"PAGE A1", "210", 0, ""},
+      {"PAGE ABS", "210", 0, ""},
+      {"PAGE R", "", fe::kExprCode13, "R"},
+      {"PAGE L1", "L1 PAGE", 0, ""},
+      {"BNKSEC ABS", "2", 0, ""},
+      {"BNKSEC A1", "", fe::kExprCode14, "A1"},
+      {"BNKSEC R", "R BNKSEC", 0, ""},
+      {"BNKSYM A1", "2", 0, ""},
+      {"BNKSYM L1", "L1 BNKSYM", 0, ""},
+      {"BNKSYM EXT", "EXT BNKSYM", 0, ""},
+  };
+  std::string text = kSections;
+  for (size_t i = 0; i < cases.size(); ++i) text += named('W', i) + " .EQU " + cases[i].expr + "\n";
+  assemble(text);
+  lay_out();
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    start(pass);
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const WordCase& c = cases[i];
+      Expression& e = equ(named('W', i));
+      const int rc = BEXevaluate(run, e);
+      EXPECT_EQ(rc, c.code) << c.expr;
+      if (rc != 0) {
+        EXPECT_EQ(run.be.error_text, c.text) << c.expr;
+        continue;
+      }
+      EXPECT_EQ(shape(e), c.shape) << c.expr;
+    }
+  }
+}
+
+TEST_F(Eval, SizeofIsOpenBeforeTheFinalPassAndLeftToTheLinker) {
+  assemble(std::string(kSections) + "Z .EQU SIZEOF ABS\n");
+  lay_out();
+  Expression& z = equ("Z");
+  ASSERT_EQ(evaluate_operand(run, z), kValueForward);
+  EXPECT_EQ(BEXclassify(run, z), kClassForward);
+  EXPECT_EQ(z.flags & fe::kExprSectionRef, fe::kExprSectionRef);
+  start(Pass::Final);
+  Expression& f = equ("Z");
+  ASSERT_EQ(evaluate_operand(run, f), kValueRelative);
+  EXPECT_EQ(BEXclassify(run, f), kClassComplex);
+}
+
+TEST_F(Eval, SymbolsThatNoExpressionMayHoldFail) {
+  assemble(" .SECTION R, CODE, ALIGN=2\n NOP\n");
+  struct Case {
+    uint32_t kind;
+    int code, message;
+  };
+  for (const Case& c : {Case{fe::kSymRegList, fe::kExprCode10, 519}, Case{fe::kSymGroup, fe::kExprSyntax, 516},
+                        Case{fe::kSymRegister, fe::kExprRegister, 514}}) {
+    SymbolEntry s;
+    s.kind = c.kind;
+    s.name = "SYM" + std::to_string(c.kind);
+    Expression e;
+    PostfixItem item;
+    item.type = fe::kItemSymbol;
+    item.symbol = &s;
+    item.last = 1;
+    e.items = {item};
+    EXPECT_EQ(BEXevaluate(run, e), c.code) << s.name;
+    EXPECT_EQ(run.be.error_text, s.name);
+
+    // Reported once; from then on the expression is the number 0.
+    e.flags &= static_cast<uint16_t>(~fe::kExprEvalError);
+    EXPECT_EQ(evaluate_operand(run, e), kValueAbsolute);
+    EXPECT_EQ(count(c.message), 1) << printed();
+    EXPECT_NE(printed().find(s.name), std::string::npos);
+    EXPECT_EQ(e.flags & fe::kExprReported, fe::kExprReported);
+    EXPECT_EQ(shape(e), "0");
+    EXPECT_EQ(evaluate_operand(run, e), kValueAbsolute);
+    EXPECT_EQ(BEXevaluate(run, e), 0);
+    EXPECT_EQ(count(c.message), 1);
+  }
+  // The messages went to the statement for the listing.
+  EXPECT_NE(run.be.statement->diagnostics, nullptr);
+}
+
+TEST_F(Eval, OperandResultsAndDivisionByZero) {
+  assemble(std::string(kSections) + " .SECTION R\nV0 .EQU K+1\nV1 .EQU L1+L2\nV2 .EQU EXT\nV3 .EQU 10/(L2-L2)\nV4 .EQU L2\n");
+  lay_out();
+  run.be.operand_index = 1;
+  EXPECT_EQ(evaluate_operand(run, equ("V0")), kValueAbsolute);
+  EXPECT_EQ(evaluate_operand(run, equ("V1")), kValueRelative);
+  Expression& v2 = equ("V2");
+  EXPECT_EQ(evaluate_operand(run, v2), kValueImported);
+  EXPECT_EQ(v2.flags & (fe::kExprImported | fe::kExprRelocatable), fe::kExprImported);
+  // Known to be imported: not evaluated again.
+  v2.evaluated.clear();
+  v2.evaluated.push_back(PostfixItem{});
+  EXPECT_EQ(evaluate_operand(run, v2), kValueImported);
+  EXPECT_EQ(v2.evaluated.size(), 1u);
+  EXPECT_EQ(run.be.statement->operand_marks & fe::kOperandImported, fe::kOperandImported);
+
+  Expression& v3 = equ("V3");
+  EXPECT_EQ(evaluate_operand(run, v3), kValueAbsolute);
+  EXPECT_NE(printed().find("Division by zero (in operand 2)"), std::string::npos) << printed();
+  EXPECT_EQ(v3.flags & fe::kExprReported, 0);
+  EXPECT_EQ(evaluate_operand(run, equ("V4")), kValueRelative);
+}
+
+TEST_F(Eval, DryStatementsAreSilentAndReportInTheFinalPass) {
+  assemble(" .SECTION R, CODE, ALIGN=2\nL2:\nV .EQU 10/(L2-L2)\nP .EQU PAGE R\nW .EQU X1+1\n");
+  Expression& v = equ("V");
+  run.be.statement->size_pending = 1;
+  EXPECT_EQ(evaluate_operand(run, v), kValueAbsolute);
+  EXPECT_TRUE(run.be.dry);
+  be_report(run, 541, 2, 0);
+  be_warning(run, 711, 1);
+  Expression& p = equ("P");
+  run.be.statement->size_pending = 1;
+  EXPECT_EQ(evaluate_operand(run, p), kValueAbsolute);
+  EXPECT_EQ(p.flags & fe::kExprReported, 0);
+  EXPECT_EQ(printed(), "");
+  EXPECT_EQ(run.be.statement->diagnostics, nullptr);
+
+  // The final pass speaks even for a statement that keeps its mark.
+  start(Pass::Final);
+  Expression& f = equ("P");
+  run.be.statement->size_pending = 1;
+  EXPECT_EQ(evaluate_operand(run, f), kValueAbsolute);
+  EXPECT_FALSE(run.be.dry);
+  EXPECT_NE(printed().find("PAGE operand must not be a relocatable section (R)\n"), std::string::npos) << printed();
+  EXPECT_EQ(f.flags & fe::kExprReported, fe::kExprReported);
+  Expression& w = equ("W");
+  run.be.statement->size_pending = 1;
+  evaluate_operand(run, w);
+  EXPECT_EQ(count(527), 1);
+}
+
+TEST_F(Eval, ReportsCarryTheOperandOrTheText) {
+  assemble(" .SECTION R, CODE, ALIGN=2\n NOP\n");
+  be_report(run, 541, 2, 2);
+  be_report(run, 541, 2, -1, std::string("align"));
+  be_report(run, 541, 2, -1, std::string(""));
+  be_report(run, 541, 3);
+  be_warning(run, 558, 1);
+  EXPECT_EQ(count(541), 3);
+  EXPECT_EQ(count(558), 1);
+  const std::string p = printed();
+  EXPECT_NE(p.find("Value out of range (in operand 3)\n"), std::string::npos) << p;
+  EXPECT_NE(p.find("Value out of range (align)\n"), std::string::npos) << p;
+  EXPECT_NE(p.find("Value out of range\n"), std::string::npos) << p;
+  EXPECT_EQ(in_operand(0), "in operand 1");
+}
+
+TEST_F(Eval, NotAbsoluteDiagnosticByClass) {
+  assemble(" .SECTION R, CODE, ALIGN=2\nL1:\nN1 .EQU L9\nN2 .EQU L1+1\nN3 .EQU L1+L1\nN4 .EQU 4\nL9:\n");
+  struct Case {
+    const char* name;
+    bool simple_ok;
+    int number;   // 0: none
+  };
+  const std::vector<Case> cases = {{"N1", false, 533}, {"N2", false, 531}, {"N2", true, 0},
+                                   {"N3", false, 531}, {"N3", true, 532}, {"N4", false, 0}};
+  for (const Case& c : cases) {
+    start(Pass::First);
+    Expression& e = equ(c.name);
+    BEXevaluate(run, e);
+    const int before531 = count(531), before532 = count(532), before533 = count(533);
+    report_not_absolute(run, e, c.simple_ok, 0);
+    EXPECT_EQ(count(531) - before531, c.number == 531) << c.name;
+    EXPECT_EQ(count(532) - before532, c.number == 532) << c.name;
+    EXPECT_EQ(count(533) - before533, c.number == 533) << c.name;
+  }
+}
+
+TEST_F(Eval, DataValueCheck) {
+  struct Case {
+    uint32_t size;
+    uint32_t value;
+    bool is_signed;
+    bool fits_ovfm1, fits_ovfm2;
+  };
+  const std::vector<Case> cases = {
+      {fe::kSizeBit, 1, false, true, true},
+      {fe::kSizeBit, 2, false, false, false},
+      {fe::kSizeByte, 255, false, true, true},
+      {fe::kSizeByte, 300, false, true, false},
+      {fe::kSizeByte, uint32_t(-128), true, true, true},
+      {fe::kSizeByte, uint32_t(-129), true, true, false},
+      {fe::kSizeByte, 0x1000000, false, false, false},
+      {fe::kSizeWord, 65535, false, true, true},
+      {fe::kSizeWord, 65536, false, true, false},
+      {fe::kSizeHalf, uint32_t(-32768), true, true, true},
+      {fe::kSizeHalf, uint32_t(-32769), true, true, false},
+      {fe::kSizeExtended, 0xFFFFFF, false, true, true},
+      {fe::kSizeExtended, 0x1000000, false, false, false},
+      {fe::kSizeExtended, uint32_t(-0x800000), true, true, true},
+      {fe::kSizeExtended, uint32_t(-0x800001), true, false, false},
+      {fe::kSizeExtended, 0xFFFFFFFF, false, false, false},
+      {fe::kSizeLong, 0xFFFFFFFF, false, true, true},
+  };
+  for (bool ovfm2 : {false, true}) {
+    run.options[kOpt_OVFM2].set = ovfm2;
+    for (const Case& c : cases)
+      EXPECT_EQ(data_value_fits(run, c.size, c.value, c.is_signed), ovfm2 ? c.fits_ovfm2 : c.fits_ovfm1)
+          << "size " << c.size << " value " << c.value << (ovfm2 ? " OVFM2" : "");
+  }
+}
+
+TEST_F(Eval, SetAbsvalAndAppends) {
+  assemble(std::string(kSections) + " .SECTION R\nT .EQU L2\n");
+  Expression& t = equ("T");
+  append_subtract_location(run, t);
+  append_subtract_constant(run, t, 2);
+  EXPECT_EQ(t.flags & fe::kExprDollarSub, fe::kExprDollarSub);
+  EXPECT_EQ(t.item_count, 5u);
+  ASSERT_EQ(BEXevaluate(run, t), 0);
+  EXPECT_EQ(BEXvalue(t), sym("L2").value - run.fe.sections.current->location - 2);
+  // With an evaluated copy no more appends are made.
+  append_subtract_constant(run, t, 1);
+  EXPECT_EQ(t.items.size(), 5u);
+  strip_items(t, 4);
+  EXPECT_EQ(t.items.size(), 1u);
+  EXPECT_EQ(t.items[0].last, 1);
+  EXPECT_EQ(t.flags & fe::kExprDollarSub, 0);
+  EXPECT_TRUE(t.evaluated.empty());
+  strip_items(t, 1);   // no mark: nothing happens
+  EXPECT_EQ(t.items.size(), 1u);
+
+  ASSERT_EQ(BEXevaluate(run, t), 0);
+  EXPECT_EQ(BEXclassify(run, t), kClassSimple);
+  BEXset_absval(run, t, 0x1234, 3);
+  EXPECT_EQ(BEXclassify(run, t), kClassAbsolute);
+  EXPECT_EQ(BEXvalue(t), 0x1234u);
+  EXPECT_EQ(BEXbit_offset(t), 3u);
+  EXPECT_EQ(t.flags & (fe::kExprRelocatable | fe::kExprSectionRel), 0);
+  EXPECT_EQ(t.items.size(), 1u);
+}
+
+TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
+  assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
+  Expression& t = equ("T");
+  BEXevaluate(run, t);
+  t.flags |= fe::kExprReported | fe::kExprSigned;
+  t.outer = fe::kOpBitposW;
+  Expression* c = BMGcpy_EX(run, t);
+  ASSERT_NE(c, nullptr);
+  ASSERT_NE(c, &t);
+  EXPECT_EQ(c->items.size(), 3u);
+  EXPECT_EQ(c->item_count, 3u);
+  EXPECT_TRUE(c->evaluated.empty());
+  EXPECT_EQ(c->flags & (fe::kExprReported | fe::kExprForward), 0);
+  EXPECT_EQ(c->flags & fe::kExprSigned, fe::kExprSigned);
+  EXPECT_EQ(c->outer, fe::kOpBitposW);
+  c->items[0].value = 99;
+  EXPECT_NE(t.items[0].value, 99u);
+
+  // Items after the last mark are not copied.
+  std::vector<PostfixItem> from(4), to;
+  from[1].last = 1;
+  EXPECT_EQ(BEXcpy_EXPS(run, from, to), 2u);
+  EXPECT_EQ(to.size(), 2u);
+
+  std::vector<Expression*> list = BMGcpy_EXLIST(run, {&t, nullptr});
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_NE(list[0], &t);
+  EXPECT_EQ(list[1], nullptr);
+
+  fe::OperandElement inner, outer, second;
+  inner.expr = &t;
+  outer.inner = &inner;
+  outer.next = &second;
+  second.value = 7;
+  fe::OperandElement* copy = BMGcpy_ITEM(run, &outer);
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy, &outer);
+  ASSERT_NE(copy->inner, nullptr);
+  EXPECT_NE(copy->inner, &inner);
+  EXPECT_NE(copy->inner->expr, &t);
+  EXPECT_EQ(copy->inner->expr->items.size(), 3u);
+  ASSERT_NE(copy->next, nullptr);
+  EXPECT_NE(copy->next, &second);
+  EXPECT_EQ(copy->next->value, 7u);
+  EXPECT_EQ(copy->next->next, nullptr);
+}
+
+}  // namespace
+}  // namespace qasm::be

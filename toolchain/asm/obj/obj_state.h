@@ -1,0 +1,141 @@
+// The object writer's state and the routines its files share: the part
+// buffers, the program body's block state and the line runs that the
+// debug line record is built from.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/omf/part_writer.h"
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::fe {
+struct Expression;
+struct SectionRecord;
+struct StatementRecord;
+}  // namespace qasm::fe
+
+namespace qasm::obj {
+
+// A text record holds its address field, the count byte and 255 bytes.
+constexpr size_t kTextLimit = omf::kPartHeader + 3 + omf::kMaxTextData;
+
+constexpr uint32_t kMaxLineEntries = 0xFFFF;
+
+// A stretch of consecutive instruction statements of one source file
+// that the line record lists as one group.
+struct LineRun {
+  uint16_t file = 0;
+  uint32_t count = 0;
+};
+
+struct ObjWriter {
+  explicit ObjWriter(AsmRun& r) : run(r) {}
+
+  AsmRun& run;
+  std::FILE* out = nullptr;
+  bool no_names = false;   // mfquit: file names empty, line numbers 0
+  bool compiler = false;   // the source carried ._LANGUAGE
+
+  // Every record but the program body's.
+  omf::PartBuffer general{omf::kMaxPartBeforeCheck};
+  // One entry of a record under construction, so that its size is known
+  // before the room test.
+  omf::PartBuffer entry{omf::kMaxPartBeforeCheck};
+
+  // The program body.
+  omf::PartBuffer data{kTextLimit};
+  omf::PartBuffer fixup{omf::kMaxPartBeforeCheck};
+  omf::PartBuffer item{omf::kMaxPartBeforeCheck};
+  const fe::SectionRecord* data_section = nullptr;   // of the bytes in `data`
+  uint32_t data_address = 0;
+  uint16_t block_file = 0;
+  bool block_file_known = false;
+  const fe::SectionRecord* block_section = nullptr;
+  // The text record of the fixup items being added went out while their
+  // fixup record was continued into a further part.
+  bool data_written = false;
+
+  // Bit data: the byte being filled, where it lies, and whether it holds
+  // bits not yet written. A byte written before it was complete keeps its
+  // bits, so a later statement that continues it writes them again.
+  bool bit_pending = false;
+  uint8_t bit_byte = 0;
+  uint32_t bit_address = 0;
+  const fe::SectionRecord* bit_section = nullptr;
+
+  // Debug output: whether .DEBUG is ON in the walk, and the line runs.
+  bool debug_directive_on = true;
+  uint32_t line_total = 0;
+  std::vector<LineRun> runs;
+};
+
+// Where `$` stands for an expression: the statement's section and offset.
+struct ExprSite {
+  uint16_t section = 0;
+  uint32_t offset = 0;
+};
+
+struct EncodedExpression {
+  // The expression bytes, the end byte included (the item's length byte
+  // is their count).
+  std::vector<uint8_t> bytes;
+  // The expression did not fit into the object format and was replaced by
+  // the constant 0.
+  bool too_long = false;
+  // The expression holds something the object format cannot express (an
+  // internal inconsistency of the evaluated copy).
+  bool malformed = false;
+};
+
+// --- obj_phase.cpp ---
+
+// Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
+// write); the buffer starts afresh with the same kind.
+void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
+// A record with an empty body, as one last part.
+void write_empty_record(ObjWriter& w, uint8_t kind);
+// The room test of the general buffer: writes it as a continued part when
+// n more bytes do not fit.
+void make_room(ObjWriter& w, size_t n);
+// Appends the entry buffer to the general buffer after the room test.
+void append_entry(ObjWriter& w);
+
+// Whether the walk's current statement counts for output: not in a dummy
+// section or a structure body. Also follows the .DEBUG switches.
+bool statement_counts(ObjWriter& w, const fe::StatementRecord& record);
+// Whether an instruction statement gets a line entry.
+bool takes_line_entry(const ObjWriter& w, const fe::StatementRecord& record);
+
+// --- module_records.cpp ---
+
+void write_format_record(ObjWriter& w);
+void write_module_header(ObjWriter& w);
+void write_library_list(ObjWriter& w);
+// The module summary, section, external and public records.
+void write_symbol_records(ObjWriter& w);
+// The 14 digits YYYYMMDDHHMMSS of a "YYYY-MM-DD HH:MM:SS" date text.
+std::string date_digits(const std::string& date_text);
+
+// --- program_body.cpp ---
+
+void OBJmk_prgbdy(ObjWriter& w);
+
+// --- fixup_expr.cpp ---
+
+// The fixup expression of an expression's evaluated copy (its source
+// items when it has none).
+EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
+
+// --- debug_records.cpp ---
+
+void write_debug_records(ObjWriter& w);
+// Appends the whole content of the debug work file of slot 6 or 7.
+void OBJapp_file(ObjWriter& w, int slot);
+
+}  // namespace qasm::obj

@@ -1,0 +1,23 @@
+// Values of the location and section directives, checked in the back end.
+ .SECTION P, CODE, ALIGN=3
+ .SECTION Q, CODE, ALIGN=0
+ .SECTION R, DATA, ALIGN=4
+ .SECTION R, ALIGN=8
+ .SECTION P
+ .DATA.B 1
+ .ALIGN 3
+ .ALIGN 0
+ .ALIGN 0x10000
+ .SKIP 8
+ .ORG 4
+ .ORG 0x10000
+ .SKIP 0x10000
+ .DATA.B 300
+ .DATA.E 0x1000000
+ .DATA.I 1, 2
+ .FORM LIN=19, COL=1024
+ .SPACE 256
+ .EXPORT NOWHERE
+ .RES.B LATER
+LATER .EQU 2
+ .END 0x5000

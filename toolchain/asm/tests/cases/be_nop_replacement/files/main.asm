@@ -1,0 +1,7 @@
+// An instruction that cannot be encoded is reported once and assembles as
+// NOP, also when its operand names a later label.
+ .SECTION S, CODE
+ JMP L
+ MOVW A, #1
+L: NOP
+ .END L

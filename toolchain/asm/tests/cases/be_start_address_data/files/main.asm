@@ -1,0 +1,4 @@
+// A start address outside a code section is still taken, with a warning.
+ .SECTION D, DATA, LOCATE=0x100
+ .SKIP 2
+ .END 0x101

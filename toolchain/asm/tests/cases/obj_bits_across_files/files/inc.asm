@@ -1,0 +1,2 @@
+// included
+ .BIT 0,1

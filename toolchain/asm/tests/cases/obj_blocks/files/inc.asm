@@ -1,0 +1,2 @@
+// included
+ .DATA.B 0x55

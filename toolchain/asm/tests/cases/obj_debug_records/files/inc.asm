@@ -1,0 +1,3 @@
+// included
+INC: NOP
+ NOP

@@ -1,0 +1,14 @@
+// Sections without bytes: section records of each type, no block header
+// or text record.
+ .SECTION C1, CODE
+ .SECTION D1, DATA
+ .SECTION K1, CONST
+ .SECTION S1, STACK
+ .SECTION M1, COMMON
+ .SECTION I1, IO
+ .SECTION J1, IOCOMMON
+ .SECTION P1, DIR
+ .SECTION Q1, DIRCONST
+ .SECTION T1, DIRCOMMON
+ .SECTION X1, DUMMY
+ .END
