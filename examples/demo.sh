@@ -5,7 +5,7 @@ BUILD=${BUILD:-build}
 here=$(cd "$(dirname "$0")" && pwd)
 qasm=$(cd "$BUILD/bin" && pwd)/qasm513s || exit 1
 work=$BUILD/demo
-mkdir -p "$work" && cp "$here/demo.asm" "$work/" || exit 1
+mkdir -p "$work" && cp "$here/demo.asm" "$here/table.asm" "$work/" || exit 1
 run() {
   echo "\$ qasm513s $*"
   (cd "$work" && "$qasm" "$@")
@@ -18,3 +18,6 @@ echo "--- demo.as, the preprocessed source:"
 cat "$work/demo.as"
 echo
 run -cpu KQ99999 demo.asm
+run -cpu KQ51339 table.asm
+echo "--- table.obj, the object module it writes:"
+"$BUILD/tests/omfdump" "$work/table.obj"
