@@ -431,9 +431,10 @@ int convert_fixed(std::string_view mantissa, std::string_view exponent, int frac
   };
   if (!all_digits(integer) || !all_digits(fraction) || integer.size() + fraction.size() == 0) return kConstMalformed;
 
-  // Saturate well above 2^32 so that the shift below cannot wrap.
+  // Every integer part from 2^32 on is out of range; saturating there
+  // keeps the shift by up to 31 bits below 2^64.
   uint64_t whole = 0;
-  for (char c : integer) whole = std::min<uint64_t>(whole * 10 + static_cast<uint64_t>(c - '0'), uint64_t{1} << 33);
+  for (char c : integer) whole = std::min<uint64_t>(whole * 10 + static_cast<uint64_t>(c - '0'), uint64_t{1} << 32);
   const uint64_t magnitude = (whole << n) | fraction_bits_of(fraction, n);
   const uint64_t limit = negative ? uint64_t{1} << 31 : 0xFFFFFFFFu;
   if (magnitude > limit) return kConstFixedRange;

@@ -307,13 +307,14 @@ void dir_sdatab(AsmRun& run, uint32_t, uint32_t) {
 void dir_res(AsmRun& run, uint32_t code, uint32_t size) {
   Expression* count = count_operand(run, kExprEndAfter);
   if (!count) return;
-  const bool bytes = code == kDcFres;
-  if (!bytes) bit_label_before(run, size);
-  DirectiveRecord& d = MMalloc_dir(run, bytes ? kDirKFres : kDirKRes, kLocMoves);
+  bit_label_before(run, size);   // never for .FRES, which has no bit size
+  const uint32_t kind = code == kDcFres ? kDirKFres : kDirKRes;
+  DirectiveRecord& d = MMalloc_dir(run, kind, kLocMoves);
   d.number[0] = size;
   d.number[1] = unit_size(size);
   d.expr[2] = count;
-  if (!bytes) record_in_template(run, d);
+  // MMalloc_dir leaves only .RES to the handler's own copy.
+  if (kind == kDirKRes) record_in_template(run, d);
 }
 
 }  // namespace qasm::fe

@@ -65,14 +65,6 @@ struct ListExtent {
   bool closed = false;
   size_t close_at = 0;    // line offset of the closing ">"
   size_t end = 0;         // line offset after the last token
-  // Where each token stands, as the first reading found it: a token read
-  // again after the statement's end was counted would show the next line.
-  struct Place {
-    size_t start;
-    uint16_t line;
-    uint32_t position;
-  };
-  std::vector<Place> places;
 };
 
 // From mark slot 10 to the end of the statement; the scanner is rewound
@@ -86,24 +78,9 @@ ListExtent list_extent(AsmRun& run) {
     x.closed = t.kind == '>';
     x.close_at = s.start;
     x.end = s.pos;
-    x.places.push_back({s.start, t.line, t.position});
   }
   rewind(run, kMarkDirective);
   return x;
-}
-
-// Gives the current token its place from the first reading, for the
-// reports about it.
-void restore_place(AsmRun& run, const ListExtent& x) {
-  Scanner& s = scanner(run);
-  if (s.token.kind == kTokEnd) return;
-  for (const ListExtent::Place& p : x.places) {
-    if (p.start == s.start) {
-      s.token.line = p.line;
-      s.token.position = p.position;
-      return;
-    }
-  }
 }
 
 std::string line_text(AsmRun& run, size_t from, size_t to) {
@@ -127,12 +104,10 @@ void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
   // The first reading passed the whole list: the scanner's own reports
   // would stay silent here, so the warnings are given directly.
   while (!value_ended(run, x)) {
-    restore_place(run, x);
     const Token& t = scanner(run).token;
     if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, 535, kKindWarning, t.text);
     next_token(run);
   }
-  restore_place(run, x);
 }
 
 // One value, from the mark; one that fails counts as 0.
@@ -142,7 +117,6 @@ Expression* list_value(AsmRun& run, int operand, const ListExtent& x) {
   p.initialiser_list = x.closed;
   Expression* e = nullptr;
   const int rc = parse_expression(run, 0, &e);
-  restore_place(run, x);
   if (e == nullptr || !expr_parsed(rc)) {
     report_in_operand(run, p.message, kKindError, operand);
     skip_value_rest(run, x, false);
@@ -178,7 +152,6 @@ void list_start(AsmRun& run, ListExtent& x) {
   rewind(run, kMarkDirective);
   x = list_extent(run);
   t = &next_token(run);
-  restore_place(run, x);
   if (t->kind == '<') {
     mark(run, kMarkDirective);
     return;
@@ -322,7 +295,6 @@ void structure_instance(AsmRun& run, uint32_t template_number) {
   for (int operand = 1;; ++operand) {
     mark(run, kMarkDirective);
     next_token(run);
-    restore_place(run, x);
     Expression* value = nullptr;
     if (!value_ended(run, x)) {
       last_value_at = s.start;

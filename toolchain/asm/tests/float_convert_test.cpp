@@ -298,6 +298,10 @@ TEST(FloatConvert, ConstantValues) {
       {"-1.5", 256, true, 31, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
       {"-1.0000001", 256, true, 31, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
       {"123456789012345678901234567890", 256, true, 0, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
+      // An integer part far out of range stays out of range at every shift.
+      {"123456789012345678901234567890.5", 256, true, 31, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"8589934592", 256, true, 31, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
+      {"-8589934592", 256, true, 31, kConstFixedRange, "00 00 00 00 00 00 00 00 00 00 00 00"},
       {"1.5", 512, true, 8, kConstFixedWide, "00 00 00 00 00 00 00 00 00 00 00 00"},
       {"1.5", 1024, true, 8, kConstFixedWide, "00 00 00 00 00 00 00 00 00 00 00 00"},
       {"1.2.3", 256, true, 8, kConstMalformed, nullptr},

@@ -388,6 +388,36 @@ TEST_F(DataDirectives, InstanceListErrors) {
   EXPECT_EQ(constants(instances[5]->values), std::vector<uint32_t>{1});
 }
 
+// A list continued over several lines: each report stands at the line of
+// the token the scan stands at, although the whole statement was looked
+// over first (a warning about a value comes once the value was read, at
+// the token that ended it).
+TEST_F(DataDirectives, ContinuedInstanceListsReportAtTheirOwnLines) {
+  assemble(std::string(kStructure) +
+           " S <1, 2, \\\n 3, 4>\n"          // 7-8
+           " S <1, \\\n , 3 \\\n 9, 4>\n"    // 9-11
+           " S <7, \\\n 8\n"                 // 12-13
+           " S <1 2, 3 \\\n>\n"              // 14-15
+           " .DATA.B (1\n");                    // 16
+  const std::string want =
+      "t.asm(7) W1712A: Value given for a field without initial value (in operand 2)\n"
+      "t.asm(8) W1713A: Too many initial values\n"
+      "t.asm(11) W1535A: Extra text ignored : 9\n"
+      "t.asm(11) W1713A: Too many initial values\n"
+      "t.asm(13) W1712A: Value given for a field without initial value (in operand 2)\n"
+      "t.asm(13) E4150A: '>' missing : 8\n"
+      "t.asm(14) W1535A: Extra text ignored : 2\n"
+      "t.asm(15) W1712A: Value given for a field without initial value (in operand 2)\n"
+      "t.asm(16) E4517A: Unbalanced parentheses (in operand 1)\n";
+  std::string got = printed();
+  for (size_t at = 0; (at = got.find("*** ", at)) != std::string::npos;) got.erase(at, 4);
+  EXPECT_EQ(got, want);
+  auto instances = directives(kDirKStructInstance);
+  ASSERT_EQ(instances.size(), 4u);
+  EXPECT_EQ(constants(instances[1]->values), (std::vector<uint32_t>{1, 0xE, 3, 4}));
+  EXPECT_EQ(constants(instances[3]->values), (std::vector<uint32_t>{1, 3}));
+}
+
 TEST_F(DataDirectives, AnInstanceWithoutASectionMakesTheDefaultOne) {
   assemble("S .STRUCT\n .DATA.B 1\nS .ENDS\n S <2>\n");
   EXPECT_TRUE(reported("t.asm(4) E4502A"));
