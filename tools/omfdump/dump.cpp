@@ -281,11 +281,11 @@ class Dumper {
           s += sized_text(c, false);
           break;
         }
-        case 255: {
-          const uint32_t sec = c.get2();
-          s += format(" (undefined export), section %u, value ", sec) + addr_text(addr_value(c));
+        case 255:
+          // An export that stayed undefined: the name alone follows, as
+          // the linker reads every kind above 5.
+          s += " (undefined export)";
           break;
-        }
         default:
           line(1, s);
           error(1, "unknown public kind; rest: " + hex_bytes(c.bytes(c.left())));

@@ -1,5 +1,5 @@
 // The debug records under -g: for an assembler source the symbols marked
-// for debugging and the line record built from the line runs; for the
+// for debugging and the line record of the instructions; for the
 // compiler's output the records its debug directives left in the two
 // debug work files, copied unchanged.
 #include <algorithm>
@@ -10,7 +10,6 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
-#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/run_state.h"
@@ -78,40 +77,29 @@ void write_debug_symbols(ObjWriter& w) {
   }
 }
 
-// The line record: the statements walked again, one entry per
-// instruction the body counted, a new part for every further group.
+// The line record: one entry per instruction the program body counted,
+// in groups of one source file; every group after the first starts a
+// part of its own.
 void write_line_record(ObjWriter& w) {
-  if (w.line_total == 0 || w.runs.empty()) return;
-  AsmRun& run = w.run;
+  const std::vector<LineEntry>& lines = w.lines;
+  if (lines.empty()) return;
   omf::PartBuffer& b = w.general;
   b.start(omf::kLines);
-  b.put2(w.line_total);
-  b.put2(w.runs[0].file);
-  b.put2(w.runs[0].count);
-  size_t group = 0;
-  uint32_t written = 0;
-  bool first = true;
-  uint16_t previous = w.runs[0].file;
-  w.debug_directive_on = true;
-  fe::MMreset(run);
-  for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
-    if (!statement_counts(w, *r) || !takes_line_entry(w, *r) || !r->machine) continue;
-    if (written == w.line_total) continue;
-    if (!first && r->file != previous && group + 1 < w.runs.size()) {
-      OBJ_wrt(w, b, true);
-      ++group;
-      b.put2(w.runs[group].file);
-      b.put2(w.runs[group].count);
+  b.put2(static_cast<uint32_t>(lines.size()));
+  for (size_t group = 0; group < lines.size();) {
+    size_t end = group;
+    while (end < lines.size() && lines[end].file == lines[group].file) ++end;
+    if (group != 0) OBJ_wrt(w, b, true);
+    b.put2(lines[group].file);
+    b.put2(static_cast<uint32_t>(end - group));
+    for (; group < end; ++group) {
+      make_room(w, kLineEntry);
+      b.put2(lines[group].line);
+      b.put2(lines[group].section);
+      b.put2(lines[group].offset);
     }
-    make_room(w, kLineEntry);
-    b.put2(w.no_names ? 0 : fe::statement_line(run));
-    b.put2(run.fe.sections.current->number);
-    b.put2(fe::current_offset(run));
-    ++written;
-    first = false;
-    previous = r->file;
   }
-  if (!b.empty()) OBJ_wrt(w, b, false);
+  OBJ_wrt(w, b, false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/omf/omf.h"
+#include "common/omf/part_writer.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
@@ -15,7 +16,7 @@ namespace {
 using fe::PostfixItem;
 
 // The postfix items as a tree, so that an operator can look at its
-// operands before anything is written ($ folding, SIZEOF, the no-op ".").
+// operands before anything is written (sums, SIZEOF, shift counts).
 struct Node {
   const PostfixItem* item = nullptr;
   int left = -1;
@@ -26,13 +27,13 @@ int arity(uint32_t op) {
   switch (op) {
     case fe::kOpNot: case fe::kOpCompl: case fe::kOpPlus: case fe::kOpMinus:
     case fe::kOpSizeofW: case fe::kOpBitadrW: case fe::kOpBitposW: case fe::kOpPageW:
-    case fe::kOpBnksecW: case fe::kOpBnksymW:
+    case fe::kOpBnksecW: case fe::kOpBnksymW: case fe::kOpBitNumber:
       return 1;
     case fe::kOpMul: case fe::kOpDiv: case fe::kOpMod: case fe::kOpAdd: case fe::kOpSub:
     case fe::kOpDot: case fe::kOpShl: case fe::kOpShr: case fe::kOpLt: case fe::kOpLe:
     case fe::kOpGt: case fe::kOpGe: case fe::kOpEq: case fe::kOpNe: case fe::kOpAnd:
     case fe::kOpXor: case fe::kOpOr: case fe::kOpLogAnd: case fe::kOpLogOr:
-    case fe::kOpBitOffset: case fe::kOpBitNumber:
+    case fe::kOpBitOffset:
       return 2;
     default:
       return -1;
@@ -72,131 +73,120 @@ uint8_t operator_code(uint32_t op) {
   }
 }
 
+int outer_operator(const fe::Expression& expr) {
+  switch (expr.outer) {
+    case fe::kOpBitadrW: case omf::kOpBitadr: return omf::kOpBitadr;
+    case fe::kOpBitposW: case omf::kOpBitpos: return omf::kOpBitpos;
+    default: return 0;
+  }
+}
+
+// The keep-low-byte mask and the outer operator, written after the terms
+// (also after a replacement).
+void put_suffix(omf::PartBuffer& out, const fe::Expression& expr) {
+  const int outer = outer_operator(expr);
+  if ((expr.flags & fe::kExprLowByte) && outer != omf::kOpBitpos) {
+    out.put1(omf::kTermConstant);
+    out.put1(0);
+    out.put_sized(0xFF, false);
+    out.put1(omf::kOpAnd);
+  }
+  if (outer) out.put1(static_cast<uint32_t>(outer));
+}
+
+// The linker shifts right logically only by less than 16 bits (a larger
+// count gives 0), so a longer constant shift is written as several.
+constexpr uint32_t kLongestShift = 15;
+
 class Encoder {
  public:
-  Encoder(const ExprSite& site, size_t limit) : site_(site), limit_(limit) {}
+  Encoder(const std::vector<Node>& nodes, const ExprSite& site, size_t limit)
+      : nodes_(nodes), site_(site), limit_(limit) {}
 
-  std::vector<uint8_t> out;
-  bool too_long = false;
-  bool malformed = false;
+  omf::PartBuffer out{2 * omf::kMaxExpression};
+  ExprFault fault = ExprFault::None;
 
-  void node(const std::vector<Node>& nodes, int at) {
-    if (too_long || malformed) return;
+  void node(int at) {
+    if (fault != ExprFault::None) return;
     if (at < 0) {
-      malformed = true;
+      fault = ExprFault::Malformed;
       return;
     }
-    const Node& n = nodes[at];
+    const Node& n = nodes_[at];
     const PostfixItem& item = *n.item;
     switch (item.type) {
       case fe::kItemConstant: constant(item.value, item.bit_offset, item.is_signed); break;
       case fe::kItemLocation: location(site_.offset, false); break;
       case fe::kItemSymbol: symbol(item); break;
-      case fe::kItemOperator: operation(nodes, n); break;
-      default: malformed = true; break;
+      case fe::kItemOperator: operation(at); break;
+      default: fault = ExprFault::Malformed; break;
     }
-  }
-
-  // The keep-low-byte mask and the outer operator, written after the
-  // terms (also after a replacement).
-  static std::vector<uint8_t> suffix(const fe::Expression& expr) {
-    std::vector<uint8_t> s;
-    const bool low_byte = expr.flags & fe::kExprLowByte;
-    const int outer = outer_operator(expr);
-    if (low_byte && outer != omf::kOpBitpos) s = {omf::kTermConstant, 0, 1, 0xFF, omf::kOpAnd};
-    if (outer) s.push_back(static_cast<uint8_t>(outer));
-    return s;
   }
 
  private:
-  static int outer_operator(const fe::Expression& expr) {
-    switch (expr.outer) {
-      case fe::kOpBitadrW: case omf::kOpBitadr: return omf::kOpBitadr;
-      case fe::kOpBitposW: case omf::kOpBitpos: return omf::kOpBitpos;
-      default: return 0;
-    }
+  // Every term and operator ends with the length test.
+  bool done() {
+    if (fault == ExprFault::None && out.body_size() > limit_) fault = ExprFault::TooLong;
+    return fault == ExprFault::None;
+  }
+  bool op(uint8_t code) {
+    out.put1(code);
+    return done();
   }
 
-  // Each term and operator ends with the length test.
-  void put(std::initializer_list<uint8_t> bytes) { out.insert(out.end(), bytes); }
-  void sized(uint32_t v, bool signed_rule) {
-    const int width = omf::sized_width(v, signed_rule);
-    out.push_back(static_cast<uint8_t>(width));
-    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+  bool constant(uint32_t value, uint32_t bit_offset, bool is_signed) {
+    if (bit_offset != 0) return bit_address(value + bit_offset / 8, bit_offset % 8);
+    out.put1(omf::kTermConstant);
+    out.put1(is_signed ? 1 : 0);
+    out.put_sized(value, is_signed);
+    return done();
   }
-  void word(uint32_t v) { put({static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}); }
-  void done() {
-    if (out.size() > limit_) too_long = true;
+  bool bit_address(uint32_t byte, uint32_t bit) {
+    out.put1(omf::kTermBitAddress);
+    out.put_sized(byte, false);
+    out.put_sized(bit, false);
+    return done();
   }
-
-  void constant(uint32_t value, uint32_t bit_offset, bool is_signed) {
-    if (bit_offset != 0) {
-      bit_address(value + bit_offset / 8, bit_offset % 8);
-      return;
-    }
-    out.push_back(omf::kTermConstant);
-    out.push_back(is_signed ? 1 : 0);
-    sized(value, is_signed);
-    done();
-  }
-  void bit_address(uint32_t byte, uint32_t bit) {
-    out.push_back(omf::kTermBitAddress);
-    sized(byte, false);
-    sized(bit, false);
-    done();
-  }
-  void section_term(uint8_t code, uint16_t section) {
-    out.push_back(code);
-    word(section);
-    done();
-  }
-  void add() {
-    out.push_back(omf::kOpAdd);
-    done();
+  bool section_term(uint8_t code, uint32_t number) {
+    out.put1(code);
+    out.put2(number);
+    return done();
   }
 
   // $: the current section's start plus the statement's offset, with the
   // sign flag of what was folded into the offset.
   void location(uint32_t offset, bool is_signed) {
-    section_term(omf::kTermSection, site_.section);
-    if (too_long) return;
-    constant(offset, 0, is_signed);
-    if (too_long) return;
-    add();
+    if (section_term(omf::kTermSection, site_.section) && constant(offset, 0, is_signed)) op(omf::kOpAdd);
   }
 
   void symbol(const PostfixItem& item) {
     const fe::SymbolEntry* s = item.symbol;
     if (!s) {
-      malformed = true;
+      fault = ExprFault::Malformed;
       return;
     }
     switch (s->kind) {
       case fe::kSymRelLabel: {
         const uint32_t bits = item.bit_offset;
         const uint32_t offset = fe::relative_value(*s) + bits / 8;
-        section_term(omf::kTermSection, s->section ? s->section->number : 0);
-        if (too_long) return;
-        if (bits != 0 || (s->flags & fe::kSymFlagBit)) bit_address(offset, bits % 8);
-        else constant(offset, 0, false);
-        if (too_long) return;
-        add();
+        if (!section_term(omf::kTermSection, s->section ? s->section->number : 0)) return;
+        const bool placed = (bits != 0 || (s->flags & fe::kSymFlagBit)) ? bit_address(offset, bits % 8)
+                                                                         : constant(offset, 0, false);
+        if (placed) op(omf::kOpAdd);
         break;
       }
       case fe::kSymUndefined:
       case fe::kSymImported:
-        section_term(omf::kTermExternal, static_cast<uint16_t>(s->value));
-        if (too_long || item.bit_offset == 0) return;
-        bit_address(item.bit_offset / 8, item.bit_offset % 8);
-        if (too_long) return;
-        add();
+        if (section_term(omf::kTermExternal, s->value) && item.bit_offset != 0 &&
+            bit_address(item.bit_offset / 8, item.bit_offset % 8))
+          op(omf::kOpAdd);
         break;
       case fe::kSymSection:
         section_term(omf::kTermSectionName, s->section ? s->section->number : 0);
         break;
       case fe::kSymGroup: {
         const fe::SectionRecord* section = fe::section_of(*s);
-        if (!section) malformed = true;
+        if (!section) fault = ExprFault::Malformed;
         else section_term(omf::kTermSectionName, section->number);
         break;
       }
@@ -210,73 +200,150 @@ class Encoder {
     }
   }
 
-  const PostfixItem* leaf(const std::vector<Node>& nodes, int at, uint8_t type) const {
-    if (at < 0 || nodes[at].item->type != type) return nullptr;
-    return nodes[at].item;
+  const PostfixItem* leaf(int at, uint8_t type) const {
+    if (at < 0 || nodes_[at].item->type != type) return nullptr;
+    return nodes_[at].item;
   }
 
-  // $ plus or minus a constant keeps one offset.
-  bool fold_location(const std::vector<Node>& nodes, const Node& n, uint32_t op) {
-    const PostfixItem* loc = leaf(nodes, n.left, fe::kItemLocation);
-    const PostfixItem* c = leaf(nodes, n.right, fe::kItemConstant);
-    if (!loc && op == fe::kOpAdd) {
-      loc = leaf(nodes, n.right, fe::kItemLocation);
-      c = leaf(nodes, n.left, fe::kItemConstant);
+  // The summands of a chain of + and - (a unary minus inside it turns its
+  // operand's sign), in order.
+  struct Summand {
+    int at;
+    bool negative;
+  };
+  void summands(int at, bool negative, std::vector<Summand>& out) const {
+    const PostfixItem* item = at >= 0 ? nodes_[at].item : nullptr;
+    if (item && item->type == fe::kItemOperator) {
+      const Node& n = nodes_[at];
+      switch (item->value) {
+        case fe::kOpAdd:
+        case fe::kOpSub:
+          summands(n.left, negative, out);
+          summands(n.right, item->value == fe::kOpSub ? !negative : negative, out);
+          return;
+        case fe::kOpMinus: summands(n.left, !negative, out); return;
+        case fe::kOpPlus: summands(n.left, negative, out); return;
+        default: break;
+      }
     }
-    if (!loc || !c || c->bit_offset != 0) return false;
-    if (op == fe::kOpAdd) location(site_.offset + c->value, c->is_signed);
-    else location(site_.offset - c->value, true);
+    out.push_back({at, negative});
+  }
+
+  // A sum starts with a term that is added: the evaluated copy writes
+  // "c - x" as "-x + c", and the linker takes a negated value as signed
+  // (its right shifts, divisions and range checks would change). $ takes a
+  // constant of the sum into its offset.
+  void sum(int at) {
+    std::vector<Summand> terms;
+    summands(at, false, terms);
+    int lead = -1;
+    int location_at = -1;
+    int folded = -1;
+    for (size_t i = 0; i < terms.size(); ++i) {
+      if (terms[i].negative) continue;
+      if (lead < 0) lead = static_cast<int>(i);
+      if (location_at < 0 && leaf(terms[i].at, fe::kItemLocation)) location_at = static_cast<int>(i);
+    }
+    if (location_at >= 0) {
+      lead = location_at;
+      for (size_t i = 0; i < terms.size() && folded < 0; ++i) {
+        const PostfixItem* c = leaf(terms[i].at, fe::kItemConstant);
+        if (c && c->bit_offset == 0) folded = static_cast<int>(i);
+      }
+    }
+    if (lead < 0) lead = 0;
+    if (folded >= 0) {
+      const PostfixItem& c = *nodes_[terms[folded].at].item;
+      if (terms[folded].negative) location(site_.offset - c.value, true);
+      else location(site_.offset + c.value, c.is_signed);
+    } else {
+      node(terms[lead].at);
+      if (terms[lead].negative) op(omf::kOpNeg);
+    }
+    for (size_t i = 0; i < terms.size(); ++i) {
+      if (static_cast<int>(i) == lead || static_cast<int>(i) == folded) continue;
+      node(terms[i].at);
+      if (fault != ExprFault::None || !op(terms[i].negative ? omf::kOpSub : omf::kOpAdd)) return;
+    }
+  }
+
+  // A shift by a constant count: by 32 or more (or a negative count) the
+  // assembler's value is 0; a right shift past the linker's longest goes
+  // in steps.
+  bool constant_shift(const Node& n, uint32_t code) {
+    const PostfixItem* c = leaf(n.right, fe::kItemConstant);
+    if (!c || c->bit_offset != 0) return false;
+    uint32_t count = c->value;
+    if (count >= 32) {
+      constant(0, 0, false);
+      return true;
+    }
+    if (code != fe::kOpShr || count <= kLongestShift) return false;
+    node(n.left);
+    for (; count > kLongestShift; count -= kLongestShift)
+      if (!constant(kLongestShift, 0, false) || !op(omf::kOpShr)) return true;
+    if (constant(count, 0, false)) op(omf::kOpShr);
     return true;
   }
 
-  void operation(const std::vector<Node>& nodes, const Node& n) {
-    const uint32_t op = n.item->value;
-    switch (op) {
-      case fe::kOpPlus: node(nodes, n.left); return;
-      case fe::kOpDot: node(nodes, n.left); return;
+  void operation(int at) {
+    const Node& n = nodes_[at];
+    const uint32_t code = n.item->value;
+    switch (code) {
+      case fe::kOpPlus: node(n.left); return;
+      case fe::kOpDot: node(n.left); return;
       case fe::kOpSizeofW: {
-        const PostfixItem* s = leaf(nodes, n.left, fe::kItemSymbol);
+        const PostfixItem* s = leaf(n.left, fe::kItemSymbol);
         const fe::SectionRecord* section = s && s->symbol ? fe::section_of(*s->symbol) : nullptr;
         if (!section || (s->symbol->kind != fe::kSymSection && s->symbol->kind != fe::kSymGroup)) {
-          malformed = true;
+          fault = ExprFault::Malformed;
           return;
         }
         section_term(omf::kTermSizeof, section->number);
         return;
       }
-      case fe::kOpBitOffset:
-      case fe::kOpBitNumber: {
+      case fe::kOpBitNumber:
+        // A bit number the linker completes has no form in the format:
+        // no operator makes a bit position of a value.
+        fault = ExprFault::Inexpressible;
+        return;
+      case fe::kOpBitOffset: {
         // A bit position added to an address the linker completes.
-        const PostfixItem* c = leaf(nodes, n.right, fe::kItemConstant);
+        const PostfixItem* c = leaf(n.right, fe::kItemConstant);
         if (!c) {
-          malformed = true;
+          fault = ExprFault::Malformed;
           return;
         }
-        node(nodes, n.left);
-        if (too_long || malformed) return;
-        bit_address(c->value / 8, c->value % 8);
-        if (too_long) return;
-        add();
+        node(n.left);
+        if (fault == ExprFault::None && bit_address(c->value / 8, c->value % 8)) op(omf::kOpAdd);
         return;
       }
       case fe::kOpAdd:
       case fe::kOpSub:
-        if (fold_location(nodes, n, op)) return;
+      case fe::kOpMinus:
+        sum(at);
+        return;
+      case fe::kOpShl:
+      case fe::kOpShr:
+        if (constant_shift(n, code)) return;
         break;
       default: break;
     }
-    const uint8_t code = operator_code(op);
-    if (!code) {
-      malformed = true;
+    const uint8_t object_code = operator_code(code);
+    if (!object_code) {
+      fault = ExprFault::Malformed;
       return;
     }
-    node(nodes, n.left);
-    if (n.right >= 0) node(nodes, n.right);
-    if (too_long || malformed) return;
-    out.push_back(code);
-    done();
+    node(n.left);
+    if (n.right >= 0) node(n.right);
+    if (fault != ExprFault::None || !op(object_code)) return;
+    // The linker's complement also sets the value's bit position to 7,
+    // which a following addition would carry into the address: BITADR
+    // clears it and keeps the value.
+    if (object_code == omf::kOpCompl) op(omf::kOpBitadr);
   }
 
+  const std::vector<Node>& nodes_;
   ExprSite site_;
   size_t limit_;
 };
@@ -316,21 +383,27 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
 }  // namespace
 
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site) {
-  EncodedExpression result;
-  const std::vector<uint8_t> suffix = Encoder::suffix(expr);
-  // The length byte counts the end byte too, so at most 254 bytes come
-  // before it, the mask and the outer operator included.
-  const size_t limit = omf::kMaxExpression - suffix.size();
-  Encoder enc(site, limit);
+  omf::PartBuffer suffix{16};
+  put_suffix(suffix, expr);
   std::vector<Node> nodes;
   const int root = build_tree(items_of(expr), nodes);
-  enc.node(nodes, root);
-  result.malformed = enc.malformed;
-  result.too_long = enc.too_long;
-  if (enc.too_long || enc.malformed) enc.out = {omf::kTermConstant, 0, 1, 0};
-  result.bytes = std::move(enc.out);
-  result.bytes.insert(result.bytes.end(), suffix.begin(), suffix.end());
-  result.bytes.push_back(omf::kExprEnd);
+  // The length byte counts the end byte too, so at most 254 bytes come
+  // before it, the mask and the outer operator included.
+  Encoder enc(nodes, site, omf::kMaxExpression - suffix.body_size());
+  enc.node(root);
+
+  EncodedExpression result;
+  result.fault = enc.fault;
+  omf::PartBuffer& out = enc.out;
+  if (result.fault != ExprFault::None) {
+    out.clear();
+    out.put1(omf::kTermConstant);
+    out.put1(0);
+    out.put_sized(0, false);
+  }
+  out.put_bytes(suffix.body(), suffix.body_size());
+  out.put1(omf::kExprEnd);
+  result.bytes.assign(out.body(), out.body() + out.body_size());
   return result;
 }
 

@@ -140,9 +140,9 @@ void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
       break;
     default:
       // Exported but never defined: only a module written despite errors.
+      // The linker and the object reader take the name alone after a kind
+      // above 5, so nothing else may stand before it.
       e.put1(255);
-      e.put2(section);
-      e.put2(s.value);
       break;
   }
   e.put_counted(s.name);

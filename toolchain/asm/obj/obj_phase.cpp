@@ -58,9 +58,13 @@ void finish_object(ObjWriter& w, const std::string& target) {
 
 }  // namespace
 
+void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) {
+  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, 903, "OBJ_wrt");
+}
+
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
   const std::vector<uint8_t>& bytes = part.frame(continued);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), w.out) != bytes.size()) report_fatal(w.run, 903, "OBJ_wrt");
+  write_bytes(w, bytes.data(), bytes.size());
 }
 
 void write_empty_record(ObjWriter& w, uint8_t kind) {
@@ -76,17 +80,6 @@ void append_entry(ObjWriter& w) {
   make_room(w, w.entry.body_size());
   w.general.put_bytes(w.entry.body(), w.entry.body_size());
   w.entry.clear();
-}
-
-bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
-  if (record.kind == fe::kStmtDirective && record.directive && record.directive->kind == fe::kDirKDebug)
-    w.debug_directive_on = record.directive->number[0] != 0;
-  const fe::SectionRecord* section = w.run.fe.sections.current;
-  return section && section->type != fe::kSecDummy && !section->structure;
-}
-
-bool takes_line_entry(const ObjWriter& w, const fe::StatementRecord& record) {
-  return record.kind == fe::kStmtInstruction && w.run.is_set(kOpt_g) && w.debug_directive_on;
 }
 
 void OBJmain(AsmRun& run) {

@@ -1,5 +1,5 @@
 // The object writer's state and the routines its files share: the part
-// buffers, the program body's block state and the line runs that the
+// buffers, the program body's block state and the line entries that the
 // debug line record is built from.
 #pragma once
 
@@ -17,7 +17,6 @@ struct AsmRun;
 namespace qasm::fe {
 struct Expression;
 struct SectionRecord;
-struct StatementRecord;
 }  // namespace qasm::fe
 
 namespace qasm::obj {
@@ -25,13 +24,16 @@ namespace qasm::obj {
 // A text record holds its address field, the count byte and 255 bytes.
 constexpr size_t kTextLimit = omf::kPartHeader + 3 + omf::kMaxTextData;
 
-constexpr uint32_t kMaxLineEntries = 0xFFFF;
+// The line record counts its entries, and those of each group, in words.
+constexpr size_t kMaxLineEntries = 0xFFFF;
 
-// A stretch of consecutive instruction statements of one source file
-// that the line record lists as one group.
-struct LineRun {
+// One instruction statement of the line record: its source file (a new
+// group starts where it changes), line, section and offset.
+struct LineEntry {
   uint16_t file = 0;
-  uint32_t count = 0;
+  uint16_t line = 0;
+  uint16_t section = 0;
+  uint16_t offset = 0;
 };
 
 struct ObjWriter {
@@ -44,14 +46,13 @@ struct ObjWriter {
 
   // Every record but the program body's.
   omf::PartBuffer general{omf::kMaxPartBeforeCheck};
-  // One entry of a record under construction, so that its size is known
-  // before the room test.
+  // One entry under construction (a name, a public entry, a fixup item),
+  // so that its size is known before the room test of its record.
   omf::PartBuffer entry{omf::kMaxPartBeforeCheck};
 
   // The program body.
   omf::PartBuffer data{kTextLimit};
   omf::PartBuffer fixup{omf::kMaxPartBeforeCheck};
-  omf::PartBuffer item{omf::kMaxPartBeforeCheck};
   const fe::SectionRecord* data_section = nullptr;   // of the bytes in `data`
   uint32_t data_address = 0;
   uint16_t block_file = 0;
@@ -69,10 +70,10 @@ struct ObjWriter {
   uint32_t bit_address = 0;
   const fe::SectionRecord* bit_section = nullptr;
 
-  // Debug output: whether .DEBUG is ON in the walk, and the line runs.
+  // Debug output: whether .DEBUG is ON in the walk, and the line entries
+  // the program body counted.
   bool debug_directive_on = true;
-  uint32_t line_total = 0;
-  std::vector<LineRun> runs;
+  std::vector<LineEntry> lines;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.
@@ -81,16 +82,19 @@ struct ExprSite {
   uint32_t offset = 0;
 };
 
+// Why an expression was written as the constant 0.
+enum class ExprFault : uint8_t {
+  None,
+  TooLong,         // more bytes than the item's length byte can count
+  Inexpressible,   // a value no term or operator of the format computes
+  Malformed,       // items that form no expression (an internal fault)
+};
+
 struct EncodedExpression {
   // The expression bytes, the end byte included (the item's length byte
   // is their count).
   std::vector<uint8_t> bytes;
-  // The expression did not fit into the object format and was replaced by
-  // the constant 0.
-  bool too_long = false;
-  // The expression holds something the object format cannot express (an
-  // internal inconsistency of the evaluated copy).
-  bool malformed = false;
+  ExprFault fault = ExprFault::None;
 };
 
 // --- obj_phase.cpp ---
@@ -98,6 +102,8 @@ struct EncodedExpression {
 // Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
 // write); the buffer starts afresh with the same kind.
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
+// Writes a part framed already.
+void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
 // A record with an empty body, as one last part.
 void write_empty_record(ObjWriter& w, uint8_t kind);
 // The room test of the general buffer: writes it as a continued part when
@@ -105,12 +111,6 @@ void write_empty_record(ObjWriter& w, uint8_t kind);
 void make_room(ObjWriter& w, size_t n);
 // Appends the entry buffer to the general buffer after the room test.
 void append_entry(ObjWriter& w);
-
-// Whether the walk's current statement counts for output: not in a dummy
-// section or a structure body. Also follows the .DEBUG switches.
-bool statement_counts(ObjWriter& w, const fe::StatementRecord& record);
-// Whether an instruction statement gets a line entry.
-bool takes_line_entry(const ObjWriter& w, const fe::StatementRecord& record);
 
 // --- module_records.cpp ---
 
@@ -124,6 +124,7 @@ std::string date_digits(const std::string& date_text);
 
 // --- program_body.cpp ---
 
+// Also gathers the line entries of the debug line record.
 void OBJmk_prgbdy(ObjWriter& w);
 
 // --- fixup_expr.cpp ---

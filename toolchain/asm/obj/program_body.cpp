@@ -37,12 +37,16 @@ uint16_t fixup_line(ObjWriter& w) {
 // The block header and the text record of the bytes gathered so far.
 void write_text(ObjWriter& w) {
   if (data_bytes(w) == 0) return;
-  omf::PartBuffer header(omf::kMaxPartBeforeCheck);
-  header.start(omf::kBlockHeader);
-  header.put2(0);
-  header.put2(w.data_section ? w.data_section->number : 0);
-  header.put2(w.block_file);
-  OBJ_wrt(w, header, false);
+  // Module number 0, the section number, the source file number.
+  const uint16_t section = w.data_section ? w.data_section->number : 0;
+  constexpr size_t kHeaderBody = 6;
+  uint8_t header[omf::kPartHeader + kHeaderBody + 1] = {};
+  uint8_t* body = header + omf::kPartHeader;
+  body[2] = static_cast<uint8_t>(section >> 8);
+  body[3] = static_cast<uint8_t>(section);
+  body[4] = static_cast<uint8_t>(w.block_file >> 8);
+  body[5] = static_cast<uint8_t>(w.block_file);
+  write_bytes(w, header, omf::frame_part(omf::kBlockHeader, false, header, omf::kPartHeader + kHeaderBody));
   w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));
   OBJ_wrt(w, w.data, false);
 }
@@ -122,12 +126,16 @@ void end_unit(ObjWriter& w) {
 
 void add_fixup(ObjWriter& w, uint8_t flag, uint32_t offset, const Ranges& ranges, const fe::Expression& expr,
                const ExprSite& site) {
-  EncodedExpression e = encode_fixup_expression(expr, site);
-  if (e.malformed) report_fatal(w.run, 902, "OBJmk_prgbdy");
+  const EncodedExpression e = encode_fixup_expression(expr, site);
   // The module cannot hold this value; the error keeps it from being
   // used as an object (a test-mode run still writes it, with 0).
-  if (e.too_long) fe::report_at_statement(w.run, 507, kKindError);
-  omf::PartBuffer& item = w.item;
+  switch (e.fault) {
+    case ExprFault::None: break;
+    case ExprFault::TooLong: fe::report_at_statement(w.run, 507, kKindError); break;
+    case ExprFault::Inexpressible: fe::report_at_statement(w.run, 516, kKindError, std::string(":")); break;
+    case ExprFault::Malformed: report_fatal(w.run, 902, "OBJmk_prgbdy");
+  }
+  omf::PartBuffer& item = w.entry;
   item.clear();
   item.put1(flag);
   item.put2(offset);
@@ -345,13 +353,22 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
   }
 }
 
-// The line record counts its entries, and those of each group, in words:
-// entries past 65535 are left out, as for the compiler's line records.
-void count_line_entry(ObjWriter& w, const fe::StatementRecord& record) {
-  if (!takes_line_entry(w, record) || w.line_total >= kMaxLineEntries) return;
-  if (w.runs.empty() || w.runs.back().file != record.file) w.runs.push_back({record.file, 0});
-  ++w.runs.back().count;
-  ++w.line_total;
+// Under -g an instruction assembled while .DEBUG is ON gets a line entry;
+// the word counts of the line record leave out entries past 65535.
+void count_line_entry(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord& section,
+                      uint32_t offset) {
+  if (!w.run.is_set(kOpt_g) || !w.debug_directive_on || w.lines.size() >= kMaxLineEntries) return;
+  const uint16_t line = w.no_names ? 0 : fe::statement_line(w.run);
+  w.lines.push_back({record.file, line, section.number, static_cast<uint16_t>(offset)});
+}
+
+// Whether the walk's current statement counts for output: not in a dummy
+// section or a structure body. Also follows the .DEBUG switches.
+bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
+  if (record.kind == fe::kStmtDirective && record.directive && record.directive->kind == fe::kDirKDebug)
+    w.debug_directive_on = record.directive->number[0] != 0;
+  const fe::SectionRecord* section = w.run.fe.sections.current;
+  return section && section->type != fe::kSecDummy && !section->structure;
 }
 
 void handle(ObjWriter& w, const fe::StatementRecord& record) {
@@ -362,7 +379,7 @@ void handle(ObjWriter& w, const fe::StatementRecord& record) {
   if (record.kind == fe::kStmtInstruction && record.machine) {
     const uint16_t file = statement_file(w, record);
     if (w.block_file_known && file != w.block_file) end_block(w);
-    count_line_entry(w, record);
+    count_line_entry(w, record, *section, offset);
     w.block_file = file;
     w.block_file_known = true;
     w.block_section = section;
@@ -385,14 +402,12 @@ void OBJmk_prgbdy(ObjWriter& w) {
   if (!has_sections(run)) return;
   w.data.start(omf::kText);
   w.fixup.start(omf::kFixup);
-  w.item.start(omf::kFixup);
   w.debug_directive_on = true;
   guarded(run, "OBJmk_prgbdy", [&] {
     fe::MMreset(run);
     for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) handle(w, *r);
     end_block(w);
   });
-  if (w.line_total == 0) w.runs.clear();
 }
 
 }  // namespace qasm::obj

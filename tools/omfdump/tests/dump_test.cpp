@@ -134,7 +134,7 @@ TEST(OmfDump, AssemblerModule) {
   put(pb, {4, 0, 1, 0, 2, 0});
   pb.put_sized(3, false);
   pb.put_counted("BL");
-  put(pb, {255, 0, 0, 0, 0});
+  pb.put1(255);
   pb.put_counted("undef");
   m.part(false);
   m.rec(omf::kBlockHeader, [](omf::PartBuffer& b) { put(b, {0, 0, 0, 0, 0, 0}); });
@@ -246,24 +246,24 @@ TEST(OmfDump, AssemblerModule) {
   name (section 1): "RAM"
 0x0000BB kind 0x14 external list record, 1 part, 5 bytes
   external 0: symbol type 255, name "ext"
-0x0000C4 kind 0x16 public list record, 2 parts, 65 bytes
+0x0000C4 kind 0x16 public list record, 2 parts, 61 bytes
   public 0: kind 2 (label), section 0, offset 0x0004, name "start"
   public 1: kind 3 (absolute value), sign flag 1, value 0xFF (-1), name "MINUS"
   public 2: kind 3 (absolute value), sign flag 0, value 0xFFFFFFFF, name "BIG"
   public 3: kind 5 (absolute bit symbol), byte address 0x0020, sign flag 0, bit position 0x07, name "FLAG"
   public 4: kind 4 (bit label), section 1, offset 0x0002, byte 0, bit position 0x03, name "BL"
-  public 5: kind 255 (undefined export), section 0, value 0x0000, name "undef"
-0x00010D kind 0x20 block header record, 1 part, 6 bytes
+  public 5: kind 255 (undefined export), name "undef"
+0x000109 kind 0x20 block header record, 1 part, 6 bytes
   module number: 0
   section number: 0
   source file number: 0
-0x000117 kind 0x22 text record, 1 part, 23 bytes
+0x000113 kind 0x22 text record, 1 part, 23 bytes
   offset: 0x0000
   count: 20
   data: 20 bytes
     0x0000: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F
     0x0010: 10 11 12 13
-0x000132 kind 0x24 fixup record, 1 part, 60 bytes
+0x00012E kind 0x24 fixup record, 1 part, 60 bytes
   item 0:
     flag byte: 0x10 (ranges 2, same-bank 0, signed 0)
     field offset: 0x0002
@@ -285,10 +285,10 @@ TEST(OmfDump, AssemblerModule) {
     line: 14
     expression length: 9
     expression: SEC(1) CONST(-0x2) ADD
-0x000172 kind 0x30 debug start record, 1 part, 0 bytes
-0x000176 kind 0x32 debug module record, 1 part, 2 bytes
+0x00016E kind 0x30 debug start record, 1 part, 0 bytes
+0x000172 kind 0x32 debug module record, 1 part, 2 bytes
   module number: 0
-0x00017C kind 0x34 debug symbol record, 1 part, 20 bytes
+0x000178 kind 0x34 debug symbol record, 1 part, 20 bytes
   class: 2
   type number: 0
   name: "start"
@@ -296,13 +296,13 @@ TEST(OmfDump, AssemblerModule) {
   section number: 0
   offset: 0x0004
   name again: "start"
-0x000194 kind 0x34 debug symbol record, 1 part, 12 bytes
+0x000190 kind 0x34 debug symbol record, 1 part, 12 bytes
   class: 2
   type number: 0
   name: "ext"
   scope: 3 (external)
   name again: "ext"
-0x0001A4 kind 0x34 debug symbol record, 1 part, 10 bytes
+0x0001A0 kind 0x34 debug symbol record, 1 part, 10 bytes
   class: 3
   type number: 0
   name: "K"
@@ -310,7 +310,7 @@ TEST(OmfDump, AssemblerModule) {
   value kind: 4 (bit symbol)
   value: 0x20
   bit position: 7
-0x0001B2 kind 0x34 debug symbol record, 1 part, 12 bytes
+0x0001AE kind 0x34 debug symbol record, 1 part, 12 bytes
   class: 9
   type number: 0
   name: "BL"
@@ -318,14 +318,14 @@ TEST(OmfDump, AssemblerModule) {
   section number: 1
   offset: 0x0002
   bit position: 3
-0x0001C2 kind 0x58 line record, 2 parts, 28 bytes
+0x0001BE kind 0x58 line record, 2 parts, 28 bytes
   total entries: 3
   group: source file number 0, number of entries 2
     line 5, section 0, offset 0x0000
     line 6, section 0, offset 0x0002
   group: source file number 1, number of entries 1
     line 3, section 0, offset 0x0004
-0x0001E6 kind 0x7F end record, 1 part, 0 bytes
+0x0001E2 kind 0x7F end record, 1 part, 0 bytes
 )");
 }
 

@@ -92,7 +92,7 @@ fe::Expression evaluated(std::vector<fe::PostfixItem> items, uint16_t flags = 0,
 
 Bytes encode(const fe::Expression& e, ExprSite site = {3, 0x20}) {
   EncodedExpression r = encode_fixup_expression(e, site);
-  EXPECT_FALSE(r.malformed);
+  EXPECT_EQ(r.fault, ExprFault::None);
   return r.bytes;
 }
 
@@ -126,6 +126,14 @@ TEST(FixupExpression, TermsOfEachKind) {
       {"label minus constant",
        {symbol(n.label), constant(3), op(fe::kOpSub)},
        {0x00, 0, 1, 0x03, 0, 1, 0x10, 0x20, 0x03, 0, 1, 3, 0x21, 0xFF}},
+      // The evaluated copy holds "5 - ext" as "-ext + 5": written as a
+      // subtraction, since the linker takes a negated value as signed.
+      {"constant minus external",
+       {symbol(n.ext), op(fe::kOpMinus), constant(5), op(fe::kOpAdd)},
+       {0x03, 0, 1, 5, 0x02, 0, 2, 0x21, 0xFF}},
+      {"negated external minus constant",
+       {symbol(n.ext), op(fe::kOpMinus), constant(5), op(fe::kOpSub)},
+       {0x02, 0, 2, 0x25, 0x03, 0, 1, 5, 0x21, 0xFF}},
   };
   for (const Case& c : cases) EXPECT_EQ(encode(evaluated(c.items)), c.bytes) << c.what;
 }
@@ -144,7 +152,7 @@ TEST(FixupExpression, OperatorCodes) {
     EXPECT_EQ(encode(evaluated({symbol(n.ext), symbol(n.undefined), op(cls)})), want) << "class " << cls;
   }
   const std::vector<std::pair<int32_t, uint8_t>> unary = {
-      {fe::kOpNot, 0x26}, {fe::kOpCompl, 0x27}, {fe::kOpMinus, 0x25}, {fe::kOpBitadrW, 0x50},
+      {fe::kOpNot, 0x26}, {fe::kOpMinus, 0x25}, {fe::kOpBitadrW, 0x50},
       {fe::kOpBitposW, 0x51}, {fe::kOpPageW, 0x52}, {fe::kOpBnksecW, 0x53}, {fe::kOpBnksymW, 0x54},
   };
   for (auto [cls, code] : unary) {
@@ -156,6 +164,7 @@ TEST(FixupExpression, OperatorCodes) {
 // A constant added to or subtracted from $ goes into its offset, with the
 // sign flag of what was folded.
 TEST(FixupExpression, LocationFolding) {
+  Names n;
   struct Case {
     const char* what;
     std::vector<fe::PostfixItem> items;
@@ -173,6 +182,11 @@ TEST(FixupExpression, LocationFolding) {
       {"$ - 1 at 0", {location(), constant(1), op(fe::kOpSub)}, {0, 0}, {0x00, 0, 0, 0x03, 1, 1, 0xFF, 0x20, 0xFF}},
       {"$ + 0x1000", {location(), constant(0x1000), op(fe::kOpAdd)}, {2, 0x20},
        {0x00, 0, 2, 0x03, 0, 2, 0x10, 0x20, 0x20, 0xFF}},
+      // "$ + 3 - ext" as the evaluated copy holds it: "$ ext - 3 +".
+      {"$ - ext + 3",
+       {location(), symbol(n.ext), op(fe::kOpSub), constant(3), op(fe::kOpAdd)},
+       {3, 0x20},
+       {0x00, 0, 3, 0x03, 0, 1, 0x23, 0x20, 0x02, 0, 2, 0x21, 0xFF}},
       // A constant taken from $ is not folded the other way round.
       {"5 - $",
        {constant(5), location(), op(fe::kOpSub)},
@@ -180,6 +194,49 @@ TEST(FixupExpression, LocationFolding) {
        {0x03, 0, 1, 5, 0x00, 0, 3, 0x03, 0, 1, 0x20, 0x20, 0x21, 0xFF}},
   };
   for (const Case& c : cases) EXPECT_EQ(encode(evaluated(c.items), c.site), c.bytes) << c.what;
+}
+
+// Forms the linker's evaluation rules would get wrong are written so that
+// they give the assembler's value: its complement also makes the bit
+// position 7 (which a sum carries into the address), its right shift
+// gives 0 from 16 bits on, and a shift by 32 or more is 0 here.
+TEST(FixupExpression, FormsWrittenForTheLinkersRules) {
+  Names n;
+  const Bytes ext = {0x02, 0, 2};
+  auto bytes = [&](std::initializer_list<uint8_t> tail) {
+    Bytes b = ext;
+    b.insert(b.end(), tail);
+    b.push_back(0xFF);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::vector<fe::PostfixItem> items;
+    Bytes bytes;
+  };
+  const std::vector<Case> cases = {
+      {"~ext + 1",
+       {symbol(n.ext), op(fe::kOpCompl), constant(1), op(fe::kOpAdd)},
+       bytes({0x27, 0x50, 0x03, 0, 1, 1, 0x20})},
+      {"ext >> 15", {symbol(n.ext), constant(15), op(fe::kOpShr)}, bytes({0x03, 0, 1, 15, 0x29})},
+      {"ext >> 16", {symbol(n.ext), constant(16), op(fe::kOpShr)}, bytes({0x03, 0, 1, 15, 0x29, 0x03, 0, 1, 1, 0x29})},
+      {"ext >> 31",
+       {symbol(n.ext), constant(31), op(fe::kOpShr)},
+       bytes({0x03, 0, 1, 15, 0x29, 0x03, 0, 1, 15, 0x29, 0x03, 0, 1, 1, 0x29})},
+      {"ext << 16", {symbol(n.ext), constant(16), op(fe::kOpShl)}, bytes({0x03, 0, 1, 16, 0x28})},
+      {"ext >> 32", {symbol(n.ext), constant(32), op(fe::kOpShr)}, {0x03, 0, 1, 0, 0xFF}},
+      {"ext << -1", {symbol(n.ext), constant(0xFFFFFFFF, true), op(fe::kOpShl)}, {0x03, 0, 1, 0, 0xFF}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(encode(evaluated(c.items)), c.bytes) << c.what;
+}
+
+// A bit number of a value the linker completes (":ext") has no form in the
+// object format: the item becomes 0 and the writer reports it.
+TEST(FixupExpression, BitNumberOfARelocatableValueIsInexpressible) {
+  Names n;
+  const EncodedExpression e = encode_fixup_expression(evaluated({symbol(n.ext), op(fe::kOpBitNumber)}), {});
+  EXPECT_EQ(e.fault, ExprFault::Inexpressible);
+  EXPECT_EQ(e.bytes, (Bytes{0x03, 0, 1, 0, 0xFF}));
 }
 
 TEST(FixupExpression, OuterOperatorAndLowByteMask) {
@@ -199,8 +256,8 @@ TEST(FixupExpression, OuterOperatorAndLowByteMask) {
 }
 
 // 62 externals added up, a 2-byte constant added and a unary minus: 254
-// bytes before the end byte.
-std::vector<fe::PostfixItem> long_items(Names& n, int minus_count) {
+// bytes before the end byte; a further unary operator makes 255.
+std::vector<fe::PostfixItem> long_items(Names& n, bool one_more) {
   std::vector<fe::PostfixItem> items{symbol(n.ext)};
   for (int i = 1; i < 62; ++i) {
     items.push_back(symbol(n.ext));
@@ -208,26 +265,27 @@ std::vector<fe::PostfixItem> long_items(Names& n, int minus_count) {
   }
   items.push_back(constant(0x1234));
   items.push_back(op(fe::kOpAdd));
-  for (int i = 0; i < minus_count; ++i) items.push_back(op(fe::kOpMinus));
+  items.push_back(op(fe::kOpMinus));
+  if (one_more) items.push_back(op(fe::kOpNot));
   return items;
 }
 
 TEST(FixupExpression, LengthLimit) {
   Names n;
-  EncodedExpression fits = encode_fixup_expression(evaluated(long_items(n, 1)), {});
-  EXPECT_FALSE(fits.too_long);
+  EncodedExpression fits = encode_fixup_expression(evaluated(long_items(n, false)), {});
+  EXPECT_EQ(fits.fault, ExprFault::None);
   EXPECT_EQ(fits.bytes.size(), 255u);
   EXPECT_EQ(fits.bytes.back(), 0xFF);
 
-  EncodedExpression over = encode_fixup_expression(evaluated(long_items(n, 2)), {});
-  EXPECT_TRUE(over.too_long);
+  EncodedExpression over = encode_fixup_expression(evaluated(long_items(n, true)), {});
+  EXPECT_EQ(over.fault, ExprFault::TooLong);
   EXPECT_EQ(over.bytes, (Bytes{0x03, 0, 1, 0, 0xFF}));
 
   // The outer operator and the mask count towards the limit and are
   // written after the replacement.
   EncodedExpression masked =
-      encode_fixup_expression(evaluated(long_items(n, 1), fe::kExprLowByte, fe::kOpBitadrW), {});
-  EXPECT_TRUE(masked.too_long);
+      encode_fixup_expression(evaluated(long_items(n, false), fe::kExprLowByte, fe::kOpBitadrW), {});
+  EXPECT_EQ(masked.fault, ExprFault::TooLong);
   EXPECT_EQ(masked.bytes, (Bytes{0x03, 0, 1, 0, 0x03, 0, 1, 0xFF, 0x2C, 0x50, 0xFF}));
 }
 
@@ -241,9 +299,10 @@ TEST(FixupExpression, SourceItemsWithoutEvaluatedCopy) {
 
 TEST(FixupExpression, ItemsThatFormNoExpressionAreMalformed) {
   Names n;
-  EXPECT_TRUE(encode_fixup_expression(evaluated({op(fe::kOpAdd)}), {}).malformed);
-  EXPECT_TRUE(encode_fixup_expression(evaluated({symbol(n.ext), symbol(n.ext)}), {}).malformed);
-  EXPECT_TRUE(encode_fixup_expression(evaluated({constant(1), op(fe::kOpSizeofW)}), {}).malformed);
+  EXPECT_EQ(encode_fixup_expression(evaluated({op(fe::kOpAdd)}), {}).fault, ExprFault::Malformed);
+  EXPECT_EQ(encode_fixup_expression(evaluated({symbol(n.ext), symbol(n.ext)}), {}).fault, ExprFault::Malformed);
+  EXPECT_EQ(encode_fixup_expression(evaluated({constant(1), op(fe::kOpSizeofW)}), {}).fault,
+            ExprFault::Malformed);
 }
 
 TEST(ModuleRecords, DateDigits) {
@@ -316,6 +375,45 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"m.obj"});
   EXPECT_EQ(run.slots[kSlotObject].name, target);
+}
+
+// A public symbol that stayed undefined (only in a module written despite
+// errors) is followed by its name alone, as the linker and the object
+// reader read any kind above 5: the entries after it are read right.
+TEST_F(ObjFiles, UndefinedExportIsFollowedByItsNameAlone) {
+  fe::SymbolEntry& lost = *fe::SYMmk_sym(run, "LOST").entry;
+  lost.flags = fe::kSymFlagExported;
+  fe::SymbolEntry& kept = *fe::SYMmk_sym(run, "KEPT").entry;
+  kept.kind = fe::kSymAbsolute;
+  kept.flags = fe::kSymFlagExported;
+  kept.value = 5;
+  ObjWriter w(run);
+  w.out = std::tmpfile();
+  write_symbol_records(w);
+  const Bytes file = read(w.out);
+  std::fclose(w.out);
+
+  omf::RecordReader reader(file);
+  Bytes publics;
+  for (omf::Record r; reader.next(r);)
+    if (r.kind == omf::kPublics) publics = r.body;
+  ASSERT_FALSE(reader.failed()) << reader.error();
+  omf::BodyCursor c(publics);
+  std::vector<std::string> names;
+  while (!c.done() && !c.failed) {
+    const uint32_t kind = c.get1();
+    if (kind == 3) {
+      c.get1();
+      c.sized(false);
+    } else if (kind <= 5) {
+      ADD_FAILURE() << "kind " << kind;
+      break;
+    }
+    names.push_back(c.counted());
+  }
+  EXPECT_FALSE(c.failed);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"KEPT", "LOST"}));
 }
 
 // A program body from records made by hand: the instruction encoders
