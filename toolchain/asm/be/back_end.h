@@ -21,6 +21,7 @@ struct AsmRun;
 
 namespace qasm::fe {
 struct SectionRecord;
+struct SymbolEntry;
 }
 
 namespace qasm::be {
@@ -70,6 +71,15 @@ struct SectionOffset {
   uint32_t bit_offset = 0;   // 0-7
 };
 
+// An .EQU whose value lay ahead when the pass reached it, with the place
+// it stands at, so that its value can be taken once the pass is over.
+struct DeferredEqu {
+  fe::StatementRecord* record = nullptr;
+  fe::SectionRecord* section = nullptr;
+  uint32_t location = 0;
+  uint32_t position = 0;   // statement position
+};
+
 struct BackEnd {
   Pass pass = Pass::None;
   bool dry = false;                 // diagnostics, code and items are not kept
@@ -95,15 +105,15 @@ struct BackEnd {
   std::deque<fe::OperandElement> elements;
   std::deque<fe::Expression> expressions;
 
+  // The .EQUs of this pass bound only after it, and whether that binding
+  // runs (nothing is ahead then).
+  std::vector<DeferredEqu> deferred;
+  bool binding_deferred = false;
+
   // The module's start address, when .END named one that was accepted.
   bool entry = false;
   uint16_t entry_section = 0;
   uint32_t entry_offset = 0;
-
-  // Warning 572 is given once per statement.
-  const fe::StatementRecord* warned_572 = nullptr;
-  // Warning 711 is given once per statement.
-  const fe::StatementRecord* warned_711 = nullptr;
 };
 
 // --- Diagnostics (none while encoding dry) ---
@@ -141,7 +151,7 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr);
 void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand);
 
 // Whether a data value of the element size code fits (data value check).
-bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value, bool is_signed);
+bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value);
 
 // Appends of the encoders, made only to an expression with no evaluated
 // copy yet: a subtraction of $ (marks the expression), of a constant n;
@@ -172,7 +182,7 @@ void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count);
 void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
                     const std::vector<std::array<uint8_t, 2>>& extra_parts);
 // The item of an n-byte field (n 1-4) at the position counter, for a
-// relocatable expression only.
+// value the linker completes (relocatable or naming an imported symbol).
 void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes);
 // The single-part item of a nibble (4, 4) or a bit number (5, 3).
 void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width);
@@ -191,6 +201,10 @@ void OSYmain(AsmRun& run);    // phase OSY: size decisions, post-decision pass, 
 // The branch-size decisions; nothing until branch sizing lands.
 void decide_branch_sizes(AsmRun& run);
 
+// A label takes the location it stands at (with the bit offset for a bit
+// label).
+void take_location(AsmRun& run, fe::SymbolEntry& label);
+
 // Whether the statement is encoded dry: its size-pending mark, before the
 // final pass (which always speaks).
 bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);
@@ -199,6 +213,10 @@ bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);
 // For .ALIGN it keeps the alignment in use in the first operand word and
 // the padding in the second.
 void pass2_directive(AsmRun& run, fe::StatementRecord& record);
+// After a pass before the final one: binds the .EQUs whose values lay
+// ahead of them, as they stand at the end of the pass, so that the
+// statements before them find their values in the next pass.
+void bind_deferred_equs(AsmRun& run);
 // The location movement of a directive in a pass that does not run its
 // step (alignment and data alignment first).
 void move_directive(AsmRun& run, fe::StatementRecord& record);

@@ -26,18 +26,12 @@ void count_instruction(AsmRun& run, const StatementRecord& record) {
   if (fe::SectionRecord* section = current_section(run)) ++section->instruction_count;
 }
 
-// A label takes the location it stands at; the final pass only checks that
-// the passes before it agreed.
+// The final pass only checks that the passes before it agreed.
 void label_step(AsmRun& run, StatementRecord& record) {
   fe::SymbolEntry* symbol = record.label;
   if (!symbol) return;
-  if (run.be.pass == Pass::Final) {
-    fe::phase_check(run, *symbol);
-    return;
-  }
-  const fe::SectionRecord* section = current_section(run);
-  symbol->value = section ? section->location : 0;
-  if (symbol->flags & fe::kSymFlagBit) symbol->bit_value = section ? section->bit_offset : 0;
+  if (run.be.pass == Pass::Final) fe::phase_check(run, *symbol);
+  else take_location(run, *symbol);
 }
 
 // A failed statement keeps its place as one NOP byte so that every address
@@ -101,23 +95,28 @@ void handle(AsmRun& run, StatementRecord& record) {
       break;
     default: break;
   }
-  // Nothing is encoded again after the final pass, whatever an evaluation
-  // in it concluded from the flags of an earlier one.
-  if (final_pass) record.size_pending = 0;
 }
 
 void run_pass(AsmRun& run, Pass pass) {
   BackEnd& be = run.be;
   be.pass = pass;
   if (pass == Pass::Final) run.dir(kDirDebug).value = 1;
+  be.deferred.clear();
   fe::MMreset(run);
   for (StatementRecord* record = run.fe.walk.current; record; record = fe::next_record(run)) handle(run, *record);
   be.statement = nullptr;
   be.dry = false;
   be.operand_index = -1;
+  if (pass != Pass::Final) bind_deferred_equs(run);
 }
 
 }  // namespace
+
+void take_location(AsmRun& run, fe::SymbolEntry& label) {
+  const fe::SectionRecord* section = current_section(run);
+  label.value = section ? section->location : 0;
+  if (label.flags & fe::kSymFlagBit) label.bit_value = section ? section->bit_offset : 0;
+}
 
 bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) {
   return run.be.pass != Pass::Final && record && record->size_pending;

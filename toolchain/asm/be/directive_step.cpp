@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
@@ -85,6 +86,10 @@ void settle_as_zero(AsmRun& run, Expression& e) {
 struct Value {
   int kind = kValueAbsolute;   // OperandValue
   uint32_t value = 0;
+  // The value failed, in this pass or an earlier one (it counts as 0): a
+  // directive that has a safe value of its own takes that in every pass,
+  // or the passes would not agree.
+  bool failed = false;
 };
 
 Value evaluate(AsmRun& run, Expression& e, int operand) {
@@ -92,20 +97,23 @@ Value evaluate(AsmRun& run, Expression& e, int operand) {
   Value v;
   v.kind = evaluate_operand(run, e);
   if (v.kind == kValueAbsolute) v.value = BEXvalue(e);
+  v.failed = e.flags & (kExprReported | kExprEvalError);
   run.be.operand_index = -1;
   retake_dry(run);
   return v;
 }
 
 // A value the directive needs absolute; none after the not-absolute
-// diagnostic. A forward reference is reported in the pass that finds it
-// only where the value decides a size (`settles_size`): a size must be
-// known in the first pass, and the value stays 0 from then on; any other
-// value is taken again in the final pass.
+// diagnostic, or when the value failed. A forward reference is reported
+// in the pass that finds it only where the value decides a size
+// (`settles_size`): a size must be known in the first pass, and the value
+// has failed from then on; any other value is taken again in the final
+// pass.
 std::optional<uint32_t> absolute_value(AsmRun& run, Expression* e, int operand, bool settles_size,
                                        bool simple_accepted = false) {
   if (!e) return std::nullopt;
   const Value v = evaluate(run, *e, operand);
+  if (v.failed) return std::nullopt;
   if (v.kind == kValueAbsolute) return v.value;
   if (v.kind == kValueForward && settles_size) {
     report_now(run, [&] { report_not_absolute(run, *e, simple_accepted, operand); });
@@ -177,7 +185,7 @@ void apply_alignment(AsmRun& run, DirectiveRecord& d) {
   advance(run, d.number[1]);
 }
 
-void align_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
+void align_step(AsmRun& run, DirectiveRecord& d) {
   if (d.number[2] & kAlignInserted) {
     d.number[0] = inserted_alignment(d);
     apply_alignment(run, d);
@@ -190,9 +198,8 @@ void align_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
     if (alignment > largest_offset(s)) {
       be_report(run, kMsgOutOfRange, kKindError, 0);
       alignment = 1;
-    } else if (s && s->relocatable && alignment > s->base && run.be.warned_572 != &record) {
+    } else if (s && s->relocatable && alignment > s->base) {
       be_warning(run, kMsgAlignAboveSection, 1);
-      if (!run.be.dry) run.be.warned_572 = &record;
     }
   }
   d.number[0] = alignment;
@@ -200,7 +207,7 @@ void align_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
 }
 
 // The new location: absolute, or a place in the current section.
-void org_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
+void org_step(AsmRun& run, DirectiveRecord& d) {
   SectionRecord* s = current_section(run);
   if (!s) return;
   const uint32_t location = s->location;
@@ -208,7 +215,9 @@ void org_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
   std::optional<uint32_t> value;
   if (Expression* e = d.expr[0]) {
     const Value v = evaluate(run, *e, 0);
-    if (v.kind == kValueAbsolute) {
+    if (v.failed) {
+      // The location stays, as it did when the value failed.
+    } else if (v.kind == kValueAbsolute) {
       value = v.value;
     } else if (v.kind == kValueForward) {
       report_now(run, [&] { report_not_absolute(run, *e, true, 0); });
@@ -226,11 +235,12 @@ void org_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
       be_report(run, kMsgOutOfRange, kKindError, 0);
     } else if (!s->relocatable && *value < s->base) {
       be_report(run, kMsgBelowLocate, kKindError);
+    } else if (s->relocatable && *value > largest_offset(s)) {
+      // Only a location that has reached the section's end lies in the
+      // next bank; moving further is refused in every pass alike, and
+      // the first pass reports that end as an overflow.
     } else {
-      if (*value < location && run.be.warned_711 != &record) {
-        be_warning(run, kMsgOrgBackwards, 3);
-        if (!run.be.dry) run.be.warned_711 = &record;
-      }
+      if (*value < location) be_warning(run, kMsgOrgBackwards, 3);
       target = *value;
     }
   }
@@ -246,6 +256,38 @@ void skip_step(AsmRun& run, DirectiveRecord& d) {
   }
   d.number[1] = count;
   advance(run, count);
+}
+
+// Whether a statement of several values waits for the final pass is
+// settled from all of them before any is checked: otherwise a value
+// checked before a later one turned out not final would be reported now
+// and again in the final pass.
+void mark_pending(AsmRun& run, DirectiveRecord& d) {
+  if (!before_final(run) || run.be.statement->size_pending) return;
+  switch (d.kind) {
+    case kDirKData:
+    case kDirKBit:
+    case kDirKDatab:
+    case kDirKForm: break;
+    default: return;
+  }
+  auto each = [&](auto&& f) {
+    for (Expression* e : d.expr)
+      if (e && !(e->flags & kExprReported)) f(*e);
+    for (Expression* e : d.values)
+      if (e && !(e->flags & kExprReported)) f(*e);
+  };
+  // What the parse knew settles most statements; an .EQU whose value lies
+  // ahead is found only by evaluating.
+  each([&](Expression& e) { mark_operand_expression(run, e); });
+  if (run.be.statement->size_pending) return;
+  const bool dry = run.be.dry;
+  run.be.dry = true;
+  each([&](Expression& e) {
+    BEXevaluate(run, e);
+    mark_operand_expression(run, e);
+  });
+  run.be.dry = dry;
 }
 
 // --- Data ---
@@ -270,13 +312,20 @@ void align_data(AsmRun& run, uint32_t unit) {
     }
     report_now(run, [&] { be_warning(run, number, 1); });
   }
-  if (const uint32_t pad = padding(s->location, alignment)) insert_alignment(run, alignment, pad);
+  const uint32_t pad = padding(s->location, alignment);
+  if (pad == 0) return;
+  insert_alignment(run, alignment, pad);
+  // A label of the data's line now stands after the padding, outside any
+  // bit data, and takes the location it finds there, as it will in every
+  // later pass (also where the padding overflowed the section).
+  StatementRecord* before = run.be.statement->previous;
+  if (before && before->kind == kStmtLabel && before->label) take_location(run, *before->label);
 }
 
 void check_data_value(AsmRun& run, Expression* e, uint32_t size_code, int operand) {
   if (!e) return;
   const Value v = evaluate(run, *e, operand);
-  if (v.kind == kValueAbsolute && !data_value_fits(run, size_code, v.value, BEXis_signed(*e)))
+  if (v.kind == kValueAbsolute && !data_value_fits(run, size_code, v.value))
     be_report(run, kMsgOutOfRange, kKindError, operand);
 }
 
@@ -398,14 +447,15 @@ void export_step(AsmRun& run, DirectiveRecord& d) {
   }
 }
 
-// Bit values mix only with the bit operators themselves.
+// Bit values mix only with the bit operators themselves; BITADR and
+// BITPOS are what takes a bit value apart.
 bool mixes_bit_values(const Expression& e) {
   bool bit = false;
   bool other = false;
   for (const PostfixItem& item : e.items) {
     if (item.type == kItemOperator) {
       if (item.value == kOpBitOffset || item.value == kOpBitNumber) bit = true;
-      else other = true;
+      else if (item.value != kOpBitadrW && item.value != kOpBitposW) other = true;
     } else if (item.type == kItemSymbol && item.symbol && (item.symbol->flags & kSymFlagBit)) {
       bit = true;
     }
@@ -422,7 +472,26 @@ void bind_absolute(SymbolEntry& symbol, uint32_t value, uint32_t bit_offset, boo
   if (bit_offset != 0) symbol.flags |= kSymFlagBit;
 }
 
-void equ_step(AsmRun& run, DirectiveRecord& d) {
+// The symbol takes an evaluated value that is absolute or simple
+// relocatable; false for any other.
+bool bind_value(AsmRun& run, SymbolEntry& symbol, const Expression& e) {
+  switch (BEXclassify(run, e)) {
+    case kClassAbsolute: bind_absolute(symbol, BEXvalue(e), BEXbit_offset(e), BEXis_signed(e)); return true;
+    case kClassSimple: break;
+    default: return false;
+  }
+  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+  if (!so || !so->section) return false;
+  SectionRecord& s = *so->section;
+  symbol.kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
+  symbol.section = &s;
+  symbol.value = s.relocatable ? so->offset : s.base + so->offset;
+  symbol.bit_value = so->bit_offset;
+  if (so->bit_offset != 0) symbol.flags |= kSymFlagBit;
+  return true;
+}
+
+void equ_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
   SymbolEntry* symbol = d.symbol;
   Expression* e = d.expr[1];
   if (!symbol || !e) return;
@@ -433,23 +502,12 @@ void equ_step(AsmRun& run, DirectiveRecord& d) {
     return;
   }
   const Value v = evaluate(run, *e, 0);
-  if (v.kind == kValueAbsolute) {
-    bind_absolute(*symbol, v.value, BEXbit_offset(*e), BEXis_signed(*e));
+  if (v.kind == kValueForward) {
+    SectionRecord* s = current_section(run);
+    run.be.deferred.push_back({&record, s, s ? s->location : 0, statement_position(run)});
     return;
   }
-  if (v.kind == kValueForward) return;   // bound in a later pass
-  if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
-    if (std::optional<SectionOffset> so = BEXsection_offset(run, *e); so && so->section) {
-      SectionRecord& s = *so->section;
-      symbol->kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
-      symbol->section = &s;
-      symbol->value = s.relocatable ? so->offset : s.base + so->offset;
-      symbol->bit_value = so->bit_offset;
-      if (so->bit_offset != 0) symbol->flags |= kSymFlagBit;
-      return;
-    }
-  }
-  report_not_absolute(run, *e, true, 0);
+  if (!bind_value(run, *symbol, *e)) report_not_absolute(run, *e, true, 0);
 }
 
 void take_start(AsmRun& run, const SectionRecord& s, uint32_t offset) {
@@ -466,6 +524,7 @@ void end_step(AsmRun& run, DirectiveRecord& d) {
   Expression* e = d.expr[0];
   if (!e) return;
   const Value v = evaluate(run, *e, 0);
+  if (v.failed) return;
   if (v.kind == kValueAbsolute) {
     if (const SectionRecord* s = find_section(run, v.value)) take_start(run, *s, v.value - s->base);
     else be_report(run, kMsgBadStart, kKindError);
@@ -521,16 +580,17 @@ void pass2_directive(AsmRun& run, StatementRecord& record) {
   BackEnd& be = run.be;
   be.statement = &record;
   be.operand_index = -1;
-  retake_dry(run);
   DirectiveRecord& d = *record.directive;
+  mark_pending(run, d);
+  retake_dry(run);
   switch (d.kind) {
     case kDirKEnd: end_step(run, d); break;
     case kDirKSection: section_step(run, d); break;
-    case kDirKAlign: align_step(run, record, d); break;
-    case kDirKOrg: org_step(run, record, d); break;
+    case kDirKAlign: align_step(run, d); break;
+    case kDirKOrg: org_step(run, d); break;
     case kDirKSkip: skip_step(run, d); break;
     case kDirKExport: export_step(run, d); break;
-    case kDirKEqu: equ_step(run, d); break;
+    case kDirKEqu: equ_step(run, record, d); break;
     case kDirKData:
     case kDirKBit: data_step(run, d); break;
     case kDirKDatab: datab_step(run, d); break;
@@ -552,6 +612,46 @@ void pass2_directive(AsmRun& run, StatementRecord& record) {
     default: break;
   }
   be.operand_index = -1;
+}
+
+void bind_deferred_equs(AsmRun& run) {
+  BackEnd& be = run.be;
+  if (be.deferred.empty()) return;
+  SectionRecord* const current = current_section(run);
+  const uint32_t position = run.fe.walk.position;
+  be.binding_deferred = true;
+  be.dry = true;
+  // Each .EQU is evaluated where it stood, until none changes. The rounds
+  // go forward and back in turn, so that a chain of .EQUs that each name
+  // an earlier one, or each a later one, is bound in one round.
+  const size_t count = be.deferred.size();
+  for (size_t round = 0; round <= count; ++round) {
+    bool changed = false;
+    for (size_t i = 0; i < count; ++i) {
+      const DeferredEqu& entry = be.deferred[round % 2 ? count - 1 - i : i];
+      DirectiveRecord& d = *entry.record->directive;
+      if (!d.symbol || !d.expr[1]) continue;
+      SymbolEntry& symbol = *d.symbol;
+      auto bound = [&symbol] { return std::tuple(symbol.kind, symbol.value, symbol.section, symbol.bit_value); };
+      const auto before = bound();
+      SectionRecord* s = entry.section;
+      const uint32_t location = s ? s->location : 0;
+      if (s) s->location = entry.location;
+      run.fe.sections.current = s;
+      run.fe.walk.position = entry.position;
+      be.statement = entry.record;
+      BEXevaluate(run, *d.expr[1]);
+      if (!(d.expr[1]->flags & kExprEvalError)) bind_value(run, symbol, *d.expr[1]);
+      if (s) s->location = location;
+      changed |= bound() != before;
+    }
+    if (!changed) break;
+  }
+  be.binding_deferred = false;
+  be.dry = false;
+  be.statement = nullptr;
+  run.fe.sections.current = current;
+  run.fe.walk.position = position;
 }
 
 void move_directive(AsmRun& run, StatementRecord& record) {

@@ -74,16 +74,26 @@ bool takes_bits(int op) {
          op == fe::kOpBitNumber || is_word(op);
 }
 
+// An .EQU whose value names symbols keeps this mark until its statement
+// binds it; one whose value was a forward reference is bound only in the
+// final pass, so until then it is as unknown as the later symbols it
+// names.
+bool unbound_equ(const SymbolEntry& s) {
+  return s.kind == fe::kSymAbsLabel && (s.flags & fe::kSymFlagDirective) && !s.section;
+}
+
 // A symbol whose value the walk has not reached yet: labels get theirs,
 // and absolute sections their addresses, when the walk passes the
 // definition. Undefined symbols count as such until the final pass, where
 // they are plain unknowns.
 bool forward_symbol(AsmRun& run, const SymbolEntry& s) {
-  if (final_pass(run)) return false;
+  if (final_pass(run) || run.be.binding_deferred) return false;
   switch (s.kind) {
     case fe::kSymUndefined: return true;
-    case fe::kSymAbsolute:
     case fe::kSymAbsLabel:
+      if (unbound_equ(s)) return true;
+      [[fallthrough]];
+    case fe::kSymAbsolute:
     case fe::kSymRelLabel:
     case fe::kSymSection: return s.position > fe::statement_position(run);
     default: return false;
@@ -456,7 +466,7 @@ int Evaluation::unary(int op, Term t) {
 }
 
 int Evaluation::binary(int op, Term l, Term r) {
-  if (op == fe::kOpDot && l.kind != TermKind::Constant) {
+  if (op == fe::kOpDot) {
     l.symbol = nullptr;
     stack_.push_back(std::move(l));
     return fe::kExprOk;
@@ -632,14 +642,7 @@ fe::StatementRecord* handled_statement(AsmRun& run) {
 
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
-void take_dry_state(AsmRun& run) {
-  const fe::StatementRecord* record = handled_statement(run);
-  run.be.dry = !final_pass(run) && record && record->size_pending;
-}
-
-// The operand marks for the listing; the final pass's marks come from this
-// evaluation's flags, not from what an earlier pass left.
-void mark_operand(AsmRun& run, const fe::Expression& expr) { fe::mark_operand_expression(run, expr); }
+void take_dry_state(AsmRun& run) { run.be.dry = encoded_dry(run, handled_statement(run)); }
 
 bool is_simple_operand(const PostfixItem& item) {
   if (item.type == fe::kItemLocation) return true;
@@ -740,13 +743,16 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   // Without an evaluated copy the object writer would have nothing to
   // write, so such an expression is evaluated after all.
   if (known_imported && !expr.evaluated.empty()) {
-    mark_operand(run, expr);
+    fe::mark_operand_expression(run, expr);
     return kValueImported;
   }
-  if (!final_pass(run)) mark_operand(run, expr);
+  // Marked before, so that a statement the parse already knew to be
+  // pending stays silent; and after, from what this evaluation found (the
+  // final pass's operand marks come from its own evaluation alone).
+  if (!final_pass(run)) fe::mark_operand_expression(run, expr);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  if (final_pass(run)) mark_operand(run, expr);
+  fe::mark_operand_expression(run, expr);
   take_dry_state(run);
   if (rc == fe::kExprDivZero) {
     be_report(run, kMsgDivZero, kKindError, run.be.operand_index);
@@ -778,20 +784,21 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
   be_report(run, number, kKindError, operand);
 }
 
-bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value, bool is_signed) {
-  const int64_t v = is_signed ? int64_t{static_cast<int32_t>(value)} : int64_t{value};
-  auto within = [v](int64_t low, int64_t high) { return v >= low && v <= high; };
+// A data element takes a value that fits its width read either way: as
+// an unsigned number, or as a signed one (-1 is a byte of all ones).
+bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
+  auto fits = [value](int bits) {
+    const int64_t high = (int64_t{1} << bits) - 1;
+    const int64_t as_signed = static_cast<int32_t>(value);
+    return int64_t{value} <= high || (as_signed >= -(high + 1) / 2 && as_signed <= high / 2);
+  };
   switch (size_code) {
-    case fe::kSizeBit: return value == 0 || value == 1;
+    case fe::kSizeBit: return value <= 1;
     case fe::kSizeLong: return true;
-    case fe::kSizeByte:
-      if (run.is_set(kOpt_OVFM2)) return within(-128, 255);
-      return within(-0x800000, 0xFFFFFF);
+    case fe::kSizeByte: return fits(run.is_set(kOpt_OVFM2) ? 8 : 24);
     case fe::kSizeHalf:
-    case fe::kSizeWord:
-      if (run.is_set(kOpt_OVFM2)) return within(-32768, 65535);
-      return within(-0x800000, 0xFFFFFF);
-    case fe::kSizeExtended: return within(-0x800000, 0xFFFFFF);
+    case fe::kSizeWord: return fits(run.is_set(kOpt_OVFM2) ? 16 : 24);
+    case fe::kSizeExtended: return fits(24);
     default: return true;
   }
 }

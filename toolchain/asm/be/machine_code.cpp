@@ -66,6 +66,12 @@ std::vector<std::array<uint8_t, 2>> further_parts(int bytes) {
   return parts;
 }
 
+// A field the linker must complete: a value relative to a section, or one
+// naming a symbol of another module.
+bool linker_completes(const fe::Expression* expr) {
+  return expr && (expr->flags & (fe::kExprRelocatable | fe::kExprImported));
+}
+
 }  // namespace
 
 int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
@@ -137,13 +143,13 @@ void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8
 }
 
 void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
-  if (!expr || !(expr->flags & fe::kExprRelocatable)) return;
+  if (!linker_completes(expr)) return;
   if (bytes < 1 || bytes > 4) report_fatal(run, 902, "BMGmk_relocate");
   BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
 }
 
 void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
-  if (!expr || !(expr->flags & fe::kExprRelocatable)) return;
+  if (!linker_completes(expr)) return;
   BMGmk_relocate(run, expr, bit_offset, bit_width, {});
 }
 

@@ -121,6 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveCase{"OrgIntoAHigherBank", " .ORG 0x10000\n", {}, {541}, 0},
         DirectiveCase{"OrgToALabel", "L:\n .SKIP 8\n .ORG L+2\n", kShowAll, {711}, 2},
         DirectiveCase{"OrgToAnotherSection", " .SECTION T, DATA\nT1:\n .SECTION S\n .ORG T1\n", {}, {552}, 0},
+        DirectiveCase{"OrgPastTheEndOfTheSection", " .RES.B 0x8000\n .RES.B 0x8000\n .ORG 0x10004\n",
+                      {{kOpt_XOforward, 1}}, {550}, 0x10000},
         DirectiveCase{"SkipAboveTheSection", " .SKIP 0x10000\n", {}, {550}, 0},
         DirectiveCase{"ReserveTheWholeSection", " .RES.W 0x8000\n", {}, {}, 0x10000},
         DirectiveCase{"ReserveBeyondTheSection", " .RES.B 0x10001\n", {}, {541}, 0},
@@ -137,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         DirectiveCase{"Form", " .FORM LIN=0, COL=80\n .FORM LIN=19, COL=1024\n", {}, {541, 541}, 0},
         DirectiveCase{"Space", " .SPACE 255\n .SPACE 256\n", {}, {541}, 0},
         DirectiveCase{"ExportOfAnUndefinedName", " .EXPORT NOWHERE\n", {}, {526}, 0},
-        DirectiveCase{"EquMixesBitValues", "B .EQU 3:1\nC .EQU B+1\n", {}, {534}, 0}),
+        DirectiveCase{"EquMixesBitValues", "B .EQU 3:1\nC .EQU B+1\n", {}, {534}, 0},
+        DirectiveCase{"EquTakesABitLabelApart", " .DATA.I 1\nB:\n .DATA.I 1\nP .EQU BITPOS B\n .DATA.B P\n", {}, {}, 2},
+        // Reported once, in the final pass that checks every value of the
+        // statement.
+        DirectiveCase{"DataValueBeforeALaterOne", " .DATA.B 300, E\n", kOvfm2, {541}, 2},
+        DirectiveCase{"NegativeDataOfUnsignedValues", " .DATA.B 3-4\nL:\n .DATA.W L-E\n", kOvfm2, {}, 3}),
     [](const ::testing::TestParamInfo<DirectiveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BePass, SectionAlignmentIsAPowerOfTwoFixedByTheFirstSelection) {
@@ -281,6 +288,23 @@ TEST_F(BePass, DataAlignmentIsAnInsertedStatementUnlessDataIsPacked) {
   EXPECT_EQ(messages(), std::vector<int>{});
 }
 
+class MovedLabel : public BePass, public ::testing::WithParamInterface<bool> {};
+
+// Under LBA the label of a data line is a bit label while bits are
+// pending; the data closes the bits and its padding goes before the label,
+// which then stands at the aligned byte in every pass.
+TEST_P(MovedLabel, TakesTheLocationAfterThePadding) {
+  Options options{{kOpt_mpack, 0}, {kOpt_mchkalign, 0}, {kOpt_LBA, 1}};
+  if (!GetParam()) options.push_back({kOpt_XOforward, 1});
+  assemble(" .SECTION S, CODE\n .DATA.I 1\nB: .DATA.W 1\nE:\n .END\n", options);
+  EXPECT_EQ(messages(), std::vector<int>{}) << printed();
+  EXPECT_EQ(sym("B").value, 2u);
+  EXPECT_EQ(sym("B").bit_value, 0u);
+  EXPECT_EQ(sym("E").value, 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BranchSizing, MovedLabel, ::testing::Bool());
+
 TEST_F(BePass, PackedDataIsNotAligned) {
   assemble(" .SECTION S, CODE\n NOP\nW: .DATA.W 1\n .END\n");
   EXPECT_EQ(sym("W").value, 1u);
@@ -361,6 +385,64 @@ TEST_F(BePass, ADirectiveValueNamingALaterSymbolIsCheckedInTheFinalPass) {
   EXPECT_EQ(messages(), std::vector<int>{541});
 }
 
+class SettledSize : public BePass, public ::testing::WithParamInterface<bool> {};
+
+// A size or place that names a value not known yet is reported once and
+// keeps the safe value of the first pass in every later one, also where
+// the value is an .EQU whose own value lies ahead: the labels after it
+// stay where the first pass put them.
+TEST_P(SettledSize, IsTheSameInEveryPass) {
+  assemble(
+      " .SECTION S, CODE\n"
+      " .SKIP 4\n"
+      " .ORG L\n"
+      "X .EQU L\n"
+      " .ALIGN X\n"
+      " .RES.B X\n"
+      " .SECTION T, CODE, ALIGN=X\n"
+      " .SECTION S\n"
+      "L: NOP\n"
+      "E:\n"
+      " .END\n",
+      GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
+  EXPECT_EQ(messages(), (std::vector<int>{533, 533, 533, 533})) << printed();
+  EXPECT_EQ(sym("L").value, 4u);
+  EXPECT_EQ(sym("E").value, 5u);
+  EXPECT_EQ(sym("T").section->base, 2u);   // the default alignment
+  EXPECT_EQ(sym("X").kind, fe::kSymRelLabel);
+  EXPECT_EQ(sym("X").value, 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BranchSizing, SettledSize, ::testing::Bool());
+
+class LaterEqu : public BePass, public ::testing::WithParamInterface<bool> {};
+
+// Data before an .EQU whose value lies ahead of it finds the value in the
+// final pass, also through a chain of such .EQUs.
+TEST_P(LaterEqu, IsBoundBeforeTheFinalPass) {
+  assemble(
+      " .SECTION S, CODE\n"
+      " .DATA.B V, W\n"
+      "Y .EQU Z+1\n"
+      "V .EQU Y+1\n"
+      "W .EQU L2\n"
+      "L1: NOP\n"
+      "L2: NOP\n"
+      "Z .EQU 5\n"
+      " .END\n",
+      GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
+  EXPECT_EQ(messages(), std::vector<int>{}) << printed();
+  const DirectiveRecord* data = directives(fe::kDirKData)[0];
+  EXPECT_EQ(BEXclassify(run, *data->values[0]), kClassAbsolute);
+  EXPECT_EQ(BEXvalue(*data->values[0]), 7u);
+  auto at = BEXsection_offset(run, *data->values[1]);
+  ASSERT_TRUE(at);
+  EXPECT_EQ(at->section, sym("S").section);
+  EXPECT_EQ(at->offset, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(BranchSizing, LaterEqu, ::testing::Bool());
+
 TEST_F(BePass, EquBindsItsSymbolOnceTheLabelsHaveTheirValues) {
   assemble(
       " .SECTION S, CODE\n"
@@ -416,6 +498,13 @@ TEST_F(BePass, FieldItemsFillTheFieldLeastSignificantByteFirst) {
   ASSERT_NE(run.be.relocs, nullptr);
   EXPECT_EQ(run.be.relocs->extra_parts, 0);
   EXPECT_EQ(run.be.relocs->bit_offset, 5);
+  // A value naming an imported symbol is the linker's to complete as well.
+  run.be.relocs = run.be.relocs_tail = nullptr;
+  fe::Expression imported;
+  imported.flags = fe::kExprImported;
+  make_field_relocation(run, &imported, 2);
+  ASSERT_NE(run.be.relocs, nullptr);
+  EXPECT_EQ(run.be.relocs->expr, &imported);
 }
 
 // What a pseudo-branch does: statements inserted after it, then it is

@@ -166,6 +166,9 @@ TEST_F(Eval, FoldsWhatTheAssemblerKnowsAndKeepsTheRestForTheLinker) {
       {"EXT+2", "EXT 2 +", kClassComplex},
       {"K*3+1", "10", kClassAbsolute},
       {"10/(L2-L2)", "0", kClassAbsolute, fe::kExprDivZero},
+      // "." keeps its left operand, whatever stands on its right.
+      {"(L1+1).(K+1)", "L1 1 +", kClassSimple},
+      {"(K+1).(L1+1)", "6", kClassAbsolute},
   };
   std::string text = kSections;
   text += " .SECTION R\n";
@@ -518,36 +521,40 @@ TEST_F(Eval, NotAbsoluteDiagnosticByClass) {
   }
 }
 
+// A value fits its element read as unsigned or as signed, whatever the
+// expression's own signedness: 3-4 folds to the unsigned word 0xFFFFFFFF,
+// which is the byte -1.
 TEST_F(Eval, DataValueCheck) {
   struct Case {
     uint32_t size;
     uint32_t value;
-    bool is_signed;
     bool fits_ovfm1, fits_ovfm2;
   };
   const std::vector<Case> cases = {
-      {fe::kSizeBit, 1, false, true, true},
-      {fe::kSizeBit, 2, false, false, false},
-      {fe::kSizeByte, 255, false, true, true},
-      {fe::kSizeByte, 300, false, true, false},
-      {fe::kSizeByte, uint32_t(-128), true, true, true},
-      {fe::kSizeByte, uint32_t(-129), true, true, false},
-      {fe::kSizeByte, 0x1000000, false, false, false},
-      {fe::kSizeWord, 65535, false, true, true},
-      {fe::kSizeWord, 65536, false, true, false},
-      {fe::kSizeHalf, uint32_t(-32768), true, true, true},
-      {fe::kSizeHalf, uint32_t(-32769), true, true, false},
-      {fe::kSizeExtended, 0xFFFFFF, false, true, true},
-      {fe::kSizeExtended, 0x1000000, false, false, false},
-      {fe::kSizeExtended, uint32_t(-0x800000), true, true, true},
-      {fe::kSizeExtended, uint32_t(-0x800001), true, false, false},
-      {fe::kSizeExtended, 0xFFFFFFFF, false, false, false},
-      {fe::kSizeLong, 0xFFFFFFFF, false, true, true},
+      {fe::kSizeBit, 1, true, true},
+      {fe::kSizeBit, 2, false, false},
+      {fe::kSizeByte, 255, true, true},
+      {fe::kSizeByte, 300, true, false},
+      {fe::kSizeByte, uint32_t(-128), true, true},
+      {fe::kSizeByte, uint32_t(-129), true, false},
+      {fe::kSizeByte, 0xFFFFFFFF, true, true},
+      {fe::kSizeByte, 0x1000000, false, false},
+      {fe::kSizeByte, 0x80000000, false, false},
+      {fe::kSizeWord, 65535, true, true},
+      {fe::kSizeWord, 65536, true, false},
+      {fe::kSizeHalf, uint32_t(-32768), true, true},
+      {fe::kSizeHalf, uint32_t(-32769), true, false},
+      {fe::kSizeExtended, 0xFFFFFF, true, true},
+      {fe::kSizeExtended, 0x1000000, false, false},
+      {fe::kSizeExtended, uint32_t(-0x800000), true, true},
+      {fe::kSizeExtended, uint32_t(-0x800001), false, false},
+      {fe::kSizeExtended, 0xFFFFFFFF, true, true},
+      {fe::kSizeLong, 0xFFFFFFFF, true, true},
   };
   for (bool ovfm2 : {false, true}) {
     run.options[kOpt_OVFM2].set = ovfm2;
     for (const Case& c : cases)
-      EXPECT_EQ(data_value_fits(run, c.size, c.value, c.is_signed), ovfm2 ? c.fits_ovfm2 : c.fits_ovfm1)
+      EXPECT_EQ(data_value_fits(run, c.size, c.value), ovfm2 ? c.fits_ovfm2 : c.fits_ovfm1)
           << "size " << c.size << " value " << c.value << (ovfm2 ? " OVFM2" : "");
   }
 }
