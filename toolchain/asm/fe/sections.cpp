@@ -186,7 +186,9 @@ int advance(AsmRun& run, uint32_t bytes) {
   const uint64_t bound = is_direct(s) ? (start & ~uint64_t{0xFF}) + 256 : (start & ~uint64_t{0xFFFF}) + s.limit + 1;
   if (location > kAddressEnd || location > bound) {
     s.location = 0;
-    overflow(run, s, before_osy(run) && run.phase != Phase::BE);
+    // The first sizing walk reports it: the back end's first pass, since
+    // the front end's phases leave the data sizes to it.
+    overflow(run, s, before_osy(run));
     return -1;
   }
   s.location = static_cast<uint32_t>(location % kAddressEnd);

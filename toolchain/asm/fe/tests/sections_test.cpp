@@ -130,8 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                     0x1634, kNormal, 0, 0, 0},
         AdvanceCase{"direct in MP", Phase::MP, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
                     0, 1},
+        // The back end's first pass sizes the data, so it reports.
         AdvanceCase{"direct in BE", Phase::BE, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
-                    0, 0},
+                    0, 1},
         AdvanceCase{"direct after OSY", Phase::OBJ, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver,
                     0, 0, 0},
         // Any other section lives in the 64 KB bank of its start.
