@@ -138,20 +138,6 @@ uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
   return power;
 }
 
-// A section becomes current; the first selection of a walk starts it at
-// its base, as the walks after OSY do.
-void select_section(AsmRun& run, SectionRecord& s) {
-  run.fe.sections.current = &s;
-  if (s.started || s.structure) return;
-  if (s.relocatable) {
-    s.started = 1;
-    set_location(run, 0);
-  } else {
-    set_start(run, s.base, s);
-    set_location(run, s.base);
-  }
-}
-
 // The first selection of a section in the walk fixes its alignment or
 // locate address; a later one that names another value keeps the first.
 void section_step(AsmRun& run, DirectiveRecord& d) {
@@ -170,7 +156,7 @@ void section_step(AsmRun& run, DirectiveRecord& d) {
     }
     if (first) s->base = value;
   }
-  select_section(run, *s);
+  fe::select_section(run, *s);
 }
 
 uint32_t inserted_alignment(const DirectiveRecord& d) {

@@ -257,6 +257,9 @@ const StatementDiagnostic* next_diagnostic(AsmRun& run);
 
 // The walk.
 void MMreset(AsmRun& run);
+// A section selection: the section becomes current and, when the walk has
+// not started it yet and it is no structure body, starts at its base.
+void select_section(AsmRun& run, SectionRecord& section);
 StatementRecord* next_record(AsmRun& run);
 
 // Where the current statement stands, in the front end or in a walk.

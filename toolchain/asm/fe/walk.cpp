@@ -39,22 +39,10 @@ bool sets_bit_data(const DirectiveRecord& dir) {
   }
 }
 
-void start_section(AsmRun& run, SectionRecord& section) {
-  run.fe.sections.current = &section;
-  if (section.started || section.structure) return;
-  if (section.relocatable) {
-    section.started = 1;
-    set_location(run, 0);
-  } else {
-    set_start(run, section.base, section);
-    set_location(run, section.base);
-  }
-}
-
 void apply_directive(AsmRun& run, const DirectiveRecord& dir) {
   switch (dir.kind) {
     case kDirKSection:
-      if (dir.section) start_section(run, *dir.section);
+      if (dir.section) select_section(run, *dir.section);
       break;
     case kDirKAlign:
     case kDirKSkip: advance(run, dir.number[1]); break;
@@ -114,6 +102,18 @@ uint16_t& line_counter(Walk& w, uint16_t file) {
 }
 
 }  // namespace
+
+void select_section(AsmRun& run, SectionRecord& section) {
+  run.fe.sections.current = &section;
+  if (section.started || section.structure) return;
+  if (section.relocatable) {
+    section.started = 1;
+    set_location(run, 0);
+  } else {
+    set_start(run, section.base, section);
+    set_location(run, section.base);
+  }
+}
 
 void MMreset(AsmRun& run) {
   abort_check(run);
