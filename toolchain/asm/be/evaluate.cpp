@@ -380,6 +380,18 @@ int Evaluation::word(int op, const Term& t) {
     case fe::kOpSizeofW: {
       if (!s) return fail(fe::kExprSizeofOperand, t.kind == TermKind::Constant ? "absolute value" : name);
       if (s->kind != fe::kSymSection) return fail(fe::kExprCode8, s->name);
+      // A dummy section (a structure body too) never reaches the object,
+      // so its size is this module's own: a number once the sizes are
+      // settled.
+      if (s->section && s->section->type == fe::kSecDummy) {
+        if (final_pass(run_)) {
+          out = constant_term(Constant{s->section->size, false, 0});
+        } else {
+          out = opaque({PostfixItem{fe::kItemSymbol, 0, 0, 0, const_cast<SymbolEntry*>(s), 0}, operator_item(op)});
+          open_ = true;
+        }
+        break;
+      }
       // The size that counts is that of the section the linker merges
       // from every module's part, so the item stays for the linker; until
       // the last pass it is also open here.
