@@ -370,6 +370,15 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
   return settled(std::move(out));
 }
 
+// Statements whose values are byte values: instructions and data of
+// byte-sized elements.
+bool needs_byte_values(const fe::StatementRecord& record) {
+  if (record.kind == fe::kStmtInstruction) return true;
+  if (record.kind != fe::kStmtDirective || !record.directive) return false;
+  const fe::DirectiveRecord& d = *record.directive;
+  return (d.kind == fe::kDirKData || d.kind == fe::kDirKDatab) && d.number[0] != fe::kSizeBit;
+}
+
 int Evaluation::word(int op, const Term& t) {
   const SymbolEntry* s = t.symbol;
   const char* name = fe::operator_name(op);
@@ -609,12 +618,13 @@ int Evaluation::run() {
   }
   if (code_ == fe::kExprOk && stack_.size() != 1) fail(fe::kExprSyntax, "");
 
-  // A value with a bit offset where an instruction needs a byte value. The
-  // directives decide themselves what a bit value means to them (.EQU
-  // keeps it, the data directives check their values).
+  // A value with a bit offset where a byte value is needed: an
+  // instruction's operand or an element of byte data. .EQU keeps bit
+  // values. A statement encoded dry in the first pass meets the check
+  // again in the final one.
   const fe::StatementRecord* record = run_.be.statement ? run_.be.statement : run_.fe.walk.current;
-  if (code_ == fe::kExprOk && !run_.be.bit_operand && run_.be.pass == Pass::First && record &&
-      record->kind == fe::kStmtInstruction && has_bits(stack_.back()))
+  if (code_ == fe::kExprOk && !run_.be.bit_operand && run_.be.pass != Pass::PostDecision && record &&
+      needs_byte_values(*record) && has_bits(stack_.back()))
     fail(fe::kExprSyntax, "");
 
   if (code_ != fe::kExprOk) {
@@ -769,7 +779,9 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if (rc == fe::kExprDivZero) {
     be_report(run, kMsgDivZero, kKindError, run.be.operand_index);
   } else if (rc != fe::kExprOk) {
-    be_report(run, fe::expr_message(rc), kKindError, -1, run.be.error_text);
+    // Without a symbol or operator to name, the operand is named.
+    const bool named = !run.be.error_text.empty();
+    be_report(run, fe::expr_message(rc), kKindError, named ? -1 : run.be.operand_index, run.be.error_text);
     BEXset_absval(run, expr, 0);
     // A dry statement said nothing: the pass that encodes it for real
     // must meet the error again.

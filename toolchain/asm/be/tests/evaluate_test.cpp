@@ -253,7 +253,7 @@ TEST_F(Eval, BitLabelsCountBitsAndCarryIntoTheByte) {
   EXPECT_EQ(run.be.error_text, "*");
 }
 
-TEST_F(Eval, BitValueInAnInstructionsByteOperandFailsInTheFirstPassOnly) {
+TEST_F(Eval, BitValueInAnInstructionsByteOperandFailsWhereTheStatementSpeaks) {
   assemble(" .SECTION ABS, CODE, LOCATE=0x10\nB:\nX .EQU B\n NOP\n");
   locate("ABS", 0x10);
   place("B", 0x10);
@@ -273,9 +273,13 @@ TEST_F(Eval, BitValueInAnInstructionsByteOperandFailsInTheFirstPassOnly) {
   EXPECT_EQ(BEXevaluate(run, x), 0);
   EXPECT_EQ(x.flags & fe::kExprEvalError, 0);
   run.be.bit_operand = false;
-  run.be.pass = Pass::Final;
+  // The pass between sizing decisions only sizes; the final pass speaks for
+  // a statement that was dry in the first.
+  run.be.pass = Pass::PostDecision;
   EXPECT_EQ(BEXevaluate(run, x), 0);
   EXPECT_EQ(BEXbit_offset(x), 5u);
+  run.be.pass = Pass::Final;
+  EXPECT_EQ(BEXevaluate(run, x), fe::kExprSyntax);
 }
 
 TEST_F(Eval, LaterSymbolsAreForwardUntilTheFinalPass) {
