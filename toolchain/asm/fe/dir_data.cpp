@@ -89,8 +89,16 @@ bool second_operand(AsmRun& run) {
   return false;
 }
 
-// What follows an operand that was read whole: extra text up to the next
-// comma, or for the last operand up to the end.
+// An operand that is not of its kind is passed over up to the next comma,
+// or for the last operand up to the end.
+void skip_bad_operand(AsmRun& run, int operand, bool last) {
+  report_in_operand(run, kMsgBadOperand, kKindError, operand);
+  if (last) skip_statement(run);
+  else skip_to_comma(run);
+}
+
+// What follows an operand that was read whole: extra text, warned about,
+// up to the next comma or for the last operand up to the end.
 void after_operand(AsmRun& run, bool last) {
   next_token(run);
   if (last) skip_statement_with_warning(run);
@@ -109,9 +117,7 @@ void collect_values(AsmRun& run, std::vector<Expression*>& values, const char* r
 std::string string_operand(AsmRun& run, int operand, bool last) {
   const Token& t = next_token(run);
   if (t.kind != kTokString) {
-    report_in_operand(run, kMsgBadOperand, kKindError, operand);
-    if (last) skip_statement(run);
-    else skip_to_comma(run);
+    skip_bad_operand(run, operand, last);
     return std::string();
   }
   std::string content;
@@ -160,7 +166,8 @@ void hex_bytes(AsmRun& run, const std::string& text, FloatConstant& c, int opera
     c.bytes[byte] = static_cast<uint8_t>(c.bytes[byte] | (i % 2 == 0 ? d << 4 : d));
   }
   if (i < want) report_in_operand(run, kMsgFewHexDigits, kKindError, operand);
-  else if (2 + i < text.size() && hex_digit(text[2 + i]) >= 0) report_in_operand(run, kMsgManyHexDigits, kKindError, operand);
+  else if (2 + i < text.size() && hex_digit(text[2 + i]) >= 0)
+    report_in_operand(run, kMsgManyHexDigits, kKindError, operand);
 }
 
 // The exponent letter must name the size it is converted to; E or none
@@ -205,9 +212,7 @@ FloatConstant float_operand(AsmRun& run, int operand, uint32_t size, bool last) 
     convert(run, t, size, c, operand);
   } else if (t.kind != kTokBad) {
     // A bad token was reported by the scanner and stands for 0.
-    report_in_operand(run, kMsgBadOperand, kKindError, operand);
-    if (last) skip_statement(run);
-    else skip_to_comma(run);
+    skip_bad_operand(run, operand, last);
     return c;
   }
   after_operand(run, last);
@@ -229,13 +234,19 @@ void record_in_template(AsmRun& run, const DirectiveRecord& d) {
   if (StructTemplate* tpl = template_of_current_section(run)) template_record_copy(run, *tpl, d);
 }
 
+// The record of a directive with a size suffix: its size code and unit size.
+DirectiveRecord& sized_record(AsmRun& run, uint32_t kind, uint32_t size) {
+  DirectiveRecord& d = MMalloc_dir(run, kind, kLocMoves);
+  d.number[0] = size;
+  d.number[1] = unit_size(size);
+  return d;
+}
+
 }  // namespace
 
 void dir_data(AsmRun& run, uint32_t, uint32_t size) {
   bit_label_before(run, size);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKData, kLocMoves);
-  d.number[0] = size;
-  d.number[1] = unit_size(size);
+  DirectiveRecord& d = sized_record(run, kDirKData, size);
   collect_values(run, d.values, "FDI_DATA");
   record_in_template(run, d);
 }
@@ -252,17 +263,13 @@ void dir_datab(AsmRun& run, uint32_t, uint32_t size) {
   if (!count || !second_operand(run)) return;
   Expression* value = value_operand(run, 2, kExprEndAfter);
   bit_label_before(run, size);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKDatab, kLocMoves);
-  d.number[0] = size;
-  d.number[1] = unit_size(size);
+  DirectiveRecord& d = sized_record(run, kDirKDatab, size);
   d.expr[2] = count;
   d.expr[3] = value;
 }
 
 void dir_fdata(AsmRun& run, uint32_t, uint32_t size) {
-  DirectiveRecord& d = MMalloc_dir(run, kDirKFdata, kLocMoves);
-  d.number[0] = size;
-  d.number[1] = unit_size(size);
+  DirectiveRecord& d = sized_record(run, kDirKFdata, size);
   FloatingMode floating(run);
   for (int operand = 1;; ++operand) {
     FloatConstant c = float_operand(run, operand, size, false);
@@ -279,9 +286,7 @@ void dir_fdatab(AsmRun& run, uint32_t, uint32_t size) {
     FloatingMode floating(run);
     c = float_operand(run, 2, size, true);
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKFdatab, kLocMoves);
-  d.number[0] = size;
-  d.number[1] = unit_size(size);
+  DirectiveRecord& d = sized_record(run, kDirKFdatab, size);
   d.expr[2] = count;
   guarded(run, "MMset_fdatab", [&] { d.floats.push_back(c); });
 }
@@ -309,9 +314,7 @@ void dir_res(AsmRun& run, uint32_t code, uint32_t size) {
   if (!count) return;
   bit_label_before(run, size);   // never for .FRES, which has no bit size
   const uint32_t kind = code == kDcFres ? kDirKFres : kDirKRes;
-  DirectiveRecord& d = MMalloc_dir(run, kind, kLocMoves);
-  d.number[0] = size;
-  d.number[1] = unit_size(size);
+  DirectiveRecord& d = sized_record(run, kind, size);
   d.expr[2] = count;
   // MMalloc_dir leaves only .RES to the handler's own copy.
   if (kind == kDirKRes) record_in_template(run, d);

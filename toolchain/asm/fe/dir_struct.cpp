@@ -19,8 +19,9 @@ namespace {
 constexpr int kMsgMissingClose = 150;
 constexpr int kMsgNoSection = 502;
 constexpr int kMsgDefined = 525;
-constexpr int kMsgBadOperand = 534;
 constexpr int kMsgDivisionByZero = 512;
+constexpr int kMsgBadOperand = 534;
+constexpr int kMsgExtraText = 535;
 constexpr int kMsgNameRequired = 556;
 constexpr int kMsgSizeNotAllowed = 626;
 constexpr int kMsgValueWithoutField = 712;
@@ -46,14 +47,20 @@ DirectiveRecord& copy_record(AsmRun& run, const DirectiveRecord& from) {
   return to;
 }
 
+// Appends to a list kept by its head and tail.
+template <typename T>
+void link_last(T*& head, T*& tail, T& item) {
+  if (tail) tail->next = &item;
+  else head = &item;
+  tail = &item;
+}
+
 void add_field(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record, int slot, Expression* value) {
   StructField& f = guarded(run, "FDImk_tgtbl", [&]() -> StructField& { return run.fe.structs.fields.emplace_back(); });
   f.record = &record;
   f.slot = slot;
   f.default_value = value;
-  if (tpl.fields_tail) tpl.fields_tail->next = &f;
-  else tpl.fields = &f;
-  tpl.fields_tail = &f;
+  link_last(tpl.fields, tpl.fields_tail, f);
 }
 
 // --- The value list of an instance ---
@@ -90,7 +97,7 @@ std::string line_text(AsmRun& run, size_t from, size_t to) {
 }
 
 bool at_close(AsmRun& run, const ListExtent& x) {
-  const Scanner& s = run.fe.scanner;
+  const Scanner& s = scanner(run);
   return x.closed && s.token.kind == '>' && s.start == x.close_at;
 }
 
@@ -105,7 +112,7 @@ void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
   // would stay silent here, so the warnings are given directly.
   while (!value_ended(run, x)) {
     const Token& t = scanner(run).token;
-    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, 535, kKindWarning, t.text);
+    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, kMsgExtraText, kKindWarning, t.text);
     next_token(run);
   }
 }
@@ -136,8 +143,8 @@ size_t field_count(const StructTemplate& tpl) {
 }
 
 // The size suffix a structure name may not have, and the "<" of the list;
-// mark slot 10 is left at the start of the values.
-void list_start(AsmRun& run, ListExtent& x) {
+// gives the list's extent, with mark slot 10 left at the start of the values.
+ListExtent list_start(AsmRun& run) {
   Scanner& s = scanner(run);
   mark(run, kMarkDirective);
   const Token* t = &next_token(run);
@@ -150,16 +157,17 @@ void list_start(AsmRun& run, ListExtent& x) {
   if (t->kind == kTokBlank) mark(run, kMarkDirective);
   s.skip_blanks = true;
   rewind(run, kMarkDirective);
-  x = list_extent(run);
+  const ListExtent x = list_extent(run);
   t = &next_token(run);
   if (t->kind == '<') {
     mark(run, kMarkDirective);
-    return;
+    return x;
   }
   // The values are read from here, as if the "<" stood before them.
   const size_t from = s.start;
   report_here(run, kMsgBadOperand, kKindError, text_or_none(line_text(run, from, x.end)));
   rewind(run, kMarkDirective);
+  return x;
 }
 
 // Lays out the template's records after the instance record, each in a
@@ -174,11 +182,61 @@ void lay_out(AsmRun& run, const StructTemplate& tpl, const std::vector<Expressio
     const bool data = record->kind == kDirKData || record->kind == kDirKBit;
     DirectiveRecord* laid = data ? &copy_record(run, *record) : record;
     for (; f && f->record == record; f = f->next, ++k)
-      if (data && f->slot >= 0 && given[k]) laid->values[static_cast<size_t>(f->slot)] = copy_expression(run, *given[k]);
+      if (data && f->slot >= 0 && given[k])
+        laid->values[static_cast<size_t>(f->slot)] = copy_expression(run, *given[k]);
     StatementRecord* r = MMmk_table(run);
     r->kind = kStmtDirective;
     r->directive = laid;
   }
+}
+
+// The values of an instance in order (none for an empty list), and for
+// each field the value given for it: nullptr keeps the field's default.
+struct InstanceValues {
+  std::vector<Expression*> values;
+  std::vector<Expression*> given;
+};
+
+InstanceValues read_values(AsmRun& run, const StructTemplate& tpl, const ListExtent& x) {
+  const Scanner& s = scanner(run);
+  InstanceValues v;
+  v.given.assign(field_count(tpl), nullptr);
+  const StructField* field = tpl.fields;
+  size_t k = 0;
+  bool too_many = false;
+  bool closed = false;
+  size_t last_value_at = x.end;
+  for (int operand = 1;; ++operand) {
+    mark(run, kMarkDirective);
+    next_token(run);
+    Expression* value = nullptr;
+    if (!value_ended(run, x)) {
+      last_value_at = s.start;
+      rewind(run, kMarkDirective);
+      value = list_value(run, operand, x);
+    }
+    guarded(run, "FDI_DATA", [&] { v.values.push_back(value); });
+    if (value) {
+      if (!field) {
+        if (!too_many) report_here(run, kMsgTooManyValues, kKindWarning);
+        too_many = true;
+      } else if (field->slot < 0) {
+        report_in_operand(run, kMsgValueWithoutField, kKindWarning, operand);
+      } else {
+        v.given[k] = value;
+      }
+    }
+    if (field) {
+      field = field->next;
+      ++k;
+    }
+    if (s.token.kind == ',') continue;
+    closed = at_close(run, x);
+    break;
+  }
+  if (!closed) report_here(run, kMsgMissingClose, kKindError, text_or_none(line_text(run, last_value_at, x.end)));
+  if (v.values.size() == 1 && v.values.front() == nullptr) v.values.clear();
+  return v;
 }
 
 }  // namespace
@@ -198,9 +256,7 @@ StructTemplate* template_of_current_section(AsmRun& run) {
 void template_append(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record) {
   StructEntry& e = guarded(run, "FDImk_tgtbl", [&]() -> StructEntry& { return run.fe.structs.entries.emplace_back(); });
   e.record = &record;
-  if (tpl.entries_tail) tpl.entries_tail->next = &e;
-  else tpl.entries = &e;
-  tpl.entries_tail = &e;
+  link_last(tpl.entries, tpl.entries_tail, e);
 }
 
 void template_record_copy(AsmRun& run, StructTemplate& tpl, const DirectiveRecord& record) {
@@ -280,54 +336,14 @@ void structure_instance(AsmRun& run, uint32_t template_number) {
     }
   }
 
-  ListExtent x;
-  list_start(run, x);
-
-  // The values in order; a field takes its default unless a value is given.
-  const Scanner& s = scanner(run);
-  std::vector<Expression*> values;
-  std::vector<Expression*> given(field_count(tpl), nullptr);
-  const StructField* field = tpl.fields;
-  size_t k = 0;
-  bool too_many = false;
-  bool closed = false;
-  size_t last_value_at = x.end;
-  for (int operand = 1;; ++operand) {
-    mark(run, kMarkDirective);
-    next_token(run);
-    Expression* value = nullptr;
-    if (!value_ended(run, x)) {
-      last_value_at = s.start;
-      rewind(run, kMarkDirective);
-      value = list_value(run, operand, x);
-    }
-    guarded(run, "FDI_DATA", [&] { values.push_back(value); });
-    if (value) {
-      if (!field) {
-        if (!too_many) report_here(run, kMsgTooManyValues, kKindWarning);
-        too_many = true;
-      } else if (field->slot < 0) {
-        report_in_operand(run, kMsgValueWithoutField, kKindWarning, operand);
-      } else {
-        given[k] = value;
-      }
-    }
-    if (field) {
-      field = field->next;
-      ++k;
-    }
-    if (s.token.kind == ',') continue;
-    closed = at_close(run, x);
-    break;
-  }
-  if (!closed) report_here(run, kMsgMissingClose, kKindError, text_or_none(line_text(run, last_value_at, x.end)));
-  if (values.size() == 1 && values.front() == nullptr) values.clear();
+  const ListExtent x = list_start(run);
+  InstanceValues v = read_values(run, tpl, x);
 
   need_section(run);
   DirectiveRecord& d = MMalloc_dir(run, kDirKStructInstance, kLocNone);
   d.symbol = tpl.section ? tpl.section->name : nullptr;
-  d.values = std::move(values);
-  lay_out(run, tpl, given);
+  d.values = std::move(v.values);
+  lay_out(run, tpl, v.given);
 }
 
 }  // namespace qasm::fe

@@ -73,6 +73,8 @@ uint8_t operator_code(uint32_t op) {
   }
 }
 
+// The outer operator in the object format's code; the field may hold the
+// front end's operator code or the object format's.
 int outer_operator(const fe::Expression& expr) {
   switch (expr.outer) {
     case fe::kOpBitadrW: case omf::kOpBitadr: return omf::kOpBitadr;
@@ -81,14 +83,18 @@ int outer_operator(const fe::Expression& expr) {
   }
 }
 
+void put_constant(omf::PartBuffer& out, uint32_t value, bool is_signed) {
+  out.put1(omf::kTermConstant);
+  out.put1(is_signed ? 1 : 0);
+  out.put_sized(value, is_signed);
+}
+
 // The keep-low-byte mask and the outer operator, written after the terms
 // (also after a replacement).
 void put_suffix(omf::PartBuffer& out, const fe::Expression& expr) {
   const int outer = outer_operator(expr);
   if ((expr.flags & fe::kExprLowByte) && outer != omf::kOpBitpos) {
-    out.put1(omf::kTermConstant);
-    out.put1(0);
-    out.put_sized(0xFF, false);
+    put_constant(out, 0xFF, false);
     out.put1(omf::kOpAnd);
   }
   if (outer) out.put1(static_cast<uint32_t>(outer));
@@ -136,9 +142,7 @@ class Encoder {
 
   bool constant(uint32_t value, uint32_t bit_offset, bool is_signed) {
     if (bit_offset != 0) return bit_address(value + bit_offset / 8, bit_offset % 8);
-    out.put1(omf::kTermConstant);
-    out.put1(is_signed ? 1 : 0);
-    out.put_sized(value, is_signed);
+    put_constant(out, value, is_signed);
     return done();
   }
   bool bit_address(uint32_t byte, uint32_t bit) {
@@ -397,9 +401,7 @@ EncodedExpression encode_fixup_expression(const fe::Expression& expr, const Expr
   omf::PartBuffer& out = enc.out;
   if (result.fault != ExprFault::None) {
     out.clear();
-    out.put1(omf::kTermConstant);
-    out.put1(0);
-    out.put_sized(0, false);
+    put_constant(out, 0, false);
   }
   out.put_bytes(suffix.body(), suffix.body_size());
   out.put1(omf::kExprEnd);

@@ -2,8 +2,8 @@
 // list, module summary, sections, externals and publics.
 #include <algorithm>
 #include <iterator>
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolchain/asm/diag.h"
@@ -16,6 +16,7 @@ namespace qasm::obj {
 namespace {
 
 constexpr const char* kModuleLanguage = "A_V3QN-16";
+constexpr std::string_view kAssemblerVersion = "0103";   // major, minor: two digits each
 
 // Class, common value and the access fields (readable, writable,
 // executable, ROM-resident) of each section type.
@@ -37,8 +38,6 @@ constexpr SectionAttributes kAttributes[] = {
     {6, 0, {1, 0, 0, 1}},    // direct const
     {5, 1, {1, 1, 0, 0}},    // direct common
 };
-
-bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
 
 std::vector<const fe::SectionRecord*> module_sections(AsmRun& run) {
   std::vector<const fe::SectionRecord*> v;
@@ -99,17 +98,6 @@ void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
   OBJ_wrt(w, b, false);
 }
 
-void write_externals(ObjWriter& w, const std::vector<fe::SymbolEntry*>& list) {
-  if (list.empty()) return;
-  w.general.start(omf::kExternals);
-  for (const fe::SymbolEntry* s : list) {
-    w.entry.put1(255);
-    w.entry.put_counted(s->name);
-    append_entry(w);
-  }
-  OBJ_wrt(w, w.general, false);
-}
-
 void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
   const bool bit = s.flags & fe::kSymFlagBit;
   const uint16_t section = s.section ? s.section->number : 0;
@@ -148,17 +136,31 @@ void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
   e.put_counted(s.name);
 }
 
-void write_publics(ObjWriter& w, const std::vector<fe::SymbolEntry*>& list) {
+void external_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
+  e.put1(255);
+  e.put_counted(s.name);
+}
+
+// The external or public record: one entry per symbol, none without any.
+void write_symbol_list(ObjWriter& w, uint8_t kind, const std::vector<fe::SymbolEntry*>& list,
+                       void (*entry)(omf::PartBuffer&, const fe::SymbolEntry&)) {
   if (list.empty()) return;
-  w.general.start(omf::kPublics);
+  w.general.start(kind);
   for (const fe::SymbolEntry* s : list) {
-    public_entry(w.entry, *s);
+    entry(w.entry, *s);
     append_entry(w);
   }
   OBJ_wrt(w, w.general, false);
 }
 
+// Text the record holds without a length byte.
+void put_chars(omf::PartBuffer& b, std::string_view text) {
+  b.put_bytes(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+}
+
 }  // namespace
+
+bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
 
 std::string date_digits(const std::string& date_text) {
   static constexpr size_t kPositions[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
@@ -179,12 +181,9 @@ void write_module_header(ObjWriter& w) {
   b.start(omf::kModuleHeader);
   b.put1(2);
   b.put1(255);
-  const std::string date = date_digits(run.date_text);
-  b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
+  put_chars(b, date_digits(run.date_text));
   b.put2(1);
-  char version[8];
-  std::snprintf(version, sizeof version, "%02d%02d", 1, 3);
-  b.put_bytes(reinterpret_cast<const uint8_t*>(version), 4);
+  put_chars(b, kAssemblerVersion);
   static constexpr uint8_t kTarget[] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
   b.put_bytes(kTarget, sizeof kTarget);
   b.put1(run.be.entry ? 1 : 0);
@@ -226,8 +225,7 @@ void write_symbol_records(ObjWriter& w) {
   b.put2(static_cast<uint32_t>(pub.size()));
   b.put_counted(module_name(run));
   b.put_counted(kModuleLanguage);
-  const std::string date = date_digits(run.date_text);
-  b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
+  put_chars(b, date_digits(run.date_text));
   b.put1(status_byte(run));
   b.put1(255);   // model: none for an assembler source
   b.put1(255);
@@ -239,8 +237,8 @@ void write_symbol_records(ObjWriter& w) {
   OBJ_wrt(w, b, false);
 
   for (const fe::SectionRecord* s : sections) write_section_record(w, *s);
-  write_externals(w, ext);
-  write_publics(w, pub);
+  write_symbol_list(w, omf::kExternals, ext, external_entry);
+  write_symbol_list(w, omf::kPublics, pub, public_entry);
 }
 
 }  // namespace qasm::obj

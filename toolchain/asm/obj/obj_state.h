@@ -44,7 +44,7 @@ struct ObjWriter {
   bool no_names = false;   // mfquit: file names empty, line numbers 0
   bool compiler = false;   // the source carried ._LANGUAGE
 
-  // Every record but the program body's.
+  // Every record but the text and fixup records.
   omf::PartBuffer general{omf::kMaxPartBeforeCheck};
   // One entry under construction (a name, a public entry, a fixup item),
   // so that its size is known before the room test of its record.
@@ -121,6 +121,9 @@ void write_library_list(ObjWriter& w);
 void write_symbol_records(ObjWriter& w);
 // The 14 digits YYYYMMDDHHMMSS of a "YYYY-MM-DD HH:MM:SS" date text.
 std::string date_digits(const std::string& date_text);
+// Whether a section belongs to the module: dummy sections and structure
+// bodies only lay out offsets and are never written.
+bool written_section(const fe::SectionRecord& s);
 
 // --- program_body.cpp ---
 

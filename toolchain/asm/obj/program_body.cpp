@@ -37,17 +37,13 @@ uint16_t fixup_line(ObjWriter& w) {
 // The block header and the text record of the bytes gathered so far.
 void write_text(ObjWriter& w) {
   if (data_bytes(w) == 0) return;
-  // Module number 0, the section number, the source file number.
-  const uint16_t section = w.data_section ? w.data_section->number : 0;
-  constexpr size_t kHeaderBody = 6;
-  uint8_t header[omf::kPartHeader + kHeaderBody + 1] = {};
-  uint8_t* body = header + omf::kPartHeader;
-  body[2] = static_cast<uint8_t>(section >> 8);
-  body[3] = static_cast<uint8_t>(section);
-  body[4] = static_cast<uint8_t>(w.block_file >> 8);
-  body[5] = static_cast<uint8_t>(w.block_file);
-  write_bytes(w, header, omf::frame_part(omf::kBlockHeader, false, header, omf::kPartHeader + kHeaderBody));
-  w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));
+  omf::PartBuffer& header = w.general;
+  header.start(omf::kBlockHeader);
+  header.put2(0);   // module number
+  header.put2(w.data_section ? w.data_section->number : 0);
+  header.put2(w.block_file);
+  OBJ_wrt(w, header, false);
+  w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));   // after the address
   OBJ_wrt(w, w.data, false);
 }
 
@@ -102,6 +98,16 @@ void write_pending_bits(ObjWriter& w) {
 void end_block(ObjWriter& w) {
   write_pending_bits(w);
   close_block(w);
+}
+
+// A statement that makes bytes: a new source file ends the block, since a
+// block header names one file.
+void enter_block(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord* section) {
+  const uint16_t file = statement_file(w, record);
+  if (w.block_file_known && file != w.block_file) end_block(w);
+  w.block_file = file;
+  w.block_file_known = true;
+  w.block_section = section;
 }
 
 // Room for a fixup item: a full fixup record goes on in a further part,
@@ -240,15 +246,11 @@ void reserve_bits(ObjWriter& w, const fe::SectionRecord* section, uint32_t byte,
   if (bit + n >= 16 || (bit == 0 && n >= 8)) close_block(w);
 }
 
-void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord* section,
-                    uint32_t offset) {
-  const fe::DirectiveRecord& d = *record.directive;
-  uint32_t kind = d.kind;
-  const bool bit_size = d.number[0] == fe::kSizeBit;
-  if (kind == fe::kDirKData && bit_size) kind = fe::kDirKBit;
-  if (kind == fe::kDirKRes && bit_size) kind = fe::kDirKResBits;
-  const bool bit_kind = kind == fe::kDirKBit || (kind == fe::kDirKDatab && bit_size);
-
+// A directive that makes no bytes may still end the block (a section
+// change, the end, the location moves) or only the pending bits, or move
+// the bit position; true for one that makes bytes.
+bool makes_bytes(ObjWriter& w, const fe::DirectiveRecord& d, uint32_t kind, const fe::SectionRecord* section,
+                 uint32_t offset) {
   switch (kind) {
     case fe::kDirKSection:
       // A selection of the block's own section only ends the bits.
@@ -258,7 +260,7 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
       } else {
         write_pending_bits(w);
       }
-      return;
+      return false;
     case fe::kDirKEnd:
     case fe::kDirKAlign:
     case fe::kDirKOrg:
@@ -266,10 +268,10 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
     case fe::kDirKRes:
     case fe::kDirKFres:
       end_block(w);
-      return;
+      return false;
     case fe::kDirKResBits:
       reserve_bits(w, section, offset, section->bit_offset, d.size_bits);
-      return;
+      return false;
     case fe::kDirKData:
     case fe::kDirKDatab:
     case fe::kDirKFdata:
@@ -277,19 +279,15 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
     case fe::kDirKSdata:
     case fe::kDirKSdatab:
     case fe::kDirKBit:
-      break;
+      return d.size_bytes != 0 || d.size_bits != 0;
     default:
-      return;
+      return false;
   }
-  if (d.size_bytes == 0 && d.size_bits == 0) return;
+}
 
-  const uint16_t file = statement_file(w, record);
-  if (w.block_file_known && file != w.block_file) end_block(w);
-  w.block_file = file;
-  w.block_file_known = true;
-  w.block_section = section;
-  if (!bit_kind) write_pending_bits(w);
-
+// The values of a data directive, laid out from `offset`.
+void emit_data(ObjWriter& w, const fe::DirectiveRecord& d, uint32_t kind, bool bit_size,
+               const fe::SectionRecord* section, uint32_t offset) {
   const ExprSite site{section->number, offset};
   const uint32_t width = d.number[1];
   switch (kind) {
@@ -353,6 +351,23 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
   }
 }
 
+void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord* section,
+                    uint32_t offset) {
+  const fe::DirectiveRecord& d = *record.directive;
+  // Bit-sized .DATA and .RES are laid out as .BIT and a bit reservation.
+  const bool bit_size = d.number[0] == fe::kSizeBit;
+  uint32_t kind = d.kind;
+  if (kind == fe::kDirKData && bit_size) kind = fe::kDirKBit;
+  if (kind == fe::kDirKRes && bit_size) kind = fe::kDirKResBits;
+  if (!makes_bytes(w, d, kind, section, offset)) return;
+
+  enter_block(w, record, section);
+  // Bit data may go on in the pending byte; any other data comes after it.
+  const bool bit_kind = kind == fe::kDirKBit || (kind == fe::kDirKDatab && bit_size);
+  if (!bit_kind) write_pending_bits(w);
+  emit_data(w, d, kind, bit_size, section, offset);
+}
+
 // Under -g an instruction assembled while .DEBUG is ON gets a line entry;
 // the word counts of the line record leave out entries past 65535.
 void count_line_entry(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord& section,
@@ -362,13 +377,13 @@ void count_line_entry(ObjWriter& w, const fe::StatementRecord& record, const fe:
   w.lines.push_back({record.file, line, section.number, static_cast<uint16_t>(offset)});
 }
 
-// Whether the walk's current statement counts for output: not in a dummy
-// section or a structure body. Also follows the .DEBUG switches.
+// Whether the walk's current statement counts for output: in a section
+// the module holds. Also follows the .DEBUG switches.
 bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
   if (record.kind == fe::kStmtDirective && record.directive && record.directive->kind == fe::kDirKDebug)
     w.debug_directive_on = record.directive->number[0] != 0;
   const fe::SectionRecord* section = w.run.fe.sections.current;
-  return section && section->type != fe::kSecDummy && !section->structure;
+  return section && written_section(*section);
 }
 
 void handle(ObjWriter& w, const fe::StatementRecord& record) {
@@ -377,12 +392,8 @@ void handle(ObjWriter& w, const fe::StatementRecord& record) {
   const fe::SectionRecord* section = run.fe.sections.current;
   const uint32_t offset = fe::current_offset(run);
   if (record.kind == fe::kStmtInstruction && record.machine) {
-    const uint16_t file = statement_file(w, record);
-    if (w.block_file_known && file != w.block_file) end_block(w);
+    enter_block(w, record, section);
     count_line_entry(w, record, *section, offset);
-    w.block_file = file;
-    w.block_file_known = true;
-    w.block_section = section;
     emit_instruction(w, *record.machine, section, offset);
   } else if (record.kind == fe::kStmtDirective && record.directive) {
     emit_directive(w, record, section, offset);
@@ -390,9 +401,8 @@ void handle(ObjWriter& w, const fe::StatementRecord& record) {
 }
 
 bool has_sections(AsmRun& run) {
-  for (const fe::SectionRecord& s : run.fe.sections.records)
-    if (s.type != fe::kSecDummy && !s.structure) return true;
-  return false;
+  const auto& records = run.fe.sections.records;
+  return std::any_of(records.begin(), records.end(), [](const fe::SectionRecord& s) { return written_section(s); });
 }
 
 }  // namespace
