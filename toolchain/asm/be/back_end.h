@@ -218,7 +218,8 @@ void pass2_directive(AsmRun& run, fe::StatementRecord& record);
 // statements before them find their values in the next pass.
 void bind_deferred_equs(AsmRun& run);
 // The location movement of a directive in a pass that does not run its
-// step (alignment and data alignment first).
+// step; in the pass after the size decisions, .ALIGN and the alignment of
+// data elements pad anew.
 void move_directive(AsmRun& run, fe::StatementRecord& record);
 // Writes a debug statement's record to the debug work file (final pass).
 void BEXwrite_debug(AsmRun& run, fe::StatementRecord& record);

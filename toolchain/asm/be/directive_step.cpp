@@ -9,6 +9,7 @@
 // their effect in the second operand word and are applied here (the walks
 // after OSY apply them themselves).
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
 // The largest offset a section can hold; its size may reach one more.
 uint32_t largest_offset(const SectionRecord* s) { return s ? s->limit : 0xFFFF; }
 uint64_t largest_size(const SectionRecord* s) { return uint64_t{largest_offset(s)} + 1; }
+
+// The value of an offset in the section: absolute sections add their
+// start address.
+uint32_t address_in(const SectionRecord& s, uint32_t offset) { return s.relocatable ? offset : s.base + offset; }
 
 uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
 
@@ -131,11 +136,9 @@ uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
     be_report(run, kMsgOutOfRange, kKindError, -1, std::string("align"));
     return fallback;
   }
-  if ((value & (value - 1)) == 0) return value;
-  uint32_t power = 1;
-  while (power < value) power <<= 1;
+  if (std::has_single_bit(value)) return value;
   be_warning(run, kMsgNotPowerOfTwo, 1, -1, std::string("align"));
-  return power;
+  return std::bit_ceil(value);
 }
 
 // The first selection of a section in the walk fixes its alignment or
@@ -192,6 +195,14 @@ void align_step(AsmRun& run, DirectiveRecord& d) {
   apply_alignment(run, d);
 }
 
+// A simple relocatable value that is a place in the section `s` itself.
+std::optional<uint32_t> place_in(AsmRun& run, const Expression& e, const SectionRecord& s) {
+  if (BEXclassify(run, e) != kClassSimple) return std::nullopt;
+  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+  if (!so || so->section != &s) return std::nullopt;
+  return address_in(s, so->offset);
+}
+
 // The new location: absolute, or a place in the current section.
 void org_step(AsmRun& run, DirectiveRecord& d) {
   SectionRecord* s = current_section(run);
@@ -208,12 +219,9 @@ void org_step(AsmRun& run, DirectiveRecord& d) {
     } else if (v.kind == kValueForward) {
       report_now(run, [&] { report_not_absolute(run, *e, true, 0); });
       settle_as_zero(run, *e);
-    } else if (std::optional<SectionOffset> so;
-               v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple &&
-               (so = BEXsection_offset(run, *e)) && so->section == s) {
-      value = s->relocatable ? so->offset : s->base + so->offset;
     } else {
-      be_report(run, kMsgOrgTarget, kKindError);
+      if (v.kind == kValueRelative) value = place_in(run, *e, *s);
+      if (!value) be_report(run, kMsgOrgTarget, kKindError);
     }
   }
   if (value) {
@@ -387,9 +395,21 @@ void datab_step(AsmRun& run, DirectiveRecord& d) {
   set_bytes(d, block_size(run, d.number[1], count));
 }
 
+void fdata_step(AsmRun& run, DirectiveRecord& d) {
+  align_data(run, d.number[1]);
+  set_bytes(d, uint64_t{d.number[1]} * d.floats.size());
+}
+
 void fdatab_step(AsmRun& run, DirectiveRecord& d) {
   align_data(run, d.number[1]);
   set_bytes(d, block_size(run, d.number[1], repeat_count(run, d.expr[2])));
+}
+
+// A reservation larger than `most` is refused (541) and reserves nothing.
+uint64_t reservation(AsmRun& run, uint64_t size, uint64_t most) {
+  if (size <= most) return size;
+  be_report(run, kMsgOutOfRange, kKindError, 0);
+  return 0;
 }
 
 void res_step(AsmRun& run, DirectiveRecord& d) {
@@ -398,15 +418,10 @@ void res_step(AsmRun& run, DirectiveRecord& d) {
   const uint64_t count = absolute_value(run, d.expr[2], 0, true).value_or(0);
   if (bits) {
     d.kind = kDirKResBits;
-    const bool fits = count <= kMostReservedBits;
-    if (!fits) be_report(run, kMsgOutOfRange, kKindError, 0);
-    set_bits(d, fits ? static_cast<uint32_t>(count) : 0);
+    set_bits(d, static_cast<uint32_t>(reservation(run, count, kMostReservedBits)));
     return;
   }
-  const uint64_t bytes = count * d.number[1];
-  const bool fits = bytes <= largest_size(current_section(run));
-  if (!fits) be_report(run, kMsgOutOfRange, kKindError, 0);
-  set_bytes(d, fits ? bytes : 0);
+  set_bytes(d, reservation(run, count * d.number[1], largest_size(current_section(run))));
 }
 
 void sdata_step(DirectiveRecord& d) {
@@ -471,7 +486,7 @@ bool bind_value(AsmRun& run, SymbolEntry& symbol, const Expression& e) {
   SectionRecord& s = *so->section;
   symbol.kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
   symbol.section = &s;
-  symbol.value = s.relocatable ? so->offset : s.base + so->offset;
+  symbol.value = address_in(s, so->offset);
   symbol.bit_value = so->bit_offset;
   if (so->bit_offset != 0) symbol.flags |= kSymFlagBit;
   return true;
@@ -547,6 +562,25 @@ void space_step(AsmRun& run, DirectiveRecord& d) {
   if (!run.be.dry) settle_as_zero(run, *e);
 }
 
+// One deferred .EQU evaluated where it stood; whether its symbol changed.
+bool rebind(AsmRun& run, const DeferredEqu& entry) {
+  DirectiveRecord& d = *entry.record->directive;
+  if (!d.symbol || !d.expr[1]) return false;
+  SymbolEntry& symbol = *d.symbol;
+  auto bound = [&symbol] { return std::tuple(symbol.kind, symbol.value, symbol.section, symbol.bit_value); };
+  const auto before = bound();
+  SectionRecord* s = entry.section;
+  const uint32_t location = s ? s->location : 0;
+  if (s) s->location = entry.location;
+  run.fe.sections.current = s;
+  run.fe.walk.position = entry.position;
+  run.be.statement = entry.record;
+  BEXevaluate(run, *d.expr[1]);
+  if (!(d.expr[1]->flags & kExprEvalError)) bind_value(run, symbol, *d.expr[1]);
+  if (s) s->location = location;
+  return bound() != before;
+}
+
 bool is_data(uint32_t kind) {
   switch (kind) {
     case kDirKData:
@@ -580,10 +614,7 @@ void pass2_directive(AsmRun& run, StatementRecord& record) {
     case kDirKData:
     case kDirKBit: data_step(run, d); break;
     case kDirKDatab: datab_step(run, d); break;
-    case kDirKFdata:
-      align_data(run, d.number[1]);
-      set_bytes(d, uint64_t{d.number[1]} * d.floats.size());
-      break;
+    case kDirKFdata: fdata_step(run, d); break;
     case kDirKFdatab: fdatab_step(run, d); break;
     case kDirKRes:
     case kDirKResBits:
@@ -613,24 +644,7 @@ void bind_deferred_equs(AsmRun& run) {
   const size_t count = be.deferred.size();
   for (size_t round = 0; round <= count; ++round) {
     bool changed = false;
-    for (size_t i = 0; i < count; ++i) {
-      const DeferredEqu& entry = be.deferred[round % 2 ? count - 1 - i : i];
-      DirectiveRecord& d = *entry.record->directive;
-      if (!d.symbol || !d.expr[1]) continue;
-      SymbolEntry& symbol = *d.symbol;
-      auto bound = [&symbol] { return std::tuple(symbol.kind, symbol.value, symbol.section, symbol.bit_value); };
-      const auto before = bound();
-      SectionRecord* s = entry.section;
-      const uint32_t location = s ? s->location : 0;
-      if (s) s->location = entry.location;
-      run.fe.sections.current = s;
-      run.fe.walk.position = entry.position;
-      be.statement = entry.record;
-      BEXevaluate(run, *d.expr[1]);
-      if (!(d.expr[1]->flags & kExprEvalError)) bind_value(run, symbol, *d.expr[1]);
-      if (s) s->location = location;
-      changed |= bound() != before;
-    }
+    for (size_t i = 0; i < count; ++i) changed |= rebind(run, be.deferred[round % 2 ? count - 1 - i : i]);
     if (!changed) break;
   }
   be.binding_deferred = false;

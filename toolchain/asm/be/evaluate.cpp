@@ -65,6 +65,12 @@ Constant normalised(Constant c) {
 
 bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 
+// The statement whose values are evaluated: the one the back end handles,
+// else the one the walk stands at.
+fe::StatementRecord* handled_statement(AsmRun& run) {
+  return run.be.statement ? run.be.statement : run.fe.walk.current;
+}
+
 bool is_unary(int op) { return (op >= fe::kOpNot && op <= fe::kOpBnksymW) || op == fe::kOpBitNumber; }
 bool is_binary(int op) { return (op >= fe::kOpMul && op <= fe::kOpLogOr) || op == fe::kOpBitOffset; }
 bool is_word(int op) { return op >= fe::kOpSizeofW && op <= fe::kOpBnksymW; }
@@ -206,6 +212,13 @@ Term opaque_binary(const Term& left, const Term& right, int op) {
   return opaque(std::move(items));
 }
 
+// PAGE, BNKSEC and BNKSYM: the high bits of a number; of an address the
+// linker places, they are the linker's to take.
+Term high_bits(const Term& t, int op, int shift) {
+  if (t.kind == TermKind::Constant) return constant_term(Constant{t.c.value >> shift, false, 0});
+  return opaque_unary(t, op);
+}
+
 // A sum whose address terms all cancelled is a constant again.
 Term settled(Term t) {
   if (t.kind == TermKind::Linear && t.atoms.empty()) t.kind = TermKind::Constant;
@@ -223,6 +236,16 @@ class Evaluation {
     text_ = text;
     return code;
   }
+  int push(Term t) {
+    stack_.push_back(std::move(t));
+    return fe::kExprOk;
+  }
+  Term pop() {
+    Term t = std::move(stack_.back());
+    stack_.pop_back();
+    return t;
+  }
+  int step(const PostfixItem& item);
   int operand(const PostfixItem& item);
   int symbol(const PostfixItem& item);
   int unary(int op, Term t);
@@ -297,30 +320,25 @@ int Evaluation::symbol(const PostfixItem& item) {
     }
   }
   t.symbol = &s;
-  stack_.push_back(std::move(t));
-  return fe::kExprOk;
+  return push(std::move(t));
 }
 
 int Evaluation::operand(const PostfixItem& item) {
   switch (item.type) {
     case fe::kItemConstant:
-      stack_.push_back(constant_term(Constant{item.value, item.is_signed != 0, item.bit_offset}));
-      return fe::kExprOk;
+      return push(constant_term(Constant{item.value, item.is_signed != 0, item.bit_offset}));
     case fe::kItemSymbol: return symbol(item);
     case fe::kItemLocation: {
       const SectionRecord* section = run_.fe.sections.current;
-      if (!section || !section->relocatable) {
-        stack_.push_back(constant_term(Constant{section ? section->location : 0, false, 0}));
-        return fe::kExprOk;
-      }
+      if (!section || !section->relocatable)
+        return push(constant_term(Constant{section ? section->location : 0, false, 0}));
       // The statement's offset and section travel with the item, so the
       // copy can be read without the walk.
       PostfixItem location = item;
       location.value = section->location;
       location.symbol = section->name;
       location.bit_offset = 0;
-      stack_.push_back(atom_term(location, false));
-      return fe::kExprOk;
+      return push(atom_term(location, false));
     }
     default: return fail(fe::kExprSyntax, "");
   }
@@ -391,19 +409,14 @@ int Evaluation::word(int op, const Term& t) {
       if (s->kind != fe::kSymSection) return fail(fe::kExprCode8, s->name);
       // A dummy section (a structure body too) never reaches the object,
       // so its size is this module's own: a number once the sizes are
-      // settled.
-      if (s->section && s->section->type == fe::kSecDummy) {
-        if (final_pass(run_)) {
-          out = constant_term(Constant{s->section->size, false, 0});
-        } else {
-          out = opaque({PostfixItem{fe::kItemSymbol, 0, 0, 0, const_cast<SymbolEntry*>(s), 0}, operator_item(op)});
-          open_ = true;
-        }
+      // settled. Any other size that counts is that of the section the
+      // linker merges from every module's part, so the item stays for the
+      // linker. Until the last pass either is open here.
+      const bool dummy = s->section && s->section->type == fe::kSecDummy;
+      if (dummy && final_pass(run_)) {
+        out = constant_term(Constant{s->section->size, false, 0});
         break;
       }
-      // The size that counts is that of the section the linker merges
-      // from every module's part, so the item stays for the linker; until
-      // the last pass it is also open here.
       PostfixItem item;
       item.type = fe::kItemSymbol;
       item.symbol = const_cast<SymbolEntry*>(s);
@@ -439,22 +452,18 @@ int Evaluation::word(int op, const Term& t) {
       if (s && s->kind == fe::kSymSection && s->section && s->section->relocatable)
         return fail(fe::kExprCode13, s->name);
       if (!s && !t.bit_result) return fail(fe::kExprSyntax, name);
-      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 8, false, 0});
-      else out = opaque_unary(t, op);
+      out = high_bits(t, op, 8);
       break;
     case fe::kOpBnksecW:
       if (!s || s->kind != fe::kSymSection) return fail(fe::kExprCode14, s ? s->name : std::string(name));
-      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 16, false, 0});
-      else out = opaque_unary(t, op);
+      out = high_bits(t, op, 16);
       break;
     default:   // BNKSYM
       if (!s && !t.bit_result) return fail(fe::kExprSyntax, name);
-      if (t.kind == TermKind::Constant) out = constant_term(Constant{t.c.value >> 16, false, 0});
-      else out = opaque_unary(t, op);
+      out = high_bits(t, op, 16);
       break;
   }
-  stack_.push_back(std::move(out));
-  return fe::kExprOk;
+  return push(std::move(out));
 }
 
 int Evaluation::unary(int op, Term t) {
@@ -463,13 +472,11 @@ int Evaluation::unary(int op, Term t) {
     Term out;
     if (int rc = take(fe::fold_unary(op, t.c), out); rc != fe::kExprOk) return rc;
     out.bit_result = op == fe::kOpBitNumber;
-    stack_.push_back(std::move(out));
-    return fe::kExprOk;
+    return push(std::move(out));
   }
   if (op == fe::kOpPlus) {
     t.symbol = nullptr;
-    stack_.push_back(std::move(t));
-    return fe::kExprOk;
+    return push(std::move(t));
   }
   if (!takes_bits(op) && has_bits(t)) return fail(fe::kExprSyntax, fe::operator_name(op));
   if (op == fe::kOpMinus && t.kind == TermKind::Linear) {
@@ -477,27 +484,23 @@ int Evaluation::unary(int op, Term t) {
     out.symbol = nullptr;
     for (Atom& a : out.atoms) a.sign = -a.sign;
     if (t.c.value != 0) out.c = fe::fold_unary(fe::kOpMinus, t.c).result;
-    stack_.push_back(std::move(out));
-    return fe::kExprOk;
+    return push(std::move(out));
   }
   Term out = opaque_unary(t, op);
   out.bit_result = op == fe::kOpBitNumber;
-  stack_.push_back(std::move(out));
-  return fe::kExprOk;
+  return push(std::move(out));
 }
 
 int Evaluation::binary(int op, Term l, Term r) {
   if (op == fe::kOpDot) {
     l.symbol = nullptr;
-    stack_.push_back(std::move(l));
-    return fe::kExprOk;
+    return push(std::move(l));
   }
   if (l.kind == TermKind::Constant && r.kind == TermKind::Constant) {
     Term out;
     if (int rc = take(fe::fold_binary(op, l.c, r.c), out); rc != fe::kExprOk) return rc;
     out.bit_result = op == fe::kOpBitOffset;
-    stack_.push_back(std::move(out));
-    return fe::kExprOk;
+    return push(std::move(out));
   }
   if (op == fe::kOpBitOffset) {
     if (r.kind != TermKind::Constant) return fail(fe::kExprSyntax, fe::operator_name(op));
@@ -511,16 +514,12 @@ int Evaluation::binary(int op, Term l, Term r) {
       out = opaque_binary(l, r, op);
     }
     out.bit_result = true;
-    stack_.push_back(std::move(out));
-    return fe::kExprOk;
+    return push(std::move(out));
   }
-  if ((op == fe::kOpAdd || op == fe::kOpSub) && l.kind != TermKind::Opaque && r.kind != TermKind::Opaque) {
-    stack_.push_back(combine(op, l, r));
-    return fe::kExprOk;
-  }
+  if ((op == fe::kOpAdd || op == fe::kOpSub) && l.kind != TermKind::Opaque && r.kind != TermKind::Opaque)
+    return push(combine(op, l, r));
   if (!takes_bits(op) && (has_bits(l) || has_bits(r))) return fail(fe::kExprSyntax, fe::operator_name(op));
-  stack_.push_back(opaque_binary(l, r, op));
-  return fe::kExprOk;
+  return push(opaque_binary(l, r, op));
 }
 
 void Evaluation::mark_flags(const std::vector<PostfixItem>& items) {
@@ -581,48 +580,39 @@ void store(AsmRun& run, Expression& expr, std::vector<PostfixItem> items) {
   expr.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr.evaluated.size(), 255));
 }
 
+// One postfix item: an operand is pushed, an operator takes its operands
+// off the stack and pushes its result.
+int Evaluation::step(const PostfixItem& item) {
+  if (item.type != fe::kItemOperator) return operand(item);
+  const int op = static_cast<int>(item.value);
+  if (is_unary(op)) {
+    if (stack_.empty()) return fail(fe::kExprSyntax, fe::operator_name(op));
+    return unary(op, pop());
+  }
+  if (is_binary(op)) {
+    if (stack_.size() < 2) return fail(fe::kExprSyntax, fe::operator_name(op));
+    Term r = pop();
+    Term l = pop();
+    return binary(op, std::move(l), std::move(r));
+  }
+  return fail(fe::kExprSyntax, fe::operator_name(op));
+}
+
 int Evaluation::run() {
   expr_.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
   std::vector<PostfixItem> items;
   BEXcpy_EXPS(run_, expr_.items, items);
   simplify_signs(items);
 
-  for (const PostfixItem& item : items) {
-    if (item.type != fe::kItemOperator) {
-      if (operand(item) != fe::kExprOk) break;
-      continue;
-    }
-    const int op = static_cast<int>(item.value);
-    if (is_unary(op)) {
-      if (stack_.empty()) {
-        fail(fe::kExprSyntax, fe::operator_name(op));
-        break;
-      }
-      Term t = std::move(stack_.back());
-      stack_.pop_back();
-      if (unary(op, std::move(t)) != fe::kExprOk) break;
-    } else if (is_binary(op)) {
-      if (stack_.size() < 2) {
-        fail(fe::kExprSyntax, fe::operator_name(op));
-        break;
-      }
-      Term r = std::move(stack_.back());
-      stack_.pop_back();
-      Term l = std::move(stack_.back());
-      stack_.pop_back();
-      if (binary(op, std::move(l), std::move(r)) != fe::kExprOk) break;
-    } else {
-      fail(fe::kExprSyntax, fe::operator_name(op));
-      break;
-    }
-  }
+  for (const PostfixItem& item : items)
+    if (step(item) != fe::kExprOk) break;
   if (code_ == fe::kExprOk && stack_.size() != 1) fail(fe::kExprSyntax, "");
 
   // A value with a bit offset where a byte value is needed: an
   // instruction's operand or an element of byte data. .EQU keeps bit
   // values. A statement encoded dry in the first pass meets the check
   // again in the final one.
-  const fe::StatementRecord* record = run_.be.statement ? run_.be.statement : run_.fe.walk.current;
+  const fe::StatementRecord* record = handled_statement(run_);
   if (code_ == fe::kExprOk && !run_.be.bit_operand && run_.be.pass != Pass::PostDecision && record &&
       needs_byte_values(*record) && has_bits(stack_.back()))
     fail(fe::kExprSyntax, "");
@@ -658,10 +648,6 @@ const PostfixItem* single_constant(const Expression& expr) {
   return &items[0];
 }
 
-fe::StatementRecord* handled_statement(AsmRun& run) {
-  return run.be.statement ? run.be.statement : run.fe.walk.current;
-}
-
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
 void take_dry_state(AsmRun& run) { run.be.dry = encoded_dry(run, handled_statement(run)); }
@@ -686,6 +672,17 @@ bool simple_relocatable(const Expression& expr) {
     if (op.value != fe::kOpAdd && op.value != fe::kOpSub) return false;
   }
   return true;
+}
+
+// The source items of `expr` become "expr operand -".
+void append_subtraction(AsmRun& run, Expression& expr, const PostfixItem& operand) {
+  guarded(run, "FEXendsch_postfix", [&] {
+    for (PostfixItem& item : expr.items) item.last = 0;
+    expr.items.push_back(operand);
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.back().last = 1;
+  });
+  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
 }
 
 }  // namespace
@@ -831,13 +828,7 @@ void append_subtract_location(AsmRun& run, fe::Expression& expr) {
   if (!expr.evaluated.empty()) return;
   PostfixItem location;
   location.type = fe::kItemLocation;
-  guarded(run, "FEXendsch_postfix", [&] {
-    for (PostfixItem& item : expr.items) item.last = 0;
-    expr.items.push_back(location);
-    expr.items.push_back(operator_item(fe::kOpSub));
-    expr.items.back().last = 1;
-  });
-  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+  append_subtraction(run, expr, location);
   ++expr.relative_count;
   expr.relative = 1;
   expr.flags |= fe::kExprDollarSub;
@@ -845,13 +836,7 @@ void append_subtract_location(AsmRun& run, fe::Expression& expr) {
 
 void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
   if (!expr.evaluated.empty()) return;
-  guarded(run, "FEXendsch_postfix", [&] {
-    for (PostfixItem& item : expr.items) item.last = 0;
-    expr.items.push_back(constant_item(Constant{n, false, 0}));
-    expr.items.push_back(operator_item(fe::kOpSub));
-    expr.items.back().last = 1;
-  });
-  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+  append_subtraction(run, expr, constant_item(Constant{n, false, 0}));
 }
 
 void strip_items(fe::Expression& expr, int n) {

@@ -19,12 +19,11 @@ using fe::OperandItem;
 
 bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
-int evaluate_elements(AsmRun& run, OperandElement* element) {
+void evaluate_elements(AsmRun& run, OperandElement* element) {
   for (; element; element = element->next) {
     if (element->type == fe::kElemExpression && element->expr) evaluate_operand(run, *element->expr);
     if (element->type == fe::kElemGroup) evaluate_elements(run, element->inner);
   }
-  return 0;
 }
 
 // One operand before the encoder runs: its values are evaluated, which also
@@ -44,7 +43,9 @@ int fill_operand(AsmRun& run, OperandItem* operand) {
       if (operand->expr) evaluate_operand(run, *operand->expr);
       run.be.bit_operand = false;
       return 0;
-    case fe::kCatIndirect: return evaluate_elements(run, operand->elements);
+    case fe::kCatIndirect:
+      evaluate_elements(run, operand->elements);
+      return 0;
     case 5:
     case 6:
     case 7: return -1;   // forms no instruction accepts; the front end never makes them
