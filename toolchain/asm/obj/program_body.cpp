@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/bytes/byte_writer.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/expression.h"
@@ -181,13 +182,11 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
                 uint32_t offset, const ExprSite& site) {
   if (width == 0) return;
   width = std::min<uint32_t>(width, 16);
-  std::array<uint8_t, 16> bytes{};
+  std::array<uint8_t, 16> data{};
   const bool absolute = !expr || be::BEXclassify(w.run, *expr) == be::kClassAbsolute;
-  if (absolute && expr) {
-    const uint32_t v = be::BEXvalue(*expr);
-    for (uint32_t i = 0; i < width && i < 4; ++i) bytes[i] = static_cast<uint8_t>(v >> (8 * i));
-  }
-  emit_unit(w, section, offset, bytes.data(), width);
+  if (absolute && expr)
+    bytes::put_target(data.data(), be::BEXvalue(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
+  emit_unit(w, section, offset, data.data(), width);
   if (absolute) return;
   Ranges ranges;
   for (uint32_t i = width; i-- > 0;) ranges.push_back({static_cast<uint8_t>(8 * i), 8});
