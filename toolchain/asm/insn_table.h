@@ -45,6 +45,15 @@ struct InsnRow {
 
 // Codes the rest of the assembler names.
 constexpr uint16_t kInsnNop = 1;
+enum InsnCode : uint16_t {
+  kInsnMov = 3, kInsnMovw = 4, kInsnMovl = 5, kInsnMovp = 6, kInsnMovpl = 8, kInsnMovx = 9,
+  kInsnMovpx = 10, kInsnAbs = 55, kInsnNrml = 58, kInsnAsr = 61, kInsnLsll = 71, kInsnBra = 72,
+  kInsnBhi = 92, kInsnJmp = 93, kInsnJmpp = 94, kInsnCall = 95, kInsnCallp = 96, kInsnCallv = 97,
+  kInsnCbne = 98, kInsnCwbne = 99, kInsnDbnz = 100, kInsnDwbnz = 101, kInsnInt = 102, kInsnPopw = 112,
+  kInsnAddsp = 115, kInsnBtscnd = 126, kInsnWbts = 133, kInsnWbtc = 134, kInsnSwap = 135,
+  kInsnZextw = 140, kInsnMovs = 141, kInsnFilswi = 156, kInsnMovm = 157, kInsnMovmw = 158,
+  kInsnMv = 159,
+};
 constexpr uint16_t kInsnLastReal = 188;
 constexpr uint16_t kInsnMacroRow = 189;   // "##MACRO##": never an instruction
 

@@ -41,6 +41,49 @@ struct RelocItem {
 };
 constexpr uint8_t kRelocCodeBank = 0x08;   // the value must lie in the field's own bank
 
+// How an operand is addressed, as the encoders choose their opcodes.
+enum DescForm : uint8_t {
+  kFormNone = 0,
+  kFormAtA = 1,            // @A
+  kFormAtAL = 2,           // @AL
+  kFormAtRW = 3,           // @RWi, general or short form by the encoder
+  kFormAtRL = 4,           // @RLi
+  kFormShortDisp8 = 5,     // @RWi+disp8 in a short opcode
+  kFormRLDisp8 = 6,        // @RLi+disp8
+  kFormSPDisp8 = 7,        // @SP+disp8
+  kFormEa = 8,             // general effective address, code in `ea`
+};
+
+// Spaces of an address operand (the space qualifier codes).
+enum Space : uint8_t { kSpaceNone = 0, kSpaceIo = 8, kSpaceDirect = 9, kSpaceAbsolute = 10 };
+
+// Bank register numbers (also the bank qualifier codes).
+enum BankRegister : uint8_t {
+  kBankNone = 0, kBankDTB = 1, kBankADB = 2, kBankSSB = 3, kBankUSB = 4, kBankDPR = 5, kBankSPB = 6,
+  kBankPCB = 7,
+};
+
+// One operand as the encoders see it: its addressing settled, its value
+// field sized and checked.
+struct OperandDesc {
+  uint8_t category = 0;        // fe::OperandCategory
+  uint8_t reg = 255;           // register number, list mask or base register; 255 none
+  uint8_t reg_group = 0;
+  uint8_t sign_mode = 0;
+  uint8_t width = 0;           // bits of the immediate or address
+  uint8_t form = kFormNone;
+  uint8_t ea = 0;              // effective-address code 0-31
+  uint8_t bank = kBankNone;    // explicit, or the bank of the symbol's section
+  uint8_t default_bank = kBankNone;
+  uint8_t space = kSpaceNone;
+  uint8_t size_qualifier = 0;  // fe::SizeQualifier
+  uint8_t field_bytes = 0;     // bytes of the value field
+  uint8_t kind = 0;
+  bool direct = false;         // a displacement or target the back end gave directly
+  fe::Expression* expr = nullptr;
+  fe::SectionRecord* symbol_section = nullptr;
+};
+
 // Classification of an evaluated expression.
 enum ExprClass : int {
   kClassAbsolute = 1,
@@ -89,6 +132,9 @@ struct BackEnd {
   fe::StatementRecord* statement = nullptr;   // the record being handled
 
   // The encoding of one instruction.
+  std::array<OperandDesc, 3> operands{};
+  int operand_count = 0;
+  uint8_t bit_number = 0;           // of the statement's bit operand
   std::array<uint8_t, 16> code{};
   uint8_t length = 0;               // bytes in `code`
   uint8_t position = 0;             // position counter of the field being emitted

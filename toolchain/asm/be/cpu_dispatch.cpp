@@ -1,58 +1,133 @@
-// The encoder dispatch: the bank prefix, then the encoder that the
-// instruction row names. Rows whose encoder is not written yet fail with
-// 639, and the statement assembles as NOP.
+// The encoder dispatch: the bank prefix, then the encoder routine that
+// the instruction row names.
 #include <cstdint>
 
-#include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
 
-constexpr int kMsgNotEncodable = 639;
+bool in(uint16_t code, uint16_t first, uint16_t last) { return code >= first && code <= last; }
 
-using EncoderFn = int (*)(AsmRun&, fe::MachineRecord&, const InsnRow&);
-
-void emit(AsmRun& run, uint8_t byte) {
-  BackEnd& be = run.be;
-  if (be.length < be.code.size()) be.code[be.length++] = byte;
+// Instructions that never take a bank prefix, whatever their operands.
+bool never_prefixed(uint16_t code) {
+  return code == kInsnNop || code == kInsnMovp || code == kInsnMovp + 1 || code == kInsnMovpl ||
+         code == kInsnMovpx || in(code, kInsnAbs, kInsnNrml) || in(code, kInsnAsr, kInsnBhi) ||
+         code == kInsnCallv || in(code, kInsnInt, kInsnPopw) || in(code, kInsnAddsp, kInsnBtscnd) ||
+         code == kInsnWbts || code == kInsnWbtc || in(code, kInsnSwap, kInsnZextw) ||
+         in(code, kInsnMovs, kInsnMovmw) || code >= kInsnMv;
 }
 
-int encode_nop(AsmRun& run, fe::MachineRecord&, const InsnRow& row) {
-  emit(run, row.opcode[0]);
-  return 0;
+bool is_jump(uint16_t code) { return in(code, kInsnJmp, kInsnCallp); }
+
+// The bank a descriptor addresses through: its qualifier's, else that of
+// the section its value names.
+uint8_t bank_of(const OperandDesc& d) {
+  if (d.bank != kBankNone) return d.bank;
+  return d.symbol_section ? d.symbol_section->bank : uint8_t{kBankNone};
 }
 
-// The encoder of an instruction code; none where it does not exist yet.
-EncoderFn encoder_of(uint16_t code, const InsnRow& row) {
-  if (code == kInsnNop) return encode_nop;
-  switch (row.encoder) {
-    default: return nullptr;
+uint8_t prefix_byte(uint8_t bank) {
+  switch (bank) {
+    case kBankDTB: return 0x05;
+    case kBankADB: return 0x06;
+    case kBankSPB: return 0x07;
+    case kBankPCB: return 0x04;
+    default: return 0;   // SSB, USB and DPR have no prefix
   }
 }
 
-// The prefix is decided in the first pass from the operands; every later
-// pass emits the one stored with the statement.
+bool io_space(const OperandDesc& d) {
+  return (d.category == fe::kCatAddress || d.category == fe::kCatBitAddress) && d.space == kSpaceIo;
+}
+
+// The operand forms that rule a prefix out for the moves.
+bool refuses_prefix(uint16_t code, const OperandDesc& first, const OperandDesc& second) {
+  const bool moves = code == kInsnMov || code == kInsnMovw || code == kInsnMovl;
+  if (moves && (first.form == kFormSPDisp8 || second.form == kFormSPDisp8)) return true;
+  if ((code == kInsnMov || code == kInsnMovw) && (first.form == kFormRLDisp8 || second.form == kFormRLDisp8))
+    return true;
+  if (code == kInsnMovx && (second.form == kFormSPDisp8 || second.form == kFormRLDisp8)) return true;
+  if (is_jump(code) && first.form != kFormEa) return true;
+  if ((code == kInsnDbnz || code == kInsnDwbnz) && first.category == fe::kCatRegister) return true;
+  return false;
+}
+
 void emit_bank_prefix(AsmRun& run, const fe::MachineRecord& machine) {
   if (machine.bank_prefix != 0) emit(run, static_cast<uint8_t>(machine.bank_prefix));
 }
 
 }  // namespace
 
+uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code) {
+  const BackEnd& be = run.be;
+  if (never_prefixed(code) || be.operand_count == 0) return 0;
+  const OperandDesc& first = be.operands[0];
+  const OperandDesc& second = be.operands[1];
+  if (io_space(first) || io_space(second)) return 0;
+  if (refuses_prefix(code, first, second)) return 0;
+  const bool second_counts = be.operand_count >= 2 && !is_jump(code) && code != kInsnDbnz &&
+                             code != kInsnDwbnz && first.category != fe::kCatBitAddress;
+  for (int i = 0; i < (second_counts ? 2 : 1); ++i) {
+    const OperandDesc& d = be.operands[static_cast<size_t>(i)];
+    const uint8_t bank = bank_of(d);
+    if (bank == kBankNone) continue;
+    return bank == d.default_bank ? 0 : prefix_byte(bank);
+  }
+  return 0;
+}
+
+EncoderFn encoder_routine(const InsnRow& row) {
+  switch (row.encoder) {
+    case Encoder::kFixed: return CPUenc_fixed;
+    case Encoder::kNibble: return CPUenc_nibble;
+    case Encoder::kMoveByte:
+    case Encoder::kMoveWord:
+    case Encoder::kMoveLong:
+    case Encoder::kMoveExtend: return CPUenc_move;
+    case Encoder::kMovp: return CPUenc_movp;
+    case Encoder::kMovpx: return CPUenc_movpx;
+    case Encoder::kExchange: return CPUenc_exchange;
+    case Encoder::kAccArith: return CPUenc_acc_arith;
+    case Encoder::kAccEa: return CPUenc_acc_ea;
+    case Encoder::kSignedDiv: return CPUenc_signed_div;
+    case Encoder::kIncDec: return CPUenc_incdec;
+    case Encoder::kLogic: return CPUenc_logic;
+    case Encoder::kSingleEa: return CPUenc_single_ea;
+    case Encoder::kShift: return CPUenc_shift;
+    case Encoder::kRel8: return CPUenc_rel8;
+    case Encoder::kJump: return CPUenc_jump;
+    case Encoder::kCompareBranch: return CPUenc_compare_branch;
+    case Encoder::kDecBranch: return CPUenc_dec_branch;
+    case Encoder::kReglist: return CPUenc_reglist;
+    case Encoder::kMovea: return CPUenc_movea;
+    case Encoder::kAddsp: return CPUenc_addsp;
+    case Encoder::kMovb: return CPUenc_movb;
+    case Encoder::kBit: return CPUenc_bit;
+    case Encoder::kBitBranch: return CPUenc_bit_branch;
+    case Encoder::kString2: return CPUenc_string2;
+    case Encoder::kString1: return CPUenc_string1;
+    case Encoder::kMovm: return CPUenc_movm;
+    default: return nullptr;   // the pseudo-moves and pseudo-branches expand elsewhere
+  }
+}
+
 int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
   const InsnRow* row = insn_row(machine.mnemonic);
   if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, 902, "CPUdispatch");
-  run.be.code_bank = 0;
-  const EncoderFn encode = encoder_of(machine.mnemonic, *row);
-  if (!encode) {
-    be_report(run, kMsgNotEncodable, kKindError);
-    return -1;
-  }
+  BackEnd& be = run.be;
+  be.code_bank = 0;
+  const EncoderFn encode = encoder_routine(*row);
+  if (!encode) return refuse(run, kMsgNoEncoding, -1);
+  if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic);
   emit_bank_prefix(run, machine);
-  run.be.position = run.be.length;
-  return encode(run, machine, *row);
+  be.position = be.length;
+  return encode(run, *row);
 }
 
 }  // namespace qasm::be

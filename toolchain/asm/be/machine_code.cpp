@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/insn_table.h"
@@ -19,37 +20,26 @@ using fe::OperandItem;
 
 bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
-void evaluate_elements(AsmRun& run, OperandElement* element) {
+// Every expression of the operand, nested ones included.
+template <typename F>
+void each_expression(OperandElement* element, F&& f) {
   for (; element; element = element->next) {
-    if (element->type == fe::kElemExpression && element->expr) evaluate_operand(run, *element->expr);
-    if (element->type == fe::kElemGroup) evaluate_elements(run, element->inner);
+    if (element->type == fe::kElemExpression && element->expr) f(*element->expr);
+    if (element->type == fe::kElemGroup) each_expression(element->inner, f);
   }
 }
 
-// One operand before the encoder runs: its values are evaluated, which also
-// marks the statement size pending when they are not final yet. The
-// operand descriptors of the encoders take this place once they exist.
-int fill_operand(AsmRun& run, OperandItem* operand) {
-  if (!operand) return 0;
-  switch (operand->category) {
-    case fe::kCatRegister:
-    case fe::kCatRegList: return 0;
-    case fe::kCatAddress:
-    case fe::kCatImmediate:
-      if (operand->expr) evaluate_operand(run, *operand->expr);
-      return 0;
-    case fe::kCatBitAddress:
-      run.be.bit_operand = true;
-      if (operand->expr) evaluate_operand(run, *operand->expr);
-      run.be.bit_operand = false;
-      return 0;
-    case fe::kCatIndirect:
-      evaluate_elements(run, operand->elements);
-      return 0;
-    case 5:
-    case 6:
-    case 7: return -1;   // forms no instruction accepts; the front end never makes them
-    default: report_fatal(run, 902, "BMGmain");
+// Before the final pass a statement whose operands are not final yet is
+// encoded dry; its operands say so before any of them is evaluated, so
+// that no diagnostic of the statement is given early.
+void mark_operands(AsmRun& run, const fe::MachineRecord& machine, int count) {
+  if (run.be.pass == Pass::Final) return;
+  auto mark = [&](const fe::Expression& e) { fe::mark_operand_expression(run, e); };
+  for (int i = 0; i < count; ++i) {
+    OperandItem* operand = machine.operands[static_cast<size_t>(i)];
+    if (!operand) continue;
+    if (operand->expr) mark(*operand->expr);
+    each_expression(operand->elements, mark);
   }
 }
 
@@ -88,12 +78,21 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
   be.position = 0;
   be.code_bank = 0;
   be.bit_operand = false;
-  if (!insn_row(machine.mnemonic)) report_fatal(run, 902, "BMGmain");
+  be.bit_number = 0;
+  be.operands.fill(OperandDesc{});
+  const InsnRow* row = insn_row(machine.mnemonic);
+  if (!row) report_fatal(run, 902, "BMGmain");
 
-  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  const int count = std::min(machine.operand_count(), static_cast<int>(be.operands.size()));
+  be.operand_count = count;
+  mark_operands(run, machine, count);
+  be.dry = encoded_dry(run, self);
   for (int i = 0; i < count; ++i) {
     be.operand_index = i;
-    const int rc = fill_operand(run, machine.operands[static_cast<size_t>(i)]);
+    OperandItem* operand = machine.operands[static_cast<size_t>(i)];
+    int rc = 0;
+    if (!operand) rc = refuse(run, kMsgOperandForm, i);
+    else if ((rc = CPUcheck_qualifiers(run, *operand, i)) == 0) rc = CPUfill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(run, self);
     if (rc != 0) {
       be.operand_index = -1;

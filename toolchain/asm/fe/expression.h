@@ -51,6 +51,7 @@ enum ExprFlag : uint16_t {
   kExprSectionRef = 0x100,  // holds a section or group name
   kExprEvalError = 0x200,   // the last evaluation failed
   kExprUndefinedOk = 0x400, // undefined symbols are not reported (527)
+  kExprRangeReported = 0x800, // its out-of-range value was reported
 };
 // The flags an evaluation sets afresh.
 constexpr uint16_t kExprResultFlags = kExprForward | kExprRelocatable | kExprImported |

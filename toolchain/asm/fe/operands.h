@@ -98,8 +98,14 @@ struct OperandElement {
 struct OperandItem {
   uint8_t category = 0;
   uint8_t count = 0;          // indirect form: number of elements
-  uint8_t depth = 0;          // indirect form: number of @ signs, nested forms included
+  // Indirect form: number of @ signs, nested forms included. On an operand
+  // the back end makes: nonzero marks a displacement given directly, or a
+  // full jump target whose bank part is dropped.
+  uint8_t depth = 0;
   uint8_t kind = 0;           // the kind taken from the pattern
+  // The back end took the long form of a value that was not final yet;
+  // every later encoding keeps it, so that the statement's size holds.
+  uint8_t sized_long = 0;
   uint8_t group = 0;          // register and register-list group
   uint32_t value = 0;         // register number or register-list mask
   Expression* expr = nullptr;         // address, immediate and bit-address operands

@@ -54,6 +54,7 @@ struct SectionRecord {
   uint32_t size = 0;
   uint32_t limit = 0xFFFF;
   uint16_t instruction_count = 0;
+  uint8_t bank = 0;                // bank register assigned to the section, 0 none
 };
 
 struct SectionTable {

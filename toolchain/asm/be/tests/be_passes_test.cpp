@@ -339,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Table, AlignmentCheck,
 
 // Failing instructions keep their place as one NOP byte.
 TEST_F(BePass, AFailingInstructionAssemblesAsOneZeroByte) {
-  assemble(" .SECTION S, CODE\n JMP 0x10\nL: NOP\n .END\n");
+  assemble(" .SECTION S, CODE\n ADD A,A\nL: NOP\n .END\n");
   EXPECT_EQ(messages(), std::vector<int>{639});
   std::vector<StatementRecord*> insns = of_kind(fe::kStmtInstruction);
   ASSERT_EQ(insns.size(), 2u);
@@ -358,20 +358,20 @@ class ForwardOperand : public BePass, public ::testing::WithParamInterface<bool>
 // A statement whose operand is not final yet is encoded dry until the
 // final pass, which alone reports.
 TEST_P(ForwardOperand, IsDryUntilTheFinalPass) {
-  front_end(" .SECTION S, CODE\n JMP L\n .DATA.W L\nL: NOP\n .END\n",
+  front_end(" .SECTION S, CODE\n MOV PCB,#L\n .DATA.W L\nL: NOP\n .END\n",
             GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
   first_pass();
-  const StatementRecord* jmp = of_kind(fe::kStmtInstruction)[0];
-  EXPECT_TRUE(jmp->size_pending);
-  EXPECT_EQ(jmp->machine->code_length, 1);
-  EXPECT_EQ(jmp->machine->code, nullptr);
+  const StatementRecord* failing = of_kind(fe::kStmtInstruction)[0];
+  EXPECT_TRUE(failing->size_pending);
+  EXPECT_EQ(failing->machine->code_length, 1);
+  EXPECT_EQ(failing->machine->code, nullptr);
   EXPECT_EQ(sym("L").value, 3u);
   EXPECT_EQ(messages(), std::vector<int>{});
   later_passes();
-  EXPECT_EQ(messages(), std::vector<int>{639});
-  EXPECT_FALSE(jmp->size_pending);
-  ASSERT_NE(jmp->machine->code, nullptr);
-  EXPECT_EQ(jmp->machine->code[0], 0);
+  EXPECT_EQ(messages(), std::vector<int>{802});
+  EXPECT_FALSE(failing->size_pending);
+  ASSERT_NE(failing->machine->code, nullptr);
+  EXPECT_EQ(failing->machine->code[0], 0);
   EXPECT_EQ(run.be.pass, Pass::Final);
 }
 

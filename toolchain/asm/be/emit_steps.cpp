@@ -1,0 +1,115 @@
+// The emitting steps every encoder shares: bytes, value fields with
+// their relocation items, effective addresses with their displacements,
+// the accumulator forms, and relative displacements.
+#include <cstdint>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+
+void emit(AsmRun& run, uint8_t byte) {
+  BackEnd& be = run.be;
+  if (be.length < be.code.size()) be.code[be.length++] = byte;
+}
+
+void emit_field(AsmRun& run, fe::Expression* expr, int bytes) {
+  BackEnd& be = run.be;
+  be.position = be.length;
+  if (bytes > 0) make_field_relocation(run, expr, bytes);
+  const uint32_t value = expr ? BEXvalue(*expr) : 0;
+  for (int i = 0; i < bytes; ++i) emit(run, static_cast<uint8_t>(value >> (8 * i)));
+  be.position = be.length;
+}
+
+void CPUfinish_operand(AsmRun& run, const OperandDesc& d) { emit_field(run, d.expr, d.field_bytes); }
+
+bool has_ea(const OperandDesc& d) {
+  return d.form == kFormAtRW || d.form == kFormShortDisp8 || d.form == kFormEa;
+}
+
+uint8_t ea_code(const OperandDesc& d) {
+  switch (d.form) {
+    case kFormAtRW: return static_cast<uint8_t>(d.reg <= 3 ? 0x08 + d.reg : 0x10 + d.reg);
+    case kFormShortDisp8: return static_cast<uint8_t>(0x10 + d.reg);
+    default: return d.ea;
+  }
+}
+
+bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d) {
+  if (!has_ea(d)) return false;
+  emit(run, static_cast<uint8_t>(base | ea_code(d)));
+  emit_displacement(run, d);
+  return true;
+}
+
+void emit_displacement(AsmRun& run, const OperandDesc& d) {
+  const uint8_t ea = ea_code(d);
+  if (ea >= 0x10 && ea <= 0x17) {
+    // @RW4-@RW7 alone stand for a displacement of 0.
+    emit_field(run, d.form == kFormAtRW ? nullptr : d.expr, 1);
+  } else if ((ea >= 0x18 && ea <= 0x1B) || ea == 0x1E || ea == 0x1F) {
+    emit_field(run, d.expr, 2);
+  }
+}
+
+bool CPUemit_acc_form(AsmRun& run, const uint8_t* p, const OperandDesc& d) {
+  if (d.category == fe::kCatRegister && d.reg_group == fe::kRegA) {
+    emit(run, p[0]);
+    if (p[0] == 0x6F) emit(run, p[1]);
+    return true;
+  }
+  if (d.category == fe::kCatAddress && (d.space == kSpaceIo || d.space == kSpaceDirect)) {
+    emit(run, p[0]);
+    emit_field(run, d.expr, 1);
+    return true;
+  }
+  if (d.category == fe::kCatAddress && d.form != kFormEa) {
+    emit(run, p[0]);
+    emit_field(run, d.expr, d.width == 24 ? 3 : 2);
+    return true;
+  }
+  if (d.category == fe::kCatImmediate) {
+    emit(run, p[1]);
+    CPUfinish_operand(run, d);
+    return true;
+  }
+  if (!has_ea(d)) return false;
+  emit(run, p[2]);
+  return CPUemit_ea(run, p[3], d);
+}
+
+void CPUemit_dir_io_abs(AsmRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d) {
+  if (d.space == kSpaceIo || d.space == kSpaceDirect) {
+    emit(run, d.space == kSpaceIo ? io : direct);
+    emit_field(run, d.expr, 1);
+    return;
+  }
+  emit(run, absolute);
+  emit_field(run, d.expr, 2);
+}
+
+void emit_relative(AsmRun& run, OperandDesc& d, int index) {
+  fe::Expression& target = *d.expr;
+  // Appended once, before the first evaluation; the later passes find
+  // the subtractions in the expression.
+  const uint32_t length = run.be.length + 1u;
+  if (!d.direct && target.evaluated.empty() && !(target.flags & fe::kExprDollarSub)) {
+    append_subtract_location(run, target);
+    append_subtract_constant(run, target, length);
+  }
+  target.flags |= fe::kExprSigned;
+  if (evaluate_operand(run, target) == kValueAbsolute) CPUcheck_range(run, index, fe::kSignSigned, 8, target);
+  run.be.code_bank = kRelocCodeBank;
+  emit_field(run, &target, 1);
+  run.be.code_bank = 0;
+}
+
+int refuse(AsmRun& run, int number, int index) {
+  be_report(run, number, kKindError, index);
+  return -1;
+}
+
+}  // namespace qasm::be

@@ -1,0 +1,180 @@
+// The one-opcode, accumulator and effective-address encoders: fixed
+// codes, nibble operands, exchanges, arithmetic and logic, increments,
+// shifts, MOVEA and ADDSP.
+#include <cstdint>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+const OperandDesc& operand(const AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
+
+bool is_a(const OperandDesc& d) { return d.category == fe::kCatRegister && d.reg_group == fe::kRegA; }
+
+// An opcode and a second byte "reg << 5 | ea" for the register of `reg`
+// and the effective address of `ea`.
+int register_ea(AsmRun& run, uint8_t opcode, const OperandDesc& reg, const OperandDesc& ea, int index) {
+  if (!has_ea(ea)) return refuse(run, kMsgNoEncoding, index);
+  emit(run, opcode);
+  CPUemit_ea(run, static_cast<uint8_t>(reg.reg << 5), ea);
+  return 0;
+}
+
+// An opcode and "base + ea" for the effective address of `d`.
+int opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
+  if (!has_ea(d)) return refuse(run, kMsgNoEncoding, index);
+  emit(run, opcode);
+  CPUemit_ea(run, base, d);
+  return 0;
+}
+
+int acc_form(AsmRun& run, const uint8_t* p, int index) {
+  return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, kMsgNoEncoding, index);
+}
+
+}  // namespace
+
+int CPUenc_fixed(AsmRun& run, const InsnRow& row) {
+  emit(run, row.opcode[0]);
+  if (row.opcode[0] > 0x6B) emit(run, row.opcode[1]);
+  return 0;
+}
+
+int CPUenc_nibble(AsmRun& run, const InsnRow& row) {
+  const int index = operand(run, 0).category == fe::kCatImmediate ? 0 : 1;
+  const OperandDesc& d = operand(run, index);
+  const uint32_t value = d.expr ? BEXvalue(*d.expr) : 0;
+  run.be.position = run.be.length;
+  emit(run, static_cast<uint8_t>(row.opcode[0] | (value & 0x0F)));
+  make_part_relocation(run, d.expr, 4, 4);
+  return 0;
+}
+
+int CPUenc_exchange(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  const OperandDesc& second = operand(run, 1);
+  if (is_a(first)) {
+    if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    return opcode_ea(run, p[2], p[3], second, 1);
+  }
+  // The exchange is symmetric: a register with A is written as A with it.
+  if (is_a(second)) return opcode_ea(run, p[2], p[3], first, 0);
+  return register_ea(run, p[0], first, second, 1);
+}
+
+int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  if (run.be.operand_count == 1) {
+    emit(run, p[0]);
+    return 0;
+  }
+  const OperandDesc& second = operand(run, 1);
+  if (!is_a(first)) {
+    if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    return opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
+  }
+  if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+  return acc_form(run, p, 1);
+}
+
+int CPUenc_acc_ea(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  if (run.be.operand_count == 1) {
+    emit(run, p[0]);
+    if (p[0] == 0x6F) emit(run, p[1]);
+    return 0;
+  }
+  // A second A is the one-operand form where there is one.
+  if (is_a(operand(run, 1)) && p[0] == 0) return refuse(run, kMsgNoEncoding, 1);
+  return acc_form(run, p, 1);
+}
+
+// The replacement code of the chips that need it comes with the
+// inserted statements; the instruction itself is the plain form.
+int CPUenc_signed_div(AsmRun& run, const InsnRow& row) { return CPUenc_acc_ea(run, row); }
+
+int CPUenc_incdec(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& d = operand(run, 0);
+  if (is_a(d)) {
+    // An add or subtract of 1 in the operand size.
+    emit(run, p[0]);
+    const int bytes = p[1] == 3 ? 4 : p[1];
+    emit(run, 1);
+    for (int i = 1; i < bytes; ++i) emit(run, 0);
+    return 0;
+  }
+  return opcode_ea(run, p[2], p[3], d, 0);
+}
+
+int CPUenc_logic(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  const OperandDesc& second = operand(run, 1);
+  if (first.category == fe::kCatRegister && first.reg_group == fe::kRegCCR) {
+    if (second.category != fe::kCatImmediate) return refuse(run, kMsgNoEncoding, 1);
+    emit(run, p[0]);
+    CPUfinish_operand(run, second);
+    return 0;
+  }
+  if (is_a(first)) {
+    if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    return acc_form(run, p, 1);
+  }
+  if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+  return opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
+}
+
+int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
+  const OperandDesc& d = operand(run, 0);
+  if (d.category == fe::kCatAddress && d.form != kFormEa && d.width == 16) {
+    // INT addr16: the vector address lies in the code bank.
+    emit(run, row.opcode[0]);
+    run.be.code_bank = kRelocCodeBank;
+    emit_field(run, d.expr, 2);
+    run.be.code_bank = 0;
+    return 0;
+  }
+  return acc_form(run, row.opcode.data(), 0);
+}
+
+int CPUenc_shift(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  if (run.be.operand_count == 1) {
+    emit(run, p[0]);
+    return 0;
+  }
+  const OperandDesc& count = operand(run, 1);
+  emit(run, 0x6F);
+  if (count.category == fe::kCatImmediate) {
+    emit(run, p[3]);
+    emit_field(run, count.expr, 1);
+  } else {
+    emit(run, p[1]);
+  }
+  return 0;
+}
+
+int CPUenc_movea(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  const OperandDesc& second = operand(run, 1);
+  if (is_a(first)) return opcode_ea(run, p[0], p[1], second, 1);
+  if (first.category == fe::kCatRegister && first.reg_group == fe::kRegRW) return register_ea(run, p[2], first, second, 1);
+  return refuse(run, kMsgNoEncoding, 0);
+}
+
+int CPUenc_addsp(AsmRun& run, const InsnRow& row) {
+  const OperandDesc& d = operand(run, 0);
+  emit(run, d.width == 8 ? row.opcode[0] : row.opcode[1]);
+  CPUfinish_operand(run, d);
+  return 0;
+}
+
+}  // namespace qasm::be

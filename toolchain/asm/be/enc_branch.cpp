@@ -1,0 +1,149 @@
+// Branches, jumps, calls, the register-list pushes and the bit
+// instructions.
+#include <cstdint>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+OperandDesc& operand(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
+
+bool is_reg(const OperandDesc& d, uint8_t group) { return d.category == fe::kCatRegister && d.reg_group == group; }
+
+// CPUmk_BITPOS_EXP: the bit address as the linker's bit number of it.
+fe::Expression* bit_position_copy(AsmRun& run, const fe::Expression& expr) {
+  fe::Expression& copy = guarded(run, "CPUmk_BITPOS_EXP", [&]() -> fe::Expression& {
+    return run.be.expressions.emplace_back(expr);
+  });
+  copy.outer = fe::kOpBitposW;
+  return &copy;
+}
+
+// The byte "bit number | data" in its io, direct or absolute variant,
+// with the address field; a bit number the linker supplies gets its item.
+void bit_address(AsmRun& run, uint8_t data, const OperandDesc& d) {
+  BackEnd& be = run.be;
+  const uint8_t x = static_cast<uint8_t>(be.bit_number | data);
+  be.position = be.length;
+  const bool completed = d.expr && (d.expr->flags & (fe::kExprRelocatable | fe::kExprImported));
+  if (completed && !be.dry) make_part_relocation(run, bit_position_copy(run, *d.expr), 5, 3);
+  CPUemit_dir_io_abs(run, x, static_cast<uint8_t>(x + 0x08), static_cast<uint8_t>(x + 0x18), d);
+}
+
+}  // namespace
+
+int CPUenc_rel8(AsmRun& run, const InsnRow& row) {
+  emit(run, row.opcode[0]);
+  emit_relative(run, operand(run, 0), 0);
+  return 0;
+}
+
+int CPUenc_jump(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& d = operand(run, 0);
+  if (d.category == fe::kCatAddress) {
+    emit(run, p[0]);
+    if (d.width == 24) {
+      emit_field(run, d.expr, 3);
+    } else {
+      run.be.code_bank = kRelocCodeBank;
+      emit_field(run, d.expr, 2);
+      run.be.code_bank = 0;
+    }
+    return 0;
+  }
+  switch (d.form) {
+    case kFormAtA:
+      if (p[1] == 0) return refuse(run, kMsgNoEncoding, 0);
+      emit(run, p[1]);
+      return 0;
+    case kFormAtRW:
+    case kFormAtRL:
+      // Jumps to the address the register holds: its register-direct code.
+      emit(run, p[2]);
+      emit(run, static_cast<uint8_t>(p[3] + d.reg));
+      return 0;
+    case kFormEa:
+      emit(run, p[2]);
+      CPUemit_ea(run, p[3], d);
+      return 0;
+    default: return refuse(run, kMsgNoEncoding, 0);
+  }
+}
+
+int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  if (is_reg(first, fe::kRegA)) {
+    emit(run, p[0]);
+  } else {
+    if (!has_ea(first)) return refuse(run, kMsgNoEncoding, 0);
+    emit(run, p[2]);
+    CPUemit_ea(run, p[3], first);
+  }
+  CPUfinish_operand(run, operand(run, 1));
+  emit_relative(run, operand(run, 2), 2);
+  return 0;
+}
+
+int CPUenc_dec_branch(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  if (!has_ea(first)) return refuse(run, kMsgNoEncoding, 0);
+  emit(run, p[2]);
+  CPUemit_ea(run, p[3], first);
+  emit_relative(run, operand(run, 1), 1);
+  return 0;
+}
+
+int CPUenc_reglist(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& d = operand(run, 0);
+  if (d.category == fe::kCatRegList) {
+    emit(run, p[3]);
+    emit(run, d.reg);
+    return 0;
+  }
+  if (is_reg(d, fe::kRegA)) emit(run, p[0]);
+  else if (is_reg(d, fe::kRegAH)) emit(run, p[1]);
+  else if (is_reg(d, fe::kRegPS)) emit(run, p[2]);
+  else return refuse(run, kMsgRegisterHere, 0);
+  return 0;
+}
+
+int CPUenc_bit(AsmRun& run, const InsnRow& row) {
+  emit(run, row.opcode[0]);
+  bit_address(run, row.opcode[1], operand(run, 0));
+  return 0;
+}
+
+int CPUenc_movb(AsmRun& run, const InsnRow& row) {
+  const uint8_t* p = row.opcode.data();
+  const OperandDesc& first = operand(run, 0);
+  const OperandDesc& second = operand(run, 1);
+  if (is_reg(first, fe::kRegA)) {
+    if (second.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 1);
+    emit(run, p[0]);
+    bit_address(run, p[1], second);
+    return 0;
+  }
+  if (!is_reg(second, fe::kRegA)) return refuse(run, kMsgNoEncoding, second.category == fe::kCatRegister ? 1 : 0);
+  if (first.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 0);
+  emit(run, p[2]);
+  bit_address(run, p[3], first);
+  return 0;
+}
+
+int CPUenc_bit_branch(AsmRun& run, const InsnRow& row) {
+  emit(run, row.opcode[0]);
+  bit_address(run, row.opcode[1], operand(run, 0));
+  emit_relative(run, operand(run, 1), 1);
+  return 0;
+}
+
+}  // namespace qasm::be

@@ -1,0 +1,123 @@
+// Instruction encoding: the operand descriptors the back end fills from
+// the operand records, and the emitting steps and encoder routines that
+// turn them into bytes. Everything works on run.be: the descriptors, the
+// encoding buffer and the position counter of the statement.
+#pragma once
+
+#include <cstdint>
+
+#include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+
+namespace qasm {
+struct AsmRun;
+struct InsnRow;
+}
+
+namespace qasm::be {
+
+// Message numbers of the encoders.
+constexpr int kMsgRange = 541;
+constexpr int kMsgQualifierHere = 542;
+constexpr int kMsgWrongGroup = 543;
+constexpr int kMsgTwoQualifiers = 554;
+constexpr int kMsgSizeConflict = 626;
+constexpr int kMsgOperandForm = 629;
+constexpr int kMsgNoEncoding = 639;
+constexpr int kMsgSpaceConflict = 756;
+constexpr int kMsgRegisterHere = 802;
+
+// --- Operand descriptors ---
+
+// Checks the bank and space qualifiers against the operand's kind: 0, or
+// -1 after 542.
+int CPUcheck_qualifiers(AsmRun& run, const fe::OperandItem& item, int index);
+// Fills descriptor `index` from the operand record by its category; 0,
+// or -1 when the statement fails (reported).
+int CPUfill_operand(AsmRun& run, fe::OperandItem& item, const InsnRow& row, int index);
+int CPUfill_register(AsmRun& run, const fe::OperandItem& item, const InsnRow& row, int index);
+int CPUfill_reglist(AsmRun& run, const fe::OperandItem& item, int index);
+int CPUfill_address(AsmRun& run, fe::OperandItem& item, int index);
+int CPUfill_immediate(AsmRun& run, fe::OperandItem& item, int index);
+int CPUfill_bit(AsmRun& run, fe::OperandItem& item, int index);
+int CPUfill_indirect(AsmRun& run, fe::OperandItem& item, const InsnRow& row, int index);
+
+// The bank and space qualifiers of the operand into the descriptor (554
+// for a second one of a class).
+void CPUcollect_qualifiers(AsmRun& run, const fe::OperandItem& item, OperandDesc& d, int index);
+
+// Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
+bool CPUfits(uint32_t value, int sign_mode, int bits);
+// 0 when the absolute value fits; else 541 once per expression, and 1
+// (reported as a warning) or 2 (as an error). `sign_mode` -1 takes the
+// expression's own signed flag.
+int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr);
+// The overflow mode's exact checks (OVFM1, OVFM2) rather than the loose
+// 24-bit one.
+bool exact_overflow_checks(const AsmRun& run);
+
+// The bank prefix byte of the statement from its descriptors (0 none).
+uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code);
+
+// --- Emitting ---
+
+void emit(AsmRun& run, uint8_t byte);
+// A value field of `bytes` bytes, least significant first, at the
+// position counter; a value the linker completes gets its item.
+void emit_field(AsmRun& run, fe::Expression* expr, int bytes);
+// CPUfinish_operand: the descriptor's value field.
+void CPUfinish_operand(AsmRun& run, const OperandDesc& d);
+// Whether the descriptor can be written as an effective address.
+bool has_ea(const OperandDesc& d);
+// The effective-address code the descriptor encodes as (forms 3, 5, 8).
+uint8_t ea_code(const OperandDesc& d);
+// base | ea, then the displacement. False (nothing emitted) when the
+// descriptor has no effective address.
+bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d);
+// The displacement or address bytes that follow the ea byte of `d`.
+void emit_displacement(AsmRun& run, const OperandDesc& d);
+// op A,operand in its accumulator forms; false when the operand has none.
+bool CPUemit_acc_form(AsmRun& run, const uint8_t* p, const OperandDesc& d);
+// The io, direct or 16-bit absolute opcode with its address field.
+void CPUemit_dir_io_abs(AsmRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d);
+// An 8-bit displacement relative to the end of the instruction, whose
+// last byte it is: the target minus the statement address minus the
+// instruction's length, range-checked, with the code-bank flag.
+void emit_relative(AsmRun& run, OperandDesc& d, int index);
+
+// 639 or 802 in operand `index` (-1 none); -1 for the encoder to return.
+int refuse(AsmRun& run, int number, int index);
+
+// --- Encoder routines (0, or -1 after the diagnostic) ---
+
+using EncoderFn = int (*)(AsmRun& run, const InsnRow& row);
+EncoderFn encoder_routine(const InsnRow& row);
+
+int CPUenc_fixed(AsmRun& run, const InsnRow& row);
+int CPUenc_nibble(AsmRun& run, const InsnRow& row);
+int CPUenc_move(AsmRun& run, const InsnRow& row);
+int CPUenc_movp(AsmRun& run, const InsnRow& row);
+int CPUenc_movpx(AsmRun& run, const InsnRow& row);
+int CPUenc_exchange(AsmRun& run, const InsnRow& row);
+int CPUenc_acc_arith(AsmRun& run, const InsnRow& row);
+int CPUenc_acc_ea(AsmRun& run, const InsnRow& row);
+int CPUenc_signed_div(AsmRun& run, const InsnRow& row);
+int CPUenc_incdec(AsmRun& run, const InsnRow& row);
+int CPUenc_logic(AsmRun& run, const InsnRow& row);
+int CPUenc_single_ea(AsmRun& run, const InsnRow& row);
+int CPUenc_shift(AsmRun& run, const InsnRow& row);
+int CPUenc_rel8(AsmRun& run, const InsnRow& row);
+int CPUenc_jump(AsmRun& run, const InsnRow& row);
+int CPUenc_compare_branch(AsmRun& run, const InsnRow& row);
+int CPUenc_dec_branch(AsmRun& run, const InsnRow& row);
+int CPUenc_reglist(AsmRun& run, const InsnRow& row);
+int CPUenc_movea(AsmRun& run, const InsnRow& row);
+int CPUenc_addsp(AsmRun& run, const InsnRow& row);
+int CPUenc_bit(AsmRun& run, const InsnRow& row);
+int CPUenc_movb(AsmRun& run, const InsnRow& row);
+int CPUenc_bit_branch(AsmRun& run, const InsnRow& row);
+int CPUenc_string2(AsmRun& run, const InsnRow& row);
+int CPUenc_string1(AsmRun& run, const InsnRow& row);
+int CPUenc_movm(AsmRun& run, const InsnRow& row);
+
+}  // namespace qasm::be

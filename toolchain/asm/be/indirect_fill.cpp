@@ -1,0 +1,363 @@
+// The descriptor of an indirect operand: its elements are tried against
+// the addressing forms its kind lists, in order; the first that fits
+// fills the descriptor, and the last one names the diagnostic.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+using fe::OperandElement;
+using fe::OperandItem;
+
+// Default banks of @RW0-@RW7 (and of the forms based on them).
+constexpr std::array<uint8_t, 8> kRegisterBank = {kBankDTB, kBankDTB, kBankADB, kBankSPB,
+                                                  kBankDTB, kBankDTB, kBankADB, kBankSPB};
+
+// The row patterns whose @ form of the accumulator is @AL.
+constexpr uint8_t kPatternMovDest = 0x3F;
+constexpr uint8_t kPatternMovwDest = 0x41;
+
+enum class Try : uint8_t { AtA, AtAL, AtRWShort, AtRW, AtRL, RLDisp8, SPDisp8, GeneralEa, Absolute16 };
+
+// How a form met the elements.
+enum class Fit : uint8_t { Yes, Shape, Group, Register };
+
+// One element of the form, with groups without @ opened up.
+struct Part {
+  uint8_t type = 0;
+  uint8_t group = 0;
+  uint8_t number = 0;
+  fe::Expression* expr = nullptr;
+  int value = kValueAbsolute;   // OperandValue of an expression
+};
+
+struct Shape {
+  std::vector<Part> parts;
+  bool post_increment = false;
+  bool nested = false;   // a further @ inside: no form of this set
+  uint8_t size_qualifier = 0;
+  bool second_size = false;
+
+  const Part* expression() const {
+    for (const Part& p : parts)
+      if (p.type == fe::kElemExpression) return &p;
+    return nullptr;
+  }
+  const Part* register_part() const {
+    for (const Part& p : parts)
+      if (p.type == fe::kElemRegister) return &p;
+    return nullptr;
+  }
+  bool has(uint8_t type) const {
+    for (const Part& p : parts)
+      if (p.type == type) return true;
+    return false;
+  }
+  // A register and a displacement, in either order.
+  bool register_and_displacement() const {
+    return parts.size() == 2 && register_part() && expression() && !post_increment;
+  }
+};
+
+void collect(AsmRun& run, const OperandElement* e, Shape& shape) {
+  for (; e; e = e->next) {
+    if (e->post_increment) shape.post_increment = true;
+    switch (e->type) {
+      case fe::kElemSize:
+        if (shape.size_qualifier) shape.second_size = true;
+        else shape.size_qualifier = static_cast<uint8_t>(e->value);
+        break;
+      case fe::kElemGroup:
+        if (e->depth != 0) shape.nested = true;
+        collect(run, e->inner, shape);
+        break;
+      case fe::kElemExpression: {
+        Part p{e->type, 0, 0, e->expr};
+        if (e->expr) p.value = evaluate_operand(run, *e->expr);
+        shape.parts.push_back(p);
+        break;
+      }
+      default:
+        shape.parts.push_back({e->type, e->group, static_cast<uint8_t>(e->value), nullptr});
+        break;
+    }
+  }
+}
+
+// The forms an indirect kind tries, in order.
+std::vector<Try> forms_of(uint8_t kind, uint8_t pattern) {
+  const Try acc = (pattern == kPatternMovDest || pattern == kPatternMovwDest) ? Try::AtAL : Try::AtA;
+  switch (kind) {
+    case 39: return {Try::AtA};
+    case 40: return {Try::GeneralEa};
+    case 41: return {acc, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+    case 42: return {acc, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+    case 43: return {Try::SPDisp8, Try::GeneralEa};
+    case 44: return {Try::AtA, Try::AtRL, Try::GeneralEa};
+    case 45: return {Try::AtA, Try::AtRW, Try::Absolute16};
+    case 46: return {Try::AtRW, Try::Absolute16};
+    case 47: return {Try::AtRL, Try::Absolute16};
+    default: return {};
+  }
+}
+
+class IndirectFill {
+ public:
+  IndirectFill(AsmRun& run, OperandItem& item, OperandDesc& d, int index)
+      : run_(run), item_(item), d_(d), index_(index) {}
+
+  int run(const std::vector<Try>& forms) {
+    collect(run_, item_.elements, shape_);
+    d_.size_qualifier = shape_.size_qualifier;
+    if (shape_.second_size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    Fit last = Fit::Shape;
+    for (size_t i = 0; i < forms.size(); ++i) {
+      last = fits(forms[i]);
+      if (last == Fit::Yes) {
+        fill(forms[i]);
+        return 0;
+      }
+    }
+    switch (last) {
+      case Fit::Group: return refuse(run_, kMsgWrongGroup, index_);
+      case Fit::Register: return refuse(run_, kMsgRegisterHere, index_);
+      default: return refuse(run_, kMsgOperandForm, index_);
+    }
+  }
+
+ private:
+  bool single_register(uint8_t group) const {
+    return one() && shape_.parts[0].type == fe::kElemRegister && shape_.parts[0].group == group;
+  }
+  bool one() const { return shape_.parts.size() == 1 && !shape_.nested && item_.depth <= 1; }
+  bool plain() const { return !shape_.nested && item_.depth <= 1; }
+
+  // A single register of `group`, or why not.
+  Fit single(uint8_t group) const {
+    if (!one() || shape_.post_increment || shape_.parts[0].type != fe::kElemRegister) return Fit::Shape;
+    return shape_.parts[0].group == group ? Fit::Yes : Fit::Group;
+  }
+  Fit with_displacement(uint8_t group) const {
+    if (!plain() || !shape_.register_and_displacement()) return Fit::Shape;
+    return shape_.register_part()->group == group ? Fit::Yes : Fit::Group;
+  }
+
+  // The displacement of @RWi+disp takes the 8-bit form.
+  bool short_displacement() {
+    const Part& disp = *shape_.expression();
+    const uint8_t i = shape_.register_part()->number;
+    if (disp.value == kValueForward) item_.sized_long = 1;
+    if (disp.value != kValueAbsolute || shape_.size_qualifier || item_.sized_long) {
+      if (shape_.size_qualifier) return shape_.size_qualifier == fe::kSize8 || i > 3;
+      return i > 3;
+    }
+    return CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 8) || i > 3;
+  }
+
+  Fit fits(Try form) {
+    switch (form) {
+      case Try::AtA: return single(fe::kRegA);
+      case Try::AtAL: return single(fe::kRegAL);
+      case Try::AtRW: return single(fe::kRegRW);
+      case Try::AtRL: return single(fe::kRegRL);
+      case Try::AtRWShort: {
+        if (single(fe::kRegRW) == Fit::Yes) return Fit::Yes;
+        const Fit f = with_displacement(fe::kRegRW);
+        if (f != Fit::Yes) return f;
+        return short_displacement() ? Fit::Yes : Fit::Shape;
+      }
+      case Try::RLDisp8: return with_displacement(fe::kRegRL);
+      case Try::SPDisp8: return with_displacement(fe::kRegSP);
+      case Try::GeneralEa: return general_fit();
+      case Try::Absolute16:
+        return one() && !shape_.post_increment && shape_.parts[0].type == fe::kElemExpression ? Fit::Yes
+                                                                                                 : Fit::Shape;
+    }
+    return Fit::Shape;
+  }
+
+  Fit general_fit() const {
+    if (!plain()) return Fit::Shape;
+    const std::vector<Part>& p = shape_.parts;
+    if (p.size() == 1) {
+      if (p[0].type == fe::kElemPc || p[0].type == fe::kElemExpression) return shape_.post_increment ? Fit::Shape : Fit::Yes;
+      if (p[0].type != fe::kElemRegister) return Fit::Shape;
+      if (p[0].group != fe::kRegRW) return Fit::Group;
+      return shape_.post_increment && p[0].number > 3 ? Fit::Register : Fit::Yes;
+    }
+    if (p.size() != 2 || shape_.post_increment) return Fit::Shape;
+    if (p[0].type == fe::kElemRegister && p[1].type == fe::kElemRegister) {
+      const bool pair = p[0].group == fe::kRegRW && p[1].group == fe::kRegRW && p[1].number == 7 && p[0].number <= 1;
+      return pair ? Fit::Yes : Fit::Register;
+    }
+    if (shape_.has(fe::kElemPc)) return shape_.expression() ? Fit::Yes : Fit::Shape;
+    if (!shape_.register_and_displacement()) return Fit::Shape;
+    return shape_.register_part()->group == fe::kRegRW ? Fit::Yes : Fit::Group;
+  }
+
+  void base(uint8_t group, uint8_t number) {
+    d_.reg = number;
+    d_.reg_group = group;
+    d_.default_bank = group == fe::kRegRW ? kRegisterBank[number & 7] : uint8_t{kBankNone};
+  }
+  void displacement(const Part& p, uint8_t bytes) {
+    d_.expr = p.expr;
+    d_.field_bytes = bytes;
+    d_.symbol_section = nullptr;
+    if (d_.expr) {
+      d_.expr->flags |= fe::kExprSigned;
+      for (const fe::PostfixItem& item : d_.expr->items)
+        if (item.type == fe::kItemSymbol && item.symbol) {
+          d_.symbol_section = item.symbol->section;
+          break;
+        }
+    }
+  }
+  void check_displacement(const Part& p, int bits) {
+    if (p.value == kValueAbsolute && p.expr) CPUcheck_range(run_, index_, fe::kSignSigned, bits, *p.expr);
+  }
+  void refuse_size(uint8_t size) {
+    if (shape_.size_qualifier == size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+  }
+  // A 16-bit absolute address or @PC displacement: checked as an address.
+  void check_word(const Part& p) {
+    if (p.value != kValueAbsolute || !p.expr) return;
+    if (exact_overflow_checks(run_)) CPUcheck_range(run_, index_, fe::kSignEither, 16, *p.expr);
+    else CPUcheck_range(run_, index_, fe::kSignEither, 24, *p.expr);
+  }
+
+  void fill(Try form) {
+    d_.form = kFormEa;
+    switch (form) {
+      case Try::AtA:
+      case Try::AtAL:
+        d_.form = form == Try::AtA ? kFormAtA : kFormAtAL;
+        d_.reg = 0;
+        d_.reg_group = shape_.parts[0].group;
+        d_.default_bank = item_.kind == 45 ? kBankPCB : kBankDTB;
+        return;
+      case Try::AtRW:
+        d_.form = kFormAtRW;
+        base(fe::kRegRW, shape_.parts[0].number);
+        return;
+      case Try::AtRL:
+        d_.form = kFormAtRL;
+        base(fe::kRegRL, shape_.parts[0].number);
+        return;
+      case Try::AtRWShort:
+        if (one()) {
+          d_.form = kFormAtRW;
+          base(fe::kRegRW, shape_.parts[0].number);
+          return;
+        }
+        d_.form = kFormShortDisp8;
+        base(fe::kRegRW, shape_.register_part()->number);
+        register_displacement();
+        return;
+      case Try::RLDisp8:
+      case Try::SPDisp8:
+        d_.form = form == Try::RLDisp8 ? kFormRLDisp8 : kFormSPDisp8;
+        base(shape_.register_part()->group, shape_.register_part()->number);
+        if (form == Try::SPDisp8) d_.default_bank = kBankSPB;
+        refuse_size(fe::kSize16);
+        displacement(*shape_.expression(), 1);
+        check_displacement(*shape_.expression(), 8);
+        return;
+      case Try::Absolute16:
+        absolute16();
+        return;
+      case Try::GeneralEa:
+        general();
+        return;
+    }
+  }
+
+  void absolute16() {
+    d_.form = kFormEa;
+    d_.ea = 0x1F;
+    d_.default_bank = kBankDTB;
+    refuse_size(fe::kSize8);
+    displacement(shape_.parts[0], 2);
+    check_word(shape_.parts[0]);
+  }
+
+  // @RWi+disp in its 8-bit or 16-bit form.
+  void register_displacement() {
+    const Part& disp = *shape_.expression();
+    const uint8_t i = shape_.register_part()->number;
+    base(fe::kRegRW, i);
+    const bool absolute = disp.value == kValueAbsolute && disp.expr;
+    const bool short_form = short_displacement();
+    if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (absolute && !CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
+    else if (absolute && short_form) check_displacement(disp, 8);
+    if (d_.form == kFormEa) d_.ea = static_cast<uint8_t>((short_form ? 0x10 : 0x18) + i);
+    displacement(disp, short_form ? 1 : 2);
+  }
+
+  void general() {
+    const std::vector<Part>& p = shape_.parts;
+    d_.form = kFormEa;
+    if (p.size() == 1 && p[0].type == fe::kElemRegister) {
+      const uint8_t i = p[0].number;
+      base(fe::kRegRW, i);
+      if (shape_.post_increment) d_.ea = static_cast<uint8_t>(0x0C + i);
+      else if (i <= 3) d_.ea = static_cast<uint8_t>(0x08 + i);
+      else {
+        d_.ea = static_cast<uint8_t>(0x10 + i);
+        d_.field_bytes = 1;   // displacement 0
+      }
+      return;
+    }
+    if (p.size() == 1 && p[0].type == fe::kElemPc) {
+      d_.ea = 0x1E;
+      d_.field_bytes = 2;
+      d_.default_bank = kBankPCB;
+      refuse_size(fe::kSize8);
+      return;
+    }
+    if (p.size() == 1) return absolute16();
+    if (p[0].type == fe::kElemRegister && p[1].type == fe::kElemRegister) {
+      base(fe::kRegRW, p[0].number);
+      d_.ea = p[0].number == 0 ? 0x1C : 0x1D;
+      return;
+    }
+    if (shape_.has(fe::kElemPc)) {
+      d_.ea = 0x1E;
+      d_.default_bank = kBankPCB;
+      refuse_size(fe::kSize8);
+      displacement(*shape_.expression(), 2);
+      check_word(*shape_.expression());
+      return;
+    }
+    register_displacement();
+  }
+
+  AsmRun& run_;
+  OperandItem& item_;
+  OperandDesc& d_;
+  int index_;
+  Shape shape_;
+};
+
+}  // namespace
+
+int CPUfill_indirect(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
+  OperandDesc& d = run.be.operands[static_cast<size_t>(index)];
+  d.category = fe::kCatIndirect;
+  d.kind = item.kind;
+  d.sign_mode = fe::kSignSigned;
+  d.default_bank = kBankDTB;
+  CPUcollect_qualifiers(run, item, d, index);
+  IndirectFill fill(run, item, d, index);
+  return fill.run(forms_of(item.kind, row.pattern[static_cast<size_t>(index)]));
+}
+
+}  // namespace qasm::be

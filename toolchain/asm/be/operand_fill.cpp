@@ -1,0 +1,300 @@
+// The operand descriptors of registers, register lists, addresses,
+// immediates and bit addresses: qualifiers, field sizes, default banks
+// and the range checks by overflow mode.
+#include <cstdint>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+using fe::OperandItem;
+using fe::OperandKind;
+
+// The row patterns of the R0 count of NRML and the shifts.
+constexpr uint8_t kPatternNrmlCount = 0x37;
+constexpr uint8_t kPatternShiftCount = 0x38;
+
+enum SpaceRule : uint8_t { kSpaceRuleNone, kSpaceIoOnly, kSpaceDirectOnly, kSpaceAbsoluteOnly, kSpaceNotIo, kSpaceAll };
+
+// Which space qualifiers an address or bit kind takes.
+SpaceRule space_rule(uint8_t kind) {
+  switch (kind) {
+    case 25: case 32: return kSpaceIoOnly;
+    case 26: case 33: return kSpaceDirectOnly;
+    case 27: case 29: case 34: case 38: return kSpaceAbsoluteOnly;
+    case 31: return kSpaceNotIo;
+    case 30: case 35: return kSpaceAll;
+    default: return kSpaceRuleNone;
+  }
+}
+
+bool space_agrees(SpaceRule rule, uint32_t space) {
+  switch (rule) {
+    case kSpaceIoOnly: return space == kSpaceIo;
+    case kSpaceDirectOnly: return space == kSpaceDirect;
+    case kSpaceAbsoluteOnly: return space == kSpaceAbsolute;
+    case kSpaceNotIo: return space != kSpaceIo;
+    default: return true;
+  }
+}
+
+bool takes_bank_qualifier(const OperandItem& item) {
+  if (item.category == fe::kCatIndirect) return true;
+  if (item.category != fe::kCatAddress && item.category != fe::kCatBitAddress) return false;
+  switch (item.kind) {
+    case 27: case 29: case 30: case 31: case 34: case 35: case 38: return true;
+    default: return false;
+  }
+}
+
+fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
+  if (!e) return nullptr;
+  for (const fe::PostfixItem& item : e->items)
+    if (item.type == fe::kItemSymbol && item.symbol) return item.symbol->section;
+  return nullptr;
+}
+
+OperandDesc& descriptor(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
+
+void mark_signed(OperandDesc& d) {
+  if (d.expr && d.sign_mode == fe::kSignSigned) d.expr->flags |= fe::kExprSigned;
+}
+
+// The range check of an address by the overflow mode: exact with the
+// field's width, or loosely against 24 bits. A direct address is a full
+// address in the direct page whose low byte the field keeps, so it is
+// checked as the 16-bit address it is.
+void check_address_range(AsmRun& run, int index, const OperandDesc& d) {
+  const int bits = d.space == kSpaceDirect ? 16 : d.width;
+  if (exact_overflow_checks(run)) CPUcheck_range(run, index, d.sign_mode, bits, *d.expr);
+  else CPUcheck_range(run, index, fe::kSignEither, 24, *d.expr);
+}
+
+// The address steps shared by address and bit operands, after the
+// expression was evaluated (`absolute`: its value is final).
+void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
+  switch (d.kind) {
+    case 28:
+      d.field_bytes = 3;
+      if (absolute) CPUcheck_range(run, index, d.sign_mode, 24, *d.expr);
+      break;
+    case 30: case 31: case 35:
+      d.field_bytes = 2;
+      if (d.space == kSpaceIo || d.space == kSpaceDirect) {
+        d.field_bytes = 1;
+        d.width = 8;
+        d.sign_mode = fe::kSignUnsigned;
+      }
+      if (absolute) check_address_range(run, index, d);
+      break;
+    case 27: case 29: case 34: case 38:
+      if (d.kind == 38) d.default_bank = kBankPCB;
+      d.field_bytes = 2;
+      if (absolute && item.depth != 0) {
+        // A full target address in the current bank: its offset is the field.
+        const uint32_t bank = run.fe.sections.current ? run.fe.sections.current->location & 0xFFFF0000u : 0;
+        BEXset_absval(run, *d.expr, BEXvalue(*d.expr) - bank);
+      }
+      if (absolute) check_address_range(run, index, d);
+      break;
+    default:
+      d.field_bytes = 1;
+      break;
+  }
+  if (d.space == kSpaceDirect) {
+    if (absolute) BEXset_absval(run, *d.expr, BEXvalue(*d.expr) & 0xFF, BEXbit_offset(*d.expr));
+    else d.expr->flags |= fe::kExprLowByte;
+  }
+  if (d.space != kSpaceIo && d.space != kSpaceDirect && (d.kind == 29 || d.kind == 30 || d.kind == 31)) {
+    d.form = kFormEa;
+    d.ea = 0x1F;
+    d.field_bytes = 2;
+  }
+}
+
+// The start of an address or bit descriptor: kind, value, qualifiers and
+// the bank of the section the value names.
+void start_address(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+  const OperandKind& kind = fe::operand_kind(item.kind);
+  d.kind = item.kind;
+  d.sign_mode = kind.sign_mode;
+  d.width = kind.group_or_width;
+  d.expr = item.expr;
+  d.symbol_section = first_symbol_section(item.expr);
+  d.default_bank = kBankDTB;
+  d.direct = item.depth != 0;
+  CPUcollect_qualifiers(run, item, d, index);
+  if (d.bank == kBankNone && d.symbol_section) d.bank = d.symbol_section->bank;
+  mark_signed(d);
+}
+
+}  // namespace
+
+bool exact_overflow_checks(const AsmRun& run) {
+  return run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2);
+}
+
+bool CPUfits(uint32_t value, int sign_mode, int bits) {
+  if (bits >= 32) return true;
+  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
+  const int64_t smax = mask >> 1;
+  const int64_t smin = -(smax + 1);
+  const bool fits_unsigned = value <= mask;
+  const int64_t as_signed = static_cast<int32_t>(value);
+  const bool fits_signed = as_signed >= smin && as_signed <= smax;
+  switch (sign_mode) {
+    case fe::kSignUnsigned: return fits_unsigned;
+    case fe::kSignSigned: return fits_signed;
+    default: return fits_unsigned || fits_signed;
+  }
+}
+
+int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
+  if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
+  if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
+  const bool warning = run.is_set(kOpt_OVFW);
+  if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
+    if (warning) be_warning(run, kMsgRange, 1, index);
+    else be_report(run, kMsgRange, kKindError, index);
+    expr.flags |= fe::kExprRangeReported;
+  }
+  return warning ? 1 : 2;
+}
+
+int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
+  const bool address = item.category == fe::kCatAddress || item.category == fe::kCatBitAddress;
+  for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
+    if (q->type != fe::kElemQualifier) continue;
+    if (q->group == fe::kQualClassBank) {
+      if (!takes_bank_qualifier(item)) return refuse(run, kMsgQualifierHere, index);
+      continue;
+    }
+    const SpaceRule rule = address ? space_rule(item.kind) : kSpaceRuleNone;
+    if (rule == kSpaceRuleNone) return refuse(run, kMsgQualifierHere, index);
+    if (!space_agrees(rule, q->value)) be_report(run, kMsgSpaceConflict, kKindError, index);
+  }
+  return 0;
+}
+
+void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+  for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
+    if (q->type != fe::kElemQualifier) continue;
+    uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
+    if (slot != 0) {
+      be_report(run, kMsgTwoQualifiers, kKindError, index);
+      continue;
+    }
+    slot = static_cast<uint8_t>(q->value);
+  }
+}
+
+int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, int index) {
+  OperandDesc& d = descriptor(run, index);
+  d.category = fe::kCatRegister;
+  d.kind = item.kind;
+  d.reg = static_cast<uint8_t>(item.value);
+  d.reg_group = item.group;
+  const uint8_t pattern = row.pattern[static_cast<size_t>(index)];
+  if ((pattern == kPatternNrmlCount || pattern == kPatternShiftCount) && !(d.reg_group == fe::kRegR && d.reg == 0))
+    return refuse(run, kMsgRegisterHere, index);
+  if (d.reg_group == fe::kRegR || d.reg_group == fe::kRegRW || d.reg_group == fe::kRegRL) {
+    d.form = kFormEa;
+    d.ea = d.reg;
+  }
+  return 0;
+}
+
+int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
+  OperandDesc& d = descriptor(run, index);
+  d.category = fe::kCatRegList;
+  d.kind = item.kind;
+  d.reg = static_cast<uint8_t>(item.value);
+  d.reg_group = item.group;
+  return 0;
+}
+
+int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
+  OperandDesc& d = descriptor(run, index);
+  d.category = fe::kCatAddress;
+  start_address(run, item, d, index);
+  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (d.kind == 36 || d.kind == 37) {
+    // The encoder knows the instruction's length, which the displacement
+    // counts from; it evaluates the target then.
+    d.field_bytes = 1;
+    d.default_bank = kBankPCB;
+    return 0;
+  }
+  const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
+  settle_address(run, item, d, index, absolute);
+  return 0;
+}
+
+int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
+  OperandDesc& d = descriptor(run, index);
+  const OperandKind& kind = fe::operand_kind(item.kind);
+  d.category = fe::kCatImmediate;
+  d.kind = item.kind;
+  d.sign_mode = kind.sign_mode;
+  d.width = kind.group_or_width;
+  d.expr = item.expr;
+  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  mark_signed(d);
+  const int value = evaluate_operand(run, *d.expr);
+  const bool absolute = value == kValueAbsolute;
+  if (d.kind == 22) {
+    if (value == kValueForward) item.sized_long = 1;
+    if (absolute && !item.sized_long && CPUfits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
+  }
+  d.field_bytes = d.width / 8;
+  if (!absolute) return 0;
+  const bool exact = d.kind == 18 || d.kind == 21 || d.kind == 23 || d.kind == 24 || exact_overflow_checks(run);
+  if (exact) CPUcheck_range(run, index, d.sign_mode, d.width, *d.expr);
+  else CPUcheck_range(run, index, fe::kSignEither, 24, *d.expr);
+  return 0;
+}
+
+int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
+  OperandDesc& d = descriptor(run, index);
+  d.category = fe::kCatBitAddress;
+  start_address(run, item, d, index);
+  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  run.be.bit_operand = true;
+  const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
+  run.be.bit_operand = false;
+  run.be.bit_number = absolute ? static_cast<uint8_t>(BEXbit_offset(*d.expr) & 7) : 0;
+  // The linker takes the byte address of a bit address it completes.
+  if (!absolute) d.expr->outer = fe::kOpBitadrW;
+  if (d.space == kSpaceNone) {
+    if (d.kind == 32) d.space = kSpaceIo;
+    else if (d.kind == 33) d.space = kSpaceDirect;
+    else if (d.kind == 34) d.space = kSpaceAbsolute;
+  }
+  settle_address(run, item, d, index, absolute);
+  d.category = fe::kCatBitAddress;
+  return 0;
+}
+
+int CPUfill_operand(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
+  switch (item.category) {
+    case fe::kCatRegister: return CPUfill_register(run, item, row, index);
+    case fe::kCatRegList: return CPUfill_reglist(run, item, index);
+    case fe::kCatAddress: return CPUfill_address(run, item, index);
+    case fe::kCatImmediate: return CPUfill_immediate(run, item, index);
+    case fe::kCatIndirect: return CPUfill_indirect(run, item, row, index);
+    case fe::kCatBitAddress: return CPUfill_bit(run, item, index);
+    case 5:
+    case 6:
+    case 7: return refuse(run, kMsgOperandForm, index);   // forms no instruction accepts
+    default: report_fatal(run, 902, "BMGmain");
+  }
+}
+
+}  // namespace qasm::be
