@@ -13,6 +13,9 @@ run() {
   echo
 }
 run -V -cmsg -cpu KQ51339 demo.asm
+echo "--- demo.obj, the object module it writes:"
+"$BUILD/tests/omfdump" "$work/demo.obj"
+echo
 run -P -cpu KQ51339 demo.asm
 echo "--- demo.as, the preprocessed source:"
 cat "$work/demo.as"

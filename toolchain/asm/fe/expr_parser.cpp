@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/ascii.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/fold.h"
@@ -228,7 +229,8 @@ Parse::Current Parse::classify(const Token& t) {
     int next_kind = kTokNone;
     std::string next_text;
     peek(next_kind, next_text);
-    if (t.kind == '+' && next_kind == kTokRegister) {
+    const bool pc_next = p_.in_indirect_form && next_kind == kTokName && plat::ascii_iequal(next_text, "PC");
+    if (t.kind == '+' && (next_kind == kTokRegister || pc_next)) {
       // Address forms such as a register plus an index belong to the
       // operand parser: the expression ends before the "+".
       c.op_class = kOpEnd;
@@ -555,6 +557,7 @@ int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out) {
   }
   p.initialiser_list = false;
   p.size_suffix_allowed = false;
+  p.in_indirect_form = false;
   p.appended_items = 0;
   return rc;
 }

@@ -41,6 +41,7 @@ struct ExprParser {
   // (the size-suffix reader stays).
   bool initialiser_list = false;   // a token right before the end is the end
   bool size_suffix_allowed = false;
+  bool in_indirect_form = false;   // "+PC" ends the displacement, as "+RWi" does
   int appended_items = 0;          // items the operand parser will append
   // Reads the size after a backslash (the operand parser's); 0 or -15.
   int (*size_suffix)(AsmRun& run) = nullptr;

@@ -211,6 +211,7 @@ int OperandParse::expression(bool from_current, uint8_t mark, Expression** out, 
   ExprParser& p = run_.fe.expr;
   p.size_suffix = read_size_suffix;
   p.size_suffix_allowed = size_allowed;
+  p.in_indirect_form = size_allowed;   // only displacements may carry a size
   run_.fe.operands.pending_sizes.clear();
   const int rc = parse_expression(run_, mark, out);
   if (rc == kExprDivZero) {

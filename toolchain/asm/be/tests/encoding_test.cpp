@@ -154,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SixteenBitQualifierOnRw6", " MOVW RW0,@RW6+4\\16", "7B 16 04", {626}},
         CheckCase{"EightBitQualifierOnPc", " MOVW RW0,@PC+4\\8", "7B 1E 04 00", {626}},
         CheckCase{"TwoSizeQualifiers", " MOVW RW0,@RW1+4\\8\\16", "7B 11 04", {626}},
+        CheckCase{"DisplacementBeforePc", " MOVW A,@0x10+PC", "73 9E 10 00", {}},
+        CheckCase{"DisplacementBeforeARegister", " MOVW A,@-2+RW1", "B9 FE", {}},
+        // A direct address is a full address whose low byte is kept.
+        CheckCase{"DirectAddressInThePage", " MOV A,S:0x1234", "40 34", {}},
+        CheckCase{"DirectAddressBeyondSixteenBits", " MOV A,S:0x12345", "40 45", {541}},
         // Displacement sizes.
         CheckCase{"Rw6DisplacementTooLong", " MOVW RW0,@RW6+200", "7B 16 C8", {541}},
         CheckCase{"Rw6DisplacementTooLongWarns", " MOVW RW0,@RW6+200", "7B 16 C8", {541}, kOvfw},
