@@ -9,9 +9,10 @@ qasm=$(cd "$BUILD/bin" && pwd)/qasm513s || exit 1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 awk -v n="$STATEMENTS" 'BEGIN {
-  print "        .SECTION CODE1, CODE"
   for (i = 0; i < n; i += 8) {
-    print "L" i ":  MOVW    A,#(L" i "+2*3)<<1      ; a comment"
+    # A section holds 64 KB: a new one every 2000 groups of statements.
+    if (i % 16000 == 0) print "        .SECTION CODE" i / 16000 ", CODE"
+    print "L" i ":  MOVW    A,#(L" i "+2*3)>>1      ; a comment"
     print "        MOVW    RW1,#H'"'"'FF + 0FFH - 0x7F"
     print "        .DATA.B 1, 2, 3, '"'"'AB'"'"', B'"'"'1010"
     print "        .SDATA  \"text\\n\", \"more\""
@@ -22,4 +23,4 @@ awk -v n="$STATEMENTS" 'BEGIN {
   }
 }' > "$work/big.asm"
 echo "$(wc -l < "$work/big.asm") source lines"
-cd "$work" && /usr/bin/time -f "%e s, %M KB" "$qasm" -cpu KQ51339 big.asm | tail -1
+cd "$work" && /usr/bin/time -f "%e s, %M KB" "$qasm" -cpu KQ51339 big.asm 2>&1 | tail -3
