@@ -369,6 +369,21 @@ bool Evaluation::cancels(const Atom& a, const Atom& b) const {
 // + or - of two sums: the constants gather in one place and address terms
 // of opposite sign that lie in one section become a number.
 Term Evaluation::combine(int op, const Term& l, const Term& r) {
+  // A number beside one bit label counts bits, as it does beside a bit
+  // value the assembler knows. The label's bit offset takes them (it may
+  // pass 7; the byte part is carried where the address is written), so
+  // the linker finds the bit address in one term.
+  if (l.kind == TermKind::Linear && l.atoms.size() == 1 && l.atoms[0].sign > 0 &&
+      l.atoms[0].item.bit_offset != 0 && l.c.value == 0 && l.c.bit_offset == 0 &&
+      r.kind == TermKind::Constant && r.c.bit_offset == 0) {
+    const int64_t count = r.c.is_signed ? int64_t{static_cast<int32_t>(r.c.value)} : int64_t{r.c.value};
+    const int64_t bits = int64_t{l.atoms[0].item.bit_offset} + (op == fe::kOpSub ? -count : count);
+    if (bits >= 0 && bits <= INT32_MAX) {
+      Term out = l;
+      out.atoms[0].item.bit_offset = static_cast<uint32_t>(bits);
+      return settled(std::move(out));
+    }
+  }
   Term out;
   out.kind = TermKind::Linear;
   out.c = fe::fold_binary(op, l.c, r.c).result;

@@ -228,7 +228,7 @@ TEST_F(Eval, BitLabelsCountBitsAndCarryIntoTheByte) {
 
   Expression& x2 = equ("X2");
   ASSERT_EQ(BEXevaluate(run, x2), 0);
-  EXPECT_EQ(shape(x2), "RB:5 4 +");
+  EXPECT_EQ(shape(x2), "RB:9");
   auto at = BEXsection_offset(run, x2);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->offset, 0x11u);

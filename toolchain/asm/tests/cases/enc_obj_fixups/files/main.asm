@@ -1,6 +1,7 @@
 // Instruction fields the linker completes: addresses, displacements,
 // immediates, a near jump and a branch in the code bank, a nibble, a
-// direct address's low byte, and a bit instruction's number and address.
+// direct address's low byte, and a bit instruction's number and address,
+// also of a bit label plus a number of bits.
  .IMPORT EXT, FLAG
  .SECTION D, DIR
 VAR: .RES.B 2
@@ -17,5 +18,6 @@ TOP:
  MOV A, S:VAR
  SETB I:FLAG
  BBC BIT, TOP
+ SETB BIT+9
  CALLP TOP
  .END
