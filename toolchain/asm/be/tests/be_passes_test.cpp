@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,16 +44,6 @@ class BePass : public fe::test::FeFixture {
     front_end(text, options);
     first_pass();
     later_passes();
-  }
-
-  // The numbers of the diagnostics printed so far, in order.
-  std::vector<int> messages() {
-    std::vector<int> v;
-    const std::string p = printed();
-    static const std::regex line(R"(\*\*\* [^\n]*?[EWF]\d(\d{3})A:)");
-    for (auto it = std::sregex_iterator(p.begin(), p.end(), line); it != std::sregex_iterator(); ++it)
-      v.push_back(std::stoi((*it)[1]));
-    return v;
   }
 
   SymbolEntry& sym(const std::string& name) {

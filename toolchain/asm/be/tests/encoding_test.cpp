@@ -6,7 +6,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,15 +62,6 @@ class Encoding : public fe::test::FeFixture {
       }
     }
     return s;
-  }
-
-  std::vector<int> messages() {
-    std::vector<int> v;
-    const std::string p = printed();
-    static const std::regex line(R"(\*\*\* [^\n]*?[EWF]\d(\d{3})A:)");
-    for (auto it = std::sregex_iterator(p.begin(), p.end(), line); it != std::sregex_iterator(); ++it)
-      v.push_back(std::stoi((*it)[1]));
-    return v;
   }
 
   const RelocItem* relocations(size_t instruction) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,16 @@ class FeFixture : public ::testing::Test {
     int n = 0;
     for (size_t at = p.find(key); at != std::string::npos; at = p.find(key, at + 1)) ++n;
     return n;
+  }
+
+  // The numbers of the diagnostics printed so far, in order.
+  std::vector<int> messages() {
+    std::vector<int> v;
+    const std::string p = printed();
+    static const std::regex line(R"(\*\*\* [^\n]*?[EWF]\d(\d{3})A:)");
+    for (auto it = std::sregex_iterator(p.begin(), p.end(), line); it != std::sregex_iterator(); ++it)
+      v.push_back(std::stoi((*it)[1]));
+    return v;
   }
 
   // The records of the pass, without the empty one it ends with.
