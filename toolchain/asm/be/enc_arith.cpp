@@ -11,9 +11,7 @@
 namespace qasm::be {
 namespace {
 
-const OperandDesc& operand(const AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
-
-bool is_a(const OperandDesc& d) { return d.category == fe::kCatRegister && d.reg_group == fe::kRegA; }
+bool is_a(const OperandDesc& d) { return is_register(d, fe::kRegA); }
 
 // An opcode and a second byte "reg << 5 | ea" for the register of `reg`
 // and the effective address of `ea`.

@@ -11,10 +11,6 @@
 namespace qasm::be {
 namespace {
 
-OperandDesc& operand(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
-
-bool is_reg(const OperandDesc& d, uint8_t group) { return d.category == fe::kCatRegister && d.reg_group == group; }
-
 // CPUmk_BITPOS_EXP: the bit address as the linker's bit number of it.
 fe::Expression* bit_position_copy(AsmRun& run, const fe::Expression& expr) {
   fe::Expression& copy = guarded(run, "CPUmk_BITPOS_EXP", [&]() -> fe::Expression& {
@@ -79,7 +75,7 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
 int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
-  if (is_reg(first, fe::kRegA)) {
+  if (is_register(first, fe::kRegA)) {
     emit(run, p[0]);
   } else {
     if (!has_ea(first)) return refuse(run, kMsgNoEncoding, 0);
@@ -109,9 +105,9 @@ int CPUenc_reglist(AsmRun& run, const InsnRow& row) {
     emit(run, d.reg);
     return 0;
   }
-  if (is_reg(d, fe::kRegA)) emit(run, p[0]);
-  else if (is_reg(d, fe::kRegAH)) emit(run, p[1]);
-  else if (is_reg(d, fe::kRegPS)) emit(run, p[2]);
+  if (is_register(d, fe::kRegA)) emit(run, p[0]);
+  else if (is_register(d, fe::kRegAH)) emit(run, p[1]);
+  else if (is_register(d, fe::kRegPS)) emit(run, p[2]);
   else return refuse(run, kMsgRegisterHere, 0);
   return 0;
 }
@@ -126,13 +122,13 @@ int CPUenc_movb(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
-  if (is_reg(first, fe::kRegA)) {
+  if (is_register(first, fe::kRegA)) {
     if (second.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 1);
     emit(run, p[0]);
     bit_address(run, p[1], second);
     return 0;
   }
-  if (!is_reg(second, fe::kRegA)) return refuse(run, kMsgNoEncoding, second.category == fe::kCatRegister ? 1 : 0);
+  if (!is_register(second, fe::kRegA)) return refuse(run, kMsgNoEncoding, second.category == fe::kCatRegister ? 1 : 0);
   if (first.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 0);
   emit(run, p[2]);
   bit_address(run, p[3], first);

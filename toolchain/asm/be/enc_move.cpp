@@ -56,7 +56,6 @@ constexpr MoveTemplate kMovx = {fe::kRegR,  0xB0, 0x43, 0x55, 0x45, 0x57, 0x16, 
 // The second byte after 6F of a move between A and a bank register.
 constexpr std::array<uint8_t, 8> kBankCode = {kNone, 0x00, 0x01, 0x02, 0x03, 0x04, 0x09, 0x06};
 
-bool is_reg(const OperandDesc& d, uint8_t group) { return d.category == fe::kCatRegister && d.reg_group == group; }
 bool is_data_reg(const OperandDesc& d) {
   return d.category == fe::kCatRegister &&
          (d.reg_group == fe::kRegR || d.reg_group == fe::kRegRW || d.reg_group == fe::kRegRL);
@@ -106,11 +105,11 @@ class Move {
       case fe::kRegRW: return to_data_register();
       case fe::kRegRL:
         if (src_.category != fe::kCatRegister) return no_form(1);
-        if (!is_reg(src_, fe::kRegA) || t_.ea_a == kNone) return bad_register(1);
+        if (!is_register(src_, fe::kRegA) || t_.ea_a == kNone) return bad_register(1);
         op(t_.ea_a, static_cast<uint8_t>(t_.ea_a_base + dst_.reg));
         return 0;
       case fe::kRegSP:
-        if (is_reg(src_, fe::kRegA)) {
+        if (is_register(src_, fe::kRegA)) {
           op(0x47);
           return 0;
         }
@@ -206,7 +205,7 @@ class Move {
       CPUfinish_operand(run_, src_);
       return 0;
     }
-    if (is_reg(src_, fe::kRegA)) {
+    if (is_register(src_, fe::kRegA)) {
       if (t_.reg_a == kNone) return bad_register(1);
       op(static_cast<uint8_t>(t_.reg_a + dst_.reg));
       return 0;
@@ -218,7 +217,7 @@ class Move {
   int to_bank_register() {
     if (dst_.reg == kBankPCB) return bad_register(0);
     const uint8_t code = kBankCode[dst_.reg & 7];
-    if (is_reg(src_, fe::kRegA)) {
+    if (is_register(src_, fe::kRegA)) {
       op(0x6F, static_cast<uint8_t>(code | 0x10));
       return 0;
     }
@@ -230,7 +229,7 @@ class Move {
 
   int to_address() {
     const bool short_space = dst_.space == kSpaceIo || dst_.space == kSpaceDirect;
-    if (is_reg(src_, fe::kRegA)) {
+    if (is_register(src_, fe::kRegA)) {
       if (t_.abs_a != kNone) {
         CPUemit_dir_io_abs(run_, t_.io_a, t_.dir_a, t_.abs_a, dst_);
         return 0;
@@ -267,13 +266,13 @@ class Move {
   int to_indirect() {
     switch (dst_.form) {
       case kFormAtAL:
-        if (!is_reg(src_, fe::kRegAH)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+        if (!is_register(src_, fe::kRegAH)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
         if (t_.al_ah == kNone) return no_form(0);
         op(0x6F, t_.al_ah);
         return 0;
       case kFormRLDisp8:
       case kFormSPDisp8: {
-        if (!is_reg(src_, fe::kRegA)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+        if (!is_register(src_, fe::kRegA)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
         const uint8_t second = dst_.form == kFormRLDisp8 ? t_.rl_disp_a : t_.sp_disp_a;
         if (second == kNone) return no_form(0);
         op(0x6F, dst_.form == kFormRLDisp8 ? static_cast<uint8_t>(second + dst_.reg) : second);
@@ -287,7 +286,7 @@ class Move {
     }
     const bool short_store = dst_.form != kFormEa && t_.rw_short_a != kNone &&
                              (dst_.form == kFormShortDisp8 || dst_.reg > 3);
-    if (is_reg(src_, fe::kRegA)) {
+    if (is_register(src_, fe::kRegA)) {
       if (!short_store) return ea_form(t_.ea_a, t_.ea_a_base, dst_, 0);
       op(static_cast<uint8_t>(t_.rw_short_a + dst_.reg));
       emit_field(run_, dst_.form == kFormAtRW ? nullptr : dst_.expr, 1);
@@ -325,7 +324,7 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = run.be.operands[0];
   const OperandDesc& src = run.be.operands[1];
-  if (is_reg(dst, fe::kRegA)) {
+  if (is_register(dst, fe::kRegA)) {
     if (src.category == fe::kCatAddress) {
       emit(run, 0x6F);
       emit(run, p[0]);
@@ -339,7 +338,7 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
   }
   if (dst.category == fe::kCatAddress) {
     if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (!is_reg(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (!is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
     emit(run, 0x6F);
     emit(run, p[2]);
     emit_field(run, dst.expr, 3);
@@ -347,7 +346,7 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
   }
   if (dst.form == kFormAtA) {
     if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (is_reg(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
     emit(run, 0x6F);
     emit(run, static_cast<uint8_t>(p[3] + src.reg));
     return 0;

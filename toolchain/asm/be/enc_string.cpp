@@ -16,8 +16,6 @@ constexpr uint8_t kNoCode = 0xFF;
 // register number.
 constexpr std::array<uint8_t, 8> kStringBank = {kNoCode, 1, 2, kNoCode, kNoCode, kNoCode, 3, 0};
 
-OperandDesc& operand(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
-
 // The bank code of operand `index` (a bank register), DTB when the
 // operand is not written.
 uint8_t string_bank(AsmRun& run, int index) {

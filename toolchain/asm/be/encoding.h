@@ -8,9 +8,10 @@
 
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/run_state.h"
 
 namespace qasm {
-struct AsmRun;
 struct InsnRow;
 }
 
@@ -28,6 +29,14 @@ constexpr int kMsgSpaceConflict = 756;
 constexpr int kMsgRegisterHere = 802;
 
 // --- Operand descriptors ---
+
+inline OperandDesc& operand(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
+// Whether the descriptor is the register group's register.
+inline bool is_register(const OperandDesc& d, uint8_t group) {
+  return d.category == fe::kCatRegister && d.reg_group == group;
+}
+// The section of the first symbol the expression names, if any.
+fe::SectionRecord* first_symbol_section(const fe::Expression* e);
 
 // Checks the bank and space qualifiers against the operand's kind: 0, or
 // -1 after 542.
@@ -121,3 +130,4 @@ int CPUenc_string1(AsmRun& run, const InsnRow& row);
 int CPUenc_movm(AsmRun& run, const InsnRow& row);
 
 }  // namespace qasm::be
+

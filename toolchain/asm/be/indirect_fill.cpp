@@ -210,15 +210,8 @@ class IndirectFill {
   void displacement(const Part& p, uint8_t bytes) {
     d_.expr = p.expr;
     d_.field_bytes = bytes;
-    d_.symbol_section = nullptr;
-    if (d_.expr) {
-      d_.expr->flags |= fe::kExprSigned;
-      for (const fe::PostfixItem& item : d_.expr->items)
-        if (item.type == fe::kItemSymbol && item.symbol) {
-          d_.symbol_section = item.symbol->section;
-          break;
-        }
-    }
+    d_.symbol_section = first_symbol_section(d_.expr);
+    if (d_.expr) d_.expr->flags |= fe::kExprSigned;
   }
   void check_displacement(const Part& p, int bits) {
     if (p.value == kValueAbsolute && p.expr) CPUcheck_range(run_, index_, fe::kSignSigned, bits, *p.expr);
@@ -350,7 +343,7 @@ class IndirectFill {
 }  // namespace
 
 int CPUfill_indirect(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
-  OperandDesc& d = run.be.operands[static_cast<size_t>(index)];
+  OperandDesc& d = operand(run, index);
   d.category = fe::kCatIndirect;
   d.kind = item.kind;
   d.sign_mode = fe::kSignSigned;

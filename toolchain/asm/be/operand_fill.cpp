@@ -54,14 +54,6 @@ bool takes_bank_qualifier(const OperandItem& item) {
   }
 }
 
-fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
-  if (!e) return nullptr;
-  for (const fe::PostfixItem& item : e->items)
-    if (item.type == fe::kItemSymbol && item.symbol) return item.symbol->section;
-  return nullptr;
-}
-
-OperandDesc& descriptor(AsmRun& run, int index) { return run.be.operands[static_cast<size_t>(index)]; }
 
 void mark_signed(OperandDesc& d) {
   if (d.expr && d.sign_mode == fe::kSignSigned) d.expr->flags |= fe::kExprSigned;
@@ -137,6 +129,13 @@ void start_address(AsmRun& run, const OperandItem& item, OperandDesc& d, int ind
 
 }  // namespace
 
+fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
+  if (!e) return nullptr;
+  for (const fe::PostfixItem& item : e->items)
+    if (item.type == fe::kItemSymbol && item.symbol) return item.symbol->section;
+  return nullptr;
+}
+
 bool exact_overflow_checks(const AsmRun& run) {
   return run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2);
 }
@@ -196,7 +195,7 @@ void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d,
 }
 
 int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, int index) {
-  OperandDesc& d = descriptor(run, index);
+  OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegister;
   d.kind = item.kind;
   d.reg = static_cast<uint8_t>(item.value);
@@ -212,7 +211,7 @@ int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, i
 }
 
 int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
-  OperandDesc& d = descriptor(run, index);
+  OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegList;
   d.kind = item.kind;
   d.reg = static_cast<uint8_t>(item.value);
@@ -221,7 +220,7 @@ int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
 }
 
 int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
-  OperandDesc& d = descriptor(run, index);
+  OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
   if (!d.expr) return refuse(run, kMsgOperandForm, index);
@@ -238,7 +237,7 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
 }
 
 int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
-  OperandDesc& d = descriptor(run, index);
+  OperandDesc& d = operand(run, index);
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.category = fe::kCatImmediate;
   d.kind = item.kind;
@@ -262,7 +261,7 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
 }
 
 int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
-  OperandDesc& d = descriptor(run, index);
+  OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
   if (!d.expr) return refuse(run, kMsgOperandForm, index);
