@@ -37,6 +37,9 @@ class Encoding : public fe::test::FeFixture {
     run.cpu.core_kind = core;
     intermediate(section + body + "\n .END\n");
     fe::FEmain(run);
+    back_end();
+  }
+  void back_end() {
     run.phase = Phase::BE;
     BEmain(run);
     run.phase = Phase::OSY;
@@ -127,7 +130,10 @@ const Options kOvfw{{kOpt_OVFW, 1}};
 INSTANTIATE_TEST_SUITE_P(
     Table, Checks,
     ::testing::Values(
+        // The accumulator's increments are additions of 1 in its size.
+        CheckCase{"IncrementA", " INC A\n DECW A\n INCL A\n DECL A", "30 01 39 01 00 18 01 00 00 00 19 01 00 00 00", {}},
         // Failed statements are reported and assemble as NOP.
+        CheckCase{"ByteMoveFromAWordRegister", " MOV A,RW3", "00", {543}},
         CheckCase{"AddAToA", " ADD A,A", "00", {639}},
         CheckCase{"MovToPcb", " MOV PCB,A", "00", {802}},
         CheckCase{"RightShiftByR1", " ASR A,R1", "00", {802}},
@@ -266,6 +272,21 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"BitLabelOfThisModule", " BBC BL,$", "6C 98 00 00 FB",
                  {{1, {{5, 3}}, 0, kBitpos}, {2, kWord, 0, kBitadr}}}),
     [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
+
+// An operand naming a symbol of a section assigned to a bank is prefixed
+// with that bank, unless its addressing form uses that bank anyway.
+TEST_F(Encoding, TheBankOfTheSymbolsSectionGivesThePrefix) {
+  run.cpu.core_kind = kFullCore;
+  intermediate(" .SECTION D, DATA\nVAR: .RES.W 1\n .SECTION C, CODE\n MOVW A,VAR\n MOVW A,@RW2+VAR\n"
+               " MOVW A,DTB:VAR\n MOVW A,@RW0+VAR\n .END\n");
+  fe::FEmain(run);
+  fe::SymbolEntry* var = fe::look_up(run, "VAR");
+  ASSERT_TRUE(var && var->section);
+  var->section->bank = kBankADB;
+  back_end();
+  EXPECT_EQ(messages(), std::vector<int>{}) << printed();
+  EXPECT_EQ(bytes(), "06 5A 00 00 73 9A 00 00 5A 00 00 06 73 98 00 00");
+}
 
 // A direct address the linker completes keeps only its low byte.
 TEST_F(Encoding, DirectAddressOfALabelIsMarkedForItsLowByte) {
