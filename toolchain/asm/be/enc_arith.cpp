@@ -69,6 +69,9 @@ int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   if (run.be.operand_count == 1) {
+    // The one-operand form works on A alone; any other operand would be
+    // dropped.
+    if (!is_a(first)) return refuse(run, kMsgNoEncoding, 0);
     emit(run, p[0]);
     return 0;
   }

@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"IncrementA", " INC A\n DECW A\n INCL A\n DECL A", "30 01 39 01 00 18 01 00 00 00 19 01 00 00 00", {}},
         // Failed statements are reported and assemble as NOP.
         CheckCase{"ByteMoveFromAWordRegister", " MOV A,RW3", "00", {543}},
+        CheckCase{"OneOperandFormOfAnotherOperand", " XORW RW7", "00", {639}},
         CheckCase{"AddAToA", " ADD A,A", "00", {639}},
         CheckCase{"MovToPcb", " MOV PCB,A", "00", {802}},
         CheckCase{"RightShiftByR1", " ASR A,R1", "00", {802}},
