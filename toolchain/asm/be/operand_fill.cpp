@@ -169,6 +169,7 @@ int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expressi
 
 int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
   const bool address = item.category == fe::kCatAddress || item.category == fe::kCatBitAddress;
+  bool contradicted = false;   // 756 once for the operand
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     if (q->group == fe::kQualClassBank) {
@@ -177,7 +178,10 @@ int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
     }
     const SpaceRule rule = address ? space_rule(item.kind) : kSpaceRuleNone;
     if (rule == kSpaceRuleNone) return refuse(run, kMsgQualifierHere, index);
-    if (!space_agrees(rule, q->value)) be_report(run, kMsgSpaceConflict, kKindError, index);
+    if (!space_agrees(rule, q->value) && !contradicted) {
+      be_report(run, kMsgSpaceConflict, kKindError, index);
+      contradicted = true;
+    }
   }
   return 0;
 }

@@ -147,6 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"BankQualifierOnARegister", " MOV A,DTB:R1", "00", {542}},
         CheckCase{"SpaceQualifierAgainstTheKind", " INC I:0x20", "00", {756, 639}},
         CheckCase{"SpaceQualifierAgainstTheKindStillEncodes", " ADD A,D:0x20", "74 1F 20 00", {}},
+        CheckCase{"TwoContradictingSpaces", " XCH R2,S:S:0x20", "00", {756, 554, 639}},
         CheckCase{"TwoBankQualifiers", " MOVW A,ADB:DTB:0x1234", "06 5A 34 12", {554}},
         CheckCase{"SixteenBitQualifierOnRw6", " MOVW RW0,@RW6+4\\16", "7B 16 04", {626}},
         CheckCase{"EightBitQualifierOnPc", " MOVW RW0,@PC+4\\8", "7B 1E 04 00", {626}},
