@@ -91,8 +91,6 @@ int CPUenc_acc_ea(AsmRun& run, const InsnRow& row) {
     if (p[0] == 0x6F) emit(run, p[1]);
     return 0;
   }
-  // A second A is the one-operand form where there is one.
-  if (is_a(operand(run, 1)) && p[0] == 0) return refuse(run, kMsgNoEncoding, 1);
   return acc_form(run, p, 1);
 }
 
@@ -134,7 +132,7 @@ int CPUenc_logic(AsmRun& run, const InsnRow& row) {
 
 int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
-  if (d.category == fe::kCatAddress && d.form != kFormEa && d.width == 16) {
+  if (d.kind == 27) {
     // INT addr16: the vector address lies in the code bank.
     emit(run, row.opcode[0]);
     run.be.code_bank = kRelocCodeBank;

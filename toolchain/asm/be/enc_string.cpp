@@ -88,8 +88,8 @@ int CPUenc_movm(AsmRun& run, const InsnRow& row) {
     emit(run, static_cast<uint8_t>(p[1] + s + 4 * d));
     emit_field(run, dst.expr, 2);
     emit_field(run, src.expr, 2);
-  } else if (is_addr16(dst)) {
-    if (is_at_a(src) || block_ea(src) == 0xFF) return refuse(run, kMsgNoEncoding, 1);
+  } else if (is_addr16(dst) && !is_at_a(src)) {
+    if (block_ea(src) == 0xFF) return refuse(run, kMsgNoEncoding, 1);
     // The address comes before the source's displacement.
     emit(run, p[2]);
     emit(run, static_cast<uint8_t>(p[3] + 0x20 + block_ea(src)));

@@ -32,12 +32,17 @@ void each_expression(OperandElement* element, F&& f) {
 // Before the final pass a statement whose operands are not final yet is
 // encoded dry; its operands say so before any of them is evaluated, so
 // that no diagnostic of the statement is given early.
-void mark_operands(AsmRun& run, const fe::MachineRecord& machine, int count) {
+void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineRecord& machine, int count) {
   if (run.be.pass == Pass::Final) return;
   auto mark = [&](const fe::Expression& e) { fe::mark_operand_expression(run, e); };
   for (int i = 0; i < count; ++i) {
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
     if (!operand) continue;
+    // A branch target becomes a difference from $, which branch sizing
+    // encodes again once the sizes are decided.
+    const bool relative = operand->category == fe::kCatAddress && (operand->kind == 36 || operand->kind == 37) &&
+                          operand->depth == 0;
+    if (relative && run.fe.branch_sizing && self) self->size_pending = 1;
     if (operand->expr) mark(*operand->expr);
     each_expression(operand->elements, mark);
   }
@@ -69,7 +74,6 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
   BackEnd& be = run.be;
   fe::StatementRecord* self = run.fe.walk.current;
   be.statement = self;
-  be.dry = encoded_dry(run, self);
   be.insert_origin = nullptr;
   be.relocs = be.relocs_tail = nullptr;
   machine.relocations = nullptr;
@@ -85,7 +89,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
 
   const int count = std::min(machine.operand_count(), static_cast<int>(be.operands.size()));
   be.operand_count = count;
-  mark_operands(run, machine, count);
+  mark_operands(run, self, machine, count);
   be.dry = encoded_dry(run, self);
   for (int i = 0; i < count; ++i) {
     be.operand_index = i;

@@ -89,15 +89,20 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
     case 27: case 29: case 34: case 38:
       if (d.kind == 38) d.default_bank = kBankPCB;
       d.field_bytes = 2;
-      if (absolute && item.depth != 0) {
-        // A full target address in the current bank: its offset is the field.
+      if (absolute && (d.kind == 27 || d.kind == 38)) {
+        // A code address in the bank of the instruction is its offset
+        // there, as the linker takes it; the full target a jump the back
+        // end inserts names drops its bank part in any case.
         const uint32_t bank = run.fe.sections.current ? run.fe.sections.current->location & 0xFFFF0000u : 0;
-        BEXset_absval(run, *d.expr, BEXvalue(*d.expr) - bank);
+        const uint32_t value = BEXvalue(*d.expr);
+        if (item.depth != 0 || (value & 0xFFFF0000u) == bank) BEXset_absval(run, *d.expr, value - bank);
       }
       if (absolute) check_address_range(run, index, d);
       break;
     default:
+      // The 8-bit io and direct kinds.
       d.field_bytes = 1;
+      if (absolute) check_address_range(run, index, d);
       break;
   }
   if (d.space == kSpaceDirect) {
@@ -281,7 +286,6 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
     else if (d.kind == 34) d.space = kSpaceAbsolute;
   }
   settle_address(run, item, d, index, absolute);
-  d.category = fe::kCatBitAddress;
   return 0;
 }
 

@@ -113,6 +113,7 @@ struct CheckCase {
   std::vector<int> messages;
   Options options = {};
   uint32_t core = kFullCore;
+  const char* insert = "";   // printed with the diagnostics
 };
 
 class Checks : public Encoding, public ::testing::WithParamInterface<CheckCase> {};
@@ -121,6 +122,7 @@ TEST_P(Checks, ReportAndEncode) {
   const CheckCase& c = GetParam();
   assemble(c.source, c.options, c.core);
   EXPECT_EQ(messages(), c.messages) << printed();
+  EXPECT_NE(printed().find(c.insert), std::string::npos) << printed();
   EXPECT_EQ(bytes(), c.bytes) << c.source;
 }
 
@@ -196,7 +198,45 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"PrefixOfAJumpThroughMemory", " JMP ADB:@0x1234", "06 73 1F 34 12", {}},
         CheckCase{"NoPrefixOfAJumpThroughARegister", " JMP ADB:@RW1", "73 01", {}},
         CheckCase{"PrefixOfABitOperand", " SETB ADB:0x1234:3", "06 6C 7B 34 12", {}},
-        CheckCase{"ThirdOperandOfACompareBranchDoesNotCount", " CBNE DTB:@RW2,#1,$", "05 70 EA 01 FB", {}}),
+        CheckCase{"ThirdOperandOfACompareBranchDoesNotCount", " CBNE DTB:@RW2,#1,$", "05 70 EA 01 FB", {}},
+        CheckCase{"NoPrefixForRlDisplacements", " MOV A,DTB:@RL0+4", "6F 40 04", {}},
+        CheckCase{"NoPrefixForTheSourceOfMovx", " MOVX A,ADB:@SP+4\n MOVX A,ADB:@RL0+4", "6F 61 04 6F 20 04", {}},
+        CheckCase{"PrefixOfADecrementBranch", " DBNZ ADB:@RW0,$", "06 74 E8 FC", {}},
+        CheckCase{"PrefixOfABitSource", " MOVB A,ADB:0x1234:1", "06 6C 19 34 12", {}},
+        CheckCase{"PrefixOfJctx", " JCTX ADB:@A", "06 13", {}},
+        // The operand a diagnostic names.
+        CheckCase{"StringSourceBank", " MOVS DTB,USB", "00", {802}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"CompareBranchTarget", " CBNE A,#1,$+200", "2A 01 C5", {541}, {}, kFullCore, "(in operand 3)"},
+        CheckCase{"DecrementBranchTarget", " DBNZ R0,$+200", "74 E0 C5", {541}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"BitMoveWithoutA", " MOVB 0x20:1,0x30:2", "00", {639}, {}, kFullCore, "(in operand 1)"},
+        CheckCase{"AddToARegister", " ADD R1,R2", "00", {639}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"ExchangeAWithItself", " XCH A,A", "00", {639}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"StackPointerFromAWordRegister", " MOVW SP,RW0", "00", {802}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"LongRegisterFromALongRegister", " MOVL RL0,RL1", "00", {802}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"RpFromA", " MOV RP,A", "00", {639}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"LongImmediateToMemory", " MOVL 0x1234,#1", "00", {639}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"ProgramMoveOfAToAtA", " MOVP @A,A", "00", {802}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"ProgramMoveOfAByteRegister", " MOVP 0x123456,R1", "00", {802}, {}, kFullCore, "(in operand 2)"},
+        CheckCase{"BlockMoveBetweenRegisters", " MOVM @RW0,@RW1,#5", "00", {639}, {}, kFullCore, "(in operand 2)"},
+        // The symmetric exchange, and the block move from @A to an address.
+        CheckCase{"ExchangeWithAWritten", " XCH R1,A\n XCHW RW1,A", "72 E1 73 E1", {}},
+        CheckCase{"BlockMoveFromAtAToAnAddress", " MOVM 0x1234,@A,#5", "6D 9F 34 12 05", {}},
+        // Sizes fixed by the form.
+        CheckCase{"SixteenBitQualifierOnRl", " MOV A,@RL0+4\\16", "6F 40 04", {626}},
+        CheckCase{"SixteenBitQualifierOnSp", " MOVW A,@SP+4\\16", "6F 62 04", {626}},
+        CheckCase{"EightBitQualifierOnAnAbsoluteAddress", " MOVW A,@0x1234\\8", "73 9F 34 12", {626}},
+        // Ranges of code addresses and absolute forms.
+        CheckCase{"JumpOutOfTheBank", " JMP 0x12345", "62 45 23", {541}},
+        CheckCase{"FarJumpBeyond24Bits", " JMPP 0x1234567", "63 67 45 23", {541}},
+        CheckCase{"PcDisplacementBeyond16Bits", " MOVW A,@PC+0x12345", "73 9E 45 23", {541}},
+        CheckCase{"IoBitAddressBeyond8Bits", " WBTS I:0x120:1", "6C C1 20", {541}},
+        CheckCase{"ByteImmediateExactUnderOvfm2", " MOV A,#0x1234", "42 34", {541}, {{kOpt_OVFM2, 1}}},
+        CheckCase{"VectorImmediateAlwaysExact", " INT #256", "68 00", {541}, kOvfm0},
+        // Diagnostics of statements encoded again once branches are sized
+        // appear once.
+        CheckCase{"ForwardImmediateWithTwoBanks", " MOVW ADB:DTB:0x1234,#K\nK .EQU 5", "06 73 DF 34 12 05 00", {554}},
+        CheckCase{"CompareBranchWithTwoBanks", " CBNE ADB:DTB:0x1234,#1,0x1010", "06 70 FF 34 12 01 09", {554}},
+        CheckCase{"BitBranchInTheWrongSpace", " SBBS I:0x20:1,0x1010", "6C E1 20 0C", {756}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 // --- Relocation items ---
@@ -263,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"Immediate", " MOVW RW1,#EXT", "A9 00 00", {{1, kWord}}},
         ItemCase{"ImmediateAfterAnEaAddress", " MOVW EXT,#EXT+1", "73 DF 00 00 00 00", {{2, kWord}, {4, kWord}}},
         ItemCase{"FarCall", " CALLP EXT", "65 00 00 00", {{1, kThree}}},
+        ItemCase{"LongImmediate", " MOVL A,#EXT", "4B 00 00 00 00", {{1, {{24, 8}, {16, 8}, {8, 8}, {0, 8}}}}},
+        ItemCase{"QualifiedDisplacementNotFinal", " MOVW A,@RW1+EXT\\8", "B9 00", {{1, {kByte}}}},
         ItemCase{"NearJumpInTheCodeBank", " JMP EXT", "62 00 00", {{1, kWord, kRelocCodeBank}}},
         ItemCase{"BranchToAnotherModule", " BRA EXT", "60 00", {{1, {kByte}, kRelocCodeBank}}},
         ItemCase{"BranchInTheSectionIsKnown", "L: BRA L", "60 FE", {}},
@@ -288,6 +330,15 @@ TEST_F(Encoding, TheBankOfTheSymbolsSectionGivesThePrefix) {
   back_end();
   EXPECT_EQ(messages(), std::vector<int>{}) << printed();
   EXPECT_EQ(bytes(), "06 5A 00 00 73 9A 00 00 5A 00 00 06 73 98 00 00");
+}
+
+// A jump or call to a code address in the instruction's own bank takes
+// its offset there; one in another bank is out of range.
+TEST_F(Encoding, CodeAddressesInTheBankOfTheInstruction) {
+  assemble(" JMP L\n CALL L\nL: NOP\n JMP 0x1234\n JMP 0x21234", {}, kFullCore,
+           " .SECTION C, CODE, LOCATE=0x12000\n");
+  EXPECT_EQ(messages(), std::vector<int>{541}) << printed();
+  EXPECT_EQ(bytes(), "62 06 20 64 06 20 00 62 34 12 62 34 12");
 }
 
 // A direct address the linker completes keeps only its low byte.
