@@ -45,6 +45,19 @@ bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d) {
   return true;
 }
 
+int emit_opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
+  if (opcode == 0xFF || !has_ea(d)) return refuse(run, kMsgNoEncoding, index);
+  emit(run, opcode);
+  CPUemit_ea(run, base, d);
+  return 0;
+}
+
+void emit_code_bank_field(AsmRun& run, fe::Expression* expr, int bytes) {
+  run.be.code_bank = kRelocCodeBank;
+  emit_field(run, expr, bytes);
+  run.be.code_bank = 0;
+}
+
 void emit_displacement(AsmRun& run, const OperandDesc& d) {
   const uint8_t ea = ea_code(d);
   if (ea >= 0x10 && ea <= 0x17) {
@@ -102,9 +115,7 @@ void emit_relative(AsmRun& run, OperandDesc& d, int index) {
   }
   target.flags |= fe::kExprSigned;
   if (evaluate_operand(run, target) == kValueAbsolute) CPUcheck_range(run, index, fe::kSignSigned, 8, target);
-  run.be.code_bank = kRelocCodeBank;
-  emit_field(run, &target, 1);
-  run.be.code_bank = 0;
+  emit_code_bank_field(run, &target, 1);
 }
 
 int refuse(AsmRun& run, int number, int index) {

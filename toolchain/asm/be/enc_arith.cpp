@@ -13,22 +13,8 @@ namespace {
 
 bool is_a(const OperandDesc& d) { return is_register(d, fe::kRegA); }
 
-// An opcode and a second byte "reg << 5 | ea" for the register of `reg`
-// and the effective address of `ea`.
-int register_ea(AsmRun& run, uint8_t opcode, const OperandDesc& reg, const OperandDesc& ea, int index) {
-  if (!has_ea(ea)) return refuse(run, kMsgNoEncoding, index);
-  emit(run, opcode);
-  CPUemit_ea(run, static_cast<uint8_t>(reg.reg << 5), ea);
-  return 0;
-}
-
-// An opcode and "base + ea" for the effective address of `d`.
-int opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
-  if (!has_ea(d)) return refuse(run, kMsgNoEncoding, index);
-  emit(run, opcode);
-  CPUemit_ea(run, base, d);
-  return 0;
-}
+// The register field of a "reg << 5 | ea" byte.
+uint8_t register_field(const OperandDesc& reg) { return static_cast<uint8_t>(reg.reg << 5); }
 
 int acc_form(AsmRun& run, const uint8_t* p, int index) {
   return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, kMsgNoEncoding, index);
@@ -58,11 +44,11 @@ int CPUenc_exchange(AsmRun& run, const InsnRow& row) {
   const OperandDesc& second = operand(run, 1);
   if (is_a(first)) {
     if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
-    return opcode_ea(run, p[2], p[3], second, 1);
+    return emit_opcode_ea(run, p[2], p[3], second, 1);
   }
   // The exchange is symmetric: a register with A is written as A with it.
-  if (is_a(second)) return opcode_ea(run, p[2], p[3], first, 0);
-  return register_ea(run, p[0], first, second, 1);
+  if (is_a(second)) return emit_opcode_ea(run, p[2], p[3], first, 0);
+  return emit_opcode_ea(run, p[0], register_field(first), second, 1);
 }
 
 int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
@@ -78,7 +64,7 @@ int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
   const OperandDesc& second = operand(run, 1);
   if (!is_a(first)) {
     if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
-    return opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
+    return emit_opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
   }
   if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
   return acc_form(run, p, 1);
@@ -109,7 +95,7 @@ int CPUenc_incdec(AsmRun& run, const InsnRow& row) {
     for (int i = 1; i < bytes; ++i) emit(run, 0);
     return 0;
   }
-  return opcode_ea(run, p[2], p[3], d, 0);
+  return emit_opcode_ea(run, p[2], p[3], d, 0);
 }
 
 int CPUenc_logic(AsmRun& run, const InsnRow& row) {
@@ -127,7 +113,7 @@ int CPUenc_logic(AsmRun& run, const InsnRow& row) {
     return acc_form(run, p, 1);
   }
   if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
-  return opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
+  return emit_opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
 }
 
 int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
@@ -135,9 +121,7 @@ int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
   if (d.kind == 27) {
     // INT addr16: the vector address lies in the code bank.
     emit(run, row.opcode[0]);
-    run.be.code_bank = kRelocCodeBank;
-    emit_field(run, d.expr, 2);
-    run.be.code_bank = 0;
+    emit_code_bank_field(run, d.expr, 2);
     return 0;
   }
   return acc_form(run, row.opcode.data(), 0);
@@ -164,8 +148,8 @@ int CPUenc_movea(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
-  if (is_a(first)) return opcode_ea(run, p[0], p[1], second, 1);
-  if (first.category == fe::kCatRegister && first.reg_group == fe::kRegRW) return register_ea(run, p[2], first, second, 1);
+  if (is_a(first)) return emit_opcode_ea(run, p[0], p[1], second, 1);
+  if (first.category == fe::kCatRegister && first.reg_group == fe::kRegRW) return emit_opcode_ea(run, p[2], register_field(first), second, 1);
   return refuse(run, kMsgNoEncoding, 0);
 }
 

@@ -44,13 +44,8 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
   if (d.category == fe::kCatAddress) {
     emit(run, p[0]);
-    if (d.width == 24) {
-      emit_field(run, d.expr, 3);
-    } else {
-      run.be.code_bank = kRelocCodeBank;
-      emit_field(run, d.expr, 2);
-      run.be.code_bank = 0;
-    }
+    if (d.width == 24) emit_field(run, d.expr, 3);
+    else emit_code_bank_field(run, d.expr, 2);
     return 0;
   }
   switch (d.form) {
@@ -64,10 +59,7 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
       emit(run, p[2]);
       emit(run, static_cast<uint8_t>(p[3] + d.reg));
       return 0;
-    case kFormEa:
-      emit(run, p[2]);
-      CPUemit_ea(run, p[3], d);
-      return 0;
+    case kFormEa: return emit_opcode_ea(run, p[2], p[3], d, 0);
     default: return refuse(run, kMsgNoEncoding, 0);
   }
 }
@@ -75,13 +67,8 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
 int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
-  if (is_register(first, fe::kRegA)) {
-    emit(run, p[0]);
-  } else {
-    if (!has_ea(first)) return refuse(run, kMsgNoEncoding, 0);
-    emit(run, p[2]);
-    CPUemit_ea(run, p[3], first);
-  }
+  if (is_register(first, fe::kRegA)) emit(run, p[0]);
+  else if (emit_opcode_ea(run, p[2], p[3], first, 0) != 0) return -1;
   CPUfinish_operand(run, operand(run, 1));
   emit_relative(run, operand(run, 2), 2);
   return 0;
@@ -89,10 +76,7 @@ int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
 
 int CPUenc_dec_branch(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
-  const OperandDesc& first = operand(run, 0);
-  if (!has_ea(first)) return refuse(run, kMsgNoEncoding, 0);
-  emit(run, p[2]);
-  CPUemit_ea(run, p[3], first);
+  if (emit_opcode_ea(run, p[2], p[3], operand(run, 0), 0) != 0) return -1;
   emit_relative(run, operand(run, 1), 1);
   return 0;
 }

@@ -83,19 +83,15 @@ class Move {
   }
   int no_form(int index) { return refuse(run_, kMsgNoEncoding, index); }
   int bad_register(int index) { return refuse(run_, kMsgRegisterHere, index); }
+  // A source the form does not take: 802 for a register, else 639.
+  int refuse_source() { return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1); }
   // The ea form "prefix, base + ea" of `d`, when the template has it.
   int ea_form(uint8_t prefix, uint8_t base, const OperandDesc& d, int index) {
-    if (prefix == kNone || !has_ea(d)) return no_form(index);
-    op(prefix);
-    CPUemit_ea(run_, base, d);
-    return 0;
+    return emit_opcode_ea(run_, prefix, base, d, index);
   }
   // "prefix, reg << 5 | ea" with the register of `reg` and the ea of `d`.
   int reg_ea_form(uint8_t prefix, const OperandDesc& reg, const OperandDesc& d, int index) {
-    if (prefix == kNone || !has_ea(d)) return no_form(index);
-    op(prefix);
-    CPUemit_ea(run_, static_cast<uint8_t>(reg.reg << 5), d);
-    return 0;
+    return emit_opcode_ea(run_, prefix, static_cast<uint8_t>(reg.reg << 5), d, index);
   }
 
   int to_register() {
@@ -118,7 +114,7 @@ class Move {
           CPUfinish_operand(run_, src_);
           return 0;
         }
-        return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+        return refuse_source();
       case fe::kRegRP:
       case fe::kRegILM:
         if (src_.category != fe::kCatImmediate) return no_form(1);
@@ -238,21 +234,14 @@ class Move {
       return ea_form(t_.ea_a, t_.ea_a_base, dst_, 0);
     }
     if (src_.category == fe::kCatImmediate) {
-      if (dst_.space == kSpaceIo) {
-        if (t_.io_imm == kNone) return no_form(1);
-        op(t_.io_imm);
+      if (short_space) {
+        const uint8_t opcode = dst_.space == kSpaceIo ? t_.io_imm : t_.dir_imm;
+        if (opcode == kNone) return no_form(1);
+        op(opcode);
         emit_field(run_, dst_.expr, 1);
-        CPUfinish_operand(run_, src_);
-        return 0;
+      } else if (ea_form(t_.ea_imm, t_.ea_imm_base, dst_, 1) != 0) {
+        return -1;
       }
-      if (dst_.space == kSpaceDirect) {
-        if (t_.dir_imm == kNone) return no_form(1);
-        op(t_.dir_imm);
-        emit_field(run_, dst_.expr, 1);
-        CPUfinish_operand(run_, src_);
-        return 0;
-      }
-      if (ea_form(t_.ea_imm, t_.ea_imm_base, dst_, 1) != 0) return -1;
       CPUfinish_operand(run_, src_);
       return 0;
     }
@@ -260,19 +249,19 @@ class Move {
       if (short_space) return no_form(0);
       return reg_ea_form(t_.ea_reg, src_, dst_, 1);
     }
-    return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+    return refuse_source();
   }
 
   int to_indirect() {
     switch (dst_.form) {
       case kFormAtAL:
-        if (!is_register(src_, fe::kRegAH)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+        if (!is_register(src_, fe::kRegAH)) return refuse_source();
         if (t_.al_ah == kNone) return no_form(0);
         op(0x6F, t_.al_ah);
         return 0;
       case kFormRLDisp8:
       case kFormSPDisp8: {
-        if (!is_register(src_, fe::kRegA)) return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+        if (!is_register(src_, fe::kRegA)) return refuse_source();
         const uint8_t second = dst_.form == kFormRLDisp8 ? t_.rl_disp_a : t_.sp_disp_a;
         if (second == kNone) return no_form(0);
         op(0x6F, dst_.form == kFormRLDisp8 ? static_cast<uint8_t>(second + dst_.reg) : second);
@@ -298,7 +287,7 @@ class Move {
       CPUfinish_operand(run_, src_);
       return 0;
     }
-    return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1);
+    return refuse_source();
   }
 
   AsmRun& run_;

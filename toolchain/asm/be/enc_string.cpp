@@ -16,11 +16,13 @@ constexpr uint8_t kNoCode = 0xFF;
 // register number.
 constexpr std::array<uint8_t, 8> kStringBank = {kNoCode, 1, 2, kNoCode, kNoCode, kNoCode, 3, 0};
 
+// The code of a bank register; DTB stands for no bank.
+uint8_t bank_code(uint8_t bank) { return kStringBank[(bank == kBankNone ? uint8_t{kBankDTB} : bank) & 7]; }
+
 // The bank code of operand `index` (a bank register), DTB when the
 // operand is not written.
 uint8_t string_bank(AsmRun& run, int index) {
-  if (index >= run.be.operand_count) return kStringBank[kBankDTB];
-  return kStringBank[operand(run, index).reg & 7];
+  return bank_code(index < run.be.operand_count ? operand(run, index).reg : uint8_t{kBankNone});
 }
 
 // The core kinds whose string instructions the @movs_16FX option guards.
@@ -47,8 +49,8 @@ void block_ea_bytes(AsmRun& run, uint8_t base, const OperandDesc& d) {
 int CPUenc_string2(AsmRun& run, const InsnRow& row) {
   const int count = run.be.operand_count;
   const int source_index = count >= 2 ? 1 : 0;
-  const uint8_t d = count >= 2 ? string_bank(run, 0) : kStringBank[kBankDTB];
-  const uint8_t s = count >= 1 ? string_bank(run, source_index) : kStringBank[kBankDTB];
+  const uint8_t d = count >= 2 ? string_bank(run, 0) : bank_code(kBankNone);
+  const uint8_t s = count >= 1 ? string_bank(run, source_index) : bank_code(kBankNone);
   if (d == kNoCode) return refuse(run, kMsgRegisterHere, 0);
   if (s == kNoCode) return refuse(run, kMsgRegisterHere, count >= 2 ? 1 : 0);
   const uint8_t op = static_cast<uint8_t>(row.opcode[1] + s + 4 * d);
@@ -73,17 +75,14 @@ int CPUenc_string1(AsmRun& run, const InsnRow& row) {
 
 int CPUenc_movm(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
-  BackEnd& be = run.be;
   const OperandDesc& dst = operand(run, 0);
   const OperandDesc& src = operand(run, 1);
   const OperandDesc& count = operand(run, 2);
   if (is_addr16(dst) && is_addr16(src)) {
-    const uint8_t d = kStringBank[(dst.bank ? dst.bank : uint8_t{kBankDTB}) & 7];
-    const uint8_t s = kStringBank[(src.bank ? src.bank : uint8_t{kBankDTB}) & 7];
+    const uint8_t d = bank_code(dst.bank);
+    const uint8_t s = bank_code(src.bank);
     if (d == kNoCode) return refuse(run, kMsgRegisterHere, 0);
     if (s == kNoCode) return refuse(run, kMsgRegisterHere, 1);
-    // The banks are in the opcode: no prefix byte.
-    be.length = 0;
     emit(run, p[0]);
     emit(run, static_cast<uint8_t>(p[1] + s + 4 * d));
     emit_field(run, dst.expr, 2);

@@ -61,9 +61,10 @@ bool CPUfits(uint32_t value, int sign_mode, int bits);
 // (reported as a warning) or 2 (as an error). `sign_mode` -1 takes the
 // expression's own signed flag.
 int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr);
-// The overflow mode's exact checks (OVFM1, OVFM2) rather than the loose
-// 24-bit one.
-bool exact_overflow_checks(const AsmRun& run);
+// The check of the overflow mode: exact with the width and sign mode under
+// OVFM1/OVFM2 (or `always_exact`), else loosely against 24 bits.
+void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
+                            bool always_exact = false);
 
 // The bank prefix byte of the statement from its descriptors (0 none).
 uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code);
@@ -83,6 +84,11 @@ uint8_t ea_code(const OperandDesc& d);
 // base | ea, then the displacement. False (nothing emitted) when the
 // descriptor has no effective address.
 bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d);
+// `opcode`, then CPUemit_ea; 639 in operand `index` when `d` has no
+// effective address or the form no opcode (0xFF). 0 or -1.
+int emit_opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index);
+// A field whose value lies in the code bank of the instruction.
+void emit_code_bank_field(AsmRun& run, fe::Expression* expr, int bytes);
 // The displacement or address bytes that follow the ea byte of `d`.
 void emit_displacement(AsmRun& run, const OperandDesc& d);
 // op A,operand in its accumulator forms; false when the operand has none.

@@ -115,6 +115,8 @@ class IndirectFill {
 
   int run(const std::vector<Try>& forms) {
     collect(run_, item_.elements, shape_);
+    // A size chosen before the value was final holds in every later pass.
+    if (const Part* disp = shape_.expression(); disp && disp->value == kValueForward) item_.sized_long = 1;
     d_.size_qualifier = shape_.size_qualifier;
     if (shape_.second_size) be_report(run_, kMsgSizeConflict, kKindError, index_);
     Fit last = Fit::Shape;
@@ -133,9 +135,6 @@ class IndirectFill {
   }
 
  private:
-  bool single_register(uint8_t group) const {
-    return one() && shape_.parts[0].type == fe::kElemRegister && shape_.parts[0].group == group;
-  }
   bool one() const { return shape_.parts.size() == 1 && !shape_.nested && item_.depth <= 1; }
   bool plain() const { return !shape_.nested && item_.depth <= 1; }
 
@@ -149,16 +148,16 @@ class IndirectFill {
     return shape_.register_part()->group == group ? Fit::Yes : Fit::Group;
   }
 
-  // The displacement of @RWi+disp takes the 8-bit form.
-  bool short_displacement() {
+  // Whether @RWi+disp takes the 8-bit form: always for RW4-RW7, which
+  // have no other; else as the size qualifier says; the 16-bit form for a
+  // displacement that is not final, or was not when first encoded; the
+  // 8-bit form for one in -128..127.
+  bool short_displacement() const {
     const Part& disp = *shape_.expression();
-    const uint8_t i = shape_.register_part()->number;
-    if (disp.value == kValueForward) item_.sized_long = 1;
-    if (disp.value != kValueAbsolute || shape_.size_qualifier || item_.sized_long) {
-      if (shape_.size_qualifier) return shape_.size_qualifier == fe::kSize8 || i > 3;
-      return i > 3;
-    }
-    return CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 8) || i > 3;
+    if (shape_.register_part()->number > 3) return true;
+    if (shape_.size_qualifier) return shape_.size_qualifier == fe::kSize8;
+    if (disp.value != kValueAbsolute || item_.sized_long) return false;
+    return CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 8);
   }
 
   Fit fits(Try form) {
@@ -221,9 +220,7 @@ class IndirectFill {
   }
   // A 16-bit absolute address or @PC displacement: checked as an address.
   void check_word(const Part& p) {
-    if (p.value != kValueAbsolute || !p.expr) return;
-    if (exact_overflow_checks(run_)) CPUcheck_range(run_, index_, fe::kSignEither, 16, *p.expr);
-    else CPUcheck_range(run_, index_, fe::kSignEither, 24, *p.expr);
+    if (p.value == kValueAbsolute && p.expr) check_by_overflow_mode(run_, index_, fe::kSignEither, 16, *p.expr);
   }
 
   void fill(Try form) {

@@ -64,9 +64,7 @@ void mark_signed(OperandDesc& d) {
 // address in the direct page whose low byte the field keeps, so it is
 // checked as the 16-bit address it is.
 void check_address_range(AsmRun& run, int index, const OperandDesc& d) {
-  const int bits = d.space == kSpaceDirect ? 16 : d.width;
-  if (exact_overflow_checks(run)) CPUcheck_range(run, index, d.sign_mode, bits, *d.expr);
-  else CPUcheck_range(run, index, fe::kSignEither, 24, *d.expr);
+  check_by_overflow_mode(run, index, d.sign_mode, d.space == kSpaceDirect ? 16 : d.width, *d.expr);
 }
 
 // The address steps shared by address and bit operands, after the
@@ -141,8 +139,10 @@ fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
   return nullptr;
 }
 
-bool exact_overflow_checks(const AsmRun& run) {
-  return run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2);
+void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
+                            bool always_exact) {
+  if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) CPUcheck_range(run, index, sign_mode, bits, expr);
+  else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
 }
 
 bool CPUfits(uint32_t value, int sign_mode, int bits) {
@@ -263,9 +263,8 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   }
   d.field_bytes = d.width / 8;
   if (!absolute) return 0;
-  const bool exact = d.kind == 18 || d.kind == 21 || d.kind == 23 || d.kind == 24 || exact_overflow_checks(run);
-  if (exact) CPUcheck_range(run, index, d.sign_mode, d.width, *d.expr);
-  else CPUcheck_range(run, index, fe::kSignEither, 24, *d.expr);
+  const bool always_exact = d.kind == 18 || d.kind == 21 || d.kind == 23 || d.kind == 24;
+  check_by_overflow_mode(run, index, d.sign_mode, d.width, *d.expr, always_exact);
   return 0;
 }
 
