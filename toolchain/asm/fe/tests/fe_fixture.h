@@ -32,9 +32,12 @@ class FeFixture : public ::testing::Test {
     run.diag_stream = out;
     run.phase = Phase::FE;
     enter_file(run, std::string("t.asm"), kEnterNested);
-    dir = std::filesystem::temp_directory_path() /
-          ("qasm_fe_" + std::to_string(getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a "/", which would leave its
+    // first part behind as a folder of its own.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    dir = std::filesystem::temp_directory_path() / ("qasm_fe_" + std::to_string(getpid()) + "_" + name);
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
