@@ -198,6 +198,8 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
 
 // Whether a data value of the element size code fits (data value check).
 bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value);
+// Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
+bool CPUfits(uint32_t value, int sign_mode, int bits);
 
 // Appends of the encoders, made only to an expression with no evaluated
 // copy yet: a subtraction of $ (marks the expression), of a constant n;

@@ -3,6 +3,7 @@
 // the accumulator forms, and relative displacements.
 #include <cstdint>
 
+#include "common/bytes/byte_writer.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
@@ -19,8 +20,9 @@ void emit_field(AsmRun& run, fe::Expression* expr, int bytes) {
   BackEnd& be = run.be;
   be.position = be.length;
   if (bytes > 0) make_field_relocation(run, expr, bytes);
-  const uint32_t value = expr ? BEXvalue(*expr) : 0;
-  for (int i = 0; i < bytes; ++i) emit(run, static_cast<uint8_t>(value >> (8 * i)));
+  uint8_t field[4] = {};
+  const int n = bytes::put_target(field, expr ? BEXvalue(*expr) : 0, bytes);
+  for (int i = 0; i < n; ++i) emit(run, field[i]);
   be.position = be.length;
 }
 

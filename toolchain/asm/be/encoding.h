@@ -55,8 +55,6 @@ int CPUfill_indirect(AsmRun& run, fe::OperandItem& item, const InsnRow& row, int
 // for a second one of a class).
 void CPUcollect_qualifiers(AsmRun& run, const fe::OperandItem& item, OperandDesc& d, int index);
 
-// Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
-bool CPUfits(uint32_t value, int sign_mode, int bits);
 // 0 when the absolute value fits; else 541 once per expression, and 1
 // (reported as a warning) or 2 (as an error). `sign_mode` -1 takes the
 // expression's own signed flag.

@@ -822,12 +822,23 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
 
 // A data element takes a value that fits its width read either way: as
 // an unsigned number, or as a signed one (-1 is a byte of all ones).
+bool CPUfits(uint32_t value, int sign_mode, int bits) {
+  if (bits >= 32) return true;
+  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
+  const int64_t smax = mask >> 1;
+  const int64_t smin = -(smax + 1);
+  const bool fits_unsigned = value <= mask;
+  const int64_t as_signed = static_cast<int32_t>(value);
+  const bool fits_signed = as_signed >= smin && as_signed <= smax;
+  switch (sign_mode) {
+    case fe::kSignUnsigned: return fits_unsigned;
+    case fe::kSignSigned: return fits_signed;
+    default: return fits_unsigned || fits_signed;
+  }
+}
+
 bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
-  auto fits = [value](int bits) {
-    const int64_t high = (int64_t{1} << bits) - 1;
-    const int64_t as_signed = static_cast<int32_t>(value);
-    return int64_t{value} <= high || (as_signed >= -(high + 1) / 2 && as_signed <= high / 2);
-  };
+  auto fits = [value](int bits) { return CPUfits(value, fe::kSignEither, bits); };
   switch (size_code) {
     case fe::kSizeBit: return value <= 1;
     case fe::kSizeLong: return true;

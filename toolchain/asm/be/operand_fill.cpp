@@ -145,21 +145,6 @@ void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe:
   else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
 }
 
-bool CPUfits(uint32_t value, int sign_mode, int bits) {
-  if (bits >= 32) return true;
-  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
-  const int64_t smax = mask >> 1;
-  const int64_t smin = -(smax + 1);
-  const bool fits_unsigned = value <= mask;
-  const int64_t as_signed = static_cast<int32_t>(value);
-  const bool fits_signed = as_signed >= smin && as_signed <= smax;
-  switch (sign_mode) {
-    case fe::kSignUnsigned: return fits_unsigned;
-    case fe::kSignSigned: return fits_signed;
-    default: return fits_unsigned || fits_signed;
-  }
-}
-
 int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
   if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
   if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
