@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolchain/asm/fe/fe_pass.h"
@@ -64,6 +65,18 @@ TEST(InsnTableRows, HaveTheCodesAndMasksTheEncodersAndAliasesRelyOn) {
   EXPECT_STREQ(insn_row(188)->name, "DWBNZ16");
   EXPECT_STREQ(insn_row(189)->name, "##MACRO##");
   EXPECT_EQ(insn_row(189)->core_mask, kMaskNever);
+  // The codes the encoders and the bank-prefix rules name.
+  const std::vector<std::pair<uint16_t, const char*>> named = {
+      {kInsnMov, "MOV"},       {kInsnMovw, "MOVW"},     {kInsnMovl, "MOVL"},     {kInsnMovp, "MOVP"},
+      {kInsnMovpl, "MOVPL"},   {kInsnMovx, "MOVX"},     {kInsnMovpx, "MOVPX"},   {kInsnAbs, "ABS"},
+      {kInsnNrml, "NRML"},     {kInsnAsr, "ASR"},       {kInsnLsll, "LSLL"},     {kInsnBra, "BRA"},
+      {kInsnBhi, "BHI"},       {kInsnJmp, "JMP"},       {kInsnJmpp, "JMPP"},     {kInsnCall, "CALL"},
+      {kInsnCallp, "CALLP"},   {kInsnCallv, "CALLV"},   {kInsnCbne, "CBNE"},     {kInsnCwbne, "CWBNE"},
+      {kInsnDbnz, "DBNZ"},     {kInsnDwbnz, "DWBNZ"},   {kInsnInt, "INT"},       {kInsnPopw, "POPW"},
+      {kInsnAddsp, "ADDSP"},   {kInsnBtscnd, "BTSCND"}, {kInsnWbts, "WBTS"},     {kInsnWbtc, "WBTC"},
+      {kInsnSwap, "SWAP"},     {kInsnZextw, "ZEXTW"},   {kInsnMovs, "MOVS"},     {kInsnFilswi, "FILSWI"},
+      {kInsnMovm, "MOVM"},     {kInsnMovmw, "MOVMW"},   {kInsnMv, "MV"}};
+  for (const auto& [code, name] : named) EXPECT_STREQ(insn_row(code)->name, name) << code;
   EXPECT_EQ(insn_row(0), nullptr);
   EXPECT_EQ(insn_row(190), nullptr);
   // Aliases share opcodes but keep codes of their own.
