@@ -137,8 +137,4 @@ void OSYmain(AsmRun& run) {
   close_debug_work_files(run);
 }
 
-void decide_branch_sizes(AsmRun&) {}
-
-void BEXwrite_debug(AsmRun&, fe::StatementRecord&) {}
-
 }  // namespace qasm::be
