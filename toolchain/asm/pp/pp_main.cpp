@@ -13,6 +13,7 @@
 #include "toolchain/asm/fixed_texts.h"
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/pp/pp_internal.h"
+#include "toolchain/asm/pp/structured.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm::pp {
@@ -153,8 +154,8 @@ void end_pass1(PpRun& pp) {
   pp.bodies.clear();
 }
 
-// Pass 2: the structured-control statements are not expanded yet, so the
-// first-pass file goes to the preprocessed source as it stands.
+// Pass 2: the first-pass file becomes the preprocessed source, the
+// structured-control statements expanded on the way.
 void pass2(PpRun& pp) {
   AsmRun& run = pp.run;
   const bool user_output = !run.slots[kSlotPreprocessed].is_work_file;
@@ -166,13 +167,9 @@ void pass2(PpRun& pp) {
   run.slots[kSlotPp5].stream = in;
   std::FILE* out = std::fopen(written.c_str(), "wb");
   if (!out) fatal(pp, 903, target);
+  std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
   run.slots[kSlotPreprocessed].stream = out;
-  std::vector<char> buffer(kIoBuffer);
-  size_t n;
-  while ((n = std::fread(buffer.data(), 1, buffer.size(), in)) > 0) {
-    if (std::fwrite(buffer.data(), 1, n, out) != n) break;
-  }
-  if (std::ferror(in)) fatal(pp, 904, pp.set.first_pass_name);
+  structured_pass(pp, in, out);
   run.slots[kSlotPp5].stream = nullptr;
   std::fclose(in);
   run.slots[kSlotPreprocessed].stream = nullptr;

@@ -1,0 +1,64 @@
+;S>1
+;M>1
+;T>2
+;G>"STRUCTURED"
+ CMP	A , 1
+ BNZ16	__I00001
+;H>
+;T>1
+;G>"STRUCTURED"
+__I00001:
+;H>
+;E>E,107,5,
+;M>1
+;I>1,"inc.inc"
+ NOP
+;S>1
+;T>1
+;G>"STRUCTURED"
+;H>
+;E>E,153,3,
+;J>1
+;T>1
+;G>"STRUCTURED"
+;H>
+;E>E,153,7,
+;M>5
+;C>1
+;A>"EXPANSION"
+;T>1
+;G>"STRUCTURED"
+__R00001:
+;H>
+;T>1
+;G>"STRUCTURED"
+;H>
+;E>E,153,13,
+;T>1
+;G>"STRUCTURED"
+__R00002:
+ BBC16	A, __R00001
+__R00003:
+;H>
+;B>
+;T>1
+;G>"STRUCTURED"
+;H>
+;E>E,153,14,
+ NOP \
+ .if (B)
+;T>1
+;G>"STRUCTURED"
+;H>
+;E>E,153,17,
+;T>1
+;G>"STRUCTURED"
+ BRA16	__W00002
+__W00001:
+;H>
+;T>1
+;G>"STRUCTURED"
+__S00001:
+;H>
+ .END
+ .if (C)

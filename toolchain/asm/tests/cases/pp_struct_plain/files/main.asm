@@ -1,0 +1,4 @@
+	.while (A != 0)      ; count down
+	  DEC A
+	.endw x
+	.END
