@@ -3,6 +3,7 @@
 // statement reader.
 #pragma once
 
+#include "toolchain/asm/fe/debug_info.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/expr_parser.h"
 #include "toolchain/asm/fe/op_words.h"
@@ -32,6 +33,7 @@ struct FrontEnd {
   bool optimising_pass = false;  // the optimising pass of OSY runs
   bool end_seen = false;         // .END was handled
   bool compiler_source = false;  // ._LANGUAGE was given: the compiler's debug records
+  DebugInfoState debug_info;     // what the compiler's debug directives gave
 };
 
 }  // namespace qasm::fe

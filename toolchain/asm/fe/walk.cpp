@@ -188,6 +188,10 @@ const std::string& statement_file_name(AsmRun& run) {
   static const std::string kNone;
   FileTable& ft = run.files;
   if (in_fe(run)) {
+    // After a ._LINE the C source file is told (its line is the file
+    // table's already).
+    const std::string* c_file = run.fe.statements.c_file_name;
+    if (c_file && !run.is_set(kOpt_Xcline)) return *c_file;
     if (const std::string* name = run.fe.scanner.token.file_name) return *name;
     return ft.current >= 0 ? record_name(ft.records[ft.current]) : kNone;
   }

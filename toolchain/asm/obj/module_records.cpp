@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/debug_info.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/obj_state.h"
@@ -77,8 +79,25 @@ std::string summary_file_name(ObjWriter& w, const FileRecord& file) {
 }
 
 uint8_t status_byte(const AsmRun& run) {
-  if (run.counters.errors != 0) return 2;
-  return run.counters.warnings != 0 ? 1 : 0;
+  const uint8_t own = run.counters.errors != 0 ? 2 : run.counters.warnings != 0 ? 1 : 0;
+  // The compiler's own level counts for its module.
+  const fe::DebugInfoState& dbg = run.fe.debug_info;
+  if (dbg.language_given && dbg.level > own) return dbg.level;
+  return own;
+}
+
+// The source files the summary lists: for the compiler's output the
+// ._FILE names (a name's position is its file number), else the file
+// table's.
+std::vector<std::string> summary_file_names(ObjWriter& w) {
+  std::vector<std::string> names;
+  if (w.compiler) {
+    for (size_t i = 0; const fe::DebugFileEntry* f = fe::debug_file(w.run, i); ++i)
+      names.push_back(w.no_names ? std::string() : shown_file_name(w.run, f->name));
+    return names;
+  }
+  for (const FileRecord& file : w.run.files.records) names.push_back(summary_file_name(w, file));
+  return names;
 }
 
 void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
@@ -224,14 +243,16 @@ void write_symbol_records(ObjWriter& w) {
   b.put2(static_cast<uint32_t>(ext.size()));
   b.put2(static_cast<uint32_t>(pub.size()));
   b.put_counted(module_name(run));
-  b.put_counted(kModuleLanguage);
+  const fe::DebugInfoState& dbg = run.fe.debug_info;
+  b.put_counted(w.compiler ? std::string_view(dbg.language) : std::string_view(kModuleLanguage));
   put_chars(b, date_digits(run.date_text));
   b.put1(status_byte(run));
-  b.put1(255);   // model: none for an assembler source
+  b.put1(w.compiler ? dbg.model : 255);   // model: none for an assembler source
   b.put1(255);
-  b.put2(static_cast<uint32_t>(run.files.records.size()));
-  for (const FileRecord& file : run.files.records) {
-    w.entry.put_counted(summary_file_name(w, file));
+  const std::vector<std::string> files = summary_file_names(w);
+  b.put2(static_cast<uint32_t>(files.size()));
+  for (const std::string& name : files) {
+    w.entry.put_counted(name);
     append_entry(w);
   }
   OBJ_wrt(w, b, false);

@@ -1,5 +1,6 @@
 #include "toolchain/asm/fe/fe_pass.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -206,14 +207,16 @@ TEST_F(FePass, DebugDirectivesAreCommentsWithoutDebugInformation) {
 TEST_F(FePass, WithDebugInformationADebugDirectiveNeedsABlankAfterItsWord) {
   run.options[kOpt_g].set = true;
   run.options[kOpt_g].value = 1;
-  pass(" ._LINE,5\n ._LINE 1, 5\n .END\n");
-  EXPECT_EQ(count(629), 1) << printed();
-  EXPECT_NE(printed().find("t.asm(1) E4629A: Invalid operand (-- meaningless describe --)"), std::string::npos)
+  pass(" ._LANGUAGE C, N, S, N\n ._LINE,5\n ._LINE 1, 5\n .END\n");
+  // The handler still runs and finds no operand: a second 629.
+  EXPECT_EQ(count(629), 2) << printed();
+  EXPECT_NE(printed().find("t.asm(2) E4629A: Invalid operand (-- meaningless describe --)"), std::string::npos)
       << printed();
   std::vector<const StatementRecord*> r = records();
-  ASSERT_GE(r.size(), 1u);
-  EXPECT_EQ(r[0]->kind, kStmtListing);
-  EXPECT_EQ(r[0]->marks, kListDropped);
+  const auto dropped = std::count_if(r.begin(), r.end(), [](const StatementRecord* s) {
+    return s->kind == kStmtListing && s->marks == kListDropped;
+  });
+  EXPECT_EQ(dropped, 1);
 }
 
 struct RegPassCase {
