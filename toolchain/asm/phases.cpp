@@ -4,6 +4,7 @@
 #include "toolchain/asm/phases.h"
 
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/core_check.h"
 #include "toolchain/asm/fe/fe_pass.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/pp/pp.h"
@@ -20,7 +21,7 @@ void phase_pp(AsmRun& run) {
   }
 }
 void phase_fe(AsmRun& run) { fe::FEmain(run); }
-void phase_fecpu(AsmRun&) {}
+void phase_fecpu(AsmRun& run) { be::CPUcheck_core(run); }
 // The optimiser phase has no work of its own.
 void phase_mp(AsmRun&) {}
 void phase_be(AsmRun& run) { be::BEmain(run); }

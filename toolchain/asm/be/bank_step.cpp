@@ -1,1 +1,53 @@
-// (being written)
+// Bank assignment in the first pass and the bank-group check of the
+// final pass.
+#include "toolchain/asm/be/bank_step.h"
+
+#include <optional>
+
+#include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/dir_bank.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+constexpr int kMsgOtherBank = 534;
+
+fe::SectionRecord* section_named(const fe::SymbolEntry* symbol) {
+  if (!symbol || symbol->kind != fe::kSymSection) return nullptr;
+  return symbol->section;
+}
+
+}  // namespace
+
+void bank_directive_step(AsmRun& run, fe::DirectiveRecord& d) {
+  if (d.kind == fe::kDirKAssignBank && run.be.pass == Pass::First) bank_assignment_step(run, d);
+  else if (d.kind == fe::kDirKBank && run.be.pass == Pass::Final) bank_group_check(run, d);
+}
+
+void bank_assignment_step(AsmRun&, const fe::DirectiveRecord& d) {
+  const uint8_t bank = fe::bank_of_word(d.number[0]);
+  for (const fe::SymbolEntry* symbol : d.symbols)
+    if (fe::SectionRecord* s = section_named(symbol)) s->bank = bank;
+}
+
+void bank_group_check(AsmRun& run, const fe::DirectiveRecord& d) {
+  std::optional<uint32_t> bank;
+  for (const fe::SymbolEntry* symbol : d.symbols) {
+    const fe::SectionRecord* s = section_named(symbol);
+    if (!s || s->relocatable || s->type == fe::kSecDummy) continue;
+    const uint32_t here = (s->base >> 16) & 0xFF;
+    if (!bank) {
+      bank = here;
+    } else if (*bank != here) {
+      be_report(run, kMsgOtherBank, kKindError, -1, symbol->name);
+      return;
+    }
+  }
+}
+
+}  // namespace qasm::be

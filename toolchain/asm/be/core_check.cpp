@@ -1,1 +1,152 @@
-// (being written)
+// Operand forms the smaller cores lack. The statements are only reported:
+// they are encoded as written, and the error alone fails the run.
+#include "toolchain/asm/be/core_check.h"
+
+#include <optional>
+#include <string>
+
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+constexpr int kMsgNotOnCore = 629;
+constexpr int kMsgMayFail = 999;
+// Printed at level 1, but kept for the listing only at the highest
+// warning level.
+constexpr int kMayFailListLevel = 3;
+constexpr uint32_t kASuffix = 1u << 16;
+
+enum Code : uint16_t {
+  kAsr = 61, kLsr = 62, kLsl = 63, kAsrw = 64, kLsrw = 65, kShrw = 66, kLslw = 67, kShlw = 68,
+  kAsrl = 69, kLsrl = 70, kLsll = 71, kAdb = 116, kDtb = 117, kPcb = 118, kSpb = 119,
+};
+
+enum BankNumber : uint32_t { kDTB = 1, kADB = 2, kSPB = 6, kPCB = 7 };
+
+using fe::OperandElement;
+using fe::OperandItem;
+
+const OperandItem* operand_of(const fe::MachineRecord& m, int index) {
+  return index < m.operand_count() ? m.operands[static_cast<size_t>(index)] : nullptr;
+}
+
+bool is_register(const OperandItem* o, uint8_t group) {
+  return o && o->category == fe::kCatRegister && o->group == group;
+}
+bool is_register(const OperandItem* o, uint8_t group, uint32_t number) {
+  return is_register(o, group) && o->value == number;
+}
+bool is_immediate(const OperandItem* o) { return o && o->category == fe::kCatImmediate; }
+
+// The first element of an indirect form, past any qualifier written in it.
+const OperandElement* first_element(const OperandItem* o) {
+  if (!o || o->category != fe::kCatIndirect) return nullptr;
+  const OperandElement* e = o->elements;
+  while (e && e->type == fe::kElemQualifier) e = e->next;
+  return e;
+}
+
+bool indirect_through(const OperandItem* o, uint8_t group) {
+  const OperandElement* e = first_element(o);
+  return e && e->type == fe::kElemRegister && e->group == group;
+}
+
+bool sp_indirect(const OperandItem* o) { return indirect_through(o, fe::kRegSP); }
+
+bool post_incremented_rw(const OperandItem* o) {
+  const OperandElement* e = first_element(o);
+  return e && e->type == fe::kElemRegister && e->group == fe::kRegRW && e->post_increment;
+}
+
+bool is_shift(uint16_t code) {
+  // SHRW and SHLW keep their immediate-count forms on every core.
+  return code >= kAsr && code <= kLsll && code != kShrw && code != kShlw;
+}
+
+// The forms refused on cores of kinds 2 to 5.
+bool lacking_form(const fe::MachineRecord& m) {
+  const OperandItem* dst = operand_of(m, 0);
+  const OperandItem* src = operand_of(m, 1);
+  switch (m.mnemonic) {
+    case kInsnMov:
+      if (sp_indirect(dst) || sp_indirect(src)) return true;
+      if (is_register(dst, fe::kRegA) && is_register(src, fe::kRegBank, kSPB)) return true;
+      if (is_register(dst, fe::kRegBank, kSPB) && is_register(src, fe::kRegA)) return true;
+      return is_register(dst, fe::kRegBank) && dst->value >= kDTB && dst->value <= kSPB && is_immediate(src);
+    case kInsnMovw:
+      if (sp_indirect(dst) || sp_indirect(src)) return true;
+      if (is_register(dst, fe::kRegSPC)) return true;
+      return is_register(dst, fe::kRegSP) && is_immediate(src);
+    case kInsnMovl: return sp_indirect(dst) || sp_indirect(src);
+    case kInsnMovx: return sp_indirect(src);
+    case kInsnCbne:
+    case kInsnCwbne: return post_incremented_rw(dst);
+    default:
+      if (!is_shift(m.mnemonic)) return false;
+      for (int i = 0; i < m.operand_count(); ++i)
+        if (is_immediate(operand_of(m, i))) return true;
+      return false;
+  }
+}
+
+bool accumulator_indirect_move(const fe::MachineRecord& m) {
+  const OperandItem* dst = operand_of(m, 0);
+  const OperandItem* src = operand_of(m, 1);
+  switch (m.mnemonic) {
+    case kInsnMov:
+    case kInsnMovw:
+      if (indirect_through(dst, fe::kRegAL) && is_register(src, fe::kRegAH)) return true;
+      [[fallthrough]];
+    case kInsnMovx: return is_register(dst, fe::kRegA) && indirect_through(src, fe::kRegA);
+    default: return false;
+  }
+}
+
+bool bank_qualified(const fe::MachineRecord& m) {
+  for (int i = 0; i < m.operand_count(); ++i) {
+    const OperandItem* o = operand_of(m, i);
+    for (const OperandElement* q = o ? o->qualifiers : nullptr; q; q = q->next) {
+      if (q->type != fe::kElemQualifier || q->group != fe::kQualClassBank) continue;
+      if (q->value == kDTB || q->value == kADB || q->value == kSPB || q->value == kPCB) return true;
+    }
+  }
+  return false;
+}
+
+// An instruction after which the L core reads @A correctly.
+bool settles_accumulator_indirect(uint16_t code) {
+  return code == kInsnNop || code == kAdb || code == kDtb || code == kPcb || code == kSpb;
+}
+
+void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
+  const uint16_t line = fe::statement_line(run);
+  const std::optional<std::string> message =
+      report_warning(run, kMsgMayFail, 1, line, fe::statement_file_name(run));
+  fe::MMset_errinf_tbl(run, message, line, kKindWarning, kMayFailListLevel, std::nullopt, record);
+}
+
+}  // namespace
+
+void CPUcheck_core(AsmRun& run) {
+  const uint32_t kind = run.cpu.core_kind & 0xFF;
+  const bool restricted = kind >= 2 && kind <= 5;
+  const bool l_core_check = kind == 3 && !(run.cpu.core_kind & kASuffix);
+  if (!restricted && !l_core_check) return;
+  bool settled = false;
+  fe::MMreset(run);
+  for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
+    if (r->kind != fe::kStmtInstruction || !r->machine) continue;
+    const fe::MachineRecord& m = *r->machine;
+    if (restricted && lacking_form(m)) fe::report_at_statement(run, kMsgNotOnCore, kKindError);
+    if (l_core_check && !settled && accumulator_indirect_move(m) && !bank_qualified(m)) report_may_fail(run, *r);
+    if (settles_accumulator_indirect(m.mnemonic)) settled = true;
+  }
+}
+
+}  // namespace qasm::be

@@ -80,10 +80,6 @@ int CPUenc_acc_ea(AsmRun& run, const InsnRow& row) {
   return acc_form(run, p, 1);
 }
 
-// The replacement code of the chips that need it comes with the
-// inserted statements; the instruction itself is the plain form.
-int CPUenc_signed_div(AsmRun& run, const InsnRow& row) { return CPUenc_acc_ea(run, row); }
-
 int CPUenc_incdec(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);

@@ -132,6 +132,8 @@ int CPUenc_bit_branch(AsmRun& run, const InsnRow& row);
 int CPUenc_string2(AsmRun& run, const InsnRow& row);
 int CPUenc_string1(AsmRun& run, const InsnRow& row);
 int CPUenc_movm(AsmRun& run, const InsnRow& row);
+int CPUenc_mv(AsmRun& run, const InsnRow& row);
+int CPUenc_mvw(AsmRun& run, const InsnRow& row);
 
 }  // namespace qasm::be
 

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/debug_info.h"
+#include "toolchain/asm/fe/dir_bank.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/scanner.h"
@@ -68,8 +70,8 @@ constexpr std::array<DirectiveRow, 39> kTable = {{
 
 constexpr std::array<DirectiveRow, 3> kTable2 = {{
     {".REG",        kDcReg,        kNamed, 0, 0, false, dir_reg, 3},
-    {".BANK",       kDcBank,       kNamed, 0, 0, false, dir_pending},
-    {".ASSIGNBANK", kDcAssignBank, 0,      0, 0, false, dir_pending},
+    {".BANK",       kDcBank,       kNamed, 0, 0, false, dir_bank},
+    {".ASSIGNBANK", kDcAssignBank, 0,      0, 0, false, dir_assignbank},
 }};
 // clang-format on
 
@@ -214,7 +216,7 @@ void invoke_directive(AsmRun& run, const DirectiveRow& row) {
   if (row.code == kDcEnd) run.fe.end_seen = true;
 }
 
-void invoke_debug_directive(AsmRun& run, uint32_t) {
+void invoke_debug_directive(AsmRun& run, uint32_t row) {
   define_directive_label(run, false);
   if (!run.is_set(kOpt_g)) {
     make_comment(run);
@@ -224,13 +226,10 @@ void invoke_debug_directive(AsmRun& run, uint32_t) {
   if (!ends_word(next_token(run))) {
     report_here(run, kMsgMeaningless, kKindError, std::string("-- meaningless describe --"));
     drop_directive(run);
-    return;
+    // The handler still runs; it finds no operands.
   }
   scanner(run).skip_blanks = true;
-  // The handlers of the debug directives are not there yet: the statement
-  // is kept for the listing.
-  make_comment(run);
-  skip_statement(run);
+  debug_directive(run, row);
 }
 
 void dir_pending(AsmRun& run, uint32_t, uint32_t) {

@@ -236,7 +236,23 @@ INSTANTIATE_TEST_SUITE_P(
         // appear once.
         CheckCase{"ForwardImmediateWithTwoBanks", " MOVW ADB:DTB:0x1234,#K\nK .EQU 5", "06 73 DF 34 12 05 00", {554}},
         CheckCase{"CompareBranchWithTwoBanks", " CBNE ADB:DTB:0x1234,#1,0x1010", "06 70 FF 34 12 01 09", {554}},
-        CheckCase{"BitBranchInTheWrongSpace", " SBBS I:0x20:1,0x1010", "6C E1 20 0C", {756}}),
+        CheckCase{"BitBranchInTheWrongSpace", " SBBS I:0x20:1,0x1010", "6C E1 20 0C", {756}},
+        // The pseudo-moves take the shortest move of a known value.
+        CheckCase{"PseudoMoveNibble", " MV A,#0\n MV A,#15", "D0 DF", {}},
+        CheckCase{"PseudoMoveByte", " MV A,#16\n MV A,#255\n MV A,#-1\n MV A,#-128", "42 10 42 FF 42 FF 42 80", {}},
+        CheckCase{"PseudoMoveByteOutOfRange", " MV A,#256\n MV A,#-129", "42 00 42 7F", {541, 541}, {}, kFullCore,
+                  "(in operand 2)"},
+        CheckCase{"PseudoMoveByteOutOfRangeWarns", " MV A,#256", "42 00", {541}, kOvfw, kFullCore, "W1541A"},
+        CheckCase{"PseudoMoveWord",
+                  " MVW A,#0\n MVW A,#255\n MVW A,#-1\n MVW A,#-128\n MVW A,#0xFF80\n MVW A,#0xFFFF\n"
+                  " MVW A,#256\n MVW A,#300\n MVW A,#-129\n MVW A,#0xFF7F",
+                  "42 00 42 FF 43 FF 43 80 43 80 43 FF 4A 00 01 4A 2C 01 4A 7F FF 4A 7F FF", {}},
+        CheckCase{"PseudoMoveWordOutOfRange", " MVW A,#0x10000\n MVW A,#-32769", "4A 00 00 4A FF 7F", {541, 541},
+                  {}, kFullCore, "(in operand 2)"},
+        CheckCase{"PseudoMovesOfValuesNotKnownYetKeepTheLongForm", " MV A,#K\n MVW A,#K\nK .EQU 5",
+                  "42 05 4A 05 00", {}},
+        CheckCase{"PseudoMovesOfARelocatableValue",
+                  " .SECTION R, DATA\nL: .RES.B 1\n .SECTION C\n MV A,#L\n MVW A,#L", "42 00 4A 00 00", {}}),
     [](const ::testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 // --- Relocation items ---
@@ -314,7 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"DirectAddressKeepsItsLowByte", " MOV A,S:DL", "40 00", {{1, {kByte}}}},
         ItemCase{"BitNumberAndAddress", " SETB I:RB", "6C 60 00", {{1, {{5, 3}}, 0, kBitpos}, {2, {kByte}, 0, kBitadr}}},
         ItemCase{"BitLabelOfThisModule", " BBC BL,$", "6C 98 00 00 FB",
-                 {{1, {{5, 3}}, 0, kBitpos}, {2, kWord, 0, kBitadr}}}),
+                 {{1, {{5, 3}}, 0, kBitpos}, {2, kWord, 0, kBitadr}}},
+        ItemCase{"PseudoMoveOfAnImportTakesTheByteMove", " MV A,#EXT", "42 00", {{1, {kByte}}}},
+        ItemCase{"PseudoWordMoveOfAnImportTakesTheWordMove", " MVW A,#EXT", "4A 00 00", {{1, kWord}}}),
     [](const ::testing::TestParamInfo<ItemCase>& info) { return std::string(info.param.name); });
 
 // An operand naming a symbol of a section assigned to a bank is prefixed

@@ -1,0 +1,16 @@
+// The check of the instruction statements against the selected core,
+// made once between the front end and the back end.
+#pragma once
+
+namespace qasm {
+struct AsmRun;
+}
+
+namespace qasm::be {
+
+// Walks every statement: 629 for the operand forms that the cores of
+// kinds 2 to 5 lack, warning 999 for the accumulator-indirect moves that
+// an L core without the A suffix may get wrong.
+void CPUcheck_core(AsmRun& run);
+
+}  // namespace qasm::be

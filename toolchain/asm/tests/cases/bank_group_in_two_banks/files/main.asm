@@ -1,0 +1,15 @@
+; The absolute sections of a group must share a bank: the first that
+; does not is named, at the group's line, once.
+G .BANK S1, S2, S3, R
+ .SECTION S1, DATA, LOCATE=0x010000
+ .DATA.W 1
+ .SECTION S2, DATA, LOCATE=0x020000
+ .DATA.W 2
+ .SECTION S3, DATA, LOCATE=0x030000
+ .DATA.W 3
+ .SECTION R, DATA, ALIGN=2
+ .DATA.W 4
+H .BANK T1, T2
+ .SECTION T1, DATA, LOCATE=0x040000
+ .SECTION T2, DATA, LOCATE=0x04FF00
+ .END
