@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/msg/banner.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/cpu_select.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/init.h"
@@ -81,14 +83,15 @@ void abort_check(AsmRun& run) {
 }
 
 void print_section_summary(AsmRun& run) {
-  // The branch-size statistics are not kept yet, so both counters show as 0.
   const char* source = run.sources.empty() ? "" : run.sources.front().c_str();
   bool printed = false;
   for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next) {
     if (s->type != fe::kSecCode) continue;
     const char* name = s->name ? s->name->name.c_str() : "";
-    if (printed) std::printf(",%s,0,0,%d\n", name, static_cast<int>(s->size));
-    else std::printf("%s,%s,0,0,%d\n", source, name, static_cast<int>(s->size));
+    // Branches decided by distance, and forced decisions.
+    const std::pair<int, int> decided = be::branch_statistics(run, s->number).value_or(std::pair<int, int>{0, 0});
+    if (printed) std::printf(",%s,%d,%d,%d\n", name, decided.first, decided.second, static_cast<int>(s->size));
+    else std::printf("%s,%s,%d,%d,%d\n", source, name, decided.first, decided.second, static_cast<int>(s->size));
     printed = true;
   }
   if (!printed) std::printf("%s,Not exist CODE section\n", source);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,9 @@ struct BackEnd {
   bool entry = false;
   uint16_t entry_section = 0;
   uint32_t entry_offset = 0;
+
+  // The branch-size lists and statistics (osy.h).
+  std::shared_ptr<struct OsyState> osy;
 };
 
 // --- Diagnostics (none while encoding dry) ---

@@ -9,6 +9,7 @@
 
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/run_state.h"
@@ -32,6 +33,7 @@ void label_step(AsmRun& run, StatementRecord& record) {
   if (!symbol) return;
   if (run.be.pass == Pass::Final) fe::phase_check(run, *symbol);
   else take_location(run, *symbol);
+  if (run.be.pass == Pass::First) osy_label(run, *symbol);
 }
 
 // A failed statement keeps its place as one NOP byte so that every address
@@ -100,6 +102,7 @@ void handle(AsmRun& run, StatementRecord& record) {
 void run_pass(AsmRun& run, Pass pass) {
   BackEnd& be = run.be;
   be.pass = pass;
+  run.fe.optimising_pass = pass == Pass::PostDecision;
   if (pass == Pass::Final) run.dir(kDirDebug).value = 1;
   be.deferred.clear();
   fe::MMreset(run);
@@ -131,6 +134,7 @@ void OSYmain(AsmRun& run) {
   if (run.fe.branch_sizing) {
     decide_branch_sizes(run);
     run_pass(run, Pass::PostDecision);
+    release_branch_lists(run);
   }
   open_debug_work_files(run);
   run_pass(run, Pass::Final);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/sections.h"
@@ -113,6 +114,14 @@ EncoderFn encoder_routine(const InsnRow& row) {
     case Encoder::kString2: return CPUenc_string2;
     case Encoder::kString1: return CPUenc_string1;
     case Encoder::kMovm: return CPUenc_movm;
+    case Encoder::kExpBra16: return CPUexp_BRA16;
+    case Encoder::kExpBcc16: return CPUexp_Bcc16;
+    case Encoder::kExpBbx16: return CPUexp_BBx16;
+    case Encoder::kExpSbbs16: return CPUexp_SBBS16;
+    case Encoder::kExpCbne16: return CPUexp_CBNE16;
+    case Encoder::kExpDbnz16: return CPUexp_DBNZ16;
+    case Encoder::kMv: return CPUenc_mv;
+    case Encoder::kMvw: return CPUenc_mvw;
     default: return nullptr;   // the pseudo-moves and pseudo-branches expand elsewhere
   }
 }

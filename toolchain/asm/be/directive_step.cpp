@@ -16,6 +16,8 @@
 #include <tuple>
 
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/bank_step.h"
+#include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/run_state.h"
@@ -307,6 +309,7 @@ void align_data(AsmRun& run, uint32_t unit) {
     report_now(run, [&] { be_warning(run, number, 1); });
   }
   const uint32_t pad = padding(s->location, alignment);
+  osy_data_alignment(run, alignment, s->location, pad);
   if (pad == 0) return;
   insert_alignment(run, alignment, pad);
   // A label of the data's line now stands after the padding, outside any
@@ -626,8 +629,10 @@ void pass2_directive(AsmRun& run, StatementRecord& record) {
       form_value(run, d.expr[1], 1, 80, 1023, false, "col");
       break;
     case kDirKSpace: space_step(run, d); break;
+    case kDirKAssignBank: bank_directive_step(run, d); break;
     default: break;
   }
+  if (d.kind == kDirKAlign || d.kind == kDirKOrg) osy_directive(run, d);
   be.operand_index = -1;
 }
 
@@ -671,6 +676,7 @@ void move_directive(AsmRun& run, StatementRecord& record) {
       break;
     case kDirKOrg: set_location(run, d.number[1]); break;
     case kDirKSkip: advance(run, d.number[1]); break;
+    case kDirKBank: bank_directive_step(run, d); break;
     default:
       if (is_data(d.kind) && !bit_elements(d) && before_final(run)) align_data(run, d.number[1]);
       break;

@@ -1,1 +1,327 @@
-// (being written)
+// The 16-bit-range pseudo-branches: each assembles to the hardware's short
+// branch when its target is near, and otherwise to a sequence that skips
+// an absolute jump. The expansions are statements of their own, inserted
+// after the pseudo-branch, whose record is then cancelled; the back end
+// goes on with the first inserted statement in the same pass.
+#include <array>
+#include <cstdint>
+
+#include "toolchain/asm/be/encoding.h"
+#include "toolchain/asm/be/osy.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/insn_table.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::be {
+namespace {
+
+// {short, extra} by size index; the rows not listed are not used.
+constexpr std::array<PseudoSize, 36> kSizes = [] {
+  std::array<PseudoSize, 36> t{};
+  t[1] = {2, 1};                                  // BRA16
+  t[2] = {2, 3};                                  // Bcc16
+  t[5] = {4, 3}; t[6] = {5, 3};                   // BBC16/BBS16, 8- and 16-bit bit address
+  t[7] = {5, 5};                                  // SBBS16
+  t[8] = {3, 4}; t[9] = {4, 4}; t[10] = {6, 4};   // CBNE16 A, register, addr16
+  t[11] = {4, 5}; t[12] = {5, 5}; t[13] = {6, 5}; // CBNE16 indirect, 0-2 displacement bytes
+  t[14] = {4, 4}; t[15] = {5, 4}; t[16] = {7, 4}; // CWBNE16 A, register, addr16
+  t[17] = {5, 5}; t[18] = {6, 4}; t[19] = {7, 5}; // CWBNE16 indirect
+  t[32] = {3, 4}; t[33] = {4, 4}; t[34] = {5, 4}; // DBNZ16/DWBNZ16
+  return t;
+}();
+
+constexpr uint16_t kInsnBeq = 73;
+constexpr uint16_t kInsnCmp = 31;
+constexpr uint8_t kKindRel8 = 36;
+constexpr uint8_t kKindRel16 = 37;
+constexpr uint8_t kKindJumpTarget = 38;
+constexpr uint8_t kDirectFlag = 255;
+
+bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
+
+// The pseudo-branch's own record: current until the first insertion.
+fe::StatementRecord* pseudo_record(AsmRun& run) {
+  return run.be.insert_origin ? run.be.insert_origin : run.fe.walk.current;
+}
+
+fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
+  fe::Expression& e = guarded(run, "CPUmk_Bcc", [&]() -> fe::Expression& { return run.be.expressions.emplace_back(); });
+  fe::PostfixItem item;
+  item.type = fe::kItemConstant;
+  item.value = value;
+  item.last = 1;
+  e.items.push_back(item);
+  e.item_count = 1;
+  return &e;
+}
+
+// The pseudo-branch's target as the user wrote it. The marks its 16-bit
+// relative operand gave it are not the new operand's: a jump's address is
+// unsigned, and a short branch marks its displacement itself.
+fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
+  fe::Expression* copy = BMGcpy_EX(run, target);
+  strip_items(*copy, 4);
+  copy->flags = static_cast<uint16_t>(copy->flags & ~(fe::kExprSigned | fe::kExprRangeReported));
+  return copy;
+}
+
+fe::OperandItem& new_operand(AsmRun& run, const char* routine) {
+  return guarded(run, routine, [&]() -> fe::OperandItem& { return run.be.operand_items.emplace_back(); });
+}
+
+fe::OperandItem& register_a(AsmRun& run, const char* routine) {
+  fe::OperandItem& a = new_operand(run, routine);
+  a.category = fe::kCatRegister;
+  a.kind = fe::kRegA;
+  a.group = fe::kRegA;
+  a.value = 0;
+  return a;
+}
+
+uint8_t counts_for(int operands) { return static_cast<uint8_t>(operands << 3); }
+
+fe::OperandItem* relative_operand(const fe::MachineRecord& m) {
+  for (fe::OperandItem* op : m.operands)
+    if (op && op->category == fe::kCatAddress && (op->kind == kKindRel16 || op->kind == kKindRel8)) return op;
+  return nullptr;
+}
+
+// The displacement bytes after an effective-address code.
+int displacement_bytes(uint8_t ea) {
+  if (ea >= 0x10 && ea <= 0x17) return 1;
+  if ((ea >= 0x18 && ea <= 0x1B) || ea == 0x1E || ea == 0x1F) return 2;
+  return 0;
+}
+
+// What the first operand of a compare-and-branch or decrement-and-branch
+// is as an effective address.
+struct FirstOperand {
+  bool accumulator = false;
+  bool reg = false;
+  uint8_t ea = 0;
+  int disp = 0;
+};
+
+FirstOperand first_operand(const OperandDesc& d) {
+  FirstOperand f;
+  if (is_register(d, fe::kRegA)) {
+    f.accumulator = true;
+    return f;
+  }
+  if (d.category == fe::kCatRegister) {
+    f.reg = true;
+    f.ea = d.ea;
+    return f;
+  }
+  f.ea = has_ea(d) ? ea_code(d) : 0x1F;
+  f.disp = displacement_bytes(f.ea);
+  return f;
+}
+
+enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };
+
+int expand(AsmRun& run, const InsnRow& row, Shape shape) {
+  BackEnd& be = run.be;
+  const uint8_t* p = row.opcode.data();
+  fe::StatementRecord* self = run.fe.walk.current;
+  if (!self || !self->machine) return refuse(run, kMsgNoEncoding, -1);
+
+  int rel = 0;
+  int k = 0;
+  uint16_t short_code = p[0];
+  FirstOperand first;
+  switch (shape) {
+    case Shape::Bra: k = 1; break;
+    case Shape::Bcc: k = 2; break;
+    case Shape::Bbx:
+      rel = 1;
+      k = 4 + operand(run, 0).field_bytes;
+      break;
+    case Shape::Sbbs:
+      rel = 1;
+      k = 7;
+      break;
+    case Shape::Cbne:
+      rel = 2;
+      first = first_operand(operand(run, 0));
+      k = p[1] + (first.accumulator ? 0 : first.reg ? 1 : first.ea == 0x1F ? 2 : 3 + first.disp);
+      break;
+    case Shape::Dbnz:
+      rel = 1;
+      first = first_operand(operand(run, 0));
+      k = p[1] + first.disp;
+      break;
+  }
+  if (k < 0 || k >= static_cast<int>(kSizes.size()) || kSizes[static_cast<size_t>(k)].short_length == 0)
+    return refuse(run, kMsgNoEncoding, -1);
+  OperandDesc& d = operand(run, rel);
+  if (!d.expr) return refuse(run, kMsgOperandForm, rel);
+  fe::Expression& target = *d.expr;
+
+  // A bank prefix the short form takes stands before its opcode, and before
+  // the first instruction of the long form, which addresses the same operand.
+  const uint8_t prefix = CPUbank_prefix(run, short_code);
+  const int before = prefix ? 1 : 0;
+  const PseudoSize size = kSizes[static_cast<size_t>(k)];
+  const int short_length = before + size.short_length;
+  const int long_length = short_length + size.extra;
+  CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
+
+  const int answer = branch_size_query(run, k, long_length, target);
+  be.length = 0;
+  if (answer < 0) {
+    fe::MMset_mcode(run, nullptr, static_cast<uint8_t>(long_length));
+    return 0;
+  }
+  if (!inserting(run)) return refuse(run, kMsgNoEncoding, -1);
+
+  if (answer == kOsyShort) {
+    CPUins_self(run, short_code, 0, true, prefix);
+  } else {
+    switch (shape) {
+      case Shape::Bra: break;
+      case Shape::Bcc: CPUmk_Bcc(run, p[1], 3, nullptr); break;
+      case Shape::Bbx: CPUins_self(run, p[1], 3, false, prefix); break;
+      case Shape::Sbbs:
+        CPUins_self(run, short_code, 2, false, prefix);
+        CPUmk_Bcc(run, kInsnBra, 3, nullptr);
+        break;
+      case Shape::Cbne: {
+        if (!first.accumulator) CPUins_MOV(run, p[2], first.ea, prefix);
+        const OperandDesc& imm = operand(run, 1);
+        if (imm.expr) CPUins_CMP(run, p[3], *imm.expr);
+        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        break;
+      }
+      case Shape::Dbnz:
+        CPUins_DEC(run, p[2], prefix);
+        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        break;
+    }
+    CPUins_JMP(run, target);
+  }
+  retire_origin(run);
+  return 0;
+}
+
+}  // namespace
+
+PseudoSize pseudo_size(int index) {
+  if (index < 0 || index >= static_cast<int>(kSizes.size())) return {};
+  return kSizes[static_cast<size_t>(index)];
+}
+
+int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
+  if (target.evaluated.empty() && !(target.flags & fe::kExprDollarSub)) {
+    append_subtract_location(run, target);
+    append_subtract_constant(run, target, length);
+  }
+  return evaluate_operand(run, target);
+}
+
+void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
+  if (!inserting(run)) return;
+  fe::MachineRecord m;
+  m.mnemonic = code;
+  m.counts = counts_for(1);
+  fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
+  op.category = fe::kCatAddress;
+  op.kind = kKindRel8;
+  if (target) {
+    op.expr = plain_target(run, *target);
+  } else {
+    op.expr = constant_expression(run, constant);
+    op.depth = kDirectFlag;
+  }
+  m.operands[0] = &op;
+  insert_instruction(run, m);
+}
+
+void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
+  fe::StatementRecord* origin = pseudo_record(run);
+  if (!origin || !origin->machine) return;
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  if (!copy) return;
+  copy->mnemonic = code;
+  copy->bank_prefix = bank_prefix;
+  if (fe::OperandItem* op = relative_operand(*copy)) {
+    op->kind = kKindRel8;
+    if (use_target && op->expr) {
+      strip_items(*op->expr, 4);
+      op->expr->flags = static_cast<uint16_t>(op->expr->flags & ~fe::kExprRangeReported);
+      op->depth = 0;
+    } else {
+      op->expr = constant_expression(run, constant);
+      op->depth = kDirectFlag;
+    }
+  }
+  insert_instruction(run, *copy);
+}
+
+void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
+  fe::StatementRecord* origin = pseudo_record(run);
+  if (!origin || !origin->machine) return;
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  if (!copy) return;
+  const bool byte = code == kInsnMov;
+  fe::OperandItem* source = copy->operands[0];
+  if (!source) return;
+  if (ea <= 7) source->kind = byte ? 2 : 3;
+  else if (ea == 0x1F) source->kind = 30;
+  else source->kind = byte ? 41 : 42;
+  copy->mnemonic = code;
+  copy->counts = counts_for(2);
+  copy->bank_prefix = bank_prefix;
+  copy->operands = {&register_a(run, "CPUins_MOV"), source, nullptr, nullptr};
+  insert_instruction(run, *copy);
+}
+
+void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate) {
+  if (!inserting(run)) return;
+  fe::MachineRecord m;
+  m.mnemonic = code;
+  m.counts = counts_for(2);
+  fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
+  imm.category = fe::kCatImmediate;
+  imm.kind = code == kInsnCmp ? 19 : 20;
+  imm.expr = BMGcpy_EX(run, immediate);
+  m.operands[0] = &register_a(run, "CPUins_CMP");
+  m.operands[1] = &imm;
+  insert_instruction(run, m);
+}
+
+uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target) {
+  if (!inserting(run)) return 0;
+  fe::MachineRecord m;
+  m.mnemonic = kInsnJmp;
+  m.counts = counts_for(1);
+  fe::OperandItem& op = new_operand(run, "CPUins_JMP");
+  op.category = fe::kCatAddress;
+  op.kind = kKindJumpTarget;
+  op.depth = kDirectFlag;   // a full target: its bank part is dropped
+  op.expr = plain_target(run, target);
+  m.operands[0] = &op;
+  insert_instruction(run, m);
+  return BEXvalue(*op.expr);
+}
+
+void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+  fe::StatementRecord* origin = pseudo_record(run);
+  if (!origin || !origin->machine) return;
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  if (!copy) return;
+  copy->mnemonic = code;
+  copy->counts = counts_for(1);
+  copy->bank_prefix = bank_prefix;
+  for (size_t i = 1; i < copy->operands.size(); ++i) copy->operands[i] = nullptr;
+  insert_instruction(run, *copy);
+}
+
+int CPUexp_BRA16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
+int CPUexp_Bcc16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
+int CPUexp_BBx16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
+int CPUexp_SBBS16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
+int CPUexp_CBNE16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
+int CPUexp_DBNZ16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
+
+}  // namespace qasm::be

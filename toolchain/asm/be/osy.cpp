@@ -1,10 +1,620 @@
 // Branch-size optimisation: the lists of pseudo-branches, labels, origin
 // changes and alignments of each code section, and the size decisions.
-#include "toolchain/asm/be/back_end.h"
+//
+// Every item keeps a highest and a lowest possible address. In the first
+// pass the location counter runs on the highest ones, since every
+// undecided pseudo-branch reserves its long form; the lowest ones lag by
+// the bytes all undecided branches before them could still save. The
+// decision loop walks the active items, settles each branch whose
+// distance is clear either way and moves the estimates of everything
+// after it; when a walk settles nothing, the stall rule forces the first
+// forward branch, and when that does not help either, the force rule
+// makes every remaining branch long.
+#include "toolchain/asm/be/osy.h"
+
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
+namespace {
 
-void decide_branch_sizes(AsmRun&) {}
+constexpr int64_t kShortLowest = -128;
+constexpr int64_t kShortHighest = 127;
+
+bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= kShortHighest; }
+
+OsyState* state(AsmRun& run) {
+  if (!run.be.osy) {
+    try {
+      run.be.osy = std::make_shared<OsyState>();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+    run.be.osy->mode = run.value(kOpt_bra_opt_mode) == 0 ? 0 : 1;
+  }
+  return run.be.osy.get();
+}
+
+// The lists are kept only in the first pass, with optimisation on, for
+// code sections.
+fe::SectionRecord* collecting(AsmRun& run) {
+  if (run.be.pass != Pass::First || !run.fe.branch_sizing) return nullptr;
+  fe::SectionRecord* s = run.fe.sections.current;
+  if (!s || s->type != fe::kSecCode) return nullptr;
+  if (run.be.osy && run.be.osy->off) return nullptr;
+  return s;
+}
+
+// Memory for the lists ran out: from now on every branch is long; those
+// that reserved their long form in this pass keep it.
+void switch_off(AsmRun& run) {
+  OsyState* st = run.be.osy.get();
+  if (!st) return;
+  std::vector<OsyStatistics> keep;
+  keep.swap(st->statistics);
+  *st = OsyState{};
+  st->off = true;
+  st->statistics.swap(keep);
+}
+
+OsySection& section_list(OsyState& st, uint16_t number) {
+  auto found = st.by_number.find(number);
+  if (found != st.by_number.end()) return *found->second;
+  OsySection& made = st.sections.emplace_back();
+  made.number = number;
+  st.by_number.emplace(number, &made);
+  return made;
+}
+
+OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t location) {
+  OsyItem& item = st.items.emplace_back();
+  item.type = type;
+  item.location = location;
+  item.block = sec.blocks;
+  if (sec.last) sec.last->next_made = &item;
+  else sec.first = &item;
+  sec.last = &item;
+  return item;
+}
+
+// --- The shape of a target ---
+
+struct Linear {
+  const fe::SymbolEntry* symbol = nullptr;
+  int64_t symbol_factor = 0;
+  int64_t location_factor = 0;
+  int64_t constant = 0;
+};
+
+// The target as symbol, $ and constants joined by + and -; nothing for
+// any other expression.
+std::optional<Linear> linear_form(const fe::Expression& e) {
+  std::vector<Linear> stack;
+  for (const fe::PostfixItem& item : e.items) {
+    switch (item.type) {
+      case fe::kItemConstant:
+        if (item.bit_offset != 0) return std::nullopt;
+        stack.push_back(Linear{.constant = static_cast<int32_t>(item.value)});
+        break;
+      case fe::kItemLocation: stack.push_back(Linear{.location_factor = 1}); break;
+      case fe::kItemSymbol: {
+        const fe::SymbolEntry* sym = item.symbol;
+        if (!sym || item.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return std::nullopt;
+        if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return std::nullopt;
+        stack.push_back(Linear{.symbol = sym, .symbol_factor = 1});
+        break;
+      }
+      case fe::kItemOperator: {
+        const uint32_t op = item.value;
+        if (op == fe::kOpPlus || op == fe::kOpMinus) {
+          if (stack.empty()) return std::nullopt;
+          if (op == fe::kOpMinus) {
+            Linear& x = stack.back();
+            x.symbol_factor = -x.symbol_factor;
+            x.location_factor = -x.location_factor;
+            x.constant = -x.constant;
+          }
+          break;
+        }
+        if ((op != fe::kOpAdd && op != fe::kOpSub) || stack.size() < 2) return std::nullopt;
+        Linear b = stack.back();
+        stack.pop_back();
+        Linear& a = stack.back();
+        const int64_t sign = op == fe::kOpAdd ? 1 : -1;
+        if (a.symbol && b.symbol && a.symbol != b.symbol) return std::nullopt;
+        if (!a.symbol) a.symbol = b.symbol;
+        a.symbol_factor += sign * b.symbol_factor;
+        a.location_factor += sign * b.location_factor;
+        a.constant += sign * b.constant;
+        break;
+      }
+      default: return std::nullopt;
+    }
+    if (item.last) break;
+  }
+  if (stack.size() != 1) return std::nullopt;
+  Linear form = stack.back();
+  if (form.symbol_factor == 0) form.symbol = nullptr;
+  return form;
+}
+
+// --- The decision loop ---
+
+int32_t& first_forced(OsyState& st, OsyStatistics& own) {
+  return st.statistics.empty() ? own.forced : st.statistics.front().forced;
+}
+
+void alignment_step(const OsyState& st, OsyItem& it, int64_t& shift_hi, int64_t& shift_lo) {
+  const int64_t b = it.constant;
+  if (st.mode == 0) {
+    it.addr_hi += shift_hi;
+    it.addr_lo += shift_lo;
+    const int64_t p_hi = osy_padding(it.addr_hi, b);
+    const int64_t p_lo = osy_padding(it.addr_lo, b);
+    shift_hi += p_hi;
+    shift_lo += p_lo;
+    it.addr_hi += p_hi;
+    it.addr_lo += p_lo;
+    return;
+  }
+  if (it.addr_hi == it.addr_lo) return;
+  const int64_t h = it.addr_hi, l = it.addr_lo;
+  const int64_t dh = osy_padding(h, b), dl = osy_padding(l, b);
+  const int64_t h2 = h + shift_hi, l2 = l + shift_lo;
+  const int64_t dh2 = osy_padding(h2, b), dl2 = osy_padding(l2, b);
+  it.addr_hi = h2;
+  it.addr_lo = l2;
+  const int64_t new_hi = h2 + dh2 - h - dh;
+  const int64_t new_lo = l2 + dl2 - l - dl;
+  shift_hi = new_hi < 0 ? new_hi : 0;
+  shift_lo = new_lo > 0 ? new_lo : 0;
+}
+
+enum class Rule { Open, Short, Long, ForcedLong };
+
+Rule distance_rule(const OsyItem& branch, int64_t d_hi, int64_t d_lo, bool force) {
+  const bool same_block = branch.target && branch.target->block == branch.block;
+  const int64_t own = same_block ? branch.extra : 0;
+  if (d_hi >= kShortLowest && d_hi - own <= kShortHighest) return Rule::Short;
+  if (d_lo < kShortLowest || d_lo > kShortHighest) return Rule::Long;
+  return force ? Rule::ForcedLong : Rule::Open;
+}
+
+struct Walk {
+  OsyState& st;
+  OsySection& sec;
+  OsyStatistics& stats;
+  int64_t shift_hi = 0;
+  int64_t shift_lo = 0;
+};
+
+// Settles the branch if it can; whether it was settled.
+bool evaluate_branch(Walk& w, OsyItem& b) {
+  OsyState& st = w.st;
+  const OsyItem& t = *b.target;
+  const bool forward = b.forward != 0;
+  const bool before_shifts = st.mode == 1 && forward && w.sec.origin_or_align;
+  int64_t d_hi = 0, d_lo = 0;
+  const int64_t own_hi = w.shift_hi, own_lo = w.shift_lo;
+  if (before_shifts) {
+    d_hi = t.addr_hi - b.addr_hi + b.constant;
+    d_lo = t.addr_lo - b.addr_lo + b.constant;
+  } else {
+    b.addr_hi += w.shift_hi;
+    b.addr_lo += w.shift_lo;
+    const int64_t t_hi = t.addr_hi + (forward ? w.shift_hi : 0);
+    const int64_t t_lo = t.addr_lo + (forward ? w.shift_lo : 0);
+    d_hi = t_hi - b.addr_hi + b.constant;
+    d_lo = t_lo - b.addr_lo + b.constant;
+  }
+  Rule rule;
+  if (st.stall && forward) {
+    st.stall = false;
+    ++first_forced(st, w.stats);
+    rule = reaches(st.mode == 0 ? d_lo : d_hi) ? Rule::Short : Rule::Long;
+  } else {
+    rule = distance_rule(b, d_hi, d_lo, st.force);
+    if (rule == Rule::Short || rule == Rule::Long) ++w.stats.by_distance;
+    else if (rule == Rule::ForcedLong) ++w.stats.forced;
+  }
+  if (before_shifts) {
+    b.addr_hi += own_hi;
+    b.addr_lo += own_lo;
+  }
+  if (rule == Rule::Open) return false;
+  --w.sec.pending;
+  if (rule == Rule::Short) {
+    b.decision = kOsyShort;
+    w.shift_hi -= b.extra;
+  } else {
+    b.decision = rule == Rule::ForcedLong ? kOsyForcedLong : kOsyLong;
+    w.shift_lo += b.extra;
+  }
+  b.type = kOsyDecided;
+  return true;
+}
+
+// Items before the first pending branch never move again.
+OsyItem* first_pending(OsyItem* from) {
+  while (from && from->type != kOsyBranch) from = from->next_active;
+  return from;
+}
+
+}  // namespace
+
+int64_t osy_padding(int64_t x, int64_t b) {
+  if (b <= 1) return 0;
+  const int64_t rest = ((x % b) + b) % b;
+  return rest ? b - rest : 0;
+}
+
+// --- Item makers of the first pass ---
+
+void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
+  fe::SectionRecord* s = collecting(run);
+  if (!s) return;
+  if (label.kind != fe::kSymAbsLabel && label.kind != fe::kSymRelLabel) return;
+  if (label.flags & fe::kSymFlagBit) return;
+  OsyState* st = state(run);
+  if (!st) return;
+  try {
+    OsySection& sec = section_list(*st, s->number);
+    OsyItem& item = append_item(*st, sec, kOsyLabel, s->location);
+    item.addr_hi = s->location + sec.shift_hi;
+    item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
+    OsyLabelEntry& entry = st->labels[&label];
+    entry.symbol = &label;
+    entry.section = s->number;
+    entry.block = sec.blocks;
+    entry.item = &item;
+    item.label = &entry;
+  } catch (const std::bad_alloc&) {
+    switch_off(run);
+  }
+}
+
+namespace {
+
+// The estimates of an alignment item made in the first pass, where the
+// location counter already holds the padding of the highest addresses.
+void first_pass_alignment(const OsyState& st, OsySection& sec, OsyItem& item) {
+  const int64_t loc = item.location;
+  const int64_t b = item.constant;
+  const int64_t p_hi = osy_padding(loc, b);
+  const int64_t p_lo = osy_padding(loc - sec.shift_lo, b);
+  if (st.mode == 0) {
+    sec.shift_hi += p_hi;
+    sec.shift_lo = sec.shift_lo + p_hi - p_lo;
+    item.addr_hi = loc + p_hi;
+    item.addr_lo = item.addr_hi - sec.shift_lo;
+    return;
+  }
+  item.addr_hi = loc + sec.shift_hi;
+  item.addr_lo = loc - sec.shift_lo;
+  if (item.addr_lo + p_lo == item.addr_hi + p_hi) {
+    sec.shift_hi = sec.shift_lo = 0;
+  } else {
+    sec.shift_hi = 0;
+    sec.shift_lo = sec.shift_lo + p_hi - p_lo;
+  }
+}
+
+void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t location, uint32_t padding,
+                    const fe::SymbolEntry* moved_label) {
+  if (b <= 1) return;
+  OsyState* st = state(run);
+  if (!st) return;
+  try {
+    OsySection& sec = section_list(*st, s.number);
+    // A label on the data's own line stands after the padding: the
+    // alignment takes the label's place in the list, the label follows.
+    OsyItem* label_item = nullptr;
+    if (moved_label && sec.last && sec.last->type == kOsyLabel && sec.last->label &&
+        sec.last->label->symbol == moved_label)
+      label_item = sec.last;
+    ++sec.blocks;
+    OsyItem* align = nullptr;
+    if (label_item) {
+      OsyItem& label = st->items.emplace_back(*label_item);
+      *label_item = OsyItem{};
+      label_item->next_made = &label;
+      label.next_made = nullptr;
+      sec.last = &label;
+      align = label_item;
+      align->type = kOsyAlign;
+      align->location = location;
+      align->block = sec.blocks;
+    } else {
+      align = &append_item(*st, sec, kOsyAlign, location);
+    }
+    align->constant = b;
+    align->first_padding = padding;
+    first_pass_alignment(*st, sec, *align);
+    if (label_item) {
+      OsyItem& label = *sec.last;
+      label.location = location + padding;
+      label.block = sec.blocks;
+      label.addr_hi = label.location + sec.shift_hi;
+      label.addr_lo = label.location + sec.shift_hi - sec.shift_lo;
+      if (label.label) {
+        label.label->item = &label;
+        label.label->block = sec.blocks;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    switch_off(run);
+  }
+}
+
+}  // namespace
+
+void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
+  fe::SectionRecord* s = collecting(run);
+  if (!s) return;
+  if (dir.kind == fe::kDirKAlign && !(dir.number[2] & fe::kAlignInserted)) {
+    make_alignment(run, *s, dir.number[0], s->location - dir.number[1], dir.number[1], nullptr);
+    return;
+  }
+  if (dir.kind != fe::kDirKOrg) return;
+  OsyState* st = state(run);
+  if (!st) return;
+  try {
+    OsySection& sec = section_list(*st, s->number);
+    ++sec.blocks;
+    OsyItem& item = append_item(*st, sec, kOsyOrigin, s->location);
+    item.addr_hi = item.addr_lo = s->location;
+    sec.shift_hi = sec.shift_lo = 0;
+  } catch (const std::bad_alloc&) {
+    switch_off(run);
+  }
+}
+
+void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint32_t padding) {
+  fe::SectionRecord* s = collecting(run);
+  if (!s) return;
+  const fe::StatementRecord* here = run.be.statement;
+  const fe::SymbolEntry* label = nullptr;
+  if (here && here->previous && here->previous->kind == fe::kStmtLabel && here->previous->lines == 0)
+    label = here->previous->label;
+  make_alignment(run, *s, alignment, location, padding, label);
+}
+
+// --- The query ---
+
+int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expression& target) {
+  (void)long_length;
+  if (!run.fe.branch_sizing) return kOsyLong;
+  fe::SectionRecord* s = run.fe.sections.current;
+  if (!s || s->type != fe::kSecCode) return kOsyLong;
+  OsyState* st = state(run);
+  if (!st || st->off) return kOsyLong;
+  const std::optional<Linear> form = linear_form(target);
+  if (!form) return kOsyLong;
+  if (!form->symbol && form->location_factor == 0) {
+    // A distance written against the location counter.
+    return reaches(form->constant) ? kOsyShort : kOsyLong;
+  }
+  if (!form->symbol || form->symbol_factor != 1 || form->location_factor != -1) return kOsyLong;
+  if (form->symbol->section != s) return kOsyLong;
+  if (run.be.pass == Pass::PostDecision) return OSYset_bra(run, target) == kOsyShort ? kOsyShort : kOsyLong;
+  if (run.be.pass != Pass::First) return kOsyLong;
+  try {
+    OsySection& sec = section_list(*st, s->number);
+    OsyLabelEntry& entry = st->labels[form->symbol];
+    entry.symbol = form->symbol;
+    const PseudoSize size = pseudo_size(size_index);
+    OsyItem& item = append_item(*st, sec, kOsyBranch, s->location);
+    item.size_index = static_cast<uint8_t>(size_index);
+    item.forward = entry.item == nullptr;
+    item.extra = size.extra;
+    item.constant = form->constant;
+    item.label = &entry;
+    item.record = run.fe.walk.current;
+    item.addr_hi = s->location + sec.shift_hi;
+    item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
+    ++sec.pending;
+    sec.shift_lo += size.extra;
+    st->by_record[item.record] = &item;
+  } catch (const std::bad_alloc&) {
+    switch_off(run);
+    return kOsyLong;
+  }
+  return -1;
+}
+
+int OSYset_bra(AsmRun& run, const fe::Expression& target) {
+  (void)target;
+  OsyState* st = run.be.osy.get();
+  const fe::SectionRecord* s = run.fe.sections.current;
+  const fe::StatementRecord* self = run.fe.walk.current;
+  if (st && s) {
+    auto found = st->by_number.find(s->number);
+    if (found != st->by_number.end()) {
+      OsySection& sec = *found->second;
+      OsyItem* it = sec.cursor;
+      while (it && it->type != kOsyBranch && it->type != kOsyDecided) it = it->next_made;
+      if (it && it->record == self) {
+        sec.cursor = it->next_made;
+        return it->decision;
+      }
+    }
+    // Not in list order (a statement the walk met in another order).
+    auto by_record = st->by_record.find(self);
+    if (by_record != st->by_record.end()) return by_record->second->decision;
+  }
+  std::fputs("*** BUG! OSYset_bra()\n", stdout);
+  return 0;
+}
+
+// --- The decisions ---
+
+void osy_first_pass(OsyState& st) {
+  for (OsySection& sec : st.sections) {
+    int64_t shift_hi = 0, shift_lo = 0;
+    OsyItem* tail = nullptr;
+    sec.cursor = nullptr;
+    auto activate = [&](OsyItem& it) {
+      it.next_active = nullptr;
+      if (tail) tail->next_active = &it;
+      else sec.cursor = &it;
+      tail = &it;
+    };
+    for (OsyItem* it = sec.first; it; it = it->next_made) {
+      switch (it->type) {
+        case kOsyBranch: {
+          const OsyLabelEntry* entry = it->label;
+          if (!entry || !entry->item || entry->section != sec.number) {
+            // The target never became a label of this section here.
+            it->decision = kOsyLong;
+            it->type = kOsyDecided;
+            --sec.pending;
+            it->addr_hi += shift_hi;
+            it->addr_lo += shift_lo;
+            shift_lo += it->extra;
+            break;
+          }
+          it->target = entry->item;
+          it->addr_hi += shift_hi;
+          it->addr_lo += shift_lo;
+          activate(*it);
+          break;
+        }
+        case kOsyLabel:
+          it->addr_hi += shift_hi;
+          it->addr_lo += shift_lo;
+          activate(*it);
+          break;
+        case kOsyOrigin:
+          shift_hi = shift_lo = 0;
+          sec.origin_or_align = true;
+          activate(*it);
+          break;
+        case kOsyAlign:
+          if (st.mode == 0) {
+            alignment_step(st, *it, shift_hi, shift_lo);
+          } else {
+            it->addr_hi += shift_hi;
+            it->addr_lo += shift_lo;
+            sec.origin_or_align = true;
+          }
+          activate(*it);
+          break;
+        default: break;
+      }
+    }
+  }
+}
+
+bool OSYexe_optimize(OsyState& st, OsySection& sec) {
+  st.statistics.push_back(OsyStatistics{.section = sec.number});
+  const size_t own = st.statistics.size() - 1;
+  st.stall = st.force = false;
+  while (sec.pending > 0) {
+    const int32_t threshold = st.stall ? sec.pending - 1 : sec.pending;
+    const int32_t before = sec.pending;
+    Walk w{st, sec, st.statistics[own]};
+    sec.cursor = first_pending(sec.cursor);
+    OsyItem* previous = nullptr;
+    for (OsyItem* it = sec.cursor; it && sec.pending > 0;) {
+      OsyItem* next = it->next_active;
+      bool removed = false;
+      switch (it->type) {
+        case kOsyLabel:
+          it->addr_hi += w.shift_hi;
+          it->addr_lo += w.shift_lo;
+          break;
+        case kOsyOrigin: w.shift_hi = w.shift_lo = 0; break;
+        case kOsyAlign: alignment_step(st, *it, w.shift_hi, w.shift_lo); break;
+        case kOsyBranch: removed = evaluate_branch(w, *it); break;
+        default: return false;
+      }
+      if (removed) {
+        if (previous) previous->next_active = next;
+        else sec.cursor = next;
+      } else {
+        previous = it;
+      }
+      it = next;
+    }
+    if (st.stall && sec.pending == before) st.force = true;
+    else if (sec.pending >= threshold) st.stall = true;
+  }
+  st.force = false;
+  return true;
+}
+
+int osy_settle_layout(OsyState& st, OsySection& sec) {
+  (void)st;
+  int changed_total = 0;
+  for (;;) {
+    int64_t delta = 0;
+    for (OsyItem* it = sec.first; it; it = it->next_made) {
+      switch (it->type) {
+        case kOsyLabel: it->final_address = it->location + delta; break;
+        case kOsyBranch:
+        case kOsyDecided:
+          it->final_address = it->location + delta;
+          if (it->decision == kOsyShort) delta -= it->extra;
+          break;
+        case kOsyAlign: {
+          const int64_t at = it->location + delta;
+          it->final_address = at;
+          delta += osy_padding(at, it->constant) - it->first_padding;
+          break;
+        }
+        case kOsyOrigin:
+          delta = 0;
+          it->final_address = it->location;
+          break;
+        default: break;
+      }
+    }
+    int changed = 0;
+    for (OsyItem* it = sec.first; it; it = it->next_made) {
+      if ((it->type != kOsyDecided && it->type != kOsyBranch) || it->decision != kOsyShort || !it->target) continue;
+      if (reaches(it->target->final_address - it->final_address + it->constant)) continue;
+      it->decision = kOsyLong;
+      ++changed;
+    }
+    changed_total += changed;
+    if (changed == 0) return changed_total;
+  }
+}
+
+void decide_branch_sizes(AsmRun& run) {
+  OsyState* st = run.be.osy.get();
+  if (!st || st->off) return;
+  osy_first_pass(*st);
+  for (OsySection& sec : st->sections) {
+    if (!OSYexe_optimize(*st, sec)) report_fatal(run, 902, "OSYexe_optimize");
+    st->corrected += osy_settle_layout(*st, sec);
+  }
+  for (OsySection& sec : st->sections) sec.cursor = sec.first;
+}
+
+void release_branch_lists(AsmRun& run) {
+  OsyState* st = run.be.osy.get();
+  if (!st) return;
+  std::vector<OsyStatistics> keep;
+  keep.swap(st->statistics);
+  const bool off = st->off;
+  *st = OsyState{};
+  st->off = off;
+  st->statistics.swap(keep);
+}
+
+std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number) {
+  const OsyState* st = run.be.osy.get();
+  if (!st) return std::nullopt;
+  for (const OsyStatistics& s : st->statistics)
+    if (s.section == section_number) return std::pair<int, int>(s.by_distance, s.forced);
+  return std::nullopt;
+}
 
 }  // namespace qasm::be

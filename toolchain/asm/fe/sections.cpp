@@ -24,6 +24,15 @@ SectionTable& table(AsmRun& run) { return run.fe.sections; }
 
 bool before_osy(const AsmRun& run) { return run.phase < Phase::OSY; }
 
+// Whether the walk finds the sizes: the walks before OSY, and under
+// branch sizing the pass after the decisions as well, since before it
+// every undecided pseudo-branch held its long form.
+bool sizing(const AsmRun& run) { return before_osy(run) || run.fe.optimising_pass; }
+
+// Whether an overflow found now is real: under branch sizing the walks
+// before the decisions only estimate.
+bool sizes_final(const AsmRun& run) { return !(run.fe.branch_sizing && before_osy(run)); }
+
 bool is_direct(const SectionRecord& s) { return s.type >= kSecDirect && s.type <= kSecDirectCommon; }
 
 // Reported once per section: the mark stays through every later walk.
@@ -148,7 +157,7 @@ int set_location(AsmRun& run, uint32_t value) {
   SectionRecord* current = table(run).current;
   if (!current) return 0;
   SectionRecord& s = *current;
-  const bool sizing = before_osy(run);
+  const bool sizing = qasm::fe::sizing(run);
   if (s.relocatable) {
     if (run.phase == Phase::BE && value > 0xFFFF) {
       overflow(run, s, true);
@@ -185,18 +194,21 @@ int advance(AsmRun& run, uint32_t bytes) {
   const uint64_t start = s.relocatable ? 0 : s.base;
   const uint64_t bound = is_direct(s) ? (start & ~uint64_t{0xFF}) + 256 : (start & ~uint64_t{0xFFFF}) + s.limit + 1;
   if (location > kAddressEnd || location > bound) {
+    // An estimate runs on past the bound, so that the decisions see the
+    // distances as they are.
+    if (!sizes_final(run)) return 0;
     s.location = 0;
-    // The first sizing walk reports it: the back end's first pass, since
-    // the front end's phases leave the data sizes to it.
-    overflow(run, s, before_osy(run));
+    // The first sizing walk with final sizes reports it: the back end's
+    // first pass (the front end's phases leave the data sizes to it), or
+    // under branch sizing the pass after the decisions.
+    overflow(run, s, sizing(run));
     return -1;
   }
   s.location = static_cast<uint32_t>(location % kAddressEnd);
-  if (before_osy(run)) follow_location(s, location);
-  if ((s.location & 0xFFFF) == 0) {
-    if (s.state == kSecNormal) s.state = kSecWrapped;
-    if (run.phase == Phase::OSY && run.fe.optimising_pass) overflow(run, s, true);
-  }
+  if (sizing(run)) follow_location(s, location);
+  // A section filled up to its 64 KB boundary is full, not overflowed:
+  // the bound check above reports what lies beyond it.
+  if ((s.location & 0xFFFF) == 0 && s.state == kSecNormal) s.state = kSecWrapped;
   return 0;
 }
 
@@ -226,7 +238,7 @@ SectionRecord* find_section(AsmRun& run, uint32_t address) {
 }
 
 void reset_counters(AsmRun& run) {
-  const bool sizing = before_osy(run);
+  const bool sizing = qasm::fe::sizing(run);
   const bool from_be = run.phase >= Phase::BE;
   for (SectionRecord* s = table(run).first; s; s = s->next) {
     s->location = 0;

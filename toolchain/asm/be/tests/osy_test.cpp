@@ -1,1 +1,267 @@
-// (being written)
+// The branch-size decisions on hand-built lists: branches that depend on
+// each other (the stall and force rules and where they are counted), the
+// allowance of a branch's own bytes, and the check of the short decisions
+// against the layout they give.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "toolchain/asm/be/osy.h"
+#include "toolchain/asm/fe/fe_pass.h"
+#include "toolchain/asm/fe/front_end.h"
+#include "toolchain/asm/fe/tests/fe_fixture.h"
+
+namespace qasm::be {
+namespace {
+
+// Items as the first pass leaves them: highest and lowest addresses, the
+// location the layout is computed from.
+class Lists {
+ public:
+  explicit Lists(int mode) { st.mode = mode; }
+
+  OsySection& section(uint16_t number) {
+    OsySection& s = st.sections.emplace_back();
+    s.number = number;
+    current = &s;
+    return s;
+  }
+
+  OsyItem& label(int64_t hi, int64_t lo, uint16_t block = 0) {
+    OsyItem& it = add(kOsyLabel, hi, lo, block);
+    OsyLabelEntry& e = entries.emplace_back();
+    e.item = &it;
+    e.section = current->number;
+    e.block = block;
+    it.label = &e;
+    return it;
+  }
+
+  // A branch to `target` (a label not made yet when `forward`).
+  OsyItem& branch(int64_t hi, int64_t lo, OsyItem& target, bool forward, uint8_t extra = 1, int64_t m = -2,
+                  uint16_t block = 0) {
+    OsyItem& it = add(kOsyBranch, hi, lo, block);
+    it.label = target.label;
+    it.forward = forward;
+    it.extra = extra;
+    it.constant = m;
+    ++current->pending;
+    return it;
+  }
+
+  // A branch whose target label comes later in the list.
+  OsyItem& forward_branch(int64_t hi, int64_t lo, uint8_t extra = 1, int64_t m = -2, uint16_t block = 0) {
+    OsyItem& it = add(kOsyBranch, hi, lo, block);
+    it.forward = 1;
+    it.extra = extra;
+    it.constant = m;
+    ++current->pending;
+    return it;
+  }
+  void bind(OsyItem& branch, OsyItem& label) { branch.label = label.label; }
+
+  OsyItem& align(int64_t location, int64_t b, uint32_t first_padding, uint16_t block) {
+    OsyItem& it = add(kOsyAlign, location, location, block);
+    it.constant = b;
+    it.first_padding = first_padding;
+    return it;
+  }
+
+  void decide() {
+    osy_first_pass(st);
+    for (OsySection& s : st.sections) ASSERT_TRUE(OSYexe_optimize(st, s));
+  }
+
+  OsyState st;
+  OsySection* current = nullptr;
+  std::deque<OsyLabelEntry> entries;
+
+ private:
+  OsyItem& add(uint8_t type, int64_t hi, int64_t lo, uint16_t block) {
+    OsyItem& it = st.items.emplace_back();
+    it.type = type;
+    it.addr_hi = hi;
+    it.addr_lo = lo;
+    it.location = static_cast<uint32_t>(hi);
+    it.block = block;
+    if (current->last) current->last->next_made = &it;
+    else current->first = &it;
+    current->last = &it;
+    return it;
+  }
+};
+
+// T2: .SKIP 4 / A: BRA16 T1 / .SKIP 120 / B: BRA16 T2 / .SKIP 5 / T1:
+// Each reaches only when the other is short.
+struct Crossing {
+  OsyItem* a;
+  OsyItem* b;
+};
+Crossing crossing(Lists& l) {
+  OsyItem& t2 = l.label(0, 0);
+  OsyItem& a = l.forward_branch(4, 4);
+  OsyItem& b = l.branch(127, 126, t2, false);
+  OsyItem& t1 = l.label(135, 133);
+  l.bind(a, t1);
+  return {&a, &b};
+}
+
+TEST(OsyDecisions, StallForcesTheForwardBranchOnTheModesDistance) {
+  struct Case {
+    int mode;
+    uint8_t decision;   // of both branches
+  };
+  for (const Case c : {Case{0, kOsyShort}, Case{1, kOsyLong}}) {
+    Lists l(c.mode);
+    l.section(1);
+    const Crossing x = crossing(l);
+    l.decide();
+    EXPECT_EQ(x.a->decision, c.decision) << "mode " << c.mode;
+    EXPECT_EQ(x.b->decision, c.decision) << "mode " << c.mode;
+    EXPECT_EQ(l.current->pending, 0);
+    ASSERT_EQ(l.st.statistics.size(), 1u);
+    EXPECT_EQ(l.st.statistics[0].forced, 1);
+    EXPECT_EQ(l.st.statistics[0].by_distance, 1);
+  }
+}
+
+TEST(OsyDecisions, StallDecisionsCountInTheFirstSectionsRecord) {
+  Lists l(0);
+  l.section(3);
+  OsyItem& top = l.label(0, 0);
+  l.branch(10, 10, top, false);
+  l.section(5);
+  crossing(l);
+  l.decide();
+  ASSERT_EQ(l.st.statistics.size(), 2u);
+  EXPECT_EQ(l.st.statistics[0].section, 3);
+  EXPECT_EQ(l.st.statistics[0].forced, 1);
+  EXPECT_EQ(l.st.statistics[1].section, 5);
+  EXPECT_EQ(l.st.statistics[1].forced, 0);
+  EXPECT_EQ(l.st.statistics[1].by_distance, 1);
+}
+
+TEST(OsyDecisions, ForceMakesAnOpenBranchLongWhenNoForwardBranchCanBeForced) {
+  // A backward branch whose estimates leave it open (lowest distance in
+  // range, highest not), with nothing else to decide.
+  Lists l(1);
+  l.section(1);
+  OsyItem& t = l.label(0, 0);
+  OsyItem& b = l.branch(130, 100, t, false);
+  l.decide();
+  EXPECT_EQ(b.decision, kOsyForcedLong);
+  EXPECT_EQ(l.st.statistics[0].forced, 1);
+  EXPECT_EQ(l.st.statistics[0].by_distance, 0);
+  EXPECT_FALSE(l.st.force);
+}
+
+TEST(OsyDecisions, OwnLongBytesAllowedOnlyWithinTheTargetsBlock) {
+  // Highest distance 128, of which the branch's own extra byte goes when
+  // it is short, unless an alignment stands between.
+  for (const uint16_t target_block : {uint16_t{0}, uint16_t{1}}) {
+    Lists l(1);
+    l.section(1);
+    OsyItem& b = l.forward_branch(0, 0);
+    OsyItem& t = l.label(130, 128, target_block);
+    l.bind(b, t);
+    l.decide();
+    if (target_block == 0) {
+      EXPECT_EQ(b.decision, kOsyShort);
+      EXPECT_EQ(l.st.statistics[0].forced, 0);
+    } else {
+      EXPECT_EQ(b.decision, kOsyLong);   // forced on the highest distance
+      EXPECT_EQ(l.st.statistics[0].forced, 1);
+    }
+  }
+}
+
+TEST(OsyDecisions, BranchToALabelOfAnotherSectionIsLongAtTheFirstPass) {
+  Lists l(1);
+  l.section(1);
+  OsyItem& elsewhere = l.label(0, 0);
+  l.section(2);
+  OsyItem& b = l.branch(0, 0, elsewhere, false);
+  l.decide();
+  EXPECT_EQ(b.decision, kOsyLong);
+  EXPECT_EQ(l.current->pending, 0);
+}
+
+TEST(OsyDecisions, UnknownItemTypeIsRefused) {
+  Lists l(1);
+  l.section(1);
+  OsyItem& t = l.label(0, 0);
+  OsyItem& b = l.branch(130, 100, t, false);
+  osy_first_pass(l.st);
+  OsyItem& bad = l.st.items.emplace_back();
+  bad.type = 9;
+  b.next_active = &bad;
+  EXPECT_FALSE(OSYexe_optimize(l.st, *l.current));
+}
+
+// P: BRA16 P / Q: BRA16 T / ... .ALIGN 16 at 100 ... T. Shrinking P moves Q
+// down while the alignment keeps T in place.
+TEST(OsyLayout, ShortDecisionThatCannotReachBecomesLong) {
+  for (const int64_t t_location : {int64_t{131}, int64_t{132}}) {
+    Lists l(1);
+    l.section(1);
+    OsyItem& lp = l.label(0, 0);
+    OsyItem& p = l.branch(0, 0, lp, false);
+    OsyItem& q = l.forward_branch(3, 3);
+    l.align(100, 16, 12, 1);
+    OsyItem& t = l.label(t_location, t_location, 1);
+    l.bind(q, t);
+    osy_first_pass(l.st);
+    p.target = &lp;
+    q.target = &t;
+    p.decision = q.decision = kOsyShort;
+    const int changed = osy_settle_layout(l.st, *l.current);
+    EXPECT_EQ(p.decision, kOsyShort);
+    if (t_location == 131) {
+      // Displacement 131 - (2 + 2) = 127.
+      EXPECT_EQ(changed, 0);
+      EXPECT_EQ(q.decision, kOsyShort);
+    } else {
+      EXPECT_EQ(changed, 1);
+      EXPECT_EQ(q.decision, kOsyLong);
+    }
+  }
+}
+
+// The statistics the section-size summary prints, from a whole run.
+class OsyRun : public fe::test::FeFixture {
+ protected:
+  void assemble(const std::string& text) {
+    intermediate(text);
+    fe::FEmain(run);
+    run.phase = Phase::BE;
+    BEmain(run);
+    run.phase = Phase::OSY;
+    OSYmain(run);
+  }
+  uint16_t section_number(const char* name) {
+    for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next)
+      if (s->name && s->name->name == name) return s->number;
+    ADD_FAILURE() << name;
+    return 0;
+  }
+};
+
+TEST_F(OsyRun, StatisticsCountDistanceAndStallDecisionsPerSection) {
+  assemble(
+      " .SECTION C, CODE\n"
+      "T: BRA16 N\n .SKIP 10\n"
+      "N: BRA16 F\n .SKIP 300\n"
+      "F: BRA16 T\n"
+      " .SECTION D, CODE\n"
+      "T2:\n .SKIP 4\n BRA16 T1\n .SKIP 120\n BRA16 T2\n .SKIP 5\n"
+      "T1:\n .END\n");
+  EXPECT_EQ(printed(), "");
+  EXPECT_EQ(fe::look_up(run, "N")->value, 12u);
+  EXPECT_EQ(fe::look_up(run, "F")->value, 315u);
+  // The stall decision of D counts in the first record, C's.
+  EXPECT_EQ(branch_statistics(run, section_number("C")), std::make_pair(3, 1));
+  EXPECT_EQ(branch_statistics(run, section_number("D")), std::make_pair(1, 0));
+}
+
+}  // namespace
+}  // namespace qasm::be

@@ -128,11 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x10000, 1}, -1, 0, kOver, 1, 0x10000, 1},
         AdvanceCase{"direct, branch sizing", Phase::FE, true, false, kSecDirect, false, 0x1234, {0x400}, 0,
                     0x1634, kNormal, 0, 0, 0},
-        AdvanceCase{"direct in MP", Phase::MP, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
+        AdvanceCase{"direct in MP", Phase::MP, false, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
                     0, 1},
         // The back end's first pass sizes the data, so it reports.
-        AdvanceCase{"direct in BE", Phase::BE, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
+        AdvanceCase{"direct in BE", Phase::BE, false, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver, 0,
                     0, 1},
+        // Under branch sizing the passes before the decisions hold every
+        // undecided pseudo-branch at its long form: only an estimate, which
+        // runs on past the bound; the pass after the decisions reports.
+        AdvanceCase{"direct in BE, branch sizing", Phase::BE, true, false, kSecDirect, false, 0x1200, {0x101}, 0,
+                    0x1301, kNormal, 0, 0, 0},
+        AdvanceCase{"direct after the decisions", Phase::OSY, true, true, kSecDirect, false, 0x1200, {0x101}, -1,
+                    0, kOver, 0, 0, 1},
         AdvanceCase{"direct after OSY", Phase::OBJ, true, false, kSecDirect, false, 0x1200, {0x101}, -1, 0, kOver,
                     0, 0, 0},
         // Any other section lives in the 64 KB bank of its start.
@@ -146,8 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
                     0x10000, 0},
         AdvanceCase{"sizes kept after OSY", Phase::LST, true, false, kSecCode, true, 2, {0x100}, 0, 0x100,
                     kNormal, 0, 0, 0},
+        // Filled up to its bank's end, a section is full, not overflowed.
         AdvanceCase{"bank end in the optimising pass", Phase::OSY, true, true, kSecCode, false, 0x10000,
-                    {0x10000}, 0, 0x20000, kOver, 0, 0, 1},
+                    {0x10000}, 0, 0x20000, kWrap, 1, 0x10000, 0},
         AdvanceCase{"nothing to advance", Phase::FE, false, false, kSecCode, false, 0x10000, {0}, 0, 0x10000,
                     kNormal, 0, 0, 0}));
 

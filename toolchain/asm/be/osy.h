@@ -1,0 +1,172 @@
+// Branch-size optimisation and the 16-bit-range pseudo-branches.
+//
+// In the first back-end pass every pseudo-branch to a label of its own
+// code section reserves its long form and leaves an item in that section's
+// list, beside items for the labels, origin changes and alignments of the
+// section. Before the pass that re-encodes what depended on them, the
+// sizes are decided on those lists: each item keeps a highest and a lowest
+// possible address, and the loop settles every branch whose distance is
+// clear, with a stall rule and a force rule for branches that depend on
+// each other. The pass after the decisions fetches them per section.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "toolchain/asm/be/back_end.h"
+
+namespace qasm {
+struct InsnRow;
+}
+
+namespace qasm::be {
+
+// --- The expanders of the pseudo-branches (encoder routines) ---
+
+int CPUexp_BRA16(AsmRun& run, const InsnRow& row);
+int CPUexp_Bcc16(AsmRun& run, const InsnRow& row);
+int CPUexp_BBx16(AsmRun& run, const InsnRow& row);
+int CPUexp_SBBS16(AsmRun& run, const InsnRow& row);
+int CPUexp_CBNE16(AsmRun& run, const InsnRow& row);
+int CPUexp_DBNZ16(AsmRun& run, const InsnRow& row);
+
+// {short length, bytes the long form adds} by size index.
+struct PseudoSize {
+  uint8_t short_length = 0;
+  uint8_t extra = 0;
+};
+PseudoSize pseudo_size(int index);
+
+// --- Inserted statements (first pass and the pass after the decisions) ---
+
+// A branch of one relative operand (kind 36): the target stripped of the
+// pseudo-branch's subtractions, or, without one, `constant` as a
+// displacement given directly.
+void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target);
+// The current statement under `code`, its relative operand made 8-bit,
+// carrying the target or the direct displacement `constant`.
+void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
+// MOV/MOVW A, the current statement's first operand (ea code `ea`).
+void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
+// CMP/CMPW A, #immediate.
+void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate);
+// JMP to the full target; the value of the copied target.
+uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target);
+// DEC/DECW with the current statement's first operand.
+void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
+// Appends the subtraction of $ and of `length` once, then evaluates.
+int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length);
+
+// --- The branch-size lists ---
+
+enum OsyItemType : uint8_t {
+  kOsyDecided = 0,
+  kOsyLabel = 1,
+  kOsyBranch = 2,
+  kOsyOrigin = 4,
+  kOsyAlign = 5,
+};
+
+enum OsyDecision : uint8_t { kOsyOpen = 0, kOsyShort = 1, kOsyLong = 2, kOsyForcedLong = 3 };
+
+struct OsyLabelEntry;
+
+struct OsyItem {
+  OsyItem* next_active = nullptr;
+  OsyItem* next_made = nullptr;
+  uint8_t type = kOsyLabel;
+  uint8_t size_index = 0;
+  uint8_t forward = 0;
+  uint8_t decision = kOsyOpen;
+  uint8_t extra = 0;
+  uint16_t block = 0;
+  int64_t addr_hi = 0;
+  int64_t addr_lo = 0;
+  OsyItem* target = nullptr;          // branches: the target's label item
+  int64_t constant = 0;               // branches: m; alignments: the alignment
+  OsyLabelEntry* label = nullptr;
+  // What the layout after the decisions is computed from: the location in
+  // the first pass (before the directive for an alignment) and the
+  // padding that pass gave an alignment.
+  uint32_t location = 0;
+  uint32_t first_padding = 0;
+  const fe::StatementRecord* record = nullptr;   // branches
+  int64_t final_address = 0;                     // in the layout of the decisions
+};
+
+struct OsyLabelEntry {
+  const fe::SymbolEntry* symbol = nullptr;
+  OsyItem* item = nullptr;
+  int32_t section = -1;    // -1 until the label is met
+  int32_t block = -1;
+};
+
+struct OsySection {
+  uint16_t number = 0;
+  int32_t pending = 0;
+  int64_t shift_hi = 0;
+  int64_t shift_lo = 0;
+  uint16_t blocks = 0;            // origin and alignment items so far
+  bool origin_or_align = false;   // mode 1: such an item exists
+  OsyItem* first = nullptr;
+  OsyItem* last = nullptr;
+  OsyItem* cursor = nullptr;      // first active item, then the fetch position
+};
+
+struct OsyStatistics {
+  uint16_t section = 0;
+  int32_t by_distance = 0;
+  int32_t forced = 0;
+};
+
+struct OsyState {
+  bool off = false;          // memory ran out: every branch is long
+  int mode = 1;
+  bool stall = false;
+  bool force = false;
+  std::deque<OsyItem> items;
+  std::deque<OsySection> sections;                       // in order of first use
+  std::unordered_map<uint16_t, OsySection*> by_number;
+  // Keyed by the symbol record, so a lookup never scans.
+  std::unordered_map<const fe::SymbolEntry*, OsyLabelEntry> labels;
+  std::unordered_map<const fe::StatementRecord*, OsyItem*> by_record;
+  std::vector<OsyStatistics> statistics;
+  // Short decisions the layout after the decisions could not keep.
+  int32_t corrected = 0;
+};
+
+// The query of the expanders: 1 short, 2 long, -1 not decided yet (first
+// pass only; the statement then reserves `long_length`).
+int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expression& target);
+// The decision of the branch item made for the current statement.
+int OSYset_bra(AsmRun& run, const fe::Expression& target);
+
+// Item makers of the first pass (they check the pass, the option and the
+// section themselves).
+void osy_label(AsmRun& run, const fe::SymbolEntry& label);
+// After the pass-2 step of .ALIGN or .ORG.
+void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir);
+// The alignment before data elements; `location` before the padding,
+// `padding` what the first pass inserts.
+void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint32_t padding);
+
+// The first pass over the lists, then OSYexe_optimize for each.
+void osy_first_pass(OsyState& st);
+// False on an item of unknown type.
+bool OSYexe_optimize(OsyState& st, OsySection& section);
+// Checks the short decisions of a decided section against the layout they
+// give and makes long the ones that cannot reach; the number changed.
+int osy_settle_layout(OsyState& st, OsySection& section);
+// Releases the lists (the statistics stay for the summary).
+void release_branch_lists(AsmRun& run);
+// The counters of a section's statistics record: decided by distance,
+// forced.
+std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number);
+
+// The padding that takes x to a multiple of b.
+int64_t osy_padding(int64_t x, int64_t b);
+
+}  // namespace qasm::be

@@ -1,0 +1,18 @@
+// Without branch optimisation every pseudo-branch is long.
+ .SECTION C, CODE, LOCATE=0x1000
+ .IMPORT EXT
+A1:
+ BRA16 B2
+ .SKIP 120
+B1:
+ BRA16 A1
+ .SKIP 2
+B2:
+ BRA16 EXT
+ BRA16 OTHER
+ BRA16 $+20
+ BRA16 $+200
+ .SECTION D, CODE, LOCATE=0x2000
+OTHER:
+ NOP
+ .END
