@@ -13,6 +13,9 @@ start:
         MOVW    A,#0
         MOVW    RW1,#table
         ADDTAB  R0,COUNT
+        .if.w (A > #100)        // a compare and a pseudo-branch
+        MVW     A,#100          // the shortest move of the immediate
+        .endif
         RETP
         .SECTION CONST,CONST
 table:
