@@ -179,17 +179,6 @@ FileRecord& AMsch_filetbl(AsmRun& run, int number) {
   return ft.records[number];
 }
 
-const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }
-
-uint16_t current_line(AsmRun& run) {
-  FileTable& ft = run.files;
-  if (ft.current < 0) return 0;
-  const FileRecord& rec = ft.records[ft.current];
-  uint16_t line = rec.line;
-  if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
-  if (rec.in_expansion1 || rec.in_expansion2 || ft.end_reached) --line;
-  return line;
-}
 
 void next_line(AsmRun& run, bool last_line) {
   FileTable& ft = run.files;
@@ -243,9 +232,6 @@ void set_line(AsmRun& run, uint16_t line, const std::string& name) {
   ft.records[n].line = line;
 }
 
-uint32_t total_lines(const AsmRun& run) {
-  return run.files.end_reached ? run.files.running_line - 1 : run.files.running_line;
-}
 
 bool debug_on(const AsmRun& run) {
   return run.is_set(kOpt_g) && run.directives[kDirDebug].value != 0;

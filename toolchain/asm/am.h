@@ -51,12 +51,23 @@ int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode);
 void leave_file(AsmRun& run);
 FileRecord& AMsch_filetbl(AsmRun& run, int number);
 // The name a record is shown with: its line-directive name when it has one.
-const std::string& record_name(const FileRecord& rec);
-uint16_t current_line(AsmRun& run);
+// These three are inline: the scanner asks them for every token.
+inline const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }
+inline uint16_t current_line(AsmRun& run) {
+  FileTable& ft = run.files;
+  if (ft.current < 0) return 0;
+  const FileRecord& rec = ft.records[ft.current];
+  uint16_t line = rec.line;
+  if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
+  if (rec.in_expansion1 || rec.in_expansion2 || ft.end_reached) --line;
+  return line;
+}
 void next_line(AsmRun& run, bool last_line);
 uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it);
 void set_line(AsmRun& run, uint16_t line, const std::string& name);
-uint32_t total_lines(const AsmRun& run);
+inline uint32_t total_lines(const AsmRun& run) {
+  return run.files.end_reached ? run.files.running_line - 1 : run.files.running_line;
+}
 
 bool debug_on(const AsmRun& run);
 bool line_info_on(const AsmRun& run);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/mman.h>
+
 namespace qasm {
 
 std::unique_ptr<uint8_t[]> Heap::allocate_block(size_t size) {
@@ -44,5 +46,16 @@ void* Heap::alloc(size_t size) {
 }
 
 void Heap::free(void* piece) { std::free(piece); }
+
+void* arena_block(size_t bytes) {
+  if (bytes < kHugeBlock) return std::malloc(bytes);
+  const size_t rounded = (bytes + kHugeBlock - 1) / kHugeBlock * kHugeBlock;
+  void* block = std::aligned_alloc(kHugeBlock, rounded);
+  // Only advice: without huge pages the block works the same.
+  if (block) madvise(block, rounded, MADV_HUGEPAGE);
+  return block;
+}
+
+void arena_block_free(void* block, size_t) { std::free(block); }
 
 }  // namespace qasm

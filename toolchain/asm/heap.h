@@ -3,9 +3,12 @@
 // Both keep statistics for the "@" test argument.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace qasm {
@@ -47,6 +50,89 @@ class Heap {
   uint32_t block_count_ = 0;
   uint64_t const_total_ = 0;
   uint64_t malloc_total_ = 0;
+};
+
+// Blocks of record arenas. One of kHugeBlock bytes or more is aligned to
+// and marked for huge pages: a large program fills gigabytes of records,
+// and touching them one small page at a time costs a page fault per 4 KB.
+constexpr size_t kHugeBlock = size_t{2} << 20;
+void* arena_block(size_t bytes);
+void arena_block_free(void* block, size_t bytes);
+
+// Records that live for the whole run at stable addresses, made one at a
+// time: a growing list of blocks, each twice the size of the one before up
+// to kMaxBlock bytes. A deque would do the same in blocks of 512 bytes,
+// which for records of about 100 bytes leaves a fifth of each block unused
+// and costs an allocation every few records; the program's millions of
+// statement records make that matter.
+template <typename T, size_t kFirstBlock = 256>
+class RecordArena {
+ public:
+  RecordArena() = default;
+  RecordArena(const RecordArena&) = delete;
+  RecordArena& operator=(const RecordArena&) = delete;
+  RecordArena(RecordArena&& other) noexcept { take(other); }
+  RecordArena& operator=(RecordArena&& other) noexcept {
+    if (this != &other) {
+      clear();
+      take(other);
+    }
+    return *this;
+  }
+  ~RecordArena() { clear(); }
+
+  template <typename... Args>
+  T& emplace_back(Args&&... args) {
+    if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
+    Block& b = blocks_.back();
+    T* made = ::new (static_cast<void*>(b.records + b.used)) T(std::forward<Args>(args)...);
+    ++b.used;
+    ++size_;
+    return *made;
+  }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  void clear() {
+    for (Block& b : blocks_) {
+      for (size_t i = 0; i < b.used; ++i) b.records[i].~T();
+      arena_block_free(b.records, b.capacity * sizeof(T));
+    }
+    blocks_.clear();
+    size_ = 0;
+  }
+
+ private:
+  static constexpr size_t kMaxBlock = size_t{8} << 20;
+  struct Block {
+    T* records;
+    size_t used;
+    size_t capacity;
+  };
+
+  void add_block() {
+    size_t capacity = blocks_.empty() ? kFirstBlock : blocks_.back().capacity * 2;
+    if (capacity * sizeof(T) > kMaxBlock) capacity = std::max<size_t>(kMaxBlock / sizeof(T), 1);
+    // A block for huge pages fills its last one.
+    if (capacity * sizeof(T) >= kHugeBlock)
+      capacity = (capacity * sizeof(T) + kHugeBlock - 1) / kHugeBlock * kHugeBlock / sizeof(T);
+    // Room first, so that a failing push cannot lose the new block.
+    if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 8);
+    void* block = arena_block(capacity * sizeof(T));
+    if (!block) throw std::bad_alloc();
+    blocks_.push_back({static_cast<T*>(block), 0, capacity});
+  }
+
+  void take(RecordArena& other) {
+    blocks_ = std::move(other.blocks_);
+    size_ = other.size_;
+    other.blocks_.clear();
+    other.size_ = 0;
+  }
+
+  std::vector<Block> blocks_;
+  size_t size_ = 0;
 };
 
 }  // namespace qasm

@@ -5,6 +5,9 @@
 // the object writer can classify the same expression again after the last
 // pass.
 #include <algorithm>
+#include <array>
+#include <new>
+#include <type_traits>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -128,6 +131,52 @@ struct Atom {
   bool forward = false;
 };
 
+// The address terms of one sum. Every operand of an evaluation becomes a
+// term, and nearly every sum has one or two address terms, so they are
+// kept inline: an evaluation then needs no heap block per operand. A
+// longer sum moves its terms to the heap.
+class AtomList {
+ public:
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  Atom* begin() { return data(); }
+  Atom* end() { return data() + size_; }
+  const Atom* begin() const { return data(); }
+  const Atom* end() const { return data() + size_; }
+  Atom& operator[](size_t i) { return data()[i]; }
+  const Atom& operator[](size_t i) const { return data()[i]; }
+  void push_back(const Atom& a) {
+    if (heap_.empty() && size_ < kInline) {
+      ::new (static_cast<void*>(inline_ + size_ * sizeof(Atom))) Atom(a);
+      ++size_;
+      return;
+    }
+    if (heap_.empty()) heap_.assign(data(), data() + size_);
+    heap_.push_back(a);
+    ++size_;
+  }
+  void erase(Atom* at) {
+    std::move(at + 1, end(), at);
+    --size_;
+    if (!heap_.empty()) heap_.pop_back();
+  }
+
+ private:
+  static constexpr size_t kInline = 2;
+  static_assert(std::is_trivially_copyable_v<Atom> && std::is_trivially_destructible_v<Atom>);
+  // The heap holds the terms exactly when it is not empty. The inline
+  // room is raw bytes: a term is made for every operand, and filling
+  // unused atoms there would cost more than the evaluation itself. The
+  // atoms are trivially copyable, so copying the bytes copies them.
+  Atom* data() { return heap_.empty() ? std::launder(reinterpret_cast<Atom*>(inline_)) : heap_.data(); }
+  const Atom* data() const {
+    return heap_.empty() ? std::launder(reinterpret_cast<const Atom*>(inline_)) : heap_.data();
+  }
+  alignas(Atom) unsigned char inline_[kInline * sizeof(Atom)];
+  std::vector<Atom> heap_;
+  size_t size_ = 0;
+};
+
 enum class TermKind { Constant, Linear, Opaque };
 
 // An operand on the evaluation stack: a constant; a sum of address terms
@@ -135,7 +184,7 @@ enum class TermKind { Constant, Linear, Opaque };
 struct Term {
   TermKind kind = TermKind::Constant;
   Constant c;                       // the constant, or the constant part of a sum
-  std::vector<Atom> atoms;          // Linear
+  AtomList atoms;                   // Linear
   std::vector<PostfixItem> items;   // Opaque
   const SymbolEntry* symbol = nullptr;   // made from one symbol item
   bool bit_result = false;               // made by a ":" operator
@@ -225,9 +274,32 @@ Term settled(Term t) {
   return t;
 }
 
+std::vector<std::vector<Term>>& spare_stacks() {
+  static std::vector<std::vector<Term>> pool;
+  return pool;
+}
+
 class Evaluation {
  public:
-  Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {}
+  // The stack comes from a pool, so that its block outlives the
+  // evaluation: most evaluations then allocate nothing at all.
+  Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {
+    std::vector<std::vector<Term>>& pool = spare_stacks();
+    if (!pool.empty()) {
+      stack_ = std::move(pool.back());
+      pool.pop_back();
+    }
+  }
+  ~Evaluation() {
+    stack_.clear();
+    try {
+      spare_stacks().push_back(std::move(stack_));
+    } catch (const std::bad_alloc&) {
+      // The block is simply freed.
+    }
+  }
+  Evaluation(const Evaluation&) = delete;
+  Evaluation& operator=(const Evaluation&) = delete;
   int run();
 
  private:
@@ -615,12 +687,28 @@ int Evaluation::step(const PostfixItem& item) {
 
 int Evaluation::run() {
   expr_.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-  std::vector<PostfixItem> items;
-  BEXcpy_EXPS(run_, expr_.items, items);
-  simplify_signs(items);
+  // The items up to the one marked last, as BEXcpy_EXPS takes them. Only
+  // a unary sign gives simplify_signs work; the others are read in place
+  // rather than copied.
+  const std::vector<PostfixItem>& source = expr_.items;
+  size_t count = 0;
+  bool signs = false;
+  while (count < source.size()) {
+    const PostfixItem& item = source[count++];
+    if (item.type == fe::kItemOperator && (item.value == fe::kOpPlus || item.value == fe::kOpMinus)) signs = true;
+    if (item.last) break;
+  }
+  std::vector<PostfixItem> simplified;
+  const PostfixItem* items = source.data();
+  if (signs) {
+    BEXcpy_EXPS(run_, expr_.items, simplified);
+    simplify_signs(simplified);
+    items = simplified.data();
+    count = simplified.size();
+  }
 
-  for (const PostfixItem& item : items)
-    if (step(item) != fe::kExprOk) break;
+  for (size_t i = 0; i < count; ++i)
+    if (step(items[i]) != fe::kExprOk) break;
   if (code_ == fe::kExprOk && stack_.size() != 1) fail(fe::kExprSyntax, "");
 
   // A value with a bit offset where a byte value is needed: an
@@ -641,10 +729,16 @@ int Evaluation::run() {
 
   Term& result = stack_.back();
   if (result.kind == TermKind::Constant) result.c = normalised(result.c);
-  std::vector<PostfixItem> out;
-  append_items(out, result);
-  mark_flags(out);
-  store(run_, expr_, std::move(out));
+  // Written straight into the copy, whose block the previous pass left
+  // big enough.
+  guarded(run_, "BEXevaluate", [&] {
+    expr_.evaluated.clear();
+    append_items(expr_.evaluated, result);
+    for (PostfixItem& item : expr_.evaluated) item.last = 0;
+    if (!expr_.evaluated.empty()) expr_.evaluated.back().last = 1;
+  });
+  expr_.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr_.evaluated.size(), 255));
+  mark_flags(expr_.evaluated);
   if (divided_by_zero_) {
     run_.be.error_text = shown_text(run_, zero_text_);
     return fe::kExprDivZero;
@@ -693,6 +787,8 @@ bool simple_relocatable(const Expression& expr) {
 void append_subtraction(AsmRun& run, Expression& expr, const PostfixItem& operand) {
   guarded(run, "FEXendsch_postfix", [&] {
     for (PostfixItem& item : expr.items) item.last = 0;
+    // Exactly the room needed: the items stay for the rest of the run.
+    expr.items.reserve(expr.items.size() + 2);
     expr.items.push_back(operand);
     expr.items.push_back(operator_item(fe::kOpSub));
     expr.items.back().last = 1;
@@ -706,6 +802,21 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   if (expr.flags & fe::kExprReported) {
     // Its error was reported once; from then on it is the number 0.
     BEXset_absval(run, expr, 0);
+    return fe::kExprOk;
+  }
+  // A lone number of whole bytes, the commonest operand, is its own
+  // result: it needs none of the evaluation's terms.
+  const std::vector<PostfixItem>& items = expr.items;
+  if (!items.empty() && items[0].type == fe::kItemConstant && items[0].bit_offset == 0 &&
+      (items[0].last || items.size() == 1)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    guarded(run, "BEXevaluate", [&] {
+      PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
+      item.last = 1;
+      expr.evaluated.assign(1, item);
+    });
+    expr.evaluated_count = 1;
+    run.be.error_text.clear();
     return fe::kExprOk;
   }
   return Evaluation(run, expr).run();
@@ -782,11 +893,13 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   }
   // Marked before, so that a statement the parse already knew to be
   // pending stays silent; and after, from what this evaluation found (the
-  // final pass's operand marks come from its own evaluation alone).
-  if (!final_pass(run)) fe::mark_operand_expression(run, expr);
+  // final pass's operand marks come from its own evaluation alone). The
+  // evaluation changes only the flags, so the items are read once.
+  const fe::ExpressionTraits traits = fe::expression_traits(run, expr);
+  if (!final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  fe::mark_operand_expression(run, expr);
+  fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   if (rc == fe::kExprDivZero) {
     be_report(run, kMsgDivZero, kKindError, run.be.operand_index);

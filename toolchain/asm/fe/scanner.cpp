@@ -222,7 +222,7 @@ void name(AsmRun& run, Scanner& s) {
     report_at_token(run, 505, kKindWarning);
     s.token.text.resize(kNameLimit);
   }
-  const SymbolEntry* e = look_up_reserved(run, s.token.text);
+  const SymbolEntry* e = look_up_word(run, s.token.text);
   if (!e) return;
   if (e->kind == kSymRegister) {
     s.token.kind = kTokRegister;

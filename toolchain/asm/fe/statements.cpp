@@ -421,16 +421,8 @@ char listing_mark_letter(const StatementRecord& record) {
 
 namespace {
 
-struct ExprProperties {
-  bool symbols = false;
-  bool imported = false;
-  bool section = false;
-  bool relocatable = false;
-  bool forward = false;
-};
-
-ExprProperties properties(AsmRun& run, const Expression& expr) {
-  ExprProperties p;
+ExpressionTraits properties(AsmRun& run, const Expression& expr) {
+  ExpressionTraits p;
   const SectionRecord* section = run.fe.sections.current;
   for (const PostfixItem& item : expr.items) {
     if (item.type == kItemLocation) {
@@ -443,37 +435,43 @@ ExprProperties properties(AsmRun& run, const Expression& expr) {
       if (s.kind == kSymImported || (s.flags & kSymFlagImported)) p.imported = true;
       if (s.kind == kSymSection || s.kind == kSymGroup) p.section = true;
       if (s.kind == kSymRelLabel) p.relocatable = true;
-      if (s.kind == kSymUndefined) p.forward = true;
+      if (s.kind == kSymUndefined) p.undefined = true;
     }
   }
-  if (expr.flags & kExprForward) p.forward = true;
   return p;
 }
 
 }  // namespace
 
+ExpressionTraits expression_traits(AsmRun& run, const Expression& expr) { return properties(run, expr); }
+
 char expression_mark_letter(AsmRun& run, const Expression& expr) {
-  ExprProperties p = properties(run, expr);
+  ExpressionTraits p = properties(run, expr);
+  const bool forward = p.undefined || (expr.flags & kExprForward);
   if (!p.symbols) return ' ';
   if (p.imported) return 'I';
   if (p.section) return 'S';
   if (p.relocatable) return 'R';
-  if (p.forward) return 'F';
+  if (forward) return 'F';
   return ' ';
 }
 
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
+  mark_operand_expression(run, expr, properties(run, expr));
+}
+
+void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& p) {
   StatementRecord& record = *handled(run);
-  ExprProperties p = properties(run, expr);
+  const bool forward = p.undefined || (expr.flags & kExprForward);
   bool before_osy = run.phase < Phase::OSY;
   if (before_osy) {
-    if (run.fe.branch_sizing ? p.symbols : p.forward) record.size_pending = 1;
+    if (run.fe.branch_sizing ? p.symbols : forward) record.size_pending = 1;
   }
   if (!p.symbols || (expr.flags & kExprReported)) return;
   if (p.imported) record.operand_marks |= kOperandImported;
   if (p.relocatable) record.operand_marks |= kOperandRelocatable;
   if (p.section) record.operand_marks |= kOperandSection;
-  if (p.forward) {
+  if (forward) {
     record.operand_marks |= kOperandForward;
     // Only the passes before the final one may ask for another encoding.
     if (record.kind == kStmtInstruction && !run.fe.branch_sizing && before_osy) record.size_pending = 1;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/asm/heap.h"
+
 namespace qasm {
 struct AsmRun;
 }
@@ -65,12 +67,14 @@ struct StatementDiagnostic {
 
 constexpr int kMaxOperands = 4;
 
+// One per instruction of the program: the narrow members come first so
+// that they share one word.
 struct MachineRecord {
   uint16_t mnemonic = 0;       // 1-based row of the instruction table
   uint8_t counts = 0;          // bits 0-2 suffix codes, bits 3-5 operands
   uint8_t code_length = 0;
-  const uint8_t* code = nullptr;
   uint16_t bank_prefix = 0;
+  const uint8_t* code = nullptr;
   be::RelocItem* relocations = nullptr;
   const uint16_t* suffixes = nullptr;
   std::array<OperandItem*, kMaxOperands> operands{};
@@ -142,34 +146,39 @@ enum DebugKind : uint32_t {
   kDbgFunction = 50, kDbgMember = 51,
 };
 
+struct DebugData;   // debug_info.h
+
 struct DebugRecord {
   uint32_t kind = 0;
   uint8_t state = 0;
   uint8_t second = 0;
   std::array<uint32_t, 3> word{};   // ._LINE: C file number, C line
+  DebugData* data = nullptr;        // strings, lists, expressions, a ._CONFIG block
 };
 
+// One per statement of the program, so the narrow members are grouped
+// to leave no padding between the pointers.
 struct StatementRecord {
-  uint32_t kind = kStmtEmpty;
-  uint32_t marks = 0;               // listing marks, or a kind 6 line's code
+  uint8_t kind = kStmtEmpty;        // StatementKind
+  uint8_t pp_diagnostic = 0;
+  uint16_t marks = 0;               // listing marks, or a kind 6 line's code
   uint8_t size_pending = 0;
   uint8_t operand_marks = 0;
+  uint8_t include_depth = 0;
+  uint8_t entry_level = 0;
+  uint8_t macro_mark = 0;
+  uint8_t generated_mark = 0;
+  uint16_t lines = 0;
+  uint16_t file = 0;
+  uint16_t reset_line = 0;              // kind 7
+  uint16_t reset_file = 0;              // kind 7: the file the new line is for
+  uint32_t c_line = 0;
   // The body by kind.
   SymbolEntry* label = nullptr;         // kind 1
   MachineRecord* machine = nullptr;     // kind 2
   DirectiveRecord* directive = nullptr; // kind 3
   DebugRecord* debug = nullptr;         // kind 5
-  uint16_t reset_line = 0;              // kind 7
-  uint16_t reset_file = 0;              // kind 7: the file the new line is for
-  uint16_t lines = 0;
-  uint16_t file = 0;
   const std::string* c_file_name = nullptr;
-  uint32_t c_line = 0;
-  uint32_t pp_diagnostic = 0;
-  uint8_t include_depth = 0;
-  uint8_t entry_level = 0;
-  uint8_t macro_mark = 0;
-  uint8_t generated_mark = 0;
   StatementDiagnostic* diagnostics = nullptr;
   StatementDiagnostic* last_diagnostic = nullptr;
   StatementRecord* next = nullptr;
@@ -178,11 +187,11 @@ struct StatementRecord {
 
 // The list with its arenas (records are never freed during the run).
 struct StatementList {
-  std::deque<StatementRecord> records;
-  std::deque<MachineRecord> machines;
-  std::deque<DirectiveRecord> directives;
-  std::deque<DebugRecord> debugs;
-  std::deque<StatementDiagnostic> diagnostics;
+  RecordArena<StatementRecord> records;
+  RecordArena<MachineRecord> machines;
+  RecordArena<DirectiveRecord> directives;
+  RecordArena<DebugRecord> debugs;
+  RecordArena<StatementDiagnostic> diagnostics;
   std::deque<std::string> texts;         // C file names and copied texts
   StatementRecord* head = nullptr;
   StatementRecord* tail = nullptr;
@@ -275,5 +284,17 @@ char operand_mark_letter(const StatementRecord& record);
 char listing_mark_letter(const StatementRecord& record);
 char expression_mark_letter(AsmRun& run, const Expression& expr);
 void mark_operand_expression(AsmRun& run, const Expression& expr);
+// What the marks read of an expression's items. The back end marks each
+// operand before and after evaluating it, and an evaluation changes
+// nothing of this (only the expression's flags), so it is read once.
+struct ExpressionTraits {
+  bool symbols = false;
+  bool imported = false;
+  bool section = false;
+  bool relocatable = false;
+  bool undefined = false;   // an undefined symbol is among the items
+};
+ExpressionTraits expression_traits(AsmRun& run, const Expression& expr);
+void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& traits);
 
 }  // namespace qasm::fe

@@ -83,14 +83,49 @@ void symbols_init(AsmRun& run) {
   run.fe.sections = SectionTable{};
 }
 
+// FNV-1a.
+uint32_t SymbolIndex::spread(std::string_view name) {
+  uint32_t h = 2166136261u;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
+SymbolEntry* SymbolIndex::find(std::string_view name) const {
+  if (slots_.empty()) return nullptr;
+  const uint32_t hash = spread(name);
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (!slot.entry) return nullptr;
+    if (slot.hash == hash && slot.entry->name == name) return slot.entry;
+  }
+}
+
+void SymbolIndex::place(uint32_t hash, SymbolEntry* entry) {
+  const size_t mask = slots_.size() - 1;
+  size_t i = hash & mask;
+  while (slots_[i].entry) i = (i + 1) & mask;
+  slots_[i] = {hash, entry};
+}
+
+void SymbolIndex::insert(std::string_view name, SymbolEntry* entry) {
+  if ((count_ + 1) * 2 > slots_.size()) {
+    std::vector<Slot> old(std::max<size_t>(slots_.size() * 2, 1024));
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.entry) place(slot.hash, slot.entry);
+  }
+  place(spread(name), entry);
+  ++count_;
+}
+
 SymbolEntry* look_up(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   const uint32_t hash = name_hash(name);
   if (t.cache && same_name(*t.cache, hash, name)) return t.cache;
-  auto found = t.index.find(name);
-  if (found == t.index.end()) return nullptr;
-  t.cache = found->second;
-  return found->second;
+  SymbolEntry* found = t.index.find(name);
+  if (found) t.cache = found;
+  return found;
 }
 
 static void note_reserved_length(SymbolTable& t, std::string_view name) {
@@ -98,7 +133,15 @@ static void note_reserved_length(SymbolTable& t, std::string_view name) {
 }
 
 SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
-  return look_up(run, cap::upper_copy(name));
+  // The scanner asks this for every name it reads; a name of usual length
+  // is upper-cased on the stack rather than into a new string.
+  char buffer[64];
+  if (name.size() > sizeof buffer) return look_up(run, cap::upper_copy(name));
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return look_up(run, std::string_view(buffer, name.size()));
 }
 
 MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
@@ -117,7 +160,7 @@ MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
   if (t.tails[bucket]) t.tails[bucket]->next = &e;
   else t.heads[bucket] = &e;
   t.tails[bucket] = &e;
-  guarded(run, "SYMmk_sym", [&] { t.index.emplace(std::string_view(e.name), &e); });
+  guarded(run, "SYMmk_sym", [&] { t.index.insert(e.name, &e); });
   t.cache = &e;
   ++t.symbol_count;
   return {&e, false};
@@ -132,10 +175,16 @@ Referred refer(AsmRun& run, std::string_view name) {
   return {&e, is_defined(e) ? -1 : 0};
 }
 
+static void note_word(AsmRun& run, SymbolEntry& e) {
+  SymbolTable& t = table(run);
+  if (!t.words.find(e.name)) guarded(run, "SYMmk_sym", [&] { t.words.insert(e.name, &e); });
+}
+
 SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind) {
   SymbolEntry* e = SYMmk_sym(run, name).entry;
   e->kind = kind;
   note_reserved_length(table(run), name);
+  note_word(run, *e);
   return e;
 }
 
@@ -146,12 +195,28 @@ int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t g
   e.value = index & 0xFFFF;
   e.group = group;
   note_reserved_length(table(run), name);
+  note_word(run, e);
   return 0;
 }
 
 SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
   if (name.size() > table(run).longest_reserved) return nullptr;
   return look_up_upper(run, name);
+}
+
+// Only these two functions give an entry the kind of a register or an
+// operator word, so the small index holds every such entry, and a name
+// that is none of them is answered without the whole table.
+SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
+  SymbolTable& t = table(run);
+  if (name.size() > t.longest_reserved) return nullptr;
+  char buffer[64];
+  if (name.size() > sizeof buffer) return t.words.find(cap::upper_copy(name));
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  return t.words.find(std::string_view(buffer, name.size()));
 }
 
 int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {

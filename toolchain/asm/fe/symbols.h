@@ -88,6 +88,29 @@ struct Reference {
   uint32_t position = 0;   // statement position of the referencing statement
 };
 
+// The lookup index of the symbol table: open addressing over a hash that
+// spreads names well (the table's own name hash is a sum of bytes, so
+// names like L1/L2 crowd together). A lookup reads one slot and the entry
+// it points at; a node-based map would chase three pointers, each a cache
+// miss in a large program. Entries are never removed.
+class SymbolIndex {
+ public:
+  SymbolEntry* find(std::string_view name) const;
+  // The name must not be in the index yet.
+  void insert(std::string_view name, SymbolEntry* entry);
+  size_t size() const { return count_; }
+
+ private:
+  struct Slot {
+    uint32_t hash = 0;
+    SymbolEntry* entry = nullptr;
+  };
+  static uint32_t spread(std::string_view name);
+  void place(uint32_t hash, SymbolEntry* entry);
+  std::vector<Slot> slots_;   // a power of two, at most half full
+  size_t count_ = 0;
+};
+
 struct SymbolTable {
   static constexpr uint32_t kBuckets = 701;
   std::array<SymbolEntry*, kBuckets> heads{};
@@ -98,7 +121,11 @@ struct SymbolTable {
   // The buckets keep the table's order, which the numbering of externals
   // and the symbol lists follow; lookups go through this index, since a
   // large source puts a hundred names on every one of the 701 chains.
-  std::unordered_map<std::string_view, SymbolEntry*> index;
+  SymbolIndex index;
+  // The registers and operator words alone: the scanner asks for every
+  // name it reads whether it is one, and this small index stays in the
+  // cache where the whole table's would not.
+  SymbolIndex words;
   // References numbered from 1; entry 0 is unused. The table grows as
   // needed, so a large but valid source never runs out of references.
   std::vector<Reference> references;
@@ -121,6 +148,8 @@ SymbolEntry* look_up_upper(AsmRun& run, std::string_view name);
 // A register or operator word of that name in any spelling, or nullptr
 // (also for a user's symbol that the upper-case text happens to name).
 SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name);
+// A register or operator word of that name in any spelling, or nullptr.
+SymbolEntry* look_up_word(AsmRun& run, std::string_view name);
 
 struct MadeSymbol {
   SymbolEntry* entry = nullptr;

@@ -244,6 +244,15 @@ Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
 // was changed and scanning starts again at the replacement; false with the
 // scan after the name and the name token in pp.tok.
 bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
+  // Outside a macro call only a defined object or function macro is
+  // replaced; most names are none, and they leave here before the token
+  // is copied.
+  if (!pp.macro_level()) {
+    std::string_view quick = pp.tok.text;
+    if (!quick.empty() && quick[0] == '\\') quick.remove_prefix(1);
+    const Macro* found = pp.macros.find(quick);
+    if (!found || found->kind == MacroKind::Block) return false;
+  }
   const Token name_tok = pp.tok;
   std::string_view name = name_tok.text;
   if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
@@ -358,7 +367,99 @@ bool emit_token(PpRun& pp) {
 
 }  // namespace
 
+namespace {
+
+// Most source lines hold nothing but names, numbers, blanks and operator
+// characters, and no name on them is a macro. Replacement then only
+// shortens each run of blanks to one blank, which this does in one pass
+// over the line instead of token by token. Any other line (a quote, a
+// comment, a backslash, a joined line, a byte outside printable ASCII, a
+// name with a replacement, comments kept, a macro call open) goes the
+// general way.
+// A comment is a blank as well: a line comment up to the line's end
+// (";" unless it separates statements, "//"), and a block comment closed
+// on the line with nothing but ASCII inside. `comment_at` receives where
+// the line comment starts (the line's size when there is none).
+// is_name_char as a table, for the per-character loop below.
+struct NameChars {
+  bool of[256] = {};
+  constexpr NameChars() {
+    for (int c = 0; c < 256; ++c)
+      of[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  }
+};
+constexpr NameChars kNameChars;
+
+bool plain_line(PpRun& pp, size_t from, size_t& comment_at) {
+  const std::string& s = pp.line;
+  comment_at = s.size();
+  for (size_t i = from; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (kNameChars.of[c]) {
+      size_t end = i + 1;
+      while (end < s.size() && kNameChars.of[static_cast<unsigned char>(s[end])]) ++end;
+      const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
+      if (m && m->kind != MacroKind::Block) return false;
+      i = end;
+      continue;
+    }
+    const unsigned char next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+    if ((c == ';' && !pp.set.semicolon_separates) || (c == '/' && next == '/')) {
+      // The rest of the line, unless a joined line goes on in it.
+      if (s.find(kJoinFeed, i) != std::string::npos) return false;
+      comment_at = i;
+      return true;
+    }
+    if (c == '/' && next == '*') {
+      size_t k = i + 2;
+      while (k + 1 < s.size() && !(s[k] == '*' && s[k + 1] == '/')) {
+        const unsigned char b = static_cast<unsigned char>(s[k]);
+        if (b >= 0x7F || (b < 0x20 && b != '\t')) return false;
+        ++k;
+      }
+      if (k + 1 >= s.size()) return false;   // open at the line's end
+      i = k + 2;
+      continue;
+    }
+    if (c < 0x20 ? c != '\t' : c >= 0x7F) return false;
+    if (c == '"' || c == '\'' || c == '/' || c == ';' || c == '!' || c == '\\') return false;
+    ++i;
+  }
+  return true;
+}
+
+bool replace_plain_line(PpRun& pp, size_t from) {
+  const std::string& s = pp.line;
+  if (pp.set.keep_comments || pp.comment_prefix > 0 || pp.replacing_directive || s.size() > kMaxOutput ||
+      pp.macro_level())
+    return false;
+  size_t comment_at = 0;
+  if (!plain_line(pp, from, comment_at)) return false;
+  pp.out.assign(s, 0, from);
+  for (size_t i = from; i < comment_at;) {
+    const bool blank = s[i] == ' ' || s[i] == '\t';
+    const bool block = s[i] == '/' && i + 1 < comment_at && s[i + 1] == '*';
+    if (blank) {
+      while (i < comment_at && (s[i] == ' ' || s[i] == '\t')) ++i;
+      pp.out += ' ';
+    } else if (block) {
+      i = s.find("*/", i + 2) + 2;
+      pp.out += ' ';
+    } else {
+      pp.out += s[i++];
+    }
+  }
+  if (comment_at < s.size()) pp.out += ' ';
+  // The scan ends as the general way leaves it: at the line's end.
+  start_scan(pp, s.size());
+  next_token(pp, Scan::Line);
+  return true;
+}
+
+}  // namespace
+
 void replace_names(PpRun& pp, size_t from, bool first_verbatim) {
+  if (replace_plain_line(pp, from)) return;
   struct Replacing {
     PpRun& pp;
     explicit Replacing(PpRun& p) : pp(p) { pp.replacing = true; }

@@ -39,29 +39,27 @@ std::FILE* open_for_reading(PpRun& pp, const std::string& name) {
 // One physical line from a file, without its line end ("\n" or "\r\n"),
 // keeping at most limit bytes of it (the rest is read and dropped); false
 // at the end of the file.
+// The line is taken whole by getdelim, which scans the stream's buffer
+// for the line end instead of handing out one character per call.
 bool read_physical(std::FILE* f, std::string& text, bool& had_end, size_t limit) {
+  // One buffer for every line of the run; getdelim grows it as needed.
+  static char* buffer = nullptr;
+  static size_t capacity = 0;
   text.clear();
   had_end = false;
-  bool cut = false;
-  int c;
-  while ((c = getc_unlocked(f)) != EOF) {
-    if (c == 0x1A) {
-      // A Ctrl-Z that ends the file is the old text files' end mark.
-      int next = getc_unlocked(f);
-      if (next == EOF) {
-        c = EOF;
-        break;
-      }
-      ungetc(next, f);
-    }
-    if (c == '\n') {
-      had_end = true;
-      break;
-    }
-    if (text.size() < limit) text += static_cast<char>(c);
-    else cut = true;
+  const ssize_t got = getdelim(&buffer, &capacity, '\n', f);
+  if (got <= 0) return false;
+  size_t length = static_cast<size_t>(got);
+  if (buffer[length - 1] == '\n') {
+    had_end = true;
+    --length;
+  } else if (buffer[length - 1] == 0x1A) {
+    // A Ctrl-Z that ends the file is the old text files' end mark.
+    --length;
+    if (length == 0) return false;
   }
-  if (c == EOF && text.empty()) return false;
+  const bool cut = length > limit;
+  text.assign(buffer, cut ? limit : length);
   if (had_end && !cut && !text.empty() && text.back() == '\r') text.pop_back();
   return true;
 }
@@ -72,7 +70,8 @@ int read_file_line(PpRun& pp, Level& lv) {
   lv.line_base += lv.physical;
   lv.line = lv.line_base;
   lv.physical = 0;
-  std::string piece;
+  // Kept from line to line, so that reading a line costs no allocation.
+  static std::string piece;
   bool any = false;
   while (pp.line.size() < kMaxLine) {
     bool had_end = false;

@@ -45,6 +45,17 @@ void write_pending_counts(PpRun& pp) {
 
 void write_line(PpRun& pp, std::string_view text) {
   write_pending_counts(pp);
+  // Most lines hold no joined continuation: they go out as they are,
+  // without being copied.
+  if (text.find(kJoinFeed) == std::string_view::npos) {
+    put(pp.first_pass, text);
+    std::putc('\n', pp.first_pass);
+    if (pp.expanding && pp.expansion) {
+      put(pp.expansion, text);
+      std::putc('\n', pp.expansion);
+    }
+    return;
+  }
   std::string line = external_form(text);
   line += '\n';
   put(pp.first_pass, line);

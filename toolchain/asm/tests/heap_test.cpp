@@ -2,8 +2,39 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qasm {
 namespace {
+
+struct Counted {
+  explicit Counted(int v, int* destroyed) : value(v), gone(destroyed) {}
+  ~Counted() { ++*gone; }
+  int value;
+  int* gone;
+};
+
+// Records keep their addresses while later blocks are added, and each is
+// destroyed once, by clear or by the arena's end; a moved arena owns them.
+TEST(RecordArena, RecordsStayInPlaceAndAreDestroyedOnce) {
+  int destroyed = 0;
+  {
+    RecordArena<Counted, 4> arena;
+    std::vector<Counted*> made;
+    for (int i = 0; i < 1000; ++i) made.push_back(&arena.emplace_back(i, &destroyed));
+    EXPECT_EQ(arena.size(), 1000u);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(made[i]->value, i);
+    RecordArena<Counted, 4> moved(std::move(arena));
+    EXPECT_EQ(arena.size(), 0u);
+    EXPECT_EQ(moved.size(), 1000u);
+    EXPECT_EQ(made[999]->value, 999);
+    EXPECT_EQ(destroyed, 0);
+    moved.clear();
+    EXPECT_EQ(destroyed, 1000);
+    moved.emplace_back(7, &destroyed);
+  }
+  EXPECT_EQ(destroyed, 1001);
+}
 
 TEST(ConstArea, PieceMustEndBeforeTheBlockEnd) {
   Heap heap;

@@ -107,6 +107,31 @@ TEST_F(Symbols, RegistersAreReservedInAnySpelling) {
   EXPECT_EQ(define_label(run, name("r0")), 0);
 }
 
+// The lookup index grows as the table fills; every name made before and
+// after a growth is found again, and a name never made is not.
+TEST_F(Symbols, EveryNameIsFoundAfterTheIndexGrew) {
+  std::vector<std::string> names = same_bucket_names(50);
+  for (int i = 0; i < 5000; ++i) names.push_back(std::string(1, 'L').append(std::to_string(i)));
+  std::vector<SymbolEntry*> made;
+  for (const std::string& s : names) made.push_back(SYMmk_sym(run, s).entry);
+  for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(look_up(run, names[i]), made[i]) << names[i];
+  EXPECT_EQ(look_up(run, "L5000"), nullptr);
+  EXPECT_EQ(look_up(run, "l1"), nullptr);
+}
+
+// The scanner's question: only registers and operator words count, in any
+// spelling; a user's name that reads like one in upper case does not.
+TEST_F(Symbols, WordLookUpFindsOnlyRegistersAndOperatorWords) {
+  ASSERT_EQ(enter_register(run, "RW3", 3, 3), 0);
+  SymbolEntry* sizeof_word = enter_reserved_word(run, "SIZEOF", kSymSizeof);
+  SymbolEntry* label = SYMmk_sym(run, "LBL").entry;
+  EXPECT_EQ(look_up_word(run, "rw3"), look_up(run, "RW3"));
+  EXPECT_EQ(look_up_word(run, "SizeOf"), sizeof_word);
+  EXPECT_EQ(look_up_word(run, "lbl"), nullptr);
+  EXPECT_EQ(look_up_upper(run, "lbl"), label);
+  EXPECT_EQ(look_up_word(run, "RW33"), nullptr);
+}
+
 TEST_F(Symbols, ReferTellsNewUndefinedAndDefinedApart) {
   section("CODE", kSecCode, true);
   EXPECT_EQ(refer(run, "FWD").result, 0);
