@@ -3,8 +3,10 @@
 // an absolute jump. The expansions are statements of their own, inserted
 // after the pseudo-branch, whose record is then cancelled; the back end
 // goes on with the first inserted statement in the same pass.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
@@ -36,6 +38,7 @@ constexpr uint8_t kKindRel8 = 36;
 constexpr uint8_t kKindRel16 = 37;
 constexpr uint8_t kKindJumpTarget = 38;
 constexpr uint8_t kDirectFlag = 255;
+constexpr uint32_t kJmpLength = 3;   // JMP addr16
 
 bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
@@ -63,6 +66,35 @@ fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
   strip_items(*copy, 4);
   copy->flags = static_cast<uint16_t>(copy->flags & ~(fe::kExprSigned | fe::kExprRangeReported));
   return copy;
+}
+
+// A `$` the user wrote stands for the pseudo-branch's own address; in a
+// statement `offset` bytes into the long form it becomes `$` - offset.
+void rebase_location(fe::Expression& e, uint32_t offset) {
+  if (offset == 0) return;
+  const bool any = std::any_of(e.items.begin(), e.items.end(),
+                               [](const fe::PostfixItem& i) { return i.type == fe::kItemLocation; });
+  if (!any) return;
+  std::vector<fe::PostfixItem> items;
+  items.reserve(e.items.size() + 4);
+  for (const fe::PostfixItem& item : e.items) {
+    items.push_back(item);
+    items.back().last = 0;
+    if (item.type != fe::kItemLocation) continue;
+    fe::PostfixItem constant;
+    constant.type = fe::kItemConstant;
+    constant.value = offset;
+    items.push_back(constant);
+    fe::PostfixItem minus;
+    minus.type = fe::kItemOperator;
+    minus.value = fe::kOpSub;
+    items.push_back(minus);
+  }
+  items.back().last = 1;
+  e.items = std::move(items);
+  e.item_count = static_cast<uint8_t>(std::min<size_t>(e.items.size(), 255));
+  e.evaluated.clear();
+  e.evaluated_count = 0;
 }
 
 fe::OperandItem& new_operand(AsmRun& run, const char* routine) {
@@ -189,7 +221,9 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
       case Shape::Cbne: {
         if (!first.accumulator) CPUins_MOV(run, p[2], first.ea, prefix);
         const OperandDesc& imm = operand(run, 1);
-        if (imm.expr) CPUins_CMP(run, p[3], *imm.expr);
+        // The compare stands before the BEQ and JMP (2 + 3 bytes).
+        const uint32_t compare_length = p[3] == kInsnCmp ? 2 : 3;
+        if (imm.expr) CPUins_CMP(run, p[3], *imm.expr, static_cast<uint32_t>(long_length) - 5 - compare_length);
         CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
         break;
       }
@@ -198,7 +232,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
         CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
         break;
     }
-    CPUins_JMP(run, target);
+    CPUins_JMP(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
   }
   retire_origin(run);
   return 0;
@@ -276,7 +310,7 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate) {
+void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
   if (!inserting(run)) return;
   fe::MachineRecord m;
   m.mnemonic = code;
@@ -285,12 +319,13 @@ void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate) {
   imm.category = fe::kCatImmediate;
   imm.kind = code == kInsnCmp ? 19 : 20;
   imm.expr = BMGcpy_EX(run, immediate);
+  rebase_location(*imm.expr, offset);
   m.operands[0] = &register_a(run, "CPUins_CMP");
   m.operands[1] = &imm;
   insert_instruction(run, m);
 }
 
-uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target) {
+uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) {
   if (!inserting(run)) return 0;
   fe::MachineRecord m;
   m.mnemonic = kInsnJmp;
@@ -300,6 +335,7 @@ uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target) {
   op.kind = kKindJumpTarget;
   op.depth = kDirectFlag;   // a full target: its bank part is dropped
   op.expr = plain_target(run, target);
+  rebase_location(*op.expr, offset);
   m.operands[0] = &op;
   insert_instruction(run, m);
   return BEXvalue(*op.expr);

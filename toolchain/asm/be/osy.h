@@ -51,10 +51,12 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
 void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
-// CMP/CMPW A, #immediate.
-void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate);
-// JMP to the full target; the value of the copied target.
-uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target);
+// CMP/CMPW A, #immediate, standing `offset` bytes into the long form
+// (a `$` in the immediate keeps meaning the pseudo-branch's address).
+void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset);
+// JMP to the full target, standing `offset` bytes into the long form; the
+// value of the copied target.
+uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset);
 // DEC/DECW with the current statement's first operand.
 void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
 // Appends the subtraction of $ and of `length` once, then evaluates.
