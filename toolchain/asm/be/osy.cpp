@@ -289,9 +289,10 @@ void first_pass_alignment(const OsyState& st, OsySection& sec, OsyItem& item) {
   const int64_t p_hi = osy_padding(loc, b);
   const int64_t p_lo = osy_padding(loc - sec.shift_lo, b);
   if (st.mode == 0) {
-    sec.shift_hi += p_hi;
+    // The counter went on by p_hi already: only the lowest addresses
+    // need the difference of the two paddings.
     sec.shift_lo = sec.shift_lo + p_hi - p_lo;
-    item.addr_hi = loc + p_hi;
+    item.addr_hi = loc + p_hi + sec.shift_hi;
     item.addr_lo = item.addr_hi - sec.shift_lo;
     return;
   }

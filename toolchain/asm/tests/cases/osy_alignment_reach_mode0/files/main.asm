@@ -1,5 +1,6 @@
-// Mode 0: L2's BEQ16 as BEQ would shift the rest down by 3 while the
-// .ALIGN 2 then pads one byte: L6 lies 128 past its end, so it stays long.
+// Mode 0 with an alignment between branches and targets: every branch
+// takes its short form, and each reaches (L2's BEQ to L6 by 123 bytes,
+// CBNE to L4 across the .ALIGN 2, which pads one byte).
  .SECTION C, CODE, LOCATE=0x1000
 L0:
  .SKIP 1

@@ -1,0 +1,10 @@
+// The word data is aligned: while BRA16 holds its long form (3 bytes) the
+// alignment pads one byte, which the short form (2 bytes) does not need.
+// L then lies 127 bytes past the short branch, which reaches it.
+ .SECTION C, CODE, LOCATE=0x1000
+ BRA16 L
+ .DATA.W 1
+ .SKIP 125
+L:
+ NOP
+ .END
