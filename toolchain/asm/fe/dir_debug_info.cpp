@@ -447,11 +447,15 @@ void dir_member(AsmRun& run) {
   record.word[1] = size;
 }
 
+constexpr uint32_t kMaxArrayPairs = 255;
+constexpr uint32_t kMaxPointerLevels = 255;
+
 void dir_array(AsmRun& run) {
   Operands op(run);
   uint32_t type = 0, count = 0;
   if (!op.integer(type) ||
-      !op.then([&] { return op.integer_in(count, 1, UINT32_MAX, "-- invalid value(in operand 2) --"); }))
+      // The record counts its pairs in one byte.
+      !op.then([&] { return op.integer_in(count, 1, kMaxArrayPairs, "-- invalid value(in operand 2) --"); }))
     return;
   std::vector<uint32_t> values{type};
   for (uint32_t i = 0; i < count; ++i) {
@@ -472,7 +476,9 @@ void dir_array(AsmRun& run) {
 void dir_pointer(AsmRun& run) {
   Operands op(run);
   uint32_t count = 0;
-  if (!op.integer(count)) return;
+  // One record per level of indirection: a count no C type reaches would
+  // only fill the disk.
+  if (!op.integer_in(count, 0, kMaxPointerLevels)) return;
   op.end();
   if (listed_only(run)) return;
   make_record(run, kDbgPointer).word[0] = count;

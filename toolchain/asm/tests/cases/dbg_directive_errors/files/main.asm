@@ -33,4 +33,6 @@
 	._LANGUAGE	c_v3qn, N, S
 	._SYMBOL	"s", A, 5
 	._SYMBOL	"r", V, 5, A
+	._ARRAY	3, 256
+	._POINTER	256
 	.END
