@@ -2,6 +2,7 @@
 // final pass.
 #include "toolchain/asm/be/bank_step.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "toolchain/asm/be/back_end.h"
@@ -35,9 +36,15 @@ void bank_assignment_step(AsmRun&, const fe::DirectiveRecord& d) {
     if (fe::SectionRecord* s = section_named(symbol)) s->bank = bank;
 }
 
+// A group named by several .BANK statements is checked whole, once: at
+// the statement that gave its last member.
 void bank_group_check(AsmRun& run, const fe::DirectiveRecord& d) {
+  const fe::GroupMember* last = d.symbol ? d.symbol->members : nullptr;
+  while (last && last->next) last = last->next;
+  if (!last || std::find(d.symbols.begin(), d.symbols.end(), last->symbol) == d.symbols.end()) return;
   std::optional<uint32_t> bank;
-  for (const fe::SymbolEntry* symbol : d.symbols) {
+  for (const fe::GroupMember* m = d.symbol->members; m; m = m->next) {
+    const fe::SymbolEntry* symbol = m->symbol;
     const fe::SectionRecord* s = section_named(symbol);
     if (!s || s->relocatable || s->type == fe::kSecDummy) continue;
     const uint32_t here = (s->base >> 16) & 0xFF;
