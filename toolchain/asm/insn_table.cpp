@@ -203,8 +203,8 @@ constexpr std::array<InsnRow, 190> kRows = {{
 }};
 // clang-format on
 
-// ASR LSR LSL ASRW LSRW SHRW LSLW SHLW ASRL LSRL LSLL.
-constexpr std::array<uint16_t, 11> kFullCoreImmediateShifts = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
+// ASR LSR LSL ASRW LSRW LSLW ASRL LSRL LSLL.
+constexpr std::array<uint16_t, 9> kFullCoreImmediateShifts = {61, 62, 63, 64, 65, 67, 69, 70, 71};
 
 }  // namespace
 

@@ -47,10 +47,10 @@ struct InsnRow {
 constexpr uint16_t kInsnNop = 1;
 enum InsnCode : uint16_t {
   kInsnMov = 3, kInsnMovw = 4, kInsnMovl = 5, kInsnMovp = 6, kInsnMovpl = 8, kInsnMovx = 9,
-  kInsnMovpx = 10, kInsnAbs = 55, kInsnNrml = 58, kInsnAsr = 61, kInsnLsll = 71, kInsnBra = 72,
-  kInsnBhi = 92, kInsnJmp = 93, kInsnJmpp = 94, kInsnCall = 95, kInsnCallp = 96, kInsnCallv = 97,
+  kInsnMovpx = 10, kInsnCmp = 31, kInsnAbs = 55, kInsnNrml = 58, kInsnAsr = 61, kInsnShrw = 66,
+  kInsnShlw = 68, kInsnLsll = 71, kInsnBra = 72, kInsnBeq = 73, kInsnBhi = 92, kInsnJmp = 93, kInsnJmpp = 94, kInsnCall = 95, kInsnCallp = 96, kInsnCallv = 97,
   kInsnCbne = 98, kInsnCwbne = 99, kInsnDbnz = 100, kInsnDwbnz = 101, kInsnInt = 102, kInsnPopw = 112,
-  kInsnAddsp = 115, kInsnBtscnd = 126, kInsnWbts = 133, kInsnWbtc = 134, kInsnSwap = 135,
+  kInsnAddsp = 115, kInsnAdb = 116, kInsnDtb = 117, kInsnPcb = 118, kInsnSpb = 119, kInsnBtscnd = 126, kInsnWbts = 133, kInsnWbtc = 134, kInsnSwap = 135,
   kInsnZextw = 140, kInsnMovs = 141, kInsnFilswi = 156, kInsnMovm = 157, kInsnMovmw = 158,
   kInsnMv = 159,
 };
@@ -67,10 +67,8 @@ std::span<const InsnRow> insn_rows();
 bool insn_available(uint32_t core_kind, uint32_t core_mask);
 
 // Shifts whose immediate-count form only the full core has; on the other
-// cores the core-dependent check refuses the immediate count. SHRW and
-// SHLW share LSRW's and LSLW's opcodes, so they are on this list too:
-// the immediate forms of those opcodes do not exist on the smaller cores
-// whichever name is written.
+// cores the core check refuses the immediate count. SHRW and SHLW keep
+// their immediate forms on every core.
 bool immediate_count_full_core_only(uint32_t code);
 
 }  // namespace qasm

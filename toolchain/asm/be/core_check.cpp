@@ -22,11 +22,6 @@ constexpr int kMsgMayFail = 999;
 constexpr int kMayFailListLevel = 3;
 constexpr uint32_t kASuffix = 1u << 16;
 
-enum Code : uint16_t {
-  kAsr = 61, kLsr = 62, kLsl = 63, kAsrw = 64, kLsrw = 65, kShrw = 66, kLslw = 67, kShlw = 68,
-  kAsrl = 69, kLsrl = 70, kLsll = 71, kAdb = 116, kDtb = 117, kPcb = 118, kSpb = 119,
-};
-
 enum BankNumber : uint32_t { kDTB = 1, kADB = 2, kSPB = 6, kPCB = 7 };
 
 using fe::OperandElement;
@@ -64,11 +59,6 @@ bool post_incremented_rw(const OperandItem* o) {
   return e && e->type == fe::kElemRegister && e->group == fe::kRegRW && e->post_increment;
 }
 
-bool is_shift(uint16_t code) {
-  // SHRW and SHLW keep their immediate-count forms on every core.
-  return code >= kAsr && code <= kLsll && code != kShrw && code != kShlw;
-}
-
 // The forms refused on cores of kinds 2 to 5.
 bool lacking_form(const fe::MachineRecord& m) {
   const OperandItem* dst = operand_of(m, 0);
@@ -88,7 +78,7 @@ bool lacking_form(const fe::MachineRecord& m) {
     case kInsnCbne:
     case kInsnCwbne: return post_incremented_rw(dst);
     default:
-      if (!is_shift(m.mnemonic)) return false;
+      if (!immediate_count_full_core_only(m.mnemonic)) return false;
       for (int i = 0; i < m.operand_count(); ++i)
         if (is_immediate(operand_of(m, i))) return true;
       return false;
@@ -121,7 +111,7 @@ bool bank_qualified(const fe::MachineRecord& m) {
 
 // An instruction after which the L core reads @A correctly.
 bool settles_accumulator_indirect(uint16_t code) {
-  return code == kInsnNop || code == kAdb || code == kDtb || code == kPcb || code == kSpb;
+  return code == kInsnNop || code == kInsnAdb || code == kInsnDtb || code == kInsnPcb || code == kInsnSpb;
 }
 
 void report_may_fail(AsmRun& run, fe::StatementRecord& record) {

@@ -32,8 +32,6 @@ constexpr std::array<PseudoSize, 36> kSizes = [] {
   return t;
 }();
 
-constexpr uint16_t kInsnBeq = 73;
-constexpr uint16_t kInsnCmp = 31;
 constexpr uint8_t kKindRel8 = 36;
 constexpr uint8_t kKindRel16 = 37;
 constexpr uint8_t kKindJumpTarget = 38;
