@@ -128,6 +128,14 @@ void Statements::pop() {
   free_ = b;
 }
 
+// The innermost block when it is of `kind`; otherwise the statement's
+// diagnostic and nullptr.
+Statements::Block* Statements::innermost(char kind, int number, bool is_warning) {
+  if (top_ && top_->kind == kind) return top_;
+  sink_.diagnose(number, is_warning);
+  return nullptr;
+}
+
 void Statements::release_all() {
   while (top_) pop();
 }
@@ -259,8 +267,9 @@ void Statements::on_if(std::string_view text) {
 }
 
 void Statements::on_else(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'I' || b->else_seen) {
+  Block* b = innermost('I', 153, false);
+  if (!b) return;
+  if (b->else_seen) {
     sink_.diagnose(153, false);
     return;
   }
@@ -273,11 +282,8 @@ void Statements::on_else(std::string_view text) {
 }
 
 void Statements::on_endif(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'I') {
-    sink_.diagnose(153, false);
-    return;
-  }
+  Block* b = innermost('I', 153, false);
+  if (!b) return;
   extra_text(text);
   emit_label('I', b->label[0]);
   pop();
@@ -299,11 +305,8 @@ void Statements::on_switch(std::string_view text) {
 }
 
 void Statements::on_case(std::string_view text, bool after_break) {
-  Block* b = top_;
-  if (!b || b->kind != 'S') {
-    sink_.diagnose(142, true);
-    return;
-  }
+  Block* b = innermost('S', 142, true);
+  if (!b) return;
   if (b->default_seen) {
     sink_.diagnose(144, true);
     return;
@@ -333,11 +336,8 @@ void Statements::on_case(std::string_view text, bool after_break) {
 }
 
 void Statements::on_default(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'S') {
-    sink_.diagnose(143, true);
-    return;
-  }
+  Block* b = innermost('S', 143, true);
+  if (!b) return;
   extra_text(text);
   if (b->label[3] != 0) {
     b->label[1] = b->label[3];
@@ -350,11 +350,8 @@ void Statements::on_default(std::string_view text) {
 }
 
 void Statements::on_endsw(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'S') {
-    sink_.diagnose(153, false);
-    return;
-  }
+  Block* b = innermost('S', 153, false);
+  if (!b) return;
   if (!only_blanks(text)) sink_.diagnose(107, false);
   else if (!b->case_seen) sink_.diagnose(145, true);
   if (b->label[3] != 0) emit_label('S', b->label[3]);
@@ -407,11 +404,8 @@ void Statements::on_for(std::string_view text) {
 }
 
 void Statements::on_endf(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'F') {
-    sink_.diagnose(153, false);
-    return;
-  }
+  Block* b = innermost('F', 153, false);
+  if (!b) return;
   extra_text(text);
   emit_label('F', b->label[1]);
   if (!b->step.empty() && b->step.front() == '-') emit_two(kSub[b->size], b->variable, b->step.substr(1));
@@ -431,11 +425,8 @@ void Statements::on_repeat(std::string_view text) {
 }
 
 void Statements::on_until(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'R') {
-    sink_.diagnose(153, false);
-    return;
-  }
+  Block* b = innermost('R', 153, false);
+  if (!b) return;
   int size;
   if (!size_suffix(text, size)) {
     pop();
@@ -476,11 +467,8 @@ void Statements::on_while(std::string_view text) {
 }
 
 void Statements::on_endw(std::string_view text) {
-  Block* b = top_;
-  if (!b || b->kind != 'W') {
-    sink_.diagnose(153, false);
-    return;
-  }
+  Block* b = innermost('W', 153, false);
+  if (!b) return;
   extra_text(text);
   emit_label('W', b->label[1]);
   if (b->condition.logic == kAnd) {

@@ -113,6 +113,7 @@ class Statements {
   struct Block;
   Block* push(char kind, std::string_view text);
   void pop();
+  Block* innermost(char kind, int number, bool is_warning);
   uint16_t next_label(char kind);
   bool size_suffix(std::string_view& text, int& size);
 
