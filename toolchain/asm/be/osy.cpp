@@ -355,6 +355,21 @@ void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t loca
 
 }  // namespace
 
+enum class OriginKind { kFixed, kAtLocation, kAtLabel };
+
+// What a .ORG value moves with: nothing (a number), the location counter
+// (`$` plus or minus numbers, which moves like .SKIP) or a label of the
+// section itself.
+OriginKind origin_kind(const fe::Expression* e, const fe::SectionRecord& s) {
+  if (!e) return OriginKind::kFixed;
+  OriginKind kind = OriginKind::kFixed;
+  for (const fe::PostfixItem& item : e->items) {
+    if (item.type == fe::kItemSymbol && item.symbol && item.symbol->section == &s) return OriginKind::kAtLabel;
+    if (item.type == fe::kItemLocation) kind = OriginKind::kAtLocation;
+  }
+  return kind;
+}
+
 void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
@@ -365,8 +380,12 @@ void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
   if (dir.kind != fe::kDirKOrg) return;
   OsyState* st = state(run);
   if (!st) return;
+  const OriginKind kind = origin_kind(dir.expr[0], *s);
+  // The estimates and the shifts go on across it, as across a .SKIP.
+  if (kind == OriginKind::kAtLocation) return;
   try {
     OsySection& sec = section_list(*st, s->number);
+    if (kind == OriginKind::kAtLabel) sec.origin_at_label = true;
     ++sec.blocks;
     OsyItem& item = append_item(*st, sec, kOsyOrigin, s->location);
     item.addr_hi = item.addr_lo = s->location;
@@ -594,6 +613,10 @@ void decide_branch_sizes(AsmRun& run) {
   osy_first_pass(*st);
   for (OsySection& sec : st->sections) {
     if (!OSYexe_optimize(*st, sec)) report_fatal(run, 902, "OSYexe_optimize");
+    if (sec.origin_at_label) {
+      for (OsyItem* it = sec.first; it; it = it->next_made)
+        if (it->type == kOsyBranch || it->type == kOsyDecided) it->decision = kOsyLong;
+    }
     st->corrected += osy_settle_layout(*st, sec);
   }
   for (OsySection& sec : st->sections) sec.cursor = sec.first;

@@ -113,6 +113,9 @@ struct OsySection {
   int64_t shift_lo = 0;
   uint16_t blocks = 0;            // origin and alignment items so far
   bool origin_or_align = false;   // mode 1: such an item exists
+  // A .ORG to a label of the section: the layout of the decisions cannot
+  // place it, so every branch of the section is long.
+  bool origin_at_label = false;
   OsyItem* first = nullptr;
   OsyItem* last = nullptr;
   OsyItem* cursor = nullptr;      // first active item, then the fetch position

@@ -1,0 +1,16 @@
+// A .ORG to $ + n moves with the layout like a .SKIP: T's BRA16 is short,
+// so U lies 129 bytes behind the end of the second BRA16, which is long.
+// A .ORG to a label of the section leaves the layout to the final pass:
+// every branch of that section is long.
+ .SECTION C, CODE, LOCATE=0x1000
+T: BRA16 T
+ .ORG $+10
+U:
+ .ORG 0x108B
+ BRA16 U
+ .SECTION D, CODE, LOCATE=0x2000
+V: BRA16 W
+W:
+ .ORG V+8
+ BRA16 W
+ .END
