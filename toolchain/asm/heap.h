@@ -135,4 +135,47 @@ class RecordArena {
   size_t size_ = 0;
 };
 
+// Byte strings that live for the whole run at stable addresses, laid end
+// to end in blocks that double in size up to kHugeBlock. Each instruction's
+// code is a few bytes; a fixed-size piece per instruction would mostly
+// hold nothing.
+class ByteArena {
+ public:
+  ByteArena() = default;
+  ByteArena(const ByteArena&) = delete;
+  ByteArena& operator=(const ByteArena&) = delete;
+  ~ByteArena() {
+    for (const Block& b : blocks_) arena_block_free(b.bytes, b.size);
+  }
+
+  // Room for `count` bytes; throws std::bad_alloc when no block can be had.
+  uint8_t* allocate(size_t count) {
+    if (count > left_) add_block(count);
+    uint8_t* made = free_;
+    free_ += count;
+    left_ -= count;
+    return made;
+  }
+
+ private:
+  struct Block {
+    uint8_t* bytes;
+    size_t size;
+  };
+  void add_block(size_t count) {
+    size_t size = blocks_.empty() ? size_t{4096} : std::min(blocks_.back().size * 2, kHugeBlock);
+    size = std::max(size, count);
+    if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 8);
+    void* block = arena_block(size);
+    if (!block) throw std::bad_alloc();
+    blocks_.push_back({static_cast<uint8_t*>(block), size});
+    free_ = blocks_.back().bytes;
+    left_ = size;
+  }
+
+  std::vector<Block> blocks_;
+  uint8_t* free_ = nullptr;
+  size_t left_ = 0;
+};
+
 }  // namespace qasm

@@ -143,14 +143,17 @@ struct BackEnd {
   RelocItem* relocs = nullptr;      // this pass's items of the statement
   RelocItem* relocs_tail = nullptr;
   fe::StatementRecord* insert_origin = nullptr;   // the record insertions started from
+  // The last copy BMGcpy_MCODE made, while no statement has taken it: an
+  // insertion of it takes the copy itself instead of copying it again.
+  fe::MachineRecord* fresh_copy = nullptr;
 
   // Arenas: never freed during the run.
-  std::deque<RelocItem> reloc_items;
-  std::deque<std::array<uint8_t, 16>> code_blocks;
-  std::deque<fe::MachineRecord> machines;
-  std::deque<fe::OperandItem> operand_items;
-  std::deque<fe::OperandElement> elements;
-  std::deque<fe::Expression> expressions;
+  RecordArena<RelocItem> reloc_items;
+  ByteArena code_blocks;
+  RecordArena<fe::MachineRecord> machines;
+  RecordArena<fe::OperandItem> operand_items;
+  RecordArena<fe::OperandElement> elements;
+  RecordArena<fe::Expression> expressions;
 
   // The .EQUs of this pass bound only after it, and whether that binding
   // runs (nothing is ahead then).

@@ -23,7 +23,8 @@ constexpr uint8_t kMovwWord = 0x4A;    // MOVW A,#imm16
 // of a long form is kept for the later passes.
 fe::OperandItem* immediate_item(AsmRun& run) {
   fe::StatementRecord* s = run.be.statement;
-  if (!s || !s->machine || s->machine->operand_count() <= kImmediate) return nullptr;
+  if (!s || s->kind != fe::kStmtInstruction || !s->machine || s->machine->operand_count() <= kImmediate)
+    return nullptr;
   return s->machine->operands[kImmediate];
 }
 

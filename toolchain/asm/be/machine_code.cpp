@@ -55,11 +55,16 @@ void append(BackEnd& be, RelocItem& item) {
 }
 
 // The standard items of 1- to 4-byte fields: the value's most significant
-// byte goes to the field's last byte, as the target stores it.
-std::vector<std::array<uint8_t, 2>> further_parts(int bytes) {
-  std::vector<std::array<uint8_t, 2>> parts;
-  for (int i = bytes - 2; i >= 0; --i) parts.push_back({static_cast<uint8_t>(8 * i), 8});
-  return parts;
+// byte goes to the field's last byte, as the target stores it. Made once:
+// nearly every relocatable field asks for them.
+const std::vector<std::array<uint8_t, 2>>& further_parts(int bytes) {
+  static const std::array<std::vector<std::array<uint8_t, 2>>, 5> kParts = [] {
+    std::array<std::vector<std::array<uint8_t, 2>>, 5> all;
+    for (int b = 1; b <= 4; ++b)
+      for (int i = b - 2; i >= 0; --i) all[static_cast<size_t>(b)].push_back({static_cast<uint8_t>(8 * i), 8});
+    return all;
+  }();
+  return kParts[static_cast<size_t>(bytes)];
 }
 
 // A field the linker must complete: a value relative to a section, or one
@@ -123,11 +128,9 @@ void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count) {
     fe::MMset_mcode(run, nullptr, length);
     return;
   }
-  std::array<uint8_t, 16>& block = guarded(run, "BMGset_MC", [&]() -> std::array<uint8_t, 16>& {
-    return be.code_blocks.emplace_back();
-  });
-  std::copy(bytes, bytes + length, block.begin());
-  fe::MMset_mcode(run, block.data(), length);
+  uint8_t* block = guarded(run, "BMGset_MC", [&] { return be.code_blocks.allocate(length); });
+  std::copy(bytes, bytes + length, block);
+  fe::MMset_mcode(run, block, length);
 }
 
 void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
@@ -166,7 +169,6 @@ fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine) {
   copy.mnemonic = machine.mnemonic;
   copy.counts = machine.counts;
   copy.bank_prefix = machine.bank_prefix;
-  copy.suffixes = machine.suffixes;   // this instruction set has no suffix codes
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
   for (int i = 0; i < count; ++i) {
     const OperandItem* from = machine.operands[static_cast<size_t>(i)];
@@ -179,6 +181,7 @@ fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine) {
     to.qualifiers = BMGcpy_ITEM(run, from->qualifiers);
     copy.operands[static_cast<size_t>(i)] = &to;
   }
+  be.fresh_copy = &copy;
   return &copy;
 }
 
@@ -187,11 +190,12 @@ fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& ma
   fe::StatementRecord* current = run.fe.walk.current;
   if (!inserting(run) || !current) return nullptr;
   if (!be.insert_origin) be.insert_origin = current;
-  fe::MachineRecord& body = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
-    return be.machines.emplace_back(machine);
-  });
+  fe::MachineRecord* body = be.fresh_copy == &machine ? be.fresh_copy : nullptr;
+  be.fresh_copy = nullptr;
+  if (!body)
+    body = guarded(run, "BMGcpy_MCODE", [&]() { return &be.machines.emplace_back(machine); });
   fe::StatementRecord* made = fe::insert_generated_instruction(run, *current);
-  made->machine = &body;
+  made->machine = body;
   if (be.pass == Pass::PostDecision) made->size_pending = 1;
   run.fe.walk.current = made;
   return made;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolchain/asm/fe/expression.h"
+#include "toolchain/asm/heap.h"
 
 namespace qasm {
 struct AsmRun;
@@ -51,7 +52,7 @@ struct ExprParser {
   int message = 0;
   std::string error_text;
 
-  std::deque<Expression> records;  // every expression made, never freed
+  RecordArena<Expression> records;  // every expression made, never freed
   Expression* current = nullptr;   // the record being made
   Expression* last = nullptr;      // the last one parsed successfully
 };

@@ -4,6 +4,7 @@
 // The parser reads with blank skipping on and keeps a mark before every
 // token it reads, so that an operand found to be an expression can be
 // handed to the expression parser from its first token.
+#include <algorithm>
 #include <bit>
 #include <string>
 #include <string_view>
@@ -195,7 +196,8 @@ int OperandParse::qualifiers() {
     e->type = kElemQualifier;
     e->group = q->qualifier_class;
     e->value = q->code;
-    e->word = current(run_).text;
+    const std::string_view word = current(run_).text;
+    word.copy(e->word, std::min(word.size(), sizeof e->word - 1));
     if (last_qualifier_) last_qualifier_->next = e;
     else item_.qualifiers = e;
     last_qualifier_ = e;

@@ -86,10 +86,14 @@ struct OperandElement {
   uint8_t code = 0;           // expression: the matching template element's code
   uint8_t post_increment = 0; // only in the first element of a form
   uint8_t depth = 0;          // a nested @ form: its number of @ signs
+  // A qualifier's word as written, for messages. The qualifier words have
+  // at most three letters, and every element of the program is kept for
+  // the whole run, so the word is held in place (in the room the narrow
+  // members leave) rather than as a string.
+  char word[4] = {};
   uint32_t value = 0;         // register number, qualifier code or size code
   Expression* expr = nullptr;        // type 2
   OperandElement* inner = nullptr;   // type 4: the group's elements
-  std::string word;           // a qualifier's word, for messages
 };
 
 // Every qualifier of an operand, also one written inside an indirect form,
@@ -134,8 +138,8 @@ struct OperandState {
   // Size qualifiers read after the displacement being parsed, in order.
   std::vector<uint8_t> pending_sizes;
   // Every element and copied operand, kept for the rest of the run.
-  std::deque<OperandElement> elements;
-  std::deque<OperandItem> items;
+  RecordArena<OperandElement> elements;
+  RecordArena<OperandItem> items;
 };
 
 // The tables.

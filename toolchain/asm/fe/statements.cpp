@@ -46,10 +46,7 @@ void copy_position(StatementRecord& to, const StatementRecord& from) {
 }
 
 void clear_body(StatementRecord& record) {
-  record.label = nullptr;
-  record.machine = nullptr;
-  record.directive = nullptr;
-  record.debug = nullptr;
+  record.label = nullptr;   // the bodies share this word
   record.reset_line = 0;
 }
 
@@ -260,7 +257,7 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
       MachineRecord& copy = sl.machines.emplace_back(machine);
       // The operands point into the parser's work area, which the next
       // statement reuses.
-      std::deque<OperandItem>& items = run.fe.operands.items;
+      RecordArena<OperandItem>& items = run.fe.operands.items;
       for (int i = 0; i < copy.operand_count() && i < kMaxOperands; ++i) {
         if (copy.operands[i]) copy.operands[i] = &items.emplace_back(*copy.operands[i]);
       }
@@ -341,9 +338,15 @@ void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, ui
   });
   d.line = line ? line : statement_line(run);
   d.severity = static_cast<uint16_t>(severity);
-  if (record.last_diagnostic) record.last_diagnostic->next = &d;
+  // The list's end is found from the last diagnostic attached, which
+  // nearly always belongs to the same record; records keep no end of
+  // their own, as few of them have any diagnostic.
+  StatementDiagnostic* end = sl.last_diagnostic_record == &record ? sl.last_diagnostic : record.diagnostics;
+  while (end && end->next) end = end->next;
+  if (end) end->next = &d;
   else record.diagnostics = &d;
-  record.last_diagnostic = &d;
+  sl.last_diagnostic_record = &record;
+  sl.last_diagnostic = &d;
 }
 
 StatementRecord* diagnostic_target(AsmRun& run) {

@@ -76,7 +76,8 @@ struct MachineRecord {
   uint16_t bank_prefix = 0;
   const uint8_t* code = nullptr;
   be::RelocItem* relocations = nullptr;
-  const uint16_t* suffixes = nullptr;
+  // No word of suffix codes: this family has no mnemonic suffixes, and a
+  // pointer that is always null cost 8 bytes in every instruction.
   std::array<OperandItem*, kMaxOperands> operands{};
   int operand_count() const { return (counts >> 3) & 7; }
 };
@@ -173,14 +174,18 @@ struct StatementRecord {
   uint16_t reset_line = 0;              // kind 7
   uint16_t reset_file = 0;              // kind 7: the file the new line is for
   uint32_t c_line = 0;
-  // The body by kind.
-  SymbolEntry* label = nullptr;         // kind 1
-  MachineRecord* machine = nullptr;     // kind 2
-  DirectiveRecord* directive = nullptr; // kind 3
-  DebugRecord* debug = nullptr;         // kind 5
+  // The body by kind. A record has the body of its kind only (a change of
+  // kind clears it), so the bodies share one word: there is a record for
+  // every statement of the program, and three idle pointers in each of
+  // them were a quarter of its size. Read the pointer of the record's kind.
+  union {
+    SymbolEntry* label = nullptr;   // kind 1
+    MachineRecord* machine;         // kind 2
+    DirectiveRecord* directive;     // kind 3
+    DebugRecord* debug;             // kind 5
+  };
   const std::string* c_file_name = nullptr;
   StatementDiagnostic* diagnostics = nullptr;
-  StatementDiagnostic* last_diagnostic = nullptr;
   StatementRecord* next = nullptr;
   StatementRecord* previous = nullptr;
 };
@@ -192,6 +197,9 @@ struct StatementList {
   RecordArena<DirectiveRecord> directives;
   RecordArena<DebugRecord> debugs;
   RecordArena<StatementDiagnostic> diagnostics;
+  // Where the last diagnostic went, to append the next one there at once.
+  const StatementRecord* last_diagnostic_record = nullptr;
+  StatementDiagnostic* last_diagnostic = nullptr;
   std::deque<std::string> texts;         // C file names and copied texts
   StatementRecord* head = nullptr;
   StatementRecord* tail = nullptr;

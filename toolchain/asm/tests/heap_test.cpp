@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qasm {
@@ -86,6 +88,23 @@ TEST(MallocArea, CountsRequestedBytes) {
   EXPECT_EQ(static_cast<unsigned char*>(p)[99], 0);
   heap.free(p);
   EXPECT_EQ(heap.malloc_total(), 100u);
+}
+
+// Every piece keeps its bytes while later ones fill the block and spill
+// into new ones, a piece larger than the next block included.
+TEST(ByteArena, PiecesStayApartAndInPlaceAcrossBlocks) {
+  ByteArena arena;
+  std::vector<std::pair<uint8_t*, size_t>> pieces;
+  for (size_t i = 0; i < 3000; ++i) {
+    const size_t count = i == 1500 ? 10000 : 1 + i % 16;
+    uint8_t* p = arena.allocate(count);
+    std::fill(p, p + count, static_cast<uint8_t>(i));
+    pieces.emplace_back(p, count);
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const auto [p, count] = pieces[i];
+    ASSERT_TRUE(std::all_of(p, p + count, [&](uint8_t b) { return b == static_cast<uint8_t>(i); })) << i;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "toolchain/asm/fe/statements.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "toolchain/asm/fe/front_end.h"
@@ -119,7 +121,8 @@ TEST_F(Statements, WarningLevelDecidesWhetherTheRecordIsMade) {
   for (int level : {2, 3}) {
     run.options[kOpt_w].value = level;
     StatementRecord& r = *run.fe.statements.current;
-    r.diagnostics = r.last_diagnostic = nullptr;
+    r.diagnostics = nullptr;
+    run.fe.statements.last_diagnostic_record = nullptr;
     report_warning_at_statement(run, 711, 3);
     EXPECT_EQ(r.diagnostics != nullptr, level == 3) << "level " << level;
   }
@@ -135,6 +138,21 @@ TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
   EXPECT_EQ(before->diagnostics->text, "FOO");
   EXPECT_NE(before->diagnostics->message.find("FOO"), std::string::npos);
   EXPECT_EQ(run.counters.errors, 1);
+}
+
+// Diagnostics that alternate between two records each stay on their own
+// record, in the order given.
+TEST_F(Statements, DiagnosticsAlternatingBetweenRecordsKeepTheirOrder) {
+  StatementRecord a, b;
+  for (auto [record, text] : {std::pair{&a, "A1"}, {&b, "B1"}, {&a, "A2"}, {&a, "A3"}, {&b, "B2"}})
+    MMset_errinf_tbl(run, std::string("m"), 1, 2, 0, std::string(text), *record);
+  auto texts = [](const StatementRecord& r) {
+    std::vector<std::string> v;
+    for (const StatementDiagnostic* d = r.diagnostics; d; d = d->next) v.push_back(d->text.value_or(""));
+    return v;
+  };
+  EXPECT_EQ(texts(a), (std::vector<std::string>{"A1", "A2", "A3"}));
+  EXPECT_EQ(texts(b), (std::vector<std::string>{"B1", "B2"}));
 }
 
 TEST_F(Statements, DroppedInstructionStaysANopAndCounts) {
