@@ -5,9 +5,8 @@
 #   asm_throughput.sh [BUILD] [LINES]
 # Environment:
 #   ASM_BENCH_KEEP=DIR   keep the generated sources and the object in DIR
-#   ASM_BENCH_PSEUDO=0   leave out the 16-bit-range pseudo-branches (for a
-#                        source that assembles without errors on a build
-#                        that has no encoder for them yet)
+#   ASM_BENCH_PSEUDO=0   hardware branches in place of the 16-bit-range
+#                        pseudo-branches, to see what branch sizing costs
 BUILD=${1:-build}
 LINES=${2:-1500000}
 PSEUDO=${ASM_BENCH_PSEUDO:-1}
