@@ -243,17 +243,26 @@ void Statements::run(Keyword keyword, std::string_view text, bool after_break) {
   }
 }
 
-void Statements::on_if(std::string_view text) {
+// The block of a statement with a size suffix and a condition, or
+// nullptr when either fails (reported; the block is released).
+Statements::Block* Statements::open_conditional(char kind, std::string_view text) {
   int size;
-  if (!size_suffix(text, size)) return;
-  Block* b = push('I', text);
+  if (!size_suffix(text, size)) return nullptr;
+  Block* b = push(kind, text);
   b->size = size;
   const ParseReport r = parse_condition(b->text, b->condition);
   report_parse(sink_, r);
   if (r.dropped) {
     pop();
-    return;
+    return nullptr;
   }
+  return b;
+}
+
+void Statements::on_if(std::string_view text) {
+  Block* b = open_conditional('I', text);
+  if (!b) return;
+  const int size = b->size;
   b->label[0] = next_label('I');
   if (b->condition.logic != kOr) {
     emit_condition(b->condition, size, false, 'I', b->label[0]);
@@ -451,16 +460,8 @@ void Statements::on_until(std::string_view text) {
 }
 
 void Statements::on_while(std::string_view text) {
-  int size;
-  if (!size_suffix(text, size)) return;
-  Block* b = push('W', text);
-  b->size = size;
-  const ParseReport r = parse_condition(b->text, b->condition);
-  report_parse(sink_, r);
-  if (r.dropped) {
-    pop();
-    return;
-  }
+  Block* b = open_conditional('W', text);
+  if (!b) return;
   for (int i = 0; i < 3; ++i) b->label[i] = next_label('W');
   emit_branch("BRA16", 'W', b->label[1]);
   emit_label('W', b->label[0]);

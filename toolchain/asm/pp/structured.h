@@ -114,6 +114,7 @@ class Statements {
   Block* push(char kind, std::string_view text);
   void pop();
   Block* innermost(char kind, int number, bool is_warning);
+  Block* open_conditional(char kind, std::string_view text);
   uint16_t next_label(char kind);
   bool size_suffix(std::string_view& text, int& size);
 
