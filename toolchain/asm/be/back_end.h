@@ -241,7 +241,12 @@ void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8
 void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes);
 // The single-part item of a nibble (4, 4) or a bit number (5, 3).
 void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width);
-fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine);
+// Copies the first `keep` operands only: an expander that keeps fewer
+// operands than the pseudo-branch wrote need not pay for the others. The
+// operand `fresh` gets no copy of its expression (null): the caller gives
+// it a new one.
+fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
+                                int fresh = -1);
 
 // Insertion (first pass and post-decision pass only): a new instruction
 // record after the current one, made current; retire cancels the record

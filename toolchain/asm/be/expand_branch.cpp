@@ -272,7 +272,14 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  // A constant displacement replaces the target, so the target is not copied.
+  int fresh = -1;
+  if (!use_target) {
+    const fe::OperandItem* rel = relative_operand(*origin->machine);
+    for (int i = 0; rel && i < fe::kMaxOperands; ++i)
+      if (origin->machine->operands[static_cast<size_t>(i)] == rel) fresh = i;
+  }
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, fe::kMaxOperands, fresh);
   if (!copy) return;
   copy->mnemonic = code;
   copy->bank_prefix = bank_prefix;
@@ -293,7 +300,7 @@ void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target,
 void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
   if (!copy) return;
   const bool byte = code == kInsnMov;
   fe::OperandItem* source = copy->operands[0];
@@ -342,7 +349,7 @@ uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) 
 void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine);
+  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
   if (!copy) return;
   copy->mnemonic = code;
   copy->counts = counts_for(1);

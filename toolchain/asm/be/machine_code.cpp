@@ -160,7 +160,7 @@ void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset,
   BMGmk_relocate(run, expr, bit_offset, bit_width, {});
 }
 
-fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine) {
+fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine, int keep, int fresh) {
   if (!inserting(run)) return nullptr;
   BackEnd& be = run.be;
   fe::MachineRecord& copy = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
@@ -169,14 +169,15 @@ fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine) {
   copy.mnemonic = machine.mnemonic;
   copy.counts = machine.counts;
   copy.bank_prefix = machine.bank_prefix;
-  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  const int count = std::min({machine.operand_count(), fe::kMaxOperands, keep});
   for (int i = 0; i < count; ++i) {
     const OperandItem* from = machine.operands[static_cast<size_t>(i)];
     if (!from) continue;
     OperandItem& to = guarded(run, "BMGcpy_MCODE", [&]() -> OperandItem& {
       return be.operand_items.emplace_back(*from);
     });
-    if (from->expr) to.expr = BMGcpy_EX(run, *from->expr);
+    if (i == fresh) to.expr = nullptr;
+    else if (from->expr) to.expr = BMGcpy_EX(run, *from->expr);
     to.elements = BMGcpy_ITEM(run, from->elements);
     to.qualifiers = BMGcpy_ITEM(run, from->qualifiers);
     copy.operands[static_cast<size_t>(i)] = &to;

@@ -12,6 +12,7 @@
 // makes every remaining branch long.
 #include "toolchain/asm/be/osy.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -256,6 +257,19 @@ int64_t osy_padding(int64_t x, int64_t b) {
 
 // --- Item makers of the first pass ---
 
+namespace {
+
+OsyLabelEntry& label_entry(OsyState& st, const fe::SymbolEntry& symbol) {
+  const uint32_t at = symbol.osy_label;
+  if (at < st.labels.size() && st.labels[at].symbol == &symbol) return st.labels[at];
+  OsyLabelEntry& entry = st.labels.emplace_back();
+  entry.symbol = &symbol;
+  symbol.osy_label = static_cast<uint32_t>(st.labels.size() - 1);
+  return entry;
+}
+
+}  // namespace
+
 void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
@@ -268,8 +282,7 @@ void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
     OsyItem& item = append_item(*st, sec, kOsyLabel, s->location);
     item.addr_hi = s->location + sec.shift_hi;
     item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
-    OsyLabelEntry& entry = st->labels[&label];
-    entry.symbol = &label;
+    OsyLabelEntry& entry = label_entry(*st, label);
     entry.section = s->number;
     entry.block = sec.blocks;
     entry.item = &item;
@@ -426,8 +439,7 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
   if (run.be.pass != Pass::First) return kOsyLong;
   try {
     OsySection& sec = section_list(*st, s->number);
-    OsyLabelEntry& entry = st->labels[form->symbol];
-    entry.symbol = form->symbol;
+    OsyLabelEntry& entry = label_entry(*st, *form->symbol);
     const PseudoSize size = pseudo_size(size_index);
     OsyItem& item = append_item(*st, sec, kOsyBranch, s->location);
     item.size_index = static_cast<uint8_t>(size_index);
@@ -440,7 +452,8 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
     item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
     ++sec.pending;
     sec.shift_lo += size.extra;
-    st->by_record[item.record] = &item;
+    st->by_record.emplace_back(item.record, &item);
+    st->by_record_sorted = false;
   } catch (const std::bad_alloc&) {
     switch_off(run);
     return kOsyLong;
@@ -465,8 +478,16 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
       }
     }
     // Not in list order (a statement the walk met in another order).
-    auto by_record = st->by_record.find(self);
-    if (by_record != st->by_record.end()) return by_record->second->decision;
+    using Entry = std::pair<const fe::StatementRecord*, OsyItem*>;
+    const auto by_statement = [](const Entry& a, const Entry& b) { return a.first < b.first; };
+    if (!st->by_record_sorted) {
+      // Stable, so that of two items of one statement the later one wins.
+      std::stable_sort(st->by_record.begin(), st->by_record.end(), by_statement);
+      st->by_record_sorted = true;
+    }
+    const Entry key(self, nullptr);
+    auto after = std::upper_bound(st->by_record.begin(), st->by_record.end(), key, by_statement);
+    if (after != st->by_record.begin() && (after - 1)->first == self) return (after - 1)->second->decision;
   }
   std::fputs("*** BUG! OSYset_bra()\n", stdout);
   return 0;

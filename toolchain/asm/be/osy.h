@@ -14,6 +14,7 @@
 #include <deque>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "toolchain/asm/be/back_end.h"
@@ -135,9 +136,13 @@ struct OsyState {
   std::deque<OsyItem> items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
-  // Keyed by the symbol record, so a lookup never scans.
-  std::unordered_map<const fe::SymbolEntry*, OsyLabelEntry> labels;
-  std::unordered_map<const fe::StatementRecord*, OsyItem*> by_record;
+  // Reached from the symbol through its osy_label index.
+  std::deque<OsyLabelEntry> labels;
+  // The branches by statement, for a walk that meets them out of list
+  // order, which is rare: sorted at the first such lookup, so making a
+  // branch costs an append and not a hash insert.
+  std::vector<std::pair<const fe::StatementRecord*, OsyItem*>> by_record;
+  bool by_record_sorted = false;
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;

@@ -76,6 +76,10 @@ struct SymbolEntry {
   uint16_t file = 0;
   uint32_t position = 0;
   uint32_t last_reference = 0;   // 0: none
+  // Where branch sizing keeps this label's entry, so that its lookup is an
+  // index and not a hash; the sizer checks the entry still names this
+  // symbol. It sits in what was padding, keeping the entry's size.
+  mutable uint32_t osy_label = 0;
   SectionRecord* section = nullptr;
   uint32_t value = 0;
   GroupMember* members = nullptr;  // a section group's list (kind 7)

@@ -263,5 +263,42 @@ TEST_F(OsyRun, StatisticsCountDistanceAndStallDecisionsPerSection) {
   EXPECT_EQ(branch_statistics(run, section_number("D")), std::make_pair(1, 0));
 }
 
+// The post-decision walk asks for a statement's decision; a statement met
+// out of list order is found by its record, and of two items one statement
+// made in the first pass the later one answers.
+TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
+  auto st = std::make_shared<OsyState>();
+  run.be.osy = st;
+  fe::SectionRecord code;
+  code.number = 7;
+  run.fe.sections.current = &code;
+  OsySection& sec = st->sections.emplace_back();
+  sec.number = 7;
+  st->by_number[7] = &sec;
+  fe::StatementRecord a, b, c;
+  const std::pair<fe::StatementRecord*, uint8_t> made[] = {
+      {&a, kOsyShort}, {&b, kOsyLong}, {&c, kOsyLong}, {&b, kOsyShort}};
+  for (const auto& [record, decision] : made) {
+    OsyItem& it = st->items.emplace_back();
+    it.type = kOsyDecided;
+    it.decision = decision;
+    it.record = record;
+    if (sec.last) sec.last->next_made = &it;
+    else sec.first = &it;
+    sec.last = &it;
+    st->by_record.emplace_back(record, &it);
+  }
+  sec.cursor = sec.first;
+  fe::Expression target;
+  const std::pair<fe::StatementRecord*, int> asked[] = {
+      {&c, kOsyLong}, {&b, kOsyShort}, {&a, kOsyShort}, {&b, kOsyLong}};
+  for (const auto& [record, decision] : asked) {
+    run.fe.walk.current = record;
+    EXPECT_EQ(OSYset_bra(run, target), decision);
+  }
+  run.fe.sections.current = nullptr;
+  run.fe.walk.current = nullptr;
+}
+
 }  // namespace
 }  // namespace qasm::be
