@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "toolchain/asm/be/encoding.h"
@@ -236,6 +237,15 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   return 0;
 }
 
+// Inserts a statement of `code` made here, with `operands` in order.
+void insert_made(AsmRun& run, uint16_t code, std::initializer_list<fe::OperandItem*> operands) {
+  fe::MachineRecord m;
+  m.mnemonic = code;
+  m.counts = counts_for(static_cast<int>(operands.size()));
+  std::copy(operands.begin(), operands.end(), m.operands.begin());
+  insert_instruction(run, m);
+}
+
 }  // namespace
 
 PseudoSize pseudo_size(int index) {
@@ -251,11 +261,9 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
   return evaluate_operand(run, target);
 }
 
+
 void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;
-  fe::MachineRecord m;
-  m.mnemonic = code;
-  m.counts = counts_for(1);
   fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
   op.category = fe::kCatAddress;
   op.kind = kKindRel8;
@@ -265,8 +273,7 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
     op.expr = constant_expression(run, constant);
     op.depth = kDirectFlag;
   }
-  m.operands[0] = &op;
-  insert_instruction(run, m);
+  insert_made(run, code, {&op});
 }
 
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
@@ -317,32 +324,23 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
 
 void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
   if (!inserting(run)) return;
-  fe::MachineRecord m;
-  m.mnemonic = code;
-  m.counts = counts_for(2);
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
   imm.kind = code == kInsnCmp ? 19 : 20;
   imm.expr = BMGcpy_EX(run, immediate);
   rebase_location(*imm.expr, offset);
-  m.operands[0] = &register_a(run, "CPUins_CMP");
-  m.operands[1] = &imm;
-  insert_instruction(run, m);
+  insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});
 }
 
 uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) {
   if (!inserting(run)) return 0;
-  fe::MachineRecord m;
-  m.mnemonic = kInsnJmp;
-  m.counts = counts_for(1);
   fe::OperandItem& op = new_operand(run, "CPUins_JMP");
   op.category = fe::kCatAddress;
   op.kind = kKindJumpTarget;
   op.depth = kDirectFlag;   // a full target: its bank part is dropped
   op.expr = plain_target(run, target);
   rebase_location(*op.expr, offset);
-  m.operands[0] = &op;
-  insert_instruction(run, m);
+  insert_made(run, kInsnJmp, {&op});
   return BEXvalue(*op.expr);
 }
 
