@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
@@ -21,8 +22,6 @@ constexpr int kMsgMayFail = 999;
 // warning level.
 constexpr int kMayFailListLevel = 3;
 constexpr uint32_t kASuffix = 1u << 16;
-
-enum BankNumber : uint32_t { kDTB = 1, kADB = 2, kSPB = 6, kPCB = 7 };
 
 using fe::OperandElement;
 using fe::OperandItem;
@@ -66,9 +65,9 @@ bool lacking_form(const fe::MachineRecord& m) {
   switch (m.mnemonic) {
     case kInsnMov:
       if (sp_indirect(dst) || sp_indirect(src)) return true;
-      if (is_register(dst, fe::kRegA) && is_register(src, fe::kRegBank, kSPB)) return true;
-      if (is_register(dst, fe::kRegBank, kSPB) && is_register(src, fe::kRegA)) return true;
-      return is_register(dst, fe::kRegBank) && dst->value >= kDTB && dst->value <= kSPB && is_immediate(src);
+      if (is_register(dst, fe::kRegA) && is_register(src, fe::kRegBank, kBankSPB)) return true;
+      if (is_register(dst, fe::kRegBank, kBankSPB) && is_register(src, fe::kRegA)) return true;
+      return is_register(dst, fe::kRegBank) && dst->value >= kBankDTB && dst->value <= kBankSPB && is_immediate(src);
     case kInsnMovw:
       if (sp_indirect(dst) || sp_indirect(src)) return true;
       if (is_register(dst, fe::kRegSPC)) return true;
@@ -103,7 +102,7 @@ bool bank_qualified(const fe::MachineRecord& m) {
     const OperandItem* o = operand_of(m, i);
     for (const OperandElement* q = o ? o->qualifiers : nullptr; q; q = q->next) {
       if (q->type != fe::kElemQualifier || q->group != fe::kQualClassBank) continue;
-      if (q->value == kDTB || q->value == kADB || q->value == kSPB || q->value == kPCB) return true;
+      if (q->value == kBankDTB || q->value == kBankADB || q->value == kBankSPB || q->value == kBankPCB) return true;
     }
   }
   return false;
