@@ -53,13 +53,6 @@ bool absolute_value(AsmRun& run, fe::Expression* expr, int32_t& value) {
   return true;
 }
 
-// The width a value takes: 1 byte in -128..127, 2 in -32768..32767, else 4.
-int value_width(int32_t v) {
-  if (v >= -128 && v <= 127) return 1;
-  if (v >= -32768 && v <= 32767) return 2;
-  return 4;
-}
-
 void write_symbol(AsmRun& run, const DebugRecord& d) {
   const DebugData& data = *d.data;
   const uint8_t kind = data.codes[0];
@@ -104,9 +97,8 @@ void write_symbol(AsmRun& run, const DebugRecord& d) {
     case fe::kDbgSymE: {
       int32_t value = 0;
       if (!absolute_value(run, data.expr, value)) return;
-      const int width = value_width(value);
-      b.put1(static_cast<uint32_t>(width));
-      b.put_number(static_cast<uint32_t>(value), width);
+      // 1 byte in -128..127, 2 in -32768..32767, else 4, after the width.
+      b.put_sized(static_cast<uint32_t>(value), true);
       break;
     }
     default: break;
