@@ -9,6 +9,7 @@
 #include "platform/kanji.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
+#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fixed_texts.h"
 
 namespace qasm {
@@ -64,6 +65,11 @@ void note_line(std::optional<int32_t>& smallest, int32_t line) {
   if (!smallest || line < *smallest) smallest = line;
 }
 
+void note_position(AsmRun& run, std::optional<uint32_t>& smallest) {
+  const uint32_t position = run.phase >= Phase::FE ? fe::statement_position(run) : 0;
+  if (!smallest || position < *smallest) smallest = position;
+}
+
 // The preprocessor counts its own diagnostics; the run's counters must
 // not see them twice.
 bool counting(const AsmRun& run) { return run.phase != Phase::PP; }
@@ -90,9 +96,11 @@ void count_diagnostic(AsmRun& run, int kind, int32_t line) {
   if (kind == kKindError) {
     ++run.counters.errors;
     note_line(run.counters.first_error_line, line);
+    note_position(run, run.counters.first_error_position);
   } else if (kind == kKindWarning) {
     ++run.counters.warnings;
     note_line(run.counters.first_warning_line, line);
+    note_position(run, run.counters.first_warning_position);
   }
 }
 

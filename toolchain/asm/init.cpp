@@ -287,7 +287,7 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
       report_fatal(run, 901, "INmain");
   }
 
-  std::string default_file;
+  std::string& default_file = run.default_option_file;
   if (auto dir = plat::env("OPT513")) default_file = plat::join(plat::with_trailing_separator(*dir), kDefaultOptionFile);
   else default_file = run.lib_dir + kDefaultOptionFile;
   cap::Config c = analyser_config(run);

@@ -120,6 +120,10 @@ struct Counters {
   int32_t warnings = 0;
   std::optional<int32_t> first_error_line;
   std::optional<int32_t> first_warning_line;
+  // The same diagnostics by statement position: the listing line the
+  // information list points at (0 for one found before the front end).
+  std::optional<uint32_t> first_error_position;
+  std::optional<uint32_t> first_warning_position;
   int32_t pp_errors = 0;      // the preprocessor's own counts
   int32_t pp_warnings = 0;
 };
@@ -160,6 +164,7 @@ struct AsmRun {
   std::string root;             // tool root, ends in '/'
   std::string lib_dir;          // root + "lib/513/"
   std::string work_dir;         // prefix of work-file names
+  std::string default_option_file;   // as the option analyser was given it
 
   // Diagnostics.
   msg::MessageTable messages;
