@@ -6,6 +6,7 @@
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/core_check.h"
 #include "toolchain/asm/fe/fe_pass.h"
+#include "toolchain/asm/lst/listing.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/pp/pp.h"
 
@@ -27,7 +28,7 @@ void phase_mp(AsmRun&) {}
 void phase_be(AsmRun& run) { be::BEmain(run); }
 void phase_osy(AsmRun& run) { be::OSYmain(run); }
 void phase_obj(AsmRun& run) { obj::OBJmain(run); }
-void phase_lst(AsmRun&) {}
+void phase_lst(AsmRun& run) { lst::LSTmain(run); }
 void phase_dmy(AsmRun&) {}
 
 }  // namespace qasm

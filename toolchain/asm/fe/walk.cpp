@@ -51,6 +51,26 @@ void apply_directive(AsmRun& run, const DirectiveRecord& dir) {
   }
 }
 
+// The listing reads the switches at each statement, so a .LIST takes
+// effect where it stands. A group whose on and off bits are both set is
+// the third state (EXPOBJ).
+void apply_list_switches(AsmRun& run, uint32_t bits) {
+  struct Switch {
+    DirId entry;
+    uint32_t group;
+  };
+  static constexpr Switch kSwitches[] = {
+      {kDirList, 0x01},    {kDirListCond, 0x02}, {kDirListStr, 0x04}, {kDirListDef, 0x08},
+      {kDirListExp, 0x10}, {kDirListCall, 0x20}, {kDirListInc, 0x80},
+  };
+  for (const Switch& s : kSwitches) {
+    if ((bits & s.group) == 0) continue;
+    const bool on = (bits >> 16) & s.group;
+    const bool off = (bits >> 24) & s.group;
+    run.dir(s.entry).value = on && off ? 2 : on ? 1 : 0;
+  }
+}
+
 void enter_record(AsmRun& run, StatementRecord& record) {
   Walk& w = run.fe.walk;
   switch (record.kind) {
@@ -75,6 +95,7 @@ void enter_record(AsmRun& run, StatementRecord& record) {
       if (sets_bit_data(*record.directive)) w.bit_pending = true;
       else if (record.directive->location_class != kLocNone && w.bit_pending) close_bit_data(run);
       if (after_osy(run) || w.apply_directives) apply_directive(run, *record.directive);
+      if (after_osy(run) && record.directive->kind == kDirKList) apply_list_switches(run, record.directive->number[0]);
       break;
     case kStmtDebug:
       if (record.debug && record.debug->kind == kDbgLine) {

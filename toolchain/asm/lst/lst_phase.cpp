@@ -1,0 +1,102 @@
+// The LST phase: the listing is written into a work file beside its
+// target, and takes the listing's name only once every part is written,
+// so a fatal exit or an abort never leaves half a listing behind (the
+// linker would take it for a whole one).
+#include <cstdio>
+#include <string>
+
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/asm/am.h"
+#include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/scanner.h"
+#include "toolchain/asm/lst/listing.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::lst {
+namespace {
+
+// A listing is written line by line through many small writes; one large
+// buffer keeps that from costing a system call per line. It is static so
+// that it outlives the stream even when a fatal exit closes the stream
+// from the clean-up.
+char output_buffer[1 << 18];
+
+void open_listing(Listing& L) {
+  AsmRun& run = L.run;
+  WorkSlot& slot = run.slots[kSlotList];
+  L.target = slot.name.value_or("");
+  if (L.target.empty()) report_fatal(run, 952, L.target);
+  auto tmp = plat::make_unique_file(L.target + ".");
+  if (!tmp) report_fatal(run, 952, L.target);
+  take_work_file(run, kSlotList, *tmp);
+  L.temp = *tmp;
+  slot.stream = std::fopen(tmp->c_str(), "w");
+  if (!slot.stream) report_fatal(run, 952, L.target);
+  std::setvbuf(slot.stream, output_buffer, _IOFBF, sizeof output_buffer);
+  L.out = slot.stream;
+}
+
+void finish_listing(Listing& L) {
+  AsmRun& run = L.run;
+  WorkSlot& slot = run.slots[kSlotList];
+  bool failed = std::ferror(slot.stream) != 0;
+  failed |= std::fclose(slot.stream) != 0;
+  slot.stream = nullptr;
+  L.out = nullptr;
+  if (failed) report_fatal(run, 903, L.target);
+  if (!plat::replace_file(L.temp, L.target)) report_fatal(run, 903, L.target);
+  plat::unregister_cleanup_file(L.temp);
+  slot.name = L.target;
+  slot.is_work_file = false;
+}
+
+void set_up(Listing& L) {
+  AsmRun& run = L.run;
+  L.part = kPartNone;
+  L.page = 0;
+  L.page_lines = 0;
+  const int32_t pl = run.value(kOpt_pl);
+  L.pl = static_cast<uint16_t>(pl == 0 ? 0 : pl - 4);
+  L.width = static_cast<uint16_t>(run.value(kOpt_pw) - 1);
+  L.tab = run.value(kOpt_tab);
+  L.kanji = fe::kanji_code(run);
+  reset_template(L, 0);
+  LSTinit_layout(L);
+}
+
+}  // namespace
+
+void LSTmain(AsmRun& run) {
+  if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
+  if (!run.slots[kSlotList].name) return;
+
+  Listing L(run);
+  open_listing(L);
+  set_up(L);
+  abort_check(run);
+
+  if (run.value(kOpt_linf)) {
+    information_list(L);
+    abort_check(run);
+  }
+  // The information list frames its lines; the other parts do not.
+  reset_template(L, 0);
+  if (run.value(kOpt_lsrc)) {
+    source_listing(L);
+    abort_check(run);
+  }
+  if (run.value(kOpt_lsec)) {
+    section_list(L);
+    abort_check(run);
+  }
+  if (run.value(kOpt_lcros)) {
+    cross_reference_list(L);
+    abort_check(run);
+  }
+  L.part = kPartDone;
+  finish_listing(L);
+}
+
+}  // namespace qasm::lst

@@ -1,0 +1,82 @@
+// The section list at the end of the listing: one line per section in the
+// order the source defined them. The linker reads the name from column 6,
+// the size from column 40 and the type word from column 47 back, and with
+// its own start and end columns rewrites the line in place.
+#include <cstdio>
+#include <string>
+
+#include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/lst/listing.h"
+#include "toolchain/asm/run_state.h"
+
+namespace qasm::lst {
+namespace {
+
+constexpr int kNameColumn = 6;
+constexpr int kNameWidth = 32;
+constexpr int kSizeColumn = 40;
+constexpr int kMaxColumn = 43;
+constexpr int kTypeColumn = 47;
+constexpr int kPlacementColumn = 55;
+constexpr int kPlacementValueColumn = 59;
+constexpr int kLocateAddressColumn = 66;
+
+constexpr const char* kTypeNames[] = {"DUMMY", "CODE",   "DATA", "CONST",   "STACK",  "COMMON",
+                                      "IO",    "IO CMN", "DIR",  "DIR CNS", "DIR CMN"};
+
+void put_at(Listing& L, std::string_view text, int column) {
+  put_field(L, text, Field{column, static_cast<int>(text.size())}, 1);
+}
+
+std::string formatted(const char* format, unsigned long value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+void section_line(Listing& L, const fe::SectionRecord& s) {
+  std::string leaders;
+  for (int i = 0; i < kNameWidth / 2; ++i) leaders += " .";
+  put_at(L, leaders, kNameColumn);
+
+  const bool dummy = s.type == fe::kSecDummy;
+  if (!dummy) put_at(L, formatted("%5lu", s.number), 0);
+  put_at(L, s.type < std::size(kTypeNames) ? kTypeNames[s.type] : "", kTypeColumn);
+  if (!dummy) {
+    if (s.relocatable) {
+      put_at(L, "REL", kPlacementColumn);
+      put_at(L, formatted("ALIGN=%lu", s.base), kPlacementValueColumn);
+    } else {
+      put_at(L, "ABS", kPlacementColumn);
+      put_at(L, "LOCATE=", kPlacementValueColumn);
+      put_at(L, loc_text(L, s.base), kLocateAddressColumn);
+    }
+  }
+
+  std::string name = s.name ? s.name->name : std::string();
+  if (name.size() < static_cast<size_t>(kNameWidth)) name += ' ';
+  LSTsetml(L, name, kNameColumn, kNameWidth, 1);
+
+  if (s.full) put_at(L, "MAX", kMaxColumn);
+  else put_at(L, formatted("%.06lX", s.size), kSizeColumn);
+}
+
+}  // namespace
+
+void section_list(Listing& L) {
+  AsmRun& run = L.run;
+  L.part = kPartSections;
+  reset_template(L, 0);
+  page_heading(L);
+  for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next) {
+    abort_check(run);
+    // A structure body is a template, not a section of the module.
+    if (s->structure) continue;
+    section_line(L, *s);
+    put_lines(L);
+  }
+}
+
+}  // namespace qasm::lst

@@ -1,0 +1,516 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "toolchain/asm/char_constant.h"
+#include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/fe/tests/fe_fixture.h"
+#include "toolchain/asm/lst/listing.h"
+
+namespace qasm::lst {
+namespace {
+
+// A listing over a run at default options, writing into a temporary file,
+// set up as the phase sets it up.
+class ListingTest : public fe::test::FeFixture {
+ protected:
+  void SetUp() override {
+    FeFixture::SetUp();
+    run.test_mode = true;
+    run.date_text = "1970-01-01 09:00:00";
+    run.dir(kDirProgram).str = "t";
+  }
+  void TearDown() override {
+    if (L) std::fclose(L->out);
+    delete L;
+    FeFixture::TearDown();
+  }
+
+  Listing& make() {
+    L = new Listing(run);
+    L->out = std::tmpfile();
+    const int32_t pl = run.value(kOpt_pl);
+    L->pl = static_cast<uint16_t>(pl == 0 ? 0 : pl - 4);
+    L->width = static_cast<uint16_t>(run.value(kOpt_pw) - 1);
+    L->tab = run.value(kOpt_tab);
+    L->kanji = kKanjiSjis;
+    reset_template(*L, 0);
+    LSTinit_layout(*L);
+    return *L;
+  }
+
+  void option(OptId id, int32_t value) {
+    run.options[id].value = value;
+    run.options[id].set = true;
+  }
+
+  // Line n of the group as it stands, without the trailing blanks.
+  std::string line(int n) {
+    std::string s(LSTget_lbuf(*L, n), kLineChars);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+
+  std::string written() {
+    std::fflush(L->out);
+    std::rewind(L->out);
+    std::string s;
+    for (int c; (c = std::fgetc(L->out)) != EOF;) s += static_cast<char>(c);
+    return s;
+  }
+
+  std::vector<std::string> written_lines() {
+    std::vector<std::string> v;
+    std::string all = written();
+    size_t at = 0;
+    for (size_t nl; (nl = all.find('\n', at)) != std::string::npos; at = nl + 1) v.push_back(all.substr(at, nl - at));
+    return v;
+  }
+
+  Listing* L = nullptr;
+};
+
+bool same(Field f, int start, int width) { return f.start == start && f.width == width; }
+
+// ---- Layout ------------------------------------------------------------------
+
+TEST_F(ListingTest, DefaultLayoutPutsTheColumnsWhereTheLinkerReadsThem) {
+  const ListingLayout& y = make().layout;
+  EXPECT_TRUE(same(y.sn, 0, 2));
+  EXPECT_TRUE(same(y.loc, 3, 6));
+  EXPECT_TRUE(same(y.obj, 10, 29));
+  EXPECT_TRUE(same(y.value, 10, 25));
+  EXPECT_TRUE(same(y.mark, 36, 1));
+  EXPECT_TRUE(same(y.left, 0, 39));
+  EXPECT_TRUE(same(y.fn, 40, 0));
+  EXPECT_TRUE(same(y.sline, 40, 0));
+  EXPECT_TRUE(same(y.lline, 40, 5));
+  EXPECT_TRUE(same(y.nest, 45, 2));
+  EXPECT_TRUE(same(y.status, 48, 1));
+  EXPECT_TRUE(same(y.source, 51, 48));
+  EXPECT_EQ(L->headings.source_columns,
+            "SN LOC    OBJ                           LLINE      SOURCE\n\n");
+}
+
+TEST_F(ListingTest, LineAndFileNumbersNarrowTheObjectPartOnly) {
+  option(kOpt_lsline, 1);
+  option(kOpt_lfn, 1);
+  const ListingLayout& y = make().layout;
+  EXPECT_TRUE(same(y.obj, 10, 20));
+  EXPECT_TRUE(same(y.value, 10, 16));
+  EXPECT_TRUE(same(y.mark, 27, 1));
+  EXPECT_TRUE(same(y.fn, 31, 2));
+  EXPECT_TRUE(same(y.sline, 33, 7));
+  EXPECT_TRUE(same(y.lline, 40, 5));
+  EXPECT_TRUE(same(y.status, 48, 1));
+  EXPECT_TRUE(same(y.source, 51, 48));
+  EXPECT_EQ(L->headings.source_columns,
+            "SN LOC    OBJ                  FN SLINE LLINE      SOURCE\n\n");
+  EXPECT_EQ(sline_text(*L, 12), "(   12)");
+  EXPECT_EQ(fn_text(*L, 3), " 3");
+}
+
+TEST_F(ListingTest, LittleEndianFormMirrorsTheLeftPart) {
+  option(kOpt_llittle, 1);
+  const ListingLayout& y = make().layout;
+  EXPECT_TRUE(same(y.sn, 37, 2));
+  EXPECT_TRUE(same(y.loc, 30, 6));
+  EXPECT_TRUE(same(y.obj, 0, 29));
+  EXPECT_TRUE(same(y.value, 4, 25));
+  EXPECT_TRUE(same(y.mark, 2, 1));
+  EXPECT_TRUE(same(y.left, 0, 39));
+  EXPECT_TRUE(same(y.source, 51, 48));
+  EXPECT_EQ(L->headings.source_columns.substr(0, 40), std::string(26, ' ') + "OBJ LOC    SN ");
+}
+
+TEST_F(ListingTest, ObjectWidthAndSwitchedOffColumnsMoveTheRest) {
+  option(kOpt_lobjwid, 46);
+  option(kOpt_lsn, 0);
+  option(kOpt_llnest, 0);
+  option(kOpt_pw, 120);
+  const ListingLayout& y = make().layout;
+  EXPECT_TRUE(same(y.sn, 0, 0));
+  EXPECT_TRUE(same(y.loc, 0, 6));
+  EXPECT_TRUE(same(y.obj, 7, 46));
+  EXPECT_TRUE(same(y.lline, 54, 5));
+  EXPECT_TRUE(same(y.nest, 59, 0));
+  EXPECT_TRUE(same(y.status, 59, 1));
+  EXPECT_TRUE(same(y.source, 62, 57));
+  EXPECT_EQ(L->headings.source_columns.substr(0, 10), "LOC    OBJ");
+}
+
+TEST_F(ListingTest, ColumnTexts) {
+  make();
+  EXPECT_EQ(loc_text(*L, 0x1A), "00001A");
+  EXPECT_EQ(loc_text(*L, 0x1234567), "1234567") << "put_field cuts it to the field";
+  EXPECT_EQ(lline_text(*L, 42), "   42");
+  EXPECT_EQ(nest_text(*L, 3), "=3");
+  EXPECT_EQ(sn_number_text(*L, 5), " 5");
+  EXPECT_EQ(reglist_text(*L, 0x0C), "=(0C)      ");
+  put_field(*L, loc_text(*L, 0x1234567), L->layout.loc, 1);
+  put_field(*L, "XYZ", Field{5, 0}, 1);
+  EXPECT_EQ(line(1), "   123456");
+}
+
+// ---- Headings and pages ----------------------------------------------------------
+
+TEST_F(ListingTest, PageHeadingLinesHaveTheirFixedForm) {
+  make();
+  L->part = kPartSections;
+  page_heading(*L);
+  const auto v = written_lines();
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(v[0], std::string(77, '_'));
+  EXPECT_EQ(v[1], "Z4QN-16 Family MERIDAX Assembler //TestMode// 1970-01-01 09:00:00   Page:   1");
+  EXPECT_EQ(v[1].find("Page"), 68u);
+  EXPECT_EQ(v[2], "- SECTION LISTING - ( t )");
+  EXPECT_EQ(v[3], "");
+  EXPECT_EQ(v[4], "   NO SECTION-NAME" + std::string(23, ' ') + "SIZE  ATTRIBUTES");
+  EXPECT_EQ(v[5], "");
+  EXPECT_EQ(L->page_lines, 2);
+}
+
+TEST_F(ListingTest, CrossReferenceAndInformationTitles) {
+  run.version = "V30L14";
+  run.test_mode = false;
+  run.dir(kDirProgram).str = std::string(50, 'm');
+  make();
+  L->part = kPartInformation;
+  page_heading(*L);
+  L->part = kPartCrossReference;
+  page_heading(*L);
+  const auto v = written_lines();
+  ASSERT_EQ(v.size(), 10u);
+  EXPECT_EQ(v[1].substr(0, 46), "Z4QN-16 Family MERIDAX Assembler V30L14       ");
+  EXPECT_EQ(v[2], "- ASSEMBLE INFORMATION - ( " + std::string(46, 'm') + ".. )");
+  EXPECT_EQ(L->page_lines, 2);
+  EXPECT_EQ(v[4], "\f" + std::string(77, '_'));
+  EXPECT_EQ(v[5].substr(68), "Page:   2");
+  EXPECT_EQ(v[6], "- CROSSREFERENCE LISTING - ( " + std::string(46, 'm') + ".. )");
+  EXPECT_EQ(v[8], " NAME" + std::string(25, ' ') + "ATTRIB.   VALUE    DEFINITION/REFERENCES");
+}
+
+TEST_F(ListingTest, TitleTextIsWrittenWithoutSubstitution) {
+  run.dir(kDirTitle).set = true;
+  run.dir(kDirTitle).str = "My %s title";
+  make();
+  L->part = kPartSource;
+  page_heading(*L);
+  EXPECT_EQ(written_lines()[2], "My %s title");
+}
+
+TEST_F(ListingTest, HeadingDirectiveRetitlesOncePerStatement) {
+  make();
+  L->part = kPartSource;
+  fe::DirectiveRecord d;
+  d.kind = fe::kDirKHeading;
+  d.strings = {"New %s heading"};
+  fe::StatementRecord r;
+  r.kind = fe::kStmtDirective;
+  r.directive = &d;
+  run.fe.walk.current = &r;
+  L->src.statement_lines = 1;
+  page_heading(*L);
+  page_heading(*L);   // the same statement asks again: nothing
+  run.fe.walk.current = nullptr;
+  L->src.heading_written = false;
+  page_heading(*L);   // a later statement keeps the heading's title
+  const auto v = written_lines();
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[2], "New %s heading");
+  EXPECT_EQ(v[4], "SN LOC    OBJ                           LLINE      SOURCE");
+  EXPECT_EQ(v[8], "New %s heading");
+}
+
+TEST_F(ListingTest, StatementOfSeveralLinesMayAskForASecondPage) {
+  make();
+  L->part = kPartSource;
+  L->src.statement_lines = 3;
+  page_heading(*L);
+  page_heading(*L);   // refused, but clears the flag
+  page_heading(*L);   // honoured
+  const std::string s = written();
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 1);
+  EXPECT_NE(s.find("Page:   2"), std::string::npos);
+  EXPECT_EQ(s.find("Page:   3"), std::string::npos);
+}
+
+// ---- Writing lines -------------------------------------------------------------
+
+TEST_F(ListingTest, PutLinesTrimsBlanksTurnsZerosIntoBlanksAndCutsAtTheWidth) {
+  make();
+  char* b = LSTget_lbuf(*L, 1);
+  b[0] = 'a';
+  b[1] = 0;
+  b[2] = 'b';
+  b[10] = 0;
+  LSTsetml(*L, "0123456789ABCDEF", 90, 20, 2);
+  LSTget_lbuf(*L, 3);
+  put_lines(*L);
+  EXPECT_EQ(written(), "a b\n" + std::string(90, ' ') + "012345678\n\n");
+  EXPECT_EQ(L->page_lines, 3);
+  EXPECT_EQ(L->group.greatest, 3);
+  EXPECT_EQ(line(1), "") << "the buffers get the template back";
+  EXPECT_EQ(line(2), "");
+}
+
+TEST_F(ListingTest, KeptLinesComeFirstAndMergedLinesTakeTheNextText) {
+  make();
+  LSTsetml(*L, "label", 0, 10, 1);
+  keep_lines(*L);
+  LSTsetml(*L, "own", 0, 10, 1);
+  put_lines(*L);
+  LSTsetml(*L, "AB", 0, 10, 1);
+  keep_lines(*L);
+  merge_lines(*L);
+  LSTsetml(*L, "CD", 3, 10, 1);
+  put_lines(*L);
+  LSTsetml(*L, "gone", 0, 10, 1);
+  keep_lines(*L);
+  LSTsetml(*L, "gone too", 0, 10, 1);
+  drop_lines(*L);
+  LSTsetml(*L, "last", 0, 10, 1);
+  put_lines(*L);
+  EXPECT_EQ(written(), "label\nown\nAB CD\nlast\n");
+}
+
+TEST_F(ListingTest, FramedTemplateAndItsReset) {
+  make();
+  LSTget_lbuf(*L, 2);
+  put_lines(*L);
+  reset_template(*L, '|');
+  LSTsetml(*L, "x", 2, 10, 3);
+  put_lines(*L);
+  reset_template(*L, 0);
+  LSTget_lbuf(*L, 1);
+  put_lines(*L);
+  const std::string framed = "|" + std::string(75, ' ') + "|";
+  EXPECT_EQ(written(), "\n\n" + framed + "\n" + framed + "\n|" + " x" + std::string(73, ' ') + "|\n\n");
+}
+
+TEST_F(ListingTest, FullPageBeginsANewPageWithAFormFeed) {
+  option(kOpt_pl, 20);
+  make();
+  ASSERT_EQ(L->pl, 16);
+  L->part = kPartSections;
+  page_heading(*L);
+  for (int i = 0; i < 15; ++i) LSTsetml(*L, "line" + std::to_string(i), 0, 10, i + 1);
+  put_lines(*L);
+  const auto v = written_lines();
+  // 6 heading lines, 14 lines fill the page, 6 more heading lines, 1 line.
+  ASSERT_EQ(v.size(), 27u);
+  EXPECT_EQ(v[19], "line13");
+  EXPECT_EQ(v[20], "\f" + std::string(77, '_'));
+  EXPECT_EQ(v[21].substr(68), "Page:   2");
+  EXPECT_EQ(v[26], "line14");
+  EXPECT_EQ(L->page_lines, 3);
+}
+
+TEST_F(ListingTest, PageLengthZeroNeverPages) {
+  option(kOpt_pl, 0);
+  make();
+  L->part = kPartSections;
+  page_heading(*L);
+  for (int i = 0; i < 300; ++i) LSTsetml(*L, "x", 0, 10, i + 1);
+  put_lines(*L);
+  const std::string s = written();
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 0);
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\n'), 306);
+  page_heading(*L);   // a new part's heading: no form feed without paging
+  const std::string again = written();
+  EXPECT_EQ(std::count(again.begin(), again.end(), '\f'), 0);
+}
+
+// ---- Text placement -----------------------------------------------------------
+
+TEST_F(ListingTest, SetmlCutsIntoPiecesAndClampsItsArguments) {
+  make();
+  EXPECT_EQ(LSTsetml(*L, "abcdefghij", 5, 4, 2), 3);
+  EXPECT_EQ(line(2), "     abcd");
+  EXPECT_EQ(line(3), "     efgh");
+  EXPECT_EQ(line(4), "     ij");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetml(*L, "xyz", -3, 0, -1), 3);
+  EXPECT_EQ(line(1), "x");
+  EXPECT_EQ(line(3), "z");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetml(*L, "", 0, 10, 4), 1);
+  EXPECT_EQ(L->group.used, 4) << "an empty text still uses its line";
+}
+
+TEST_F(ListingTest, TextEndsAtZeroOrFormFeed) {
+  make();
+  EXPECT_EQ(LSTsetml(*L, std::string_view("ab\0cdefgh", 9), 0, 2, 1), 1);
+  EXPECT_EQ(LSTsetml(*L, "cd\fefgh", 3, 2, 2), 1);
+  EXPECT_EQ(LSTsetmlX(*L, "ef\fgh", 0, 2, 3), 1);
+  EXPECT_EQ(line(1), "ab");
+  EXPECT_EQ(line(2), "   cd");
+  EXPECT_EQ(line(3), "ef");
+  EXPECT_EQ(line(4), "");
+}
+
+TEST_F(ListingTest, PiecesNeverSplitADoubleByteCharacter) {
+  make();
+  // Shift-JIS 0x82A0 is one character of two bytes.
+  EXPECT_EQ(LSTsetml(*L, "a\x82\xa0" "bc", 0, 2, 1), 3);
+  EXPECT_EQ(line(1), "a");
+  EXPECT_EQ(line(2), "\x82\xa0");
+  EXPECT_EQ(line(3), "bc");
+  drop_lines(*L);
+  L->layout.little = true;
+  EXPECT_EQ(LSTsetmlX(*L, "ab\x82\xa0" "c", 0, 2, 1), 3);
+  EXPECT_EQ(line(1), " c");
+  EXPECT_EQ(line(2), "\x82\xa0");
+  EXPECT_EQ(line(3), "ab");
+}
+
+TEST_F(ListingTest, Setml2StartsTheFirstPieceAtTheOffset) {
+  make();
+  EXPECT_EQ(LSTsetml2(*L, "abcdefgh", 10, 3, 5, 1), 3);
+  EXPECT_EQ(line(1), std::string(13, ' ') + "ab");
+  EXPECT_EQ(line(2), std::string(10, ' ') + "cdefg");
+  EXPECT_EQ(line(3), std::string(10, ' ') + "h");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetmlX2(*L, "abcdefgh", 10, 3, 5, 1), 3) << "the normal form is setml2";
+  EXPECT_EQ(line(1), std::string(13, ' ') + "ab");
+}
+
+TEST_F(ListingTest, SetmlTExpandsTabsFromTheTextsFirstCharacter) {
+  make();
+  EXPECT_EQ(LSTsetmlT(*L, "a\tb\tc\n", 51, 48, 1), 1);
+  EXPECT_EQ(line(1), std::string(51, ' ') + "a       b       c");
+  drop_lines(*L);
+  // The blanks a tab still owes at a piece's end begin the next piece.
+  EXPECT_EQ(LSTsetmlT(*L, "abc\tx", 0, 4, 1), 3);
+  EXPECT_EQ(line(1), "abc");
+  EXPECT_EQ(line(2), "");
+  EXPECT_EQ(line(3), "x");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetmlT(*L, "abcd\n", 0, 4, 1), 1) << "the line end is not a character of the line";
+  drop_lines(*L);
+  L->tab = 0;
+  EXPECT_EQ(LSTsetmlT(*L, "a\tb", 0, 10, 1), 1);
+  EXPECT_EQ(line(1), "a\tb");
+  drop_lines(*L);
+  L->tab = 4;
+  EXPECT_EQ(LSTsetmlT(*L, "\x82\xa0\tz", 0, 10, 1), 1);
+  EXPECT_EQ(line(1), "\x82\xa0  z");
+}
+
+TEST_F(ListingTest, LittleEndianPlacementRightAlignsAndCutsFromTheEnd) {
+  make();
+  EXPECT_EQ(LSTsetmlX(*L, "abc", 10, 6, 1), 1);
+  EXPECT_EQ(line(1), std::string(10, ' ') + "abc") << "normal form: as setml";
+  drop_lines(*L);
+  L->layout.little = true;
+  EXPECT_EQ(LSTsetmlX(*L, "abc", 10, 6, 1), 1);
+  EXPECT_EQ(line(1), std::string(13, ' ') + "abc");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetmlX1(*L, "abcdefgh", 10, 3, 1), 3);
+  EXPECT_EQ(line(1), std::string(10, ' ') + "fgh");
+  EXPECT_EQ(line(2), std::string(10, ' ') + "cde");
+  EXPECT_EQ(line(3), std::string(11, ' ') + "ab");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetmlX(*L, "", 0, 3, 0), 1);
+  EXPECT_EQ(L->group.used, 1);
+  drop_lines(*L);
+  // The offset keeps the first line's text that far left of the field's
+  // right end, beside what already stands there.
+  EXPECT_EQ(LSTsetmlX2(*L, "AB", 10, 4, 10, 1), 1);
+  EXPECT_EQ(line(1), std::string(14, ' ') + "AB");
+  drop_lines(*L);
+  EXPECT_EQ(LSTsetmlX2(*L, "abcdefgh", 0, 4, 6, 1), 2);
+  EXPECT_EQ(line(1), "gh");
+  EXPECT_EQ(line(2), "abcdef");
+}
+
+// ---- Hexadecimal texts -----------------------------------------------------------
+
+TEST_F(ListingTest, HexTextsInBothForms) {
+  make();
+  const uint8_t bytes[] = {0x12, 0x34, 0xAB, 0xCD};
+  std::string out;
+  struct Case {
+    bool little;
+    int step;
+    const char* spaced;
+    const char* packed;
+  };
+  const Case cases[] = {
+      {false, 1, "12 34 AB CD ", "1234ABCD"},
+      {false, 2, "1234 ABCD ", "1234ABCD"},
+      {false, 4, "1234ABCD ", "1234ABCD"},
+      {true, 1, "CD AB 34 12 ", "CDAB3412"},
+      {true, 2, "CDAB 3412 ", "CDAB3412"},
+      {true, 4, "CDAB3412 ", "CDAB3412"},
+  };
+  for (const Case& c : cases) {
+    L->layout.little = c.little;
+    EXPECT_EQ(LSTstr2hext(*L, out, bytes, 4, c.step), std::strlen(c.spaced));
+    EXPECT_EQ(out, c.spaced) << c.step << c.little;
+    EXPECT_EQ(LSTbin2hext(*L, out, bytes, 4, c.step), std::strlen(c.packed));
+    EXPECT_EQ(out, c.packed) << c.step << c.little;
+  }
+}
+
+TEST_F(ListingTest, HexTextWithABadStepReportsOnStandardOutput) {
+  make();
+  const uint8_t bytes[] = {1, 2, 3};
+  std::string out = "old";
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(LSTstr2hext(*L, out, bytes, 3, 3), 0u);
+  EXPECT_EQ(LSTbin2hext(*L, out, bytes, 3, 0), 0u);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "*LSTstr2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n"
+            "*LSTbin2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n");
+  EXPECT_EQ(out, "");
+}
+
+// ---- The phase -------------------------------------------------------------------
+
+class ListingPhase : public ListingTest {
+ protected:
+  void SetUp() override {
+    ListingTest::SetUp();
+    option(kOpt_l, 1);
+    option(kOpt_linf, 0);
+    option(kOpt_lsrc, 0);
+    option(kOpt_lsec, 0);
+    target = (dir / "out.lst").string();
+    run.slots[kSlotList].name = target;
+  }
+  std::vector<std::string> files() {
+    std::vector<std::string> v;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) v.push_back(e.path().filename().string());
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  std::string target;
+};
+
+TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
+  LSTmain(run);
+  EXPECT_EQ(files(), std::vector<std::string>{"out.lst"});
+  EXPECT_EQ(run.slots[kSlotList].name, target);
+  EXPECT_FALSE(run.slots[kSlotList].is_work_file);
+  EXPECT_EQ(run.slots[kSlotList].stream, nullptr);
+}
+
+TEST_F(ListingPhase, NothingWithoutTheListingOption) {
+  run.options[kOpt_l] = ValueEntry{};
+  LSTmain(run);
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
+  run.abort = 1;
+  EXPECT_EXIT(LSTmain(run), testing::ExitedWithCode(3), "");
+  EXPECT_TRUE(files().empty());
+}
+
+}  // namespace
+}  // namespace qasm::lst
