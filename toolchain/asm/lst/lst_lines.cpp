@@ -62,30 +62,34 @@ int place_forward(Listing& L, std::string_view text, int column, int offset, int
   int room = width - offset;  // its capacity
   int col = 0;                // characters in the current piece
   size_t expanded = 0;        // position in the expanded text
-  LSTget_lbuf(L, n);
+  // Buffers never move once made, so the line's buffer is taken once per
+  // piece and not once per character.
+  char* buffer = LSTget_lbuf(L, n);
   auto next_piece = [&] {
     ++n;
     at = column;
     room = width;
     col = 0;
-    LSTget_lbuf(L, n);
+    buffer = LSTget_lbuf(L, n);
+  };
+  auto put = [&](char c) {
+    if (at + col < kLineChars) buffer[at + col] = c;
+    ++col;
   };
   for (size_t i = 0; i < text.size();) {
     if (text[i] == '\t' && tab > 0) {
       size_t owed = static_cast<size_t>(tab) - expanded % static_cast<size_t>(tab);
+      expanded += owed;
       while (owed-- > 0) {
         if (col >= room) next_piece();
-        copy_into(L, n, at + col, " ");
-        ++col;
-        ++expanded;
+        put(' ');
       }
       ++i;
       continue;
     }
-    const int step = pair_at(L, text, i);
+    const int step = static_cast<unsigned char>(text[i]) < 0x80 ? 1 : pair_at(L, text, i);
     if (col + step > room && col > 0) next_piece();
-    copy_into(L, n, at + col, text.substr(i, static_cast<size_t>(step)));
-    col += step;
+    for (int k = 0; k < step; ++k) put(text[i + static_cast<size_t>(k)]);
     expanded += static_cast<size_t>(step);
     i += static_cast<size_t>(step);
   }
