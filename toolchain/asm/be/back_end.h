@@ -258,7 +258,7 @@ void retire_origin(AsmRun& run);
 
 void BEmain(AsmRun& run);     // phase BE
 void OSYmain(AsmRun& run);    // phase OSY: size decisions, post-decision pass, final pass
-// The branch-size decisions; nothing until branch sizing lands.
+// The branch-size decisions of every code section.
 void decide_branch_sizes(AsmRun& run);
 
 // A label takes the location it stands at (with the bit offset for a bit

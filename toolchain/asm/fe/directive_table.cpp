@@ -232,9 +232,4 @@ void invoke_debug_directive(AsmRun& run, uint32_t row) {
   debug_directive(run, row);
 }
 
-void dir_pending(AsmRun& run, uint32_t, uint32_t) {
-  make_comment(run);
-  skip_statement(run);
-}
-
 }  // namespace qasm::fe

@@ -138,8 +138,5 @@ void dir_bit(AsmRun& run, uint32_t code, uint32_t size);
 void dir_res(AsmRun& run, uint32_t code, uint32_t size);      // .RES .FRES
 void dir_struct(AsmRun& run, uint32_t code, uint32_t size);
 void dir_ends(AsmRun& run, uint32_t code, uint32_t size);
-// The rows whose handlers come with the bank directives: the statement is
-// kept as a listing line.
-void dir_pending(AsmRun& run, uint32_t code, uint32_t size);
 
 }  // namespace qasm::fe
