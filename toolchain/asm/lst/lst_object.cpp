@@ -138,8 +138,10 @@ void instruction_line(Listing& L, StatementRecord& R) {
     if (R.marks & (fe::kListMarkO | fe::kListMarkV | fe::kListMarkA | fe::kListMarkC)) {
       // A statement the assembler changed: its own line first, then the
       // code it became, named by its mnemonic.
+      // Its lines leave their stream even where it is not listed.
       source_lines(L, R, L.src.pending_status);
-      put_lines(L);
+      if (L.src.listed) put_lines(L);
+      else drop_lines(L);
       put_field(L, "O", y.status, 1);
       const InsnRow* row = m ? insn_row(m->mnemonic) : nullptr;
       const std::string name = row && row->name ? row->name : "";
@@ -253,7 +255,12 @@ void equ_line(Listing& L, const DirectiveRecord& d) {
 
 void reg_line(Listing& L, const DirectiveRecord& d) {
   const Field& v = L.layout.value;
-  LSTsetmlX(L, reglist_text(L, d.number[0]), v.start, wide_value_width(L, v.width + 1), 1);
+  const int width = wide_value_width(L, v.width + 1);
+  std::string text = reglist_text(L, d.number[0]);
+  // The closing blanks only keep the columns after the mask clear; on a
+  // narrow field they would make a line of their own.
+  if (!little(L) && static_cast<int>(text.size()) > width) text.erase(text.find_last_not_of(' ') + 1);
+  LSTsetmlX(L, text, v.start, width, 1);
 }
 
 // Values side by side, as many to a line as cells of the unit's width fit

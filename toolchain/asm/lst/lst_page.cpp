@@ -46,12 +46,10 @@ void take_heading_title(Listing& L) {
 void page_heading(Listing& L) {
   SourceState& src = L.src;
   if (L.part == kPartSource) {
-    if (src.heading_written) {
-      // One statement asks once; a statement of several lines may ask
-      // again for a later line.
-      if (src.statement_lines > 1) src.heading_written = false;
-      return;
-    }
+    // One statement does not begin two pages in a row; but once lines
+    // stand on the page it began, a full page gets its heading, or the
+    // lines of a long statement would run past the page length.
+    if (src.heading_written && L.page_lines <= 2) return;
     take_heading_title(L);
   }
 

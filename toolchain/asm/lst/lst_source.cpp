@@ -141,12 +141,22 @@ std::string_view short_name(Listing& L, uint16_t file) {
 
 // n lines of the stream, each with its file, line and listing numbers,
 // from line 1 of the group on.
-void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* stream, char status) {
+// Where printed lines stand: a record's own lines, or the collapsed call's.
+struct LinePlace {
+  uint32_t position = 0;
+  uint16_t line = 0;
+};
+
+LinePlace own_place(AsmRun& run) { return {fe::statement_position(run), fe::statement_line(run)}; }
+LinePlace call_place(const SourceState& S) { return {S.call_position, S.call_line}; }
+
+void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* stream, char status,
+                 LinePlace place) {
   AsmRun& run = L.run;
   SourceState& S = L.src;
   const ListingLayout& y = L.layout;
-  const uint32_t position = S.expansion != 0 ? S.call_position : fe::statement_position(run);
-  const uint16_t line = fe::statement_line(run);
+  const uint32_t position = place.position;
+  const uint16_t line = place.line;
   int b = 1;
   for (uint32_t i = 0; i < n; ++i) {
     if (y.fn.width > 0) {
@@ -289,8 +299,10 @@ void list_record(Listing& L, StatementRecord& R) {
     // stream of its file, possibly before any other record of the file.
     LSTfnamechk(L, R);
     S.expansion = 1;
+    S.call = &R;
     S.call_lines = R.lines;
     S.call_position = fe::statement_position(run);
+    S.call_line = fe::statement_line(run);
     return;
   }
 
@@ -306,6 +318,7 @@ void list_record(Listing& L, StatementRecord& R) {
       (R.lines == 0 || (has_no_text(R) && !R.diagnostics)))
     return;
 
+  S.listed = listed;
   if (!format_object_part(L, R)) listed = false;
 
   if (R.kind == fe::kStmtListing && R.diagnostics) {
@@ -378,6 +391,13 @@ void source_listing(Listing& L) {
     S.heading_written = false;
     S.statement_lines = 0;
   }
+  // A call collapsed last has no record after it to stand beside.
+  if (S.expansion != 0 && S.call) {
+    merge_lines(L);
+    print_lines(L, *S.call, S.call_lines, source_stream(S), 0, call_place(S));
+    put_lines(L);
+    S.expansion = 0;
+  }
   close_streams(S);
   S.read_buffer.clear();
   S.read_buffer.shrink_to_fit();
@@ -402,14 +422,15 @@ void source_lines(Listing& L, StatementRecord& R, char status) {
       return;
     }
     merge_lines(L);
-    print_lines(L, R, n, stream, status);
+    print_lines(L, R, n, stream, status, own_place(run));
     return;
   }
+  const StatementRecord& call = S.call ? *S.call : R;
   if (!expanded(R)) {
     // The collapsed call had no expansion lines to stand beside: it
     // stands alone, and R's own lines follow at the next request.
     merge_lines(L);
-    print_lines(L, R, S.call_lines, source_stream(S), status);
+    print_lines(L, call, S.call_lines, source_stream(S), status, call_place(S));
     --S.printed_position;
     S.expansion = 0;
     return;
@@ -419,14 +440,16 @@ void source_lines(Listing& L, StatementRecord& R, char status) {
     // object part.
     skip_lines(S, stream, n);
     merge_lines(L);
-    print_lines(L, R, S.call_lines, source_stream(S), status);
+    print_lines(L, call, S.call_lines, source_stream(S), status, call_place(S));
     S.expansion = 0;
     return;
   }
-  print_lines(L, R, S.call_lines, source_stream(S), 0);
+  // The call first, then R's own expansion lines under their own listing
+  // line numbers: a number names one line of the listing.
+  print_lines(L, call, S.call_lines, source_stream(S), 0, call_place(S));
   put_lines(L);
   merge_lines(L);
-  print_lines(L, R, n, stream, status);
+  print_lines(L, R, n, stream, status, own_place(run));
   S.expansion = 0;
 }
 

@@ -32,9 +32,14 @@ struct SourceState {
   std::vector<SourceStream> streams;   // by include depth
   int stream_index = -1;               // the deepest open stream, -1 before the first file
 
-  // The collapsed call: its line count and statement position.
+  // The collapsed call: its record, line count, statement position and line.
+  const fe::StatementRecord* call = nullptr;
   uint32_t call_lines = 0;
   uint32_t call_position = 0;
+  uint16_t call_line = 0;
+  // Whether the current record is listed, as far as the listing controls
+  // decide before its object part is formatted.
+  bool listed = true;
   // The statement position whose lines were printed last (positions start
   // at 1, so 0 is none).
   uint32_t printed_position = 0;

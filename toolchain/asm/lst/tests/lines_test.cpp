@@ -226,17 +226,36 @@ TEST_F(ListingTest, HeadingDirectiveRetitlesOncePerStatement) {
   EXPECT_EQ(v[8], "New %s heading");
 }
 
-TEST_F(ListingTest, StatementOfSeveralLinesMayAskForASecondPage) {
+TEST_F(ListingTest, AStatementBeginsNoTwoPagesInARow) {
   make();
   L->part = kPartSource;
   L->src.statement_lines = 3;
   page_heading(*L);
-  page_heading(*L);   // refused, but clears the flag
-  page_heading(*L);   // honoured
+  page_heading(*L);   // nothing stands on the new page yet: refused
   const std::string s = written();
-  EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 1);
-  EXPECT_NE(s.find("Page:   2"), std::string::npos);
-  EXPECT_EQ(s.find("Page:   3"), std::string::npos);
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 0);
+  EXPECT_EQ(s.find("Page:   2"), std::string::npos);
+}
+
+TEST_F(ListingTest, ALongStatementNeverRunsPastThePageLength) {
+  make();
+  L->part = kPartSource;
+  L->pl = 16;
+  page_heading(*L);
+  // One statement's 40 lines after the heading it began.
+  for (int n = 1; n <= 40; ++n) LSTsetml(*L, "x", 51, 10, n);
+  put_lines(*L);
+  const std::string s = written();
+  EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 2);
+  // Every page: the four heading lines not counted, then at most 16.
+  size_t start = 0;
+  while (start < s.size()) {
+    size_t end = s.find('\f', start + 1);
+    if (end == std::string::npos) end = s.size();
+    const std::string page = s.substr(start, end - start);
+    EXPECT_LE(std::count(page.begin(), page.end(), '\n'), 16 + 4);
+    start = end;
+  }
 }
 
 // ---- Writing lines -------------------------------------------------------------
