@@ -115,6 +115,9 @@ struct Listing {
 // Writes the whole listing when option l or lf is on; the file takes its
 // name only when it is complete.
 void LSTmain(AsmRun& run);
+// The page state, the layout and the texts made once from the options
+// (everything of the set-up but the file).
+void LSTinit(Listing& L);
 
 // ---- Set-up (lst_layout.cpp) ----------------------------------------------
 // The layout, column texts and heading texts from the options and the

@@ -52,7 +52,9 @@ void finish_listing(Listing& L) {
   slot.is_work_file = false;
 }
 
-void set_up(Listing& L) {
+}  // namespace
+
+void LSTinit(Listing& L) {
   AsmRun& run = L.run;
   L.part = kPartNone;
   L.page = 0;
@@ -66,7 +68,6 @@ void set_up(Listing& L) {
   LSTinit_layout(L);
 }
 
-}  // namespace
 
 void LSTmain(AsmRun& run) {
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
@@ -74,7 +75,7 @@ void LSTmain(AsmRun& run) {
 
   Listing L(run);
   open_listing(L);
-  set_up(L);
+  LSTinit(L);
   abort_check(run);
 
   if (run.value(kOpt_linf)) {

@@ -9,70 +9,13 @@
 
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/fe/statements.h"
-#include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/lst/listing.h"
+#include "toolchain/asm/lst/tests/listing_fixture.h"
 
 namespace qasm::lst {
 namespace {
 
-// A listing over a run at default options, writing into a temporary file,
-// set up as the phase sets it up.
-class ListingTest : public fe::test::FeFixture {
- protected:
-  void SetUp() override {
-    FeFixture::SetUp();
-    run.test_mode = true;
-    run.date_text = "1970-01-01 09:00:00";
-    run.dir(kDirProgram).str = "t";
-  }
-  void TearDown() override {
-    if (L) std::fclose(L->out);
-    delete L;
-    FeFixture::TearDown();
-  }
-
-  Listing& make() {
-    L = new Listing(run);
-    L->out = std::tmpfile();
-    const int32_t pl = run.value(kOpt_pl);
-    L->pl = static_cast<uint16_t>(pl == 0 ? 0 : pl - 4);
-    L->width = static_cast<uint16_t>(run.value(kOpt_pw) - 1);
-    L->tab = run.value(kOpt_tab);
-    L->kanji = kKanjiSjis;
-    reset_template(*L, 0);
-    LSTinit_layout(*L);
-    return *L;
-  }
-
-  void option(OptId id, int32_t value) {
-    run.options[id].value = value;
-    run.options[id].set = true;
-  }
-
-  // Line n of the group as it stands, without the trailing blanks.
-  std::string line(int n) {
-    std::string s(LSTget_lbuf(*L, n), kLineChars);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
-  }
-
-  std::string written() {
-    std::fflush(L->out);
-    std::rewind(L->out);
-    std::string s;
-    for (int c; (c = std::fgetc(L->out)) != EOF;) s += static_cast<char>(c);
-    return s;
-  }
-
-  std::vector<std::string> written_lines() {
-    std::vector<std::string> v;
-    std::string all = written();
-    size_t at = 0;
-    for (size_t nl; (nl = all.find('\n', at)) != std::string::npos; at = nl + 1) v.push_back(all.substr(at, nl - at));
-    return v;
-  }
-
-  Listing* L = nullptr;
-};
+using ListingTest = test::ListingFixture;
 
 bool same(Field f, int start, int width) { return f.start == start && f.width == width; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,8 +9,8 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/lst/listing.h"
+#include "toolchain/asm/lst/tests/listing_fixture.h"
 
 namespace qasm::lst {
 namespace {
@@ -17,38 +18,18 @@ namespace {
 // Statements handed to the object part one by one, in a section of our
 // own, with the listing set up as the phase sets it up. The records stand
 // where the walk would leave them, with the values the back end left.
-class ObjectPartTest : public fe::test::FeFixture {
+class ObjectPartTest : public test::ListingFixture {
  protected:
   void SetUp() override {
-    FeFixture::SetUp();
-    run.test_mode = true;
-    run.date_text = "1970-01-01 09:00:00";
-    run.dir(kDirProgram).str = "t";
+    ListingFixture::SetUp();
     section_name.name = "CODE1";
     section.name = &section_name;
     section.number = 1;
     section.relocatable = 1;
     run.fe.sections.current = &section;
   }
-  void TearDown() override {
-    if (L) std::fclose(L->out);
-    delete L;
-    FeFixture::TearDown();
-  }
-
-  void option(OptId id, int32_t value) {
-    run.options[id].value = value;
-    run.options[id].set = true;
-  }
-
   Listing& make() {
-    L = new Listing(run);
-    L->out = std::tmpfile();
-    const int32_t pl = run.value(kOpt_pl);
-    L->pl = static_cast<uint16_t>(pl == 0 ? 0 : pl - 4);
-    L->width = static_cast<uint16_t>(run.value(kOpt_pw) - 1);
-    reset_template(*L, 0);
-    LSTinit_layout(*L);
+    ListingFixture::make();
     L->part = kPartSource;
     return *L;
   }
@@ -92,28 +73,12 @@ class ObjectPartTest : public fe::test::FeFixture {
     return &e;
   }
 
-  // Line n of the group as it stands, without the trailing blanks.
-  std::string line(int n) {
-    std::string s(LSTget_lbuf(*L, n), kLineChars);
-    const size_t end = s.find_last_not_of(' ');
-    return end == std::string::npos ? std::string() : s.substr(0, end + 1);
-  }
-
-  std::string written() {
-    std::fflush(L->out);
-    std::rewind(L->out);
-    std::string s;
-    for (int c; (c = std::fgetc(L->out)) != EOF;) s += static_cast<char>(c);
-    return s;
-  }
-
   fe::SymbolEntry section_name;
   fe::SymbolEntry label;
   fe::SectionRecord section;
   fe::StatementRecord record;
   fe::DirectiveRecord dir;
   std::deque<fe::Expression> expressions;
-  Listing* L = nullptr;
 };
 
 // A line that stands for lines of the preprocessor belongs to the call it
