@@ -132,6 +132,9 @@ std::string fn_text(const Listing& L, uint32_t file);        // "%2d"
 std::string nest_text(const Listing& L, uint32_t depth);     // "=%1d"
 std::string sn_number_text(const Listing& L, uint32_t n);    // "%2d"
 std::string reglist_text(const Listing& L, uint32_t mask);   // "=(%.02lX)" and six blanks
+// A .TITLE or .HEADING text as its title line: as given, up to the first
+// character that would end the line, with a line end.
+std::string given_title(std::string_view text);
 
 // ---- Line group and text placement (lst_lines.cpp) ------------------------
 // Line n of the group (from 1, after the base), made when first asked for.

@@ -120,7 +120,7 @@ void make_headings(Listing& L) {
 
   const ValueEntry& title = run.dir(kDirTitle);
   h.source_title_given = title.set && title.str;
-  h.source_title = h.source_title_given ? title.str->substr(0, kLineChars - 1) + "\n" : kSourceTitle;
+  h.source_title = h.source_title_given ? given_title(*title.str) : kSourceTitle;
   h.source_columns = source_columns(L.layout);
   h.section_columns = section_columns();
   h.cross_columns = cross_columns();
@@ -161,6 +161,17 @@ std::string sn_number_text(const Listing& L, uint32_t n) {
   char text[32];
   std::snprintf(text, sizeof text, "%*d", std::clamp(L.layout.sn.width, 0, 32), static_cast<int>(n));
   return text;
+}
+
+std::string given_title(std::string_view text) {
+  // A line end, form feed or zero inside would make the heading a line
+  // longer or begin a page the page count knows nothing of; the linker
+  // finds pages by their heading lines.
+  const size_t end = text.find_first_of(std::string_view("\0\n\r\f", 4));
+  text = text.substr(0, std::min<size_t>(end, kLineChars - 1));
+  std::string line(text);
+  line += '\n';
+  return line;
 }
 
 std::string reglist_text(const Listing&, uint32_t mask) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/kanji.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/lst/listing.h"
@@ -41,12 +42,15 @@ void copy_into(Listing& L, int n, int column, std::string_view text) {
   std::memcpy(buffer + column, text.data(), std::min(text.size(), room));
 }
 
+// The full test of the code, not the one words are read with: that one
+// refuses lead bytes 0xA0-0xDF (single-byte katakana in Shift-JIS), which
+// in EUC begin most characters, and a piece would end inside them.
 int pair_at(const Listing& L, std::string_view text, size_t i) {
-  return i + 1 < text.size() &&
-                 is_double_byte(static_cast<unsigned char>(text[i]), static_cast<unsigned char>(text[i + 1]),
-                                L.kanji)
-             ? 2
-             : 1;
+  if (i + 1 >= text.size()) return 1;
+  const auto first = static_cast<unsigned char>(text[i]);
+  const auto second = static_cast<unsigned char>(text[i + 1]);
+  const bool pair = L.kanji == kKanjiEuc ? plat::is_euc_pair(first, second) : plat::is_sjis_pair(first, second);
+  return pair ? 2 : 1;
 }
 
 // Left-to-right placement: the first piece has width - offset columns from

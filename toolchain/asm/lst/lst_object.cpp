@@ -176,9 +176,16 @@ void end_line(Listing& L, const DirectiveRecord& d) {
 void program_line(Listing& L) {
   const Field& left = L.layout.left;
   constexpr int kLabel = 14;
-  LSTsetmlX(L, "MODULE NAME = ", left.start, kLabel, 1);
   const std::string name = L.run.dir(kDirProgram).str.value_or("");
-  LSTsetmlX(L, name, left.start + kLabel, left.width - kLabel, 1);
+  if (left.width > kLabel) {
+    LSTsetmlX(L, "MODULE NAME = ", left.start, kLabel, 1);
+    LSTsetmlX(L, name, left.start + kLabel, left.width - kLabel, 1);
+    return;
+  }
+  // The narrowest layouts leave no room beside the label: the name goes
+  // below it, so that neither runs into the columns after the left part.
+  const int lines = LSTsetmlX(L, "MODULE NAME = ", left.start, left.width, 1);
+  LSTsetmlX(L, name, left.start, left.width, 1 + lines);
 }
 
 void section_line(Listing& L, const DirectiveRecord& d) {

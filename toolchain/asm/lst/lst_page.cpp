@@ -37,7 +37,7 @@ void take_heading_title(Listing& L) {
   const fe::DirectiveRecord& d = *r->directive;
   if (d.kind != fe::kDirKHeading) return;
   const std::string text = d.strings.empty() ? std::string() : d.strings[0];
-  L.headings.source_title = text.substr(0, kLineChars - 1) + "\n";
+  L.headings.source_title = given_title(text);
   L.headings.source_title_given = true;
 }
 

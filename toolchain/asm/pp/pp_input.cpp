@@ -98,7 +98,11 @@ int read_file_line(PpRun& pp, Level& lv) {
     // A physical line that fills the space left is over-long; it is cut
     // before its last character, so the line fits the output buffer.
     if (piece.size() >= room) {
-      pp.line.append(piece, 0, room - 1);
+      piece.resize(room - 1);
+      // A backslash the cut left at the end did not end the physical
+      // line: kept, it would read as a continuation in every later pass.
+      if (!piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece)) piece.pop_back();
+      pp.line += piece;
       pp.overflow = true;
       break;
     }

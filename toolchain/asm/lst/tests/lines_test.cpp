@@ -330,6 +330,16 @@ TEST_F(ListingTest, PiecesNeverSplitADoubleByteCharacter) {
   EXPECT_EQ(line(3), "ab");
 }
 
+TEST_F(ListingTest, EucCharactersWhoseLeadByteIsAKatakanaCodeInShiftJisStayWhole) {
+  make();
+  L->kanji = kKanjiEuc;
+  // EUC 0xA4A2 (a hiragana): its lead byte is a single-byte katakana in
+  // Shift-JIS, and a piece must still not end after it.
+  EXPECT_EQ(LSTsetml(*L, "a\xa4\xa2\xa4\xa2", 0, 4, 1), 2);
+  EXPECT_EQ(line(1), "a\xa4\xa2");
+  EXPECT_EQ(line(2), "\xa4\xa2");
+}
+
 TEST_F(ListingTest, Setml2StartsTheFirstPieceAtTheOffset) {
   make();
   EXPECT_EQ(LSTsetml2(*L, "abcdefgh", 10, 3, 5, 1), 3);
