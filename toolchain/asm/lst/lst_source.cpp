@@ -13,6 +13,7 @@
 
 #include "platform/paths.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
@@ -245,11 +246,17 @@ void LSTfnamechk(Listing& L, const StatementRecord& R) {
 // share its line, each from a fresh line.
 void ERout_lst(Listing& L) {
   AsmRun& run = L.run;
+  // The messages are in the code of the message language, which need not
+  // be the code of the source.
+  const int source_code = L.kanji;
+  if (run.language() == cap::kEuc) L.kanji = kKanjiEuc;
+  else if (run.language() == cap::kSjis) L.kanji = kKanjiSjis;
   int line = 1;
   for (const fe::StatementDiagnostic* d = fe::first_diagnostic(run); d; d = fe::next_diagnostic(run)) {
     const std::string_view text = d->message.empty() ? kDiagnosticError : std::string_view(d->message);
     line += LSTsetml(L, text, 0, L.width, line);
   }
+  L.kanji = source_code;
 }
 
 // --- The walk -------------------------------------------------------------------
