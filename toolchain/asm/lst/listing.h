@@ -154,6 +154,10 @@ void merge_lines(Listing& L);
 void reset_template(Listing& L, char frame);
 // Copies at most the field's width of the text into line n at the field.
 void put_field(Listing& L, std::string_view text, Field field, int line);
+// The text as it stands at the column of line n: one piece, never wrapped.
+void put_text(Listing& L, std::string_view text, int column, int line = 1);
+// One number in a format that takes one unsigned long ("%.08lX", "[%lu]").
+std::string number_text(const char* format, unsigned long value);
 
 // Each returns the number of lines used. Negative columns count as 0, a
 // width below 1 as 1, a line below 1 as 1; the text ends at its first zero

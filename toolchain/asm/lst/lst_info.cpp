@@ -63,12 +63,6 @@ int labelled(Listing& L, const char* text, std::string_view value, int line) {
   return LSTsetml(L, value, kValueColumn, kValueWidth, line);
 }
 
-std::string formatted(const char* format, long value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 bool fixed_times(const AsmRun& run) { return run.fixed_time || run.is_set(kOpt_tt); }
 
 std::string modification_time(const AsmRun& run, const std::string& name) {
@@ -102,9 +96,9 @@ void totals(Listing& L) {
   for (const Total& t : rows) {
     if (t.count != 0) put_at(L, "**", 11, line);
     label(L, t.label, line);
-    put_at(L, formatted("%3ld", t.count), kValueColumn, line);
+    put_at(L, number_text("%3lu", static_cast<unsigned long>(t.count)), kValueColumn, line);
     if (t.count != 0)
-      put_at(L, formatted("( First Line:%5ld )", static_cast<long>(t.first.value_or(0) % 100000)), 45, line);
+      put_at(L, number_text("( First Line:%5lu )", t.first.value_or(0) % 100000), 45, line);
     ++line;
   }
   if (c.errors == 0 && c.warnings == 0) put_at(L, "There were no errors.", 40, line++);
@@ -135,7 +129,7 @@ void file_entry(Listing& L, int number, int nest, const std::string& name, bool 
   const AsmRun& run = L.run;
   put_at(L, kSeparator, kTableColumn, 1);
   if (nest > 0) put_field(L, std::string(static_cast<size_t>(nest), '*'), Field{kNestColumn, kNestWidth}, 2);
-  put_at(L, formatted("%2ld", number), kTableColumn, 2);
+  put_at(L, number_text("%2lu", static_cast<unsigned long>(number)), kTableColumn, 2);
   put_at(L, modification_time(run, name), kDateColumn, 2);
   if (run.test_mode) {
     put_at(L, kTestModeText, kNameColumn, 2);

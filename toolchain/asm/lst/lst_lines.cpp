@@ -246,6 +246,16 @@ void put_field(Listing& L, std::string_view text, Field field, int line) {
   copy_into(L, line, std::max(field.start, 0), text.substr(0, static_cast<size_t>(field.width)));
 }
 
+void put_text(Listing& L, std::string_view text, int column, int line) {
+  put_field(L, text, Field{column, static_cast<int>(text.size())}, line);
+}
+
+std::string number_text(const char* format, unsigned long value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
 int LSTsetml(Listing& L, std::string_view text, int column, int width, int line) {
   return place_forward(L, visible(text), column, 0, width, line, 0);
 }

@@ -34,13 +34,7 @@ bool little(const Listing& L) { return L.layout.little; }
 
 const fe::SectionRecord* current_section(const Listing& L) { return L.run.fe.sections.current; }
 
-std::string printed(const char* format, unsigned long value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-std::string count_text(uint32_t count) { return printed("[%lu]", count); }
+std::string count_text(uint32_t count) { return number_text("[%lu]", count); }
 
 std::string letter_text(char c) { return std::string(1, c); }
 
@@ -76,8 +70,8 @@ void put_bit_offset(Listing& L, int line) {
   if (!s) return;
   const Field& loc = L.layout.loc;
   const unsigned long bit = s->bit_offset;
-  if (little(L)) put_field(L, printed("%1lu:", bit), Field{loc.start - 2, 2}, line);
-  else put_field(L, printed(":%1lu", bit), Field{loc.start + loc.width, 2}, line);
+  if (little(L)) put_field(L, number_text("%1lu:", bit), Field{loc.start - 2, 2}, line);
+  else put_field(L, number_text(":%1lu", bit), Field{loc.start + loc.width, 2}, line);
 }
 
 std::string hex(const Listing& L, const uint8_t* bytes, size_t count) {
@@ -168,7 +162,7 @@ void end_line(Listing& L, const DirectiveRecord& d) {
     if (const auto at = be::BEXsection_offset(L.run, *e)) address = at->offset;
   }
   std::string text = "=>  ";
-  text += printed("%.08lX", address);
+  text += number_text("%.08lX", address);
   LSTsetmlX(L, text, v.start, v.width, 1);
   put_mark(L, mark_of(L, e), 1);
 }
@@ -250,10 +244,10 @@ void equ_line(Listing& L, const DirectiveRecord& d) {
   }
   value += bit / 8;
   std::string text = "= ";
-  text += printed("%.08lX", value);
+  text += number_text("%.08lX", value);
   if (bit_address) {
     text += ':';
-    text += printed("%lu", bit % 8);
+    text += number_text("%lu", bit % 8);
   }
   const Field& v = L.layout.value;
   LSTsetmlX(L, text, v.start, wide_value_width(L, v.width), 1);
@@ -314,7 +308,7 @@ std::string bit_digits(Listing& L, const std::vector<Expression*>& values) {
   std::string digits;
   for (const Expression* e : values) {
     if (e && be::BEXclassify(L.run, *e) != be::kClassAbsolute) digits += 'R';
-    else digits += printed("%1lu", value_of(e));
+    else digits += number_text("%1lu", value_of(e));
   }
   if (little(L)) std::reverse(digits.begin(), digits.end());
   return digits;

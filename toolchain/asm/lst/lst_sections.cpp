@@ -26,32 +26,22 @@ constexpr int kLocateAddressColumn = 66;
 constexpr const char* kTypeNames[] = {"DUMMY", "CODE",   "DATA", "CONST",   "STACK",  "COMMON",
                                       "IO",    "IO CMN", "DIR",  "DIR CNS", "DIR CMN"};
 
-void put_at(Listing& L, std::string_view text, int column) {
-  put_field(L, text, Field{column, static_cast<int>(text.size())}, 1);
-}
-
-std::string formatted(const char* format, unsigned long value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 void section_line(Listing& L, const fe::SectionRecord& s) {
   std::string leaders;
   for (int i = 0; i < kNameWidth / 2; ++i) leaders += " .";
-  put_at(L, leaders, kNameColumn);
+  put_text(L, leaders, kNameColumn);
 
   const bool dummy = s.type == fe::kSecDummy;
-  if (!dummy) put_at(L, formatted("%5lu", s.number), 0);
-  put_at(L, s.type < std::size(kTypeNames) ? kTypeNames[s.type] : "", kTypeColumn);
+  if (!dummy) put_text(L, number_text("%5lu", s.number), 0);
+  put_text(L, s.type < std::size(kTypeNames) ? kTypeNames[s.type] : "", kTypeColumn);
   if (!dummy) {
     if (s.relocatable) {
-      put_at(L, "REL", kPlacementColumn);
-      put_at(L, formatted("ALIGN=%lu", s.base), kPlacementValueColumn);
+      put_text(L, "REL", kPlacementColumn);
+      put_text(L, number_text("ALIGN=%lu", s.base), kPlacementValueColumn);
     } else {
-      put_at(L, "ABS", kPlacementColumn);
-      put_at(L, "LOCATE=", kPlacementValueColumn);
-      put_at(L, loc_text(L, s.base), kLocateAddressColumn);
+      put_text(L, "ABS", kPlacementColumn);
+      put_text(L, "LOCATE=", kPlacementValueColumn);
+      put_text(L, loc_text(L, s.base), kLocateAddressColumn);
     }
   }
 
@@ -59,8 +49,8 @@ void section_line(Listing& L, const fe::SectionRecord& s) {
   if (name.size() < static_cast<size_t>(kNameWidth)) name += ' ';
   LSTsetml(L, name, kNameColumn, kNameWidth, 1);
 
-  if (s.full) put_at(L, "MAX", kMaxColumn);
-  else put_at(L, formatted("%.06lX", s.size), kSizeColumn);
+  if (s.full) put_text(L, "MAX", kMaxColumn);
+  else put_text(L, number_text("%.06lX", s.size), kSizeColumn);
 }
 
 }  // namespace

@@ -32,16 +32,6 @@ constexpr int kDefinitionMarkColumn = 55;
 constexpr int kReferenceColumn = 56;
 constexpr int kReferenceWidth = 6;
 
-void put_at(Listing& L, std::string_view text, int column, int line = 1) {
-  put_field(L, text, Field{column, static_cast<int>(text.size())}, line);
-}
-
-std::string formatted(const char* format, unsigned long value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
 bool reserved_word(const SymbolEntry& e) { return e.kind >= 8 && e.kind <= 17; }
 
 bool in_structure_body(const SymbolEntry& e) { return e.section && e.section->structure; }
@@ -124,26 +114,26 @@ std::vector<uint32_t> reference_positions(const AsmRun& run, const SymbolEntry& 
 void symbol_entry(Listing& L, const SymbolEntry& e, int per_line) {
   std::string leaders;
   for (int i = 0; i < kNameWidth / 2; ++i) leaders += " .";
-  put_at(L, leaders, kNameColumn);
+  put_text(L, leaders, kNameColumn);
   std::string name = e.name;
   if (name.size() < static_cast<size_t>(kNameWidth)) name += ' ';
   LSTsetml(L, name, kNameColumn, kNameWidth, 1);
 
   const Attributes a = attributes(e);
-  put_at(L, a.text, kAttributeColumn);
-  if (a.value) put_at(L, formatted("%.08lX", e.value), kValueColumn);
-  if (a.address) put_at(L, formatted("%06lX", a.address_value), kSectionAddressColumn);
-  if (e.flags & fe::kSymFlagBit) put_field(L, formatted(":%lu", e.bit_value), Field{kBitColumn, 2}, 1);
+  put_text(L, a.text, kAttributeColumn);
+  if (a.value) put_text(L, number_text("%.08lX", e.value), kValueColumn);
+  if (a.address) put_text(L, number_text("%06lX", a.address_value), kSectionAddressColumn);
+  if (e.flags & fe::kSymFlagBit) put_field(L, number_text(":%lu", e.bit_value), Field{kBitColumn, 2}, 1);
   if (a.definition) {
     put_field(L, lline_text(L, e.position % 100000), Field{kDefinitionColumn, kDefinitionMarkColumn - kDefinitionColumn}, 1);
-    put_at(L, "#", kDefinitionMarkColumn);
+    put_text(L, "#", kDefinitionMarkColumn);
   }
 
   const std::vector<uint32_t> refs = reference_positions(L.run, e);
   for (size_t k = 0; k < refs.size(); ++k) {
     const int line = 1 + static_cast<int>(k / static_cast<size_t>(per_line));
     const int column = kReferenceColumn + kReferenceWidth * static_cast<int>(k % static_cast<size_t>(per_line));
-    put_field(L, formatted("%6lu", refs[k]), Field{column, kReferenceWidth}, line);
+    put_field(L, number_text("%6lu", refs[k]), Field{column, kReferenceWidth}, line);
   }
 }
 
