@@ -4,6 +4,7 @@
 #include <new>
 
 #include "platform/signals.h"
+#include "platform/tempfile.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/work_files.h"
 
@@ -118,6 +119,34 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
   s.name = name;
   s.is_work_file = true;
   if (!run.is_set(kOpt_tmp)) plat::register_cleanup_file(name);
+}
+
+std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode) {
+  WorkSlot& s = run.slots.at(slot);
+  if (target.empty()) report_fatal(run, 952, target);
+  auto tmp = plat::make_unique_file(target + ".");
+  if (!tmp) report_fatal(run, 952, target);
+  take_work_file(run, slot, *tmp);
+  s.stream = std::fopen(tmp->c_str(), mode);
+  if (!s.stream) report_fatal(run, 952, target);
+  return s.stream;
+}
+
+void finish_output(AsmRun& run, int slot, const std::string& target, bool keep) {
+  WorkSlot& s = run.slots.at(slot);
+  bool failed = std::ferror(s.stream) != 0;
+  failed |= std::fclose(s.stream) != 0;
+  s.stream = nullptr;
+  if (failed) report_fatal(run, 903, target);
+  const std::string tmp = *s.name;
+  if (keep) {
+    if (!plat::replace_file(tmp, target)) report_fatal(run, 903, target);
+  } else {
+    std::remove(tmp.c_str());
+  }
+  plat::unregister_cleanup_file(tmp);
+  s.name = target;
+  s.is_work_file = false;
 }
 
 void open_debug_work_files(AsmRun& run) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
 // Names the slot with a work file the run made, to be removed at the end
 // of the run, after a crash too (unless -@tmp keeps work files).
 void take_work_file(AsmRun& run, int slot, const std::string& name);
+// An output the run asked for is written under a work name beside its
+// target, so that a fatal exit or an abort removes it and never leaves
+// half of it under the target's name. The stream is the slot's.
+std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode);
+// Closes the slot's output (a failed write or close is fatal 903 with the
+// target's name); kept, it takes the target's name, else it is removed.
+// The slot then names the target.
+void finish_output(AsmRun& run, int slot, const std::string& target, bool keep);
 // Slots 6 and 7: fresh work files for debug and line information, opened
 // for binary writing (only under option g).
 void open_debug_work_files(AsmRun& run);

@@ -89,7 +89,6 @@ struct Listing {
   AsmRun& run;
   std::FILE* out = nullptr;
   std::string target;           // the listing's name
-  std::string temp;             // the work file it is written to
 
   // Page state.
   uint8_t part = kPartNone;

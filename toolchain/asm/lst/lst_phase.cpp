@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
@@ -24,32 +22,14 @@ namespace {
 char output_buffer[1 << 18];
 
 void open_listing(Listing& L) {
-  AsmRun& run = L.run;
-  WorkSlot& slot = run.slots[kSlotList];
-  L.target = slot.name.value_or("");
-  if (L.target.empty()) report_fatal(run, 952, L.target);
-  auto tmp = plat::make_unique_file(L.target + ".");
-  if (!tmp) report_fatal(run, 952, L.target);
-  take_work_file(run, kSlotList, *tmp);
-  L.temp = *tmp;
-  slot.stream = std::fopen(tmp->c_str(), "w");
-  if (!slot.stream) report_fatal(run, 952, L.target);
-  std::setvbuf(slot.stream, output_buffer, _IOFBF, sizeof output_buffer);
-  L.out = slot.stream;
+  L.target = L.run.slots[kSlotList].name.value_or("");
+  L.out = open_output(L.run, kSlotList, L.target, "w");
+  std::setvbuf(L.out, output_buffer, _IOFBF, sizeof output_buffer);
 }
 
 void finish_listing(Listing& L) {
-  AsmRun& run = L.run;
-  WorkSlot& slot = run.slots[kSlotList];
-  bool failed = std::ferror(slot.stream) != 0;
-  failed |= std::fclose(slot.stream) != 0;
-  slot.stream = nullptr;
   L.out = nullptr;
-  if (failed) report_fatal(run, 903, L.target);
-  if (!plat::replace_file(L.temp, L.target)) report_fatal(run, 903, L.target);
-  plat::unregister_cleanup_file(L.temp);
-  slot.name = L.target;
-  slot.is_work_file = false;
+  finish_output(L.run, kSlotList, L.target, true);
 }
 
 }  // namespace

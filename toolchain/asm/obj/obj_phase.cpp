@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
@@ -20,16 +18,8 @@ namespace {
 // removes it with the other work files and never leaves half a module
 // under the object's name.
 std::string open_object(ObjWriter& w) {
-  AsmRun& run = w.run;
-  WorkSlot& slot = run.slots[kSlotObject];
-  const std::string target = slot.name.value_or("");
-  if (target.empty()) report_fatal(run, 952, target);
-  auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) report_fatal(run, 952, target);
-  take_work_file(run, kSlotObject, *tmp);
-  slot.stream = std::fopen(tmp->c_str(), "wb");
-  if (!slot.stream) report_fatal(run, 952, target);
-  w.out = slot.stream;
+  const std::string target = w.run.slots[kSlotObject].name.value_or("");
+  w.out = open_output(w.run, kSlotObject, target, "wb");
   return target;
 }
 
@@ -37,23 +27,10 @@ std::string open_object(ObjWriter& w) {
 // errors that keep it from being an object (outside test mode).
 void finish_object(ObjWriter& w, const std::string& target) {
   AsmRun& run = w.run;
-  WorkSlot& slot = run.slots[kSlotObject];
-  bool failed = std::ferror(slot.stream) != 0;
-  failed |= std::fclose(slot.stream) != 0;
-  slot.stream = nullptr;
-  w.out = nullptr;
-  if (failed) report_fatal(run, 903, target);
-  const std::string tmp = *slot.name;
   const bool keep = run.test_mode || run.counters.errors == 0;
-  if (keep) {
-    if (!plat::replace_file(tmp, target)) report_fatal(run, 903, target);
-  } else {
-    std::remove(tmp.c_str());
-    run.options[kOptObject].value = 0;
-  }
-  plat::unregister_cleanup_file(tmp);
-  slot.name = target;
-  slot.is_work_file = false;
+  w.out = nullptr;
+  finish_output(run, kSlotObject, target, keep);
+  if (!keep) run.options[kOptObject].value = 0;
 }
 
 }  // namespace
