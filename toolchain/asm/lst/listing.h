@@ -155,6 +155,9 @@ void reset_template(Listing& L, char frame);
 void put_field(Listing& L, std::string_view text, Field field, int line);
 // The text as it stands at the column of line n: one piece, never wrapped.
 void put_text(Listing& L, std::string_view text, int column, int line = 1);
+// A name over dot leaders (" ." across the width), with one blank after a
+// name shorter than the width, continued on further lines; the lines used.
+int put_leadered_name(Listing& L, std::string_view name, int column, int width);
 // One number in a format that takes one unsigned long ("%.08lX", "[%lu]").
 std::string number_text(const char* format, unsigned long value);
 

@@ -250,6 +250,15 @@ void put_text(Listing& L, std::string_view text, int column, int line) {
   put_field(L, text, Field{column, static_cast<int>(text.size())}, line);
 }
 
+int put_leadered_name(Listing& L, std::string_view name, int column, int width) {
+  std::string leaders;
+  for (int i = 0; i < width / 2; ++i) leaders += " .";
+  put_text(L, leaders, column);
+  std::string text(name);
+  if (text.size() < static_cast<size_t>(width)) text += ' ';
+  return LSTsetml(L, text, column, width, 1);
+}
+
 std::string number_text(const char* format, unsigned long value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);

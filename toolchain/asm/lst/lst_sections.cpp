@@ -27,10 +27,6 @@ constexpr const char* kTypeNames[] = {"DUMMY", "CODE",   "DATA", "CONST",   "STA
                                       "IO",    "IO CMN", "DIR",  "DIR CNS", "DIR CMN"};
 
 void section_line(Listing& L, const fe::SectionRecord& s) {
-  std::string leaders;
-  for (int i = 0; i < kNameWidth / 2; ++i) leaders += " .";
-  put_text(L, leaders, kNameColumn);
-
   const bool dummy = s.type == fe::kSecDummy;
   if (!dummy) put_text(L, number_text("%5lu", s.number), 0);
   put_text(L, s.type < std::size(kTypeNames) ? kTypeNames[s.type] : "", kTypeColumn);
@@ -45,9 +41,7 @@ void section_line(Listing& L, const fe::SectionRecord& s) {
     }
   }
 
-  std::string name = s.name ? s.name->name : std::string();
-  if (name.size() < static_cast<size_t>(kNameWidth)) name += ' ';
-  LSTsetml(L, name, kNameColumn, kNameWidth, 1);
+  put_leadered_name(L, s.name ? std::string_view(s.name->name) : std::string_view(), kNameColumn, kNameWidth);
 
   if (s.full) put_text(L, "MAX", kMaxColumn);
   else put_text(L, number_text("%.06lX", s.size), kSizeColumn);

@@ -112,12 +112,7 @@ std::vector<uint32_t> reference_positions(const AsmRun& run, const SymbolEntry& 
 }
 
 void symbol_entry(Listing& L, const SymbolEntry& e, int per_line) {
-  std::string leaders;
-  for (int i = 0; i < kNameWidth / 2; ++i) leaders += " .";
-  put_text(L, leaders, kNameColumn);
-  std::string name = e.name;
-  if (name.size() < static_cast<size_t>(kNameWidth)) name += ' ';
-  LSTsetml(L, name, kNameColumn, kNameWidth, 1);
+  put_leadered_name(L, e.name, kNameColumn, kNameWidth);
 
   const Attributes a = attributes(e);
   put_text(L, a.text, kAttributeColumn);
