@@ -55,20 +55,19 @@ Listing read_listing(const std::string& text) {
     b = e + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
+    // A page of the source part has its column titles under the page
+    // title (which .TITLE and .HEADING replace, so it tells nothing).
     if (line.size() >= 20 && line.find_first_not_of('_') == std::string_view::npos) {
-      in_source = false;   // a page starts; its title says which part it is
+      in_source = false;
       continue;
     }
-    if (line.substr(0, 2) == "- " && line.find(" - ( ") != std::string_view::npos) {
-      in_source = line.substr(0, 18) == "- SOURCE LISTING -";
-      continue;
-    }
-    if (!in_source) continue;
     if (line.substr(0, 6) == "SN LOC") {
+      in_source = true;
       line_column = line.find("SLINE");
       out.has_line_column = out.has_line_column || line_column != std::string_view::npos;
       continue;
     }
+    if (!in_source) continue;
     if (line.substr(0, 3) == "***") continue;
     if (!line.empty() && line[0] == '<') {
       const size_t close = line.find("> ");
