@@ -30,11 +30,19 @@ constexpr Keyword kKeywords[] = {
     {"WARNING", NoteKind::Warning},
 };
 
-// Where a note starts at pos ('; ' and a keyword followed by a blank, '(',
-// '@', ':' or the end), with the keyword's length.
+// Whether a note starts at pos: ';' or '//' and a keyword followed by a
+// blank, '(', '@', ':' or the end; its kind and where the keyword ends.
+// The preprocessor replaces names inside a ';' comment (and "defined"
+// there is an error), not inside a '//' one, which it removes first.
 std::optional<std::pair<NoteKind, size_t>> note_at(std::string_view line, size_t pos) {
-  if (line[pos] != ';') return std::nullopt;
-  size_t p = line.find_first_not_of(kBlanks, pos + 1);
+  size_t p;
+  if (line[pos] == ';')
+    p = pos + 1;
+  else if (line.compare(pos, 2, "//") == 0)
+    p = pos + 2;
+  else
+    return std::nullopt;
+  p = line.find_first_not_of(kBlanks, p);
   if (p == std::string_view::npos) return std::nullopt;
   for (const Keyword& k : kKeywords) {
     if (line.compare(p, k.word.size(), k.word) != 0) continue;
@@ -48,7 +56,7 @@ std::optional<std::pair<NoteKind, size_t>> note_at(std::string_view line, size_t
 // The starts of the notes in a line.
 std::vector<size_t> note_starts(std::string_view line) {
   std::vector<size_t> starts;
-  for (size_t pos = line.find(';'); pos != std::string_view::npos; pos = line.find(';', pos + 1))
+  for (size_t pos = line.find_first_of(";/"); pos != std::string_view::npos; pos = line.find_first_of(";/", pos + 1))
     if (note_at(line, pos)) starts.push_back(pos);
   return starts;
 }
