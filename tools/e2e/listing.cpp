@@ -89,8 +89,17 @@ Listing read_listing(const std::string& text) {
     std::string_view obj = obj_from < line.size() ? line.substr(obj_from) : std::string_view();
     obj = obj.substr(0, std::min(obj.size(), line_column > obj_from + 3 ? line_column - 3 - obj_from : 0));
 
+    // A line without a source line continues the statement above: its
+    // object goes on, or its expansion shows where it starts (a
+    // pseudo-branch or a macro call lists its own line without one).
     const std::optional<int> source = source_line(line, line_column);
-    if (!source) continue;   // a continuation or expansion line of the statement above
+    if (!source) {
+      if (group && !group_placed && loc) {
+        out.placements.push_back(Placement{group->first, group->second, section, *loc, order++});
+        group_placed = true;
+      }
+      continue;
+    }
     const std::pair<std::string, int> key{file, *source};
     if (group != key) {
       group = key;
