@@ -4,16 +4,16 @@
 // second decision.
  .SECTION C, CODE, LOCATE=0x1000
 C1:
- BRA16 CFAR
+ BRA16 CFAR                 ; => 62 05 11
  .SECTION D, CODE, LOCATE=0x2000
 D1:
- BRA16 DFAR
+ BRA16 DFAR                 ; => 62 03 21
  .SECTION C
- BRA16 C1
+ BRA16 C1                   ; => 60 FB
  .SKIP 0x100
 CFAR:
  .SECTION D
  .SKIP 0x100
 DFAR:
- BRA16 DFAR
+ BRA16 DFAR                 ; => 60 FE
  .END
