@@ -46,6 +46,11 @@ run() {
   mkdir -p "$work/.tmp"
 
   local envs=(PATH="$PATH" HOME="$work" TMP="$work/.tmp" TZ=UTC)
+  # The sanitizer build's tests stop the tool at its first report.
+  local v
+  for v in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!v-}" ] && envs+=("$v=${!v}")
+  done
   local env_file line
   env_file=$(pick env)
   if [ -n "$env_file" ]; then
