@@ -24,6 +24,8 @@ void set_option(AsmRun& run, OptId id, const char* text) {
   if (text) run.options[id].str = text;
 }
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
 class FileNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNames, Derived) {
