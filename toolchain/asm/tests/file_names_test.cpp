@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolchain/asm/init.h"
+#include "tests/scratch.h"
 
 namespace qasm {
 namespace {
@@ -32,7 +33,7 @@ TEST_P(FileNames, Derived) {
   const NameCase& c = GetParam();
   AsmRun run;
   reset_run_tables(run);
-  auto dir = std::filesystem::temp_directory_path() / "qasm_names_test";
+  auto dir = m513_test::scratch_root() / "qasm_names_test";
   std::filesystem::create_directories(dir);
   run.work_dir = dir.string() + "/";
   run.sources.push_back(c.source);
