@@ -43,6 +43,8 @@ run() {
   work=$(mktemp -d "$scratch/tmp.XXXXXXXXXX")
   works+=("$work")
   [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
+  # A run's own inputs go over the case's.
+  [ "$conf" != "$case_dir" ] && [ -d "$conf/files" ] && cp -R "$conf/files/." "$work/"
   mkdir -p "$work/.tmp"
 
   local envs=(PATH="$PATH" HOME="$work" TMP="$work/.tmp" TZ=UTC)
