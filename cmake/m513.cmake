@@ -29,8 +29,8 @@ function(m513_data_file src dest_rel)
   install(FILES ${out} DESTINATION lib/513/${rel_dir})
 endfunction()
 
-# One CTest test per case folder under dir, run by the end-to-end runner
-# against a built tool.
+# One CTest test per case folder under dir (all of its runs), run by the
+# end-to-end runner against a built tool.
 function(m513_e2e_cases tool dir)
   file(GLOB cases LIST_DIRECTORIES true ${dir}/*)
   foreach(case ${cases})
@@ -38,6 +38,7 @@ function(m513_e2e_cases tool dir)
       get_filename_component(name ${case} NAME)
       add_test(NAME ${tool}.e2e.${name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tools/e2e/run_case.sh $<TARGET_FILE:${tool}> ${case})
+      set_tests_properties(${tool}.e2e.${name} PROPERTIES ENVIRONMENT "M513_TEST_BIN=${M513_TEST_BIN_DIR}")
     endif()
   endforeach()
 endfunction()

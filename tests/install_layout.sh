@@ -3,7 +3,10 @@
 # assembler there, so a data file missing from the install rules shows.
 set -eu
 build=$1
-prefix=$(mktemp -d)
+# Where TMPDIR says when that is usable, else /tmp.
+scratch=${TMPDIR:-/tmp}
+{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
+prefix=$(mktemp -d "$scratch/m513_install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/qasm513s lib/513/513.csv lib/513/qasm513.opt \

@@ -1,144 +1,221 @@
 #!/usr/bin/env bash
-# Runs one end-to-end case of a tool and compares what it did with what the
-# case expects.
+# Runs the end-to-end case CASE_DIR of a tool: each of its runs in a fresh
+# folder, compared with what the case expects (README.md tells the forms).
 #
 #   run_case.sh TOOL CASE_DIR
 #
-# A case is a folder:
-#   args      the tool's arguments, one a line (empty file: none); @WORK@
-#             stands for the run's folder, @ROOT@ for the tool root
-#   env       optional NAME=VALUE lines added to a clean environment;
-#             @WORK@ stands for the run's folder, @ROOT@ for the tool root
-#   files/    optional inputs, copied into the run's folder first
-#   stdout    the expected standard output (exact), or
-#   stdout.re the same as extended regular expressions, one a line, for
-#             output that holds times
-#   exit      the expected exit code
-#   expect/   optional files that must exist afterwards with this content
-#   absent    optional names or glob patterns of files that must not exist
-#             afterwards
-#   dumps     optional names of object modules the run writes, one a line:
-#             each is printed by the build's omfdump into NAME.dump (which
-#             expect/ can then hold); a module whose frames are bad fails
-#   filter    optional sed -E script applied to standard output and to the
-#             outputs named in expect/ before they are compared, for names
-#             the run makes up (work files); @WORK@ stands for the run's
-#             folder
-# The tool runs in a fresh folder with TMP pointing into it. With
-# M513_RECORD=1 the case's stdout, exit and the files already in expect/
-# are rewritten from the run, for making a new case (read what it recorded
+# The helper programs (omfdump, e2e_expect) are taken from $M513_TEST_BIN,
+# else from the tests/ folder of the tool root. With M513_RECORD=1 the
+# files a run is compared with (stdout, exit, the files in expect/) are
+# rewritten from the run, for making a new case (read what it recorded
 # before committing it).
 set -u
-tool=$1
-case_dir=$2
+tool=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+case_dir=$(cd "$2" && pwd)
 root=$(cd "$(dirname "$tool")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+helpers=${M513_TEST_BIN:-$root/tests}
 
-[ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
-mkdir -p "$work/.tmp"
+# Scratch folders go where TMPDIR says when that is usable, else /tmp: the
+# runs set TMP themselves, and a wrong one outside must not matter.
+scratch=${TMPDIR:-/tmp}
+{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
+works=()
+trap 'rm -rf "${works[@]}"' EXIT
 
-envs=(PATH="$PATH" HOME="$work" TMP="$work/.tmp" TZ=UTC)
-if [ -f "$case_dir/env" ]; then
-  while IFS= read -r line || [ -n "$line" ]; do
-    [ -z "$line" ] && continue
-    line=${line//@WORK@/$work}
-    line=${line//@ROOT@/$root}
-    envs+=("$line")
-  done < "$case_dir/env"
-fi
+fail=0
 
-args=()
-while IFS= read -r line || [ -n "$line" ]; do
-  line=${line//@WORK@/$work}
-  args+=("${line//@ROOT@/$root}")
-done < "$case_dir/args"
-
-(cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
-code=$?
-
-dump_fail=0
-if [ -f "$case_dir/dumps" ]; then
-  while IFS= read -r name || [ -n "$name" ]; do
-    [ -z "$name" ] && continue
-    [ -f "$work/$name" ] || continue
-    if ! "$root/tests/omfdump" "$work/$name" > "$work/$name.dump" 2>&1; then
-      echo "omfdump found bad frames in $name"
-      dump_fail=1
-    fi
-  done < "$case_dir/dumps"
-fi
-
-# Outputs are compared after the case's filter, when it has one.
-filtered() {
-  if [ -f "$case_dir/filter" ]; then
-    sed -E -f <(sed "s#@WORK@#$work#g" "$case_dir/filter") "$1"
-  else
-    cat "$1"
+# A run's file: its own in runs/NAME/, else the case's.
+pick() {
+  if [ -e "$conf/$1" ]; then echo "$conf/$1"
+  elif [ -e "$case_dir/$1" ]; then echo "$case_dir/$1"
   fi
 }
 
-if [ -n "${M513_RECORD-}" ]; then
-  [ -f "$case_dir/stdout.re" ] || filtered "$work/.stdout" > "$case_dir/stdout"
-  echo "$code" > "$case_dir/exit"
-  if [ -d "$case_dir/expect" ]; then
-    while IFS= read -r f; do
-      rel=${f#"$case_dir/expect/"}
-      [ -f "$work/$rel" ] && filtered "$work/$rel" > "$f"
-    done < <(find "$case_dir/expect" -type f | sort)
+# run NAME CONF EXIT ARG...: one run of the tool; its failures are printed
+# with the run's name.
+run() {
+  local name=$1 want_code=$3
+  conf=$2
+  shift 3
+  local label=""
+  [ "$name" != "-" ] && label="[$name] "
+  local work
+  work=$(mktemp -d "$scratch/tmp.XXXXXXXXXX")
+  works+=("$work")
+  [ -d "$case_dir/files" ] && cp -R "$case_dir/files/." "$work/"
+  # A run's own inputs go over the case's.
+  [ "$conf" != "$case_dir" ] && [ -d "$conf/files" ] && cp -R "$conf/files/." "$work/"
+  mkdir -p "$work/.tmp"
+
+  local envs=(PATH="$PATH" HOME="$work" TMP="$work/.tmp" TZ=UTC)
+  # The sanitizer build's tests stop the tool at its first report.
+  local v
+  for v in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!v-}" ] && envs+=("$v=${!v}")
+  done
+  local env_file line
+  env_file=$(pick env)
+  if [ -n "$env_file" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do
+      [ -z "$line" ] && continue
+      line=${line//@WORK@/$work}
+      envs+=("${line//@ROOT@/$root}")
+    done < "$env_file"
   fi
-fi
+  local args=()
+  for line in "$@"; do
+    line=${line//@WORK@/$work}
+    args+=("${line//@ROOT@/$root}")
+  done
 
-filtered "$work/.stdout" > "$work/.stdout.filtered"
+  (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
+  local code=$?
 
-fail=$dump_fail
-want_code=$(cat "$case_dir/exit")
-if [ "$code" != "$want_code" ]; then
-  echo "exit code $code, expected $want_code"
-  fail=1
-fi
-if [ -f "$case_dir/stdout.re" ]; then
-  mapfile -t want < "$case_dir/stdout.re"
-  mapfile -t got < "$work/.stdout.filtered"
-  if [ "${#want[@]}" != "${#got[@]}" ]; then
-    echo "standard output has ${#got[@]} lines, expected ${#want[@]}"
+  local dumps
+  dumps=$(pick dumps)
+  if [ -n "$dumps" ]; then
+    while IFS= read -r line || [ -n "$line" ]; do
+      [ -z "$line" ] && continue
+      [ -f "$work/$line" ] || continue
+      if ! "$helpers/omfdump" "$work/$line" > "$work/$line.dump" 2>&1; then
+        echo "${label}omfdump found bad frames in $line"
+        fail=1
+      fi
+    done < "$dumps"
+  fi
+
+  # Outputs are compared after the case's filter, when it has one.
+  local filter
+  filter=$(pick filter)
+  filtered() {
+    if [ -n "$filter" ]; then
+      sed -E -f <(sed "s#@WORK@#$work#g" "$filter") "$1"
+    else
+      cat "$1"
+    fi
+  }
+
+  local out out_re expect exit_file
+  out=$(pick stdout)
+  out_re=$(pick stdout.re)
+  expect=$(pick expect)
+  exit_file=$(pick exit)
+  if [ -n "${M513_RECORD-}" ]; then
+    [ -n "$out" ] && [ -z "$out_re" ] && filtered "$work/.stdout" > "$out"
+    [ -n "$exit_file" ] && [ "$name" = "-" -o "$conf" != "$case_dir" ] && echo "$code" > "$exit_file"
+    if [ -n "$expect" ]; then
+      while IFS= read -r f; do
+        rel=${f#"$expect/"}
+        [ -f "$work/$rel" ] && filtered "$work/$rel" > "$f"
+      done < <(find "$expect" -type f | sort)
+    fi
+  fi
+
+  filtered "$work/.stdout" > "$work/.stdout.filtered"
+
+  if [ "$code" != "$want_code" ]; then
+    echo "${label}exit code $code, expected $want_code"
     fail=1
   fi
-  for i in "${!want[@]}"; do
-    if ! [[ "${got[$i]-}" =~ ^${want[$i]}$ ]]; then
-      echo "line $((i + 1)) '${got[$i]-}' does not match '${want[$i]}'"
+  local compared=1
+  if [ -n "$out_re" ]; then
+    local want got i
+    mapfile -t want < "$out_re"
+    mapfile -t got < "$work/.stdout.filtered"
+    if [ "${#want[@]}" != "${#got[@]}" ]; then
+      echo "${label}standard output has ${#got[@]} lines, expected ${#want[@]}"
       fail=1
     fi
-  done
-elif ! cmp -s "$work/.stdout.filtered" "$case_dir/stdout"; then
-  echo "standard output differs:"
-  diff "$case_dir/stdout" "$work/.stdout.filtered" | head -40
-  fail=1
-fi
-if [ -d "$case_dir/expect" ]; then
-  while IFS= read -r f; do
-    rel=${f#"$case_dir/expect/"}
-    if [ ! -f "$work/$rel" ]; then
-      echo "missing output $rel"
-      fail=1
-    elif ! cmp -s "$f" <(filtered "$work/$rel"); then
-      echo "output $rel differs:"
-      diff "$f" <(filtered "$work/$rel") | head -40
+    for i in "${!want[@]}"; do
+      if ! [[ "${got[$i]-}" =~ ^${want[$i]}$ ]]; then
+        echo "${label}line $((i + 1)) '${got[$i]-}' does not match '${want[$i]}'"
+        fail=1
+      fi
+    done
+  elif [ -n "$out" ]; then
+    if ! cmp -s "$work/.stdout.filtered" "$out"; then
+      echo "${label}standard output differs:"
+      diff "$out" "$work/.stdout.filtered" | head -40
       fail=1
     fi
-  done < <(find "$case_dir/expect" -type f | sort)
-fi
-if [ -f "$case_dir/absent" ]; then
-  while IFS= read -r f; do
-    [ -z "$f" ] && continue
-    if compgen -G "$work/$f" > /dev/null; then
-      echo "unexpected output $f"
+  else
+    compared=0
+  fi
+  if [ -n "$expect" ]; then
+    while IFS= read -r f; do
+      rel=${f#"$expect/"}
+      if [ ! -f "$work/$rel" ]; then
+        echo "${label}missing output $rel"
+        fail=1
+      elif ! cmp -s "$f" <(filtered "$work/$rel"); then
+        echo "${label}output $rel differs:"
+        diff "$f" <(filtered "$work/$rel") | head -40
+        fail=1
+      fi
+    done < <(find "$expect" -type f | sort)
+  fi
+  local absent
+  absent=$(pick absent)
+  if [ -n "$absent" ]; then
+    while IFS= read -r f; do
+      [ -z "$f" ] && continue
+      if compgen -G "$work/$f" > /dev/null; then
+        echo "${label}unexpected output $f"
+        fail=1
+      fi
+    done < "$absent"
+  fi
+  # Nothing may reach standard error unless the case expects it there: a
+  # sanitizer's report goes there too.
+  local err
+  err=$(pick stderr)
+  if [ -n "$err" ]; then
+    if ! cmp -s "$work/.stderr" "$err"; then
+      echo "${label}standard error differs:"
+      diff "$err" "$work/.stderr" | head -40
       fail=1
     fi
-  done < "$case_dir/absent"
+  elif [ -s "$work/.stderr" ]; then
+    echo "${label}unexpected standard error:"
+    head -40 "$work/.stderr"
+    fail=1
+  fi
+  # The notes in the inputs: diagnostics on their lines, bytes of statements.
+  local notes
+  notes=$("$helpers/e2e_expect" check "$case_dir/files" "$work" "$name" "$work/.stdout" "$compared" \
+          "$helpers/omfdump") || fail=1
+  [ -n "$notes" ] && printf '%s\n' "$notes" | sed "s/^/$label/"
+}
+
+runs=0
+if [ -f "$case_dir/args" ]; then
+  mapfile -t words < "$case_dir/args"
+  run - "$case_dir" "$(cat "$case_dir/exit")" "${words[@]}"
+  runs=$((runs + 1))
 fi
-if [ -s "$work/.stderr" ]; then
-  echo "standard error:"
-  head -20 "$work/.stderr"
+folder_runs=()
+for d in "$case_dir"/runs/*/; do
+  [ -f "$d/args" ] || continue
+  name=$(basename "$d")
+  folder_runs+=("$name")
+  mapfile -t words < "$d/args"
+  run "$name" "${d%/}" "$(cat "$d/exit")" "${words[@]}"
+  runs=$((runs + 1))
+done
+if ! headers=$("$helpers/e2e_expect" runs "$case_dir/files" "${folder_runs[@]}"); then
+  echo "$headers"
+  exit 1
+fi
+while IFS=$'\t' read -r name code line; do
+  [ -z "$name" ] && continue
+  read -ra words <<< "$line"
+  d="$case_dir"
+  [ "$name" != "-" ] && [ -d "$case_dir/runs/$name" ] && d="$case_dir/runs/$name"
+  run "$name" "$d" "$code" "${words[@]}"
+  runs=$((runs + 1))
+done <<< "$headers"
+if [ "$runs" = 0 ]; then
+  echo "the case has no run: an args file, runs/NAME/args or a '; ARGS:' header"
+  exit 1
 fi
 exit $fail

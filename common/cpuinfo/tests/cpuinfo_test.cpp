@@ -1,4 +1,5 @@
 #include "common/cpuinfo/cpuinfo.h"
+#include "tests/scratch.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,7 +56,7 @@ std::string file_of(const std::vector<std::string>& lines, const char* eol = "\n
 class CpuInfoFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "cpuinfo-XXXXXX").string();
+    std::string tmpl = (m513_test::scratch_root() / "cpuinfo-XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     root_ = tmpl + "/";
   }
@@ -410,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, LineTest, ::testing::ValuesIn(line_cases()),
 TEST(FileVersion, SecondColumnOfFirstLine) {
   for (auto [head, version] : std::vector<std::pair<std::string, int>>{
            {"513,14", 14}, {"513,0x0E,x", 14}, {"513,", 0}, {"x,9\r", 9}}) {
-    std::string dir = (fs::temp_directory_path() / "cpuinfo-version.csv").string();
+    std::string dir = (m513_test::scratch_root() / "cpuinfo-version.csv").string();
     std::ofstream(dir, std::ios::binary) << head << "\n" << chip_line("KQ51339") << "\n";
     cpui::Reader reader;
     EXPECT_EQ(reader.look_up(2, "KQ51339", "", dir), 0) << head;

@@ -1,4 +1,5 @@
 #include "common/msg/message_file.h"
+#include "tests/scratch.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,7 +44,7 @@ std::string image(uint16_t count16, uint16_t count20, const std::vector<Rec>& re
 class MessageFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "msgfile.XXXXXX").string();
+    std::string tmpl = (m513_test::scratch_root() / "msgfile.XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
   }

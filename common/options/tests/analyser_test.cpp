@@ -16,6 +16,11 @@ struct Case {
   const char* expected;
 };
 
+// A case prints as its command line, which names its test.
+void PrintTo(const Case& c, std::ostream* os) {
+  for (size_t i = 0; i < c.words.size(); ++i) *os << (i ? " " : "") << c.words[i];
+}
+
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CommandLine, GivesItemsAndErrorsInOrder) {

@@ -12,6 +12,8 @@ struct ChipCase {
   bool a_suffix;
 };
 
+void PrintTo(const ChipCase& c, std::ostream* os) { *os << c.chip; }
+
 class ChipNameTest : public ::testing::TestWithParam<ChipCase> {};
 
 TEST_P(ChipNameTest, FlagsFollowTheName) {

@@ -10,6 +10,7 @@
 
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/init.h"
+#include "tests/scratch.h"
 
 namespace qasm {
 namespace {
@@ -23,7 +24,7 @@ class Diag : public ::testing::Test {
     std::vector<msg::Entry> entries = {{1, 11, 11, "Syntax error : $1"},
                                        {1, 711, 711, "Informative warning"},
                                        {1, 712, 712, "Ordinary warning"}};
-    path = (std::filesystem::temp_directory_path() / ("qasm_diag_" + std::to_string(getpid()) + ".msg")).string();
+    path = (m513_test::scratch_root() / ("qasm_diag_" + std::to_string(getpid()) + ".msg")).string();
     std::ofstream(path, std::ios::binary) << msg::build_message_file(entries);
     ASSERT_EQ(run.messages.load(path), 0);
     out = std::tmpfile();

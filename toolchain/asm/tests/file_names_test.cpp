@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolchain/asm/init.h"
+#include "tests/scratch.h"
 
 namespace qasm {
 namespace {
@@ -24,13 +25,15 @@ void set_option(AsmRun& run, OptId id, const char* text) {
   if (text) run.options[id].str = text;
 }
 
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
+
 class FileNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(FileNames, Derived) {
   const NameCase& c = GetParam();
   AsmRun run;
   reset_run_tables(run);
-  auto dir = std::filesystem::temp_directory_path() / "qasm_names_test";
+  auto dir = m513_test::scratch_root() / "qasm_names_test";
   std::filesystem::create_directories(dir);
   run.work_dir = dir.string() + "/";
   run.sources.push_back(c.source);

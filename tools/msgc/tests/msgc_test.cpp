@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/msg/message_file.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ std::string slurp(const std::string& path) {
 class Msgc : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "msgc.XXXXXX").string();
+    std::string tmpl = (m513_test::scratch_root() / "msgc.XXXXXX").string();
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     out_ = dir_ + "/out";

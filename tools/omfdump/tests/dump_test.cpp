@@ -12,6 +12,7 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
+#include "tests/scratch.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ DumpRun dump_file(const std::string& path) {
 }
 
 DumpRun dump(const Module& m, const char* name) {
-  const std::string path = testing::TempDir() + std::to_string(getpid()) + "-" + name;
+  const std::string path = (m513_test::scratch_root() / (std::to_string(getpid()) + "-" + name)).string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m.bytes.data()),
                                               static_cast<std::streamsize>(m.bytes.size()));
   return dump_file(path);

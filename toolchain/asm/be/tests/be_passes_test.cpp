@@ -78,6 +78,8 @@ struct DirectiveCase {
   uint32_t after = 0;     // the value of label E, which ends the body
 };
 
+void PrintTo(const DirectiveCase& c, std::ostream* os) { *os << c.name; }
+
 class Directives : public BePass, public ::testing::WithParamInterface<DirectiveCase> {};
 
 TEST_P(Directives, CheckTheirValuesAndMoveTheLocationCounter) {
@@ -177,6 +179,8 @@ struct StartCase {
   uint16_t section;
   uint32_t offset;
 };
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class StartAddress : public BePass, public ::testing::WithParamInterface<StartCase> {};
 
@@ -305,6 +309,10 @@ struct CheckCase {
   int32_t defalign;
   int message;   // 0 none
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.data)) << ", -mdefalign " << c.defalign;
+}
 
 class AlignmentCheck : public BePass, public ::testing::WithParamInterface<CheckCase> {};
 

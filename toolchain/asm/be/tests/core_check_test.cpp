@@ -97,6 +97,8 @@ struct AccumulatorCase {
   int warnings;
 };
 
+void PrintTo(const AccumulatorCase& c, std::ostream* os) { *os << c.name; }
+
 class AccumulatorIndirect : public CoreCheck, public ::testing::WithParamInterface<AccumulatorCase> {};
 
 TEST_P(AccumulatorIndirect, WarnsOnTheLCore) {

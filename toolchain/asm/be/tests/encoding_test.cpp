@@ -84,6 +84,8 @@ const BytesCase kBytesCases[] = {
 #include "toolchain/asm/be/tests/encoding_cases.inc"
 };
 
+void PrintTo(const BytesCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.source)); }
+
 class Bytes : public Encoding, public ::testing::WithParamInterface<BytesCase> {};
 
 TEST_P(Bytes, MatchTheEncodingTables) {
@@ -115,6 +117,8 @@ struct CheckCase {
   uint32_t core = kFullCore;
   const char* insert = "";   // printed with the diagnostics
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class Checks : public Encoding, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -288,6 +292,8 @@ struct ItemCase {
   const char* bytes;
   std::vector<Item> items;
 };
+
+void PrintTo(const ItemCase& c, std::ostream* os) { *os << c.name; }
 
 class Items : public Encoding, public ::testing::WithParamInterface<ItemCase> {};
 

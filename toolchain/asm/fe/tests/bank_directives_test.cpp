@@ -63,6 +63,8 @@ struct OperandCase {
   const char* insert;   // a text the diagnostics print
 };
 
+void PrintTo(const OperandCase& c, std::ostream* os) { *os << c.name; }
+
 class BankOperands : public BankDirectives, public ::testing::WithParamInterface<OperandCase> {};
 
 TEST_P(BankOperands, AreReported) {
@@ -132,6 +134,8 @@ struct GroupCase {
   std::vector<int> messages;
   const char* insert;
 };
+
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
 
 class GroupBanks : public BankDirectives, public ::testing::WithParamInterface<GroupCase> {};
 

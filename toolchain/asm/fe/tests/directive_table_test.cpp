@@ -26,6 +26,8 @@ struct SizeCase {
   int message;     // 0: none
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.statement)); }
+
 class SizeSuffix : public DirectiveRows, public ::testing::WithParamInterface<SizeCase> {};
 
 TEST_P(SizeSuffix, GivesTheHandlerTheSizeOrDropsTheStatement) {
@@ -92,6 +94,8 @@ struct NameCase {
   const char* statement;
   bool required;
 };
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.statement)); }
 
 class NamedDirectives : public DirectiveRows, public ::testing::WithParamInterface<NameCase> {};
 
@@ -200,6 +204,8 @@ struct KeywordCase {
   const char* text;   // the message's text
 };
 
+void PrintTo(const KeywordCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
+
 class Keywords : public Operands, public ::testing::WithParamInterface<KeywordCase> {};
 
 TEST_P(Keywords, FindsTheWordOrReports) {
@@ -245,6 +251,11 @@ struct ExprCase {
   int message;       // the first message, or 0
   bool extra_text;   // warning 535
 };
+
+void PrintTo(const ExprCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.line));
+  if (c.flags) *os << ", flags " << c.flags;
+}
 
 class ExprOperands : public Operands, public ::testing::WithParamInterface<ExprCase> {};
 

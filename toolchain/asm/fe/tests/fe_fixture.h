@@ -19,6 +19,7 @@
 #include "toolchain/asm/fe/token.h"
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/run_state.h"
+#include "tests/scratch.h"
 
 namespace qasm::fe::test {
 
@@ -37,7 +38,7 @@ class FeFixture : public ::testing::Test {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir = std::filesystem::temp_directory_path() / ("qasm_fe_" + std::to_string(getpid()) + "_" + name);
+    dir = m513_test::scratch_root() / ("qasm_fe_" + std::to_string(getpid()) + "_" + name);
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {

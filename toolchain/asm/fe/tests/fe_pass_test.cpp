@@ -9,6 +9,11 @@
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
 
+namespace qasm {
+// A phase parameter prints as its code.
+static void PrintTo(Phase p, std::ostream* os) { *os << "phase 0x" << std::hex << static_cast<int>(p) << std::dec; }
+}  // namespace qasm
+
 namespace qasm::fe {
 namespace {
 
@@ -226,6 +231,11 @@ struct RegPassCase {
   bool error;
 };
 
+void PrintTo(const RegPassCase& c, std::ostream* os) {
+  *os << (c.rp ? "-rp" : "no -rp") << (c.directive ? ", .REG_PASS" : "");
+  if (c.abi >= 0) *os << ", -@abi " << c.abi;
+}
+
 class RegPass : public FePass, public ::testing::WithParamInterface<RegPassCase> {};
 
 TEST_P(RegPass, MustMatchTheOptionUnlessTheAbiIsForced) {
@@ -252,6 +262,16 @@ struct ModuleCase {
   std::string name;
   int warning;           // 0: none
 };
+
+// Long names print as their start and length.
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+  auto shown = [](const std::string& s) {
+    return s.size() <= 24 ? s : s.substr(0, 8) + "... (" + std::to_string(s.size()) + " bytes)";
+  };
+  *os << shown(c.source);
+  if (!c.option.empty()) *os << ", -name " << c.option;
+  if (!c.program.empty()) *os << ", .PROGRAM " << c.program;
+}
 
 class ModuleName : public FePass, public ::testing::WithParamInterface<ModuleCase> {};
 

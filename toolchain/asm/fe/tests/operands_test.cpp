@@ -137,6 +137,8 @@ struct FormCase {
   const char* messages;
 };
 
+void PrintTo(const FormCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.line)); }
+
 class OperandForms : public OperandParser, public ::testing::WithParamInterface<FormCase> {};
 
 TEST_P(OperandForms, ParseAgainstTheRowPatterns) {

@@ -64,6 +64,8 @@ struct NumberCase {
   const char* token_text;      // nullptr: the whole text
 };
 
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
+
 class Numbers : public Scan, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(Numbers, GiveTheirValueOrTheirError) {
@@ -142,6 +144,8 @@ struct FloatCase {
   uint32_t value;
   const char* token_text;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << ::testing::PrintToString(std::string(c.text)); }
 
 class Floats : public Scan, public ::testing::WithParamInterface<FloatCase> {};
 

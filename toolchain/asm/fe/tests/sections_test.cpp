@@ -88,6 +88,8 @@ struct AdvanceCase {
   int errors;
 };
 
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.title; }
+
 class Advance : public Sections, public ::testing::WithParamInterface<AdvanceCase> {};
 
 TEST_P(Advance, KeepsTheSectionInItsBounds) {
@@ -187,6 +189,8 @@ struct OrgCase {
   int errors_541;
   int errors_550;
 };
+
+void PrintTo(const OrgCase& c, std::ostream* os) { *os << c.title; }
 
 class SetLocation : public Sections, public ::testing::WithParamInterface<OrgCase> {};
 

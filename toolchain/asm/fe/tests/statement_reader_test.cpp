@@ -39,6 +39,10 @@ struct HeadCase {
   const char* operation;
 };
 
+void PrintTo(const HeadCase& c, std::ostream* os) {
+  *os << ::testing::PrintToString(std::string(c.line)) << (c.mtopop ? " -mtopop" : "") << (c.multiop ? " -mmultiop" : "");
+}
+
 class HeadCases : public Reader, public ::testing::WithParamInterface<HeadCase> {};
 
 TEST_P(HeadCases, ClassifiesTheHead) {

@@ -155,6 +155,8 @@ struct ConflictCase {
   int last_result;
 };
 
+void PrintTo(const ConflictCase& c, std::ostream* os) { *os << c.title; }
+
 class Conflicts : public Symbols, public ::testing::WithParamInterface<ConflictCase> {
  protected:
   int apply(const Step& s) {
@@ -265,6 +267,10 @@ struct DefaultCase {
   uint32_t alignment;
 };
 
+void PrintTo(const DefaultCase& c, std::ostream* os) {
+  *os << (c.mdefsec ? std::string("-mdefsec ") + c.mdefsec : std::string("no -mdefsec"));
+}
+
 class DefaultSection : public Symbols, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(DefaultSection, ALabelWithoutASectionMakesIt) {
@@ -314,6 +320,8 @@ struct ExternCase {
   uint32_t externals;
   uint32_t exports;
 };
+
+void PrintTo(const ExternCase& c, std::ostream* os) { *os << c.title; }
 
 class Externals : public Symbols, public ::testing::WithParamInterface<ExternCase> {};
 
@@ -383,6 +391,10 @@ struct ReferenceCase {
   bool listing;
   bool numbered;
 };
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) {
+  *os << (c.lcros ? "-lcros ON" : "-lcros OFF") << (c.listing ? ", listed" : ", not listed");
+}
 
 class References : public Symbols, public ::testing::WithParamInterface<ReferenceCase> {};
 

@@ -22,6 +22,7 @@
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
+#include "tests/scratch.h"
 
 namespace qasm::obj {
 namespace {
@@ -313,7 +314,7 @@ TEST(ModuleRecords, DateDigits) {
 class ObjFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
+    dir = m513_test::scratch_root() /
           ("qasm_obj_" + std::to_string(getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);

@@ -1,9 +1,11 @@
+; ARGS: -cpu KQ51339 -rp -w 3 -l -lsline ON main.asm
+; EXIT: 0
 // Directive words, mnemonics, registers, keywords and attributes are
 // recognised in any spelling.
  .program lower
  .section c1, code
  .Section d1, Data, Align=4
-DL: .data 1
+DL: .data 1                 ; => 01 00
  .SECTION io1, Io
  .section c1
  .org 0
@@ -21,32 +23,33 @@ R .reg (rw0, Rw1)
  .subheading s
  .form lin=50, Col=80
  .list off, nocond, Str, nodef, noexp, call, inc
+ .List On                   // listed again, for the bytes below
  .page
  .space 2
  .debug off
  .reg_pass
- .data 1
- .data.b 1
- .Byte 1
- .half 1
- .extend 1
- .long 1
- .word 1
- .datab 1, 1
- .fdata 1.0
- .float 1.0
- .double 1.0
- .fdatab 1, 1.0
- .sdata "a"
- .ascii "a"
- .sdatab 1, "a"
+ .data 1                    ; => 01 00
+ .data.b 1                  ; => 01
+ .Byte 1                    ; => 01
+ .half 1                    ; => 01 00
+ .extend 1                  ; => 01 00 00
+ .long 1                    ; => 01 00 00 00
+ .word 1                    ; => 01 00
+ .datab 1, 1                ; => 01 00
+ .fdata 1.0                 ; => 00 00 80 3F
+ .float 1.0                 ; => 00 00 80 3F
+ .double 1.0                ; => 00 00 00 00 00 00 F0 3F
+ .fdatab 1, 1.0             ; => 00 00 80 3F
+ .sdata "a"                 ; => 61
+ .ascii "a"                 ; => 61
+ .sdatab 1, "a"             ; => 61
  .res 1
  .fres 1
  ._line 1
-L9: nop
- Nop
- mOvW a, rW0
- movw A, @rw1+
- pushw (rw0-RW3)
- Mov a, dtb:DL
+L9: nop                     ; => 00
+ Nop                        ; => 00
+ mOvW a, rW0                ; => 88
+ movw A, @rw1+              ; => 73 8D
+ pushw (rw0-RW3)            ; => 4F 0F
+ Mov a, dtb:DL              ; => 52 R R
  .eNd

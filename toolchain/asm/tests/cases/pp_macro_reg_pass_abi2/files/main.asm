@@ -1,2 +1,0 @@
-// __REG_PASS__ follows -rp and -@abi.
- __REG_PASS__

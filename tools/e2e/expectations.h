@@ -1,0 +1,51 @@
+// The expectations a case writes into its own input files: the runs in
+// `; ARGS:` / `; EXIT:` headers and, on the lines they name, the bytes of a
+// statement (`; =>`) and the diagnostics (`; ERROR nnn`, `; WARNING nnn`).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// One run of the tool from a header pair.
+struct Run {
+  std::string name;   // empty for the one unnamed run
+  int exit = 0;
+  std::vector<std::string> args;
+};
+
+enum class NoteKind { Bytes, Error, Warning };
+
+// A byte the linker completes (a fixup covers it), and one the object does
+// not hold (a gap inside the statement).
+inline constexpr int kFixupByte = -1;
+inline constexpr int kNoByte = -2;
+
+struct Note {
+  NoteKind kind = NoteKind::Bytes;
+  std::string file;   // relative to the case's files/
+  int line = 0;       // the line it names
+  int written_at = 0; // the line it is written on
+  std::string run;    // empty: every run
+  int number = 0;     // message number (without the severity's thousands)
+  std::string text;   // message text; empty: any
+  std::vector<int> bytes;
+};
+
+struct CaseText {
+  std::vector<Run> runs;
+  std::string header_file;   // the file holding the headers
+  std::vector<Note> notes;
+  std::vector<std::string> faults;   // malformed headers or notes
+};
+
+// Reads every text file under files_dir (a file holding a NUL byte is not
+// text and is skipped).
+CaseText read_case(const std::filesystem::path& files_dir);
+
+// A note as the case would write it, for messages.
+std::string describe(const Note& note);
+
+}  // namespace e2e
