@@ -119,7 +119,7 @@ constexpr FixedReply answers(int32_t result, std::initializer_list<OutWrite> wri
   return r;
 }
 
-struct ExportSpec {
+struct ExportRow {
   std::string_view name;
   Family family;
   Owner owner;
@@ -139,7 +139,7 @@ using O = Owner;
 
 // In ascending byte order of the names, which is the order of the
 // module's export table.
-inline constexpr ExportSpec kRows[] = {
+inline constexpr ExportRow kRows[] = {
     {"Wvdi16BreakMapInitialize", F::kBreak, O::kBreaks, kEveryTarget, "i32", "", {}},
     {"Wvdi16BreakMapRead", F::kBreak, O::kBreaks, kEveryTarget, "i32", "map_record[4]*", {}},
     {"Wvdi16BreakMapSet", F::kBreak, O::kBreaks, kEveryTarget, "i32", "const deb_addr_range* u16", {}},
@@ -581,8 +581,8 @@ inline constexpr size_t kExportCount = std::size(kExports);
 
 // Position of a name in the catalogue, or kExportCount.
 constexpr size_t find_export(std::string_view name) {
-  const ExportSpec* it = std::lower_bound(std::begin(kExports), std::end(kExports), name,
-                                          [](const ExportSpec& e, std::string_view n) { return e.name < n; });
+  const ExportRow* it = std::lower_bound(std::begin(kExports), std::end(kExports), name,
+                                          [](const ExportRow& e, std::string_view n) { return e.name < n; });
   return it != std::end(kExports) && it->name == name ? static_cast<size_t>(it - std::begin(kExports)) : kExportCount;
 }
 
@@ -595,12 +595,12 @@ consteval size_t export_index(std::string_view name) {
 
 constexpr int count_exports(Target t) {
   return static_cast<int>(std::count_if(std::begin(kExports), std::end(kExports),
-                                        [t](const ExportSpec& e) { return e.exported_by(t); }));
+                                        [t](const ExportRow& e) { return e.exported_by(t); }));
 }
 
 constexpr int count_family(Family f) {
   return static_cast<int>(std::count_if(std::begin(kExports), std::end(kExports),
-                                        [f](const ExportSpec& e) { return e.family == f; }));
+                                        [f](const ExportRow& e) { return e.family == f; }));
 }
 
 namespace detail {
@@ -612,14 +612,14 @@ constexpr bool names_ascend() {
 }
 
 constexpr bool every_row_reads() {
-  for (const ExportSpec& e : kExports)
+  for (const ExportRow& e : kExports)
     if (!parse_signature(e.params).ok || !parse_result(e.result).ok) return false;
   return true;
 }
 
 // Every write of a fixed reply lands inside a record the export is given.
 constexpr bool replies_fit() {
-  for (const ExportSpec& e : kExports) {
+  for (const ExportRow& e : kExports) {
     Signature s = e.signature();
     for (int i = 0; i < e.reply.write_count; ++i) {
       const OutWrite& w = e.reply.writes[i];
@@ -636,7 +636,7 @@ constexpr bool replies_fit() {
 // The fixed-reply module answers only fixed replies, and only the modules
 // whose answers are all settled here carry any.
 constexpr bool replies_belong() {
-  for (const ExportSpec& e : kExports) {
+  for (const ExportRow& e : kExports) {
     bool fixed = e.reply.kind != ReplyKind::kNone;
     if (e.owner == Owner::kFixedReplies && !fixed) return false;
     if (fixed && e.owner != Owner::kFixedReplies && e.owner != Owner::kMonitoring &&

@@ -118,7 +118,7 @@ bool make_argument(const Param& p, const std::string& given, Argument& a, std::s
     case ParamKind::kU16:
     case ParamKind::kHandle:
     case ParamKind::kValue:
-      if (given.empty() || given == "null") return true;
+      if (given.empty() || given == "_" || given == "null") return true;
       if (!parse_number(given, v)) return bad();
       a.arg.word = v;
       return true;
@@ -131,7 +131,7 @@ bool make_argument(const Param& p, const std::string& given, Argument& a, std::s
       a.arg.word = reinterpret_cast<uintptr_t>(a.text.c_str());
       return true;
     case ParamKind::kAddrValue: {
-      if (given.empty()) return true;
+      if (given.empty() || given == "_") return true;
       std::vector<uint64_t> list;
       if (is_list(given)) {
         if (!parse_list(given, list) || list.size() > 3) return bad();
@@ -189,7 +189,7 @@ std::string record_text(const Param& p, const Argument& a) {
   return s + "]";
 }
 
-std::string result_text(const wvdi::ExportSpec& e, int64_t r, const std::vector<Argument>& args) {
+std::string result_text(const wvdi::ExportRow& e, int64_t r, const std::vector<Argument>& args) {
   wvdi::ParsedResult kind = e.result_type();
   if (kind.kind == wvdi::ResultKind::kVoid) return "void";
   if (kind.kind == wvdi::ResultKind::kInt) return std::to_string(static_cast<int32_t>(r));
@@ -212,7 +212,7 @@ std::string call_export(const TargetModule& module, const std::vector<std::strin
     ok = false;
     return "? no export " + words[1];
   }
-  const wvdi::ExportSpec& e = wvdi::kExports[index];
+  const wvdi::ExportRow& e = wvdi::kExports[index];
   wvdi::Signature sig = e.signature();
   if (words.size() - 2 > static_cast<size_t>(sig.count)) {
     ok = false;

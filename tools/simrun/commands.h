@@ -6,10 +6,11 @@
 //   call NAME ARGS...      one export, its records made by its signature
 //
 // Arguments of call, one per parameter in order (missing ones take the
-// default): an integer (0x for hexadecimal) for a number; for an address
-// passed by value a number or {address,flag,offset}; for a text "..." or
-// null; for a record _ (zeroed, the default), ~ (every byte 0xFF), null,
-// {e0,e1,...} (its first elements, the rest zeroed) or "..." (bytes).
+// default): an integer (0x for hexadecimal, _ for 0) for a number; for an
+// address passed by value a number or {address,flag,offset}; for a text
+// "..." or null; for a record _ (zeroed, the default), ~ (every byte
+// 0xFF), null, {e0,e1,...} (its first elements, the rest zeroed) or "..."
+// (bytes).
 // After the call the line shows every record the export may write (@N
 // for parameter N, up to its last element that differs from the fill),
 // the error stack, and the calls the target made of the logged slots.

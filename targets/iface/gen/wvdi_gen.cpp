@@ -33,7 +33,7 @@ std::string c_type(const Param& p) {
   return {};
 }
 
-std::string result_type(const wvdi::ExportSpec& e) {
+std::string result_type(const wvdi::ExportRow& e) {
   wvdi::ParsedResult r = e.result_type();
   switch (r.kind) {
     case wvdi::ResultKind::kInt: return "int32_t";
@@ -43,7 +43,7 @@ std::string result_type(const wvdi::ExportSpec& e) {
   return {};
 }
 
-std::string parameter_list(const wvdi::ExportSpec& e) {
+std::string parameter_list(const wvdi::ExportRow& e) {
   wvdi::Signature s = e.signature();
   std::string out;
   for (int i = 0; i < s.count; ++i) {

@@ -19,7 +19,7 @@ bool pushes_error_one(wvdi::ReplyKind k) {
 TEST_F(FixedReplies, EveryFixedReplyAnswersItsResultPushesAndWrites) {
   int checked = 0;
   for (size_t i = 0; i < wvdi::kExportCount; ++i) {
-    const wvdi::ExportSpec& e = wvdi::kExports[i];
+    const wvdi::ExportRow& e = wvdi::kExports[i];
     const wvdi::FixedReply& r = e.reply;
     if (r.kind == wvdi::ReplyKind::kNone) continue;
     ++checked;
@@ -148,7 +148,7 @@ const std::set<std::string> kNotYetOffered = {
     "Wvdi_Write_Register",
 };
 
-bool answers_not_offered(const wvdi::ExportSpec& e, int64_t result) {
+bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
   if (simrun::error_stack_text() != "[1]") return false;
   switch (e.result_type().kind) {
     case wvdi::ResultKind::kInt: return static_cast<int32_t>(result) == -1;
@@ -163,7 +163,7 @@ TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
   const std::set<std::string> binding = {"WvdiDllGetArchInformation", "WvdiDllGetDebInformation", "WvdiDllInitialize",
                                          "WvdiDllSetCommonHandle", "WvdiDllInitPeripheral"};
   for (size_t i = 0; i < wvdi::kExportCount; ++i) {
-    const wvdi::ExportSpec& e = wvdi::kExports[i];
+    const wvdi::ExportRow& e = wvdi::kExports[i];
     std::string name(e.name);
     if (binding.count(name)) continue;
     Call c = records_for(i, 0);
