@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
     }
   }
   if (o.target.empty()) return usage("no target");
-  if (o.script.empty() == o.commands.empty()) return usage("give commands with -c or a script, not both");
+  if (o.script.empty() && o.commands.empty()) return usage("no commands: give them with -c or in a script");
+  if (!o.script.empty() && !o.commands.empty()) return usage("give commands with -c or in a script, not both");
   if (!o.script.empty()) {
     std::string text;
     if (!plat::read_text_file(o.script, text)) return usage(("cannot read " + o.script).c_str());
