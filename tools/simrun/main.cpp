@@ -36,8 +36,9 @@ int usage(const char* why) {
 bool add_symbol(const std::string& spec) {
   size_t eq = spec.find('=');
   if (eq == 0 || eq == std::string::npos || eq + 1 == spec.size()) return false;
+  std::string digits = spec.substr(0, eq);
   char* end = nullptr;
-  unsigned long address = std::strtoul(spec.substr(0, eq).c_str(), &end, 16);
+  unsigned long address = std::strtoul(digits.c_str(), &end, 16);
   if (*end != 0) return false;
   simrun::stand_ins().symbols[static_cast<uint32_t>(address)] = spec.substr(eq + 1);
   return true;
