@@ -1,0 +1,157 @@
+// Writes what the build derives from the catalogue: the typed prototypes
+// of the exports, the typed callers of the test host, and the export list
+// (a linker version script) of one target module.
+//
+//   wvdi_gen prototypes OUT
+//   wvdi_gen callers OUT
+//   wvdi_gen exports TARGET OUT
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "targets/iface/catalogue.h"
+
+namespace {
+
+using wvdi::kExports;
+using wvdi::Param;
+using wvdi::ParamKind;
+
+std::string c_type(const Param& p) {
+  switch (p.kind) {
+    case ParamKind::kI32: return "int32_t";
+    case ParamKind::kU32: return "uint32_t";
+    case ParamKind::kU8: return "uint8_t";
+    case ParamKind::kU16: return "uint16_t";
+    case ParamKind::kHandle: return "void*";
+    case ParamKind::kValue: return "intptr_t";
+    case ParamKind::kText: return "const char*";
+    case ParamKind::kAddrValue: return "deb_addr";
+    case ParamKind::kPointer:
+      return std::string(p.is_const ? "const " : "") + std::string(wvdi::kRecordTypes[p.record].c_type) + "*";
+  }
+  return {};
+}
+
+std::string result_type(const wvdi::ExportRow& e) {
+  wvdi::ParsedResult r = e.result_type();
+  switch (r.kind) {
+    case wvdi::ResultKind::kInt: return "int32_t";
+    case wvdi::ResultKind::kVoid: return "void";
+    case wvdi::ResultKind::kPointer: return c_type(r.pointer);
+  }
+  return {};
+}
+
+std::string parameter_list(const wvdi::ExportRow& e) {
+  wvdi::Signature s = e.signature();
+  std::string out;
+  for (int i = 0; i < s.count; ++i) {
+    if (i) out += ", ";
+    out += c_type(s.params[i]);
+  }
+  return out;
+}
+
+std::string prototypes() {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "#pragma once\n\n#include <cstdint>\n\n#include \"targets/iface/records.h\"\n\nextern \"C\" {\n";
+  for (const auto& e : kExports)
+    out += "[[gnu::visibility(\"default\")]] " + result_type(e) + " " + std::string(e.name) + "(" +
+           parameter_list(e) + ");\n";
+  return out + "}\n";
+}
+
+// The expression that turns argument i into the parameter's type.
+std::string argument(const Param& p, int i) {
+  std::string a = "a[" + std::to_string(i) + "]";
+  switch (p.kind) {
+    case ParamKind::kAddrValue: return a + ".addr";
+    case ParamKind::kHandle:
+    case ParamKind::kText:
+    case ParamKind::kPointer:
+      return "reinterpret_cast<" + c_type(p) + ">(static_cast<uintptr_t>(" + a + ".word))";
+    default: return "static_cast<" + c_type(p) + ">(" + a + ".word)";
+  }
+}
+
+std::string callers() {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "#include \"targets/iface/callers.h\"\n#include \"targets/iface/exports.h\"\n\n"
+      "namespace wvdi {\nnamespace {\n\n";
+  for (size_t n = 0; n < wvdi::kExportCount; ++n) {
+    const auto& e = kExports[n];
+    wvdi::Signature s = e.signature();
+    std::string args;
+    for (int i = 0; i < s.count; ++i) args += (i ? ", " : "") + argument(s.params[i], i);
+    std::string call = "reinterpret_cast<decltype(&::" + std::string(e.name) + ")>(fn)(" + args + ")";
+    out += "int64_t call_" + std::string(e.name) + "(void* fn, [[maybe_unused]] const CallArg* a) {\n";
+    switch (e.result_type().kind) {
+      case wvdi::ResultKind::kInt: out += "  return " + call + ";\n"; break;
+      case wvdi::ResultKind::kVoid: out += "  " + call + ";\n  return 0;\n"; break;
+      case wvdi::ResultKind::kPointer: out += "  return reinterpret_cast<intptr_t>(" + call + ");\n"; break;
+    }
+    out += "}\n";
+  }
+  out += "\n}  // namespace\n\nconst CallFn kCallers[kExportCount] = {\n";
+  for (const auto& e : kExports) out += "    call_" + std::string(e.name) + ",\n";
+  return out + "};\n\n}  // namespace wvdi\n";
+}
+
+bool export_list(std::string_view target, std::string& out) {
+  for (const auto& t : wvdi::kTargetNames) {
+    if (t.name != target) continue;
+    out = "{\n  global:\n";
+    for (const auto& e : kExports)
+      if (e.exported_by(t.bit)) out += "    " + std::string(e.name) + ";\n";
+    out += "  local:\n    *;\n};\n";
+    return true;
+  }
+  return false;
+}
+
+// Writes under a work name beside the output and renames it when whole.
+bool write_file(const std::string& path, const std::string& text) {
+  std::string work = path + ".work";
+  std::FILE* f = std::fopen(work.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = std::rename(work.c_str(), path.c_str()) == 0;
+  if (!ok) std::remove(work.c_str());
+  return ok;
+}
+
+int usage() {
+  std::fputs("usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT\n", stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  std::string_view what = argv[1];
+  std::string text;
+  const char* out = argv[2];
+  if (what == "prototypes") {
+    text = prototypes();
+  } else if (what == "callers") {
+    text = callers();
+  } else if (what == "exports" && argc == 4) {
+    if (!export_list(argv[2], text)) {
+      std::fprintf(stderr, "wvdi_gen: no target %s\n", argv[2]);
+      return 2;
+    }
+    out = argv[3];
+  } else {
+    return usage();
+  }
+  if (!write_file(out, text)) {
+    std::fprintf(stderr, "wvdi_gen: cannot write %s\n", out);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,72 @@
+// The peripheral plug-in host, the services it calls back, and the port
+// watches of the debugger's I/O simulation. No plug-in host is part of the
+// tool root yet, so binding never finds one: the simulator runs without
+// plug-ins, as it does wherever the host is missing.
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/wv513f3/engine.h"
+
+namespace wv513f3::plugin {
+namespace {
+
+// WvdiDllInitPeripheral's answer when the host cannot be loaded.
+inline constexpr int32_t kHostMissing = 4;
+
+inline constexpr int32_t kSwitchCommand = 1;
+inline constexpr int32_t kReadyCommand = 3;
+inline constexpr intptr_t kReadySequence = 2;
+
+struct PluginState {
+  bool enabled = false;   // the host's InitDLL succeeded
+  int32_t peripheral_switch = -1;
+  bool loaded = false;    // every event entry present at engine preparation
+  bool ready = false;
+};
+constinit PluginState g_plugin{};
+
+}  // namespace
+
+// Without a bound host no entry is present.
+bool event_entries_present() { return false; }
+void set_loaded(bool loaded) { g_plugin.loaded = loaded; }
+void end_plugin() {}
+void unload_host() { g_plugin.enabled = false; }
+void clear_port_watches() {}
+void register_memory_hooks() {}
+void clear_ready() { g_plugin.ready = false; }
+
+int32_t command(int32_t command, intptr_t value) {
+  if (command == kSwitchCommand && g_plugin.enabled) g_plugin.peripheral_switch = static_cast<int32_t>(value);
+  if (command == kReadyCommand && value == kReadySequence) g_plugin.ready = true;
+  return 0;
+}
+
+int32_t peripheral_status() { return g_plugin.enabled ? g_plugin.peripheral_switch : -1; }
+
+}  // namespace wv513f3::plugin
+
+extern "C" void* WvdiDllSetCommonHandle(void* handle) {
+  wv513f3::session().common_handle = handle;
+  return handle;
+}
+
+extern "C" int32_t WvdiDllInitPeripheral(void* module) {
+  wv513f3::session().module_handle = module;
+  return wv513f3::plugin::kHostMissing;
+}
+
+extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
+extern "C" int32_t WvdiEnvInitPort() { return wvdi::not_available(); }
+extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Clear_Cycle() { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Occur_Interrupt(int32_t, const int32_t*) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Read_Memory(const deb_addr*, int32_t, uint16_t*, uint8_t*) {
+  return wvdi::not_available();
+}
+extern "C" int32_t Wvdi_Read_Register(int32_t, uint32_t*) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Request_Abort(int32_t) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Reset_MCU(int32_t) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Write_Memory(const deb_addr*, int32_t, uint16_t, const uint8_t*) {
+  return wvdi::not_available();
+}
+extern "C" int32_t Wvdi_Write_Register(int32_t, uint32_t) { return wvdi::not_available(); }

@@ -1,0 +1,94 @@
+// The module's frame: its information records, the binding, the session
+// calls, and every export called once with zeroed records.
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "targets/wv513f3/tests/module_fixture.h"
+
+namespace {
+
+using Session = ModuleTest;
+
+TEST_F(Session, BindsEveryName) { EXPECT_EQ(module_.missing_count(), 0); }
+
+TEST_F(Session, DescribesItselfAsTheFirstCoreSimulator) {
+  const int32_t want[12] = {1, 16, 16, 32, 109, 256, 1, 1, 12, 0, 0, 0};
+  EXPECT_TRUE(std::equal(std::begin(want), std::end(want), binding_.arch.word));
+  ASSERT_NE(binding_.arch.block, nullptr);
+  const auto* block = static_cast<const uint8_t*>(binding_.arch.block);
+  EXPECT_TRUE(std::all_of(block, block + 2052, [](uint8_t b) { return b == 0; }));
+  EXPECT_EQ(binding_.deb.target_kind, 1);
+  EXPECT_EQ(binding_.deb.list_count, 0);
+  EXPECT_EQ(binding_.deb.list[0], binding_.caller_list[0]);
+  EXPECT_EQ(binding_.deb.list[1], binding_.caller_list[1]);
+  EXPECT_EQ(binding_.deb.limit[0], 0);
+  EXPECT_EQ(binding_.deb.limit[1], 0xFFFF);
+  EXPECT_EQ(binding_.deb.limit[2], 0xFFFF);
+  EXPECT_EQ(binding_.deb.limit[3], 10);
+}
+
+TEST_F(Session, InformationCallsAnswerTheirRecord) {
+  WvdiDebInformation deb{};
+  int marker = 0;
+  deb.list[0] = &marker;
+  EXPECT_EQ(call("WvdiDllGetDebInformation", {ptr(&deb)}), static_cast<int64_t>(ptr(&deb)));
+  EXPECT_EQ(deb.list[0], &marker);
+  EXPECT_EQ(deb.list[1], nullptr);
+  WvdiArchInformation arch{};
+  EXPECT_EQ(call("WvdiDllGetArchInformation", {ptr(&arch)}), static_cast<int64_t>(ptr(&arch)));
+  EXPECT_EQ(call("WvdiDllGetArchInformation", {0}), 0);
+}
+
+TEST_F(Session, NoPlugInHostToLoad) {
+  EXPECT_EQ(binding_.init_peripheral, 4);
+  EXPECT_EQ(call("WvdiDllSetCommonHandle", {0x1234}), 0x1234);
+}
+
+TEST_F(Session, OpensAndClosesADebugSession) {
+  call("WvdiInitClose");
+  EXPECT_EQ(call("WvdiInitIsDebugSession"), 0);
+  EXPECT_EQ(call("WvdiInitialize"), 0);
+  EXPECT_EQ(call("WvdiInitOpen"), 0);
+  EXPECT_EQ(call("WvdiInitInfoMCU"), 0);
+  EXPECT_EQ(call("WvdiInitIsDebugSession"), 1);
+  EXPECT_EQ(call("WvdiInitClose"), 0);
+  EXPECT_EQ(call("WvdiInitIsDebugSession"), 0);
+  EXPECT_EQ(call("WvdiExit"), 0);
+  // A new session follows a closed one.
+  EXPECT_EQ(call("WvdiInitialize"), 0);
+  EXPECT_EQ(call("WvdiInitOpen"), 0);
+  EXPECT_EQ(call("WvdiInitIsDebugSession"), 1);
+  EXPECT_EQ(call("WvdiInitClose"), 0);
+  EXPECT_EQ(errors(), "[]");
+}
+
+TEST_F(Session, CloseAndExitWithoutASessionAnswerZero) {
+  call("WvdiInitClose");
+  EXPECT_EQ(call("WvdiInitClose"), 0);
+  EXPECT_EQ(call("WvdiExit"), 0);
+  EXPECT_EQ(call("WvdiInitIsDebugSession"), 0);
+  EXPECT_EQ(call("WvdiDllExit"), 0);
+  EXPECT_EQ(errors(), "[]");
+}
+
+// The names the binding calls, which the sweep below leaves alone.
+const std::set<std::string> kBindingCalls = {"WvdiDllGetArchInformation", "WvdiDllGetDebInformation",
+                                             "WvdiDllInitialize", "WvdiDllSetCommonHandle",
+                                             "WvdiDllInitPeripheral"};
+
+TEST_F(Session, EveryOtherExportTakesZeroedRecords) {
+  for (size_t i = 0; i < wvdi::kExportCount; ++i) {
+    if (kBindingCalls.count(std::string(wvdi::kExports[i].name))) continue;
+    Call c = records_for(i, 0);
+    call(i, c);
+    EXPECT_LE(simrun::stand_ins().errors.size(), simrun::kErrorStackDepth);
+    simrun::clear_stand_in_results();
+  }
+  // The module still answers after the sweep.
+  EXPECT_EQ(call("WvdiInitialize"), 0);
+  EXPECT_EQ(call("WvdiInitOpen"), 0);
+  EXPECT_EQ(call("WvdiInitClose"), 0);
+}
+
+}  // namespace
