@@ -170,9 +170,12 @@ run() {
   local err
   err=$(pick stderr)
   if [ -n "$err" ]; then
-    if ! cmp -s "$work/.stderr" "$err"; then
+    # Paths in standard error are the run's own: @WORK@ and @ROOT@ stand
+    # for them in the expected text.
+    sed -e "s#@WORK@#$work#g" -e "s#@ROOT@#$root#g" "$err" > "$work/.stderr.expected"
+    if ! cmp -s "$work/.stderr" "$work/.stderr.expected"; then
       echo "${label}standard error differs:"
-      diff "$err" "$work/.stderr" | head -40
+      diff "$work/.stderr.expected" "$work/.stderr" | head -40
       fail=1
     fi
   elif [ -s "$work/.stderr" ]; then
