@@ -15,14 +15,12 @@ ValueEntry& entry(AsmRun& run, TableSel table, int id) {
   return table == TableSel::Options ? run.options.at(id) : run.directives.at(id);
 }
 
-constexpr uint16_t kLineWrapWarning = 699;
-
 void warn_line_wrap(AsmRun& run) {
   FileTable& ft = run.files;
   if (ft.warned_699 || !debug_on(run) || ft.compiler_debug_seen) return;
   ft.warned_699 = true;
   const FileRecord& rec = ft.records[ft.current];
-  report_warning(run, kLineWrapWarning, 1, rec.line, record_name(rec));
+  report_warning(run, Msg::kLineNumberWraps, 1, rec.line, record_name(rec));
 }
 
 }  // namespace
@@ -95,9 +93,9 @@ void AMopen_optfile(AsmRun& run, std::string name, int level) {
 
 void open_slot(AsmRun& run, int slot, const char* mode) {
   WorkSlot& s = run.slots.at(slot);
-  if (!s.name) report_fatal(run, 952);
+  if (!s.name) report_fatal(run, Msg::kCannotOpen);
   s.stream = std::fopen(s.name->c_str(), mode);
-  if (!s.stream) report_fatal(run, 952, *s.name);
+  if (!s.stream) report_fatal(run, Msg::kCannotOpen, *s.name);
 }
 
 void close_slot(AsmRun& run, int slot) {
@@ -106,7 +104,7 @@ void close_slot(AsmRun& run, int slot) {
   bool failed = std::ferror(s.stream) != 0;
   failed |= std::fclose(s.stream) != 0;
   s.stream = nullptr;
-  if (failed) report_fatal(run, 903, s.name.value_or(""));
+  if (failed) report_fatal(run, Msg::kWriteError, s.name.value_or(""));
 }
 
 void set_slot_name_once(AsmRun& run, int slot, const std::string& name) {
@@ -123,12 +121,12 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
 
 std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode) {
   WorkSlot& s = run.slots.at(slot);
-  if (target.empty()) report_fatal(run, 952, target);
+  if (target.empty()) report_fatal(run, Msg::kCannotOpen, target);
   auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) report_fatal(run, 952, target);
+  if (!tmp) report_fatal(run, Msg::kCannotOpen, target);
   take_work_file(run, slot, *tmp);
   s.stream = std::fopen(tmp->c_str(), mode);
-  if (!s.stream) report_fatal(run, 952, target);
+  if (!s.stream) report_fatal(run, Msg::kCannotOpen, target);
   return s.stream;
 }
 
@@ -137,10 +135,10 @@ void finish_output(AsmRun& run, int slot, const std::string& target, bool keep) 
   bool failed = std::ferror(s.stream) != 0;
   failed |= std::fclose(s.stream) != 0;
   s.stream = nullptr;
-  if (failed) report_fatal(run, 903, target);
+  if (failed) report_fatal(run, Msg::kWriteError, target);
   const std::string tmp = *s.name;
   if (keep) {
-    if (!plat::replace_file(tmp, target)) report_fatal(run, 903, target);
+    if (!plat::replace_file(tmp, target)) report_fatal(run, Msg::kWriteError, target);
   } else {
     std::remove(tmp.c_str());
   }
@@ -154,7 +152,7 @@ void open_debug_work_files(AsmRun& run) {
   const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
   for (auto [slot, suffix] : files) {
     auto name = work_file_name(run.work_dir, suffix);
-    if (!name) report_fatal(run, 952, run.work_dir);
+    if (!name) report_fatal(run, Msg::kCannotOpen, run.work_dir);
     take_work_file(run, slot, *name);
     open_slot(run, slot, "wb");
   }
@@ -203,7 +201,7 @@ void leave_file(AsmRun& run) {
 FileRecord& AMsch_filetbl(AsmRun& run, int number) {
   FileTable& ft = run.files;
   if (number == ft.cache && number >= 0) return ft.records[number];
-  if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, 902, "AMsch_filetbl");
+  if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, Msg::kInternalError, "AMsch_filetbl");
   ft.cache = number;
   return ft.records[number];
 }

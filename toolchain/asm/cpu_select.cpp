@@ -86,9 +86,9 @@ void cpu_set_core(AsmRun& run, const std::optional<std::string>& cpu_type) {
   CpuState& cpu = run.cpu;
   if (cpu.chip_arg_length != 0) analyse_chip_name(cpu);
   cpu.cpu_type = cpu_type;
-  if (!cpu_type) report_fatal(run, 860, cpu.chip_upper);
+  if (!cpu_type) report_fatal(run, Msg::kCpuInfoNotFound, cpu.chip_upper);
   int kind = core_kind_for(*cpu_type, run.is_set(kOpt_CO));
-  if (kind == 0) report_fatal(run, 860);
+  if (kind == 0) report_fatal(run, Msg::kCpuInfoNotFound);
   cpu.core_kind = (cpu.core_kind & ~0xFFu) | static_cast<uint32_t>(kind);
 }
 

@@ -115,7 +115,7 @@ void run_assembler(int argc, char** argv) {
   // 5.-8. Banner texts, heaps, paths.
   run.version = run.test_mode ? kTestModeVersion : msg::version_from_ident(kIdentification);
   run.heap.print_blocks = run.heap_stats;
-  if (run.heap.const_init() != 0) report_fatal(run, 901, "HMmalloc_init");
+  if (run.heap.const_init() != 0) report_fatal(run, Msg::kNoMemory, "HMmalloc_init");
   run.program_path = words[0];
   run.program_dir = plat::program_dir();
   run.root = plat::tool_root();

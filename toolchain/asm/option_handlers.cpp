@@ -113,7 +113,7 @@ void on_module_name(const cap::Item& item, void* run) {
   AsmRun& r = R(run);
   const std::string name = item.text().value_or("");
   if (!plat::is_identifier(name)) {
-    report_option_message(r, 568, name);
+    report_option_message(r, Msg::kBadModuleName, name);
     r.option_error = true;
     return;
   }

@@ -39,7 +39,7 @@ constexpr NumberRule kAnyNumber[] = {{2, INT32_MIN, INT32_MAX}, {0, 0, 0}};
 // Keyword rules.
 constexpr KeywordRule kOnOff[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
 constexpr KeywordRule kOnOffObj[] = {{"OFF", 0}, {"ON", 1}, {"OBJ", 2}, {nullptr, 0}};
-constexpr KeywordRule kMsgCode[] = {{"ASCII", 0}, {"SJIS", 1}, {"EUC", 2}, {nullptr, 0}};
+constexpr KeywordRule kMessageCode[] = {{"ASCII", 0}, {"SJIS", 1}, {"EUC", 2}, {nullptr, 0}};
 constexpr KeywordRule kKanjiCode[] = {{"SJIS", 1}, {"EUC", 2}, {nullptr, 0}};
 
 // Shared texts.
@@ -262,7 +262,7 @@ const Row kOptionTable[] = {
      .handler = opt::on_keyword, .arg_text = kArgOnOff,
      .help_text = BI("packing data of data definition directive", "データ定義疑似命令のデータのパッキング"),
      .default_text = kOn},
-    {.name = "e", .immediate = 1, .kind = Kind::Keyword, .id = kOpt_e, .show = kHid, .keywords = kMsgCode,
+    {.name = "e", .immediate = 1, .kind = Kind::Keyword, .id = kOpt_e, .show = kHid, .keywords = kMessageCode,
      .handler = opt::on_language, .arg_text = " {ASCII|SJIS|EUC}",
      .help_text = BI("display form of error message", "エラーメッセージの表示形式")},
     {.name = "w", .kind = Kind::OptNumber, .id = kOpt_w, .show = kOrd, .deflt = 2, .numbers = kWarnLevel,

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "common/msg/diag_line.h"
-#include "common/msg/message_file.h"
+#include "common/msg/sink.h"
 #include "common/options/analyser.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/option_ids.h"
+#include "toolchain/asm/pp/pending.h"
 
 namespace qasm {
 
@@ -115,20 +115,20 @@ struct CpuState {
   bool floating_type = true;
 };
 
-struct Counters {
+// The preprocessor's own counts of its diagnostics; the run's counters
+// take them over when the front end reads its lines.
+struct PpCounts {
   int32_t errors = 0;
   int32_t warnings = 0;
-  std::optional<int32_t> first_error_line;
-  std::optional<int32_t> first_warning_line;
-  // The same diagnostics by statement position: the listing line the
-  // information list points at (0 for one found before the front end).
-  std::optional<uint32_t> first_error_position;
-  std::optional<uint32_t> first_warning_position;
-  int32_t pp_errors = 0;      // the preprocessor's own counts
-  int32_t pp_warnings = 0;
 };
 
 struct AsmRun {
+  // Connects the sink to the run: the warning level of option w, the
+  // clean-up of the work files at the exit.
+  AsmRun();
+  AsmRun(const AsmRun&) = delete;
+  AsmRun& operator=(const AsmRun&) = delete;
+
   std::array<ValueEntry, kOptCount> options{};
   std::array<ValueEntry, kDirCount> directives{};
   std::vector<std::string> sources;
@@ -136,7 +136,7 @@ struct AsmRun {
   std::vector<Define> defines;
   std::array<WorkSlot, kSlotCount> slots{};
   FileTable files;
-  Counters counters;
+  PpCounts pp_counts;
   CpuState cpu;
   Heap heap;
   fe::FrontEnd fe;
@@ -167,9 +167,9 @@ struct AsmRun {
   std::string default_option_file;   // as the option analyser was given it
 
   // Diagnostics.
-  msg::MessageTable messages;
-  std::FILE* diag_stream = nullptr;  // none until the message file is read
-  msg::PendingTable pending;         // the preprocessor line's diagnostics
+  // Standard output once the message file is read, and the counters.
+  msg::Sink diag{msg::kAssemblerLayout};
+  pp::PendingTable pending;          // the preprocessor line's diagnostics
   cap::Analyser analyser;
 
   // Phase timing.

@@ -15,6 +15,8 @@
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
+#include "common/msg/diag_line.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
 struct AsmRun;
@@ -173,9 +175,9 @@ struct BackEnd {
 
 // Reports at the current statement; `operand` 0-3 adds "in operand n",
 // otherwise `text` is the insert.
-void be_report(AsmRun& run, int number, int severity, int operand = -1,
+void be_report(AsmRun& run, Msg number, msg::Severity severity, int operand = -1,
                const std::optional<std::string>& text = {});
-void be_warning(AsmRun& run, int number, int level, int operand = -1,
+void be_warning(AsmRun& run, Msg number, int level, int operand = -1,
                 const std::optional<std::string>& text = {});
 // "in operand n" for n = operand + 1.
 std::string in_operand(int operand);

@@ -15,9 +15,6 @@
 
 namespace qasm::be {
 namespace {
-
-constexpr int kMsgNotOnCore = 629;
-constexpr int kMsgMayFail = 999;
 // Printed at level 1, but kept for the listing only at the highest
 // warning level.
 constexpr int kMayFailListLevel = 3;
@@ -116,8 +113,8 @@ bool settles_accumulator_indirect(uint16_t code) {
 void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
   const uint16_t line = fe::statement_line(run);
   const std::optional<std::string> message =
-      report_warning(run, kMsgMayFail, 1, line, fe::statement_file_name(run));
-  fe::MMset_errinf_tbl(run, message, line, kKindWarning, kMayFailListLevel, std::nullopt, record);
+      report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
+  fe::MMset_errinf_tbl(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
 }
 
 }  // namespace
@@ -132,7 +129,7 @@ void CPUcheck_core(AsmRun& run) {
   for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtInstruction || !r->machine) continue;
     const fe::MachineRecord& m = *r->machine;
-    if (restricted && lacking_form(m)) fe::report_at_statement(run, kMsgNotOnCore, kKindError);
+    if (restricted && lacking_form(m)) fe::report_at_statement(run, Msg::kInvalidOperand, msg::kError);
     if (l_core_check && !settled && accumulator_indirect_move(m) && !bank_qualified(m)) report_may_fail(run, *r);
     if (settles_accumulator_indirect(m.mnemonic)) settled = true;
   }

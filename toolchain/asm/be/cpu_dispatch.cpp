@@ -128,11 +128,11 @@ EncoderFn encoder_routine(const InsnRow& row) {
 
 int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
   const InsnRow* row = insn_row(machine.mnemonic);
-  if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, 902, "CPUdispatch");
+  if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;
   const EncoderFn encode = encoder_routine(*row);
-  if (!encode) return refuse(run, kMsgNoEncoding, -1);
+  if (!encode) return refuse(run, Msg::kOperandKindNotAllowed, -1);
   if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic);
   emit_bank_prefix(run, machine);
   be.position = be.length;

@@ -71,7 +71,7 @@ class Move {
       case fe::kCatRegister: return to_register();
       case fe::kCatAddress: return to_address();
       case fe::kCatIndirect: return to_indirect();
-      default: return refuse(run_, kMsgNoEncoding, 0);
+      default: return refuse(run_, Msg::kOperandKindNotAllowed, 0);
     }
   }
 
@@ -81,8 +81,8 @@ class Move {
     emit(run_, a);
     emit(run_, b);
   }
-  int no_form(int index) { return refuse(run_, kMsgNoEncoding, index); }
-  int bad_register(int index) { return refuse(run_, kMsgRegisterHere, index); }
+  int no_form(int index) { return refuse(run_, Msg::kOperandKindNotAllowed, index); }
+  int bad_register(int index) { return refuse(run_, Msg::kRegisterNotAllowed, index); }
   // A source the form does not take: 802 for a register, else 639.
   int refuse_source() { return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1); }
   // The ea form "prefix, base + ea" of `d`, when the template has it.
@@ -320,27 +320,27 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
       emit_field(run, src.expr, 3);
       return 0;
     }
-    if (src.form != kFormAtA) return refuse(run, kMsgNoEncoding, 1);
+    if (src.form != kFormAtA) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, p[1]);
     return 0;
   }
   if (dst.category == fe::kCatAddress) {
-    if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (!is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (src.category != fe::kCatRegister) return refuse(run, Msg::kOperandKindNotAllowed, 1);
+    if (!is_register(src, fe::kRegA)) return refuse(run, Msg::kRegisterNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, p[2]);
     emit_field(run, dst.expr, 3);
     return 0;
   }
   if (dst.form == kFormAtA) {
-    if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (src.category != fe::kCatRegister) return refuse(run, Msg::kOperandKindNotAllowed, 1);
+    if (is_register(src, fe::kRegA)) return refuse(run, Msg::kRegisterNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, static_cast<uint8_t>(p[3] + src.reg));
     return 0;
   }
-  return refuse(run, kMsgNoEncoding, 0);
+  return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
 int CPUenc_movpx(AsmRun& run, const InsnRow&) {
@@ -351,7 +351,7 @@ int CPUenc_movpx(AsmRun& run, const InsnRow&) {
     emit_field(run, src.expr, 3);
     return 0;
   }
-  if (src.form != kFormAtA) return refuse(run, kMsgNoEncoding, 1);
+  if (src.form != kFormAtA) return refuse(run, Msg::kOperandKindNotAllowed, 1);
   emit(run, 0x59);
   return 0;
 }

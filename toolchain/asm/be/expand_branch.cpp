@@ -155,7 +155,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   BackEnd& be = run.be;
   const uint8_t* p = row.opcode.data();
   fe::StatementRecord* self = run.fe.walk.current;
-  if (!self || !self->machine) return refuse(run, kMsgNoEncoding, -1);
+  if (!self || !self->machine) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   int rel = 0;
   int k = 0;
@@ -184,9 +184,9 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
       break;
   }
   if (k < 0 || k >= static_cast<int>(kSizes.size()) || kSizes[static_cast<size_t>(k)].short_length == 0)
-    return refuse(run, kMsgNoEncoding, -1);
+    return refuse(run, Msg::kOperandKindNotAllowed, -1);
   OperandDesc& d = operand(run, rel);
-  if (!d.expr) return refuse(run, kMsgOperandForm, rel);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, rel);
   fe::Expression& target = *d.expr;
 
   // A bank prefix the short form takes stands before its opcode, and before
@@ -204,7 +204,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
     fe::MMset_mcode(run, nullptr, static_cast<uint8_t>(long_length));
     return 0;
   }
-  if (!inserting(run)) return refuse(run, kMsgNoEncoding, -1);
+  if (!inserting(run)) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   if (answer == kOsyShort) {
     CPUins_self(run, short_code, 0, true, prefix);

@@ -118,7 +118,7 @@ class IndirectFill {
     // A size chosen before the value was final holds in every later pass.
     if (const Part* disp = shape_.expression(); disp && disp->value == kValueForward) item_.sized_long = 1;
     d_.size_qualifier = shape_.size_qualifier;
-    if (shape_.second_size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (shape_.second_size) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
     Fit last = Fit::Shape;
     for (size_t i = 0; i < forms.size(); ++i) {
       last = fits(forms[i]);
@@ -128,9 +128,9 @@ class IndirectFill {
       }
     }
     switch (last) {
-      case Fit::Group: return refuse(run_, kMsgWrongGroup, index_);
-      case Fit::Register: return refuse(run_, kMsgRegisterHere, index_);
-      default: return refuse(run_, kMsgOperandForm, index_);
+      case Fit::Group: return refuse(run_, Msg::kWrongGroup, index_);
+      case Fit::Register: return refuse(run_, Msg::kRegisterNotAllowed, index_);
+      default: return refuse(run_, Msg::kInvalidOperand, index_);
     }
   }
 
@@ -216,7 +216,7 @@ class IndirectFill {
     if (p.value == kValueAbsolute && p.expr) CPUcheck_range(run_, index_, fe::kSignSigned, bits, *p.expr);
   }
   void refuse_size(uint8_t size) {
-    if (shape_.size_qualifier == size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (shape_.size_qualifier == size) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
   }
   // A 16-bit absolute address or @PC displacement: checked as an address.
   void check_word(const Part& p) {
@@ -285,7 +285,7 @@ class IndirectFill {
     base(fe::kRegRW, i);
     const bool absolute = disp.value == kValueAbsolute && disp.expr;
     const bool short_form = short_displacement();
-    if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
     if (absolute && !CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
     else if (absolute && short_form) check_displacement(disp, 8);
     if (d_.form == kFormEa) d_.ea = static_cast<uint8_t>((short_form ? 0x10 : 0x18) + i);

@@ -150,8 +150,8 @@ int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expressi
   if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
   const bool warning = run.is_set(kOpt_OVFW);
   if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
-    if (warning) be_warning(run, kMsgRange, 1, index);
-    else be_report(run, kMsgRange, kKindError, index);
+    if (warning) be_warning(run, Msg::kOutOfRange, 1, index);
+    else be_report(run, Msg::kOutOfRange, msg::kError, index);
     expr.flags |= fe::kExprRangeReported;
   }
   return warning ? 1 : 2;
@@ -163,13 +163,13 @@ int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     if (q->group == fe::kQualClassBank) {
-      if (!takes_bank_qualifier(item)) return refuse(run, kMsgQualifierHere, index);
+      if (!takes_bank_qualifier(item)) return refuse(run, Msg::kBadKeyword, index);
       continue;
     }
     const SpaceRule rule = address ? space_rule(item.kind) : kSpaceRuleNone;
-    if (rule == kSpaceRuleNone) return refuse(run, kMsgQualifierHere, index);
+    if (rule == kSpaceRuleNone) return refuse(run, Msg::kBadKeyword, index);
     if (!space_agrees(rule, q->value) && !contradicted) {
-      be_report(run, kMsgSpaceConflict, kKindError, index);
+      be_report(run, Msg::kSpaceConflict, msg::kError, index);
       contradicted = true;
     }
   }
@@ -181,7 +181,7 @@ void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d,
     if (q->type != fe::kElemQualifier) continue;
     uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
     if (slot != 0) {
-      be_report(run, kMsgTwoQualifiers, kKindError, index);
+      be_report(run, Msg::kSpecifiedTwice, msg::kError, index);
       continue;
     }
     slot = static_cast<uint8_t>(q->value);
@@ -196,7 +196,7 @@ int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, i
   d.reg_group = item.group;
   const uint8_t pattern = row.pattern[static_cast<size_t>(index)];
   if ((pattern == kPatternNrmlCount || pattern == kPatternShiftCount) && !(d.reg_group == fe::kRegR && d.reg == 0))
-    return refuse(run, kMsgRegisterHere, index);
+    return refuse(run, Msg::kRegisterNotAllowed, index);
   if (d.reg_group == fe::kRegR || d.reg_group == fe::kRegRW || d.reg_group == fe::kRegRL) {
     d.form = kFormEa;
     d.ea = d.reg;
@@ -217,7 +217,7 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
   if (d.kind == 36 || d.kind == 37) {
     // The encoder knows the instruction's length, which the displacement
     // counts from; it evaluates the target then.
@@ -238,7 +238,7 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   d.sign_mode = kind.sign_mode;
   d.width = kind.group_or_width;
   d.expr = item.expr;
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
   mark_signed(d);
   const int value = evaluate_operand(run, *d.expr);
   const bool absolute = value == kValueAbsolute;
@@ -257,7 +257,7 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
   run.be.bit_operand = true;
   const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
   run.be.bit_operand = false;
@@ -283,8 +283,8 @@ int CPUfill_operand(AsmRun& run, OperandItem& item, const InsnRow& row, int inde
     case fe::kCatBitAddress: return CPUfill_bit(run, item, index);
     case 5:
     case 6:
-    case 7: return refuse(run, kMsgOperandForm, index);   // forms no instruction accepts
-    default: report_fatal(run, 902, "BMGmain");
+    case 7: return refuse(run, Msg::kInvalidOperand, index);   // forms no instruction accepts
+    default: report_fatal(run, Msg::kInternalError, "BMGmain");
   }
 }
 

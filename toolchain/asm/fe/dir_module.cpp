@@ -14,12 +14,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgNameTooLong = 129;
-constexpr int kMsgModuleTooLong = 505;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgMissingOperand = 567;
-constexpr int kMsgBadModuleChar = 568;
-
 // Names and library names are kept below 256 bytes: the object module
 // writes them as counted strings.
 constexpr size_t kNameLimit = 256;
@@ -79,11 +73,11 @@ void dir_end(AsmRun& run, uint32_t, uint32_t) {
   if (e == nullptr) {
     // An operand that holds no expression at all (".END ,") leaves the
     // start address open without a message.
-    if (rc != kExprMissing) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+    if (rc != kExprMissing) report_in_operand(run, run.fe.expr.message, msg::kError, 1);
     skip_statement(run);
     return;
   }
-  if (rc == kExprDivZero) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+  if (rc == kExprDivZero) report_in_operand(run, run.fe.expr.message, msg::kError, 1);
   d.expr[0] = e;
   run.fe.dir.start_symbol = e;
   skip_statement_with_warning(run);
@@ -103,16 +97,16 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
     }
   }
   if (name.size() >= kNameLimit) {
-    report_here(run, kMsgModuleTooLong, kKindError);
+    report_here(run, Msg::kLongName, msg::kError);
     drop_directive(run);
     return;
   }
   MMalloc_dir(run, kDirKProgram, kLocNone);
   if (name.empty()) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     return;
   }
-  if (sanitize_module_name(run, name)) report_here(run, kMsgBadModuleChar, kKindWarning);
+  if (sanitize_module_name(run, name)) report_here(run, Msg::kBadModuleName, msg::kWarning);
   ValueEntry& entry = run.dir(kDirProgram);
   entry.set = true;
   entry.str = name;
@@ -121,18 +115,18 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
 void dir_library(AsmRun& run, uint32_t, uint32_t) {
   const Token& t = next_token(run);
   if (at_end(t)) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     drop_directive(run);
     return;
   }
   if (t.kind != kTokString) {
-    report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
+    report_here(run, Msg::kBadOperand, msg::kError, message_text(t.text));
     drop_directive(run);
     return;
   }
   std::string content;
   if (string_content(t, content, kNameLimit) != 0) {
-    report_here(run, kMsgNameTooLong, kKindError);
+    report_here(run, Msg::kNameTooLong, msg::kError);
     drop_directive(run);
     return;
   }

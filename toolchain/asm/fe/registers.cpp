@@ -126,7 +126,7 @@ const std::vector<PatternRow> kPatterns = [] {
 [[noreturn]] void broken_pattern_list(AsmRun& run, const char* why, int pattern) {
   std::printf("FOPsetup_operand: %s (pattern %d)\n", why, pattern);
   std::fflush(stdout);
-  report_fatal(run, 902, "FOPsetup_operand");
+  report_fatal(run, Msg::kInternalError, "FOPsetup_operand");
 }
 
 }  // namespace

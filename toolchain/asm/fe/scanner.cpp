@@ -158,8 +158,8 @@ void end_of_line(AsmRun& run, Scanner& s) {
 void bad_number(AsmRun& run, Scanner& s, size_t i) {
   while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
-  finish(s, kTokBad, 504);
-  report_at_token(run, 504, kKindError, s.token.text);
+  finish(s, kTokBad, key_of(Msg::kMalformedNumber));
+  report_at_token(run, Msg::kMalformedNumber, msg::kError, s.token.text);
 }
 
 // A comment to the end of the line: its joints still count source lines.
@@ -219,7 +219,7 @@ void name(AsmRun& run, Scanner& s) {
   s.pos = i;
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
-    report_at_token(run, 505, kKindWarning);
+    report_at_token(run, Msg::kLongName, msg::kWarning);
     s.token.text.resize(kNameLimit);
   }
   const SymbolEntry* e = look_up_word(run, s.token.text);
@@ -264,7 +264,7 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
   s.pos = i;
   finish(s, kTokInteger, evaluate ? static_cast<uint32_t>(value) : 0);
   if (evaluate && (overflow || significant > digit_limit(radix)))
-    report_at_token(run, 510, kKindError, s.token.text);
+    report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
 }
 
 // A floating constant from `from` (after F' or 0R, or at the sign, point
@@ -390,19 +390,19 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   const size_t content = whole - 1 - (closed ? 1 : 0);
   finish(s, quote == '"' ? kTokString : kTokChar);
   if (quote == '"') {
-    if (!closed) report_at_token(run, 506, kKindWarning);
+    if (!closed) report_at_token(run, Msg::kStringNotClosed, msg::kWarning);
     size_t length = content;
     if (whole > kTextLimit) {
       // finish() has cut the text to the limit; the closing quote went with it.
-      report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+      report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
       length = kTextLimit - 1;
     }
     s.token.value = static_cast<uint32_t>(length);
     return;
   }
-  if (!closed) report_at_token(run, 511, kKindWarning);
+  if (!closed) report_at_token(run, Msg::kCharNotClosed, msg::kWarning);
   if (content > kCharLimit) {
-    report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+    report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
     s.token.text.resize(1 + kCharLimit);
     if (closed) s.token.text += quote;
     s.token.value = 0;
@@ -410,7 +410,7 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   }
   CharValue v = qasm::character_value(std::string_view(l).substr(s.start + 1, content), kanji);
   s.token.value = v.value;
-  if (!v.fits()) report_at_token(run, 510, kKindError, s.token.text);
+  if (!v.fits()) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
 }
 
 int marker_code(unsigned char letter) {
@@ -528,7 +528,7 @@ bool statement_ended(const Scanner& s) { return s.token.kind == kTokEnd || s.eof
 void skip(AsmRun& run, bool to_comma, bool warn) {
   Scanner& s = scanner(run);
   while (!statement_ended(s) && !(to_comma && s.token.kind == ',')) {
-    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, 535, kKindWarning, s.token.text);
+    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, Msg::kExtraText, msg::kWarning, s.token.text);
     next_token(run);
   }
 }
@@ -548,7 +548,7 @@ void FWDinit(AsmRun& run) {
   });
   const std::optional<std::string>& name = run.slots[kSlotPreprocessed].name;
   if (name) s.file = std::fopen(name->c_str(), "r");
-  if (!s.file) report_fatal(run, 952, name.value_or(""));
+  if (!s.file) report_fatal(run, Msg::kCannotOpen, name.value_or(""));
   s.exhausted = true;
 }
 
@@ -592,7 +592,7 @@ int read_line(AsmRun& run) {
     }
     if (cut) {
       s.overlong = true;
-      report_at_statement(run, 133, kKindError, std::nullopt,
+      report_at_statement(run, Msg::kLineTooLong, msg::kError, std::nullopt,
                           static_cast<uint16_t>(current_line(run) + continuations));
       break;
     }
@@ -642,7 +642,7 @@ void skip_statement_with_warning(AsmRun& run) { skip(run, false, true); }
 void skip_to_comma(AsmRun& run) { skip(run, true, false); }
 void skip_to_comma_with_warning(AsmRun& run) { skip(run, true, true); }
 
-void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text) {
+void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
   Scanner& s = scanner(run);
   if (s.pos <= s.high_water) return;
   report_at_statement(run, number, severity, text, s.token.line);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "toolchain/asm/fe/token.h"
+#include "common/msg/diag_line.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
 struct AsmRun;
@@ -84,7 +86,7 @@ void skip_to_comma_with_warning(AsmRun& run);
 
 // Reports at the current token's file and line, only beyond the
 // high-water mark, so a stretch scanned again does not report twice.
-void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {});
+void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 
 // The characters between a string token's quotes; -1 when they were cut
 // to fit `limit - 1` characters, else 0.

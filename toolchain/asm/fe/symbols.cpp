@@ -401,7 +401,7 @@ void phase_check(AsmRun& run, const SymbolEntry& entry) {
   std::snprintf(text.data(), text.size(), "--phase error : addr=%08lX symbol<%s>=0x%08lX\n",
                 static_cast<unsigned long>(section->location), entry.name.c_str(),
                 static_cast<unsigned long>(entry.value));
-  report_fatal(run, 902, std::string(text.data()));
+  report_fatal(run, Msg::kInternalError, std::string(text.data()));
 }
 
 }  // namespace qasm::fe

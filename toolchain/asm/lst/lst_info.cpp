@@ -84,7 +84,7 @@ void command_line(Listing& L) {
 }
 
 void totals(Listing& L) {
-  const Counters& c = L.run.counters;
+  const msg::Counters& c = L.run.diag.counters();
   struct Total {
     const char* label;
     int32_t count;

@@ -98,7 +98,7 @@ void skip_lines(SourceState& S, std::FILE* f, uint32_t n) {
 std::FILE* open_expansion_file(AsmRun& run, int slot, const char* error) {
   const std::optional<std::string>& name = run.slots[slot].name;
   std::FILE* f = name ? std::fopen(name->c_str(), "r") : nullptr;
-  if (!f) report_fatal(run, 902, std::string(error));
+  if (!f) report_fatal(run, Msg::kInternalError, std::string(error));
   return f;
 }
 
@@ -171,7 +171,7 @@ void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* st
     std::string_view text;
     std::string missing;
     if (!read_line(S, stream, text)) {
-      missing = format_only(run, 904, kKindError, line, fe::statement_file_name(run)).value_or("");
+      missing = format_only(run, Msg::kReadError, msg::kError, line, fe::statement_file_name(run)).value_or("");
       text = missing;
     }
     b += LSTsetmlT(L, text, y.source.start, y.source.width, b);
@@ -195,7 +195,7 @@ void open_stream(Listing& L, int index, uint16_t file) {
   SourceStream& s = L.src.streams[static_cast<size_t>(index)];
   const std::string& name = L.run.files.records[file].name;
   s.file = std::fopen(name.c_str(), "r");
-  if (!s.file) report_fatal(L.run, 902, std::string("source file open error (LSTfnamechk())"));
+  if (!s.file) report_fatal(L.run, Msg::kInternalError, std::string("source file open error (LSTfnamechk())"));
   s.number = file;
 }
 

@@ -79,7 +79,7 @@ std::string summary_file_name(ObjWriter& w, const FileRecord& file) {
 }
 
 uint8_t status_byte(const AsmRun& run) {
-  const uint8_t own = run.counters.errors != 0 ? 2 : run.counters.warnings != 0 ? 1 : 0;
+  const uint8_t own = run.diag.counters().errors != 0 ? 2 : run.diag.counters().warnings != 0 ? 1 : 0;
   // The compiler's own level counts for its module.
   const fe::DebugInfoState& dbg = run.fe.debug_info;
   if (dbg.language_given && dbg.level > own) return dbg.level;

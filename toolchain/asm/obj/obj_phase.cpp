@@ -27,7 +27,7 @@ std::string open_object(ObjWriter& w) {
 // errors that keep it from being an object (outside test mode).
 void finish_object(ObjWriter& w, const std::string& target) {
   AsmRun& run = w.run;
-  const bool keep = run.test_mode || run.counters.errors == 0;
+  const bool keep = run.test_mode || run.diag.counters().errors == 0;
   w.out = nullptr;
   finish_output(run, kSlotObject, target, keep);
   if (!keep) run.options[kOptObject].value = 0;
@@ -36,7 +36,7 @@ void finish_object(ObjWriter& w, const std::string& target) {
 }  // namespace
 
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) {
-  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, 903, "OBJ_wrt");
+  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, Msg::kWriteError, "OBJ_wrt");
 }
 
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
@@ -60,7 +60,7 @@ void append_entry(ObjWriter& w) {
 }
 
 void OBJmain(AsmRun& run) {
-  if (!run.test_mode && run.counters.errors != 0) {
+  if (!run.test_mode && run.diag.counters().errors != 0) {
     run.options[kOptObject].value = 0;
     return;
   }

@@ -138,9 +138,9 @@ void add_fixup(ObjWriter& w, uint8_t flag, uint32_t offset, const Ranges& ranges
   // used as an object (a test-mode run still writes it, with 0).
   switch (e.fault) {
     case ExprFault::None: break;
-    case ExprFault::TooLong: fe::report_at_statement(w.run, 507, kKindError); break;
-    case ExprFault::Inexpressible: fe::report_at_statement(w.run, 516, kKindError, std::string(":")); break;
-    case ExprFault::Malformed: report_fatal(w.run, 902, "OBJmk_prgbdy");
+    case ExprFault::TooLong: fe::report_at_statement(w.run, Msg::kExprTooLongForObject, msg::kError); break;
+    case ExprFault::Inexpressible: fe::report_at_statement(w.run, Msg::kExprSyntax, msg::kError, std::string(":")); break;
+    case ExprFault::Malformed: report_fatal(w.run, Msg::kInternalError, "OBJmk_prgbdy");
   }
   omf::PartBuffer& item = w.entry;
   item.clear();

@@ -155,23 +155,23 @@ int skip_group(PpRun& pp, bool switching, const DirectiveRow** found) {
 
 void on_line(PpRun& pp) {
   const Token& t = next_token(pp, Scan::Directive);
-  auto drop = [&](int number, const OptText& insert = {}) {
+  auto drop = [&](Msg number, const OptText& insert = {}) {
     error(pp, number, insert);
     skip_to_end(pp);
     account_statement(pp);
   };
-  if (t.kind != kNumber && t.kind != kCharConst) return drop(107);
+  if (t.kind != kNumber && t.kind != kCharConst) return drop(Msg::kPpSyntax);
   const uint32_t number = t.value;
   Level* f = pp.file_level();
   std::string name = f->name;
   const Token& s = next_token(pp, Scan::Directive);
   if (s.kind == kString) {
     std::string text = s.text.substr(1, s.text.size() >= 2 && s.text.back() == '"' ? s.text.size() - 2 : s.text.size() - 1);
-    if (text.size() > 256) return drop(129);
+    if (text.size() > 256) return drop(Msg::kNameTooLong);
     if (!text.empty()) name = text;
     expect_end(pp);
   } else if (s.kind != kEnd) {
-    return drop(107);
+    return drop(Msg::kPpSyntax);
   }
   f->name = name;
   // The line after this logical line gets the number.

@@ -31,7 +31,7 @@ uint32_t physical_lines_of(const std::string& body_line) {
 
 std::FILE* open_for_reading(PpRun& pp, const std::string& name) {
   std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) fatal(pp, 904, name);
+  if (!f) fatal(pp, Msg::kReadError, name);
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
   return f;
 }
@@ -114,7 +114,7 @@ int read_file_line(PpRun& pp, Level& lv) {
     pp.line += piece;
     pp.line += kJoinMark;
   }
-  if (pp.overflow) error(pp, 133);
+  if (pp.overflow) error(pp, Msg::kLineTooLong);
   return static_cast<int>(pp.line.size());
 }
 
@@ -228,11 +228,11 @@ void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body
 bool pop_level(PpRun& pp) {
   Level& lv = pp.current();
   if (lv.open_groups > 0) {
-    error(pp, 137);
+    error(pp, Msg::kConditionalNotClosed);
     lv.open_groups = 0;
   }
   if (pp.comment_open) {
-    warning(pp, 124);
+    warning(pp, Msg::kCommentNotClosed);
     if (pp.set.keep_comments) write_line(pp, "*/");
     pp.comment_open = false;
   }

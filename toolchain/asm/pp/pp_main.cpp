@@ -27,7 +27,7 @@ constexpr size_t kFixedBuffers = 256 + 4096 + 4096 + 4096 + 0xFC00 + 4096;
 
 std::FILE* open_for_writing(PpRun& pp, const std::string& name) {
   std::FILE* f = std::fopen(name.c_str(), "w");
-  if (!f) fatal(pp, 903, name);
+  if (!f) fatal(pp, Msg::kWriteError, name);
   std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
   return f;
 }
@@ -37,7 +37,7 @@ void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
   const bool failed = std::ferror(f) != 0;
   const bool close_failed = std::fclose(f) != 0;
   f = nullptr;
-  if (failed || close_failed) fatal(pp, 903, name);
+  if (failed || close_failed) fatal(pp, Msg::kWriteError, name);
 }
 
 // A file the user asked for is written under a temporary name that the
@@ -46,14 +46,14 @@ std::string start_user_output(PpRun& pp, int slot_number) {
   WorkSlot& slot = pp.run.slots[slot_number];
   const std::string target = slot.name.value_or("");
   auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) fatal(pp, 903, target);
+  if (!tmp) fatal(pp, Msg::kWriteError, target);
   take_work_file(pp.run, slot_number, *tmp);
   return target;
 }
 
 void finish_user_output(PpRun& pp, int slot_number, const std::string& target) {
   WorkSlot& slot = pp.run.slots[slot_number];
-  if (!plat::replace_file(*slot.name, target)) fatal(pp, 903, target);
+  if (!plat::replace_file(*slot.name, target)) fatal(pp, Msg::kWriteError, target);
   plat::unregister_cleanup_file(*slot.name);
   slot.name = target;
   slot.is_work_file = false;
@@ -75,7 +75,7 @@ void handle_ordinary(PpRun& pp) {
       expand_macro_call(pp, *m);
       return;
     }
-    error(pp, 114, m->name);
+    error(pp, Msg::kMacroCallsTooDeep, m->name);
   }
   // The continued lines the replacement took out of this line come after
   // it, so that the line keeps the number of its first physical line.
@@ -163,10 +163,10 @@ void pass2(PpRun& pp) {
                                          : run.slots[kSlotPreprocessed].name.value_or("");
   const std::string written = *run.slots[kSlotPreprocessed].name;
   std::FILE* in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
-  if (!in) fatal(pp, 904, pp.set.first_pass_name);
+  if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
   run.slots[kSlotPp5].stream = in;
   std::FILE* out = std::fopen(written.c_str(), "wb");
-  if (!out) fatal(pp, 903, target);
+  if (!out) fatal(pp, Msg::kWriteError, target);
   std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
   run.slots[kSlotPreprocessed].stream = out;
   structured_pass(pp, in, out);
@@ -181,25 +181,25 @@ void pass2(PpRun& pp) {
 
 // ---- Diagnostics of the preprocessor
 
-void error(PpRun& pp, int number, const OptText& insert) {
+void error(PpRun& pp, Msg number, const OptText& insert) {
   Level* f = pp.file_level();
   pp_error(pp.run, number, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1, insert);
 }
 
-void warning(PpRun& pp, int number, int level, const OptText& insert) {
+void warning(PpRun& pp, Msg number, int level, const OptText& insert) {
   if (level > pp.set.warning_level || pp.quiet) return;
   Level* f = pp.file_level();
   pp_warning(pp.run, number, level, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1,
              insert);
 }
 
-void fatal(PpRun& pp, int number, const OptText& insert) {
+void fatal(PpRun& pp, Msg number, const OptText& insert) {
   free_levels(pp);
   report_fatal(pp.run, number, insert);
 }
 
 void take_const(PpRun& pp, size_t bytes, const char* routine) {
-  if (!pp.area.take_const(bytes)) fatal(pp, 901, std::string(routine));
+  if (!pp.area.take_const(bytes)) fatal(pp, Msg::kNoMemory, std::string(routine));
 }
 
 // ---- The phase
@@ -242,7 +242,7 @@ void PPmain(AsmRun& run) {
   take_const(pp, 4, "PINinit");
   pp.area.take_malloc(kFixedBuffers);
   auto first_pass = work_file_name(run.work_dir, ".st");
-  if (!first_pass) fatal(pp, 903, run.work_dir);
+  if (!first_pass) fatal(pp, Msg::kWriteError, run.work_dir);
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
   pp.first_pass = open_for_writing(pp, *first_pass);
