@@ -4,7 +4,6 @@
 #include <new>
 
 #include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/work_files.h"
 
@@ -119,32 +118,19 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
   if (!run.is_set(kOpt_tmp)) plat::register_cleanup_file(name);
 }
 
-std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode) {
+std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, Msg refused) {
   WorkSlot& s = run.slots.at(slot);
-  if (target.empty()) report_fatal(run, Msg::kCannotOpen, target);
-  auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) report_fatal(run, Msg::kCannotOpen, target);
-  take_work_file(run, slot, *tmp);
-  s.stream = std::fopen(tmp->c_str(), mode);
-  if (!s.stream) report_fatal(run, Msg::kCannotOpen, target);
-  return s.stream;
+  const std::string target = s.name.value_or("");
+  plat::OutputFile::Options options;
+  options.buffer = buffer;
+  options.remove_unfinished = !run.is_set(kOpt_tmp);
+  if (!s.output.open(target, mode, options)) report_fatal(run, refused, target);
+  return s.output.stream();
 }
 
-void finish_output(AsmRun& run, int slot, const std::string& target, bool keep) {
+void finish_output(AsmRun& run, int slot, bool keep) {
   WorkSlot& s = run.slots.at(slot);
-  bool failed = std::ferror(s.stream) != 0;
-  failed |= std::fclose(s.stream) != 0;
-  s.stream = nullptr;
-  if (failed) report_fatal(run, Msg::kWriteError, target);
-  const std::string tmp = *s.name;
-  if (keep) {
-    if (!plat::replace_file(tmp, target)) report_fatal(run, Msg::kWriteError, target);
-  } else {
-    std::remove(tmp.c_str());
-  }
-  plat::unregister_cleanup_file(tmp);
-  s.name = target;
-  s.is_work_file = false;
+  if (!s.output.finish(keep)) report_fatal(run, Msg::kWriteError, s.name.value_or(""));
 }
 
 void open_debug_work_files(AsmRun& run) {

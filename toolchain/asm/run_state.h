@@ -14,6 +14,7 @@
 
 #include "common/msg/sink.h"
 #include "common/options/analyser.h"
+#include "platform/output_file.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/heap.h"
@@ -63,6 +64,9 @@ struct WorkSlot {
   // Only files the run made itself as work files are removed at the end;
   // a user's source (-p) or a requested output never is.
   bool is_work_file = false;
+  // A requested output (object, listing, -P/-Pf, -@Hf) while it is written
+  // under its work name; the slot's name is its target.
+  plat::OutputFile output;
 };
 
 struct FileRecord {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
@@ -38,25 +37,6 @@ void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
   const bool close_failed = std::fclose(f) != 0;
   f = nullptr;
   if (failed || close_failed) fatal(pp, Msg::kWriteError, name);
-}
-
-// A file the user asked for is written under a temporary name that the
-// run removes like a work file, and gets its own name only when whole.
-std::string start_user_output(PpRun& pp, int slot_number) {
-  WorkSlot& slot = pp.run.slots[slot_number];
-  const std::string target = slot.name.value_or("");
-  auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) fatal(pp, Msg::kWriteError, target);
-  take_work_file(pp.run, slot_number, *tmp);
-  return target;
-}
-
-void finish_user_output(PpRun& pp, int slot_number, const std::string& target) {
-  WorkSlot& slot = pp.run.slots[slot_number];
-  if (!plat::replace_file(*slot.name, target)) fatal(pp, Msg::kWriteError, target);
-  plat::unregister_cleanup_file(*slot.name);
-  slot.name = target;
-  slot.is_work_file = false;
 }
 
 // An ordinary line: names replaced, then either a macro call or one line
@@ -146,9 +126,8 @@ void end_pass1(PpRun& pp) {
   run.slots[kSlotPp5].stream = nullptr;
   close_checked(pp, pp.first_pass, pp.set.first_pass_name);
   if (pp.include_list) {
-    run.slots[kSlotIncludeList].stream = nullptr;
-    close_checked(pp, pp.include_list, *pp.set.include_list);
-    finish_user_output(pp, kSlotIncludeList, *pp.set.include_list);
+    pp.include_list = nullptr;
+    finish_output(run, kSlotIncludeList, true);
   }
   pp.macros = MacroTable{};
   pp.bodies.clear();
@@ -158,23 +137,31 @@ void end_pass1(PpRun& pp) {
 // structured-control statements expanded on the way.
 void pass2(PpRun& pp) {
   AsmRun& run = pp.run;
-  const bool user_output = !run.slots[kSlotPreprocessed].is_work_file;
-  const std::string target = user_output ? start_user_output(pp, kSlotPreprocessed)
-                                         : run.slots[kSlotPreprocessed].name.value_or("");
-  const std::string written = *run.slots[kSlotPreprocessed].name;
+  WorkSlot& pre = run.slots[kSlotPreprocessed];
+  // -P and -Pf ask for the preprocessed source; otherwise it is a work file.
+  const bool user_output = !pre.is_work_file;
+  const std::string target = pre.name.value_or("");
   std::FILE* in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
   if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
   run.slots[kSlotPp5].stream = in;
-  std::FILE* out = std::fopen(written.c_str(), "wb");
-  if (!out) fatal(pp, Msg::kWriteError, target);
-  std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
-  run.slots[kSlotPreprocessed].stream = out;
+  std::FILE* out = nullptr;
+  if (user_output) {
+    out = open_output(run, kSlotPreprocessed, "wb", kIoBuffer, Msg::kWriteError);
+  } else {
+    out = std::fopen(target.c_str(), "wb");
+    if (!out) fatal(pp, Msg::kWriteError, target);
+    std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
+    pre.stream = out;
+  }
   structured_pass(pp, in, out);
   run.slots[kSlotPp5].stream = nullptr;
   std::fclose(in);
-  run.slots[kSlotPreprocessed].stream = nullptr;
-  close_checked(pp, out, target);
-  if (user_output) finish_user_output(pp, kSlotPreprocessed, target);
+  if (user_output) {
+    finish_output(run, kSlotPreprocessed, true);
+  } else {
+    pre.stream = nullptr;
+    close_checked(pp, out, target);
+  }
 }
 
 }  // namespace
@@ -247,11 +234,7 @@ void PPmain(AsmRun& run) {
   pp.set.first_pass_name = *first_pass;
   pp.first_pass = open_for_writing(pp, *first_pass);
   run.slots[kSlotPp5].stream = pp.first_pass;
-  if (pp.set.include_list) {
-    start_user_output(pp, kSlotIncludeList);
-    pp.include_list = open_for_writing(pp, *run.slots[kSlotIncludeList].name);
-    run.slots[kSlotIncludeList].stream = pp.include_list;
-  }
+  if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kIoBuffer, Msg::kWriteError);
   take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
   for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");
   open_source(pp, run.sources.front());
