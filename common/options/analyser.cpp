@@ -58,7 +58,7 @@ std::string format_one(const char* format, std::string_view value) {
 // Shift-JIS texts built into the analyser, in the output code.
 std::string builtin_japanese(const char* sjis, int language) {
   std::string text = sjis;
-  if (language == kEuc) convert_code(text, kEuc);
+  if (language == kEuc) plat::convert_code(text, kEuc);
   return text;
 }
 
@@ -130,7 +130,7 @@ int32_t number_default(const Row& row) {
 }
 
 const KeywordRule* find_keyword(const KeywordRule* rules, std::string_view word) {
-  std::string upper = upper_copy(word);
+  std::string upper = plat::ascii_upper_copy(word);
   for (const KeywordRule* k = rules; k->text; ++k)
     if (upper == k->text) return k;
   return nullptr;
@@ -206,7 +206,7 @@ class FileSource : public WordSource {
     bool quoted = false;
     while (pos_ < t_.size()) {
       const unsigned char c = t_[pos_];
-      if (pos_ + 1 < t_.size() && double_byte(c, t_[pos_ + 1], true) != 0) {
+      if (pos_ + 1 < t_.size() && plat::pair_code(c, t_[pos_ + 1], true) != plat::kAscii) {
         word.append(t_.substr(pos_, 2));
         pos_ += 2;
         continue;
@@ -744,7 +744,7 @@ std::string Analyser::pick(const char* bilingual) const {
   if (!mark) return bilingual;
   if (s_->language == kAscii || mark[1] == '\0') return std::string(bilingual, mark);
   std::string text = mark + 1;
-  convert_code(text, s_->language);
+  plat::convert_code(text, static_cast<plat::TextCode>(s_->language));
   return text;
 }
 
@@ -762,7 +762,7 @@ std::vector<std::string> split_environment_words(std::string_view value) {
     bool quoted = false;
     while (i < n && (quoted || !blank(value[i]))) {
       const unsigned char c = value[i];
-      if (i + 1 < n && double_byte(c, value[i + 1], true) != 0) {
+      if (i + 1 < n && plat::pair_code(c, value[i + 1], true) != plat::kAscii) {
         word.append(value.substr(i, 2));
         i += 2;
       } else if (c == '\\' && i + 1 < n && (value[i + 1] == '\\' || value[i + 1] == '"')) {
@@ -781,48 +781,11 @@ std::vector<std::string> split_environment_words(std::string_view value) {
   return words;
 }
 
-int double_byte(unsigned char first, unsigned char second, bool katakana_single) {
-  if (first < 0x80) return 0;
-  if (katakana_single && first >= 0xA0 && first <= 0xDF) return 0;
-  if (((first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC)) && second >= 0x40 &&
-      second <= 0xFC)
-    return 1;
-  if (first >= 0xA1 && first <= 0xF4 && second >= 0xA0) return 2;
-  return 0;
-}
-
-void convert_code(std::string& text, int language) {
-  for (size_t i = 0; i + 1 < text.size();) {
-    unsigned char a = text[i];
-    unsigned char b = text[i + 1];
-    const int code = double_byte(a, b, false);
-    if (code == 0) {
-      ++i;
-      continue;
-    }
-    bool converted = false;
-    if (code == 1 && language == kEuc) converted = plat::sjis_pair_to_euc(a, b);
-    if (code == 2 && language == kSjis) converted = plat::euc_pair_to_sjis(a, b);
-    if (converted) {
-      text[i] = static_cast<char>(a);
-      text[i + 1] = static_cast<char>(b);
-    }
-    i += 2;
-  }
-}
-
 int language_from_value(const char* value) {
   if (!value) return kAscii;
   if (std::strcmp(value, "SJIS") == 0) return kSjis;
   if (std::strcmp(value, "EUC") == 0) return kEuc;
   return kAscii;
-}
-
-std::string upper_copy(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 }  // namespace cap

@@ -1,3 +1,4 @@
+#include "platform/ascii.h"
 #include "toolchain/asm/init.h"
 
 #include <cstdio>
@@ -118,7 +119,7 @@ void read_cpu_information(AsmRun& run) {
   const ValueEntry& cpu = run.opt(kOpt_cpu);
   const std::string chip = cpu.str.value_or("");
   try {
-    run.cpu.chip_upper = cap::upper_copy(chip);
+    run.cpu.chip_upper = plat::ascii_upper_copy(chip);
   } catch (const std::bad_alloc&) {
     report_fatal(run, Msg::kNoMemory, "CPUsetopt_cputype");
   }
