@@ -53,42 +53,14 @@ int digit_limit(int radix) {
 
 // --- physical lines ---------------------------------------------------------
 
-bool refill(Scanner& s) {
-  s.input_pos = s.input_end = 0;
-  if (!s.file || s.input.empty()) return false;
-  s.input_end = std::fread(s.input.data(), 1, s.input.size(), s.file);
-  return s.input_end > 0;
-}
-
-// Appends the next physical line without its line end (LF or CR LF) to the
-// line buffer, keeping at most `room` bytes of it; false when the file has
-// no further line. `cut` tells that bytes were dropped.
+// Appends the next physical line without its line end (LF or CR LF, or a
+// CR that ends the file) to the line buffer, keeping at most `room` bytes
+// of it; false when the file has no further line. `cut` tells that bytes
+// were dropped.
 bool read_physical(Scanner& s, size_t room, bool& cut) {
-  std::string& out = s.line;
-  const size_t base = out.size();
-  size_t total = 0;
-  char last = 0;
-  bool any = false;
-  for (;;) {
-    if (s.input_pos >= s.input_end && !refill(s)) break;
-    any = true;
-    const char* from = s.input.data() + s.input_pos;
-    const size_t avail = s.input_end - s.input_pos;
-    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
-    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
-    const size_t kept = out.size() - base;
-    if (kept < room) out.append(from, std::min(len, room - kept));
-    if (len) last = from[len - 1];
-    total += len;
-    s.input_pos += len + (nl ? 1 : 0);
-    if (nl) break;
-  }
-  if (!any) return false;
-  if (total && last == '\r') {
-    --total;
-    if (out.size() - base > total) out.pop_back();
-  }
-  cut = total > room;
+  plat::TextReader::Line physical;
+  if (!s.source.append_line(s.line, room, physical)) return false;
+  cut = physical.length > room;
   return true;
 }
 
@@ -544,18 +516,20 @@ void FWDinit(AsmRun& run) {
     s = Scanner{};
     s.line.reserve(kScanBuffer);
     s.token.text.reserve(kScanBuffer);
-    s.input.resize(kInputChunk);
+    plat::TextReader::Options options;
+    options.buffer = kInputChunk;
+    options.end_mark = plat::EndMark::kNone;
+    options.final_cr = true;
+    s.source = plat::TextReader(options);
   });
   const std::optional<std::string>& name = run.slots[kSlotPreprocessed].name;
-  if (name) s.file = std::fopen(name->c_str(), "r");
-  if (!s.file) report_fatal(run, Msg::kCannotOpen, name.value_or(""));
+  if (!name || !s.source.open(*name)) report_fatal(run, Msg::kCannotOpen, name.value_or(""));
   s.exhausted = true;
 }
 
 void FWDclose(AsmRun& run) {
   Scanner& s = scanner(run);
-  if (s.file) std::fclose(s.file);
-  s.file = nullptr;
+  s.source.close();
 }
 
 int read_line(AsmRun& run) {

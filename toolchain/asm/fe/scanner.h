@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/textfile.h"
 #include "toolchain/asm/fe/token.h"
 #include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
@@ -26,7 +27,7 @@ constexpr int kMarkDirective = 10;
 constexpr int kMarkLookAhead = 9;   // the expression parser's own look-ahead
 
 struct Scanner {
-  std::FILE* file = nullptr;
+  plat::TextReader source;            // the preprocessed source
   std::string line;                   // the logical line; joints are '\n'
   size_t pos = 0;                     // scan position
   size_t start = 0;                   // start of the current token
@@ -55,10 +56,6 @@ struct Scanner {
   // A ';' under mmultiop ended a statement: the next read line goes on with
   // the rest of this line.
   bool statement_pending = false;
-  // Read-ahead of the preprocessed source.
-  std::vector<char> input;
-  size_t input_pos = 0;
-  size_t input_end = 0;
 };
 
 // The double-byte code of option kanji.
