@@ -8,7 +8,7 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/float_convert.h"
+#include "common/float/float_convert.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -123,8 +123,8 @@ std::string string_operand(AsmRun& run, int operand, bool last) {
 
 // --- Floating constants ---
 
-FloatMode float_mode(const AsmRun& run) {
-  FloatMode m;
+flt::FloatMode float_mode(const AsmRun& run) {
+  flt::FloatMode m;
   m.fixed = run.is_set(kOpt_FIXED) && !run.is_set(kOpt_FLOAT);
   m.fraction_bits = run.value(kOpt_FIXED);
   return m;
@@ -173,15 +173,15 @@ bool letter_fits(uint32_t letter, uint32_t bytes) {
 
 void convert(AsmRun& run, const Token& t, uint32_t size, FloatConstant& c, int operand) {
   if (!letter_fits(t.value, c.byte_count)) report_in_operand(run, Msg::kExponentLetter, msg::kError, operand);
-  switch (convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
-    case kConstConverted: break;
-    case kConstUnderflow: report_in_operand(run, Msg::kFloatUnderflow, msg::kError, operand); break;
-    case kConstOverflow: report_in_operand(run, Msg::kFloatOverflow, msg::kError, operand); break;
-    case kConstFixedWide:
+  switch (flt::convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
+    case flt::kConstConverted: break;
+    case flt::kConstUnderflow: report_in_operand(run, Msg::kFloatUnderflow, msg::kError, operand); break;
+    case flt::kConstOverflow: report_in_operand(run, Msg::kFloatOverflow, msg::kError, operand); break;
+    case flt::kConstFixedWide:
       c.bytes.fill(0);
       report_in_operand(run, Msg::kFixedPointWide, msg::kError, operand);
       break;
-    case kConstFixedRange:
+    case flt::kConstFixedRange:
       c.bytes.fill(0);
       report_in_operand(run, Msg::kOutOfRange, msg::kError, operand);
       break;
