@@ -13,8 +13,8 @@
 #include "common/msg/message_file.h"
 #include "platform/ascii.h"
 #include "platform/kanji.h"
-#include "platform/paths.h"
 #include "platform/output_file.h"
+#include "platform/paths.h"
 
 namespace msgc {
 

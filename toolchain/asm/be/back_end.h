@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/diag_line.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
-#include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
@@ -126,6 +126,12 @@ struct DeferredEqu {
   uint32_t position = 0;   // statement position
 };
 
+// The evaluator's working stacks, kept from one evaluation to the next.
+struct EvaluationStacks;
+struct EvaluationStacksDeleter {
+  void operator()(EvaluationStacks* stacks) const;
+};
+
 struct BackEnd {
   Pass pass = Pass::None;
   bool dry = false;                 // diagnostics, code and items are not kept
@@ -148,6 +154,8 @@ struct BackEnd {
   // The last copy BMGcpy_MCODE made, while no statement has taken it: an
   // insertion of it takes the copy itself instead of copying it again.
   fe::MachineRecord* fresh_copy = nullptr;
+
+  std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter> evaluation_stacks;
 
   // Arenas: never freed during the run.
   RecordArena<RelocItem> reloc_items;

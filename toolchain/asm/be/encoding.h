@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "common/msg/diag_line.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
-#include "toolchain/asm/run_state.h"
-#include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
+#include "toolchain/asm/run_state.h"
 
 namespace qasm {
 struct InsnRow;

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/fold.h"
 #include "toolchain/asm/fe/scanner.h"
@@ -271,17 +271,28 @@ Term settled(Term t) {
   return t;
 }
 
-std::vector<std::vector<Term>>& spare_stacks() {
-  static std::vector<std::vector<Term>> pool;
-  return pool;
+}  // namespace
+
+struct EvaluationStacks {
+  std::vector<std::vector<Term>> spare;
+};
+
+void EvaluationStacksDeleter::operator()(EvaluationStacks* stacks) const { delete stacks; }
+
+namespace {
+
+std::vector<std::vector<Term>>& spare_stacks(AsmRun& run) {
+  std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter>& stacks = run.be.evaluation_stacks;
+  if (!stacks) stacks.reset(new EvaluationStacks);
+  return stacks->spare;
 }
 
 class Evaluation {
  public:
-  // The stack comes from a pool, so that its block outlives the
+  // The stack comes from the run's pool, so that its block outlives the
   // evaluation: most evaluations then allocate nothing at all.
   Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {
-    std::vector<std::vector<Term>>& pool = spare_stacks();
+    std::vector<std::vector<Term>>& pool = spare_stacks(run_);
     if (!pool.empty()) {
       stack_ = std::move(pool.back());
       pool.pop_back();
@@ -290,7 +301,7 @@ class Evaluation {
   ~Evaluation() {
     stack_.clear();
     try {
-      spare_stacks().push_back(std::move(stack_));
+      spare_stacks(run_).push_back(std::move(stack_));
     } catch (const std::bad_alloc&) {
       // The block is simply freed.
     }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "common/float/float_convert.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "common/float/float_convert.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "toolchain/asm/option_ids.h"
 #include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
+#include "toolchain/asm/option_ids.h"
 
 namespace qasm {
 struct AsmRun;

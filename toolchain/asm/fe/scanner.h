@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/diag_line.h"
 #include "platform/textfile.h"
 #include "toolchain/asm/fe/token.h"
-#include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/asm/heap.h"
 #include "common/msg/diag_line.h"
+#include "toolchain/asm/heap.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {

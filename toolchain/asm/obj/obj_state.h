@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ struct ObjWriter {
   // the program body counted.
   bool debug_directive_on = true;
   std::vector<LineEntry> lines;
+
+  // The bit ranges of the fixup item being added: one list for every item
+  // of the run, so that an item costs no allocation.
+  std::vector<std::array<uint8_t, 2>> ranges;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.

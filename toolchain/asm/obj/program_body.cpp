@@ -167,9 +167,7 @@ void emit_instruction(ObjWriter& w, const fe::MachineRecord& m, const fe::Sectio
   for (const be::RelocItem* r = m.relocations; r; r = r->next) {
     if (!r->expr) continue;
     const int extra = std::min<int>(r->extra_parts, static_cast<int>(r->parts.size()));
-    // One list for every fixup of the run, so that a fixup costs no
-    // allocation.
-    static Ranges ranges;
+    Ranges& ranges = w.ranges;
     ranges.assign(1, {r->bit_offset, r->bit_width});
     for (int i = 0; i < extra; ++i) ranges.push_back(r->parts[i]);
     const uint8_t flag = static_cast<uint8_t>(extra << 4 | (r->flags & be::kRelocCodeBank) |
@@ -191,7 +189,7 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
     bytes::put_target(data.data(), be::BEXvalue(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
   emit_unit(w, section, offset, data.data(), width);
   if (absolute) return;
-  static Ranges ranges;   // reused, as in emit_instruction
+  Ranges& ranges = w.ranges;
   ranges.clear();
   for (uint32_t i = width; i-- > 0;) ranges.push_back({static_cast<uint8_t>(8 * i), 8});
   const uint8_t flag = static_cast<uint8_t>((width - 1) << 4 | (be::BEXis_signed(*expr) ? 1 : 0));

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "toolchain/asm/pp/pp_state.h"
 #include "common/msg/diag_line.h"
 #include "toolchain/asm/messages/asm513_ids.h"
+#include "toolchain/asm/pp/pp_state.h"
 
 namespace qasm::pp {
 

@@ -3,8 +3,8 @@
 // stand for the source.
 #include <cstdio>
 
-#include "toolchain/asm/pp/pp_internal.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/pp/pp_internal.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm::pp {
