@@ -125,7 +125,6 @@ struct DirectiveRow {
 
 enum class LineClass { Empty, LoneHash, Directive, Ordinary };
 
-void sort_directives();
 // Counts the physical lines the statement took so far as directive lines.
 void account_statement(PpRun& pp);
 // Classifies pp.line; for a directive the scan stands after its name.

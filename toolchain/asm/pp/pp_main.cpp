@@ -222,7 +222,6 @@ void PINsetup_asm(const AsmRun& run, Settings& set) {
 void PPmain(AsmRun& run) {
   PpRun pp(run);
   PINsetup_asm(run, pp.set);
-  sort_directives();
   abort_check(run);
 
   pp.area.print_blocks = pp.set.statistics;
