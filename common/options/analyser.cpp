@@ -114,10 +114,10 @@ NumberRead read_c_integer(std::string_view s, int32_t& value) {
 
 // A row without rules, or with only the end entry, takes any number.
 bool number_accepted(const NumberRule* rules, int32_t v) {
-  if (!rules || rules[0].kind == 0) return true;
-  for (const NumberRule* r = rules; r->kind != 0; ++r) {
-    if (r->kind == 1 && v == r->a) return true;
-    if (r->kind == 2 && v >= r->a && v <= r->b) return true;
+  if (!rules || rules[0].kind == RuleKind::kEnd) return true;
+  for (const NumberRule* r = rules; r->kind != RuleKind::kEnd; ++r) {
+    if (r->kind == RuleKind::kExactly && v == r->from) return true;
+    if (r->kind == RuleKind::kRange && v >= r->from && v <= r->to) return true;
   }
   return false;
 }
@@ -125,8 +125,8 @@ bool number_accepted(const NumberRule* rules, int32_t v) {
 int32_t number_default(const Row& row) {
   if (!row.numbers) return row.deflt;
   const NumberRule* r = row.numbers;
-  while (r->kind != 0) ++r;
-  return r->a;
+  while (r->kind != RuleKind::kEnd) ++r;
+  return r->from;
 }
 
 const KeywordRule* find_keyword(const KeywordRule* rules, std::string_view word) {
@@ -277,6 +277,19 @@ std::string error_text_for(int n, int language) {
 
 }  // namespace
 
+// The run of a configuration that names none: no values, nothing kept.
+class NoContext : public Context {
+ public:
+  std::span<Value> option_values() override { return {}; }
+  std::vector<Define>& define_list() override { return defines_; }
+  std::vector<OptionFileRecord>& option_file_list() override { return files_; }
+  void out_of_memory(Store) override {}
+
+ private:
+  std::vector<Define> defines_;
+  std::vector<OptionFileRecord> files_;
+};
+
 struct Analyser::State {
   int language = kAscii;
   std::string language_variable;
@@ -285,6 +298,7 @@ struct Analyser::State {
 
   // The current run.
   Config cfg;
+  NoContext no_context;
   std::vector<std::string> words;
   std::vector<const Row*> index;
   size_t longest_name = 0;
@@ -308,7 +322,7 @@ struct Analyser::State {
 
   void report(int error, const std::string& detail) {
     if (cfg.on_error) {
-      cfg.on_error(error, detail, cfg.context);
+      cfg.on_error(error, detail, *cfg.context);
       return;
     }
     std::string line = "*** ";
@@ -538,7 +552,7 @@ struct Analyser::State {
     if (!take_argument(*row, rest, src, it)) return;
     it.open_pending_ = row->kind == Kind::OptionFile;
     list.push_back(std::move(it));
-    if (row->immediate && row->handler) row->handler(list.back(), cfg.context);
+    if (row->immediate && row->handler) row->handler(list.back(), *cfg.context);
   }
 
   void read_level(WordSource& src, int level, std::vector<Item>& list) {
@@ -623,16 +637,16 @@ struct Analyser::State {
       if (!it.active_) continue;
       switch (it.kind_) {
         case Kind::Text:
-          if (cfg.on_source) cfg.on_source(it, cfg.context);
+          if (cfg.on_source) cfg.on_source(it, *cfg.context);
           break;
         case Kind::OptionFile:
         case Kind::DefaultFile:
-          if (file_handler) file_handler(it, cfg.context);
+          if (file_handler) file_handler(it, *cfg.context);
           break;
         case Kind::DeadFile:
           break;
         default:
-          if (it.row_ && it.row_->handler) it.row_->handler(it, cfg.context);
+          if (it.row_ && it.row_->handler) it.row_->handler(it, *cfg.context);
           break;
       }
     }
@@ -643,6 +657,7 @@ struct Analyser::State {
     try {
       reset();
       cfg = config;
+      if (!cfg.context) cfg.context = &no_context;
       last_table = config.table;
       if (has_language_variable) {
         std::optional<std::string> value = plat::env(language_variable.c_str());
@@ -651,7 +666,7 @@ struct Analyser::State {
       words = in_words;
       if (command_line && words.size() < 2) {
         if (cfg.on_no_args)
-          cfg.on_no_args(cfg.context);
+          cfg.on_no_args(*cfg.context);
         else
           owner.help(cfg.table, 0);
         return 0;

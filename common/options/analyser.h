@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/options/option_row.h"
+#include "common/options/values.h"
 #include "platform/kanji.h"
 
 namespace cap {
@@ -66,10 +67,10 @@ class Item {
   bool active_ = true;
 };
 
-using SourceHandler = void (*)(const Item& item, void* context);
-using NoArgsHandler = void (*)(void* context);
+using SourceHandler = void (*)(const Item& item, Context& context);
+using NoArgsHandler = void (*)(Context& context);
 // detail is the composed detail text (may be empty).
-using ErrorHandler = void (*)(int error, const std::string& detail, void* context);
+using ErrorHandler = void (*)(int error, const std::string& detail, Context& context);
 
 struct Config {
   const Row* table = nullptr;            // ends with a row whose name is nullptr
@@ -80,7 +81,7 @@ struct Config {
   ErrorHandler on_error = nullptr;       // none: the built-in printer
   char comment_char = 0;                 // extra comment character in option files
   const char* suffix = nullptr;          // added to option-file names without extension
-  void* context = nullptr;               // passed to every handler
+  Context* context = nullptr;            // passed to every handler (none: an empty one)
 };
 
 class Analyser {

@@ -10,7 +10,7 @@
 namespace qasm {
 namespace {
 
-ValueEntry& entry(AsmRun& run, TableSel table, int id) {
+cap::Value& entry(AsmRun& run, TableSel table, int id) {
   return table == TableSel::Options ? run.options.at(id) : run.directives.at(id);
 }
 
@@ -29,19 +29,11 @@ void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional
 }
 
 void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text) {
-  guarded(run, "AMset_tbl_str", [&] {
-    ValueEntry& e = entry(run, table, id);
-    e.set = true;
-    if (text) e.str = *text;
-  });
+  guarded(run, "AMset_tbl_str", [&] { cap::set_string(entry(run, table, id), text); });
 }
 
 void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text) {
-  guarded(run, "AMset_strchn", [&] {
-    ValueEntry& e = entry(run, table, id);
-    e.set = true;
-    e.chain.emplace_back(text);
-  });
+  guarded(run, "AMset_strchn", [&] { cap::append_chain(entry(run, table, id), text); });
 }
 
 size_t chain_count(AsmRun& run, TableSel table, int id) { return entry(run, table, id).chain.size(); }
@@ -53,28 +45,15 @@ const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n) {
 
 void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text) {
   guarded(run, "AMset_dirdef", [&] {
-    ValueEntry& e = run.directives.at(id);
+    cap::Value& e = run.directives.at(id);
     if (kind == 2) e.str = std::string(text);
     else if (kind == 0 || kind == 1 || kind == 5) e.value = value;
   });
 }
 
-void clear_option(AsmRun& run, int id) {
-  ValueEntry& e = run.options.at(id);
-  e.set = false;
-  e.str.reset();
-}
-
-void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value) {
-  guarded(run, "AMset_define", [&] {
-    run.defines.push_back(Define{std::move(name), std::move(value)});
-    run.options[kOpt_D].set = true;
-  });
-}
-
 size_t define_count(const AsmRun& run) { return run.defines.size(); }
 
-const Define* define_item(const AsmRun& run, size_t n) {
+const cap::Define* define_item(const AsmRun& run, size_t n) {
   return n >= 1 && n <= run.defines.size() ? &run.defines[n - 1] : nullptr;
 }
 
@@ -84,10 +63,6 @@ void AMset_srcfile(AsmRun& run, std::string name) {
 
 const std::string* source_name(const AsmRun& run, size_t n) {
   return n >= 1 && n <= run.sources.size() ? &run.sources[n - 1] : nullptr;
-}
-
-void AMopen_optfile(AsmRun& run, std::string name, int level) {
-  guarded(run, "AMopen_optfile", [&] { run.option_files.push_back({std::move(name), level}); });
 }
 
 void open_slot(AsmRun& run, int slot, const char* mode) {

@@ -23,15 +23,12 @@ size_t chain_count(AsmRun& run, TableSel table, int id);
 const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n);
 // Kinds 0, 1 and 5 store value; kind 2 stores a copy of text.
 void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text = {});
-void clear_option(AsmRun& run, int id);
 
 // Lists.
-void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value);
 size_t define_count(const AsmRun& run);
-const Define* define_item(const AsmRun& run, size_t n);
+const cap::Define* define_item(const AsmRun& run, size_t n);
 void AMset_srcfile(AsmRun& run, std::string name);
 const std::string* source_name(const AsmRun& run, size_t n);
-void AMopen_optfile(AsmRun& run, std::string name, int level);
 
 // Work-file slots.
 void open_slot(AsmRun& run, int slot, const char* mode);

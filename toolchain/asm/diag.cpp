@@ -62,6 +62,18 @@ AsmRun::AsmRun() {
   });
 }
 
+void AsmRun::out_of_memory(cap::Store what) {
+  // The routines of the assembler's value tables, as the fatal insert names them.
+  const char* routine = "AMset_tbl_str";
+  switch (what) {
+    case cap::Store::kString: break;
+    case cap::Store::kChain: routine = "AMset_strchn"; break;
+    case cap::Store::kDefine: routine = "AMset_define"; break;
+    case cap::Store::kOptionFile: routine = "AMopen_optfile"; break;
+  }
+  report_fatal(*this, Msg::kNoMemory, routine);
+}
+
 void open_message_file(AsmRun& run) {
   run.diag.set_stream(stdout);
   std::string dir = msg::message_directory("MSG513", kMessageStem, run.lib_dir, run.program_dir);

@@ -28,8 +28,8 @@ constexpr size_t kMaxPathName = 260;
 // ---------------------------------------------------------------------
 // Analyser call-backs
 
-void on_source(const cap::Item& item, void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
+void on_source(const cap::Item& item, cap::Context& context) {
+  AsmRun& run = static_cast<AsmRun&>(context);
   std::string name = item.text().value_or("");
   if (name.size() >= kMaxSourceName) {
     report_option_message(run, Msg::kFileNameTooLong, name);
@@ -53,8 +53,8 @@ void on_source(const cap::Item& item, void* context) {
   AMset_srcfile(run, *with_ext);
 }
 
-void on_analyser_error(int error, const std::string& detail, void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
+void on_analyser_error(int error, const std::string& detail, cap::Context& context) {
+  AsmRun& run = static_cast<AsmRun&>(context);
   // By the analyser's error number, 2 to 7.
   static constexpr Msg kMessageFor[] = {Msg{}, Msg{}, Msg::kBadOptionName, Msg::kBadOptionValue,
                                         Msg::kBadSubParameter, Msg::kBadParameterForm, Msg::kCannotOpen,
@@ -65,10 +65,8 @@ void on_analyser_error(int error, const std::string& detail, void* context) {
   run.option_error = true;
 }
 
-void on_no_arguments(void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
-  run.options[kOpt_help].set = true;
-  run.options[kOpt_help].value = 1;
+void on_no_arguments(cap::Context& context) {
+  cap::set_value(static_cast<AsmRun&>(context).options[kOpt_help], 1);
 }
 
 cap::Config analyser_config(AsmRun& run) {
@@ -116,7 +114,7 @@ void check_options(AsmRun& run) {
 // CPU information
 
 void read_cpu_information(AsmRun& run) {
-  const ValueEntry& cpu = run.opt(kOpt_cpu);
+  const cap::Value& cpu = run.opt(kOpt_cpu);
   const std::string chip = cpu.str.value_or("");
   try {
     run.cpu.chip_upper = plat::ascii_upper_copy(chip);
@@ -180,14 +178,14 @@ void derive_file_names(AsmRun& run) {
   const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
 
   if (!pp_only) {
-    const ValueEntry& o = run.opt(kOpt_o);
+    const cap::Value& o = run.opt(kOpt_o);
     std::string obj = o.set && o.str && run.value(kOptObject) ? named_output(*o.str, source, ".obj")
                                                               : default_output(source, ".obj");
     if (too_long(obj, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, obj);
     else run.slots[kSlotObject].name = obj;
 
     std::optional<std::string> lst;
-    const ValueEntry& lf = run.opt(kOpt_lf);
+    const cap::Value& lf = run.opt(kOpt_lf);
     if (lf.set && lf.str) lst = named_output(*lf.str, source, ".lst");
     else if (run.is_set(kOpt_l)) lst = default_output(source, ".lst");
     if (lst && too_long(*lst, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, *lst);
@@ -241,8 +239,8 @@ void install_signal_handlers(AsmRun& run) {
 }
 
 void reset_run_tables(AsmRun& run) {
-  for (ValueEntry& e : run.options) e = ValueEntry{};
-  for (ValueEntry& e : run.directives) e = ValueEntry{};
+  for (cap::Value& e : run.options) e = cap::Value{};
+  for (cap::Value& e : run.directives) e = cap::Value{};
   // A cancelling row shares its option's entry; the first row of an entry
   // gives the default, so -Xpl cannot hide the page length of -pl.
   std::array<bool, kOptCount> has_default{};

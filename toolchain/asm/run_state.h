@@ -23,25 +23,10 @@
 
 namespace qasm {
 
-// One entry of the option or the directive value table.
-struct ValueEntry {
-  bool set = false;
-  int32_t value = 0;
-  std::optional<std::string> str;   // string options and directives
-  std::vector<std::string> chain;   // -I, -U, .LIBRARY
-};
-
+// The option and the directive value tables hold entries of the option
+// analyser's kind (cap::Value): a string for string options and
+// directives, a chain for -I, -U and .LIBRARY.
 enum class TableSel { Options = 0, Directives = 1 };
-
-struct Define {
-  std::string name;
-  std::optional<std::string> value;
-};
-
-struct OptionFileRecord {
-  std::string name;
-  int level = 0;
-};
 
 // Work-file slots by role.
 enum Slot : int {
@@ -126,18 +111,19 @@ struct PpCounts {
   int32_t warnings = 0;
 };
 
-struct AsmRun {
+// The run is also what the option analyser hands the option handlers.
+struct AsmRun final : cap::Context {
   // Connects the sink to the run: the warning level of option w, the
   // clean-up of the work files at the exit.
   AsmRun();
   AsmRun(const AsmRun&) = delete;
   AsmRun& operator=(const AsmRun&) = delete;
 
-  std::array<ValueEntry, kOptCount> options{};
-  std::array<ValueEntry, kDirCount> directives{};
+  std::array<cap::Value, kOptCount> options{};
+  std::array<cap::Value, kDirCount> directives{};
   std::vector<std::string> sources;
-  std::vector<OptionFileRecord> option_files;
-  std::vector<Define> defines;
+  std::vector<cap::OptionFileRecord> option_files;
+  std::vector<cap::Define> defines;
   std::array<WorkSlot, kSlotCount> slots{};
   FileTable files;
   PpCounts pp_counts;
@@ -182,12 +168,18 @@ struct AsmRun {
   int64_t timing_start_ms = 0;
   int64_t timing_total_ms = 0;
 
-  ValueEntry& opt(OptId id) { return options[id]; }
-  const ValueEntry& opt(OptId id) const { return options[id]; }
+  cap::Value& opt(OptId id) { return options[id]; }
+  const cap::Value& opt(OptId id) const { return options[id]; }
   bool is_set(OptId id) const { return options[id].set; }
   int32_t value(OptId id) const { return options[id].value; }
-  ValueEntry& dir(DirId id) { return directives[id]; }
+  cap::Value& dir(DirId id) { return directives[id]; }
   int language() const { return options[kOpt_e].value; }
+
+  // cap::Context: what the common option handlers fill.
+  std::span<cap::Value> option_values() override { return options; }
+  std::vector<cap::Define>& define_list() override { return defines; }
+  std::vector<cap::OptionFileRecord>& option_file_list() override { return option_files; }
+  void out_of_memory(cap::Store what) override;
 };
 
 // The one run of this process; the signal and abort-event paths reach it

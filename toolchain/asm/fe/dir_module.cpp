@@ -59,7 +59,7 @@ bool sanitize_module_name(AsmRun& run, std::string& name) {
 
 void dir_end(AsmRun& run, uint32_t, uint32_t) {
   run.fe.end_seen = true;
-  ValueEntry& entry = run.dir(kDirEnd);
+  cap::Value& entry = run.dir(kDirEnd);
   entry.set = true;
   entry.value = 0;
   run.fe.dir.start_symbol = nullptr;
@@ -107,7 +107,7 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
     return;
   }
   if (sanitize_module_name(run, name)) report_here(run, Msg::kBadModuleName, msg::kWarning);
-  ValueEntry& entry = run.dir(kDirProgram);
+  cap::Value& entry = run.dir(kDirProgram);
   entry.set = true;
   entry.str = name;
 }
@@ -130,7 +130,7 @@ void dir_library(AsmRun& run, uint32_t, uint32_t) {
     drop_directive(run);
     return;
   }
-  ValueEntry& entry = run.dir(kDirLibrary);
+  cap::Value& entry = run.dir(kDirLibrary);
   entry.set = true;
   guarded(run, "FDIlibrary", [&] { entry.chain.push_back(content); });
   MMalloc_dir(run, kDirKLibrary, kLocNone);
@@ -145,7 +145,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
     return;
   }
   const Keyword& word = kDebugKeywords[static_cast<size_t>(k)];
-  ValueEntry& entry = run.dir(kDirDebug);
+  cap::Value& entry = run.dir(kDirDebug);
   entry.set = true;
   entry.value = word.value;
   MMalloc_dir(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
@@ -153,7 +153,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
 }
 
 void dir_reg_pass(AsmRun& run, uint32_t, uint32_t) {
-  ValueEntry& entry = run.dir(kDir15);
+  cap::Value& entry = run.dir(kDir15);
   entry.set = true;
   entry.value = 1;
   MMalloc_dir(run, kDirKRegPass, kLocNone);

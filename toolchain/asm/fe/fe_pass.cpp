@@ -145,8 +145,8 @@ void report_at_source_end(AsmRun& run, Msg number, msg::Severity kind, int level
 // The option's name wins over .PROGRAM; without either the source file
 // names the module.
 void settle_module_name(AsmRun& run) {
-  ValueEntry& program = run.dir(kDirProgram);
-  const ValueEntry& option = run.opt(kOpt_name);
+  cap::Value& program = run.dir(kDirProgram);
+  const cap::Value& option = run.opt(kOpt_name);
   if (program.set && !option.set) return;
   std::string name = option.set && option.str ? *option.str : source_base_name(run);
   if (cut_module_name(run, name)) {

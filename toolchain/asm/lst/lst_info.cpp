@@ -228,7 +228,7 @@ void option_files(Listing& L) {
   put_lines(L);
   std::vector<char> buffer = guarded(run, "LST-buf", [] { return std::vector<char>(kReadPiece); });
   int number = 0;
-  for (const OptionFileRecord& f : run.option_files) file_entry(L, number++, f.level, f.name, true, &buffer);
+  for (const cap::OptionFileRecord& f : run.option_files) file_entry(L, number++, f.level, f.name, true, &buffer);
   put_at(L, kSeparator, kTableColumn, 1);
   put_lines(L);
 }

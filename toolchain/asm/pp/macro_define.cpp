@@ -157,7 +157,7 @@ void init_macros(PpRun& pp) {
   if (core) predefine(pp, core, kCpu, "1");
 
   if (pp.set.no_command_defines) return;
-  for (const Define& d : pp.set.defines) {
+  for (const cap::Define& d : pp.set.defines) {
     if (has(pp.set.undefines, d.name)) continue;
     std::string value = d.value.value_or("1");
     if (Macro* m = pp.macros.find(d.name)) {

@@ -38,7 +38,7 @@ struct Settings {
   int warning_level = 2;
   bool no_command_defines = false;
   std::vector<std::string> undefines;
-  std::vector<Define> defines;
+  std::vector<cap::Define> defines;
   std::vector<std::string> include_dirs;
   std::string library_include;
   std::string environment_include;

@@ -473,7 +473,7 @@ TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
 }
 
 TEST_F(ListingPhase, NothingWithoutTheListingOption) {
-  run.options[kOpt_l] = ValueEntry{};
+  run.options[kOpt_l] = cap::Value{};
   LSTmain(run);
   EXPECT_TRUE(files().empty());
 }
