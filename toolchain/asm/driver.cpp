@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/cpuinfo/core.h"
 #include "common/msg/banner.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -127,7 +128,7 @@ void run_assembler(int argc, char** argv) {
   run.phase = Phase::Init;
   INmain(run, words);
   abort_check(run);
-  run.family_text = family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
+  run.family_text = cpui::family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
   if (run.is_set(kOpt_tt)) {
     set_dates(run, true);
     run.version = kTestModeVersion;

@@ -21,7 +21,7 @@ namespace qasm {
 namespace {
 
 constexpr const char* kDefaultOptionFile = "qasm513.opt";
-constexpr int kCpuSeries = 2;
+constexpr cpui::Series kCpuSeries = cpui::Series::k513;
 constexpr size_t kMaxSourceName = 256;   // a name must stay below this
 constexpr size_t kMaxPathName = 260;
 
@@ -131,7 +131,7 @@ void read_cpu_information(AsmRun& run) {
   switch (reader.look_up(kCpuSeries, chip, run.root, cif)) {
     case cpui::kFound:
       if (reader.file_version() == 0) report_fatal(run, Msg::kCpuInfoVersion);
-      if (reader.cpu_type()) cpu_type = *reader.cpu_type();
+      if (reader.family()) cpu_type = *reader.family();
       break;
     case cpui::kIncomplete:
     case cpui::kFormatError:
