@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/msg/diag_line.h"
+#include "common/omf/fixup.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
@@ -42,7 +43,7 @@ struct RelocItem {
   uint8_t flags = 0;           // kRelocCodeBank
   std::array<std::array<uint8_t, 2>, 3> parts{};   // {bit offset, width}
 };
-constexpr uint8_t kRelocCodeBank = 0x08;   // the value must lie in the field's own bank
+constexpr uint8_t kRelocCodeBank = omf::kFixupSameBank;   // the value must lie in the field's own bank
 
 // How an operand is addressed, as the encoders choose their opcodes.
 enum DescForm : uint8_t {

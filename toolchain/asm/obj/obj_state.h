@@ -3,12 +3,13 @@
 // debug line record is built from.
 #pragma once
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
 
 namespace qasm {
@@ -76,9 +77,9 @@ struct ObjWriter {
   bool debug_directive_on = true;
   std::vector<LineEntry> lines;
 
-  // The bit ranges of the fixup item being added: one list for every item
-  // of the run, so that an item costs no allocation.
-  std::vector<std::array<uint8_t, 2>> ranges;
+  // The fixup item being added: one for every item of the run, so that an
+  // item costs no allocation.
+  omf::FixupItem item;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.
