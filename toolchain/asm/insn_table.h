@@ -9,6 +9,7 @@
 #include <span>
 
 #include "common/cpuinfo/core.h"
+#include "toolchain/asm/operand_codes.h"
 
 namespace qasm {
 
@@ -35,12 +36,17 @@ using cpui::kMaskNever;
 // one-operand form.
 constexpr uint8_t kOneOrTwo = 255;
 
+// Whether a bank prefix may stand before the instruction; kMayPrefix
+// rows still take none for some operand forms (CPUbank_prefix).
+enum BankPrefix : uint8_t { kMayPrefix, kNoPrefix };
+
 struct InsnRow {
   const char* name;          // upper case; null ends the table
-  CoreMask core_mask;
-  uint8_t pseudo;            // a 16-bit-range pseudo-branch
-  uint8_t operand_count;
-  std::array<uint8_t, 3> pattern;
+  CoreMask core_mask;        // the cores that have it
+  bool pseudo;               // a 16-bit-range pseudo-branch
+  uint8_t operand_count;     // kOneOrTwo: the accumulator implied in the one-operand form
+  std::array<Pattern, 3> pattern;   // per operand position
+  BankPrefix prefix;
   // The encoder entry of the row's code: the routine and the four opcode
   // bytes it reads (for the pseudo-branches, instruction codes).
   Encoder encoder;

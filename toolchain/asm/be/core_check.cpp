@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -121,8 +122,10 @@ void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
 
 void CPUcheck_core(AsmRun& run) {
   const uint32_t kind = run.cpu.core_kind & 0xFF;
-  const bool restricted = kind >= 2 && kind <= 5;
-  const bool l_core_check = kind == 3 && !(run.cpu.core_kind & kASuffix);
+  // The LX, L, base and FX cores lack forms; the L core without the
+  // A suffix has moves that may fail.
+  const bool restricted = kind >= cpui::kCoreLX && kind <= cpui::kCoreFX;
+  const bool l_core_check = kind == cpui::kCoreL && !(run.cpu.core_kind & kASuffix);
   if (!restricted && !l_core_check) return;
   bool settled = false;
   fe::MMreset(run);

@@ -17,11 +17,8 @@ bool in(uint16_t code, uint16_t first, uint16_t last) { return code >= first && 
 
 // Instructions that never take a bank prefix, whatever their operands.
 bool never_prefixed(uint16_t code) {
-  return code == kInsnNop || code == kInsnMovp || code == kInsnMovp + 1 || code == kInsnMovpl ||
-         code == kInsnMovpx || in(code, kInsnAbs, kInsnNrml) || in(code, kInsnAsr, kInsnBhi) ||
-         code == kInsnCallv || in(code, kInsnInt, kInsnPopw) || in(code, kInsnAddsp, kInsnBtscnd) ||
-         code == kInsnWbts || code == kInsnWbtc || in(code, kInsnSwap, kInsnZextw) ||
-         in(code, kInsnMovs, kInsnMovmw) || code >= kInsnMv;
+  const InsnRow* row = insn_row(code);
+  return !row || row->prefix == kNoPrefix;
 }
 
 bool is_jump(uint16_t code) { return in(code, kInsnJmp, kInsnCallp); }

@@ -114,7 +114,7 @@ int CPUenc_logic(AsmRun& run, const InsnRow& row) {
 
 int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
-  if (d.kind == 27) {
+  if (d.kind == kKindAddress16) {
     // INT addr16: the vector address lies in the code bank.
     emit(run, row.opcode[0]);
     emit_code_bank_field(run, d.expr, 2);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
@@ -26,7 +27,7 @@ uint8_t string_bank(AsmRun& run, int index) {
 }
 
 // The core kinds whose string instructions the @movs_16FX option guards.
-bool guarded_core(uint32_t core_kind) { return core_kind == 5 || core_kind == 6; }
+bool guarded_core(uint32_t core_kind) { return core_kind == cpui::kCoreFX || core_kind == cpui::kCoreCommon; }
 
 bool is_at_a(const OperandDesc& d) { return d.category == fe::kCatIndirect && d.form == kFormAtA; }
 bool is_addr16(const OperandDesc& d) { return d.category == fe::kCatAddress; }

@@ -312,9 +312,9 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   const bool byte = code == kInsnMov;
   fe::OperandItem* source = copy->operands[0];
   if (!source) return;
-  if (ea <= 7) source->kind = byte ? 2 : 3;
-  else if (ea == 0x1F) source->kind = 30;
-  else source->kind = byte ? 41 : 42;
+  if (ea <= 7) source->kind = byte ? kKindR : kKindRW;
+  else if (ea == 0x1F) source->kind = kKindAnyAddress;
+  else source->kind = byte ? kKindIndirectByte : kKindIndirectWord;
   copy->mnemonic = code;
   copy->counts = counts_for(2);
   copy->bank_prefix = bank_prefix;
@@ -326,7 +326,7 @@ void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uin
   if (!inserting(run)) return;
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
-  imm.kind = code == kInsnCmp ? 19 : 20;
+  imm.kind = code == kInsnCmp ? kKindValue8 : kKindValue16;
   imm.expr = BMGcpy_EX(run, immediate);
   rebase_location(*imm.expr, offset);
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});

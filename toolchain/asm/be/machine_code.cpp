@@ -40,7 +40,7 @@ void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineReco
     if (!operand) continue;
     // A branch target becomes a difference from $, which branch sizing
     // encodes again once the sizes are decided.
-    const bool relative = operand->category == fe::kCatAddress && (operand->kind == 36 || operand->kind == 37) &&
+    const bool relative = operand->category == fe::kCatAddress && (operand->kind == kKindRelative8 || operand->kind == kKindRelative16) &&
                           operand->depth == 0;
     if (relative && run.fe.branch_sizing && self) self->size_pending = 1;
     if (operand->expr) mark(*operand->expr);
