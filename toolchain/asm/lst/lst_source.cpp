@@ -174,7 +174,7 @@ void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* st
       missing = format_only(run, Msg::kReadError, msg::kError, line, fe::statement_file_name(run)).value_or("");
       text = missing;
     }
-    b += LSTsetmlT(L, text, y.source.start, y.source.width, b);
+    b += place_file_line(L, text, y.source.start, y.source.width, b);
   }
 }
 
@@ -209,7 +209,7 @@ void file_line(Listing& L, uint16_t file) {
   text.reserve(name.size() + 2);
   text.append(1, '<').append(name).append(1, '>');
   const bool columns = y.fn.width > 0 || y.sline.width > 0 || y.lline.width > 0;
-  const int used = LSTsetml(L, text, 0, columns ? y.fn.start - 1 : L.width, 1);
+  const int used = place_text(L, text, 0, columns ? y.fn.start - 1 : L.width, 1);
   if (y.fn.width > 0) put_field(L, fn_text(L, file), y.fn, used);
   if (y.sline.width > 0) put_field(L, kFileLineRule, y.sline, used);
   if (y.lline.width > 0) put_field(L, kFileLineRule, y.lline, used);
@@ -254,7 +254,7 @@ void ERout_lst(Listing& L) {
   int line = 1;
   for (const fe::StatementDiagnostic* d = fe::first_diagnostic(run); d; d = fe::next_diagnostic(run)) {
     const std::string_view text = d->message.empty() ? kDiagnosticError : std::string_view(d->message);
-    line += LSTsetml(L, text, 0, L.width, line);
+    line += place_text(L, text, 0, L.width, line);
   }
   L.kanji = source_code;
 }
