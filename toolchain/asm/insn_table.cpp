@@ -8,6 +8,13 @@
 namespace qasm {
 namespace {
 
+// Columns: mnemonic, cores that have it (every core; extended: RQN16F,
+// LX, FX and the common object; full only: RQN16F), pseudo-branch, operand
+// count (kOneOrTwo: the accumulator implied in the one-operand form), the
+// pattern of each operand position (each kPat... of operand_codes.h lists
+// the kinds it accepts), whether a bank prefix may stand before it, the
+// encoder, the four opcode bytes the encoder reads (for a pseudo-branch,
+// the codes of the rows it expands to). A row's code is its position from 1.
 // clang-format off
 constexpr std::array<InsnRow, 190> kRows = {{
     {"NOP", kMaskEvery, false, 0, {kPatNone, kPatNone, kPatNone}, kNoPrefix, Encoder::kFixed, {0x00, 0x00, 0x00, 0x00}},
