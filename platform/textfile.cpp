@@ -65,6 +65,7 @@ bool TextReader::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "rb");
   if (file_ == nullptr) return false;
+  if (options_.buffer == 0) options_.buffer = 1;
   if (!buf_) buf_ = std::make_unique<char[]>(options_.buffer);
   return true;
 }
