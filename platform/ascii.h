@@ -2,6 +2,7 @@
 // never letters, so Shift-JIS and EUC texts pass through unchanged.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace plat {
@@ -10,6 +11,13 @@ constexpr bool ascii_is_alpha(unsigned char c) { return (c >= 'A' && c <= 'Z') |
 constexpr bool ascii_is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 constexpr unsigned char ascii_upper(unsigned char c) {
   return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// The text with its ASCII letters in upper case.
+inline std::string ascii_upper_copy(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(ascii_upper(static_cast<unsigned char>(c)));
+  return out;
 }
 
 // Equal when only the case of ASCII letters differs.

@@ -4,14 +4,13 @@ namespace plat {
 
 namespace {
 
-bool is_sjis_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 bool is_sjis_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 bool is_euc_byte(unsigned char c) { return c >= 0xA1 && c <= 0xFE; }
 
 // JIS X 0208 has 94 rows of 94 cells. Shift-JIS packs two rows into one
 // lead byte: trails 0x40-0x9E hold the odd row, 0x9F-0xFC the even one.
 bool sjis_to_row_cell(unsigned char first, unsigned char second, int& row, int& cell) {
-  if (!is_sjis_lead_byte(first) || !is_sjis_trail_byte(second)) return false;
+  if (!is_sjis_lead(first) || !is_sjis_trail_byte(second)) return false;
   int lead = first >= 0xE0 ? first - 0xC1 : first - 0x81;  // 0..59
   row = lead * 2 + 1;
   if (second >= 0x9F) {
@@ -39,7 +38,7 @@ void row_cell_to_sjis(int row, int cell, unsigned char& first, unsigned char& se
 }  // namespace
 
 bool is_sjis_pair(unsigned char first, unsigned char second) {
-  return is_sjis_lead_byte(first) && is_sjis_trail_byte(second);
+  return is_sjis_lead(first) && is_sjis_trail_byte(second);
 }
 
 bool is_euc_pair(unsigned char first, unsigned char second) {
@@ -83,6 +82,39 @@ std::string convert_text(std::string_view in) {
 }
 
 }  // namespace
+
+bool is_double_byte(unsigned char first, unsigned char second, bool euc) {
+  if (first < 0x80 || is_single_katakana(first)) return false;
+  return euc ? is_euc_pair(first, second) : is_sjis_pair(first, second);
+}
+
+TextCode pair_code(unsigned char first, unsigned char second, bool katakana_single) {
+  if (first < 0x80) return kAscii;
+  if (katakana_single && is_single_katakana(first)) return kAscii;
+  if (is_sjis_lead(first) && second >= 0x40 && second <= 0xFC) return kSjis;
+  if (first >= 0xA1 && first <= 0xF4 && second >= 0xA0) return kEuc;
+  return kAscii;
+}
+
+void convert_code(std::string& text, TextCode code) {
+  for (size_t i = 0; i + 1 < text.size();) {
+    unsigned char a = text[i];
+    unsigned char b = text[i + 1];
+    const TextCode pair = pair_code(a, b, false);
+    if (pair == kAscii) {
+      ++i;
+      continue;
+    }
+    bool converted = false;
+    if (pair == kSjis && code == kEuc) converted = sjis_pair_to_euc(a, b);
+    if (pair == kEuc && code == kSjis) converted = euc_pair_to_sjis(a, b);
+    if (converted) {
+      text[i] = static_cast<char>(a);
+      text[i + 1] = static_cast<char>(b);
+    }
+    i += 2;
+  }
+}
 
 std::string sjis_to_euc(std::string_view sjis) { return convert_text<is_sjis_pair, sjis_pair_to_euc>(sjis); }
 

@@ -8,9 +8,35 @@
 
 namespace plat {
 
-// Lead bytes: Shift-JIS 0x81-0x9F and 0xE0-0xFC; EUC 0xA1-0xFE.
+// The codes a text can be in, numbered as the tools' languages are.
+enum TextCode : int { kAscii = 0, kSjis = 1, kEuc = 2 };
+
+// The first byte of a Shift-JIS double-byte character: the one lead-byte
+// test of the suite.
+constexpr bool is_sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+// A single-byte katakana of Shift-JIS (0xA0 counted in), which the tools'
+// word readers never take as the first byte of a pair.
+constexpr bool is_single_katakana(unsigned char c) { return c >= 0xA0 && c <= 0xDF; }
+
+// Pairs: a Shift-JIS lead byte and a trail 0x40-0xFC but 0x7F; EUC bytes
+// 0xA1-0xFE.
 bool is_sjis_pair(unsigned char first, unsigned char second);
 bool is_euc_pair(unsigned char first, unsigned char second);
+
+// One double-byte character of the code (Shift-JIS, or EUC when euc): a
+// single-byte katakana never starts one.
+bool is_double_byte(unsigned char first, unsigned char second, bool euc);
+
+// The option analyser's test of a pair: kAscii for a single byte, kSjis for
+// a Shift-JIS pair (lead byte, second 0x40-0xFC), else kEuc for an EUC
+// pair (first 0xA1-0xF4, second 0xA0-0xFF). With katakana_single a
+// single-byte katakana is a character of its own.
+TextCode pair_code(unsigned char first, unsigned char second, bool katakana_single);
+
+// In place: each pair that passes pair_code is put into the given code
+// (a Shift-JIS pair becomes EUC for kEuc, an EUC pair Shift-JIS for kSjis);
+// other bytes, and a lone lead byte at the end, stay.
+void convert_code(std::string& text, TextCode code);
 
 // Converts one pair; false when the pair does not map.
 bool sjis_pair_to_euc(unsigned char& first, unsigned char& second);

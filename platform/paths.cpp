@@ -76,8 +76,6 @@ std::string tool_root() {
 
 std::string lib_dir() { return tool_root() + "lib/513/"; }
 
-bool is_sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 bool is_absolute(std::string_view path) { return !path.empty() && is_separator(path[0]); }
@@ -158,9 +156,7 @@ std::optional<std::string> add_extension(std::string_view path, std::string_view
 std::string replace_directory(std::string_view path, std::string_view new_dir) {
   size_t sep = last_separator(path);
   if (sep == std::string_view::npos) return std::string(path);
-  std::string_view name = path.substr(sep + 1);
-  if (new_dir == "//TestMode//") return std::string(new_dir) + std::string(name);
-  return join(new_dir, name);
+  return join(new_dir, path.substr(sep + 1));
 }
 
 std::string make_absolute_dir(std::string_view dir) {

@@ -24,9 +24,6 @@ std::string tool_root();
 // Library directory of the family: tool_root() + "lib/513/".
 std::string lib_dir();
 
-// True for the first byte of a Shift-JIS double-byte character.
-bool is_sjis_lead(unsigned char c);
-
 bool is_separator(char c);
 
 // Absolute when it begins with '/' or '\'. Drive forms ("C:\x") are plain
@@ -70,9 +67,9 @@ std::string replace_extension(std::string_view path, std::string_view ext);
 std::optional<std::string> add_extension(std::string_view path, std::string_view ext,
                                          size_t max_len = 260);
 
-// The path's name placed in new_dir; a separator goes between them unless
-// new_dir is the test text "//TestMode//" or already ends with one. A path
-// without a directory part is returned unchanged.
+// The path's name placed in new_dir, with a separator between them
+// unless new_dir already ends with one. A path without a directory part
+// is returned unchanged.
 std::string replace_directory(std::string_view path, std::string_view new_dir);
 
 // An absolute form of dir (joined to the current directory when relative),

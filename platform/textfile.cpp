@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace plat {
 
@@ -44,62 +46,102 @@ bool read_text_file(const std::string& path, std::string& out) {
 
 TextReader::~TextReader() { close(); }
 
+TextReader::TextReader(TextReader&& other) noexcept { *this = std::move(other); }
+
+TextReader& TextReader::operator=(TextReader&& other) noexcept {
+  if (this != &other) {
+    close();
+    options_ = other.options_;
+    file_ = std::exchange(other.file_, nullptr);
+    buf_ = std::move(other.buf_);
+    pos_ = std::exchange(other.pos_, 0);
+    end_ = std::exchange(other.end_, 0);
+    eof_ = std::exchange(other.eof_, false);
+  }
+  return *this;
+}
+
 bool TextReader::open(const std::string& path) {
   close();
   file_ = std::fopen(path.c_str(), "rb");
-  return file_ != nullptr;
+  if (file_ == nullptr) return false;
+  if (options_.buffer == 0) options_.buffer = 1;
+  if (!buf_) buf_ = std::make_unique<char[]>(options_.buffer);
+  return true;
 }
 
 void TextReader::close() {
   if (file_ != nullptr) std::fclose(file_);
   file_ = nullptr;
-  buf_.clear();
-  pos_ = 0;
+  pos_ = end_ = 0;
   eof_ = false;
 }
 
+bool TextReader::failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
+
 bool TextReader::refill() {
+  pos_ = end_ = 0;
   if (eof_ || file_ == nullptr) return false;
-  if (pos_ > 0) {
-    buf_.erase(0, pos_);
-    pos_ = 0;
+  end_ = std::fread(buf_.get(), 1, options_.buffer, file_);
+  if (end_ < options_.buffer) eof_ = true;
+  if (options_.end_mark == EndMark::kAnywhere && end_ > 0) {
+    if (const void* z = std::memchr(buf_.get(), kEndOfFile, end_)) {
+      end_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.get());
+      eof_ = true;
+    }
   }
-  size_t old = buf_.size();
-  buf_.resize(old + kChunk);
-  size_t n = std::fread(buf_.data() + old, 1, kChunk, file_);
-  buf_.resize(old + n);
-  if (n < kChunk) eof_ = true;
-  if (const void* z = n > 0 ? std::memchr(buf_.data() + old, kEndOfFile, n) : nullptr) {
-    buf_.resize(static_cast<const char*>(z) - buf_.data());
-    eof_ = true;
+  return end_ > 0;
+}
+
+bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
+  line = Line{};
+  if (file_ == nullptr) return false;
+  const size_t base = text.size();
+  // The line's last two bytes, for the end mark and the CR.
+  char last = 0, before_last = 0;
+  bool any = false;
+  for (;;) {
+    if (pos_ >= end_ && !refill()) break;
+    any = true;
+    const char* from = buf_.get() + pos_;
+    const size_t avail = end_ - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
+    const size_t kept = text.size() - base;
+    if (kept < limit) text.append(from, std::min(len, limit - kept));
+    if (len >= 2) {
+      before_last = from[len - 2];
+      last = from[len - 1];
+    } else if (len == 1) {
+      before_last = last;
+      last = from[0];
+    }
+    line.length += len;
+    pos_ += len + (nl ? 1 : 0);
+    if (nl) {
+      line.ended = true;
+      break;
+    }
   }
-  return n > 0;
+  if (!any) return false;
+  // Takes the line's last byte away, from the text too when it was kept.
+  auto drop_last = [&] {
+    --line.length;
+    if (text.size() - base > line.length) text.pop_back();
+    last = before_last;
+  };
+  if (!line.ended && options_.end_mark == EndMark::kLast && line.length > 0 && last == kEndOfFile) {
+    drop_last();
+    if (line.length == 0) return false;
+  }
+  if (line.length > 0 && last == '\r' && (line.ended || options_.final_cr)) drop_last();
+  return true;
 }
 
 bool TextReader::getline(std::string& line) {
-  if (file_ == nullptr) return false;
-  size_t scanned = pos_;
-  size_t nl;
-  for (;;) {
-    nl = buf_.find('\n', scanned);
-    if (nl != std::string::npos) break;
-    scanned = buf_.size();
-    size_t before = pos_;
-    if (!refill()) break;
-    // refill() moved the unread text to the front.
-    scanned -= before;
-  }
-  if (nl == std::string::npos) {
-    if (pos_ >= buf_.size()) return false;
-    line.assign(buf_, pos_, std::string::npos);
-    pos_ = buf_.size();
-    return true;
-  }
-  size_t end = nl;
-  if (end > pos_ && buf_[end - 1] == '\r') --end;
-  line.assign(buf_, pos_, end - pos_);
-  pos_ = nl + 1;
-  return true;
+  line.clear();
+  Line info;
+  return append_line(line, std::string::npos, info);
 }
 
 }  // namespace plat

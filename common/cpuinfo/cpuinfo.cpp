@@ -9,13 +9,15 @@
 
 #include "platform/ascii.h"
 #include "platform/paths.h"
+#include "platform/textfile.h"
 
 namespace cpui {
 
 namespace {
 
 // A line is read up to this many characters; the rest of a longer line
-// is passed over (see LineReader).
+// is passed over, so that text in the middle of a long line can never
+// pass for the start of a chip's line.
 constexpr size_t kMaxLine = 10000;
 constexpr size_t kReadBlock = size_t{1} << 16;
 constexpr size_t kMaxTexts = 256;
@@ -24,71 +26,6 @@ constexpr size_t kMaxTexts = 256;
 constexpr const char* kSeries[] = {"318", "513", "742", "746"};
 
 constexpr int kAreaListsFromVersion = 9;
-
-struct FileCloser {
-  void operator()(FILE* f) const { std::fclose(f); }
-};
-
-// Lines of a file read in binary in large blocks. A line ends at LF; a CR
-// right before the LF belongs to the line end. A line longer than kMaxLine
-// yields its first kMaxLine characters once, flagged as over-long; its
-// continuation is skipped, so that text in the middle of a long line can
-// never pass for the start of a chip's line.
-class LineReader {
- public:
-  explicit LineReader(FILE* f) : f_(f), buf_(new char[kReadBlock]) {}
-
-  bool next(std::string& line, bool& overlong) {
-    line.clear();
-    overlong = false;
-    size_t total = 0;  // characters of the line seen so far
-    char last = '\0';
-    bool any = false, ended = false;
-    while (!ended) {
-      if (pos_ == len_ && !fill()) break;
-      any = true;
-      const char* p = buf_.get() + pos_;
-      size_t n = len_ - pos_;
-      const char* nl = static_cast<const char*>(std::memchr(p, '\n', n));
-      size_t take = nl != nullptr ? static_cast<size_t>(nl - p) : n;
-      if (line.size() < kMaxLine) line.append(p, std::min(take, kMaxLine - line.size()));
-      if (take > 0) last = p[take - 1];
-      total += take;
-      pos_ += take;
-      if (nl != nullptr) {
-        ++pos_;
-        ended = true;
-      }
-    }
-    if (!any) return false;
-    if (ended && total > 0 && last == '\r') {
-      --total;
-      if (line.size() > total) line.resize(total);
-    }
-    overlong = total > kMaxLine;
-    return true;
-  }
-
-  bool error() const { return error_; }
-
- private:
-  bool fill() {
-    if (eof_) return false;
-    pos_ = 0;
-    len_ = std::fread(buf_.get(), 1, kReadBlock, f_);
-    if (len_ == 0) {
-      eof_ = true;
-      error_ = std::ferror(f_) != 0;
-      return false;
-    }
-    return true;
-  }
-
-  FILE* f_;
-  std::unique_ptr<char[]> buf_;
-  size_t pos_ = 0, len_ = 0;
-  bool eof_ = false, error_ = false;
-};
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -142,8 +79,8 @@ int read_range(std::string_view col, Range& r) {
   std::string_view a;
   if (!split_colon(col, a)) return kFormatError;
   r.present = true;
-  r.a = read_number(a);
-  r.b = read_number(col);
+  r.start = read_number(a);
+  r.end = read_number(col);
   return kFound;
 }
 
@@ -225,13 +162,13 @@ class Columns {
 
 int read_texts(std::string_view col, ChipRecord& r) {
   if (col.empty()) return kFound;  // count stays -1
-  r.col14_texts.clear();
+  r.dir_info.clear();
   std::string_view text;
-  while (split_colon(col, text)) r.col14_texts.emplace_back(text);
-  r.col14_texts.emplace_back(col);
+  while (split_colon(col, text)) r.dir_info.emplace_back(text);
+  r.dir_info.emplace_back(col);
   // The table of texts has room for 256; more cannot be kept whole.
-  if (r.col14_texts.size() > kMaxTexts) return kFormatError;
-  r.col14_count = static_cast<int32_t>(r.col14_texts.size());
+  if (r.dir_info.size() > kMaxTexts) return kFormatError;
+  r.dir_info_count = static_cast<int32_t>(r.dir_info.size());
   return kFound;
 }
 
@@ -258,10 +195,10 @@ int read_required_range(Columns& cols, Range& r) {
   std::string_view a;
   r.present = true;
   if (split_colon(col, a)) {
-    r.a = read_number(a);
-    r.b = read_number(col);
+    r.start = read_number(a);
+    r.end = read_number(col);
   } else {
-    r.a = r.b = read_number(col);
+    r.start = r.end = read_number(col);
   }
   return kFound;
 }
@@ -272,17 +209,20 @@ int read_optional_range(Columns& cols, Range& r) {
   return col.empty() ? kFound : read_range(col, r);
 }
 
-int read_six(Columns& cols, ChipRecord& r) {
+int read_ram_column(Columns& cols, RamColumn& r) {
   std::string_view col;
   if (cols.take(col) != kFound) return kFormatError;
   if (col.empty()) return kFound;
+  int32_t* const numbers[6] = {&r.execution_a_size, &r.execution_a_start, &r.execution_b_size,
+                               &r.execution_b_start, &r.ram.start, &r.ram.end};
   std::string_view field;
   for (int i = 0; i < 5; ++i) {
     if (!split_colon(col, field)) return kFormatError;
-    r.col6[i] = read_number(field);
+    *numbers[i] = read_number(field);
   }
-  r.col6[5] = read_number(col);
-  r.col6_present = true;
+  *numbers[5] = read_number(col);
+  r.present = true;
+  r.ram.present = true;
   return kFound;
 }
 
@@ -311,29 +251,27 @@ int read_chip_line(std::string_view line, int version, ChipRecord& r) {
   if (cols.take(col) != kFound) return kFormatError;
   r.name.assign(col);
   if (cols.take(col) != kFound) return kFormatError;
-  r.cpu_type.assign(col);
+  r.family.assign(col);
   if ((rc = read_optional_range(cols, r.rom)) != kFound) return rc;
   if (cols.take(col) != kFound) return kFormatError;
-  r.col4 = read_c_decimal(col);
+  r.rom_image = read_c_decimal(col);
   if ((rc = read_optional_range(cols, r.io)) != kFound) return rc;
-  if ((rc = read_six(cols, r)) != kFound) return rc;
+  if ((rc = read_ram_column(cols, r.ram)) != kFound) return rc;
   if (cols.skip(5) != kFound) return kFormatError;  // 7-11
-  if (read_optional_number(cols, r.col12) != kFound) return kFormatError;
+  if (read_optional_number(cols, r.interrupt_count) != kFound) return kFormatError;
   if (cols.skip(1) != kFound || cols.take(col) != kFound) return kFormatError;  // 13, 14
   if ((rc = read_texts(col, r)) != kFound) return rc;
-  if ((rc = read_required_number(cols, r.col15)) != kFound) return rc;
-  if ((rc = read_required_number(cols, r.col16)) != kFound) return rc;
-  if ((rc = read_required_number(cols, r.col17)) != kFound) return rc;
-  if ((rc = read_required_range(cols, r.col18)) != kFound) return rc;
-  if ((rc = read_required_range(cols, r.col19)) != kFound) return rc;
-  if ((rc = read_required_range(cols, r.col20)) != kFound) return rc;
+  for (int32_t& n : r.required_numbers)
+    if ((rc = read_required_number(cols, n)) != kFound) return rc;
+  for (Range& range : r.required_ranges)
+    if ((rc = read_required_range(cols, range)) != kFound) return rc;
   if (cols.skip(8) != kFound) return kFormatError;  // 21-28
-  if (read_optional_number(cols, r.col29) != kFound) return kFormatError;
-  if (read_optional_number(cols, r.col30) != kFound) return kFormatError;
+  if (read_optional_number(cols, r.interrupt_control_start) != kFound) return kFormatError;
+  if (read_optional_number(cols, r.dir_address) != kFound) return kFormatError;
   // Older files end the reading with column 31, whatever follows it.
   bool lists = version >= kAreaListsFromVersion;
   if (cols.take(col, lists) != kFound) return kFormatError;
-  if (!col.empty()) r.col31.emplace(col);
+  if (!col.empty()) r.reset_vector.emplace(col);
   return lists ? read_area_columns(cols, r) : kFound;
 }
 
@@ -344,11 +282,11 @@ void release(T& v) {
 
 }  // namespace
 
-int Reader::look_up(int mode, const std::string& chip, const std::string& root,
+int Reader::look_up(Series series, const std::string& chip, const std::string& root,
                     const std::optional<std::string>& explicit_file) {
   int rc;
   try {
-    rc = search(mode, chip, root, explicit_file);
+    rc = search(series, chip, root, explicit_file);
   } catch (const std::bad_alloc&) {
     rc = kNoMemory;
   }
@@ -360,19 +298,20 @@ int Reader::look_up(int mode, const std::string& chip, const std::string& root,
   return rc;
 }
 
-int Reader::search(int mode, const std::string& chip, const std::string& root,
+int Reader::search(Series series, const std::string& chip, const std::string& root,
                    const std::optional<std::string>& explicit_file) {
   record_.reset();
   release(raw_line_);
   release(further_files_);
   bool has_file = explicit_file && !explicit_file->empty();
+  const int mode = static_cast<int>(series);
   if (mode < 1 || mode > 4 || chip.empty() || (!has_file && root.empty())) return kIncomplete;
   chip_ = chip;
   if (has_file) return read_file(*explicit_file);
 
-  std::string series = kSeries[mode - 1];
-  std::string dir = root + "lib/" + series + "/";
-  int rc = read_file(dir + series + ".csv");
+  const std::string number = kSeries[mode - 1];
+  std::string dir = root + "lib/" + number + "/";
+  int rc = read_file(dir + number + ".csv");
   if (rc != kNotFound) return rc;
   further_files_ = plat::list_files_with_extension(dir + "cpu_info/", ".csv");
   for (const std::string& path : further_files_) {
@@ -385,24 +324,32 @@ int Reader::search(int mode, const std::string& chip, const std::string& root,
 int Reader::read_file(const std::string& path) {
   file_name_ = path;
   version_ = 0;
-  std::unique_ptr<FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-  if (!f) return kCannotOpen;
-  LineReader in(f.get());
+  plat::TextReader::Options options;
+  options.buffer = kReadBlock;
+  options.end_mark = plat::EndMark::kNone;
+  plat::TextReader in(options);
+  if (!in.open(path)) return kCannotOpen;
   std::string line;
-  bool overlong;
+  plat::TextReader::Line physical;
+  // A line longer than kMaxLine yields its first kMaxLine characters once,
+  // marked as over-long; the rest of it is passed over.
+  auto next = [&] {
+    line.clear();
+    return in.append_line(line, kMaxLine, physical);
+  };
 
-  if (!in.next(line, overlong)) return in.error() ? kCannotOpen : kNotFound;
+  if (!next()) return in.failed() ? kCannotOpen : kNotFound;
   size_t comma = line.find(',');
   if (comma == std::string::npos) return kFormatError;
   std::string_view second = std::string_view(line).substr(comma + 1);
   version_ = read_number(second.substr(0, second.find(',')));
 
-  while (in.next(line, overlong)) {
+  while (next()) {
     comma = line.find(',');
     if (comma == std::string::npos) return kFormatError;
     if (!plat::ascii_iequal(std::string_view(line).substr(0, comma), chip_)) continue;
     // A chip's line must be whole and must end with LF or CR LF alone.
-    if (overlong || line.find('\r') != std::string::npos) return kFormatError;
+    if (physical.length > kMaxLine || line.find('\r') != std::string::npos) return kFormatError;
     ChipRecord rec;
     int rc = read_chip_line(line, version_, rec);
     if (rc != kFound) return rc;
@@ -410,7 +357,7 @@ int Reader::read_file(const std::string& path) {
     record_ = std::move(rec);
     return kFound;
   }
-  return in.error() ? kCannotOpen : kNotFound;
+  return in.failed() ? kCannotOpen : kNotFound;
 }
 
 void Reader::free() {

@@ -19,10 +19,14 @@ enum Result : int {
   kFormatError = -6,
 };
 
+// The microcontroller series whose files a look-up reads.
+enum class Series : int { k318 = 1, k513 = 2, k742 = 3, k746 = 4 };
+
+// a:b of a column; a single number n is n:n.
 struct Range {
   bool present = false;
-  int32_t a = 0;
-  int32_t b = 0;
+  int32_t start = 0;
+  int32_t end = 0;
 };
 
 // Area flag bits.
@@ -39,35 +43,44 @@ struct AreaList {
   std::vector<Area> areas;
 };
 
+// Column 6: two execution RAMs and the internal RAM, six numbers.
+struct RamColumn {
+  bool present = false;
+  int32_t execution_a_size = 0, execution_a_start = 0;
+  int32_t execution_b_size = 0, execution_b_start = 0;
+  Range ram;  // the internal RAM (the fifth and sixth numbers)
+};
+
+// One chip's line, by what its columns hold. The reader checks and keeps
+// every column it reads; which a tool uses is the tool's choice.
 struct ChipRecord {
-  std::string name;            // column 1
-  std::string cpu_type;        // column 2
-  Range rom;                   // column 3
-  int32_t col4 = 0;            // column 4
-  Range io;                    // column 5
-  bool col6_present = false;   // column 6: a:b:c:d:e:f, e:f the RAM range
-  int32_t col6[6] = {};
-  int32_t col12 = -1;
-  int32_t col14_count = -1;
-  std::vector<std::string> col14_texts;
-  int32_t col15 = 0, col16 = 0, col17 = 0;
-  Range col18, col19, col20;   // a single number n gives n:n
-  int32_t col29 = -1;
-  int32_t col30 = -1;
-  std::optional<std::string> col31;
-  AreaList rom_areas, ram_areas, io_areas;  // columns 40-42, file version 9 on
+  std::string name;                    // 1
+  std::string family;                  // 2: the core's family name (CPU type), "RQN16LX"
+  Range rom;                           // 3: internal ROM
+  int32_t rom_image = 0;               // 4: 1 for an internal ROM image
+  Range io;                            // 5: I/O area
+  RamColumn ram;                       // 6
+  int32_t interrupt_count = -1;        // 12
+  int32_t dir_info_count = -1;         // 14: direct-page information texts
+  std::vector<std::string> dir_info;
+  int32_t required_numbers[3] = {};    // 15-17, required
+  Range required_ranges[3];            // 18-20, required
+  int32_t interrupt_control_start = -1;  // 29
+  int32_t dir_address = -1;            // 30: the direct page register's address
+  std::optional<std::string> reset_vector;  // 31
+  AreaList rom_areas, ram_areas, io_areas;  // 40-42, file version 9 on
 };
 
 class Reader {
  public:
-  // mode 1..4 selects the series (2: lib/513/513.csv, then
-  // lib/513/cpu_info/*.csv under root); explicit_file replaces them all.
-  int look_up(int mode, const std::string& chip, const std::string& root,
+  // The series' files (513: lib/513/513.csv, then lib/513/cpu_info/*.csv
+  // under root); explicit_file replaces them all.
+  int look_up(Series series, const std::string& chip, const std::string& root,
               const std::optional<std::string>& explicit_file);
 
   int file_version() const { return version_; }
-  // The record's CPU type, or nullptr without a record.
-  const std::string* cpu_type() const { return record_ ? &record_->cpu_type : nullptr; }
+  // The record's family name (CPU type), or nullptr without a record.
+  const std::string* family() const { return record_ ? &record_->family : nullptr; }
   const ChipRecord* record() const { return record_ ? &*record_ : nullptr; }
   const std::string& file_name() const { return file_name_; }
   const std::string& raw_line() const { return raw_line_; }
@@ -76,7 +89,7 @@ class Reader {
   void free();
 
  private:
-  int search(int mode, const std::string& chip, const std::string& root,
+  int search(Series series, const std::string& chip, const std::string& root,
              const std::optional<std::string>& explicit_file);
   int read_file(const std::string& path);
 

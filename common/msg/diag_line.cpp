@@ -6,8 +6,6 @@ namespace msg {
 
 namespace {
 
-constexpr size_t kLineLimit = 512;
-
 struct SeverityRow {
   char letter;
   uint32_t base;
@@ -22,20 +20,57 @@ static_assert(sizeof(kSeverities) / sizeof(kSeverities[0]) == kFatal + 1);
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+bool known(Severity s) { return s <= kFatal; }
+
+void put_file_part(std::string& line, const std::optional<std::string>* file, const int32_t* number,
+                   const LineLayout& layout, const LineStyle& style) {
+  const bool has_file = file && file->has_value();
+  auto put_file = [&] {
+    if (style.quote_file) line += '"';
+    line += **file;
+    if (style.quote_file) line += '"';
+  };
+  auto put_line = [&](int32_t n) {
+    line += '(';
+    line += std::to_string(n);
+    line += ") ";
+  };
+  switch (layout.file_part) {
+    case FilePart::kFileAndLine:
+      if (has_file) put_file();
+      // Line numbers are 16 bits: 0 is the wrapped 65536.
+      if (number && *number != -1) put_line(*number == 0 ? 65536 : *number);
+      break;
+    case FilePart::kFileInContext:
+      if (style.file_context && has_file && !(*file)->empty()) {
+        put_file();
+        put_line(number ? *number : 0);
+      }
+      break;
+    case FilePart::kFileLineUnlessZero:
+      if (has_file) put_file();
+      if (number && *number != 0) put_line(*number);
+      break;
+  }
+}
+
 }  // namespace
 
-char severity_letter(int severity) {
-  return severity >= kInfo && severity <= kFatal ? kSeverities[severity].letter : '?';
-}
+char severity_letter(Severity severity) { return known(severity) ? kSeverities[severity].letter : '?'; }
 
-uint32_t severity_base(int severity) {
-  return severity >= kInfo && severity <= kFatal ? kSeverities[severity].base : 0;
-}
+uint32_t severity_base(Severity severity) { return known(severity) ? kSeverities[severity].base : 0; }
 
-std::string compose(const Entry* entry, const Args& args, int severity, const LineStyle& style) {
+Severity severity_of_class(uint8_t cls) { return static_cast<Severity>(cls % 10); }
+
+int level_of_class(uint8_t cls) { return cls / 10; }
+
+std::string compose(const Entry* entry, const Args& args, Severity severity, const LineLayout& layout,
+                    const LineStyle& style) {
   if (!entry) {
-    std::string fixed = "*** F9999 : Internal Error ( Error Message Table )\n";
-    fixed[9] = style.tool_letter;
+    std::string fixed = layout.no_entry_line;
+    if (layout.no_entry_letter_at >= 0 && static_cast<size_t>(layout.no_entry_letter_at) < fixed.size())
+      fixed[static_cast<size_t>(layout.no_entry_letter_at)] = layout.tool_letter;
+    if (layout.no_entry_blank_line) fixed += '\n';
     return fixed;
   }
 
@@ -50,22 +85,19 @@ std::string compose(const Entry* entry, const Args& args, int severity, const Li
   }
 
   std::string line = "*** ";
-  line.reserve(kLineLimit + 64);
-  if (!strings.empty() && strings[0]->has_value()) {
-    if (style.quote_file) line += '"';
-    line += **strings[0];
-    if (style.quote_file) line += '"';
-  }
-  if (!numbers.empty() && numbers[0] != -1) {
-    // Line numbers are 16 bits: 0 is the wrapped 65536.
-    line += '(';
-    line += std::to_string(numbers[0] == 0 ? 65536 : numbers[0]);
-    line += ") ";
-  }
+  line.reserve(layout.limit + 64);
+  put_file_part(line, strings.empty() ? nullptr : strings[0], numbers.empty() ? nullptr : &numbers[0],
+                layout, style);
   line += severity_letter(severity);
-  line += std::to_string(severity_base(severity) + entry->shown);
-  line += style.tool_letter;
-  line += ": ";
+  if (layout.adds_base) {
+    line += std::to_string(severity_base(severity) + entry->shown);
+  } else {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(entry->shown % 10000));
+    line += digits;
+  }
+  line += layout.tool_letter;
+  line += layout.after_tool;
 
   const std::string& text = entry->text;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -80,6 +112,7 @@ std::string compose(const Entry* entry, const Args& args, int severity, const Li
         line += **strings[d];
         continue;
       }
+      if (!layout.missing_string_ends_text) continue;
       // A missing detail takes its lead-in (": " before it) away with it.
       line.resize(line.size() >= 2 ? line.size() - 2 : 0);
       break;
@@ -87,30 +120,11 @@ std::string compose(const Entry* entry, const Args& args, int severity, const Li
     // Printed as the 32-bit long it is on the target system.
     char hex[16];
     const uint32_t v = d < numbers.size() ? static_cast<uint32_t>(numbers[d]) : 0;
-    std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(v));
+    std::snprintf(hex, sizeof hex, layout.number_format, static_cast<unsigned>(v));
     line += hex;
   }
-  if (line.size() > kLineLimit) line.resize(kLineLimit);
+  if (line.size() > layout.limit) line.resize(layout.limit);
   return line;
-}
-
-const Entry* write_diagnostic(std::FILE* out, const MessageTable& table, uint16_t key,
-                              const Args& args, int severity, const LineStyle& style) {
-  const Entry* entry = table.find(key);
-  if (out) {
-    std::string line = compose(entry, args, severity, style);
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), out);
-  }
-  return entry;
-}
-
-bool PendingTable::record(int32_t line, uint8_t severity, uint16_t key,
-                          std::optional<std::string> detail) {
-  if (entries_.size() >= kCapacity) return false;
-  if (entries_.capacity() == 0) entries_.reserve(kCapacity);
-  entries_.push_back(PendingDiagnostic{severity, key, line, std::move(detail)});
-  return true;
 }
 
 }  // namespace msg

@@ -1,9 +1,12 @@
-// The numbered diagnostic line:
-//   "*** " [file] ["(" line ") "] letter number tool ": " text
+// The numbered diagnostic line of the console tools:
+//   "*** " [file] ["(" line ") "] letter number tool ":" text
+// Where the tools differ (which file part, how the number is written, how
+// an argument the text names is missing, the cut) is a layout, kept as
+// data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,14 +15,19 @@
 
 namespace msg {
 
-enum Severity : int { kInfo = 0, kWarning = 1, kError = 2, kFatal = 3 };
+// One type for every tool: the assembler's report kinds 1 to 3 are these.
+enum Severity : uint8_t { kInfo = 0, kWarning = 1, kError = 2, kFatal = 3 };
 
 // Severity letter and base of the shown number ('?' and 0 for others).
-char severity_letter(int severity);
-uint32_t severity_base(int severity);
+char severity_letter(Severity severity);
+uint32_t severity_base(Severity severity);
+// The severity a tool's class byte gives (its units digit), and the
+// warning level it carries (its tens digit).
+Severity severity_of_class(uint8_t cls);
+int level_of_class(uint8_t cls);
 
 // One argument of a diagnostic: a string (possibly none) or a number. The
-// first string is the file name, the first number the line (-1: none).
+// first string is the file name, the first number the line.
 struct Arg {
   bool is_number = false;
   std::optional<std::string> text;
@@ -30,45 +38,66 @@ struct Arg {
 };
 using Args = std::vector<Arg>;
 
+// What stands before the severity letter.
+enum class FilePart : uint8_t {
+  // The file when given; the line unless it is -1 (0, the wrapped 16-bit
+  // line, shows 65536). The assembler.
+  kFileAndLine,
+  // Only in file context and with a file: file "(" line ") ". The linker.
+  kFileInContext,
+  // The file (an empty one shows nothing); the line unless it is 0. The
+  // converters.
+  kFileLineUnlessZero,
+};
+
+struct LineLayout {
+  char tool_letter;
+  FilePart file_part;
+  // The assembler adds the severity's base to the shown number (9000 + 905
+  // gives F9905); the others write the shown number in four digits.
+  bool adds_base;
+  const char* after_tool;      // between the tool letter and the text
+  const char* number_format;   // a "#d" argument, as a 32-bit number
+  // "$d" naming a string that was not given: the assembler ends the text
+  // there and takes the two characters before it away; the others leave
+  // it out and go on.
+  bool missing_string_ends_text;
+  size_t limit;                // the line is cut at this many characters
+  // The line for a key the table does not hold; the character at
+  // no_entry_letter_at (when not -1) becomes the tool letter, and the
+  // assembler follows it with an empty line.
+  const char* no_entry_line;
+  int no_entry_letter_at;
+  bool no_entry_blank_line;
+  // The linker and the converters take the severity and the warning level
+  // from the entry's class byte; the assembler is told them.
+  bool severity_from_class;
+};
+
+inline constexpr LineLayout kAssemblerLayout{
+    'A', FilePart::kFileAndLine, true, ": ", "0x%X", true, 512,
+    "*** F9999 : Internal Error ( Error Message Table )", 9, true, false};
+inline constexpr LineLayout kLinkerLayout{
+    'L', FilePart::kFileInContext, false, ":", "0x%08X", false, 1024,
+    "*** F9999 : Internal Error ( Error Message Table )", 9, false, true};
+inline constexpr LineLayout kConverterLayout{
+    'U', FilePart::kFileLineUnlessZero, false, ":", "0x%08X", false, 1023,
+    "*** F9999 : Internal Error (Error Message Table)", -1, false, true};
+// The HEX and S-format tools: every message fatal, no file part in use.
+inline constexpr LineLayout kHexToolLayout{
+    'U', FilePart::kFileLineUnlessZero, false, ":", "0x%08X", false, 1024,
+    "*** F9999U: Internal Error (Error Message Table)", -1, false, true};
+
+// Settings a run changes.
 struct LineStyle {
-  char tool_letter = 'A';
-  bool quote_file = false;  // the file name in double quotes
+  bool quote_file = false;    // the file name in double quotes (-dqerr)
+  bool file_context = false;  // the linker's file(line) part is on
 };
 
-// The line for an entry (without line end), cut at 512 characters. A null
-// entry gives the fixed internal-error line ("*** F9999A: Internal Error (
-// Error Message Table )") followed by an empty line.
-std::string compose(const Entry* entry, const Args& args, int severity, const LineStyle& style);
-
-// Looks key up, writes the composed line and a line end to out (nothing
-// when out is null) and returns the entry, or nullptr when the key is
-// missing.
-const Entry* write_diagnostic(std::FILE* out, const MessageTable& table, uint16_t key,
-                              const Args& args, int severity, const LineStyle& style);
-
-// The diagnostics of one preprocessor line, held until the line is written.
-struct PendingDiagnostic {
-  uint8_t severity;
-  uint16_t key;
-  int32_t line;
-  std::optional<std::string> detail;
-};
-
-class PendingTable {
- public:
-  static constexpr size_t kCapacity = 16;
-  // False when the table is full and the diagnostic was dropped.
-  bool record(int32_t line, uint8_t severity, uint16_t key, std::optional<std::string> detail);
-  const std::vector<PendingDiagnostic>& entries() const { return entries_; }
-  template <class F>
-  void flush(F&& write) {
-    for (const auto& e : entries_) write(e);
-    entries_.clear();
-  }
-  void clear() { entries_.clear(); }
-
- private:
-  std::vector<PendingDiagnostic> entries_;
-};
+// The line for an entry (without line end), cut at the layout's limit. A
+// null entry gives the layout's fixed line for a missing key (with its
+// empty line as "\n" where the layout has one).
+std::string compose(const Entry* entry, const Args& args, Severity severity, const LineLayout& layout,
+                    const LineStyle& style = {});
 
 }  // namespace msg

@@ -12,6 +12,8 @@ enum RecordKind : uint8_t {
   kFormat = 0x00,
   kModuleHeader = 0x04,
   kLibraryList = 0x05,
+  kNamedValues = 0x06,     // read and skipped, written by no tool of this suite
+  kGlobalSections = 0x07,  // the linker's incremental output
   kSummary = 0x10,
   kSection = 0x12,
   kExternals = 0x14,
@@ -31,6 +33,7 @@ enum RecordKind : uint8_t {
   kConfig = 0x52,        // ._CONFIG
   kFunction = 0x54,      // ._FUNCTION
   kLines = 0x58,
+  kLinkerControl = 0x70,   // the linker's incremental output
   kEnd = 0x7F,
 };
 constexpr uint8_t kLastPart = 0x80;   // bit 7 of the kind byte
@@ -44,6 +47,45 @@ constexpr size_t kMaxOwnPart = 2048;          // the linker reads its own output
 
 // The format record's body.
 constexpr uint8_t kFormatBody[6] = {0x03, 0x02, 0x03, 0x03, 0x00, 0xFF};
+
+// Module header record: the module class (its low four bits 2 for a
+// relocatable module of the assembler, 0 and 1 for the linker's output),
+// the class variant, the creation date (14 digits), the module count, the
+// format version and revision (two characters each), nine
+// target-description bytes, the entry flag and point, a reserved byte,
+// the module name and the family text.
+constexpr uint8_t kClassObject = 2;
+constexpr uint8_t kVariantAssembler = 255;
+constexpr size_t kDateDigits = 14;
+constexpr char kFormatVersion[] = "0103";   // version "01", revision "03"
+// Storage unit 8 bits, bank flag, address fields of 2 bytes, 16-bit
+// offsets, 8-bit banks above 16 bits, little-endian, then 0 and 1.
+constexpr uint8_t kTargetDescription[9] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
+constexpr int kAddressFieldWidth = 2;
+
+// Module summary record: the language text of an assembler source.
+constexpr char kAssemblerLanguage[] = "A_V3QN-16";
+
+// Section record: class in the upper four bits of the class byte, the
+// combine value (15 for none) in the lower.
+enum SectionClass : uint8_t {
+  kClassCode = 0, kClassData = 1, kClassStack = 2, kClassConstant = 3, kClassIo = 4,
+  kClassDirect = 5, kClassDirectConstant = 6, kClassDummy = 15,
+};
+constexpr uint8_t kCombineNone = 15;
+
+// External list entries: the symbol type that matches a public symbol of
+// any kind.
+constexpr uint8_t kAnyType = 255;
+
+// Public list entries, by their kind byte.
+enum PublicKind : uint8_t {
+  kPublicLabel = 2,        // section, offset
+  kPublicAbsolute = 3,     // sign flag, sized value
+  kPublicBitLabel = 4,     // section, offset, byte 0, sized bit position
+  kPublicAbsoluteBit = 5,  // byte address, sign flag, sized bit position
+  kPublicUndefined = 255,  // the name alone follows (an export that stayed undefined)
+};
 
 // Terms of fixup expressions.
 enum TermCode : uint8_t {

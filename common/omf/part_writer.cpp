@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/bytes/byte_writer.h"
+
 namespace omf {
 
 size_t frame_part(uint8_t kind, bool continued, uint8_t* buf, size_t length) {
@@ -25,20 +27,16 @@ void PartBuffer::start(uint8_t kind) {
 
 void PartBuffer::clear() { data_.assign(kPartHeader, 0); }
 
-void PartBuffer::put1(uint32_t v) { data_.push_back(static_cast<uint8_t>(v)); }
+void PartBuffer::put1(uint32_t v) { put_number(v, 1); }
 
-void PartBuffer::put2(uint32_t v) {
-  data_.push_back(static_cast<uint8_t>(v >> 8));
-  data_.push_back(static_cast<uint8_t>(v));
-}
+void PartBuffer::put2(uint32_t v) { put_number(v, 2); }
 
-void PartBuffer::put4(uint32_t v) {
-  put2(v >> 16);
-  put2(v);
-}
+void PartBuffer::put4(uint32_t v) { put_number(v, 4); }
 
 void PartBuffer::put_number(uint32_t v, int width) {
-  for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) data_.push_back(static_cast<uint8_t>(v >> shift));
+  uint8_t bytes[4];
+  const int n = bytes::put_be(bytes, v, width);
+  data_.insert(data_.end(), bytes, bytes + n);
 }
 
 void PartBuffer::put_bytes(const uint8_t* bytes, size_t count) { data_.insert(data_.end(), bytes, bytes + count); }

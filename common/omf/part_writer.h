@@ -30,7 +30,7 @@ class PartBuffer {
   void put1(uint32_t v);
   void put2(uint32_t v);
   void put4(uint32_t v);
-  void put_number(uint32_t v, int width);   // 1, 2 or 4 bytes, most significant first
+  void put_number(uint32_t v, int width);   // 1, 2 or 4 bytes, most significant first (else nothing)
   void put_bytes(const uint8_t* bytes, size_t count);
   void put_counted(std::string_view text);  // length byte (at most 255 bytes kept), text
   void put_sized(uint32_t v, bool signed_rule);

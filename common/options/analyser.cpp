@@ -58,7 +58,7 @@ std::string format_one(const char* format, std::string_view value) {
 // Shift-JIS texts built into the analyser, in the output code.
 std::string builtin_japanese(const char* sjis, int language) {
   std::string text = sjis;
-  if (language == kEuc) convert_code(text, kEuc);
+  if (language == kEuc) plat::convert_code(text, kEuc);
   return text;
 }
 
@@ -114,10 +114,10 @@ NumberRead read_c_integer(std::string_view s, int32_t& value) {
 
 // A row without rules, or with only the end entry, takes any number.
 bool number_accepted(const NumberRule* rules, int32_t v) {
-  if (!rules || rules[0].kind == 0) return true;
-  for (const NumberRule* r = rules; r->kind != 0; ++r) {
-    if (r->kind == 1 && v == r->a) return true;
-    if (r->kind == 2 && v >= r->a && v <= r->b) return true;
+  if (!rules || rules[0].kind == RuleKind::kEnd) return true;
+  for (const NumberRule* r = rules; r->kind != RuleKind::kEnd; ++r) {
+    if (r->kind == RuleKind::kExactly && v == r->from) return true;
+    if (r->kind == RuleKind::kRange && v >= r->from && v <= r->to) return true;
   }
   return false;
 }
@@ -125,12 +125,12 @@ bool number_accepted(const NumberRule* rules, int32_t v) {
 int32_t number_default(const Row& row) {
   if (!row.numbers) return row.deflt;
   const NumberRule* r = row.numbers;
-  while (r->kind != 0) ++r;
-  return r->a;
+  while (r->kind != RuleKind::kEnd) ++r;
+  return r->from;
 }
 
 const KeywordRule* find_keyword(const KeywordRule* rules, std::string_view word) {
-  std::string upper = upper_copy(word);
+  std::string upper = plat::ascii_upper_copy(word);
   for (const KeywordRule* k = rules; k->text; ++k)
     if (upper == k->text) return k;
   return nullptr;
@@ -206,7 +206,7 @@ class FileSource : public WordSource {
     bool quoted = false;
     while (pos_ < t_.size()) {
       const unsigned char c = t_[pos_];
-      if (pos_ + 1 < t_.size() && double_byte(c, t_[pos_ + 1], true) != 0) {
+      if (pos_ + 1 < t_.size() && plat::pair_code(c, t_[pos_ + 1], true) != plat::kAscii) {
         word.append(t_.substr(pos_, 2));
         pos_ += 2;
         continue;
@@ -277,6 +277,19 @@ std::string error_text_for(int n, int language) {
 
 }  // namespace
 
+// The run of a configuration that names none: no values, nothing kept.
+class NoContext : public Context {
+ public:
+  std::span<Value> option_values() override { return {}; }
+  std::vector<Define>& define_list() override { return defines_; }
+  std::vector<OptionFileRecord>& option_file_list() override { return files_; }
+  void out_of_memory(Store) override {}
+
+ private:
+  std::vector<Define> defines_;
+  std::vector<OptionFileRecord> files_;
+};
+
 struct Analyser::State {
   int language = kAscii;
   std::string language_variable;
@@ -285,6 +298,7 @@ struct Analyser::State {
 
   // The current run.
   Config cfg;
+  NoContext no_context;
   std::vector<std::string> words;
   std::vector<const Row*> index;
   size_t longest_name = 0;
@@ -308,7 +322,7 @@ struct Analyser::State {
 
   void report(int error, const std::string& detail) {
     if (cfg.on_error) {
-      cfg.on_error(error, detail, cfg.context);
+      cfg.on_error(error, detail, *cfg.context);
       return;
     }
     std::string line = "*** ";
@@ -538,7 +552,7 @@ struct Analyser::State {
     if (!take_argument(*row, rest, src, it)) return;
     it.open_pending_ = row->kind == Kind::OptionFile;
     list.push_back(std::move(it));
-    if (row->immediate && row->handler) row->handler(list.back(), cfg.context);
+    if (row->immediate && row->handler) row->handler(list.back(), *cfg.context);
   }
 
   void read_level(WordSource& src, int level, std::vector<Item>& list) {
@@ -623,16 +637,16 @@ struct Analyser::State {
       if (!it.active_) continue;
       switch (it.kind_) {
         case Kind::Text:
-          if (cfg.on_source) cfg.on_source(it, cfg.context);
+          if (cfg.on_source) cfg.on_source(it, *cfg.context);
           break;
         case Kind::OptionFile:
         case Kind::DefaultFile:
-          if (file_handler) file_handler(it, cfg.context);
+          if (file_handler) file_handler(it, *cfg.context);
           break;
         case Kind::DeadFile:
           break;
         default:
-          if (it.row_ && it.row_->handler) it.row_->handler(it, cfg.context);
+          if (it.row_ && it.row_->handler) it.row_->handler(it, *cfg.context);
           break;
       }
     }
@@ -643,6 +657,7 @@ struct Analyser::State {
     try {
       reset();
       cfg = config;
+      if (!cfg.context) cfg.context = &no_context;
       last_table = config.table;
       if (has_language_variable) {
         std::optional<std::string> value = plat::env(language_variable.c_str());
@@ -651,7 +666,7 @@ struct Analyser::State {
       words = in_words;
       if (command_line && words.size() < 2) {
         if (cfg.on_no_args)
-          cfg.on_no_args(cfg.context);
+          cfg.on_no_args(*cfg.context);
         else
           owner.help(cfg.table, 0);
         return 0;
@@ -744,7 +759,7 @@ std::string Analyser::pick(const char* bilingual) const {
   if (!mark) return bilingual;
   if (s_->language == kAscii || mark[1] == '\0') return std::string(bilingual, mark);
   std::string text = mark + 1;
-  convert_code(text, s_->language);
+  plat::convert_code(text, static_cast<plat::TextCode>(s_->language));
   return text;
 }
 
@@ -762,7 +777,7 @@ std::vector<std::string> split_environment_words(std::string_view value) {
     bool quoted = false;
     while (i < n && (quoted || !blank(value[i]))) {
       const unsigned char c = value[i];
-      if (i + 1 < n && double_byte(c, value[i + 1], true) != 0) {
+      if (i + 1 < n && plat::pair_code(c, value[i + 1], true) != plat::kAscii) {
         word.append(value.substr(i, 2));
         i += 2;
       } else if (c == '\\' && i + 1 < n && (value[i + 1] == '\\' || value[i + 1] == '"')) {
@@ -781,48 +796,11 @@ std::vector<std::string> split_environment_words(std::string_view value) {
   return words;
 }
 
-int double_byte(unsigned char first, unsigned char second, bool katakana_single) {
-  if (first < 0x80) return 0;
-  if (katakana_single && first >= 0xA0 && first <= 0xDF) return 0;
-  if (((first >= 0x81 && first <= 0x9F) || (first >= 0xE0 && first <= 0xFC)) && second >= 0x40 &&
-      second <= 0xFC)
-    return 1;
-  if (first >= 0xA1 && first <= 0xF4 && second >= 0xA0) return 2;
-  return 0;
-}
-
-void convert_code(std::string& text, int language) {
-  for (size_t i = 0; i + 1 < text.size();) {
-    unsigned char a = text[i];
-    unsigned char b = text[i + 1];
-    const int code = double_byte(a, b, false);
-    if (code == 0) {
-      ++i;
-      continue;
-    }
-    bool converted = false;
-    if (code == 1 && language == kEuc) converted = plat::sjis_pair_to_euc(a, b);
-    if (code == 2 && language == kSjis) converted = plat::euc_pair_to_sjis(a, b);
-    if (converted) {
-      text[i] = static_cast<char>(a);
-      text[i + 1] = static_cast<char>(b);
-    }
-    i += 2;
-  }
-}
-
 int language_from_value(const char* value) {
   if (!value) return kAscii;
   if (std::strcmp(value, "SJIS") == 0) return kSjis;
   if (std::strcmp(value, "EUC") == 0) return kEuc;
   return kAscii;
-}
-
-std::string upper_copy(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
 }
 
 }  // namespace cap

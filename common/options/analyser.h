@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "common/options/option_row.h"
+#include "common/options/values.h"
+#include "platform/kanji.h"
 
 namespace cap {
 
-enum Language : int { kAscii = 0, kSjis = 1, kEuc = 2 };
+// The language of the analyser's texts is the code they are printed in.
+using Language = plat::TextCode;
+using enum plat::TextCode;
 
 // Analyser error numbers, as handed to the error handler.
 enum Error : int {
@@ -63,10 +67,10 @@ class Item {
   bool active_ = true;
 };
 
-using SourceHandler = void (*)(const Item& item, void* context);
-using NoArgsHandler = void (*)(void* context);
+using SourceHandler = void (*)(const Item& item, Context& context);
+using NoArgsHandler = void (*)(Context& context);
 // detail is the composed detail text (may be empty).
-using ErrorHandler = void (*)(int error, const std::string& detail, void* context);
+using ErrorHandler = void (*)(int error, const std::string& detail, Context& context);
 
 struct Config {
   const Row* table = nullptr;            // ends with a row whose name is nullptr
@@ -77,7 +81,7 @@ struct Config {
   ErrorHandler on_error = nullptr;       // none: the built-in printer
   char comment_char = 0;                 // extra comment character in option files
   const char* suffix = nullptr;          // added to option-file names without extension
-  void* context = nullptr;               // passed to every handler
+  Context* context = nullptr;            // passed to every handler (none: an empty one)
 };
 
 class Analyser {
@@ -126,16 +130,7 @@ class Analyser {
 // \\ is one backslash and \" a literal quote.
 std::vector<std::string> split_environment_words(std::string_view value);
 
-// 0 for a single byte; 1 for a Shift-JIS pair; 2 for an EUC pair. With
-// katakana_single, a first byte 0xA0..0xDF is a single character (0).
-int double_byte(unsigned char first, unsigned char second, bool katakana_single);
-
-// In-place code conversion of mixed text to the given language's code.
-void convert_code(std::string& text, int language);
-
 // The language code of a variable's value: "SJIS" 1, "EUC" 2, else 0.
 int language_from_value(const char* value);
-
-std::string upper_copy(std::string_view text);
 
 }  // namespace cap

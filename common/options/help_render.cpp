@@ -17,7 +17,7 @@ constexpr size_t kNarrowName = 22;
 
 // Length of the character at pos (a double-byte pair counts as one).
 size_t char_length(std::string_view s, size_t pos) {
-  if (pos + 1 < s.size() && double_byte(s[pos], s[pos + 1], false) != 0) return 2;
+  if (pos + 1 < s.size() && plat::pair_code(s[pos], s[pos + 1], false) != plat::kAscii) return 2;
   return 1;
 }
 
@@ -102,7 +102,7 @@ std::string render_help(const Row* table, unsigned mask, const Analyser& analyse
 
   auto word = [&](const char* english, const char* sjis) {
     std::string text = japanese ? sjis : english;
-    convert_code(text, analyser.language());
+    plat::convert_code(text, static_cast<plat::TextCode>(analyser.language()));
     return text;
   };
 

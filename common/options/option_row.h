@@ -37,12 +37,18 @@ enum Show : uint8_t {
   kShowHidden = 16,
 };
 
-// {1, a, 0} accepts exactly a, {2, a, b} accepts a..b; {0, a, 0} ends the
-// list and a is the default of an optional number.
+// A list of number rules accepts a number that one of its rules accepts;
+// the end rule closes the list and gives the default of an optional
+// number. An empty list (the end rule alone) accepts any number.
+enum class RuleKind : int32_t { kEnd = 0, kExactly = 1, kRange = 2 };
 struct NumberRule {
-  int32_t kind;
-  int32_t a;
-  int32_t b;
+  RuleKind kind;
+  int32_t from;  // the number itself, the range's first, or the default
+  int32_t to;    // the range's last
+
+  static constexpr NumberRule exactly(int32_t n) { return {RuleKind::kExactly, n, 0}; }
+  static constexpr NumberRule range(int32_t first, int32_t last) { return {RuleKind::kRange, first, last}; }
+  static constexpr NumberRule end(int32_t default_value = 0) { return {RuleKind::kEnd, default_value, 0}; }
 };
 
 // Keywords in upper case; the entry with a null text ends the list and its
@@ -53,7 +59,8 @@ struct KeywordRule {
 };
 
 class Item;
-using Handler = void (*)(const Item& item, void* context);
+class Context;
+using Handler = void (*)(const Item& item, Context& context);
 
 // A bilingual text is the English text, the byte 0x01 and the Japanese text
 // in Shift-JIS; either part may be empty, and nullptr means no text.

@@ -1,5 +1,7 @@
 #include "platform/kanji.h"
 
+#include "platform/ascii.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -88,6 +90,41 @@ TEST(Kanji, WholeTexts) {
   // A trail byte of 0x5C stays with its lead and is converted with it.
   EXPECT_EQ(plat::sjis_to_euc("\x83\x5C\x5C"), "\xA5\xBD\x5C");
   EXPECT_EQ(plat::sjis_to_euc(""), "");
+}
+
+TEST(Kanji, PairCodeOfTheOptionReaders) {
+  struct C {
+    unsigned char a, b;
+    bool katakana;
+    plat::TextCode expected;
+  };
+  for (const C& c : {C{0x41, 0x42, false, plat::kAscii}, C{0x81, 0x40, false, plat::kSjis}, C{0x9F, 0xFC, true, plat::kSjis},
+                     C{0xE0, 0x5C, true, plat::kSjis}, C{0xFC, 0x3F, false, plat::kAscii}, C{0xA4, 0xA2, false, plat::kEuc},
+                     C{0xA4, 0xA2, true, plat::kAscii}, C{0xF4, 0xFF, true, plat::kEuc}, C{0xF5, 0xA1, false, plat::kSjis}, C{0xFD, 0xA1, false, plat::kAscii},
+                     C{0xA1, 0x9F, false, plat::kAscii}, C{0x80, 0x50, false, plat::kAscii}})
+    EXPECT_EQ(plat::pair_code(c.a, c.b, c.katakana), c.expected) << std::hex << +c.a << " " << +c.b;
+}
+
+TEST(Kanji, CodeConversion) {
+  std::string s = "a\x83\x81" "b\xA5\xE1" "c\x83";
+  plat::convert_code(s, plat::kEuc);  // the EUC pair is kept, the lone lead byte too
+  EXPECT_EQ(s, "a\xA5\xE1" "b\xA5\xE1" "c\x83");
+  plat::convert_code(s, plat::kSjis);
+  EXPECT_EQ(s, "a\x83\x81" "b\x83\x81" "c\x83");
+  plat::convert_code(s, plat::kAscii);
+  EXPECT_EQ(s, "a\x83\x81" "b\x83\x81" "c\x83");
+  EXPECT_EQ(plat::ascii_upper_copy("aZ_\x83\x61x"), "AZ_\x83\x41X");
+}
+
+TEST(Kanji, DoubleByteOfACodeNeverStartsWithAKatakana) {
+  EXPECT_TRUE(plat::is_double_byte(0x82, 0xA0, false));
+  EXPECT_FALSE(plat::is_double_byte(0x82, 0x7F, false));
+  EXPECT_TRUE(plat::is_double_byte(0xE0, 0xA2, true));
+  EXPECT_FALSE(plat::is_double_byte(0xE0, 0xA0, true));
+  // Even an EUC pair: a byte of the katakana range is a character of its own.
+  EXPECT_FALSE(plat::is_double_byte(0xA4, 0xA2, true));
+  EXPECT_FALSE(plat::is_double_byte(0x41, 0x41, true));
+  static_assert(plat::is_sjis_lead(0x81) && plat::is_sjis_lead(0xFC) && !plat::is_sjis_lead(0xA0));
 }
 
 }  // namespace

@@ -112,4 +112,47 @@ TEST(TextFile, ReopenStartsAfresh) {
   EXPECT_FALSE(r.is_open());
 }
 
+// The readers of sources keep what fits of a long line and say how long
+// it was, and read a Ctrl-Z as their own rules have it.
+TEST(TextFile, LimitedLinesAndTheEndMarkRules) {
+  struct Read {
+    std::string text;
+    size_t length;
+    bool ended;
+    bool operator==(const Read&) const = default;
+  };
+  auto read_all = [](const std::string& path, const plat::TextReader::Options& o, size_t limit) {
+    plat::TextReader r(o);
+    std::vector<Read> got;
+    if (!r.open(path)) return got;
+    std::string text;
+    plat::TextReader::Line line;
+    while (r.append_line(text, limit, line)) {
+      got.push_back({text, line.length, line.ended});
+      text.clear();
+    }
+    return got;
+  };
+  plat_test::TestDir t;
+  t.write("f", "abcdef\r\nxy\x1a" "z\n\r\x1a");
+  plat::TextReader::Options last;
+  last.end_mark = plat::EndMark::kLast;
+  EXPECT_EQ(read_all(t.file("f"), last, 4),
+            (std::vector<Read>{{"abcd", 6, true}, {"xy\x1a" "z", 4, true}, {"\r", 1, false}}));
+  plat::TextReader::Options none;
+  none.end_mark = plat::EndMark::kNone;
+  none.final_cr = true;
+  EXPECT_EQ(read_all(t.file("f"), none, 100),
+            (std::vector<Read>{{"abcdef", 6, true}, {"xy\x1a" "z", 4, true}, {"\r\x1a", 2, false}}));
+  t.write("g", "a\n\x1a");
+  EXPECT_EQ(read_all(t.file("g"), last, 100), (std::vector<Read>{{"a", 1, true}})) << "nothing but the mark";
+  t.write("h", "a\nb\r");
+  EXPECT_EQ(read_all(t.file("h"), none, 100), (std::vector<Read>{{"a", 1, true}, {"b", 1, false}}));
+  EXPECT_EQ(read_all(t.file("h"), last, 100), (std::vector<Read>{{"a", 1, true}, {"b\r", 2, false}}));
+  // A tiny buffer moves every line across its reads.
+  plat::TextReader::Options tiny = last;
+  tiny.buffer = 3;
+  EXPECT_EQ(read_all(t.file("f"), tiny, 4), read_all(t.file("f"), last, 4));
+}
+
 }  // namespace

@@ -4,25 +4,22 @@
 #include <new>
 
 #include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm {
 namespace {
 
-ValueEntry& entry(AsmRun& run, TableSel table, int id) {
+cap::Value& entry(AsmRun& run, TableSel table, int id) {
   return table == TableSel::Options ? run.options.at(id) : run.directives.at(id);
 }
-
-constexpr uint16_t kLineWrapWarning = 699;
 
 void warn_line_wrap(AsmRun& run) {
   FileTable& ft = run.files;
   if (ft.warned_699 || !debug_on(run) || ft.compiler_debug_seen) return;
   ft.warned_699 = true;
   const FileRecord& rec = ft.records[ft.current];
-  report_warning(run, kLineWrapWarning, 1, rec.line, record_name(rec));
+  report_warning(run, Msg::kLineNumberWraps, 1, rec.line, record_name(rec));
 }
 
 }  // namespace
@@ -32,19 +29,11 @@ void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional
 }
 
 void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text) {
-  guarded(run, "AMset_tbl_str", [&] {
-    ValueEntry& e = entry(run, table, id);
-    e.set = true;
-    if (text) e.str = *text;
-  });
+  guarded(run, "AMset_tbl_str", [&] { cap::set_string(entry(run, table, id), text); });
 }
 
 void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text) {
-  guarded(run, "AMset_strchn", [&] {
-    ValueEntry& e = entry(run, table, id);
-    e.set = true;
-    e.chain.emplace_back(text);
-  });
+  guarded(run, "AMset_strchn", [&] { cap::append_chain(entry(run, table, id), text); });
 }
 
 size_t chain_count(AsmRun& run, TableSel table, int id) { return entry(run, table, id).chain.size(); }
@@ -56,28 +45,15 @@ const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n) {
 
 void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text) {
   guarded(run, "AMset_dirdef", [&] {
-    ValueEntry& e = run.directives.at(id);
+    cap::Value& e = run.directives.at(id);
     if (kind == 2) e.str = std::string(text);
     else if (kind == 0 || kind == 1 || kind == 5) e.value = value;
   });
 }
 
-void clear_option(AsmRun& run, int id) {
-  ValueEntry& e = run.options.at(id);
-  e.set = false;
-  e.str.reset();
-}
-
-void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value) {
-  guarded(run, "AMset_define", [&] {
-    run.defines.push_back(Define{std::move(name), std::move(value)});
-    run.options[kOpt_D].set = true;
-  });
-}
-
 size_t define_count(const AsmRun& run) { return run.defines.size(); }
 
-const Define* define_item(const AsmRun& run, size_t n) {
+const cap::Define* define_item(const AsmRun& run, size_t n) {
   return n >= 1 && n <= run.defines.size() ? &run.defines[n - 1] : nullptr;
 }
 
@@ -89,15 +65,11 @@ const std::string* source_name(const AsmRun& run, size_t n) {
   return n >= 1 && n <= run.sources.size() ? &run.sources[n - 1] : nullptr;
 }
 
-void AMopen_optfile(AsmRun& run, std::string name, int level) {
-  guarded(run, "AMopen_optfile", [&] { run.option_files.push_back({std::move(name), level}); });
-}
-
 void open_slot(AsmRun& run, int slot, const char* mode) {
   WorkSlot& s = run.slots.at(slot);
-  if (!s.name) report_fatal(run, 952);
+  if (!s.name) report_fatal(run, Msg::kCannotOpen);
   s.stream = std::fopen(s.name->c_str(), mode);
-  if (!s.stream) report_fatal(run, 952, *s.name);
+  if (!s.stream) report_fatal(run, Msg::kCannotOpen, *s.name);
 }
 
 void close_slot(AsmRun& run, int slot) {
@@ -106,7 +78,7 @@ void close_slot(AsmRun& run, int slot) {
   bool failed = std::ferror(s.stream) != 0;
   failed |= std::fclose(s.stream) != 0;
   s.stream = nullptr;
-  if (failed) report_fatal(run, 903, s.name.value_or(""));
+  if (failed) report_fatal(run, Msg::kWriteError, s.name.value_or(""));
 }
 
 void set_slot_name_once(AsmRun& run, int slot, const std::string& name) {
@@ -121,32 +93,19 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
   if (!run.is_set(kOpt_tmp)) plat::register_cleanup_file(name);
 }
 
-std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode) {
+std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, Msg refused) {
   WorkSlot& s = run.slots.at(slot);
-  if (target.empty()) report_fatal(run, 952, target);
-  auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) report_fatal(run, 952, target);
-  take_work_file(run, slot, *tmp);
-  s.stream = std::fopen(tmp->c_str(), mode);
-  if (!s.stream) report_fatal(run, 952, target);
-  return s.stream;
+  const std::string target = s.name.value_or("");
+  plat::OutputFile::Options options;
+  options.buffer = buffer;
+  options.remove_unfinished = !run.is_set(kOpt_tmp);
+  if (!s.output.open(target, mode, options)) report_fatal(run, refused, target);
+  return s.output.stream();
 }
 
-void finish_output(AsmRun& run, int slot, const std::string& target, bool keep) {
+void finish_output(AsmRun& run, int slot, bool keep) {
   WorkSlot& s = run.slots.at(slot);
-  bool failed = std::ferror(s.stream) != 0;
-  failed |= std::fclose(s.stream) != 0;
-  s.stream = nullptr;
-  if (failed) report_fatal(run, 903, target);
-  const std::string tmp = *s.name;
-  if (keep) {
-    if (!plat::replace_file(tmp, target)) report_fatal(run, 903, target);
-  } else {
-    std::remove(tmp.c_str());
-  }
-  plat::unregister_cleanup_file(tmp);
-  s.name = target;
-  s.is_work_file = false;
+  if (!s.output.finish(keep)) report_fatal(run, Msg::kWriteError, s.name.value_or(""));
 }
 
 void open_debug_work_files(AsmRun& run) {
@@ -154,7 +113,7 @@ void open_debug_work_files(AsmRun& run) {
   const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
   for (auto [slot, suffix] : files) {
     auto name = work_file_name(run.work_dir, suffix);
-    if (!name) report_fatal(run, 952, run.work_dir);
+    if (!name) report_fatal(run, Msg::kCannotOpen, run.work_dir);
     take_work_file(run, slot, *name);
     open_slot(run, slot, "wb");
   }
@@ -203,7 +162,7 @@ void leave_file(AsmRun& run) {
 FileRecord& AMsch_filetbl(AsmRun& run, int number) {
   FileTable& ft = run.files;
   if (number == ft.cache && number >= 0) return ft.records[number];
-  if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, 902, "AMsch_filetbl");
+  if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, Msg::kInternalError, "AMsch_filetbl");
   ft.cache = number;
   return ft.records[number];
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm {
@@ -22,15 +23,12 @@ size_t chain_count(AsmRun& run, TableSel table, int id);
 const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n);
 // Kinds 0, 1 and 5 store value; kind 2 stores a copy of text.
 void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text = {});
-void clear_option(AsmRun& run, int id);
 
 // Lists.
-void AMset_define(AsmRun& run, std::string name, std::optional<std::string> value);
 size_t define_count(const AsmRun& run);
-const Define* define_item(const AsmRun& run, size_t n);
+const cap::Define* define_item(const AsmRun& run, size_t n);
 void AMset_srcfile(AsmRun& run, std::string name);
 const std::string* source_name(const AsmRun& run, size_t n);
-void AMopen_optfile(AsmRun& run, std::string name, int level);
 
 // Work-file slots.
 void open_slot(AsmRun& run, int slot, const char* mode);
@@ -39,14 +37,14 @@ void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
 // Names the slot with a work file the run made, to be removed at the end
 // of the run, after a crash too (unless -@tmp keeps work files).
 void take_work_file(AsmRun& run, int slot, const std::string& name);
-// An output the run asked for is written under a work name beside its
-// target, so that a fatal exit or an abort removes it and never leaves
-// half of it under the target's name. The stream is the slot's.
-std::FILE* open_output(AsmRun& run, int slot, const std::string& target, const char* mode);
-// Closes the slot's output (a failed write or close is fatal 903 with the
-// target's name); kept, it takes the target's name, else it is removed.
-// The slot then names the target.
-void finish_output(AsmRun& run, int slot, const std::string& target, bool keep);
+// The output the slot names, opened under its work name (plat::OutputFile;
+// -@tmp keeps an unfinished one); failing, it is fatal `refused` with the
+// target's name.
+std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer = 0,
+                       Msg refused = Msg::kCannotOpen);
+// Closes the slot's output: kept, it takes its name, else it is removed. A
+// failed write, close or rename is fatal 903 with the target's name.
+void finish_output(AsmRun& run, int slot, bool keep);
 // Slots 6 and 7: fresh work files for debug and line information, opened
 // for binary writing (only under option g).
 void open_debug_work_files(AsmRun& run);

@@ -30,8 +30,7 @@ char simple_escape(char c) {
 }  // namespace
 
 bool is_double_byte(unsigned char first, unsigned char second, int kanji) {
-  if (!(first & 0x80) || (first >= 0xA0 && first <= 0xDF)) return false;
-  return kanji == kKanjiEuc ? plat::is_euc_pair(first, second) : plat::is_sjis_pair(first, second);
+  return plat::is_double_byte(first, second, kanji == kKanjiEuc);
 }
 
 size_t whole_characters(std::string_view text, size_t limit, int kanji) {

@@ -21,10 +21,4 @@ void cpu_set_core(AsmRun& run, const std::optional<std::string>& cpu_type);
 // The chip-name flags alone (used by cpu_set_core; exposed for tests).
 void analyse_chip_name(CpuState& cpu);
 
-// The core kind for a CPU type text (0 when it names no core).
-int core_kind_for(const std::string& cpu_type, bool common_object);
-
-// The object module's family text for a core kind and calling convention.
-const char* family_text(int core_kind, bool second_convention);
-
 }  // namespace qasm

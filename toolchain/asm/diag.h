@@ -1,6 +1,6 @@
-// The assembler's diagnostic entry points: counting, the warning level,
-// test-mode file names, fatal exits, the exit code and the clean-up of
-// work files.
+// The assembler's diagnostic entry points, in front of the run's sink: they
+// supply the file and line, name the file as test mode shows it, keep the
+// preprocessor's own counts and end the run.
 #pragma once
 
 #include <cstdint>
@@ -8,13 +8,14 @@
 #include <optional>
 #include <string>
 
+#include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm {
 
-enum DiagKind : int { kKindWarning = 1, kKindError = 2, kKindFatal = 3 };
-
 using OptText = std::optional<std::string>;
+
+constexpr uint16_t key_of(Msg id) { return static_cast<uint16_t>(id); }
 
 // Opens the message file of the current language (standard output becomes
 // the diagnostic stream); without one the fixed fatal line is printed and
@@ -25,36 +26,35 @@ void open_message_file(AsmRun& run);
 // replaced by "//TestMode//" (a name without one stays as it is).
 std::string shown_file_name(const AsmRun& run, const std::string& name);
 
-// Counts an error (kind 2) or warning (kind 1) found at `line` without
-// printing it (also keeping the smallest line with one).
-void count_diagnostic(AsmRun& run, int kind, int32_t line);
+// Counts an error or a warning found at `line` without printing it (also
+// keeping the smallest line and statement position with one).
+void count_diagnostic(AsmRun& run, msg::Severity severity, int32_t line);
 
 // Report calls print through the message file; the composed line is
 // returned (nullopt when the key is missing or no message file is open).
-OptText report_error(AsmRun& run, int number, int32_t line, const OptText& file,
-                     const OptText& insert = {});
-OptText report_warning(AsmRun& run, int number, int level, int32_t line, const OptText& file,
+OptText report_error(AsmRun& run, Msg number, int32_t line, const OptText& file, const OptText& insert = {});
+OptText report_warning(AsmRun& run, Msg number, int level, int32_t line, const OptText& file,
                        const OptText& insert = {});
-// kind 1: a warning of level 1; kind 2: an error; other kinds do nothing.
-OptText report(AsmRun& run, int number, int kind, int32_t line, const OptText& file,
+// A warning of level 1 or an error; other severities do nothing.
+OptText report(AsmRun& run, Msg number, msg::Severity severity, int32_t line, const OptText& file,
                const OptText& insert = {});
 // A diagnostic printed with the fatal letter that counts as nothing: the
 // option messages, after which the run ends at the next check.
-void report_option_message(AsmRun& run, int number, const OptText& insert = {});
-[[noreturn]] void report_fatal(AsmRun& run, int number, const OptText& insert = {});
+void report_option_message(AsmRun& run, Msg number, const OptText& insert = {});
+[[noreturn]] void report_fatal(AsmRun& run, Msg number, const OptText& insert = {});
 // The composed text without printing or counting.
-OptText format_only(AsmRun& run, int number, int kind, int32_t line, const OptText& file,
+OptText format_only(AsmRun& run, Msg number, msg::Severity severity, int32_t line, const OptText& file,
                     const OptText& insert = {});
 // Counts against the previous line and reports without file information.
-void count_and_report_previous(AsmRun& run, int number, int kind);
+void count_and_report_previous(AsmRun& run, Msg number, msg::Severity severity);
 
 // The preprocessor's entry points, with the file and line of its innermost
 // file level; each diagnostic is also held for the line's ";E>" markers
 // and counted in the preprocessor's own counts.
-void pp_error(AsmRun& run, int number, const OptText& file, int32_t line, const OptText& insert = {});
-void pp_warning(AsmRun& run, int number, int level, const OptText& file, int32_t line,
+void pp_error(AsmRun& run, Msg number, const OptText& file, int32_t line, const OptText& insert = {});
+void pp_warning(AsmRun& run, Msg number, int level, const OptText& file, int32_t line,
                 const OptText& insert = {});
-[[noreturn]] void pp_fatal(AsmRun& run, int number, const OptText& insert = {});
+[[noreturn]] void pp_fatal(AsmRun& run, Msg number, const OptText& insert = {});
 void pp_reset(AsmRun& run);
 
 // Runs f; running out of memory is fatal 901 naming the routine.
@@ -63,7 +63,7 @@ auto guarded(AsmRun& run, const char* routine, F&& f) -> decltype(f()) {
   try {
     return f();
   } catch (const std::bad_alloc&) {
-    report_fatal(run, 901, routine);
+    report_fatal(run, Msg::kNoMemory, routine);
   }
 }
 
@@ -86,7 +86,5 @@ int exit_code(const AsmRun& run);
 [[noreturn]] void finish_run(AsmRun& run);
 // Clean-up and exit code 3.
 [[noreturn]] void fatal_exit(AsmRun& run);
-// Heap statistics (under the "@" test argument) and the process exit.
-[[noreturn]] void exit_process(AsmRun& run, int code);
 
 }  // namespace qasm

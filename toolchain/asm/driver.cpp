@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/cpuinfo/core.h"
 #include "common/msg/banner.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -115,7 +116,7 @@ void run_assembler(int argc, char** argv) {
   // 5.-8. Banner texts, heaps, paths.
   run.version = run.test_mode ? kTestModeVersion : msg::version_from_ident(kIdentification);
   run.heap.print_blocks = run.heap_stats;
-  if (run.heap.const_init() != 0) report_fatal(run, 901, "HMmalloc_init");
+  if (run.heap.const_init() != 0) report_fatal(run, Msg::kNoMemory, "HMmalloc_init");
   run.program_path = words[0];
   run.program_dir = plat::program_dir();
   run.root = plat::tool_root();
@@ -127,7 +128,7 @@ void run_assembler(int argc, char** argv) {
   run.phase = Phase::Init;
   INmain(run, words);
   abort_check(run);
-  run.family_text = family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
+  run.family_text = cpui::family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
   if (run.is_set(kOpt_tt)) {
     set_dates(run, true);
     run.version = kTestModeVersion;

@@ -1,3 +1,4 @@
+#include "platform/ascii.h"
 #include "toolchain/asm/init.h"
 
 #include <cstdio>
@@ -20,51 +21,52 @@ namespace qasm {
 namespace {
 
 constexpr const char* kDefaultOptionFile = "qasm513.opt";
-constexpr int kCpuSeries = 2;
+constexpr cpui::Series kCpuSeries = cpui::Series::k513;
 constexpr size_t kMaxSourceName = 256;   // a name must stay below this
 constexpr size_t kMaxPathName = 260;
 
 // ---------------------------------------------------------------------
 // Analyser call-backs
 
-void on_source(const cap::Item& item, void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
+void on_source(const cap::Item& item, cap::Context& context) {
+  AsmRun& run = static_cast<AsmRun&>(context);
   std::string name = item.text().value_or("");
   if (name.size() >= kMaxSourceName) {
-    report_option_message(run, 906, name);
+    report_option_message(run, Msg::kFileNameTooLong, name);
     run.option_error = true;
     return;
   }
   auto with_ext = plat::add_extension(name, ".asm", kMaxPathName);
   if (!with_ext) {
-    report_option_message(run, 906, name);
+    report_option_message(run, Msg::kFileNameTooLong, name);
     run.option_error = true;
     return;
   }
   if (!run.sources.empty()) {
-    report_option_message(run, 960, *with_ext);
+    report_option_message(run, Msg::kSecondSource, *with_ext);
     run.option_error = true;
     return;
   }
   std::FILE* f = std::fopen(with_ext->c_str(), "r");
-  if (!f) report_fatal(run, 952, *with_ext);
-  if (std::fclose(f) != 0) report_fatal(run, 903, *with_ext);
+  if (!f) report_fatal(run, Msg::kCannotOpen, *with_ext);
+  if (std::fclose(f) != 0) report_fatal(run, Msg::kWriteError, *with_ext);
   AMset_srcfile(run, *with_ext);
 }
 
-void on_analyser_error(int error, const std::string& detail, void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
-  static constexpr int kMessageFor[] = {0, 0, 953, 954, 955, 956, 952, 959};
-  if (error == cap::kErrMemory) report_fatal(run, 901, detail);
-  if (error < 2 || error > 7) return;
+void on_analyser_error(int error, const std::string& detail, cap::Context& context) {
+  AsmRun& run = static_cast<AsmRun&>(context);
+  // By the analyser's error number, 2 to 7.
+  static constexpr Msg kMessageFor[] = {Msg{}, Msg{}, Msg::kBadOptionName, Msg::kBadOptionValue,
+                                        Msg::kBadSubParameter, Msg::kBadParameterForm, Msg::kCannotOpen,
+                                        Msg::kOptionFilesTooDeep};
+  if (error == cap::kErrMemory) report_fatal(run, Msg::kNoMemory, detail);
+  if (error < cap::kErrBadOption || error > cap::kErrNesting) return;
   report_option_message(run, kMessageFor[error], detail);
   run.option_error = true;
 }
 
-void on_no_arguments(void* context) {
-  AsmRun& run = *static_cast<AsmRun*>(context);
-  run.options[kOpt_help].set = true;
-  run.options[kOpt_help].value = 1;
+void on_no_arguments(cap::Context& context) {
+  cap::set_value(static_cast<AsmRun&>(context).options[kOpt_help], 1);
 }
 
 cap::Config analyser_config(AsmRun& run) {
@@ -104,7 +106,7 @@ bool help_and_banner(AsmRun& run) {
 void check_options(AsmRun& run) {
   if (!run.option_error && !run.sources.empty()) return;
   bool printed = help_and_banner(run);
-  if (!printed && run.sources.empty()) report_option_message(run, 951);
+  if (!printed && run.sources.empty()) report_option_message(run, Msg::kNoSource);
   fatal_exit(run);
 }
 
@@ -112,12 +114,12 @@ void check_options(AsmRun& run) {
 // CPU information
 
 void read_cpu_information(AsmRun& run) {
-  const ValueEntry& cpu = run.opt(kOpt_cpu);
+  const cap::Value& cpu = run.opt(kOpt_cpu);
   const std::string chip = cpu.str.value_or("");
   try {
-    run.cpu.chip_upper = cap::upper_copy(chip);
+    run.cpu.chip_upper = plat::ascii_upper_copy(chip);
   } catch (const std::bad_alloc&) {
-    report_fatal(run, 901, "CPUsetopt_cputype");
+    report_fatal(run, Msg::kNoMemory, "CPUsetopt_cputype");
   }
   run.cpu.chip_arg_length = chip.size();
 
@@ -128,14 +130,14 @@ void read_cpu_information(AsmRun& run) {
   std::optional<std::string> cpu_type;
   switch (reader.look_up(kCpuSeries, chip, run.root, cif)) {
     case cpui::kFound:
-      if (reader.file_version() == 0) report_fatal(run, 861);
-      if (reader.cpu_type()) cpu_type = *reader.cpu_type();
+      if (reader.file_version() == 0) report_fatal(run, Msg::kCpuInfoVersion);
+      if (reader.family()) cpu_type = *reader.family();
       break;
     case cpui::kIncomplete:
     case cpui::kFormatError:
-      report_fatal(run, 904, cif ? *cif : std::string("CPU infomation file"));
+      report_fatal(run, Msg::kReadError, cif ? *cif : std::string("CPU infomation file"));
     case cpui::kNoMemory:
-      report_fatal(run, 901, "CPUi_lib");
+      report_fatal(run, Msg::kNoMemory, "CPUi_lib");
     default:
       break;  // chip not found or no main file: the core check reports it
   }
@@ -148,7 +150,7 @@ void read_cpu_information(AsmRun& run) {
 
 bool too_long(const std::string& name, size_t limit) { return name.size() >= limit; }
 
-void name_error(AsmRun& run, int number, const std::string& name) {
+void name_error(AsmRun& run, Msg number, const std::string& name) {
   report_option_message(run, number, name);
   run.option_error = true;
 }
@@ -176,17 +178,17 @@ void derive_file_names(AsmRun& run) {
   const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
 
   if (!pp_only) {
-    const ValueEntry& o = run.opt(kOpt_o);
+    const cap::Value& o = run.opt(kOpt_o);
     std::string obj = o.set && o.str && run.value(kOptObject) ? named_output(*o.str, source, ".obj")
                                                               : default_output(source, ".obj");
-    if (too_long(obj, kMaxPathName)) name_error(run, 906, obj);
+    if (too_long(obj, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, obj);
     else run.slots[kSlotObject].name = obj;
 
     std::optional<std::string> lst;
-    const ValueEntry& lf = run.opt(kOpt_lf);
+    const cap::Value& lf = run.opt(kOpt_lf);
     if (lf.set && lf.str) lst = named_output(*lf.str, source, ".lst");
     else if (run.is_set(kOpt_l)) lst = default_output(source, ".lst");
-    if (lst && too_long(*lst, kMaxPathName)) name_error(run, 906, *lst);
+    if (lst && too_long(*lst, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, *lst);
     else run.slots[kSlotList].name = lst;
   }
 
@@ -199,15 +201,15 @@ void derive_file_names(AsmRun& run) {
     pre.name = source;
   } else {
     auto work = work_file_name(run.work_dir, ".pur");
-    if (!work) report_fatal(run, 952, run.work_dir);
+    if (!work) report_fatal(run, Msg::kCannotOpen, run.work_dir);
     take_work_file(run, kSlotPreprocessed, *work);
   }
-  if (too_long(*pre.name, kMaxSourceName)) name_error(run, 906, *pre.name);
+  if (too_long(*pre.name, kMaxSourceName)) name_error(run, Msg::kFileNameTooLong, *pre.name);
 
   if (run.is_set(kOpt_Hf) && run.opt(kOpt_Hf).str) {
     const std::string& hf = *run.opt(kOpt_Hf).str;
-    if (plat::ends_with_separator(hf)) name_error(run, 955, hf);
-    else if (too_long(hf, kMaxPathName)) name_error(run, 906, hf);
+    if (plat::ends_with_separator(hf)) name_error(run, Msg::kBadSubParameter, hf);
+    else if (too_long(hf, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, hf);
     else run.slots[kSlotIncludeList].name = hf;
   }
 }
@@ -237,8 +239,8 @@ void install_signal_handlers(AsmRun& run) {
 }
 
 void reset_run_tables(AsmRun& run) {
-  for (ValueEntry& e : run.options) e = ValueEntry{};
-  for (ValueEntry& e : run.directives) e = ValueEntry{};
+  for (cap::Value& e : run.options) e = cap::Value{};
+  for (cap::Value& e : run.directives) e = cap::Value{};
   // A cancelling row shares its option's entry; the first row of an entry
   // gives the default, so -Xpl cannot hide the page length of -pl.
   std::array<bool, kOptCount> has_default{};
@@ -284,7 +286,7 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   if (auto env = plat::env("OPT_QASM513S")) {
     cap::Config c = analyser_config(run);
     if (run.analyser.analyse_environment(cap::split_environment_words(*env), c) < 0)
-      report_fatal(run, 901, "INmain");
+      report_fatal(run, Msg::kNoMemory, "INmain");
   }
 
   std::string& default_file = run.default_option_file;
@@ -293,11 +295,11 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   cap::Config c = analyser_config(run);
   c.default_file = default_file.c_str();
   c.suffix = ".opt";
-  if (run.analyser.analyse(words, c) < 0) report_fatal(run, 901, "INmain");
+  if (run.analyser.analyse(words, c) < 0) report_fatal(run, Msg::kNoMemory, "INmain");
 
   check_options(run);
   abort_check(run);
-  if (!run.is_set(kOpt_cpu) || !run.opt(kOpt_cpu).str) report_fatal(run, 961);
+  if (!run.is_set(kOpt_cpu) || !run.opt(kOpt_cpu).str) report_fatal(run, Msg::kNoCpu);
 
   read_cpu_information(run);
   help_and_banner(run);
@@ -307,7 +309,7 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   try {
     run.command_line = run.analyser.command_line(0);
   } catch (const std::bad_alloc&) {
-    report_fatal(run, 901, "INmain");
+    report_fatal(run, Msg::kNoMemory, "INmain");
   }
   run.analyser.free();
 }

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <span>
 
+#include "common/cpuinfo/core.h"
+#include "toolchain/asm/operand_codes.h"
+
 namespace qasm {
 
 // The encoder routine of a row; the pseudo-branch rows name their
@@ -21,22 +24,29 @@ enum class Encoder : uint8_t {
   kExpBra16, kExpBcc16, kExpBbx16, kExpSbbs16, kExpCbne16, kExpDbnz16,
 };
 
-// Core masks.
-constexpr uint32_t kMaskNever = 0;
-constexpr uint32_t kMaskFullOnly = 1;    // the RQN16F core
-constexpr uint32_t kMaskExtended = 2;    // cores 1, 2, 5 and 6
-constexpr uint32_t kMaskEvery = 3;
+// Core masks (cpui::CoreMask): kMaskEvery, kMaskFullOnly, kMaskExtended,
+// kMaskNever.
+using cpui::CoreMask;
+using cpui::kMaskEvery;
+using cpui::kMaskExtended;
+using cpui::kMaskFullOnly;
+using cpui::kMaskNever;
 
 // Operand count 255: one or two operands, the accumulator implied in the
 // one-operand form.
 constexpr uint8_t kOneOrTwo = 255;
 
+// Whether a bank prefix may stand before the instruction; kMayPrefix
+// rows still take none for some operand forms (CPUbank_prefix).
+enum BankPrefix : uint8_t { kMayPrefix, kNoPrefix };
+
 struct InsnRow {
   const char* name;          // upper case; null ends the table
-  uint32_t core_mask;
-  uint8_t pseudo;            // a 16-bit-range pseudo-branch
-  uint8_t operand_count;
-  std::array<uint8_t, 3> pattern;
+  CoreMask core_mask;        // the cores that have it
+  bool pseudo;               // a 16-bit-range pseudo-branch
+  uint8_t operand_count;     // kOneOrTwo: the accumulator implied in the one-operand form
+  std::array<Pattern, 3> pattern;   // per operand position
+  BankPrefix prefix;
   // The encoder entry of the row's code: the routine and the four opcode
   // bytes it reads (for the pseudo-branches, instruction codes).
   Encoder encoder;
@@ -63,8 +73,9 @@ const InsnRow* insn_row(uint32_t code);
 // Every row including the last named one, in code order (index = code - 1).
 std::span<const InsnRow> insn_rows();
 
-// CPUinsn_available: whether a row of `core_mask` exists on the core.
-bool insn_available(uint32_t core_kind, uint32_t core_mask);
+// CPUinsn_available: whether a row of `core_mask` exists on the core (the
+// low byte of the core-kind word).
+bool insn_available(uint32_t core_kind, CoreMask core_mask);
 
 // Shifts whose immediate-count form only the full core has; on the other
 // cores the core check refuses the immediate count. SHRW and SHLW keep

@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
   try {
     qasm::run_assembler(argc, argv);
   } catch (const std::bad_alloc&) {
-    qasm::report_fatal(qasm::the_run(), 901, "main");
+    qasm::report_fatal(qasm::the_run(), qasm::Msg::kNoMemory, "main");
   } catch (const std::exception&) {
-    qasm::report_fatal(qasm::the_run(), 902, "main");
+    qasm::report_fatal(qasm::the_run(), qasm::Msg::kInternalError, "main");
   }
 }

@@ -9,49 +9,16 @@
 namespace qasm::opt {
 namespace {
 
-AsmRun& R(void* run) { return *static_cast<AsmRun*>(run); }
+// The analyser hands every handler the run it was given: the assembler's.
+AsmRun& R(cap::Context& run) { return static_cast<AsmRun&>(run); }
 
-void set_value(AsmRun& run, int id, int32_t value) {
-  run.options[id].set = true;
-  run.options[id].value = value;
-}
+void set_value(AsmRun& run, int id, int32_t value) { cap::set_value(run.options.at(id), value); }
 
-void cancel(AsmRun& run, int id, int32_t value = 0) {
-  clear_option(run, id);
-  run.options[id].value = value;
-}
+void cancel(AsmRun& run, int id) { cap::cancel_value(run.options.at(id)); }
 
 }  // namespace
 
-void on_switch(const cap::Item& item, void* run) { set_value(R(run), item.id(), item.row_default()); }
-
-void on_cancel(const cap::Item& item, void* run) { cancel(R(run), item.id(), item.row_default()); }
-
-void on_number(const cap::Item& item, void* run) { set_value(R(run), item.id(), item.number()); }
-
-void on_keyword(const cap::Item& item, void* run) { set_value(R(run), item.id(), item.keyword()); }
-
-void on_string(const cap::Item& item, void* run) {
-  AsmRun& r = R(run);
-  AMset_tbl_str(r, TableSel::Options, item.id(), item.text());
-  // A file-name option with an extra id also switches that output on (-o
-  // turns object output back on after -Xo).
-  if (item.row_default() != 0) set_value(r, item.row_default(), 1);
-}
-
-void on_chain(const cap::Item& item, void* run) {
-  AMset_strchn(R(run), TableSel::Options, item.id(), item.text().value_or(""));
-}
-
-void on_define(const cap::Item& item, void* run) {
-  AMset_define(R(run), item.define_name(), item.define_value());
-}
-
-void on_option_file(const cap::Item& item, void* run) {
-  AMopen_optfile(R(run), item.text().value_or(""), item.level());
-}
-
-void on_preproc_mode(const cap::Item& item, void* run) {
+void on_preproc_mode(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   for (int id : {kOpt_p, kOpt_P, kOpt_Pf})
     if (id != item.id()) cancel(r, id);
@@ -59,29 +26,29 @@ void on_preproc_mode(const cap::Item& item, void* run) {
   else set_value(r, item.id(), item.row_default());
 }
 
-void on_preproc_cancel(const cap::Item&, void* run) {
+void on_preproc_cancel(const cap::Item&, cap::Context& run) {
   for (int id : {kOpt_p, kOpt_P, kOpt_Pf}) cancel(R(run), id);
 }
 
-void on_overflow_mode(const cap::Item& item, void* run) {
+void on_overflow_mode(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   for (int id : {kOpt_OVFM0, kOpt_OVFM1, kOpt_OVFM2})
     if (id != item.id()) cancel(r, id);
   set_value(r, item.id(), item.row_default());
 }
 
-void on_banner(const cap::Item& item, void* run) {
+void on_banner(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   cancel(r, item.id() == kOpt_V ? kOpt_atV : kOpt_V);
   set_value(r, item.id(), item.row_default());
 }
 
-void on_banner_cancel(const cap::Item&, void* run) {
+void on_banner_cancel(const cap::Item&, cap::Context& run) {
   cancel(R(run), kOpt_V);
   cancel(R(run), kOpt_atV);
 }
 
-void on_list(const cap::Item& item, void* run) {
+void on_list(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   if (item.id() == kOpt_lf) {
     cancel(r, kOpt_l);
@@ -92,12 +59,12 @@ void on_list(const cap::Item& item, void* run) {
   }
 }
 
-void on_list_cancel(const cap::Item&, void* run) {
+void on_list_cancel(const cap::Item&, cap::Context& run) {
   cancel(R(run), kOpt_l);
   cancel(R(run), kOpt_lf);
 }
 
-void on_language(const cap::Item& item, void* run) {
+void on_language(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   set_value(r, kOpt_e, item.keyword());
   r.analyser.set_language(item.keyword());
@@ -105,15 +72,15 @@ void on_language(const cap::Item& item, void* run) {
   install_signal_handlers(r);  // the crash lines follow the language
 }
 
-void on_work_dir(const cap::Item& item, void* run) { R(run).work_dir = item.text().value_or(""); }
+void on_work_dir(const cap::Item& item, cap::Context& run) { R(run).work_dir = item.text().value_or(""); }
 
-void on_work_dir_default(const cap::Item&, void* run) { R(run).work_dir = default_work_dir(); }
+void on_work_dir_default(const cap::Item&, cap::Context& run) { R(run).work_dir = default_work_dir(); }
 
-void on_module_name(const cap::Item& item, void* run) {
+void on_module_name(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   const std::string name = item.text().value_or("");
   if (!plat::is_identifier(name)) {
-    report_option_message(r, 568, name);
+    report_option_message(r, Msg::kBadModuleName, name);
     r.option_error = true;
     return;
   }

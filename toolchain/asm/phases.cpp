@@ -17,8 +17,8 @@ void phase_pp(AsmRun& run) {
   // A run that only preprocesses ends after this phase; its exit code
   // must show the preprocessor's errors and warnings.
   if (run.is_set(kOpt_P) || run.is_set(kOpt_Pf)) {
-    run.counters.errors += run.counters.pp_errors;
-    run.counters.warnings += run.counters.pp_warnings;
+    run.diag.add(msg::kError, run.pp_counts.errors);
+    run.diag.add(msg::kWarning, run.pp_counts.warnings);
   }
 }
 void phase_fe(AsmRun& run) { fe::FEmain(run); }

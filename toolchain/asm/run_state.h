@@ -12,35 +12,21 @@
 #include <string>
 #include <vector>
 
-#include "common/msg/diag_line.h"
-#include "common/msg/message_file.h"
+#include "common/msg/sink.h"
 #include "common/options/analyser.h"
+#include "platform/output_file.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/option_ids.h"
+#include "toolchain/asm/pp/pending.h"
 
 namespace qasm {
 
-// One entry of the option or the directive value table.
-struct ValueEntry {
-  bool set = false;
-  int32_t value = 0;
-  std::optional<std::string> str;   // string options and directives
-  std::vector<std::string> chain;   // -I, -U, .LIBRARY
-};
-
+// The option and the directive value tables hold entries of the option
+// analyser's kind (cap::Value): a string for string options and
+// directives, a chain for -I, -U and .LIBRARY.
 enum class TableSel { Options = 0, Directives = 1 };
-
-struct Define {
-  std::string name;
-  std::optional<std::string> value;
-};
-
-struct OptionFileRecord {
-  std::string name;
-  int level = 0;
-};
 
 // Work-file slots by role.
 enum Slot : int {
@@ -63,6 +49,9 @@ struct WorkSlot {
   // Only files the run made itself as work files are removed at the end;
   // a user's source (-p) or a requested output never is.
   bool is_work_file = false;
+  // A requested output (object, listing, -P/-Pf, -@Hf) while it is written
+  // under its work name; the slot's name is its target.
+  plat::OutputFile output;
 };
 
 struct FileRecord {
@@ -115,28 +104,29 @@ struct CpuState {
   bool floating_type = true;
 };
 
-struct Counters {
+// The preprocessor's own counts of its diagnostics; the run's counters
+// take them over when the front end reads its lines.
+struct PpCounts {
   int32_t errors = 0;
   int32_t warnings = 0;
-  std::optional<int32_t> first_error_line;
-  std::optional<int32_t> first_warning_line;
-  // The same diagnostics by statement position: the listing line the
-  // information list points at (0 for one found before the front end).
-  std::optional<uint32_t> first_error_position;
-  std::optional<uint32_t> first_warning_position;
-  int32_t pp_errors = 0;      // the preprocessor's own counts
-  int32_t pp_warnings = 0;
 };
 
-struct AsmRun {
-  std::array<ValueEntry, kOptCount> options{};
-  std::array<ValueEntry, kDirCount> directives{};
+// The run is also what the option analyser hands the option handlers.
+struct AsmRun final : cap::Context {
+  // Connects the sink to the run: the warning level of option w, the
+  // clean-up of the work files at the exit.
+  AsmRun();
+  AsmRun(const AsmRun&) = delete;
+  AsmRun& operator=(const AsmRun&) = delete;
+
+  std::array<cap::Value, kOptCount> options{};
+  std::array<cap::Value, kDirCount> directives{};
   std::vector<std::string> sources;
-  std::vector<OptionFileRecord> option_files;
-  std::vector<Define> defines;
+  std::vector<cap::OptionFileRecord> option_files;
+  std::vector<cap::Define> defines;
   std::array<WorkSlot, kSlotCount> slots{};
   FileTable files;
-  Counters counters;
+  PpCounts pp_counts;
   CpuState cpu;
   Heap heap;
   fe::FrontEnd fe;
@@ -167,9 +157,9 @@ struct AsmRun {
   std::string default_option_file;   // as the option analyser was given it
 
   // Diagnostics.
-  msg::MessageTable messages;
-  std::FILE* diag_stream = nullptr;  // none until the message file is read
-  msg::PendingTable pending;         // the preprocessor line's diagnostics
+  // Standard output once the message file is read, and the counters.
+  msg::Sink diag{msg::kAssemblerLayout};
+  pp::PendingTable pending;          // the preprocessor line's diagnostics
   cap::Analyser analyser;
 
   // Phase timing.
@@ -178,12 +168,18 @@ struct AsmRun {
   int64_t timing_start_ms = 0;
   int64_t timing_total_ms = 0;
 
-  ValueEntry& opt(OptId id) { return options[id]; }
-  const ValueEntry& opt(OptId id) const { return options[id]; }
+  cap::Value& opt(OptId id) { return options[id]; }
+  const cap::Value& opt(OptId id) const { return options[id]; }
   bool is_set(OptId id) const { return options[id].set; }
   int32_t value(OptId id) const { return options[id].value; }
-  ValueEntry& dir(DirId id) { return directives[id]; }
+  cap::Value& dir(DirId id) { return directives[id]; }
   int language() const { return options[kOpt_e].value; }
+
+  // cap::Context: what the common option handlers fill.
+  std::span<cap::Value> option_values() override { return options; }
+  std::vector<cap::Define>& define_list() override { return defines; }
+  std::vector<cap::OptionFileRecord>& option_file_list() override { return option_files; }
+  void out_of_memory(cap::Store what) override;
 };
 
 // The one run of this process; the signal and abort-event paths reach it

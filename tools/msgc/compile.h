@@ -7,11 +7,20 @@
 
 namespace msgc {
 
-// Reads source (UTF-8; one "key TAB shown TAB class TAB english [TAB
-// japanese]" line per message) and writes outdir/<stem>_a.msg, _s.msg and
-// _e.msg. Every fault is reported on err as "source:line: ..."; then no
-// file is written. The result is the exit code: 0, or 1 on any fault.
+// Where the header of named message ids goes (no path: no header), and
+// the namespace its enum Msg stands in.
+struct HeaderRequest {
+  std::string path;
+  std::string ns;
+};
+
+// Reads source (UTF-8; one "[name TAB] key TAB shown TAB class TAB
+// english [TAB japanese]" line per message) and writes outdir/<stem>_a.msg,
+// _s.msg and _e.msg, and with a header path that header, whose enum Msg
+// names every key (each line must then have its name). Every fault is
+// reported on err as "source:line: ..."; then no file is written. The
+// result is the exit code: 0, or 1 on any fault.
 int compile(const std::string& source, const std::string& stem, const std::string& outdir,
-            std::FILE* err);
+            const HeaderRequest& header, std::FILE* err);
 
 }  // namespace msgc

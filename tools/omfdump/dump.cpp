@@ -1,8 +1,11 @@
 #include "tools/omfdump/dump.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
+#include "common/omf/fixup.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 
@@ -156,7 +159,7 @@ class Dumper {
 
   void module_header(BodyCursor& c) {
     const uint32_t cls = c.get1();
-    const bool object = (cls & 0x0F) == 2;
+    const bool object = (cls & 0x0F) == omf::kClassObject;
     line(1, format("module class: %u (%s layout)", cls, object ? "object module" : "linker output"));
     num(1, "class variant", c.get1());
     fixed_text(1, "creation date", c, 14);
@@ -210,7 +213,7 @@ class Dumper {
     const size_t n = c.get1();
     auto lang = c.bytes(n);
     line(1, "language text: " + quoted(lang));
-    compiler_ = std::string(lang.begin(), lang.end()) != "A_V3QN-16";
+    compiler_ = std::string(lang.begin(), lang.end()) != omf::kAssemblerLanguage;
     fixed_text(1, "creation date", c, 14);
     num(1, "status", c.get1());
     const uint32_t model = c.get1();
@@ -257,31 +260,31 @@ class Dumper {
       const uint32_t kind = c.get1();
       std::string s = format("public %u: kind %u", i, kind);
       switch (kind) {
-        case 0: case 1: case 2: {
+        case 0: case 1: case omf::kPublicLabel: {
           const uint32_t sec = c.get2();
-          s += format(kind == 2 ? " (label), section %u, offset " : ", section %u, offset ", sec) +
+          s += format(kind == omf::kPublicLabel ? " (label), section %u, offset " : ", section %u, offset ", sec) +
                addr_text(addr_value(c));
           break;
         }
-        case 3: {
+        case omf::kPublicAbsolute: {
           const uint32_t sign = c.get1();
           s += format(" (absolute value), sign flag %u, value ", sign) + sized_text(c, sign == 1);
           break;
         }
-        case 5: {
+        case omf::kPublicAbsoluteBit: {
           s += " (absolute bit symbol), byte address " + addr_text(addr_value(c));
           const uint32_t sign = c.get1();
           s += format(", sign flag %u, bit position ", sign) + sized_text(c, sign == 1);
           break;
         }
-        case 4: {
+        case omf::kPublicBitLabel: {
           const uint32_t sec = c.get2();
           s += format(" (bit label), section %u, offset ", sec) + addr_text(addr_value(c));
           s += format(", byte %u, bit position ", c.get1());
           s += sized_text(c, false);
           break;
         }
-        case 255:
+        case omf::kPublicUndefined:
           // An export that stayed undefined: the name alone follows, as
           // the linker reads every kind above 5.
           s += " (undefined export)";
@@ -311,13 +314,15 @@ class Dumper {
     for (uint32_t i = 0; !c.done() && !c.failed; ++i) {
       line(1, format("item %u:", i));
       const uint32_t flag = c.get1();
-      std::string f = format("flag byte: 0x%02X (ranges %u, same-bank %u, signed %u", flag, (flag >> 4) + 1,
-                             (flag >> 3) & 1, flag & 3);
+      const uint8_t byte = static_cast<uint8_t>(flag);
+      std::string f = format("flag byte: 0x%02X (ranges %zu, same-bank %u, signed %u", flag,
+                             omf::fixup_range_count(byte), omf::fixup_same_bank(byte) ? 1u : 0u,
+                             unsigned{omf::fixup_mode(byte)});
       if (flag & 4) f += ", bit 2 set";
       line(2, f + ")");
       addr(2, "field offset", c);
       std::string ranges = "bit ranges:";
-      for (uint32_t r = 0; r <= (flag >> 4); ++r) {
+      for (size_t r = 0; r < omf::fixup_range_count(byte); ++r) {
         const uint32_t pos = c.get1();
         const uint32_t width = c.get1();
         ranges += format(" (%u, %u)", pos, width);
@@ -406,6 +411,19 @@ class Dumper {
     else if (!ended) error(2, "expression without its end byte");
     else if (!e.done()) error(2, "bytes after the end byte: " + hex_bytes(e.bytes(e.left())));
     else if (depth != 1) error(2, format("expression leaves %d values", depth));
+    else round_trip(bytes);
+  }
+
+  // The shared codec must read the expression and give back its bytes.
+  void round_trip(std::span<const uint8_t> bytes) {
+    omf::FixupExpression elements;
+    if (omf::decode_expression(bytes, elements) != omf::DecodeFault::kNone) {
+      error(2, "the codec does not decode the expression");
+      return;
+    }
+    const std::vector<uint8_t> again = omf::encode_expression(elements);
+    if (!std::equal(again.begin(), again.end(), bytes.begin(), bytes.end()))
+      error(2, "the codec encodes the expression as " + hex_bytes(again));
   }
 
   void debug_symbol(BodyCursor& c) {

@@ -68,7 +68,7 @@ class CpuInfoFiles : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
   }
   std::string main_path() const { return root_ + "lib/513/513.csv"; }
-  int look_up(const std::string& chip) { return reader_.look_up(2, chip, root_, std::nullopt); }
+  int look_up(const std::string& chip) { return reader_.look_up(cpui::Series::k513, chip, root_, std::nullopt); }
 
   std::string root_;
   cpui::Reader reader_;
@@ -82,7 +82,7 @@ struct SearchCase {
   const char* chip;
   int result;
   const char* file;      // file read last, relative to the root
-  const char* cpu_type;  // of the record found
+  const char* family;  // of the record found
 };
 
 const std::string kHead = "513,14";
@@ -154,12 +154,12 @@ TEST_P(SearchTest, FindsChip) {
   EXPECT_EQ(look_up(c.chip), c.result);
   EXPECT_EQ(reader_.file_name(), root_ + c.file);
   EXPECT_EQ(reader_.failed(), c.result != 0);
-  if (c.cpu_type) {
-    ASSERT_NE(reader_.cpu_type(), nullptr);
-    EXPECT_EQ(*reader_.cpu_type(), c.cpu_type);
+  if (c.family) {
+    ASSERT_NE(reader_.family(), nullptr);
+    EXPECT_EQ(*reader_.family(), c.family);
     EXPECT_EQ(reader_.file_version(), 14);
   } else {
-    EXPECT_EQ(reader_.cpu_type(), nullptr);
+    EXPECT_EQ(reader_.family(), nullptr);
     EXPECT_EQ(reader_.record(), nullptr);
   }
 }
@@ -175,33 +175,33 @@ TEST_F(CpuInfoFiles, ModeSelectsSeries) {
   write("lib/318/318.csv", file_of({"318,9", chip_line("KQ31000", {{2, "RQN8L"}})}));
   write("lib/746/cpu_info/more.csv", file_of({"746,9", chip_line("KQ74600", {{2, "QT"}})}));
   write("lib/746/746.csv", file_of({"746,9"}));
-  EXPECT_EQ(reader_.look_up(1, "KQ31000", root_, std::nullopt), 0);
-  EXPECT_EQ(*reader_.cpu_type(), "RQN8L");
-  EXPECT_EQ(reader_.look_up(4, "KQ74600", root_, std::nullopt), 0);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k318, "KQ31000", root_, std::nullopt), 0);
+  EXPECT_EQ(*reader_.family(), "RQN8L");
+  EXPECT_EQ(reader_.look_up(cpui::Series::k746, "KQ74600", root_, std::nullopt), 0);
   EXPECT_EQ(reader_.file_name(), root_ + "lib/746/cpu_info/more.csv");
-  EXPECT_EQ(reader_.look_up(3, "KQ74600", root_, std::nullopt), -1);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k742, "KQ74600", root_, std::nullopt), -1);
 }
 
 TEST_F(CpuInfoFiles, BadArguments) {
   write("lib/513/513.csv", file_of({kHead, chip_line("KQ51339")}));
-  EXPECT_EQ(reader_.look_up(0, "KQ51339", root_, std::nullopt), -4);
-  EXPECT_EQ(reader_.look_up(5, "KQ51339", root_, std::nullopt), -4);
-  EXPECT_EQ(reader_.look_up(2, "", root_, std::nullopt), -4);
-  EXPECT_EQ(reader_.look_up(2, "KQ51339", "", std::nullopt), -4);
+  EXPECT_EQ(reader_.look_up(static_cast<cpui::Series>(0), "KQ51339", root_, std::nullopt), -4);
+  EXPECT_EQ(reader_.look_up(static_cast<cpui::Series>(5), "KQ51339", root_, std::nullopt), -4);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "", root_, std::nullopt), -4);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "KQ51339", "", std::nullopt), -4);
   EXPECT_TRUE(reader_.failed());
-  EXPECT_EQ(reader_.look_up(2, "KQ51339", "", main_path()), 0);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "KQ51339", "", main_path()), 0);
 }
 
 TEST_F(CpuInfoFiles, ExplicitFileReplacesSearch) {
   write("lib/513/513.csv", file_of({kHead, chip_line("KQ51339")}));
   write("mine.csv", file_of({"513,8", chip_line("KQ51339", {{2, "RQN16F"}})}));
-  EXPECT_EQ(reader_.look_up(2, "KQ51339", root_, root_ + "mine.csv"), 0);
-  EXPECT_EQ(*reader_.cpu_type(), "RQN16F");
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "KQ51339", root_, root_ + "mine.csv"), 0);
+  EXPECT_EQ(*reader_.family(), "RQN16F");
   EXPECT_EQ(reader_.file_version(), 8);
-  EXPECT_EQ(reader_.look_up(2, "KQ51339", root_, root_ + "none.csv"), -1);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "KQ51339", root_, root_ + "none.csv"), -1);
   EXPECT_EQ(reader_.record(), nullptr);
   write("lib/513/cpu_info/a.csv", file_of({kHead, chip_line("KQ51242")}));
-  EXPECT_EQ(reader_.look_up(2, "KQ51242", root_, root_ + "mine.csv"), -3);
+  EXPECT_EQ(reader_.look_up(cpui::Series::k513, "KQ51242", root_, root_ + "mine.csv"), -3);
 }
 
 TEST_F(CpuInfoFiles, RecordReplacedAndFreed) {
@@ -250,7 +250,7 @@ TEST_F(CpuInfoFiles, LargeFileAcrossReadBlocks) {
   lines.push_back(chip_line("KQ51339", {{2, "RQN16FX"}}));
   write("lib/513/513.csv", file_of(lines, "\r\n"));
   ASSERT_EQ(look_up("KQ51339"), 0);
-  EXPECT_EQ(*reader_.cpu_type(), "RQN16FX");
+  EXPECT_EQ(*reader_.family(), "RQN16FX");
   EXPECT_EQ(reader_.record()->io_areas.areas.at(0).flags, cpui::kAreaW | cpui::kAreaR);
 }
 
@@ -272,22 +272,22 @@ std::vector<LineCase> line_cases() {
        [](const R& r) {
          EXPECT_EQ(r.name, "KQ51339");
          EXPECT_TRUE(r.rom.present);
-         EXPECT_EQ(r.rom.a, 0xFF0000);
-         EXPECT_EQ(r.rom.b, 0xFFFFFF);
-         EXPECT_EQ(r.col4, 1);
-         EXPECT_EQ(r.io.b, 0xFF);
-         EXPECT_TRUE(r.col6_present);
-         EXPECT_EQ(r.col6[4], 0x100);
-         EXPECT_EQ(r.col6[5], 0x10FF);
-         EXPECT_EQ(r.col12, 7);
-         EXPECT_EQ(r.col14_count, 4);
-         EXPECT_EQ(r.col14_texts, (std::vector<std::string>{"A", "B", "", "C"}));
-         EXPECT_EQ(r.col15 * 100 + r.col16 * 10 + r.col17, 123);
-         EXPECT_EQ(r.col19.a, 0);
-         EXPECT_EQ(r.col19.b, 1);
-         EXPECT_EQ(r.col29, 0x10);
-         EXPECT_EQ(r.col30, -1);
-         EXPECT_EQ(r.col31, "text");
+         EXPECT_EQ(r.rom.start, 0xFF0000);
+         EXPECT_EQ(r.rom.end, 0xFFFFFF);
+         EXPECT_EQ(r.rom_image, 1);
+         EXPECT_EQ(r.io.end, 0xFF);
+         EXPECT_TRUE(r.ram.present);
+         EXPECT_EQ(r.ram.ram.start, 0x100);
+         EXPECT_EQ(r.ram.ram.end, 0x10FF);
+         EXPECT_EQ(r.interrupt_count, 7);
+         EXPECT_EQ(r.dir_info_count, 4);
+         EXPECT_EQ(r.dir_info, (std::vector<std::string>{"A", "B", "", "C"}));
+         EXPECT_EQ(r.required_numbers[0] * 100 + r.required_numbers[1] * 10 + r.required_numbers[2], 123);
+         EXPECT_EQ(r.required_ranges[1].start, 0);
+         EXPECT_EQ(r.required_ranges[1].end, 1);
+         EXPECT_EQ(r.interrupt_control_start, 0x10);
+         EXPECT_EQ(r.dir_address, -1);
+         EXPECT_EQ(r.reset_vector, "text");
          EXPECT_EQ(r.rom_areas.count, 1);
          EXPECT_EQ(r.rom_areas.areas.at(0).flags, cpui::kAreaC | cpui::kAreaR);
          EXPECT_EQ(r.ram_areas.areas.at(0).flags, 7);
@@ -295,34 +295,34 @@ std::vector<LineCase> line_cases() {
        }},
       {"column 18 single hex number", 14, chip_line(n, {{18, "0x10"}}), 0,
        [](const R& r) {
-         EXPECT_EQ(r.col18.a, 16);
-         EXPECT_EQ(r.col18.b, 16);
+         EXPECT_EQ(r.required_ranges[0].start, 16);
+         EXPECT_EQ(r.required_ranges[0].end, 16);
        }},
       {"empty optional columns", 14, chip_line(n, {{3, ""}, {5, ""}, {6, ""}, {12, ""}, {14, ""}, {31, ""}}), 0,
        [](const R& r) {
          EXPECT_FALSE(r.rom.present);
          EXPECT_FALSE(r.io.present);
-         EXPECT_FALSE(r.col6_present);
-         EXPECT_EQ(r.col4, 1);
-         EXPECT_EQ(r.col12, -1);
-         EXPECT_EQ(r.col14_count, -1);
-         EXPECT_FALSE(r.col31.has_value());
+         EXPECT_FALSE(r.ram.present);
+         EXPECT_EQ(r.rom_image, 1);
+         EXPECT_EQ(r.interrupt_count, -1);
+         EXPECT_EQ(r.dir_info_count, -1);
+         EXPECT_FALSE(r.reset_vector.has_value());
        }},
       {"numbers stop at a non digit", 14,
        chip_line(n, {{15, "12abc"}, {16, " 5"}, {17, "0X10"}, {18, "0x1Fg:9z"}, {4, " -42"}, {12, "+3"}}), 0,
        [](const R& r) {
-         EXPECT_EQ(r.col15, 12);
-         EXPECT_EQ(r.col16, 0);
-         EXPECT_EQ(r.col17, 0);
-         EXPECT_EQ(r.col18.a, 31);
-         EXPECT_EQ(r.col18.b, 9);
-         EXPECT_EQ(r.col4, -42);
-         EXPECT_EQ(r.col12, 0);
+         EXPECT_EQ(r.required_numbers[0], 12);
+         EXPECT_EQ(r.required_numbers[1], 0);
+         EXPECT_EQ(r.required_numbers[2], 0);
+         EXPECT_EQ(r.required_ranges[0].start, 31);
+         EXPECT_EQ(r.required_ranges[0].end, 9);
+         EXPECT_EQ(r.rom_image, -42);
+         EXPECT_EQ(r.interrupt_count, 0);
        }},
       {"numbers wrap at 32 bits", 14, chip_line(n, {{15, "0x1FFFFFFFF"}, {16, "4294967297"}}), 0,
        [](const R& r) {
-         EXPECT_EQ(r.col15, -1);
-         EXPECT_EQ(r.col16, 1);
+         EXPECT_EQ(r.required_numbers[0], -1);
+         EXPECT_EQ(r.required_numbers[1], 1);
        }},
       {"area lists", 14,
        chip_line(n, {{40, "2:0xFE0000:0xFEFFFF:RC:0xFF0000:0xFFFFFF:"}, {41, "0"}, {42, "1:0:0xFF:RWC"}}), 0,
@@ -348,14 +348,14 @@ std::vector<LineCase> line_cases() {
        [](const R& r) { EXPECT_EQ(r.io_areas.count, 1); }},
       {"version 8 stops at column 31", 8, chip_line(n, {{31, "old"}, {40, "1:0:1:X"}, {41, ""}}), 0,
        [](const R& r) {
-         EXPECT_EQ(r.col31, "old");
+         EXPECT_EQ(r.reset_vector, "old");
          EXPECT_EQ(r.rom_areas.count, -1);
          EXPECT_EQ(r.io_areas.count, -1);
        }},
       {"version 8 line ending at column 31", 8, chip_line(n, {{31, "old"}}, 31), 0,
-       [](const R& r) { EXPECT_EQ(r.col31, "old"); }},
+       [](const R& r) { EXPECT_EQ(r.reset_vector, "old"); }},
       {"256 texts", 14, chip_line(n, {{14, std::string(255, ':')}}), 0,
-       [](const R& r) { EXPECT_EQ(r.col14_count, 256); }},
+       [](const R& r) { EXPECT_EQ(r.dir_info_count, 256); }},
       // Results without a record.
       {"version 9 line ending at column 31", 9, chip_line(n, {}, 31), -6, nullptr},
       {"line ending in column 35", 14, chip_line(n, {}, 35), -6, nullptr},
@@ -414,7 +414,7 @@ TEST(FileVersion, SecondColumnOfFirstLine) {
     std::string dir = (m513_test::scratch_root() / "cpuinfo-version.csv").string();
     std::ofstream(dir, std::ios::binary) << head << "\n" << chip_line("KQ51339") << "\n";
     cpui::Reader reader;
-    EXPECT_EQ(reader.look_up(2, "KQ51339", "", dir), 0) << head;
+    EXPECT_EQ(reader.look_up(cpui::Series::k513, "KQ51339", "", dir), 0) << head;
     EXPECT_EQ(reader.file_version(), version) << head;
     fs::remove(dir);
   }
@@ -433,10 +433,10 @@ TEST(FamilyDataFile, EveryChipReads) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(names.insert(name).second) << "listed twice";
     cpui::Reader reader;
-    ASSERT_EQ(reader.look_up(2, name, "", std::string(M513_FAMILY_CSV)), 0);
+    ASSERT_EQ(reader.look_up(cpui::Series::k513, name, "", std::string(M513_FAMILY_CSV)), 0);
     const cpui::ChipRecord& r = *reader.record();
-    types.insert(r.cpu_type);
-    EXPECT_TRUE(r.rom.present && r.io.present && r.col6_present);
+    types.insert(r.family);
+    EXPECT_TRUE(r.rom.present && r.io.present && r.ram.present);
     for (const cpui::AreaList* list : {&r.rom_areas, &r.ram_areas, &r.io_areas}) {
       ASSERT_GE(list->count, 1);
       int32_t after = -1;
@@ -447,11 +447,11 @@ TEST(FamilyDataFile, EveryChipReads) {
       }
     }
     // The single ranges of columns 3, 5 and 6 agree with the lists.
-    EXPECT_EQ(r.rom_areas.areas.front().start, r.rom.a);
-    EXPECT_EQ(r.rom_areas.areas.back().end, r.rom.b);
-    EXPECT_EQ(r.ram_areas.areas.front().start, r.col6[4]);
-    EXPECT_EQ(r.ram_areas.areas.front().end, r.col6[5]);
-    EXPECT_EQ(r.io_areas.areas.front().start, r.io.a);
+    EXPECT_EQ(r.rom_areas.areas.front().start, r.rom.start);
+    EXPECT_EQ(r.rom_areas.areas.back().end, r.rom.end);
+    EXPECT_EQ(r.ram_areas.areas.front().start, r.ram.ram.start);
+    EXPECT_EQ(r.ram_areas.areas.front().end, r.ram.ram.end);
+    EXPECT_EQ(r.io_areas.areas.front().start, r.io.start);
     // Files of version 14 carry the attribute word in column 48.
     size_t commas = 0, pos = 0;
     while (commas < 47 && (pos = line.find(',', pos)) != std::string::npos) ++commas, ++pos;

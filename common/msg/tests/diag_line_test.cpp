@@ -1,4 +1,5 @@
 #include "common/msg/diag_line.h"
+#include "common/msg/sink.h"
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,19 @@ Args fli(const char* file, int32_t line, std::optional<std::string> insert = std
   return a;
 }
 
+// A tool's layout with the run's settings.
+struct Style {
+  const msg::LineLayout* layout;
+  msg::LineStyle style;
+};
+
 struct ComposeCase {
   const char* name;
   std::string text;
   uint16_t shown;
-  int severity;
+  msg::Severity severity;
   Args args;
-  msg::LineStyle style;
+  Style style;
   std::string expected;
 };
 
@@ -35,11 +42,14 @@ class Compose : public ::testing::TestWithParam<ComposeCase> {};
 TEST_P(Compose, Line) {
   const ComposeCase& c = GetParam();
   msg::Entry e{0, 1, c.shown, c.text};
-  EXPECT_EQ(msg::compose(&e, c.args, c.severity, c.style), c.expected);
+  EXPECT_EQ(msg::compose(&e, c.args, c.severity, *c.style.layout, c.style.style), c.expected);
 }
 
-const msg::LineStyle kAsm{'A', false};
-const msg::LineStyle kQuoted{'A', true};
+const Style kAsm{&msg::kAssemblerLayout, {false, false}};
+const Style kQuoted{&msg::kAssemblerLayout, {true, false}};
+const Style kLinker{&msg::kLinkerLayout, {false, false}};
+const Style kLinkerInContext{&msg::kLinkerLayout, {false, true}};
+const Style kConverter{&msg::kConverterLayout, {false, false}};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Compose,
@@ -56,11 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
         ComposeCase{"FatalHasNeitherFileNorLine", "Cannot open message file", 905, msg::kFatal,
                     fli(nullptr, -1), kQuoted, "*** F9905A: Cannot open message file"},
         ComposeCase{"NoArgumentsAtAll", "Note", 3, msg::kInfo, {}, kAsm, "*** I3A: Note"},
-        ComposeCase{"UnknownSeverity", "x", 7, 5, {}, kAsm, "*** ?7A: x"},
+        ComposeCase{"UnknownSeverity", "x", 7, static_cast<msg::Severity>(5), {}, kAsm, "*** ?7A: x"},
         ComposeCase{"ShownIsUnsignedPlusBase", "x", 65535, msg::kFatal, {}, kAsm,
                     "*** F74535A: x"},
-        ComposeCase{"LinkerLetter", "x", 1, msg::kError, {}, msg::LineStyle{'L', false},
-                    "*** E4001L: x"},
+        ComposeCase{"LinkerFourDigitsNoBaseNoBlank", " Can not open file ($1)", 9998, msg::kFatal,
+                    fli("a.obj", 0, "lkt513_a.msg"), kLinker, "*** F9998L: Can not open file (lkt513_a.msg)"},
+        ComposeCase{"LinkerFileOnlyInContext", "x", 1368, msg::kWarning, fli("a.obj", 0), kLinkerInContext,
+                    "*** a.obj(0) W1368L:x"},
+        ComposeCase{"LinkerEmptyFileInContext", "x", 5, msg::kError, fli("", 7), kLinkerInContext,
+                    "*** E0005L:x"},
+        ComposeCase{"LinkerMissingStringGoesOn", "[$1] #0 #1", 12345, msg::kInfo, fli(nullptr, 0), kLinker,
+                    "*** I2345L:[] 0x00000000 0x00000000"},
+        ComposeCase{"ConverterLineUnlessZero", "#1 $1", 104, msg::kError,
+                    Args{Arg::num(0), Arg::str(""), Arg::str("in.abs"), Arg::num(255)}, kConverter,
+                    "*** E0104U:0x000000FF in.abs"},
+        ComposeCase{"ConverterFileAndLine", "x", 7, msg::kWarning, fli("f", 3), kConverter, "*** f(3) W0007U:x"},
         ComposeCase{"DetailGiven", "Cannot open : $1", 20, msg::kError,
                     fli("a.asm", 3, "inc.h"), kAsm, "*** a.asm(3) E4020A: Cannot open : inc.h"},
         ComposeCase{"DetailMissingTakesTwoCharactersAndTheRest", "Cannot open : $1 (ignored)",
@@ -89,38 +109,65 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComposeLimit, LineIsCutAt512) {
   msg::Entry e{0, 1, 1, std::string(255, 't')};
   const std::string file(400, 'f');
-  std::string line = msg::compose(&e, fli(file.c_str(), 1), msg::kError, kAsm);
+  std::string line = msg::compose(&e, fli(file.c_str(), 1), msg::kError, msg::kAssemblerLayout);
   ASSERT_EQ(line.size(), 512u);
   EXPECT_EQ(line.substr(0, 4 + 400 + 4), "*** " + file + "(1) ");
   EXPECT_EQ(line.back(), 't');
 }
 
-TEST(ComposeLimit, NullEntryGivesInternalErrorWithToolLetterAndEmptyLine) {
-  EXPECT_EQ(msg::compose(nullptr, fli("a.asm", 3), msg::kError, kAsm),
+TEST(ComposeLimit, LinkerAndConverterCuts) {
+  msg::Entry e{0, 1, 1, std::string(255, 't')};
+  const std::string file(1200, 'f');
+  EXPECT_EQ(msg::compose(&e, fli(file.c_str(), 1), msg::kError, msg::kLinkerLayout, {false, true}).size(), 1024u);
+  EXPECT_EQ(msg::compose(&e, fli(file.c_str(), 1), msg::kError, msg::kConverterLayout).size(), 1023u);
+}
+
+TEST(ComposeLimit, NullEntryGivesTheLayoutsInternalErrorLine) {
+  EXPECT_EQ(msg::compose(nullptr, fli("a.asm", 3), msg::kError, msg::kAssemblerLayout),
             "*** F9999A: Internal Error ( Error Message Table )\n");
-  EXPECT_EQ(msg::compose(nullptr, {}, msg::kWarning, msg::LineStyle{'L', true}),
-            "*** F9999L: Internal Error ( Error Message Table )\n");
+  EXPECT_EQ(msg::compose(nullptr, {}, msg::kWarning, msg::kLinkerLayout),
+            "*** F9999L: Internal Error ( Error Message Table )");
+  EXPECT_EQ(msg::compose(nullptr, {}, msg::kWarning, msg::kConverterLayout),
+            "*** F9999 : Internal Error (Error Message Table)");
+  EXPECT_EQ(msg::compose(nullptr, {}, msg::kFatal, msg::kHexToolLayout),
+            "*** F9999U: Internal Error (Error Message Table)");
 }
 
-std::string written(const msg::MessageTable& table, uint16_t key, const Args& args,
-                    const msg::Entry** result) {
-  char* buf = nullptr;
-  size_t len = 0;
-  std::FILE* out = open_memstream(&buf, &len);
-  *result = msg::write_diagnostic(out, table, key, args, msg::kError, kAsm);
-  std::fclose(out);
-  std::string s(buf, len);
-  std::free(buf);
-  return s;
+TEST(ClassByte, SeverityInUnitsLevelInTens) {
+  EXPECT_EQ(msg::severity_of_class(13), msg::kFatal);
+  EXPECT_EQ(msg::level_of_class(13), 1);
+  EXPECT_EQ(msg::severity_of_class(21), msg::kWarning);
+  EXPECT_EQ(msg::level_of_class(21), 2);
+  EXPECT_EQ(msg::severity_letter(msg::severity_of_class(5)), '?');
 }
 
-TEST(WriteDiagnostic, FoundMissingAndNoStream) {
-  msg::MessageTable table;  // empty: every key is missing
-  const msg::Entry* r = nullptr;
-  EXPECT_EQ(written(table, 20, fli("a.asm", 3), &r),
-            "*** F9999A: Internal Error ( Error Message Table )\n\n");
-  EXPECT_EQ(r, nullptr);
-  EXPECT_EQ(msg::write_diagnostic(nullptr, table, 20, {}, msg::kError, kAsm), nullptr);
+// What a sink wrote to its stream.
+class SinkOutput {
+ public:
+  SinkOutput() : out_(open_memstream(&buf_, &len_)) {}
+  ~SinkOutput() {
+    if (out_) std::fclose(out_);
+    std::free(buf_);
+  }
+  std::FILE* stream() { return out_; }
+  std::string text() {
+    std::fflush(out_);
+    return std::string(buf_, len_);
+  }
+
+ private:
+  char* buf_ = nullptr;
+  size_t len_ = 0;
+  std::FILE* out_;
+};
+
+TEST(Sink, EmitsFoundAndMissingKeysAndNothingWithoutStream) {
+  msg::Sink sink(msg::kAssemblerLayout);
+  EXPECT_EQ(sink.emit(20, msg::kError, {}), std::nullopt) << "no stream";
+  SinkOutput out;
+  sink.set_stream(out.stream());
+  EXPECT_EQ(sink.emit(20, msg::kError, fli("a.asm", 3)), std::nullopt);  // empty table
+  EXPECT_EQ(out.text(), "*** F9999A: Internal Error ( Error Message Table )\n\n");
 
   char path[] = "/tmp/diagline.XXXXXX";
   int fd = mkstemp(path);
@@ -128,36 +175,64 @@ TEST(WriteDiagnostic, FoundMissingAndNoStream) {
   std::string img = msg::build_message_file({{0, 20, 20, "Cannot open : $1"}});
   ASSERT_EQ(write(fd, img.data(), img.size()), static_cast<ssize_t>(img.size()));
   close(fd);
-  ASSERT_EQ(table.load(path), 0);
+  ASSERT_EQ(sink.messages().load(path), 0);
   unlink(path);
 
-  EXPECT_EQ(written(table, 20, fli("a.asm", 3, "b.inc"), &r),
-            "*** a.asm(3) E4020A: Cannot open : b.inc\n");
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->key, 20);
-  EXPECT_EQ(msg::write_diagnostic(nullptr, table, 20, {}, msg::kError, kAsm), r);
+  sink.style().quote_file = true;
+  EXPECT_EQ(sink.emit(20, msg::kError, fli("a.asm", 3, "b.inc")), "*** \"a.asm\"(3) E4020A: Cannot open : b.inc");
+  EXPECT_NE(out.text().find("*** \"a.asm\"(3) E4020A: Cannot open : b.inc\n"), std::string::npos);
+  bool found = false;
+  EXPECT_EQ(sink.compose(20, msg::kWarning, {}, &found), "*** W1020A: Cannot open ");
+  EXPECT_TRUE(found);
+  EXPECT_EQ(sink.class_severity(20), msg::kInfo);
+  EXPECT_EQ(sink.class_severity(21), std::nullopt);
 }
 
-TEST(PendingTable, SeventeenthIsDroppedAndFlushKeepsOrder) {
-  msg::PendingTable t;
-  for (int i = 0; i < 16; ++i)
-    EXPECT_TRUE(t.record(100 + i, msg::kError, static_cast<uint16_t>(i),
-                         i % 2 ? std::optional<std::string>(std::to_string(i))
-                               : std::nullopt));
-  EXPECT_FALSE(t.record(200, msg::kFatal, 99, "lost"));
-  ASSERT_EQ(t.entries().size(), 16u);
-  EXPECT_EQ(t.entries().back().key, 15);
+TEST(Sink, CountsKeepTheFirstPlacesAndGiveTheExitCode) {
+  msg::Sink sink(msg::kAssemblerLayout);
+  EXPECT_EQ(sink.exit_code(true), 0);
+  sink.count(msg::kWarning, {30, 4});
+  sink.count(msg::kWarning, {12, 9});
+  sink.count(msg::kInfo, {1, 1});
+  sink.count(msg::kFatal, {1, 1});
+  EXPECT_EQ(sink.counters().warnings, 2);
+  EXPECT_EQ(sink.counters().first_warning_line, 12);
+  EXPECT_EQ(sink.counters().first_warning_position, 4u);
+  EXPECT_EQ(sink.counters().errors, 0);
+  EXPECT_EQ(sink.exit_code(false), 0);
+  EXPECT_EQ(sink.exit_code(true), 1);
 
-  std::vector<uint16_t> seen;
-  t.flush([&](const msg::PendingDiagnostic& d) {
-    seen.push_back(d.key);
-    EXPECT_EQ(d.line, 100 + d.key);
-    EXPECT_EQ(d.detail.has_value(), d.key % 2 == 1);
-  });
-  ASSERT_EQ(seen.size(), 16u);
-  for (uint16_t i = 0; i < 16; ++i) EXPECT_EQ(seen[i], i);
-  EXPECT_TRUE(t.entries().empty());
-  EXPECT_TRUE(t.record(1, msg::kWarning, 7, std::nullopt));  // room again
+  sink.count(msg::kError, {-1, 7});
+  EXPECT_EQ(sink.counters().first_error_line, std::nullopt) << "no line";
+  EXPECT_EQ(sink.counters().first_error_position, 7u);
+  sink.add(msg::kError, 2);
+  EXPECT_EQ(sink.counters().errors, 3);
+  EXPECT_EQ(sink.exit_code(false), 2);
+
+  EXPECT_TRUE(sink.warning_shown(2));
+  EXPECT_FALSE(sink.warning_shown(3));
+  sink.set_warning_level(3);
+  EXPECT_TRUE(sink.warning_shown(3));
+}
+
+TEST(SinkDeathTest, ExitRunsTheCleanUpOnceWithTheCode) {
+  EXPECT_EXIT(
+      {
+        msg::Sink sink(msg::kAssemblerLayout);
+        sink.set_clean_up([&](int code) {
+          std::printf("clean-up %d\n", code);
+          sink.fatal_exit();  // a fatal inside the clean-up ends at once
+        });
+        sink.exit(2);
+      },
+      ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(
+      {
+        msg::Sink sink(msg::kAssemblerLayout);
+        sink.set_clean_up([](int code) { std::fprintf(stderr, "clean-up %d\n", code); });
+        sink.fatal_exit();
+      },
+      ::testing::ExitedWithCode(3), "clean-up 3");
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST(Analyser, AttachedArgumentIsMarked) {
   static Seen seen;
   static const cap::Row table[] = {
       {"lf", 0, Kind::String, 1, 1, 0, nullptr, nullptr,
-       [](const Item& it, void*) { seen.attached = it.attached(); }, nullptr, nullptr, nullptr},
+       [](const Item& it, cap::Context&) { seen.attached = it.attached(); }, nullptr, nullptr, nullptr},
       {nullptr, 0, Kind::Text, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
   };
   cap::Analyser a;
@@ -175,7 +175,7 @@ TEST(Analyser, CommandLineTextJoinsWords) {
 
 TEST(Analyser, MemoryExhaustionGivesErrorEightAndMinusOne) {
   static const cap::Row table[] = {
-      {"m", 1, Kind::Switch, 1, 1, 0, nullptr, nullptr, [](const Item&, void*) { throw std::bad_alloc(); },
+      {"m", 1, Kind::Switch, 1, 1, 0, nullptr, nullptr, [](const Item&, cap::Context&) { throw std::bad_alloc(); },
        nullptr, nullptr, nullptr},
       {nullptr, 0, Kind::Text, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
   };

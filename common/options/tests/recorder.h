@@ -53,23 +53,34 @@ inline std::string describe(const Item& it) {
   }
 }
 
-struct Log {
+// The run the handlers are handed: what they were given, in order, and a
+// value table for the common handlers.
+struct Log : cap::Context {
   std::vector<std::string> events;
+  std::vector<cap::Value> values = std::vector<cap::Value>(20);
+  std::vector<cap::Define> defines;
+  std::vector<cap::OptionFileRecord> files;
   std::string text() const {
     std::string s;
     for (size_t i = 0; i < events.size(); ++i) s += (i ? " | " : "") + events[i];
     return s;
   }
+  std::span<cap::Value> option_values() override { return values; }
+  std::vector<cap::Define>& define_list() override { return defines; }
+  std::vector<cap::OptionFileRecord>& option_file_list() override { return files; }
+  void out_of_memory(cap::Store) override { events.push_back("out of memory"); }
 };
 
-inline void record(const Item& it, void* ctx) { static_cast<Log*>(ctx)->events.push_back(describe(it)); }
-inline void record_error(int error, const std::string& detail, void* ctx) {
-  static_cast<Log*>(ctx)->events.push_back("E" + std::to_string(error) + ":" + detail);
+inline Log& log_of(cap::Context& ctx) { return static_cast<Log&>(ctx); }
+inline void record(const Item& it, cap::Context& ctx) { log_of(ctx).events.push_back(describe(it)); }
+inline void record_error(int error, const std::string& detail, cap::Context& ctx) {
+  log_of(ctx).events.push_back("E" + std::to_string(error) + ":" + detail);
 }
-inline void record_no_args(void* ctx) { static_cast<Log*>(ctx)->events.push_back("no-args"); }
+inline void record_no_args(cap::Context& ctx) { log_of(ctx).events.push_back("no-args"); }
 
-inline constexpr cap::NumberRule kPageRules[] = {{1, 0, 0}, {2, 20, 255}, {0, 0, 0}};
-inline constexpr cap::NumberRule kLevelRules[] = {{2, 0, 3}, {0, 2, 0}};
+inline constexpr cap::NumberRule kPageRules[] = {cap::NumberRule::exactly(0), cap::NumberRule::range(20, 255),
+                                                 cap::NumberRule::end()};
+inline constexpr cap::NumberRule kLevelRules[] = {cap::NumberRule::range(0, 3), cap::NumberRule::end(2)};
 inline constexpr cap::KeywordRule kOnOff[] = {{"ON", 1}, {"OFF", 0}, {nullptr, 0}};
 inline constexpr cap::KeywordRule kExpansion[] = {{"ON", 1}, {"OFF", 0}, {"OBJ", 2}, {nullptr, 7}};
 inline constexpr cap::KeywordRule kCode[] = {{"ASCII", 0}, {"SJIS", 1}, {"EUC", 2}, {nullptr, 0}};

@@ -60,30 +60,6 @@ TEST(Texts, PickChoosesThePartForTheLanguage) {
   EXPECT_EQ(a.pick(both), "\xA5\xE1");
 }
 
-TEST(Texts, DoubleByteTest) {
-  struct C {
-    unsigned char a, b;
-    bool katakana;
-    int expected;
-  };
-  for (const C& c : {C{0x41, 0x42, false, 0}, C{0x81, 0x40, false, 1}, C{0x9F, 0xFC, true, 1},
-                     C{0xE0, 0x5C, true, 1}, C{0xFC, 0x3F, false, 0}, C{0xA4, 0xA2, false, 2},
-                     C{0xA4, 0xA2, true, 0}, C{0xF4, 0xFF, true, 2}, C{0xF5, 0xA1, false, 1}, C{0xFD, 0xA1, false, 0},
-                     C{0xA1, 0x9F, false, 0}, C{0x80, 0x50, false, 0}})
-    EXPECT_EQ(cap::double_byte(c.a, c.b, c.katakana), c.expected) << std::hex << +c.a << " " << +c.b;
-}
-
-TEST(Texts, CodeConversion) {
-  std::string s = "a\x83\x81" "b\xA5\xE1" "c\x83";
-  cap::convert_code(s, cap::kEuc);  // the EUC pair is kept, the lone lead byte too
-  EXPECT_EQ(s, "a\xA5\xE1" "b\xA5\xE1" "c\x83");
-  cap::convert_code(s, cap::kSjis);
-  EXPECT_EQ(s, "a\x83\x81" "b\x83\x81" "c\x83");
-  cap::convert_code(s, cap::kAscii);
-  EXPECT_EQ(s, "a\x83\x81" "b\x83\x81" "c\x83");
-  EXPECT_EQ(cap::upper_copy("aZ_\x83\x61x"), "AZ_\x83\x41X");
-}
-
 // Widths: N 13 ("pl" + " {0|20-255}"), H 28, D 9: the wide layout with W 28.
 constexpr Row kHelpTable[] = {
     text_row(Kind::Usage, 1, "", "tool [-option ...] filename", nullptr, nullptr),

@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/diag_line.h"
+#include "common/omf/fixup.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
 struct AsmRun;
@@ -40,7 +43,7 @@ struct RelocItem {
   uint8_t flags = 0;           // kRelocCodeBank
   std::array<std::array<uint8_t, 2>, 3> parts{};   // {bit offset, width}
 };
-constexpr uint8_t kRelocCodeBank = 0x08;   // the value must lie in the field's own bank
+constexpr uint8_t kRelocCodeBank = omf::kFixupSameBank;   // the value must lie in the field's own bank
 
 // How an operand is addressed, as the encoders choose their opcodes.
 enum DescForm : uint8_t {
@@ -124,6 +127,12 @@ struct DeferredEqu {
   uint32_t position = 0;   // statement position
 };
 
+// The evaluator's working stacks, kept from one evaluation to the next.
+struct EvaluationStacks;
+struct EvaluationStacksDeleter {
+  void operator()(EvaluationStacks* stacks) const;
+};
+
 struct BackEnd {
   Pass pass = Pass::None;
   bool dry = false;                 // diagnostics, code and items are not kept
@@ -146,6 +155,8 @@ struct BackEnd {
   // The last copy BMGcpy_MCODE made, while no statement has taken it: an
   // insertion of it takes the copy itself instead of copying it again.
   fe::MachineRecord* fresh_copy = nullptr;
+
+  std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter> evaluation_stacks;
 
   // Arenas: never freed during the run.
   RecordArena<RelocItem> reloc_items;
@@ -173,9 +184,9 @@ struct BackEnd {
 
 // Reports at the current statement; `operand` 0-3 adds "in operand n",
 // otherwise `text` is the insert.
-void be_report(AsmRun& run, int number, int severity, int operand = -1,
+void be_report(AsmRun& run, Msg number, msg::Severity severity, int operand = -1,
                const std::optional<std::string>& text = {});
-void be_warning(AsmRun& run, int number, int level, int operand = -1,
+void be_warning(AsmRun& run, Msg number, int level, int operand = -1,
                 const std::optional<std::string>& text = {});
 // "in operand n" for n = operand + 1.
 std::string in_operand(int operand);

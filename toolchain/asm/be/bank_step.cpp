@@ -16,8 +16,6 @@
 namespace qasm::be {
 namespace {
 
-constexpr int kMsgOtherBank = 534;
-
 fe::SectionRecord* section_named(const fe::SymbolEntry* symbol) {
   if (!symbol || symbol->kind != fe::kSymSection) return nullptr;
   return symbol->section;
@@ -51,7 +49,7 @@ void bank_group_check(AsmRun& run, const fe::DirectiveRecord& d) {
     if (!bank) {
       bank = here;
     } else if (*bank != here) {
-      be_report(run, kMsgOtherBank, kKindError, -1, symbol->name);
+      be_report(run, Msg::kBadOperand, msg::kError, -1, symbol->name);
       return;
     }
   }

@@ -20,13 +20,13 @@ std::optional<std::string> insert_for(int operand, const std::optional<std::stri
 
 std::string in_operand(int operand) { return "in operand " + std::to_string(operand + 1); }
 
-void be_report(AsmRun& run, int number, int severity, int operand, const std::optional<std::string>& text) {
-  if (severity == kKindWarning) return be_warning(run, number, 1, operand, text);
-  if (run.be.dry || severity != kKindError) return;
-  fe::report_at_statement(run, number, kKindError, insert_for(operand, text));
+void be_report(AsmRun& run, Msg number, msg::Severity severity, int operand, const std::optional<std::string>& text) {
+  if (severity == msg::kWarning) return be_warning(run, number, 1, operand, text);
+  if (run.be.dry || severity != msg::kError) return;
+  fe::report_at_statement(run, number, msg::kError, insert_for(operand, text));
 }
 
-void be_warning(AsmRun& run, int number, int level, int operand, const std::optional<std::string>& text) {
+void be_warning(AsmRun& run, Msg number, int level, int operand, const std::optional<std::string>& text) {
   if (run.be.dry) return;
   fe::report_warning_at_statement(run, number, level, insert_for(operand, text));
 }

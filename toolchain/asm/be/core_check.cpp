@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -15,9 +16,6 @@
 
 namespace qasm::be {
 namespace {
-
-constexpr int kMsgNotOnCore = 629;
-constexpr int kMsgMayFail = 999;
 // Printed at level 1, but kept for the listing only at the highest
 // warning level.
 constexpr int kMayFailListLevel = 3;
@@ -116,23 +114,25 @@ bool settles_accumulator_indirect(uint16_t code) {
 void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
   const uint16_t line = fe::statement_line(run);
   const std::optional<std::string> message =
-      report_warning(run, kMsgMayFail, 1, line, fe::statement_file_name(run));
-  fe::MMset_errinf_tbl(run, message, line, kKindWarning, kMayFailListLevel, std::nullopt, record);
+      report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
+  fe::MMset_errinf_tbl(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
 }
 
 }  // namespace
 
 void CPUcheck_core(AsmRun& run) {
   const uint32_t kind = run.cpu.core_kind & 0xFF;
-  const bool restricted = kind >= 2 && kind <= 5;
-  const bool l_core_check = kind == 3 && !(run.cpu.core_kind & kASuffix);
+  // The LX, L, base and FX cores lack forms; the L core without the
+  // A suffix has moves that may fail.
+  const bool restricted = kind >= cpui::kCoreLX && kind <= cpui::kCoreFX;
+  const bool l_core_check = kind == cpui::kCoreL && !(run.cpu.core_kind & kASuffix);
   if (!restricted && !l_core_check) return;
   bool settled = false;
   fe::MMreset(run);
   for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtInstruction || !r->machine) continue;
     const fe::MachineRecord& m = *r->machine;
-    if (restricted && lacking_form(m)) fe::report_at_statement(run, kMsgNotOnCore, kKindError);
+    if (restricted && lacking_form(m)) fe::report_at_statement(run, Msg::kInvalidOperand, msg::kError);
     if (l_core_check && !settled && accumulator_indirect_move(m) && !bank_qualified(m)) report_may_fail(run, *r);
     if (settles_accumulator_indirect(m.mnemonic)) settled = true;
   }

@@ -17,11 +17,8 @@ bool in(uint16_t code, uint16_t first, uint16_t last) { return code >= first && 
 
 // Instructions that never take a bank prefix, whatever their operands.
 bool never_prefixed(uint16_t code) {
-  return code == kInsnNop || code == kInsnMovp || code == kInsnMovp + 1 || code == kInsnMovpl ||
-         code == kInsnMovpx || in(code, kInsnAbs, kInsnNrml) || in(code, kInsnAsr, kInsnBhi) ||
-         code == kInsnCallv || in(code, kInsnInt, kInsnPopw) || in(code, kInsnAddsp, kInsnBtscnd) ||
-         code == kInsnWbts || code == kInsnWbtc || in(code, kInsnSwap, kInsnZextw) ||
-         in(code, kInsnMovs, kInsnMovmw) || code >= kInsnMv;
+  const InsnRow* row = insn_row(code);
+  return !row || row->prefix == kNoPrefix;
 }
 
 bool is_jump(uint16_t code) { return in(code, kInsnJmp, kInsnCallp); }
@@ -128,11 +125,11 @@ EncoderFn encoder_routine(const InsnRow& row) {
 
 int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
   const InsnRow* row = insn_row(machine.mnemonic);
-  if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, 902, "CPUdispatch");
+  if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;
   const EncoderFn encode = encoder_routine(*row);
-  if (!encode) return refuse(run, kMsgNoEncoding, -1);
+  if (!encode) return refuse(run, Msg::kOperandKindNotAllowed, -1);
   if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic);
   emit_bank_prefix(run, machine);
   be.position = be.length;

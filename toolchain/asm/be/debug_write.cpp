@@ -22,9 +22,6 @@ namespace {
 
 using fe::DebugData;
 using fe::DebugRecord;
-
-constexpr int kMsgOperand = 629;
-constexpr int kMsgNoClosing = 573;
 // A line record part is closed after the entry that takes it past this
 // many bytes, so a group header and an entry still fit behind it.
 constexpr size_t kLinePartFull = 1988;
@@ -32,7 +29,7 @@ constexpr size_t kLinePartFull = 1988;
 void write_part(AsmRun& run, int slot, omf::PartBuffer& b, bool continued, const char* role) {
   const std::vector<uint8_t>& bytes = b.frame(continued);
   std::FILE* f = run.slots.at(slot).stream;
-  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) report_fatal(run, 903, role);
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) report_fatal(run, Msg::kWriteError, role);
 }
 
 void write_record(AsmRun& run, omf::PartBuffer& b) { write_part(run, kSlotDebug, b, false, "dbg-file"); }
@@ -46,7 +43,7 @@ uint16_t section_number(AsmRun& run) {
 // absolute number.
 bool absolute_value(AsmRun& run, fe::Expression* expr, int32_t& value) {
   if (!expr || BEXevaluate(run, *expr) < 0 || BEXclassify(run, *expr) != kClassAbsolute) {
-    be_report(run, kMsgOperand, kKindError, -1, std::string("-- in expression --"));
+    be_report(run, Msg::kInvalidOperand, msg::kError, -1, std::string("-- in expression --"));
     return false;
   }
   value = static_cast<int32_t>(BEXvalue(*expr));
@@ -71,7 +68,7 @@ void write_symbol(AsmRun& run, const DebugRecord& d) {
       if (storage == fe::kStorageE || storage == fe::kStorageS) {
         const fe::SymbolEntry* s = fe::look_up(run, data.second);
         if (!s || (s->kind != fe::kSymAbsLabel && s->kind != fe::kSymRelLabel)) {
-          be_report(run, kMsgOperand, kKindError, -1, std::string("-- undefined symbol --"));
+          be_report(run, Msg::kInvalidOperand, msg::kError, -1, std::string("-- undefined symbol --"));
           return;
         }
         const fe::SectionRecord* section = fe::section_of(*s);
@@ -120,7 +117,7 @@ void write_config(AsmRun& run, const DebugRecord& d) {
   if (d.state != fe::kConfigOpen || !d.data) return;
   const DebugData& block = *d.data;
   if (!block.closing) {
-    be_report(run, kMsgNoClosing, kKindError, -1, std::string("._CONFIG E"));
+    be_report(run, Msg::kCounterpartMissing, msg::kError, -1, std::string("._CONFIG E"));
     return;
   }
   const fe::SectionRecord* section = run.fe.sections.current;
@@ -138,7 +135,7 @@ void write_config(AsmRun& run, const DebugRecord& d) {
     for (const DebugRecord* m : block.members)
       if (m->state == fe::kConfigClose) ++members;
     if (members != block.values.at(0))
-      be_warning(run, kMsgOperand, 1, -1, std::string("-- invalid value in operand 3 --"));
+      be_warning(run, Msg::kInvalidOperand, 1, -1, std::string("-- invalid value in operand 3 --"));
     b.put1(members);
     for (const DebugRecord* m : block.members)
       if (m->state == fe::kConfigClose) b.put2(m->word[2] - base);

@@ -27,22 +27,6 @@ namespace {
 
 using namespace fe;
 
-constexpr int kMsgNotDeclarable = 526;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgDiffers = 540;
-constexpr int kMsgOutOfRange = 541;
-constexpr int kMsgSectionOverflow = 550;
-constexpr int kMsgOrgTarget = 552;
-constexpr int kMsgBadStart = 557;
-constexpr int kMsgStartNotCode = 558;
-constexpr int kMsgNotPowerOfTwo = 565;
-constexpr int kMsgBelowLocate = 571;
-constexpr int kMsgAlignAboveSection = 572;
-constexpr int kMsgAlign2 = 574;
-constexpr int kMsgAlign4 = 575;
-constexpr int kMsgAlign3 = 576;
-constexpr int kMsgOrgBackwards = 711;
-
 constexpr uint32_t kLargestAlignment = 0x80000000u;
 constexpr uint64_t kMostReservedBits = 0x80000;
 constexpr uint32_t kDataAlignmentCap = 4;
@@ -135,11 +119,11 @@ std::optional<uint32_t> absolute_value(AsmRun& run, Expression* e, int operand, 
 // and `fallback`, others are rounded up to the next power of two (565).
 uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
   if (value == 0 || value > kLargestAlignment) {
-    be_report(run, kMsgOutOfRange, kKindError, -1, std::string("align"));
+    be_report(run, Msg::kOutOfRange, msg::kError, -1, std::string("align"));
     return fallback;
   }
   if (std::has_single_bit(value)) return value;
-  be_warning(run, kMsgNotPowerOfTwo, 1, -1, std::string("align"));
+  be_warning(run, Msg::kNotPowerOfTwo, 1, -1, std::string("align"));
   return std::bit_ceil(value);
 }
 
@@ -155,7 +139,7 @@ void section_step(AsmRun& run, DirectiveRecord& d) {
     if (std::optional<uint32_t> v = absolute_value(run, d.expr[1], -1, true)) {
       value = s->relocatable ? checked_alignment(run, *v, fallback) : *v;
       if (!first && value != s->base) {
-        be_report(run, kMsgDiffers, kKindError, -1,
+        be_report(run, Msg::kAttributeDiffers, msg::kError, -1,
                   std::string(s->relocatable ? "align value" : "locate/align value"));
       }
     }
@@ -187,10 +171,10 @@ void align_step(AsmRun& run, DirectiveRecord& d) {
   if (std::optional<uint32_t> v = absolute_value(run, d.expr[0], 0, true)) {
     alignment = checked_alignment(run, *v, 1);
     if (alignment > largest_offset(s)) {
-      be_report(run, kMsgOutOfRange, kKindError, 0);
+      be_report(run, Msg::kOutOfRange, msg::kError, 0);
       alignment = 1;
     } else if (s && s->relocatable && alignment > s->base) {
-      be_warning(run, kMsgAlignAboveSection, 1);
+      be_warning(run, Msg::kAlignAboveSection, 1);
     }
   }
   d.number[0] = alignment;
@@ -223,20 +207,20 @@ void org_step(AsmRun& run, DirectiveRecord& d) {
       settle_as_zero(run, *e);
     } else {
       if (v.kind == kValueRelative) value = place_in(run, *e, *s);
-      if (!value) be_report(run, kMsgOrgTarget, kKindError);
+      if (!value) be_report(run, Msg::kBadOrgTarget, msg::kError);
     }
   }
   if (value) {
     if ((*value >> 16) > (location >> 16)) {
-      be_report(run, kMsgOutOfRange, kKindError, 0);
+      be_report(run, Msg::kOutOfRange, msg::kError, 0);
     } else if (!s->relocatable && *value < s->base) {
-      be_report(run, kMsgBelowLocate, kKindError);
+      be_report(run, Msg::kBelowLocate, msg::kError);
     } else if (s->relocatable && *value > largest_offset(s)) {
       // Only a location that has reached the section's end lies in the
       // next bank; moving further is refused in every pass alike, and
       // the first pass reports that end as an overflow.
     } else {
-      if (*value < location) be_warning(run, kMsgOrgBackwards, 3);
+      if (*value < location) be_warning(run, Msg::kBelowLocation, 3);
       target = *value;
     }
   }
@@ -247,7 +231,7 @@ void org_step(AsmRun& run, DirectiveRecord& d) {
 void skip_step(AsmRun& run, DirectiveRecord& d) {
   uint32_t count = absolute_value(run, d.expr[0], 0, true).value_or(0);
   if (count > largest_offset(current_section(run))) {
-    be_report(run, kMsgSectionOverflow, kKindError);
+    be_report(run, Msg::kSectionOverflow, msg::kError);
     count = 0;
   }
   d.number[1] = count;
@@ -301,10 +285,10 @@ void align_data(AsmRun& run, uint32_t unit) {
   const uint32_t alignment = std::min(unit, kDataAlignmentCap);
   if (!s || alignment < 2) return;
   if (pass == Pass::First && option_on(run, kOpt_mchkalign) && s->relocatable && s->base < alignment) {
-    int number = alignment == 2 ? kMsgAlign2 : kMsgAlign4;
+    Msg number = alignment == 2 ? Msg::kAlignBelowTwoBytes : Msg::kAlignBelowFourBytes;
     if (alignment == 3) {
       const int32_t by_default = run.value(kOpt_mdefalign);
-      number = by_default == 2 ? kMsgAlign2 : by_default == 8 ? kMsgAlign3 : kMsgAlign4;
+      number = by_default == 2 ? Msg::kAlignBelowTwoBytes : by_default == 8 ? Msg::kAlignBelowThreeBytes : Msg::kAlignBelowFourBytes;
     }
     report_now(run, [&] { be_warning(run, number, 1); });
   }
@@ -323,7 +307,7 @@ void check_data_value(AsmRun& run, Expression* e, uint32_t size_code, int operan
   if (!e) return;
   const Value v = evaluate(run, *e, operand);
   if (v.kind == kValueAbsolute && !data_value_fits(run, size_code, v.value))
-    be_report(run, kMsgOutOfRange, kKindError, operand);
+    be_report(run, Msg::kOutOfRange, msg::kError, operand);
 }
 
 // A bit is 0 or 1; anything else is taken as 1.
@@ -333,9 +317,9 @@ void check_bit_value(AsmRun& run, Expression* e, int operand, bool error) {
   if (v.kind == kValueAbsolute) {
     if (v.value <= 1) return;
     if (error) {
-      be_report(run, kMsgOutOfRange, kKindError, operand);
+      be_report(run, Msg::kOutOfRange, msg::kError, operand);
     } else {
-      be_warning(run, kMsgOutOfRange, 1, operand);
+      be_warning(run, Msg::kOutOfRange, 1, operand);
       BEXset_absval(run, *e, 1);
     }
   } else if (v.kind != kValueForward) {
@@ -357,7 +341,7 @@ void set_bits(DirectiveRecord& d, uint32_t bits) {
 uint64_t block_size(AsmRun& run, uint64_t unit, uint64_t count) {
   const uint64_t bytes = unit * count;
   if (bytes <= largest_size(current_section(run))) return bytes;
-  be_report(run, kMsgSectionOverflow, kKindError);
+  be_report(run, Msg::kSectionOverflow, msg::kError);
   return 0;
 }
 
@@ -367,7 +351,7 @@ uint32_t repeat_count(AsmRun& run, Expression* e) {
   if (!count) return 0;
   const uint32_t limit = static_cast<uint32_t>(run.value(kOpt_mblimit));
   if (limit != 0 && *count >= limit) {
-    be_report(run, kMsgOutOfRange, kKindError, 0);
+    be_report(run, Msg::kOutOfRange, msg::kError, 0);
     return 0;
   }
   return *count;
@@ -411,7 +395,7 @@ void fdatab_step(AsmRun& run, DirectiveRecord& d) {
 // A reservation larger than `most` is refused (541) and reserves nothing.
 uint64_t reservation(AsmRun& run, uint64_t size, uint64_t most) {
   if (size <= most) return size;
-  be_report(run, kMsgOutOfRange, kKindError, 0);
+  be_report(run, Msg::kOutOfRange, msg::kError, 0);
   return 0;
 }
 
@@ -444,7 +428,7 @@ void sdatab_step(AsmRun& run, DirectiveRecord& d) {
 void export_step(AsmRun& run, DirectiveRecord& d) {
   for (SymbolEntry* symbol : d.symbols) {
     if (!symbol || (symbol->kind >= kSymAbsolute && symbol->kind <= kSymRelLabel)) continue;
-    be_report(run, kMsgNotDeclarable, kKindError, -1, message_text(symbol->name));
+    be_report(run, Msg::kNotDeclarable, msg::kError, -1, message_text(symbol->name));
     // Only a defined symbol was counted as an export at the end of the
     // front end, so none is withdrawn from the count here.
     symbol->flags &= static_cast<uint8_t>(~kSymFlagExported);
@@ -500,7 +484,7 @@ void equ_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
   Expression* e = d.expr[1];
   if (!symbol || !e) return;
   if (mixes_bit_values(*e)) {
-    be_report(run, kMsgBadOperand, kKindError, 0);
+    be_report(run, Msg::kBadOperand, msg::kError, 0);
     settle_as_zero(run, *e);
     bind_absolute(*symbol, 0, 0, false);
     return;
@@ -515,7 +499,7 @@ void equ_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
 }
 
 void take_start(AsmRun& run, const SectionRecord& s, uint32_t offset) {
-  if (s.type != kSecCode) be_warning(run, kMsgStartNotCode, 1);
+  if (s.type != kSecCode) be_warning(run, Msg::kStartNotInCode, 1);
   run.be.entry = true;
   run.be.entry_section = s.number;
   run.be.entry_offset = offset;
@@ -531,13 +515,13 @@ void end_step(AsmRun& run, DirectiveRecord& d) {
   if (v.failed) return;
   if (v.kind == kValueAbsolute) {
     if (const SectionRecord* s = find_section(run, v.value)) take_start(run, *s, v.value - s->base);
-    else be_report(run, kMsgBadStart, kKindError);
+    else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
   }
   if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
     const std::optional<SectionOffset> so = BEXsection_offset(run, *e);
     if (so && so->section && so->offset <= so->section->size) take_start(run, *so->section, so->offset);
-    else be_report(run, kMsgBadStart, kKindError);
+    else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
   }
   report_not_absolute(run, *e, true, 0);
@@ -552,7 +536,7 @@ void form_value(AsmRun& run, Expression*& e, int operand, uint32_t low, uint32_t
   if (!e) return;
   const std::optional<uint32_t> v = absolute_value(run, e, operand, false);
   const bool valid = v && ((zero_ok && *v == 0) || (*v >= low && *v <= high));
-  if (v && !valid) be_report(run, kMsgOutOfRange, kKindError, -1, std::string(name));
+  if (v && !valid) be_report(run, Msg::kOutOfRange, msg::kError, -1, std::string(name));
   if (!valid && !run.be.dry) e = nullptr;
 }
 
@@ -561,7 +545,7 @@ void space_step(AsmRun& run, DirectiveRecord& d) {
   if (!e) return;
   const std::optional<uint32_t> v = absolute_value(run, e, 0, false);
   if (v && *v < 256) return;
-  if (v) be_report(run, kMsgOutOfRange, kKindError, 0);
+  if (v) be_report(run, Msg::kOutOfRange, msg::kError, 0);
   if (!run.be.dry) settle_as_zero(run, *e);
 }
 

@@ -48,7 +48,7 @@ bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d) {
 }
 
 int emit_opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
-  if (opcode == 0xFF || !has_ea(d)) return refuse(run, kMsgNoEncoding, index);
+  if (opcode == 0xFF || !has_ea(d)) return refuse(run, Msg::kOperandKindNotAllowed, index);
   emit(run, opcode);
   CPUemit_ea(run, base, d);
   return 0;
@@ -120,8 +120,8 @@ void emit_relative(AsmRun& run, OperandDesc& d, int index) {
   emit_code_bank_field(run, &target, 1);
 }
 
-int refuse(AsmRun& run, int number, int index) {
-  be_report(run, number, kKindError, index);
+int refuse(AsmRun& run, Msg number, int index) {
+  be_report(run, number, msg::kError, index);
   return -1;
 }
 

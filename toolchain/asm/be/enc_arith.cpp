@@ -17,7 +17,7 @@ bool is_a(const OperandDesc& d) { return is_register(d, fe::kRegA); }
 uint8_t register_field(const OperandDesc& reg) { return static_cast<uint8_t>(reg.reg << 5); }
 
 int acc_form(AsmRun& run, const uint8_t* p, int index) {
-  return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, kMsgNoEncoding, index);
+  return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, Msg::kOperandKindNotAllowed, index);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ int CPUenc_exchange(AsmRun& run, const InsnRow& row) {
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
   if (is_a(first)) {
-    if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    if (is_a(second)) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     return emit_opcode_ea(run, p[2], p[3], second, 1);
   }
   // The exchange is symmetric: a register with A is written as A with it.
@@ -57,16 +57,16 @@ int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
   if (run.be.operand_count == 1) {
     // The one-operand form works on A alone; any other operand would be
     // dropped.
-    if (!is_a(first)) return refuse(run, kMsgNoEncoding, 0);
+    if (!is_a(first)) return refuse(run, Msg::kOperandKindNotAllowed, 0);
     emit(run, p[0]);
     return 0;
   }
   const OperandDesc& second = operand(run, 1);
   if (!is_a(first)) {
-    if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    if (!is_a(second)) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     return emit_opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
   }
-  if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+  if (is_a(second)) return refuse(run, Msg::kOperandKindNotAllowed, 1);
   return acc_form(run, p, 1);
 }
 
@@ -99,22 +99,22 @@ int CPUenc_logic(AsmRun& run, const InsnRow& row) {
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
   if (first.category == fe::kCatRegister && first.reg_group == fe::kRegCCR) {
-    if (second.category != fe::kCatImmediate) return refuse(run, kMsgNoEncoding, 1);
+    if (second.category != fe::kCatImmediate) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, p[0]);
     CPUfinish_operand(run, second);
     return 0;
   }
   if (is_a(first)) {
-    if (is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+    if (is_a(second)) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     return acc_form(run, p, 1);
   }
-  if (!is_a(second)) return refuse(run, kMsgNoEncoding, 1);
+  if (!is_a(second)) return refuse(run, Msg::kOperandKindNotAllowed, 1);
   return emit_opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
 }
 
 int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
-  if (d.kind == 27) {
+  if (d.kind == kKindAddress16) {
     // INT addr16: the vector address lies in the code bank.
     emit(run, row.opcode[0]);
     emit_code_bank_field(run, d.expr, 2);
@@ -146,7 +146,7 @@ int CPUenc_movea(AsmRun& run, const InsnRow& row) {
   const OperandDesc& second = operand(run, 1);
   if (is_a(first)) return emit_opcode_ea(run, p[0], p[1], second, 1);
   if (first.category == fe::kCatRegister && first.reg_group == fe::kRegRW) return emit_opcode_ea(run, p[2], register_field(first), second, 1);
-  return refuse(run, kMsgNoEncoding, 0);
+  return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
 int CPUenc_addsp(AsmRun& run, const InsnRow& row) {

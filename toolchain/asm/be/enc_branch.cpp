@@ -50,7 +50,7 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
   }
   switch (d.form) {
     case kFormAtA:
-      if (p[1] == 0) return refuse(run, kMsgNoEncoding, 0);
+      if (p[1] == 0) return refuse(run, Msg::kOperandKindNotAllowed, 0);
       emit(run, p[1]);
       return 0;
     case kFormAtRW:
@@ -60,7 +60,7 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
       emit(run, static_cast<uint8_t>(p[3] + d.reg));
       return 0;
     case kFormEa: return emit_opcode_ea(run, p[2], p[3], d, 0);
-    default: return refuse(run, kMsgNoEncoding, 0);
+    default: return refuse(run, Msg::kOperandKindNotAllowed, 0);
   }
 }
 
@@ -92,7 +92,7 @@ int CPUenc_reglist(AsmRun& run, const InsnRow& row) {
   if (is_register(d, fe::kRegA)) emit(run, p[0]);
   else if (is_register(d, fe::kRegAH)) emit(run, p[1]);
   else if (is_register(d, fe::kRegPS)) emit(run, p[2]);
-  else return refuse(run, kMsgRegisterHere, 0);
+  else return refuse(run, Msg::kRegisterNotAllowed, 0);
   return 0;
 }
 
@@ -107,13 +107,13 @@ int CPUenc_movb(AsmRun& run, const InsnRow& row) {
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
   if (is_register(first, fe::kRegA)) {
-    if (second.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 1);
+    if (second.category != fe::kCatBitAddress) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, p[0]);
     bit_address(run, p[1], second);
     return 0;
   }
-  if (!is_register(second, fe::kRegA)) return refuse(run, kMsgNoEncoding, second.category == fe::kCatRegister ? 1 : 0);
-  if (first.category != fe::kCatBitAddress) return refuse(run, kMsgNoEncoding, 0);
+  if (!is_register(second, fe::kRegA)) return refuse(run, Msg::kOperandKindNotAllowed, second.category == fe::kCatRegister ? 1 : 0);
+  if (first.category != fe::kCatBitAddress) return refuse(run, Msg::kOperandKindNotAllowed, 0);
   emit(run, p[2]);
   bit_address(run, p[3], first);
   return 0;

@@ -13,45 +13,54 @@ namespace {
 
 constexpr uint8_t kNone = 0xFF;
 
-// The opcodes of one move instruction by form; kNone where the form does
-// not exist.
+// The opcodes of one move instruction by form; a form a template leaves
+// out does not exist (kNone).
 struct MoveTemplate {
-  uint8_t size_group;      // register group of the instruction's size
-  uint8_t a_reg;           // A,reg: + reg
-  uint8_t a_imm;           // A,#imm
-  uint8_t a_io, a_dir, a_abs;
-  uint8_t a_at_a;          // A,@A: 6F, this
-  uint8_t a_rw_short;      // A,@RWi+disp8: + i
-  uint8_t a_rl_disp;       // A,@RLi+disp8: 6F, + number
-  uint8_t a_sp_disp;       // A,@SP+disp8: 6F, this
-  uint8_t a_ea, a_ea_base; // A,ea
-  uint8_t reg_a;           // Ri,A: + reg
-  uint8_t reg_imm;         // Ri,#imm: + reg
-  uint8_t reg_ea;          // Ri,ea: this, reg << 5 | ea
-  uint8_t io_a, io_imm, dir_a, dir_imm, abs_a;
-  uint8_t al_ah;           // @AL,AH: 6F, this
-  uint8_t rw_short_a;      // @RWi+disp8,A: + i
-  uint8_t rl_disp_a;       // @RLi+disp8,A: 6F, + number
-  uint8_t sp_disp_a;       // @SP+disp8,A: 6F, this
-  uint8_t ea_a, ea_a_base; // ea,A
-  uint8_t ea_reg;          // ea,Ri: this, reg << 5 | ea
-  uint8_t ea_imm, ea_imm_base;
+  uint8_t size_group;                        // register group of the instruction's size
+  uint8_t a_reg = kNone;                     // A,reg: + reg
+  uint8_t a_imm = kNone;                     // A,#imm
+  uint8_t a_io = kNone, a_dir = kNone, a_abs = kNone;
+  uint8_t a_at_a = kNone;                    // A,@A: 6F, this
+  uint8_t a_rw_short = kNone;                // A,@RWi+disp8: + i
+  uint8_t a_rl_disp = kNone;                 // A,@RLi+disp8: 6F, + number
+  uint8_t a_sp_disp = kNone;                 // A,@SP+disp8: 6F, this
+  uint8_t a_ea = kNone, a_ea_base = kNone;   // A,ea
+  uint8_t reg_a = kNone;                     // Ri,A: + reg
+  uint8_t reg_imm = kNone;                   // Ri,#imm: + reg
+  uint8_t reg_ea = kNone;                    // Ri,ea: this, reg << 5 | ea
+  uint8_t io_a = kNone, io_imm = kNone, dir_a = kNone, dir_imm = kNone, abs_a = kNone;
+  uint8_t al_ah = kNone;                     // @AL,AH: 6F, this
+  uint8_t rw_short_a = kNone;                // @RWi+disp8,A: + i
+  uint8_t rl_disp_a = kNone;                 // @RLi+disp8,A: 6F, + number
+  uint8_t sp_disp_a = kNone;                 // @SP+disp8,A: 6F, this
+  uint8_t ea_a = kNone, ea_a_base = kNone;   // ea,A
+  uint8_t ea_reg = kNone;                    // ea,Ri: this, reg << 5 | ea
+  uint8_t ea_imm = kNone, ea_imm_base = kNone;
 };
 
-// clang-format off
-constexpr MoveTemplate kMov  = {fe::kRegR,  0x80, 0x42, 0x50, 0x40, 0x52, 0x05, kNone, 0x40, 0x60, 0x72, 0x80,
-                                0x90, 0xA0, 0x7A, 0x51, 0x54, 0x41, 0x44, 0x53, 0x15, kNone, 0x30, 0x64,
-                                0x72, 0xA0, 0x7C, 0x71, 0xC0};
-constexpr MoveTemplate kMovw = {fe::kRegRW, 0x88, 0x4A, 0x58, 0x48, 0x5A, 0x0D, 0xB8, 0x48, 0x62, 0x73, 0x80,
-                                0x98, 0xA8, 0x7B, 0x59, 0x56, 0x49, kNone, 0x5B, 0x1D, 0xC8, 0x38, 0x66,
-                                0x73, 0xA0, 0x7D, 0x73, 0xC0};
-constexpr MoveTemplate kMovl = {fe::kRegRL, kNone, 0x4B, kNone, kNone, kNone, kNone, kNone, kNone, 0x63, 0x71, 0x80,
-                                kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, 0x67,
-                                0x71, 0xA0, kNone, kNone, kNone};
-constexpr MoveTemplate kMovx = {fe::kRegR,  0xB0, 0x43, 0x55, 0x45, 0x57, 0x16, 0xC0, 0x20, 0x61, 0x72, 0xC0,
-                                kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone,
-                                kNone, kNone, kNone, kNone, kNone};
-// clang-format on
+constexpr MoveTemplate kMov = {
+    .size_group = fe::kRegR, .a_reg = 0x80, .a_imm = 0x42, .a_io = 0x50, .a_dir = 0x40, .a_abs = 0x52,
+    .a_at_a = 0x05, .a_rl_disp = 0x40, .a_sp_disp = 0x60, .a_ea = 0x72, .a_ea_base = 0x80, .reg_a = 0x90,
+    .reg_imm = 0xA0, .reg_ea = 0x7A, .io_a = 0x51, .io_imm = 0x54, .dir_a = 0x41, .dir_imm = 0x44,
+    .abs_a = 0x53, .al_ah = 0x15, .rl_disp_a = 0x30, .sp_disp_a = 0x64, .ea_a = 0x72, .ea_a_base = 0xA0,
+    .ea_reg = 0x7C, .ea_imm = 0x71, .ea_imm_base = 0xC0,
+};
+constexpr MoveTemplate kMovw = {
+    .size_group = fe::kRegRW, .a_reg = 0x88, .a_imm = 0x4A, .a_io = 0x58, .a_dir = 0x48, .a_abs = 0x5A,
+    .a_at_a = 0x0D, .a_rw_short = 0xB8, .a_rl_disp = 0x48, .a_sp_disp = 0x62, .a_ea = 0x73,
+    .a_ea_base = 0x80, .reg_a = 0x98, .reg_imm = 0xA8, .reg_ea = 0x7B, .io_a = 0x59, .io_imm = 0x56,
+    .dir_a = 0x49, .abs_a = 0x5B, .al_ah = 0x1D, .rw_short_a = 0xC8, .rl_disp_a = 0x38, .sp_disp_a = 0x66,
+    .ea_a = 0x73, .ea_a_base = 0xA0, .ea_reg = 0x7D, .ea_imm = 0x73, .ea_imm_base = 0xC0,
+};
+constexpr MoveTemplate kMovl = {
+    .size_group = fe::kRegRL, .a_imm = 0x4B, .a_sp_disp = 0x63, .a_ea = 0x71, .a_ea_base = 0x80,
+    .sp_disp_a = 0x67, .ea_a = 0x71, .ea_a_base = 0xA0,
+};
+constexpr MoveTemplate kMovx = {
+    .size_group = fe::kRegR, .a_reg = 0xB0, .a_imm = 0x43, .a_io = 0x55, .a_dir = 0x45, .a_abs = 0x57,
+    .a_at_a = 0x16, .a_rw_short = 0xC0, .a_rl_disp = 0x20, .a_sp_disp = 0x61, .a_ea = 0x72,
+    .a_ea_base = 0xC0,
+};
 
 // The second byte after 6F of a move between A and a bank register.
 constexpr std::array<uint8_t, 8> kBankCode = {kNone, 0x00, 0x01, 0x02, 0x03, 0x04, 0x09, 0x06};
@@ -71,7 +80,7 @@ class Move {
       case fe::kCatRegister: return to_register();
       case fe::kCatAddress: return to_address();
       case fe::kCatIndirect: return to_indirect();
-      default: return refuse(run_, kMsgNoEncoding, 0);
+      default: return refuse(run_, Msg::kOperandKindNotAllowed, 0);
     }
   }
 
@@ -81,8 +90,8 @@ class Move {
     emit(run_, a);
     emit(run_, b);
   }
-  int no_form(int index) { return refuse(run_, kMsgNoEncoding, index); }
-  int bad_register(int index) { return refuse(run_, kMsgRegisterHere, index); }
+  int no_form(int index) { return refuse(run_, Msg::kOperandKindNotAllowed, index); }
+  int bad_register(int index) { return refuse(run_, Msg::kRegisterNotAllowed, index); }
   // A source the form does not take: 802 for a register, else 639.
   int refuse_source() { return src_.category == fe::kCatRegister ? bad_register(1) : no_form(1); }
   // The ea form "prefix, base + ea" of `d`, when the template has it.
@@ -320,27 +329,27 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
       emit_field(run, src.expr, 3);
       return 0;
     }
-    if (src.form != kFormAtA) return refuse(run, kMsgNoEncoding, 1);
+    if (src.form != kFormAtA) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, p[1]);
     return 0;
   }
   if (dst.category == fe::kCatAddress) {
-    if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (!is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (src.category != fe::kCatRegister) return refuse(run, Msg::kOperandKindNotAllowed, 1);
+    if (!is_register(src, fe::kRegA)) return refuse(run, Msg::kRegisterNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, p[2]);
     emit_field(run, dst.expr, 3);
     return 0;
   }
   if (dst.form == kFormAtA) {
-    if (src.category != fe::kCatRegister) return refuse(run, kMsgNoEncoding, 1);
-    if (is_register(src, fe::kRegA)) return refuse(run, kMsgRegisterHere, 1);
+    if (src.category != fe::kCatRegister) return refuse(run, Msg::kOperandKindNotAllowed, 1);
+    if (is_register(src, fe::kRegA)) return refuse(run, Msg::kRegisterNotAllowed, 1);
     emit(run, 0x6F);
     emit(run, static_cast<uint8_t>(p[3] + src.reg));
     return 0;
   }
-  return refuse(run, kMsgNoEncoding, 0);
+  return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
 int CPUenc_movpx(AsmRun& run, const InsnRow&) {
@@ -351,7 +360,7 @@ int CPUenc_movpx(AsmRun& run, const InsnRow&) {
     emit_field(run, src.expr, 3);
     return 0;
   }
-  if (src.form != kFormAtA) return refuse(run, kMsgNoEncoding, 1);
+  if (src.form != kFormAtA) return refuse(run, Msg::kOperandKindNotAllowed, 1);
   emit(run, 0x59);
   return 0;
 }

@@ -10,8 +10,6 @@
 
 namespace qasm::be {
 namespace {
-
-constexpr int kMsgDivision = 805;
 constexpr int kImmediate = 1;   // operand index of the immediate
 
 constexpr uint8_t kMovn = 0xD0;        // MOVN A,#imm4
@@ -115,7 +113,7 @@ int CPUenc_signed_div(AsmRun& run, const InsnRow& row) {
   const CpuState& cpu = run.cpu;
   if (!(cpu.div486_series || cpu.div_replacement_chip) || !divides_by_register(run))
     return CPUenc_acc_ea(run, row);
-  if (run.value(kOpt_div_check) != 0) be_warning(run, kMsgDivision, 1);
+  if (run.value(kOpt_div_check) != 0) be_warning(run, Msg::kDivisionWithRegister, 1);
   if (run.value(kOpt_div486) != 0) return CPUenc_acc_ea(run, row);
   const OperandDesc& divisor = operand(run, 1);
   division_through_memory(run, divisor.reg_group == fe::kRegRW, divisor.reg);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
@@ -26,7 +27,7 @@ uint8_t string_bank(AsmRun& run, int index) {
 }
 
 // The core kinds whose string instructions the @movs_16FX option guards.
-bool guarded_core(uint32_t core_kind) { return core_kind == 5 || core_kind == 6; }
+bool guarded_core(uint32_t core_kind) { return core_kind == cpui::kCoreFX || core_kind == cpui::kCoreCommon; }
 
 bool is_at_a(const OperandDesc& d) { return d.category == fe::kCatIndirect && d.form == kFormAtA; }
 bool is_addr16(const OperandDesc& d) { return d.category == fe::kCatAddress; }
@@ -51,8 +52,8 @@ int CPUenc_string2(AsmRun& run, const InsnRow& row) {
   const int source_index = count >= 2 ? 1 : 0;
   const uint8_t d = count >= 2 ? string_bank(run, 0) : bank_code(kBankNone);
   const uint8_t s = count >= 1 ? string_bank(run, source_index) : bank_code(kBankNone);
-  if (d == kNoCode) return refuse(run, kMsgRegisterHere, 0);
-  if (s == kNoCode) return refuse(run, kMsgRegisterHere, count >= 2 ? 1 : 0);
+  if (d == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 0);
+  if (s == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, count >= 2 ? 1 : 0);
   const uint8_t op = static_cast<uint8_t>(row.opcode[1] + s + 4 * d);
   const bool guard = run.is_set(kOpt_movs_16FX) && guarded_core(run.cpu.core_kind);
   if (guard) {
@@ -67,7 +68,7 @@ int CPUenc_string2(AsmRun& run, const InsnRow& row) {
 
 int CPUenc_string1(AsmRun& run, const InsnRow& row) {
   const uint8_t c = string_bank(run, 0);
-  if (c == kNoCode) return refuse(run, kMsgRegisterHere, 0);
+  if (c == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 0);
   emit(run, row.opcode[0]);
   emit(run, static_cast<uint8_t>(row.opcode[1] + c));
   return 0;
@@ -81,21 +82,21 @@ int CPUenc_movm(AsmRun& run, const InsnRow& row) {
   if (is_addr16(dst) && is_addr16(src)) {
     const uint8_t d = bank_code(dst.bank);
     const uint8_t s = bank_code(src.bank);
-    if (d == kNoCode) return refuse(run, kMsgRegisterHere, 0);
-    if (s == kNoCode) return refuse(run, kMsgRegisterHere, 1);
+    if (d == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 0);
+    if (s == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 1);
     emit(run, p[0]);
     emit(run, static_cast<uint8_t>(p[1] + s + 4 * d));
     emit_field(run, dst.expr, 2);
     emit_field(run, src.expr, 2);
   } else if (is_addr16(dst) && !is_at_a(src)) {
-    if (block_ea(src) == 0xFF) return refuse(run, kMsgNoEncoding, 1);
+    if (block_ea(src) == 0xFF) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     // The address comes before the source's displacement.
     emit(run, p[2]);
     emit(run, static_cast<uint8_t>(p[3] + 0x20 + block_ea(src)));
     emit_field(run, dst.expr, 2);
     if (src.form != kFormAtRL) emit_displacement(run, src);
   } else if (is_at_a(dst)) {
-    if (block_ea(src) == 0xFF) return refuse(run, kMsgNoEncoding, 1);
+    if (block_ea(src) == 0xFF) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, p[2]);
     block_ea_bytes(run, p[3], src);
   } else if (block_ea(dst) != 0xFF) {
@@ -107,10 +108,10 @@ int CPUenc_movm(AsmRun& run, const InsnRow& row) {
       block_ea_bytes(run, static_cast<uint8_t>(p[3] + 0xA0), dst);
       emit_field(run, src.expr, 2);
     } else {
-      return refuse(run, kMsgNoEncoding, 1);
+      return refuse(run, Msg::kOperandKindNotAllowed, 1);
     }
   } else {
-    return refuse(run, kMsgNoEncoding, 0);
+    return refuse(run, Msg::kOperandKindNotAllowed, 0);
   }
   CPUfinish_operand(run, count);
   return 0;

@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
+#include "common/msg/diag_line.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm {
@@ -18,15 +20,6 @@ struct InsnRow;
 namespace qasm::be {
 
 // Message numbers of the encoders.
-constexpr int kMsgRange = 541;
-constexpr int kMsgQualifierHere = 542;
-constexpr int kMsgWrongGroup = 543;
-constexpr int kMsgTwoQualifiers = 554;
-constexpr int kMsgSizeConflict = 626;
-constexpr int kMsgOperandForm = 629;
-constexpr int kMsgNoEncoding = 639;
-constexpr int kMsgSpaceConflict = 756;
-constexpr int kMsgRegisterHere = 802;
 
 // --- Operand descriptors ---
 
@@ -99,7 +92,7 @@ void CPUemit_dir_io_abs(AsmRun& run, uint8_t io, uint8_t direct, uint8_t absolut
 void emit_relative(AsmRun& run, OperandDesc& d, int index);
 
 // 639 or 802 in operand `index` (-1 none); -1 for the encoder to return.
-int refuse(AsmRun& run, int number, int index);
+int refuse(AsmRun& run, Msg number, int index);
 
 // --- Encoder routines (0, or -1 after the diagnostic) ---
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/fold.h"
 #include "toolchain/asm/fe/scanner.h"
@@ -32,9 +32,6 @@ using fe::Expression;
 using fe::PostfixItem;
 using fe::SectionRecord;
 using fe::SymbolEntry;
-
-constexpr int kMsgUndefined = 527;
-constexpr int kMsgDivZero = 512;
 
 // Inserts of the evaluator's messages are cut to 30 characters.
 std::string shown_text(AsmRun& run, const std::string& text) {
@@ -274,17 +271,28 @@ Term settled(Term t) {
   return t;
 }
 
-std::vector<std::vector<Term>>& spare_stacks() {
-  static std::vector<std::vector<Term>> pool;
-  return pool;
+}  // namespace
+
+struct EvaluationStacks {
+  std::vector<std::vector<Term>> spare;
+};
+
+void EvaluationStacksDeleter::operator()(EvaluationStacks* stacks) const { delete stacks; }
+
+namespace {
+
+std::vector<std::vector<Term>>& spare_stacks(AsmRun& run) {
+  std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter>& stacks = run.be.evaluation_stacks;
+  if (!stacks) stacks.reset(new EvaluationStacks);
+  return stacks->spare;
 }
 
 class Evaluation {
  public:
-  // The stack comes from a pool, so that its block outlives the
+  // The stack comes from the run's pool, so that its block outlives the
   // evaluation: most evaluations then allocate nothing at all.
   Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {
-    std::vector<std::vector<Term>>& pool = spare_stacks();
+    std::vector<std::vector<Term>>& pool = spare_stacks(run_);
     if (!pool.empty()) {
       stack_ = std::move(pool.back());
       pool.pop_back();
@@ -293,7 +301,7 @@ class Evaluation {
   ~Evaluation() {
     stack_.clear();
     try {
-      spare_stacks().push_back(std::move(stack_));
+      spare_stacks(run_).push_back(std::move(stack_));
     } catch (const std::bad_alloc&) {
       // The block is simply freed.
     }
@@ -363,7 +371,7 @@ int Evaluation::symbol(const PostfixItem& item) {
   }
   if (s.kind > fe::kSymLastUserKind) return fail(fe::kExprSyntax, s.name);
   if (s.kind == fe::kSymUndefined && !(expr_.flags & fe::kExprUndefinedOk))
-    be_warning(run_, kMsgUndefined, 1, -1, shown_text(run_, s.name));
+    be_warning(run_, Msg::kUndefinedSymbol, 1, -1, shown_text(run_, s.name));
 
   PostfixItem symbol_item = item;
   symbol_item.bit_offset = 0;
@@ -902,11 +910,11 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   if (rc == fe::kExprDivZero) {
-    be_report(run, kMsgDivZero, kKindError, run.be.operand_index);
+    be_report(run, Msg::kDivisionByZero, msg::kError, run.be.operand_index);
   } else if (rc != fe::kExprOk) {
     // Without a symbol or operator to name, the operand is named.
     const bool named = !run.be.error_text.empty();
-    be_report(run, fe::expr_message(rc), kKindError, named ? -1 : run.be.operand_index, run.be.error_text);
+    be_report(run, fe::expr_message(rc), msg::kError, named ? -1 : run.be.operand_index, run.be.error_text);
     BEXset_absval(run, expr, 0);
     // A dry statement said nothing: the pass that encodes it for real
     // must meet the error again.
@@ -920,17 +928,18 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
 }
 
 void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {
-  int number = 0;
+  Msg number = Msg::kAbsoluteRequired;
   switch (BEXclassify(run, expr)) {
     case kClassAbsolute: return;
-    case kClassForward: number = 533; break;
+    case kClassForward: number = Msg::kForwardReference; break;
     case kClassSimple:
       if (simple_accepted) return;
-      number = 531;
       break;
-    default: number = simple_accepted ? 532 : 531; break;
+    default:
+      if (simple_accepted) number = Msg::kSimpleRelocatableRequired;
+      break;
   }
-  be_report(run, number, kKindError, operand);
+  be_report(run, number, msg::kError, operand);
 }
 
 // A data element takes a value that fits its width read either way: as

@@ -155,7 +155,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   BackEnd& be = run.be;
   const uint8_t* p = row.opcode.data();
   fe::StatementRecord* self = run.fe.walk.current;
-  if (!self || !self->machine) return refuse(run, kMsgNoEncoding, -1);
+  if (!self || !self->machine) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   int rel = 0;
   int k = 0;
@@ -184,9 +184,9 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
       break;
   }
   if (k < 0 || k >= static_cast<int>(kSizes.size()) || kSizes[static_cast<size_t>(k)].short_length == 0)
-    return refuse(run, kMsgNoEncoding, -1);
+    return refuse(run, Msg::kOperandKindNotAllowed, -1);
   OperandDesc& d = operand(run, rel);
-  if (!d.expr) return refuse(run, kMsgOperandForm, rel);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, rel);
   fe::Expression& target = *d.expr;
 
   // A bank prefix the short form takes stands before its opcode, and before
@@ -204,7 +204,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
     fe::MMset_mcode(run, nullptr, static_cast<uint8_t>(long_length));
     return 0;
   }
-  if (!inserting(run)) return refuse(run, kMsgNoEncoding, -1);
+  if (!inserting(run)) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   if (answer == kOsyShort) {
     CPUins_self(run, short_code, 0, true, prefix);
@@ -312,9 +312,9 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   const bool byte = code == kInsnMov;
   fe::OperandItem* source = copy->operands[0];
   if (!source) return;
-  if (ea <= 7) source->kind = byte ? 2 : 3;
-  else if (ea == 0x1F) source->kind = 30;
-  else source->kind = byte ? 41 : 42;
+  if (ea <= 7) source->kind = byte ? kKindR : kKindRW;
+  else if (ea == 0x1F) source->kind = kKindAnyAddress;
+  else source->kind = byte ? kKindIndirectByte : kKindIndirectWord;
   copy->mnemonic = code;
   copy->counts = counts_for(2);
   copy->bank_prefix = bank_prefix;
@@ -326,7 +326,7 @@ void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uin
   if (!inserting(run)) return;
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
-  imm.kind = code == kInsnCmp ? 19 : 20;
+  imm.kind = code == kInsnCmp ? kKindValue8 : kKindValue16;
   imm.expr = BMGcpy_EX(run, immediate);
   rebase_location(*imm.expr, offset);
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});

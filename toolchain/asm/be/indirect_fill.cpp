@@ -20,9 +20,6 @@ using fe::OperandItem;
 constexpr std::array<uint8_t, 8> kRegisterBank = {kBankDTB, kBankDTB, kBankADB, kBankSPB,
                                                   kBankDTB, kBankDTB, kBankADB, kBankSPB};
 
-// The row patterns whose @ form of the accumulator is @AL.
-constexpr uint8_t kPatternMovDest = 0x3F;
-constexpr uint8_t kPatternMovwDest = 0x41;
 
 enum class Try : uint8_t { AtA, AtAL, AtRWShort, AtRW, AtRL, RLDisp8, SPDisp8, GeneralEa, Absolute16 };
 
@@ -93,17 +90,17 @@ void collect(AsmRun& run, const OperandElement* e, Shape& shape) {
 
 // The forms an indirect kind tries, in order.
 std::vector<Try> forms_of(uint8_t kind, uint8_t pattern) {
-  const Try acc = (pattern == kPatternMovDest || pattern == kPatternMovwDest) ? Try::AtAL : Try::AtA;
+  const Try acc = (pattern == kPatMovDest || pattern == kPatMovwDest) ? Try::AtAL : Try::AtA;
   switch (kind) {
-    case 39: return {Try::AtA};
-    case 40: return {Try::GeneralEa};
-    case 41: return {acc, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
-    case 42: return {acc, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
-    case 43: return {Try::SPDisp8, Try::GeneralEa};
-    case 44: return {Try::AtA, Try::AtRL, Try::GeneralEa};
-    case 45: return {Try::AtA, Try::AtRW, Try::Absolute16};
-    case 46: return {Try::AtRW, Try::Absolute16};
-    case 47: return {Try::AtRL, Try::Absolute16};
+    case kKindAtA: return {Try::AtA};
+    case kKindIndirectEa: return {Try::GeneralEa};
+    case kKindIndirectByte: return {acc, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+    case kKindIndirectWord: return {acc, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+    case kKindIndirectLong: return {Try::SPDisp8, Try::GeneralEa};
+    case kKindIndirectMovm: return {Try::AtA, Try::AtRL, Try::GeneralEa};
+    case kKindIndirectJump: return {Try::AtA, Try::AtRW, Try::Absolute16};
+    case kKindIndirectCall: return {Try::AtRW, Try::Absolute16};
+    case kKindIndirectFar: return {Try::AtRL, Try::Absolute16};
     default: return {};
   }
 }
@@ -118,7 +115,7 @@ class IndirectFill {
     // A size chosen before the value was final holds in every later pass.
     if (const Part* disp = shape_.expression(); disp && disp->value == kValueForward) item_.sized_long = 1;
     d_.size_qualifier = shape_.size_qualifier;
-    if (shape_.second_size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (shape_.second_size) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
     Fit last = Fit::Shape;
     for (size_t i = 0; i < forms.size(); ++i) {
       last = fits(forms[i]);
@@ -128,9 +125,9 @@ class IndirectFill {
       }
     }
     switch (last) {
-      case Fit::Group: return refuse(run_, kMsgWrongGroup, index_);
-      case Fit::Register: return refuse(run_, kMsgRegisterHere, index_);
-      default: return refuse(run_, kMsgOperandForm, index_);
+      case Fit::Group: return refuse(run_, Msg::kWrongGroup, index_);
+      case Fit::Register: return refuse(run_, Msg::kRegisterNotAllowed, index_);
+      default: return refuse(run_, Msg::kInvalidOperand, index_);
     }
   }
 
@@ -216,7 +213,7 @@ class IndirectFill {
     if (p.value == kValueAbsolute && p.expr) CPUcheck_range(run_, index_, fe::kSignSigned, bits, *p.expr);
   }
   void refuse_size(uint8_t size) {
-    if (shape_.size_qualifier == size) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (shape_.size_qualifier == size) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
   }
   // A 16-bit absolute address or @PC displacement: checked as an address.
   void check_word(const Part& p) {
@@ -231,7 +228,7 @@ class IndirectFill {
         d_.form = form == Try::AtA ? kFormAtA : kFormAtAL;
         d_.reg = 0;
         d_.reg_group = shape_.parts[0].group;
-        d_.default_bank = item_.kind == 45 ? kBankPCB : kBankDTB;
+        d_.default_bank = item_.kind == kKindIndirectJump ? kBankPCB : kBankDTB;
         return;
       case Try::AtRW:
         d_.form = kFormAtRW;
@@ -285,7 +282,7 @@ class IndirectFill {
     base(fe::kRegRW, i);
     const bool absolute = disp.value == kValueAbsolute && disp.expr;
     const bool short_form = short_displacement();
-    if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, kMsgSizeConflict, kKindError, index_);
+    if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
     if (absolute && !CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
     else if (absolute && short_form) check_displacement(disp, 8);
     if (d_.form == kFormEa) d_.ea = static_cast<uint8_t>((short_form ? 0x10 : 0x18) + i);

@@ -40,7 +40,7 @@ void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineReco
     if (!operand) continue;
     // A branch target becomes a difference from $, which branch sizing
     // encodes again once the sizes are decided.
-    const bool relative = operand->category == fe::kCatAddress && (operand->kind == 36 || operand->kind == 37) &&
+    const bool relative = operand->category == fe::kCatAddress && (operand->kind == kKindRelative8 || operand->kind == kKindRelative16) &&
                           operand->depth == 0;
     if (relative && run.fe.branch_sizing && self) self->size_pending = 1;
     if (operand->expr) mark(*operand->expr);
@@ -90,7 +90,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
   be.bit_number = 0;
   be.operands.fill(OperandDesc{});
   const InsnRow* row = insn_row(machine.mnemonic);
-  if (!row) report_fatal(run, 902, "BMGmain");
+  if (!row) report_fatal(run, Msg::kInternalError, "BMGmain");
 
   const int count = std::min(machine.operand_count(), static_cast<int>(be.operands.size()));
   be.operand_count = count;
@@ -100,7 +100,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     be.operand_index = i;
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
     int rc = 0;
-    if (!operand) rc = refuse(run, kMsgOperandForm, i);
+    if (!operand) rc = refuse(run, Msg::kInvalidOperand, i);
     else if ((rc = CPUcheck_qualifiers(run, *operand, i)) == 0) rc = CPUfill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(run, self);
     if (rc != 0) {
@@ -151,7 +151,7 @@ void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8
 
 void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
   if (!linker_completes(expr)) return;
-  if (bytes < 1 || bytes > 4) report_fatal(run, 902, "BMGmk_relocate");
+  if (bytes < 1 || bytes > 4) report_fatal(run, Msg::kInternalError, "BMGmk_relocate");
   BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
 }
 

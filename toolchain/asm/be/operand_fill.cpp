@@ -17,20 +17,17 @@ namespace {
 using fe::OperandItem;
 using fe::OperandKind;
 
-// The row patterns of the R0 count of NRML and the shifts.
-constexpr uint8_t kPatternNrmlCount = 0x37;
-constexpr uint8_t kPatternShiftCount = 0x38;
 
 enum SpaceRule : uint8_t { kSpaceRuleNone, kSpaceIoOnly, kSpaceDirectOnly, kSpaceAbsoluteOnly, kSpaceNotIo, kSpaceAll };
 
 // Which space qualifiers an address or bit kind takes.
 SpaceRule space_rule(uint8_t kind) {
   switch (kind) {
-    case 25: case 32: return kSpaceIoOnly;
-    case 26: case 33: return kSpaceDirectOnly;
-    case 27: case 29: case 34: case 38: return kSpaceAbsoluteOnly;
-    case 31: return kSpaceNotIo;
-    case 30: case 35: return kSpaceAll;
+    case kKindIoAddress: case kKindIoBit: return kSpaceIoOnly;
+    case kKindDirectAddress: case kKindDirectBit: return kSpaceDirectOnly;
+    case kKindAddress16: case kKindEaAddress: case kKindAbsoluteBit: case kKindCodeAddress: return kSpaceAbsoluteOnly;
+    case kKindNotIoAddress: return kSpaceNotIo;
+    case kKindAnyAddress: case kKindAnyBit: return kSpaceAll;
     default: return kSpaceRuleNone;
   }
 }
@@ -49,7 +46,7 @@ bool takes_bank_qualifier(const OperandItem& item) {
   if (item.category == fe::kCatIndirect) return true;
   if (item.category != fe::kCatAddress && item.category != fe::kCatBitAddress) return false;
   switch (item.kind) {
-    case 27: case 29: case 30: case 31: case 34: case 35: case 38: return true;
+    case kKindAddress16: case kKindEaAddress: case kKindAnyAddress: case kKindNotIoAddress: case kKindAbsoluteBit: case kKindAnyBit: case kKindCodeAddress: return true;
     default: return false;
   }
 }
@@ -71,11 +68,11 @@ void check_address_range(AsmRun& run, int index, const OperandDesc& d) {
 // expression was evaluated (`absolute`: its value is final).
 void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
   switch (d.kind) {
-    case 28:
+    case kKindAddress24:
       d.field_bytes = 3;
       if (absolute) CPUcheck_range(run, index, d.sign_mode, 24, *d.expr);
       break;
-    case 30: case 31: case 35:
+    case kKindAnyAddress: case kKindNotIoAddress: case kKindAnyBit:
       d.field_bytes = 2;
       if (d.space == kSpaceIo || d.space == kSpaceDirect) {
         d.field_bytes = 1;
@@ -84,10 +81,10 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
       }
       if (absolute) check_address_range(run, index, d);
       break;
-    case 27: case 29: case 34: case 38:
-      if (d.kind == 38) d.default_bank = kBankPCB;
+    case kKindAddress16: case kKindEaAddress: case kKindAbsoluteBit: case kKindCodeAddress:
+      if (d.kind == kKindCodeAddress) d.default_bank = kBankPCB;
       d.field_bytes = 2;
-      if (absolute && (d.kind == 27 || d.kind == 38)) {
+      if (absolute && (d.kind == kKindAddress16 || d.kind == kKindCodeAddress)) {
         // A code address in the bank of the instruction is its offset
         // there, as the linker takes it; the full target a jump the back
         // end inserts names drops its bank part in any case.
@@ -107,7 +104,7 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
     if (absolute) BEXset_absval(run, *d.expr, BEXvalue(*d.expr) & 0xFF, BEXbit_offset(*d.expr));
     else d.expr->flags |= fe::kExprLowByte;
   }
-  if (d.space != kSpaceIo && d.space != kSpaceDirect && (d.kind == 29 || d.kind == 30 || d.kind == 31)) {
+  if (d.space != kSpaceIo && d.space != kSpaceDirect && (d.kind == kKindEaAddress || d.kind == kKindAnyAddress || d.kind == kKindNotIoAddress)) {
     d.form = kFormEa;
     d.ea = 0x1F;
     d.field_bytes = 2;
@@ -150,8 +147,8 @@ int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expressi
   if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
   const bool warning = run.is_set(kOpt_OVFW);
   if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
-    if (warning) be_warning(run, kMsgRange, 1, index);
-    else be_report(run, kMsgRange, kKindError, index);
+    if (warning) be_warning(run, Msg::kOutOfRange, 1, index);
+    else be_report(run, Msg::kOutOfRange, msg::kError, index);
     expr.flags |= fe::kExprRangeReported;
   }
   return warning ? 1 : 2;
@@ -163,13 +160,13 @@ int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     if (q->group == fe::kQualClassBank) {
-      if (!takes_bank_qualifier(item)) return refuse(run, kMsgQualifierHere, index);
+      if (!takes_bank_qualifier(item)) return refuse(run, Msg::kBadKeyword, index);
       continue;
     }
     const SpaceRule rule = address ? space_rule(item.kind) : kSpaceRuleNone;
-    if (rule == kSpaceRuleNone) return refuse(run, kMsgQualifierHere, index);
+    if (rule == kSpaceRuleNone) return refuse(run, Msg::kBadKeyword, index);
     if (!space_agrees(rule, q->value) && !contradicted) {
-      be_report(run, kMsgSpaceConflict, kKindError, index);
+      be_report(run, Msg::kSpaceConflict, msg::kError, index);
       contradicted = true;
     }
   }
@@ -181,7 +178,7 @@ void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d,
     if (q->type != fe::kElemQualifier) continue;
     uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
     if (slot != 0) {
-      be_report(run, kMsgTwoQualifiers, kKindError, index);
+      be_report(run, Msg::kSpecifiedTwice, msg::kError, index);
       continue;
     }
     slot = static_cast<uint8_t>(q->value);
@@ -195,8 +192,8 @@ int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, i
   d.reg = static_cast<uint8_t>(item.value);
   d.reg_group = item.group;
   const uint8_t pattern = row.pattern[static_cast<size_t>(index)];
-  if ((pattern == kPatternNrmlCount || pattern == kPatternShiftCount) && !(d.reg_group == fe::kRegR && d.reg == 0))
-    return refuse(run, kMsgRegisterHere, index);
+  if ((pattern == kPatNrmlCount || pattern == kPatShiftCount) && !(d.reg_group == fe::kRegR && d.reg == 0))
+    return refuse(run, Msg::kRegisterNotAllowed, index);
   if (d.reg_group == fe::kRegR || d.reg_group == fe::kRegRW || d.reg_group == fe::kRegRL) {
     d.form = kFormEa;
     d.ea = d.reg;
@@ -217,8 +214,8 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
-  if (d.kind == 36 || d.kind == 37) {
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
+  if (d.kind == kKindRelative8 || d.kind == kKindRelative16) {
     // The encoder knows the instruction's length, which the displacement
     // counts from; it evaluates the target then.
     d.field_bytes = 1;
@@ -238,17 +235,17 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   d.sign_mode = kind.sign_mode;
   d.width = kind.group_or_width;
   d.expr = item.expr;
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
   mark_signed(d);
   const int value = evaluate_operand(run, *d.expr);
   const bool absolute = value == kValueAbsolute;
-  if (d.kind == 22) {
+  if (d.kind == kKindAddspValue) {
     if (value == kValueForward) item.sized_long = 1;
     if (absolute && !item.sized_long && CPUfits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
   }
   d.field_bytes = d.width / 8;
   if (!absolute) return 0;
-  const bool always_exact = d.kind == 18 || d.kind == 21 || d.kind == 23 || d.kind == 24;
+  const bool always_exact = d.kind == kKindImm32 || d.kind == kKindValue32 || d.kind == kKindVector4 || d.kind == kKindVector8;
   check_by_overflow_mode(run, index, d.sign_mode, d.width, *d.expr, always_exact);
   return 0;
 }
@@ -257,7 +254,7 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
-  if (!d.expr) return refuse(run, kMsgOperandForm, index);
+  if (!d.expr) return refuse(run, Msg::kInvalidOperand, index);
   run.be.bit_operand = true;
   const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
   run.be.bit_operand = false;
@@ -265,9 +262,9 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   // The linker takes the byte address of a bit address it completes.
   if (!absolute) d.expr->outer = fe::kOpBitadrW;
   if (d.space == kSpaceNone) {
-    if (d.kind == 32) d.space = kSpaceIo;
-    else if (d.kind == 33) d.space = kSpaceDirect;
-    else if (d.kind == 34) d.space = kSpaceAbsolute;
+    if (d.kind == kKindIoBit) d.space = kSpaceIo;
+    else if (d.kind == kKindDirectBit) d.space = kSpaceDirect;
+    else if (d.kind == kKindAbsoluteBit) d.space = kSpaceAbsolute;
   }
   settle_address(run, item, d, index, absolute);
   return 0;
@@ -281,10 +278,10 @@ int CPUfill_operand(AsmRun& run, OperandItem& item, const InsnRow& row, int inde
     case fe::kCatImmediate: return CPUfill_immediate(run, item, index);
     case fe::kCatIndirect: return CPUfill_indirect(run, item, row, index);
     case fe::kCatBitAddress: return CPUfill_bit(run, item, index);
-    case 5:
-    case 6:
-    case 7: return refuse(run, kMsgOperandForm, index);   // forms no instruction accepts
-    default: report_fatal(run, 902, "BMGmain");
+    case fe::kCatReserved5:
+    case fe::kCatReserved6:
+    case fe::kCatReserved7: return refuse(run, Msg::kInvalidOperand, index);   // forms no instruction accepts
+    default: report_fatal(run, Msg::kInternalError, "BMGmain");
   }
 }
 

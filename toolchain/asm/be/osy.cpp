@@ -633,7 +633,7 @@ void decide_branch_sizes(AsmRun& run) {
   if (!st || st->off) return;
   osy_first_pass(*st);
   for (OsySection& sec : st->sections) {
-    if (!OSYexe_optimize(*st, sec)) report_fatal(run, 902, "OSYexe_optimize");
+    if (!OSYexe_optimize(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
     if (sec.origin_at_label) {
       for (OsyItem* it = sec.first; it; it = it->next_made)
         if (it->type == kOsyBranch || it->type == kOsyDecided) it->decision = kOsyLong;

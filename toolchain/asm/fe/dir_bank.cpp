@@ -22,16 +22,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgMalformed = 504;
-constexpr int kMsgDefined = 525;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgWrongGroup = 543;
-constexpr int kMsgMissingOperand = 567;
-constexpr int kMsgNotSection = 570;
-constexpr int kMsgBadSeparator = 629;
-constexpr int kMsgOperandMissing = 656;
-constexpr int kMsgNotBankGroup = 753;
-
 constexpr const char* kListRoutine = "FDI_EXPORT";
 
 bool at_separator(const Token& t) { return t.kind == ',' || t.kind == kTokEnd; }
@@ -58,7 +48,7 @@ bool next_operand(AsmRun& run, int operand) {
   const Token& t = run.fe.scanner.token;
   if (t.kind == kTokEnd) return false;
   if (t.kind != ',') {
-    report_in_operand(run, kMsgBadSeparator, kKindError, operand);
+    report_in_operand(run, Msg::kInvalidOperand, msg::kError, operand);
     skip_statement(run);
     return false;
   }
@@ -75,33 +65,33 @@ bool is_bank_register(uint32_t number) {
 void dir_bank(AsmRun& run, uint32_t, uint32_t) {
   const Token& label = run.fe.reader.label;
   if (label.text.empty()) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     drop_directive(run);
     return;
   }
   SymbolEntry* group = nullptr;
   if (define_section_group(run, label, &group) != 0)
-    report_here(run, kMsgDefined, kKindError, message_text(label.text));
+    report_here(run, Msg::kAlreadyDefined, msg::kError, message_text(label.text));
   std::vector<SymbolEntry*> members;
   next_token(run);
   for (int operand = 1;; ++operand) {
     const Token& t = run.fe.scanner.token;
     if (at_separator(t)) {
-      report_in_operand(run, kMsgOperandMissing, kKindError, operand);
+      report_in_operand(run, Msg::kOperandMissing, msg::kError, operand);
       skip_statement(run);
       break;
     }
     if (t.kind != kTokName) {
-      report_here(run, kMsgMalformed, kKindError, insert_of(t));
+      report_here(run, Msg::kMalformedNumber, msg::kError, insert_of(t));
       skip_statement(run);
       break;
     }
     if (!section_or_new(run, t.text)) {
-      report_here(run, kMsgNotSection, kKindError, insert_of(t));
+      report_here(run, Msg::kNotSectionName, msg::kError, insert_of(t));
       skip_statement(run);
       break;
     }
-    if (add_to_group(run, *group, t) != 0) report_here(run, kMsgNotBankGroup, kKindError, insert_of(t));
+    if (add_to_group(run, *group, t) != 0) report_here(run, Msg::kNotBankGroup, msg::kError, insert_of(t));
     else append(run, members, look_up(run, t.text));
     next_token(run);
     if (!next_operand(run, operand)) break;
@@ -114,20 +104,20 @@ void dir_bank(AsmRun& run, uint32_t, uint32_t) {
 void dir_assignbank(AsmRun& run, uint32_t, uint32_t) {
   const Token& reg = next_token(run);
   if (reg.kind != kTokRegister) {
-    report_here(run, kMsgBadOperand, kKindError, insert_of(reg));
+    report_here(run, Msg::kBadOperand, msg::kError, insert_of(reg));
     drop_directive(run);
     return;
   }
   const uint32_t group = reg.value >> 16;
   const uint32_t number = reg.value & 0xFFFF;
   if (group != kRegBank || !is_bank_register(number)) {
-    report_here(run, kMsgWrongGroup, kKindError);
+    report_here(run, Msg::kWrongGroup, msg::kError);
     drop_directive(run);
     return;
   }
   const Token& colon = next_token(run);
   if (colon.kind != ':') {
-    report_here(run, kMsgBadSeparator, kKindError, insert_of(colon));
+    report_here(run, Msg::kInvalidOperand, msg::kError, insert_of(colon));
     drop_directive(run);
     return;
   }
@@ -143,7 +133,7 @@ void dir_assignbank(AsmRun& run, uint32_t, uint32_t) {
     } else if (t.kind == kTokName && section_or_new(run, t.text)) {
       append(run, sections, refer(run, t.text).entry);
     } else {
-      report_here(run, kMsgNotSection, kKindError, insert_of(t));
+      report_here(run, Msg::kNotSectionName, msg::kError, insert_of(t));
       skip_statement(run);
       break;
     }

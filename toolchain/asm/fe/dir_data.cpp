@@ -5,25 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "common/float/float_convert.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/float_convert.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
-
-constexpr int kMsgStringTooLong = 520;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgOutOfRange = 541;
-constexpr int kMsgExponentLetter = 559;
-constexpr int kMsgUnderflow = 561;
-constexpr int kMsgOverflow = 562;
-constexpr int kMsgMissingOperand = 567;
-constexpr int kMsgFewHexDigits = 651;
-constexpr int kMsgManyHexDigits = 652;
-constexpr int kMsgFixedWide = 803;
 
 constexpr size_t kStringLimit = 4095;
 
@@ -84,7 +73,7 @@ Expression* count_operand(AsmRun& run, uint32_t flags) {
 // which dropped the statement.
 bool second_operand(AsmRun& run) {
   if (at_comma(run)) return true;
-  report_here(run, kMsgMissingOperand, kKindError);
+  report_here(run, Msg::kNoOperands, msg::kError);
   drop_directive(run);
   return false;
 }
@@ -92,7 +81,7 @@ bool second_operand(AsmRun& run) {
 // An operand that is not of its kind is passed over up to the next comma,
 // or for the last operand up to the end.
 void skip_bad_operand(AsmRun& run, int operand, bool last) {
-  report_in_operand(run, kMsgBadOperand, kKindError, operand);
+  report_in_operand(run, Msg::kBadOperand, msg::kError, operand);
   if (last) skip_statement(run);
   else skip_to_comma(run);
 }
@@ -125,7 +114,7 @@ std::string string_operand(AsmRun& run, int operand, bool last) {
   string_content(t, content, kScanBuffer);
   escape_copy(run, content, bytes);
   if (bytes.size() > kStringLimit) {
-    report_in_operand(run, kMsgStringTooLong, kKindError, operand);
+    report_in_operand(run, Msg::kConstantTooLong, msg::kError, operand);
     bytes.resize(kStringLimit);
   }
   after_operand(run, last);
@@ -134,8 +123,8 @@ std::string string_operand(AsmRun& run, int operand, bool last) {
 
 // --- Floating constants ---
 
-FloatMode float_mode(const AsmRun& run) {
-  FloatMode m;
+flt::FloatMode float_mode(const AsmRun& run) {
+  flt::FloatMode m;
   m.fixed = run.is_set(kOpt_FIXED) && !run.is_set(kOpt_FLOAT);
   m.fraction_bits = run.value(kOpt_FIXED);
   return m;
@@ -165,9 +154,9 @@ void hex_bytes(AsmRun& run, const std::string& text, FloatConstant& c, int opera
     const size_t byte = c.byte_count - 1 - i / 2;
     c.bytes[byte] = static_cast<uint8_t>(c.bytes[byte] | (i % 2 == 0 ? d << 4 : d));
   }
-  if (i < want) report_in_operand(run, kMsgFewHexDigits, kKindError, operand);
+  if (i < want) report_in_operand(run, Msg::kFewHexDigits, msg::kError, operand);
   else if (2 + i < text.size() && hex_digit(text[2 + i]) >= 0)
-    report_in_operand(run, kMsgManyHexDigits, kKindError, operand);
+    report_in_operand(run, Msg::kManyHexDigits, msg::kError, operand);
 }
 
 // The exponent letter must name the size it is converted to; E or none
@@ -183,20 +172,20 @@ bool letter_fits(uint32_t letter, uint32_t bytes) {
 }
 
 void convert(AsmRun& run, const Token& t, uint32_t size, FloatConstant& c, int operand) {
-  if (!letter_fits(t.value, c.byte_count)) report_in_operand(run, kMsgExponentLetter, kKindError, operand);
-  switch (convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
-    case kConstConverted: break;
-    case kConstUnderflow: report_in_operand(run, kMsgUnderflow, kKindError, operand); break;
-    case kConstOverflow: report_in_operand(run, kMsgOverflow, kKindError, operand); break;
-    case kConstFixedWide:
+  if (!letter_fits(t.value, c.byte_count)) report_in_operand(run, Msg::kExponentLetter, msg::kError, operand);
+  switch (flt::convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
+    case flt::kConstConverted: break;
+    case flt::kConstUnderflow: report_in_operand(run, Msg::kFloatUnderflow, msg::kError, operand); break;
+    case flt::kConstOverflow: report_in_operand(run, Msg::kFloatOverflow, msg::kError, operand); break;
+    case flt::kConstFixedWide:
       c.bytes.fill(0);
-      report_in_operand(run, kMsgFixedWide, kKindError, operand);
+      report_in_operand(run, Msg::kFixedPointWide, msg::kError, operand);
       break;
-    case kConstFixedRange:
+    case flt::kConstFixedRange:
       c.bytes.fill(0);
-      report_in_operand(run, kMsgOutOfRange, kKindError, operand);
+      report_in_operand(run, Msg::kOutOfRange, msg::kError, operand);
       break;
-    default: report_fatal(run, 902, "FDI(F')");
+    default: report_fatal(run, Msg::kInternalError, "FDI(F')");
   }
 }
 

@@ -22,10 +22,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgOperand = 629;
-constexpr int kMsgRange = 541;
-constexpr int kMsgNoOpening = 573;
-
 constexpr size_t kTextLimit = 255;
 constexpr uint32_t kMaxLineRecords = 0xFFFF;
 
@@ -72,7 +68,7 @@ bool in_structure_body(AsmRun& run) {
 enum class Fault { Syntax, Keyword, Value };
 
 void fail(AsmRun& run, Fault fault, std::string_view text) {
-  report_here(run, kMsgOperand, kKindError, std::string(text));
+  report_here(run, Msg::kInvalidOperand, msg::kError, std::string(text));
   if (fault != Fault::Syntax && in_structure_body(run)) {
     make_comment(run);
     skip_statement(run);
@@ -264,7 +260,7 @@ void dir_line(AsmRun& run) {
   uint32_t file = 0, line = 0;
   if (!op.integer(file) || !op.comma() || !op.integer(line)) return;
   if (line > 0xFFFF) {
-    report_here(run, kMsgRange, kKindError, std::string("in operand 2"));
+    report_here(run, Msg::kOutOfRange, msg::kError, std::string("in operand 2"));
     drop_directive(run);
     return;
   }
@@ -320,7 +316,7 @@ void dir_config(AsmRun& run) {
     return;
   }
   if (st.open_configs.empty()) {
-    report_here(run, kMsgNoOpening, kKindError, std::string("._CONFIG S"));
+    report_here(run, Msg::kCounterpartMissing, msg::kError, std::string("._CONFIG S"));
     drop_directive(run);
     return;
   }
@@ -328,7 +324,7 @@ void dir_config(AsmRun& run) {
   if (listed_only(run)) return;
   DebugRecord* open = st.open_configs.back();
   if (open->kind != kDbgConfig || open->state != kConfigOpen || !open->data)
-    report_fatal(run, 902, "MMmk_conf_mmlist");
+    report_fatal(run, Msg::kInternalError, "MMmk_conf_mmlist");
   DebugData& block = *open->data;
   // Both share the block, so the closing marker knows which one it ends.
   DebugRecord& record = make_record(run, kDbgConfig, &block);

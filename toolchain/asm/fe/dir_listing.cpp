@@ -74,7 +74,7 @@ void dir_heading(AsmRun& run, uint32_t code, uint32_t) {
   std::string text = heading_text(run);
   switch (code) {
     case kDcTitle: {
-      ValueEntry& entry = run.dir(kDirTitle);
+      cap::Value& entry = run.dir(kDirTitle);
       entry.set = true;
       entry.str = std::move(text);
       MMalloc_dir(run, kDirKTitle, kLocNone);
@@ -127,7 +127,7 @@ void dir_list(AsmRun& run, uint32_t, uint32_t) {
     const int k = FDIchkkwd(run, kListKeywords, used, operand);
     if (k >= 0) {
       const Keyword& word = kListKeywords[static_cast<size_t>(k)];
-      ValueEntry& entry = run.dir(static_cast<DirId>(word.entry));
+      cap::Value& entry = run.dir(static_cast<DirId>(word.entry));
       entry.set = true;
       entry.value = word.value;
       bits |= word.bits;

@@ -14,12 +14,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgNameTooLong = 129;
-constexpr int kMsgModuleTooLong = 505;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgMissingOperand = 567;
-constexpr int kMsgBadModuleChar = 568;
-
 // Names and library names are kept below 256 bytes: the object module
 // writes them as counted strings.
 constexpr size_t kNameLimit = 256;
@@ -65,7 +59,7 @@ bool sanitize_module_name(AsmRun& run, std::string& name) {
 
 void dir_end(AsmRun& run, uint32_t, uint32_t) {
   run.fe.end_seen = true;
-  ValueEntry& entry = run.dir(kDirEnd);
+  cap::Value& entry = run.dir(kDirEnd);
   entry.set = true;
   entry.value = 0;
   run.fe.dir.start_symbol = nullptr;
@@ -79,11 +73,11 @@ void dir_end(AsmRun& run, uint32_t, uint32_t) {
   if (e == nullptr) {
     // An operand that holds no expression at all (".END ,") leaves the
     // start address open without a message.
-    if (rc != kExprMissing) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+    if (rc != kExprMissing) report_in_operand(run, run.fe.expr.message, msg::kError, 1);
     skip_statement(run);
     return;
   }
-  if (rc == kExprDivZero) report_in_operand(run, run.fe.expr.message, kKindError, 1);
+  if (rc == kExprDivZero) report_in_operand(run, run.fe.expr.message, msg::kError, 1);
   d.expr[0] = e;
   run.fe.dir.start_symbol = e;
   skip_statement_with_warning(run);
@@ -103,17 +97,17 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
     }
   }
   if (name.size() >= kNameLimit) {
-    report_here(run, kMsgModuleTooLong, kKindError);
+    report_here(run, Msg::kLongName, msg::kError);
     drop_directive(run);
     return;
   }
   MMalloc_dir(run, kDirKProgram, kLocNone);
   if (name.empty()) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     return;
   }
-  if (sanitize_module_name(run, name)) report_here(run, kMsgBadModuleChar, kKindWarning);
-  ValueEntry& entry = run.dir(kDirProgram);
+  if (sanitize_module_name(run, name)) report_here(run, Msg::kBadModuleName, msg::kWarning);
+  cap::Value& entry = run.dir(kDirProgram);
   entry.set = true;
   entry.str = name;
 }
@@ -121,22 +115,22 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
 void dir_library(AsmRun& run, uint32_t, uint32_t) {
   const Token& t = next_token(run);
   if (at_end(t)) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     drop_directive(run);
     return;
   }
   if (t.kind != kTokString) {
-    report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
+    report_here(run, Msg::kBadOperand, msg::kError, message_text(t.text));
     drop_directive(run);
     return;
   }
   std::string content;
   if (string_content(t, content, kNameLimit) != 0) {
-    report_here(run, kMsgNameTooLong, kKindError);
+    report_here(run, Msg::kNameTooLong, msg::kError);
     drop_directive(run);
     return;
   }
-  ValueEntry& entry = run.dir(kDirLibrary);
+  cap::Value& entry = run.dir(kDirLibrary);
   entry.set = true;
   guarded(run, "FDIlibrary", [&] { entry.chain.push_back(content); });
   MMalloc_dir(run, kDirKLibrary, kLocNone);
@@ -151,7 +145,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
     return;
   }
   const Keyword& word = kDebugKeywords[static_cast<size_t>(k)];
-  ValueEntry& entry = run.dir(kDirDebug);
+  cap::Value& entry = run.dir(kDirDebug);
   entry.set = true;
   entry.value = word.value;
   MMalloc_dir(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
@@ -159,7 +153,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
 }
 
 void dir_reg_pass(AsmRun& run, uint32_t, uint32_t) {
-  ValueEntry& entry = run.dir(kDir15);
+  cap::Value& entry = run.dir(kDir15);
   entry.set = true;
   entry.value = 1;
   MMalloc_dir(run, kDirKRegPass, kLocNone);

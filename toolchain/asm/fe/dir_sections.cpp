@@ -15,16 +15,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgDefined = 525;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgReservedName = 538;
-constexpr int kMsgDiffers = 540;
-constexpr int kMsgBadAttribute = 542;
-constexpr int kMsgMissingAttribute = 548;
-constexpr int kMsgNeedsValue = 553;
-constexpr int kMsgGivenTwice = 554;
-constexpr int kMsgMissingOperand = 567;
-
 enum AttributeKind : uint8_t { kAttrType, kAttrPlacement, kAttrDevice };
 
 // Words of one group share the low byte of their bit word. Device words
@@ -77,7 +67,7 @@ uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run
 // in for an expression that fails, so the section still gets a placement.
 void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std::string& word) {
   if (next_token(run).kind != '=') {
-    report_here(run, kMsgNeedsValue, kKindError, word);
+    report_here(run, Msg::kValueRequired, msg::kError, word);
     skip_to_comma(run);
     return;
   }
@@ -96,11 +86,11 @@ void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std
 void attribute(AsmRun& run, Given& g, int operand) {
   const Token& t = next_token(run);
   if (at_end(t) || t.kind == ',') {
-    report_in_operand(run, kMsgMissingAttribute, kKindError, operand);
+    report_in_operand(run, Msg::kKeywordMissing, msg::kError, operand);
     return;
   }
   if (t.kind != kTokName) {
-    report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
+    report_here(run, Msg::kBadOperand, msg::kError, message_text(t.text));
     skip_to_comma(run);
     return;
   }
@@ -108,12 +98,12 @@ void attribute(AsmRun& run, Given& g, int operand) {
   const Attribute* a = find_attribute(t.text);
   const uint32_t group = a ? a->bits & 0xFF : 0;
   if (!a || (a->kind == kAttrDevice && (g.used & kTypeGroup))) {
-    report_here(run, kMsgBadAttribute, kKindError, word);
+    report_here(run, Msg::kBadKeyword, msg::kError, word);
     skip_to_comma(run);
     return;
   }
   if (g.used & group) {
-    report_here(run, kMsgGivenTwice, kKindError, word);
+    report_here(run, Msg::kSpecifiedTwice, msg::kError, word);
     skip_to_comma(run);
     return;
   }
@@ -139,16 +129,16 @@ void new_section(AsmRun& run, SectionRecord& s, const Given& g) {
 }
 
 void reopened_section(AsmRun& run, const SectionRecord& s, const Given& g) {
-  if (g.type && *g.type != s.type) report_here(run, kMsgDiffers, kKindError, "section attribute");
+  if (g.type && *g.type != s.type) report_here(run, Msg::kAttributeDiffers, msg::kError, "section attribute");
   if (g.relocatable >= 0 && g.relocatable != (s.relocatable ? 1 : 0))
-    report_here(run, kMsgDiffers, kKindError, "locate/align attribute");
-  if (g.device && *g.device != s.kind_code) report_here(run, kMsgDiffers, kKindError, "ID attribute");
+    report_here(run, Msg::kAttributeDiffers, msg::kError, "locate/align attribute");
+  if (g.device && *g.device != s.kind_code) report_here(run, Msg::kAttributeDiffers, msg::kError, "ID attribute");
 }
 
 // The parser's own message and text, not the operand number.
 void parser_message(AsmRun& run) {
   const ExprParser& p = run.fe.expr;
-  report_here(run, p.message, kKindError, p.error_text.empty() ? std::nullopt : std::optional<std::string>(p.error_text));
+  report_here(run, p.message, msg::kError, p.error_text.empty() ? std::nullopt : std::optional<std::string>(p.error_text));
 }
 
 DirectiveKind location_kind(uint32_t code) {
@@ -169,16 +159,16 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
     case kTokOpWord:
     case kTokLocation:
     case kTokDollar:
-      report_here(run, kMsgReservedName, kKindError, message_text(first.text));
+      report_here(run, Msg::kReservedSectionName, msg::kError, message_text(first.text));
       drop_directive(run);
       return;
     case kTokEnd:
     case ',':
-      report_here(run, kMsgMissingOperand, kKindError);
+      report_here(run, Msg::kNoOperands, msg::kError);
       drop_directive(run);
       return;
     default:
-      report_here(run, kMsgBadOperand, kKindError, message_text(first.text));
+      report_here(run, Msg::kBadOperand, msg::kError, message_text(first.text));
       drop_directive(run);
       return;
   }
@@ -187,7 +177,7 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
   SectionRecord* s = nullptr;
   const int opened = open_section(run, name, kSecCode, &s);
   if (opened < 0) {
-    report_here(run, kMsgDefined, kKindError, message_text(name.text));
+    report_here(run, Msg::kAlreadyDefined, msg::kError, message_text(name.text));
     drop_directive(run);
     return;
   }

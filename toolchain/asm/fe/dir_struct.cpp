@@ -16,18 +16,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgMissingClose = 150;
-constexpr int kMsgNoSection = 502;
-constexpr int kMsgDefined = 525;
-constexpr int kMsgDivisionByZero = 512;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgExtraText = 535;
-constexpr int kMsgNameRequired = 556;
-constexpr int kMsgSizeNotAllowed = 626;
-constexpr int kMsgValueWithoutField = 712;
-constexpr int kMsgTooManyValues = 713;
-constexpr int kMsgEndsName = 717;
-
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 const Token& label(AsmRun& run) { return run.fe.reader.label; }
 
@@ -112,7 +100,7 @@ void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
   // would stay silent here, so the warnings are given directly.
   while (!value_ended(run, x)) {
     const Token& t = scanner(run).token;
-    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, kMsgExtraText, kKindWarning, t.text);
+    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, t.text);
     next_token(run);
   }
 }
@@ -125,13 +113,13 @@ Expression* list_value(AsmRun& run, int operand, const ListExtent& x) {
   Expression* e = nullptr;
   const int rc = parse_expression(run, 0, &e);
   if (e == nullptr || !expr_parsed(rc)) {
-    report_in_operand(run, p.message, kKindError, operand);
+    report_in_operand(run, p.message, msg::kError, operand);
     skip_value_rest(run, x, false);
     e = nullptr;
     FEXset_absval2(run, &e, 0);
     return e;
   }
-  if (rc == kExprDivZero) report_in_operand(run, kMsgDivisionByZero, kKindError, operand);
+  if (rc == kExprDivZero) report_in_operand(run, Msg::kDivisionByZero, msg::kError, operand);
   skip_value_rest(run, x, true);
   return e;
 }
@@ -149,7 +137,7 @@ ListExtent list_start(AsmRun& run) {
   mark(run, kMarkDirective);
   const Token* t = &next_token(run);
   if (t->kind == '.') {
-    report_here(run, kMsgSizeNotAllowed, kKindError);
+    report_here(run, Msg::kSizeNotAllowed, msg::kError);
     next_token(run);
     mark(run, kMarkDirective);
     t = &next_token(run);
@@ -165,7 +153,7 @@ ListExtent list_start(AsmRun& run) {
   }
   // The values are read from here, as if the "<" stood before them.
   const size_t from = s.start;
-  report_here(run, kMsgBadOperand, kKindError, text_or_none(line_text(run, from, x.end)));
+  report_here(run, Msg::kBadOperand, msg::kError, text_or_none(line_text(run, from, x.end)));
   rewind(run, kMarkDirective);
   return x;
 }
@@ -218,10 +206,10 @@ InstanceValues read_values(AsmRun& run, const StructTemplate& tpl, const ListExt
     guarded(run, "FDI_DATA", [&] { v.values.push_back(value); });
     if (value) {
       if (!field) {
-        if (!too_many) report_here(run, kMsgTooManyValues, kKindWarning);
+        if (!too_many) report_here(run, Msg::kTooManyValues, msg::kWarning);
         too_many = true;
       } else if (field->slot < 0) {
-        report_in_operand(run, kMsgValueWithoutField, kKindWarning, operand);
+        report_in_operand(run, Msg::kValueWithoutField, msg::kWarning, operand);
       } else {
         v.given[k] = value;
       }
@@ -234,7 +222,7 @@ InstanceValues read_values(AsmRun& run, const StructTemplate& tpl, const ListExt
     closed = at_close(run, x);
     break;
   }
-  if (!closed) report_here(run, kMsgMissingClose, kKindError, text_or_none(line_text(run, last_value_at, x.end)));
+  if (!closed) report_here(run, Msg::kCloseAngleMissing, msg::kError, text_or_none(line_text(run, last_value_at, x.end)));
   if (v.values.size() == 1 && v.values.front() == nullptr) v.values.clear();
   return v;
 }
@@ -275,7 +263,7 @@ void dir_struct(AsmRun& run, uint32_t, uint32_t) {
   SectionRecord* s = nullptr;
   // Any symbol of the name, even one only referred to, is taken.
   if (look_up(run, name.text) || open_section(run, name, kSecDummy, &s) != 0) {
-    report_here(run, kMsgDefined, kKindError, message_text(name.text));
+    report_here(run, Msg::kAlreadyDefined, msg::kError, message_text(name.text));
     drop_directive(run);
     return;
   }
@@ -295,12 +283,12 @@ void dir_ends(AsmRun& run, uint32_t, uint32_t) {
   const Token& name = label(run);
   SectionRecord* s = run.fe.sections.current;
   if (!s) {
-    report_here(run, kMsgNoSection, kKindError, text_or_none(name.text));
+    report_here(run, Msg::kNoSection, msg::kError, text_or_none(name.text));
     drop_directive(run);
     return;
   }
-  if (name.text.empty()) report_here(run, kMsgNameRequired, kKindWarning);
-  else if (!s->name || name.text != s->name->name) report_here(run, kMsgEndsName, kKindError, message_text(name.text));
+  if (name.text.empty()) report_here(run, Msg::kNameRequired, msg::kWarning);
+  else if (!s->name || name.text != s->name->name) report_here(run, Msg::kEndsNameDiffers, msg::kError, message_text(name.text));
   skip_statement_with_warning(run);
 
   const StructTemplate* tpl = template_of_current_section(run);
@@ -321,14 +309,14 @@ void dir_ends(AsmRun& run, uint32_t, uint32_t) {
 
 void structure_instance(AsmRun& run, uint32_t template_number) {
   std::deque<StructTemplate>& templates = run.fe.structs.templates;
-  if (template_number >= templates.size()) report_fatal(run, 902, "structure_instance");
+  if (template_number >= templates.size()) report_fatal(run, Msg::kInternalError, "structure_instance");
   const StructTemplate& tpl = templates[template_number];
 
   const Token& l = label(run);
   if (!l.text.empty() && l.kind == kTokName) {
     SymbolEntry* entry = nullptr;
     if (define_label(run, l, &entry) != 0) {
-      report_at_statement(run, kMsgDefined, kKindError, message_text(l.text), l.line);
+      report_at_statement(run, Msg::kAlreadyDefined, msg::kError, message_text(l.text), l.line);
     } else {
       entry->more |= kSymInStructure;
       MMset_addrsym(run, *entry);

@@ -12,13 +12,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgConflict = 524;
-constexpr int kMsgDefined = 525;
-constexpr int kMsgNotDeclarable = 526;
-constexpr int kMsgBadOperand = 534;
-constexpr int kMsgWrongGroup = 543;
-constexpr int kMsgMissingOperand = 567;
-
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
 // The register group that lists of .REG must have, from its row.
@@ -35,7 +28,7 @@ SymbolEntry* define_name(AsmRun& run, Define define) {
   const Token& label = run.fe.reader.label;
   SymbolEntry* symbol = nullptr;
   if (define(run, label, &symbol) != 0) {
-    report_here(run, kMsgDefined, kKindError, message_text(label.text));
+    report_here(run, Msg::kAlreadyDefined, msg::kError, message_text(label.text));
     drop_directive(run);
     return nullptr;
   }
@@ -48,11 +41,11 @@ uint32_t reg_operand(AsmRun& run, uint8_t& group) {
   group = reg_group();
   const Token& t = next_token(run);
   if (at_end(t)) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     return 0;
   }
   if (t.kind != '(') {
-    report_here(run, kMsgBadOperand, kKindError, message_text(t.text));
+    report_here(run, Msg::kBadOperand, msg::kError, message_text(t.text));
     skip_statement(run);
     return 0;
   }
@@ -65,7 +58,7 @@ uint32_t reg_operand(AsmRun& run, uint8_t& group) {
   }
   if (list.group != group) {
     // The list itself was read whole: what follows it is still extra text.
-    report_in_operand(run, kMsgWrongGroup, kKindError, 1);
+    report_in_operand(run, Msg::kWrongGroup, msg::kError, 1);
     skip_statement_with_warning(run);
     return 0;
   }
@@ -135,7 +128,7 @@ void dir_reg(AsmRun& run, uint32_t, uint32_t) {
 void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
   const Token* t = &next_token(run);
   if (at_end(*t)) {
-    report_here(run, kMsgMissingOperand, kKindError);
+    report_here(run, Msg::kNoOperands, msg::kError);
     drop_directive(run);
     return;
   }
@@ -150,12 +143,12 @@ void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
         accepted = true;
         if (code == kDcExport) exported.push_back(symbol);
       } else {
-        report_here(run, rc == -1 ? kMsgConflict : kMsgNotDeclarable, kKindError, message_text(t->text));
+        report_here(run, rc == -1 ? Msg::kConflictingDeclaration : Msg::kNotDeclarable, msg::kError, message_text(t->text));
       }
       next_token(run);
       skip_to_comma_with_warning(run);
     } else {
-      report_in_operand(run, kMsgBadOperand, kKindError, operand);
+      report_in_operand(run, Msg::kBadOperand, msg::kError, operand);
       skip_to_comma(run);
     }
     if (run.fe.scanner.token.kind != ',') break;

@@ -16,13 +16,6 @@
 namespace qasm::fe {
 namespace {
 
-constexpr int kMsgDivisionByZero = 512;
-constexpr int kMsgGivenTwice = 536;
-constexpr int kMsgUnknownKeyword = 542;
-constexpr int kMsgMissingKeyword = 548;
-constexpr int kMsgNeedsValue = 553;
-constexpr int kMsgKeywordTwice = 554;
-
 bool at_statement_end(const Token& t) { return t.kind == kTokEnd; }
 
 }  // namespace
@@ -31,13 +24,13 @@ int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** ou
   ExprParser& p = run.fe.expr;
   const int rc = parse_expression(run, 0, out);
   if (!expr_parsed(rc)) {
-    report_in_operand(run, p.message, kKindError, operand);
+    report_in_operand(run, p.message, msg::kError, operand);
     if (flags & kExprSkipToEndOnError) skip_statement(run);
     else skip_to_comma(run);
     return rc;
   }
   // A folded division by zero still gives the expression; it is only told.
-  if (rc == kExprDivZero) report_in_operand(run, kMsgDivisionByZero, kKindError, operand);
+  if (rc == kExprDivZero) report_in_operand(run, Msg::kDivisionByZero, msg::kError, operand);
   if (flags & kExprEndAfter) skip_statement_with_warning(run);
   else skip_to_comma_with_warning(run);
   return rc;
@@ -46,7 +39,7 @@ int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** ou
 int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int operand) {
   const Token& t = next_token(run);
   if (at_statement_end(t) || t.kind == ',') {
-    report_in_operand(run, kMsgMissingKeyword, kKindError, operand);
+    report_in_operand(run, Msg::kKeywordMissing, msg::kError, operand);
     return -1;
   }
   int found = -1;
@@ -59,20 +52,20 @@ int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int o
     }
   }
   if (found < 0) {
-    report_here(run, kMsgUnknownKeyword, kKindError, message_text(t.text));
+    report_here(run, Msg::kBadKeyword, msg::kError, message_text(t.text));
     return -1;
   }
   const Keyword& k = table[static_cast<size_t>(found)];
   const uint32_t group = k.bits & 0xFF;
   if (used & group) {
-    report_here(run, kMsgKeywordTwice, kKindError, message_text(t.text));
+    report_here(run, Msg::kSpecifiedTwice, msg::kError, message_text(t.text));
     return -1;
   }
   used |= group;
   if (k.needs_value) {
     const std::string word = t.text;
     if (next_token(run).kind != '=') {
-      report_here(run, kMsgNeedsValue, kKindError, message_text(word));
+      report_here(run, Msg::kValueRequired, msg::kError, message_text(word));
       return -1;
     }
   }
@@ -86,7 +79,7 @@ void drop_directive(AsmRun& run) {
 
 bool already_given(AsmRun& run, DirId entry) {
   if (!run.dir(entry).set) return false;
-  report_here(run, kMsgGivenTwice, kKindError, message_text(run.fe.reader.operation.text));
+  report_here(run, Msg::kDirectiveTwice, msg::kError, message_text(run.fe.reader.operation.text));
   drop_directive(run);
   return true;
 }

@@ -88,16 +88,6 @@ std::span<const std::string_view> debug_directive_words() { return kDebugWords; 
 
 namespace {
 
-constexpr int kMsgLabelDefined = 525;
-constexpr int kMsgLabelIgnored = 545;
-constexpr int kMsgNameRequired = 556;
-constexpr int kMsgNotInStructure = 521;
-constexpr int kMsgEndInStructure = 716;
-constexpr int kMsgUnknownSize = 625;
-constexpr int kMsgSizeNotAllowed = 626;
-constexpr int kMsgTextAfterWord = 605;
-constexpr int kMsgMeaningless = 629;
-
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 const Token& operation(AsmRun& run) { return run.fe.reader.operation; }
 const Token& label(AsmRun& run) { return run.fe.reader.label; }
@@ -116,7 +106,7 @@ void define_directive_label(AsmRun& run, bool bit_label) {
   if (l.text.empty() || l.kind != kTokName) return;
   SymbolEntry* entry = nullptr;
   if (define_label(run, l, &entry) != 0) {
-    report_at_statement(run, kMsgLabelDefined, kKindError, message_text(l.text), l.line);
+    report_at_statement(run, Msg::kAlreadyDefined, msg::kError, message_text(l.text), l.line);
     return;
   }
   if (bit_label) entry->flags |= kSymFlagBit;
@@ -128,14 +118,14 @@ void define_directive_label(AsmRun& run, bool bit_label) {
 bool label_rule(AsmRun& run, const DirectiveRow& row) {
   if (has_label(run)) {
     if (!(row.flags & kDirLabelAddress)) {
-      report_at_statement(run, kMsgLabelIgnored, kKindWarning, message_text(label(run).text), label(run).line);
+      report_at_statement(run, Msg::kLabelIgnored, msg::kWarning, message_text(label(run).text), label(run).line);
     } else if (!(row.flags & kDirLabelIsName)) {
       define_directive_label(run, row.code == kDcBit);
     }
     return true;
   }
   if ((row.flags & kDirLabelIsName) && row.code != kDcEnds) {
-    report_here(run, kMsgNameRequired, kKindError);
+    report_here(run, Msg::kNameRequired, msg::kError);
     drop_directive(run);
     return false;
   }
@@ -146,8 +136,8 @@ bool structure_rule(AsmRun& run, const DirectiveRow& row) {
   if (!in_structure_body(run)) return true;
   switch (row.code) {
     case kDcData: case kDcRes: case kDcBit: case kDcEnds: return true;
-    case kDcEnd: report_here(run, kMsgEndInStructure, kKindError); break;
-    default: report_here(run, kMsgNotInStructure, kKindError, message_text(operation(run).text)); break;
+    case kDcEnd: report_here(run, Msg::kEndInStructure, msg::kError); break;
+    default: report_here(run, Msg::kDirectiveInStructure, msg::kError, message_text(operation(run).text)); break;
   }
   drop_directive(run);
   return false;
@@ -183,16 +173,16 @@ bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
     if (given == 0) {
       // The word that is no size letter; a blank or a comma is no word.
       const bool word = letter.kind != kTokBlank && letter.kind != kTokEnd && letter.kind != ',';
-      report_here(run, kMsgUnknownSize, kKindError, word ? std::optional<std::string>(message_text(letter.text)) : std::nullopt);
+      report_here(run, Msg::kBadSizeQualifier, msg::kError, word ? std::optional<std::string>(message_text(letter.text)) : std::nullopt);
       drop_directive(run);
       return false;
     }
     if (given & row.allowed_sizes) size = given;
-    else report_here(run, kMsgSizeNotAllowed, kKindError);
+    else report_here(run, Msg::kSizeNotAllowed, msg::kError);
     t = &next_token(run);
   }
   if (!ends_word(*t)) {
-    report_here(run, kMsgTextAfterWord, kKindError);
+    report_here(run, Msg::kTextAfterOperationWord, msg::kError);
     drop_directive(run);
     return false;
   }
@@ -224,7 +214,7 @@ void invoke_debug_directive(AsmRun& run, uint32_t row) {
     return;
   }
   if (!ends_word(next_token(run))) {
-    report_here(run, kMsgMeaningless, kKindError, std::string("-- meaningless describe --"));
+    report_here(run, Msg::kInvalidOperand, msg::kError, std::string("-- meaningless describe --"));
     drop_directive(run);
     // The handler still runs; it finds no operands.
   }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/msg/diag_line.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/option_ids.h"
 
 namespace qasm {
@@ -72,10 +74,10 @@ void structure_instance(AsmRun& run, uint32_t template_number);
 // --- Operand helpers of the handlers ---
 
 // At the current token, without the scanner's high-water test.
-void report_here(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {});
+void report_here(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 // With the text "in operand %d"; for 514, 516, 519, 528 and 529 the
 // parser's own text when it gave one.
-void report_in_operand(AsmRun& run, int number, int severity, int operand);
+void report_in_operand(AsmRun& run, Msg number, msg::Severity severity, int operand);
 
 enum ExprOperandFlag : uint32_t {
   kExprSkipToEndOnError = 0x01,   // after an error skip the statement, not to the comma

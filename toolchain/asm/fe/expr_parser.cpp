@@ -504,7 +504,7 @@ Expression* FEXex_init(AsmRun& run) {
   p.colon_in_operand = false;
   p.sizeof_used = false;
   p.error = kExprOk;
-  p.message = 0;
+  p.message = Msg{};
   p.error_text.clear();
   return p.current;
 }

@@ -49,7 +49,7 @@ struct ExprParser {
 
   // The last error: code, message and the offending token's text.
   int error = 0;
-  int message = 0;
+  Msg message{};
   std::string error_text;
 
   RecordArena<Expression> records;  // every expression made, never freed

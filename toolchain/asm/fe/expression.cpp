@@ -8,25 +8,25 @@ namespace {
 
 struct CodeMessage {
   int code;
-  int message;
+  Msg message;
 };
 
 inline constexpr std::array<CodeMessage, 15> kCodeMessages{{
-    {kExprTooComplex, 513},
-    {kExprMissing, 501},
-    {kExprDivZero, 512},
-    {kExprEmptyParens, 515},
-    {kExprUnbalanced, 517},
-    {kExprSyntax, 516},
-    {kExprSizeofOperand, 528},
-    {kExprCode8, 529},
-    {kExprRegister, 514},
-    {kExprCode10, 519},
-    {kExprSizeofHere, 539},
-    {kExprCode12, 750},
-    {kExprCode13, 751},
-    {kExprCode14, 752},
-    {kExprSizeSuffix, 622},
+    {kExprTooComplex, Msg::kExprTooComplex},
+    {kExprMissing, Msg::kExprMissing},
+    {kExprDivZero, Msg::kDivisionByZero},
+    {kExprEmptyParens, Msg::kEmptyParentheses},
+    {kExprUnbalanced, Msg::kUnbalancedParentheses},
+    {kExprSyntax, Msg::kExprSyntax},
+    {kExprSizeofOperand, Msg::kSizeofOperand},
+    {kExprCode8, Msg::kSizeofNotSection},
+    {kExprRegister, Msg::kRegisterInExpression},
+    {kExprCode10, Msg::kRegListInExpression},
+    {kExprSizeofHere, Msg::kSizeofHere},
+    {kExprCode12, Msg::kBitOperatorOperand},
+    {kExprCode13, Msg::kPageOperand},
+    {kExprCode14, Msg::kBnksecOperand},
+    {kExprSizeSuffix, Msg::kUnknownSizeQualifier},
 }};
 static_assert([] {
   for (size_t i = 0; i < kCodeMessages.size(); ++i)
@@ -86,8 +86,8 @@ inline constexpr std::array<OperatorText, 35> kOperatorTexts{{
 
 }  // namespace
 
-int expr_message(int code) {
-  if (code >= 0 || code < -static_cast<int>(kCodeMessages.size())) return 0;
+Msg expr_message(int code) {
+  if (code >= 0 || code < -static_cast<int>(kCodeMessages.size())) return Msg{};
   return kCodeMessages[static_cast<size_t>(-code - 1)].message;
 }
 

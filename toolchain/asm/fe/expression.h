@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/asm/messages/asm513_ids.h"
+
 namespace qasm::fe {
 
 struct SymbolEntry;
@@ -82,8 +84,8 @@ enum ExprError : int {
 // reported but still a success.
 constexpr bool expr_parsed(int code) { return code == kExprOk || code == kExprDivZero; }
 
-// The message number of an error code (0 for success).
-int expr_message(int code);
+// The message of an error code (Msg{} for success).
+Msg expr_message(int code);
 
 // The text used in messages for an operator class.
 const char* operator_name(int op_class);

@@ -43,28 +43,19 @@ void set_up(AsmRun& run) {
   FOPsetup_operand(run);
   run.fe.dir = DirectiveState{};
   run.fe.end_seen = false;
-  run.fe.expr.message = 0;
+  run.fe.expr.message = Msg{};
   run.fe.expr.error_text.clear();
 }
-
-constexpr int kMsgUnknownDirective = 503;
-constexpr int kMsgNotInStructure = 522;
-constexpr int kMsgUnknownInstruction = 600;
-constexpr int kMsgAfterEnd = 710;
-constexpr int kMsgNoEnd = 551;
-constexpr int kMsgModuleNameLong = 555;
-constexpr int kMsgModuleNameChar = 568;
-constexpr int kMsgRegPassMismatch = 718;
 
 void unknown_word(AsmRun& run) {
   const Token& op = run.fe.reader.operation;
   define_statement_label(run, true);
   if (!op.text.empty() && op.text.front() == '.') {
-    report_at_statement(run, kMsgUnknownDirective, kKindError, message_text(op.text), op.line);
+    report_at_statement(run, Msg::kUnknownDirective, msg::kError, message_text(op.text), op.line);
     drop_statement(run, false);
   } else {
     need_section(run);
-    report_at_statement(run, kMsgUnknownInstruction, kKindError, message_text(op.text), op.line);
+    report_at_statement(run, Msg::kUnknownInstruction, msg::kError, message_text(op.text), op.line);
     drop_statement(run, true);
   }
   skip_statement(run);
@@ -78,9 +69,9 @@ bool allowed_in_structure(const OpWord& word) {
 // loses the markers of the rest; they were printed and must still count.
 void count_unmarked_pp_diagnostics(AsmRun& run) {
   const StatementReader& r = run.fe.reader;
-  Counters& c = run.counters;
-  if (c.pp_errors > r.pp_errors_seen) c.errors += c.pp_errors - r.pp_errors_seen;
-  if (c.pp_warnings > r.pp_warnings_seen) c.warnings += c.pp_warnings - r.pp_warnings_seen;
+  const PpCounts& pp = run.pp_counts;
+  if (pp.errors > r.pp_errors_seen) run.diag.add(msg::kError, pp.errors - r.pp_errors_seen);
+  if (pp.warnings > r.pp_warnings_seen) run.diag.add(msg::kWarning, pp.warnings - r.pp_warnings_seen);
 }
 
 // Where the .END statement stands, for the warning about what follows it.
@@ -112,8 +103,8 @@ void read_after_end(AsmRun& run, const EndStatement& end) {
       make_comment(run);
     } else {
       constexpr int kLevel = 3;
-      OptText message = report_warning(run, kMsgAfterEnd, kLevel, end.line, end.file);
-      MMset_errinf_tbl(run, message, end.line, kKindWarning, kLevel, std::nullopt, *end.record);
+      OptText message = report_warning(run, Msg::kAfterEnd, kLevel, end.line, end.file);
+      MMset_errinf_tbl(run, message, end.line, msg::kWarning, kLevel, std::nullopt, *end.record);
       skip_statement(run);
       return;
     }
@@ -139,14 +130,14 @@ bool cut_module_name(AsmRun& run, std::string& name) {
 // The checks of the whole source are told at its end: the last line of
 // the file being read there (the source itself, whatever include or
 // marker was read last), never at a line past it or at line 0.
-void report_at_source_end(AsmRun& run, int number, int kind, int level = 1) {
+void report_at_source_end(AsmRun& run, Msg number, msg::Severity kind, int level = 1) {
   const FileTable& ft = run.files;
   const std::string& file = ft.current >= 0 ? record_name(ft.records[ft.current]) : run.fe.scanner.token.file_name
                                                                                      ? *run.fe.scanner.token.file_name
                                                                                      : std::string();
   const uint16_t next = current_line(run);
   const uint16_t line = next > 1 ? static_cast<uint16_t>(next - 1) : 1;
-  OptText message = kind == kKindWarning ? report_warning(run, number, level, line, file)
+  OptText message = kind == msg::kWarning ? report_warning(run, number, level, line, file)
                                          : report(run, number, kind, line, file);
   MMset_errinf_tbl(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
 }
@@ -154,15 +145,15 @@ void report_at_source_end(AsmRun& run, int number, int kind, int level = 1) {
 // The option's name wins over .PROGRAM; without either the source file
 // names the module.
 void settle_module_name(AsmRun& run) {
-  ValueEntry& program = run.dir(kDirProgram);
-  const ValueEntry& option = run.opt(kOpt_name);
+  cap::Value& program = run.dir(kDirProgram);
+  const cap::Value& option = run.opt(kOpt_name);
   if (program.set && !option.set) return;
   std::string name = option.set && option.str ? *option.str : source_base_name(run);
   if (cut_module_name(run, name)) {
-    report_at_source_end(run, kMsgModuleNameLong, kKindWarning);
+    report_at_source_end(run, Msg::kModuleNameTruncated, msg::kWarning);
     sanitize_module_name(run, name);
   } else if (sanitize_module_name(run, name)) {
-    report_at_source_end(run, kMsgModuleNameChar, kKindWarning);
+    report_at_source_end(run, Msg::kBadModuleName, msg::kWarning);
   }
   program.set = true;
   program.str = std::move(name);
@@ -170,7 +161,7 @@ void settle_module_name(AsmRun& run) {
 
 void check_register_passing(AsmRun& run) {
   if (run.is_set(kOpt_abi) && run.value(kOpt_abi) != 0) return;
-  if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_source_end(run, kMsgRegPassMismatch, kKindError);
+  if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_source_end(run, Msg::kRegPassMismatch, msg::kError);
 }
 
 }  // namespace
@@ -186,7 +177,7 @@ void operation_statement(AsmRun& run) {
   }
   const SectionRecord* section = run.fe.sections.current;
   if (section && section->structure && !allowed_in_structure(*word)) {
-    report_at_statement(run, kMsgNotInStructure, kKindError, message_text(op.text), op.line);
+    report_at_statement(run, Msg::kStatementInStructure, msg::kError, message_text(op.text), op.line);
     drop_statement(run, false);
     skip_statement(run);
     return;
@@ -230,7 +221,7 @@ void FEmain(AsmRun& run) {
   end_pass(run);
   settle_module_name(run);
   check_register_passing(run);
-  if (!run.fe.end_seen) report_at_source_end(run, kMsgNoEnd, kKindWarning, 3);
+  if (!run.fe.end_seen) report_at_source_end(run, Msg::kEndMissing, msg::kWarning, 3);
   FWDclose(run);
   number_externals(run);
   count_unmarked_pp_diagnostics(run);

@@ -15,12 +15,6 @@ namespace {
 // turns out to be an expression is parsed again from there.
 constexpr int kMarkToken = 4;
 
-constexpr int kMsgExtraText = 535;
-constexpr int kMsgMnemonicText = 605;
-constexpr int kMsgTooFew = 616;
-constexpr int kMsgTooMany = 617;
-constexpr int kMsgSyntax = 629;
-
 const Token& advance(AsmRun& run) {
   mark(run, kMarkToken);
   return next_token(run);
@@ -37,7 +31,7 @@ bool statement_over(const AsmRun& run) {
 void extra_text(AsmRun& run) {
   for (; !statement_over(run); next_token(run)) {
     const Token& t = run.fe.scanner.token;
-    if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, kMsgExtraText, kKindWarning, t.text);
+    if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, t.text);
   }
 }
 
@@ -57,7 +51,7 @@ int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
   work.count = 0;
   if (advance(run).kind == kTokEnd) {
     if (n == 0) return 0;
-    report_here(run, kMsgTooFew, kKindError);
+    report_here(run, Msg::kTooFewOperands, msg::kError);
     return -1;
   }
   if (n == 0) {
@@ -70,7 +64,7 @@ int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
     const Token& t = run.fe.scanner.token;
     if (t.kind == kTokEnd) {
       if (n != kOneOrTwo && work.count < n) {
-        report_here(run, kMsgTooFew, kKindError);
+        report_here(run, Msg::kTooFewOperands, msg::kError);
         return -1;
       }
       return 0;
@@ -81,7 +75,7 @@ int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
                         row.pattern[work.count] != 0;
       advance(run);
       if (!last && room) continue;
-      report_in_operand(run, kMsgTooMany, kKindWarning, work.count + 1);
+      report_in_operand(run, Msg::kTooManyOperands, msg::kWarning, work.count + 1);
       skip_statement(run);
       return 0;
     }
@@ -89,14 +83,14 @@ int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
       extra_text(run);
       return 0;
     }
-    report_in_operand(run, kMsgSyntax, kKindError, work.count);
+    report_in_operand(run, Msg::kInvalidOperand, msg::kError, work.count);
     return -1;
   }
 }
 
 void instruction_statement(AsmRun& run, uint32_t code) {
   const InsnRow* row = insn_row(code);
-  if (!row) report_fatal(run, 902, "instruction_statement");
+  if (!row) report_fatal(run, Msg::kInternalError, "instruction_statement");
   define_statement_label(run, true);
   need_section(run);
 
@@ -109,7 +103,7 @@ void instruction_statement(AsmRun& run, uint32_t code) {
   Scanner& s = run.fe.scanner;
   s.skip_blanks = false;
   if (const Token& t = next_token(run); t.kind != kTokBlank && t.kind != kTokEnd) {
-    report_here(run, kMsgMnemonicText, kKindError);
+    report_here(run, Msg::kTextAfterOperationWord, msg::kError);
     while (!statement_over(run) && s.token.kind != kTokBlank) next_token(run);
   }
 

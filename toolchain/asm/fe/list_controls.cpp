@@ -5,7 +5,7 @@
 namespace qasm::fe {
 namespace {
 
-void clear(ValueEntry& e) {
+void clear(cap::Value& e) {
   e.set = false;
   e.value = 0;
   e.str.reset();

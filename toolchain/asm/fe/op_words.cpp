@@ -1,6 +1,7 @@
 // The operation-word table. Built once per assembly; a lookup compares
 // with the entry found last before it walks a chain, since a source
 // repeats its mnemonics.
+#include "platform/ascii.h"
 #include "toolchain/asm/fe/op_words.h"
 
 #include "common/options/analyser.h"
@@ -24,7 +25,7 @@ OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
 
 OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
   OpWordTable& table = run.fe.op_words;
-  std::string key = cap::upper_copy(word);
+  std::string key = plat::ascii_upper_copy(word);
   uint32_t hash = name_hash(key);
   if (find(table, key, hash)) return nullptr;
   OpWordEntry& e = guarded(run, routine, [&]() -> OpWordEntry& {
@@ -73,7 +74,7 @@ void remove_structure_names(AsmRun& run) {
 }
 
 std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
-  std::string key = cap::upper_copy(word);
+  std::string key = plat::ascii_upper_copy(word);
   OpWordEntry* e = find(run.fe.op_words, key, name_hash(key));
   if (!e) return std::nullopt;
   return OpWord{e->type, e->value};

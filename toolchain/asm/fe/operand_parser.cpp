@@ -25,18 +25,6 @@ constexpr int kMarkToken = 4;   // before the current token
 constexpr int kMaxQualifiers = 4;
 constexpr int kMaxElements = 5;
 
-enum Message : int {
-  kMsgDivZero = 512,
-  kMsgWrongGroup = 543,
-  kMsgBadRange = 544,
-  kMsgDuplicates = 546,
-  kMsgNoParen = 619,
-  kMsgSizePlace = 625,
-  kMsgSyntax = 629,
-  kMsgKind = 639,
-  kMsgMissing = 656,
-};
-
 struct QualifierWord {
   std::string_view word;
   uint8_t code;
@@ -145,8 +133,8 @@ class OperandParse {
     const OperandKind* k = first_kind(category);
     return k && k->sign_mode == kSignSigned ? 1 : 0;
   }
-  int fail(int number) {
-    report_in_operand(run_, number, kKindError, number_);
+  int fail(Msg number) {
+    report_in_operand(run_, number, msg::kError, number_);
     return -1;
   }
 
@@ -162,7 +150,7 @@ class OperandParse {
   // Every @ of the operand, nested ones too, counts in its depth; more
   // than the depth byte holds would read as another form.
   int add_depth() {
-    if (item_.depth == UINT8_MAX) return fail(kMsgSyntax);
+    if (item_.depth == UINT8_MAX) return fail(Msg::kInvalidOperand);
     ++item_.depth;
     return 0;
   }
@@ -191,7 +179,7 @@ const OperandKind* OperandParse::first_kind(uint8_t category) const {
 // operand's qualifier list.
 int OperandParse::qualifiers() {
   while (const QualifierWord* q = qualifier_here(run_)) {
-    if (qualifier_count_ == kMaxQualifiers) return fail(kMsgSyntax);
+    if (qualifier_count_ == kMaxQualifiers) return fail(Msg::kInvalidOperand);
     OperandElement* e = FOPalloc_item(run_);
     e->type = kElemQualifier;
     e->group = q->qualifier_class;
@@ -217,7 +205,7 @@ int OperandParse::expression(bool from_current, uint8_t mark, Expression** out, 
   run_.fe.operands.pending_sizes.clear();
   const int rc = parse_expression(run_, mark, out);
   if (rc == kExprDivZero) {
-    report_in_operand(run_, kMsgDivZero, kKindError, number_);
+    report_in_operand(run_, Msg::kDivisionByZero, msg::kError, number_);
     return 0;
   }
   if (rc < 0) return fail(expr_message(rc));
@@ -239,13 +227,13 @@ int OperandParse::value_operand() {
     return expression(true, sign_mark(kCatAddress), &item_.expr);
   }
   if (has(kCatBitAddress)) return bit_operand();
-  return fail(kMsgKind);
+  return fail(Msg::kOperandKindNotAllowed);
 }
 
 int OperandParse::bit_operand() {
   item_.category = kCatBitAddress;
   if (expression(true, sign_mark(kCatBitAddress), &item_.expr) < 0) return -1;
-  if (!operand_end(current(run_))) return fail(kMsgSyntax);
+  if (!operand_end(current(run_))) return fail(Msg::kInvalidOperand);
   return 0;
 }
 
@@ -263,7 +251,7 @@ int OperandParse::indirect_operand() {
 }
 
 int OperandParse::add(ElementList& list, OperandElement* e) {
-  if (list.count == kMaxElements) return fail(kMsgSyntax);
+  if (list.count == kMaxElements) return fail(Msg::kInvalidOperand);
   if (list.tail) list.tail->next = e;
   else list.head = e;
   list.tail = e;
@@ -379,13 +367,13 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
         advance(run_);   // past the ")"
       }
     } else if (kind == '\\') {
-      return fail(kMsgSizePlace);
+      return fail(Msg::kBadSizeQualifier);
     } else if (value) {
       if (value_element(list, mark) < 0) return -1;
     } else if (in_parens && (kind == kTokEnd || kind == ',')) {
-      return fail(kMsgNoParen);
+      return fail(Msg::kParenMissing);
     } else {
-      return fail(kMsgSyntax);
+      return fail(Msg::kInvalidOperand);
     }
 
     // What follows the element.
@@ -404,13 +392,13 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
         break;
       case kTokEnd:
       case ',':
-        return in_parens ? fail(kMsgNoParen) : 0;
+        return in_parens ? fail(Msg::kParenMissing) : 0;
       case ')':
-        return in_parens ? 0 : fail(kMsgSyntax);
+        return in_parens ? 0 : fail(Msg::kInvalidOperand);
       case '\\':
-        return fail(kMsgSizePlace);
+        return fail(Msg::kBadSizeQualifier);
       default:
-        return fail(kMsgSyntax);
+        return fail(Msg::kInvalidOperand);
     }
   }
 }
@@ -418,7 +406,7 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
 int OperandParse::match_template(const TemplateElement* t) {
   for (OperandElement* e = item_.elements; e; e = e->next) {
     for (;;) {
-      if (template_end(*t)) return fail(kMsgSyntax);
+      if (template_end(*t)) return fail(Msg::kInvalidOperand);
       const bool fits = (e->type & t->types) != 0 &&
                         (e->type != kElemRegister || t->group == 0 || t->group == e->group);
       if (fits) {
@@ -426,7 +414,7 @@ int OperandParse::match_template(const TemplateElement* t) {
         ++t;
         break;
       }
-      if (!t->alternative) return fail(kMsgSyntax);
+      if (!t->alternative) return fail(Msg::kInvalidOperand);
       ++t;
     }
   }
@@ -443,7 +431,7 @@ void OperandParse::check_qualifiers(uint8_t rule) {
       link = &q->next;
       continue;
     }
-    report_here(run_, kMsgSyntax, kKindError, q->word);
+    report_here(run_, Msg::kInvalidOperand, msg::kError, q->word);
     *link = q->next;
   }
 }
@@ -462,7 +450,7 @@ int OperandParse::choose_kind() {
     chosen = k;
     break;
   }
-  if (!chosen) return fail(other_group ? kMsgWrongGroup : kMsgKind);
+  if (!chosen) return fail(other_group ? Msg::kWrongGroup : Msg::kOperandKindNotAllowed);
   item_.kind = chosen;
   const OperandKind& kind = operand_kind(chosen);
   if (kind.qualifiers != kQualNone) check_qualifiers(kind.qualifiers);
@@ -480,7 +468,7 @@ int OperandParse::run() {
     case kTokRegister:
       if (has(kCatRegister)) rc = register_operand(register_group(t), register_number(t));
       else if (has(kCatAddress) && item_.qualifiers) rc = value_operand();
-      else return fail(kMsgKind);
+      else return fail(Msg::kOperandKindNotAllowed);
       break;
     case kTokName: {
       const SymbolEntry* list = look_up(run_, t.text);
@@ -491,7 +479,7 @@ int OperandParse::run() {
       break;
     }
     case '#':
-      if (!has(kCatImmediate)) return fail(kMsgKind);
+      if (!has(kCatImmediate)) return fail(Msg::kOperandKindNotAllowed);
       item_.category = kCatImmediate;
       rc = expression(false, sign_mark(kCatImmediate), &item_.expr);
       break;
@@ -507,7 +495,7 @@ int OperandParse::run() {
       }
       break;
     case ':':
-      if (!has(kCatBitAddress)) return fail(kMsgSyntax);
+      if (!has(kCatBitAddress)) return fail(Msg::kInvalidOperand);
       rc = bit_operand();
       break;
     case '@':
@@ -515,9 +503,9 @@ int OperandParse::run() {
       break;
     case kTokEnd:
     case ',':
-      return fail(kMsgMissing);
+      return fail(Msg::kOperandMissing);
     default:
-      if (!starts_value(t)) return fail(kMsgSyntax);
+      if (!starts_value(t)) return fail(Msg::kInvalidOperand);
       rc = value_operand();
       break;
   }
@@ -537,7 +525,7 @@ int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item) {
   OperandState& st = run.fe.operands;
   item = OperandItem{};
   st.operand_number = index + 1;
-  if (pattern == 0 || pattern > kOperandPatterns) report_fatal(run, 902, "FOPana_operand");
+  if (pattern == 0 || pattern > kOperandPatterns) report_fatal(run, Msg::kInternalError, "FOPana_operand");
   return OperandParse(run, st.patterns[pattern], item, index + 1).run();
 }
 
@@ -545,8 +533,8 @@ int parse_register_list(AsmRun& run, RegisterList& out) {
   out = RegisterList{};
   const int number = run.fe.operands.operand_number > 0 ? run.fe.operands.operand_number : 1;
   const bool open = current(run).kind == '(';
-  auto fail = [&](int message) {
-    report_in_operand(run, message, kKindError, number);
+  auto fail = [&](Msg message) {
+    report_in_operand(run, message, msg::kError, number);
     if (current(run).kind != kTokEnd) skip_list(run);
     return -1;
   };
@@ -556,7 +544,8 @@ int parse_register_list(AsmRun& run, RegisterList& out) {
     uint32_t mask = 0;
     bool single = false;
   };
-  auto item = [&](Item& it) -> int {
+  // Msg{} when the item is good.
+  auto item = [&](Item& it) -> Msg {
     const Token& t = current(run);
     if (t.kind == kTokRegister) {
       it.group = register_group(t);
@@ -564,34 +553,34 @@ int parse_register_list(AsmRun& run, RegisterList& out) {
       it.single = true;
     } else if (t.kind == kTokName) {
       const SymbolEntry* s = look_up(run, t.text);
-      if (!s || s->kind != kSymRegList) return kMsgBadRange;
+      if (!s || s->kind != kSymRegList) return Msg::kBadRegisterRange;
       it.group = s->group;
       it.mask = s->value;
       it.single = std::popcount(s->value) == 1;
     } else if (t.kind == kTokEnd && open) {
-      return kMsgNoParen;
+      return Msg::kParenMissing;
     } else {
-      return kMsgSyntax;
+      return Msg::kInvalidOperand;
     }
     if (out.group == 0) out.group = it.group;
-    else if (it.group != out.group) return kMsgWrongGroup;
-    return 0;
+    else if (it.group != out.group) return Msg::kWrongGroup;
+    return Msg{};
   };
 
   if (open) advance(run);
   for (;;) {
     Item first;
-    if (int m = item(first)) return fail(m);
+    if (Msg m = item(first); m != Msg{}) return fail(m);
     advance(run);
     uint32_t mask = first.mask;
     if (first.single && current(run).kind == '-') {
       advance(run);
       Item last;
-      if (int m = item(last)) return fail(m);
-      if (!last.single) return fail(kMsgBadRange);
+      if (Msg m = item(last); m != Msg{}) return fail(m);
+      if (!last.single) return fail(Msg::kBadRegisterRange);
       const int from = std::countr_zero(first.mask);
       const int to = std::countr_zero(last.mask);
-      if (from > to) return fail(kMsgBadRange);
+      if (from > to) return fail(Msg::kBadRegisterRange);
       mask = range_mask(static_cast<uint32_t>(from), static_cast<uint32_t>(to));
       advance(run);
     }
@@ -608,13 +597,13 @@ int parse_register_list(AsmRun& run, RegisterList& out) {
       break;
     }
     if (s.kind == kTokEnd) {
-      if (open) return fail(kMsgNoParen);
+      if (open) return fail(Msg::kParenMissing);
       break;
     }
-    return fail(kMsgSyntax);
+    return fail(Msg::kInvalidOperand);
   }
   if (out.duplicates && run.value(kOpt_reglst_check) != 0)
-    report_here(run, kMsgDuplicates, kKindWarning, duplicate_text(out.duplicates));
+    report_here(run, Msg::kDuplicateRegisters, msg::kWarning, duplicate_text(out.duplicates));
   return 0;
 }
 

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "toolchain/asm/fe/statements.h"
+#include "toolchain/asm/operand_codes.h"
 
 namespace qasm {
 struct AsmRun;
@@ -35,6 +37,8 @@ struct RegisterRow {
 
 enum OperandCategory : uint8_t {
   kCatNone = 0, kCatRegister = 1, kCatRegList = 2, kCatAddress = 3, kCatImmediate = 4,
+  // Categories no operand parse makes; a record of one makes its statement fail.
+  kCatReserved5 = 5, kCatReserved6 = 6, kCatReserved7 = 7,
   kCatIndirect = 8, kCatBitAddress = 9,
 };
 
@@ -53,7 +57,6 @@ struct OperandKind {
   uint8_t element_template; // indirect kinds: 1 the accumulator template, 255 none
   uint8_t reserve;          // items the expression parser reserves; 0 in every row
 };
-constexpr int kOperandKinds = 48;   // row 0 empty
 
 // A pattern as built at set-up: its kinds in order, which categories it
 // has, and the qualifier rule of its last kind.
@@ -62,13 +65,12 @@ struct OperandPattern {
   std::array<bool, 10> has_category{};
   uint8_t qualifier = 0;
 };
-constexpr int kOperandPatterns = 91;
 
-// One row of the pattern list the set-up reads: the pattern number and its
-// kinds in order, ended by 0.
+// One row of the pattern list the set-up reads: the pattern and its kinds
+// in order, ended by kKindNone.
 struct PatternRow {
-  uint8_t pattern;
-  std::array<uint8_t, 10> kinds;
+  Pattern pattern;
+  std::array<OpKind, 10> kinds;
 };
 
 enum ElementType : uint8_t {
@@ -146,7 +148,7 @@ struct OperandState {
 const std::vector<RegisterRow>& register_table();
 const OperandKind& operand_kind(int kind);
 
-const std::vector<PatternRow>& pattern_list();
+std::span<const PatternRow> pattern_list();
 
 // FMAsetup_register: the registers as reserved words in any case.
 void FMAsetup_register(AsmRun& run);
@@ -156,7 +158,7 @@ void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows);
 // FOPsetup_operand: the pattern records (fatal 902 on a broken list).
 void FOPsetup_operand(AsmRun& run);
 // The same from `rows`, which must run from pattern 1 without gaps.
-void build_patterns(AsmRun& run, const std::vector<PatternRow>& rows);
+void build_patterns(AsmRun& run, std::span<const PatternRow> rows);
 OperandElement* FOPalloc_item(AsmRun& run);
 
 // The front end's handling of one instruction statement (label, operand

@@ -46,87 +46,106 @@ constexpr OperandKind bit(uint8_t qual, uint8_t width) {
 }
 constexpr OperandKind indirect(uint8_t templ) { return {kCatIndirect, kQualBank, 0, kSignSigned, templ, 0}; }
 
-constexpr std::array<OperandKind, kOperandKinds> kKinds = {{
-    {kCatNone, 0, 0, 0, kNoTemplate, 0},
-    reg(1), reg(2), reg(3), reg(4), reg(5), reg(6), reg(7), reg(8), reg(9), reg(10), reg(11), reg(12),
-    reg(13),
-    {kCatRegList, kQualNone, kRegRW, kSignUnsigned, kNoTemplate, 0},                       // 14
-    imm(4, kSignEither), imm(8, kSignEither), imm(16, kSignEither), imm(32, kSignEither),   // 15-18
-    imm(8, kSignEither), imm(16, kSignEither), imm(32, kSignEither),                        // 19-21
-    imm(16, kSignEither),                                                                   // 22
-    imm(4, kSignUnsigned), imm(8, kSignUnsigned),                                           // 23, 24
-    addr(kQualSpace, 8), addr(kQualSpace, 8),                                               // 25, 26
-    addr(kQualAny, 16),                                                                     // 27
-    addr(kQualNone, 24),                                                                    // 28
-    addr(kQualAny, 16), addr(kQualAny, 16), addr(kQualAny, 16),                             // 29-31
-    bit(kQualSpace, 8), bit(kQualSpace, 8),                                                 // 32, 33
-    bit(kQualAny, 16), bit(kQualAny, 16),                                                   // 34, 35
-    addr(kQualNone, 8, kSignSigned), addr(kQualNone, 16, kSignSigned),                      // 36, 37
-    addr(kQualAny, 16),                                                                     // 38
-    indirect(kAccTemplate),                                                                 // 39
-    indirect(kNoTemplate), indirect(kNoTemplate), indirect(kNoTemplate), indirect(kNoTemplate),
-    indirect(kNoTemplate), indirect(kNoTemplate), indirect(kNoTemplate), indirect(kNoTemplate),
-}};
+constexpr std::array<OperandKind, kOperandKinds> kKinds = [] {
+  std::array<OperandKind, kOperandKinds> k{};
+  k[kKindNone] = {kCatNone, 0, 0, 0, kNoTemplate, 0};
+  for (uint8_t group = kKindA; group <= kKindBankRegister; ++group) k[group] = reg(group);
+  k[kKindRegisterList] = {kCatRegList, kQualNone, kRegRW, kSignUnsigned, kNoTemplate, 0};
+  k[kKindImm4] = imm(4, kSignEither);
+  k[kKindImm8] = imm(8, kSignEither);
+  k[kKindImm16] = imm(16, kSignEither);
+  k[kKindImm32] = imm(32, kSignEither);
+  k[kKindValue8] = imm(8, kSignEither);
+  k[kKindValue16] = imm(16, kSignEither);
+  k[kKindValue32] = imm(32, kSignEither);
+  k[kKindAddspValue] = imm(16, kSignEither);
+  k[kKindVector4] = imm(4, kSignUnsigned);
+  k[kKindVector8] = imm(8, kSignUnsigned);
+  k[kKindIoAddress] = addr(kQualSpace, 8);
+  k[kKindDirectAddress] = addr(kQualSpace, 8);
+  k[kKindAddress16] = addr(kQualAny, 16);
+  k[kKindAddress24] = addr(kQualNone, 24);
+  k[kKindEaAddress] = addr(kQualAny, 16);
+  k[kKindAnyAddress] = addr(kQualAny, 16);
+  k[kKindNotIoAddress] = addr(kQualAny, 16);
+  k[kKindIoBit] = bit(kQualSpace, 8);
+  k[kKindDirectBit] = bit(kQualSpace, 8);
+  k[kKindAbsoluteBit] = bit(kQualAny, 16);
+  k[kKindAnyBit] = bit(kQualAny, 16);
+  k[kKindRelative8] = addr(kQualNone, 8, kSignSigned);
+  k[kKindRelative16] = addr(kQualNone, 16, kSignSigned);
+  k[kKindCodeAddress] = addr(kQualAny, 16);
+  k[kKindAtA] = indirect(kAccTemplate);
+  for (uint8_t i = kKindIndirectEa; i <= kKindIndirectFar; ++i) k[i] = indirect(kNoTemplate);
+  return k;
+}();
+static_assert(kKindIndirectFar == kOperandKinds - 1);
 
 // Patterns 1 to 47 accept the kind of their own number (8 takes kind 7);
 // the rest list the kinds the encoders choose between.
-const std::vector<PatternRow> kPatterns = [] {
-  std::vector<PatternRow> rows;
-  for (uint8_t p = 1; p <= 47; ++p) rows.push_back({p, {p == 8 ? uint8_t{7} : p}});
-  const std::vector<PatternRow> rest = {
-      {48, {1, 2}},
-      {49, {1, 3}},
-      {50, {1, 2, 29, 40}},
-      {51, {1, 3, 29, 40}},
-      {52, {1, 4, 29, 40}},
-      {53, {1, 2, 19, 29, 40}},
-      {54, {1, 3, 20, 29, 40}},
-      {55, {2}},
-      {56, {2, 19}},
-      {57, {2, 29, 40}},
-      {58, {3, 29, 40}},
-      {59, {4, 29, 40}},
-      {60, {2, 19, 29, 40}},
-      {61, {3, 20, 29, 40}},
-      {62, {4, 21, 29, 40}},
-      {63, {1, 2, 10, 11, 13, 30, 41}},
-      {64, {1, 2, 5, 10, 11, 13, 19, 30, 41}},
-      {65, {1, 3, 7, 12, 30, 42}},
-      {66, {1, 3, 5, 7, 20, 30, 42}},
-      {67, {1, 4, 29, 43}},
-      {68, {1, 4, 21, 29, 43}},
-      {69, {1, 28, 39}},
-      {70, {1, 2, 28, 39}},
-      {71, {1, 28, 39}},
-      {72, {1, 3, 28, 39}},
-      {73, {1, 28, 39}},
-      {74, {1, 4, 28, 39}},
-      {75, {1, 2, 19, 30, 42}},
-      {76, {28, 39}},
-      {77, {1, 2, 29, 40}},
-      {78, {1, 3, 29, 40}},
-      {79, {1, 2, 19, 31, 40}},
-      {80, {1, 3, 20, 29, 40}},
-      {81, {4, 21, 29, 40}},
-      {82, {1, 2, 9, 29, 40}},
-      {83, {38, 45}},
-      {84, {28, 47}},
-      {85, {27, 46}},
-      {86, {28, 47}},
-      {87, {24, 27}},
-      {88, {1, 5, 8, 14}},
-      {89, {1, 5, 8, 14}},
-      {90, {1, 35}},
-      {91, {29, 44}},
+constexpr std::array<PatternRow, kOperandPatterns> kPatterns = [] {
+  std::array<PatternRow, kOperandPatterns> rows{};
+  for (uint8_t p = 1; p <= 47; ++p) rows[p - 1] = {static_cast<Pattern>(p), {static_cast<OpKind>(p == 8 ? 7 : p)}};
+  const PatternRow several[] = {
+      {kPatXchFirst, {kKindA, kKindR}},
+      {kPatXchwFirst, {kKindA, kKindRW}},
+      {kPatByteOperand, {kKindA, kKindR, kKindEaAddress, kKindIndirectEa}},
+      {kPatWordOperand, {kKindA, kKindRW, kKindEaAddress, kKindIndirectEa}},
+      {kPatLongOperand, {kKindA, kKindRL, kKindEaAddress, kKindIndirectEa}},
+      {kPatLogicByteSource, {kKindA, kKindR, kKindValue8, kKindEaAddress, kKindIndirectEa}},
+      {kPatLogicWordSource, {kKindA, kKindRW, kKindValue16, kKindEaAddress, kKindIndirectEa}},
+      {kPatNrmlCount, {kKindR}},
+      {kPatShiftCount, {kKindR, kKindValue8}},
+      {kPatByteEa, {kKindR, kKindEaAddress, kKindIndirectEa}},
+      {kPatWordEa, {kKindRW, kKindEaAddress, kKindIndirectEa}},
+      {kPatLongEa, {kKindRL, kKindEaAddress, kKindIndirectEa}},
+      {kPatCmpSource, {kKindR, kKindValue8, kKindEaAddress, kKindIndirectEa}},
+      {kPatCmpwSource, {kKindRW, kKindValue16, kKindEaAddress, kKindIndirectEa}},
+      {kPatCmplSource, {kKindRL, kKindValue32, kKindEaAddress, kKindIndirectEa}},
+      {kPatMovDest, {kKindA, kKindR, kKindRP, kKindILM, kKindBankRegister, kKindAnyAddress, kKindIndirectByte}},
+      {kPatMovSource, {kKindA, kKindR, kKindAH, kKindRP, kKindILM, kKindBankRegister, kKindValue8,
+                       kKindAnyAddress, kKindIndirectByte}},
+      {kPatMovwDest, {kKindA, kKindRW, kKindSP, kKindSPC, kKindAnyAddress, kKindIndirectWord}},
+      {kPatMovwSource, {kKindA, kKindRW, kKindAH, kKindSP, kKindValue16, kKindAnyAddress, kKindIndirectWord}},
+      {kPatMovlDest, {kKindA, kKindRL, kKindEaAddress, kKindIndirectLong}},
+      {kPatMovlSource, {kKindA, kKindRL, kKindValue32, kKindEaAddress, kKindIndirectLong}},
+      {kPatMovpDest, {kKindA, kKindAddress24, kKindAtA}},
+      {kPatMovpSource, {kKindA, kKindR, kKindAddress24, kKindAtA}},
+      {kPatMovpwDest, {kKindA, kKindAddress24, kKindAtA}},
+      {kPatMovpwSource, {kKindA, kKindRW, kKindAddress24, kKindAtA}},
+      {kPatMovplDest, {kKindA, kKindAddress24, kKindAtA}},
+      {kPatMovplSource, {kKindA, kKindRL, kKindAddress24, kKindAtA}},
+      {kPatMovxSource, {kKindA, kKindR, kKindValue8, kKindAnyAddress, kKindIndirectWord}},
+      {kPatMovpxSource, {kKindAddress24, kKindAtA}},
+      {kPatXchSecond, {kKindA, kKindR, kKindEaAddress, kKindIndirectEa}},
+      {kPatXchwSecond, {kKindA, kKindRW, kKindEaAddress, kKindIndirectEa}},
+      {kPatAddSource, {kKindA, kKindR, kKindValue8, kKindNotIoAddress, kKindIndirectEa}},
+      {kPatAddwSource, {kKindA, kKindRW, kKindValue16, kKindEaAddress, kKindIndirectEa}},
+      {kPatAddlSource, {kKindRL, kKindValue32, kKindEaAddress, kKindIndirectEa}},
+      {kPatLogicByteDest, {kKindA, kKindR, kKindCCR, kKindEaAddress, kKindIndirectEa}},
+      {kPatJmpTarget, {kKindCodeAddress, kKindIndirectJump}},
+      {kPatJmppTarget, {kKindAddress24, kKindIndirectFar}},
+      {kPatCallTarget, {kKindAddress16, kKindIndirectCall}},
+      {kPatCallpTarget, {kKindAddress24, kKindIndirectFar}},
+      {kPatIntVector, {kKindVector8, kKindAddress16}},
+      {kPatPushwList, {kKindA, kKindAH, kKindPS, kKindRegisterList}},
+      {kPatPopwList, {kKindA, kKindAH, kKindPS, kKindRegisterList}},
+      {kPatMovbOperand, {kKindA, kKindAnyBit}},
+      {kPatMovmOperand, {kKindEaAddress, kKindIndirectMovm}},
   };
-  rows.insert(rows.end(), rest.begin(), rest.end());
+  for (size_t i = 0; i < std::size(several); ++i) rows[47 + i] = several[i];
   return rows;
 }();
+static_assert([] {
+  for (size_t i = 0; i < kPatterns.size(); ++i)
+    if (kPatterns[i].pattern != i + 1) return false;
+  return true;
+}(), "the pattern list runs from pattern 1 without gaps");
 
 [[noreturn]] void broken_pattern_list(AsmRun& run, const char* why, int pattern) {
   std::printf("FOPsetup_operand: %s (pattern %d)\n", why, pattern);
   std::fflush(stdout);
-  report_fatal(run, 902, "FOPsetup_operand");
+  report_fatal(run, Msg::kInternalError, "FOPsetup_operand");
 }
 
 }  // namespace
@@ -137,7 +156,7 @@ const OperandKind& operand_kind(int kind) {
   return kind > 0 && kind < kOperandKinds ? kKinds[static_cast<size_t>(kind)] : kKinds[0];
 }
 
-const std::vector<PatternRow>& pattern_list() { return kPatterns; }
+std::span<const PatternRow> pattern_list() { return kPatterns; }
 
 void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows) {
   for (const RegisterRow& r : rows) {
@@ -149,7 +168,7 @@ void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows) {
 
 void FMAsetup_register(AsmRun& run) { enter_registers(run, kRegisters); }
 
-void build_patterns(AsmRun& run, const std::vector<PatternRow>& rows) {
+void build_patterns(AsmRun& run, std::span<const PatternRow> rows) {
   OperandState& st = run.fe.operands;
   st.patterns_ready = false;
   if (rows.empty()) broken_pattern_list(run, "no patterns", 0);

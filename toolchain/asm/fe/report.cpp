@@ -8,13 +8,15 @@
 
 namespace qasm::fe {
 
-void report_here(AsmRun& run, int number, int severity, const std::optional<std::string>& text) {
+void report_here(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
   report_at_statement(run, number, severity, text, run.fe.scanner.token.line);
 }
 
-void report_in_operand(AsmRun& run, int number, int severity, int operand) {
+void report_in_operand(AsmRun& run, Msg number, msg::Severity severity, int operand) {
   const ExprParser& p = run.fe.expr;
-  const bool own_text = number == 514 || number == 516 || number == 519 || number == 528 || number == 529;
+  const bool own_text = number == Msg::kRegisterInExpression || number == Msg::kExprSyntax ||
+                        number == Msg::kRegListInExpression || number == Msg::kSizeofOperand ||
+                        number == Msg::kSizeofNotSection;
   if (own_text && !p.error_text.empty()) {
     report_here(run, number, severity, p.error_text);
     return;

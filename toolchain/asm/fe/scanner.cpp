@@ -53,42 +53,14 @@ int digit_limit(int radix) {
 
 // --- physical lines ---------------------------------------------------------
 
-bool refill(Scanner& s) {
-  s.input_pos = s.input_end = 0;
-  if (!s.file || s.input.empty()) return false;
-  s.input_end = std::fread(s.input.data(), 1, s.input.size(), s.file);
-  return s.input_end > 0;
-}
-
-// Appends the next physical line without its line end (LF or CR LF) to the
-// line buffer, keeping at most `room` bytes of it; false when the file has
-// no further line. `cut` tells that bytes were dropped.
+// Appends the next physical line without its line end (LF or CR LF, or a
+// CR that ends the file) to the line buffer, keeping at most `room` bytes
+// of it; false when the file has no further line. `cut` tells that bytes
+// were dropped.
 bool read_physical(Scanner& s, size_t room, bool& cut) {
-  std::string& out = s.line;
-  const size_t base = out.size();
-  size_t total = 0;
-  char last = 0;
-  bool any = false;
-  for (;;) {
-    if (s.input_pos >= s.input_end && !refill(s)) break;
-    any = true;
-    const char* from = s.input.data() + s.input_pos;
-    const size_t avail = s.input_end - s.input_pos;
-    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
-    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
-    const size_t kept = out.size() - base;
-    if (kept < room) out.append(from, std::min(len, room - kept));
-    if (len) last = from[len - 1];
-    total += len;
-    s.input_pos += len + (nl ? 1 : 0);
-    if (nl) break;
-  }
-  if (!any) return false;
-  if (total && last == '\r') {
-    --total;
-    if (out.size() - base > total) out.pop_back();
-  }
-  cut = total > room;
+  plat::TextReader::Line physical;
+  if (!s.source.append_line(s.line, room, physical)) return false;
+  cut = physical.length > room;
   return true;
 }
 
@@ -158,8 +130,8 @@ void end_of_line(AsmRun& run, Scanner& s) {
 void bad_number(AsmRun& run, Scanner& s, size_t i) {
   while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
-  finish(s, kTokBad, 504);
-  report_at_token(run, 504, kKindError, s.token.text);
+  finish(s, kTokBad, key_of(Msg::kMalformedNumber));
+  report_at_token(run, Msg::kMalformedNumber, msg::kError, s.token.text);
 }
 
 // A comment to the end of the line: its joints still count source lines.
@@ -219,7 +191,7 @@ void name(AsmRun& run, Scanner& s) {
   s.pos = i;
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
-    report_at_token(run, 505, kKindWarning);
+    report_at_token(run, Msg::kLongName, msg::kWarning);
     s.token.text.resize(kNameLimit);
   }
   const SymbolEntry* e = look_up_word(run, s.token.text);
@@ -264,7 +236,7 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
   s.pos = i;
   finish(s, kTokInteger, evaluate ? static_cast<uint32_t>(value) : 0);
   if (evaluate && (overflow || significant > digit_limit(radix)))
-    report_at_token(run, 510, kKindError, s.token.text);
+    report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
 }
 
 // A floating constant from `from` (after F' or 0R, or at the sign, point
@@ -390,19 +362,19 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   const size_t content = whole - 1 - (closed ? 1 : 0);
   finish(s, quote == '"' ? kTokString : kTokChar);
   if (quote == '"') {
-    if (!closed) report_at_token(run, 506, kKindWarning);
+    if (!closed) report_at_token(run, Msg::kStringNotClosed, msg::kWarning);
     size_t length = content;
     if (whole > kTextLimit) {
       // finish() has cut the text to the limit; the closing quote went with it.
-      report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+      report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
       length = kTextLimit - 1;
     }
     s.token.value = static_cast<uint32_t>(length);
     return;
   }
-  if (!closed) report_at_token(run, 511, kKindWarning);
+  if (!closed) report_at_token(run, Msg::kCharNotClosed, msg::kWarning);
   if (content > kCharLimit) {
-    report_at_token(run, 520, kKindError, s.token.text.substr(0, 253) + "..");
+    report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
     s.token.text.resize(1 + kCharLimit);
     if (closed) s.token.text += quote;
     s.token.value = 0;
@@ -410,7 +382,7 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   }
   CharValue v = qasm::character_value(std::string_view(l).substr(s.start + 1, content), kanji);
   s.token.value = v.value;
-  if (!v.fits()) report_at_token(run, 510, kKindError, s.token.text);
+  if (!v.fits()) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
 }
 
 int marker_code(unsigned char letter) {
@@ -528,7 +500,7 @@ bool statement_ended(const Scanner& s) { return s.token.kind == kTokEnd || s.eof
 void skip(AsmRun& run, bool to_comma, bool warn) {
   Scanner& s = scanner(run);
   while (!statement_ended(s) && !(to_comma && s.token.kind == ',')) {
-    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, 535, kKindWarning, s.token.text);
+    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, Msg::kExtraText, msg::kWarning, s.token.text);
     next_token(run);
   }
 }
@@ -544,18 +516,20 @@ void FWDinit(AsmRun& run) {
     s = Scanner{};
     s.line.reserve(kScanBuffer);
     s.token.text.reserve(kScanBuffer);
-    s.input.resize(kInputChunk);
+    plat::TextReader::Options options;
+    options.buffer = kInputChunk;
+    options.end_mark = plat::EndMark::kNone;
+    options.final_cr = true;
+    s.source = plat::TextReader(options);
   });
   const std::optional<std::string>& name = run.slots[kSlotPreprocessed].name;
-  if (name) s.file = std::fopen(name->c_str(), "r");
-  if (!s.file) report_fatal(run, 952, name.value_or(""));
+  if (!name || !s.source.open(*name)) report_fatal(run, Msg::kCannotOpen, name.value_or(""));
   s.exhausted = true;
 }
 
 void FWDclose(AsmRun& run) {
   Scanner& s = scanner(run);
-  if (s.file) std::fclose(s.file);
-  s.file = nullptr;
+  s.source.close();
 }
 
 int read_line(AsmRun& run) {
@@ -592,7 +566,7 @@ int read_line(AsmRun& run) {
     }
     if (cut) {
       s.overlong = true;
-      report_at_statement(run, 133, kKindError, std::nullopt,
+      report_at_statement(run, Msg::kLineTooLong, msg::kError, std::nullopt,
                           static_cast<uint16_t>(current_line(run) + continuations));
       break;
     }
@@ -642,7 +616,7 @@ void skip_statement_with_warning(AsmRun& run) { skip(run, false, true); }
 void skip_to_comma(AsmRun& run) { skip(run, true, false); }
 void skip_to_comma_with_warning(AsmRun& run) { skip(run, true, true); }
 
-void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text) {
+void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
   Scanner& s = scanner(run);
   if (s.pos <= s.high_water) return;
   report_at_statement(run, number, severity, text, s.token.line);

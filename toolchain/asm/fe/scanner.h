@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/diag_line.h"
+#include "platform/textfile.h"
 #include "toolchain/asm/fe/token.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
 struct AsmRun;
@@ -24,7 +27,7 @@ constexpr int kMarkDirective = 10;
 constexpr int kMarkLookAhead = 9;   // the expression parser's own look-ahead
 
 struct Scanner {
-  std::FILE* file = nullptr;
+  plat::TextReader source;            // the preprocessed source
   std::string line;                   // the logical line; joints are '\n'
   size_t pos = 0;                     // scan position
   size_t start = 0;                   // start of the current token
@@ -53,10 +56,6 @@ struct Scanner {
   // A ';' under mmultiop ended a statement: the next read line goes on with
   // the rest of this line.
   bool statement_pending = false;
-  // Read-ahead of the preprocessed source.
-  std::vector<char> input;
-  size_t input_pos = 0;
-  size_t input_end = 0;
 };
 
 // The double-byte code of option kanji.
@@ -84,7 +83,7 @@ void skip_to_comma_with_warning(AsmRun& run);
 
 // Reports at the current token's file and line, only beyond the
 // high-water mark, so a stretch scanned again does not report twice.
-void report_at_token(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {});
+void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 
 // The characters between a string token's quotes; -1 when they were cut
 // to fit `limit - 1` characters, else 0.

@@ -13,11 +13,6 @@
 
 namespace qasm::fe {
 namespace {
-
-constexpr int kMsgNoSection = 502;
-constexpr int kMsgOutOfRange = 541;
-constexpr int kMsgSectionOverflow = 550;
-constexpr int kMsgInGroup = 755;
 constexpr uint64_t kAddressEnd = 0x1000000;
 
 SectionTable& table(AsmRun& run) { return run.fe.sections; }
@@ -39,7 +34,7 @@ bool is_direct(const SectionRecord& s) { return s.type >= kSecDirect && s.type <
 void overflow(AsmRun& run, SectionRecord& s, bool report) {
   const bool first = s.state != kSecOverflowReported;
   s.state = kSecOverflowReported;
-  if (report && first) report_at_statement(run, kMsgSectionOverflow, kKindError);
+  if (report && first) report_at_statement(run, Msg::kSectionOverflow, msg::kError);
 }
 
 // The highest location and the size follow the location while the
@@ -111,7 +106,7 @@ void set_attributes(AsmRun& run, SectionRecord& section, uint32_t type, bool rel
 }
 
 void default_section(AsmRun& run) {
-  report_at_statement(run, kMsgNoSection, kKindError);
+  report_at_statement(run, Msg::kNoSection, msg::kError);
   Token name;
   name.kind = kTokName;
   const std::optional<std::string>& given = run.opt(kOpt_mdefsec).str;
@@ -166,7 +161,7 @@ int set_location(AsmRun& run, uint32_t value) {
     if (sizing && value > s.location && value > s.highest) s.highest = s.size = value;
   } else {
     if (value < s.base) {
-      report_at_statement(run, kMsgOutOfRange, kKindError);
+      report_at_statement(run, Msg::kOutOfRange, msg::kError);
       return -1;
     }
     if (sizing && value > s.location && value > s.highest) {
@@ -271,7 +266,7 @@ int add_to_group(AsmRun& run, SymbolEntry& group, const Token& name) {
   if (group.kind != kSymGroup) return -1;
   SECGRPmk_tbl(run, group, name);
   SymbolEntry& member = *refer(run, name.text).entry;
-  if (member.more & kSymInGroup) report_at_statement(run, kMsgInGroup, kKindError, message_text(name.text));
+  if (member.more & kSymInGroup) report_at_statement(run, Msg::kAlreadyInGroup, msg::kError, message_text(name.text));
   member.more |= kSymInGroup;
   return 0;
 }

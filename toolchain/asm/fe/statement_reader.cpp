@@ -21,12 +21,6 @@
 
 namespace qasm::fe {
 namespace {
-
-constexpr int kMsgLabelDefined = 525;
-constexpr int kMsgBadLabelField = 530;
-constexpr int kMsgReservedWord = 537;
-constexpr int kMsgBadOperation = 600;
-constexpr int kMsgTooManyFiles = 698;
 constexpr size_t kMaxWord = 255;
 
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
@@ -133,7 +127,7 @@ std::string unquoted(std::string_view text) {
 }
 
 void count_pp_diagnostic(AsmRun& run, bool error, uint16_t line) {
-  count_diagnostic(run, error ? kKindError : kKindWarning, line);
+  count_diagnostic(run, error ? msg::kError : msg::kWarning, line);
   (error ? reader(run).pp_errors_seen : reader(run).pp_warnings_seen) += 1;
 }
 
@@ -141,13 +135,13 @@ void marker_diagnostic(AsmRun& run, std::string_view arg) {
   bool error = !arg.empty() && arg.front() == 'E';
   if (!arg.empty()) arg.remove_prefix(1);
   if (!arg.empty() && arg.front() == ',') arg.remove_prefix(1);
-  int number = static_cast<int>(take_number(arg));
+  const Msg number = static_cast<Msg>(take_number(arg));
   uint16_t line = static_cast<uint16_t>(take_number(arg));
   while (!arg.empty() && arg.back() == '\r') arg.remove_suffix(1);
   std::optional<std::string> text;
   if (!arg.empty()) text = std::string(arg);
   count_pp_diagnostic(run, error, line);
-  int kind = error ? kKindError : kKindWarning;
+  const msg::Severity kind = error ? msg::kError : msg::kWarning;
   // The preprocessor printed it already; the listing shows it once more,
   // under the file of the statement it belongs to (an include or line
   // marker may have changed the current file since).
@@ -163,7 +157,7 @@ void marker_diagnostic(AsmRun& run, std::string_view arg) {
 void marker_include(AsmRun& run, std::string_view arg) {
   take_number(arg);
   if (enter_file(run, unquoted(arg), kEnterNested) >= 0) return;
-  report_at_statement(run, kMsgTooManyFiles, kKindError);
+  report_at_statement(run, Msg::kTooManyFiles, msg::kError);
   std::printf("%s\n", fixed_text(run, fixed::kInterrupted).c_str());
   reader(run).stopped = true;
 }
@@ -181,7 +175,7 @@ void define_statement_label(AsmRun& run, bool then_new_record) {
   if (r.label.text.empty() || r.label.kind != kTokName) return;
   SymbolEntry* entry = nullptr;
   if (define_label(run, r.label, &entry) != 0) {
-    report_at_statement(run, kMsgLabelDefined, kKindError, message_text(r.label.text), r.label.line);
+    report_at_statement(run, Msg::kAlreadyDefined, msg::kError, message_text(r.label.text), r.label.line);
     drop_statement(run, false);
     return;
   }
@@ -313,12 +307,12 @@ void handle_head_error(AsmRun& run, HeadResult result) {
   StatementReader& r = reader(run);
   define_statement_label(run, true);
   drop_statement(run, false);
-  int number = kMsgBadOperation;
+  Msg number = Msg::kUnknownInstruction;
   if (result == kHeadLabelError) {
     SymbolEntry* word = look_up_upper(run, r.operation.text);
-    number = word && word->kind > kSymLastUserKind ? kMsgReservedWord : kMsgBadLabelField;
+    number = word && word->kind > kSymLastUserKind ? Msg::kReservedWord : Msg::kBadLabelField;
   }
-  report_at_statement(run, number, kKindError, message_text(r.operation.text), r.operation.line);
+  report_at_statement(run, number, msg::kError, message_text(r.operation.text), r.operation.line);
   if (!scanner(run).exhausted) skip_statement(run);
 }
 

@@ -269,7 +269,7 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
 
 void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
   StatementRecord* record = handled(run);
-  if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, 902, "MMset_mcode");
+  if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, Msg::kInternalError, "MMset_mcode");
   record->machine->code = code;
   record->machine->code_length = length;
 }
@@ -326,9 +326,9 @@ void count_source_line(AsmRun& run) {
   ++list(run).pending_lines;
 }
 
-void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line, int severity,
+void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line, msg::Severity severity,
                       int level, const std::optional<std::string>& text, StatementRecord& record) {
-  if (severity == kKindWarning && level > run.value(kOpt_w)) return;
+  if (severity == msg::kWarning && level > run.value(kOpt_w)) return;
   StatementList& sl = list(run);
   StatementDiagnostic& d = guarded(run, "MMset_errinf_tbl", [&]() -> StatementDiagnostic& {
     StatementDiagnostic& made = sl.diagnostics.emplace_back();
@@ -337,7 +337,7 @@ void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, ui
     return made;
   });
   d.line = line ? line : statement_line(run);
-  d.severity = static_cast<uint16_t>(severity);
+  d.severity = severity;
   // The list's end is found from the last diagnostic attached, which
   // nearly always belongs to the same record; records keep no end of
   // their own, as few of them have any diagnostic.
@@ -357,7 +357,7 @@ StatementRecord* diagnostic_target(AsmRun& run) {
 
 namespace {
 
-void attach(AsmRun& run, const OptText& message, uint16_t line, int severity, int level, const OptText& text) {
+void attach(AsmRun& run, const OptText& message, uint16_t line, msg::Severity severity, int level, const OptText& text) {
   StatementList& sl = list(run);
   StatementRecord* target = diagnostic_target(run);
   MMset_errinf_tbl(run, message, line, severity, level, text, *target);
@@ -369,16 +369,16 @@ void attach(AsmRun& run, const OptText& message, uint16_t line, int severity, in
 
 }  // namespace
 
-void report_at_statement(AsmRun& run, int number, int severity, const OptText& text, uint16_t line) {
+void report_at_statement(AsmRun& run, Msg number, msg::Severity severity, const OptText& text, uint16_t line) {
   uint16_t at = line ? line : statement_line(run);
   OptText message = report(run, number, severity, at, statement_file_name(run), text);
   attach(run, message, at, severity, 1, text);
 }
 
-void report_warning_at_statement(AsmRun& run, int number, int level, const OptText& text, uint16_t line) {
+void report_warning_at_statement(AsmRun& run, Msg number, int level, const OptText& text, uint16_t line) {
   uint16_t at = line ? line : statement_line(run);
   OptText message = report_warning(run, number, level, at, statement_file_name(run), text);
-  attach(run, message, at, kKindWarning, level, text);
+  attach(run, message, at, msg::kWarning, level, text);
 }
 
 const StatementDiagnostic* first_diagnostic(AsmRun& run) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/diag_line.h"
 #include "toolchain/asm/heap.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
 struct AsmRun;
@@ -62,7 +64,7 @@ struct StatementDiagnostic {
   std::string message;                 // the composed diagnostic line
   std::optional<std::string> text;     // the argument text
   uint16_t line = 0;
-  uint16_t severity = 0;               // 1 warning, 2 error, 3 fatal
+  msg::Severity severity = msg::kInfo;
 };
 
 constexpr int kMaxOperands = 4;
@@ -258,14 +260,14 @@ void count_source_line(AsmRun& run);
 
 // Diagnostics.
 void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line,
-                      int severity, int level, const std::optional<std::string>& text,
+                      msg::Severity severity, int level, const std::optional<std::string>& text,
                       StatementRecord& record);
 // Reports (prints and counts) at the current statement's file and line and
 // attaches the message to the current record (the one before a
 // placeholder).
-void report_at_statement(AsmRun& run, int number, int severity, const std::optional<std::string>& text = {},
+void report_at_statement(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {},
                          uint16_t line = 0);
-void report_warning_at_statement(AsmRun& run, int number, int level,
+void report_warning_at_statement(AsmRun& run, Msg number, int level,
                                  const std::optional<std::string>& text = {}, uint16_t line = 0);
 // The record a diagnostic reported now goes to.
 StatementRecord* diagnostic_target(AsmRun& run);

@@ -1,6 +1,7 @@
 // The symbol table: one hash table for every name the assembler proper
 // knows, the reference chains of the cross-reference list, and the
 // end-of-front-end settling of globals, exports and imports.
+#include "platform/ascii.h"
 #include "toolchain/asm/fe/symbols.h"
 
 #include <algorithm>
@@ -136,7 +137,7 @@ SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
   // The scanner asks this for every name it reads; a name of usual length
   // is upper-cased on the stack rather than into a new string.
   char buffer[64];
-  if (name.size() > sizeof buffer) return look_up(run, cap::upper_copy(name));
+  if (name.size() > sizeof buffer) return look_up(run, plat::ascii_upper_copy(name));
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -211,7 +212,7 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (name.size() > t.longest_reserved) return nullptr;
   char buffer[64];
-  if (name.size() > sizeof buffer) return t.words.find(cap::upper_copy(name));
+  if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -401,7 +402,7 @@ void phase_check(AsmRun& run, const SymbolEntry& entry) {
   std::snprintf(text.data(), text.size(), "--phase error : addr=%08lX symbol<%s>=0x%08lX\n",
                 static_cast<unsigned long>(section->location), entry.name.c_str(),
                 static_cast<unsigned long>(entry.value));
-  report_fatal(run, 902, std::string(text.data()));
+  report_fatal(run, Msg::kInternalError, std::string(text.data()));
 }
 
 }  // namespace qasm::fe

@@ -161,15 +161,23 @@ int put_leadered_name(Listing& L, std::string_view name, int column, int width);
 // One number in a format that takes one unsigned long ("%.08lX", "[%lu]").
 std::string number_text(const char* format, unsigned long value);
 
-// Each returns the number of lines used. Negative columns count as 0, a
-// width below 1 as 1, a line below 1 as 1; the text ends at its first zero
-// or form feed; pieces never split a double-byte character.
-int LSTsetml(Listing& L, std::string_view text, int column, int width, int line);
-int LSTsetml2(Listing& L, std::string_view text, int column, int offset, int width, int line);
-int LSTsetmlT(Listing& L, std::string_view text, int column, int width, int line);
-int LSTsetmlX(Listing& L, std::string_view text, int column, int width, int line);
-int LSTsetmlX1(Listing& L, std::string_view text, int column, int width, int line);
-int LSTsetmlX2(Listing& L, std::string_view text, int column, int offset, int width, int line);
+// The placements of text into the lines of the group, from line `line`
+// at `column` in a field `width` characters wide, a longer text going on
+// in the field of the following lines. Each returns the number of lines
+// used. Negative columns count as 0, a width below 1 as 1, a line below 1
+// as 1; the text ends at its first zero or form feed; pieces never split a
+// double-byte character.
+int place_text(Listing& L, std::string_view text, int column, int width, int line);
+// The same, the first line starting `offset` characters into the field.
+int place_text_at(Listing& L, std::string_view text, int column, int offset, int width, int line);
+// A line read from a file: its line end dropped, its tabs expanded to the
+// listing's tab width.
+int place_file_line(Listing& L, std::string_view text, int column, int width, int line);
+// Object bytes: in a little-endian listing (-llittle) the text fills the
+// field from its end, each line taking the last characters still left,
+// right-aligned; otherwise as place_text.
+int place_in_byte_order(Listing& L, std::string_view text, int column, int width, int line);
+int place_in_byte_order_at(Listing& L, std::string_view text, int column, int offset, int width, int line);
 
 // Hexadecimal texts of count bytes, one item per step bytes (1, 2 or 4);
 // the little-endian form takes the bytes from the last to the first. The

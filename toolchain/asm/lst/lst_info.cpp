@@ -60,7 +60,7 @@ void label(Listing& L, const char* text, int line) {
 // the result is the number of lines used.
 int labelled(Listing& L, const char* text, std::string_view value, int line) {
   label(L, text, line);
-  return LSTsetml(L, value, kValueColumn, kValueWidth, line);
+  return place_text(L, value, kValueColumn, kValueWidth, line);
 }
 
 bool fixed_times(const AsmRun& run) { return run.fixed_time || run.is_set(kOpt_tt); }
@@ -84,7 +84,7 @@ void command_line(Listing& L) {
 }
 
 void totals(Listing& L) {
-  const Counters& c = L.run.counters;
+  const msg::Counters& c = L.run.diag.counters();
   struct Total {
     const char* label;
     int32_t count;
@@ -134,9 +134,9 @@ void file_entry(Listing& L, int number, int nest, const std::string& name, bool 
   if (run.test_mode) {
     put_at(L, kTestModeText, kNameColumn, 2);
     const std::string shown = option_file ? std::string("<option-file>") : plat::name_of(name);
-    LSTsetml(L, shown, kShortNameColumn, kNameColumn + kNameWidth - kShortNameColumn, 2);
+    place_text(L, shown, kShortNameColumn, kNameColumn + kNameWidth - kShortNameColumn, 2);
   } else {
-    LSTsetml(L, name, kNameColumn, kNameWidth, 2);
+    place_text(L, name, kNameColumn, kNameWidth, 2);
   }
   put_lines(L);
   if (!contents) return;
@@ -150,7 +150,7 @@ void file_entry(Listing& L, int number, int nest, const std::string& name, bool 
     return;
   }
   while (std::fgets(contents->data(), static_cast<int>(contents->size()), f)) {
-    LSTsetmlT(L, contents->data(), kNameColumn, kNameWidth, 1);
+    place_file_line(L, contents->data(), kNameColumn, kNameWidth, 1);
     put_lines(L);
   }
   std::fclose(f);
@@ -188,7 +188,7 @@ void variable_path(Listing& L, const char* text, const char* variable, const std
   if (L.run.test_mode) shown = kTestModeText;
   else if (!std::getenv(variable)) shown = std::string(kNone) + " = " + path;
   else shown = path;
-  LSTsetml(L, shown, kVariableTextColumn, kVariableTextWidth, 1);
+  place_text(L, shown, kVariableTextColumn, kVariableTextWidth, 1);
   put_lines(L);
 }
 
@@ -217,7 +217,7 @@ void paths(Listing& L) {
   std::string value = run.test_mode ? std::string(kTestModeText) : std::string(env);
   for (char& ch : value)
     if (ch == '\t') ch = ' ';
-  LSTsetml(L, value, kEnvValueColumn, kEnvValueWidth, 1);
+  place_text(L, value, kEnvValueColumn, kEnvValueWidth, 1);
   put_lines(L);
 }
 
@@ -228,7 +228,7 @@ void option_files(Listing& L) {
   put_lines(L);
   std::vector<char> buffer = guarded(run, "LST-buf", [] { return std::vector<char>(kReadPiece); });
   int number = 0;
-  for (const OptionFileRecord& f : run.option_files) file_entry(L, number++, f.level, f.name, true, &buffer);
+  for (const cap::OptionFileRecord& f : run.option_files) file_entry(L, number++, f.level, f.name, true, &buffer);
   put_at(L, kSeparator, kTableColumn, 1);
   put_lines(L);
 }

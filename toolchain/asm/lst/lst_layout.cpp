@@ -118,7 +118,7 @@ void make_headings(Listing& L) {
   const std::string name = run.dir(kDirProgram).str.value_or("");
   h.module = name.size() > kModuleChars ? name.substr(0, kModuleChars) + ".." : name;
 
-  const ValueEntry& title = run.dir(kDirTitle);
+  const cap::Value& title = run.dir(kDirTitle);
   h.source_title_given = title.set && title.str;
   h.source_title = h.source_title_given ? given_title(*title.str) : kSourceTitle;
   h.source_columns = source_columns(L.layout);

@@ -256,7 +256,7 @@ int put_leadered_name(Listing& L, std::string_view name, int column, int width) 
   put_text(L, leaders, column);
   std::string text(name);
   if (text.size() < static_cast<size_t>(width)) text += ' ';
-  return LSTsetml(L, text, column, width, 1);
+  return place_text(L, text, column, width, 1);
 }
 
 std::string number_text(const char* format, unsigned long value) {
@@ -265,32 +265,28 @@ std::string number_text(const char* format, unsigned long value) {
   return text;
 }
 
-int LSTsetml(Listing& L, std::string_view text, int column, int width, int line) {
+int place_text(Listing& L, std::string_view text, int column, int width, int line) {
   return place_forward(L, visible(text), column, 0, width, line, 0);
 }
 
-int LSTsetml2(Listing& L, std::string_view text, int column, int offset, int width, int line) {
+int place_text_at(Listing& L, std::string_view text, int column, int offset, int width, int line) {
   return place_forward(L, visible(text), column, offset, width, line, 0);
 }
 
-int LSTsetmlT(Listing& L, std::string_view text, int column, int width, int line) {
+int place_file_line(Listing& L, std::string_view text, int column, int width, int line) {
   text = visible(text);
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   return place_forward(L, text, column, 0, width, line, L.tab);
 }
 
-int LSTsetmlX(Listing& L, std::string_view text, int column, int width, int line) {
-  if (!L.layout.little) return LSTsetml(L, text, column, width, line);
+int place_in_byte_order(Listing& L, std::string_view text, int column, int width, int line) {
+  if (!L.layout.little) return place_text(L, text, column, width, line);
   return place_backward(L, visible(text), column, 0, width, line);
 }
 
-int LSTsetmlX1(Listing& L, std::string_view text, int column, int width, int line) {
-  return LSTsetmlX(L, text, column, width, line);
-}
-
-int LSTsetmlX2(Listing& L, std::string_view text, int column, int offset, int width, int line) {
-  if (!L.layout.little) return LSTsetml2(L, text, column, offset, width, line);
+int place_in_byte_order_at(Listing& L, std::string_view text, int column, int offset, int width, int line) {
+  if (!L.layout.little) return place_text_at(L, text, column, offset, width, line);
   return place_backward(L, visible(text), column, offset, width, line);
 }
 

@@ -104,13 +104,13 @@ std::string value_hex(const Listing& L, const Expression* e, uint32_t unit) {
 // form one blank to the count's left. When both do not fit, the second
 // text starts the next line. Returns the line holding the second text.
 int count_and_value(Listing& L, const std::string& count, const std::string& text, Field field) {
-  LSTsetmlX(L, count, field.start, field.width, 1);
+  place_in_byte_order(L, count, field.start, field.width, 1);
   const int offset = static_cast<int>(little(L) ? count.size() + 1 : (count.size() & ~size_t{1}) + 2);
   if (offset + static_cast<int>(text.size()) <= field.width) {
-    LSTsetmlX2(L, text, field.start, offset, field.width, 1);
+    place_in_byte_order_at(L, text, field.start, offset, field.width, 1);
     return 1;
   }
-  LSTsetmlX(L, text, field.start, field.width, 2);
+  place_in_byte_order(L, text, field.start, field.width, 2);
   return 2;
 }
 
@@ -142,19 +142,19 @@ void instruction_line(Listing& L, StatementRecord& R) {
       std::string quoted = "\"";
       quoted += name;
       quoted += '"';
-      LSTsetml(L, quoted, y.source.start, y.source.width, 1);
+      place_text(L, quoted, y.source.start, y.source.width, 1);
     }
   }
   put_sn_loc(L, location(L), 1);
   put_mark(L, fe::operand_mark_letter(R), 1);
-  if (m && m->code && m->code_length) LSTsetmlX(L, hex(L, m->code, m->code_length), y.value.start, y.value.width, 1);
+  if (m && m->code && m->code_length) place_in_byte_order(L, hex(L, m->code, m->code_length), y.value.start, y.value.width, 1);
 }
 
 void end_line(Listing& L, const DirectiveRecord& d) {
   const Field& v = L.layout.value;
   const Expression* e = d.expr[0];
   if (!e) {
-    LSTsetmlX(L, "==", v.start, v.width, 1);
+    place_in_byte_order(L, "==", v.start, v.width, 1);
     return;
   }
   uint32_t address = value_of(e);
@@ -163,7 +163,7 @@ void end_line(Listing& L, const DirectiveRecord& d) {
   }
   std::string text = "=>  ";
   text += number_text("%.08lX", address);
-  LSTsetmlX(L, text, v.start, v.width, 1);
+  place_in_byte_order(L, text, v.start, v.width, 1);
   put_mark(L, mark_of(L, e), 1);
 }
 
@@ -172,21 +172,21 @@ void program_line(Listing& L) {
   constexpr int kLabel = 14;
   const std::string name = L.run.dir(kDirProgram).str.value_or("");
   if (left.width > kLabel) {
-    LSTsetmlX(L, "MODULE NAME = ", left.start, kLabel, 1);
-    LSTsetmlX(L, name, left.start + kLabel, left.width - kLabel, 1);
+    place_in_byte_order(L, "MODULE NAME = ", left.start, kLabel, 1);
+    place_in_byte_order(L, name, left.start + kLabel, left.width - kLabel, 1);
     return;
   }
   // The narrowest layouts leave no room beside the label: the name goes
   // below it, so that neither runs into the columns after the left part.
-  const int lines = LSTsetmlX(L, "MODULE NAME = ", left.start, left.width, 1);
-  LSTsetmlX(L, name, left.start, left.width, 1 + lines);
+  const int lines = place_in_byte_order(L, "MODULE NAME = ", left.start, left.width, 1);
+  place_in_byte_order(L, name, left.start, left.width, 1 + lines);
 }
 
 void section_line(Listing& L, const DirectiveRecord& d) {
   put_sn_loc(L, location(L), 1);
   const Field& obj = L.layout.obj;
   if (obj.width <= 0) return;
-  LSTsetmlX(L, std::string(static_cast<size_t>(obj.width), '-'), obj.start, obj.width, 1);
+  place_in_byte_order(L, std::string(static_cast<size_t>(obj.width), '-'), obj.start, obj.width, 1);
   std::string text = "<";
   if (d.section && d.section->name) text += d.section->name->name;
   text += '>';
@@ -212,16 +212,16 @@ void gap_line(Listing& L, uint32_t gap, const uint32_t* alignment) {
       text += " < ";
       text += count_text(*alignment);
     }
-    LSTsetmlX(L, text, y.value.start, y.value.width, 1);
+    place_in_byte_order(L, text, y.value.start, y.value.width, 1);
     return;
   }
   const std::string first = start + " -";
-  LSTsetmlX(L, first, y.obj.start, y.obj.width, 1);
+  place_in_byte_order(L, first, y.obj.start, y.obj.width, 1);
   std::string counts = count_text(gap);
   if (alignment) counts = count_text(*alignment).append(" > ").append(counts);
   const int beside = y.obj.width - static_cast<int>(first.size());
-  if (beside >= 10) LSTsetmlX(L, counts, y.obj.start, beside - 1, 1);
-  else LSTsetmlX(L, counts, y.obj.start, y.obj.width + y.loc.width + y.sn.width, 2);
+  if (beside >= 10) place_in_byte_order(L, counts, y.obj.start, beside - 1, 1);
+  else place_in_byte_order(L, counts, y.obj.start, y.obj.width + y.loc.width + y.sn.width, 2);
 }
 
 // A width that in the little-endian form reaches over LOC and SN, which
@@ -250,7 +250,7 @@ void equ_line(Listing& L, const DirectiveRecord& d) {
     text += number_text("%lu", bit % 8);
   }
   const Field& v = L.layout.value;
-  LSTsetmlX(L, text, v.start, wide_value_width(L, v.width), 1);
+  place_in_byte_order(L, text, v.start, wide_value_width(L, v.width), 1);
   put_mark(L, mark_of(L, d.expr[1]), 1);
 }
 
@@ -261,7 +261,7 @@ void reg_line(Listing& L, const DirectiveRecord& d) {
   // The closing blanks only keep the columns after the mask clear; on a
   // narrow field they would make a line of their own.
   if (!little(L) && static_cast<int>(text.size()) > width) text.erase(text.find_last_not_of(' ') + 1);
-  LSTsetmlX(L, text, v.start, width, 1);
+  place_in_byte_order(L, text, v.start, width, 1);
 }
 
 // Values side by side, as many to a line as cells of the unit's width fit
@@ -279,7 +279,7 @@ void cells(Listing& L, size_t count, uint32_t unit, Text&& text) {
     for (size_t j = 0; j < k && first + j < count; ++j) {
       const int jj = static_cast<int>(j);
       const int column = little(L) ? obj.start + obj.width - (jj + 1) * c : obj.start + jj * c;
-      used = std::max(used, LSTsetmlX(L, text(first + j), column, c, line));
+      used = std::max(used, place_in_byte_order(L, text(first + j), column, c, line));
     }
     line += used;
   }
@@ -318,7 +318,7 @@ void bit_line(Listing& L, const DirectiveRecord& d) {
   put_sn_loc(L, location(L), 1);
   put_bit_offset(L, 1);
   const Field& obj = L.layout.obj;
-  LSTsetmlX(L, bit_digits(L, d.values), obj.start + 2, obj.width - 4, 1);
+  place_in_byte_order(L, bit_digits(L, d.values), obj.start + 2, obj.width - 4, 1);
 }
 
 void datab_line(Listing& L, const DirectiveRecord& d) {
@@ -359,7 +359,7 @@ void res_line(Listing& L, const DirectiveRecord& d) {
   put_sn_loc(L, location(L), 1);
   const Field& obj = L.layout.obj;
   const std::string text = count_text(value_of(d.expr[2])) + letter_text(size_letter(d.number[0]));
-  LSTsetmlX(L, text, obj.start, obj.width, 1);
+  place_in_byte_order(L, text, obj.start, obj.width, 1);
 }
 
 // String bytes go three columns each, whole bytes to a line.
@@ -376,7 +376,7 @@ void sdata_lines(Listing& L, const DirectiveRecord& d) {
   int line = 1;
   for (const std::string& s : d.strings) {
     put_sn_loc(L, start + before, line);
-    line += LSTsetmlX(L, spaced_hex(L, s), string_column(L), string_piece(L), line);
+    line += place_in_byte_order(L, spaced_hex(L, s), string_column(L), string_piece(L), line);
     before += static_cast<uint32_t>(s.size());
   }
 }
@@ -385,12 +385,12 @@ void sdatab_line(Listing& L, const DirectiveRecord& d) {
   put_sn_loc(L, location(L), 1);
   const Field& obj = L.layout.obj;
   const std::string count = count_text(value_of(d.expr[0]));
-  const int count_lines = LSTsetmlX(L, count, obj.start, obj.width, 1);
+  const int count_lines = place_in_byte_order(L, count, obj.start, obj.width, 1);
   const std::string bytes = spaced_hex(L, d.strings.empty() ? std::string() : d.strings[0]);
   const int piece = string_piece(L);
   const int offset = static_cast<int>(count.size() / 3 * 3 + 3);
-  if (!little(L) && count_lines == 1 && offset < piece) LSTsetmlX2(L, bytes, obj.start, offset, piece, 1);
-  else LSTsetmlX(L, bytes, string_column(L), piece, count_lines + 1);
+  if (!little(L) && count_lines == 1 && offset < piece) place_in_byte_order_at(L, bytes, obj.start, offset, piece, 1);
+  else place_in_byte_order(L, bytes, string_column(L), piece, count_lines + 1);
 }
 
 void debug_line(Listing& L, const DirectiveRecord& d) {
@@ -403,8 +403,8 @@ void debug_line(Listing& L, const DirectiveRecord& d) {
   const Field& left = L.layout.left;
   constexpr int kIndent = 9;
   const size_t first = static_cast<size_t>(std::max(left.width, 1));
-  LSTsetmlX(L, text.substr(0, first), left.start, left.width, 1);
-  if (text.size() > first) LSTsetmlX(L, text.substr(first), left.start + kIndent, left.width - kIndent, 2);
+  place_in_byte_order(L, text.substr(0, first), left.start, left.width, 1);
+  if (text.size() > first) place_in_byte_order(L, text.substr(first), left.start + kIndent, left.width - kIndent, 2);
 }
 
 // The page form changes where it stands, unless the command line fixed it.

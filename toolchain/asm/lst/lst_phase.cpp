@@ -16,20 +16,17 @@ namespace qasm::lst {
 namespace {
 
 // A listing is written line by line through many small writes; one large
-// buffer keeps that from costing a system call per line. It is static so
-// that it outlives the stream even when a fatal exit closes the stream
-// from the clean-up.
-char output_buffer[1 << 18];
+// buffer keeps that from costing a system call per line.
+constexpr size_t kOutputBuffer = 1 << 18;
 
 void open_listing(Listing& L) {
   L.target = L.run.slots[kSlotList].name.value_or("");
-  L.out = open_output(L.run, kSlotList, L.target, "w");
-  std::setvbuf(L.out, output_buffer, _IOFBF, sizeof output_buffer);
+  L.out = open_output(L.run, kSlotList, "w", kOutputBuffer);
 }
 
 void finish_listing(Listing& L) {
   L.out = nullptr;
-  finish_output(L.run, kSlotList, L.target, true);
+  finish_output(L.run, kSlotList, true);
 }
 
 }  // namespace

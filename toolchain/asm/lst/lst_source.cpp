@@ -98,7 +98,7 @@ void skip_lines(SourceState& S, std::FILE* f, uint32_t n) {
 std::FILE* open_expansion_file(AsmRun& run, int slot, const char* error) {
   const std::optional<std::string>& name = run.slots[slot].name;
   std::FILE* f = name ? std::fopen(name->c_str(), "r") : nullptr;
-  if (!f) report_fatal(run, 902, std::string(error));
+  if (!f) report_fatal(run, Msg::kInternalError, std::string(error));
   return f;
 }
 
@@ -171,10 +171,10 @@ void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* st
     std::string_view text;
     std::string missing;
     if (!read_line(S, stream, text)) {
-      missing = format_only(run, 904, kKindError, line, fe::statement_file_name(run)).value_or("");
+      missing = format_only(run, Msg::kReadError, msg::kError, line, fe::statement_file_name(run)).value_or("");
       text = missing;
     }
-    b += LSTsetmlT(L, text, y.source.start, y.source.width, b);
+    b += place_file_line(L, text, y.source.start, y.source.width, b);
   }
 }
 
@@ -195,7 +195,7 @@ void open_stream(Listing& L, int index, uint16_t file) {
   SourceStream& s = L.src.streams[static_cast<size_t>(index)];
   const std::string& name = L.run.files.records[file].name;
   s.file = std::fopen(name.c_str(), "r");
-  if (!s.file) report_fatal(L.run, 902, std::string("source file open error (LSTfnamechk())"));
+  if (!s.file) report_fatal(L.run, Msg::kInternalError, std::string("source file open error (LSTfnamechk())"));
   s.number = file;
 }
 
@@ -209,7 +209,7 @@ void file_line(Listing& L, uint16_t file) {
   text.reserve(name.size() + 2);
   text.append(1, '<').append(name).append(1, '>');
   const bool columns = y.fn.width > 0 || y.sline.width > 0 || y.lline.width > 0;
-  const int used = LSTsetml(L, text, 0, columns ? y.fn.start - 1 : L.width, 1);
+  const int used = place_text(L, text, 0, columns ? y.fn.start - 1 : L.width, 1);
   if (y.fn.width > 0) put_field(L, fn_text(L, file), y.fn, used);
   if (y.sline.width > 0) put_field(L, kFileLineRule, y.sline, used);
   if (y.lline.width > 0) put_field(L, kFileLineRule, y.lline, used);
@@ -254,7 +254,7 @@ void ERout_lst(Listing& L) {
   int line = 1;
   for (const fe::StatementDiagnostic* d = fe::first_diagnostic(run); d; d = fe::next_diagnostic(run)) {
     const std::string_view text = d->message.empty() ? kDiagnosticError : std::string_view(d->message);
-    line += LSTsetml(L, text, 0, L.width, line);
+    line += place_text(L, text, 0, L.width, line);
   }
   L.kanji = source_code;
 }

@@ -145,7 +145,7 @@ void cross_reference_list(Listing& L) {
   try {
     symbols.reserve(table.entries.size());
   } catch (const std::bad_alloc&) {
-    report_option_message(run, 901, std::string("CR-0001"));
+    report_option_message(run, Msg::kNoMemory, std::string("CR-0001"));
     return;
   }
   for (const SymbolEntry* head : table.heads)

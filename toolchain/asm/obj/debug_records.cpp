@@ -107,19 +107,19 @@ void write_line_record(ObjWriter& w) {
 void OBJapp_file(ObjWriter& w, int slot) {
   AsmRun& run = w.run;
   WorkSlot& s = run.slots.at(slot);
-  if (!s.name) report_fatal(run, 902, "OBJapp_file");
+  if (!s.name) report_fatal(run, Msg::kInternalError, "OBJapp_file");
   // The back end wrote the file; it is read from its start again.
   close_slot(run, slot);
   std::error_code ec;
   const auto size = std::filesystem::file_size(*s.name, ec);
-  if (ec) report_fatal(run, 902, "OBJapp_file");
+  if (ec) report_fatal(run, Msg::kInternalError, "OBJapp_file");
   open_slot(run, slot, "rb");
   std::vector<uint8_t> chunk(kCopyChunk);
   for (uintmax_t left = size; left > 0;) {
     const size_t want = static_cast<size_t>(std::min<uintmax_t>(left, kCopyChunk));
     const size_t got = std::fread(chunk.data(), 1, want, s.stream);
-    if (got == 0) report_fatal(run, 904, "OBJapp_file");
-    if (std::fwrite(chunk.data(), 1, got, w.out) != got) report_fatal(run, 903, "OBJapp_file");
+    if (got == 0) report_fatal(run, Msg::kReadError, "OBJapp_file");
+    if (std::fwrite(chunk.data(), 1, got, w.out) != got) report_fatal(run, Msg::kWriteError, "OBJapp_file");
     left -= got;
   }
   close_slot(run, slot);

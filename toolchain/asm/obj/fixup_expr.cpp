@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/omf/omf.h"
-#include "common/omf/part_writer.h"
+#include "common/omf/fixup.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
@@ -83,21 +83,25 @@ int outer_operator(const fe::Expression& expr) {
   }
 }
 
-void put_constant(omf::PartBuffer& out, uint32_t value, bool is_signed) {
-  out.put1(omf::kTermConstant);
-  out.put1(is_signed ? 1 : 0);
-  out.put_sized(value, is_signed);
-}
+// The elements written so far and their bytes.
+struct Written {
+  omf::FixupExpression elements;
+  size_t size = 0;
+  void add(const omf::ExprElement& e) {
+    elements.push_back(e);
+    size += omf::encoded_size(e);
+  }
+};
 
 // The keep-low-byte mask and the outer operator, written after the terms
 // (also after a replacement).
-void put_suffix(omf::PartBuffer& out, const fe::Expression& expr) {
+void put_suffix(Written& out, const fe::Expression& expr) {
   const int outer = outer_operator(expr);
   if ((expr.flags & fe::kExprLowByte) && outer != omf::kOpBitpos) {
-    put_constant(out, 0xFF, false);
-    out.put1(omf::kOpAnd);
+    out.add(omf::ExprElement::constant(0xFF, false));
+    out.add(omf::ExprElement::op(omf::kOpAnd));
   }
-  if (outer) out.put1(static_cast<uint32_t>(outer));
+  if (outer) out.add(omf::ExprElement::op(static_cast<uint8_t>(outer)));
 }
 
 // The linker shifts right logically only by less than 16 bits (a larger
@@ -109,7 +113,7 @@ class Encoder {
   Encoder(const std::vector<Node>& nodes, const ExprSite& site, size_t limit)
       : nodes_(nodes), site_(site), limit_(limit) {}
 
-  omf::PartBuffer out{2 * omf::kMaxExpression};
+  Written out;
   ExprFault fault = ExprFault::None;
 
   void node(int at) {
@@ -131,30 +135,23 @@ class Encoder {
 
  private:
   // Every term and operator ends with the length test.
-  bool done() {
-    if (fault == ExprFault::None && out.body_size() > limit_) fault = ExprFault::TooLong;
+  bool add(const omf::ExprElement& e) {
+    out.add(e);
+    if (fault == ExprFault::None && out.size > limit_) fault = ExprFault::TooLong;
     return fault == ExprFault::None;
   }
-  bool op(uint8_t code) {
-    out.put1(code);
-    return done();
-  }
+  bool op(uint8_t code) { return add(omf::ExprElement::op(code)); }
 
   bool constant(uint32_t value, uint32_t bit_offset, bool is_signed) {
     if (bit_offset != 0) return bit_address(value + bit_offset / 8, bit_offset % 8);
-    put_constant(out, value, is_signed);
-    return done();
+    return add(omf::ExprElement::constant(value, is_signed));
   }
-  bool bit_address(uint32_t byte, uint32_t bit) {
-    out.put1(omf::kTermBitAddress);
-    out.put_sized(byte, false);
-    out.put_sized(bit, false);
-    return done();
-  }
+  bool bit_address(uint32_t byte, uint32_t bit) { return add(omf::ExprElement::bit_address(byte, bit)); }
   bool section_term(uint8_t code, uint32_t number) {
-    out.put1(code);
-    out.put2(number);
-    return done();
+    omf::ExprElement e;
+    e.code = code;
+    e.number = static_cast<uint16_t>(number);
+    return add(e);
   }
 
   // $: the current section's start plus the statement's offset, with the
@@ -387,25 +384,21 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
 }  // namespace
 
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site) {
-  omf::PartBuffer suffix{16};
+  Written suffix;
   put_suffix(suffix, expr);
   std::vector<Node> nodes;
   const int root = build_tree(items_of(expr), nodes);
   // The length byte counts the end byte too, so at most 254 bytes come
   // before it, the mask and the outer operator included.
-  Encoder enc(nodes, site, omf::kMaxExpression - suffix.body_size());
+  Encoder enc(nodes, site, omf::kMaxExpression - suffix.size);
   enc.node(root);
 
   EncodedExpression result;
   result.fault = enc.fault;
-  omf::PartBuffer& out = enc.out;
-  if (result.fault != ExprFault::None) {
-    out.clear();
-    put_constant(out, 0, false);
-  }
-  out.put_bytes(suffix.body(), suffix.body_size());
-  out.put1(omf::kExprEnd);
-  result.bytes.assign(out.body(), out.body() + out.body_size());
+  omf::FixupExpression& elements = enc.out.elements;
+  if (result.fault != ExprFault::None) elements.assign(1, omf::ExprElement::constant(0, false));
+  elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
+  result.bytes = omf::encode_expression(elements);
   return result;
 }
 

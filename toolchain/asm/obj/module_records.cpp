@@ -17,28 +17,25 @@
 namespace qasm::obj {
 namespace {
 
-constexpr const char* kModuleLanguage = "A_V3QN-16";
-constexpr std::string_view kAssemblerVersion = "0103";   // major, minor: two digits each
-
 // Class, common value and the access fields (readable, writable,
 // executable, ROM-resident) of each section type.
 struct SectionAttributes {
-  uint8_t section_class;
+  omf::SectionClass section_class;
   uint8_t common;
   uint8_t access[4];
 };
 constexpr SectionAttributes kAttributes[] = {
-    {15, 15, {3, 3, 3, 3}},  // dummy, never written
-    {0, 0, {1, 0, 1, 1}},    // code
-    {1, 0, {1, 1, 0, 0}},    // data
-    {3, 0, {1, 0, 0, 1}},    // const
-    {2, 0, {1, 1, 0, 0}},    // stack
-    {1, 1, {1, 1, 0, 0}},    // common
-    {4, 0, {1, 1, 0, 0}},    // io
-    {4, 1, {1, 1, 0, 0}},    // io common
-    {5, 0, {1, 1, 0, 0}},    // direct
-    {6, 0, {1, 0, 0, 1}},    // direct const
-    {5, 1, {1, 1, 0, 0}},    // direct common
+    {omf::kClassDummy, omf::kCombineNone, {3, 3, 3, 3}},  // dummy, never written
+    {omf::kClassCode, 0, {1, 0, 1, 1}},                  // code
+    {omf::kClassData, 0, {1, 1, 0, 0}},                  // data
+    {omf::kClassConstant, 0, {1, 0, 0, 1}},              // const
+    {omf::kClassStack, 0, {1, 1, 0, 0}},                 // stack
+    {omf::kClassData, 1, {1, 1, 0, 0}},                  // common
+    {omf::kClassIo, 0, {1, 1, 0, 0}},                    // io
+    {omf::kClassIo, 1, {1, 1, 0, 0}},                    // io common
+    {omf::kClassDirect, 0, {1, 1, 0, 0}},                // direct
+    {omf::kClassDirectConstant, 0, {1, 0, 0, 1}},        // direct const
+    {omf::kClassDirect, 1, {1, 1, 0, 0}},                // direct common
 };
 
 std::vector<const fe::SectionRecord*> module_sections(AsmRun& run) {
@@ -79,7 +76,7 @@ std::string summary_file_name(ObjWriter& w, const FileRecord& file) {
 }
 
 uint8_t status_byte(const AsmRun& run) {
-  const uint8_t own = run.counters.errors != 0 ? 2 : run.counters.warnings != 0 ? 1 : 0;
+  const uint8_t own = run.diag.counters().errors != 0 ? 2 : run.diag.counters().warnings != 0 ? 1 : 0;
   // The compiler's own level counts for its module.
   const fe::DebugInfoState& dbg = run.fe.debug_info;
   if (dbg.language_given && dbg.level > own) return dbg.level;
@@ -111,7 +108,7 @@ void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
   b.put1(full ? 1 : 0);
   b.put2(full ? 0 : s.size);
   b.put2(s.relocatable ? s.base : 0);
-  b.put1(static_cast<uint32_t>(a.section_class << 4 | (s.relocatable ? a.common : 15)));
+  b.put1(static_cast<uint32_t>(a.section_class << 4 | (s.relocatable ? a.common : omf::kCombineNone)));
   b.put1(static_cast<uint32_t>(a.access[0] << 6 | a.access[1] << 4 | a.access[2] << 2 | a.access[3]));
   b.put_counted(s.name ? std::string_view(s.name->name) : std::string_view());
   OBJ_wrt(w, b, false);
@@ -124,12 +121,12 @@ void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
     case fe::kSymAbsolute: {
       const bool is_signed = s.group != 0;
       if (bit) {
-        e.put1(5);
-        e.put2(s.value);
+        e.put1(omf::kPublicAbsoluteBit);
+        e.put_number(s.value, omf::kAddressFieldWidth);
         e.put1(is_signed ? 1 : 0);
         e.put_sized(s.bit_value & 7, is_signed);
       } else {
-        e.put1(3);
+        e.put1(omf::kPublicAbsolute);
         e.put1(is_signed ? 1 : 0);
         e.put_sized(s.value, is_signed);
       }
@@ -137,9 +134,9 @@ void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
     }
     case fe::kSymAbsLabel:
     case fe::kSymRelLabel:
-      e.put1(bit ? 4 : 2);
+      e.put1(bit ? omf::kPublicBitLabel : omf::kPublicLabel);
       e.put2(section);
-      e.put2(fe::relative_value(s));
+      e.put_number(fe::relative_value(s), omf::kAddressFieldWidth);
       if (bit) {
         e.put1(0);
         e.put_sized(s.bit_value & 7, false);
@@ -149,14 +146,14 @@ void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
       // Exported but never defined: only a module written despite errors.
       // The linker and the object reader take the name alone after a kind
       // above 5, so nothing else may stand before it.
-      e.put1(255);
+      e.put1(omf::kPublicUndefined);
       break;
   }
   e.put_counted(s.name);
 }
 
 void external_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
-  e.put1(255);
+  e.put1(omf::kAnyType);
   e.put_counted(s.name);
 }
 
@@ -198,18 +195,17 @@ void write_module_header(ObjWriter& w) {
   AsmRun& run = w.run;
   omf::PartBuffer& b = w.general;
   b.start(omf::kModuleHeader);
-  b.put1(2);
-  b.put1(255);
+  b.put1(omf::kClassObject);
+  b.put1(omf::kVariantAssembler);
   put_chars(b, date_digits(run.date_text));
   b.put2(1);
-  put_chars(b, kAssemblerVersion);
-  static constexpr uint8_t kTarget[] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
-  b.put_bytes(kTarget, sizeof kTarget);
+  put_chars(b, omf::kFormatVersion);
+  b.put_bytes(omf::kTargetDescription, sizeof omf::kTargetDescription);
   b.put1(run.be.entry ? 1 : 0);
   if (run.be.entry) {
     b.put2(0);
     b.put2(run.be.entry_section);
-    b.put2(run.be.entry_offset);
+    b.put_number(run.be.entry_offset, omf::kAddressFieldWidth);
   }
   b.put1(0);
   b.put_counted(module_name(run));
@@ -244,7 +240,7 @@ void write_symbol_records(ObjWriter& w) {
   b.put2(static_cast<uint32_t>(pub.size()));
   b.put_counted(module_name(run));
   const fe::DebugInfoState& dbg = run.fe.debug_info;
-  b.put_counted(w.compiler ? std::string_view(dbg.language) : std::string_view(kModuleLanguage));
+  b.put_counted(w.compiler ? std::string_view(dbg.language) : std::string_view(omf::kAssemblerLanguage));
   put_chars(b, date_digits(run.date_text));
   b.put1(status_byte(run));
   b.put1(w.compiler ? dbg.model : 255);   // model: none for an assembler source

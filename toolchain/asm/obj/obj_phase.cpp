@@ -14,29 +14,24 @@
 namespace qasm::obj {
 namespace {
 
-// The module goes to a work file of the run, so a fatal exit or an abort
-// removes it with the other work files and never leaves half a module
-// under the object's name.
-std::string open_object(ObjWriter& w) {
-  const std::string target = w.run.slots[kSlotObject].name.value_or("");
-  w.out = open_output(w.run, kSlotObject, target, "wb");
-  return target;
-}
+// The module goes to the object's work name, so a fatal exit or an abort
+// never leaves half a module under the object's name.
+void open_object(ObjWriter& w) { w.out = open_output(w.run, kSlotObject, "wb"); }
 
 // Closes the module; it takes the object's name unless the run found
 // errors that keep it from being an object (outside test mode).
-void finish_object(ObjWriter& w, const std::string& target) {
+void finish_object(ObjWriter& w) {
   AsmRun& run = w.run;
-  const bool keep = run.test_mode || run.counters.errors == 0;
+  const bool keep = run.test_mode || run.diag.counters().errors == 0;
   w.out = nullptr;
-  finish_output(run, kSlotObject, target, keep);
+  finish_output(run, kSlotObject, keep);
   if (!keep) run.options[kOptObject].value = 0;
 }
 
 }  // namespace
 
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) {
-  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, 903, "OBJ_wrt");
+  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, Msg::kWriteError, "OBJ_wrt");
 }
 
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
@@ -60,7 +55,7 @@ void append_entry(ObjWriter& w) {
 }
 
 void OBJmain(AsmRun& run) {
-  if (!run.test_mode && run.counters.errors != 0) {
+  if (!run.test_mode && run.diag.counters().errors != 0) {
     run.options[kOptObject].value = 0;
     return;
   }
@@ -68,7 +63,7 @@ void OBJmain(AsmRun& run) {
 
   ObjWriter w(run);
   w.no_names = run.is_set(kOpt_mfquit);
-  const std::string target = open_object(w);
+  open_object(w);
   w.compiler = run.fe.compiler_source;
 
   // A section that ends inside a byte of bit data owns that byte.
@@ -87,7 +82,7 @@ void OBJmain(AsmRun& run) {
   write_debug_records(w);
   abort_check(run);
   write_empty_record(w, omf::kEnd);
-  finish_object(w, target);
+  finish_object(w);
 }
 
 }  // namespace qasm::obj

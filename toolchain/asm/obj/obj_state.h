@@ -3,11 +3,13 @@
 // debug line record is built from.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
 
 namespace qasm {
@@ -74,6 +76,10 @@ struct ObjWriter {
   // the program body counted.
   bool debug_directive_on = true;
   std::vector<LineEntry> lines;
+
+  // The fixup item being added: one for every item of the run, so that an
+  // item costs no allocation.
+  omf::FixupItem item;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.

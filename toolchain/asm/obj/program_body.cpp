@@ -18,8 +18,6 @@
 namespace qasm::obj {
 namespace {
 
-using Ranges = std::vector<std::array<uint8_t, 2>>;
-
 // The address field and count byte in front of a text record's bytes.
 constexpr size_t kTextHead = 3;
 
@@ -131,28 +129,25 @@ void end_unit(ObjWriter& w) {
   w.data_written = false;
 }
 
-void add_fixup(ObjWriter& w, uint8_t flag, uint32_t offset, const Ranges& ranges, const fe::Expression& expr,
-               const ExprSite& site) {
+// The item of w.item's ranges for the field at `offset`.
+void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expression& expr, const ExprSite& site) {
   const EncodedExpression e = encode_fixup_expression(expr, site);
   // The module cannot hold this value; the error keeps it from being
   // used as an object (a test-mode run still writes it, with 0).
   switch (e.fault) {
     case ExprFault::None: break;
-    case ExprFault::TooLong: fe::report_at_statement(w.run, 507, kKindError); break;
-    case ExprFault::Inexpressible: fe::report_at_statement(w.run, 516, kKindError, std::string(":")); break;
-    case ExprFault::Malformed: report_fatal(w.run, 902, "OBJmk_prgbdy");
+    case ExprFault::TooLong: fe::report_at_statement(w.run, Msg::kExprTooLongForObject, msg::kError); break;
+    case ExprFault::Inexpressible: fe::report_at_statement(w.run, Msg::kExprSyntax, msg::kError, std::string(":")); break;
+    case ExprFault::Malformed: report_fatal(w.run, Msg::kInternalError, "OBJmk_prgbdy");
   }
+  omf::FixupItem& fixup = w.item;
+  fixup.flag = omf::fixup_flag(fixup.ranges.size(), same_bank, be::BEXis_signed(expr));
+  fixup.offset = offset;
+  fixup.line = fixup_line(w);
+  fixup.expression = e.bytes;
   omf::PartBuffer& item = w.entry;
   item.clear();
-  item.put1(flag);
-  item.put2(offset);
-  for (const auto& r : ranges) {
-    item.put1(r[0]);
-    item.put1(r[1]);
-  }
-  item.put2(fixup_line(w));
-  item.put1(static_cast<uint32_t>(e.bytes.size()));
-  item.put_bytes(e.bytes.data(), e.bytes.size());
+  omf::put_fixup_item(item, fixup, omf::kAddressFieldWidth);
   make_fixup_room(w, item.body_size());
   w.fixup.put_bytes(item.body(), item.body_size());
   item.clear();
@@ -167,14 +162,10 @@ void emit_instruction(ObjWriter& w, const fe::MachineRecord& m, const fe::Sectio
   for (const be::RelocItem* r = m.relocations; r; r = r->next) {
     if (!r->expr) continue;
     const int extra = std::min<int>(r->extra_parts, static_cast<int>(r->parts.size()));
-    // One list for every fixup of the run, so that a fixup costs no
-    // allocation.
-    static Ranges ranges;
+    std::vector<omf::BitRange>& ranges = w.item.ranges;
     ranges.assign(1, {r->bit_offset, r->bit_width});
-    for (int i = 0; i < extra; ++i) ranges.push_back(r->parts[i]);
-    const uint8_t flag = static_cast<uint8_t>(extra << 4 | (r->flags & be::kRelocCodeBank) |
-                                              (be::BEXis_signed(*r->expr) ? 1 : 0));
-    add_fixup(w, flag, offset + r->position, ranges, *r->expr, site);
+    for (int i = 0; i < extra; ++i) ranges.push_back({r->parts[i][0], r->parts[i][1]});
+    add_fixup(w, (r->flags & be::kRelocCodeBank) != 0, offset + r->position, *r->expr, site);
   }
   end_unit(w);
 }
@@ -191,11 +182,11 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
     bytes::put_target(data.data(), be::BEXvalue(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
   emit_unit(w, section, offset, data.data(), width);
   if (absolute) return;
-  static Ranges ranges;   // reused, as in emit_instruction
+  // Data items of w bytes: w ranges of 8 bits, highest byte first.
+  std::vector<omf::BitRange>& ranges = w.item.ranges;
   ranges.clear();
   for (uint32_t i = width; i-- > 0;) ranges.push_back({static_cast<uint8_t>(8 * i), 8});
-  const uint8_t flag = static_cast<uint8_t>((width - 1) << 4 | (be::BEXis_signed(*expr) ? 1 : 0));
-  add_fixup(w, flag, offset, ranges, *expr, site);
+  add_fixup(w, false, offset, *expr, site);
   end_unit(w);
 }
 

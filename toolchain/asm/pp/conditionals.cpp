@@ -28,7 +28,7 @@ void skip_to_endif(PpRun& pp) {
 
 bool has_group(PpRun& pp, const char* name) {
   if (pp.current().open_groups > 0) return true;
-  error(pp, 135, std::string(name));
+  error(pp, Msg::kNoMatchingIf, std::string(name));
   skip_to_end(pp);
   return false;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "platform/ascii.h"
 #include "toolchain/asm/diag.h"
@@ -28,13 +29,20 @@ constexpr DirectiveRow kDirectives[] = {
 };
 constexpr size_t kDirectiveCount = sizeof kDirectives / sizeof kDirectives[0];
 
-std::array<const DirectiveRow*, kDirectiveCount> sorted{};
-bool is_sorted_once = false;
+// The rows by name, for the binary search.
+constexpr std::array<const DirectiveRow*, kDirectiveCount> kSorted = [] {
+  std::array<const DirectiveRow*, kDirectiveCount> rows{};
+  for (size_t i = 0; i < kDirectiveCount; ++i) rows[i] = &kDirectives[i];
+  std::sort(rows.begin(), rows.end(), [](const DirectiveRow* a, const DirectiveRow* b) {
+    return std::string_view(a->name) < std::string_view(b->name);
+  });
+  return rows;
+}();
 
 const DirectiveRow* find_directive(const std::string& key) {
-  auto it = std::lower_bound(sorted.begin(), sorted.end(), key,
-                             [](const DirectiveRow* row, const std::string& k) { return std::strcmp(row->name, k.c_str()) < 0; });
-  if (it == sorted.end() || key != (*it)->name) return nullptr;
+  auto it = std::lower_bound(kSorted.begin(), kSorted.end(), key,
+                             [](const DirectiveRow* row, const std::string& k) { return row->name < std::string_view(k); });
+  if (it == kSorted.end() || key != (*it)->name) return nullptr;
   return *it;
 }
 
@@ -67,14 +75,6 @@ void execute(PpRun& pp, const DirectiveRow& row) {
 }
 
 }  // namespace
-
-void sort_directives() {
-  if (is_sorted_once) return;
-  for (size_t i = 0; i < kDirectiveCount; ++i) sorted[i] = &kDirectives[i];
-  std::sort(sorted.begin(), sorted.end(),
-            [](const DirectiveRow* a, const DirectiveRow* b) { return std::strcmp(a->name, b->name) < 0; });
-  is_sorted_once = true;
-}
 
 void account_statement(PpRun& pp) {
   const uint32_t n = pp.statement_lines;
@@ -155,23 +155,23 @@ int skip_group(PpRun& pp, bool switching, const DirectiveRow** found) {
 
 void on_line(PpRun& pp) {
   const Token& t = next_token(pp, Scan::Directive);
-  auto drop = [&](int number, const OptText& insert = {}) {
+  auto drop = [&](Msg number, const OptText& insert = {}) {
     error(pp, number, insert);
     skip_to_end(pp);
     account_statement(pp);
   };
-  if (t.kind != kNumber && t.kind != kCharConst) return drop(107);
+  if (t.kind != kNumber && t.kind != kCharConst) return drop(Msg::kPpSyntax);
   const uint32_t number = t.value;
   Level* f = pp.file_level();
   std::string name = f->name;
   const Token& s = next_token(pp, Scan::Directive);
   if (s.kind == kString) {
     std::string text = s.text.substr(1, s.text.size() >= 2 && s.text.back() == '"' ? s.text.size() - 2 : s.text.size() - 1);
-    if (text.size() > 256) return drop(129);
+    if (text.size() > 256) return drop(Msg::kNameTooLong);
     if (!text.empty()) name = text;
     expect_end(pp);
   } else if (s.kind != kEnd) {
-    return drop(107);
+    return drop(Msg::kPpSyntax);
   }
   f->name = name;
   // The line after this logical line gets the number.

@@ -43,7 +43,7 @@ std::optional<std::string> search_list(const std::string& list, const std::strin
 std::optional<std::string> find_include(PpRun& pp, const std::string& name, bool angle) {
   if (is_absolute_name(name) && plat::file_exists(name)) return name;
   if (plat::ends_with_separator(name)) {
-    error(pp, 110);
+    error(pp, Msg::kIncludeNameMissing);
     return std::nullopt;
   }
   if (!angle) {
@@ -56,7 +56,7 @@ std::optional<std::string> find_include(PpRun& pp, const std::string& name, bool
     if (auto path = search_list(dir, name)) return path;
   if (auto path = search_list(pp.set.environment_include, name)) return path;
   if (auto path = search_list(pp.set.library_include, name)) return path;
-  error(pp, 111, name);
+  error(pp, Msg::kIncludeNotFound, name);
   return std::nullopt;
 }
 
@@ -65,20 +65,20 @@ std::optional<std::string> find_include(PpRun& pp, const std::string& name, bool
 void on_include(PpRun& pp) {
   const uint8_t depth = pp.current().include_depth;
   if (depth >= kMaxIncludeDepth) {
-    error(pp, 112);
+    error(pp, Msg::kIncludeTooDeep);
     skip_to_end(pp);
     return;
   }
   const Token& t = next_token(pp, Scan::IncludeName);
   if (t.kind == kEnd || t.text.empty()) {
-    error(pp, 110);
+    error(pp, Msg::kIncludeNameMissing);
     skip_to_end(pp);
     return;
   }
   const bool angle = t.is('<');
   std::string name = t.text.substr(0, std::min(t.text.size(), kCutName));
   if (name.size() >= kMaxName) {
-    error(pp, 129);
+    error(pp, Msg::kNameTooLong);
     skip_to_end(pp);
     return;
   }
@@ -88,7 +88,7 @@ void on_include(PpRun& pp) {
     return;
   }
   if (path->size() >= kMaxName) {
-    error(pp, 129);
+    error(pp, Msg::kNameTooLong);
     skip_to_end(pp);
     return;
   }

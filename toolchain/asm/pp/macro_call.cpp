@@ -67,7 +67,7 @@ void expand_macro_call(PpRun& pp, const Macro& macro) {
   std::vector<std::string> args = call_arguments(pp);
   pp.in_directive = false;
   if (args.size() > macro.params.size()) {
-    warning(pp, 120, 1, macro.name);
+    warning(pp, Msg::kTooManyArguments, 1, macro.name);
     args.resize(macro.params.size());
   }
   std::vector<Argument> actual;

@@ -40,14 +40,14 @@ enum class ListEnd { LineEnd, Paren };
 // twice (or already among taken) gets the duplicate warning and is not
 // added. False after a token out of place: the error is reported and the
 // line dropped.
-bool read_names(PpRun& pp, ListEnd end, int duplicate_warning, std::vector<std::string>& names,
+bool read_names(PpRun& pp, ListEnd end, Msg duplicate_warning, std::vector<std::string>& names,
                 const std::vector<std::string>* taken = nullptr) {
   bool expect_name = true, first = true;
   for (;;) {
     const Token& t = next_token(pp, Scan::Directive);
     if (t.kind == kEnd) {
       if (end == ListEnd::LineEnd) return true;
-      error(pp, 123);
+      error(pp, Msg::kLineEndInParentheses);
       return false;
     }
     if (end == ListEnd::Paren && t.is(')') && (first || !expect_name)) return true;
@@ -58,7 +58,7 @@ bool read_names(PpRun& pp, ListEnd end, int duplicate_warning, std::vector<std::
     } else if (!expect_name && t.is(',')) {
       expect_name = true;
     } else {
-      error(pp, 107);
+      error(pp, Msg::kPpSyntax);
       skip_to_end(pp);
       return false;
     }
@@ -78,7 +78,7 @@ std::string define_value(PpRun& pp) {
     started = true;
     if (cut) continue;
     if (value.size() + t.text.size() > kMaxLine) {
-      warning(pp, 131);
+      warning(pp, Msg::kMacroTextTooLong);
       cut = true;
       continue;
     }
@@ -97,7 +97,7 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
   pp.in_directive = false;  // the body's lines are only classified
   for (;;) {
     if (read_line(pp) < 0) {
-      error(pp, 138, std::string(what));
+      error(pp, Msg::kEndmMissing, std::string(what));
       pp.in_directive = in_directive;
       return std::nullopt;
     }
@@ -114,7 +114,7 @@ std::optional<Body> collect_body(PpRun& pp, const char* what) {
     // A comment the head line left open is no part of the body.
     if (pp.comment_prefix > 0) pp.line.erase(0, std::min(pp.comment_prefix, pp.line.size()));
     if (body.bytes + pp.line.size() + 1 >= kBodyLimit) {
-      error(pp, 141);
+      error(pp, Msg::kBodyTooLong);
       too_long = true;
       body = Body{};
       continue;
@@ -157,7 +157,7 @@ void init_macros(PpRun& pp) {
   if (core) predefine(pp, core, kCpu, "1");
 
   if (pp.set.no_command_defines) return;
-  for (const Define& d : pp.set.defines) {
+  for (const cap::Define& d : pp.set.defines) {
     if (has(pp.set.undefines, d.name)) continue;
     std::string value = d.value.value_or("1");
     if (Macro* m = pp.macros.find(d.name)) {
@@ -180,17 +180,17 @@ void on_define(PpRun& pp) {
   if (after < pp.line.size() && pp.line[after] == '(') {
     kind = MacroKind::Function;
     start_scan(pp, after + 1);
-    if (!read_names(pp, ListEnd::Paren, 118, params)) return;
+    if (!read_names(pp, ListEnd::Paren, Msg::kDuplicateParameter, params)) return;
   }
   std::string value = define_value(pp);
 
   if (Macro* m = pp.macros.find(name)) {
     if (m->kind != kind) {
-      error(pp, 117, name);
+      error(pp, Msg::kMacroRedefined, name);
       return;
     }
     if (m->value == value) return;
-    error(pp, 117, name);
+    error(pp, Msg::kMacroRedefined, name);
     m->value = std::move(value);
     take_const(pp, m->value.size() + 1, "PMCana_def");
     return;
@@ -238,23 +238,23 @@ void on_set(PpRun& pp) {
 
 void on_macro(PpRun& pp) {
   if (pp.current().kind != LevelKind::File) {
-    error(pp, 140, std::string("#macro"));
+    error(pp, Msg::kDirectiveNotAllowed, std::string("#macro"));
     skip_to_end(pp);
     return;
   }
   const Token& t = next_token(pp, Scan::Directive);
   if (t.kind != kName) {
-    error(pp, t.kind == kEnd ? 109 : 107, t.kind == kEnd ? OptText(t.text) : OptText());
+    error(pp, t.kind == kEnd ? Msg::kPpNameExpected : Msg::kPpSyntax, t.kind == kEnd ? OptText(t.text) : OptText());
     skip_to_end(pp);
     return;
   }
   const std::string name = t.text;
   std::vector<std::string> params;
-  if (!read_names(pp, ListEnd::LineEnd, 118, params)) return;
+  if (!read_names(pp, ListEnd::LineEnd, Msg::kDuplicateParameter, params)) return;
   std::optional<Body> body = collect_body(pp, "for #macro");
   if (!body) return;
   if (pp.macros.find(name)) {
-    error(pp, 117, name);
+    error(pp, Msg::kMacroRedefined, name);
     return;
   }
   body->params = params;
@@ -284,13 +284,13 @@ void on_repeat(PpRun& pp) {
 }
 
 void on_endm(PpRun& pp) {
-  error(pp, 140, std::string("#endm"));
+  error(pp, Msg::kDirectiveNotAllowed, std::string("#endm"));
   skip_to_end(pp);
 }
 
 void on_exitm(PpRun& pp) {
   if (pp.current().kind == LevelKind::File) {
-    error(pp, 140, std::string("#exitm"));
+    error(pp, Msg::kDirectiveNotAllowed, std::string("#exitm"));
     return;
   }
   account_statement(pp);
@@ -300,13 +300,13 @@ void on_exitm(PpRun& pp) {
 
 void on_local(PpRun& pp) {
   if (pp.current().kind != LevelKind::MacroCall) {
-    error(pp, 140, std::string("#local"));
+    error(pp, Msg::kDirectiveNotAllowed, std::string("#local"));
     skip_to_end(pp);
     return;
   }
   std::vector<std::string>& locals = pp.current().locals;
   std::vector<std::string> names;
-  if (!read_names(pp, ListEnd::LineEnd, 119, names, &locals)) return;
+  if (!read_names(pp, ListEnd::LineEnd, Msg::kDuplicateLocal, names, &locals)) return;
   for (auto& n : names) pp.area.take_malloc(n.size() + 1);
   locals.insert(locals.end(), names.begin(), names.end());
 }

@@ -74,8 +74,8 @@ Scanned replace_defined(PpRun& pp, size_t after_name) {
     t = &next_token(pp, Scan::Directive);
   }
   if (t->kind != kName) {
-    if (t->kind == kEnd || t->is(')')) error(pp, 109, t->text);
-    else error(pp, 107);
+    if (t->kind == kEnd || t->is(')')) error(pp, Msg::kPpNameExpected, t->text);
+    else error(pp, Msg::kPpSyntax);
     return r;
   }
   const bool known = pp.macros.find(t->text) != nullptr;
@@ -83,7 +83,7 @@ Scanned replace_defined(PpRun& pp, size_t after_name) {
   for (int i = 0; i < opens; ++i) {
     t = &next_token(pp, Scan::Directive);
     if (!t->is(')')) {
-      error(pp, 123);
+      error(pp, Msg::kLineEndInParentheses);
       return r;
     }
     r.end = t->end;
@@ -175,7 +175,7 @@ Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
   const Token* t = &next_token(pp, Scan::Argument);
   while (t->kind == kBlank) t = &next_token(pp, Scan::Argument);
   if (!t->is('(')) {
-    error(pp, 122, t->text);
+    error(pp, Msg::kParenAfterMacroName, t->text);
     return r;
   }
   std::vector<std::string> args;
@@ -198,13 +198,13 @@ Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
   } else {
     for (;;) {
       if (t->kind == kEnd) {
-        error(pp, 123);
+        error(pp, Msg::kLineEndInParentheses);
         return r;
       }
       if (depth == 0 && (t->is(',') || t->is(')'))) {
         bool empty = cur.find_first_not_of(' ') == std::string::npos;
         if (empty) {
-          error(pp, 107);
+          error(pp, Msg::kPpSyntax);
           return r;
         }
         finish_argument();
@@ -220,7 +220,7 @@ Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
       std::string_view piece = t->kind == kBlank ? std::string_view(" ") : std::string_view(t->text);
       if (!(t->kind == kBlank && !cur.empty() && cur.back() == ' ')) {
         if (cur.size() + piece.size() > kMaxArgument) {
-          if (!cut) warning(pp, 131);
+          if (!cut) warning(pp, Msg::kMacroTextTooLong);
           cut = true;
         } else if (!cut) {
           cur += piece;
@@ -229,11 +229,11 @@ Scanned replace_function(PpRun& pp, const Macro& m, size_t after_name) {
       t = &next_token(pp, Scan::Argument);
     }
   }
-  if (args.size() > m.params.size()) warning(pp, 120, 1, m.name);
-  else if (args.size() < m.params.size()) warning(pp, 121);
+  if (args.size() > m.params.size()) warning(pp, Msg::kTooManyArguments, 1, m.name);
+  else if (args.size() < m.params.size()) warning(pp, Msg::kTooFewArguments);
   r.text = function_value(pp, m, args);
   if (r.text.size() >= kMaxLine) {
-    error(pp, 132);
+    error(pp, Msg::kReplacedLineTooLong);
     return r;
   }
   r.ok = true;
@@ -290,7 +290,7 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
   if (!have && !m) return false;
 
   if (replacements >= kMaxReplacements) {
-    error(pp, 115, std::string(name));
+    error(pp, Msg::kTooManyReplacements, std::string(name));
     stopped = true;
     return false;
   }
@@ -327,7 +327,7 @@ bool try_replace(PpRun& pp, int& replacements, bool& stopped) {
   const size_t new_size = pp.line.size() - (end - start) + repl.size();
   ++replacements;
   if (new_size >= kMaxLine) {
-    error(pp, 132);
+    error(pp, Msg::kReplacedLineTooLong);
     stopped = true;
     if (start + repl.size() >= kMaxLine) {
       // The replacement itself does not fit: the name stays.
@@ -358,7 +358,7 @@ bool emit_token(PpRun& pp) {
   std::string_view piece = t.text;
   if (t.kind == kBlank && !pp.set.keep_comments) piece = t.value == 1 ? "" : " ";
   if (pp.out.size() + piece.size() > kMaxOutput) {
-    error(pp, 132);
+    error(pp, Msg::kReplacedLineTooLong);
     return false;
   }
   pp.out += piece;

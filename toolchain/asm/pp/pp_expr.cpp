@@ -80,14 +80,14 @@ class Evaluator {
   Value run();
 
  private:
-  void fail(int number, const OptText& insert = {}) {
+  void fail(Msg number, const OptText& insert = {}) {
     if (failed_) return;
     failed_ = true;
     error(pp_, number, insert);
   }
   bool push_value(Value v) {
     if (nvals_ >= kStackDepth) {
-      fail(101);
+      fail(Msg::kPpExprTooComplex);
       return false;
     }
     vals_[nvals_++] = v;
@@ -95,7 +95,7 @@ class Evaluator {
   }
   bool push_op(Op op, int priority) {
     if (nops_ >= kStackDepth) {
-      fail(101);
+      fail(Msg::kPpExprTooComplex);
       return false;
     }
     ops_[nops_++] = {op, priority};
@@ -145,7 +145,7 @@ void Evaluator::apply_top() {
     case kDiv:
     case kMod:
       if (y == 0) {
-        warning(pp_, 103);
+        warning(pp_, Msg::kPpDivisionByZero);
         a = {0, s};
       } else if (s) {
         int32_t sx = static_cast<int32_t>(x), sy = static_cast<int32_t>(y);
@@ -179,7 +179,7 @@ void Evaluator::apply_top() {
 
 Value Evaluator::finish() {
   if (open_parens_ > 0) {
-    fail(106, "')'");
+    fail(Msg::kPpClosingParenMissing, "')'");
     return {};
   }
   while (!failed_ && ops_[nops_ - 1].op != kBottom) apply_top();
@@ -192,7 +192,7 @@ Value Evaluator::run() {
     const Token& t = next_token(pp_, Scan::Directive);
     Cls cls = class_of(t);
     if (cls == Cls::Bad) {
-      fail(105, t.text);
+      fail(Msg::kPpTokenInExpression, t.text);
       break;
     }
     const bool after_operand = prev_ == Prev::Operand;
@@ -200,13 +200,13 @@ Value Evaluator::run() {
     if (cls == Cls::Close && open_parens_ == 0 && after_operand) cls = Cls::End;
     if (cls == Cls::End) {
       if (after_operand) return finish();
-      fail(prev_ == Prev::Start ? 102 : 107);
+      fail(prev_ == Prev::Start ? Msg::kPpExprMissing : Msg::kPpSyntax);
       break;
     }
     switch (cls) {
       case Cls::Operand:
         if (after_operand) {
-          fail(107);
+          fail(Msg::kPpSyntax);
           break;
         }
         raise_prefix();
@@ -215,7 +215,7 @@ Value Evaluator::run() {
         break;
       case Cls::Open:
         if (after_operand) {
-          fail(107);
+          fail(Msg::kPpSyntax);
           break;
         }
         raise_prefix();
@@ -225,7 +225,7 @@ Value Evaluator::run() {
         break;
       case Cls::Close:
         if (!after_operand) {
-          fail(prev_ == Prev::Open ? 104 : 107);
+          fail(prev_ == Prev::Open ? Msg::kPpEmptyParentheses : Msg::kPpSyntax);
           break;
         }
         while (!failed_ && ops_[nops_ - 1].op != kParen) apply_top();
@@ -240,7 +240,7 @@ Value Evaluator::run() {
           break;
         }
         if (after_operand) {
-          fail(107);
+          fail(Msg::kPpSyntax);
           break;
         }
         Op op = t.is('!') ? kNot : t.is('~') ? kCompl : t.is('+') ? kPlus : kMinus;
@@ -255,7 +255,7 @@ Value Evaluator::run() {
       }
       case Cls::Binary:
         if (!after_operand) {
-          fail(107);
+          fail(Msg::kPpSyntax);
           break;
         }
         operator_step(binary_of(t).op, binary_of(t).priority);
@@ -276,7 +276,7 @@ Value evaluate(PpRun& pp) { return Evaluator(pp).run(); }
 Value evaluate_line(PpRun& pp) {
   Value v = evaluate(pp);
   if (pp.tok.kind != kEnd) {
-    warning(pp, 134, 2, pp.tok.text);
+    warning(pp, Msg::kTextAfterDirective, 2, pp.tok.text);
     skip_to_end(pp);
   }
   return v;

@@ -29,39 +29,15 @@ uint32_t physical_lines_of(const std::string& body_line) {
   return n;
 }
 
-std::FILE* open_for_reading(PpRun& pp, const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "rb");
-  if (!f) fatal(pp, 904, name);
-  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
-  return f;
-}
-
-// One physical line from a file, without its line end ("\n" or "\r\n"),
-// keeping at most limit bytes of it (the rest is read and dropped); false
-// at the end of the file.
-// The line is taken whole by getdelim, which scans the stream's buffer
-// for the line end instead of handing out one character per call.
-bool read_physical(std::FILE* f, std::string& text, bool& had_end, size_t limit) {
-  // One buffer for every line of the run; getdelim grows it as needed.
-  static char* buffer = nullptr;
-  static size_t capacity = 0;
-  text.clear();
-  had_end = false;
-  const ssize_t got = getdelim(&buffer, &capacity, '\n', f);
-  if (got <= 0) return false;
-  size_t length = static_cast<size_t>(got);
-  if (buffer[length - 1] == '\n') {
-    had_end = true;
-    --length;
-  } else if (buffer[length - 1] == 0x1A) {
-    // A Ctrl-Z that ends the file is the old text files' end mark.
-    --length;
-    if (length == 0) return false;
-  }
-  const bool cut = length > limit;
-  text.assign(buffer, cut ? limit : length);
-  if (had_end && !cut && !text.empty() && text.back() == '\r') text.pop_back();
-  return true;
+// Sources end their lines with LF or CR LF; a Ctrl-Z that ends the file
+// is the old text files' end mark.
+plat::TextReader open_for_reading(PpRun& pp, const std::string& name) {
+  plat::TextReader::Options options;
+  options.buffer = size_t{1} << 16;
+  options.end_mark = plat::EndMark::kLast;
+  plat::TextReader reader(options);
+  if (!reader.open(name)) fatal(pp, Msg::kReadError, name);
+  return reader;
 }
 
 int read_file_line(PpRun& pp, Level& lv) {
@@ -70,14 +46,14 @@ int read_file_line(PpRun& pp, Level& lv) {
   lv.line_base += lv.physical;
   lv.line = lv.line_base;
   lv.physical = 0;
-  // Kept from line to line, so that reading a line costs no allocation.
-  static std::string piece;
+  std::string& piece = pp.piece;
   bool any = false;
   while (pp.line.size() < kMaxLine) {
-    bool had_end = false;
     // Two bytes beyond the room tell an over-long line from a line that
-    // fits with its "\r" or continuation.
-    if (!read_physical(lv.file, piece, had_end, kMaxLine - pp.line.size() + 2)) {
+    // fits with its continuation.
+    piece.clear();
+    plat::TextReader::Line physical;
+    if (!lv.reader.append_line(piece, kMaxLine - pp.line.size() + 2, physical)) {
       lv.end_reached = true;
       // A continuation at the very end of the file continues nothing.
       if (any && pp.line.size() >= 2 && pp.line.back() == kJoinMark) pp.line.resize(pp.line.size() - 2);
@@ -90,6 +66,7 @@ int read_file_line(PpRun& pp, Level& lv) {
       }
       break;
     }
+    const bool had_end = physical.ended;
     if (!had_end) lv.end_reached = true;
     any = true;
     ++lv.physical;
@@ -114,7 +91,7 @@ int read_file_line(PpRun& pp, Level& lv) {
     pp.line += piece;
     pp.line += kJoinMark;
   }
-  if (pp.overflow) error(pp, 133);
+  if (pp.overflow) error(pp, Msg::kLineTooLong);
   return static_cast<int>(pp.line.size());
 }
 
@@ -147,7 +124,7 @@ Level* PpRun::macro_level() {
 void open_source(PpRun& pp, const std::string& name) {
   Level lv;
   lv.kind = LevelKind::File;
-  lv.file = open_for_reading(pp, name);
+  lv.reader = open_for_reading(pp, name);
   lv.name = name;
   pp.area.take_malloc(kLevelRecord);
   pp.levels.push_back(std::move(lv));
@@ -182,7 +159,7 @@ void push_include(PpRun& pp, const std::string& name, uint8_t depth) {
   pp.comment_open = false;
   Level lv;
   lv.kind = LevelKind::File;
-  lv.file = open_for_reading(pp, name);
+  lv.reader = open_for_reading(pp, name);
   lv.name = name;
   lv.include_depth = depth;
   pp.area.take_malloc(kLevelRecord + name.size() + 1);
@@ -228,11 +205,11 @@ void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body
 bool pop_level(PpRun& pp) {
   Level& lv = pp.current();
   if (lv.open_groups > 0) {
-    error(pp, 137);
+    error(pp, Msg::kConditionalNotClosed);
     lv.open_groups = 0;
   }
   if (pp.comment_open) {
-    warning(pp, 124);
+    warning(pp, Msg::kCommentNotClosed);
     if (pp.set.keep_comments) write_line(pp, "*/");
     pp.comment_open = false;
   }
@@ -241,8 +218,7 @@ bool pop_level(PpRun& pp) {
   const bool enclosing_is_file = pp.levels.size() >= 2 && pp.levels[pp.levels.size() - 2].kind == LevelKind::File;
   switch (lv.kind) {
     case LevelKind::File: {
-      std::fclose(lv.file);
-      lv.file = nullptr;
+      lv.reader.close();
       const uint8_t depth = lv.include_depth;
       if (depth > 0) write_include_end(pp, depth);
       pp.levels.pop_back();
@@ -290,8 +266,6 @@ void rewind_line_count(PpRun& pp) {
 }
 
 void free_levels(PpRun& pp) {
-  for (Level& lv : pp.levels)
-    if (lv.file) std::fclose(lv.file);
   pp.levels.clear();
 }
 

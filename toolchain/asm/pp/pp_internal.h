@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/msg/diag_line.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/pp/pp_state.h"
 
 namespace qasm::pp {
@@ -18,9 +20,9 @@ using OptText = std::optional<std::string>;
 
 // Diagnostics at the innermost file level's name and current line; each
 // is also kept for the line's ";E>" markers.
-void error(PpRun& pp, int number, const OptText& insert = {});
-void warning(PpRun& pp, int number, int level = 1, const OptText& insert = {});
-[[noreturn]] void fatal(PpRun& pp, int number, const OptText& insert = {});
+void error(PpRun& pp, Msg number, const OptText& insert = {});
+void warning(PpRun& pp, Msg number, int level = 1, const OptText& insert = {});
+[[noreturn]] void fatal(PpRun& pp, Msg number, const OptText& insert = {});
 // Fatal 901 when the constant area cannot take the bytes.
 void take_const(PpRun& pp, size_t bytes, const char* routine);
 
@@ -123,7 +125,6 @@ struct DirectiveRow {
 
 enum class LineClass { Empty, LoneHash, Directive, Ordinary };
 
-void sort_directives();
 // Counts the physical lines the statement took so far as directive lines.
 void account_statement(PpRun& pp);
 // Classifies pp.line; for a directive the scan stands after its name.

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/signals.h"
-#include "platform/tempfile.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
@@ -27,7 +26,7 @@ constexpr size_t kFixedBuffers = 256 + 4096 + 4096 + 4096 + 0xFC00 + 4096;
 
 std::FILE* open_for_writing(PpRun& pp, const std::string& name) {
   std::FILE* f = std::fopen(name.c_str(), "w");
-  if (!f) fatal(pp, 903, name);
+  if (!f) fatal(pp, Msg::kWriteError, name);
   std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
   return f;
 }
@@ -37,26 +36,7 @@ void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
   const bool failed = std::ferror(f) != 0;
   const bool close_failed = std::fclose(f) != 0;
   f = nullptr;
-  if (failed || close_failed) fatal(pp, 903, name);
-}
-
-// A file the user asked for is written under a temporary name that the
-// run removes like a work file, and gets its own name only when whole.
-std::string start_user_output(PpRun& pp, int slot_number) {
-  WorkSlot& slot = pp.run.slots[slot_number];
-  const std::string target = slot.name.value_or("");
-  auto tmp = plat::make_unique_file(target + ".");
-  if (!tmp) fatal(pp, 903, target);
-  take_work_file(pp.run, slot_number, *tmp);
-  return target;
-}
-
-void finish_user_output(PpRun& pp, int slot_number, const std::string& target) {
-  WorkSlot& slot = pp.run.slots[slot_number];
-  if (!plat::replace_file(*slot.name, target)) fatal(pp, 903, target);
-  plat::unregister_cleanup_file(*slot.name);
-  slot.name = target;
-  slot.is_work_file = false;
+  if (failed || close_failed) fatal(pp, Msg::kWriteError, name);
 }
 
 // An ordinary line: names replaced, then either a macro call or one line
@@ -75,7 +55,7 @@ void handle_ordinary(PpRun& pp) {
       expand_macro_call(pp, *m);
       return;
     }
-    error(pp, 114, m->name);
+    error(pp, Msg::kMacroCallsTooDeep, m->name);
   }
   // The continued lines the replacement took out of this line come after
   // it, so that the line keeps the number of its first physical line.
@@ -146,9 +126,8 @@ void end_pass1(PpRun& pp) {
   run.slots[kSlotPp5].stream = nullptr;
   close_checked(pp, pp.first_pass, pp.set.first_pass_name);
   if (pp.include_list) {
-    run.slots[kSlotIncludeList].stream = nullptr;
-    close_checked(pp, pp.include_list, *pp.set.include_list);
-    finish_user_output(pp, kSlotIncludeList, *pp.set.include_list);
+    pp.include_list = nullptr;
+    finish_output(run, kSlotIncludeList, true);
   }
   pp.macros = MacroTable{};
   pp.bodies.clear();
@@ -158,48 +137,56 @@ void end_pass1(PpRun& pp) {
 // structured-control statements expanded on the way.
 void pass2(PpRun& pp) {
   AsmRun& run = pp.run;
-  const bool user_output = !run.slots[kSlotPreprocessed].is_work_file;
-  const std::string target = user_output ? start_user_output(pp, kSlotPreprocessed)
-                                         : run.slots[kSlotPreprocessed].name.value_or("");
-  const std::string written = *run.slots[kSlotPreprocessed].name;
+  WorkSlot& pre = run.slots[kSlotPreprocessed];
+  // -P and -Pf ask for the preprocessed source; otherwise it is a work file.
+  const bool user_output = !pre.is_work_file;
+  const std::string target = pre.name.value_or("");
   std::FILE* in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
-  if (!in) fatal(pp, 904, pp.set.first_pass_name);
+  if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
   run.slots[kSlotPp5].stream = in;
-  std::FILE* out = std::fopen(written.c_str(), "wb");
-  if (!out) fatal(pp, 903, target);
-  std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
-  run.slots[kSlotPreprocessed].stream = out;
+  std::FILE* out = nullptr;
+  if (user_output) {
+    out = open_output(run, kSlotPreprocessed, "wb", kIoBuffer, Msg::kWriteError);
+  } else {
+    out = std::fopen(target.c_str(), "wb");
+    if (!out) fatal(pp, Msg::kWriteError, target);
+    std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
+    pre.stream = out;
+  }
   structured_pass(pp, in, out);
   run.slots[kSlotPp5].stream = nullptr;
   std::fclose(in);
-  run.slots[kSlotPreprocessed].stream = nullptr;
-  close_checked(pp, out, target);
-  if (user_output) finish_user_output(pp, kSlotPreprocessed, target);
+  if (user_output) {
+    finish_output(run, kSlotPreprocessed, true);
+  } else {
+    pre.stream = nullptr;
+    close_checked(pp, out, target);
+  }
 }
 
 }  // namespace
 
 // ---- Diagnostics of the preprocessor
 
-void error(PpRun& pp, int number, const OptText& insert) {
+void error(PpRun& pp, Msg number, const OptText& insert) {
   Level* f = pp.file_level();
   pp_error(pp.run, number, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1, insert);
 }
 
-void warning(PpRun& pp, int number, int level, const OptText& insert) {
+void warning(PpRun& pp, Msg number, int level, const OptText& insert) {
   if (level > pp.set.warning_level || pp.quiet) return;
   Level* f = pp.file_level();
   pp_warning(pp.run, number, level, f ? OptText(f->name) : std::nullopt, f ? static_cast<int32_t>(f->line) : -1,
              insert);
 }
 
-void fatal(PpRun& pp, int number, const OptText& insert) {
+void fatal(PpRun& pp, Msg number, const OptText& insert) {
   free_levels(pp);
   report_fatal(pp.run, number, insert);
 }
 
 void take_const(PpRun& pp, size_t bytes, const char* routine) {
-  if (!pp.area.take_const(bytes)) fatal(pp, 901, std::string(routine));
+  if (!pp.area.take_const(bytes)) fatal(pp, Msg::kNoMemory, std::string(routine));
 }
 
 // ---- The phase
@@ -235,23 +222,18 @@ void PINsetup_asm(const AsmRun& run, Settings& set) {
 void PPmain(AsmRun& run) {
   PpRun pp(run);
   PINsetup_asm(run, pp.set);
-  sort_directives();
   abort_check(run);
 
   pp.area.print_blocks = pp.set.statistics;
   take_const(pp, 4, "PINinit");
   pp.area.take_malloc(kFixedBuffers);
   auto first_pass = work_file_name(run.work_dir, ".st");
-  if (!first_pass) fatal(pp, 903, run.work_dir);
+  if (!first_pass) fatal(pp, Msg::kWriteError, run.work_dir);
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
   pp.first_pass = open_for_writing(pp, *first_pass);
   run.slots[kSlotPp5].stream = pp.first_pass;
-  if (pp.set.include_list) {
-    start_user_output(pp, kSlotIncludeList);
-    pp.include_list = open_for_writing(pp, *run.slots[kSlotIncludeList].name);
-    run.slots[kSlotIncludeList].stream = pp.include_list;
-  }
+  if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kIoBuffer, Msg::kWriteError);
   take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
   for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");
   open_source(pp, run.sources.front());

@@ -3,8 +3,8 @@
 // stand for the source.
 #include <cstdio>
 
-#include "toolchain/asm/pp/pp_internal.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/pp/pp_internal.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm::pp {
@@ -149,7 +149,7 @@ void flush_diagnostics(PpRun& pp) {
   // The diagnostics follow the record of their line, so a pending count
   // that stands for that line goes out first.
   if (pp.set.markers && !pp.run.pending.entries().empty()) write_pending_counts(pp);
-  pp.run.pending.flush([&](const msg::PendingDiagnostic& d) {
+  pp.run.pending.flush([&](const PendingDiagnostic& d) {
     if (!pp.set.markers) return;
     std::fprintf(pp.first_pass, ";E>%c,%u,%u,%s\n", d.severity == msg::kError ? 'E' : 'W',
                  static_cast<unsigned>(d.key), static_cast<unsigned>(d.line), d.detail.value_or("").c_str());
@@ -159,11 +159,11 @@ void flush_diagnostics(PpRun& pp) {
 void open_expansion_file(PpRun& pp) {
   if (pp.expansion) return;
   auto name = work_file_name(pp.run.work_dir, ".m");
-  if (!name) fatal(pp, 903, pp.run.work_dir);
+  if (!name) fatal(pp, Msg::kWriteError, pp.run.work_dir);
   take_work_file(pp.run, kSlotPp8, *name);
   pp.expansion_name = *name;
   pp.expansion = std::fopen(name->c_str(), "w");
-  if (!pp.expansion) fatal(pp, 903, *name);
+  if (!pp.expansion) fatal(pp, Msg::kWriteError, *name);
   pp.run.slots[kSlotPp8].stream = pp.expansion;
 }
 

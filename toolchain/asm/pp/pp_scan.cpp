@@ -95,7 +95,7 @@ bool continue_comment_over_lines(PpRun& pp) {
     if (read_line(pp) < 0) {
       const bool quiet = pp.quiet;
       pp.quiet = false;
-      warning(pp, 124);
+      warning(pp, Msg::kCommentNotClosed);
       pp.quiet = quiet;
       return false;
     }
@@ -179,10 +179,10 @@ void scan_string(PpRun& pp, Scan v) {
     append(std::string_view(s).substr(i, 1));
     ++i;
   }
-  if (cut && pp.in_directive) warning(pp, 130);
+  if (cut && pp.in_directive) warning(pp, Msg::kPpStringTooLong);
   if (!closed && pp.in_directive) {
     text += '"';
-    warning(pp, 126);
+    warning(pp, Msg::kPpStringNotClosed);
   }
   pp.tok.kind = kString;
   pp.tok.start = start;
@@ -306,8 +306,8 @@ void scan_number(PpRun& pp) {
   }
   set_token(pp, kNumber, start, i);
   pp.tok.value = value;
-  if (too_large) warning(pp, 128, 1, pp.tok.text);
-  if (malformed) warning(pp, 116);
+  if (too_large) warning(pp, Msg::kPpConstantTooLarge, 1, pp.tok.text);
+  if (malformed) warning(pp, Msg::kPpBadNumber);
 }
 
 // Names: letter, digit or '_' first (the directive scanner: letter or '_');
@@ -320,7 +320,7 @@ void scan_name(PpRun& pp, Scan v) {
   while (i < s.size() && is_name_char(byte_at(s, i))) ++i;
   set_token(pp, kName, start, i);
   if (v == Scan::Directive && pp.tok.text.size() > kMaxName) {
-    warning(pp, 129);
+    warning(pp, Msg::kNameTooLong);
     pp.tok.text.resize(kMaxName);
   }
 }
@@ -387,8 +387,8 @@ void scan_include_name(PpRun& pp) {
     else text.append(s, i, n);
     i += n;
   }
-  if (close && !closed) warning(pp, close == '"' ? 126 : 127);
-  if (cut) warning(pp, 130);
+  if (close && !closed) warning(pp, close == '"' ? Msg::kPpStringNotClosed : Msg::kIncludeNameNotClosed);
+  if (cut) warning(pp, Msg::kPpStringTooLong);
   pp.tok.kind = kind;
   pp.tok.start = start;
   pp.tok.end = i;
@@ -528,8 +528,8 @@ const Token& next_token(PpRun& pp, Scan v) {
         t.text = "'" + content + (closed ? "'" : "");
         CharValue cv = character_value(content, pp.set.kanji);
         t.value = cv.value;
-        if (!closed) warning(pp, 125);
-        if (!cv.fits()) warning(pp, 128, 1, t.text);
+        if (!closed) warning(pp, Msg::kPpCharNotClosed);
+        if (!cv.fits()) warning(pp, Msg::kPpConstantTooLarge, 1, t.text);
       } else if (v == Scan::Line) {
         t.text.assign(std::string_view(s).substr(t.start, t.end - t.start));
       } else {
@@ -587,7 +587,7 @@ void skip_to_end(PpRun& pp) {
 bool read_name(PpRun& pp, std::string& name) {
   const Token& t = next_token(pp, Scan::Directive);
   if (t.kind != kName) {
-    error(pp, 109, t.text);
+    error(pp, Msg::kPpNameExpected, t.text);
     skip_to_end(pp);
     return false;
   }
@@ -598,7 +598,7 @@ bool read_name(PpRun& pp, std::string& name) {
 void expect_end(PpRun& pp) {
   const Token& t = next_token(pp, Scan::Directive);
   if (t.kind == kEnd) return;
-  warning(pp, 134, 2, t.text);
+  warning(pp, Msg::kTextAfterDirective, 2, t.text);
   skip_to_end(pp);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/textfile.h"
 #include "toolchain/asm/pp/macro_table.h"
 #include "toolchain/asm/pp/pp_area.h"
 #include "toolchain/asm/run_state.h"
@@ -37,7 +38,7 @@ struct Settings {
   int warning_level = 2;
   bool no_command_defines = false;
   std::vector<std::string> undefines;
-  std::vector<Define> defines;
+  std::vector<cap::Define> defines;
   std::vector<std::string> include_dirs;
   std::string library_include;
   std::string environment_include;
@@ -75,7 +76,7 @@ struct Level {
   int open_groups = 0;
 
   // File level.
-  std::FILE* file = nullptr;
+  plat::TextReader reader;
   std::string name;          // changed by #LINE
   uint32_t line_base = 1;    // first physical line of the current logical line
   uint32_t line = 1;         // physical line being scanned
@@ -119,6 +120,7 @@ struct PpRun {
   std::vector<Level> levels;          // back() is the current level
   int macro_depth = 0;
   std::string line;                   // the logical line
+  std::string piece;                  // a physical line of it, kept from line to line
   bool overflow = false;
   uint32_t statement_lines = 0;       // physical lines taken by the statement being processed
 

@@ -130,7 +130,7 @@ void Statements::pop() {
 
 // The innermost block when it is of `kind`; otherwise the statement's
 // diagnostic and nullptr.
-Statements::Block* Statements::innermost(char kind, int number, bool is_warning) {
+Statements::Block* Statements::innermost(char kind, Msg number, bool is_warning) {
   if (top_ && top_->kind == kind) return top_;
   sink_.diagnose(number, is_warning);
   return nullptr;
@@ -151,7 +151,7 @@ bool Statements::size_suffix(std::string_view& text, int& size) {
     case 'W': case 'w': size = 1; break;
     case 'L': case 'l': size = 2; break;
     default:
-      sink_.diagnose(107, false);
+      sink_.diagnose(Msg::kPpSyntax, false);
       return false;
   }
   text.remove_prefix(2);
@@ -209,7 +209,7 @@ void Statements::emit_condition(const Condition& c, int size, bool on_true, char
 // Text after a statement that takes none is reported; the statement
 // still does its work.
 void Statements::extra_text(std::string_view text) {
-  if (!only_blanks(text)) sink_.diagnose(107, false);
+  if (!only_blanks(text)) sink_.diagnose(Msg::kPpSyntax, false);
 }
 
 namespace {
@@ -276,10 +276,10 @@ void Statements::on_if(std::string_view text) {
 }
 
 void Statements::on_else(std::string_view text) {
-  Block* b = innermost('I', 153, false);
+  Block* b = innermost('I', Msg::kStructuredNotMatched, false);
   if (!b) return;
   if (b->else_seen) {
-    sink_.diagnose(153, false);
+    sink_.diagnose(Msg::kStructuredNotMatched, false);
     return;
   }
   extra_text(text);
@@ -291,7 +291,7 @@ void Statements::on_else(std::string_view text) {
 }
 
 void Statements::on_endif(std::string_view text) {
-  Block* b = innermost('I', 153, false);
+  Block* b = innermost('I', Msg::kStructuredNotMatched, false);
   if (!b) return;
   extra_text(text);
   emit_label('I', b->label[0]);
@@ -304,7 +304,7 @@ void Statements::on_switch(std::string_view text) {
   Block* b = push('S', text);
   b->size = size;
   if (!parenthesised(b->text, b->expression)) {
-    sink_.diagnose(107, false);
+    sink_.diagnose(Msg::kPpSyntax, false);
     pop();
     return;
   }
@@ -314,10 +314,10 @@ void Statements::on_switch(std::string_view text) {
 }
 
 void Statements::on_case(std::string_view text, bool after_break) {
-  Block* b = innermost('S', 142, true);
+  Block* b = innermost('S', Msg::kCaseOutsideSwitch, true);
   if (!b) return;
   if (b->default_seen) {
-    sink_.diagnose(144, true);
+    sink_.diagnose(Msg::kCaseAfterDefault, true);
     return;
   }
   uint16_t body = 0;   // where the previous case falls through to
@@ -336,7 +336,7 @@ void Statements::on_case(std::string_view text, bool after_break) {
   b->case_seen = true;
   std::string_view value;
   if (!parenthesised(text, value)) {
-    sink_.diagnose(107, false);
+    sink_.diagnose(Msg::kPpSyntax, false);
     return;
   }
   emit_two(kCompare[b->size], b->expression, value);
@@ -345,7 +345,7 @@ void Statements::on_case(std::string_view text, bool after_break) {
 }
 
 void Statements::on_default(std::string_view text) {
-  Block* b = innermost('S', 143, true);
+  Block* b = innermost('S', Msg::kDefaultOutsideSwitch, true);
   if (!b) return;
   extra_text(text);
   if (b->label[3] != 0) {
@@ -359,10 +359,10 @@ void Statements::on_default(std::string_view text) {
 }
 
 void Statements::on_endsw(std::string_view text) {
-  Block* b = innermost('S', 153, false);
+  Block* b = innermost('S', Msg::kStructuredNotMatched, false);
   if (!b) return;
-  if (!only_blanks(text)) sink_.diagnose(107, false);
-  else if (!b->case_seen) sink_.diagnose(145, true);
+  if (!only_blanks(text)) sink_.diagnose(Msg::kPpSyntax, false);
+  else if (!b->case_seen) sink_.diagnose(Msg::kEndswWithoutCase, true);
   if (b->label[3] != 0) emit_label('S', b->label[3]);
   emit_label('S', b->label[0]);
   pop();
@@ -402,7 +402,7 @@ void Statements::on_for(std::string_view text) {
   Block* b = push('F', text);
   b->size = size;
   if (!parse_for(b->text, b->variable, b->start, b->for_code, b->limit, b->step)) {
-    sink_.diagnose(107, false);
+    sink_.diagnose(Msg::kPpSyntax, false);
     pop();
     return;
   }
@@ -413,7 +413,7 @@ void Statements::on_for(std::string_view text) {
 }
 
 void Statements::on_endf(std::string_view text) {
-  Block* b = innermost('F', 153, false);
+  Block* b = innermost('F', Msg::kStructuredNotMatched, false);
   if (!b) return;
   extra_text(text);
   emit_label('F', b->label[1]);
@@ -434,7 +434,7 @@ void Statements::on_repeat(std::string_view text) {
 }
 
 void Statements::on_until(std::string_view text) {
-  Block* b = innermost('R', 153, false);
+  Block* b = innermost('R', Msg::kStructuredNotMatched, false);
   if (!b) return;
   int size;
   if (!size_suffix(text, size)) {
@@ -468,7 +468,7 @@ void Statements::on_while(std::string_view text) {
 }
 
 void Statements::on_endw(std::string_view text) {
-  Block* b = innermost('W', 153, false);
+  Block* b = innermost('W', Msg::kStructuredNotMatched, false);
   if (!b) return;
   extra_text(text);
   emit_label('W', b->label[1]);
@@ -493,7 +493,7 @@ void Statements::on_break(std::string_view text) {
       default: break;
     }
   }
-  sink_.diagnose(148, false);
+  sink_.diagnose(Msg::kBreakOutsideLoop, false);
 }
 
 void Statements::on_continue(std::string_view text) {
@@ -504,7 +504,7 @@ void Statements::on_continue(std::string_view text) {
       return;
     }
   }
-  sink_.diagnose(149, false);
+  sink_.diagnose(Msg::kContinueOutsideLoop, false);
 }
 
 }  // namespace sc
@@ -601,7 +601,7 @@ class Pass2 final : public sc::Sink {
         if (statements_.any_open()) {
           // The blocks left open are the .END line's fault: report it there.
           if (!in_expansion_) ++lines_[depth_];
-          diagnose(153, false);
+          diagnose(Msg::kStructuredNotMatched, false);
           statements_.release_all();
         }
         put(out_, line);
@@ -618,7 +618,7 @@ class Pass2 final : public sc::Sink {
       copy_line(line);
       after_break = false;
     }
-    if (reader_.failed()) fatal(pp_, 904, pp_.set.first_pass_name);
+    if (reader_.failed()) fatal(pp_, Msg::kReadError, pp_.set.first_pass_name);
     run_.pending.clear();
     close_structured_file();
   }
@@ -629,7 +629,7 @@ class Pass2 final : public sc::Sink {
     made_ = true;
   }
 
-  void diagnose(int number, bool is_warning) override {
+  void diagnose(Msg number, bool is_warning) override {
     const int32_t line = lines_[depth_];
     if (is_warning) pp_warning(run_, number, 1, names_[depth_], line);
     else pp_error(run_, number, names_[depth_], line);
@@ -638,11 +638,11 @@ class Pass2 final : public sc::Sink {
  private:
   void open_structured_file() {
     auto name = work_file_name(run_.work_dir, ".st");
-    if (!name) fatal(pp_, 952, std::string("temporary file"));
+    if (!name) fatal(pp_, Msg::kCannotOpen, std::string("temporary file"));
     take_work_file(run_, kSlotPp10, *name);
     structured_name_ = *name;
     structured_ = std::fopen(name->c_str(), "w");
-    if (!structured_) fatal(pp_, 952, *name);
+    if (!structured_) fatal(pp_, Msg::kCannotOpen, *name);
     std::setvbuf(structured_, nullptr, _IOFBF, 1 << 14);
     run_.slots[kSlotPp10].stream = structured_;
   }
@@ -653,7 +653,7 @@ class Pass2 final : public sc::Sink {
     const bool failed = std::ferror(structured_) != 0;
     const bool close_failed = std::fclose(structured_) != 0;
     structured_ = nullptr;
-    if (failed || close_failed) fatal(pp_, 903, std::string("temporary file"));
+    if (failed || close_failed) fatal(pp_, Msg::kWriteError, std::string("temporary file"));
     // The listing reads the made code from here; nothing else needs it.
     if (run_.is_set(kOpt_P) || run_.is_set(kOpt_Pf) || !made_) {
       std::remove(structured_name_.c_str());
@@ -670,7 +670,7 @@ class Pass2 final : public sc::Sink {
     while (continued(statement_)) {
       std::string_view more;
       if (!reader_.next(more)) {
-        if (reader_.failed()) fatal(pp_, 904, pp_.set.first_pass_name);
+        if (reader_.failed()) fatal(pp_, Msg::kReadError, pp_.set.first_pass_name);
         break;
       }
       statement_.resize(statement_.size() - 2);
@@ -684,7 +684,7 @@ class Pass2 final : public sc::Sink {
       std::fputs(";H>\n", out_);
       // Only the statement's last diagnostic goes with its code.
       if (!run_.pending.entries().empty()) {
-        const msg::PendingDiagnostic& d = run_.pending.entries().back();
+        const PendingDiagnostic& d = run_.pending.entries().back();
         std::fprintf(out_, ";E>%c,%d,%d,%s\n", d.severity == msg::kError ? 'E' : 'W', static_cast<int>(d.key),
                      static_cast<int>(d.line), d.detail.value_or("").c_str());
       }

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "common/msg/diag_line.h"
+#include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm::pp {
 
@@ -46,8 +48,8 @@ struct Condition {
 struct ParseReport {
   bool dropped = false;
   int count = 0;
-  int numbers[kMaxTerms + 2] = {};
-  void add(int n) {
+  Msg numbers[kMaxTerms + 2] = {};
+  void add(Msg n) {
     if (count < static_cast<int>(sizeof numbers / sizeof numbers[0])) numbers[count++] = n;
   }
 };
@@ -93,7 +95,7 @@ class Sink {
  public:
   virtual ~Sink() = default;
   virtual void made_line(std::string_view line) = 0;
-  virtual void diagnose(int number, bool is_warning) = 0;
+  virtual void diagnose(Msg number, bool is_warning) = 0;
 };
 
 // The open blocks and the label counters of one pass 2.
@@ -113,7 +115,7 @@ class Statements {
   struct Block;
   Block* push(char kind, std::string_view text);
   void pop();
-  Block* innermost(char kind, int number, bool is_warning);
+  Block* innermost(char kind, Msg number, bool is_warning);
   Block* open_conditional(char kind, std::string_view text);
   uint16_t next_label(char kind);
   bool size_suffix(std::string_view& text, int& size);

@@ -63,10 +63,10 @@ bool parse_term(std::string_view t, Term& term, ParseReport& report) {
       if (!starts_with_nocase(t, form)) continue;
       term.code = f.code;
       term.form = TermForm::Flag;
-      if (t.size() > form.size()) report.add(107);
+      if (t.size() > form.size()) report.add(Msg::kPpSyntax);
       return true;
     }
-    report.add(107);
+    report.add(Msg::kPpSyntax);
     return false;
   }
   for (const Form& op : kOperators) {
@@ -124,14 +124,14 @@ ParseReport parse_condition(std::string_view text, Condition& out) {
   out = Condition{};
   std::string_view inside;
   if (!parenthesised(text, inside)) {
-    report.add(107);
+    report.add(Msg::kPpSyntax);
     report.dropped = true;
     return report;
   }
   const bool has_and = inside.find("&&") != std::string_view::npos;
   const bool has_or = inside.find("||") != std::string_view::npos;
   if (has_and && has_or) {
-    report.add(152);
+    report.add(Msg::kMixedConditionOperators);
     report.dropped = true;
     return report;
   }
@@ -142,7 +142,7 @@ ParseReport parse_condition(std::string_view text, Condition& out) {
     size_t at = out.logic == kOneTerm ? std::string_view::npos : rest.find(joiner);
     std::string_view term_text = rest.substr(0, at);
     if (out.count == kMaxTerms) {
-      report.add(151);
+      report.add(Msg::kTooManyConditionTerms);
       break;
     }
     if (!parse_term(trim(term_text), out.terms[out.count], report)) {

@@ -40,27 +40,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ChipCase{"KQ5124A", false, false, false},    // digit missing
                       ChipCase{"XY51247A", false, false, false}));
 
-TEST(CoreKind, EachCpuTypeMapsToItsCore) {
-  struct {
-    const char* type;
-    int kind;
-    int kind_common;
-  } rows[] = {{"RQN16F", 1, 1}, {"RQN16LX", 2, 6}, {"RQN16L", 3, 3}, {"RQN16", 4, 4},
-              {"RQN16H", 4, 4}, {"RQN16FX", 5, 6}, {"rqn16l", 0, 0}, {"RQN16X", 0, 0}};
-  for (const auto& r : rows) {
-    EXPECT_EQ(core_kind_for(r.type, false), r.kind) << r.type;
-    EXPECT_EQ(core_kind_for(r.type, true), r.kind_common) << r.type;
-  }
-}
-
-TEST(FamilyText, ByCoreAndConvention) {
-  EXPECT_STREQ(family_text(3, false), "V3QN-16L");
-  EXPECT_STREQ(family_text(4, false), "V3QN-16L");
-  EXPECT_STREQ(family_text(2, true), "V3QN-16LX_ABI2");
-  EXPECT_STREQ(family_text(6, false), "V3QN-16COM");
-  EXPECT_STREQ(family_text(0, true), "NULL");
-  EXPECT_STREQ(family_text(99, false), "NULL");
-}
-
 }  // namespace
 }  // namespace qasm

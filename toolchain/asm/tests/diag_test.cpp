@@ -26,9 +26,9 @@ class Diag : public ::testing::Test {
                                        {1, 712, 712, "Ordinary warning"}};
     path = (m513_test::scratch_root() / ("qasm_diag_" + std::to_string(getpid()) + ".msg")).string();
     std::ofstream(path, std::ios::binary) << msg::build_message_file(entries);
-    ASSERT_EQ(run.messages.load(path), 0);
+    ASSERT_EQ(run.diag.messages().load(path), 0);
     out = std::tmpfile();
-    run.diag_stream = out;
+    run.diag.set_stream(out);
   }
   void TearDown() override {
     std::fclose(out);
@@ -48,59 +48,59 @@ class Diag : public ::testing::Test {
 };
 
 TEST_F(Diag, ErrorLineCountsAndKeepsTheSmallestLine) {
-  report_error(run, 11, 30, std::string("src/a.asm"), std::string("X"));
-  report_error(run, 11, 12, std::string("src/a.asm"));
+  report_error(run, Msg{11}, 30, std::string("src/a.asm"), std::string("X"));
+  report_error(run, Msg{11}, 12, std::string("src/a.asm"));
   EXPECT_EQ(printed(),
             "*** src/a.asm(30) E4011A: Syntax error : X\n"
             "*** src/a.asm(12) E4011A: Syntax error \n");
-  EXPECT_EQ(run.counters.errors, 2);
-  EXPECT_EQ(run.counters.first_error_line, 12);
+  EXPECT_EQ(run.diag.counters().errors, 2);
+  EXPECT_EQ(run.diag.counters().first_error_line, 12);
 }
 
 TEST_F(Diag, WarningLevelFiltersBeforeCounting) {
   run.options[kOpt_w].value = 1;
-  report_warning(run, 711, 3, 5, std::string("a.asm"));
-  report_warning(run, 712, 1, 6, std::string("a.asm"));
+  report_warning(run, Msg::kBelowLocation, 3, 5, std::string("a.asm"));
+  report_warning(run, Msg::kValueWithoutField, 1, 6, std::string("a.asm"));
   EXPECT_EQ(printed(), "*** a.asm(6) W1712A: Ordinary warning\n");
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
 }
 
 TEST_F(Diag, TestModeAndQuotedFileNames) {
   run.test_mode = true;
   run.options[kOpt_dqerr].set = true;
-  report(run, 11, kKindError, 0, std::string("/home/u/src/a.asm"), std::string(""));
+  report(run, Msg{11}, msg::kError, 0, std::string("/home/u/src/a.asm"), std::string(""));
   EXPECT_EQ(printed(), "*** \"//TestMode//a.asm\"(65536) E4011A: Syntax error \n");
 }
 
 TEST_F(Diag, PreprocessorPhasePrintsWithoutCounting) {
   run.phase = Phase::PP;
-  report_error(run, 11, 1, std::string("a.asm"));
-  EXPECT_EQ(run.counters.errors, 0);
+  report_error(run, Msg{11}, 1, std::string("a.asm"));
+  EXPECT_EQ(run.diag.counters().errors, 0);
   EXPECT_FALSE(printed().empty());
 }
 
 TEST_F(Diag, PreprocessorEntriesHoldEveryDiagnosticOfALine) {
-  for (int i = 0; i < 17; ++i) pp_error(run, 11, std::string("a.asm"), 1, std::string("d"));
-  EXPECT_EQ(run.counters.pp_errors, 17) << "the seventeenth is still counted";
-  EXPECT_EQ(run.pending.entries().size(), msg::PendingTable::kCapacity);
+  for (int i = 0; i < 17; ++i) pp_error(run, Msg{11}, std::string("a.asm"), 1, std::string("d"));
+  EXPECT_EQ(run.pp_counts.errors, 17) << "the seventeenth is still counted";
+  EXPECT_EQ(run.pending.entries().size(), pp::PendingTable::kCapacity);
   EXPECT_EQ(printed().size(), 17 * std::string("*** a.asm(1) E4011A: Syntax error : d\n").size());
   pp_reset(run);
   EXPECT_TRUE(run.pending.entries().empty());
 }
 
 TEST_F(Diag, MissingKeyPrintsTheFixedLine) {
-  EXPECT_FALSE(report_error(run, 999, 1, std::string("a.asm")).has_value());
+  EXPECT_FALSE(report_error(run, Msg::kMayFailOnCore, 1, std::string("a.asm")).has_value());
   EXPECT_EQ(printed(), "*** F9999A: Internal Error ( Error Message Table )\n\n");
 }
 
 TEST(ExitCode, FromTheCounters) {
   AsmRun run;
   EXPECT_EQ(exit_code(run), 0);
-  run.counters.warnings = 1;
+  run.diag.counters().warnings = 1;
   EXPECT_EQ(exit_code(run), 0);
   run.options[kOpt_cwno].set = true;
   EXPECT_EQ(exit_code(run), 1);
-  run.counters.errors = 1;
+  run.diag.counters().errors = 1;
   EXPECT_EQ(exit_code(run), 2);
 }
 

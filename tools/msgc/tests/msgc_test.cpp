@@ -175,6 +175,47 @@ TEST_F(Msgc, EveryFaultOfTheFileIsReported) {
   EXPECT_TRUE(out_files().empty());
 }
 
+TEST_F(Msgc, HeaderNamesEveryKeyAndIsRewrittenOnlyWhenItChanges) {
+  const std::string header = dir_ + "/ids.h";
+  const std::string src = source("kSecond\t20\t20\tE\tTwo\nkFirst\t3\t711\tW\tOne\n");
+  Outcome r = run_msgc({src, "t", out_, header, "tool::inner"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = slurp(header);
+  EXPECT_NE(text.find("namespace tool::inner {"), std::string::npos) << text;
+  EXPECT_NE(text.find("enum class Msg : uint16_t {\n  kSecond = 20,\n  kFirst = 3,\n};"), std::string::npos) << text;
+  // The names do not reach the message files.
+  EXPECT_EQ(table("t_a.msg").find(20)->text, "Two");
+
+  struct stat before, after;
+  ASSERT_EQ(stat(header.c_str(), &before), 0);
+  ASSERT_EQ(run_msgc({source("kSecond\t20\t20\tE\tOther text\nkFirst\t3\t711\tW\tOne\n"), "t", out_,
+                      header, "tool::inner"}).code, 0);
+  ASSERT_EQ(stat(header.c_str(), &after), 0);
+  EXPECT_EQ(before.st_ino, after.st_ino) << "a changed text leaves the header alone";
+  EXPECT_EQ(table("t_a.msg").find(20)->text, "Other text");
+}
+
+TEST_F(Msgc, HeaderFaults) {
+  const std::string header = dir_ + "/ids.h";
+  struct Case {
+    std::string text;
+    const char* ns;
+    std::string expected;
+  } cases[] = {
+      {"1\t1\tE\tA\n", "ns", ":1: no name"},
+      {"kA\t1\t1\tE\tA\nkA\t2\t2\tE\tB\n", "ns", ":2: duplicate name kA (first at line 1)"},
+      {"k-A\t1\t1\tE\tA\n", "ns", ":1: name \"k-A\" is not an identifier"},
+      {"kA\t1\t1\tE\tA\n", "a::", "is not a C++ namespace name"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run_msgc({source(c.text), "t", out_, header, c.ns});
+    EXPECT_EQ(r.code, 1) << c.expected;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(header)) << c.expected;
+  }
+  EXPECT_TRUE(out_files().empty());
+}
+
 TEST_F(Msgc, BadCommandLines) {
   const std::string src = source("1\t1\tE\tA\n");
   struct Case {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // listing only at level 3.
 TEST_F(CoreCheck, AccumulatorWarningIsNotListedBelowLevelThree) {
   check(" MOV A,@A", kL);
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
   EXPECT_EQ(kept(), std::vector<int>{});
 }
 

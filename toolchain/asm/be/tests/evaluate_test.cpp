@@ -465,8 +465,8 @@ TEST_F(Eval, DryStatementsAreSilentAndReportInTheFinalPass) {
   run.be.statement->size_pending = 1;
   EXPECT_EQ(evaluate_operand(run, v), kValueAbsolute);
   EXPECT_TRUE(run.be.dry);
-  be_report(run, 541, 2, 0);
-  be_warning(run, 711, 1);
+  be_report(run, Msg::kOutOfRange, msg::kError, 0);
+  be_warning(run, Msg::kBelowLocation, 1);
   Expression& p = equ("P");
   run.be.statement->size_pending = 1;
   EXPECT_EQ(evaluate_operand(run, p), kValueAbsolute);
@@ -490,11 +490,11 @@ TEST_F(Eval, DryStatementsAreSilentAndReportInTheFinalPass) {
 
 TEST_F(Eval, ReportsCarryTheOperandOrTheText) {
   assemble(" .SECTION R, CODE, ALIGN=2\n NOP\n");
-  be_report(run, 541, 2, 2);
-  be_report(run, 541, 2, -1, std::string("align"));
-  be_report(run, 541, 2, -1, std::string(""));
-  be_report(run, 541, 3);
-  be_warning(run, 558, 1);
+  be_report(run, Msg::kOutOfRange, msg::kError, 2);
+  be_report(run, Msg::kOutOfRange, msg::kError, -1, std::string("align"));
+  be_report(run, Msg::kOutOfRange, msg::kError, -1, std::string(""));
+  be_report(run, Msg::kOutOfRange, msg::kFatal);
+  be_warning(run, Msg::kStartNotInCode, 1);
   EXPECT_EQ(count(541), 3);
   EXPECT_EQ(count(558), 1);
   const std::string p = printed();

@@ -125,7 +125,7 @@ TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
   for (const Case& c : {Case{kSlotDebug, btype, "903.*dbg-file"}, Case{kSlotLineInfo, line, "903.*dln-file"}}) {
     EXPECT_EXIT(
         {
-          run.diag_stream = stderr;
+          run.diag.set_stream(stderr);
           run.phase = Phase::OSY;
           std::FILE* full = std::fopen("/dev/full", "wb");
           std::setvbuf(full, nullptr, _IONBF, 0);

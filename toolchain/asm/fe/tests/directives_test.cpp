@@ -336,7 +336,7 @@ TEST_F(DirectiveHandlers, LibraryNamesAreChained) {
   const std::string long_name(256, 'x');
   assemble(" .LIBRARY \"a.lib\"\n .LIBRARY \"b\\\\c.lib\"\n .LIBRARY \"" + long_name + "\"\n .LIBRARY \"" +
            long_name.substr(1) + "\"\n .LIBRARY\n .LIBRARY a\n");
-  const ValueEntry& e = run.dir(kDirLibrary);
+  const cap::Value& e = run.dir(kDirLibrary);
   ASSERT_EQ(e.chain.size(), 3u);
   EXPECT_EQ(e.chain[0], "a.lib");
   // The name is taken as written, escapes and all.

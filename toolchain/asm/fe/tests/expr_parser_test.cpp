@@ -234,7 +234,7 @@ std::string names(int n) {
 TEST_F(Expr, OperandListHoldsSixtyFour) {
   EXPECT_EQ(parse(names(64)), 0);
   EXPECT_EQ(parse(names(65)), kExprTooComplex);
-  EXPECT_EQ(run.fe.expr.message, 513);
+  EXPECT_EQ(run.fe.expr.message, Msg::kExprTooComplex);
   EXPECT_EQ(run.fe.expr.error_text, "N64");
   // Folded constants free their places.
   std::string ones = "1";
@@ -271,7 +271,7 @@ TEST_F(Expr, DivisionByZeroStillMakesTheRecord) {
   ASSERT_EQ(parse("10/0+B"), kExprDivZero);
   ASSERT_NE(expr, nullptr);
   EXPECT_EQ(render(*expr), "0 B +");
-  EXPECT_EQ(run.fe.expr.message, 512);
+  EXPECT_EQ(run.fe.expr.message, Msg::kDivisionByZero);
   EXPECT_EQ(run.fe.expr.last, expr);
 }
 
@@ -319,7 +319,7 @@ TEST_F(Expr, SizeSuffixIsTheCallersWhereAllowed) {
   start("(B)\\9");
   run.fe.expr.size_suffix_allowed = true;
   EXPECT_EQ(parse_expression(run, 0, &expr), kExprSizeSuffix);
-  EXPECT_EQ(run.fe.expr.message, 622);
+  EXPECT_EQ(run.fe.expr.message, Msg::kUnknownSizeQualifier);
 
   EXPECT_EQ(parse("B\\8"), kExprSyntax);
   EXPECT_EQ(run.fe.expr.error_text, "\\");
@@ -333,7 +333,7 @@ TEST_F(Expr, SizeSuffixIsTheCallersWhereAllowed) {
 TEST_F(Expr, SizeofCheck) {
   ASSERT_EQ(parse("SIZEOF SEC"), 0);
   EXPECT_EQ(sizeof_check(run), kExprSizeofHere);
-  EXPECT_EQ(run.fe.expr.message, 539);
+  EXPECT_EQ(run.fe.expr.message, Msg::kSizeofHere);
   ASSERT_EQ(parse("SEC"), 0);
   EXPECT_EQ(sizeof_check(run), 0);
 }

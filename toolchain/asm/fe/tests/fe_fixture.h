@@ -28,9 +28,9 @@ class FeFixture : public ::testing::Test {
   void SetUp() override {
     reset_run_tables(run);
     run.options[kOpt_e].value = 0;
-    ASSERT_EQ(run.messages.load(std::string(M513_LIB_DIR) + "/asm513_a.msg"), 0);
+    ASSERT_EQ(run.diag.messages().load(std::string(M513_LIB_DIR) + "/asm513_a.msg"), 0);
     out = std::tmpfile();
-    run.diag_stream = out;
+    run.diag.set_stream(out);
     run.phase = Phase::FE;
     enter_file(run, std::string("t.asm"), kEnterNested);
     // A parameterised test's name holds a "/", which would leave its

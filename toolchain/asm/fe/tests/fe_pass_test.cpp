@@ -99,19 +99,19 @@ TEST_F(Pass, APreprocessorDiagnosticAfterAnIncludeNamesTheIncludingFile) {
 
 TEST_F(Pass, APreprocessorErrorMakesTheRunFail) {
   intermediate("\n;E>E,110,1,X\n");
-  run.counters.pp_errors = 1;
+  run.pp_counts.errors = 1;
   FEmain(run);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(printed(), "");
 }
 
 TEST_F(Pass, DiagnosticsThePreprocessorCouldNotMarkStillCount) {
   intermediate("\n;E>W,124,1,\n");
-  run.counters.pp_errors = 2;
-  run.counters.pp_warnings = 3;
+  run.pp_counts.errors = 2;
+  run.pp_counts.warnings = 3;
   FEmain(run);
-  EXPECT_EQ(run.counters.errors, 2);
-  EXPECT_EQ(run.counters.warnings, 3);
+  EXPECT_EQ(run.diag.counters().errors, 2);
+  EXPECT_EQ(run.diag.counters().warnings, 3);
 }
 
 
@@ -136,7 +136,7 @@ TEST_F(FePass, AnUnknownInstructionStillTakesAnInstructionRecord) {
   EXPECT_NE(p.find("t.asm(1) E4502A"), std::string::npos) << p;
   EXPECT_NE(p.find("t.asm(1) E4600A: Unknown instruction : FOO"), std::string::npos) << p;
   EXPECT_NE(p.find("t.asm(2) E4503A: Unknown directive : .FOO"), std::string::npos) << p;
-  EXPECT_EQ(run.counters.errors, 3);
+  EXPECT_EQ(run.diag.counters().errors, 3);
   std::vector<const StatementRecord*> r = records();
   ASSERT_EQ(r.size(), 4u);   // section selection, label, FOO, .FOO
   EXPECT_EQ(r[1]->kind, kStmtLabel);
@@ -157,14 +157,14 @@ TEST_F(FePass, StatementsAfterEndGiveOneWarningOnTheEndLine) {
   EXPECT_EQ(count(600) + count(503), 0) << printed();
   EXPECT_EQ(count(551), 0) << printed();
   EXPECT_EQ(look_up(run, "L9"), nullptr);
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
   const StatementRecord* end = nullptr;
   for (const StatementRecord* r : records())
     if (r->kind == kStmtDirective && r->directive->kind == kDirKEnd) end = r;
   ASSERT_NE(end, nullptr);
   ASSERT_EQ(diagnostics_of(*end), 1);
   EXPECT_EQ(end->diagnostics->line, 2);
-  EXPECT_EQ(end->diagnostics->severity, kKindWarning);
+  EXPECT_EQ(end->diagnostics->severity, msg::kWarning);
   for (const StatementRecord* r : records()) {
     if (r != end) {
       EXPECT_EQ(r->diagnostics, nullptr);
@@ -190,7 +190,7 @@ TEST_F(FePass, AMissingEndIsAWarningOfLevelThree) {
   run.options[kOpt_w].value = 3;
   pass(" .SECTION C, CODE\n");
   EXPECT_EQ(count(551), 1) << printed();
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
 }
 
 TEST_F(FePass, EndStopsThePass) {

@@ -139,9 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ExprMessage, CodesMapToTheirMessages) {
   const int want[] = {513, 501, 512, 515, 517, 516, 528, 529, 514, 519, 539, 750, 751, 752, 622};
-  for (int i = 0; i < 15; ++i) EXPECT_EQ(expr_message(-1 - i), want[i]) << "code " << -1 - i;
-  EXPECT_EQ(expr_message(0), 0);
-  EXPECT_EQ(expr_message(-16), 0);
+  for (int i = 0; i < 15; ++i) EXPECT_EQ(static_cast<int>(expr_message(-1 - i)), want[i]) << "code " << -1 - i;
+  EXPECT_EQ(expr_message(0), Msg{});
+  EXPECT_EQ(expr_message(-16), Msg{});
 }
 
 TEST(OperatorName, TextsOfMessages) {

@@ -423,7 +423,7 @@ TEST_F(OperandParser, KindsCarryTheirCategoriesAndSignModes) {
 }
 
 TEST_F(OperandParser, ABrokenPatternListEndsTheRun) {
-  std::vector<PatternRow> rows = pattern_list();
+  std::vector<PatternRow> rows(pattern_list().begin(), pattern_list().end());
   rows.erase(rows.begin() + 10);
   EXPECT_EXIT(build_patterns(run, rows), ::testing::ExitedWithCode(3), "");
   EXPECT_EXIT(build_patterns(run, {}), ::testing::ExitedWithCode(3), "");

@@ -50,7 +50,7 @@ class Scan : public test::FeFixture {
   }
 
   Scanner& scanner() { return run.fe.scanner; }
-  int messages() { return run.counters.errors + run.counters.warnings; }
+  int messages() { return run.diag.counters().errors + run.diag.counters().warnings; }
   bool shown(int number) { return printed().find(std::to_string(number)) != std::string::npos; }
 };
 
@@ -75,7 +75,7 @@ TEST_P(Numbers, GiveTheirValueOrTheirError) {
   EXPECT_EQ(t.value, c.value) << c.text;
   EXPECT_EQ(t.text, c.token_text ? c.token_text : c.text) << c.text;
   if (c.message) {
-    EXPECT_EQ(run.counters.errors, 1) << c.text;
+    EXPECT_EQ(run.diag.counters().errors, 1) << c.text;
     EXPECT_TRUE(shown(c.message)) << c.text << ": " << printed();
   } else {
     EXPECT_EQ(messages(), 0) << c.text << ": " << printed();
@@ -135,7 +135,7 @@ TEST_F(Scan, FloatingModeTakesNumbersAsFloatingConstantsAndLeavesHexUnevaluated)
   EXPECT_EQ(t[7].kind, kTokInteger);
   EXPECT_EQ(t[7].value, 3u);
   EXPECT_EQ(t[8].kind, kTokBad);       // a sign alone
-  EXPECT_EQ(run.counters.errors, 1) << printed();
+  EXPECT_EQ(run.diag.counters().errors, 1) << printed();
 }
 
 struct FloatCase {
@@ -155,7 +155,7 @@ TEST_P(Floats, KeepTheirTextAndExponentLetter) {
   EXPECT_EQ(t.kind, c.kind) << c.text;
   EXPECT_EQ(t.value, c.value) << c.text;
   EXPECT_EQ(t.text, c.token_text ? c.token_text : c.text) << c.text;
-  EXPECT_EQ(run.counters.errors, c.kind == kTokBad ? 1 : 0) << c.text << printed();
+  EXPECT_EQ(run.diag.counters().errors, c.kind == kTokBad ? 1 : 0) << c.text << printed();
   EXPECT_EQ(next_token(run).kind, ',') << c.text;
 }
 
@@ -192,8 +192,8 @@ TEST_F(Scan, CharacterConstantsPackTheirBytes) {
   EXPECT_EQ(character_value(run, t[5]), -1);
   EXPECT_EQ(t[6].text, "'AB");   // unclosed: runs to the end of the line
   EXPECT_EQ(t[6].value, 0x4142u);
-  EXPECT_EQ(run.counters.errors, 1);     // 510 for 'ABCDE'
-  EXPECT_EQ(run.counters.warnings, 1);   // 511 for 'AB
+  EXPECT_EQ(run.diag.counters().errors, 1);     // 510 for 'ABCDE'
+  EXPECT_EQ(run.diag.counters().warnings, 1);   // 511 for 'AB
   EXPECT_TRUE(shown(510) && shown(511)) << printed();
 }
 
@@ -213,7 +213,7 @@ TEST_F(Scan, StringsKeepQuotesAndCountTheCharactersBetweenThem) {
   EXPECT_EQ(t[2].value, 2u);
   EXPECT_EQ(t[3].text, "\"open");
   EXPECT_EQ(t[3].value, 4u);
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
   EXPECT_TRUE(shown(506)) << printed();
 
   std::string content;
@@ -236,13 +236,13 @@ TEST_F(Scan, OverlongQuotesAre520AndCut) {
   Token t = next_token(run);
   EXPECT_EQ(t.kind, kTokChar);
   EXPECT_EQ(t.text, "'" + chars.substr(0, 255) + "'");
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   ASSERT_EQ(read_line(run), 4096);
   t = next_token(run);
   EXPECT_EQ(t.kind, kTokString);
   EXPECT_EQ(t.text.size(), 4095u);
   EXPECT_EQ(t.value, 4094u);
-  EXPECT_EQ(run.counters.errors, 2);
+  EXPECT_EQ(run.diag.counters().errors, 2);
   EXPECT_TRUE(shown(520)) << printed();
 }
 
@@ -292,7 +292,7 @@ TEST_F(Scan, NamesOver255CharactersAre505AndCut) {
   EXPECT_EQ(messages(), 0);
   t = next_token(run);
   EXPECT_EQ(t.text, std::string(255, 'b'));
-  EXPECT_EQ(run.counters.warnings, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
   EXPECT_TRUE(shown(505)) << printed();
   EXPECT_EQ(next_token(run).kind, ',');
 }
@@ -485,7 +485,7 @@ TEST_F(Scan, OverlongPhysicalLineIs133AndCut) {
   open("A \\\n" + std::string(5000, 'x') + "\nB\n");
   ASSERT_EQ(read_line(run), 4096);
   EXPECT_TRUE(scanner().overlong);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_NE(printed().find("t.asm(2)"), std::string::npos) << printed();
   ASSERT_EQ(read_line(run), 1);
   EXPECT_EQ(next_token(run).text, "B");
@@ -534,7 +534,7 @@ TEST_F(Scan, RewindScansAgainWithoutReportingOrCountingTwice) {
   // Scanned again right away: it ends where the scan had got to.
   EXPECT_EQ(rewind(run, 1), 0);   // slot 1 still holds 0: the line's start
   EXPECT_EQ(next_token(run).kind, kTokBad);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   mark(run, 0);
   EXPECT_EQ(next_token(run).text, "X");
   EXPECT_EQ(next_token(run).kind, kTokEnd);
@@ -543,13 +543,13 @@ TEST_F(Scan, RewindScansAgainWithoutReportingOrCountingTwice) {
   EXPECT_EQ(next_token(run).kind, kTokBad);
   EXPECT_EQ(next_token(run).text, "X");
   EXPECT_EQ(next_token(run).kind, kTokEnd);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(run.fe.statements.pending_lines, 1u);
   // After a look-ahead the parser lowers the mark to report on the real scan.
   rewind(run, 1);
   set_high_water(run, 0);
   next_token(run);
-  EXPECT_EQ(run.counters.errors, 2);
+  EXPECT_EQ(run.diag.counters().errors, 2);
   // At the end of the file rewinding fails.
   EXPECT_EQ(read_line(run), -1);
   EXPECT_EQ(rewind(run, 0), -1);
@@ -559,15 +559,15 @@ TEST_F(Scan, SkipHelpersWarnOnEveryTokenButBadOnes) {
   first("A 12AB, B C, D");
   skip_to_comma_with_warning(run);
   EXPECT_EQ(scanner().token.kind, ',');
-  EXPECT_EQ(run.counters.errors, 1);     // 504 only for 12AB
-  EXPECT_EQ(run.counters.warnings, 1);   // 535 for A
+  EXPECT_EQ(run.diag.counters().errors, 1);     // 504 only for 12AB
+  EXPECT_EQ(run.diag.counters().warnings, 1);   // 535 for A
   next_token(run);
   skip_to_comma(run);
   EXPECT_EQ(scanner().token.kind, ',');
   next_token(run);
   skip_statement_with_warning(run);
   EXPECT_EQ(scanner().token.kind, kTokEnd);
-  EXPECT_EQ(run.counters.warnings, 2);   // D
+  EXPECT_EQ(run.diag.counters().warnings, 2);   // D
   EXPECT_NE(printed().find("Extra text ignored : D"), std::string::npos) << printed();
   skip_statement(run);
   EXPECT_EQ(scanner().token.kind, kTokEnd);

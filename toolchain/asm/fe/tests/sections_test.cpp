@@ -105,7 +105,7 @@ TEST_P(Advance, KeepsTheSectionInItsBounds) {
   EXPECT_EQ(s->state, c.state) << c.title;
   EXPECT_EQ(s->full, c.full) << c.title;
   EXPECT_EQ(s->size, c.size) << c.title;
-  EXPECT_EQ(run.counters.errors, c.errors) << c.title;
+  EXPECT_EQ(run.diag.counters().errors, c.errors) << c.title;
   EXPECT_EQ(count("550"), c.errors) << c.title;
 }
 
@@ -207,7 +207,7 @@ TEST_P(SetLocation, ChecksTheValue) {
   EXPECT_EQ(s->state, c.state) << c.title;
   EXPECT_EQ(count("541"), c.errors_541) << c.title;
   EXPECT_EQ(count("550"), c.errors_550) << c.title;
-  EXPECT_EQ(run.counters.errors, c.errors_541 + c.errors_550) << c.title;
+  EXPECT_EQ(run.diag.counters().errors, c.errors_541 + c.errors_550) << c.title;
 }
 
 INSTANTIATE_TEST_SUITE_P(

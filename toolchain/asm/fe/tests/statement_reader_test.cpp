@@ -96,7 +96,7 @@ TEST_F(Reader, RegisterInColumnOneIsAReservedWord) {
   handle_head_error(run, head);
   EXPECT_EQ(look_up(run, "r0"), nullptr);
   EXPECT_NE(printed().find("537"), std::string::npos) << printed();
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
 }
 
 TEST_F(Reader, TextInTheLabelFieldIsError530) {
@@ -167,12 +167,12 @@ TEST_F(Reader, ErrorMarkersCountWithoutPrintingAndAttachToTheLineBefore) {
     handle_marker_line(run);
     end_statement(run);
   }
-  EXPECT_EQ(run.counters.errors, 1);
-  EXPECT_EQ(run.counters.warnings, 1);
-  EXPECT_EQ(run.counters.first_error_line, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
+  EXPECT_EQ(run.diag.counters().warnings, 1);
+  EXPECT_EQ(run.diag.counters().first_error_line, 1);
   EXPECT_EQ(printed(), "");
   ASSERT_NE(first->diagnostics, nullptr);
-  EXPECT_EQ(first->diagnostics->severity, 2);
+  EXPECT_EQ(first->diagnostics->severity, msg::kError);
   EXPECT_EQ(first->diagnostics->text, "FOO");
   ASSERT_NE(first->diagnostics->next, nullptr);
   EXPECT_FALSE(first->diagnostics->next->text.has_value());
@@ -252,7 +252,7 @@ TEST_F(Reader, AFileBeyondTheTableStopsThePass) {
   handle_marker_line(run);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "*** Assembly processing is interrupted.\n");
   EXPECT_TRUE(run.fe.reader.stopped);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_NE(printed().find("t.asm(1) E4698A"), std::string::npos) << printed();
 }
 

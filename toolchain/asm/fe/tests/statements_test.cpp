@@ -123,7 +123,7 @@ TEST_F(Statements, WarningLevelDecidesWhetherTheRecordIsMade) {
     StatementRecord& r = *run.fe.statements.current;
     r.diagnostics = nullptr;
     run.fe.statements.last_diagnostic_record = nullptr;
-    report_warning_at_statement(run, 711, 3);
+    report_warning_at_statement(run, Msg::kBelowLocation, 3);
     EXPECT_EQ(r.diagnostics != nullptr, level == 3) << "level " << level;
   }
 }
@@ -132,12 +132,12 @@ TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
   StatementRecord* before = run.fe.statements.current;
   line();
   mark_placeholder(run);
-  report_at_statement(run, 600, 2, std::string("FOO"));
+  report_at_statement(run, Msg::kUnknownInstruction, msg::kError, std::string("FOO"));
   ASSERT_NE(before->diagnostics, nullptr);
-  EXPECT_EQ(before->diagnostics->severity, 2);
+  EXPECT_EQ(before->diagnostics->severity, msg::kError);
   EXPECT_EQ(before->diagnostics->text, "FOO");
   EXPECT_NE(before->diagnostics->message.find("FOO"), std::string::npos);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
 }
 
 // Diagnostics that alternate between two records each stay on their own
@@ -145,7 +145,7 @@ TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
 TEST_F(Statements, DiagnosticsAlternatingBetweenRecordsKeepTheirOrder) {
   StatementRecord a, b;
   for (auto [record, text] : {std::pair{&a, "A1"}, {&b, "B1"}, {&a, "A2"}, {&a, "A3"}, {&b, "B2"}})
-    MMset_errinf_tbl(run, std::string("m"), 1, 2, 0, std::string(text), *record);
+    MMset_errinf_tbl(run, std::string("m"), 1, msg::kError, 0, std::string(text), *record);
   auto texts = [](const StatementRecord& r) {
     std::vector<std::string> v;
     for (const StatementDiagnostic* d = r.diagnostics; d; d = d->next) v.push_back(d->text.value_or(""));
@@ -195,9 +195,9 @@ TEST_F(Statements, DiagnosticsOfALineIncludeItsLabelRecord) {
   SymbolEntry* here = nullptr;
   ASSERT_EQ(define_label(run, name("HERE"), &here), 0);
   MMset_addrsym(run, *here);
-  report_at_statement(run, 525, 2, std::string("A"));
+  report_at_statement(run, Msg::kAlreadyDefined, msg::kError, std::string("A"));
   MMmk_table(run);
-  report_at_statement(run, 600, 2, std::string("B"));
+  report_at_statement(run, Msg::kUnknownInstruction, msg::kError, std::string("B"));
   std::vector<std::string> texts;
   for (const StatementDiagnostic* d = first_diagnostic(run); d; d = next_diagnostic(run))
     texts.push_back(d->text.value_or(""));
@@ -216,7 +216,7 @@ TEST_F(Statements, AWalkReportsOnTheRecordItIsAt) {
   run.phase = Phase::BE;
   MMreset(run);
   StatementRecord* second = next_record(run);
-  report_at_statement(run, 541, 2);
+  report_at_statement(run, Msg::kOutOfRange, msg::kError);
   EXPECT_NE(second->diagnostics, nullptr);
   EXPECT_EQ(run.fe.statements.tail->diagnostics, nullptr);
 }

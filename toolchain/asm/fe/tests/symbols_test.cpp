@@ -243,7 +243,7 @@ TEST_F(Symbols, LabelKindFollowsTheCurrentSection) {
     EXPECT_EQ(e->position, 42u) << n;
     EXPECT_EQ(e->file, 0) << n;
   }
-  EXPECT_EQ(run.counters.errors, 0);
+  EXPECT_EQ(run.diag.counters().errors, 0);
 }
 
 TEST_F(Symbols, DefinitionsUnderDebugCarryTheDebugFlag) {
@@ -296,13 +296,13 @@ TEST_P(DefaultSection, ALabelWithoutASectionMakesIt) {
   EXPECT_EQ(first->directive->kind, kDirKSection);
   EXPECT_EQ(first->directive->section, s);
   ASSERT_NE(first->diagnostics, nullptr);
-  EXPECT_EQ(first->diagnostics->severity, 2);
+  EXPECT_EQ(first->diagnostics->severity, msg::kError);
   EXPECT_NE(run.fe.statements.current, first);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(count("502"), 1);
   // Once made, it stays current.
   ASSERT_EQ(define_label(run, name("NEXT")), 0);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, DefaultSection,
@@ -489,14 +489,14 @@ TEST_F(Symbols, GroupMembersJoinOnce) {
   SymbolEntry* plain = nullptr;
   ASSERT_EQ(define_label(run, name("L"), &plain), 0);
   EXPECT_EQ(add_to_group(run, *plain, name("S1")), -1);
-  EXPECT_EQ(run.counters.errors, 0);
+  EXPECT_EQ(run.diag.counters().errors, 0);
 
   ASSERT_EQ(add_to_group(run, *g1, name("S1")), 0);
   EXPECT_EQ(SECGRPmk_tbl(run, *g1, name("S1")), -1);
   EXPECT_TRUE(look_up(run, "S1")->more & kSymInGroup);
-  EXPECT_EQ(run.counters.errors, 0);
+  EXPECT_EQ(run.diag.counters().errors, 0);
   ASSERT_EQ(add_to_group(run, *g2, name("S1")), 0);
-  EXPECT_EQ(run.counters.errors, 1);
+  EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(count("S1"), 1);
   EXPECT_EQ(count("755"), 1);
   int members = 0;
@@ -542,7 +542,7 @@ TEST_F(Symbols, PhaseCheckEndsTheRunWhenALabelMoved) {
   s->location = 0x10;
   EXPECT_EXIT(
       {
-        run.diag_stream = stderr;
+        run.diag.set_stream(stderr);
         phase_check(run, *l);
       },
       ::testing::ExitedWithCode(3), "902.*--phase error : addr=00000010 symbol<LOOP>=0x00000012");

@@ -186,7 +186,7 @@ TEST_F(ListingTest, ALongStatementNeverRunsPastThePageLength) {
   L->pl = 16;
   page_heading(*L);
   // One statement's 40 lines after the heading it began.
-  for (int n = 1; n <= 40; ++n) LSTsetml(*L, "x", 51, 10, n);
+  for (int n = 1; n <= 40; ++n) place_text(*L, "x", 51, 10, n);
   put_lines(*L);
   const std::string s = written();
   EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 2);
@@ -210,7 +210,7 @@ TEST_F(ListingTest, PutLinesTrimsBlanksTurnsZerosIntoBlanksAndCutsAtTheWidth) {
   b[1] = 0;
   b[2] = 'b';
   b[10] = 0;
-  LSTsetml(*L, "0123456789ABCDEF", 90, 20, 2);
+  place_text(*L, "0123456789ABCDEF", 90, 20, 2);
   LSTget_lbuf(*L, 3);
   put_lines(*L);
   EXPECT_EQ(written(), "a b\n" + std::string(90, ' ') + "012345678\n\n");
@@ -222,20 +222,20 @@ TEST_F(ListingTest, PutLinesTrimsBlanksTurnsZerosIntoBlanksAndCutsAtTheWidth) {
 
 TEST_F(ListingTest, KeptLinesComeFirstAndMergedLinesTakeTheNextText) {
   make();
-  LSTsetml(*L, "label", 0, 10, 1);
+  place_text(*L, "label", 0, 10, 1);
   keep_lines(*L);
-  LSTsetml(*L, "own", 0, 10, 1);
+  place_text(*L, "own", 0, 10, 1);
   put_lines(*L);
-  LSTsetml(*L, "AB", 0, 10, 1);
+  place_text(*L, "AB", 0, 10, 1);
   keep_lines(*L);
   merge_lines(*L);
-  LSTsetml(*L, "CD", 3, 10, 1);
+  place_text(*L, "CD", 3, 10, 1);
   put_lines(*L);
-  LSTsetml(*L, "gone", 0, 10, 1);
+  place_text(*L, "gone", 0, 10, 1);
   keep_lines(*L);
-  LSTsetml(*L, "gone too", 0, 10, 1);
+  place_text(*L, "gone too", 0, 10, 1);
   drop_lines(*L);
-  LSTsetml(*L, "last", 0, 10, 1);
+  place_text(*L, "last", 0, 10, 1);
   put_lines(*L);
   EXPECT_EQ(written(), "label\nown\nAB CD\nlast\n");
 }
@@ -245,7 +245,7 @@ TEST_F(ListingTest, FramedTemplateAndItsReset) {
   LSTget_lbuf(*L, 2);
   put_lines(*L);
   reset_template(*L, '|');
-  LSTsetml(*L, "x", 2, 10, 3);
+  place_text(*L, "x", 2, 10, 3);
   put_lines(*L);
   reset_template(*L, 0);
   LSTget_lbuf(*L, 1);
@@ -260,7 +260,7 @@ TEST_F(ListingTest, FullPageBeginsANewPageWithAFormFeed) {
   ASSERT_EQ(L->pl, 16);
   L->part = kPartSections;
   page_heading(*L);
-  for (int i = 0; i < 15; ++i) LSTsetml(*L, "line" + std::to_string(i), 0, 10, i + 1);
+  for (int i = 0; i < 15; ++i) place_text(*L, "line" + std::to_string(i), 0, 10, i + 1);
   put_lines(*L);
   const auto v = written_lines();
   // 6 heading lines, 14 lines fill the page, 6 more heading lines, 1 line.
@@ -277,7 +277,7 @@ TEST_F(ListingTest, PageLengthZeroNeverPages) {
   make();
   L->part = kPartSections;
   page_heading(*L);
-  for (int i = 0; i < 300; ++i) LSTsetml(*L, "x", 0, 10, i + 1);
+  for (int i = 0; i < 300; ++i) place_text(*L, "x", 0, 10, i + 1);
   put_lines(*L);
   const std::string s = written();
   EXPECT_EQ(std::count(s.begin(), s.end(), '\f'), 0);
@@ -291,24 +291,24 @@ TEST_F(ListingTest, PageLengthZeroNeverPages) {
 
 TEST_F(ListingTest, SetmlCutsIntoPiecesAndClampsItsArguments) {
   make();
-  EXPECT_EQ(LSTsetml(*L, "abcdefghij", 5, 4, 2), 3);
+  EXPECT_EQ(place_text(*L, "abcdefghij", 5, 4, 2), 3);
   EXPECT_EQ(line(2), "     abcd");
   EXPECT_EQ(line(3), "     efgh");
   EXPECT_EQ(line(4), "     ij");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetml(*L, "xyz", -3, 0, -1), 3);
+  EXPECT_EQ(place_text(*L, "xyz", -3, 0, -1), 3);
   EXPECT_EQ(line(1), "x");
   EXPECT_EQ(line(3), "z");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetml(*L, "", 0, 10, 4), 1);
+  EXPECT_EQ(place_text(*L, "", 0, 10, 4), 1);
   EXPECT_EQ(L->group.used, 4) << "an empty text still uses its line";
 }
 
 TEST_F(ListingTest, TextEndsAtZeroOrFormFeed) {
   make();
-  EXPECT_EQ(LSTsetml(*L, std::string_view("ab\0cdefgh", 9), 0, 2, 1), 1);
-  EXPECT_EQ(LSTsetml(*L, "cd\fefgh", 3, 2, 2), 1);
-  EXPECT_EQ(LSTsetmlX(*L, "ef\fgh", 0, 2, 3), 1);
+  EXPECT_EQ(place_text(*L, std::string_view("ab\0cdefgh", 9), 0, 2, 1), 1);
+  EXPECT_EQ(place_text(*L, "cd\fefgh", 3, 2, 2), 1);
+  EXPECT_EQ(place_in_byte_order(*L, "ef\fgh", 0, 2, 3), 1);
   EXPECT_EQ(line(1), "ab");
   EXPECT_EQ(line(2), "   cd");
   EXPECT_EQ(line(3), "ef");
@@ -318,13 +318,13 @@ TEST_F(ListingTest, TextEndsAtZeroOrFormFeed) {
 TEST_F(ListingTest, PiecesNeverSplitADoubleByteCharacter) {
   make();
   // Shift-JIS 0x82A0 is one character of two bytes.
-  EXPECT_EQ(LSTsetml(*L, "a\x82\xa0" "bc", 0, 2, 1), 3);
+  EXPECT_EQ(place_text(*L, "a\x82\xa0" "bc", 0, 2, 1), 3);
   EXPECT_EQ(line(1), "a");
   EXPECT_EQ(line(2), "\x82\xa0");
   EXPECT_EQ(line(3), "bc");
   drop_lines(*L);
   L->layout.little = true;
-  EXPECT_EQ(LSTsetmlX(*L, "ab\x82\xa0" "c", 0, 2, 1), 3);
+  EXPECT_EQ(place_in_byte_order(*L, "ab\x82\xa0" "c", 0, 2, 1), 3);
   EXPECT_EQ(line(1), " c");
   EXPECT_EQ(line(2), "\x82\xa0");
   EXPECT_EQ(line(3), "ab");
@@ -335,67 +335,67 @@ TEST_F(ListingTest, EucCharactersWhoseLeadByteIsAKatakanaCodeInShiftJisStayWhole
   L->kanji = kKanjiEuc;
   // EUC 0xA4A2 (a hiragana): its lead byte is a single-byte katakana in
   // Shift-JIS, and a piece must still not end after it.
-  EXPECT_EQ(LSTsetml(*L, "a\xa4\xa2\xa4\xa2", 0, 4, 1), 2);
+  EXPECT_EQ(place_text(*L, "a\xa4\xa2\xa4\xa2", 0, 4, 1), 2);
   EXPECT_EQ(line(1), "a\xa4\xa2");
   EXPECT_EQ(line(2), "\xa4\xa2");
 }
 
 TEST_F(ListingTest, Setml2StartsTheFirstPieceAtTheOffset) {
   make();
-  EXPECT_EQ(LSTsetml2(*L, "abcdefgh", 10, 3, 5, 1), 3);
+  EXPECT_EQ(place_text_at(*L, "abcdefgh", 10, 3, 5, 1), 3);
   EXPECT_EQ(line(1), std::string(13, ' ') + "ab");
   EXPECT_EQ(line(2), std::string(10, ' ') + "cdefg");
   EXPECT_EQ(line(3), std::string(10, ' ') + "h");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetmlX2(*L, "abcdefgh", 10, 3, 5, 1), 3) << "the normal form is setml2";
+  EXPECT_EQ(place_in_byte_order_at(*L, "abcdefgh", 10, 3, 5, 1), 3) << "the normal form is place_text_at";
   EXPECT_EQ(line(1), std::string(13, ' ') + "ab");
 }
 
 TEST_F(ListingTest, SetmlTExpandsTabsFromTheTextsFirstCharacter) {
   make();
-  EXPECT_EQ(LSTsetmlT(*L, "a\tb\tc\n", 51, 48, 1), 1);
+  EXPECT_EQ(place_file_line(*L, "a\tb\tc\n", 51, 48, 1), 1);
   EXPECT_EQ(line(1), std::string(51, ' ') + "a       b       c");
   drop_lines(*L);
   // The blanks a tab still owes at a piece's end begin the next piece.
-  EXPECT_EQ(LSTsetmlT(*L, "abc\tx", 0, 4, 1), 3);
+  EXPECT_EQ(place_file_line(*L, "abc\tx", 0, 4, 1), 3);
   EXPECT_EQ(line(1), "abc");
   EXPECT_EQ(line(2), "");
   EXPECT_EQ(line(3), "x");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetmlT(*L, "abcd\n", 0, 4, 1), 1) << "the line end is not a character of the line";
+  EXPECT_EQ(place_file_line(*L, "abcd\n", 0, 4, 1), 1) << "the line end is not a character of the line";
   drop_lines(*L);
   L->tab = 0;
-  EXPECT_EQ(LSTsetmlT(*L, "a\tb", 0, 10, 1), 1);
+  EXPECT_EQ(place_file_line(*L, "a\tb", 0, 10, 1), 1);
   EXPECT_EQ(line(1), "a\tb");
   drop_lines(*L);
   L->tab = 4;
-  EXPECT_EQ(LSTsetmlT(*L, "\x82\xa0\tz", 0, 10, 1), 1);
+  EXPECT_EQ(place_file_line(*L, "\x82\xa0\tz", 0, 10, 1), 1);
   EXPECT_EQ(line(1), "\x82\xa0  z");
 }
 
 TEST_F(ListingTest, LittleEndianPlacementRightAlignsAndCutsFromTheEnd) {
   make();
-  EXPECT_EQ(LSTsetmlX(*L, "abc", 10, 6, 1), 1);
-  EXPECT_EQ(line(1), std::string(10, ' ') + "abc") << "normal form: as setml";
+  EXPECT_EQ(place_in_byte_order(*L, "abc", 10, 6, 1), 1);
+  EXPECT_EQ(line(1), std::string(10, ' ') + "abc") << "normal form: as place_text";
   drop_lines(*L);
   L->layout.little = true;
-  EXPECT_EQ(LSTsetmlX(*L, "abc", 10, 6, 1), 1);
+  EXPECT_EQ(place_in_byte_order(*L, "abc", 10, 6, 1), 1);
   EXPECT_EQ(line(1), std::string(13, ' ') + "abc");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetmlX1(*L, "abcdefgh", 10, 3, 1), 3);
+  EXPECT_EQ(place_in_byte_order(*L, "abcdefgh", 10, 3, 1), 3);
   EXPECT_EQ(line(1), std::string(10, ' ') + "fgh");
   EXPECT_EQ(line(2), std::string(10, ' ') + "cde");
   EXPECT_EQ(line(3), std::string(11, ' ') + "ab");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetmlX(*L, "", 0, 3, 0), 1);
+  EXPECT_EQ(place_in_byte_order(*L, "", 0, 3, 0), 1);
   EXPECT_EQ(L->group.used, 1);
   drop_lines(*L);
   // The offset keeps the first line's text that far left of the field's
   // right end, beside what already stands there.
-  EXPECT_EQ(LSTsetmlX2(*L, "AB", 10, 4, 10, 1), 1);
+  EXPECT_EQ(place_in_byte_order_at(*L, "AB", 10, 4, 10, 1), 1);
   EXPECT_EQ(line(1), std::string(14, ' ') + "AB");
   drop_lines(*L);
-  EXPECT_EQ(LSTsetmlX2(*L, "abcdefgh", 0, 4, 6, 1), 2);
+  EXPECT_EQ(place_in_byte_order_at(*L, "abcdefgh", 0, 4, 6, 1), 2);
   EXPECT_EQ(line(1), "gh");
   EXPECT_EQ(line(2), "abcdef");
 }
@@ -473,7 +473,7 @@ TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
 }
 
 TEST_F(ListingPhase, NothingWithoutTheListingOption) {
-  run.options[kOpt_l] = ValueEntry{};
+  run.options[kOpt_l] = cap::Value{};
   LSTmain(run);
   EXPECT_TRUE(files().empty());
 }

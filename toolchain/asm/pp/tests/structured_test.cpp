@@ -50,7 +50,9 @@ TEST(StructuredCondition, TermsOperatorsAndDiagnostics) {
     Condition cond;
     const ParseReport r = parse_condition(c.text, cond);
     EXPECT_EQ(r.dropped, c.dropped);
-    EXPECT_EQ(std::vector<int>(r.numbers, r.numbers + r.count), c.diagnostics);
+    std::vector<int> keys;
+    for (int i = 0; i < r.count; ++i) keys.push_back(static_cast<int>(r.numbers[i]));
+    EXPECT_EQ(keys, c.diagnostics);
     if (c.dropped) continue;
     EXPECT_EQ(cond.logic, c.logic);
     ASSERT_EQ(cond.count, static_cast<int>(c.terms.size()));
@@ -68,7 +70,7 @@ TEST(StructuredCondition, NineTermsKeepEight) {
   const ParseReport r = parse_condition("(a||b||c||d||e||f||g||h||i)", cond);
   EXPECT_FALSE(r.dropped);
   ASSERT_EQ(r.count, 1);
-  EXPECT_EQ(r.numbers[0], 151);
+  EXPECT_EQ(r.numbers[0], Msg::kTooManyConditionTerms);
   ASSERT_EQ(cond.count, 8);
   EXPECT_EQ(cond.terms[7].left, "h");
 }
@@ -119,7 +121,7 @@ TEST(StructuredKeywords, EndLine) {
 class Recorder : public Sink {
  public:
   void made_line(std::string_view line) override { text += line; }
-  void diagnose(int number, bool) override { numbers.push_back(number); }
+  void diagnose(Msg number, bool) override { numbers.push_back(static_cast<int>(number)); }
   std::string text;
   std::vector<int> numbers;
 };

@@ -1,4 +1,4 @@
-#include "toolchain/asm/float_convert.h"
+#include "common/float/float_convert.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,7 +8,7 @@
 // of two integers times a power of two, and rounding looks at the true
 // remainder, so the bytes are the correctly rounded ones on any host.
 
-namespace qasm {
+namespace flt {
 namespace {
 
 // Unsigned integer of 32-bit limbs, least significant first, without
@@ -468,4 +468,4 @@ int convert_constant(std::string_view text, uint32_t size_code, const FloatMode&
   }
 }
 
-}  // namespace qasm
+}  // namespace flt

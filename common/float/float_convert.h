@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace qasm {
+namespace flt {
 
 enum FloatResult : int {
   kFloatConverted = 0,
@@ -27,11 +27,11 @@ int convert_float(std::string_view mantissa, std::string_view exponent, int size
 // The value conversion of the floating data directives.
 enum ConstantResult : int {
   kConstConverted = 0,
-  kConstUnderflow = 1,    // error 561
-  kConstOverflow = 2,     // error 562
-  kConstMalformed = 3,    // fatal 902
-  kConstFixedWide = 4,    // error 803: 8 or 12 bytes under FIXED (12 zero bytes written)
-  kConstFixedRange = 5,   // error 541: the integer part does not fit under FIXED
+  kConstUnderflow = 1,
+  kConstOverflow = 2,
+  kConstMalformed = 3,
+  kConstFixedWide = 4,    // 8 or 12 bytes under FIXED (12 zero bytes written)
+  kConstFixedRange = 5,   // the integer part does not fit under FIXED
 };
 
 struct FloatMode {
@@ -40,7 +40,8 @@ struct FloatMode {
 };
 
 // `text` is the constant as written (a prefix such as F' is skipped), the
-// size code 256, 512 or 1024 selects 4, 8 or 12 bytes (any other 12);
+// size code of the data (the assemblers' 256 single, 512 double, 1024
+// extended) selects 4, 8 or 12 bytes (any other 12);
 // `out` receives 12 bytes (the unused ones 0). Under FIXED a negative
 // constant is converted as its magnitude and then negated in 32 bits; a
 // magnitude above 0xFFFFFFFF (positive) or 2^31 (negative) is
@@ -48,4 +49,4 @@ struct FloatMode {
 // applied.
 int convert_constant(std::string_view text, uint32_t size_code, const FloatMode& mode, uint8_t* out);
 
-}  // namespace qasm
+}  // namespace flt

@@ -1,4 +1,4 @@
-#include "toolchain/asm/float_convert.h"
+#include "common/float/float_convert.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-namespace qasm {
+namespace flt {
 namespace {
 
 std::string hex(const uint8_t* bytes, int n) {
@@ -337,4 +337,4 @@ TEST(FloatConvert, FixedFractionIsExactForManyDigits) {
 }
 
 }  // namespace
-}  // namespace qasm
+}  // namespace flt

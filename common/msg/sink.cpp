@@ -1,0 +1,74 @@
+#include "common/msg/sink.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace msg {
+
+namespace {
+
+void note_smallest(std::optional<int32_t>& smallest, int32_t v) {
+  if (v < 0) return;
+  if (!smallest || v < *smallest) smallest = v;
+}
+
+void note_smallest(std::optional<uint32_t>& smallest, uint32_t v) {
+  if (!smallest || v < *smallest) smallest = v;
+}
+
+}  // namespace
+
+void Sink::count(Severity severity, const Where& where) {
+  if (severity == kError) {
+    ++counters_.errors;
+    note_smallest(counters_.first_error_line, where.line);
+    note_smallest(counters_.first_error_position, where.position);
+  } else if (severity == kWarning) {
+    ++counters_.warnings;
+    note_smallest(counters_.first_warning_line, where.line);
+    note_smallest(counters_.first_warning_position, where.position);
+  }
+}
+
+void Sink::add(Severity severity, int32_t n) {
+  if (severity == kError) counters_.errors += n;
+  else if (severity == kWarning) counters_.warnings += n;
+}
+
+std::string Sink::compose(uint16_t key, Severity severity, const Args& args, bool* found) const {
+  const Entry* entry = messages_.find(key);
+  if (found) *found = entry != nullptr;
+  return msg::compose(entry, args, severity, *layout_, style_);
+}
+
+std::optional<std::string> Sink::emit(uint16_t key, Severity severity, const Args& args) {
+  if (!stream_) return std::nullopt;
+  bool found = false;
+  std::string line = compose(key, severity, args, &found);
+  std::fwrite(line.data(), 1, line.size(), stream_);
+  std::fputc('\n', stream_);
+  if (!found) return std::nullopt;
+  return line;
+}
+
+std::optional<Severity> Sink::class_severity(uint16_t key) const {
+  const Entry* entry = messages_.find(key);
+  if (!entry) return std::nullopt;
+  return severity_of_class(entry->cls);
+}
+
+int Sink::exit_code(bool warnings_count) const {
+  if (counters_.errors > 0) return 2;
+  if (counters_.warnings > 0 && warnings_count) return 1;
+  return 0;
+}
+
+void Sink::exit(int code) {
+  // A hook that itself ends in a fatal exit must not run again.
+  if (auto clean_up = std::exchange(clean_up_, nullptr)) clean_up(code);
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(code);
+}
+
+}  // namespace msg

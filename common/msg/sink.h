@@ -1,0 +1,102 @@
+// The diagnostics sink of a run: the message table, the stream lines go
+// to, the tool's line layout, the counters, the warning level, the exit
+// code and the exit itself. A tool's own entry points (which know its
+// files and lines) stand in front of it.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/msg/diag_line.h"
+#include "common/msg/message_file.h"
+
+namespace msg {
+
+// Where a diagnostic was found: its source line (-1 for none) and the
+// position of its statement in the run (0 before there are statements).
+struct Where {
+  int32_t line = -1;
+  uint32_t position = 0;
+};
+
+// What has been counted, with the first place of each kind: the smallest
+// line and the smallest statement position.
+struct Counters {
+  int32_t errors = 0;
+  int32_t warnings = 0;
+  std::optional<int32_t> first_error_line;
+  std::optional<int32_t> first_warning_line;
+  std::optional<uint32_t> first_error_position;
+  std::optional<uint32_t> first_warning_position;
+};
+
+class Sink {
+ public:
+  explicit Sink(const LineLayout& layout) : layout_(&layout) {}
+  Sink(const Sink&) = delete;
+  Sink& operator=(const Sink&) = delete;
+
+  const LineLayout& layout() const { return *layout_; }
+  LineStyle& style() { return style_; }
+  const LineStyle& style() const { return style_; }
+
+  MessageTable& messages() { return messages_; }
+  const MessageTable& messages() const { return messages_; }
+
+  // Without a stream nothing is printed (the counting goes on).
+  void set_stream(std::FILE* out) { stream_ = out; }
+  std::FILE* stream() const { return stream_; }
+
+  // Warnings of a level above this one are neither printed nor counted.
+  void set_warning_level(int32_t level) {
+    own_level_ = level;
+    level_ = &own_level_;
+  }
+  // The level is the value of the tool's option, wherever it is set from.
+  void follow_warning_level(const int32_t* level) { level_ = level ? level : &own_level_; }
+  bool warning_shown(int level) const { return level <= *level_; }
+
+  // Counts an error or a warning found at `where` (other severities are
+  // not counted).
+  void count(Severity severity, const Where& where);
+  // Counts n more without a place.
+  void add(Severity severity, int32_t n);
+  Counters& counters() { return counters_; }
+  const Counters& counters() const { return counters_; }
+
+  // The line for a key (the layout's fixed line when the key is missing:
+  // *found says which).
+  std::string compose(uint16_t key, Severity severity, const Args& args, bool* found = nullptr) const;
+  // Writes the line and a line end to the stream (when there is one); the
+  // line, or nullopt when the key is missing or nothing was written.
+  std::optional<std::string> emit(uint16_t key, Severity severity, const Args& args);
+  // The severity of a key under a layout that takes it from the class
+  // byte; nullopt when the key is missing.
+  std::optional<Severity> class_severity(uint16_t key) const;
+
+  // 2 after errors, 1 after warnings when warnings_count (-cwno), else 0.
+  int exit_code(bool warnings_count) const;
+
+  // Called before the process ends, with its exit code: the tool removes
+  // its work files there.
+  void set_clean_up(std::function<void(int code)> clean_up) { clean_up_ = std::move(clean_up); }
+  // The clean-up, then the end of the process with the code.
+  [[noreturn]] void exit(int code);
+  // Exit code 3.
+  [[noreturn]] void fatal_exit() { exit(3); }
+
+ private:
+  const LineLayout* layout_;
+  LineStyle style_;
+  MessageTable messages_;
+  std::FILE* stream_ = nullptr;
+  int32_t own_level_ = 2;
+  const int32_t* level_ = &own_level_;
+  Counters counters_;
+  std::function<void(int)> clean_up_;
+};
+
+}  // namespace msg

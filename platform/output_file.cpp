@@ -1,0 +1,107 @@
+#include "platform/output_file.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+
+namespace plat {
+
+namespace {
+
+// The outputs open in the process, for the exit.
+struct Registry {
+  std::mutex mutex;
+  std::vector<OutputFile*> open;
+  bool exit_hook = false;
+};
+
+Registry& registry() {
+  // Never destroyed: the exit hook reads it after other statics are gone.
+  static Registry& r = *new Registry;
+  return r;
+}
+
+void enlist(OutputFile* out) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.open.push_back(out);
+  if (!r.exit_hook) {
+    std::atexit(discard_unfinished_outputs);
+    r.exit_hook = true;
+  }
+}
+
+void delist(OutputFile* out) {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  r.open.erase(std::remove(r.open.begin(), r.open.end(), out), r.open.end());
+}
+
+}  // namespace
+
+OutputFile::~OutputFile() { discard(); }
+
+bool OutputFile::open(const std::string& target, const char* mode, const Options& options) {
+  discard();
+  if (target.empty()) return false;
+  auto work = make_unique_file(target + ".");
+  if (!work) return false;
+  std::FILE* f = std::fopen(work->c_str(), mode);
+  if (!f) {
+    std::remove(work->c_str());
+    return false;
+  }
+  if (options.buffer != 0) {
+    buffer_ = std::make_unique<char[]>(options.buffer);
+    std::setvbuf(f, buffer_.get(), _IOFBF, options.buffer);
+  }
+  stream_ = f;
+  target_ = target;
+  work_name_ = *work;
+  remove_unfinished_ = options.remove_unfinished;
+  if (remove_unfinished_) register_cleanup_file(work_name_);
+  enlist(this);
+  return true;
+}
+
+bool OutputFile::finish(bool keep) {
+  if (!stream_) return true;
+  bool ok = std::ferror(stream_) == 0;
+  ok = std::fclose(stream_) == 0 && ok;
+  stream_ = nullptr;
+  buffer_.reset();
+  delist(this);
+  if (ok && keep) ok = replace_file(work_name_, target_);
+  if (!ok || !keep) std::remove(work_name_.c_str());
+  unregister_cleanup_file(work_name_);
+  return ok;
+}
+
+void OutputFile::discard() {
+  if (!stream_) return;
+  delist(this);
+  close_and_remove();
+}
+
+void OutputFile::close_and_remove() {
+  std::fclose(stream_);
+  stream_ = nullptr;
+  buffer_.reset();
+  if (remove_unfinished_) {
+    std::remove(work_name_.c_str());
+    unregister_cleanup_file(work_name_);
+  }
+}
+
+void discard_unfinished_outputs() {
+  Registry& r = registry();
+  std::lock_guard<std::mutex> lock(r.mutex);
+  for (OutputFile* out : r.open) out->close_and_remove();
+  r.open.clear();
+}
+
+}  // namespace plat

@@ -1,0 +1,63 @@
+// An output that appears under its name only when whole. It is written
+// under a work name beside its target (the target's name, a dot and six
+// unique characters, so a rename never crosses a file system) and renamed
+// over the target when finished. One that is never finished is removed:
+// when it is discarded, when the process exits (a fatal end of a tool), and
+// by the crash handler of platform/signals.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace plat {
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  struct Options {
+    // A buffer of this many bytes instead of the C library's.
+    size_t buffer = 0;
+    // False keeps an unfinished work file at the exit and after a crash
+    // (a tool's option for looking at its work files).
+    bool remove_unfinished = true;
+  };
+
+  // Makes the work file and opens it with mode ("w", "wb"); false when it
+  // cannot be made or opened (nothing is left behind). An output still
+  // open is discarded first.
+  bool open(const std::string& target, const char* mode, const Options& options);
+  bool open(const std::string& target, const char* mode) { return open(target, mode, Options{}); }
+  bool is_open() const { return stream_ != nullptr; }
+  std::FILE* stream() const { return stream_; }
+  const std::string& target() const { return target_; }
+  const std::string& work_name() const { return work_name_; }
+
+  // Closes the output. With keep it takes the target's name; otherwise,
+  // and whenever a write, the close or the rename failed, the work file is
+  // removed. False after such a failure. A closed output gives true.
+  bool finish(bool keep);
+  // Closes and removes the work file (nothing when not open).
+  void discard();
+
+ private:
+  friend void discard_unfinished_outputs();
+  void close_and_remove();
+
+  std::FILE* stream_ = nullptr;
+  std::unique_ptr<char[]> buffer_;
+  std::string target_;
+  std::string work_name_;
+  bool remove_unfinished_ = true;
+};
+
+// Discards every output still open that may be removed; runs by itself at
+// the exit of the process.
+void discard_unfinished_outputs();
+
+}  // namespace plat

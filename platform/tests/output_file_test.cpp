@@ -1,0 +1,101 @@
+#include "platform/output_file.h"
+
+#include <gtest/gtest.h>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/textfile.h"
+#include "test_dir.h"
+
+namespace {
+
+std::vector<std::string> names_in(const std::string& dir) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(n);
+    }
+    closedir(d);
+  }
+  return names;
+}
+
+TEST(OutputFile, KeptItTakesTheTargetsNameWithAnOrdinaryMode) {
+  plat_test::TestDir dir;
+  dir.write("out.lst", "old contents");
+  plat::OutputFile out;
+  ASSERT_TRUE(out.open(dir.file("out.lst"), "w", {.buffer = 1 << 16}));
+  EXPECT_EQ(out.work_name().rfind(dir.file("out.lst."), 0), 0u) << "beside its target";
+  std::fputs("new", out.stream());
+  std::string text;
+  ASSERT_TRUE(plat::read_text_file(dir.file("out.lst"), text));
+  EXPECT_EQ(text, "old contents") << "the target stays whole while the output is written";
+  EXPECT_TRUE(out.finish(true));
+  ASSERT_TRUE(plat::read_text_file(dir.file("out.lst"), text));
+  EXPECT_EQ(text, "new");
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"out.lst"});
+  struct stat st;
+  ASSERT_EQ(stat(dir.file("out.lst").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & 0044, 0u) << "not the work file's owner-only mode";
+  EXPECT_TRUE(out.finish(true)) << "a closed output finishes at once";
+}
+
+TEST(OutputFile, NotKeptDiscardedOrDestroyedLeavesNothing) {
+  plat_test::TestDir dir;
+  {
+    plat::OutputFile out;
+    ASSERT_TRUE(out.open(dir.file("a.obj"), "wb"));
+    EXPECT_TRUE(out.finish(false));
+    ASSERT_TRUE(out.open(dir.file("b.obj"), "wb"));
+    out.discard();
+    EXPECT_FALSE(out.is_open());
+    plat::OutputFile dropped;
+    ASSERT_TRUE(dropped.open(dir.file("c.obj"), "wb"));
+  }
+  EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+TEST(OutputFile, CannotBeMadeWhereNoFileCanBe) {
+  plat_test::TestDir dir;
+  plat::OutputFile out;
+  EXPECT_FALSE(out.open(dir.file("no/such/dir/a.obj"), "wb"));
+  EXPECT_FALSE(out.open("", "wb"));
+  EXPECT_FALSE(out.is_open());
+}
+
+TEST(OutputFile, AFailedWriteIsReportedAndLeavesNoTarget) {
+  plat_test::TestDir dir;
+  plat::OutputFile out;
+  ASSERT_TRUE(out.open(dir.file("a.obj"), "rb"));   // a stream no write can go to
+  std::fputc('x', out.stream());
+  EXPECT_FALSE(out.finish(true));
+  EXPECT_TRUE(names_in(dir.path()).empty());
+}
+
+// Three outputs, of which one is finished, and the exit of a fatal end.
+[[noreturn]] void exit_with_outputs(const plat_test::TestDir& dir) {
+  static plat::OutputFile gone, kept, done;
+  gone.open(dir.file("gone.lst"), "w");
+  plat::OutputFile::Options stay;
+  stay.remove_unfinished = false;
+  kept.open(dir.file("kept.lst"), "w", stay);
+  done.open(dir.file("done.lst"), "w");
+  done.finish(true);
+  std::exit(3);
+}
+
+TEST(OutputFileDeathTest, AnExitRemovesTheUnfinishedUnlessTheyAreToStay) {
+  plat_test::TestDir dir;
+  EXPECT_EXIT(exit_with_outputs(dir), ::testing::ExitedWithCode(3), "");
+  std::vector<std::string> names = names_in(dir.path());
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_TRUE(plat_test::exists(dir.file("done.lst")));
+  const std::string other = names[0] == "done.lst" ? names[1] : names[0];
+  EXPECT_EQ(other.rfind("kept.lst.", 0), 0u) << other;
+}
+
+}  // namespace
