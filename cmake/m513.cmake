@@ -9,10 +9,15 @@ endfunction()
 
 # A GoogleTest program kept out of the tool root's bin/.
 function(m513_gtest name)
-  add_executable(${name} ${ARGN})
+  cmake_parse_arguments(G "" "" "PROPERTIES" ${ARGN})
+  add_executable(${name} ${G_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${M513_TEST_BIN_DIR})
   target_link_libraries(${name} PRIVATE GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  if(G_PROPERTIES)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${G_PROPERTIES})
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # A data file copied into the tool root's lib/513/ and installed beside it.
@@ -30,15 +35,28 @@ function(m513_data_file src dest_rel)
 endfunction()
 
 # One CTest test per case folder under dir (all of its runs), run by the
-# end-to-end runner against a built tool.
+# end-to-end runner against a built tool. With OBJECTS folder fixture, the
+# runs keep the object modules they write under folder, and the tests set
+# up the CTest fixture of that name, so a test that reads those modules
+# runs after them.
 function(m513_e2e_cases tool dir)
+  cmake_parse_arguments(E "" "" "OBJECTS" ${ARGN})
+  set(env "M513_TEST_BIN=${M513_TEST_BIN_DIR}")
+  if(E_OBJECTS)
+    list(GET E_OBJECTS 0 objects)
+    list(GET E_OBJECTS 1 fixture)
+    list(APPEND env "M513_E2E_OBJECTS=${objects}")
+  endif()
   file(GLOB cases LIST_DIRECTORIES true ${dir}/*)
   foreach(case ${cases})
     if(IS_DIRECTORY ${case})
       get_filename_component(name ${case} NAME)
       add_test(NAME ${tool}.e2e.${name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tools/e2e/run_case.sh $<TARGET_FILE:${tool}> ${case})
-      set_tests_properties(${tool}.e2e.${name} PROPERTIES ENVIRONMENT "M513_TEST_BIN=${M513_TEST_BIN_DIR}")
+      set_tests_properties(${tool}.e2e.${name} PROPERTIES ENVIRONMENT "${env}")
+      if(E_OBJECTS)
+        set_tests_properties(${tool}.e2e.${name} PROPERTIES FIXTURES_SETUP ${fixture})
+      endif()
     endif()
   endforeach()
 endfunction()

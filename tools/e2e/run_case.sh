@@ -31,6 +31,25 @@ pick() {
   fi
 }
 
+# With M513_E2E_OBJECTS set, every object module a run writes is kept
+# under that folder as CASE/RUN/PATH, for tests that read what the tool
+# wrote; a case's own input left as it was is no module of the run.
+kept=""
+if [ -n "${M513_E2E_OBJECTS-}" ]; then
+  kept="$M513_E2E_OBJECTS/$(basename "$case_dir")"
+  rm -rf "$kept"
+fi
+keep_objects() {
+  [ -n "$kept" ] || return 0
+  local f rel
+  while IFS= read -r -d '' f; do
+    rel=${f#"$2"/}
+    [ -f "$case_dir/files/$rel" ] && cmp -s "$f" "$case_dir/files/$rel" && continue
+    mkdir -p "$(dirname "$kept/$1/$rel")"
+    cp "$f" "$kept/$1/$rel"
+  done < <(find "$2" -name '*.obj' -type f -print0)
+}
+
 # run NAME CONF EXIT ARG...: one run of the tool; its failures are printed
 # with the run's name.
 run() {
@@ -70,6 +89,7 @@ run() {
 
   (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
   local code=$?
+  keep_objects "$name" "$work"
 
   local dumps
   dumps=$(pick dumps)
