@@ -3,7 +3,13 @@
 # Source files holding built-in Japanese texts are written in UTF-8 and
 # compiled to Shift-JIS (CP932 keeps 0x5C a backslash), so the program
 # carries the byte strings it prints.
+# clang knows no other execution character set than UTF-8: the fuzzing
+# build, made with AFL++'s clang, keeps those texts in UTF-8, which only
+# changes the bytes of the Japanese messages it prints.
 function(m513_sjis_sources)
+  if(M513_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
   set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-fexec-charset=CP932")
 endfunction()
 

@@ -41,7 +41,7 @@ void on_abort_signal(int) {
   if (g_abort_flag != nullptr) *g_abort_flag = 1;
 }
 
-[[noreturn]] void on_crash_signal(int) {
+[[noreturn]] void on_crash_signal(int sig) {
   size_t done = 0;
   while (done < g_crash_len) {
     ssize_t n = write(1, g_crash_text + done, g_crash_len - done);
@@ -56,6 +56,17 @@ void on_abort_signal(int) {
   for (auto& slot : g_cleanup) {
     if (slot.used) unlink(slot.name);
   }
+#ifdef M513_FUZZ
+  // The process dies of the signal, so that a fuzzer sees the crash.
+  signal(sig, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, sig);
+  pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  raise(sig);
+#else
+  (void)sig;
+#endif
   _exit(3);
 }
 

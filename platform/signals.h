@@ -1,6 +1,7 @@
 // Interrupts and crashes. Interrupt-like signals only raise a flag that the
 // tool polls; crash signals never return: they write the tool's fixed
-// lines, remove the files registered for clean-up and end with exit 3.
+// lines, remove the files registered for clean-up and end with exit 3 (in
+// the fuzzing build, M513_FUZZ, the process then dies of the signal).
 #pragma once
 
 #include <csignal>

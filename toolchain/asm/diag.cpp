@@ -1,6 +1,7 @@
 #include "toolchain/asm/diag.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/kanji.h"
 #include "platform/paths.h"
@@ -120,8 +121,16 @@ void report_option_message(AsmRun& run, Msg number, const OptText& insert) {
   print_line(run, number, msg::kFatal, -1, std::nullopt, insert);
 }
 
-void report_fatal(AsmRun& run, Msg number, const OptText& insert) {
+void report_fatal(AsmRun& run, Msg number, const OptText& insert, Fault fault) {
   print_line(run, number, msg::kFatal, -1, std::nullopt, insert);
+#ifdef M513_FUZZ
+  if (fault == Fault::kProgram && (number == Msg::kNoMemory || number == Msg::kInternalError)) {
+    std::fflush(stdout);
+    std::abort();
+  }
+#else
+  (void)fault;
+#endif
   fatal_exit(run);
 }
 

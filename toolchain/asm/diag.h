@@ -41,7 +41,12 @@ OptText report(AsmRun& run, Msg number, msg::Severity severity, int32_t line, co
 // A diagnostic printed with the fatal letter that counts as nothing: the
 // option messages, after which the run ends at the next check.
 void report_option_message(AsmRun& run, Msg number, const OptText& insert = {});
-[[noreturn]] void report_fatal(AsmRun& run, Msg number, const OptText& insert = {});
+// Whose fault a fatal report is: the fuzzing build (M513_FUZZ) aborts on a
+// memory failure (901) and an internal error (902) unless the report names
+// a condition outside the program (a work file the listing cannot open
+// again), so that a fuzzer counts them as crashes.
+enum class Fault : bool { kProgram, kEnvironment };
+[[noreturn]] void report_fatal(AsmRun& run, Msg number, const OptText& insert = {}, Fault fault = Fault::kProgram);
 // The composed text without printing or counting.
 OptText format_only(AsmRun& run, Msg number, msg::Severity severity, int32_t line, const OptText& file,
                     const OptText& insert = {});

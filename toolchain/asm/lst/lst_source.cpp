@@ -98,7 +98,7 @@ void skip_lines(SourceState& S, std::FILE* f, uint32_t n) {
 std::FILE* open_expansion_file(AsmRun& run, int slot, const char* error) {
   const std::optional<std::string>& name = run.slots[slot].name;
   std::FILE* f = name ? std::fopen(name->c_str(), "r") : nullptr;
-  if (!f) report_fatal(run, Msg::kInternalError, std::string(error));
+  if (!f) report_fatal(run, Msg::kInternalError, std::string(error), Fault::kEnvironment);
   return f;
 }
 
@@ -195,7 +195,8 @@ void open_stream(Listing& L, int index, uint16_t file) {
   SourceStream& s = L.src.streams[static_cast<size_t>(index)];
   const std::string& name = L.run.files.records[file].name;
   s.file = std::fopen(name.c_str(), "r");
-  if (!s.file) report_fatal(L.run, Msg::kInternalError, std::string("source file open error (LSTfnamechk())"));
+  if (!s.file)
+    report_fatal(L.run, Msg::kInternalError, std::string("source file open error (LSTfnamechk())"), Fault::kEnvironment);
   s.number = file;
 }
 
