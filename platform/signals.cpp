@@ -121,6 +121,11 @@ void install_signals(const SignalSetup& setup) {
   for (int sig : kCrashSignals) install(sig, on_crash_signal, SA_ONSTACK);
 }
 
+bool abort_requested() {
+  volatile std::sig_atomic_t* flag = g_abort_flag;
+  return flag != nullptr && *flag != 0;
+}
+
 bool register_cleanup_file(const std::string& path) {
   if (path.empty() || path.size() >= kCleanupNameMax || path.find('\0') != std::string::npos) return false;
   std::lock_guard<std::mutex> lock(g_cleanup_mutex);

@@ -22,6 +22,10 @@ struct SignalSetup {
 // Installs (or re-installs) the handlers with sigaction.
 void install_signals(const SignalSetup& setup);
 
+// The abort flag of the installed setup is set: readers and other waits of
+// the platform layer stop on it (a tool still ends the run itself).
+bool abort_requested();
+
 // Files the crash handler removes. Registering the same name twice keeps
 // one entry; names longer than the fixed slot are refused (false).
 bool register_cleanup_file(const std::string& path);

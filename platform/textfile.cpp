@@ -1,34 +1,65 @@
 #include "platform/textfile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "platform/signals.h"
 
 namespace plat {
 
 namespace {
 
-constexpr size_t kChunk = 1 << 20;
+constexpr size_t kChunk = 1 << 16;
 constexpr char kEndOfFile = 0x1A;
+
+// One read(2): the byte count, 0 at the end, -1 with errno after a failure
+// or an abort request. A signal that interrupts it is a reason to stop
+// only when it asked for an abort.
+ssize_t read_some(int fd, char* to, size_t n) {
+  for (;;) {
+    if (abort_requested()) {
+      errno = EINTR;
+      return -1;
+    }
+    ssize_t got = ::read(fd, to, n);
+    if (got >= 0 || errno != EINTR) return got;
+  }
+}
+
+int open_for_reading(const std::string& path) {
+  int fd;
+  do {
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR && !abort_requested());
+  return fd;
+}
 
 }  // namespace
 
 bool read_text_file(const std::string& path, std::string& out) {
   out.clear();
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return false;
+  int fd = open_for_reading(path);
+  if (fd < 0) return false;
   struct stat st;
-  if (fstat(fileno(f), &st) == 0 && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
-  std::string chunk(kChunk, '\0');
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size) + 1);
+  bool ok = true;
   for (;;) {
-    size_t n = std::fread(chunk.data(), 1, chunk.size(), f);
-    out.append(chunk, 0, n);
-    if (n < chunk.size()) break;
+    const size_t used = out.size();
+    out.resize(used + kChunk);
+    ssize_t n = read_some(fd, out.data() + used, kChunk);
+    out.resize(used + static_cast<size_t>(std::max<ssize_t>(n, 0)));
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
   }
-  bool ok = !std::ferror(f);
-  std::fclose(f);
+  ::close(fd);
   if (!ok) {
     out.clear();
     return false;
@@ -52,39 +83,52 @@ TextReader& TextReader::operator=(TextReader&& other) noexcept {
   if (this != &other) {
     close();
     options_ = other.options_;
-    file_ = std::exchange(other.file_, nullptr);
+    fd_ = std::exchange(other.fd_, -1);
     buf_ = std::move(other.buf_);
     pos_ = std::exchange(other.pos_, 0);
     end_ = std::exchange(other.end_, 0);
     eof_ = std::exchange(other.eof_, false);
+    error_ = std::exchange(other.error_, 0);
+    aborted_ = std::exchange(other.aborted_, false);
+    last_ = other.last_;
+    before_last_ = other.before_last_;
   }
   return *this;
 }
 
 bool TextReader::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "rb");
-  if (file_ == nullptr) return false;
+  fd_ = open_for_reading(path);
+  if (fd_ < 0) return false;
   if (options_.buffer == 0) options_.buffer = 1;
-  if (!buf_) buf_ = std::make_unique<char[]>(options_.buffer);
+  // Not zero-filled: a large buffer costs no page until it is read into.
+  if (!buf_) buf_.reset(new char[options_.buffer]);
   return true;
 }
 
 void TextReader::close() {
-  if (file_ != nullptr) std::fclose(file_);
-  file_ = nullptr;
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
   pos_ = end_ = 0;
   eof_ = false;
+  error_ = 0;
+  aborted_ = false;
 }
-
-bool TextReader::failed() const { return file_ != nullptr && std::ferror(file_) != 0; }
 
 bool TextReader::refill() {
   pos_ = end_ = 0;
-  if (eof_ || file_ == nullptr) return false;
-  end_ = std::fread(buf_.get(), 1, options_.buffer, file_);
-  if (end_ < options_.buffer) eof_ = true;
-  if (options_.end_mark == EndMark::kAnywhere && end_ > 0) {
+  if (eof_ || fd_ < 0) return false;
+  ssize_t n = read_some(fd_, buf_.get(), options_.buffer);
+  if (n <= 0) {
+    eof_ = true;
+    if (n < 0) {
+      error_ = errno != 0 ? errno : EIO;
+      aborted_ = abort_requested();
+    }
+    return false;
+  }
+  end_ = static_cast<size_t>(n);
+  if (options_.end_mark == EndMark::kAnywhere) {
     if (const void* z = std::memchr(buf_.get(), kEndOfFile, end_)) {
       end_ = static_cast<size_t>(static_cast<const char*>(z) - buf_.get());
       eof_ = true;
@@ -93,12 +137,21 @@ bool TextReader::refill() {
   return end_ > 0;
 }
 
-bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
+void TextReader::note(const char* bytes, size_t n) {
+  if (n >= 2) {
+    before_last_ = bytes[n - 2];
+    last_ = bytes[n - 1];
+  } else if (n == 1) {
+    before_last_ = last_;
+    last_ = bytes[0];
+  }
+}
+
+bool TextReader::append_line_part(std::string& text, size_t limit, Line& line) {
   line = Line{};
-  if (file_ == nullptr) return false;
+  last_ = before_last_ = 0;
+  if (fd_ < 0) return false;
   const size_t base = text.size();
-  // The line's last two bytes, for the end mark and the CR.
-  char last = 0, before_last = 0;
   bool any = false;
   for (;;) {
     if (pos_ >= end_ && !refill()) break;
@@ -107,15 +160,18 @@ bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
     const size_t avail = end_ - pos_;
     const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
     const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
-    const size_t kept = text.size() - base;
-    if (kept < limit) text.append(from, std::min(len, limit - kept));
-    if (len >= 2) {
-      before_last = from[len - 2];
-      last = from[len - 1];
-    } else if (len == 1) {
-      before_last = last;
-      last = from[0];
+    const size_t room = limit - line.length;
+    if (len > room) {
+      // The rest waits for pass_rest: the line is never held whole.
+      text.append(from, room);
+      note(from, room);
+      line.length += room;
+      pos_ += room;
+      line.cut = true;
+      return true;
     }
+    text.append(from, len);
+    note(from, len);
     line.length += len;
     pos_ += len + (nl ? 1 : 0);
     if (nl) {
@@ -124,17 +180,47 @@ bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
     }
   }
   if (!any) return false;
-  // Takes the line's last byte away, from the text too when it was kept.
+  return finish_line(&text, base, line);
+}
+
+void TextReader::pass_rest(Line& line) {
+  if (!line.cut || line.ended) return;
+  for (;;) {
+    if (pos_ >= end_ && !refill()) break;
+    const char* from = buf_.get() + pos_;
+    const size_t avail = end_ - pos_;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
+    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
+    note(from, len);
+    line.length += len;
+    pos_ += len + (nl ? 1 : 0);
+    if (nl) {
+      line.ended = true;
+      break;
+    }
+  }
+  // What the caller kept is shorter than the line, so its end is not in it.
+  finish_line(nullptr, 0, line);
+}
+
+bool TextReader::finish_line(std::string* text, size_t base, Line& line) {
+  // Takes the line's last byte away, from the text too when it holds it.
   auto drop_last = [&] {
     --line.length;
-    if (text.size() - base > line.length) text.pop_back();
-    last = before_last;
+    if (text && text->size() - base > line.length) text->pop_back();
+    last_ = before_last_;
   };
-  if (!line.ended && options_.end_mark == EndMark::kLast && line.length > 0 && last == kEndOfFile) {
+  if (!line.ended && options_.end_mark == EndMark::kLast && line.length > 0 && last_ == kEndOfFile) {
     drop_last();
     if (line.length == 0) return false;
   }
-  if (line.length > 0 && last == '\r' && (line.ended || options_.final_cr)) drop_last();
+  if (line.length > 0 && last_ == '\r' && (line.ended || options_.final_cr)) drop_last();
+  return true;
+}
+
+bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
+  if (!append_line_part(text, limit, line)) return false;
+  if (line.cut) pass_rest(line);
   return true;
 }
 

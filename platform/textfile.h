@@ -20,7 +20,13 @@ enum class EndMark : unsigned char {
   kNone,      // a byte like any other
 };
 
-// Lines of a text file, read in large blocks.
+// Lines of a text file, read in large blocks with read(2), so a device or
+// a FIFO is read as it comes. A line longer than the caller's room is never
+// held whole: what does not fit is passed over piece by piece. A read that
+// fails ends the text as the end of the file does, and failed() tells it
+// apart; so does an abort request (plat::abort_requested), which no read
+// waits through: none is begun while one is pending, and one that a signal
+// interrupts is not resumed.
 class TextReader {
  public:
   struct Options {
@@ -34,6 +40,7 @@ class TextReader {
   struct Line {
     size_t length = 0;   // its bytes, without the line end
     bool ended = false;  // a LF ended it (else the end of the file)
+    bool cut = false;    // append_line_part stopped at its limit
   };
 
   TextReader() = default;
@@ -46,24 +53,45 @@ class TextReader {
 
   bool open(const std::string& path);
   void close();
-  bool is_open() const { return file_ != nullptr; }
-  // A read of the file failed.
-  bool failed() const;
+  bool is_open() const { return fd_ >= 0; }
+  // A read failed (error() gives its errno) or an abort request stopped
+  // the reading (aborted()).
+  bool failed() const { return error_ != 0; }
+  bool aborted() const { return aborted_; }
+  int error() const { return error_; }
 
   // Next line without its line end; false at the end of the file.
   bool getline(std::string& line);
   // Appends at most `limit` bytes of the next line to `text` (the rest is
   // read and passed over); false at the end of the file.
   bool append_line(std::string& text, size_t limit, Line& line);
+  // The same, but a line that reaches the limit is left there (line.cut)
+  // for pass_rest, so the caller can act on a long line before its rest
+  // is read.
+  bool append_line_part(std::string& text, size_t limit, Line& line);
+  // Passes over the rest of a line that append_line_part cut, completing
+  // `line` (its full length, whether a LF ended it).
+  void pass_rest(Line& line);
 
  private:
   bool refill();
+  void note(const char* bytes, size_t n);
+  // The end mark and the CR at the line's end, taken from its length and,
+  // when text holds the whole line from base, from text too; false when
+  // nothing of the line is left.
+  bool finish_line(std::string* text, size_t base, Line& line);
+
   Options options_;
-  std::FILE* file_ = nullptr;
+  int fd_ = -1;
   std::unique_ptr<char[]> buf_;
   size_t pos_ = 0;
   size_t end_ = 0;
   bool eof_ = false;
+  int error_ = 0;
+  bool aborted_ = false;
+  // The last two bytes of the line being read, for its end.
+  char last_ = 0;
+  char before_last_ = 0;
 };
 
 }  // namespace plat

@@ -105,6 +105,11 @@ TEST(Signals, InterruptsRaiseTheFlagAndReturn) {
   flag = 0;
   raise(SIGINT);
   EXPECT_EQ(flag, 1);
+  // The platform's readers see the request; cleared, the later tests of
+  // this process read again.
+  EXPECT_TRUE(plat::abort_requested());
+  flag = 0;
+  EXPECT_FALSE(plat::abort_requested());
 }
 
 TEST(Signals, WithoutAFlagAnInterruptEndsTheProgram) {

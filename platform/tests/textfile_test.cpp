@@ -155,4 +155,62 @@ TEST(TextFile, LimitedLinesAndTheEndMarkRules) {
   EXPECT_EQ(read_all(t.file("f"), tiny, 4), read_all(t.file("f"), last, 4));
 }
 
+// A line cut at the limit waits for pass_rest, whatever its end: a limit
+// just short of a CR LF, of a lone LF, or of the end of the file, with
+// buffers that split it anywhere.
+TEST(TextFile, CutLineRestIsPassedOnRequest) {
+  plat_test::TestDir t;
+  t.write("f", "abcd\r\nabcde\r\nabc\nabcdefgh");
+  for (size_t buffer : {size_t{1}, size_t{2}, size_t{5}, size_t{1} << 16}) {
+    SCOPED_TRACE(buffer);
+    plat::TextReader::Options o;
+    o.buffer = buffer;
+    plat::TextReader r(o);
+    ASSERT_TRUE(r.open(t.file("f")));
+    std::vector<std::string> texts;
+    std::vector<size_t> lengths;
+    std::vector<bool> cuts;
+    std::string text;
+    plat::TextReader::Line line;
+    while (r.append_line_part(text, 4, line)) {
+      cuts.push_back(line.cut);
+      EXPECT_LE(text.size(), 4u);
+      r.pass_rest(line);
+      texts.push_back(text);
+      lengths.push_back(line.length);
+      text.clear();
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"abcd", "abcd", "abc", "abcd"}));
+    EXPECT_EQ(lengths, (std::vector<size_t>{4, 5, 3, 8}));
+    // A CR at the limit is cut too: only its LF tells it is the line end.
+    EXPECT_EQ(cuts, (std::vector<bool>{true, true, false, true}));
+    EXPECT_FALSE(r.failed());
+  }
+}
+
+// A read that fails (here EIO: /proc/self/mem at offset 0, for root and
+// anyone else alike) ends the lines as the end of the file would, and is
+// told apart from it; reading a directory fails the same way.
+TEST(TextFile, ReadErrorIsNoEndOfFile) {
+  plat_test::TestDir t;
+  for (const std::string& path : {std::string("/proc/self/mem"), t.path()}) {
+    SCOPED_TRACE(path);
+    plat::TextReader r;
+    ASSERT_TRUE(r.open(path));
+    std::string line;
+    EXPECT_FALSE(r.getline(line));
+    EXPECT_TRUE(r.failed());
+    EXPECT_FALSE(r.aborted());
+    std::string text;
+    EXPECT_FALSE(plat::read_text_file(path, text));
+  }
+  t.write("f", "a\n");
+  plat::TextReader r;
+  ASSERT_TRUE(r.open(t.file("f")));
+  std::string line;
+  while (r.getline(line)) {
+  }
+  EXPECT_FALSE(r.failed());
+}
+
 }  // namespace

@@ -241,8 +241,10 @@ CaseText read_case(const fs::path& files_dir) {
   CaseText out;
   if (!fs::is_directory(files_dir)) return out;
   std::vector<fs::path> files;
+  // A link names something outside the case (a device, a special file a
+  // case reads through it), which holds no notes.
   for (const auto& e : fs::recursive_directory_iterator(files_dir))
-    if (e.is_regular_file()) files.push_back(e.path());
+    if (e.is_regular_file() && !e.is_symlink()) files.push_back(e.path());
   std::sort(files.begin(), files.end());
   for (const fs::path& f : files) read_file(f, fs::relative(f, files_dir).string(), out);
   for (const Run& r : out.runs)

@@ -11,6 +11,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
@@ -553,7 +554,13 @@ int read_line(AsmRun& run) {
   for (;;) {
     const size_t begin = s.line.size();
     bool cut = false;
-    if (!read_physical(s, kScanBuffer - begin, cut)) {
+    const bool got = read_physical(s, kScanBuffer - begin, cut);
+    if (s.source.failed()) {
+      // Ctrl-C ends the run; a read that failed is no end of the source.
+      abort_check(run);
+      report_fatal(run, Msg::kReadError, run.slots[kSlotPreprocessed].name.value_or(""));
+    }
+    if (!got) {
       if (continuations == 0) {
         s.eof = true;
         s.exhausted = true;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "toolchain/asm/driver.h"
 #include "toolchain/asm/pp/pp_internal.h"
 
 namespace qasm::pp {
@@ -36,8 +37,20 @@ plat::TextReader open_for_reading(PpRun& pp, const std::string& name) {
   options.buffer = size_t{1} << 16;
   options.end_mark = plat::EndMark::kLast;
   plat::TextReader reader(options);
-  if (!reader.open(name)) fatal(pp, Msg::kReadError, name);
+  if (!reader.open(name)) {
+    // A Ctrl-C that ended a wait in the open (a FIFO without a writer).
+    abort_check(pp.run);
+    fatal(pp, Msg::kReadError, name);
+  }
   return reader;
+}
+
+// A read that failed ends the run, as one stopped by Ctrl-C does: taking
+// it for the end of the file would make an object of part of the source.
+void check_read(PpRun& pp, const Level& lv) {
+  if (!lv.reader.failed()) return;
+  abort_check(pp.run);
+  fatal(pp, Msg::kReadError, lv.name);
 }
 
 int read_file_line(PpRun& pp, Level& lv) {
@@ -53,7 +66,9 @@ int read_file_line(PpRun& pp, Level& lv) {
     // fits with its continuation.
     piece.clear();
     plat::TextReader::Line physical;
-    if (!lv.reader.append_line(piece, kMaxLine - pp.line.size() + 2, physical)) {
+    const bool got = lv.reader.append_line_part(piece, kMaxLine - pp.line.size() + 2, physical);
+    check_read(pp, lv);
+    if (!got) {
       lv.end_reached = true;
       // A continuation at the very end of the file continues nothing.
       if (any && pp.line.size() >= 2 && pp.line.back() == kJoinMark) pp.line.resize(pp.line.size() - 2);
@@ -67,7 +82,7 @@ int read_file_line(PpRun& pp, Level& lv) {
       break;
     }
     const bool had_end = physical.ended;
-    if (!had_end) lv.end_reached = true;
+    if (!had_end && !physical.cut) lv.end_reached = true;
     any = true;
     ++lv.physical;
     const size_t room = kMaxLine - pp.line.size();
@@ -81,6 +96,12 @@ int read_file_line(PpRun& pp, Level& lv) {
       if (!piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece)) piece.pop_back();
       pp.line += piece;
       pp.overflow = true;
+      // Reported before the rest is read: a line without an end (a device)
+      // is passed over until Ctrl-C, and the message is out by then.
+      error(pp, Msg::kLineTooLong);
+      lv.reader.pass_rest(physical);
+      check_read(pp, lv);
+      if (!physical.ended) lv.end_reached = true;
       break;
     }
     if (!continued) {
@@ -91,7 +112,6 @@ int read_file_line(PpRun& pp, Level& lv) {
     pp.line += piece;
     pp.line += kJoinMark;
   }
-  if (pp.overflow) error(pp, Msg::kLineTooLong);
   return static_cast<int>(pp.line.size());
 }
 
