@@ -182,15 +182,19 @@ std::optional<std::string> env(const char* name) {
   return std::string(v);
 }
 
-bool file_exists(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  // Linux opens directories for reading; a directory is not a file here.
+InputState input_state(const std::string& path) {
   struct stat st;
-  bool ok = fstat(fd, &st) == 0 && !S_ISDIR(st.st_mode);
+  if (::stat(path.c_str(), &st) != 0) return errno == EACCES ? InputState::kUnreadable : InputState::kMissing;
+  // Linux opens directories for reading; a directory is not a file here.
+  if (S_ISDIR(st.st_mode)) return InputState::kDirectory;
+  if (!S_ISREG(st.st_mode)) return ::access(path.c_str(), R_OK) == 0 ? InputState::kReadable : InputState::kUnreadable;
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return InputState::kUnreadable;
   ::close(fd);
-  return ok;
+  return InputState::kReadable;
 }
+
+bool file_exists(const std::string& path) { return input_state(path) == InputState::kReadable; }
 
 long long file_size(const std::string& path) {
   struct stat st;

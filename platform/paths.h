@@ -83,7 +83,13 @@ std::optional<std::string> search_path_list(std::string_view dir_list, std::stri
 // The environment variable's value, or nullopt when it is not set.
 std::optional<std::string> env(const char* name);
 
-bool file_exists(const std::string& path);  // opens for reading; not a directory
+// What a path names for a reader, found without opening anything whose
+// open waits or takes something away (a FIFO, a device): a regular file
+// is opened for the test, anything else is asked with access(2).
+enum class InputState { kReadable, kMissing, kDirectory, kUnreadable };
+InputState input_state(const std::string& path);
+
+bool file_exists(const std::string& path);  // input_state is kReadable
 long long file_size(const std::string& path);  // -1 when it cannot be examined
 
 // Regular files of a directory whose extension equals ext without regard

@@ -184,6 +184,20 @@ TEST(Paths, FileExistsAndSize) {
   EXPECT_EQ(plat::file_size(t.path()), -1);
 }
 
+// A FIFO without a writer would hold an open for ever: it is found
+// readable without one.
+TEST(Paths, InputStateOpensNothingThatWaits) {
+  plat_test::TestDir t;
+  t.write("f", "x");
+  ASSERT_EQ(mkfifo(t.file("fifo").c_str(), 0600), 0);
+  EXPECT_EQ(plat::input_state(t.file("f")), plat::InputState::kReadable);
+  EXPECT_EQ(plat::input_state(t.file("fifo")), plat::InputState::kReadable);
+  EXPECT_EQ(plat::input_state("/dev/null"), plat::InputState::kReadable);
+  EXPECT_EQ(plat::input_state(t.path()), plat::InputState::kDirectory);
+  EXPECT_EQ(plat::input_state(t.file("missing")), plat::InputState::kMissing);
+  EXPECT_TRUE(plat::file_exists(t.file("fifo")));
+}
+
 TEST(Paths, ListFilesMatchesExtensionWithoutCaseAndSorts) {
   plat_test::TestDir t;
   for (const char* name : {"b.csv", "B.CSV", "a.Csv", "c.txt", "csv", "x.csv.bak", "d.csvx"}) t.write(name, "");

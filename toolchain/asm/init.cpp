@@ -47,9 +47,10 @@ void on_source(const cap::Item& item, cap::Context& context) {
     run.option_error = true;
     return;
   }
-  std::FILE* f = std::fopen(with_ext->c_str(), "r");
-  if (!f) report_fatal(run, Msg::kCannotOpen, *with_ext);
-  if (std::fclose(f) != 0) report_fatal(run, Msg::kWriteError, *with_ext);
+  // Tested without opening what an open would wait on or empty (a FIFO is
+  // read once, by the phase that reads the source); a directory is no
+  // source, though Linux opens it.
+  if (plat::input_state(*with_ext) != plat::InputState::kReadable) report_fatal(run, Msg::kCannotOpen, *with_ext);
   AMset_srcfile(run, *with_ext);
 }
 
