@@ -70,12 +70,12 @@ void on_abort_signal(int) {
   _exit(3);
 }
 
-void install(int sig, void (*handler)(int), int extra_flags) {
+void install(int sig, void (*handler)(int), int flags) {
   struct sigaction sa;
   std::memset(&sa, 0, sizeof sa);
   sa.sa_handler = handler;
   sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESTART | extra_flags;
+  sa.sa_flags = flags;
   sigaction(sig, &sa, nullptr);
 }
 
@@ -110,7 +110,10 @@ void install_signals(const SignalSetup& setup) {
     st.ss_size = sizeof g_alt_stack;
     g_alt_stack_set = sigaltstack(&st, nullptr) == 0;
   }
-  // Without a flag to raise, an interrupt must still end the tool.
+  // Without a flag to raise, an interrupt must still end the tool. With
+  // one, no call is resumed after the signal (no SA_RESTART): an open or
+  // a read that waits (a FIFO, a terminal) returns, so the tool sees the
+  // flag, and Ctrl-C always ends the run.
   for (int sig : kAbortSignals) {
     if (setup.abort_flag != nullptr) {
       install(sig, on_abort_signal, 0);

@@ -18,6 +18,12 @@
 //   interrupt-at-open FIFO waits until the program opens FIFO for reading,
 //                          sends it SIGINT and closes the FIFO, so that the
 //                          program meets the signal inside a blocking read
+//   hold FIFO              waits until the program opens FIFO for reading
+//                          and keeps it open, writing nothing, to the end
+//   interrupt-when-asleep  waits until the program sleeps in a call that a
+//                          signal interrupts (a single-threaded program
+//                          that waits on nothing else: an open or a read of
+//                          a FIFO), then sends it SIGINT
 //   interrupt-after-read BYTES MIB
 //                          waits until the program has read BYTES, says so
 //                          when its peak memory went above MIB, sends SIGINT
@@ -74,6 +80,7 @@ struct Harness {
   int head_lines = -1;
   pid_t child = -1;
   int out_pipe = -1;  // read end of the program's standard output, for head
+  std::vector<int> held;  // FIFOs kept open for writing
   std::optional<int> status;
 };
 
@@ -88,7 +95,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"head", 1}};
+                {"interrupt-after-read", 2}, {"head", 1}, {"hold", 1}, {"interrupt-when-asleep", 0}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -219,6 +226,24 @@ void interrupt_at_open(Harness& h, const std::string& fifo) {
   close(fd);
 }
 
+void hold(Harness& h, const std::string& fifo) {
+  int fd = meet_reader(h, fifo);
+  if (fd >= 0) h.held.push_back(fd);
+}
+
+// The state letter of /proc/PID/stat, after the command in parentheses.
+char run_state(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = text.rfind(')');
+  return close != std::string::npos && close + 2 < text.size() ? text[close + 2] : '?';
+}
+
+void interrupt_when_asleep(Harness& h) {
+  while (!ended(h) && run_state(h.child) != 'S') std::this_thread::sleep_for(kPoll);
+  if (!ended(h)) kill(h.child, SIGINT);
+}
+
 void interrupt_after_read(Harness& h, unsigned long long bytes, unsigned long long mib) {
   for (;;) {
     if (ended(h)) return;
@@ -254,6 +279,7 @@ int wait_for_end(Harness& h) {
     }
     std::this_thread::sleep_for(kPoll);
   }
+  for (int fd : h.held) close(fd);
   if (WIFSIGNALED(*h.status)) {
     std::printf("e2e_harness: killed by signal %d\n", WTERMSIG(*h.status));
     return 128 + WTERMSIG(*h.status);
@@ -281,6 +307,8 @@ int main(int argc, char** argv) {
   for (const auto& step : h.during) {
     if (step[0] == "feed") feed(h, step[1], step[2]);
     else if (step[0] == "interrupt-at-open") interrupt_at_open(h, step[1]);
+    else if (step[0] == "hold") hold(h, step[1]);
+    else if (step[0] == "interrupt-when-asleep") interrupt_when_asleep(h);
     else interrupt_after_read(h, std::strtoull(step[1].c_str(), nullptr, 10), std::strtoull(step[2].c_str(), nullptr, 10));
   }
   if (h.head_lines >= 0) head(h);
