@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
 
@@ -47,7 +48,12 @@ OutputFile::~OutputFile() { discard(); }
 
 bool OutputFile::open(const std::string& target, const char* mode, const Options& options) {
   discard();
+  error_ = Error::kCannotCreate;
   if (target.empty()) return false;
+  if (!options.may_replace_input && input_at(target)) {
+    error_ = Error::kIsInput;
+    return false;
+  }
   auto work = make_unique_file(target + ".");
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
@@ -55,6 +61,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     std::remove(work->c_str());
     return false;
   }
+  error_ = Error::kNone;
   if (options.buffer != 0) {
     buffer_ = std::make_unique<char[]>(options.buffer);
     std::setvbuf(f, buffer_.get(), _IOFBF, options.buffer);
@@ -63,6 +70,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   target_ = target;
   work_name_ = *work;
   remove_unfinished_ = options.remove_unfinished;
+  may_replace_input_ = options.may_replace_input;
   if (remove_unfinished_) register_cleanup_file(work_name_);
   enlist(this);
   return true;
@@ -75,7 +83,16 @@ bool OutputFile::finish(bool keep) {
   stream_ = nullptr;
   buffer_.reset();
   delist(this);
-  if (ok && keep) ok = replace_file(work_name_, target_);
+  if (!ok) error_ = Error::kWriteFailed;
+  // An include file read after the output was opened may be its target.
+  if (ok && keep && !may_replace_input_ && input_at(target_)) {
+    ok = false;
+    error_ = Error::kIsInput;
+  }
+  if (ok && keep && !replace_file(work_name_, target_)) {
+    ok = false;
+    error_ = Error::kWriteFailed;
+  }
   if (!ok || !keep) std::remove(work_name_.c_str());
   unregister_cleanup_file(work_name_);
   return ok;

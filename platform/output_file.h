@@ -26,11 +26,19 @@ class OutputFile {
     // False keeps an unfinished work file at the exit and after a crash
     // (a tool's option for looking at its work files).
     bool remove_unfinished = true;
+    // True lets the output replace a file the run reads (plat::note_input),
+    // for a tool that rewrites its input on purpose.
+    bool may_replace_input = false;
   };
 
+  // Why open or finish failed.
+  enum class Error { kNone, kIsInput, kCannotCreate, kWriteFailed };
+  Error error() const { return error_; }
+
   // Makes the work file and opens it with mode ("w", "wb"); false when it
-  // cannot be made or opened (nothing is left behind). An output still
-  // open is discarded first.
+  // cannot be made or opened, or when the target is one of the run's
+  // inputs (nothing is left behind). An output still open is discarded
+  // first.
   bool open(const std::string& target, const char* mode, const Options& options);
   bool open(const std::string& target, const char* mode) { return open(target, mode, Options{}); }
   bool is_open() const { return stream_ != nullptr; }
@@ -38,8 +46,9 @@ class OutputFile {
   const std::string& target() const { return target_; }
   const std::string& work_name() const { return work_name_; }
 
-  // Closes the output. With keep it takes the target's name; otherwise,
-  // and whenever a write, the close or the rename failed, the work file is
+  // Closes the output. With keep it takes the target's name unless the
+  // target has become one of the run's inputs meanwhile; otherwise, and
+  // whenever a write, the close or the rename failed, the work file is
   // removed. False after such a failure. A closed output gives true.
   bool finish(bool keep);
   // Closes and removes the work file (nothing when not open).
@@ -54,6 +63,8 @@ class OutputFile {
   std::string target_;
   std::string work_name_;
   bool remove_unfinished_ = true;
+  bool may_replace_input_ = false;
+  Error error_ = Error::kNone;
 };
 
 // Discards every output still open that may be removed; runs by itself at

@@ -14,6 +14,7 @@
 #include "platform/ascii.h"
 #include "platform/kanji.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "platform/textfile.h"
 
 namespace cap {
@@ -574,6 +575,8 @@ struct Analyser::State {
   bool read_file(const std::string& name, int level, std::vector<Item>& list) {
     std::string text;
     if (!plat::read_text_file(name, text)) return false;
+    // An option file is an input of the run: no output may replace it.
+    plat::note_input(name);
     FileSource src(text, cfg.comment_char);
     read_level(src, level, list);
     return true;

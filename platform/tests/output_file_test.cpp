@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "platform/run_inputs.h"
 #include "platform/textfile.h"
 #include "test_dir.h"
 
@@ -86,6 +88,40 @@ TEST(OutputFile, AFailedWriteIsReportedAndLeavesNoTarget) {
   done.open(dir.file("done.lst"), "w");
   done.finish(true);
   std::exit(3);
+}
+
+// Whatever name reaches one of the run's inputs, no output replaces it:
+// refused at the open, or at the finish for an input read meanwhile.
+TEST(OutputFile, NeverReplacesAnInputOfTheRun) {
+  plat_test::TestDir dir;
+  dir.write("src.asm", "source");
+  dir.write("inc.h", "include");
+  ASSERT_EQ(symlink("src.asm", dir.file("link.asm").c_str()), 0);
+  ASSERT_TRUE(plat::note_input(dir.file("src.asm")));
+  EXPECT_FALSE(plat::note_input(dir.file("missing")));
+  plat::OutputFile out;
+  for (const std::string& name : {dir.file("src.asm"), dir.file("link.asm"), dir.path() + "/./src.asm"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(out.open(name, "w"));
+    EXPECT_EQ(out.error(), plat::OutputFile::Error::kIsInput);
+  }
+  ASSERT_TRUE(out.open(dir.file("inc.h"), "w"));
+  std::fputs("output", out.stream());
+  ASSERT_TRUE(plat::note_input(dir.file("inc.h")));
+  EXPECT_FALSE(out.finish(true));
+  EXPECT_EQ(out.error(), plat::OutputFile::Error::kIsInput);
+  plat::OutputFile::Options rewrite;
+  rewrite.may_replace_input = true;
+  ASSERT_TRUE(out.open(dir.file("inc.h"), "w", rewrite));
+  std::fputs("rewritten", out.stream());
+  EXPECT_TRUE(out.finish(true));
+  plat::forget_inputs();
+  std::string text;
+  ASSERT_TRUE(plat::read_text_file(dir.file("src.asm"), text));
+  EXPECT_EQ(text, "source");
+  ASSERT_TRUE(plat::read_text_file(dir.file("inc.h"), text));
+  EXPECT_EQ(text, "rewritten");
+  EXPECT_EQ(names_in(dir.path()).size(), 3u) << "no work file left";
 }
 
 TEST(OutputFileDeathTest, AnExitRemovesTheUnfinishedUnlessTheyAreToStay) {

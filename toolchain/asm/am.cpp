@@ -99,13 +99,18 @@ std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, M
   plat::OutputFile::Options options;
   options.buffer = buffer;
   options.remove_unfinished = !run.is_set(kOpt_tmp);
-  if (!s.output.open(target, mode, options)) report_fatal(run, refused, target);
+  if (!s.output.open(target, mode, options)) {
+    if (s.output.error() == plat::OutputFile::Error::kIsInput) refused = Msg::kCannotOpen;
+    report_fatal(run, refused, target);
+  }
   return s.output.stream();
 }
 
 void finish_output(AsmRun& run, int slot, bool keep) {
   WorkSlot& s = run.slots.at(slot);
-  if (!s.output.finish(keep)) report_fatal(run, Msg::kWriteError, s.name.value_or(""));
+  if (s.output.finish(keep)) return;
+  const bool input = s.output.error() == plat::OutputFile::Error::kIsInput;
+  report_fatal(run, input ? Msg::kCannotOpen : Msg::kWriteError, s.name.value_or(""));
 }
 
 void open_debug_work_files(AsmRun& run) {

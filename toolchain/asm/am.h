@@ -39,11 +39,12 @@ void set_slot_name_once(AsmRun& run, int slot, const std::string& name);
 void take_work_file(AsmRun& run, int slot, const std::string& name);
 // The output the slot names, opened under its work name (plat::OutputFile;
 // -@tmp keeps an unfinished one); failing, it is fatal `refused` with the
-// target's name.
+// target's name, or 952 when the target is one of the run's inputs.
 std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer = 0,
                        Msg refused = Msg::kCannotOpen);
 // Closes the slot's output: kept, it takes its name, else it is removed. A
-// failed write, close or rename is fatal 903 with the target's name.
+// failed write, close or rename is fatal 903 with the target's name, a
+// target that is one of the run's inputs fatal 952.
 void finish_output(AsmRun& run, int slot, bool keep);
 // Slots 6 and 7: fresh work files for debug and line information, opened
 // for binary writing (only under option g).

@@ -8,6 +8,7 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/banner.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
 #include "toolchain/asm/am.h"
@@ -51,6 +52,7 @@ void on_source(const cap::Item& item, cap::Context& context) {
   // read once, by the phase that reads the source); a directory is no
   // source, though Linux opens it.
   if (plat::input_state(*with_ext) != plat::InputState::kReadable) report_fatal(run, Msg::kCannotOpen, *with_ext);
+  plat::note_input(*with_ext);
   AMset_srcfile(run, *with_ext);
 }
 
@@ -215,6 +217,21 @@ void derive_file_names(AsmRun& run) {
   }
 }
 
+// An output named after the source or an option file is refused before
+// any work; one named after an include file is refused when it is opened
+// or finished (plat::OutputFile), since includes are known only then.
+void refuse_outputs_over_inputs(AsmRun& run) {
+  const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
+  const int outputs[] = {kSlotObject, kSlotList, kSlotIncludeList};
+  for (int slot : outputs) {
+    const std::optional<std::string>& name = run.slots[slot].name;
+    if (slot == kSlotObject && (pp_only || run.value(kOptObject) == 0)) continue;
+    if (name && plat::input_at(*name)) report_fatal(run, Msg::kCannotOpen, *name);
+  }
+  const std::optional<std::string>& pre = run.slots[kSlotPreprocessed].name;
+  if (pp_only && pre && plat::input_at(*pre)) report_fatal(run, Msg::kCannotOpen, *pre);
+}
+
 // ---------------------------------------------------------------------
 
 std::string default_work_dir() {
@@ -306,6 +323,7 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   help_and_banner(run);
   derive_file_names(run);
   check_options(run);
+  refuse_outputs_over_inputs(run);
 
   try {
     run.command_line = run.analyser.command_line(0);

@@ -28,6 +28,8 @@ void reset_run_tables(AsmRun& run);
 // listing, the preprocessed source and the include-path list; a name that
 // is too long sets the option-error flag.
 void derive_file_names(AsmRun& run);
+// Fatal 952 for an output named after the source or an option file.
+void refuse_outputs_over_inputs(AsmRun& run);
 // The banner (and, for @V, the CPU-information reader's version line).
 void print_banner(AsmRun& run, bool with_reader_version);
 

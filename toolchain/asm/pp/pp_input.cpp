@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/run_inputs.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/pp/pp_internal.h"
 
@@ -37,6 +38,8 @@ plat::TextReader open_for_reading(PpRun& pp, const std::string& name) {
   options.buffer = size_t{1} << 16;
   options.end_mark = plat::EndMark::kLast;
   plat::TextReader reader(options);
+  // No output of the run may be written over what it reads.
+  plat::note_input(name);
   if (!reader.open(name)) {
     // A Ctrl-C that ended a wait in the open (a FIFO without a writer).
     abort_check(pp.run);

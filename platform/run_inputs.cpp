@@ -1,0 +1,57 @@
+#include "platform/run_inputs.h"
+
+#include <sys/stat.h>
+
+#include <mutex>
+#include <vector>
+
+namespace plat {
+
+namespace {
+
+struct Input {
+  dev_t device;
+  ino_t inode;
+  std::string name;
+};
+
+struct Inputs {
+  std::mutex mutex;
+  std::vector<Input> files;
+};
+
+Inputs& inputs() {
+  static Inputs& all = *new Inputs;
+  return all;
+}
+
+}  // namespace
+
+bool note_input(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return false;
+  Inputs& all = inputs();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  for (const Input& in : all.files)
+    if (in.device == st.st_dev && in.inode == st.st_ino) return true;
+  all.files.push_back({st.st_dev, st.st_ino, path});
+  return true;
+}
+
+std::optional<std::string> input_at(const std::string& path) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  Inputs& all = inputs();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  for (const Input& in : all.files)
+    if (in.device == st.st_dev && in.inode == st.st_ino) return in.name;
+  return std::nullopt;
+}
+
+void forget_inputs() {
+  Inputs& all = inputs();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  all.files.clear();
+}
+
+}  // namespace plat

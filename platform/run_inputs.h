@@ -1,0 +1,22 @@
+// The files a run reads, known by device and inode, so that no output of
+// the run is written over one of them whatever name reaches it (./name, a
+// link, another spelling): an option typo must never destroy a source.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace plat {
+
+// Records the file the path names now; false when it cannot be examined
+// (nothing is recorded then).
+bool note_input(const std::string& path);
+
+// The name an input was recorded under when path names the same file, else
+// nullopt (also when path names nothing yet).
+std::optional<std::string> input_at(const std::string& path);
+
+// Forgets every input (a process that runs more than once).
+void forget_inputs();
+
+}  // namespace plat
