@@ -146,7 +146,7 @@ void pass2(PpRun& pp) {
   run.slots[kSlotPp5].stream = in;
   std::FILE* out = nullptr;
   if (user_output) {
-    out = open_output(run, kSlotPreprocessed, "wb", kIoBuffer, Msg::kWriteError);
+    out = open_output(run, kSlotPreprocessed, "wb", kIoBuffer);
   } else {
     out = std::fopen(target.c_str(), "wb");
     if (!out) fatal(pp, Msg::kWriteError, target);
