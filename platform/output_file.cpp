@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
@@ -42,6 +43,21 @@ void delist(OutputFile* out) {
   r.open.erase(std::remove(r.open.begin(), r.open.end(), out), r.open.end());
 }
 
+// The work name's prefix: the target, a dot and then six unique
+// characters, the target's name shortened as far as the name limit and
+// the path limit ask, so a target that fits them has a work name too.
+std::string work_prefix(const std::string& target) {
+  constexpr size_t kUnique = 7;  // ".XXXXXX"
+  const size_t slash = target.rfind('/');
+  const size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+  const size_t name_len = target.size() - name_at;
+  size_t excess = 0;
+  if (name_len + kUnique > kNameMax) excess = name_len + kUnique - kNameMax;
+  if (target.size() + kUnique >= kPathMax) excess = std::max(excess, target.size() + kUnique - (kPathMax - 1));
+  if (excess >= name_len) excess = 0;  // nothing left to cut: let it fail
+  return target.substr(0, target.size() - excess) + ".";
+}
+
 }  // namespace
 
 OutputFile::~OutputFile() { discard(); }
@@ -54,7 +70,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     error_ = Error::kIsInput;
     return false;
   }
-  auto work = make_unique_file(target + ".");
+  auto work = make_unique_file(work_prefix(target));
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
   if (!f) {

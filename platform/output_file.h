@@ -1,6 +1,7 @@
 // An output that appears under its name only when whole. It is written
 // under a work name beside its target (the target's name, a dot and six
-// unique characters, so a rename never crosses a file system) and renamed
+// unique characters, so a rename never crosses a file system; the name is
+// shortened where that would pass the file-name limits) and renamed
 // over the target when finished. One that is never finished is removed:
 // when it is discarded, when the process exits (a fatal end of a tool), and
 // by the crash handler of platform/signals.

@@ -76,6 +76,19 @@ std::string tool_root() {
 
 std::string lib_dir() { return tool_root() + "lib/513/"; }
 
+bool path_fits(std::string_view path) {
+  static_assert(kPathMax == PATH_MAX && kNameMax == NAME_MAX, "the limits are the system's");
+  if (path.size() >= kPathMax) return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end - start > kNameMax) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
 bool is_absolute(std::string_view path) { return !path.empty() && is_separator(path[0]); }

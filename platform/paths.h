@@ -24,6 +24,16 @@ std::string tool_root();
 // Library directory of the family: tool_root() + "lib/513/".
 std::string lib_dir();
 
+// This system's limits on names: a whole path stays below kPathMax bytes
+// (PATH_MAX counts its terminating NUL), one component of it within
+// kNameMax.
+inline constexpr size_t kPathMax = 4096;
+inline constexpr size_t kNameMax = 255;
+
+// True when the path keeps within both limits. Components are cut at '/'
+// alone, as the system cuts them ('\' is a byte of a name to it).
+bool path_fits(std::string_view path);
+
 bool is_separator(char c);
 
 // Absolute when it begins with '/' or '\'. Drive forms ("C:\x") are plain

@@ -124,6 +124,23 @@ TEST(OutputFile, NeverReplacesAnInputOfTheRun) {
   EXPECT_EQ(names_in(dir.path()).size(), 3u) << "no work file left";
 }
 
+// A target at the file-name limit still has a work name beside it.
+TEST(OutputFile, WorkNameFitsTheNameLimit) {
+  plat_test::TestDir dir;
+  for (size_t length : {size_t{248}, size_t{249}, size_t{255}}) {
+    SCOPED_TRACE(length);
+    const std::string target = dir.file(std::string(length, 'n'));
+    plat::OutputFile out;
+    ASSERT_TRUE(out.open(target, "w"));
+    const std::string work = out.work_name();
+    EXPECT_LE(work.size() - work.rfind('/') - 1, 255u);
+    EXPECT_EQ(work.rfind(target.substr(0, target.size() - (length > 248 ? length - 248 : 0)), 0), 0u);
+    EXPECT_TRUE(out.finish(true));
+    EXPECT_TRUE(plat_test::exists(target));
+  }
+  EXPECT_EQ(names_in(dir.path()).size(), 3u);
+}
+
 TEST(OutputFileDeathTest, AnExitRemovesTheUnfinishedUnlessTheyAreToStay) {
   plat_test::TestDir dir;
   EXPECT_EXIT(exit_with_outputs(dir), ::testing::ExitedWithCode(3), "");

@@ -1,0 +1,11 @@
+
+
+
+
+
+
+
+
+ .SECTION CODE,CODE
+ NOP
+ .END
