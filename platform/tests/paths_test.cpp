@@ -184,6 +184,17 @@ TEST(Paths, FileExistsAndSize) {
   EXPECT_EQ(plat::file_size(t.path()), -1);
 }
 
+TEST(Paths, PathFitsTheSystemsLimits) {
+  EXPECT_TRUE(plat::path_fits(std::string(255, 'n')));
+  EXPECT_FALSE(plat::path_fits(std::string(256, 'n')));
+  EXPECT_FALSE(plat::path_fits("dir/" + std::string(256, 'n') + "/x"));
+  EXPECT_TRUE(plat::path_fits(std::string(200, '\\')));  // a byte of a name here
+  std::string deep;
+  while (deep.size() < 5000) deep += std::string(199, 'd') + "/";
+  EXPECT_TRUE(plat::path_fits(deep.substr(0, 4095)));
+  EXPECT_FALSE(plat::path_fits(deep.substr(0, 4096)));
+}
+
 // A FIFO without a writer would hold an open for ever: it is found
 // readable without one.
 TEST(Paths, InputStateOpensNothingThatWaits) {

@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kDefaultOptionFile = "qasm513.opt";
 constexpr cpui::Series kCpuSeries = cpui::Series::k513;
-constexpr size_t kMaxSourceName = 256;   // a name must stay below this
-constexpr size_t kMaxPathName = 260;
 
 // ---------------------------------------------------------------------
 // Analyser call-backs
@@ -32,13 +30,14 @@ constexpr size_t kMaxPathName = 260;
 void on_source(const cap::Item& item, cap::Context& context) {
   AsmRun& run = static_cast<AsmRun&>(context);
   std::string name = item.text().value_or("");
-  if (name.size() >= kMaxSourceName) {
+  // The system's limits stand for the original host's 256 and 260.
+  if (!plat::path_fits(name)) {
     report_option_message(run, Msg::kFileNameTooLong, name);
     run.option_error = true;
     return;
   }
-  auto with_ext = plat::add_extension(name, ".asm", kMaxPathName);
-  if (!with_ext) {
+  auto with_ext = plat::add_extension(name, ".asm", plat::kPathMax);
+  if (!with_ext || !plat::path_fits(*with_ext)) {
     report_option_message(run, Msg::kFileNameTooLong, name);
     run.option_error = true;
     return;
@@ -151,7 +150,7 @@ void read_cpu_information(AsmRun& run) {
 // ---------------------------------------------------------------------
 // Output names
 
-bool too_long(const std::string& name, size_t limit) { return name.size() >= limit; }
+bool too_long(const std::string& name) { return !plat::path_fits(name); }
 
 void name_error(AsmRun& run, Msg number, const std::string& name) {
   report_option_message(run, number, name);
@@ -184,14 +183,14 @@ void derive_file_names(AsmRun& run) {
     const cap::Value& o = run.opt(kOpt_o);
     std::string obj = o.set && o.str && run.value(kOptObject) ? named_output(*o.str, source, ".obj")
                                                               : default_output(source, ".obj");
-    if (too_long(obj, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, obj);
+    if (too_long(obj)) name_error(run, Msg::kFileNameTooLong, obj);
     else run.slots[kSlotObject].name = obj;
 
     std::optional<std::string> lst;
     const cap::Value& lf = run.opt(kOpt_lf);
     if (lf.set && lf.str) lst = named_output(*lf.str, source, ".lst");
     else if (run.is_set(kOpt_l)) lst = default_output(source, ".lst");
-    if (lst && too_long(*lst, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, *lst);
+    if (lst && too_long(*lst)) name_error(run, Msg::kFileNameTooLong, *lst);
     else run.slots[kSlotList].name = lst;
   }
 
@@ -207,12 +206,12 @@ void derive_file_names(AsmRun& run) {
     if (!work) report_fatal(run, Msg::kCannotOpen, run.work_dir);
     take_work_file(run, kSlotPreprocessed, *work);
   }
-  if (too_long(*pre.name, kMaxSourceName)) name_error(run, Msg::kFileNameTooLong, *pre.name);
+  if (too_long(*pre.name)) name_error(run, Msg::kFileNameTooLong, *pre.name);
 
   if (run.is_set(kOpt_Hf) && run.opt(kOpt_Hf).str) {
     const std::string& hf = *run.opt(kOpt_Hf).str;
     if (plat::ends_with_separator(hf)) name_error(run, Msg::kBadSubParameter, hf);
-    else if (too_long(hf, kMaxPathName)) name_error(run, Msg::kFileNameTooLong, hf);
+    else if (too_long(hf)) name_error(run, Msg::kFileNameTooLong, hf);
     else run.slots[kSlotIncludeList].name = hf;
   }
 }

@@ -29,6 +29,9 @@
 //                          when its peak memory went above MIB, sends SIGINT
 //   head N                 the program's standard output is a pipe: N lines
 //                          of it are copied, then the pipe is closed
+// Steps after its end:
+//   collect FROM TO        copies a file it wrote (one a case cannot name
+//                          itself, in a folder too deep for the case)
 //
 // The program starts with SIGPIPE, SIGXFSZ and SIGINT at their default
 // actions, as from a shell. A program that does not end within 30 seconds
@@ -75,6 +78,7 @@ constexpr bool kAddressSanitizer = false;
 
 struct Harness {
   std::vector<std::vector<std::string>> during;  // the steps while it runs
+  std::vector<std::vector<std::string>> after;   // the steps after its end
   std::optional<rlim_t> limit_as;
   std::optional<rlim_t> limit_fsize;
   int head_lines = -1;
@@ -95,7 +99,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"head", 1}, {"hold", 1}, {"interrupt-when-asleep", 0}};
+                {"interrupt-after-read", 2}, {"head", 1}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -120,6 +124,8 @@ void set_up(Harness& h, const std::vector<std::string>& step) {
     h.limit_fsize = std::strtoull(step[1].c_str(), nullptr, 10);
   } else if (name == "head") {
     h.head_lines = std::atoi(step[1].c_str());
+  } else if (name == "collect") {
+    h.after.push_back(step);
   } else {
     h.during.push_back(step);
   }
@@ -313,5 +319,10 @@ int main(int argc, char** argv) {
   }
   if (h.head_lines >= 0) head(h);
   std::fflush(stdout);
-  return wait_for_end(h);
+  const int code = wait_for_end(h);
+  for (const auto& step : h.after) {
+    std::error_code ec;
+    std::filesystem::copy_file(step[1], step[2], std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  return code;
 }

@@ -11,8 +11,9 @@
 namespace qasm::pp {
 namespace {
 
-constexpr size_t kCutName = 259;
-constexpr size_t kMaxName = 256;
+// A name is cut below the path limit, and a path that passes the
+// system's limits is error 129 (the original host's were 260 and 256).
+constexpr size_t kCutName = plat::kPathMax - 1;
 
 bool drive_absolute(const std::string& name) {
   return name.size() >= 3 && plat::ascii_is_alpha(static_cast<unsigned char>(name[0])) && name[1] == ':' &&
@@ -77,7 +78,7 @@ void on_include(PpRun& pp) {
   }
   const bool angle = t.is('<');
   std::string name = t.text.substr(0, std::min(t.text.size(), kCutName));
-  if (name.size() >= kMaxName) {
+  if (!plat::path_fits(name)) {
     error(pp, Msg::kNameTooLong);
     skip_to_end(pp);
     return;
@@ -87,7 +88,7 @@ void on_include(PpRun& pp) {
     skip_to_end(pp);
     return;
   }
-  if (path->size() >= kMaxName) {
+  if (!plat::path_fits(*path)) {
     error(pp, Msg::kNameTooLong);
     skip_to_end(pp);
     return;

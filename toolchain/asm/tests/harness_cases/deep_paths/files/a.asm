@@ -1,0 +1,3 @@
+ .SECTION CODE,CODE
+#include "inc.h"
+ .END
