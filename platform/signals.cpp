@@ -36,6 +36,7 @@ bool g_alt_stack_set = false;
 
 constexpr int kAbortSignals[] = {SIGINT, SIGTERM, SIGQUIT, SIGHUP};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGILL, SIGFPE, SIGBUS};
+constexpr int kIgnoredSignals[] = {SIGPIPE, SIGXFSZ};
 
 void on_abort_signal(int) {
   if (g_abort_flag != nullptr) *g_abort_flag = 1;
@@ -122,6 +123,10 @@ void install_signals(const SignalSetup& setup) {
     }
   }
   for (int sig : kCrashSignals) install(sig, on_crash_signal, SA_ONSTACK);
+  // A write into a closed pipe or past the file-size limit fails with
+  // EPIPE or EFBIG, which the tool reports and cleans up after, instead of
+  // ending it on the spot with its work files left behind.
+  for (int sig : kIgnoredSignals) install(sig, SIG_IGN, 0);
 }
 
 bool abort_requested() {

@@ -19,7 +19,8 @@ struct SignalSetup {
   std::string crash_text;
 };
 
-// Installs (or re-installs) the handlers with sigaction.
+// Installs (or re-installs) the handlers with sigaction; SIGPIPE and
+// SIGXFSZ are ignored, so such writes fail as writes.
 void install_signals(const SignalSetup& setup);
 
 // The abort flag of the installed setup is set: readers and other waits of

@@ -47,6 +47,9 @@ std::optional<std::string> Sink::emit(uint16_t key, Severity severity, const Arg
   std::string line = compose(key, severity, args, &found);
   std::fwrite(line.data(), 1, line.size(), stream_);
   std::fputc('\n', stream_);
+  if (std::ferror(stream_)) {
+    if (auto on_failure = std::exchange(on_write_failure_, nullptr)) on_failure();
+  }
   if (!found) return std::nullopt;
   return line;
 }
@@ -66,7 +69,7 @@ int Sink::exit_code(bool warnings_count) const {
 void Sink::exit(int code) {
   // A hook that itself ends in a fatal exit must not run again.
   if (auto clean_up = std::exchange(clean_up_, nullptr)) clean_up(code);
-  std::fflush(stdout);
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
   std::fflush(stderr);
   std::exit(code);
 }

@@ -80,10 +80,17 @@ class Sink {
   // 2 after errors, 1 after warnings when warnings_count (-cwno), else 0.
   int exit_code(bool warnings_count) const;
 
+  // Called once when a line cannot be written to the stream (a pipe whose
+  // reader went away, a full disk): the tool ends the run there as a
+  // failed write.
+  void set_on_write_failure(std::function<void()> on_failure) { on_write_failure_ = std::move(on_failure); }
+
   // Called before the process ends, with its exit code: the tool removes
   // its work files there.
   void set_clean_up(std::function<void(int code)> clean_up) { clean_up_ = std::move(clean_up); }
-  // The clean-up, then the end of the process with the code.
+  // The clean-up, then the end of the process with the code; a standard
+  // output that could not be written ends it with 3, so what was lost is
+  // never taken for a success.
   [[noreturn]] void exit(int code);
   // Exit code 3.
   [[noreturn]] void fatal_exit() { exit(3); }
@@ -97,6 +104,7 @@ class Sink {
   const int32_t* level_ = &own_level_;
   Counters counters_;
   std::function<void(int)> clean_up_;
+  std::function<void()> on_write_failure_;
 };
 
 }  // namespace msg

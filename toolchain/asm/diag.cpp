@@ -54,6 +54,9 @@ void pp_report(AsmRun& run, Msg number, msg::Severity severity, const OptText& f
 
 AsmRun::AsmRun() {
   diag.follow_warning_level(&options[kOpt_w].value);
+  // Diagnostics that cannot reach their reader end the run as a write
+  // failure: exit 3 and the work files removed.
+  diag.set_on_write_failure([this] { report_fatal(*this, Msg::kWriteError, std::string("stdout")); });
   diag.set_clean_up([this](int) {
     cleanup_work_files(*this);
     if (heap_stats) {

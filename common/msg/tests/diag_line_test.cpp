@@ -2,6 +2,7 @@
 #include "common/msg/sink.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -213,6 +214,27 @@ TEST(Sink, CountsKeepTheFirstPlacesAndGiveTheExitCode) {
   EXPECT_FALSE(sink.warning_shown(3));
   sink.set_warning_level(3);
   EXPECT_TRUE(sink.warning_shown(3));
+}
+
+// A stream whose reader went away fails its writes (SIGPIPE ignored, as
+// the tools have it): the sink tells the tool once.
+TEST(Sink, AFailedWriteIsToldOnce) {
+  signal(SIGPIPE, SIG_IGN);
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  close(fds[0]);
+  std::FILE* out = fdopen(fds[1], "w");
+  ASSERT_NE(out, nullptr);
+  setvbuf(out, nullptr, _IONBF, 0);
+  msg::Sink sink(msg::kAssemblerLayout);
+  sink.set_stream(out);
+  int told = 0;
+  sink.set_on_write_failure([&] { ++told; });
+  sink.emit(20, msg::kError, {});
+  sink.emit(20, msg::kError, {});
+  EXPECT_EQ(told, 1);
+  std::fclose(out);
+  signal(SIGPIPE, SIG_DFL);
 }
 
 TEST(SinkDeathTest, ExitRunsTheCleanUpOnceWithTheCode) {
