@@ -14,7 +14,8 @@
 //   limit-fsize BYTES      limits the size of the files it writes
 // Steps while it runs, in order:
 //   feed FIFO FILE         waits until the program opens FIFO for reading,
-//                          writes FILE into it and closes it
+//                          writes FILE into it, closes it and waits until
+//                          the program has closed it too
 //   interrupt-at-open FIFO waits until the program opens FIFO for reading,
 //                          sends it SIGINT and closes the FIFO, so that the
 //                          program meets the signal inside a blocking read
@@ -210,6 +211,16 @@ std::optional<unsigned long long> proc_field(pid_t pid, const char* file, const 
   return std::nullopt;
 }
 
+// Whether the program holds the file open (one of its descriptors names it).
+bool holds_open(pid_t pid, const struct stat& file) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", ec)) {
+    struct stat st;
+    if (stat(e.path().c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino) return true;
+  }
+  return false;
+}
+
 void feed(Harness& h, const std::string& fifo, const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -221,7 +232,14 @@ void feed(Harness& h, const std::string& fifo, const std::string& file) {
     if (n <= 0) break;  // the reader went away: what it did is the result
     done += static_cast<size_t>(n);
   }
+  // Until the program has read to the end and closed the FIFO, a later
+  // step would meet this same reader. Its descriptor shows only once its
+  // open has returned, and it cannot close before this end does.
+  struct stat st;
+  const bool known = stat(fifo.c_str(), &st) == 0;
+  while (known && !ended(h) && !holds_open(h.child, st)) std::this_thread::sleep_for(kPoll);
   close(fd);
+  while (known && !ended(h) && holds_open(h.child, st)) std::this_thread::sleep_for(kPoll);
 }
 
 void interrupt_at_open(Harness& h, const std::string& fifo) {
