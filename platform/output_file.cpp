@@ -79,7 +79,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   }
   error_ = Error::kNone;
   if (options.buffer != 0) {
-    buffer_ = std::make_unique<char[]>(options.buffer);
+    buffer_.reset(new char[options.buffer]);  // not zero-filled: written before it is read
     std::setvbuf(f, buffer_.get(), _IOFBF, options.buffer);
   }
   stream_ = f;
@@ -92,37 +92,60 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   return true;
 }
 
-bool OutputFile::finish(bool keep) {
+bool OutputFile::close() {
   if (!stream_) return true;
   bool ok = std::ferror(stream_) == 0;
   ok = std::fclose(stream_) == 0 && ok;
   stream_ = nullptr;
   buffer_.reset();
+  if (!ok) {
+    error_ = Error::kWriteFailed;
+    delist(this);
+    std::remove(work_name_.c_str());
+    unregister_cleanup_file(work_name_);
+    return false;
+  }
+  pending_ = true;
+  return true;
+}
+
+bool OutputFile::commit() {
+  if (!pending_) return true;
+  pending_ = false;
   delist(this);
-  if (!ok) error_ = Error::kWriteFailed;
+  bool ok = true;
   // An include file read after the output was opened may be its target.
-  if (ok && keep && !may_replace_input_ && input_at(target_)) {
+  if (!may_replace_input_ && input_at(target_)) {
     ok = false;
     error_ = Error::kIsInput;
   }
-  if (ok && keep && !replace_file(work_name_, target_)) {
+  if (ok && !replace_file(work_name_, target_)) {
     ok = false;
     error_ = Error::kWriteFailed;
   }
-  if (!ok || !keep) std::remove(work_name_.c_str());
+  if (!ok) std::remove(work_name_.c_str());
   unregister_cleanup_file(work_name_);
   return ok;
 }
 
+bool OutputFile::finish(bool keep) {
+  if (!stream_ && !pending_) return true;
+  if (!close()) return false;
+  if (keep) return commit();
+  discard();
+  return true;
+}
+
 void OutputFile::discard() {
-  if (!stream_) return;
+  if (!stream_ && !pending_) return;
   delist(this);
   close_and_remove();
 }
 
 void OutputFile::close_and_remove() {
-  std::fclose(stream_);
+  if (stream_) std::fclose(stream_);
   stream_ = nullptr;
+  pending_ = false;
   buffer_.reset();
   if (remove_unfinished_) {
     std::remove(work_name_.c_str());

@@ -47,12 +47,24 @@ class OutputFile {
   const std::string& target() const { return target_; }
   const std::string& work_name() const { return work_name_; }
 
+  // Closes the stream and keeps the whole output under its work name, for
+  // commit() to name it later (an output that must not look finished
+  // before others are); removed at the exit until then. False, and the
+  // work file removed, when a write or the close failed.
+  bool close();
+  // Gives a closed output the target's name, unless the target has become
+  // one of the run's inputs; false (the work file removed) otherwise or
+  // when the rename failed. Nothing to name gives true.
+  bool commit();
+  bool closed() const { return pending_; }
+
   // Closes the output. With keep it takes the target's name unless the
   // target has become one of the run's inputs meanwhile; otherwise, and
   // whenever a write, the close or the rename failed, the work file is
   // removed. False after such a failure. A closed output gives true.
   bool finish(bool keep);
-  // Closes and removes the work file (nothing when not open).
+  // Closes and removes the work file (nothing when neither open nor
+  // closed and waiting).
   void discard();
 
  private:
@@ -65,6 +77,7 @@ class OutputFile {
   std::string work_name_;
   bool remove_unfinished_ = true;
   bool may_replace_input_ = false;
+  bool pending_ = false;  // closed, waiting for commit()
   Error error_ = Error::kNone;
 };
 

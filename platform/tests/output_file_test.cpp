@@ -141,6 +141,33 @@ TEST(OutputFile, WorkNameFitsTheNameLimit) {
   EXPECT_EQ(names_in(dir.path()).size(), 3u);
 }
 
+// A closed output waits, whole, under its work name until it is committed;
+// discarded (or at the exit) it goes, and the old target stays.
+TEST(OutputFile, ClosedItWaitsForItsName) {
+  plat_test::TestDir dir;
+  dir.write("m.obj", "old");
+  plat::OutputFile out;
+  ASSERT_TRUE(out.open(dir.file("m.obj"), "w"));
+  std::fputs("new", out.stream());
+  ASSERT_TRUE(out.close());
+  EXPECT_TRUE(out.closed());
+  std::string text;
+  ASSERT_TRUE(plat::read_text_file(dir.file("m.obj"), text));
+  EXPECT_EQ(text, "old");
+  EXPECT_EQ(names_in(dir.path()).size(), 2u);
+  out.discard();
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"m.obj"});
+
+  ASSERT_TRUE(out.open(dir.file("m.obj"), "w"));
+  std::fputs("new", out.stream());
+  ASSERT_TRUE(out.close());
+  EXPECT_TRUE(out.commit());
+  EXPECT_FALSE(out.closed());
+  ASSERT_TRUE(plat::read_text_file(dir.file("m.obj"), text));
+  EXPECT_EQ(text, "new");
+  EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"m.obj"});
+}
+
 TEST(OutputFileDeathTest, AnExitRemovesTheUnfinishedUnlessTheyAreToStay) {
   plat_test::TestDir dir;
   EXPECT_EXIT(exit_with_outputs(dir), ::testing::ExitedWithCode(3), "");

@@ -93,6 +93,15 @@ void take_work_file(AsmRun& run, int slot, const std::string& name) {
   if (!run.is_set(kOpt_tmp)) plat::register_cleanup_file(name);
 }
 
+namespace {
+
+[[noreturn]] void output_failed(AsmRun& run, const WorkSlot& s) {
+  const bool input = s.output.error() == plat::OutputFile::Error::kIsInput;
+  report_fatal(run, input ? Msg::kCannotOpen : Msg::kWriteError, s.name.value_or(""));
+}
+
+}  // namespace
+
 std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, Msg refused) {
   WorkSlot& s = run.slots.at(slot);
   const std::string target = s.name.value_or("");
@@ -108,9 +117,17 @@ std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer, M
 
 void finish_output(AsmRun& run, int slot, bool keep) {
   WorkSlot& s = run.slots.at(slot);
-  if (s.output.finish(keep)) return;
-  const bool input = s.output.error() == plat::OutputFile::Error::kIsInput;
-  report_fatal(run, input ? Msg::kCannotOpen : Msg::kWriteError, s.name.value_or(""));
+  if (!s.output.finish(keep)) output_failed(run, s);
+}
+
+void close_output(AsmRun& run, int slot) {
+  WorkSlot& s = run.slots.at(slot);
+  if (!s.output.close()) output_failed(run, s);
+}
+
+void commit_outputs(AsmRun& run) {
+  for (WorkSlot& s : run.slots)
+    if (s.output.closed() && !s.output.commit()) output_failed(run, s);
 }
 
 void open_debug_work_files(AsmRun& run) {

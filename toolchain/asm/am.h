@@ -46,6 +46,13 @@ std::FILE* open_output(AsmRun& run, int slot, const char* mode, size_t buffer = 
 // failed write, close or rename is fatal 903 with the target's name, a
 // target that is one of the run's inputs fatal 952.
 void finish_output(AsmRun& run, int slot, bool keep);
+// Closes the slot's output, whole, under its work name; it takes its name
+// at the end of the run (commit_outputs), so that a run ending with exit 3
+// leaves none. A failed write or close is fatal 903 with the target's name.
+void close_output(AsmRun& run, int slot);
+// Names every output close_output left waiting; a failure is fatal as for
+// finish_output.
+void commit_outputs(AsmRun& run);
 // Slots 6 and 7: fresh work files for debug and line information, opened
 // for binary writing (only under option g).
 void open_debug_work_files(AsmRun& run);

@@ -6,6 +6,7 @@
 #include "platform/kanji.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
+#include "toolchain/asm/am.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fixed_texts.h"
 
@@ -198,6 +199,7 @@ void cleanup_work_files(AsmRun& run) {
 int exit_code(const AsmRun& run) { return run.diag.exit_code(run.is_set(kOpt_cwno)); }
 
 void finish_run(AsmRun& run) {
+  commit_outputs(run);
   if (run.is_set(kOpt_cmsg)) {
     std::printf("COMPLETED Assembler, %s%s\n",
                 run.diag.counters().errors > 0 ? "FOUND ERRORS : " : "FOUND NO ERROR : ",

@@ -1,6 +1,6 @@
 // The OBJ phase: decides whether a module is made, writes its records in
-// order into a temporary file beside the object file, and gives that file
-// the object's name only when the module is whole.
+// order into a temporary file beside the object file, which takes the
+// object's name when the module is whole and the run is done.
 #include <cstdio>
 #include <string>
 
@@ -18,14 +18,21 @@ namespace {
 // never leaves half a module under the object's name.
 void open_object(ObjWriter& w) { w.out = open_output(w.run, kSlotObject, "wb"); }
 
-// Closes the module; it takes the object's name unless the run found
-// errors that keep it from being an object (outside test mode).
+// Closes the module; unless the run found errors that keep it from being
+// an object (outside test mode), it takes the object's name at the end of
+// the run, after the listing: a run that ends with exit 3 on the way (an
+// interrupt, a listing that cannot be written) must leave no fresh object
+// that make would take for up to date.
 void finish_object(ObjWriter& w) {
   AsmRun& run = w.run;
   const bool keep = run.test_mode || run.diag.counters().errors == 0;
   w.out = nullptr;
-  finish_output(run, kSlotObject, keep);
-  if (!keep) run.options[kOptObject].value = 0;
+  if (keep) {
+    close_output(run, kSlotObject);
+    return;
+  }
+  finish_output(run, kSlotObject, false);
+  run.options[kOptObject].value = 0;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
+#include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/expression.h"
@@ -369,9 +370,12 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   EXPECT_EXIT(OBJmain(run), ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
-  // Without the abort the same module gets the object's name, and only it.
+  // Without the abort the same module gets the object's name at the end
+  // of the run (after the listing), and only it is there then.
   run.abort = 0;
   OBJmain(run);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  commit_outputs(run);
   std::vector<std::string> names;
   for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
   EXPECT_EQ(names, std::vector<std::string>{"m.obj"});

@@ -1,0 +1,3 @@
+ .SECTION CODE,CODE
+ NOP
+ .END
