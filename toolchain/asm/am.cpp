@@ -135,7 +135,7 @@ void open_debug_work_files(AsmRun& run) {
   const std::pair<int, const char*> files[] = {{kSlotDebug, ".dbg"}, {kSlotLineInfo, ".dln"}};
   for (auto [slot, suffix] : files) {
     auto name = work_file_name(run.work_dir, suffix);
-    if (!name) report_fatal(run, Msg::kCannotOpen, run.work_dir);
+    if (!name) report_fatal(run, Msg::kCannotOpen, work_file_pattern(run.work_dir, suffix));
     take_work_file(run, slot, *name);
     open_slot(run, slot, "wb");
   }

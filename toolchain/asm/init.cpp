@@ -203,7 +203,7 @@ void derive_file_names(AsmRun& run) {
     pre.name = source;
   } else {
     auto work = work_file_name(run.work_dir, ".pur");
-    if (!work) report_fatal(run, Msg::kCannotOpen, run.work_dir);
+    if (!work) report_fatal(run, Msg::kCannotOpen, work_file_pattern(run.work_dir, ".pur"));
     take_work_file(run, kSlotPreprocessed, *work);
   }
   if (too_long(*pre.name)) name_error(run, Msg::kFileNameTooLong, *pre.name);

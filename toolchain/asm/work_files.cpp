@@ -7,13 +7,25 @@
 
 namespace qasm {
 
-std::optional<std::string> work_file_name(const std::string& prefix, const char* suffix) {
+namespace {
+
+std::string stem_of(const std::string& prefix, const char* suffix) {
   std::string stem = prefix;
   if (suffix) {
     const char* dot = std::strchr(suffix, '.');
     if (dot) stem.append(dot + 1, std::min<size_t>(2, std::strlen(dot + 1)));
   }
-  return plat::make_unique_file(stem);
+  return stem;
+}
+
+}  // namespace
+
+std::optional<std::string> work_file_name(const std::string& prefix, const char* suffix) {
+  return plat::make_unique_file(stem_of(prefix, suffix));
+}
+
+std::string work_file_pattern(const std::string& prefix, const char* suffix) {
+  return stem_of(prefix, suffix) + "XXXXXX";
 }
 
 int file_exists(const std::string& name) { return plat::file_exists(name) ? 1 : 0; }

@@ -12,6 +12,10 @@ namespace qasm {
 // the name; nullopt when it cannot be made.
 std::optional<std::string> work_file_name(const std::string& prefix, const char* suffix);
 
+// The name work_file_name tries, its six unique characters shown as "X":
+// what a message names when no such file can be made.
+std::string work_file_pattern(const std::string& prefix, const char* suffix);
+
 // 1 when the file opens for reading, else 0.
 int file_exists(const std::string& name);
 

@@ -228,7 +228,7 @@ void PPmain(AsmRun& run) {
   take_const(pp, 4, "PINinit");
   pp.area.take_malloc(kFixedBuffers);
   auto first_pass = work_file_name(run.work_dir, ".st");
-  if (!first_pass) fatal(pp, Msg::kWriteError, run.work_dir);
+  if (!first_pass) fatal(pp, Msg::kWriteError, work_file_pattern(run.work_dir, ".st"));
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
   pp.first_pass = open_for_writing(pp, *first_pass);

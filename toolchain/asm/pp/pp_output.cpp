@@ -159,7 +159,7 @@ void flush_diagnostics(PpRun& pp) {
 void open_expansion_file(PpRun& pp) {
   if (pp.expansion) return;
   auto name = work_file_name(pp.run.work_dir, ".m");
-  if (!name) fatal(pp, Msg::kWriteError, pp.run.work_dir);
+  if (!name) fatal(pp, Msg::kWriteError, work_file_pattern(pp.run.work_dir, ".m"));
   take_work_file(pp.run, kSlotPp8, *name);
   pp.expansion_name = *name;
   pp.expansion = std::fopen(name->c_str(), "w");
