@@ -147,14 +147,10 @@ void TextReader::note(const char* bytes, size_t n) {
   }
 }
 
-bool TextReader::append_line_part(std::string& text, size_t limit, Line& line) {
-  line = Line{};
-  last_ = before_last_ = 0;
-  if (fd_ < 0) return false;
-  const size_t base = text.size();
+bool TextReader::scan(std::string* text, size_t limit, Line& line) {
   bool any = false;
   for (;;) {
-    if (pos_ >= end_ && !refill()) break;
+    if (pos_ >= end_ && !refill()) return any;
     any = true;
     const char* from = buf_.get() + pos_;
     const size_t avail = end_ - pos_;
@@ -163,42 +159,37 @@ bool TextReader::append_line_part(std::string& text, size_t limit, Line& line) {
     const size_t room = limit - line.length;
     if (len > room) {
       // The rest waits for pass_rest: the line is never held whole.
-      text.append(from, room);
+      text->append(from, room);
       note(from, room);
       line.length += room;
       pos_ += room;
       line.cut = true;
       return true;
     }
-    text.append(from, len);
+    if (text) text->append(from, len);
     note(from, len);
     line.length += len;
     pos_ += len + (nl ? 1 : 0);
     if (nl) {
       line.ended = true;
-      break;
+      return true;
     }
   }
-  if (!any) return false;
+}
+
+bool TextReader::append_line_part(std::string& text, size_t limit, Line& line) {
+  line = Line{};
+  last_ = before_last_ = 0;
+  if (fd_ < 0) return false;
+  const size_t base = text.size();
+  if (!scan(&text, limit, line)) return false;
+  if (line.cut) return true;
   return finish_line(&text, base, line);
 }
 
 void TextReader::pass_rest(Line& line) {
   if (!line.cut || line.ended) return;
-  for (;;) {
-    if (pos_ >= end_ && !refill()) break;
-    const char* from = buf_.get() + pos_;
-    const size_t avail = end_ - pos_;
-    const char* nl = static_cast<const char*>(std::memchr(from, '\n', avail));
-    const size_t len = nl ? static_cast<size_t>(nl - from) : avail;
-    note(from, len);
-    line.length += len;
-    pos_ += len + (nl ? 1 : 0);
-    if (nl) {
-      line.ended = true;
-      break;
-    }
-  }
+  scan(nullptr, std::string::npos, line);
   // What the caller kept is shorter than the line, so its end is not in it.
   finish_line(nullptr, 0, line);
 }

@@ -75,6 +75,10 @@ class TextReader {
 
  private:
   bool refill();
+  // Reads the line on from where it stands, up to its LF (line.ended), the
+  // end of the file or, keeping it in text, the limit (line.cut); false
+  // when there was no byte to read.
+  bool scan(std::string* text, size_t limit, Line& line);
   void note(const char* bytes, size_t n);
   // The end mark and the CR at the line's end, taken from its length and,
   // when text holds the whole line from base, from text too; false when
