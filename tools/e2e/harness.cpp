@@ -14,8 +14,12 @@
 //   limit-fsize BYTES      limits the size of the files it writes
 // Steps while it runs, in order:
 //   feed FIFO FILE         waits until the program opens FIFO for reading,
-//                          writes FILE into it, closes it and waits until
-//                          the program has closed it too
+//                          writes FILE into it and closes it at once, as
+//                          `cat FILE > FIFO` does
+//   serve FIFO FILE        the same, but closes it only once the program
+//                          holds it open, then waits until the program has
+//                          closed it too, so that a later step meets the
+//                          program's next open of it
 //   interrupt-at-open FIFO waits until the program opens FIFO for reading,
 //                          sends it SIGINT and closes the FIFO, so that the
 //                          program meets the signal inside a blocking read
@@ -35,9 +39,10 @@
 //                          itself, in a folder too deep for the case)
 //
 // The program starts with SIGPIPE, SIGXFSZ and SIGINT at their default
-// actions, as from a shell. A program that does not end within 30 seconds
-// of the last step is killed ("timed out").
+// actions, as from a shell. A program that has not ended 30 seconds after
+// its start is killed ("timed out"), whatever step waits for it.
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -87,6 +92,9 @@ struct Harness {
   int out_pipe = -1;  // read end of the program's standard output, for head
   std::vector<int> held;  // FIFOs kept open for writing
   std::optional<int> status;
+  // The whole run is bounded: past this the program is killed.
+  std::chrono::steady_clock::time_point deadline;
+  bool timed_out = false;
 };
 
 [[noreturn]] void fail(const std::string& text) {
@@ -100,7 +108,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"head", 1}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
+                {"interrupt-after-read", 2}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -132,11 +140,19 @@ void set_up(Harness& h, const std::vector<std::string>& step) {
   }
 }
 
-// True once the program has ended (its status kept).
+// True once the program has ended (its status kept), or has been killed
+// for running past the deadline.
 bool ended(Harness& h) {
   if (h.status) return true;
   int st = 0;
-  if (waitpid(h.child, &st, WNOHANG) == h.child) h.status = st;
+  if (waitpid(h.child, &st, WNOHANG) == h.child) {
+    h.status = st;
+  } else if (std::chrono::steady_clock::now() > h.deadline) {
+    kill(h.child, SIGKILL);
+    waitpid(h.child, &st, 0);
+    h.status = st;
+    h.timed_out = true;
+  }
   return h.status.has_value();
 }
 
@@ -179,6 +195,7 @@ void spawn(Harness& h, char** argv) {
   setrlimit(RLIMIT_AS, &saved_as);
   setrlimit(RLIMIT_FSIZE, &saved_fsize);
   if (rc != 0) fail(std::string("cannot start ") + argv[0] + ": " + std::strerror(rc));
+  h.deadline = std::chrono::steady_clock::now() + kTimeout;
   if (h.head_lines >= 0) {
     close(fds[1]);
     h.out_pipe = fds[0];
@@ -221,7 +238,7 @@ bool holds_open(pid_t pid, const struct stat& file) {
   return false;
 }
 
-void feed(Harness& h, const std::string& fifo, const std::string& file) {
+void feed(Harness& h, const std::string& fifo, const std::string& file, bool serve) {
   std::ifstream in(file, std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   int fd = meet_reader(h, fifo);
@@ -231,6 +248,10 @@ void feed(Harness& h, const std::string& fifo, const std::string& file) {
     ssize_t n = write(fd, text.data() + done, text.size() - done);
     if (n <= 0) break;  // the reader went away: what it did is the result
     done += static_cast<size_t>(n);
+  }
+  if (!serve) {
+    close(fd);
+    return;
   }
   // Until the program has read to the end and closed the FIFO, a later
   // step would meet this same reader. Its descriptor shows only once its
@@ -281,29 +302,30 @@ void interrupt_after_read(Harness& h, unsigned long long bytes, unsigned long lo
 }
 
 void head(Harness& h) {
-  std::FILE* in = fdopen(h.out_pipe, "r");
   int lines = 0;
-  int c;
-  while (lines < h.head_lines && (c = std::fgetc(in)) != EOF) {
+  char c;
+  while (lines < h.head_lines) {
+    // Waits for output only while the program runs within its time.
+    struct pollfd p = {h.out_pipe, POLLIN, 0};
+    if (poll(&p, 1, 1) == 0) {
+      if (ended(h)) break;
+      continue;
+    }
+    if (read(h.out_pipe, &c, 1) != 1) break;
     std::fputc(c, stdout);
     if (c == '\n') ++lines;
   }
-  std::fclose(in);
+  close(h.out_pipe);
   std::fflush(stdout);
 }
 
 int wait_for_end(Harness& h) {
-  const auto deadline = std::chrono::steady_clock::now() + kTimeout;
-  while (!ended(h)) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(h.child, SIGKILL);
-      waitpid(h.child, nullptr, 0);
-      std::printf("e2e_harness: timed out\n");
-      return 124;
-    }
-    std::this_thread::sleep_for(kPoll);
-  }
+  while (!ended(h)) std::this_thread::sleep_for(kPoll);
   for (int fd : h.held) close(fd);
+  if (h.timed_out) {
+    std::printf("e2e_harness: timed out\n");
+    return 124;
+  }
   if (WIFSIGNALED(*h.status)) {
     std::printf("e2e_harness: killed by signal %d\n", WTERMSIG(*h.status));
     return 128 + WTERMSIG(*h.status);
@@ -329,7 +351,7 @@ int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
   spawn(h, argv + i + 1);
   for (const auto& step : h.during) {
-    if (step[0] == "feed") feed(h, step[1], step[2]);
+    if (step[0] == "feed" || step[0] == "serve") feed(h, step[1], step[2], step[0] == "serve");
     else if (step[0] == "interrupt-at-open") interrupt_at_open(h, step[1]);
     else if (step[0] == "hold") hold(h, step[1]);
     else if (step[0] == "interrupt-when-asleep") interrupt_when_asleep(h);
