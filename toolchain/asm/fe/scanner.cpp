@@ -558,7 +558,7 @@ int read_line(AsmRun& run) {
     if (s.source.failed()) {
       // Ctrl-C ends the run; a read that failed is no end of the source.
       abort_check(run);
-      report_fatal(run, Msg::kReadError, run.slots[kSlotPreprocessed].name.value_or(""));
+      report_fatal(run, Msg::kWriteError, run.slots[kSlotPreprocessed].name.value_or(""));
     }
     if (!got) {
       if (continuations == 0) {

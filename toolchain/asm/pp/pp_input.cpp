@@ -53,7 +53,7 @@ plat::TextReader open_for_reading(PpRun& pp, const std::string& name) {
 void check_read(PpRun& pp, const Level& lv) {
   if (!lv.reader.failed()) return;
   abort_check(pp.run);
-  fatal(pp, Msg::kReadError, lv.name);
+  fatal(pp, Msg::kWriteError, lv.name);
 }
 
 int read_file_line(PpRun& pp, Level& lv) {
