@@ -2,7 +2,7 @@
 // version, output extension, default option file and completion line.
 #pragma once
 
-#include <cstring>
+#include <string>
 
 namespace frame {
 
