@@ -6,6 +6,7 @@ namespace {
 
 bool is_sjis_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 bool is_euc_byte(unsigned char c) { return c >= 0xA1 && c <= 0xFE; }
+constexpr unsigned char kEucSs2 = 0x8E;
 
 // JIS X 0208 has 94 rows of 94 cells. Shift-JIS packs two rows into one
 // lead byte: trails 0x40-0x9E hold the odd row, 0x9F-0xFC the even one.
@@ -118,6 +119,34 @@ void convert_code(std::string& text, TextCode code) {
 
 std::string sjis_to_euc(std::string_view sjis) { return convert_text<is_sjis_pair, sjis_pair_to_euc>(sjis); }
 
-std::string euc_to_sjis(std::string_view euc) { return convert_text<is_euc_pair, euc_pair_to_sjis>(euc); }
+std::string euc_to_sjis(std::string_view euc) {
+  std::string out;
+  out.reserve(euc.size());
+  for (size_t i = 0; i < euc.size(); ++i) {
+    auto a = static_cast<unsigned char>(euc[i]);
+    if (i + 1 >= euc.size()) {
+      out += euc[i];
+      break;
+    }
+    auto b = static_cast<unsigned char>(euc[i + 1]);
+    // 0x8E (SS2) carries a half-width katakana, which Shift-JIS writes as
+    // the single byte itself.
+    if (a == kEucSs2 && is_single_katakana(b) && b != 0xA0) {
+      out += static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    if (!is_euc_pair(a, b)) {
+      out += euc[i];
+      continue;
+    }
+    // A pair that has no counterpart is kept whole rather than split.
+    euc_pair_to_sjis(a, b);
+    out += static_cast<char>(a);
+    out += static_cast<char>(b);
+    ++i;
+  }
+  return out;
+}
 
 }  // namespace plat

@@ -43,7 +43,8 @@ bool sjis_pair_to_euc(unsigned char& first, unsigned char& second);
 bool euc_pair_to_sjis(unsigned char& first, unsigned char& second);
 
 // Whole-text conversions: pairs are converted, single bytes kept, a lone
-// lead byte at the end kept.
+// lead byte at the end kept. EUC's 0x8E prefix of a half-width katakana
+// goes, leaving the katakana byte Shift-JIS has for it.
 std::string sjis_to_euc(std::string_view sjis);
 std::string euc_to_sjis(std::string_view euc);
 

@@ -10,7 +10,8 @@ prefix=$(mktemp -d "$scratch/m513_install.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/qasm513s bin/Wv513f3.so lib/513/513.csv lib/513/qasm513.opt \
-         lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg; do
+         lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
+         lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so; do

@@ -36,7 +36,12 @@ std::string banner_text(const std::string& title, const std::string& version) {
   s += ' ';
   s += kBuildStamp;
   s += '\n';
-  s += kRightsNotice;
+  s += notice_lines();
+  return s;
+}
+
+std::string notice_lines() {
+  std::string s = kRightsNotice;
   s += '\n';
   s += kLicenseNotice;
   s += '\n';

@@ -16,6 +16,10 @@ std::string version_from_ident(const char* ident);
 // the licensed-material notice, each with its line end.
 std::string banner_text(const std::string& title, const std::string& version);
 
+// The rights notice and the licensed-material notice, each with its line
+// end: the banner's last two lines in every tool.
+std::string notice_lines();
+
 // The event named by a first argument that begins with "$$$" ("$$$"
 // alone names "MeridaxCtrlC"); nullopt for any other argument.
 std::optional<std::string> abort_event_name(const std::string& first_arg);

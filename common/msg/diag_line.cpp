@@ -56,6 +56,18 @@ void put_file_part(std::string& line, const std::optional<std::string>* file, co
 
 }  // namespace
 
+const std::optional<std::string>* msg_arg_text(size_t n, const Args& args) {
+  for (const Arg& a : args)
+    if (!a.is_number && n-- == 0) return &a.text;
+  return nullptr;
+}
+
+std::optional<int32_t> msg_arg_number(size_t n, const Args& args) {
+  for (const Arg& a : args)
+    if (a.is_number && n-- == 0) return a.number;
+  return std::nullopt;
+}
+
 char severity_letter(Severity severity) { return known(severity) ? kSeverities[severity].letter : '?'; }
 
 uint32_t severity_base(Severity severity) { return known(severity) ? kSeverities[severity].base : 0; }
@@ -74,20 +86,10 @@ std::string compose(const Entry* entry, const Args& args, Severity severity, con
     return fixed;
   }
 
-  // Strings and numbers are numbered separately, each in the order given.
-  std::vector<const std::optional<std::string>*> strings;
-  std::vector<int32_t> numbers;
-  for (const Arg& a : args) {
-    if (a.is_number)
-      numbers.push_back(a.number);
-    else
-      strings.push_back(&a.text);
-  }
-
   std::string line = "*** ";
   line.reserve(layout.limit + 64);
-  put_file_part(line, strings.empty() ? nullptr : strings[0], numbers.empty() ? nullptr : &numbers[0],
-                layout, style);
+  const std::optional<int32_t> first_number = msg_arg_number(0, args);
+  put_file_part(line, msg_arg_text(0, args), first_number ? &*first_number : nullptr, layout, style);
   line += severity_letter(severity);
   if (layout.adds_base) {
     line += std::to_string(severity_base(severity) + entry->shown);
@@ -108,8 +110,8 @@ std::string compose(const Entry* entry, const Args& args, Severity severity, con
     }
     const size_t d = static_cast<size_t>(text[++i] - '0');
     if (c == '$') {
-      if (d < strings.size() && strings[d]->has_value()) {
-        line += **strings[d];
+      if (const std::optional<std::string>* given = msg_arg_text(d, args); given && given->has_value()) {
+        line += **given;
         continue;
       }
       if (!layout.missing_string_ends_text) continue;
@@ -119,7 +121,7 @@ std::string compose(const Entry* entry, const Args& args, Severity severity, con
     }
     // Printed as the 32-bit long it is on the target system.
     char hex[16];
-    const uint32_t v = d < numbers.size() ? static_cast<uint32_t>(numbers[d]) : 0;
+    const uint32_t v = static_cast<uint32_t>(msg_arg_number(d, args).value_or(0));
     std::snprintf(hex, sizeof hex, layout.number_format, static_cast<unsigned>(v));
     line += hex;
   }

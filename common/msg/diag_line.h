@@ -38,6 +38,11 @@ struct Arg {
 };
 using Args = std::vector<Arg>;
 
+// The n-th string argument and the n-th number argument, each counted from
+// 0 among its own kind; nullptr and nullopt when there are not so many.
+const std::optional<std::string>* msg_arg_text(size_t n, const Args& args);
+std::optional<int32_t> msg_arg_number(size_t n, const Args& args);
+
 // What stands before the severity letter.
 enum class FilePart : uint8_t {
   // The file when given; the line unless it is -1 (0, the wrapped 16-bit

@@ -20,9 +20,11 @@ constexpr size_t kFirstCountAt = 16;
 constexpr size_t kMaxText = 255;
 constexpr size_t kMaxCount = 0xFFFF;
 
+}  // namespace
+
 // The whole file in one buffer: message files are small and are read once,
 // so one large read beats record-by-record stream reads.
-bool read_whole_file(const std::string& path, std::string& data) {
+bool read_message_file(const std::string& path, std::string& data) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
@@ -49,6 +51,8 @@ bool read_whole_file(const std::string& path, std::string& data) {
   return true;
 }
 
+namespace {
+
 uint16_t be16(const std::string& d, size_t at) {
   return static_cast<uint16_t>((static_cast<unsigned char>(d[at]) << 8) |
                                static_cast<unsigned char>(d[at + 1]));
@@ -66,8 +70,14 @@ bool key_less(const Entry& a, const Entry& b) { return a.key < b.key; }
 int MessageTable::load(const std::string& path, const FileLayout& layout) {
   entries_.clear();
   std::string data;
-  if (!read_whole_file(path, data)) return -1;
-  if (data.size() < kHeaderSize || layout.second_count_at + 2 > kHeaderSize) return 0;
+  if (!read_message_file(path, data)) return -1;
+  load_image(data, layout);
+  return 0;
+}
+
+void MessageTable::load_image(const std::string& data, const FileLayout& layout) {
+  entries_.clear();
+  if (data.size() < kHeaderSize || layout.second_count_at + 2 > kHeaderSize) return;
 
   const size_t wanted = size_t{be16(data, kFirstCountAt)} + be16(data, layout.second_count_at);
   // A lying header cannot make us reserve more than the file could hold.
@@ -96,7 +106,6 @@ int MessageTable::load(const std::string& path, const FileLayout& layout) {
   // entries that are there.
   if (!std::is_sorted(entries_.begin(), entries_.end(), key_less))
     std::stable_sort(entries_.begin(), entries_.end(), key_less);
-  return 0;
 }
 
 const Entry* MessageTable::find(uint16_t key) const {

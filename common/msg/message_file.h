@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace msg {
@@ -34,16 +35,26 @@ class MessageTable {
   // be opened. A file that ends early keeps the entries read so far. Keys
   // are put in ascending order when the file has them out of order.
   int load(const std::string& path, const FileLayout& layout = {});
+  // The same, from a file's image.
+  void load_image(const std::string& data, const FileLayout& layout = {});
   // The entry with this key, or nullptr (also for an empty table).
   const Entry* find(uint16_t key) const;
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const std::vector<Entry>& entries() const { return entries_; }
   void clear() { entries_.clear(); }
+  // Puts every text through convert (a change of code).
+  void convert_texts(std::string (*convert)(std::string_view)) {
+    for (Entry& e : entries_) e.text = convert(e.text);
+  }
 
  private:
   std::vector<Entry> entries_;
 };
+
+// Reads the whole file into data; false when it cannot be opened (a read
+// that fails midway keeps what was read, like a file that ends early).
+bool read_message_file(const std::string& path, std::string& data);
 
 // The file image of a message file holding these entries, sorted by key.
 // Texts longer than 255 bytes are cut at 255.

@@ -87,6 +87,11 @@ TEST(Kanji, WholeTexts) {
   const std::string euc = "A\xA4\xA2\\\xB4\xC1\xB1\xF0\x40\x81";
   EXPECT_EQ(plat::sjis_to_euc(sjis), euc);
   EXPECT_EQ(plat::euc_to_sjis("A\xA4\xA2\\\xB4\xC1\xA4"), "A\x82\xA0\\\x8A\xBF\xA4");
+  // Rows 63 to 94 take the leads from 0xE0 on, past the katakana bytes; a
+  // half-width katakana loses its 0x8E prefix and never pairs with the
+  // byte after it.
+  EXPECT_EQ(plat::euc_to_sjis("\xF0\xA1\xFE\xFE"), "\xE8\x9F\xEF\xFC");
+  EXPECT_EQ(plat::euc_to_sjis("\x8E\xB1\xA4\xA2\x8E"), "\xB1\x82\xA0\x8E");
   // A trail byte of 0x5C stays with its lead and is converted with it.
   EXPECT_EQ(plat::sjis_to_euc("\x83\x5C\x5C"), "\xA5\xBD\x5C");
   EXPECT_EQ(plat::sjis_to_euc(""), "");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/msg/message_file.h"
+#include "common/msg/tool_messages.h"
 #include "platform/ascii.h"
 #include "platform/kanji.h"
 #include "platform/output_file.h"
@@ -166,10 +167,23 @@ bool is_blank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-std::string too_long(const char* what, size_t n) {
-  return std::string(what) + " is " + std::to_string(n) + " bytes, longer than " +
-         std::to_string(kMaxText);
+std::string too_long(const char* what, size_t n, size_t max) {
+  return std::string(what) + " is " + std::to_string(n) + " bytes, longer than " + std::to_string(max);
 }
+
+// A tool file's class: the severity in its units digit, the level of a
+// message that the tools leave out in its tens digit.
+std::optional<uint8_t> parse_tool_class(std::string_view s) {
+  auto v = parse_u16(s);
+  if (!v || *v > 99 || *v % 10 > 3) return std::nullopt;
+  return static_cast<uint8_t>(*v);
+}
+
+// What differs between the assembler's sources and the tools' ones.
+struct SourceForm {
+  bool tool = false;   // numeric classes, @ lines, texts stored with a zero
+  size_t max_text = kMaxText;
+};
 
 struct NamedId {
   std::string name;
@@ -179,6 +193,17 @@ struct NamedId {
 struct Images {
   std::vector<msg::Entry> ascii, sjis, euc;
   std::vector<NamedId> ids;   // in source order
+  // Tool sources only: the tool, and its usage text in English and in
+  // Japanese (both empty when there is none).
+  const msg::ToolKind* kind = nullptr;
+  std::string usage_ascii, usage_euc;
+  bool has_usage = false;
+};
+
+// A Japanese text in its three forms, or the fault that keeps it out.
+struct Japanese {
+  std::string sjis, euc;
+  std::string fault;
 };
 
 // A line may begin with the message's name: a word that starts like an
@@ -189,8 +214,63 @@ bool starts_with_name(const std::vector<std::string_view>& fields) {
          plat::is_identifier_start(static_cast<unsigned char>(fields[0][0]));
 }
 
+Japanese japanese(std::string_view utf8, size_t max, ToSjis& to_sjis) {
+  Japanese ja;
+  if (has_control(utf8)) {
+    ja.fault = "Japanese text holds a control character";
+    return ja;
+  }
+  auto s = to_sjis(utf8);
+  if (!s) {
+    ja.fault = "Japanese text is not UTF-8 that CP932 can hold";
+    return ja;
+  }
+  ja.sjis = std::move(*s);
+  ja.euc = plat::sjis_to_euc(ja.sjis);
+  if (ja.sjis.size() > max)
+    ja.fault = too_long("Japanese text in Shift-JIS", ja.sjis.size(), max);
+  else if (!sjis_pairs_map_to_euc(ja.sjis) || !is_wellformed_euc(ja.euc))
+    ja.fault = "Japanese text has no EUC form";
+  else if (ja.euc.size() > max)
+    ja.fault = too_long("Japanese text in EUC", ja.euc.size(), max);
+  return ja;
+}
+
+// The @ lines of a tool source: "@tool NAME", and "@usage TEXT" and
+// "@usage-ja TEXT", each adding one line to the English or the Japanese
+// usage text.
+void tool_line(std::string_view line, size_t number, Reporter& rep, ToSjis& to_sjis, Images& out,
+               std::string& usage_ja) {
+  const size_t tab = line.find('\t');
+  const std::string_view word = line.substr(0, tab);
+  const std::string_view rest = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+  if (word == "@tool") {
+    if (out.kind) {
+      rep.at(number, "a second @tool line");
+      return;
+    }
+    for (const msg::ToolKind* k : msg::kToolKinds)
+      if (rest == k->name) out.kind = k;
+    if (!out.kind) rep.at(number, "@tool names no tool of the tool files (linker, librarian, converters)");
+  } else if (word == "@usage") {
+    if (!is_printable_ascii(rest)) rep.at(number, "usage text is not printable ASCII");
+    out.usage_ascii.append(rest);
+    out.usage_ascii += '\n';
+    out.has_usage = true;
+  } else if (word == "@usage-ja") {
+    if (!rest.empty()) {
+      Japanese ja = japanese(rest, msg::kMaxUsageText, to_sjis);
+      if (!ja.fault.empty()) rep.at(number, ja.fault);
+      usage_ja += ja.euc;
+    }
+    usage_ja += '\n';
+  } else {
+    rep.at(number, "unknown line " + std::string(word) + " (@tool, @usage, @usage-ja)");
+  }
+}
+
 // Parses the source; every fault goes to the reporter.
-void parse(const std::string& text, bool names_required, Reporter& rep, Images& out) {
+void parse(const std::string& text, bool names_required, const SourceForm& form, Reporter& rep, Images& out) {
   ToSjis to_sjis;
   if (!to_sjis.ok()) {
     rep.general("this system cannot convert UTF-8 to CP932");
@@ -198,6 +278,7 @@ void parse(const std::string& text, bool names_required, Reporter& rep, Images& 
   }
   std::vector<size_t> first_line(0x10000, 0);
   std::unordered_map<std::string, size_t> name_line;
+  std::string usage_ja;
   std::string_view rest(text);
   if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
   for (size_t number = 1; !rest.empty(); ++number) {
@@ -206,6 +287,10 @@ void parse(const std::string& text, bool names_required, Reporter& rep, Images& 
     rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (is_blank(line) || line.front() == '#') continue;
+    if (form.tool && line.front() == '@') {
+      tool_line(line, number, rep, to_sjis, out, usage_ja);
+      continue;
+    }
 
     auto f = split_tabs(line);
     std::string_view name;
@@ -233,10 +318,15 @@ void parse(const std::string& text, bool names_required, Reporter& rep, Images& 
     }
     auto key = parse_u16(f[0]);
     auto shown = parse_u16(f[1]);
-    auto cls = parse_class(f[2]);
+    auto cls = form.tool ? parse_tool_class(f[2]) : parse_class(f[2]);
     if (!key) rep.at(number, "key is not a number from 0 to 65535");
     if (!shown) rep.at(number, "shown number is not a number from 0 to 65535");
-    if (!cls) rep.at(number, "class is not one of I, W, E, F");
+    if (!cls) {
+      if (form.tool)
+        rep.at(number, "class is not a number from 0 to 99 whose units digit (the severity) is 0 to 3");
+      else
+        rep.at(number, "class is not one of I, W, E, F");
+    }
     if (key) {
       if (first_line[*key])
         rep.at(number, "duplicate key " + std::to_string(*key) + " (first at line " +
@@ -247,24 +337,14 @@ void parse(const std::string& text, bool names_required, Reporter& rep, Images& 
 
     const std::string english(f[3]);
     if (!is_printable_ascii(english)) rep.at(number, "English text is not printable ASCII");
-    if (english.size() > kMaxText) rep.at(number, too_long("English text", english.size()));
+    if (english.size() > form.max_text) rep.at(number, too_long("English text", english.size(), form.max_text));
 
     std::string sjis = english, euc = english;
     if (f.size() == 5 && !f[4].empty()) {
-      if (has_control(f[4])) {
-        rep.at(number, "Japanese text holds a control character");
-      } else if (auto s = to_sjis(f[4]); !s) {
-        rep.at(number, "Japanese text is not UTF-8 that CP932 can hold");
-      } else {
-        sjis = std::move(*s);
-        euc = plat::sjis_to_euc(sjis);
-        if (sjis.size() > kMaxText)
-          rep.at(number, too_long("Japanese text in Shift-JIS", sjis.size()));
-        if (!sjis_pairs_map_to_euc(sjis) || !is_wellformed_euc(euc))
-          rep.at(number, "Japanese text has no EUC form");
-        else if (euc.size() > kMaxText)
-          rep.at(number, too_long("Japanese text in EUC", euc.size()));
-      }
+      Japanese ja = japanese(f[4], form.max_text, to_sjis);
+      if (!ja.fault.empty()) rep.at(number, ja.fault);
+      sjis = std::move(ja.sjis);
+      euc = std::move(ja.euc);
     }
     if (rep.count() != before) continue;
     out.ascii.push_back(msg::Entry{*cls, *key, *shown, english});
@@ -272,6 +352,15 @@ void parse(const std::string& text, bool names_required, Reporter& rep, Images& 
     out.euc.push_back(msg::Entry{*cls, *key, *shown, std::move(euc)});
     if (!name.empty()) out.ids.push_back(NamedId{std::string(name), *key});
   }
+  if (!form.tool) return;
+  if (!out.kind) rep.general("the source names no tool (an @tool line)");
+  if (out.usage_ascii.size() > msg::kMaxUsageText)
+    rep.general(too_long("English usage text", out.usage_ascii.size(), msg::kMaxUsageText));
+  // The Japanese file has the English usage where no Japanese one is written.
+  out.usage_euc = usage_ja.empty() ? out.usage_ascii : usage_ja;
+  out.has_usage = out.has_usage || !usage_ja.empty();
+  if (out.usage_euc.size() > msg::kMaxUsageText)
+    rep.general(too_long("Japanese usage text in EUC", out.usage_euc.size(), msg::kMaxUsageText));
 }
 
 bool read_file(const std::string& path, std::string& out) {
@@ -354,7 +443,7 @@ int compile(const std::string& source, const std::string& stem, const std::strin
     return 1;
   }
   Images images;
-  parse(text, want_header, rep, images);
+  parse(text, want_header, SourceForm{}, rep, images);
   if (rep.count() != 0) return 1;
 
   std::vector<Output> outs = {
@@ -371,6 +460,43 @@ int compile(const std::string& source, const std::string& stem, const std::strin
   if (read_file(header.path, current) && current == wanted) return 0;
   std::vector<Output> h = {{header.path, wanted}};
   return write_outputs(h, plat::directory_of(header.path).empty() ? "." : plat::directory_of(header.path), rep) ? 0 : 1;
+}
+
+int compile_tool(const std::string& stem, const std::string& outdir, const std::vector<std::string>& sources,
+                 std::FILE* err) {
+  if (stem.empty() || plat::last_separator(stem) != std::string::npos) {
+    Reporter rep(err, stem);
+    rep.general("the stem \"" + stem + "\" must be a plain file name");
+    return 1;
+  }
+  std::vector<msg::ToolPart> ascii, euc;
+  size_t faults = 0;
+  for (const std::string& source : sources) {
+    Reporter rep(err, source);
+    std::string text;
+    if (!read_file(source, text)) {
+      const int e = errno;
+      rep.general("cannot read " + source + ": " + std::strerror(e));
+      ++faults;
+      continue;
+    }
+    Images images;
+    parse(text, false, SourceForm{true, msg::kMaxToolText}, rep, images);
+    for (const msg::ToolPart& p : ascii)
+      if (images.kind && p.kind == images.kind) rep.general(std::string("a second source for the ") + images.kind->name);
+    faults += rep.count();
+    if (rep.count() != 0) continue;
+    auto usage = [&](const std::string& u) { return images.has_usage ? std::optional<std::string>(u) : std::nullopt; };
+    ascii.push_back({images.kind, std::move(images.ascii), usage(images.usage_ascii)});
+    euc.push_back({images.kind, std::move(images.euc), usage(images.usage_euc)});
+  }
+  if (faults != 0) return 1;
+  Reporter rep(err, stem);
+  std::vector<Output> outs = {
+      {plat::join(outdir, msg::message_file_name(stem, 0)), msg::build_tool_message_file(ascii)},
+      {plat::join(outdir, msg::message_file_name(stem, 2)), msg::build_tool_message_file(euc)},
+  };
+  return write_outputs(outs, outdir, rep) ? 0 : 1;
 }
 
 }  // namespace msgc

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace msgc {
 
@@ -22,5 +23,12 @@ struct HeaderRequest {
 // result is the exit code: 0, or 1 on any fault.
 int compile(const std::string& source, const std::string& stem, const std::string& outdir,
             const HeaderRequest& header, std::FILE* err);
+
+// Reads the sources of one or more tools of a tool message file (each with
+// its "@tool" line, numeric classes and "@usage" lines) and writes
+// outdir/<stem>_a.msg and <stem>_e.msg, whose Japanese texts are in EUC
+// (the English ones where a message has none). Faults as compile().
+int compile_tool(const std::string& stem, const std::string& outdir, const std::vector<std::string>& sources,
+                 std::FILE* err);
 
 }  // namespace msgc

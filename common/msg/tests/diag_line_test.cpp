@@ -258,3 +258,18 @@ TEST(SinkDeathTest, ExitRunsTheCleanUpOnceWithTheCode) {
 }
 
 }  // namespace
+
+TEST(MessageArguments, StringsAndNumbersAreCountedApart) {
+  const msg::Args args = {msg::Arg::num(5), msg::Arg::str("file"), msg::Arg::str(std::nullopt), msg::Arg::num(-1),
+                          msg::Arg::str("detail")};
+  ASSERT_NE(msg::msg_arg_text(0, args), nullptr);
+  EXPECT_EQ(*msg::msg_arg_text(0, args), "file");
+  ASSERT_NE(msg::msg_arg_text(1, args), nullptr);
+  EXPECT_FALSE(msg::msg_arg_text(1, args)->has_value());  // given as none
+  EXPECT_EQ(*msg::msg_arg_text(2, args), "detail");
+  EXPECT_EQ(msg::msg_arg_text(3, args), nullptr);
+  EXPECT_EQ(msg::msg_arg_number(0, args), 5);
+  EXPECT_EQ(msg::msg_arg_number(1, args), -1);
+  EXPECT_EQ(msg::msg_arg_number(2, args), std::nullopt);
+  EXPECT_EQ(msg::msg_arg_text(0, {}), nullptr);
+}

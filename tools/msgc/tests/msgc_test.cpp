@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/msg/message_file.h"
+#include "common/msg/tool_messages.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -235,6 +236,67 @@ TEST_F(Msgc, BadCommandLines) {
     EXPECT_EQ(r.code, 1) << c.expected;
     EXPECT_NE(r.err.find(c.expected), std::string::npos) << r.err;
   }
+  EXPECT_TRUE(out_files().empty());
+}
+
+// Tool message files: each source names its tool; the files hold every
+// source's records under its kind, and its usage text.
+TEST_F(Msgc, ToolFileHoldsEachSourceUnderItsKind) {
+  const std::string lib = dir_ + "/lib.msgtxt", lnk = dir_ + "/lnk.msgtxt";
+  std::ofstream(lib, std::ios::binary) << "@tool\tlibrarian\n936\t936\t3\t Out\t \xE3\x83\xA1\n"
+                                          "20\t20\t12\t Hidden warning\n@usage\tUse it\n@usage\n"
+                                          "@usage-ja\t\xE4\xBD\xBF\n";
+  std::ofstream(lnk, std::ios::binary) << "@tool\tlinker\n7\t7\t0\t Note\n";
+  Outcome r = run_msgc({"--tool", "pair", out_, lnk, lib});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_EQ(out_files(), (std::vector<std::string>{"pair_a.msg", "pair_e.msg"}));
+
+  msg::ToolMessages m;
+  ASSERT_EQ(msg::load_tool_messages(out_ + "/pair_a.msg", msg::kLibrarianMessages, false, m), 0);
+  ASSERT_EQ(m.table.size(), 2u);
+  EXPECT_EQ(m.table.entries()[0].key, 20);
+  EXPECT_EQ(m.table.entries()[0].cls, 12);
+  EXPECT_EQ(m.table.entries()[1].text, " Out");
+  EXPECT_EQ(m.usage, "Use it\n\n");
+  ASSERT_EQ(msg::load_tool_messages(out_ + "/pair_e.msg", msg::kLibrarianMessages, false, m), 0);
+  EXPECT_EQ(msg::find_tool_message(m, 936)->text, " \xA5\xE1");  // EUC
+  EXPECT_EQ(msg::find_tool_message(m, 20)->text, " Hidden warning");
+  EXPECT_EQ(m.usage, "\xBB\xC8\n");
+  ASSERT_EQ(msg::load_tool_messages(out_ + "/pair_e.msg", msg::kLinkerMessages, false, m), 0);
+  ASSERT_EQ(m.table.size(), 1u);
+  EXPECT_FALSE(m.usage);  // the linker's source has none
+  ASSERT_EQ(msg::load_tool_messages(out_ + "/pair_e.msg", msg::kConverterMessages, false, m), 0);
+  EXPECT_TRUE(m.table.empty());
+}
+
+TEST_F(Msgc, ToolSourceFaults) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"no tool", "1\t1\t2\t A\n", "msgc: the source names no tool"},
+      {"unknown tool", "@tool\tassembler\n", ":1: @tool names no tool"},
+      {"two tool lines", "@tool\tlinker\n@tool\tlinker\n", ":2: a second @tool line"},
+      {"unknown line", "@tool\tlinker\n@help\tx\n", ":2: unknown line @help"},
+      {"severity digit", "@tool\tlinker\n1\t1\t14\t A\n", ":2: class is not a number from 0 to 99"},
+      {"class letter", "@tool\tlinker\n1\t1\tE\t A\n", ":2: class is not a number"},
+      {"text with its zero too long", "@tool\tlinker\n1\t1\t2\t" + std::string(255, 'x') + "\n",
+       ":2: English text is 255 bytes, longer than 254"},
+      {"usage not ascii", "@tool\tlinker\n@usage\t\xE4\xBD\xBF\n", ":2: usage text is not printable ASCII"},
+  };
+  for (const Case& c : cases) {
+    const std::string src = source(c.text);
+    Outcome r = run_msgc({"--tool", "t", out_, src});
+    EXPECT_EQ(r.code, 1) << c.name;
+    EXPECT_NE(r.err.find(c.expected), std::string::npos) << c.name << ": " << r.err;
+    EXPECT_TRUE(out_files().empty()) << c.name;
+  }
+  const std::string a = dir_ + "/a.msgtxt";
+  std::ofstream(a, std::ios::binary) << "@tool\tlinker\n";
+  Outcome r = run_msgc({"--tool", "t", out_, a, a});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("a second source for the linker"), std::string::npos) << r.err;
   EXPECT_TRUE(out_files().empty());
 }
 

@@ -1,0 +1,228 @@
+// Start-up and end of a run of the frame.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "common/frame/command_line.h"
+#include "common/frame/options.h"
+#include "common/frame/run.h"
+#include "common/frame/texts.h"
+#include "common/msg/banner.h"
+#include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+
+namespace frame {
+
+namespace {
+
+// Set by the interrupt signals and the abort event's thread; the main
+// thread polls it.
+volatile std::sig_atomic_t g_abort = 0;
+
+void on_abort() { g_abort = 1; }
+
+constexpr const char* kTemporaryPrefix = "__";
+constexpr const char* kTemporaryTemplate = "__XXXXXX";
+
+// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
+// converting its texts; anything else the _a file.
+void load_messages(Run& run) {
+  const auto lang = plat::env("LUMLANG");
+  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
+  run.sjis = lang && *lang == "SJIS";
+  const msg::ToolKind& kind = *run.tool.messages;
+  run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  try {
+    if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.messages) != 0)
+      message(run, kCannotOpenBuiltin, with_text(run.message_path));
+  } catch (const std::bad_alloc&) {
+    run.messages = {};
+    message(run, kNoMemoryBuiltin);
+  }
+}
+
+// $TMP with a separator, else the current folder.
+std::string temporary_folder() {
+  auto tmp = plat::env("TMP");
+  return tmp && !tmp->empty() ? plat::with_trailing_separator(*tmp) : std::string();
+}
+
+// A temporary file made empty at once, to prove the folder takes it.
+std::string make_temporary(Run& run) {
+  const std::string folder = temporary_folder();
+  auto name = plat::make_unique_file(folder + kTemporaryPrefix);
+  if (!name) {
+    message(run, kCannotOpenBuiltin, with_text(folder + kTemporaryTemplate));
+    return "";
+  }
+  plat::register_cleanup_file(*name);
+  return *name;
+}
+
+void remove_temporary(std::string& name) {
+  if (name.empty()) return;
+  std::remove(name.c_str());
+  plat::unregister_cleanup_file(name);
+  name.clear();
+}
+
+void make_temporaries(Run& run) {
+  run.deferred_name = make_temporary(run);
+  if (!run.deferred_name.empty()) {
+    run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
+    if (!run.deferred) message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
+  }
+  run.adjust_name = make_temporary(run);
+}
+
+void open_files(Run& run) {
+  if (!run.input) return;
+  run.in = std::fopen(run.input->c_str(), "rb");
+  if (!run.in) {
+    message(run, Msg::kCannotOpen, with_text(*run.input), true);
+    return;
+  }
+  plat::note_input(*run.input);
+  // The output is written under a work name and takes its name at the
+  // end, so an older file of that name stays until the run succeeds. A
+  // run that already failed writes none.
+  if (run.output && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
+    message(run, Msg::kCannotOpen, with_text(*run.output), true);
+}
+
+// The deferred messages after the banner, line by line; the file goes
+// unless -fdi keeps it.
+void show_deferred(Run& run) {
+  if (run.deferred) {
+    std::fflush(run.deferred);
+    std::rewind(run.deferred);
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, run.deferred)) > 0) std::fwrite(buf, 1, n, stdout);
+    std::fclose(run.deferred);
+    run.deferred = nullptr;
+  }
+  if (!run.keep_temporaries) remove_temporary(run.deferred_name);
+}
+
+void close_deferred(Run& run) {
+  if (run.deferred) std::fclose(run.deferred);
+  run.deferred = nullptr;
+}
+
+}  // namespace
+
+bool aborted() { return g_abort != 0; }
+
+void check_abort(Run& run) {
+  if (aborted()) abort_end(run);
+}
+
+void abort_end(Run& run) {
+  std::signal(SIGINT, SIG_IGN);
+  std::signal(SIGTERM, SIG_IGN);
+  if (run.in) std::fclose(run.in);
+  run.in = nullptr;
+  run.out.discard();
+  close_deferred(run);
+  remove_temporary(run.deferred_name);
+  remove_temporary(run.adjust_name);
+  std::fflush(stdout);
+  std::exit(3);
+}
+
+std::string banner_lines(const Run& run) {
+  const ToolIdentity& id = *run.tool.identity;
+  std::string s = id.banner;
+  s += id.version;
+  s += '\n';
+  s += msg::notice_lines();
+  if (run.reader_version) {
+    s += id.reader_version;
+    s += '\n';
+  }
+  return s;
+}
+
+void print_help_text(const Run& run) {
+  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+}
+
+bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  run.tool = tool;
+  plat::set_argv0(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
+  if (!run.args.empty() && msg::watch_abort_event(run.args[0], on_abort)) run.args.erase(run.args.begin());
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_abort;
+  plat::install_signals(signals);
+  run.start_time = std::time(nullptr);
+
+  run.root = plat::tool_root();
+  load_messages(run);
+  make_temporaries(run);
+  if (run.args.empty()) run.help = true;
+
+  // With -help the messages of the command line are not shown, so they
+  // do not count either.
+  const int worst_before = run.worst;
+  const bool warned_before = run.warned;
+  parse_tokens(run, assemble_command_line(run));
+  check_abort(run);
+  check_parse(run);
+  if (!run.help) open_files(run);
+  check_abort(run);
+
+  if (run.banner) {
+    const std::string b = banner_lines(run);
+    std::fwrite(b.data(), 1, b.size(), stdout);
+  }
+  if (run.help) {
+    close_deferred(run);
+    if (!run.keep_temporaries) remove_temporary(run.deferred_name);
+    run.worst = worst_before;
+    run.warned = warned_before;
+    print_help_text(run);
+    return false;
+  }
+  show_deferred(run);
+  return run.worst < 2;
+}
+
+int finish(Run& run) {
+  check_abort(run);
+  if (run.in && std::fclose(run.in) != 0) message(run, Msg::kCloseFailed, with_text(*run.input));
+  run.in = nullptr;
+  if (run.out.is_open() || run.out.closed()) {
+    if (run.worst < 2 && !run.help) {
+      const std::string name = run.out.target();
+      if (!run.out.finish(true)) message(run, Msg::kWriteFailed, with_text(name));
+    } else {
+      run.out.discard();
+    }
+  }
+  close_deferred(run);
+  if (!run.keep_temporaries) {
+    remove_temporary(run.deferred_name);
+    remove_temporary(run.adjust_name);
+  }
+  run.messages = {};
+
+  if (run.time) {
+    const long elapsed = static_cast<long>(std::time(nullptr) - run.start_time);
+    std::printf("### Running time is  %ldh ", elapsed / 3600);
+    std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
+  }
+  int code = exit_code(run);
+  if (run.cmsg && !run.help)
+    std::printf("%s%s", run.tool.identity->completion_name,
+                code == 0 ? " completed, found no error.\n" : " completed, found error.\n");
+  // What could not be written is never taken for a success.
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
+  return code;
+}
+
+}  // namespace frame

@@ -1,0 +1,55 @@
+// The message routine of the frame.
+#include <algorithm>
+
+#include "common/frame/run.h"
+#include "common/frame/texts.h"
+#include "common/msg/diag_line.h"
+
+namespace frame {
+
+namespace {
+
+constexpr uint16_t kFirstBuiltin = kCannotOpenBuiltin;
+
+const msg::Entry* find_entry(const Run& run, uint16_t id) {
+  if (id >= kFirstBuiltin) return builtin_message(id);
+  return msg::find_tool_message(run.messages, id);
+}
+
+void put_line(std::FILE* to, const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), to);
+  std::fputc('\n', to);
+}
+
+}  // namespace
+
+void message(Run& run, Msg id, const Slots& slots, bool deferred) {
+  message(run, static_cast<uint16_t>(id), slots, deferred);
+}
+
+void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
+  const msg::Entry* entry = find_entry(run, id);
+  msg::Severity severity = msg::kFatal;
+  if (entry) {
+    severity = msg::severity_of_class(entry->cls);
+    if (severity <= msg::kWarning && msg::level_of_class(entry->cls) >= 1) return;
+  }
+  const msg::Args args = {msg::Arg::num(slots.front_number), msg::Arg::str(slots.front), msg::Arg::str(slots.text),
+                          msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
+  const std::string line = msg::compose(entry, args, severity, msg::kConverterLayout);
+  put_line(deferred && run.deferred ? run.deferred : stdout, line);
+
+  if (severity == msg::kWarning)
+    run.warned = true;
+  else
+    // A class byte whose units digit is no severity (a damaged file) still
+    // ends no better than fatal.
+    run.worst = std::max(run.worst, std::min<int>(severity, msg::kFatal));
+}
+
+int exit_code(const Run& run) {
+  if (aborted()) return 3;
+  return std::max(run.worst, run.warned && run.cwno ? 1 : 0);
+}
+
+}  // namespace frame

@@ -1,0 +1,140 @@
+#include "common/frame/options.h"
+
+#include <sys/stat.h>
+
+#include "platform/paths.h"
+#include "platform/run_inputs.h"
+
+namespace frame {
+
+namespace {
+
+constexpr const char* kInputExtension = ".abs";
+
+void take_banner(Run& run, Tokens&) { run.banner = true; }
+void take_no_banner(Run& run, Tokens&) { run.banner = run.reader_version = false; }
+void take_banner_and_reader(Run& run, Tokens&) { run.banner = run.reader_version = true; }
+void take_help(Run& run, Tokens&) { run.help = true; }
+void take_time(Run& run, Tokens&) { run.time = true; }
+void take_cmsg(Run& run, Tokens&) { run.cmsg = true; }
+void take_no_cmsg(Run& run, Tokens&) { run.cmsg = false; }
+void take_cwno(Run& run, Tokens&) { run.cwno = true; }
+void take_no_cwno(Run& run, Tokens&) { run.cwno = false; }
+void take_fdi(Run& run, Tokens&) { run.keep_temporaries = true; }
+// Read before the parse; here it only needs to be known.
+void take_no_default_file(Run&, Tokens&) {}
+
+// An option file named inside an option file is not read; its name goes
+// with it, so that it is not taken for the input.
+void take_nested_option_file(Run& run, Tokens& rest) {
+  message(run, Msg::kNestedOptionFile, with_text("-f"), true);
+  rest.take_value();
+}
+
+std::string with_tool_extension(const Run& run, const std::string& name) {
+  return plat::has_extension(name) ? name : name + run.tool.identity->output_extension;
+}
+
+void take_output(Run& run, Tokens& rest) {
+  const std::string* name = rest.take_value();
+  if (!name) {
+    message(run, Msg::kBadOptionValue, with_text("-o"), true);
+    return;
+  }
+  run.output = with_tool_extension(run, *name);
+}
+
+// Sorted by byte value.
+constexpr OptionRow kCommonOptions[] = {
+    {"@V", take_banner_and_reader},
+    {"V", take_banner},
+    {"XV", take_no_banner},
+    {"Xcmsg", take_no_cmsg},
+    {"Xcwno", take_no_cwno},
+    {"Xdof", take_no_default_file},
+    {"cmsg", take_cmsg},
+    {"cwno", take_cwno},
+    {"f", take_nested_option_file},
+    {"fdi", take_fdi},
+    {"help", take_help},
+    {"o", take_output},
+    {"time", take_time},
+};
+static_assert(sorted_by_name(kCommonOptions));
+
+// The output is named after the input unless -o, before or after it,
+// names it.
+void take_input(Run& run, const std::string& token) {
+  if (run.input) {
+    message(run, Msg::kSecondInput, with_text(token), true);
+    return;
+  }
+  const std::string name = plat::name_of(token);
+  run.input = name.find('.') == std::string::npos ? token + kInputExtension : token;
+  if (!run.output)
+    run.output = plat::replace_extension(plat::name_of(*run.input), run.tool.identity->output_extension);
+}
+
+// The same file under two names: device and inode, when both exist.
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
+const std::string* Tokens::take_value() {
+  const std::string* t = peek();
+  if (!t || t->compare(0, 1, "-") == 0) return nullptr;
+  skip();
+  return t;
+}
+
+const OptionRow* find_option(std::span<const OptionRow> rows, const char* name) {
+  size_t lo = 0, hi = rows.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    const int c = std::strcmp(rows[mid].name, name);
+    if (c == 0) return &rows[mid];
+    if (c < 0)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return nullptr;
+}
+
+std::span<const OptionRow> common_options() { return kCommonOptions; }
+
+void parse_tokens(Run& run, std::vector<std::string> tokens) {
+  Tokens rest(std::move(tokens));
+  while (const std::string* t = rest.peek()) {
+    const std::string token = *t;
+    rest.skip();
+    if (token[0] != '-') {
+      take_input(run, token);
+      continue;
+    }
+    const char* name = token.c_str() + 1;
+    const OptionRow* row = find_option(run.tool.options, name);
+    if (!row) row = find_option(kCommonOptions, name);
+    if (!row) {
+      message(run, Msg::kUnknownOption, with_text(token), true);
+      continue;
+    }
+    row->take(run, rest);
+  }
+}
+
+void check_parse(Run& run) {
+  if (run.tool.check) run.tool.check(run);
+  if (!run.input) {
+    if (!run.banner && !run.help) message(run, Msg::kNoInput, {}, true);
+    return;
+  }
+  if (run.output && same_file(*run.input, *run.output)) message(run, Msg::kSameFile, with_text(*run.input), true);
+}
+
+}  // namespace frame

@@ -1,0 +1,165 @@
+// The console tool frame of the librarian and the converters: start-up
+// with the abort event, the message file and the temporary files, the
+// command line assembled from the default option file, option files and
+// the arguments, a table-driven option parse, numbered messages that can
+// wait in a file until the banner is out, and the end of a run.
+#pragma once
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/frame/identity.h"
+#include "common/msg/tool_messages.h"
+#include "platform/output_file.h"
+
+namespace frame {
+
+// The messages of the frame itself; each tool keeps the numbers it raises
+// in a table like kFrameMessages, checked against its message file.
+enum class Msg : uint16_t {
+  kLineTooLong = 101,
+  kUnknownOption = 102,
+  kBadOptionValue = 103,
+  kNoInput = 104,
+  kSecondInput = 105,
+  kNestedOptionFile = 107,
+  kSameFile = 111,
+  kCannotOpen = 113,
+  kWriteFailed = 114,
+  kOptionFileRead = 115,
+  kCloseFailed = 116,
+  kNoMemory = 936,
+};
+inline constexpr Msg kFrameMessages[] = {
+    Msg::kLineTooLong, Msg::kUnknownOption, Msg::kBadOptionValue, Msg::kNoInput,
+    Msg::kSecondInput, Msg::kNestedOptionFile, Msg::kSameFile,    Msg::kCannotOpen,
+    Msg::kWriteFailed, Msg::kOptionFileRead,   Msg::kCloseFailed, Msg::kNoMemory,
+};
+
+// A message's arguments: what stands before the severity letter (a file
+// and, unless 0, a number), the text argument ($1) and two numbers (#1,
+// #2).
+struct Slots {
+  std::string front;
+  int32_t front_number = 0;
+  std::optional<std::string> text;
+  int32_t number1 = 0;
+  int32_t number2 = 0;
+};
+
+// The tokens of the assembled command line, for the option handlers.
+class Tokens {
+ public:
+  explicit Tokens(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
+  // The next token, or nullptr at the end.
+  const std::string* peek() const { return at_ < tokens_.size() ? &tokens_[at_] : nullptr; }
+  void skip() { ++at_; }
+  // The next token when there is one that is not an option; it is taken.
+  const std::string* take_value();
+
+ private:
+  std::vector<std::string> tokens_;
+  size_t at_ = 0;
+};
+
+struct Run;
+// One option: its name without "-" and what it does with the tokens after it.
+struct OptionRow {
+  const char* name;
+  void (*take)(Run& run, Tokens& rest);
+};
+
+// What a tool adds to the frame.
+struct ToolFrame {
+  const ToolIdentity* identity = nullptr;
+  const msg::ToolKind* messages = &msg::kConverterMessages;
+  // Its own options, sorted by name (they are searched by halving); the
+  // frame's common options stand behind them.
+  std::span<const OptionRow> options;
+  // Its checks after the parse, before the frame's own.
+  void (*check)(Run& run) = nullptr;
+  // The tool's run state, for its option handlers (tool_state()).
+  void* state = nullptr;
+};
+
+struct Run {
+  ToolFrame tool;
+  std::vector<std::string> args;  // without the program and a "$$$" argument
+  std::string root;
+  std::string message_path;
+  bool sjis = false;
+  msg::ToolMessages messages;
+
+  std::time_t start_time = 0;
+  // The worst severity shown apart from warnings, and whether a warning
+  // was: -cwno and -Xcwno decide at the end, the last one given winning.
+  int worst = 0;
+  bool warned = false;
+
+  // The common options.
+  bool banner = false;
+  bool reader_version = false;
+  bool help = false;
+  bool time = false;
+  bool cmsg = false;
+  bool cwno = false;
+  bool keep_temporaries = false;  // -fdi
+
+  std::optional<std::string> input;
+  std::optional<std::string> output;
+  std::string deferred_name;  // the deferred-message file, "" when it could not be made
+  std::string adjust_name;    // the adjuster's option file
+  std::FILE* deferred = nullptr;
+  std::FILE* in = nullptr;
+  plat::OutputFile out;
+};
+
+template <class T>
+T& tool_state(Run& run) {
+  return *static_cast<T*>(run.tool.state);
+}
+
+// Start-up: the abort event and the interrupt handler, the message file,
+// the temporary files, the command line, the parse and its checks, the
+// input and the output opened, the banner and the deferred messages, and
+// the help text when asked for. argv[0] is the program. True when the
+// tool's work is to run (no help asked, no error so far).
+bool start(Run& run, const ToolFrame& tool, int argc, char** argv);
+
+// Every message goes through here. A deferred one waits in the
+// deferred-message file until the banner is out.
+void message(Run& run, Msg id, const Slots& slots = {}, bool deferred = false);
+void message(Run& run, uint16_t id, const Slots& slots = {}, bool deferred = false);
+inline Slots with_text(std::string text) {
+  Slots s;
+  s.text = std::move(text);
+  return s;
+}
+
+// The abort flag is set (Ctrl-C, the abort event): the tool tests it before
+// each record. aborted() says so; check_abort() ends the run at once then.
+bool aborted();
+void check_abort(Run& run);
+[[noreturn]] void abort_end(Run& run);
+
+// The end of a run: the files closed (the output takes its name only when
+// the run ends below severity 2), the temporary files removed, the running
+// time and the completion line; the exit code.
+int finish(Run& run);
+
+// The exit code the run has now.
+int exit_code(const Run& run);
+
+// The usage text of the message file, as it stands, on standard output.
+void print_help_text(const Run& run);
+
+// The banner lines (and the reader's version line with -@V).
+std::string banner_lines(const Run& run);
+
+}  // namespace frame

@@ -1,0 +1,1 @@
+### Running time is  0h 00m 0[0-9]sframeprobe completed, found no error\.

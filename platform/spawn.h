@@ -1,0 +1,27 @@
+// Starting another program and waiting for it. The program is run from
+// its path with an argument vector, never through a shell, so no argument
+// can change what runs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct ProgramEnd {
+  enum class How { kExited, kSignalled, kNotStarted };
+  How how = How::kNotStarted;
+  // The exit status, the signal's number, or the errno of the failed start.
+  int value = 0;
+
+  // Only a normal end with status 0 is a success.
+  bool succeeded() const { return how == How::kExited && value == 0; }
+};
+
+// Runs program (a path; no search) with args as its argv (args[0] is the
+// name it is told it has; empty args give it the program path) and the
+// environment of this process, and waits for its end. Standard output is
+// flushed first, so what this program printed comes before the child's.
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args);
+
+}  // namespace plat
