@@ -112,6 +112,7 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
   r.record_offset = std::ftell(f);
   r.record_parts = 0;
   r.record_largest_part = 0;
+  r.record_largest_offset = -1;
   std::span<const uint8_t> part;
   uint32_t n = 0;
   int k = 0;
@@ -121,6 +122,7 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
   }
   r.record_parts = 1;
   r.record_largest_part = r.frame.length;
+  r.record_largest_offset = r.frame.offset;
   if (r.format != 1) {
     kind = k;
     body = part;
@@ -141,11 +143,14 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
       kind = first;
       // The end of the file inside a record is a format error, not the
       // clean end 15 stands for.
-      if (e == kOmfEndOfFile) return fault(r, OmfFrameFault::kTruncatedBody, kOmfFormatError);
+      if (e == kOmfEndOfFile) return fault(r, OmfFrameFault::kEndInRecord, kOmfFormatError);
       return e;
     }
     ++r.record_parts;
-    r.record_largest_part = std::max(r.record_largest_part, r.frame.length);
+    if (r.frame.length > r.record_largest_part) {
+      r.record_largest_part = r.frame.length;
+      r.record_largest_offset = r.frame.offset;
+    }
     if ((k & 0x7F) != first) {
       kind = first;
       return fault(r, OmfFrameFault::kKindChanged, kOmfFormatError);

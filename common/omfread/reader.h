@@ -24,6 +24,7 @@ enum class OmfFrameFault : uint8_t {
   kLengthTooSmall,   // 17: a length below 4 (2-byte field) or 6 (4-byte field)
   kTruncatedBody,    // 17: the file ends inside the body or before the check byte
   kKindChanged,      // 17: a continued part of another kind
+  kEndInRecord,      // 17: the file ends where a continued record's next part should begin
   kCheckByte,        // 10
   kReadError,        // 11
   kNoMemory,         // 20
@@ -60,6 +61,7 @@ struct OmfReader {
   long record_offset = -1;
   uint32_t record_parts = 0;
   uint32_t record_largest_part = 0;
+  long record_largest_offset = -1;   // where that part starts
   // The body bytes the last successful decode used; fewer than the body
   // length means bytes the decoder had no field for.
   uint32_t decoded_length = 0;
