@@ -102,7 +102,7 @@ int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, in
   }
   body = std::span<const uint8_t>(r.part_buffer.data(), n);
   length = static_cast<uint32_t>(n);
-  r.last_record_size = static_cast<uint32_t>(n) + framing;
+  r.last_record_size = static_cast<uint32_t>(n) + framing + 1;   // and the check byte
   return kOmfOk;
 }
 

@@ -39,6 +39,11 @@ struct OmfFrameDetail {
   uint8_t expected = 0;   // and the one the bytes give
 };
 
+// The library's version text; the build inside omf2hex carries the
+// second.
+inline constexpr char kOmfLibraryVersion[] = "KvoOMF Library V03L01R00";
+inline constexpr char kOmfLibraryVersionHex[] = "KvoOMF Library V03L01R01";
+
 // One reader reads one module at a time; the caller opens and closes the
 // file.
 struct OmfReader {

@@ -149,6 +149,7 @@ TEST(OmfFormat2, FreedStringTableStaysReadable) {
   ASSERT_EQ(omf_next_record(r, f, kind, rec), 0);
   std::fclose(f);
   EXPECT_STREQ(omf_as<OmfNameList>(rec)->names[0], "kept");
+  EXPECT_EQ(omf_last_record_size(r), 8u + 6);   // a 4-byte length field
 }
 
 TEST(OmfFormat2, VersionWideFields) {

@@ -115,6 +115,7 @@ TEST(OmfFraming, EndOfFileKinds) {
   ASSERT_EQ(omf_read_record(r, f, body, kind, length), 0);
   EXPECT_EQ(kind, 0x80);
   EXPECT_EQ(length, 6u);
+  EXPECT_EQ(omf_last_record_size(r), 10u);
   EXPECT_EQ(omf_read_record(r, f, body, kind, length), kOmfEndOfFile);
   EXPECT_EQ(kind, kOmfKindEof);
   EXPECT_EQ(length, 0u);
