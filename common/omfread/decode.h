@@ -55,6 +55,13 @@ class Fields {
   // Whether count entries of at least `each` bytes can follow; when not,
   // the body is refused before anything is allocated for them.
   bool room(uint64_t count, size_t each);
+  // room(), then space for the entries; false when refused.
+  template <class T>
+  bool reserve(std::vector<T>& v, uint64_t count, size_t each) {
+    if (!room(count, each)) return false;
+    v.reserve(static_cast<size_t>(count));
+    return true;
+  }
   // Refuses the body with the code (the first one given stays).
   void refuse(int code);
 

@@ -146,8 +146,7 @@ OmfRecordPtr decode_address_pairs(Fields& f) {
   else l->base = f.addr();
   l->count = f.format2() && f.v3() ? f.long4() : f.byte();
   const size_t a = static_cast<size_t>(f.address_size() > 0 ? f.address_size() : 0);
-  if (!f.room(l->count, 2 * a)) return l;
-  l->pairs.reserve(a ? l->count : std::min<uint32_t>(l->count, 4096));
+  if (!f.reserve(l->pairs, l->count, 2 * a)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) {
     OmfAddressPair& p = l->pairs.emplace_back();
     p.first = f.addr();
@@ -192,8 +191,7 @@ OmfRecordPtr decode_value_list(Fields& f) {
   if (l->form == 1) {
     l->count = f2 && f.v3() ? f.long4() : f.byte();
     const size_t a = static_cast<size_t>(f.address_size() > 0 ? f.address_size() : 0);
-    if (!f.room(l->count, a)) return l;
-    l->values.reserve(a ? l->count : std::min<uint32_t>(l->count, 4096));
+    if (!f.reserve(l->values, l->count, a)) return l;
     for (uint32_t i = 0; i < l->count && f.ok(); ++i) l->values.push_back(f.addr());
   }
   l->closing = f.byte();
@@ -217,8 +215,7 @@ OmfRecordPtr decode_grouped_table(Fields& f) {
   t->marker = extra ? 0xFFFFFFFFu : 0;
   const size_t a = static_cast<size_t>(f.address_size() > 0 ? f.address_size() : 0);
   const size_t each = f2 ? 9 + a + (extra ? 4 : 0) : 4 + a;
-  if (!f.room(t->total, each)) return t;
-  t->entries.reserve(t->total);
+  if (!f.reserve(t->entries, t->total, each)) return t;
   while (t->entries.size() < t->total && f.ok()) {
     OmfGroup& g = t->groups.emplace_back();
     g.key = f.number();

@@ -33,8 +33,7 @@ OmfRecordPtr decode_debug_string_table(Fields& f) {
 OmfRecordPtr decode_string_refs(Fields& f) {
   auto l = std::make_unique<OmfStringRefList>();
   l->count = f.long4();
-  if (!f.room(l->count, 6)) return l;
-  l->entries.reserve(l->count);
+  if (!f.reserve(l->entries, l->count, 6)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) {
     OmfStringRef& e = l->entries.emplace_back();
     e.string = f.soff();
@@ -47,8 +46,7 @@ OmfRecordPtr decode_string_refs(Fields& f) {
 OmfRecordPtr decode_number_list(Fields& f) {
   auto l = std::make_unique<OmfNumberList>();
   l->count = f.long4();
-  if (!f.room(l->count, 4)) return l;
-  l->values.reserve(l->count);
+  if (!f.reserve(l->values, l->count, 4)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) l->values.push_back(f.long4());
   return l;
 }

@@ -101,8 +101,7 @@ OmfRecordPtr decode_module_header(Fields& f) {
 OmfRecordPtr decode_name_list(Fields& f) {
   auto l = std::make_unique<OmfNameList>();
   l->count = f.number();
-  if (!f.room(l->count, f.format2() ? 4 : 1)) return l;
-  l->names.reserve(l->count);
+  if (!f.reserve(l->names, l->count, f.format2() ? 4 : 1)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) l->names.push_back(f.name());
   return l;
 }
@@ -115,8 +114,7 @@ OmfRecordPtr decode_named_value_list(Fields& f) {
   else l->value = f.addr();
   l->count = f.number();
   const size_t each = f.format2() ? 8 : 4;
-  if (!f.room(l->count, each)) return l;
-  l->values.reserve(l->count);
+  if (!f.reserve(l->values, l->count, each)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) {
     l->values.push_back(f.format2() ? f.long4() : f.word());
     f.bytes(each / 2);
@@ -141,8 +139,7 @@ OmfRecordPtr decode_module_summary(Fields& f) {
   if (f.format2())
     for (uint8_t& b : s->extra) b = f.byte();
   s->string_count = f.number();
-  if (!f.room(s->string_count, f.format2() ? 4 : 1)) return s;
-  s->source_files.reserve(s->string_count);
+  if (!f.reserve(s->source_files, s->string_count, f.format2() ? 4 : 1)) return s;
   for (uint32_t i = 0; i < s->string_count && f.ok(); ++i) s->source_files.push_back(f.name());
   if (f.ok()) {
     OmfReader& r = f.reader();
@@ -186,8 +183,7 @@ OmfRecordPtr decode_section(Fields& f) {
 OmfRecordPtr decode_external_refs(Fields& f) {
   auto l = std::make_unique<OmfExternalRefList>();
   l->count = f.reader().external_ref_count;
-  if (!f.room(l->count, f.format2() ? 5 : 2)) return l;
-  l->entries.reserve(l->count);
+  if (!f.reserve(l->entries, l->count, f.format2() ? 5 : 2)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) {
     OmfExternalRef& e = l->entries.emplace_back();
     e.tag = f.byte();
@@ -199,8 +195,7 @@ OmfRecordPtr decode_external_refs(Fields& f) {
 OmfRecordPtr decode_external_defs(Fields& f) {
   auto l = std::make_unique<OmfExternalDefList>();
   l->count = f.reader().external_def_count;
-  if (!f.room(l->count, f.format2() ? 5 : 2)) return l;
-  l->entries.reserve(l->count);
+  if (!f.reserve(l->entries, l->count, f.format2() ? 5 : 2)) return l;
   for (uint32_t i = 0; i < l->count && f.ok(); ++i) {
     OmfExternalDef& e = l->entries.emplace_back();
     e.kind = f.byte();
