@@ -22,6 +22,7 @@ int length_width(const OmfReader& r, int kind_byte) { return r.format == 2 && !s
 
 int fault(OmfReader& r, OmfFrameFault what, int code) {
   r.frame.fault = what;
+  r.position = -1;   // wherever reading stopped; asked of the file next time
   r.last_record_size = 0;
   return code;
 }
@@ -48,6 +49,16 @@ int read_into(OmfReader& r, std::FILE* f, std::vector<uint8_t>& buf, size_t n) {
   return kOmfOk;
 }
 
+// The position of the next part; the file is asked only when the reader
+// has lost count (a new file, an error, a fresh start).
+long file_position(OmfReader& r, std::FILE* f) {
+  if (f != r.file || r.position < 0) {
+    r.file = f;
+    r.position = std::ftell(f);
+  }
+  return r.position;
+}
+
 }  // namespace
 
 int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_files, int format) {
@@ -61,6 +72,8 @@ int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_file
   r.section_count = r.external_ref_count = r.external_def_count = 0;
   r.last_record_size = 0;
   r.frame = {};
+  r.file = nullptr;
+  r.position = -1;
   return temp_files != 0 ? kOmfTableError : kOmfOk;
 }
 
@@ -68,7 +81,7 @@ int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, in
   body = {};
   length = 0;
   r.frame = {};
-  r.frame.offset = std::ftell(f);
+  r.frame.offset = file_position(r, f);
   const int k = std::getc(f);
   if (k == EOF) {
     kind = kOmfKindEof;
@@ -102,6 +115,7 @@ int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, in
   }
   body = std::span<const uint8_t>(r.part_buffer.data(), n);
   length = static_cast<uint32_t>(n);
+  if (r.position >= 0) r.position += static_cast<long>(total);
   r.last_record_size = static_cast<uint32_t>(n) + framing + 1;   // and the check byte
   return kOmfOk;
 }
@@ -109,7 +123,7 @@ int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, in
 int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
   body = {};
   length = 0;
-  r.record_offset = std::ftell(f);
+  r.record_offset = file_position(r, f);
   r.record_parts = 0;
   r.record_largest_part = 0;
   r.record_largest_offset = -1;
@@ -181,14 +195,19 @@ int omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record)
 
 int omf_seek_type(OmfReader& r, std::FILE* f, int kind) {
   for (;;) {
-    const long at = std::ftell(f);
+    const long at = file_position(r, f);
     if (at < 0) return kOmfReadError;
     std::span<const uint8_t> body;
     uint32_t n = 0;
     int k = 0;
     if (int e = omf_read_part(r, f, body, k, n)) return e;
-    if (r.format == 1 ? (k & 0x7F) == (kind & 0x7F) : k == kind)
-      return std::fseek(f, at, SEEK_SET) == 0 ? kOmfOk : kOmfReadError;
+    if (r.format == 1 ? (k & 0x7F) != (kind & 0x7F) : k != kind) continue;
+    if (std::fseek(f, at, SEEK_SET) != 0) {
+      r.position = -1;
+      return kOmfReadError;
+    }
+    r.position = at;
+    return kOmfOk;
   }
 }
 

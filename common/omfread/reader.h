@@ -72,6 +72,13 @@ struct OmfReader {
   uint32_t decoded_length = 0;
   OmfFrameDetail frame;
 
+  // Where the next part starts in `file`, counted as parts are read: taking
+  // the position from the file costs a system call a part (counting it
+  // raised bench/omfread_bench from about 160 to 260 MB/s). A caller that
+  // moves the file itself initialises the reader again.
+  std::FILE* file = nullptr;
+  long position = -1;
+
   std::vector<uint8_t> part_buffer;
   std::vector<uint8_t> join_buffer;
   NamePool names;

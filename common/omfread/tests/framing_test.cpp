@@ -158,6 +158,12 @@ TEST(OmfFraming, SeekType) {
   EXPECT_EQ(omf_next_record(r, f, kind, rec), 0);
   EXPECT_EQ(kind, 0x32);
   EXPECT_NE(omf_as<OmfDebugHeaderValue>(rec), nullptr);
+  // Positions are counted on from where the seek left the file.
+  Module before;
+  before.start1().header1().rec1(0x30);
+  EXPECT_EQ(r.record_offset, static_cast<long>(before.bytes.size()));
+  EXPECT_EQ(omf_next_record(r, f, kind, rec), 0);
+  EXPECT_EQ(r.record_offset, static_cast<long>(before.bytes.size() + 6));
   EXPECT_EQ(omf_seek_type(r, f, 0x58), kOmfEndOfFile);
   EXPECT_EQ(std::ftell(f), static_cast<long>(m.bytes.size()));
   std::fclose(f);
