@@ -12,10 +12,6 @@
 
 namespace omfread {
 
-// Whether the reader knows the kind (with or without a body).
-bool omf_kind_known(int kind);
-// A readable name of the structure a kind decodes to, or nullptr.
-const char* omf_kind_name(int kind);
 // The address masks from the address size.
 void set_address_masks(OmfReader& r);
 

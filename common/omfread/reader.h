@@ -118,6 +118,11 @@ int omf_seek_type(OmfReader& r, std::FILE* f, int kind);
 // Decodes one body; the record is reset first.
 int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record);
 
+// Whether the reader knows the kind (with or without a body).
+bool omf_kind_known(int kind);
+// A readable name of the structure a kind decodes to, or nullptr.
+const char* omf_kind_name(int kind);
+
 // 0, or 1 for a kind the reader does not know; a null record is accepted.
 int omf_rec_free(OmfRecordPtr& record, int kind);
 

@@ -3,7 +3,7 @@
 #include <cstdarg>
 
 #include "common/omf/omf.h"
-#include "common/omfread/decode.h"
+#include "common/omfread/reader.h"
 #include "tools/omfdump/printer.h"
 
 namespace omfdump {
