@@ -1,21 +1,24 @@
-// Dumps the records of an object module as text: one header line per
-// record (file offset, kind, kind name, part count, body length), then its
-// fields, indented, under the names the format gives them.
+// Dumps the records of an object or absolute module, in either record
+// format, as the object module reader decodes them: one header line per
+// record (file offset, kind, kind name, part count, body length), then
+// its decoded fields, indented, under the names the format gives them.
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace omfdump {
 
 // The dump of a whole file; false when a frame is bad (the dump then ends
-// with a line saying what is wrong) or when a body does not decode (an
-// error line inside that record; the dump goes on with the next record).
-bool dump_module(std::span<const uint8_t> data, std::string& out);
+// with a line saying what is wrong) or when a body does not decode or
+// holds bytes no field takes (an error line inside that record; the dump
+// goes on with the next record).
+bool dump_module(std::FILE* f, std::string& out);
 
 // A name as printed: in double quotes, bytes outside printable ASCII and
 // the quote and backslash as \xNN.
-std::string quoted(std::span<const uint8_t> text);
+std::string quoted(std::string_view text);
 
 }  // namespace omfdump

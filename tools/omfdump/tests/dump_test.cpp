@@ -12,6 +12,7 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
+#include "common/omfread/tests/module_builder.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -71,7 +72,9 @@ DumpRun dump(const Module& m, const char* name) {
   const std::string path = (m513_test::scratch_root() / (std::to_string(getpid()) + "-" + name)).string();
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(m.bytes.data()),
                                               static_cast<std::streamsize>(m.bytes.size()));
-  return dump_file(path);
+  DumpRun r = dump_file(path);
+  std::remove(path.c_str());
+  return r;
 }
 
 Module& format_record(Module& m) {
@@ -184,15 +187,15 @@ TEST(OmfDump, AssemblerModule) {
 
   const DumpRun r = dump(m, "asm.obj");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, R"(0x000000 kind 0x00 format record, 1 part, 6 bytes
+  EXPECT_EQ(r.out, R"(0x000000 kind 0x80 format record, 1 part, 6 bytes
   format bytes: 03 02 03 03 00 FF
 0x00000A kind 0x04 module header record, 1 part, 54 bytes
   module class: 2 (object module layout)
   class variant: 255
   creation date: "20240229235958"
   module count: 1
-  format version: "01"
-  format revision: "03"
+  format version: 1
+  format revision: 3
   storage unit width: 8
   bank flag: 1
   address field width: 2
@@ -229,6 +232,7 @@ TEST(OmfDump, AssemblerModule) {
   placement kind: 1 (relocatable)
   bank: 0x0000
   start offset: 0x0000
+  start address: 0x000000
   full-bank flag: 0
   size: 0x0014
   alignment: 0x0002
@@ -239,6 +243,7 @@ TEST(OmfDump, AssemblerModule) {
   placement kind: 0 (absolute)
   bank: 0x0001
   start offset: 0x8000
+  start address: 0x018000
   full-bank flag: 1
   size: 0x0000
   alignment: 0x0000
@@ -291,7 +296,7 @@ TEST(OmfDump, AssemblerModule) {
   module number: 0
 0x000178 kind 0x34 debug symbol record, 1 part, 20 bytes
   class: 2
-  type number: 0
+  type number: 0 (bit 31 set)
   name: "start"
   scope: 2 (public)
   section number: 0
@@ -299,13 +304,13 @@ TEST(OmfDump, AssemblerModule) {
   name again: "start"
 0x000190 kind 0x34 debug symbol record, 1 part, 12 bytes
   class: 2
-  type number: 0
+  type number: 0 (bit 31 set)
   name: "ext"
   scope: 3 (external)
   name again: "ext"
 0x0001A0 kind 0x34 debug symbol record, 1 part, 10 bytes
   class: 3
-  type number: 0
+  type number: 0 (bit 31 set)
   name: "K"
   scope: 4 (local)
   value kind: 4 (bit symbol)
@@ -313,7 +318,7 @@ TEST(OmfDump, AssemblerModule) {
   bit position: 7
 0x0001AE kind 0x34 debug symbol record, 1 part, 12 bytes
   class: 9
-  type number: 0
+  type number: 0 (bit 31 set)
   name: "BL"
   byte: 4
   section number: 1
@@ -391,7 +396,7 @@ TEST(OmfDump, CompilerDebugRecords) {
 
   const DumpRun r = dump(m, "c.obj");
   EXPECT_EQ(r.exit_code, 0);
-  EXPECT_EQ(r.out, R"(0x000000 kind 0x00 format record, 1 part, 6 bytes
+  EXPECT_EQ(r.out, R"(0x000000 kind 0x80 format record, 1 part, 6 bytes
   format bytes: 03 02 03 03 00 FF
 0x00000A kind 0x10 module summary record, 1 part, 42 bytes
   summary version: 1
@@ -420,13 +425,13 @@ TEST(OmfDump, CompilerDebugRecords) {
   code of operand 6: 0 (F)
 0x000054 kind 0x34 debug symbol record, 1 part, 8 bytes
   class: 1
-  type number: 3
+  type number: 3 (bit 31 set)
   name: "v"
   storage code: 6 (A)
   value: 65534
 0x000060 kind 0x34 debug symbol record, 1 part, 11 bytes
   class: 5
-  type number: 4
+  type number: 4 (bit 31 set)
   name: "m"
   code of operand 4: 2 (B)
   operand 5: 1
@@ -434,15 +439,15 @@ TEST(OmfDump, CompilerDebugRecords) {
   operand 7: 3
 0x00006F kind 0x34 debug symbol record, 1 part, 8 bytes
   class: 6
-  type number: 4
+  type number: 4 (bit 31 set)
   name: "e"
   value: width 2, -2
 0x00007B kind 0x34 debug symbol record, 1 part, 5 bytes
   class: 8
-  type number: 5
+  type number: 5 (bit 31 set)
   name: "y"
 0x000084 kind 0x42 basic type record, 1 part, 2 bytes
-  operand 1: 1
+  operand 1: 1 (bit 31 set)
   operand 2: 2
 0x00008A kind 0x43 member record, 1 part, 6 bytes
   code of operand 1: 0 (S)
@@ -532,15 +537,15 @@ TEST(OmfDump, LinkerHeaderAndBadRecords) {
 
   const DumpRun r = dump(m, "bad.obj");
   EXPECT_EQ(r.exit_code, 1);
-  EXPECT_EQ(r.out, R"(0x000000 kind 0x00 format record, 1 part, 6 bytes
+  EXPECT_EQ(r.out, R"(0x000000 kind 0x80 format record, 1 part, 6 bytes
   format bytes: 03 02 03 03 00 FF
 0x00000A kind 0x04 module header record, 1 part, 58 bytes
   module class: 0 (linker output layout)
   class variant: 0
   creation date: "00000000000000"
   module count: 1
-  format version: "01"
-  format revision: "03"
+  format version: 1
+  format revision: 3
   producer text: "L_V3QN-16"
   error level: 2
   storage unit width: 8
@@ -556,16 +561,10 @@ TEST(OmfDump, LinkerHeaderAndBadRecords) {
   reserved: 0
   module name: "out"
   family text: "V3QN-16LX"
-0x000048 kind 0x06 unknown record, 1 part, 18 bytes
-  body: 18 bytes
-    0x0000: A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF
-    0x0010: B0 B1
+0x000048 kind 0x06 named value list, 1 part, 18 bytes
+  error: the reader refuses the body (17, format error): A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF B0 B1
 0x00005E kind 0x22 text record, 1 part, 6 bytes
-  offset: 0x0010
-  count: 5
-  error: count 5 but 3 data bytes
-  data: 3 bytes
-    0x0010: 01 02 03
+  error: the reader refuses the body (17, format error): 00 10 05 01 02 03
 0x000068 kind 0x24 fixup record, 1 part, 38 bytes
   item 0:
     flag byte: 0x00 (ranges 1, same-bank 0, signed 0)
@@ -592,15 +591,132 @@ TEST(OmfDump, LinkerHeaderAndBadRecords) {
     expression:
     error: unknown expression code 0x01; rest: 00 FF
 0x000092 kind 0x16 public list record, 1 part, 4 bytes
-  public 0: kind 7
-  error: unknown public kind; rest: 01 02 03
+  error: extra bytes: 07 01 02 03
 0x00009A kind 0x58 line record, 1 part, 12 bytes
-  total entries: 1
-  group: source file number 0, number of entries 2
-  error: groups hold more entries than the total
+  error: the reader refuses the body (17, format error): 00 01 00 00 00 02 00 07 00 00 00 10
 0x0000AA kind 0x30 debug start record, 1 part, 1 byte
   error: extra bytes: 00
 error: at offset 0x0000AF: bad check byte 0x48, expected 0x47
+)");
+}
+
+// Bad frames end the dump with what is wrong and where.
+TEST(OmfDump, BadFrames) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* last_line;
+  };
+  Module big;
+  format_record(big);
+  big.buf().start(omf::kText);
+  for (int i = 0; i < 2010; ++i) big.buf().put1(0);
+  big.part(false);
+  Module changed;
+  format_record(changed);
+  changed.buf().start(omf::kPublics);
+  changed.buf().put1(2);
+  changed.part(true);
+  changed.raw({0x94, 0x00, 0x05, 0x00, 0x66});
+  Module unfinished;
+  format_record(unfinished);
+  unfinished.buf().start(omf::kPublics);
+  unfinished.buf().put1(2);
+  unfinished.part(true);
+  Module short_part;
+  format_record(short_part).raw({0xFF, 0x00, 0x03, 0xFD});
+  Module cut;
+  format_record(cut).raw({0xA2, 0x00, 0x09, 1, 2});
+  const Case cases[] = {
+    {"a part above 2000 bytes", big.bytes, "error: at offset 0x00000A: part length 2014 above 2000"},
+    {"a continued part of another kind", changed.bytes, "error: at offset 0x00000F: kind 0x14 inside a record of kind 0x16"},
+    {"no last part", unfinished.bytes, "error: at offset 0x00000F: record of kind 0x16 ends without its last part"},
+    {"a length below 4", short_part.bytes, "error: at offset 0x00000A: part length 3 below 4"},
+    {"the end inside a part", cut.bytes, "error: at offset 0x00000A: truncated part: length 9, the file ends inside it"},
+  };
+  for (const Case& c : cases) {
+    Module m;
+    m.raw(c.bytes);
+    const DumpRun r = dump(m, "frame.obj");
+    EXPECT_EQ(r.exit_code, 1) << c.name;
+    const size_t end = r.out.find_last_of('\n', r.out.size() - 2);
+    EXPECT_EQ(r.out.substr(end + 1), std::string(c.last_line) + "\n") << c.name;
+  }
+}
+
+// A module of format 2, its names by offset into the string tables.
+TEST(OmfDump, Format2Module) {
+  using omfread_test::Body;
+  omfread::StringTableBuilder st;
+  omfread::StringTableBuilder dst;
+  Body head;
+  head.u8(2).u8(255).text("20240229235958").u32(1).raw({1, 2, 3, 4});
+  head.raw({8, 0, 4, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("mod")).u32(st.intern("T_FAMILY"));
+  Body sec;
+  sec.u8(1).u32(0x1000).u8(0).u32(0x20).u32(2).raw({0x00, 0x45}).u32(st.intern("CODE"));
+  const uint32_t dname = dst.intern("sym");
+  omfread_test::Module m2;
+  m2.rec2(0x81, Body().text("030100").raw({3, 2, 3, 7, 0, 0xFF})).rec2(0x82, Body{st.body()});
+  m2.rec2(0x84, head).rec2(0x92, sec).rec2(0xA2, Body().u32(0).u32(2).raw({0xAB, 0xCD}));
+  m2.rec2(0xB0).rec2(0xB3, Body{dst.body()}).rec2(0xB4, Body().u8(8).u32(5).u32(dname));
+  m2.rec2(0xC7, Body().u32(77)).rec2(0xFF);
+  Module m;
+  m.raw(m2.bytes);
+  const DumpRun r = dump(m, "f2.obj");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, R"(0x000000 kind 0x81 format-2 start record, 1 part, 12 bytes
+  version words: 3, 1, 0
+  format bytes: 03 02 03 07 00 FF
+0x000010 kind 0x82 string table, 1 part, 19 bytes
+  strings: 19 bytes
+    0x0000: 00 6D 6F 64 00 54 5F 46 41 4D 49 4C 59 00 43 4F
+    0x0010: 44 45 00
+0x000029 kind 0x84 module header, 1 part, 43 bytes
+  module class: 2 (object module layout)
+  class variant: 255
+  creation date: "20240229235958"
+  module count: 1
+  version words: 3, 1, 0
+  bytes after the count: 01 02 03 04
+  storage unit width: 8
+  bank flag: 0
+  address field width: 4
+  offset width: 16
+  bank width: 8
+  bank shift: 16
+  byte order: 0
+  target-description byte 8: 0
+  target-description byte 9: 1
+  entry flag: 0
+  reserved: 0
+  module name: "mod"
+  family text: "T_FAMILY"
+0x00005A kind 0x92 section record, 1 part, 20 bytes
+  placement kind: 1 (relocatable)
+  start offset: 0x00001000
+  start address: 0x001000
+  full-bank flag: 0
+  size: 0x00000020
+  alignment: 0x00000002
+  class byte: 0x00 (class 0 code, combine 0)
+  access byte: 0x45 (readable 1, writable 0, executable 1, ROM-resident 1)
+  name (section 0): "CODE"
+0x000074 kind 0xA2 body data, 1 part, 10 bytes
+  offset: 0x00000000
+  count: 2
+  data: 2 bytes
+    0x00000000: AB CD
+0x000084 kind 0xB0 debug start, 1 part, 0 bytes
+0x00008A kind 0xB3 debug string table, 1 part, 5 bytes
+  debug strings: 5 bytes
+    0x00000000: 00 73 79 6D 00
+0x000095 kind 0xB4 debug symbol, 1 part, 9 bytes
+  class: 8
+  type number: 5
+  name: "sym"
+0x0000A4 kind 0xC7 debug long, 1 part, 4 bytes
+  value: 77
+0x0000AE kind 0xFF module end, 1 part, 0 bytes
 )");
 }
 

@@ -1,0 +1,236 @@
+#include "common/omfread/decode.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <new>
+
+namespace omfread {
+
+namespace {
+
+struct KindRow {
+  uint8_t format;         // 1 or 2
+  uint8_t kind;
+  Decoder decode;         // nullptr: the kind has no body
+  const char* name;
+};
+
+// clang-format off
+inline constexpr KindRow kKinds[] = {
+  // Format 1: module, sections, symbols, body.
+  {1, 0x04, decode_module_header,    "module header"},
+  {1, 0x05, decode_name_list,        "name list"},
+  {1, 0x06, decode_named_value_list, "named value list"},
+  {1, 0x10, decode_module_summary,   "module summary record"},
+  {1, 0x12, decode_section,          "section record"},
+  {1, 0x14, decode_external_refs,    "external-reference list"},
+  {1, 0x16, decode_external_defs,    "external-definition list"},
+  {1, 0x20, decode_body_position,    "body position"},
+  {1, 0x22, decode_body_data,        "body data"},
+  {1, 0x24, decode_fixups,           "fixup list"},
+  // Format 1: debug records.
+  {1, 0x30, nullptr,                 "debug start"},
+  {1, 0x32, decode_debug_header,     "debug header value"},
+  {1, 0x34, decode_debug_symbol,     "debug symbol"},
+  {1, 0x42, decode_byte_pair,        "debug byte pair"},
+  {1, 0x43, decode_debug_reference,  "debug reference"},
+  {1, 0x46, decode_address_pairs,    "address-pair list"},
+  {1, 0x48, nullptr,                 "debug mark"},
+  {1, 0x4A, decode_flag_byte,        "debug flag byte"},
+  {1, 0x50, decode_debug_mode,       "debug mode"},
+  {1, 0x52, decode_value_list,       "debug value list"},
+  {1, 0x54, decode_name_pair,        "debug name pair"},
+  {1, 0x58, decode_grouped_table,    "grouped address table"},
+  {1, 0x70, decode_tagged_bytes,     "tagged byte string"},
+  {1, 0x7F, nullptr,                 "module end"},
+  // Format 2: the string table and the twins of format 1.
+  {2, 0x82, decode_string_table,     "string table"},
+  {2, 0x84, decode_module_header,    "module header"},
+  {2, 0x85, decode_name_list,        "name list"},
+  {2, 0x86, decode_named_value_list, "named value list"},
+  {2, 0x90, decode_module_summary,   "module summary record"},
+  {2, 0x92, decode_section,          "section record"},
+  {2, 0x94, decode_external_refs,    "external-reference list"},
+  {2, 0x96, decode_external_defs,    "external-definition list"},
+  {2, 0x97, decode_string_refs,      "string reference list"},
+  {2, 0xA0, decode_body_position,    "body position"},
+  {2, 0xA2, decode_body_data,        "body data"},
+  {2, 0xA4, decode_fixups,           "fixup list"},
+  {2, 0xB0, nullptr,                 "debug start"},
+  {2, 0xB1, decode_number_list,      "number list"},
+  {2, 0xB2, decode_debug_header,     "debug header value"},
+  {2, 0xB3, decode_debug_string_table, "debug string table"},
+  {2, 0xB4, decode_debug_symbol,     "debug symbol"},
+  {2, 0xC1, decode_flag_byte,        "debug byte"},
+  {2, 0xC2, decode_byte_pair,        "debug byte pair"},
+  {2, 0xC3, decode_debug_reference,  "debug reference"},
+  {2, 0xC4, decode_value_flag,       "debug value and flag"},
+  {2, 0xC5, decode_byte_name,        "debug byte and name"},
+  {2, 0xC6, decode_address_pairs,    "address-pair list"},
+  {2, 0xC7, decode_long,             "debug long"},
+  {2, 0xC8, nullptr,                 "debug mark"},
+  {2, 0xC9, nullptr,                 "debug mark 2"},
+  {2, 0xCA, decode_flag_byte,        "debug flag byte"},
+  {2, 0xCC, decode_long_pair,        "debug long pair"},
+  {2, 0xCD, decode_kind_names,       "debug kind and names"},
+  {2, 0xCE, decode_name_value,       "debug name and value"},
+  {2, 0xCF, decode_kind_string,      "debug kind and string"},
+  {2, 0xD0, decode_debug_mode,       "debug mode"},
+  {2, 0xD2, decode_value_list,       "debug value list"},
+  {2, 0xD4, decode_name_pair,        "debug name pair"},
+  {2, 0xD8, decode_grouped_table,    "grouped address table"},
+  {2, 0xF0, decode_tagged_bytes,     "tagged byte string"},
+  {2, 0xFF, nullptr,                 "module end"},
+};
+// clang-format on
+
+constexpr bool rows_ordered() {
+  for (size_t i = 1; i < std::size(kKinds); ++i) {
+    const KindRow& a = kKinds[i - 1];
+    const KindRow& b = kKinds[i];
+    if (a.format > b.format || (a.format == b.format && a.kind >= b.kind)) return false;
+  }
+  return true;
+}
+static_assert(rows_ordered(), "one row per kind and format, in order");
+static_assert(std::size(kKinds) == 61);
+
+constexpr bool twins_keep_bit7() {
+  for (const KindRow& row : kKinds)
+    if ((row.format == 1) != (row.kind < 0x80)) return false;
+  return true;
+}
+static_assert(twins_keep_bit7(), "format-1 kinds have bit 7 clear, format-2 kinds set");
+
+const KindRow* find_kind(int format, int kind) {
+  for (const KindRow& row : kKinds)
+    if (row.format == format && row.kind == kind) return &row;
+  return nullptr;
+}
+
+// Kinds of the format-1 debug records whose first (0x42) or second (0x34,
+// 0x43) field gets bit 31 when it is 15 or less.
+constexpr uint32_t kMark = 0x80000000u;
+constexpr uint32_t mark(uint32_t v) { return v <= 15 ? v | kMark : v; }
+
+}  // namespace
+
+bool omf_kind_known(int kind) {
+  if (kind == 0x80 || kind == 0x81) return true;
+  return find_kind(kind < 0x80 ? 1 : 2, kind) != nullptr;
+}
+
+const char* omf_kind_name(int kind) {
+  if (kind == 0x80) return "format-1 start record";
+  if (kind == 0x81) return "format-2 start record";
+  const KindRow* row = find_kind(kind < 0x80 ? 1 : 2, kind);
+  return row ? row->name : nullptr;
+}
+
+void set_address_masks(OmfReader& r) {
+  const int a = r.address_size;
+  const uint32_t mask = a <= 0 || a > 4 ? 0 : a == 4 ? 0xFFFFFFFFu : (1u << (8 * a)) - 1;
+  for (uint32_t& m : r.address_mask) m = mask;
+}
+
+uint32_t Fields::addr() {
+  const int a = r_.address_size;
+  if (a <= 0) return 0;
+  if (a > 4) c_.bytes(static_cast<size_t>(a - 4));   // only the last four count
+  return c_.get(std::min(a, 4));
+}
+
+void Fields::skip_addr() {
+  if (r_.address_size > 0) c_.bytes(static_cast<size_t>(r_.address_size));
+}
+
+std::vector<uint8_t> Fields::copy(size_t n) {
+  auto b = c_.bytes(n);
+  return std::vector<uint8_t>(b.begin(), b.end());
+}
+
+const char* Fields::cstr() {
+  const size_t n = c_.get1();
+  auto text = c_.bytes(n);
+  if (c_.failed) return nullptr;
+  return r_.names.copy(text.data(), n);
+}
+
+const char* Fields::table_string(const std::vector<uint8_t>* table, uint32_t offset, int code) {
+  if (c_.failed) return nullptr;
+  if (!table || offset >= table->size()) {
+    refuse(code);
+    return nullptr;
+  }
+  const uint8_t* start = table->data() + offset;
+  const void* nul = std::memchr(start, 0, table->size() - offset);
+  if (!nul) {
+    // The last string runs to the table's end without its NUL.
+    refuse(kOmfFormatError);
+    return nullptr;
+  }
+  return r_.names.copy(start, static_cast<size_t>(static_cast<const uint8_t*>(nul) - start));
+}
+
+const char* Fields::soff() {
+  const uint32_t offset = c_.get4();
+  return table_string(r_.string_table.get(), offset, kOmfFormatError);
+}
+
+const char* Fields::dsoff() {
+  const uint32_t offset = c_.get4();
+  if (major3()) return table_string(r_.debug_string_table.get(), offset, kOmfDebugString);
+  return table_string(r_.string_table.get(), offset, kOmfFormatError);
+}
+
+bool Fields::room(uint64_t count, size_t each) {
+  if (count * std::max<size_t>(each, 1) <= c_.left() || (count == 0)) return true;
+  refuse(kOmfFormatError);
+  return false;
+}
+
+void Fields::refuse(int code) {
+  if (status_ == kOmfOk) status_ = code;
+}
+
+int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record) {
+  record.reset();
+  r.decoded_length = 0;
+  Decoder decode = nullptr;
+  if (kind == 0x80) {
+    decode = decode_start1;
+  } else if (kind == 0x81) {
+    decode = decode_start2;
+  } else {
+    const KindRow* row = r.format == 1 || r.format == 2 ? find_kind(r.format, kind) : nullptr;
+    if (!row) return kOmfFormatError;
+    if (!row->decode) return kOmfOk;
+    decode = row->decode;
+  }
+  Fields f(r, body);
+  OmfRecordPtr out;
+  try {
+    out = decode(f);
+  } catch (const std::bad_alloc&) {
+    return kOmfNoMemory;
+  }
+  if (int e = f.result()) return e == kOmfDebugString ? kOmfTableError : e;
+  if (r.format == 1) {
+    if (kind == 0x42) {
+      auto* p = static_cast<OmfDebugBytePair*>(out.get());
+      p->first = mark(p->first);
+    } else if (kind == 0x34) {
+      auto* s = static_cast<OmfDebugSymbol*>(out.get());
+      s->reference = mark(s->reference);
+    } else if (kind == 0x43) {
+      auto* d = static_cast<OmfDebugReference*>(out.get());
+      d->reference = mark(d->reference);
+    }
+  }
+  r.decoded_length = static_cast<uint32_t>(f.used());
+  record = std::move(out);
+  return kOmfOk;
+}
+
+}  // namespace omfread

@@ -1,0 +1,390 @@
+// The decoded records of object and absolute modules, both record
+// formats: one plain structure per record kind, the twins of the two
+// formats sharing one. Names point into the reader's name pool and stay
+// valid until the reader is freed; everything else belongs to the record.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace omfread {
+
+// Result codes of every reader operation; 0 is success.
+enum OmfStatus : int {
+  kOmfOk = 0,
+  kOmfTableError = 1,    // also: a debug string offset outside its table
+  kOmfDebugString = 2,   // inside the decoders only, reported as 1
+  kOmfCheckByte = 10,
+  kOmfReadError = 11,
+  kOmfWriteError = 12,
+  kOmfTempOpen = 13,
+  kOmfEndOfFile = 15,
+  kOmfFormatError = 17,
+  kOmfNoMemory = 20,
+};
+
+// The kind an end of file where a record should begin hands back.
+constexpr int kOmfKindEof = 0x7E;
+
+struct OmfRecord {
+  virtual ~OmfRecord() = default;
+};
+using OmfRecordPtr = std::unique_ptr<OmfRecord>;
+
+// The record as the structure its kind decodes to, or nullptr.
+template <class T>
+const T* omf_as(const OmfRecordPtr& r) {
+  return dynamic_cast<const T*>(r.get());
+}
+
+// ---- Module, section, symbol and body records --------------------------------
+
+// 0x80 (all version words 0) and 0x81.
+struct OmfStartRecord : OmfRecord {
+  uint16_t version[3] = {};
+  uint8_t bytes[6] = {};
+};
+struct OmfStartRecord2 : OmfStartRecord {};
+
+// 0x04 / 0x84.
+struct OmfModuleHeader : OmfRecord {
+  uint8_t header_kind = 0;     // 0 or 1: the optional block is present
+  uint8_t header_flag = 0;
+  char date[15] = {};          // 14 characters
+  uint32_t module_count = 0;
+  uint16_t version_major = 0;
+  uint16_t version_second = 0;
+  uint16_t version_third = 0;
+  uint8_t format2_bytes[4] = {};   // format 2: the four bytes after the count
+  const char* optional_name = nullptr;   // format 1
+  uint8_t optional_bytes[4] = {};        // format 2: the block's four kept bytes
+  uint8_t optional_flag = 0;
+  uint32_t marker = 0;         // 0xFFFFFFFF when the optional block is present
+  uint8_t machine[9] = {};     // [1] segmented flag, [2] address size, [5] segment shift
+  uint8_t entry_flag = 0;
+  uint32_t entry_module = 0;
+  uint32_t entry_section = 0;
+  uint32_t entry_offset = 0;
+  uint8_t trailer = 0;
+  const char* module_name = nullptr;
+  const char* family_text = nullptr;   // "V3QN-16LX" and the like
+
+  uint8_t segmented() const { return machine[1]; }
+  uint8_t address_size() const { return machine[2]; }
+  uint8_t segment_shift() const { return machine[5]; }
+};
+
+// 0x05 / 0x85.
+struct OmfNameList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<const char*> names;
+};
+
+// 0x06 / 0x86.
+struct OmfNamedValueList : OmfRecord {
+  const char* name = nullptr;
+  uint8_t flag = 0;
+  uint32_t value = 0;
+  uint32_t count = 0;
+  std::vector<uint32_t> values;
+};
+
+// 0x10 / 0x90.
+struct OmfModuleSummary : OmfRecord {
+  uint8_t summary_kind = 0;
+  uint32_t section_count = 0;
+  uint32_t external_ref_count = 0;
+  uint32_t external_def_count = 0;
+  const char* module_name = nullptr;
+  const char* language_tag = nullptr;
+  char fixed_text[15] = {};    // 14 characters
+  uint8_t attribute = 0;
+  uint8_t model_flag = 0;      // bit 7 of the model byte
+  uint8_t model_number = 0;    // bits 0-6; 0x7F for none
+  uint8_t attribute2 = 0;
+  uint8_t extra[4] = {};       // format 2; 0 in format 1
+  uint32_t string_count = 0;
+  std::vector<const char*> source_files;
+};
+
+// 0x12 / 0x92.
+struct OmfSectionRecord : OmfRecord {
+  uint8_t section_kind = 0;
+  uint32_t segment = 0;
+  uint32_t offset = 0;
+  uint32_t start_address = 0;  // offset + (segment << segment shift)
+  uint8_t size_flag = 0;       // format 1: 1 when no size follows
+  uint32_t size = 0;
+  uint32_t fixed_address = 0;
+  uint8_t class_high = 0;
+  uint8_t class_low = 0;
+  uint8_t mode[4] = {};        // bits 7-6 down to bits 1-0
+  const char* name = nullptr;
+};
+
+// 0x14 / 0x94.
+struct OmfExternalRef {
+  uint8_t tag = 0;
+  const char* name = nullptr;
+};
+struct OmfExternalRefList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<OmfExternalRef> entries;
+};
+
+// 0x16 / 0x96.
+struct OmfExternalDef {
+  uint8_t kind = 0;
+  uint32_t section = 0;        // kinds 0, 1, 2, 4
+  uint32_t value = 0;          // kinds 0, 1, 2, 4, 5
+  uint8_t type_byte = 0;       // kinds 3, 4, 5
+  uint8_t length = 0;
+  std::vector<uint8_t> bytes;
+  const char* name = nullptr;
+};
+struct OmfExternalDefList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<OmfExternalDef> entries;
+};
+
+// 0x20 / 0xA0.
+struct OmfBodyPosition : OmfRecord {
+  uint32_t module_index = 0;
+  uint32_t section_index = 0;
+  uint32_t third = 0;
+};
+
+// 0x22 / 0xA2.
+struct OmfBodyData : OmfRecord {
+  uint32_t offset = 0;
+  uint32_t count = 0;
+  std::vector<uint8_t> bytes;
+};
+
+// 0x24 / 0xA4.
+struct OmfFixupPair {
+  uint8_t first = 0;
+  uint8_t second = 0;
+};
+struct OmfFixup {
+  uint8_t pairs_minus_one = 0;  // control bits 7-4
+  uint8_t bit3 = 0;
+  uint8_t bit2 = 0;
+  uint8_t low_bits = 0;         // control bits 1-0
+  uint32_t location = 0;
+  std::vector<OmfFixupPair> pairs;
+  uint32_t fixup_word = 0;
+  uint32_t expression_length = 0;
+  std::vector<uint8_t> expression;
+};
+struct OmfFixupList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<OmfFixup> entries;
+};
+
+// ---- Debug records ------------------------------------------------------------
+
+// 0x32 / 0xB2.
+struct OmfDebugHeaderValue : OmfRecord {
+  uint32_t value = 0;
+  uint32_t marker = 0;         // format 2, major version 3: 0xFFFFFFFF
+  uint32_t second = 0;
+};
+
+// The sub-record of a debug symbol; which fields a type fills is in the
+// decoder's table. Absent fields are 0, null or empty.
+struct OmfDebugSub {
+  uint8_t mode = 0;
+  uint8_t first = 0;           // types 3, 4, 9: the first byte
+  uint32_t number = 0;
+  uint32_t value = 0;
+  uint32_t second_value = 0;   // type 5
+  const char* name = nullptr;
+  const char* second_name = nullptr;   // types 1 and 7
+  uint8_t last = 0;
+  std::vector<uint8_t> bytes;  // type 3: the n bytes; type 6
+  uint8_t extra = 0;           // type 3, mode 4
+  std::vector<uint8_t> more_bytes;     // type 3, modes 5-7
+  uint32_t extra_long = 0;     // format 2, type 5
+};
+
+// 0x34 / 0xB4.
+struct OmfDebugSymbol : OmfRecord {
+  uint8_t type = 0;
+  uint32_t reference = 0;      // format 1: bit 31 set when 15 or less
+  const char* name = nullptr;
+  std::unique_ptr<OmfDebugSub> sub;   // null for type 8
+};
+
+// 0x42 / 0xC2.
+struct OmfDebugBytePair : OmfRecord {
+  uint32_t first = 0;          // format 1: bit 31 set when 15 or less
+  uint32_t second = 0;
+};
+
+// 0x43 / 0xC3.
+struct OmfDebugReference : OmfRecord {
+  uint8_t kind = 0;
+  uint32_t reference = 0;      // format 1: bit 31 set when 15 or less
+  uint32_t value = 0;
+  uint8_t last = 0;
+};
+
+// 0x46 / 0xC6.
+struct OmfAddressPair {
+  uint32_t first = 0;
+  uint32_t second = 0;
+};
+struct OmfAddressPairList : OmfRecord {
+  uint8_t flag = 0;
+  uint32_t base = 0;
+  uint32_t count = 0;
+  std::vector<OmfAddressPair> pairs;
+};
+
+// 0x4A / 0xCA, and 0xC1.
+struct OmfDebugFlagByte : OmfRecord {
+  uint8_t value = 0;
+};
+
+// 0x50 / 0xD0.
+struct OmfDebugMode : OmfRecord {
+  uint8_t kind = 0;
+  uint32_t first = 0;
+  uint8_t second = 0;
+};
+
+// 0x52 / 0xD2.
+struct OmfDebugValueList : OmfRecord {
+  uint8_t kind = 0;
+  uint8_t form = 0;
+  uint32_t number = 0;
+  uint32_t value = 0;
+  uint32_t count = 0;
+  std::vector<uint32_t> values;
+  uint8_t closing = 0;
+  uint32_t end_value = 0;
+};
+
+// 0x54 / 0xD4.
+struct OmfDebugNamePair : OmfRecord {
+  const char* first_name = nullptr;
+  const char* second_name = nullptr;
+  uint32_t value = 0;
+};
+
+// 0x58 / 0xD8.
+struct OmfGroupedEntry {
+  uint32_t key = 0;
+  uint32_t first = 0;
+  uint32_t second = 0;
+  uint32_t value = 0;
+  // Format 2: the flag byte's bits 0-6 and bit 7, the nibbles of the byte
+  // that bit 7 announces, and the long of major version 3.
+  uint32_t flag_value = 0;
+  uint32_t flag_bit = 0;
+  uint32_t nibble_high = 0;
+  uint32_t nibble_low = 0;
+  uint32_t extra = 0;
+};
+struct OmfGroup {
+  uint32_t key = 0;
+  uint32_t count = 0;
+};
+struct OmfGroupedAddressTable : OmfRecord {
+  uint32_t total = 0;
+  uint32_t group_count = 0;
+  uint32_t marker = 0;         // format 2, major version 3: 0xFFFFFFFF
+  std::vector<OmfGroupedEntry> entries;
+  std::vector<OmfGroup> groups;
+};
+
+// 0x70 / 0xF0.
+struct OmfTaggedBytes : OmfRecord {
+  uint8_t tag_high = 0;
+  uint8_t tag_low = 0;
+  uint32_t length = 0;
+  std::vector<uint8_t> rest;
+};
+
+// ---- Kinds of format 2 alone --------------------------------------------------
+
+// 0x82: the record and the reader share the table's bytes.
+struct OmfStringTable : OmfRecord {
+  uint32_t length = 0;
+  std::shared_ptr<const std::vector<uint8_t>> body;
+};
+
+// 0xB3.
+struct OmfDebugStringTable : OmfRecord {
+  uint32_t length = 0;
+  std::shared_ptr<const std::vector<uint8_t>> body;
+};
+
+// 0x97.
+struct OmfStringRef {
+  const char* string = nullptr;
+  uint8_t first = 0;
+  uint8_t second = 0;
+};
+struct OmfStringRefList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<OmfStringRef> entries;
+};
+
+// 0xB1.
+struct OmfNumberList : OmfRecord {
+  uint32_t count = 0;
+  std::vector<uint32_t> values;
+};
+
+// 0xC4: long value, byte first, byte flag, addr value when the flag is 1.
+struct OmfDebugValueFlag : OmfRecord {
+  uint32_t value = 0;
+  uint8_t first = 0;
+  uint8_t flag = 0;
+  uint32_t address = 0;
+};
+
+// 0xC5: byte first, name, long value.
+struct OmfDebugByteName : OmfRecord {
+  uint8_t first = 0;
+  const char* name = nullptr;
+  uint32_t value = 0;
+};
+
+// 0xC7.
+struct OmfDebugLong : OmfRecord {
+  uint32_t value = 0;
+};
+
+// 0xCC: byte kind; when 0, two longs.
+struct OmfDebugLongPair : OmfRecord {
+  uint8_t kind = 0;
+  uint32_t first = 0;
+  uint32_t second = 0;
+};
+
+// 0xCD: byte kind, long value, a name, a second name when the kind is 0.
+struct OmfDebugKindNames : OmfRecord {
+  uint8_t kind = 0;
+  uint32_t value = 0;
+  const char* first_name = nullptr;
+  const char* second_name = nullptr;
+};
+
+// 0xCE: a name and a long value.
+struct OmfDebugNameValue : OmfRecord {
+  const char* name = nullptr;
+  uint32_t value = 0;
+};
+
+// 0xCF: byte kind; a value for kind 0, a string offset for any other.
+struct OmfDebugKindString : OmfRecord {
+  uint8_t kind = 0;
+  uint32_t value = 0;
+  const char* string = nullptr;
+};
+
+}  // namespace omfread
