@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ struct BackEnd {
   bool bit_operand = false;         // a bit operand is being evaluated (no 516)
   int operand_index = -1;           // 0-3 for "in operand %d", -1 none
   std::string error_text;           // insert of the last evaluation error
+  // Where an evaluation builds its result before it is copied into the
+  // expression at its size.
+  std::vector<fe::PostfixItem> evaluation_items;
   fe::StatementRecord* statement = nullptr;   // the record being handled
 
   // The encoding of one instruction.
@@ -233,7 +237,8 @@ fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr);
 std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list);
 fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list);
 // Copies a postfix array up to and including its last item; the count.
-size_t BEXcpy_EXPS(AsmRun& run, const std::vector<fe::PostfixItem>& from, std::vector<fe::PostfixItem>& to);
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
 
 // --- Machine code ---
 

@@ -71,11 +71,11 @@ fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
 // statement `offset` bytes into the long form it becomes `$` - offset.
 void rebase_location(fe::Expression& e, uint32_t offset) {
   if (offset == 0) return;
-  const bool any = std::any_of(e.items.begin(), e.items.end(),
-                               [](const fe::PostfixItem& i) { return i.type == fe::kItemLocation; });
-  if (!any) return;
-  std::vector<fe::PostfixItem> items;
-  items.reserve(e.items.size() + 4);
+  const auto locations = std::count_if(e.items.begin(), e.items.end(),
+                                       [](const fe::PostfixItem& i) { return i.type == fe::kItemLocation; });
+  if (locations == 0) return;
+  fe::ItemList items;
+  items.reserve(e.items.size() + 2 * static_cast<size_t>(locations));
   for (const fe::PostfixItem& item : e.items) {
     items.push_back(item);
     items.back().last = 0;

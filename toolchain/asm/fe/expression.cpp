@@ -1,8 +1,21 @@
 #include "toolchain/asm/fe/expression.h"
 
 #include <array>
+#include <new>
+
+#include "toolchain/asm/heap.h"
 
 namespace qasm::fe {
+
+PostfixItem* allocate_items(size_t count) {
+  // Lives as long as the process: expressions outlive every phase, and
+  // tests make them without a run.
+  static ByteArena pool;
+  if (count == 0) return nullptr;
+  static_assert(alignof(PostfixItem) <= alignof(std::max_align_t) && sizeof(PostfixItem) % alignof(PostfixItem) == 0,
+                "whole items keep the pool's blocks aligned");
+  return static_cast<PostfixItem*>(static_cast<void*>(pool.allocate(count * sizeof(PostfixItem))));
+}
 
 namespace {
 

@@ -3,8 +3,15 @@
 // writer.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "toolchain/asm/messages/asm513_ids.h"
@@ -41,6 +48,108 @@ struct PostfixItem {
   uint32_t bit_offset = 0;          // of a constant
 };
 
+// Items are copied as bytes into the pool's raw room.
+static_assert(std::is_trivially_copyable_v<PostfixItem>);
+
+// Room for `count` items that lives until the process ends. Expressions
+// never give their items back, and a block of the pool holds them end to
+// end: an item array of its own heap block cost a header and the slack of
+// a growing vector for every operand of the program (about 40 bytes a
+// line of a large source, and two allocations).
+PostfixItem* allocate_items(size_t count);
+
+// The postfix items of an expression, in the pool. A list that grows
+// leaves its old room behind, so lists are sized once where they can be.
+class ItemList {
+ public:
+  using value_type = PostfixItem;
+  using iterator = PostfixItem*;
+  using const_iterator = const PostfixItem*;
+
+  ItemList() = default;
+  ItemList(std::initializer_list<PostfixItem> items) { assign(items.begin(), items.end()); }
+  ItemList(const ItemList& other) { assign(other.begin(), other.end()); }
+  ItemList(ItemList&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  ItemList& operator=(const ItemList& other) {
+    if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+  ItemList& operator=(ItemList&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    return *this;
+  }
+  ItemList& operator=(std::span<const PostfixItem> items) {
+    assign(items.begin(), items.end());
+    return *this;
+  }
+  ItemList& operator=(std::initializer_list<PostfixItem> items) {
+    assign(items.begin(), items.end());
+    return *this;
+  }
+
+  iterator begin() { return data_; }
+  iterator end() { return data_ + size_; }
+  const_iterator begin() const { return data_; }
+  const_iterator end() const { return data_ + size_; }
+  PostfixItem* data() { return data_; }
+  const PostfixItem* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  PostfixItem& operator[](size_t i) { return data_[i]; }
+  const PostfixItem& operator[](size_t i) const { return data_[i]; }
+  const PostfixItem& at(size_t i) const {
+    if (i >= size_) throw std::out_of_range("ItemList::at");
+    return data_[i];
+  }
+  PostfixItem& front() { return data_[0]; }
+  const PostfixItem& front() const { return data_[0]; }
+  PostfixItem& back() { return data_[size_ - 1]; }
+  const PostfixItem& back() const { return data_[size_ - 1]; }
+
+  void clear() { size_ = 0; }
+  // Room for `count` items in all, exactly.
+  void reserve(size_t count) {
+    if (count <= capacity_) return;
+    PostfixItem* room = allocate_items(count);
+    std::uninitialized_copy(begin(), end(), room);
+    data_ = room;
+    capacity_ = static_cast<uint32_t>(count);
+  }
+  void push_back(const PostfixItem& item) {
+    if (size_ == capacity_) reserve(capacity_ ? size_t{capacity_} * 2 : 1);
+    data_[size_++] = item;
+  }
+  template <typename It>
+  void assign(It first, It last) {
+    const size_t count = static_cast<size_t>(std::distance(first, last));
+    size_ = 0;
+    reserve(count);
+    std::copy(first, last, data_);
+    size_ = static_cast<uint32_t>(count);
+  }
+  void assign(size_t count, const PostfixItem& item) {
+    size_ = 0;
+    reserve(count);
+    std::fill_n(data_, count, item);
+    size_ = static_cast<uint32_t>(count);
+  }
+  void erase(const_iterator from, const_iterator to) {
+    PostfixItem* at = data_ + (from - data_);
+    std::copy(to, static_cast<const_iterator>(end()), at);
+    size_ -= static_cast<uint32_t>(to - from);
+  }
+
+ private:
+  PostfixItem* data_ = nullptr;
+  uint32_t size_ = 0;
+  uint32_t capacity_ = 0;
+};
+
 enum ExprFlag : uint16_t {
   kExprForward = 0x01,      // refers to a symbol not yet defined
   kExprRelocatable = 0x02,  // the linker must complete the value
@@ -68,8 +177,8 @@ struct Expression {
   // BITADR or BITPOS written last for the linker (the bit-address and
   // bit-number fields of bit instructions); 0 for none.
   uint8_t outer = 0;
-  std::vector<PostfixItem> items;       // made by the parser
-  std::vector<PostfixItem> evaluated;   // the back end's copy
+  ItemList items;       // made by the parser
+  ItemList evaluated;   // the back end's copy
 };
 
 // Error codes shared by the parser and the evaluator, with their messages.
