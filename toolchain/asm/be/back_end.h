@@ -230,6 +230,9 @@ bool CPUfits(uint32_t value, int sign_mode, int bits);
 void append_subtract_location(AsmRun& run, fe::Expression& expr);
 void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n);
 void strip_items(fe::Expression& expr, int n);
+// Both subtractions of a relative operand, "expr $ - length -", once:
+// nothing when the expression has them or has been evaluated.
+void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length);
 
 // Copies (evaluated copies are not copied; reported and forward marks of
 // a copy are cleared).

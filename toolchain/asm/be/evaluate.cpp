@@ -670,7 +670,7 @@ void store(AsmRun& run, Expression& expr, std::vector<PostfixItem> items) {
   guarded(run, "BEXevaluate", [&] {
     for (PostfixItem& item : items) item.last = 0;
     if (!items.empty()) items.back().last = 1;
-    expr.evaluated = items;
+    expr.evaluated.assign_or_share(items, expr.items);
   });
   expr.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr.evaluated.size(), 255));
 }
@@ -745,10 +745,10 @@ int Evaluation::run() {
     append_items(made, result);
     for (PostfixItem& item : made) item.last = 0;
     if (!made.empty()) made.back().last = 1;
-    expr_.evaluated = made;
+    expr_.evaluated.assign_or_share(made, expr_.items);
   });
   expr_.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr_.evaluated.size(), 255));
-  mark_flags(expr_.evaluated);
+  mark_flags(std::as_const(expr_.evaluated));
   if (divided_by_zero_) {
     run_.be.error_text = shown_text(run_, zero_text_);
     return fe::kExprDivZero;
@@ -823,7 +823,7 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
     guarded(run, "BEXevaluate", [&] {
       PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
       item.last = 1;
-      expr.evaluated.assign(1, item);
+      expr.evaluated.assign_or_share({&item, 1}, expr.items);
     });
     expr.evaluated_count = 1;
     run.be.error_text.clear();
@@ -884,7 +884,7 @@ void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t b
   guarded(run, "BEXset_absval", [&] {
     PostfixItem item = constant_item(Constant{value, false, bit_offset});
     item.last = 1;
-    expr.evaluated.assign(1, item);
+    expr.evaluated.assign_or_share({&item, 1}, expr.items);
   });
   expr.evaluated_count = 1;
   // The value is a number now; only the mark of a failed evaluation stays.
@@ -989,6 +989,15 @@ void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
   append_subtraction(run, expr, constant_item(Constant{n, false, 0}));
 }
 
+void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length) {
+  if (!expr.evaluated.empty() || (expr.flags & fe::kExprDollarSub)) return;
+  // Room for all four items at once: the pool keeps what a list outgrows,
+  // and a branch target grown in two steps left three items behind.
+  guarded(run, "FEXendsch_postfix", [&] { expr.items.reserve(expr.items.size() + 4); });
+  append_subtract_location(run, expr);
+  append_subtract_constant(run, expr, length);
+}
+
 void strip_items(fe::Expression& expr, int n) {
   if (!(expr.flags & fe::kExprDollarSub) || n <= 0) return;
   const size_t count = std::min(static_cast<size_t>(n), expr.items.size());
@@ -997,6 +1006,8 @@ void strip_items(fe::Expression& expr, int n) {
       std::any_of(from, expr.items.end(), [](const PostfixItem& i) { return i.type == fe::kItemLocation; });
   expr.items.erase(from, expr.items.end());
   if (!expr.items.empty()) expr.items.back().last = 1;
+  // A copy made to be stripped is mostly the pool's last piece.
+  expr.items.shrink_to_fit();
   expr.item_count = static_cast<uint8_t>(expr.items.size());
   uint8_t relative = 0;
   for (const PostfixItem& item : expr.items)

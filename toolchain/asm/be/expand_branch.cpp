@@ -254,10 +254,7 @@ PseudoSize pseudo_size(int index) {
 }
 
 int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
-  if (target.evaluated.empty() && !(target.flags & fe::kExprDollarSub)) {
-    append_subtract_location(run, target);
-    append_subtract_constant(run, target, length);
-  }
+  append_distance(run, target, length);
   return evaluate_operand(run, target);
 }
 

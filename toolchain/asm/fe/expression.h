@@ -57,9 +57,22 @@ static_assert(std::is_trivially_copyable_v<PostfixItem>);
 // a growing vector for every operand of the program (about 40 bytes a
 // line of a large source, and two allocations).
 PostfixItem* allocate_items(size_t count);
+// Gives the room from `from` for `count` items back to the pool when it is
+// the end of what the pool handed out last; false when it is not.
+bool release_items(const PostfixItem* from, size_t count);
+
+// Whether two items are the same, field by field.
+inline bool same_item(const PostfixItem& a, const PostfixItem& b) {
+  return a.type == b.type && a.is_signed == b.is_signed && a.last == b.last && a.value == b.value &&
+         a.symbol == b.symbol && a.bit_offset == b.bit_offset;
+}
 
 // The postfix items of an expression, in the pool. A list that grows
 // leaves its old room behind, so lists are sized once where they can be.
+// A list may share the items of another list (an evaluated copy that
+// came out the same as its source, which is most of them): it has no
+// room of its own then, and any write through it copies them first. The
+// list it shares must not be changed in place while it does.
 class ItemList {
  public:
   using value_type = PostfixItem;
@@ -92,37 +105,73 @@ class ItemList {
     return *this;
   }
 
-  iterator begin() { return data_; }
-  iterator end() { return data_ + size_; }
+  iterator begin() {
+    own();
+    return data_;
+  }
+  iterator end() {
+    own();
+    return data_ + size_;
+  }
   const_iterator begin() const { return data_; }
   const_iterator end() const { return data_ + size_; }
-  PostfixItem* data() { return data_; }
+  PostfixItem* data() {
+    own();
+    return data_;
+  }
   const PostfixItem* data() const { return data_; }
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  PostfixItem& operator[](size_t i) { return data_[i]; }
+  bool shared() const { return capacity_ == 0 && size_ != 0; }
+  PostfixItem& operator[](size_t i) {
+    own();
+    return data_[i];
+  }
   const PostfixItem& operator[](size_t i) const { return data_[i]; }
   const PostfixItem& at(size_t i) const {
     if (i >= size_) throw std::out_of_range("ItemList::at");
     return data_[i];
   }
-  PostfixItem& front() { return data_[0]; }
+  PostfixItem& front() {
+    own();
+    return data_[0];
+  }
   const PostfixItem& front() const { return data_[0]; }
-  PostfixItem& back() { return data_[size_ - 1]; }
+  PostfixItem& back() {
+    own();
+    return data_[size_ - 1];
+  }
   const PostfixItem& back() const { return data_[size_ - 1]; }
 
   void clear() { size_ = 0; }
   // Room for `count` items in all, exactly.
   void reserve(size_t count) {
-    if (count <= capacity_) return;
+    count = std::max(count, size_t{size_});
+    if (count <= capacity_ || count == 0) return;
     PostfixItem* room = allocate_items(count);
-    std::uninitialized_copy(begin(), end(), room);
+    std::uninitialized_copy(data_, data_ + size_, room);
     data_ = room;
     capacity_ = static_cast<uint32_t>(count);
   }
+  // Gives the room past the items back, where the pool can take it.
+  void shrink_to_fit() {
+    if (capacity_ > size_ && size_ != 0 && release_items(data_ + size_, capacity_ - size_)) capacity_ = size_;
+  }
   void push_back(const PostfixItem& item) {
-    if (size_ == capacity_) reserve(capacity_ ? size_t{capacity_} * 2 : 1);
+    if (size_ >= capacity_) reserve(capacity_ ? size_t{capacity_} * 2 : size_t{size_} + 1);
     data_[size_++] = item;
+  }
+  // The items of `made`; when they are those `source` begins with, only
+  // shared.
+  void assign_or_share(std::span<const PostfixItem> made, const ItemList& source) {
+    if (!made.empty() && made.size() <= source.size() &&
+        std::equal(made.begin(), made.end(), source.data_, same_item)) {
+      data_ = source.data_;
+      size_ = static_cast<uint32_t>(made.size());
+      capacity_ = 0;
+      return;
+    }
+    assign(made.begin(), made.end());
   }
   template <typename It>
   void assign(It first, It last) {
@@ -139,12 +188,23 @@ class ItemList {
     size_ = static_cast<uint32_t>(count);
   }
   void erase(const_iterator from, const_iterator to) {
-    PostfixItem* at = data_ + (from - data_);
-    std::copy(to, static_cast<const_iterator>(end()), at);
-    size_ -= static_cast<uint32_t>(to - from);
+    const ptrdiff_t first = from - data_, count = to - from;
+    own();
+    PostfixItem* at = data_ + first;
+    std::copy(at + count, data_ + size_, at);
+    size_ -= static_cast<uint32_t>(count);
   }
 
  private:
+  // A shared list takes a copy of its items before it is written.
+  void own() {
+    if (!shared()) return;
+    const PostfixItem* from = data_;
+    data_ = allocate_items(size_);
+    std::uninitialized_copy(from, from + size_, data_);
+    capacity_ = size_;
+  }
+
   PostfixItem* data_ = nullptr;
   uint32_t size_ = 0;
   uint32_t capacity_ = 0;
