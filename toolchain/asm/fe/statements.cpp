@@ -5,6 +5,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/expr_parser.h"
+#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -257,14 +258,30 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
       MachineRecord& copy = sl.machines.emplace_back(machine);
       // The operands point into the parser's work area, which the next
       // statement reuses.
-      RecordArena<OperandItem>& items = run.fe.operands.items;
+      OperandState& ops = run.fe.operands;
       for (int i = 0; i < copy.operand_count() && i < kMaxOperands; ++i) {
-        if (copy.operands[i]) copy.operands[i] = &items.emplace_back(*copy.operands[i]);
+        OperandItem*& op = copy.operands[i];
+        if (!op) continue;
+        const std::optional<uint64_t> key = plain_operand_key(*op);
+        if (!key) {
+          op = &ops.items.emplace_back(*op);
+          continue;
+        }
+        OperandItem*& shared = ops.plain_items[*key];
+        if (!shared) shared = &ops.items.emplace_back(*op);
+        op = shared;
       }
       record.machine = &copy;
     });
   }
   count_instruction(run);
+}
+
+std::optional<uint64_t> plain_operand_key(const OperandItem& item) {
+  if (item.expr || item.elements || item.qualifiers) return std::nullopt;
+  if (item.count != 0 || item.depth != 0 || item.sized_long != 0) return std::nullopt;
+  return uint64_t{item.value} | uint64_t{item.category} << 32 | uint64_t{item.kind} << 40 |
+         uint64_t{item.group} << 48;
 }
 
 void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
