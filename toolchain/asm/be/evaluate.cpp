@@ -1006,8 +1006,6 @@ void strip_items(fe::Expression& expr, int n) {
       std::any_of(from, expr.items.end(), [](const PostfixItem& i) { return i.type == fe::kItemLocation; });
   expr.items.erase(from, expr.items.end());
   if (!expr.items.empty()) expr.items.back().last = 1;
-  // A copy made to be stripped is mostly the pool's last piece.
-  expr.items.shrink_to_fit();
   expr.item_count = static_cast<uint8_t>(expr.items.size());
   uint8_t relative = 0;
   for (const PostfixItem& item : expr.items)

@@ -63,6 +63,10 @@ fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
 fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
   fe::Expression* copy = BMGcpy_EX(run, target);
   strip_items(*copy, 4);
+  // The copy is the pool's last piece and gets no subtractions again: its
+  // room for them goes back. A short form made from the statement itself
+  // keeps the room, for the subtractions of its own 8-bit operand.
+  copy->items.shrink_to_fit();
   copy->flags = static_cast<uint16_t>(copy->flags & ~(fe::kExprSigned | fe::kExprRangeReported));
   return copy;
 }
