@@ -319,7 +319,7 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   copy->mnemonic = code;
   copy->counts = counts_for(2);
   copy->bank_prefix = bank_prefix;
-  copy->operands = {&register_a(run, "CPUins_MOV"), source, nullptr, nullptr};
+  copy->operands = {&register_a(run, "CPUins_MOV"), source, nullptr};
   insert_instruction(run, *copy);
 }
 

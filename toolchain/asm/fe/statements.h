@@ -67,7 +67,10 @@ struct StatementDiagnostic {
   msg::Severity severity = msg::kInfo;
 };
 
-constexpr int kMaxOperands = 4;
+// The most operands a statement has: an instruction row names three
+// positions, and the statements the back end makes have fewer. A fourth
+// slot in every machine record cost 8 bytes an instruction.
+constexpr int kMaxOperands = 3;
 
 // One per instruction of the program: the narrow members come first so
 // that they share one word.
