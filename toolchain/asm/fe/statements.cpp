@@ -37,8 +37,7 @@ void link_after(StatementList& sl, StatementRecord* record, StatementRecord* aft
 void copy_position(StatementRecord& to, const StatementRecord& from) {
   to.lines = from.lines;
   to.file = from.file;
-  to.c_file_name = from.c_file_name;
-  to.c_line = from.c_line;
+  to.c_position = from.c_position;
   to.pp_diagnostic = from.pp_diagnostic;
   to.include_depth = from.include_depth;
   to.entry_level = from.entry_level;
@@ -48,7 +47,6 @@ void copy_position(StatementRecord& to, const StatementRecord& from) {
 
 void clear_body(StatementRecord& record) {
   record.label = nullptr;   // the bodies share this word
-  record.reset_line = 0;
 }
 
 void make_kind(StatementRecord& record, uint32_t kind) {
@@ -120,8 +118,14 @@ void close_statement(AsmRun& run) {
     record.generated_mark = file.in_expansion2 ? 1 : 0;
   }
   if (!run.is_set(kOpt_Xcline)) {
-    record.c_file_name = sl.c_file_name;
-    record.c_line = sl.c_line;
+    std::vector<CPosition>& positions = sl.c_positions;
+    if (!sl.c_file_name && sl.c_line == 0) {
+      record.c_position = 0;
+    } else {
+      if (positions.back().file != sl.c_file_name || positions.back().line != sl.c_line)
+        guarded(run, "MMmk_table", [&] { positions.push_back({sl.c_file_name, sl.c_line}); });
+      record.c_position = static_cast<uint32_t>(positions.size() - 1);
+    }
   }
   record.lines = 0;
   if (record.file > sl.highest_file) sl.highest_file = record.file;
@@ -311,8 +315,7 @@ void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines) {
 void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLineReset);
-  record.reset_line = line;
-  record.reset_file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
+  record.reset = LineReset{line, static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current)};
   add_lines(run, lines, false);
   list(run).pending_lines += lines;
 }
