@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <new>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -73,8 +74,13 @@ inline bool same_item(const PostfixItem& a, const PostfixItem& b) {
 // came out the same as its source, which is most of them): it has no
 // room of its own then, and any write through it copies them first. The
 // list it shares must not be changed in place while it does.
-class ItemList {
+class [[gnu::packed]] ItemList {
  public:
+  // A count fits 16 bits: an expression has at most 255 items, and what an
+  // evaluation makes of them not many more. Packed, the list takes 12
+  // bytes and an expression record 32 in place of 40.
+  static constexpr size_t kMaxCount = 0xFFFF;
+
   using value_type = PostfixItem;
   using iterator = PostfixItem*;
   using const_iterator = const PostfixItem*;
@@ -91,9 +97,15 @@ class ItemList {
     return *this;
   }
   ItemList& operator=(ItemList&& other) noexcept {
-    std::swap(data_, other.data_);
-    std::swap(size_, other.size_);
-    std::swap(capacity_, other.capacity_);
+    // Swapped by value: no reference binds to a packed member.
+    PostfixItem* data = data_;
+    const uint16_t size = size_, capacity = capacity_;
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = data;
+    other.size_ = size;
+    other.capacity_ = capacity;
     return *this;
   }
   ItemList& operator=(std::span<const PostfixItem> items) {
@@ -148,10 +160,11 @@ class ItemList {
   void reserve(size_t count) {
     count = std::max(count, size_t{size_});
     if (count <= capacity_ || count == 0) return;
+    if (count > kMaxCount) throw std::bad_alloc();
     PostfixItem* room = allocate_items(count);
     std::uninitialized_copy(data_, data_ + size_, room);
     data_ = room;
-    capacity_ = static_cast<uint32_t>(count);
+    capacity_ = static_cast<uint16_t>(count);
   }
   // Gives the room past the items back, where the pool can take it.
   void shrink_to_fit() {
@@ -167,7 +180,7 @@ class ItemList {
     if (!made.empty() && made.size() <= source.size() &&
         std::equal(made.begin(), made.end(), source.data_, same_item)) {
       data_ = source.data_;
-      size_ = static_cast<uint32_t>(made.size());
+      size_ = static_cast<uint16_t>(made.size());
       capacity_ = 0;
       return;
     }
@@ -179,20 +192,20 @@ class ItemList {
     size_ = 0;
     reserve(count);
     std::copy(first, last, data_);
-    size_ = static_cast<uint32_t>(count);
+    size_ = static_cast<uint16_t>(count);
   }
   void assign(size_t count, const PostfixItem& item) {
     size_ = 0;
     reserve(count);
     std::fill_n(data_, count, item);
-    size_ = static_cast<uint32_t>(count);
+    size_ = static_cast<uint16_t>(count);
   }
   void erase(const_iterator from, const_iterator to) {
     const ptrdiff_t first = from - data_, count = to - from;
     own();
     PostfixItem* at = data_ + first;
     std::copy(at + count, data_ + size_, at);
-    size_ -= static_cast<uint32_t>(count);
+    size_ -= static_cast<uint16_t>(count);
   }
 
  private:
@@ -206,8 +219,8 @@ class ItemList {
   }
 
   PostfixItem* data_ = nullptr;
-  uint32_t size_ = 0;
-  uint32_t capacity_ = 0;
+  uint16_t size_ = 0;
+  uint16_t capacity_ = 0;
 };
 
 enum ExprFlag : uint16_t {
@@ -240,6 +253,7 @@ struct Expression {
   ItemList items;       // made by the parser
   ItemList evaluated;   // the back end's copy
 };
+static_assert(sizeof(ItemList) == 12 && sizeof(Expression) == 32, "an expression record packs its two lists");
 
 // Error codes shared by the parser and the evaluator, with their messages.
 enum ExprError : int {
