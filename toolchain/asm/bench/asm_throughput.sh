@@ -35,66 +35,43 @@ else
 fi
 
 # --- The plain mix ---
-awk -v n="$LINES" 'BEGIN {
+# One function at a time in both languages, so that the two sources keep
+# the same shape: the x86-64 one writes CWBNE16 as a compare and a jump,
+# and has one move fewer to keep the line count.
+awk -v n="$LINES" -v q="$work/plain.asm" -v x="$work/plain.s" 'BEGIN {
   lines = 0; g = 0
   while (lines < n) {
-    if (g % 500 == 0) { print "        .SECTION CODE" g / 500 ", CODE"; lines++ }
-    f = "F" g; a = f "_a"; b = f "_b"
-    print f ":      PUSHW   (RW0,RW1)"
-    print "        MOVW    A,RW1"
-    print "        MOVW    RW2,#0x1234"
-    print "        MOVW    A,@RW1+4"
-    print "        ADDW    A,#0x10"
-    print "        SUBW    A,RW2"
-    print "        CMPW    A,#0x100"
-    print "        BNZ16   " a
-    print "        MOV     A,R3"
-    print "        AND     A,#0x0F"
-    print "        MOVW    @RW1+4,A"
-    print a ":    CALL    F" (g % 500 == 0 ? g : g - 1)
-    print "        INCW    A"
-    print "        CWBNE16 @RW1+4,#5," b
-    print "        ORW     A,#0x8000"
-    print "        MOVW    RW3,A"
-    print "        CMP     A,#3"
-    print "        XORW    A,RW3"
-    print b ":    POPW    (RW0,RW1)"
-    print "        RET"
+    if (g % 500 == 0) {
+      print "        .SECTION CODE" g / 500 ", CODE" > q
+      print "        .section .text." g / 500 ",\"ax\"" > x
+      lines++
+    }
+    f = "F" g; a = f "_a"; b = f "_b"; callee = "F" (g % 500 == 0 ? g : g - 1)
+    print f ":      PUSHW   (RW0,RW1)" > q;       print f ":      pushq   %rbx" > x
+    print "        MOVW    A,RW1" > q;            print "        movw    %cx, %ax" > x
+    print "        MOVW    RW2,#0x1234" > q;      print "        movw    $0x1234, %dx" > x
+    print "        MOVW    A,@RW1+4" > q;         print "        movw    4(%rcx), %ax" > x
+    print "        ADDW    A,#0x10" > q;          print "        addw    $0x10, %ax" > x
+    print "        SUBW    A,RW2" > q;            print "        subw    %dx, %ax" > x
+    print "        CMPW    A,#0x100" > q;         print "        cmpw    $0x100, %ax" > x
+    print "        BNZ16   " a > q;               print "        jnz     " a > x
+    print "        MOV     A,R3" > q;             print "        movb    %bl, %al" > x
+    print "        AND     A,#0x0F" > q;          print "        andb    $0x0F, %al" > x
+    print "        MOVW    @RW1+4,A" > q;         print "        movw    %ax, 4(%rcx)" > x
+    print a ":    CALL    " callee > q;           print a ":    call    " callee > x
+    print "        INCW    A" > q;                print "        incw    %ax" > x
+    print "        CWBNE16 @RW1+4,#5," b > q;     print "        cmpw    $5, 4(%rcx)" > x
+                                                  print "        jne     " b > x
+    print "        ORW     A,#0x8000" > q;        print "        orw     $0x8000, %ax" > x
+    print "        MOVW    RW3,A" > q
+    print "        CMP     A,#3" > q;             print "        cmpb    $3, %al" > x
+    print "        XORW    A,RW3" > q;            print "        xorw    %si, %ax" > x
+    print b ":    POPW    (RW0,RW1)" > q;         print b ":    popq    %rbx" > x
+    print "        RET" > q;                      print "        ret" > x
     lines += 20; g++
   }
-  print "        .END"
-}' > "$work/plain.asm"
-
-# Its x86-64 counterpart: the same functions, CWBNE16 as a compare and a
-# jump, one move fewer to keep the line count.
-awk -v n="$LINES" 'BEGIN {
-  lines = 0; g = 0
-  while (lines < n) {
-    if (g % 500 == 0) { print "        .section .text." g / 500 ",\"ax\""; lines++ }
-    f = "F" g; a = f "_a"; b = f "_b"
-    print f ":      pushq   %rbx"
-    print "        movw    %cx, %ax"
-    print "        movw    $0x1234, %dx"
-    print "        movw    4(%rcx), %ax"
-    print "        addw    $0x10, %ax"
-    print "        subw    %dx, %ax"
-    print "        cmpw    $0x100, %ax"
-    print "        jnz     " a
-    print "        movb    %bl, %al"
-    print "        andb    $0x0F, %al"
-    print "        movw    %ax, 4(%rcx)"
-    print a ":    call    F" (g % 500 == 0 ? g : g - 1)
-    print "        incw    %ax"
-    print "        cmpw    $5, 4(%rcx)"
-    print "        jne     " b
-    print "        orw     $0x8000, %ax"
-    print "        cmpb    $3, %al"
-    print "        xorw    %si, %ax"
-    print b ":    popq    %rbx"
-    print "        ret"
-    lines += 20; g++
-  }
-}' > "$work/plain.s"
+  print "        .END" > q
+}'
 
 # --- The heavy mix ---
 # Groups of 40 lines. A group assembles to about 130 bytes (more with long
