@@ -1,5 +1,6 @@
 #include "toolchain/asm/heap.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
@@ -47,15 +48,37 @@ void* Heap::alloc(size_t size) {
 
 void Heap::free(void* piece) { std::free(piece); }
 
+namespace {
+
+size_t huge_rounded(size_t bytes) { return (bytes + kHugeBlock - 1) / kHugeBlock * kHugeBlock; }
+
+}  // namespace
+
+// A large block is mapped by itself, so that freeing it gives its pages
+// back at once: from the allocator, the lists of branch sizing (about 50
+// bytes a line of a large program), freed before the final pass, stayed
+// resident beside everything that pass made.
 void* arena_block(size_t bytes) {
   if (bytes < kHugeBlock) return std::malloc(bytes);
-  const size_t rounded = (bytes + kHugeBlock - 1) / kHugeBlock * kHugeBlock;
-  void* block = std::aligned_alloc(kHugeBlock, rounded);
+  const size_t rounded = huge_rounded(bytes);
+  // Mapped with a huge page to spare, the unaligned ends then unmapped.
+  void* mapped = mmap(nullptr, rounded + kHugeBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (mapped == MAP_FAILED) return nullptr;
+  const auto start = reinterpret_cast<uintptr_t>(mapped);
+  const uintptr_t aligned = (start + kHugeBlock - 1) & ~(uintptr_t{kHugeBlock} - 1);
+  if (aligned > start) munmap(mapped, aligned - start);
+  const uintptr_t tail = start + rounded + kHugeBlock - (aligned + rounded);
+  if (tail > 0) munmap(reinterpret_cast<void*>(aligned + rounded), tail);
+  void* block = reinterpret_cast<void*>(aligned);
   // Only advice: without huge pages the block works the same.
-  if (block) madvise(block, rounded, MADV_HUGEPAGE);
+  madvise(block, rounded, MADV_HUGEPAGE);
   return block;
 }
 
-void arena_block_free(void* block, size_t) { std::free(block); }
+void arena_block_free(void* block, size_t bytes) {
+  if (!block) return;
+  if (bytes < kHugeBlock) std::free(block);
+  else munmap(block, huge_rounded(bytes));
+}
 
 }  // namespace qasm

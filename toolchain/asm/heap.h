@@ -156,6 +156,14 @@ class ByteArena {
     left_ -= count;
     return made;
   }
+  // Takes back the last `count` bytes handed out when they end at `end`
+  // (the most recent piece, or its tail); false when they do not.
+  bool give_back(const uint8_t* end, size_t count) {
+    if (end != free_ || count > static_cast<size_t>(free_ - blocks_.back().bytes)) return false;
+    free_ -= count;
+    left_ += count;
+    return true;
+  }
 
  private:
   struct Block {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,9 @@ struct BackEnd {
   bool bit_operand = false;         // a bit operand is being evaluated (no 516)
   int operand_index = -1;           // 0-3 for "in operand %d", -1 none
   std::string error_text;           // insert of the last evaluation error
+  // Where an evaluation builds its result before it is copied into the
+  // expression at its size.
+  std::vector<fe::PostfixItem> evaluation_items;
   fe::StatementRecord* statement = nullptr;   // the record being handled
 
   // The encoding of one instruction.
@@ -226,6 +230,9 @@ bool CPUfits(uint32_t value, int sign_mode, int bits);
 void append_subtract_location(AsmRun& run, fe::Expression& expr);
 void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n);
 void strip_items(fe::Expression& expr, int n);
+// Both subtractions of a relative operand, "expr $ - length -", once:
+// nothing when the expression has them or has been evaluated.
+void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length);
 
 // Copies (evaluated copies are not copied; reported and forward marks of
 // a copy are cleared).
@@ -233,7 +240,8 @@ fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr);
 std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list);
 fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list);
 // Copies a postfix array up to and including its last item; the count.
-size_t BEXcpy_EXPS(AsmRun& run, const std::vector<fe::PostfixItem>& from, std::vector<fe::PostfixItem>& to);
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
 
 // --- Machine code ---
 

@@ -10,8 +10,12 @@ namespace qasm::be {
 
 namespace {
 
+// The operand positions a message names: those of an instruction and the
+// operand words of a directive record.
+constexpr int kNamedOperands = 4;
+
 std::optional<std::string> insert_for(int operand, const std::optional<std::string>& text) {
-  if (operand >= 0 && operand < fe::kMaxOperands) return in_operand(operand);
+  if (operand >= 0 && operand < kNamedOperands) return in_operand(operand);
   if (text && text->empty()) return std::nullopt;
   return text;
 }

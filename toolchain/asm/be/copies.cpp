@@ -8,10 +8,25 @@
 
 namespace qasm::be {
 
-size_t BEXcpy_EXPS(AsmRun& run, const std::vector<fe::PostfixItem>& from, std::vector<fe::PostfixItem>& to) {
+namespace {
+
+// The items up to and including the one marked last.
+size_t through_last(std::span<const fe::PostfixItem> from) {
   size_t count = 0;
   while (count < from.size() && !from[count].last) ++count;
-  if (count < from.size()) ++count;
+  return count < from.size() ? count + 1 : count;
+}
+
+}  // namespace
+
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
+  const size_t count = through_last(from);
+  guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
+  return count;
+}
+
+size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
+  const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }

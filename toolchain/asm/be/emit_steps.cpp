@@ -111,10 +111,7 @@ void emit_relative(AsmRun& run, OperandDesc& d, int index) {
   // Appended once, before the first evaluation; the later passes find
   // the subtractions in the expression.
   const uint32_t length = run.be.length + 1u;
-  if (!d.direct && target.evaluated.empty() && !(target.flags & fe::kExprDollarSub)) {
-    append_subtract_location(run, target);
-    append_subtract_constant(run, target, length);
-  }
+  if (!d.direct) append_distance(run, target, length);
   target.flags |= fe::kExprSigned;
   if (evaluate_operand(run, target) == kValueAbsolute) CPUcheck_range(run, index, fe::kSignSigned, 8, target);
   emit_code_bank_field(run, &target, 1);

@@ -336,7 +336,7 @@ class Evaluation {
   bool cancels(const Atom& a, const Atom& b) const;
   Constant atom_value(const Atom& a) const;
   Term combine(int op, const Term& l, const Term& r);
-  void mark_flags(const std::vector<PostfixItem>& items);
+  void mark_flags(std::span<const PostfixItem> items);
 
   AsmRun& run_;
   Expression& expr_;
@@ -617,7 +617,7 @@ int Evaluation::binary(int op, Term l, Term r) {
   return push(opaque_binary(l, r, op));
 }
 
-void Evaluation::mark_flags(const std::vector<PostfixItem>& items) {
+void Evaluation::mark_flags(std::span<const PostfixItem> items) {
   uint16_t f = 0;
   if (open_) f |= fe::kExprForward | fe::kExprRelocatable;
   for (const PostfixItem& item : items) {
@@ -670,7 +670,7 @@ void store(AsmRun& run, Expression& expr, std::vector<PostfixItem> items) {
   guarded(run, "BEXevaluate", [&] {
     for (PostfixItem& item : items) item.last = 0;
     if (!items.empty()) items.back().last = 1;
-    expr.evaluated = std::move(items);
+    expr.evaluated.assign_or_share(items, expr.items);
   });
   expr.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr.evaluated.size(), 255));
 }
@@ -698,7 +698,7 @@ int Evaluation::run() {
   // The items up to the one marked last, as BEXcpy_EXPS takes them. Only
   // a unary sign gives simplify_signs work; the others are read in place
   // rather than copied.
-  const std::vector<PostfixItem>& source = expr_.items;
+  const fe::ItemList& source = expr_.items;
   size_t count = 0;
   bool signs = false;
   while (count < source.size()) {
@@ -737,16 +737,18 @@ int Evaluation::run() {
 
   Term& result = stack_.back();
   if (result.kind == TermKind::Constant) result.c = normalised(result.c);
-  // Written straight into the copy, whose block the previous pass left
-  // big enough.
+  // Made in a buffer of the run and copied at its size: the copy's room
+  // in the pool, left big enough by the previous pass, is reused.
   guarded(run_, "BEXevaluate", [&] {
-    expr_.evaluated.clear();
-    append_items(expr_.evaluated, result);
-    for (PostfixItem& item : expr_.evaluated) item.last = 0;
-    if (!expr_.evaluated.empty()) expr_.evaluated.back().last = 1;
+    std::vector<PostfixItem>& made = run_.be.evaluation_items;
+    made.clear();
+    append_items(made, result);
+    for (PostfixItem& item : made) item.last = 0;
+    if (!made.empty()) made.back().last = 1;
+    expr_.evaluated.assign_or_share(made, expr_.items);
   });
   expr_.evaluated_count = static_cast<uint8_t>(std::min<size_t>(expr_.evaluated.size(), 255));
-  mark_flags(expr_.evaluated);
+  mark_flags(std::as_const(expr_.evaluated));
   if (divided_by_zero_) {
     run_.be.error_text = shown_text(run_, zero_text_);
     return fe::kExprDivZero;
@@ -755,12 +757,12 @@ int Evaluation::run() {
   return fe::kExprOk;
 }
 
-const std::vector<PostfixItem>& result_items(const Expression& expr) {
+const fe::ItemList& result_items(const Expression& expr) {
   return expr.evaluated.empty() ? expr.items : expr.evaluated;
 }
 
 const PostfixItem* single_constant(const Expression& expr) {
-  const std::vector<PostfixItem>& items = result_items(expr);
+  const fe::ItemList& items = result_items(expr);
   if (items.size() != 1 || items[0].type != fe::kItemConstant) return nullptr;
   return &items[0];
 }
@@ -780,7 +782,7 @@ bool is_simple_operand(const PostfixItem& item) {
 // One address term followed by constants added or subtracted.
 bool simple_relocatable(const Expression& expr) {
   if (expr.flags & fe::kExprImported) return false;
-  const std::vector<PostfixItem>& items = result_items(expr);
+  const fe::ItemList& items = result_items(expr);
   if (items.empty() || items.size() % 2 == 0 || !is_simple_operand(items[0])) return false;
   for (size_t i = 1; i < items.size(); i += 2) {
     const PostfixItem& c = items[i];
@@ -814,14 +816,14 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   }
   // A lone number of whole bytes, the commonest operand, is its own
   // result: it needs none of the evaluation's terms.
-  const std::vector<PostfixItem>& items = expr.items;
+  const fe::ItemList& items = expr.items;
   if (!items.empty() && items[0].type == fe::kItemConstant && items[0].bit_offset == 0 &&
       (items[0].last || items.size() == 1)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
     guarded(run, "BEXevaluate", [&] {
       PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
       item.last = 1;
-      expr.evaluated.assign(1, item);
+      expr.evaluated.assign_or_share({&item, 1}, expr.items);
     });
     expr.evaluated_count = 1;
     run.be.error_text.clear();
@@ -855,7 +857,7 @@ bool BEXis_signed(const fe::Expression& expr) {
 
 std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr) {
   if (!simple_relocatable(expr)) return std::nullopt;
-  const std::vector<PostfixItem>& items = result_items(expr);
+  const fe::ItemList& items = result_items(expr);
   const PostfixItem& head = items[0];
   SectionOffset at;
   Constant offset;
@@ -882,7 +884,7 @@ void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t b
   guarded(run, "BEXset_absval", [&] {
     PostfixItem item = constant_item(Constant{value, false, bit_offset});
     item.last = 1;
-    expr.evaluated.assign(1, item);
+    expr.evaluated.assign_or_share({&item, 1}, expr.items);
   });
   expr.evaluated_count = 1;
   // The value is a number now; only the mark of a failed evaluation stays.
@@ -985,6 +987,15 @@ void append_subtract_location(AsmRun& run, fe::Expression& expr) {
 void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
   if (!expr.evaluated.empty()) return;
   append_subtraction(run, expr, constant_item(Constant{n, false, 0}));
+}
+
+void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length) {
+  if (!expr.evaluated.empty() || (expr.flags & fe::kExprDollarSub)) return;
+  // Room for all four items at once: the pool keeps what a list outgrows,
+  // and a branch target grown in two steps left three items behind.
+  guarded(run, "FEXendsch_postfix", [&] { expr.items.reserve(expr.items.size() + 4); });
+  append_subtract_location(run, expr);
+  append_subtract_constant(run, expr, length);
 }
 
 void strip_items(fe::Expression& expr, int n) {

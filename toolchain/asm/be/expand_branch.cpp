@@ -63,6 +63,10 @@ fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
 fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
   fe::Expression* copy = BMGcpy_EX(run, target);
   strip_items(*copy, 4);
+  // The copy is the pool's last piece and gets no subtractions again: its
+  // room for them goes back. A short form made from the statement itself
+  // keeps the room, for the subtractions of its own 8-bit operand.
+  copy->items.shrink_to_fit();
   copy->flags = static_cast<uint16_t>(copy->flags & ~(fe::kExprSigned | fe::kExprRangeReported));
   return copy;
 }
@@ -71,11 +75,11 @@ fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
 // statement `offset` bytes into the long form it becomes `$` - offset.
 void rebase_location(fe::Expression& e, uint32_t offset) {
   if (offset == 0) return;
-  const bool any = std::any_of(e.items.begin(), e.items.end(),
-                               [](const fe::PostfixItem& i) { return i.type == fe::kItemLocation; });
-  if (!any) return;
-  std::vector<fe::PostfixItem> items;
-  items.reserve(e.items.size() + 4);
+  const auto locations = std::count_if(e.items.begin(), e.items.end(),
+                                       [](const fe::PostfixItem& i) { return i.type == fe::kItemLocation; });
+  if (locations == 0) return;
+  fe::ItemList items;
+  items.reserve(e.items.size() + 2 * static_cast<size_t>(locations));
   for (const fe::PostfixItem& item : e.items) {
     items.push_back(item);
     items.back().last = 0;
@@ -254,10 +258,7 @@ PseudoSize pseudo_size(int index) {
 }
 
 int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
-  if (target.evaluated.empty() && !(target.flags & fe::kExprDollarSub)) {
-    append_subtract_location(run, target);
-    append_subtract_constant(run, target, length);
-  }
+  append_distance(run, target, length);
   return evaluate_operand(run, target);
 }
 
@@ -318,7 +319,7 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   copy->mnemonic = code;
   copy->counts = counts_for(2);
   copy->bank_prefix = bank_prefix;
-  copy->operands = {&register_a(run, "CPUins_MOV"), source, nullptr, nullptr};
+  copy->operands = {&register_a(run, "CPUins_MOV"), source, nullptr};
   insert_instruction(run, *copy);
 }
 

@@ -453,7 +453,6 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
     ++sec.pending;
     sec.shift_lo += size.extra;
     st->by_record.emplace_back(item.record, &item);
-    st->by_record_sorted = false;
   } catch (const std::bad_alloc&) {
     switch_off(run);
     return kOsyLong;
@@ -470,24 +469,19 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
     auto found = st->by_number.find(s->number);
     if (found != st->by_number.end()) {
       OsySection& sec = *found->second;
-      OsyItem* it = sec.cursor;
-      while (it && it->type != kOsyBranch && it->type != kOsyDecided) it = it->next_made;
-      if (it && it->record == self) {
-        sec.cursor = it->next_made;
-        return it->decision;
-      }
+      if (sec.fetch_at < sec.decisions.size() && sec.decisions[sec.fetch_at].record == self)
+        return sec.decisions[sec.fetch_at++].decision;
     }
     // Not in list order (a statement the walk met in another order).
-    using Entry = std::pair<const fe::StatementRecord*, OsyItem*>;
-    const auto by_statement = [](const Entry& a, const Entry& b) { return a.first < b.first; };
-    if (!st->by_record_sorted) {
+    const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
+    if (!st->decided_sorted) {
       // Stable, so that of two items of one statement the later one wins.
-      std::stable_sort(st->by_record.begin(), st->by_record.end(), by_statement);
-      st->by_record_sorted = true;
+      std::stable_sort(st->decided.begin(), st->decided.end(), by_statement);
+      st->decided_sorted = true;
     }
-    const Entry key(self, nullptr);
-    auto after = std::upper_bound(st->by_record.begin(), st->by_record.end(), key, by_statement);
-    if (after != st->by_record.begin() && (after - 1)->first == self) return (after - 1)->second->decision;
+    const OsyFetch key{self, kOsyOpen};
+    auto after = std::upper_bound(st->decided.begin(), st->decided.end(), key, by_statement);
+    if (after != st->decided.begin() && (after - 1)->record == self) return (after - 1)->decision;
   }
   std::fputs("*** BUG! OSYset_bra()\n", stdout);
   return 0;
@@ -640,7 +634,26 @@ void decide_branch_sizes(AsmRun& run) {
     }
     st->corrected += osy_settle_layout(*st, sec);
   }
-  for (OsySection& sec : st->sections) sec.cursor = sec.first;
+  osy_keep_decisions(*st);
+}
+
+void osy_keep_decisions(OsyState& st) {
+  for (OsySection& sec : st.sections) {
+    size_t branches = 0;
+    for (const OsyItem* it = sec.first; it; it = it->next_made)
+      if (it->type == kOsyBranch || it->type == kOsyDecided) ++branches;
+    sec.decisions.reserve(branches);
+    for (const OsyItem* it = sec.first; it; it = it->next_made)
+      if (it->type == kOsyBranch || it->type == kOsyDecided) sec.decisions.push_back({it->record, it->decision});
+    sec.fetch_at = 0;
+    sec.first = sec.last = sec.cursor = nullptr;
+  }
+  st.decided.reserve(st.by_record.size());
+  for (const auto& [record, item] : st.by_record) st.decided.push_back({record, item->decision});
+  st.decided_sorted = false;
+  std::vector<std::pair<const fe::StatementRecord*, OsyItem*>>().swap(st.by_record);
+  st.items.clear();
+  std::deque<OsyLabelEntry>().swap(st.labels);
 }
 
 void release_branch_lists(AsmRun& run) {

@@ -107,6 +107,12 @@ struct OsyLabelEntry {
   int32_t block = -1;
 };
 
+// A decided branch as the pass after the decisions fetches it.
+struct OsyFetch {
+  const fe::StatementRecord* record = nullptr;
+  uint8_t decision = kOsyOpen;
+};
+
 struct OsySection {
   uint16_t number = 0;
   int32_t pending = 0;
@@ -119,7 +125,11 @@ struct OsySection {
   bool origin_at_label = false;
   OsyItem* first = nullptr;
   OsyItem* last = nullptr;
-  OsyItem* cursor = nullptr;      // first active item, then the fetch position
+  OsyItem* cursor = nullptr;      // first active item
+  // Once decided: the branches in the order they were made, and the
+  // next one to fetch.
+  std::vector<OsyFetch> decisions;
+  size_t fetch_at = 0;
 };
 
 struct OsyStatistics {
@@ -133,7 +143,9 @@ struct OsyState {
   int mode = 1;
   bool stall = false;
   bool force = false;
-  std::deque<OsyItem> items;
+  // Blocks of their own, given back to the system when the lists are
+  // released before the final pass.
+  RecordArena<OsyItem> items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
   // Reached from the symbol through its osy_label index.
@@ -142,7 +154,9 @@ struct OsyState {
   // order, which is rare: sorted at the first such lookup, so making a
   // branch costs an append and not a hash insert.
   std::vector<std::pair<const fe::StatementRecord*, OsyItem*>> by_record;
-  bool by_record_sorted = false;
+  // The same with the decisions, once the lists are gone.
+  std::vector<OsyFetch> decided;
+  bool decided_sorted = false;
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;
@@ -170,6 +184,11 @@ bool OSYexe_optimize(OsyState& st, OsySection& section);
 // Checks the short decisions of a decided section against the layout they
 // give and makes long the ones that cannot reach; the number changed.
 int osy_settle_layout(OsyState& st, OsySection& section);
+// Keeps only what the fetches need of decided lists: the decisions per
+// section and by statement. The lists are the larger part of the back
+// end's memory for a program of many branches and labels, and the pass
+// after the decisions makes its copies in their place.
+void osy_keep_decisions(OsyState& st);
 // Releases the lists (the statistics stay for the summary).
 void release_branch_lists(AsmRun& run);
 // The counters of a section's statistics record: decided by distance,

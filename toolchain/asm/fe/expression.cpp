@@ -1,8 +1,35 @@
 #include "toolchain/asm/fe/expression.h"
 
 #include <array>
+#include <new>
+
+#include "toolchain/asm/heap.h"
 
 namespace qasm::fe {
+
+namespace {
+
+// Lives as long as the process: expressions outlive every phase, and
+// tests make them without a run.
+ByteArena& item_pool() {
+  static ByteArena pool;
+  return pool;
+}
+
+}  // namespace
+
+bool release_items(const PostfixItem* from, size_t count) {
+  const auto* end = reinterpret_cast<const uint8_t*>(from + count);
+  return item_pool().give_back(end, count * sizeof(PostfixItem));
+}
+
+PostfixItem* allocate_items(size_t count) {
+  ByteArena& pool = item_pool();
+  if (count == 0) return nullptr;
+  static_assert(alignof(PostfixItem) <= alignof(std::max_align_t) && sizeof(PostfixItem) % alignof(PostfixItem) == 0,
+                "whole items keep the pool's blocks aligned");
+  return static_cast<PostfixItem*>(static_cast<void*>(pool.allocate(count * sizeof(PostfixItem))));
+}
 
 namespace {
 

@@ -3,8 +3,16 @@
 // writer.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <new>
+#include <span>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "toolchain/asm/messages/asm513_ids.h"
@@ -41,6 +49,180 @@ struct PostfixItem {
   uint32_t bit_offset = 0;          // of a constant
 };
 
+// Items are copied as bytes into the pool's raw room.
+static_assert(std::is_trivially_copyable_v<PostfixItem>);
+
+// Room for `count` items that lives until the process ends. Expressions
+// never give their items back, and a block of the pool holds them end to
+// end: an item array of its own heap block cost a header and the slack of
+// a growing vector for every operand of the program (about 40 bytes a
+// line of a large source, and two allocations).
+PostfixItem* allocate_items(size_t count);
+// Gives the room from `from` for `count` items back to the pool when it is
+// the end of what the pool handed out last; false when it is not.
+bool release_items(const PostfixItem* from, size_t count);
+
+// Whether two items are the same, field by field.
+inline bool same_item(const PostfixItem& a, const PostfixItem& b) {
+  return a.type == b.type && a.is_signed == b.is_signed && a.last == b.last && a.value == b.value &&
+         a.symbol == b.symbol && a.bit_offset == b.bit_offset;
+}
+
+// The postfix items of an expression, in the pool. A list that grows
+// leaves its old room behind, so lists are sized once where they can be.
+// A list may share the items of another list (an evaluated copy that
+// came out the same as its source, which is most of them): it has no
+// room of its own then, and any write through it copies them first. The
+// list it shares must not be changed in place while it does.
+class [[gnu::packed]] ItemList {
+ public:
+  // A count fits 16 bits: an expression has at most 255 items, and what an
+  // evaluation makes of them not many more. Packed, the list takes 12
+  // bytes and an expression record 32 in place of 40.
+  static constexpr size_t kMaxCount = 0xFFFF;
+
+  using value_type = PostfixItem;
+  using iterator = PostfixItem*;
+  using const_iterator = const PostfixItem*;
+
+  ItemList() = default;
+  ItemList(std::initializer_list<PostfixItem> items) { assign(items.begin(), items.end()); }
+  ItemList(const ItemList& other) { assign(other.begin(), other.end()); }
+  ItemList(ItemList&& other) noexcept : data_(other.data_), size_(other.size_), capacity_(other.capacity_) {
+    other.data_ = nullptr;
+    other.size_ = other.capacity_ = 0;
+  }
+  ItemList& operator=(const ItemList& other) {
+    if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+  ItemList& operator=(ItemList&& other) noexcept {
+    // Swapped by value: no reference binds to a packed member.
+    PostfixItem* data = data_;
+    const uint16_t size = size_, capacity = capacity_;
+    data_ = other.data_;
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    other.data_ = data;
+    other.size_ = size;
+    other.capacity_ = capacity;
+    return *this;
+  }
+  ItemList& operator=(std::span<const PostfixItem> items) {
+    assign(items.begin(), items.end());
+    return *this;
+  }
+  ItemList& operator=(std::initializer_list<PostfixItem> items) {
+    assign(items.begin(), items.end());
+    return *this;
+  }
+
+  iterator begin() {
+    own();
+    return data_;
+  }
+  iterator end() {
+    own();
+    return data_ + size_;
+  }
+  const_iterator begin() const { return data_; }
+  const_iterator end() const { return data_ + size_; }
+  PostfixItem* data() {
+    own();
+    return data_;
+  }
+  const PostfixItem* data() const { return data_; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  bool shared() const { return capacity_ == 0 && size_ != 0; }
+  PostfixItem& operator[](size_t i) {
+    own();
+    return data_[i];
+  }
+  const PostfixItem& operator[](size_t i) const { return data_[i]; }
+  const PostfixItem& at(size_t i) const {
+    if (i >= size_) throw std::out_of_range("ItemList::at");
+    return data_[i];
+  }
+  PostfixItem& front() {
+    own();
+    return data_[0];
+  }
+  const PostfixItem& front() const { return data_[0]; }
+  PostfixItem& back() {
+    own();
+    return data_[size_ - 1];
+  }
+  const PostfixItem& back() const { return data_[size_ - 1]; }
+
+  void clear() { size_ = 0; }
+  // Room for `count` items in all, exactly.
+  void reserve(size_t count) {
+    count = std::max(count, size_t{size_});
+    if (count <= capacity_ || count == 0) return;
+    if (count > kMaxCount) throw std::bad_alloc();
+    PostfixItem* room = allocate_items(count);
+    std::uninitialized_copy(data_, data_ + size_, room);
+    data_ = room;
+    capacity_ = static_cast<uint16_t>(count);
+  }
+  // Gives the room past the items back, where the pool can take it.
+  void shrink_to_fit() {
+    if (capacity_ > size_ && size_ != 0 && release_items(data_ + size_, capacity_ - size_)) capacity_ = size_;
+  }
+  void push_back(const PostfixItem& item) {
+    if (size_ >= capacity_) reserve(capacity_ ? size_t{capacity_} * 2 : size_t{size_} + 1);
+    data_[size_++] = item;
+  }
+  // The items of `made`; when they are those `source` begins with, only
+  // shared.
+  void assign_or_share(std::span<const PostfixItem> made, const ItemList& source) {
+    if (!made.empty() && made.size() <= source.size() &&
+        std::equal(made.begin(), made.end(), source.data_, same_item)) {
+      data_ = source.data_;
+      size_ = static_cast<uint16_t>(made.size());
+      capacity_ = 0;
+      return;
+    }
+    assign(made.begin(), made.end());
+  }
+  template <typename It>
+  void assign(It first, It last) {
+    const size_t count = static_cast<size_t>(std::distance(first, last));
+    size_ = 0;
+    reserve(count);
+    std::copy(first, last, data_);
+    size_ = static_cast<uint16_t>(count);
+  }
+  void assign(size_t count, const PostfixItem& item) {
+    size_ = 0;
+    reserve(count);
+    std::fill_n(data_, count, item);
+    size_ = static_cast<uint16_t>(count);
+  }
+  void erase(const_iterator from, const_iterator to) {
+    const ptrdiff_t first = from - data_, count = to - from;
+    own();
+    PostfixItem* at = data_ + first;
+    std::copy(at + count, data_ + size_, at);
+    size_ -= static_cast<uint16_t>(count);
+  }
+
+ private:
+  // A shared list takes a copy of its items before it is written.
+  void own() {
+    if (!shared()) return;
+    const PostfixItem* from = data_;
+    data_ = allocate_items(size_);
+    std::uninitialized_copy(from, from + size_, data_);
+    capacity_ = size_;
+  }
+
+  PostfixItem* data_ = nullptr;
+  uint16_t size_ = 0;
+  uint16_t capacity_ = 0;
+};
+
 enum ExprFlag : uint16_t {
   kExprForward = 0x01,      // refers to a symbol not yet defined
   kExprRelocatable = 0x02,  // the linker must complete the value
@@ -68,9 +250,10 @@ struct Expression {
   // BITADR or BITPOS written last for the linker (the bit-address and
   // bit-number fields of bit instructions); 0 for none.
   uint8_t outer = 0;
-  std::vector<PostfixItem> items;       // made by the parser
-  std::vector<PostfixItem> evaluated;   // the back end's copy
+  ItemList items;       // made by the parser
+  ItemList evaluated;   // the back end's copy
 };
+static_assert(sizeof(ItemList) == 12 && sizeof(Expression) == 32, "an expression record packs its two lists");
 
 // Error codes shared by the parser and the evaluator, with their messages.
 enum ExprError : int {

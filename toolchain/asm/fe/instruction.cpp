@@ -1,6 +1,8 @@
 // The front end's handling of an instruction statement: its label, the
 // operand list checked against the instruction row, and the machine
 // record it leaves (or the dropped statement after an error).
+#include <tuple>
+
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -43,6 +45,9 @@ void mark_elements(AsmRun& run, const OperandElement* e) {
 }
 
 }  // namespace
+
+static_assert(std::tuple_size_v<decltype(InsnRow::pattern)> == kMaxOperands,
+              "a machine record holds an operand for each position of a row");
 
 int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
   run.fe.scanner.skip_blanks = true;

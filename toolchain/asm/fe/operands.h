@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolchain/asm/fe/statements.h"
@@ -142,7 +143,16 @@ struct OperandState {
   // Every element and copied operand, kept for the rest of the run.
   RecordArena<OperandElement> elements;
   RecordArena<OperandItem> items;
+  // One record for each operand that is only its narrow fields (a
+  // register, a register list), shared by every statement that has it:
+  // nothing changes such a record once it is made, and they were more
+  // than half of all operands (about 40 bytes a line).
+  std::unordered_map<uint64_t, OperandItem*> plain_items;
 };
+
+// The key of an operand without expression, elements or qualifiers, when
+// its fields fit one.
+std::optional<uint64_t> plain_operand_key(const OperandItem& item);
 
 // The tables.
 const std::vector<RegisterRow>& register_table();

@@ -235,7 +235,10 @@ HeadResult read_statement_head(AsmRun& run) {
     // A new name makes a new file record: the walk must reset that one.
     StatementList& sl = run.fe.statements;
     const uint16_t file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
-    if (StatementRecord* reset = r.pending_line->record) reset->reset_file = file;
+    // Only while it is still the line reset: its word is another body's
+    // once the record changed kind.
+    StatementRecord* reset = r.pending_line->record;
+    if (reset && reset->kind == kStmtLineReset) reset->reset.file = file;
     if (file > sl.highest_file) sl.highest_file = file;
     r.pending_line.reset();
   }

@@ -5,6 +5,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/expr_parser.h"
+#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -36,8 +37,7 @@ void link_after(StatementList& sl, StatementRecord* record, StatementRecord* aft
 void copy_position(StatementRecord& to, const StatementRecord& from) {
   to.lines = from.lines;
   to.file = from.file;
-  to.c_file_name = from.c_file_name;
-  to.c_line = from.c_line;
+  to.c_position = from.c_position;
   to.pp_diagnostic = from.pp_diagnostic;
   to.include_depth = from.include_depth;
   to.entry_level = from.entry_level;
@@ -47,7 +47,6 @@ void copy_position(StatementRecord& to, const StatementRecord& from) {
 
 void clear_body(StatementRecord& record) {
   record.label = nullptr;   // the bodies share this word
-  record.reset_line = 0;
 }
 
 void make_kind(StatementRecord& record, uint32_t kind) {
@@ -119,8 +118,14 @@ void close_statement(AsmRun& run) {
     record.generated_mark = file.in_expansion2 ? 1 : 0;
   }
   if (!run.is_set(kOpt_Xcline)) {
-    record.c_file_name = sl.c_file_name;
-    record.c_line = sl.c_line;
+    std::vector<CPosition>& positions = sl.c_positions;
+    if (!sl.c_file_name && sl.c_line == 0) {
+      record.c_position = 0;
+    } else {
+      if (positions.back().file != sl.c_file_name || positions.back().line != sl.c_line)
+        guarded(run, "MMmk_table", [&] { positions.push_back({sl.c_file_name, sl.c_line}); });
+      record.c_position = static_cast<uint32_t>(positions.size() - 1);
+    }
   }
   record.lines = 0;
   if (record.file > sl.highest_file) sl.highest_file = record.file;
@@ -257,14 +262,30 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
       MachineRecord& copy = sl.machines.emplace_back(machine);
       // The operands point into the parser's work area, which the next
       // statement reuses.
-      RecordArena<OperandItem>& items = run.fe.operands.items;
+      OperandState& ops = run.fe.operands;
       for (int i = 0; i < copy.operand_count() && i < kMaxOperands; ++i) {
-        if (copy.operands[i]) copy.operands[i] = &items.emplace_back(*copy.operands[i]);
+        OperandItem*& op = copy.operands[i];
+        if (!op) continue;
+        const std::optional<uint64_t> key = plain_operand_key(*op);
+        if (!key) {
+          op = &ops.items.emplace_back(*op);
+          continue;
+        }
+        OperandItem*& shared = ops.plain_items[*key];
+        if (!shared) shared = &ops.items.emplace_back(*op);
+        op = shared;
       }
       record.machine = &copy;
     });
   }
   count_instruction(run);
+}
+
+std::optional<uint64_t> plain_operand_key(const OperandItem& item) {
+  if (item.expr || item.elements || item.qualifiers) return std::nullopt;
+  if (item.count != 0 || item.depth != 0 || item.sized_long != 0) return std::nullopt;
+  return uint64_t{item.value} | uint64_t{item.category} << 32 | uint64_t{item.kind} << 40 |
+         uint64_t{item.group} << 48;
 }
 
 void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
@@ -294,8 +315,7 @@ void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines) {
 void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLineReset);
-  record.reset_line = line;
-  record.reset_file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
+  record.reset = LineReset{line, static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current)};
   add_lines(run, lines, false);
   list(run).pending_lines += lines;
 }

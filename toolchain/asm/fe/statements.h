@@ -67,7 +67,10 @@ struct StatementDiagnostic {
   msg::Severity severity = msg::kInfo;
 };
 
-constexpr int kMaxOperands = 4;
+// The most operands a statement has: an instruction row names three
+// positions, and the statements the back end makes have fewer. A fourth
+// slot in every machine record cost 8 bytes an instruction.
+constexpr int kMaxOperands = 3;
 
 // One per instruction of the program: the narrow members come first so
 // that they share one word.
@@ -159,38 +162,50 @@ struct DebugRecord {
   DebugData* data = nullptr;        // strings, lists, expressions, a ._CONFIG block
 };
 
-// One per statement of the program, so the narrow members are grouped
-// to leave no padding between the pointers.
+// Where a kind 7 record puts the line counter.
+struct LineReset {
+  uint16_t line;
+  uint16_t file;   // the file the new line is for
+};
+
+// The C source position of statements after a ._LINE.
+struct CPosition {
+  const std::string* file = nullptr;
+  uint32_t line = 0;
+};
+
+// One per statement of the program, so the narrow members fill the first
+// 16 bytes: the flags are bits, the C source position an index, and a
+// line reset shares the body's word (48 bytes in place of 64).
 struct StatementRecord {
   uint8_t kind = kStmtEmpty;        // StatementKind
-  uint8_t pp_diagnostic = 0;
+  uint8_t pp_diagnostic : 1 = 0;
+  uint8_t size_pending : 1 = 0;
+  uint8_t macro_mark : 1 = 0;
+  uint8_t generated_mark : 1 = 0;
   uint16_t marks = 0;               // listing marks, or a kind 6 line's code
-  uint8_t size_pending = 0;
   uint8_t operand_marks = 0;
   uint8_t include_depth = 0;
   uint8_t entry_level = 0;
-  uint8_t macro_mark = 0;
-  uint8_t generated_mark = 0;
   uint16_t lines = 0;
   uint16_t file = 0;
-  uint16_t reset_line = 0;              // kind 7
-  uint16_t reset_file = 0;              // kind 7: the file the new line is for
-  uint32_t c_line = 0;
+  uint32_t c_position = 0;          // in StatementList::c_positions; 0 none
   // The body by kind. A record has the body of its kind only (a change of
   // kind clears it), so the bodies share one word: there is a record for
   // every statement of the program, and three idle pointers in each of
-  // them were a quarter of its size. Read the pointer of the record's kind.
+  // them were a quarter of its size. Read the member of the record's kind.
   union {
     SymbolEntry* label = nullptr;   // kind 1
     MachineRecord* machine;         // kind 2
     DirectiveRecord* directive;     // kind 3
     DebugRecord* debug;             // kind 5
+    LineReset reset;                // kind 7
   };
-  const std::string* c_file_name = nullptr;
   StatementDiagnostic* diagnostics = nullptr;
   StatementRecord* next = nullptr;
   StatementRecord* previous = nullptr;
 };
+static_assert(sizeof(StatementRecord) == 48, "the narrow members fill two words before the pointers");
 
 // The list with its arenas (records are never freed during the run).
 struct StatementList {
@@ -211,6 +226,8 @@ struct StatementList {
   bool pp_diagnostic_request = false;
   const std::string* c_file_name = nullptr;   // from the last ._LINE in FE
   uint32_t c_line = 0;
+  // The positions records name, each once in a row; entry 0 is none.
+  std::vector<CPosition> c_positions{CPosition{}};
   MachineRecord nop;                     // shared by every NOP
   DirectiveRecord global_dir, import_dir, library_dir;
 };

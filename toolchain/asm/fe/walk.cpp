@@ -170,7 +170,7 @@ StatementRecord* next_record(AsmRun& run) {
   if (advances_line(*record)) line_counter(w, record->file) += record->lines;
   // The new line belongs to the file the front end gave it to, which need
   // not be the next record's (a line directive that ends an include file).
-  if (record->kind == kStmtLineReset) line_counter(w, record->reset_file) = record->reset_line;
+  if (record->kind == kStmtLineReset) line_counter(w, record->reset.file) = record->reset.line;
   w.position += record->lines;
   w.current = record->next;
   if (w.current) enter_record(run, *w.current);
@@ -182,7 +182,8 @@ uint16_t statement_line(AsmRun& run) {
   const Walk& w = run.fe.walk;
   const StatementRecord* record = w.current;
   if (!record) return 0;
-  if (record->c_line && !run.is_set(kOpt_Xcline)) return static_cast<uint16_t>(record->c_line);
+  const uint32_t c_line = run.fe.statements.c_positions[record->c_position].line;
+  if (c_line && !run.is_set(kOpt_Xcline)) return static_cast<uint16_t>(c_line);
   uint16_t line = record->file < w.line_counters.size() ? w.line_counters[record->file] : 1;
   if (record->macro_mark || record->generated_mark) --line;
   return line;
@@ -218,7 +219,8 @@ const std::string& statement_file_name(AsmRun& run) {
   }
   const StatementRecord* record = run.fe.walk.current;
   if (!record) return kNone;
-  if (record->c_file_name && !run.is_set(kOpt_Xcline) && !record->pp_diagnostic) return *record->c_file_name;
+  const std::string* c_file = run.fe.statements.c_positions[record->c_position].file;
+  if (c_file && !run.is_set(kOpt_Xcline) && !record->pp_diagnostic) return *c_file;
   if (record->file >= ft.records.size()) return kNone;
   return record_name(ft.records[record->file]);
 }

@@ -351,7 +351,7 @@ class Encoder {
 
 // The items to write: the evaluated copy, up to its last item.
 std::vector<const PostfixItem*> items_of(const fe::Expression& expr) {
-  const std::vector<PostfixItem>& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
+  const fe::ItemList& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
   std::vector<const PostfixItem*> v;
   for (const PostfixItem& item : from) {
     v.push_back(&item);

@@ -446,7 +446,14 @@ bool replace_plain_line(PpRun& pp, size_t from) {
       i = s.find("*/", i + 2) + 2;
       pp.out += ' ';
     } else {
-      pp.out += s[i++];
+      // The run up to the next blank or comment, appended at once.
+      auto run_goes_on = [&](size_t k) {
+        return k < comment_at && s[k] != ' ' && s[k] != '\t' && !(s[k] == '/' && k + 1 < comment_at && s[k + 1] == '*');
+      };
+      size_t end = i + 1;
+      while (run_goes_on(end)) ++end;
+      pp.out.append(s, i, end - i);
+      i = end;
     }
   }
   if (comment_at < s.size()) pp.out += ' ';

@@ -7,6 +7,7 @@
 namespace qasm::pp {
 
 Macro* MacroTable::find(std::string_view name) {
+  if (!name.empty() && !first_bytes_[static_cast<unsigned char>(name[0])]) return nullptr;
   uint32_t hash = name_hash(name);
   if (cache_ && cache_->hash == hash && cache_->name == name) return cache_;
   for (auto& entry : buckets_[hash % kBuckets]) {
@@ -21,6 +22,7 @@ Macro* MacroTable::define(MacroKind kind, std::string_view name) {
   entry->kind = kind;
   entry->hash = name_hash(name);
   entry->name = std::string(name);
+  if (!name.empty()) first_bytes_[static_cast<unsigned char>(name[0])] = true;
   cache_ = entry.get();
   buckets_[entry->hash % kBuckets].push_back(std::move(entry));
   return cache_;

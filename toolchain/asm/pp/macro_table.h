@@ -48,6 +48,11 @@ class MacroTable {
  private:
   std::array<std::vector<std::unique_ptr<Macro>>, kBuckets> buckets_;
   Macro* cache_ = nullptr;
+  // The first bytes of the names ever defined: the preprocessor looks up
+  // every name of every line, and most names start with a byte no macro
+  // starts with, which rejects them before the hash. A name removed leaves
+  // its byte set, which costs only a lookup.
+  std::array<bool, 256> first_bytes_{};
 };
 
 }  // namespace qasm::pp

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,36 @@ TEST(ByteArena, PiecesStayApartAndInPlaceAcrossBlocks) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     const auto [p, count] = pieces[i];
     ASSERT_TRUE(std::all_of(p, p + count, [&](uint8_t b) { return b == static_cast<uint8_t>(i); })) << i;
+  }
+}
+
+// Only the end of the last piece goes back, and what goes back is handed
+// out again; a piece given back in part keeps the rest.
+TEST(ByteArena, GivesBackOnlyTheEndOfTheLastPiece) {
+  ByteArena arena;
+  uint8_t* a = arena.allocate(16);
+  uint8_t* b = arena.allocate(16);
+  EXPECT_FALSE(arena.give_back(a + 16, 16));   // not the last piece
+  EXPECT_FALSE(arena.give_back(b + 8, 8));     // not its end
+  EXPECT_TRUE(arena.give_back(b + 16, 8));
+  EXPECT_EQ(arena.allocate(8), b + 8);
+  EXPECT_TRUE(arena.give_back(b + 16, 16));
+  EXPECT_EQ(arena.allocate(4), b);
+  std::fill(a, a + 16, uint8_t{7});
+  EXPECT_TRUE(std::all_of(a, a + 16, [](uint8_t x) { return x == 7; }));
+}
+
+// A block of the huge-page size or more is aligned to it and writable to
+// its last byte; freeing it takes its size.
+TEST(ArenaBlock, LargeBlocksAreAlignedAndWhole) {
+  for (size_t bytes : {kHugeBlock, kHugeBlock + 1, 3 * kHugeBlock - 5}) {
+    auto* block = static_cast<uint8_t*>(arena_block(bytes));
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(block) % kHugeBlock, 0u) << bytes;
+    block[0] = 1;
+    block[bytes - 1] = 2;
+    EXPECT_EQ(block[0] + block[bytes - 1], 3);
+    arena_block_free(block, bytes);
   }
 }
 

@@ -288,7 +288,7 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
     sec.last = &it;
     st->by_record.emplace_back(record, &it);
   }
-  sec.cursor = sec.first;
+  osy_keep_decisions(*st);
   fe::Expression target;
   const std::pair<fe::StatementRecord*, int> asked[] = {
       {&c, kOsyLong}, {&b, kOsyShort}, {&a, kOsyShort}, {&b, kOsyLong}};

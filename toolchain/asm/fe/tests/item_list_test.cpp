@@ -1,0 +1,95 @@
+#include "toolchain/asm/fe/expression.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace qasm::fe {
+namespace {
+
+PostfixItem constant(uint32_t value, bool last = false) {
+  PostfixItem item;
+  item.type = kItemConstant;
+  item.value = value;
+  item.last = last ? 1 : 0;
+  return item;
+}
+
+std::vector<uint32_t> values(const ItemList& list) {
+  std::vector<uint32_t> v;
+  for (const PostfixItem& item : list) v.push_back(item.value);
+  return v;
+}
+
+// An evaluated copy equal to the start of its source shares the source's
+// items; a write through it, or a list made bigger, takes a copy first,
+// so the source never changes.
+TEST(ItemList, SharedItemsAreCopiedBeforeAWrite) {
+  ItemList source{constant(1), constant(2), constant(3, true)};
+  const std::vector<PostfixItem> same{constant(1), constant(2)};
+  ItemList copy;
+  copy.assign_or_share(same, source);
+  EXPECT_TRUE(copy.shared());
+  EXPECT_EQ(std::as_const(copy).data(), source.data());
+
+  copy[1].value = 9;
+  EXPECT_FALSE(copy.shared());
+  EXPECT_EQ(values(copy), (std::vector<uint32_t>{1, 9}));
+  EXPECT_EQ(values(source), (std::vector<uint32_t>{1, 2, 3}));
+
+  ItemList grown;
+  grown.assign_or_share(same, source);
+  grown.push_back(constant(4));
+  EXPECT_EQ(values(grown), (std::vector<uint32_t>{1, 2, 4}));
+  EXPECT_EQ(values(source), (std::vector<uint32_t>{1, 2, 3}));
+
+  ItemList cut;
+  cut.assign_or_share(std::vector<PostfixItem>{constant(1), constant(2), constant(3, true)}, source);
+  cut.erase(cut.begin() + 1, cut.end());
+  EXPECT_EQ(values(cut), (std::vector<uint32_t>{1}));
+  EXPECT_EQ(values(source), (std::vector<uint32_t>{1, 2, 3}));
+}
+
+// Items that differ in any field, or that are more than the source has,
+// are copied.
+TEST(ItemList, DifferentItemsAreNotShared) {
+  const ItemList source{constant(1, true)};
+  struct Case {
+    const char* what;
+    std::vector<PostfixItem> made;
+  };
+  PostfixItem signed_one = constant(1, true);
+  signed_one.is_signed = 1;
+  PostfixItem bits = constant(1, true);
+  bits.bit_offset = 3;
+  const Case cases[] = {
+      {"value", {constant(2, true)}},
+      {"last mark", {constant(1)}},
+      {"sign", {signed_one}},
+      {"bit offset", {bits}},
+      {"longer", {constant(1), constant(1, true)}},
+  };
+  for (const Case& c : cases) {
+    ItemList copy;
+    copy.assign_or_share(c.made, source);
+    EXPECT_FALSE(copy.shared()) << c.what;
+    EXPECT_NE(std::as_const(copy).data(), source.data()) << c.what;
+    EXPECT_EQ(copy.size(), c.made.size()) << c.what;
+  }
+}
+
+// A list's unused room goes back to the pool when it was the last piece
+// handed out, and the next list is made there.
+TEST(ItemList, UnusedRoomOfTheLastListGoesBack) {
+  ItemList list;
+  list.reserve(5);
+  list.push_back(constant(1, true));
+  const PostfixItem* after = std::as_const(list).data() + 1;
+  list.shrink_to_fit();
+  ItemList next;
+  next.reserve(2);
+  EXPECT_EQ(std::as_const(next).data(), after);
+}
+
+}  // namespace
+}  // namespace qasm::fe
