@@ -772,13 +772,16 @@ bool OSYexe_optimize(OsyState& st, OsySection& sec) {
   st.statistics.push_back(OsyStatistics{.section = sec.number});
   OsyStatistics& own = st.statistics.back();
   st.stall = st.force = false;
-  const bool known = osy_decide_by_change(st, sec, own) || osy_decide_by_walks(st, sec, own);
+  // Most branches are decided by the first walk, which costs less than
+  // what the decisions by change need to find the moved branches.
+  bool known = osy_decide_by_walks(st, sec, own, 1);
+  if (known && sec.pending > 0 && !osy_decide_by_change(st, sec, own)) known = osy_decide_by_walks(st, sec, own);
   st.force = false;
   return known;
 }
 
-bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats) {
-  while (sec.pending > 0) {
+bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats, size_t most_walks) {
+  for (size_t walks = 0; sec.pending > 0 && walks < most_walks; ++walks) {
     const int32_t threshold = st.stall ? sec.pending - 1 : sec.pending;
     const int32_t before = sec.pending;
     Walk w{st, sec, stats};

@@ -210,7 +210,8 @@ struct Decided {
   bool stall = false;
 };
 
-Decided decide_random(unsigned seed, int mode, bool by_change) {
+// How: 0 by walks, 1 by change, 2 one walk and the rest by change.
+Decided decide_random(unsigned seed, int mode, int how) {
   std::minstd_rand random(seed);
   const auto below = [&](unsigned n) { return static_cast<int64_t>(random() % n); };
   Lists l(mode);
@@ -252,8 +253,10 @@ Decided decide_random(unsigned seed, int mode, bool by_change) {
   osy_first_pass(l.st);
   l.st.statistics.push_back(OsyStatistics{.section = 1});
   Decided out;
-  const bool done = by_change ? osy_decide_by_change(l.st, *l.current, l.st.statistics.back())
-                              : osy_decide_by_walks(l.st, *l.current, l.st.statistics.back());
+  OsyStatistics& counts = l.st.statistics.back();
+  bool done = how == 1 ? osy_decide_by_change(l.st, *l.current, counts)
+                       : osy_decide_by_walks(l.st, *l.current, counts, how == 2 ? 1 : SIZE_MAX);
+  if (how == 2 && l.current->pending > 0) done = osy_decide_by_change(l.st, *l.current, counts);
   EXPECT_TRUE(done) << seed;
   EXPECT_EQ(l.current->pending, 0) << seed;
   for (const OsyItem* b : branches) out.decisions.push_back(b->decision);
@@ -266,12 +269,14 @@ TEST(OsyDecisions, DecisionsByChangeAreThoseOfTheWalks) {
   int stalled = 0, forced = 0;
   for (const int mode : {0, 1}) {
     for (unsigned seed = 1; seed <= 400; ++seed) {
-      const Decided walks = decide_random(seed, mode, false);
-      const Decided change = decide_random(seed, mode, true);
-      EXPECT_EQ(change.decisions, walks.decisions) << "seed " << seed << " mode " << mode;
-      EXPECT_EQ(change.counts.by_distance, walks.counts.by_distance) << "seed " << seed;
-      EXPECT_EQ(change.counts.forced, walks.counts.forced) << "seed " << seed;
-      EXPECT_EQ(change.stall, walks.stall) << "seed " << seed;
+      const Decided walks = decide_random(seed, mode, 0);
+      for (const int how : {1, 2}) {
+        const Decided change = decide_random(seed, mode, how);
+        EXPECT_EQ(change.decisions, walks.decisions) << "seed " << seed << " mode " << mode << " how " << how;
+        EXPECT_EQ(change.counts.by_distance, walks.counts.by_distance) << "seed " << seed << " how " << how;
+        EXPECT_EQ(change.counts.forced, walks.counts.forced) << "seed " << seed << " how " << how;
+        EXPECT_EQ(change.stall, walks.stall) << "seed " << seed << " how " << how;
+      }
       stalled += walks.counts.forced > 0;
       forced += std::count(walks.decisions.begin(), walks.decisions.end(), kOsyForcedLong) > 0;
     }
