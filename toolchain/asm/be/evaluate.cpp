@@ -806,6 +806,62 @@ void append_subtraction(AsmRun& run, Expression& expr, const PostfixItem& operan
   expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
 }
 
+// The items up to the one marked last.
+size_t used_items(const fe::ItemList& items) {
+  size_t count = 0;
+  while (count < items.size())
+    if (items[count++].last) break;
+  return count;
+}
+
+bool plain_operator(const PostfixItem& item, uint32_t op) {
+  return item.type == fe::kItemOperator && item.value == op;
+}
+
+// The two shapes most operands have, a lone symbol and a branch target
+// `label $ - n -` in the label's own section, give the general
+// evaluation's result without its terms: `out` is the one result item,
+// `flags` the marks it adds. False, and nothing touched, for anything
+// else, which the general evaluation takes.
+bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_t& flags) {
+  const fe::ItemList& items = expr.items;
+  const size_t count = used_items(items);
+  if ((count != 1 && count != 5) || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
+  const SymbolEntry& s = *items[0].symbol;
+  if ((s.flags & fe::kSymFlagBit) || forward_symbol(run, s)) return false;
+  if (count == 1) {
+    flags = 0;
+    switch (s.kind) {
+      case fe::kSymAbsolute: out = constant_item(Constant{s.value, (s.group & 1) != 0, 0}); return true;
+      case fe::kSymAbsLabel: out = constant_item(Constant{s.value, false, 0}); return true;
+      case fe::kSymRelLabel:
+        out = items[0];
+        out.bit_offset = 0;
+        flags = fe::kExprSectionRel | fe::kExprRelocatable;
+        return true;
+      default: return false;
+    }
+  }
+  const SectionRecord* section = run.fe.sections.current;
+  if (s.kind != fe::kSymRelLabel || !section || !section->relocatable || s.section != section) return false;
+  if (!section->name || section->name->section != section) return false;
+  if (items[1].type != fe::kItemLocation || !plain_operator(items[2], fe::kOpSub) ||
+      items[3].type != fe::kItemConstant || items[3].bit_offset != 0 || !plain_operator(items[4], fe::kOpSub))
+    return false;
+  // The folds of the general evaluation, one by one: the label less $,
+  // then less n.
+  const Constant zero{};
+  const Constant delta = fe::fold_binary(fe::kOpSub, Constant{section->location, false, 0},
+                                         Constant{s.value, false, 0}).result;
+  const Constant sum = fe::fold_binary(fe::kOpSub, fe::fold_binary(fe::kOpSub, zero, zero).result, delta).result;
+  const fe::FoldResult f =
+      fe::fold_binary(fe::kOpSub, sum, Constant{items[3].value, items[3].is_signed != 0, 0});
+  if (f.code != fe::kExprOk || f.result.bit_offset != 0) return false;
+  out = constant_item(normalised(f.result));
+  flags = 0;
+  return true;
+}
+
 }  // namespace
 
 int BEXevaluate(AsmRun& run, fe::Expression& expr) {
@@ -826,6 +882,19 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
       expr.evaluated.assign_or_share({&item, 1}, expr.items);
     });
     expr.evaluated_count = 1;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  PostfixItem quick;
+  uint16_t quick_flags = 0;
+  if (quick_result(run, expr, quick, quick_flags)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    guarded(run, "BEXevaluate", [&] {
+      quick.last = 1;
+      expr.evaluated.assign_or_share({&quick, 1}, expr.items);
+    });
+    expr.evaluated_count = 1;
+    expr.flags |= quick_flags;
     run.be.error_text.clear();
     return fe::kExprOk;
   }

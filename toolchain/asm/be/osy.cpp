@@ -13,9 +13,12 @@
 #include "toolchain/asm/be/osy.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <new>
+#include <queue>
 
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
@@ -195,6 +198,33 @@ struct Walk {
   int64_t shift_lo = 0;
 };
 
+// The rule for a branch of distances d_hi and d_lo, with the stall rule
+// taken if it is due and the count of the rule that decided.
+Rule branch_rule(OsyState& st, OsyStatistics& stats, const OsyItem& b, int64_t d_hi, int64_t d_lo) {
+  if (st.stall && b.forward) {
+    st.stall = false;
+    ++first_forced(st, stats);
+    return reaches(st.mode == 0 ? d_lo : d_hi) ? Rule::Short : Rule::Long;
+  }
+  const Rule rule = distance_rule(b, d_hi, d_lo, st.force);
+  if (rule == Rule::Short || rule == Rule::Long) ++stats.by_distance;
+  else if (rule == Rule::ForcedLong) ++stats.forced;
+  return rule;
+}
+
+// Records a decision; the bytes it moves the items after the branch by,
+// highest and lowest addresses.
+std::pair<int64_t, int64_t> take_decision(OsySection& sec, OsyItem& b, Rule rule) {
+  --sec.pending;
+  b.type = kOsyDecided;
+  if (rule == Rule::Short) {
+    b.decision = kOsyShort;
+    return {-int64_t{b.extra}, 0};
+  }
+  b.decision = rule == Rule::ForcedLong ? kOsyForcedLong : kOsyLong;
+  return {0, b.extra};
+}
+
 // Settles the branch if it can; whether it was settled.
 bool evaluate_branch(Walk& w, OsyItem& b) {
   OsyState& st = w.st;
@@ -214,30 +244,15 @@ bool evaluate_branch(Walk& w, OsyItem& b) {
     d_hi = t_hi - b.addr_hi + b.constant;
     d_lo = t_lo - b.addr_lo + b.constant;
   }
-  Rule rule;
-  if (st.stall && forward) {
-    st.stall = false;
-    ++first_forced(st, w.stats);
-    rule = reaches(st.mode == 0 ? d_lo : d_hi) ? Rule::Short : Rule::Long;
-  } else {
-    rule = distance_rule(b, d_hi, d_lo, st.force);
-    if (rule == Rule::Short || rule == Rule::Long) ++w.stats.by_distance;
-    else if (rule == Rule::ForcedLong) ++w.stats.forced;
-  }
+  const Rule rule = branch_rule(st, w.stats, b, d_hi, d_lo);
   if (before_shifts) {
     b.addr_hi += own_hi;
     b.addr_lo += own_lo;
   }
   if (rule == Rule::Open) return false;
-  --w.sec.pending;
-  if (rule == Rule::Short) {
-    b.decision = kOsyShort;
-    w.shift_hi -= b.extra;
-  } else {
-    b.decision = rule == Rule::ForcedLong ? kOsyForcedLong : kOsyLong;
-    w.shift_lo += b.extra;
-  }
-  b.type = kOsyDecided;
+  const auto [moved_hi, moved_lo] = take_decision(w.sec, b, rule);
+  w.shift_hi += moved_hi;
+  w.shift_lo += moved_lo;
   return true;
 }
 
@@ -546,14 +561,230 @@ void osy_first_pass(OsyState& st) {
   }
 }
 
-bool OSYexe_optimize(OsyState& st, OsySection& sec) {
-  st.statistics.push_back(OsyStatistics{.section = sec.number});
-  const size_t own = st.statistics.size() - 1;
-  st.stall = st.force = false;
+namespace {
+
+// --- Decisions by change ---
+//
+// A walk of the loop below evaluates every open branch again, so a chain
+// of branches each waiting for the next takes one walk per branch. In a
+// section without origin changes and alignments an item's estimates are
+// those the first pass left, moved by the branches decided before it so
+// far; a branch's distances change only when a branch between it and its
+// target is decided. Only such branches are evaluated again, in the order
+// the walks would meet them, so the decisions and their counts are the
+// walks' own.
+
+// Sums of the moves of the decided branches before a position.
+class MoveSums {
+ public:
+  explicit MoveSums(size_t n) : tree_(n + 1, 0) {}
+  void add(size_t at, int64_t v) {
+    for (size_t i = at + 1; i < tree_.size(); i += i & (~i + 1)) tree_[i] += v;
+  }
+  int64_t before(size_t at) const {
+    int64_t sum = 0;
+    for (size_t i = at; i > 0; i -= i & (~i + 1)) sum += tree_[i];
+    return sum;
+  }
+
+ private:
+  std::vector<int64_t> tree_;
+};
+
+// The open branches waiting for a change, by rank, with the positions
+// their distances span: the ones a decision at a position moves are
+// found without looking at the others.
+class WaitingSpans {
+ public:
+  explicit WaitingSpans(size_t n) {
+    while (leaves_ < n) leaves_ <<= 1;
+    low_.assign(2 * leaves_, kNone);
+    high_.assign(2 * leaves_, -1);
+  }
+  void wait(size_t rank, int64_t low, int64_t high) { set(rank, low, high); }
+  void stop_waiting(size_t rank) { set(rank, kNone, -1); }
+  // The waiting branches whose span holds `at` strictly inside; they stop
+  // waiting.
+  void take(int64_t at, std::vector<uint32_t>& out) { take(1, at, out); }
+
+ private:
+  static constexpr int64_t kNone = INT64_MAX;
+  void set(size_t rank, int64_t low, int64_t high) {
+    size_t i = rank + leaves_;
+    low_[i] = low;
+    high_[i] = high;
+    for (i >>= 1; i > 0; i >>= 1) {
+      low_[i] = std::min(low_[2 * i], low_[2 * i + 1]);
+      high_[i] = std::max(high_[2 * i], high_[2 * i + 1]);
+    }
+  }
+  void take(size_t node, int64_t at, std::vector<uint32_t>& out) {
+    if (low_[node] >= at || high_[node] <= at) return;
+    if (node >= leaves_) {
+      out.push_back(static_cast<uint32_t>(node - leaves_));
+      stop_waiting(node - leaves_);
+      return;
+    }
+    take(2 * node, at, out);
+    take(2 * node + 1, at, out);
+  }
+  size_t leaves_ = 1;
+  std::vector<int64_t> low_;
+  std::vector<int64_t> high_;
+};
+
+struct ChangeWalks {
+  ChangeWalks(OsyState& state, OsySection& section, OsyStatistics& counts)
+      : st(state), sec(section), stats(counts) {}
+  OsyState& st;
+  OsySection& sec;
+  OsyStatistics& stats;
+  std::vector<OsyItem*> items;           // the active items, by position
+  std::vector<uint32_t> position;        // of each branch, by rank
+  std::vector<uint32_t> target;          // the position of its target
+  std::vector<OsyItem*> branches;        // by rank
+  std::vector<uint8_t> waiting;          // in `spans`
+  MoveSums moved_hi{0};
+  MoveSums moved_lo{0};
+  WaitingSpans spans{0};
+  std::vector<uint32_t> taken;
+};
+
+// Ranks the active items; false where the walks' estimates are not the
+// first pass's moved by the decisions (origin changes, alignments, a
+// target outside the list or on the other side of what the branch says).
+bool rank_items(ChangeWalks& c) {
+  if (c.sec.origin_or_align) return false;
+  for (OsyItem* it = c.sec.cursor; it; it = it->next_active) {
+    if (it->type != kOsyLabel && it->type != kOsyBranch) return false;
+    it->final_address = -1;
+  }
+  for (OsyItem* it = c.sec.cursor; it; it = it->next_active) {
+    it->final_address = static_cast<int64_t>(c.items.size());
+    c.items.push_back(it);
+  }
+  for (OsyItem* it : c.items) {
+    if (it->type != kOsyBranch) continue;
+    if (!it->target || it->target->type != kOsyLabel || it->target->final_address < 0) return false;
+    const int64_t at = it->final_address, to = it->target->final_address;
+    if ((to > at) != (it->forward != 0)) return false;
+    c.position.push_back(static_cast<uint32_t>(at));
+    c.target.push_back(static_cast<uint32_t>(to));
+    c.branches.push_back(it);
+  }
+  return true;
+}
+
+// Evaluates the branch of `rank`; a decision passes its move on and wakes
+// the branches it changes: `later` gets those after it, `next` the ones
+// before, which the next walk meets.
+void change_step(ChangeWalks& c, uint32_t rank,
+                 std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>>& later,
+                 std::vector<uint32_t>& next) {
+  OsyItem& b = *c.branches[rank];
+  const OsyItem& t = *b.target;
+  const uint32_t at = c.position[rank], to = c.target[rank];
+  const int64_t b_hi = b.addr_hi + c.moved_hi.before(at), b_lo = b.addr_lo + c.moved_lo.before(at);
+  const int64_t t_hi = t.addr_hi + c.moved_hi.before(to), t_lo = t.addr_lo + c.moved_lo.before(to);
+  const Rule rule = branch_rule(c.st, c.stats, b, t_hi - b_hi + b.constant, t_lo - b_lo + b.constant);
+  if (rule == Rule::Open) {
+    c.waiting[rank] = 1;
+    c.spans.wait(rank, std::min(at, to), std::max(at, to));
+    return;
+  }
+  const auto [hi, lo] = take_decision(c.sec, b, rule);
+  if (hi) c.moved_hi.add(at, hi);
+  if (lo) c.moved_lo.add(at, lo);
+  c.taken.clear();
+  c.spans.take(at, c.taken);
+  for (const uint32_t woken : c.taken) {
+    c.waiting[woken] = 0;
+    if (woken > rank) later.push(woken);
+    else next.push_back(woken);
+  }
+}
+
+}  // namespace
+
+bool osy_decide_by_change(OsyState& st, OsySection& sec, OsyStatistics& stats) {
+  ChangeWalks c(st, sec, stats);
+  if (!rank_items(c)) return false;
+  const size_t n = c.branches.size();
+  c.moved_hi = MoveSums(c.items.size());
+  c.moved_lo = MoveSums(c.items.size());
+  c.spans = WaitingSpans(n);
+  c.waiting.assign(n, 0);
+  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>> later;
+  std::vector<uint32_t> walk, next;
+  for (uint32_t r = 0; r < n; ++r)
+    if (c.branches[r]->type == kOsyBranch) walk.push_back(r);
+  size_t first_forward = 0;
   while (sec.pending > 0) {
     const int32_t threshold = st.stall ? sec.pending - 1 : sec.pending;
     const int32_t before = sec.pending;
-    Walk w{st, sec, st.statistics[own]};
+    if (st.force) {
+      // Every open branch is decided in this walk.
+      walk.clear();
+      next.clear();
+      for (uint32_t r = 0; r < n; ++r) {
+        if (c.branches[r]->type != kOsyBranch) continue;
+        if (c.waiting[r]) c.spans.stop_waiting(r);
+        walk.push_back(r);
+      }
+    } else if (!walk.empty() || !next.empty()) {
+      walk.insert(walk.end(), next.begin(), next.end());
+      next.clear();
+    }
+    if (st.stall && !st.force) {
+      // The stall rule falls on the first open forward branch.
+      while (first_forward < n && (c.branches[first_forward]->type != kOsyBranch || !c.branches[first_forward]->forward))
+        ++first_forward;
+      if (first_forward < n && c.waiting[first_forward]) {
+        c.waiting[first_forward] = 0;
+        c.spans.stop_waiting(first_forward);
+        walk.push_back(static_cast<uint32_t>(first_forward));
+      }
+    }
+    std::sort(walk.begin(), walk.end());
+    for (const uint32_t r : walk) c.waiting[r] = 0;
+    size_t i = 0;
+    while (sec.pending > 0) {
+      uint32_t r = 0;
+      if (!later.empty() && (i == walk.size() || later.top() < walk[i])) {
+        r = later.top();
+        later.pop();
+      } else if (i < walk.size()) {
+        r = walk[i++];
+      } else {
+        break;
+      }
+      if (c.branches[r]->type == kOsyBranch) change_step(c, r, later, next);
+    }
+    walk.clear();
+    while (!later.empty()) later.pop();
+    if (st.stall && sec.pending == before) st.force = true;
+    else if (sec.pending >= threshold) st.stall = true;
+  }
+  return true;
+}
+
+bool OSYexe_optimize(OsyState& st, OsySection& sec) {
+  st.statistics.push_back(OsyStatistics{.section = sec.number});
+  OsyStatistics& own = st.statistics.back();
+  st.stall = st.force = false;
+  // Most branches are decided by the first walk, which costs less than
+  // what the decisions by change need to find the moved branches.
+  bool known = osy_decide_by_walks(st, sec, own, 1);
+  if (known && sec.pending > 0 && !osy_decide_by_change(st, sec, own)) known = osy_decide_by_walks(st, sec, own);
+  st.force = false;
+  return known;
+}
+
+bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats, size_t most_walks) {
+  for (size_t walks = 0; sec.pending > 0 && walks < most_walks; ++walks) {
+    const int32_t threshold = st.stall ? sec.pending - 1 : sec.pending;
+    const int32_t before = sec.pending;
+    Walk w{st, sec, stats};
     sec.cursor = first_pending(sec.cursor);
     OsyItem* previous = nullptr;
     for (OsyItem* it = sec.cursor; it && sec.pending > 0;) {
@@ -580,7 +811,6 @@ bool OSYexe_optimize(OsyState& st, OsySection& sec) {
     if (st.stall && sec.pending == before) st.force = true;
     else if (sec.pending >= threshold) st.stall = true;
   }
-  st.force = false;
   return true;
 }
 

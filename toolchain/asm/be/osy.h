@@ -181,6 +181,15 @@ void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint
 void osy_first_pass(OsyState& st);
 // False on an item of unknown type.
 bool OSYexe_optimize(OsyState& st, OsySection& section);
+// The two ways to the decisions, from the first pass's lists: walks over
+// all active items until nothing is open (false on an item of unknown
+// type; at most `most_walks` of them), and, for a section without origin
+// changes and alignments, the same decisions and counts evaluating again
+// only the branches a decision moved (false, with nothing changed, for
+// any other section). Walks may come first and the rest by change.
+bool osy_decide_by_walks(OsyState& st, OsySection& section, OsyStatistics& stats,
+                         size_t most_walks = SIZE_MAX);
+bool osy_decide_by_change(OsyState& st, OsySection& section, OsyStatistics& stats);
 // Checks the short decisions of a decided section against the layout they
 // give and makes long the ones that cannot reach; the number changed.
 int osy_settle_layout(OsyState& st, OsySection& section);

@@ -160,6 +160,11 @@ void put_text(Listing& L, std::string_view text, int column, int line = 1);
 int put_leadered_name(Listing& L, std::string_view name, int column, int width);
 // One number in a format that takes one unsigned long ("%.08lX", "[%lu]").
 std::string number_text(const char* format, unsigned long value);
+// What printf's "%*lu" (blanks before, `width` 0 to 32) and "%.*lX" (at
+// least `digits` digits, 0 to 32; none for 0 at 0) append, without
+// parsing a format for every field of every line.
+void append_decimal(std::string& out, unsigned long value, int width);
+void append_hex(std::string& out, unsigned long value, int digits);
 
 // The placements of text into the lines of the group, from line `line`
 // at `column` in a field `width` characters wide, a longer text going on

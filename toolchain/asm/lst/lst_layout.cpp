@@ -35,6 +35,18 @@ std::string formatted(const char* format, int width, unsigned long value) {
   return text;
 }
 
+// "%*d" of a number an int holds, else printf's own text.
+std::string signed_text(int width, uint32_t value) {
+  if (value > static_cast<uint32_t>(INT32_MAX)) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%*d", std::clamp(width, 0, 32), static_cast<int>(value));
+    return text;
+  }
+  std::string text;
+  append_decimal(text, value, width);
+  return text;
+}
+
 void make_layout(Listing& L) {
   const AsmRun& run = L.run;
   ListingLayout& y = L.layout;
@@ -128,39 +140,67 @@ void make_headings(Listing& L) {
 
 }  // namespace
 
+void append_decimal(std::string& out, unsigned long value, int width) {
+  char digits[24];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value);
+  const int pad = std::clamp(width, 0, 32) - n;
+  if (pad > 0) out.append(static_cast<size_t>(pad), ' ');
+  while (n > 0) out += digits[--n];
+}
+
+void append_hex(std::string& out, unsigned long value, int digits) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  char text[24];
+  int n = 0;
+  while (value) {
+    text[n++] = kHex[value & 0xF];
+    value >>= 4;
+  }
+  const int pad = std::clamp(digits, 0, 32) - n;
+  if (pad > 0) out.append(static_cast<size_t>(pad), '0');
+  while (n > 0) out += text[--n];
+}
+
 void LSTinit_layout(Listing& L) {
   make_layout(L);
   make_headings(L);
 }
 
 std::string loc_text(const Listing& L, uint32_t value) {
-  return formatted("%.*lX", L.layout.loc.width, value);
-}
-
-std::string lline_text(const Listing& L, uint32_t value) {
-  return formatted("%*lu", L.layout.lline.width, value);
-}
-
-std::string sline_text(const Listing& L, uint32_t line) {
-  return formatted("(%*lu)", L.layout.sline.width - 2, line);
-}
-
-std::string fn_text(const Listing& L, uint32_t file) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*d", std::clamp(L.layout.fn.width, 0, 32), static_cast<int>(file));
+  std::string text;
+  append_hex(text, value, L.layout.loc.width);
   return text;
 }
 
+std::string lline_text(const Listing& L, uint32_t value) {
+  std::string text;
+  append_decimal(text, value, L.layout.lline.width);
+  return text;
+}
+
+std::string sline_text(const Listing& L, uint32_t line) {
+  std::string text(1, '(');
+  append_decimal(text, line, L.layout.sline.width - 2);
+  text += ')';
+  return text;
+}
+
+std::string fn_text(const Listing& L, uint32_t file) {
+  return signed_text(L.layout.fn.width, file);
+}
+
 std::string nest_text(const Listing& L, uint32_t depth) {
-  char text[32];
-  std::snprintf(text, sizeof text, "=%*d", std::clamp(L.layout.nest.width - 1, 0, 32), static_cast<int>(depth));
+  std::string text(1, '=');
+  text += signed_text(L.layout.nest.width - 1, depth);
   return text;
 }
 
 std::string sn_number_text(const Listing& L, uint32_t n) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*d", std::clamp(L.layout.sn.width, 0, 32), static_cast<int>(n));
-  return text;
+  return signed_text(L.layout.sn.width, n);
 }
 
 std::string given_title(std::string_view text) {

@@ -146,17 +146,13 @@ void hex_item(std::string& out, const uint8_t* b, size_t count, int step, bool l
   // The items' bytes in the order shown: the little-endian form reads the
   // bytes from the last to the first.
   auto byte = [&](size_t i) { return little ? b[count - 1 - i] : b[i]; };
-  char text[16];
+  const int digits = step == 1 ? 2 : step == 2 ? 4 : 8;
   for (size_t i = 0; i < count; i += static_cast<size_t>(step)) {
     unsigned long value = 0;
     const size_t take = std::min(static_cast<size_t>(step), count - i);
     for (size_t k = 0; k < take; ++k) value = (value << 8) | byte(i + k);
-    switch (step) {
-      case 1: std::snprintf(text, sizeof text, blank ? "%02lX " : "%02lX", value); break;
-      case 2: std::snprintf(text, sizeof text, blank ? "%04lX " : "%04lX", value); break;
-      default: std::snprintf(text, sizeof text, blank ? "%08lX " : "%08lX", value); break;
-    }
-    out += text;
+    append_hex(out, value, digits);
+    if (blank) out += ' ';
   }
 }
 

@@ -19,6 +19,18 @@
 namespace qasm::lst {
 namespace {
 
+std::string hex_digits_text(unsigned long value, int digits) {
+  std::string text;
+  append_hex(text, value, digits);
+  return text;
+}
+
+std::string decimal_text(unsigned long value, int width) {
+  std::string text;
+  append_decimal(text, value, width);
+  return text;
+}
+
 using fe::SymbolEntry;
 
 constexpr int kNameColumn = 1;
@@ -116,8 +128,8 @@ void symbol_entry(Listing& L, const SymbolEntry& e, int per_line) {
 
   const Attributes a = attributes(e);
   put_text(L, a.text, kAttributeColumn);
-  if (a.value) put_text(L, number_text("%.08lX", e.value), kValueColumn);
-  if (a.address) put_text(L, number_text("%06lX", a.address_value), kSectionAddressColumn);
+  if (a.value) put_text(L, hex_digits_text(e.value, 8), kValueColumn);
+  if (a.address) put_text(L, hex_digits_text(a.address_value, 6), kSectionAddressColumn);
   if (e.flags & fe::kSymFlagBit) put_field(L, number_text(":%lu", e.bit_value), Field{kBitColumn, 2}, 1);
   if (a.definition) {
     put_field(L, lline_text(L, e.position % 100000), Field{kDefinitionColumn, kDefinitionMarkColumn - kDefinitionColumn}, 1);
@@ -128,7 +140,7 @@ void symbol_entry(Listing& L, const SymbolEntry& e, int per_line) {
   for (size_t k = 0; k < refs.size(); ++k) {
     const int line = 1 + static_cast<int>(k / static_cast<size_t>(per_line));
     const int column = kReferenceColumn + kReferenceWidth * static_cast<int>(k % static_cast<size_t>(per_line));
-    put_field(L, number_text("%6lu", refs[k]), Field{column, kReferenceWidth}, line);
+    put_field(L, decimal_text(refs[k], 6), Field{column, kReferenceWidth}, line);
   }
 }
 

@@ -4,7 +4,10 @@
 // against the layout they give.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/fe/fe_pass.h"
@@ -196,6 +199,118 @@ TEST(OsyDecisions, UnknownItemTypeIsRefused) {
   bad.type = 9;
   b.next_active = &bad;
   EXPECT_FALSE(OSYexe_optimize(l.st, *l.current));
+}
+
+// Random sections of labels and branches near the short range's edges,
+// with chains and crossings that need the stall and force rules, decided
+// both ways: every decision and every count must agree.
+struct Decided {
+  std::vector<uint8_t> decisions;
+  OsyStatistics counts;
+  bool stall = false;
+};
+
+// How: 0 by walks, 1 by change, 2 one walk and the rest by change.
+Decided decide_random(unsigned seed, int mode, int how) {
+  std::minstd_rand random(seed);
+  const auto below = [&](unsigned n) { return static_cast<int64_t>(random() % n); };
+  Lists l(mode);
+  l.section(1);
+  // Groups of "T2: A: BRA16 T1 / B: BRA16 T2 / T1:", each branch reaching
+  // its target about as far as the other's size allows, now and then
+  // aimed at a neighbouring group's label or with one more branch between.
+  std::vector<OsyItem*> branches;
+  std::vector<std::pair<OsyItem*, size_t>> to_bind;   // forward branch, group of its T1
+  std::vector<OsyItem*> ends;                          // T1 of each group
+  OsyItem* previous_start = nullptr;
+  int64_t hi = 0, saved = 0;
+  const auto branch = [&](OsyItem* back_to, size_t forward_group) {
+    const uint8_t extra = below(3) == 0 ? 3 : 1;
+    // Now and then lowest addresses lower than the bytes saved before
+    // give a backward branch open with no forward branch left to force:
+    // the force rule's case.
+    const int64_t lo = hi - saved - (back_to && below(6) == 0 ? below(40) : 0);
+    OsyItem& b = back_to ? l.branch(hi, lo, *back_to, false, extra) : l.forward_branch(hi, lo, extra);
+    if (!back_to) to_bind.emplace_back(&b, forward_group);
+    branches.push_back(&b);
+    saved += extra;
+    hi += 2 + extra;
+  };
+  const size_t groups = 1 + static_cast<size_t>(below(12));
+  for (size_t g = 0; g < groups; ++g) {
+    OsyItem& start = l.label(hi, hi - saved);
+    hi += below(8);
+    branch(nullptr, below(4) == 0 ? g + 1 : g);
+    hi += 108 + below(24);
+    branch(below(4) == 0 && previous_start ? previous_start : &start, 0);
+    if (below(3) == 0) branch(below(2) == 0 ? &start : nullptr, g);
+    hi += below(10);
+    ends.push_back(&l.label(hi, hi - saved));
+    previous_start = &start;
+  }
+  ends.push_back(&l.label(hi + 20, hi + 20 - saved));
+  for (const auto& [b, group] : to_bind) l.bind(*b, *ends[std::min(group, ends.size() - 1)]);
+  osy_first_pass(l.st);
+  l.st.statistics.push_back(OsyStatistics{.section = 1});
+  Decided out;
+  OsyStatistics& counts = l.st.statistics.back();
+  bool done = how == 1 ? osy_decide_by_change(l.st, *l.current, counts)
+                       : osy_decide_by_walks(l.st, *l.current, counts, how == 2 ? 1 : SIZE_MAX);
+  if (how == 2 && l.current->pending > 0) done = osy_decide_by_change(l.st, *l.current, counts);
+  EXPECT_TRUE(done) << seed;
+  EXPECT_EQ(l.current->pending, 0) << seed;
+  for (const OsyItem* b : branches) out.decisions.push_back(b->decision);
+  out.counts = l.st.statistics.back();
+  out.stall = l.st.stall;
+  return out;
+}
+
+TEST(OsyDecisions, DecisionsByChangeAreThoseOfTheWalks) {
+  int stalled = 0, forced = 0;
+  for (const int mode : {0, 1}) {
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+      const Decided walks = decide_random(seed, mode, 0);
+      for (const int how : {1, 2}) {
+        const Decided change = decide_random(seed, mode, how);
+        EXPECT_EQ(change.decisions, walks.decisions) << "seed " << seed << " mode " << mode << " how " << how;
+        EXPECT_EQ(change.counts.by_distance, walks.counts.by_distance) << "seed " << seed << " how " << how;
+        EXPECT_EQ(change.counts.forced, walks.counts.forced) << "seed " << seed << " how " << how;
+        EXPECT_EQ(change.stall, walks.stall) << "seed " << seed << " how " << how;
+      }
+      stalled += walks.counts.forced > 0;
+      forced += std::count(walks.decisions.begin(), walks.decisions.end(), kOsyForcedLong) > 0;
+    }
+  }
+  // The cases reach the stall and force rules, not only distances.
+  EXPECT_GT(stalled, 20);
+  EXPECT_GT(forced, 0);
+}
+
+TEST(OsyDecisions, ChainDecidedByChangeLikeTheWalks) {
+  // Branch u jumps just past branch u + 1; the last one is long, and so,
+  // one after the other, is every one before it.
+  for (const bool by_change : {false, true}) {
+    Lists l(1);
+    l.section(1);
+    constexpr int kChain = 300;
+    std::vector<OsyItem*> branches;
+    int64_t hi = 0, saved = 0;
+    for (int u = 0; u < kChain; ++u) {
+      branches.push_back(&l.forward_branch(hi, hi - saved));
+      saved += 1;
+      hi += 3;
+      if (u > 0) l.bind(*branches[u - 1], l.label(hi, hi - saved));
+      hi += 125;
+    }
+    hi += 20;
+    l.bind(*branches.back(), l.label(hi, hi - saved));
+    osy_first_pass(l.st);
+    l.st.statistics.push_back(OsyStatistics{.section = 1});
+    ASSERT_TRUE(by_change ? osy_decide_by_change(l.st, *l.current, l.st.statistics.back())
+                          : osy_decide_by_walks(l.st, *l.current, l.st.statistics.back()));
+    for (const OsyItem* b : branches) EXPECT_EQ(b->decision, kOsyLong);
+    EXPECT_EQ(l.st.statistics.back().by_distance, kChain);
+  }
 }
 
 // P: BRA16 P / Q: BRA16 T / ... .ALIGN 16 at 100 ... T. Shrinking P moves Q

@@ -101,6 +101,26 @@ TEST_F(ListingTest, ColumnTexts) {
 
 // ---- Headings and pages ----------------------------------------------------------
 
+TEST(ListingNumbers, FieldsAreThoseOfPrintf) {
+  // Every field of every line is made without a format's parse; the
+  // texts must stay printf's, to the width limits and the empty "%.0lX".
+  const unsigned long values[] = {0, 1, 9, 10, 0xF, 0x10, 99999, 0xFFFFFFFFul, 0xFFFFFFFFFFFFFFFFul};
+  const int widths[] = {-3, 0, 1, 2, 5, 8, 20, 32, 40};
+  for (const unsigned long v : values) {
+    for (const int w : widths) {
+      char expected[80];
+      std::string decimal(1, '<');
+      append_decimal(decimal, v, w);
+      std::snprintf(expected, sizeof expected, "<%*lu", std::clamp(w, 0, 32), v);
+      EXPECT_EQ(decimal, expected) << v << " width " << w;
+      std::string hex(1, '<');
+      append_hex(hex, v, w);
+      std::snprintf(expected, sizeof expected, "<%.*lX", std::clamp(w, 0, 32), v);
+      EXPECT_EQ(hex, expected) << v << " digits " << w;
+    }
+  }
+}
+
 TEST_F(ListingTest, PageHeadingLinesHaveTheirFixedForm) {
   make();
   L->part = kPartSections;
