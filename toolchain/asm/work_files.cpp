@@ -24,6 +24,14 @@ std::optional<std::string> work_file_name(const std::string& prefix, const char*
   return plat::make_unique_file(stem_of(prefix, suffix));
 }
 
+std::FILE* open_buffered(const std::string& name, const char* mode, std::unique_ptr<char[]>& buffer, size_t size) {
+  std::FILE* f = std::fopen(name.c_str(), mode);
+  if (!f) return nullptr;
+  buffer.reset(new char[size]);   // not zero-filled: written before it is read
+  std::setvbuf(f, buffer.get(), _IOFBF, size);
+  return f;
+}
+
 std::string work_file_pattern(const std::string& prefix, const char* suffix) {
   return stem_of(prefix, suffix) + "XXXXXX";
 }

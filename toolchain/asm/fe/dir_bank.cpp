@@ -33,7 +33,7 @@ std::optional<std::string> insert_of(const Token& t) {
 }
 
 // A name a section list may hold: a section, or a name nothing defines yet.
-bool section_or_new(AsmRun& run, const std::string& name) {
+bool section_or_new(AsmRun& run, std::string_view name) {
   const SymbolEntry* e = look_up(run, name);
   return !e || e->kind == kSymUndefined || e->kind == kSymSection;
 }

@@ -130,7 +130,7 @@ flt::FloatMode float_mode(const AsmRun& run) {
   return m;
 }
 
-bool hex_form(const std::string& text) {
+bool hex_form(std::string_view text) {
   if (text.empty()) return false;
   return text[0] == 'H' || text[0] == 'h' || (text.size() > 1 && (text[1] == 'x' || text[1] == 'X'));
 }
@@ -145,7 +145,7 @@ int hex_digit(char c) {
 // H'... or 0x...: the digits are the bytes themselves, most significant
 // first as written, stored least significant first. Digits that are
 // missing count as 0 at the low end.
-void hex_bytes(AsmRun& run, const std::string& text, FloatConstant& c, int operand) {
+void hex_bytes(AsmRun& run, std::string_view text, FloatConstant& c, int operand) {
   const size_t want = size_t{c.byte_count} * 2;
   size_t i = 0;
   for (size_t at = 2; i < want; ++i, ++at) {

@@ -197,7 +197,7 @@ DebugData& new_data(AsmRun& run, const char* routine) {
 // The language name goes on over a "-" written directly after it with
 // the identifier characters that follow ("C_V3QN-16").
 std::string language_text(AsmRun& run, const Token& name) {
-  std::string text = name.text;
+  std::string text(name.text);
   const Scanner& s = run.fe.scanner;
   if (s.pos + 1 < s.line.size() && s.line[s.pos] == '-' &&
       plat::is_identifier_char(static_cast<unsigned char>(s.line[s.pos + 1]))) {

@@ -19,7 +19,7 @@ namespace {
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 const Token& label(AsmRun& run) { return run.fe.reader.label; }
 
-std::optional<std::string> text_or_none(const std::string& text) {
+std::optional<std::string> text_or_none(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return message_text(text);
 }
@@ -100,7 +100,7 @@ void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
   // would stay silent here, so the warnings are given directly.
   while (!value_ended(run, x)) {
     const Token& t = scanner(run).token;
-    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, t.text);
+    if (warn && t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, std::string(t.text));
     next_token(run);
   }
 }

@@ -63,7 +63,7 @@ int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int o
   }
   used |= group;
   if (k.needs_value) {
-    const std::string word = t.text;
+    const std::string word(t.text);
     if (next_token(run).kind != '=') {
       report_here(run, Msg::kValueRequired, msg::kError, message_text(word));
       return -1;

@@ -143,7 +143,7 @@ bool structure_rule(AsmRun& run, const DirectiveRow& row) {
   return false;
 }
 
-uint32_t size_of_letter(const std::string& text) {
+uint32_t size_of_letter(std::string_view text) {
   if (text.size() != 1) return 0;
   switch (text[0]) {
     case 'I': case 'i': return kSizeBit;

@@ -161,7 +161,7 @@ class Parse {
   void peek(int& kind, std::string& text);
   Current classify(const Token& t);
 
-  int fail(int code, const std::string& text);
+  int fail(int code, std::string_view text);
   int fail_token(int code) { return fail(code, run_.fe.scanner.token.text); }
 
   int push_operator(int32_t op_class, int32_t priority, bool binary_colon = false);
@@ -171,7 +171,7 @@ class Parse {
   int apply_binary(int32_t op_class);
   int apply_unary(int32_t op_class);
   int apply_down_to_bottom();
-  void keep_code(int code, const std::string& text);
+  void keep_code(int code, std::string_view text);
   void raise_prefix() { p_.operators.back().priority = kPrefixPriority; }
 
   bool last_is_operand(size_t back) const {
@@ -245,14 +245,14 @@ Parse::Current Parse::classify(const Token& t) {
   return c;
 }
 
-int Parse::fail(int code, const std::string& text) {
+int Parse::fail(int code, std::string_view text) {
   p_.error = code;
   p_.message = expr_message(code);
   p_.error_text = message_text(run_, text);
   return code;
 }
 
-void Parse::keep_code(int code, const std::string& text) {
+void Parse::keep_code(int code, std::string_view text) {
   if (kept_ != kExprOk) return;
   kept_ = code;
   p_.error = code;
@@ -485,11 +485,11 @@ constexpr size_t kMaxItems = 255;
 
 }  // namespace
 
-std::string message_text(AsmRun& run, const std::string& text) {
+std::string message_text(AsmRun& run, std::string_view text) {
   constexpr size_t kWhole = 31;
   constexpr size_t kKept = 29;
-  if (text.size() <= kWhole) return text;
-  return text.substr(0, whole_characters(text, kKept, kanji_code(run))) + "..";
+  if (text.size() <= kWhole) return std::string(text);
+  return std::string(text.substr(0, whole_characters(text, kKept, kanji_code(run)))) + "..";
 }
 
 Expression* FEXex_init(AsmRun& run) {

@@ -74,6 +74,6 @@ int sizeof_check(AsmRun& run);
 
 // The text a message shows for `text`: whole up to 31 bytes, else its
 // first 29 bytes (a double-byte character is not split) and "..".
-std::string message_text(AsmRun& run, const std::string& text);
+std::string message_text(AsmRun& run, std::string_view text);
 
 }  // namespace qasm::fe

@@ -33,7 +33,7 @@ bool statement_over(const AsmRun& run) {
 void extra_text(AsmRun& run) {
   for (; !statement_over(run); next_token(run)) {
     const Token& t = run.fe.scanner.token;
-    if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, t.text);
+    if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, std::string(t.text));
   }
 }
 

@@ -29,7 +29,7 @@ constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
-unsigned char at(const std::string& s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
+unsigned char at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
 int digit_value(unsigned char c) {
   if (plat::ascii_is_digit(c)) return c - '0';
@@ -38,7 +38,7 @@ int digit_value(unsigned char c) {
   return 99;
 }
 
-bool double_byte_at(const std::string& s, size_t i, int kanji) {
+bool double_byte_at(std::string_view s, size_t i, int kanji) {
   return i + 1 < s.size() && is_double_byte(at(s, i), at(s, i + 1), kanji);
 }
 
@@ -104,7 +104,7 @@ void set_origin(AsmRun& run, Scanner& s) {
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
   s.token.kind = kind;
   s.token.value = value;
-  s.token.text.assign(s.line, s.start, std::min(s.pos - s.start, kTextLimit));
+  s.token.text = std::string_view(s.line).substr(s.start, std::min(s.pos - s.start, kTextLimit));
 }
 
 void end_of_line(AsmRun& run, Scanner& s) {
@@ -112,7 +112,7 @@ void end_of_line(AsmRun& run, Scanner& s) {
   s.start = s.pos;
   s.token.kind = kTokEnd;
   s.token.value = 0;
-  s.token.text.clear();
+  s.token.text = {};
   s.exhausted = true;
   if (!s.end_counted) {
     s.end_counted = true;
@@ -132,7 +132,7 @@ void bad_number(AsmRun& run, Scanner& s, size_t i) {
   while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
   finish(s, kTokBad, key_of(Msg::kMalformedNumber));
-  report_at_token(run, Msg::kMalformedNumber, msg::kError, s.token.text);
+  report_at_token(run, Msg::kMalformedNumber, msg::kError, std::string(s.token.text));
 }
 
 // A comment to the end of the line: its joints still count source lines.
@@ -193,7 +193,7 @@ void name(AsmRun& run, Scanner& s) {
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
     report_at_token(run, Msg::kLongName, msg::kWarning);
-    s.token.text.resize(kNameLimit);
+    s.token.text = s.token.text.substr(0, kNameLimit);
   }
   const SymbolEntry* e = look_up_word(run, s.token.text);
   if (!e) return;
@@ -237,7 +237,7 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
   s.pos = i;
   finish(s, kTokInteger, evaluate ? static_cast<uint32_t>(value) : 0);
   if (evaluate && (overflow || significant > digit_limit(radix)))
-    report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
+    report_at_token(run, Msg::kNumberOutOfRange, msg::kError, std::string(s.token.text));
 }
 
 // A floating constant from `from` (after F' or 0R, or at the sign, point
@@ -367,7 +367,7 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
     size_t length = content;
     if (whole > kTextLimit) {
       // finish() has cut the text to the limit; the closing quote went with it.
-      report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
+      report_at_token(run, Msg::kConstantTooLong, msg::kError, std::string(s.token.text.substr(0, 253)) + "..");
       length = kTextLimit - 1;
     }
     s.token.value = static_cast<uint32_t>(length);
@@ -375,15 +375,16 @@ void quoted(AsmRun& run, Scanner& s, int kanji) {
   }
   if (!closed) report_at_token(run, Msg::kCharNotClosed, msg::kWarning);
   if (content > kCharLimit) {
-    report_at_token(run, Msg::kConstantTooLong, msg::kError, s.token.text.substr(0, 253) + "..");
-    s.token.text.resize(1 + kCharLimit);
-    if (closed) s.token.text += quote;
+    report_at_token(run, Msg::kConstantTooLong, msg::kError, std::string(s.token.text.substr(0, 253)) + "..");
+    std::string cut(s.token.text.substr(0, 1 + kCharLimit));
+    if (closed) cut += quote;
+    s.token.set_text(cut);
     s.token.value = 0;
     return;
   }
   CharValue v = qasm::character_value(std::string_view(l).substr(s.start + 1, content), kanji);
   s.token.value = v.value;
-  if (!v.fits()) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, s.token.text);
+  if (!v.fits()) report_at_token(run, Msg::kNumberOutOfRange, msg::kError, std::string(s.token.text));
 }
 
 int marker_code(unsigned char letter) {
@@ -403,7 +404,7 @@ void marker(Scanner& s) {
   s.pos = l.size();
   s.token.kind = kTokMarker;
   s.token.value = static_cast<uint32_t>(marker_code(at(l, 1)));
-  s.token.text.assign(l, 3, kTextLimit);
+  s.token.text = std::string_view(l).substr(3, kTextLimit);
   s.exhausted = true;
 }
 
@@ -424,7 +425,7 @@ void scan(AsmRun& run, Scanner& s) {
   s.high_water = std::max(s.high_water, s.pos);
   s.token.kind = kTokNone;
   s.token.value = 0;
-  s.token.text.clear();
+  s.token.text = {};
   set_origin(run, s);
   s.start = s.pos;
   // Inside a comment the source left open a line is comment text, also one
@@ -501,7 +502,7 @@ bool statement_ended(const Scanner& s) { return s.token.kind == kTokEnd || s.eof
 void skip(AsmRun& run, bool to_comma, bool warn) {
   Scanner& s = scanner(run);
   while (!statement_ended(s) && !(to_comma && s.token.kind == ',')) {
-    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, Msg::kExtraText, msg::kWarning, s.token.text);
+    if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, Msg::kExtraText, msg::kWarning, std::string(s.token.text));
     next_token(run);
   }
 }
@@ -516,7 +517,7 @@ void FWDinit(AsmRun& run) {
   guarded(run, "FWDinit", [&] {
     s = Scanner{};
     s.line.reserve(kScanBuffer);
-    s.token.text.reserve(kScanBuffer);
+    s.token.reserve(kScanBuffer);
     plat::TextReader::Options options;
     options.buffer = kInputChunk;
     options.end_mark = plat::EndMark::kNone;
@@ -646,7 +647,7 @@ int string_content(const Token& token, std::string& out, size_t limit) {
 
 int64_t character_value(AsmRun& run, const Token& token) {
   const int kanji = kanji_code(run);
-  const std::string& t = token.text;
+  const std::string_view t = token.text;
   if (t.empty()) return 0;
   const char quote = t[0];
   size_t i = 1;

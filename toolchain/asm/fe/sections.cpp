@@ -110,7 +110,7 @@ void default_section(AsmRun& run) {
   Token name;
   name.kind = kTokName;
   const std::optional<std::string>& given = run.opt(kOpt_mdefsec).str;
-  name.text = given && !given->empty() ? *given : std::string("CODE");
+  name.set_text(given && !given->empty() ? std::string_view(*given) : std::string_view("CODE"));
   name.line = statement_line(run);
   name.position = statement_position(run);
   SectionRecord* s = nullptr;

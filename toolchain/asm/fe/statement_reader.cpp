@@ -40,8 +40,9 @@ const Token& next(AsmRun& run) { return next_token(run); }
 void dotted_operation(AsmRun& run, const Token& word) {
   Token& op = reader(run).operation;
   copy_token(word, op);
-  op.text.assign(1, '.');
-  op.text.append(word.text, 0, kMaxWord - 1);
+  std::string dotted(1, '.');
+  dotted.append(word.text.substr(0, kMaxWord - 1));
+  op.set_text(dotted);
 }
 
 HeadResult copy_to_operation(AsmRun& run, const Token& t, HeadResult result) {
@@ -71,7 +72,7 @@ HeadResult after_label(AsmRun& run) {
   // A register is a reserved word, never a label.
   if (r.label.kind == kTokRegister) {
     copy_to_operation(run, r.label, kHeadLabelError);
-    r.label.text.clear();
+    r.label.text = {};
     return kHeadLabelError;
   }
   const Token& t = next(run);
@@ -183,9 +184,9 @@ void define_statement_label(AsmRun& run, bool then_new_record) {
   if (then_new_record) MMmk_table(run);
 }
 
-std::string message_text(const std::string& text) {
-  if (text.size() < 256) return text;
-  std::string cut = text.substr(0, 253);
+std::string message_text(std::string_view text) {
+  if (text.size() < 256) return std::string(text);
+  std::string cut(text.substr(0, 253));
   cut += "..";
   return cut;
 }
@@ -215,8 +216,8 @@ void FFLinit(AsmRun& run) {
   StatementReader& r = reader(run);
   r = StatementReader{};
   guarded(run, "FFLinit", [&] {
-    r.label.text.reserve(kScanBuffer);
-    r.operation.text.reserve(kScanBuffer);
+    r.label.reserve(kScanBuffer);
+    r.operation.reserve(kScanBuffer);
   });
   build_op_words(run);
 }
@@ -242,9 +243,9 @@ HeadResult read_statement_head(AsmRun& run) {
     if (file > sl.highest_file) sl.highest_file = file;
     r.pending_line.reset();
   }
-  r.label.text.clear();
+  r.label.text = {};
   r.label.kind = kTokNone;
-  r.operation.text.clear();
+  r.operation.text = {};
   r.operation.kind = kTokNone;
   s.skip_blanks = false;
   s.floating = false;
@@ -262,7 +263,7 @@ HeadResult read_statement_head(AsmRun& run) {
     if (next_char(run) == ':') {
       ++s.pos;
     } else if (run.value(kOpt_mtopop) != 0) {
-      r.label.text.clear();
+      r.label.text = {};
       return copy_to_operation(run, t, kHeadOperation);
     }
     return after_label(run);

@@ -55,6 +55,6 @@ void handle_head_error(AsmRun& run, HeadResult result);
 void define_statement_label(AsmRun& run, bool then_new_record);
 
 // A token's text for a message: 256 characters or more are cut to 253 and "..".
-std::string message_text(const std::string& text);
+std::string message_text(std::string_view text);
 
 }  // namespace qasm::fe

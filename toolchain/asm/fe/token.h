@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qasm::fe {
 
@@ -41,13 +42,37 @@ enum MarkerCode : uint32_t {
   kMarkG = 7, kMarkH = 8, kMarkI = 9, kMarkJ = 10, kMarkN = 11, kMarkE = 12,
 };
 
+// The scanner's token is a view into the line it scans, valid until the
+// next line is read; a copy keeps its text in a string of its own.
 struct Token {
   int32_t kind = kTokNone;
   uint32_t value = 0;
   const std::string* file_name = nullptr;   // the source file of the token
   uint16_t line = 0;
   uint32_t position = 0;                    // statement position
-  std::string text;                         // as written, at most 4095 characters
+  std::string_view text;                    // as written, at most 4095 characters
+
+  Token() = default;
+  Token(const Token& other) { *this = other; }
+  Token& operator=(const Token& other) {
+    kind = other.kind;
+    value = other.value;
+    file_name = other.file_name;
+    line = other.line;
+    position = other.position;
+    set_text(other.text);
+    return *this;
+  }
+  // The text becomes the token's own.
+  void set_text(std::string_view t) {
+    own_.assign(t);
+    text = own_;
+  }
+  // Room for texts of the token's own without a later allocation.
+  void reserve(size_t n) { own_.reserve(n); }
+
+ private:
+  std::string own_;
 };
 
 }  // namespace qasm::fe

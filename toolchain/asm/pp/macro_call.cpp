@@ -52,6 +52,9 @@ std::vector<std::string> call_arguments(PpRun& pp) {
 }  // namespace
 
 const Macro* macro_call_target(PpRun& pp) {
+  // Before any block macro is defined no line is a call, and a first token
+  // whose scan has nothing to report need not be scanned.
+  if (!pp.macros.has_block() && starts_plainly(pp)) return nullptr;
   start_scan(pp, 0);
   const Token& t = next_token(pp, Scan::LineStart);
   if (t.kind != kName) return nullptr;

@@ -378,54 +378,34 @@ namespace {
 // general way.
 // A comment is a blank as well: a line comment up to the line's end
 // (";" unless it separates statements, "//"), and a block comment closed
-// on the line with nothing but ASCII inside. `comment_at` receives where
-// the line comment starts (the line's size when there is none).
-// is_name_char as a table, for the per-character loop below.
-struct NameChars {
-  bool of[256] = {};
-  constexpr NameChars() {
-    for (int c = 0; c < 256; ++c)
-      of[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+// on the line with nothing but ASCII inside.
+enum PlainClass : uint8_t { kPlainOther = 0, kPlainName = 1, kPlainBlank = 2, kPlainSpecial = 3 };
+
+struct PlainClasses {
+  PlainClass of[256] = {};
+  constexpr PlainClasses() {
+    for (int c = 0; c < 256; ++c) {
+      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') of[c] = kPlainName;
+      else if (c == ' ' || c == '\t') of[c] = kPlainBlank;
+      else if (c < 0x20 || c >= 0x7F || c == '"' || c == '\'' || c == '/' || c == ';' || c == '!' || c == '\\')
+        of[c] = kPlainSpecial;
+    }
   }
 };
-constexpr NameChars kNameChars;
+constexpr PlainClasses kPlain;
+static_assert(kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank && kPlain.of[0x7F] == kPlainSpecial);
 
-bool plain_line(PpRun& pp, size_t from, size_t& comment_at) {
-  const std::string& s = pp.line;
-  comment_at = s.size();
-  for (size_t i = from; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    if (kNameChars.of[c]) {
-      size_t end = i + 1;
-      while (end < s.size() && kNameChars.of[static_cast<unsigned char>(s[end])]) ++end;
-      const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
-      if (m && m->kind != MacroKind::Block) return false;
-      i = end;
-      continue;
-    }
-    const unsigned char next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-    if ((c == ';' && !pp.set.semicolon_separates) || (c == '/' && next == '/')) {
-      // The rest of the line, unless a joined line goes on in it.
-      if (s.find(kJoinFeed, i) != std::string::npos) return false;
-      comment_at = i;
-      return true;
-    }
-    if (c == '/' && next == '*') {
-      size_t k = i + 2;
-      while (k + 1 < s.size() && !(s[k] == '*' && s[k + 1] == '/')) {
-        const unsigned char b = static_cast<unsigned char>(s[k]);
-        if (b >= 0x7F || (b < 0x20 && b != '\t')) return false;
-        ++k;
-      }
-      if (k + 1 >= s.size()) return false;   // open at the line's end
-      i = k + 2;
-      continue;
-    }
-    if (c < 0x20 ? c != '\t' : c >= 0x7F) return false;
-    if (c == '"' || c == '\'' || c == '/' || c == ';' || c == '!' || c == '\\') return false;
-    ++i;
+PlainClass plain_class(const std::string& s, size_t i) { return kPlain.of[static_cast<unsigned char>(s[i])]; }
+
+// The end of the block comment that starts at i ("/*"), or npos when it
+// stays open or holds a byte outside printable ASCII.
+size_t plain_block_comment_end(const std::string& s, size_t i) {
+  for (size_t k = i + 2; k + 1 < s.size(); ++k) {
+    if (s[k] == '*' && s[k + 1] == '/') return k + 2;
+    const unsigned char b = static_cast<unsigned char>(s[k]);
+    if (b >= 0x7F || (b < 0x20 && b != '\t')) return std::string::npos;
   }
-  return true;
+  return std::string::npos;
 }
 
 bool replace_plain_line(PpRun& pp, size_t from) {
@@ -433,30 +413,53 @@ bool replace_plain_line(PpRun& pp, size_t from) {
   if (pp.set.keep_comments || pp.comment_prefix > 0 || pp.replacing_directive || s.size() > kMaxOutput ||
       pp.macro_level())
     return false;
-  size_t comment_at = 0;
-  if (!plain_line(pp, from, comment_at)) return false;
-  pp.out.assign(s, 0, from);
-  for (size_t i = from; i < comment_at;) {
-    const bool blank = s[i] == ' ' || s[i] == '\t';
-    const bool block = s[i] == '/' && i + 1 < comment_at && s[i + 1] == '*';
-    if (blank) {
-      while (i < comment_at && (s[i] == ' ' || s[i] == '\t')) ++i;
-      pp.out += ' ';
-    } else if (block) {
-      i = s.find("*/", i + 2) + 2;
-      pp.out += ' ';
-    } else {
-      // The run up to the next blank or comment, appended at once.
-      auto run_goes_on = [&](size_t k) {
-        return k < comment_at && s[k] != ' ' && s[k] != '\t' && !(s[k] == '/' && k + 1 < comment_at && s[k + 1] == '*');
-      };
-      size_t end = i + 1;
-      while (run_goes_on(end)) ++end;
-      pp.out.append(s, i, end - i);
-      i = end;
+  // Written as it goes: a line found not plain on the way is written again
+  // the general way.
+  std::string& out = pp.out;
+  out.assign(s, 0, from);
+  size_t run = from;   // the start of the bytes not yet written
+  size_t i = from;
+  bool comment = false;
+  while (i < s.size()) {
+    switch (plain_class(s, i)) {
+      case kPlainName: {
+        size_t end = i + 1;
+        while (end < s.size() && plain_class(s, end) == kPlainName) ++end;
+        const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
+        if (m && m->kind != MacroKind::Block) return false;
+        i = end;
+        break;
+      }
+      case kPlainOther: ++i; break;
+      case kPlainBlank:
+        out.append(s, run, i - run);
+        out += ' ';
+        while (i < s.size() && plain_class(s, i) == kPlainBlank) ++i;
+        run = i;
+        break;
+      case kPlainSpecial: {
+        const char c = s[i];
+        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
+        if ((c == ';' && !pp.set.semicolon_separates) || (c == '/' && next == '/')) {
+          // The rest of the line, unless a joined line goes on in it.
+          if (s.find(kJoinFeed, i) != std::string::npos) return false;
+          comment = true;
+          out.append(s, run, i - run);
+          run = i = s.size();
+          break;
+        }
+        if (c != '/' || next != '*') return false;
+        const size_t end = plain_block_comment_end(s, i);
+        if (end == std::string::npos) return false;
+        out.append(s, run, i - run);
+        out += ' ';
+        run = i = end;
+        break;
+      }
     }
   }
-  if (comment_at < s.size()) pp.out += ' ';
+  out.append(s, run, s.size() - run);
+  if (comment) out += ' ';
   // The scan ends as the general way leaves it: at the line's end.
   start_scan(pp, s.size());
   next_token(pp, Scan::Line);

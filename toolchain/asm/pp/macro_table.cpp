@@ -20,6 +20,7 @@ Macro* MacroTable::define(MacroKind kind, std::string_view name) {
   if (find(name)) return nullptr;
   auto entry = std::make_unique<Macro>();
   entry->kind = kind;
+  has_block_ |= kind == MacroKind::Block;
   entry->hash = name_hash(name);
   entry->name = std::string(name);
   if (!name.empty()) first_bytes_[static_cast<unsigned char>(name[0])] = true;

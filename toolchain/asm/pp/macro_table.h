@@ -44,6 +44,8 @@ class MacroTable {
   // Removes a user entry; predefined names stay.
   void remove(std::string_view name);
   void remove_all_user();
+  // A block macro has been defined (and may still be).
+  bool has_block() const { return has_block_; }
 
  private:
   std::array<std::vector<std::unique_ptr<Macro>>, kBuckets> buckets_;
@@ -53,6 +55,7 @@ class MacroTable {
   // starts with, which rejects them before the hash. A name removed leaves
   // its byte set, which costs only a lookup.
   std::array<bool, 256> first_bytes_{};
+  bool has_block_ = false;
 };
 
 }  // namespace qasm::pp

@@ -76,6 +76,10 @@ bool read_name(PpRun& pp, std::string& name);
 size_t comment_close(const PpRun& pp, size_t from);
 bool double_byte_at(const PpRun& pp, const std::string& text, size_t i);
 bool is_name_char(unsigned char c);
+// The line's first token is a name (or the line is blank) and scanning it
+// reports nothing and counts nothing: no comment goes on into the line and
+// only blanks stand before it.
+bool starts_plainly(const PpRun& pp);
 
 // ---- Expressions (pp_expr.cpp)
 struct Value {

@@ -18,16 +18,14 @@
 namespace qasm::pp {
 namespace {
 
-constexpr size_t kIoBuffer = 1 << 16;
 // The fixed buffers of pass 1, as the statistics count them: the work
 // buffer, the line and output buffers, the token buffer, the macro scratch
 // area and its copy buffer.
 constexpr size_t kFixedBuffers = 256 + 4096 + 4096 + 4096 + 0xFC00 + 4096;
 
-std::FILE* open_for_writing(PpRun& pp, const std::string& name) {
-  std::FILE* f = std::fopen(name.c_str(), "w");
+std::FILE* open_for_writing(PpRun& pp, const std::string& name, std::unique_ptr<char[]>& buffer) {
+  std::FILE* f = open_buffered(name, "w", buffer, kWorkBuffer);
   if (!f) fatal(pp, Msg::kWriteError, name);
-  std::setvbuf(f, nullptr, _IOFBF, kIoBuffer);
   return f;
 }
 
@@ -145,12 +143,11 @@ void pass2(PpRun& pp) {
   if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
   run.slots[kSlotPp5].stream = in;
   std::FILE* out = nullptr;
+  std::unique_ptr<char[]> out_buffer;
   if (user_output) {
-    out = open_output(run, kSlotPreprocessed, "wb", kIoBuffer);
+    out = open_output(run, kSlotPreprocessed, "wb", kWorkBuffer);
   } else {
-    out = std::fopen(target.c_str(), "wb");
-    if (!out) fatal(pp, Msg::kWriteError, target);
-    std::setvbuf(out, nullptr, _IOFBF, kIoBuffer);
+    out = open_for_writing(pp, target, out_buffer);
     pre.stream = out;
   }
   structured_pass(pp, in, out);
@@ -231,9 +228,9 @@ void PPmain(AsmRun& run) {
   if (!first_pass) fatal(pp, Msg::kWriteError, work_file_pattern(run.work_dir, ".st"));
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
-  pp.first_pass = open_for_writing(pp, *first_pass);
+  pp.first_pass = open_for_writing(pp, *first_pass, pp.first_pass_buffer);
   run.slots[kSlotPp5].stream = pp.first_pass;
-  if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kIoBuffer, Msg::kWriteError);
+  if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kWorkBuffer, Msg::kWriteError);
   take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
   for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");
   open_source(pp, run.sources.front());

@@ -162,7 +162,7 @@ void open_expansion_file(PpRun& pp) {
   if (!name) fatal(pp, Msg::kWriteError, work_file_pattern(pp.run.work_dir, ".m"));
   take_work_file(pp.run, kSlotPp8, *name);
   pp.expansion_name = *name;
-  pp.expansion = std::fopen(name->c_str(), "w");
+  pp.expansion = open_buffered(*name, "w", pp.expansion_buffer, kWorkBuffer);
   if (!pp.expansion) fatal(pp, Msg::kWriteError, *name);
   pp.run.slots[kSlotPp8].stream = pp.expansion;
 }

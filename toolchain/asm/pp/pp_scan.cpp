@@ -418,6 +418,14 @@ size_t comment_close(const PpRun& pp, size_t from) {
   return std::string::npos;
 }
 
+bool starts_plainly(const PpRun& pp) {
+  if (pp.comment_prefix > 0) return false;
+  const std::string& s = pp.line;
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  return i == s.size() || is_name_char(byte_at(s, i));
+}
+
 void start_scan(PpRun& pp, size_t pos) {
   pp.pos = pos;
   pp.at_end = false;

@@ -131,7 +131,9 @@ struct PpRun {
   bool expanding = false;
   uint32_t serial = 1;
   std::FILE* first_pass = nullptr;
+  std::unique_ptr<char[]> first_pass_buffer;   // outlives first_pass
   std::FILE* expansion = nullptr;
+  std::unique_ptr<char[]> expansion_buffer;    // outlives expansion
   std::string expansion_name;
   std::FILE* include_list = nullptr;
 

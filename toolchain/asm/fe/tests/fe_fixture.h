@@ -68,7 +68,7 @@ class FeFixture : public ::testing::Test {
   static fe::Token name(const std::string& text, uint16_t line = 1, uint32_t position = 1) {
     fe::Token t;
     t.kind = fe::kTokName;
-    t.text = text;
+    t.set_text(text);
     t.line = line;
     t.position = position;
     return t;

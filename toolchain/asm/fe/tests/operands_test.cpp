@@ -104,7 +104,7 @@ class OperandParser : public test::FeFixture {
   // The next statement, an instruction, as the front-end pass handles it.
   StatementRecord* instruction() {
     EXPECT_EQ(read_statement_head(run), kHeadOperation);
-    const uint32_t code = code_of(run.fe.reader.operation.text);
+    const uint32_t code = code_of(std::string(run.fe.reader.operation.text));
     EXPECT_NE(code, 0u) << run.fe.reader.operation.text;
     instruction_statement(run, code);
     StatementRecord* r = run.fe.statements.current;

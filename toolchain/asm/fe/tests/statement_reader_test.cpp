@@ -267,7 +267,7 @@ TEST_F(Reader, StatementsSeparatedBySemicolonsMakeNoEmptyOnes) {
   start("A: NOP;B: NOP\nC: NOP\n");
   std::vector<std::string> heads;
   for (HeadResult h; (h = read_statement_head(run)) != kHeadEndOfSource;) {
-    heads.push_back(std::to_string(h) + run.fe.reader.label.text + "/" + run.fe.reader.operation.text);
+    heads.push_back(std::to_string(h) + std::string(run.fe.reader.label.text) + "/" + std::string(run.fe.reader.operation.text));
     skip_statement(run);
     make_comment(run);
     end_statement(run);
