@@ -68,14 +68,17 @@ FileRecord& AMsch_filetbl(AsmRun& run, int number);
 // The name a record is shown with: its line-directive name when it has one.
 // These three are inline: the scanner asks them for every token.
 inline const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }
-inline uint16_t current_line(AsmRun& run) {
-  FileTable& ft = run.files;
-  if (ft.current < 0) return 0;
-  const FileRecord& rec = ft.records[ft.current];
+// The line a token in `rec`, the current record, stands on.
+inline uint16_t record_line(const AsmRun& run, const FileRecord& rec) {
+  const FileTable& ft = run.files;
   uint16_t line = rec.line;
   if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
   if (rec.in_expansion1 || rec.in_expansion2 || ft.end_reached) --line;
   return line;
+}
+inline uint16_t current_line(AsmRun& run) {
+  const FileTable& ft = run.files;
+  return ft.current < 0 ? 0 : record_line(run, ft.records[ft.current]);
 }
 void next_line(AsmRun& run, bool last_line);
 uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it);

@@ -87,11 +87,17 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 
 void set_origin(AsmRun& run, Scanner& s) {
   const FileTable& ft = run.files;
-  s.token.file_name = ft.current >= 0 ? &record_name(ft.records[ft.current]) : nullptr;
+  if (ft.current != s.origin_file) {
+    s.origin_file = ft.current;
+    s.origin_record = ft.current >= 0 ? &ft.records[ft.current] : nullptr;
+  }
+  // The line directives change a record's name and line in place, so both
+  // are read afresh.
+  s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
   // The counts have moved past every joint scanned so far, and past the
   // line's end once that was scanned; a token scanned again after a
   // rewind takes back the lines that lie after it.
-  uint16_t line = s.end_counted ? s.end_line : current_line(run);
+  uint16_t line = s.end_counted ? s.end_line : s.origin_record ? record_line(run, *s.origin_record) : 0;
   uint32_t position = s.end_counted ? s.end_position : total_lines(run);
   for (auto j = s.counted_joints.rbegin(); j != s.counted_joints.rend() && *j >= s.pos; ++j) {
     --line;

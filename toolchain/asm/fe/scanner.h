@@ -16,6 +16,7 @@
 
 namespace qasm {
 struct AsmRun;
+struct FileRecord;
 }
 
 namespace qasm::fe {
@@ -50,6 +51,12 @@ struct Scanner {
   // again after a rewind stands that many lines before the count for each
   // one that lies after it.
   std::vector<size_t> counted_joints;
+  // The file record the last token stood in, kept while the file table's
+  // current number stays `origin_file`: finding a record in the deque costs
+  // more than the rest of a token's origin, and records are only ever
+  // appended, so the pointer stays good.
+  int origin_file = -1;
+  const FileRecord* origin_record = nullptr;
   // Where the open block comment starts in this line (0 when it goes on
   // from an earlier line): a rewind before it scans ordinary text.
   size_t comment_from = 0;
