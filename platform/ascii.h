@@ -9,6 +9,13 @@ namespace plat {
 
 constexpr bool ascii_is_alpha(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 constexpr bool ascii_is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
+// 0 to 15 for a hexadecimal digit of either case, -1 for any other byte.
+constexpr int ascii_hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
 constexpr unsigned char ascii_upper(unsigned char c) {
   return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
 }

@@ -27,12 +27,7 @@ constexpr const char* kSeries[] = {"318", "513", "742", "746"};
 
 constexpr int kAreaListsFromVersion = 9;
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int hex_digit(char c) { return plat::ascii_hex_value(static_cast<unsigned char>(c)); }
 
 // Decimal, or hexadecimal after a lower-case "0x"; reading stops at the
 // first character that is not a digit of the base. Wraps at 32 bits.

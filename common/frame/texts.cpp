@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/ascii.h"
+
 namespace frame {
 
 namespace {
@@ -27,10 +29,8 @@ std::string hex_text(uint32_t value) {
 }
 
 int hex_digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 16;
+  const int v = plat::ascii_hex_value(static_cast<unsigned char>(c));
+  return v < 0 ? 16 : v;
 }
 
 const msg::Entry* builtin_message(uint16_t number) {

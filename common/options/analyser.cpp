@@ -82,10 +82,8 @@ NumberRead read_c_integer(std::string_view s, int32_t& value) {
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
   int base = 10;
   auto hex_digit = [](unsigned char c) -> int {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 99;
+    const int v = plat::ascii_hex_value(c);
+    return v < 0 ? 99 : v;
   };
   if (i + 2 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X') &&
       hex_digit(s[i + 2]) < 16) {

@@ -1,16 +1,12 @@
 #include "toolchain/asm/char_constant.h"
 
+#include "platform/ascii.h"
 #include "platform/kanji.h"
 
 namespace qasm {
 namespace {
 
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int hex_digit(char c) { return plat::ascii_hex_value(static_cast<unsigned char>(c)); }
 
 bool is_octal(char c) { return c >= '0' && c <= '7'; }
 

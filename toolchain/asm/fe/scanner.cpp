@@ -31,11 +31,10 @@ Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
 unsigned char at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
+// 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
-  if (plat::ascii_is_digit(c)) return c - '0';
-  c = plat::ascii_upper(c);
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
+  const int v = plat::ascii_hex_value(c);
+  return v < 0 ? 99 : v;
 }
 
 bool double_byte_at(std::string_view s, size_t i, int kanji) {

@@ -31,11 +31,10 @@ bool is_radix_letter(unsigned char c) {
   return c == 'B' || c == 'D' || c == 'H' || c == 'Q';
 }
 
+// 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = plat::ascii_upper(c);
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return 99;
+  const int v = plat::ascii_hex_value(c);
+  return v < 0 ? 99 : v;
 }
 
 int radix_of_letter(unsigned char c) {
