@@ -48,6 +48,13 @@ std::optional<std::string> input_at(const std::string& path) {
   return std::nullopt;
 }
 
+bool same_file(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  struct stat sa, sb;
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
 void forget_inputs() {
   Inputs& all = inputs();
   std::lock_guard<std::mutex> lock(all.mutex);

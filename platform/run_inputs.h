@@ -16,6 +16,10 @@ bool note_input(const std::string& path);
 // nullopt (also when path names nothing yet).
 std::optional<std::string> input_at(const std::string& path);
 
+// True when both paths name one file: the same name, or the same device
+// and inode when both exist.
+bool same_file(const std::string& a, const std::string& b);
+
 // Forgets every input (a process that runs more than once).
 void forget_inputs();
 

@@ -1,7 +1,5 @@
 #include "common/frame/options.h"
 
-#include <sys/stat.h>
-
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 
@@ -75,14 +73,6 @@ void take_input(Run& run, const std::string& token) {
     run.output = plat::replace_extension(plat::name_of(*run.input), run.tool.identity->output_extension);
 }
 
-// The same file under two names: device and inode, when both exist.
-bool same_file(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  struct stat sa, sb;
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 }  // namespace
 
 const std::string* Tokens::take_value() {
@@ -134,7 +124,7 @@ void check_parse(Run& run) {
     if (!run.banner && !run.help) message(run, Msg::kNoInput, {}, true);
     return;
   }
-  if (run.output && same_file(*run.input, *run.output)) message(run, Msg::kSameFile, with_text(*run.input), true);
+  if (run.output && plat::same_file(*run.input, *run.output)) message(run, Msg::kSameFile, with_text(*run.input), true);
 }
 
 }  // namespace frame
