@@ -87,6 +87,28 @@ run() {
     args+=("${line//@ROOT@/$root}")
   done
 
+  # Programs of the tool root that make the run's inputs first (assemble,
+  # then link): each must end with 0, or the case fails before its tool runs.
+  local before
+  before=$(pick before)
+  if [ -n "$before" ]; then
+    local step words prog
+    while IFS= read -r step || [ -n "$step" ]; do
+      [ -z "$step" ] && continue
+      step=${step//@WORK@/$work}
+      read -ra words <<< "${step//@ROOT@/$root}"
+      prog=${words[0]}
+      [[ "$prog" == */* ]] || prog="$root/bin/$prog"
+      if ! (cd "$work" && env -i "${envs[@]}" "$prog" "${words[@]:1}" > "$work/.before.out" 2>&1 < /dev/null); then
+        echo "${label}before step failed: $step"
+        head -40 "$work/.before.out"
+        fail=1
+        return
+      fi
+    done < "$before"
+    rm -f "$work/.before.out"
+  fi
+
   (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
   local code=$?
   keep_objects "$name" "$work"
