@@ -135,9 +135,14 @@ class DebugReader {
           break;
         }
         case 0x46: case 0x48: case 0x49: case 0xC5: case 0xC7: case 0xCF: break;
-        case 0x50:
+        case 0x50: {
+          // A close is the end of the parameter list this item is in.
+          const auto* m = r_.as<OmfDebugMode>();
+          if (!m) return false;
+          if (m->kind != 0) return true;
           if (!skip_mode_block()) return false;
           continue;
+        }
         default: return true;
       }
       if (!next()) return false;
@@ -146,8 +151,6 @@ class DebugReader {
 
   // A 0x50 block up to its matching close, nested ones counted.
   bool skip_mode_block() {
-    const auto* open = r_.as<OmfDebugMode>();
-    if (!open || open->kind != 0) return false;
     for (uint64_t level = 1; level > 0;) {
       if (!next() || kind() == 0x7F) return false;
       if (kind() != 0x50) continue;

@@ -78,7 +78,9 @@ TEST(OpcodeTables, GiveTheLengthsTheAssemblerEncodes) {
     if (known) continue;
     ++checked;
     EXPECT_EQ(offset, b.size()) << r.source << " => " << r.group;
-    if (r.source.find("\\n") == std::string::npos) EXPECT_EQ(fetch_unit(at, 0).end, b.size()) << r.source;
+    if (r.source.find("\\n") == std::string::npos) {
+      EXPECT_EQ(fetch_unit(at, 0).end, b.size()) << r.source;
+    }
   }
   EXPECT_GT(checked, 400u);
 }
