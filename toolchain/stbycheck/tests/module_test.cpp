@@ -385,3 +385,48 @@ INSTANTIATE_TEST_SUITE_P(Objects, Assembled, ::testing::Values("compiler_debug.o
 
 }  // namespace
 }  // namespace stby_test
+
+namespace stby_test {
+namespace {
+
+// Format 2, which no tool of the suite writes: names by string-table
+// offset, 4-byte counts, the 0x97 list of version 3.1 after each module's
+// sections.
+Bytes format2_module(const char* versions) {
+  const bool v3 = versions[1] == '3';
+  omfread::StringTableBuilder st;
+  Body head;
+  head.u8(0).u8(0).text("00000000000000").u32(1).raw({0, 0, 0, 0}).raw({0, 0, 0, 0}).u8(0);
+  head.raw({8, 1, 2, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("out")).u32(st.intern("V3QN-16FX"));
+  Body sum;
+  sum.u8(0).u32(1).u32(0).u32(0).u32(st.intern("m")).u32(st.intern("A_V3QN-16")).text("00000000000000");
+  sum.raw({0, 0x7F, 0xFF, 0, 0, 0, 0}).u32(1).u32(st.intern("f2.asm"));
+  Body sec;
+  sec.u8(0).u16(0).u16(0x2000).u8(0).u16(0x100).u16(1).u8(0x00).u8(0x54).u32(st.intern("C"));
+  Body refs = Body().u32(1).u32(st.intern("s")).u8(1).u8(2);
+  Body lines;
+  lines.u32(1).u32(0).u32(1).u32(33).u32(0).u16(0).u8(0);
+  if (v3) lines.u32(0);
+  omfread_test::Module m;
+  m.rec2(0x81, Body().text(versions).raw({3, 2, 3, 7, 0, 0xFF})).rec2(0x82, Body{st.body()});
+  m.rec2(0x84, head).rec2(0x90, sum).rec2(0x92, sec);
+  if (v3) m.rec2(0x97, refs);
+  m.rec2(0xA0, Body().u32(0).u32(0).u32(0)).rec2(0xA2, Body().u16(0).u32(3).raw({0x54, 0xA0, 0x10}));
+  m.rec2(0xB0);
+  Body dh = Body().u32(0);
+  if (v3) dh.u32(0);
+  m.rec2(0xB2, dh).rec2(0xD8, lines).rec2(0xFF);
+  return m.bytes;
+}
+
+TEST(Format2, ModulesOfBothVersionsAreChecked) {
+  for (const char* v : {"020100", "030100"}) {
+    const CheckResult r = run_check(format2_module(v));
+    ASSERT_EQ(r.code, 0) << v;
+    EXPECT_EQ(r.output, kFetch + " (mov  io, #imm8, 00002000 f2.asm:33)\n" + total(1)) << v;
+  }
+  EXPECT_EQ(run_check(format2_module("020300")).code, 1);
+}
+
+}  // namespace
+}  // namespace stby_test
