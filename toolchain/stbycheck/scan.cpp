@@ -8,14 +8,51 @@ namespace stby {
 
 namespace {
 
-// The first bytes a pattern can start with, so that most offsets of the
-// byte check leave after one lookup.
-constexpr std::array<bool, 256> make_candidates() {
-  std::array<bool, 256> c{};
-  for (const TransitionPattern& p : kTransitionPatterns) c[p.opcode] = true;
-  return c;
+// The pattern of an opcode, found with one lookup by first byte and one
+// more by second byte for the two-byte opcodes: the byte check asks at
+// every offset (the table walked row by row took half of the check's time
+// on a 1 MB module).
+constexpr int8_t kNoPattern = -1;
+constexpr int8_t kBySecondByte = -2;
+constexpr size_t kTwoByteOpcodes = 5;   // 0x6C, 0x71, 0x73, 0x75, 0x77
+
+struct PatternIndex {
+  std::array<int8_t, 256> by_first{};
+  std::array<uint8_t, 256> slot{};
+  std::array<std::array<int8_t, 256>, kTwoByteOpcodes> by_second{};
+};
+
+constexpr PatternIndex make_index() {
+  PatternIndex x{};
+  x.by_first.fill(kNoPattern);
+  for (auto& row : x.by_second) row.fill(kNoPattern);
+  size_t slots = 0;
+  for (size_t i = 0; i < std::size(kTransitionPatterns); ++i) {
+    const TransitionPattern& p = kTransitionPatterns[i];
+    if (p.second == kNoSecond) {
+      x.by_first[p.opcode] = static_cast<int8_t>(i);
+      continue;
+    }
+    if (x.by_first[p.opcode] != kBySecondByte) {
+      x.by_first[p.opcode] = kBySecondByte;
+      x.slot[p.opcode] = static_cast<uint8_t>(slots++);
+    }
+    x.by_second[x.slot[p.opcode]][static_cast<uint8_t>(p.second)] = static_cast<int8_t>(i);
+  }
+  return x;
 }
-inline constexpr std::array<bool, 256> kCandidateFirst = make_candidates();
+inline constexpr PatternIndex kPatternIndex = make_index();
+
+constexpr bool index_complete() {
+  size_t found = 0;
+  for (int b = 0; b < 256; ++b) {
+    if (kPatternIndex.by_first[b] >= 0) ++found;
+    if (kPatternIndex.by_first[b] != kBySecondByte) continue;
+    for (int8_t row : kPatternIndex.by_second[kPatternIndex.slot[b]]) found += row >= 0;
+  }
+  return found == std::size(kTransitionPatterns);
+}
+static_assert(index_complete(), "every pattern is reached by its opcode bytes, and by no other");
 
 // The scan's walk over one image: the position, and the start of the
 // instruction being decoded.
@@ -121,17 +158,15 @@ TransitionKind transition_kind(const SectionImage& image, uint32_t offset) {
 
 const TransitionPattern* match_transition(const SectionImage& image, uint32_t offset) {
   const uint8_t first = image.at(offset);
-  if (!kCandidateFirst[first]) return nullptr;
-  for (const TransitionPattern& p : kTransitionPatterns) {
-    if (p.opcode != first) continue;
-    uint32_t at = offset + 1;
-    if (p.second != kNoSecond && image.at(at++) != p.second) continue;
-    if (image.at(at++) != kStandbyControl) continue;
-    if (p.address == AddressForm::kWord && image.at(at++) != 0x00) continue;
-    if (p.immediate && !passes_mode_bits(image.at(at))) continue;
-    return &p;
-  }
-  return nullptr;
+  int8_t row = kPatternIndex.by_first[first];
+  uint32_t at = offset + 1;
+  if (row == kBySecondByte) row = kPatternIndex.by_second[kPatternIndex.slot[first]][image.at(at++)];
+  if (row == kNoPattern) return nullptr;
+  const TransitionPattern& p = kTransitionPatterns[static_cast<size_t>(row)];
+  if (image.at(at++) != kStandbyControl) return nullptr;
+  if (p.address == AddressForm::kWord && image.at(at++) != 0x00) return nullptr;
+  if (p.immediate && !passes_mode_bits(image.at(at))) return nullptr;
+  return &p;
 }
 
 void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warnings) {
@@ -141,6 +176,8 @@ void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warn
     w.safe = false;
     const uint32_t unit = w.position;
     w.take_instruction();
+    // Most bytes start no pattern at all; that much is asked in line.
+    if (kPatternIndex.by_first[image.at(w.start)] == kNoPattern) continue;
     const TransitionPattern* p = match_transition(image, w.start);
     if (!p) continue;
     if (mode == ScanMode::kByte) w.position = w.start + p->length;
