@@ -60,7 +60,7 @@ Messages::Messages(Language language) : language_(language) {
 
 const std::string& Messages::text(MessageNumber number) const { return texts_[row_of(number)]; }
 
-void print_message(std::FILE* out, const Messages& m, MessageNumber number, const char* argument) {
+void stby_print_message(std::FILE* out, const Messages& m, MessageNumber number, const char* argument) {
   const std::string& format = m.text(number);
   // The texts hold one %s or %d at most; the argument is put in by hand
   // so that no text from the command line becomes a format.

@@ -52,6 +52,6 @@ class Messages {
 };
 
 // Prints the message as a format with the argument (or none) and "\n".
-void print_message(std::FILE* out, const Messages& m, MessageNumber number, const char* argument = nullptr);
+void stby_print_message(std::FILE* out, const Messages& m, MessageNumber number, const char* argument = nullptr);
 
 }  // namespace stby

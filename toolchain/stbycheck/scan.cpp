@@ -84,11 +84,11 @@ struct Walk {
 };
 
 // Two NOPs (or more) after the transition instruction.
-void check_after_nops(Walk& w) {
+void stby_check_after_nops(Walk& w) {
   for (;;) {
     if (w.at_end()) return;
     w.take_instruction();
-    if (transition_kind(w.image, w.start) != TransitionKind::kNone) {
+    if (stby_is_transition_kind(w.image, w.start) != TransitionKind::kNone) {
       w.position = w.start;
       return;
     }
@@ -103,17 +103,17 @@ void check_after_one_nop(Walk& w) {
   if (w.at_end()) return;
   w.take_instruction();
   if (w.image.at(w.start) == 0x00) {
-    check_after_nops(w);
+    stby_check_after_nops(w);
     return;
   }
-  if (transition_kind(w.image, w.start) != TransitionKind::kNone) w.position = w.start;
+  if (stby_is_transition_kind(w.image, w.start) != TransitionKind::kNone) w.position = w.start;
 }
 
-void check_following(Walk& w) {
+void stby_check_following(Walk& w) {
   if (w.at_end()) return;
   const uint32_t before_prefixes = w.position;
   w.take_instruction();
-  switch (transition_kind(w.image, w.start)) {
+  switch (stby_is_transition_kind(w.image, w.start)) {
     case TransitionKind::kWrite:
       // Reported; the scan goes on at this one, a transition of its own.
       w.position = w.start;
@@ -133,7 +133,7 @@ void check_following(Walk& w) {
 
 }  // namespace
 
-TransitionKind transition_kind(const SectionImage& image, uint32_t offset) {
+TransitionKind stby_is_transition_kind(const SectionImage& image, uint32_t offset) {
   const uint8_t first = image.at(offset);
   switch (first) {
     case 0x41: case 0x44: case 0x49: case 0x51: case 0x53: case 0x54: case 0x56: case 0x59: case 0x5B:
@@ -169,6 +169,15 @@ const TransitionPattern* match_transition(const SectionImage& image, uint32_t of
   return &p;
 }
 
+void stby_add_warning(const SectionImage& image, const TransitionPattern& pattern, uint32_t offset, ScanMode mode,
+                      WarningList& warnings) {
+  TransitionWarning t;
+  t.address = image.base + offset;
+  t.pattern = pattern.name;
+  t.fetch_unit = mode == ScanMode::kFetchUnit ? 1 : 0;
+  warnings.add(t);
+}
+
 void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warnings) {
   Walk w{image, mode};
   if (image.length == 0) return;
@@ -181,14 +190,8 @@ void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warn
     const TransitionPattern* p = match_transition(image, w.start);
     if (!p) continue;
     if (mode == ScanMode::kByte) w.position = w.start + p->length;
-    check_following(w);
-    if (!w.safe) {
-      TransitionWarning t;
-      t.address = image.base + unit;
-      t.pattern = p->name;
-      t.fetch_unit = mode == ScanMode::kFetchUnit ? 1 : 0;
-      warnings.add(t);
-    }
+    stby_check_following(w);
+    if (!w.safe) stby_add_warning(image, *p, unit, mode, warnings);
   } while (!w.at_end());
 }
 

@@ -98,10 +98,15 @@ static_assert(!passes_mode_bits(0x00) && !passes_mode_bits(0x08) && !passes_mode
 enum class TransitionKind : uint8_t { kNone, kWrite, kBit };
 
 // The kind of the instruction at `offset` by its opcode bytes alone.
-TransitionKind transition_kind(const SectionImage& image, uint32_t offset);
+TransitionKind stby_is_transition_kind(const SectionImage& image, uint32_t offset);
 
 // The pattern the bytes at `offset` match, or nullptr.
 const TransitionPattern* match_transition(const SectionImage& image, uint32_t offset);
+
+// A warning for the transition instruction at the offset, unless its
+// address has one already.
+void stby_add_warning(const SectionImage& image, const TransitionPattern& pattern, uint32_t offset, ScanMode mode,
+                      WarningList& warnings);
 
 // One walk over the image from offset 0 to its length; warnings appended.
 void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warnings);

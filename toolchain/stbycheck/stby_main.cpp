@@ -45,13 +45,13 @@ int stby_main(int argc, char** argv) {
   }
   if (argc - 1 > kMaxArguments) {
     // A usage error: 1, which the linker's caller takes as a failed check.
-    print_message(out, run->messages, kTooManyOptions);
+    stby_print_message(out, run->messages, kTooManyOptions);
     print_usage(out);
     return 1;
   }
   for (int i = 1; i < argc - 1; ++i) {
     if (!is_wf(argv[i])) {
-      print_message(out, run->messages, kIllegalOption, argv[i]);
+      stby_print_message(out, run->messages, kIllegalOption, argv[i]);
       print_usage(out);
       return 1;
     }
@@ -60,11 +60,11 @@ int stby_main(int argc, char** argv) {
   const char* name = argv[argc - 1];
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
   if (!file) {
-    print_message(out, run->messages, kOpenError, name);
+    stby_print_message(out, run->messages, kOpenError, name);
     return 1;
   }
   if (stby_load_module(*run, file.get(), name, 0) != 0) {
-    print_message(out, run->messages, kReadError, name);
+    stby_print_message(out, run->messages, kReadError, name);
     return 1;
   }
   stby_report(*run);
