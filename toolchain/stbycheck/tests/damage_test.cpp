@@ -19,8 +19,7 @@ TEST(Damage, EveryTruncationIsRefused) {
 
 // Flipped bytes with the check bytes made right again, so that the
 // decoders and the load see the damage; and as read from the disk.
-TEST(Damage, EveryByteFlipEndsInAnAnswer) {
-  const Bytes whole = absolute_module(rich_image());
+void flip_every_byte(const Bytes& whole) {
   int completed = 0;
   for (size_t i = 0; i < whole.size(); ++i) {
     for (uint8_t mask : {0xFF, 0x01, 0x80}) {
@@ -35,6 +34,17 @@ TEST(Damage, EveryByteFlipEndsInAnAnswer) {
     }
   }
   EXPECT_GT(completed, 0);
+}
+
+TEST(Damage, EveryByteFlipEndsInAnAnswer) { flip_every_byte(absolute_module(rich_image())); }
+
+// The compiler's debug records, as the linker copies them.
+TEST(Damage, EveryByteFlipOfACompilersModule) {
+  const Bytes whole = as_linked(std::string(STBY_OBJECT_DATA) + "/compiler_debug.obj");
+  ASSERT_EQ(run_check(whole).code, 0);
+  flip_every_byte(whole);
+  for (size_t n = 0; n < whole.size(); ++n)
+    EXPECT_EQ(run_check(Bytes(whole.begin(), whole.begin() + static_cast<long>(n))).code, 1) << "cut at " << n;
 }
 
 // A code section of 64 KiB of prefix bytes.

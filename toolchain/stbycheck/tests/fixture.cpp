@@ -1,6 +1,7 @@
 #include "toolchain/stbycheck/tests/fixture.h"
 
 #include <cstdio>
+#include <string>
 
 namespace stby_test {
 
@@ -125,6 +126,36 @@ Bytes absolute_module(const FxImage& image) {
       if (image.modules[i].debug) debug_block(out, image.modules[i], i, a);
   }
   out.rec1(0x7F);
+  return out.bytes;
+}
+
+Bytes as_linked(const std::string& path, const std::function<void(int, Bytes&)>& patch) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  Bytes b;
+  if (!f) return b;
+  for (int c; (c = std::fgetc(f)) != EOF;) b.push_back(static_cast<uint8_t>(c));
+  std::fclose(f);
+  omfread_test::Module out;
+  for (size_t at = 0; at + 4 <= b.size();) {
+    const size_t length = static_cast<size_t>(b[at + 1]) << 8 | b[at + 2];
+    if (length < 4 || at + length > b.size()) return {};
+    Bytes body(b.begin() + static_cast<long>(at + 3), b.begin() + static_cast<long>(at + length - 1));
+    const int kind = b[at] & 0x7F;
+    if (kind == 0x04) {
+      Body h;
+      h.u8(0).u8(0);
+      h.b.insert(h.b.end(), body.begin() + 2, body.begin() + 22);
+      h.str("L_V3QN-16").u8(0);
+      h.b.insert(h.b.end(), body.begin() + 22, body.end());
+      body = h.b;
+    }
+    if (kind == 0x10) body[0] = 0;
+    // The linker places the code section.
+    if (kind == 0x12 && body.size() > 10 && (body[10] >> 4) == 0) body[3] = 0x10;
+    if (patch) patch(kind, body);
+    out.part(b[at], Body{body});
+    at += length;
+  }
   return out.bytes;
 }
 

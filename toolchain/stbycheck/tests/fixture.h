@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct FxImage {
 };
 
 Bytes absolute_module(const FxImage& image);
+
+// An object the assembler wrote with -g made into what the linker writes
+// of it: the absolute header with its tool name and error level, summary
+// version 0, the code section placed at 0x1000; `patch` may change any
+// record body (kind, body) on the way. Empty when the file cannot be read.
+Bytes as_linked(const std::string& path, const std::function<void(int, Bytes&)>& patch = {});
 
 // The module the damage tests take apart: two modules, code and data
 // sections, items, a function and line tables.

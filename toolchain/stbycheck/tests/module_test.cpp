@@ -323,44 +323,10 @@ TEST(Module, JapaneseTextsInShiftJisAndEuc) {
 namespace stby_test {
 namespace {
 
-// Objects the assembler wrote with -g, made into what the linker writes
-// of them (the absolute header with its tool name and error level,
-// summary version 0): the check reads their debug parts, the compiler's
-// records included, to the end.
-template <class Patch>
-Bytes as_linked(const char* name, Patch patch) {
-  std::FILE* f = std::fopen((std::string(STBY_OBJECT_DATA) + "/" + name).c_str(), "rb");
-  Bytes b;
-  if (!f) return b;
-  for (int c; (c = std::fgetc(f)) != EOF;) b.push_back(static_cast<uint8_t>(c));
-  std::fclose(f);
-  omfread_test::Module out;
-  for (size_t at = 0; at + 4 <= b.size();) {
-    const size_t length = static_cast<size_t>(b[at + 1]) << 8 | b[at + 2];
-    Bytes body(b.begin() + static_cast<long>(at + 3), b.begin() + static_cast<long>(at + length - 1));
-    const int kind = b[at] & 0x7F;
-    if (kind == 0x04) {
-      Body h;
-      h.u8(0).u8(0);
-      h.b.insert(h.b.end(), body.begin() + 2, body.begin() + 22);
-      h.str("L_V3QN-16").u8(0);
-      h.b.insert(h.b.end(), body.begin() + 22, body.end());
-      body = h.b;
-    }
-    if (kind == 0x10) body[0] = 0;
-    // The linker places the code section.
-    if (kind == 0x12 && body.size() > 10 && (body[10] >> 4) == 0) body[3] = 0x10;
-    patch(kind, body);
-    out.part(b[at], Body{body});
-    at += length;
-  }
-  return out.bytes;
-}
-
 class Assembled : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Assembled, DebugPartsAreReadToTheEnd) {
-  const Bytes m = as_linked(GetParam(), [](int, Bytes&) {});
+  const Bytes m = as_linked(std::string(STBY_OBJECT_DATA) + "/" + GetParam());
   ASSERT_FALSE(m.empty());
   const CheckResult r = run_check(m);
   EXPECT_EQ(r.code, 0) << r.output;
@@ -371,7 +337,7 @@ TEST_P(Assembled, DebugPartsAreReadToTheEnd) {
 // standby register and its last a follower without the flag: the warning
 // gets the compiler's file and line.
 TEST(Assembled, CompilerLineBesideTheWarning) {
-  const Bytes m = as_linked("compiler_debug.obj", [](int kind, Bytes& body) {
+  const Bytes m = as_linked(std::string(STBY_OBJECT_DATA) + "/compiler_debug.obj", [](int kind, Bytes& body) {
     if (kind != 0x22 || body.size() != 5) return;
     if (body[3] == 0x42) body[3] = 0x51, body[4] = 0xA0;   // MOV A,#1 -> mov io,A
     if (body[4] == 0x67) body[4] = 0x01;                   // RET -> a byte without the after-NOPs flag
