@@ -1,0 +1,270 @@
+// The debug part, read in the strict order its records must come in: per
+// module a header, optional string tables and configuration blocks, scope
+// marks, typed items and debug blocks, then an optional line table. Every
+// departure fails the load.
+#include <algorithm>
+#include <vector>
+
+#include "toolchain/stbycheck/load.h"
+
+namespace stby {
+
+namespace {
+
+using namespace omfread;
+
+// Item descriptions nest (a function's parameters, a block's items, a
+// function's blocks); no compiler nests them this deep, and a module that
+// does is refused rather than read on an ever deeper stack.
+constexpr int kMaxNesting = 64;
+// Type words up to this are base types; larger ones name other items.
+constexpr uint32_t kLastBaseType = 15;
+constexpr uint32_t kFirstItemNumber = 16;
+constexpr uint32_t kLastScopeMark = 17;
+
+// Storage codes a compiler's symbol can carry (R 1, E 2, I 3, S 4, A 6),
+// with the assembler's 5 kept for labels.
+bool label_storage(uint8_t code) { return code >= 1 && code <= 6; }
+bool procedure_storage(uint8_t code) { return (code >= 1 && code <= 4) || code == 6; }
+
+class DebugReader {
+ public:
+  DebugReader(StbyRun& run, Records& records) : info_(run.info), r_(records) {}
+
+  bool read() {
+    int kind = r_.kind();
+    if (kind == 0x7F) return true;
+    if (kind != 0x30 || !r_.next()) return false;
+    if (r_.kind() == 0xB1 && !r_.next()) return false;
+    while (r_.kind() != 0x7F)
+      if (!module_block()) return false;
+    return true;
+  }
+
+ private:
+  bool next() { return r_.next(); }
+  int kind() const { return r_.kind(); }
+
+  bool module_block() {
+    if (kind() != 0x32) return false;
+    const auto* h = r_.as<OmfDebugHeaderValue>();
+    if (!h || h->value >= info_.modules.size()) return false;
+    module_ = &info_.modules[h->value];
+    module_->debug_read = true;
+    items_ = 0;
+    references_.clear();
+    if (!next()) return false;
+    if (kind() == 0xB3 && !next()) return false;   // the reader keeps the table
+    while (kind() == 0xCC)
+      if (!configuration_block()) return false;
+    while (kind() == 0x42) {
+      const auto* m = r_.as<OmfDebugBytePair>();
+      if (!m) return false;
+      const uint32_t number = m->first & 0x7FFFFFFFu;
+      if (number > kLastScopeMark) return false;
+      info_.base_types[number] = static_cast<uint8_t>(m->second);
+      if (!next()) return false;
+    }
+    while (kind() == 0x34 || kind() == 0x43)
+      if (!(kind() == 0x34 ? item(0) : block(0))) return false;
+    for (uint32_t ref : references_)
+      if (ref >= kFirstItemNumber + static_cast<uint64_t>(items_)) return false;
+    if (kind() == 0x58) {
+      if (!line_table()) return false;
+      if (!next()) return false;
+    }
+    return true;
+  }
+
+  bool configuration_block() {
+    const auto* open = r_.as<OmfDebugLongPair>();
+    if (!open || open->kind != 0 || !next()) return false;
+    while (kind() == 0xCD)
+      if (!next()) return false;
+    const auto* close = r_.as<OmfDebugLongPair>();
+    if (kind() != 0xCC || !close || close->kind != 1) return false;
+    return next();
+  }
+
+  bool item_fields(const OmfDebugSymbol& s) {
+    if (s.type > 9) return false;
+    const uint32_t type_word = s.reference & 0x7FFFFFFFu;
+    if (type_word > kLastBaseType) references_.push_back(type_word);
+    const uint8_t sub = s.sub ? s.sub->mode : 0;
+    switch (s.type) {
+      case 1: return sub >= 1 && sub <= 6;
+      case 2: return label_storage(sub);
+      case 7: return procedure_storage(sub);
+      case 3: return sub >= 2 && sub <= 4;
+      default: return true;
+    }
+  }
+
+  bool item(int depth) {
+    if (depth > kMaxNesting) return false;
+    const auto* s = r_.as<OmfDebugSymbol>();
+    if (!s || !item_fields(*s)) return false;
+    ++items_;
+    const bool function = s->type == 0;
+    if (!next()) return false;
+    if (function && !parameters(depth)) return false;
+    if (!attributes()) return false;
+    if (function && kind() == 0x52) return function_body(depth);
+    return true;
+  }
+
+  bool parameters(int depth) {
+    const auto* open = r_.as<OmfDebugMode>();
+    if (kind() != 0x50 || !open || open->kind != 0) return false;
+    if (static_cast<int32_t>(open->first) < 0) return false;
+    const uint32_t count = open->first;
+    if (!next()) return false;
+    for (uint32_t i = 0; i < count; ++i)
+      if (kind() != 0x34 || !item(depth + 1)) return false;
+    const auto* close = r_.as<OmfDebugMode>();
+    if (kind() != 0x50 || !close || close->kind != 1) return false;
+    return next();
+  }
+
+  bool attributes() {
+    for (;;) {
+      switch (kind()) {
+        case 0x4A: {
+          const auto* f = r_.as<OmfDebugFlagByte>();
+          if (!f || f->value < 1 || f->value > 5) return false;
+          break;
+        }
+        case 0x46: case 0x48: case 0x49: case 0xC5: case 0xC7: case 0xCF: break;
+        case 0x50: {
+          // A close is the end of the parameter list this item is in.
+          const auto* m = r_.as<OmfDebugMode>();
+          if (!m) return false;
+          if (m->kind != 0) return true;
+          if (!skip_mode_block()) return false;
+          continue;
+        }
+        default: return true;
+      }
+      if (!next()) return false;
+    }
+  }
+
+  // A 0x50 block up to its matching close, nested ones counted.
+  bool skip_mode_block() {
+    for (uint64_t level = 1; level > 0;) {
+      if (!next() || kind() == 0x7F) return false;
+      if (kind() != 0x50) continue;
+      const auto* m = r_.as<OmfDebugMode>();
+      if (!m) return false;
+      if (m->kind == 0) ++level;
+      else --level;
+    }
+    return next();
+  }
+
+  bool section_address(uint32_t section, uint32_t offset, uint32_t& address) const {
+    if (section >= module_->sections.size()) return false;
+    address = module_->sections[section].start + offset;
+    return true;
+  }
+
+  bool function_body(int depth) {
+    const auto* f = r_.as<OmfDebugValueList>();
+    if (!f || f->kind != 0 || f->form != 1) return false;
+    FunctionRange range;
+    if (!section_address(f->number, f->value, range.start)) return false;
+    if (f->closing == 1) {
+      if (f->end_value != 0) return false;
+      range.end = range.start + info_.address_mask;
+    } else {
+      if (f->end_value == 0) return false;
+      range.end = range.start + f->end_value - 1;
+      if (range.end < range.start) return false;
+    }
+    if (!next() || kind() != 0x54) return false;
+    module_->functions.push_back(range);
+    if (!next()) return false;
+    for (uint64_t level = 0;;) {
+      switch (kind()) {
+        case 0x34:
+          if (!item(depth + 1)) return false;
+          continue;
+        case 0x43:
+          if (!block(depth + 1)) return false;
+          continue;
+        case 0xC5: break;
+        case 0x52: {
+          const auto* n = r_.as<OmfDebugValueList>();
+          if (!n) return false;
+          if (n->kind == 0 && n->form == 2) {
+            ++level;
+          } else if (n->kind != 0) {
+            if (level == 0) return next();
+            --level;
+          } else {
+            return false;
+          }
+          break;
+        }
+        default: return false;
+      }
+      if (!next()) return false;
+    }
+  }
+
+  bool block(int depth) {
+    if (depth > kMaxNesting) return false;
+    const auto* open = r_.as<OmfDebugReference>();
+    if (!open || open->kind != 0 || !next()) return false;
+    for (;;) {
+      switch (kind()) {
+        case 0x34:
+          if (!item(depth + 1)) return false;
+          continue;
+        case 0xC1: case 0xC4: case 0xC5: case 0xCE: case 0xCF: break;
+        case 0x43: {
+          const auto* close = r_.as<OmfDebugReference>();
+          if (!close || close->kind != 1) return false;
+          return next();
+        }
+        default: return false;
+      }
+      if (!next()) return false;
+    }
+  }
+
+  // Entries naming a file or section the module does not have are dropped.
+  bool line_table() {
+    const auto* t = r_.as<OmfGroupedAddressTable>();
+    if (!t) return false;
+    std::vector<LineEntry>& lines = module_->lines;
+    lines.reserve(lines.size() + t->entries.size());
+    for (const OmfGroupedEntry& g : t->entries) {
+      LineEntry e;
+      if (g.key >= module_->files.size()) continue;
+      if (!section_address(g.second, g.value, e.address)) continue;
+      e.file = g.key;
+      e.line = g.first;
+      e.flag = static_cast<uint8_t>(g.flag_bit);
+      e.extra = static_cast<uint8_t>(g.flag_value);
+      if (g.flag_bit) {
+        e.further[0] = static_cast<uint8_t>(g.nibble_high);
+        e.further[1] = static_cast<uint8_t>(g.nibble_low);
+      }
+      lines.push_back(e);
+    }
+    return true;
+  }
+
+  LoadInfo& info_;
+  Records& r_;
+  ModuleInfo* module_ = nullptr;
+  uint32_t items_ = 0;
+  std::vector<uint32_t> references_;
+};
+
+}  // namespace
+
+bool read_debug_part(StbyRun& run, Records& records) { return DebugReader(run, records).read(); }
+
+}  // namespace stby

@@ -1,0 +1,38 @@
+// The state of one run of the check: one module, one thread.
+#pragma once
+
+#include <cstdio>
+
+#include "common/omfread/reader.h"
+#include "toolchain/stbycheck/image.h"
+#include "toolchain/stbycheck/messages.h"
+#include "toolchain/stbycheck/module_tables.h"
+
+namespace stby {
+
+enum class CheckMode : int { kFetchUnitOnly = 1, kBoth = 2 };
+
+// The section the last body position record named.
+struct CurrentSection {
+  bool set = false;
+  uint32_t module = 0;
+  uint32_t section = 0;
+  uint32_t start = 0;
+  bool code = false;
+};
+
+struct StbyRun {
+  explicit StbyRun(Language lang = Language::kEnglish) : messages(lang) {}
+
+  Messages messages;
+  CheckMode check_mode = CheckMode::kBoth;
+  std::FILE* out = stdout;
+
+  omfread::OmfReader reader;   // its name pool holds the names the tables point to
+  LoadInfo info;
+  SectionImage image;
+  CurrentSection current;
+  WarningList warnings;
+};
+
+}  // namespace stby

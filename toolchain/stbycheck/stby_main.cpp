@@ -1,0 +1,74 @@
+#include "toolchain/stbycheck/stby_main.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "common/msg/banner.h"
+#include "toolchain/stbycheck/load.h"
+#include "toolchain/stbycheck/report.h"
+
+namespace stby {
+
+namespace {
+
+constexpr int kMaxArguments = 2;
+
+// A minus sign, w and f in either case, nothing more.
+bool is_wf(const char* a) {
+  return a[0] == '-' && (a[1] == 'W' || a[1] == 'w') && (a[2] == 'F' || a[2] == 'f') && a[3] == '\0';
+}
+
+void print_usage(std::FILE* out) {
+  std::fputs(kUsage, out);
+  std::fputc('\n', out);
+}
+
+void print_banner(std::FILE* out) {
+  std::fprintf(out, "%s (%s %s)\n", kTitle, __DATE__, __TIME__);
+  std::fputs(msg::notice_lines().c_str(), out);
+  print_usage(out);
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+int stby_main(int argc, char** argv) {
+  auto run = std::make_unique<StbyRun>(language_from(std::getenv("LUMLANG")));
+  std::FILE* out = run->out;
+  if (argc <= 1) {
+    print_banner(out);
+    return 0;
+  }
+  if (argc - 1 > kMaxArguments) {
+    // A usage error: 1, which the linker's caller takes as a failed check.
+    stby_print_message(out, run->messages, kTooManyOptions);
+    print_usage(out);
+    return 1;
+  }
+  for (int i = 1; i < argc - 1; ++i) {
+    if (!is_wf(argv[i])) {
+      stby_print_message(out, run->messages, kIllegalOption, argv[i]);
+      print_usage(out);
+      return 1;
+    }
+    run->check_mode = CheckMode::kFetchUnitOnly;
+  }
+  const char* name = argv[argc - 1];
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
+  if (!file) {
+    stby_print_message(out, run->messages, kOpenError, name);
+    return 1;
+  }
+  if (stby_load_module(*run, file.get(), name, 0) != 0) {
+    stby_print_message(out, run->messages, kReadError, name);
+    return 1;
+  }
+  stby_report(*run);
+  return 0;
+}
+
+}  // namespace stby

@@ -1,0 +1,4 @@
+ .SECTION C, CODE
+ MOV I:0xA0,#0x10
+ NOP
+ .END
