@@ -13,7 +13,8 @@ struct ToolIdentity {
   const char* output_extension;     // with its dot
   const char* default_option_file;  // looked for in $OPT, else <root>/lib/
   const char* completion_name;      // before " completed, ..."
-  const char* reader_version;       // the object reader's version text (-@V)
+  const char* reader_version;       // the object reader's version text (-@V); nullptr: no -@V
+  const char* input_extension = ".abs";  // given to an input name without one
 };
 
 inline constexpr const char* kReaderVersion = "KvoOMF Library V03L01R00";
