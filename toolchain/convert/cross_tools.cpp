@@ -67,7 +67,8 @@ void reader_message(frame::Run& run, ReadStatus status) {
 }
 
 // The padding records of first..last (within one 64 KiB segment) where
-// no data record lies; put writes one record.
+// no data record lies; put writes one record (and must not add to the
+// coverage it walks).
 template <class Put>
 void padding_records(CrossRun& s, uint32_t first, uint32_t last, Put put) {
   uint8_t bytes[kDataPerRecord];
@@ -77,16 +78,22 @@ void padding_records(CrossRun& s, uint32_t first, uint32_t last, Put put) {
   });
 }
 
+void put_ihex_padding(CrossRun& s, uint32_t address, const uint8_t* data, size_t n) {
+  s.out.put(ihex_put_record(s.out.line, kIhexData, static_cast<uint16_t>(address), data, n));
+}
 void put_ihex_data(CrossRun& s, uint32_t address, const uint8_t* data, size_t n) {
   if (n == 0) return;
   s.coverage.add(address, address + static_cast<uint32_t>(n - 1));
-  s.out.put(ihex_put_record(s.out.line, kIhexData, static_cast<uint16_t>(address), data, n));
+  put_ihex_padding(s, address, data, n);
 }
 
+void put_srec_padding(CrossRun& s, char type, uint32_t address, const uint8_t* data, size_t n) {
+  s.out.put(srec_put_record(s.out.line, type, address, srec_address_width(type), data, n));
+}
 void put_srec_data(CrossRun& s, char type, uint32_t address, const uint8_t* data, size_t n) {
   if (n == 0) return;
   s.coverage.add(address, address + static_cast<uint32_t>(n - 1));
-  s.out.put(srec_put_record(s.out.line, type, address, srec_address_width(type), data, n));
+  put_srec_padding(s, type, address, data, n);
 }
 
 // An S-format data record's address and data; false when its payload
@@ -121,7 +128,7 @@ void srec_to_ihex(frame::Run& run, CrossRun& s) {
       case '7': case '8': case '9':
         if (s.padding)
           padding_records(s, s.padding->start, s.padding->end,
-                          [&](uint32_t at, const uint8_t* b, size_t n) { put_ihex_data(s, at, b, n); });
+                          [&](uint32_t at, const uint8_t* b, size_t n) { put_ihex_padding(s, at, b, n); });
         s.out.put(ihex_end_record(s.out.line));
         return;
       default: return input_message(run, Msg::kFormat);
@@ -184,7 +191,7 @@ void srec_to_ehex(frame::Run& run, CrossRun& s) {
           for (uint32_t block = p.start >> 16; block <= (p.end >> 16); ++block) {
             s.out.put(ihex_segment_record(s.out.line, static_cast<uint16_t>(block << 12)));
             const uint32_t lo = std::max(p.start, block << 16), hi = std::min(p.end, block << 16 | 0xFFFF);
-            padding_records(s, lo, hi, [&](uint32_t at, const uint8_t* b, size_t n) { put_ihex_data(s, at, b, n); });
+            padding_records(s, lo, hi, [&](uint32_t at, const uint8_t* b, size_t n) { put_ihex_padding(s, at, b, n); });
           }
         }
         s.out.put(ihex_end_record(s.out.line));
@@ -234,7 +241,7 @@ void ehex_to_srec(frame::Run& run, CrossRun& s) {
       case kIhexEnd: {
         if (s.padding)
           padding_records(s, s.padding->start, s.padding->end, [&](uint32_t at, const uint8_t* b, size_t n) {
-            put_srec_data(s, '1', at, b, n);
+            put_srec_padding(s, '1', at, b, n);
             s1 = true;
           });
         if (s2) s.out.put(srec_put_record(s.out.line, '8', start, 3, nullptr, 0));
@@ -280,7 +287,7 @@ void ihex_to_srec(frame::Run& run, CrossRun& s) {
       case kIhexEnd:
         if (s.padding)
           padding_records(s, s.padding->start, s.padding->end,
-                          [&](uint32_t at, const uint8_t* b, size_t n) { put_srec_data(s, '1', at, b, n); });
+                          [&](uint32_t at, const uint8_t* b, size_t n) { put_srec_padding(s, '1', at, b, n); });
         s.out.put(srec_put_record(s.out.line, '9', 0, 2, nullptr, 0));
         return;
       default: return input_message(run, Msg::kFormat);
