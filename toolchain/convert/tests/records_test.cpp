@@ -138,7 +138,7 @@ TEST(IhexReaders, LastBaseRecordAloneSetsTheBase) {
 }
 
 TEST(IhexReaders, StartRecords) {
-  TextFile f(":0400000310002345" "81\r\n:0400000500012345" "9C\r\n:00000001FF\r\n");
+  TextFile f(":0400000310002345" "81\r\n:0400000500012345" "8E\r\n:00000001FF\r\n");
   IhexStrictReader r(f.f);
   IhexRecord rec;
   ASSERT_EQ(r.next(rec), ReadStatus::kRecord);
