@@ -48,4 +48,21 @@ class CharInput {
   bool failed_ = false;
 };
 
+// A byte of two digits, value(c) giving a digit's value or -1 (which
+// sets bad, the byte then made of the low bits); -1 when the input ends
+// first.
+template <class Value>
+int read_digit_pair(CharInput& in, Value value, bool& bad) {
+  const int hi = in.get();
+  if (hi == CharInput::kEnd) return -1;
+  const int lo = in.get();
+  if (lo == CharInput::kEnd) return -1;
+  const int h = value(hi), l = value(lo);
+  if (h < 0 || l < 0) bad = true;
+  return ((h & 0xF) << 4 | (l & 0xF));
+}
+
+// The answer for an input that ended inside a record.
+inline ReadStatus cut_short(const CharInput& in) { return in.failed() ? ReadStatus::kReadError : ReadStatus::kFormat; }
+
 }  // namespace convert

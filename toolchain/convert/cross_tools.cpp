@@ -66,6 +66,18 @@ void reader_message(frame::Run& run, ReadStatus status) {
   }
 }
 
+// The next record of a converter that stops at the first reader error
+// and takes the end of the input for a missing termination; false after
+// the message.
+template <class Reader, class Record>
+bool next_record(frame::Run& run, Reader& in, Record& r) {
+  frame::check_abort(run);
+  const ReadStatus status = in.next(r);
+  if (status == ReadStatus::kRecord) return true;
+  reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
+  return false;
+}
+
 // The padding records of first..last (within one 64 KiB segment) where
 // no data record lies; put writes one record (and must not add to the
 // coverage it walks).
@@ -109,10 +121,7 @@ bool data_of(const SrecRecord& r, uint32_t& address, std::span<const uint8_t>& d
 void srec_to_ihex(frame::Run& run, CrossRun& s) {
   SrecLenientReader in(run.in);
   SrecRecord r;
-  for (;;) {
-    frame::check_abort(run);
-    const ReadStatus status = in.next(r);
-    if (status != ReadStatus::kRecord) return reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
+  while (next_record(run, in, r)) {
     uint32_t address = 0;
     std::span<const uint8_t> data;
     switch (r.type) {
@@ -146,10 +155,7 @@ void srec_to_ehex(frame::Run& run, CrossRun& s) {
   };
   SrecLenientReader in(run.in);
   SrecRecord r;
-  for (;;) {
-    frame::check_abort(run);
-    const ReadStatus status = in.next(r);
-    if (status != ReadStatus::kRecord) return reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
+  while (next_record(run, in, r)) {
     uint32_t address = 0;
     std::span<const uint8_t> data;
     switch (r.type) {
@@ -215,10 +221,7 @@ void ehex_to_srec(frame::Run& run, CrossRun& s) {
   bool s1 = false, s2 = false;
   IhexLenientReader in(run.in);
   IhexRecord r;
-  for (;;) {
-    frame::check_abort(run);
-    const ReadStatus status = in.next(r);
-    if (status != ReadStatus::kRecord) return reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
+  while (next_record(run, in, r)) {
     switch (r.type) {
       case kIhexSegment: base = r.value(2) << 4; continue;
       case kIhexStartSegment: start = ((r.value(2) << 4) + (r.value(4) & 0xFFFF)) & 0xFFFFF; continue;

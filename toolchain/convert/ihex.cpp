@@ -6,36 +6,23 @@ namespace convert {
 
 namespace {
 
-ReadStatus cut_short(const CharInput& in) { return in.failed() ? ReadStatus::kReadError : ReadStatus::kFormat; }
-
-template <class Value>
-int read_byte(CharInput& in, Value value, bool& bad) {
-  const int hi = in.get();
-  if (hi == CharInput::kEnd) return -1;
-  const int lo = in.get();
-  if (lo == CharInput::kEnd) return -1;
-  const int h = value(hi), l = value(lo);
-  if (h < 0 || l < 0) bad = true;
-  return ((h & 0xF) << 4 | (l & 0xF));
-}
-
 // Everything after ":"; false when the input ends inside the record.
 template <class Value>
 bool read_body(CharInput& in, Value value, IhexRecord& r, bool& bad, bool& sum_ok) {
   int head[4];
   for (int& b : head)
-    if ((b = read_byte(in, value, bad)) < 0) return false;
+    if ((b = read_digit_pair(in, value, bad)) < 0) return false;
   r.length = static_cast<uint8_t>(head[0]);
   r.offset = static_cast<uint16_t>(head[1] << 8 | head[2]);
   r.type = static_cast<uint8_t>(head[3]);
   unsigned sum = static_cast<unsigned>(head[0] + head[1] + head[2] + head[3]);
   for (size_t i = 0; i < r.length; ++i) {
-    const int b = read_byte(in, value, bad);
+    const int b = read_digit_pair(in, value, bad);
     if (b < 0) return false;
     r.data[i] = static_cast<uint8_t>(b);
     sum += r.data[i];
   }
-  const int c = read_byte(in, value, bad);
+  const int c = read_digit_pair(in, value, bad);
   if (c < 0) return false;
   r.checksum = static_cast<uint8_t>(c);
   sum_ok = static_cast<uint8_t>(sum + r.checksum) == 0;

@@ -77,25 +77,25 @@ struct Walk {
 
   bool passed_over(int k) const { return reader.format == 2 ? one_of(k, kPassedOver2) : one_of(k, kPassedOver1); }
 
-  // The next record, decoded only when the walk uses its kind; false
-  // after a message.
-  bool next() {
+  // The next record's frame; its body stays in the reader's buffers until
+  // the next read. False after a message.
+  bool next_frame(std::span<const uint8_t>& body) {
     frame::check_abort(run);
     record.reset();
-    std::span<const uint8_t> body;
     uint32_t length = 0;
     if (int e = omfread::omf_read_record(reader, run.in, body, kind, length)) return fail_code(e);
-    if (passed_over(kind)) return true;
-    if (int e = omfread::omf_decode_record(reader, kind, body, record)) return fail_code(e);
     return true;
   }
-  // The next record's frame alone.
   bool next_frame() {
-    frame::check_abort(run);
-    record.reset();
     std::span<const uint8_t> body;
-    uint32_t length = 0;
-    if (int e = omfread::omf_read_record(reader, run.in, body, kind, length)) return fail_code(e);
+    return next_frame(body);
+  }
+  // The next record, decoded only when the walk uses its kind.
+  bool next() {
+    std::span<const uint8_t> body;
+    if (!next_frame(body)) return false;
+    if (passed_over(kind)) return true;
+    if (int e = omfread::omf_decode_record(reader, kind, body, record)) return fail_code(e);
     return true;
   }
   bool is(int base) const { return kind == (reader.format == 2 ? twin(base) : base); }

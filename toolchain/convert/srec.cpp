@@ -6,38 +6,23 @@ namespace convert {
 
 namespace {
 
-// A byte of two digits; value(c) gives -1 for a character that is no
-// digit. -1 when the input ends first.
-template <class Value>
-int read_byte(CharInput& in, Value value, bool& bad) {
-  const int hi = in.get();
-  if (hi == CharInput::kEnd) return -1;
-  const int lo = in.get();
-  if (lo == CharInput::kEnd) return -1;
-  const int h = value(hi), l = value(lo);
-  if (h < 0 || l < 0) bad = true;
-  return ((h & 0xF) << 4 | (l & 0xF));
-}
-
-ReadStatus cut_short(const CharInput& in) { return in.failed() ? ReadStatus::kReadError : ReadStatus::kFormat; }
-
 // Count, payload and checksum after "S" and the type; false when the
 // input ends inside them. sum gets the checksum test.
 template <class Value>
 bool read_body(CharInput& in, Value value, SrecRecord& r, bool& bad, bool& sum_ok) {
-  const int count = read_byte(in, value, bad);
+  const int count = read_digit_pair(in, value, bad);
   if (count < 0) return false;
   r.count = static_cast<uint8_t>(count);
   r.length = count > 0 ? static_cast<size_t>(count - 1) : 0;
   unsigned sum = r.count;
   for (size_t i = 0; i < r.length; ++i) {
-    const int b = read_byte(in, value, bad);
+    const int b = read_digit_pair(in, value, bad);
     if (b < 0) return false;
     r.payload[i] = static_cast<uint8_t>(b);
     sum += r.payload[i];
   }
   if (count == 0) return true;
-  const int c = read_byte(in, value, bad);
+  const int c = read_digit_pair(in, value, bad);
   if (c < 0) return false;
   r.checksum = static_cast<uint8_t>(c);
   sum_ok = r.checksum == static_cast<uint8_t>(~sum);
