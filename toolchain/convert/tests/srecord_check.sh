@@ -53,7 +53,36 @@ dump_image() {
     }'
 }
 
-# ---- A module of two linked sources: code in bank 0, data in bank 1.
+# "START - END" of each section of a module with a size, as srec_info
+# writes ranges.
+section_ranges() {
+  "$omfdump" "$1" | awk '
+    function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
+      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
+      return v }
+    /^0x[0-9A-F]+ kind / { kind = $3 }
+    kind == "0x12" && /start address:/ { start = hex($3) }
+    kind == "0x12" && /^  size:/ { if (hex($2) > 0) printf "%06X - %06X\n", start, start + hex($2) - 1 }'
+}
+
+# The entry address of a module: its section's start plus the offset.
+entry_address() {
+  "$omfdump" "$1" | awk '
+    function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
+      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
+      return v }
+    /^0x[0-9A-F]+ kind / { kind = $3 }
+    kind == "0x04" && /entry point:/ { em = $4 + 0; es = $6 + 0; eo = hex($8) }
+    kind == "0x10" && /section count:/ { base[modules++] = total; total += $3 }
+    kind == "0x12" && /start address:/ { start[sections++] = hex($3) }
+    END { print start[base[em] + es] + eo }'
+}
+
+# ---- A module of two linked sources: code in banks 0 and 1, data in bank 2.
+# absgen writes it as the linker lays out its output; once qlnk513s links,
+# two sources assembled with qasm513s -cpu KQ51242 and linked with
+# qlnk513s -cpu KQ51242 -o p.abs take its place (the checks below read
+# only p.abs, its sections through omfdump and the entry 1000:2010).
 cat > p.spec <<'SPEC'
 name p
 entry 0 1 0x10
@@ -69,15 +98,18 @@ SPEC
 "$absgen" p.spec p.abs || exit 1
 run omf2srec p.abs
 grep -q 'Header: "p"' <(srec_info p.mhx 2>&1) || bad "srec_info p.mhx shows no header p"
-for range in "001000 - 00103F" "012000 - 0120FF" "028000 - 02802F"; do
-  grep -q "$range" <(srec_info p.mhx 2>&1) || bad "srec_info p.mhx lacks $range"
-done
+# Each section's range, from its record, among the ranges srec_info shows.
+while read -r range; do
+  grep -q "$range" <(srec_info p.mhx 2>&1) || bad "srec_info p.mhx lacks the section range $range"
+done < <(section_ranges p.abs)
 dump_image p.abs > dump.mhx
 srec_cmp p.mhx dump.mhx > cmp.out 2>&1 || { bad "p.mhx differs from the image omfdump shows"; cat cmp.out; }
 run omf2hex p.abs
 srec_cmp p.mhx p.hex -intel > cmp.out 2>&1 || { bad "srec_cmp p.mhx p.hex -intel"; cat cmp.out; }
 run omf2ehex p.abs
-head -1 p.ehx | grep -q '^:0400000310002010' || bad "p.ehx starts with $(head -1 p.ehx), not the entry 1000:2010"
+entry=$(entry_address p.abs)
+start=$(printf ':04000003%04X%04X' $(((entry >> 4) & 0xF000)) $((entry & 0xFFFF)))
+head -1 p.ehx | grep -q "^$start" || bad "p.ehx starts with $(head -1 p.ehx), not $start (the entry)"
 srec_cmp p.mhx p.ehx -intel > cmp.out 2>&1 || { bad "srec_cmp p.mhx p.ehx -intel"; cat cmp.out; }
 
 # ---- The cross converters round trip.
