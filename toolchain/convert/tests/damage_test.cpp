@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/omfread/writer.h"
 #include "toolchain/convert/tests/abs_fixture.h"
 
 extern char** environ;
@@ -170,6 +171,45 @@ TEST_F(Damage, ImagesWithADigitChanged) {
       refused(c.readers[n % c.readers.size()], bad, std::string(c.made) + " digit " + std::to_string(n) + " changed");
     }
   }
+}
+
+// A module of the second format, which no tool of the suite writes: its
+// strings by offset into its table, 4-byte fields.
+std::string format2_module() {
+  omfread::StringTableBuilder st;
+  std::vector<uint8_t> out;
+  struct Body {
+    std::vector<uint8_t> b;
+    Body& u8(uint32_t v) { return b.push_back(static_cast<uint8_t>(v)), *this; }
+    Body& u32(uint32_t v) { return u8(v >> 24).u8(v >> 16).u8(v >> 8).u8(v); }
+    Body& text(std::string_view t) { return b.insert(b.end(), t.begin(), t.end()), *this; }
+  };
+  auto rec = [&](int kind, const Body& body) { omfread::omf_frame_record(out, body.b, kind, 2); };
+  Body head;
+  head.u8(0).u8(0).text("00000000000000").u32(1).u32(0x01020304).u32(0x05060708).u8(0);
+  for (uint8_t m : {8, 0, 4, 16, 8, 16, 0, 0, 1}) head.u8(m);
+  head.u8(1).u32(0).u32(0).u32(0x10).u8(0).u32(st.intern("p")).u32(st.intern("V3QN-16LX"));
+  Body sum;
+  sum.u8(0).u32(1).u32(0).u32(0).u32(st.intern("m")).u32(st.intern("A_V3QN-16")).text("00000000000000");
+  sum.u8(0).u8(0x7F).u8(0xFF).u32(0).u32(0);
+  Body sec;
+  sec.u8(0).u32(0x123450).u8(0).u32(4).u32(1).u8(0).u8(0x44).u32(st.intern("CODE"));
+  rec(0x81, Body().text("030100").u8(3).u8(2).u8(3).u8(7).u8(0).u8(0xFF));
+  rec(0x82, Body{st.body()});
+  rec(0x84, head);
+  rec(0x90, sum);
+  rec(0x92, sec);
+  rec(0xA0, Body().u32(0).u32(0).u32(0));
+  rec(0xA2, Body().u32(0).u32(4).u8(0xAA).u8(0xBB).u8(0xCC).u8(0xDD));
+  rec(0xFF, Body());
+  return std::string(out.begin(), out.end());
+}
+
+TEST_F(Damage, ModuleOfTheSecondFormatConverts) {
+  ASSERT_EQ(run("omf2srec", "f2.abs", format2_module(), "f2.mhx"), 0) << read_file(dir_ / "stdout");
+  const std::string out = read_file(dir_ / "f2.mhx");
+  EXPECT_NE(out.find("S208123450AABBCCDD"), std::string::npos) << out;
+  EXPECT_NE(out.find("S804123460"), std::string::npos) << out;
 }
 
 }  // namespace
