@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace frame {
 
@@ -33,8 +34,7 @@ static_assert(sizeof kConverterTools / sizeof kConverterTools[0] == 4);
 // The row of a converter by its program name; nullptr for another name.
 constexpr const ToolIdentity* converter_identity(const char* program) {
   for (const ToolIdentity& t : kConverterTools)
-    if (std::char_traits<char>::compare(t.program, program, std::char_traits<char>::length(t.program) + 1) == 0)
-      return &t;
+    if (std::string_view(t.program) == program) return &t;
   return nullptr;
 }
 static_assert(converter_identity("omf2ehex") == &kConverterTools[3]);
