@@ -130,7 +130,7 @@ void HexImage::end() {
     for (uint64_t seg = fill.start >> 16; seg <= (fill.end >> 16); ++seg) {
       const uint32_t s = static_cast<uint32_t>(seg);
       const uint32_t lo = std::max(fill.start, s << 16);
-      const uint32_t hi = std::min<uint64_t>(fill.end, (uint64_t{s} << 16) | 0xFFFF);
+      const uint32_t hi = static_cast<uint32_t>(std::min<uint64_t>(fill.end, (uint64_t{s} << 16) | 0xFFFF));
       fill_segment(s, lo, hi);
     }
   }
