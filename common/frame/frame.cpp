@@ -75,7 +75,7 @@ void make_temporaries(Run& run) {
     run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
     if (!run.deferred) message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
   }
-  run.adjust_name = make_temporary(run);
+  if (run.tool.adjuster_file) run.adjust_name = make_temporary(run);
 }
 
 void open_files(Run& run) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace frame {
 
@@ -13,7 +14,8 @@ struct ToolIdentity {
   const char* output_extension;     // with its dot
   const char* default_option_file;  // looked for in $OPT, else <root>/lib/
   const char* completion_name;      // before " completed, ..."
-  const char* reader_version;       // the object reader's version text (-@V)
+  const char* reader_version;       // the object reader's version text (-@V); nullptr: no -@V
+  const char* input_extension = ".abs";  // given to an input name without one
 };
 
 inline constexpr const char* kReaderVersion = "KvoOMF Library V03L01R00";
@@ -32,8 +34,7 @@ static_assert(sizeof kConverterTools / sizeof kConverterTools[0] == 4);
 // The row of a converter by its program name; nullptr for another name.
 constexpr const ToolIdentity* converter_identity(const char* program) {
   for (const ToolIdentity& t : kConverterTools)
-    if (std::char_traits<char>::compare(t.program, program, std::char_traits<char>::length(t.program) + 1) == 0)
-      return &t;
+    if (std::string_view(t.program) == program) return &t;
   return nullptr;
 }
 static_assert(converter_identity("omf2ehex") == &kConverterTools[3]);

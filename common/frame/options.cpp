@@ -7,8 +7,6 @@ namespace frame {
 
 namespace {
 
-constexpr const char* kInputExtension = ".abs";
-
 void take_banner(Run& run, Tokens&) { run.banner = true; }
 void take_no_banner(Run& run, Tokens&) { run.banner = run.reader_version = false; }
 void take_banner_and_reader(Run& run, Tokens&) { run.banner = run.reader_version = true; }
@@ -68,7 +66,7 @@ void take_input(Run& run, const std::string& token) {
     return;
   }
   const std::string name = plat::name_of(token);
-  run.input = name.find('.') == std::string::npos ? token + kInputExtension : token;
+  run.input = name.find('.') == std::string::npos ? token + run.tool.identity->input_extension : token;
   if (!run.output)
     run.output = plat::replace_extension(plat::name_of(*run.input), run.tool.identity->output_extension);
 }
@@ -110,6 +108,8 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
     const char* name = token.c_str() + 1;
     const OptionRow* row = find_option(run.tool.options, name);
     if (!row) row = find_option(kCommonOptions, name);
+    // -@V shows the reader's version; a tool without the reader has none.
+    if (row && row->take == take_banner_and_reader && !run.tool.identity->reader_version) row = nullptr;
     if (!row) {
       message(run, Msg::kUnknownOption, with_text(token), true);
       continue;
@@ -124,7 +124,8 @@ void check_parse(Run& run) {
     if (!run.banner && !run.help) message(run, Msg::kNoInput, {}, true);
     return;
   }
-  if (run.output && plat::same_file(*run.input, *run.output)) message(run, Msg::kSameFile, with_text(*run.input), true);
+  if (run.output && (*run.input == *run.output || plat::same_file(*run.input, *run.output)))
+    message(run, run.tool.same_file_message, with_text(*run.input), true);
 }
 
 }  // namespace frame

@@ -86,6 +86,10 @@ struct ToolFrame {
   void (*check)(Run& run) = nullptr;
   // The tool's run state, for its option handlers (tool_state()).
   void* state = nullptr;
+  // Tools without an adjuster make no option file for it.
+  bool adjuster_file = true;
+  // The message an output naming the input gives.
+  uint16_t same_file_message = static_cast<uint16_t>(Msg::kSameFile);
 };
 
 struct Run {

@@ -1,0 +1,68 @@
+// The characters of an image file, taken one at a time from blocks read
+// whole, and what a record reader can answer.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+namespace convert {
+
+enum class ReadStatus : uint8_t {
+  kRecord,     // a record was read (a lenient reader may also flag it, below)
+  kEnd,        // the input ended where a record may end it
+  kChecksum,   // the record was read but its sum (or a digit) is wrong
+  kFormat,     // syntax, order, count or truncation
+  kReadError,  // the file could not be read
+};
+
+class CharInput {
+ public:
+  static constexpr size_t kBlock = 32768;
+  static constexpr int kEnd = -1;
+
+  explicit CharInput(std::FILE* file) : file_(file), block_(new unsigned char[kBlock]) {}
+
+  // The next character, or kEnd at the end of the file or after a read
+  // error (failed() tells which).
+  int get() { return at_ < size_ ? block_[at_++] : refill(); }
+  bool failed() const { return failed_; }
+
+ private:
+  int refill() {
+    if (failed_ || !file_) return kEnd;
+    size_ = std::fread(block_.get(), 1, kBlock, file_);
+    at_ = 0;
+    if (size_ == 0) {
+      failed_ = std::ferror(file_) != 0;
+      return kEnd;
+    }
+    return block_[at_++];
+  }
+
+  std::FILE* file_;
+  std::unique_ptr<unsigned char[]> block_;
+  size_t at_ = 0;
+  size_t size_ = 0;
+  bool failed_ = false;
+};
+
+// A byte of two digits, value(c) giving a digit's value or -1 (which
+// sets bad, the byte then made of the low bits); -1 when the input ends
+// first.
+template <class Value>
+int read_digit_pair(CharInput& in, Value value, bool& bad) {
+  const int hi = in.get();
+  if (hi == CharInput::kEnd) return -1;
+  const int lo = in.get();
+  if (lo == CharInput::kEnd) return -1;
+  const int h = value(hi), l = value(lo);
+  if (h < 0 || l < 0) bad = true;
+  return ((h & 0xF) << 4 | (l & 0xF));
+}
+
+// The answer for an input that ended inside a record.
+inline ReadStatus cut_short(const CharInput& in) { return in.failed() ? ReadStatus::kReadError : ReadStatus::kFormat; }
+
+}  // namespace convert

@@ -1,0 +1,81 @@
+#include "toolchain/convert/fill_option.h"
+
+#include "toolchain/convert/messages.h"
+
+namespace convert {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::optional<uint32_t> parse_number(std::string_view s) {
+  s = trim(s);
+  unsigned base = 10;
+  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+    base = 16;
+    s.remove_prefix(2);
+  }
+  if (s.empty()) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : s) {
+    int d = -1;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    if (d < 0) return std::nullopt;
+    v = v * base + static_cast<unsigned>(d);
+    if (v > UINT32_MAX) return std::nullopt;
+  }
+  return static_cast<uint32_t>(v);
+}
+
+}  // namespace
+
+std::optional<FillArea> parse_fill(std::string_view text) {
+  uint32_t n[3];
+  for (int i = 0; i < 3; ++i) {
+    const size_t comma = text.find(',');
+    if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
+    const auto v = parse_number(text.substr(0, comma));
+    if (!v) return std::nullopt;
+    n[i] = *v;
+    if (i < 2) text.remove_prefix(comma + 1);
+  }
+  return FillArea{static_cast<uint8_t>(n[0]), n[1], n[2]};
+}
+
+std::optional<FillArea> take_fill(frame::Run& run, frame::Tokens& rest) {
+  std::string value;
+  if (const std::string* first = rest.take_value()) {
+    value = *first;
+    // "0xFF , 0x100 ,0x11F" arrives as several tokens.
+    for (;;) {
+      const std::string* next = rest.peek();
+      if (!next) break;
+      const bool joins = (!value.empty() && value.back() == ',') || (!next->empty() && (*next)[0] == ',');
+      if (!joins) break;
+      value += ' ';
+      value += *next;
+      rest.skip();
+    }
+  }
+  auto fill = parse_fill(value);
+  if (!fill) frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
+  return fill;
+}
+
+void check_fill_range(frame::Run& run, const FillArea& fill, uint32_t limit) {
+  frame::Slots s = frame::with_text("-p");
+  s.number1 = static_cast<int32_t>(fill.start);
+  s.number2 = static_cast<int32_t>(fill.end);
+  if (fill.start > limit || fill.end > limit)
+    frame::message(run, static_cast<uint16_t>(Msg::kRangeBeyondForm), s, true);
+  else if (fill.end < fill.start)
+    frame::message(run, static_cast<uint16_t>(Msg::kRangeReversed), s, true);
+}
+
+}  // namespace convert

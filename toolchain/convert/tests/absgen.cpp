@@ -1,0 +1,30 @@
+// absgen SPEC OUT: writes the absolute module the text SPEC describes
+// (abs_fixture.h), for end-to-end cases to convert.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "toolchain/convert/tests/abs_fixture.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: absgen SPEC OUT\n");
+    return 2;
+  }
+  std::ifstream in(argv[1]);
+  std::stringstream text;
+  text << in.rdbuf();
+  int line = 0;
+  const auto spec = abs_fixture::parse(text.str(), line);
+  if (!in || !spec) {
+    std::fprintf(stderr, "absgen: %s:%d: not understood\n", argv[1], line);
+    return 2;
+  }
+  const std::vector<uint8_t> bytes = abs_fixture::build(*spec);
+  std::FILE* f = std::fopen(argv[2], "wb");
+  if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
+    std::fprintf(stderr, "absgen: cannot write %s\n", argv[2]);
+    return 2;
+  }
+  return 0;
+}
