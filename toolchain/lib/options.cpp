@@ -52,12 +52,19 @@ std::optional<std::string> take_argument(frame::Run& f, frame::Tokens& rest, con
   return value;
 }
 
+std::string trimmed(std::string s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// A comma list's items, blanks around the commas dropped.
 std::vector<std::string> split_commas(const std::string& text) {
   std::vector<std::string> parts;
   size_t at = 0;
   for (;;) {
     const size_t comma = text.find(',', at);
-    parts.push_back(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at));
+    parts.push_back(trimmed(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
     if (comma == std::string::npos) break;
     at = comma + 1;
   }
@@ -120,7 +127,7 @@ void take_list(frame::Run& f, frame::Tokens& rest) {
   // "-" names the standard output, not an option.
   if (const std::string* next = rest.peek(); next && *next == "-") {
     rest.skip();
-    lib(f).list = "-";
+    lib(f).list = std::string(1, '-');
     return;
   }
   auto v = take_argument(f, rest, "m", false);
@@ -320,10 +327,12 @@ void check_options(LibRun& run, bool empty_name) {
   if (run.optimise && other_requests(run, true)) {
     deferred(run, Msg::kOptimiseAlone);
     run.stop = true;
+    return;
   }
   if (run.check && other_requests(run, false)) {
     deferred(run, Msg::kCheckAlone);
     run.stop = true;
+    return;
   }
   if (!has_action(run)) {
     if (!run.banner && !run.exectime && !run.keep_temporaries) {
@@ -411,7 +420,8 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     }
     run.library = plat::has_extension(token) ? token : token + kLibraryExtension;
   }
-  check_options(run, empty_name);
+  // -help does nothing else, so nothing else is checked.
+  if (!run.help) check_options(run, empty_name);
 }
 
 }  // namespace qlib
