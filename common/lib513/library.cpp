@@ -41,6 +41,14 @@ LibraryError read_index(std::span<const uint8_t> bytes, size_t offset, uint8_t k
 
 size_t padded(size_t offset) { return offset + padding_after(offset); }
 
+// The padding the writer leaves is zero: a changed byte there is a damaged
+// file as much as one inside a record.
+bool zeros(std::span<const uint8_t> bytes, size_t from, size_t to) {
+  if (to > bytes.size() || from > to) return false;
+  return std::all_of(bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(to),
+                     [](uint8_t b) { return b == 0; });
+}
+
 }  // namespace
 
 LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t& records_end) {
@@ -88,7 +96,7 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
   if (h.symbol_count == 0 && h.symbol_offset != 0) return fault(0, "symbol index without symbols");
 
   size_t end = padded(head.length);
-  if (end != kIndexStart) return fault(0, "library header of the wrong size");
+  if (end != kIndexStart || !zeros(bytes, head.length, end)) return fault(0, "library header of the wrong size");
   if (h.module_count != 0) {
     out.modules.reserve(h.module_count);
     auto take = [&](std::span<const uint8_t> b) {
@@ -112,6 +120,7 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
     if (LibraryError e = read_index(bytes, end, kModuleIndexKind, "module index", end, take); e.fault != LibraryFault::kNone)
       return e;
     if (out.modules.size() != h.module_count) return fault(kIndexStart, "module count differs from the module index");
+    if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the module index not zero");
     end = padded(end);
   }
   if (h.symbol_count != 0) {
@@ -134,6 +143,7 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
     if (LibraryError e = read_index(bytes, end, kSymbolIndexKind, "symbol index", end, take); e.fault != LibraryFault::kNone)
       return e;
     if (out.symbols.size() != h.symbol_count) return fault(h.symbol_offset, "symbol count differs from the symbol index");
+    if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the symbol index not zero");
     end = padded(end);
     for (const SymbolEntry& s : out.symbols) out.modules[s.module].symbols.push_back(s.name);
   }
@@ -144,6 +154,8 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
     size_t records_end = 0;
     if (LibraryError e = check_module(bytes, m.offset, records_end); e.fault != LibraryFault::kNone) return e;
     if (records_end + kPartFraming != m.offset + m.size) return fault(m.offset, "module " + m.name + " of another size");
+    if (!zeros(bytes, m.offset + m.size, padded(m.offset + m.size)))
+      return fault(m.offset + m.size, "padding after module " + m.name + " not zero");
     end = padded(m.offset + m.size);
   }
   if (bytes.size() - std::min(end, bytes.size()) != sizeof kEndOfLibrary ||
