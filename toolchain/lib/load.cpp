@@ -1,8 +1,10 @@
 #include "toolchain/lib/load.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "common/frame/run.h"
@@ -49,20 +51,23 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
     say(run, Msg::kCannotOpen, path, "open");
     return false;
   }
-  constexpr size_t kChunk = size_t{1} << 20;
+  // A regular file is read in one piece of its size; a FIFO grows the
+  // buffer as it comes. (A megabyte made ready for each small object cost
+  // the 400-module benchmark two thirds of its time in page faults.)
+  struct stat st {};
+  size_t step = 1 << 16;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) step = static_cast<size_t>(st.st_size) + 1;
   bool ok = true;
   for (;;) {
     const size_t at = out.size();
-    out.resize(at + kChunk);
-    const ssize_t n = ::read(fd, out.data() + at, kChunk);
-    if (n < 0 && errno == EINTR && !frame::aborted()) {
-      out.resize(at);
-      continue;
-    }
+    out.resize(at + step);
+    const ssize_t n = ::read(fd, out.data() + at, step);
     out.resize(at + (n > 0 ? static_cast<size_t>(n) : 0));
+    if (n < 0 && errno == EINTR && !frame::aborted()) continue;
     if (frame::aborted()) break;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    step = std::max<size_t>(step, 1 << 16);
   }
   ::close(fd);
   frame::check_abort(run.frame);
