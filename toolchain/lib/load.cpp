@@ -10,6 +10,7 @@
 #include "common/frame/run.h"
 #include "common/lib513/library.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "toolchain/lib/module_scan.h"
 
 namespace qlib {
@@ -79,6 +80,8 @@ bool load_library(LibRun& run) {
   run.library_exists = plat::input_state(*run.library) == plat::InputState::kReadable;
   if (!run.library_exists) return true;
   if (!read_whole_file(run, *run.library, run.old_library)) return false;
+  // No list or extracted module may be written over the library.
+  plat::note_input(*run.library);
   lib513::Library lib;
   const lib513::LibraryError e = lib513::read_library(run.old_library, !run.no_family_check, lib);
   if (e.fault != lib513::LibraryFault::kNone) {
@@ -125,6 +128,7 @@ bool load_library(LibRun& run) {
 bool load_object(LibRun& run, const std::string& path, Module& out) {
   std::vector<uint8_t> bytes;
   if (!read_whole_file(run, path, bytes)) return false;
+  plat::note_input(path);
   ModuleInfo info;
   switch (scan_module(bytes, info)) {
     case ScanFault::kNone: break;

@@ -1,8 +1,6 @@
 // The librarian on damaged and crafted inputs: cut and changed libraries
 // and objects, and an object whose module name is a path. Each gives a
 // numbered message, and the library stays as it was.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -15,53 +13,16 @@
 
 #include "common/lib513/record.h"
 #include "common/omfread/writer.h"
+#include "toolchain/lib/tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using Bytes = std::vector<uint8_t>;
-
-Bytes read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void write_file(const fs::path& p, const Bytes& b) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
-}
-
-struct Result {
-  int code = -1;
-  std::string out;
-};
-
-// A program of the tool root run in dir, its standard output kept.
-Result run(const fs::path& dir, const std::string& program, const std::vector<std::string>& args) {
-  const fs::path out_file = dir / ".out";
-  const std::string path = std::string(M513_BIN_DIR) + "/" + program;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir(dir.c_str()) != 0) _exit(127);
-    const int fd = open(out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(fd, 1);
-    dup2(fd, 2);
-    std::vector<char*> argv{const_cast<char*>(path.c_str())};
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    setenv("TMP", dir.c_str(), 1);
-    execv(path.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  Result r;
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  const Bytes b = read_file(out_file);
-  r.out.assign(b.begin(), b.end());
-  return r;
-}
+using qlib_test::Bytes;
+using qlib_test::read_file;
+using qlib_test::Result;
+using qlib_test::run;
+using qlib_test::write_file;
 
 // Nothing but the inputs and the library: no work file left behind.
 size_t stray_files(const fs::path& dir) {
