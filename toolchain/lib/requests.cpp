@@ -53,7 +53,9 @@ void add(LibRun& run, const std::string& file, bool replace) {
     take_symbols_out(run, it->second);
     if (!enter_symbols(run, m, file)) {
       // The module it was to replace stays, with its symbols.
-      for (const std::string& s : it->second.defined) run.symbols.try_emplace(s, Symbol{*run.library, it->second.name});
+      const Module& kept = it->second;
+      for (const std::string& s : kept.defined)
+        run.symbols.try_emplace(s, Symbol{kept.source.empty() ? *run.library : kept.source, kept.name});
       return;
     }
     it->second = std::move(m);

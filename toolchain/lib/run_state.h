@@ -69,7 +69,6 @@ struct LibRun {
   bool no_family_check = false;   // -@NCTK
   bool model_mismatch_ok = false; // -@Xmc
   bool register_parameters = false;  // -rp
-  bool any_other_option = false;  // an option that -O and -c do not allow
   std::optional<std::string> list;  // -m
   unsigned page_width = 70;
   unsigned page_length = 60;
