@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/paths.h"
@@ -87,6 +88,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   work_name_ = *work;
   remove_unfinished_ = options.remove_unfinished;
   may_replace_input_ = options.may_replace_input;
+  sync_ = options.sync;
   if (remove_unfinished_) register_cleanup_file(work_name_);
   enlist(this);
   return true;
@@ -95,6 +97,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
 bool OutputFile::close() {
   if (!stream_) return true;
   bool ok = std::ferror(stream_) == 0;
+  if (sync_) ok = std::fflush(stream_) == 0 && ::fsync(fileno(stream_)) == 0 && ok;
   ok = std::fclose(stream_) == 0 && ok;
   stream_ = nullptr;
   buffer_.reset();

@@ -30,6 +30,9 @@ class OutputFile {
     // True lets the output replace a file the run reads (plat::note_input),
     // for a tool that rewrites its input on purpose.
     bool may_replace_input = false;
+    // True flushes the work file to the disk before it is closed, so a
+    // crash after the rename cannot leave the target empty.
+    bool sync = false;
   };
 
   // Why open or finish failed.
@@ -77,6 +80,7 @@ class OutputFile {
   std::string work_name_;
   bool remove_unfinished_ = true;
   bool may_replace_input_ = false;
+  bool sync_ = false;
   bool pending_ = false;  // closed, waiting for commit()
   Error error_ = Error::kNone;
 };

@@ -51,6 +51,8 @@ std::string temporary_folder() {
 }
 
 // A temporary file made empty at once, to prove the folder takes it.
+}  // namespace
+
 std::string make_temporary(Run& run) {
   const std::string folder = temporary_folder();
   auto name = plat::make_unique_file(folder + kTemporaryPrefix);
@@ -68,6 +70,8 @@ void remove_temporary(std::string& name) {
   plat::unregister_cleanup_file(name);
   name.clear();
 }
+
+namespace {
 
 void make_temporaries(Run& run) {
   run.deferred_name = make_temporary(run);
@@ -151,7 +155,7 @@ void print_help_text(const Run& run) {
   if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
 }
 
-bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
+void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
@@ -163,6 +167,10 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
 
   run.root = plat::tool_root();
   load_messages(run);
+}
+
+bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  begin(run, tool, argc, argv);
   make_temporaries(run);
   if (run.args.empty()) run.help = true;
 

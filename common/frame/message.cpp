@@ -35,6 +35,7 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
     if (severity <= msg::kWarning && msg::level_of_class(entry->cls) >= 1) return;
   }
   const msg::Args args = {msg::Arg::num(slots.front_number), msg::Arg::str(slots.front), msg::Arg::str(slots.text),
+                          msg::Arg::str(slots.text2),
                           msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
   const std::string line = msg::compose(entry, args, severity, msg::kConverterLayout);
   put_line(deferred && run.deferred ? run.deferred : stdout, line);

@@ -49,6 +49,7 @@ struct Slots {
   std::string front;
   int32_t front_number = 0;
   std::optional<std::string> text;
+  std::optional<std::string> text2;  // $2, for a message with two texts
   int32_t number1 = 0;
   int32_t number2 = 0;
 };
@@ -135,6 +136,17 @@ T& tool_state(Run& run) {
 // the help text when asked for. argv[0] is the program. True when the
 // tool's work is to run (no help asked, no error so far).
 bool start(Run& run, const ToolFrame& tool, int argc, char** argv);
+
+// The first steps of start() alone, for a tool with a command line of its
+// own (the librarian): the abort event and the interrupt handler, the
+// start time, the tool root and the message file.
+void begin(Run& run, const ToolFrame& tool, int argc, char** argv);
+
+// A temporary file "__XXXXXX" in $TMP (else the current folder), made
+// empty at once and removed by the crash handler; "" (and message 60000)
+// when it cannot be made. remove_temporary removes it and clears the name.
+std::string make_temporary(Run& run);
+void remove_temporary(std::string& name);
 
 // Every message goes through here. A deferred one waits in the
 // deferred-message file until the banner is out.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,13 @@ namespace omfdump {
 // holds bytes no field takes (an error line inside that record; the dump
 // goes on with the next record).
 bool dump_module(std::FILE* f, std::string& out);
+
+// Library files (they begin with their header record, kind 0xE0): the
+// header, both indexes, then each member's records as dump_module prints
+// them, offsets counted from the member's start; false on a fault of the
+// library or of a member.
+bool is_library(std::span<const uint8_t> bytes);
+bool dump_library(std::span<const uint8_t> bytes, std::string& out);
 
 // A name as printed: in double quotes, bytes outside printable ASCII and
 // the quote and backslash as \xNN.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/lib513/library.h"
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "common/omfread/tests/module_builder.h"
@@ -642,6 +643,44 @@ TEST(OmfDump, BadFrames) {
     const size_t end = r.out.find_last_of('\n', r.out.size() - 2);
     EXPECT_EQ(r.out.substr(end + 1), std::string(c.last_line) + "\n") << c.name;
   }
+}
+
+// A library: its header and indexes, then each member's records; a cut
+// library is refused with where it went wrong.
+TEST(OmfDump, Library) {
+  Module member;
+  format_record(member);
+  const lib513::ModulePlan modules[] = {{"m", "20240229235958", member.bytes.size(), 1}};
+  const lib513::SymbolPlan symbols[] = {{"sym", 0}};
+  const lib513::LibraryLayout layout = lib513::lay_out_library("20240229235958", "20240301000000", modules, symbols);
+  Module lib;
+  lib.raw(layout.head).raw(member.bytes).raw(Bytes(std::begin(lib513::kEndOfModule), std::end(lib513::kEndOfModule)));
+  lib.raw(Bytes(lib513::padding_after(lib.bytes.size()), 0));
+  lib.raw(Bytes(std::begin(lib513::kEndOfLibrary), std::end(lib513::kEndOfLibrary)));
+  const DumpRun r = dump(lib, "lib.lib");
+  EXPECT_EQ(r.exit_code, 0);
+  EXPECT_EQ(r.out, R"(0x000000 library header
+  creation date: "20240229235958"
+  revision date: "20240301000000"
+  module count: 1
+  symbol count: 1
+  symbol index offset: 0x000060
+  library tag: "U_V3QN-16"
+0x000040 module index
+  module 0: "m", entry date "20240229235958", offset 0x000070, size 14, 1 symbol
+0x000060 symbol index
+  symbol "sym": module 0
+0x000070 member 0 "m" (offsets from its start)
+  0x000000 kind 0x80 format record, 1 part, 6 bytes
+    format bytes: 03 02 03 03 00 FF
+  0x00000A kind 0x7F end record, 1 part, 0 bytes
+0x000080 end of library
+)");
+  Module cut;
+  cut.raw(Bytes(lib.bytes.begin(), lib.bytes.end() - 20));
+  const DumpRun c = dump(cut, "cut.lib");
+  EXPECT_EQ(c.exit_code, 1);
+  EXPECT_EQ(c.out, "error: at offset 0x000070: module m not where the index says\n");
 }
 
 // A module of format 2, its names by offset into the string tables.

@@ -1,0 +1,234 @@
+#include "common/lib513/library.h"
+
+#include <algorithm>
+
+namespace lib513 {
+
+namespace {
+
+LibraryError fault(size_t offset, std::string what) { return {LibraryFault::kFormat, offset, std::move(what)}; }
+
+bool is_digits(std::span<const uint8_t> b) {
+  return std::all_of(b.begin(), b.end(), [](uint8_t c) { return c >= '0' && c <= '9'; });
+}
+
+std::string text_of(std::span<const uint8_t> b) { return std::string(b.begin(), b.end()); }
+
+// A counted name at at of body; false when it runs past the body or is empty.
+bool take_counted(std::span<const uint8_t> body, size_t& at, std::string& name) {
+  if (at >= body.size() || body[at] == 0 || body.size() - at - 1 < body[at]) return false;
+  name = text_of(body.subspan(at + 1, body[at]));
+  at += 1 + body[at];
+  return true;
+}
+
+// The parts of an index from offset: kind, the last with bit 7 set; each
+// part's body handed to take_entries. Returns the end of the last part.
+template <class TakeEntries>
+LibraryError read_index(std::span<const uint8_t> bytes, size_t offset, uint8_t kind, const char* name,
+                        size_t& end, TakeEntries take_entries) {
+  for (;;) {
+    Part part;
+    if (read_part(bytes, offset, part) != PartFault::kNone) return fault(offset, std::string("bad part of the ") + name);
+    if ((part.kind & kKindMask) != kind) return fault(offset, std::string("not a part of the ") + name);
+    if (!take_entries(part.body)) return fault(offset, std::string("bad entry in the ") + name);
+    offset += part.length;
+    if (part.kind & kLastPartBit) break;
+  }
+  end = offset;
+  return {};
+}
+
+size_t padded(size_t offset) { return offset + padding_after(offset); }
+
+// The padding the writer leaves is zero: a changed byte there is a damaged
+// file as much as one inside a record.
+bool zeros(std::span<const uint8_t> bytes, size_t from, size_t to) {
+  if (to > bytes.size() || from > to) return false;
+  return std::all_of(bytes.begin() + static_cast<long>(from), bytes.begin() + static_cast<long>(to),
+                     [](uint8_t b) { return b == 0; });
+}
+
+}  // namespace
+
+LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t& records_end) {
+  bool first = true;
+  for (;;) {
+    Part part;
+    switch (read_part(bytes, offset, part)) {
+      case PartFault::kNone: break;
+      case PartFault::kCut: return fault(offset, "module cut short");
+      case PartFault::kBadKind: return fault(offset, "record of an unknown kind");
+      case PartFault::kBadLength: return fault(offset, "record length out of range");
+      case PartFault::kBadSum: return fault(offset, "check byte wrong");
+    }
+    if (first && part.kind != kStartKind) return fault(offset, "module does not begin with its format record");
+    first = false;
+    if ((part.kind & kKindMask) == kObjectEndKind) {
+      if (part.length != kPartFraming) return fault(offset, "end record with a body");
+      records_end = offset;
+      return {};
+    }
+    offset += part.length;
+  }
+}
+
+LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Library& out) {
+  out = {};
+  Part head;
+  if (read_part(bytes, 0, head) != PartFault::kNone || head.kind != kHeaderKind) return fault(0, "no library header");
+  const auto body = head.body;
+  if (body.size() < kHeaderBody + 1 || body[0] != kHeaderFormat) return fault(0, "bad library header");
+  LibraryHeader& h = out.header;
+  if (!is_digits(body.subspan(1, kDateLength)) || !is_digits(body.subspan(1 + kDateLength, kDateLength)))
+    return fault(0, "bad date in the library header");
+  h.created = text_of(body.subspan(1, kDateLength));
+  h.revised = text_of(body.subspan(1 + kDateLength, kDateLength));
+  h.module_count = get16(body, 29);
+  h.symbol_count = get16(body, 31);
+  h.symbol_offset = get32(body, 33);
+  size_t at = kHeaderBody;
+  if (!take_counted(body, at, h.tag) || at != body.size()) return fault(0, "bad tag in the library header");
+  if (check_tag && h.tag != kLibraryTag) return {LibraryFault::kTag, 0, "library tag " + h.tag};
+  if (h.module_count == kBadCount || h.symbol_count == kBadCount) return fault(0, "bad count in the library header");
+  if (h.module_count == 0 && (h.symbol_count != 0 || h.symbol_offset != 0))
+    return fault(0, "symbols in a library without modules");
+  if (h.symbol_count == 0 && h.symbol_offset != 0) return fault(0, "symbol index without symbols");
+
+  size_t end = padded(head.length);
+  if (end != kIndexStart || !zeros(bytes, head.length, end)) return fault(0, "library header of the wrong size");
+  if (h.module_count != 0) {
+    out.modules.reserve(h.module_count);
+    auto take = [&](std::span<const uint8_t> b) {
+      size_t i = 0;
+      while (i < b.size()) {
+        if (b.size() - i < kModuleEntryFixed) return false;
+        ModuleEntry m;
+        if (!is_digits(b.subspan(i, kDateLength))) return false;
+        m.date = text_of(b.subspan(i, kDateLength));
+        m.offset = get32(b, i + 14);
+        m.size = get32(b, i + 18);
+        m.symbol_count = get16(b, i + 22);
+        i += 24;
+        if (m.symbol_count == kBadCount || !take_counted(b, i, m.name)) return false;
+        if (out.modules.size() >= h.module_count) return false;
+        if (!out.modules.empty() && !(out.modules.back().name < m.name)) return false;
+        out.modules.push_back(std::move(m));
+      }
+      return true;
+    };
+    if (LibraryError e = read_index(bytes, end, kModuleIndexKind, "module index", end, take); e.fault != LibraryFault::kNone)
+      return e;
+    if (out.modules.size() != h.module_count) return fault(kIndexStart, "module count differs from the module index");
+    if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the module index not zero");
+    end = padded(end);
+  }
+  if (h.symbol_count != 0) {
+    if (h.symbol_offset != end) return fault(end, "symbol index not where the header says");
+    out.symbols.reserve(h.symbol_count);
+    auto take = [&](std::span<const uint8_t> b) {
+      size_t i = 0;
+      while (i < b.size()) {
+        if (b.size() - i < kSymbolEntryFixed) return false;
+        SymbolEntry s;
+        s.module = get16(b, i);
+        i += 2;
+        if (s.module >= h.module_count || !take_counted(b, i, s.name)) return false;
+        if (out.symbols.size() >= h.symbol_count) return false;
+        if (!out.symbols.empty() && !(out.symbols.back().name < s.name)) return false;
+        out.symbols.push_back(std::move(s));
+      }
+      return true;
+    };
+    if (LibraryError e = read_index(bytes, end, kSymbolIndexKind, "symbol index", end, take); e.fault != LibraryFault::kNone)
+      return e;
+    if (out.symbols.size() != h.symbol_count) return fault(h.symbol_offset, "symbol count differs from the symbol index");
+    if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the symbol index not zero");
+    end = padded(end);
+    for (const SymbolEntry& s : out.symbols) out.modules[s.module].symbols.push_back(s.name);
+  }
+  for (const ModuleEntry& m : out.modules) {
+    if (m.symbols.size() != m.symbol_count) return fault(m.offset, "symbol count of module " + m.name + " differs");
+    if (m.offset != end || m.size < kPartFraming || bytes.size() - end < m.size)
+      return fault(m.offset, "module " + m.name + " not where the index says");
+    size_t records_end = 0;
+    if (LibraryError e = check_module(bytes, m.offset, records_end); e.fault != LibraryFault::kNone) return e;
+    if (records_end + kPartFraming != m.offset + m.size) return fault(m.offset, "module " + m.name + " of another size");
+    if (!zeros(bytes, m.offset + m.size, padded(m.offset + m.size)))
+      return fault(m.offset + m.size, "padding after module " + m.name + " not zero");
+    end = padded(m.offset + m.size);
+  }
+  if (bytes.size() - std::min(end, bytes.size()) != sizeof kEndOfLibrary ||
+      !std::equal(std::begin(kEndOfLibrary), std::end(kEndOfLibrary), bytes.begin() + static_cast<long>(end)))
+    return fault(end, "no end record after the last module");
+  out.end_offset = end;
+  return {};
+}
+
+std::span<const uint8_t> module_records(std::span<const uint8_t> bytes, const ModuleEntry& module) {
+  return bytes.subspan(module.offset, module.size - kPartFraming);
+}
+
+LibraryLayout lay_out_library(std::string_view created, std::string_view revised, std::span<const ModulePlan> modules,
+                              std::span<const SymbolPlan> symbols) {
+  CutRecord module_index(kModuleIndexKind), symbol_index(kSymbolIndexKind);
+  std::vector<uint8_t> entry;
+  for (const SymbolPlan& s : symbols) {
+    entry.clear();
+    put16(entry, s.module);
+    put_counted(entry, s.name);
+    symbol_index.add(entry);
+  }
+  size_t module_index_end = kIndexStart;
+  if (!modules.empty()) {
+    // Entries of a known size: the index's size, and so every module's
+    // offset, is known before any entry is made.
+    CutRecord sizing(kModuleIndexKind);
+    for (const ModulePlan& m : modules) {
+      entry.assign(kModuleEntryFixed + m.name.size(), 0);
+      sizing.add(entry);
+    }
+    module_index_end = padded(kIndexStart + sizing.framed_size());
+  }
+  const size_t symbol_index_at = module_index_end;
+  size_t offset = symbols.empty() ? symbol_index_at : padded(symbol_index_at + symbol_index.framed_size());
+
+  LibraryLayout out;
+  out.offsets.reserve(modules.size());
+  for (const ModulePlan& m : modules) {
+    out.offsets.push_back(static_cast<uint32_t>(offset));
+    entry.clear();
+    put_text(entry, m.date);
+    put32(entry, static_cast<uint32_t>(offset));
+    put32(entry, static_cast<uint32_t>(m.records + sizeof kEndOfModule));
+    put16(entry, m.symbol_count);
+    put_counted(entry, m.name);
+    module_index.add(entry);
+    offset = padded(offset + m.records + sizeof kEndOfModule);
+  }
+  out.end_offset = offset;
+
+  std::vector<uint8_t> body;
+  body.push_back(kHeaderFormat);
+  put_text(body, created);
+  put_text(body, revised);
+  put16(body, static_cast<uint16_t>(modules.size()));
+  put16(body, static_cast<uint16_t>(symbols.size()));
+  put32(body, symbols.empty() ? 0 : static_cast<uint32_t>(symbol_index_at));
+  put_counted(body, kLibraryTag);
+  put_part(out.head, kHeaderKind, body);
+  out.head.resize(kIndexStart, 0);
+  if (!modules.empty()) {
+    const std::vector<uint8_t> framed = module_index.framed();
+    out.head.insert(out.head.end(), framed.begin(), framed.end());
+    out.head.resize(padded(out.head.size()), 0);
+  }
+  if (!symbols.empty()) {
+    const std::vector<uint8_t> framed = symbol_index.framed();
+    out.head.insert(out.head.end(), framed.begin(), framed.end());
+    out.head.resize(padded(out.head.size()), 0);
+  }
+  return out;
+}
+
+}  // namespace lib513

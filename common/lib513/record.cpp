@@ -1,0 +1,70 @@
+#include "common/lib513/record.h"
+
+#include <algorithm>
+
+namespace lib513 {
+
+bool kind_valid(uint8_t kind_byte) {
+  return std::binary_search(std::begin(kValidKinds), std::end(kValidKinds), static_cast<uint8_t>(kind_byte & kKindMask));
+}
+
+PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part) {
+  if (offset >= bytes.size() || bytes.size() - offset < 3) return PartFault::kCut;
+  const uint8_t kind = bytes[offset];
+  const size_t length = get16(bytes, offset + 1);
+  if (!kind_valid(kind)) return PartFault::kBadKind;
+  if (length < kMinPart || length > kMaxPart) return PartFault::kBadLength;
+  if (bytes.size() - offset < length) return PartFault::kCut;
+  uint8_t sum = 0;
+  for (size_t i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + bytes[offset + i]);
+  if (sum != 0xFF) return PartFault::kBadSum;
+  part.kind = kind;
+  part.offset = offset;
+  part.length = length;
+  part.body = bytes.subspan(offset + 3, length - kPartFraming);
+  return PartFault::kNone;
+}
+
+void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> body) {
+  const size_t length = body.size() + kPartFraming;
+  const size_t at = out.size();
+  out.push_back(kind);
+  put16(out, static_cast<uint16_t>(length));
+  out.insert(out.end(), body.begin(), body.end());
+  uint8_t sum = 0;
+  for (size_t i = at; i < out.size(); ++i) sum = static_cast<uint8_t>(sum + out[i]);
+  out.push_back(static_cast<uint8_t>(~sum));
+}
+
+void CutRecord::add(std::span<const uint8_t> entry) {
+  if (bodies_.empty() || bodies_.back().size() + entry.size() + kPartFraming > kMaxPart) bodies_.emplace_back();
+  bodies_.back().insert(bodies_.back().end(), entry.begin(), entry.end());
+  total_ += entry.size();
+}
+
+std::vector<uint8_t> CutRecord::framed() const {
+  std::vector<uint8_t> out;
+  out.reserve(framed_size());
+  for (size_t i = 0; i < bodies_.size(); ++i)
+    put_part(out, i + 1 == bodies_.size() ? static_cast<uint8_t>(kind_ | kLastPartBit) : kind_, bodies_[i]);
+  return out;
+}
+
+void put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+  put16(out, static_cast<uint16_t>(v >> 16));
+  put16(out, static_cast<uint16_t>(v));
+}
+
+void put_text(std::vector<uint8_t>& out, std::string_view text) { out.insert(out.end(), text.begin(), text.end()); }
+
+void put_counted(std::vector<uint8_t>& out, std::string_view name) {
+  out.push_back(static_cast<uint8_t>(name.size()));
+  put_text(out, name);
+}
+
+}  // namespace lib513

@@ -1,0 +1,85 @@
+// The record framing of library files and of the object modules they hold:
+// a kind byte (bit 7 on the last part of a record), a 16-bit big-endian
+// length counting the whole part, the body and a check byte that makes all
+// bytes of the part sum to 0xFF.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace lib513 {
+
+inline constexpr size_t kPartFraming = 4;  // kind, length, check byte
+inline constexpr size_t kMinPart = 4;
+inline constexpr size_t kMaxPart = 2000;
+inline constexpr uint8_t kLastPartBit = 0x80;
+inline constexpr uint8_t kKindMask = 0x7F;
+
+// The record kinds a library or a module in it may hold (their low seven
+// bits); anything else is a format error of the file being read.
+inline constexpr uint8_t kValidKinds[] = {
+    0x00, 0x04, 0x05, 0x06, 0x07, 0x10, 0x12, 0x14, 0x16, 0x20, 0x22, 0x24, 0x30, 0x32, 0x34,
+    0x40, 0x42, 0x43, 0x44, 0x46, 0x48, 0x4A, 0x50, 0x52, 0x54, 0x58, 0x60, 0x62, 0x64, 0x6F, 0x70, 0x7F,
+};
+constexpr bool ascending(std::span<const uint8_t> v) {
+  for (size_t i = 1; i < v.size(); ++i)
+    if (v[i - 1] >= v[i]) return false;
+  return true;
+}
+static_assert(ascending(kValidKinds), "searched by halving");
+
+bool kind_valid(uint8_t kind_byte);
+
+// One part as it lies in a file.
+struct Part {
+  uint8_t kind = 0;       // as written, bit 7 included
+  size_t offset = 0;      // of the kind byte
+  size_t length = 0;      // the whole part
+  std::span<const uint8_t> body;
+};
+
+// Why a part could not be taken.
+enum class PartFault : uint8_t { kNone, kCut, kBadKind, kBadLength, kBadSum };
+
+// The part at offset of bytes, checked for kind, length and sum.
+PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part);
+
+// Appends one part of the kind with the body (at most kMaxPart - 4 bytes).
+void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> body);
+
+// A record of entries cut into parts of at most kMaxPart bytes, an entry
+// never split: parts of kind, the last with bit 7 set. Its size is known
+// before it is written, so offsets after it can be laid out first.
+class CutRecord {
+ public:
+  explicit CutRecord(uint8_t kind) : kind_(kind) {}
+  void add(std::span<const uint8_t> entry);
+  // The framed parts; an empty record has none.
+  std::vector<uint8_t> framed() const;
+  size_t framed_size() const { return bodies_.size() * kPartFraming + total_; }
+
+ private:
+  uint8_t kind_;
+  std::vector<std::vector<uint8_t>> bodies_;
+  size_t total_ = 0;
+};
+
+// Zero bytes from offset up to the next multiple of 16.
+inline constexpr size_t kAlignment = 16;
+inline size_t padding_after(size_t offset) { return (kAlignment - offset % kAlignment) % kAlignment; }
+
+// Big-endian numbers.
+inline uint16_t get16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] << 8 | b[at + 1]); }
+inline uint32_t get32(std::span<const uint8_t> b, size_t at) {
+  return uint32_t{b[at]} << 24 | uint32_t{b[at + 1]} << 16 | uint32_t{b[at + 2]} << 8 | b[at + 3];
+}
+void put16(std::vector<uint8_t>& out, uint16_t v);
+void put32(std::vector<uint8_t>& out, uint32_t v);
+void put_text(std::vector<uint8_t>& out, std::string_view text);
+// A counted name: its length byte and its bytes (1 to 255 of them).
+void put_counted(std::vector<uint8_t>& out, std::string_view name);
+
+}  // namespace lib513

@@ -1,0 +1,155 @@
+#include "common/lib513/library.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lib513 {
+namespace {
+
+// A module of the object format: a format record, filler records to the
+// size asked for, and the end record the library replaces.
+std::vector<uint8_t> module_of(size_t filler_parts = 1, size_t filler_body = 2) {
+  std::vector<uint8_t> out;
+  const uint8_t start[] = {3, 2, 3, 3, 0, 0xFF};
+  put_part(out, 0x80, start);
+  for (size_t i = 0; i < filler_parts; ++i) put_part(out, 0xA2, std::vector<uint8_t>(filler_body, 0x55));
+  return out;
+}
+
+// A whole library file of these modules and symbols, as the librarian
+// writes it.
+std::vector<uint8_t> library_of(const std::vector<std::pair<std::string, std::vector<uint8_t>>>& modules,
+                                const std::vector<SymbolPlan>& symbols) {
+  std::vector<ModulePlan> plans;
+  std::vector<uint16_t> counts(modules.size());
+  for (const SymbolPlan& s : symbols) ++counts[s.module];
+  for (size_t i = 0; i < modules.size(); ++i)
+    plans.push_back({modules[i].first, "20261220010203", modules[i].second.size(), counts[i]});
+  const LibraryLayout layout = lay_out_library("20250101000000", "20261220010203", plans, symbols);
+  std::vector<uint8_t> out = layout.head;
+  for (size_t i = 0; i < modules.size(); ++i) {
+    EXPECT_EQ(out.size(), layout.offsets[i]);
+    out.insert(out.end(), modules[i].second.begin(), modules[i].second.end());
+    out.insert(out.end(), std::begin(kEndOfModule), std::end(kEndOfModule));
+    out.resize(out.size() + padding_after(out.size()), 0);
+  }
+  EXPECT_EQ(out.size(), layout.end_offset);
+  out.insert(out.end(), std::begin(kEndOfLibrary), std::end(kEndOfLibrary));
+  return out;
+}
+
+TEST(Library, HeaderAndEndBytes) {
+  const auto bytes = library_of({{"a", module_of()}, {"b", module_of()}}, {{"fa", 0}, {"fb", 1}});
+  ASSERT_GE(bytes.size(), 64u);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{0xE0, 0x00, 0x33, 0xFF}));
+  EXPECT_EQ(std::string(bytes.begin() + 41, bytes.begin() + 50), "U_V3QN-16");
+  EXPECT_EQ(bytes[64], 0xE2);  // the module index, one part
+  EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), (std::vector<uint8_t>{0xEF, 0x00, 0x04, 0x0C}));
+  Library lib;
+  ASSERT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+  EXPECT_EQ(lib.header.created, "20250101000000");
+  ASSERT_EQ(lib.modules.size(), 2u);
+  EXPECT_EQ(lib.modules[1].symbols, std::vector<std::string>{"fb"});
+  EXPECT_EQ(module_records(bytes, lib.modules[0]).size(), module_of().size());
+}
+
+TEST(Library, OneModuleWithoutSymbolsStartsAt96) {
+  const auto bytes = library_of({{"A", module_of()}}, {});
+  Library lib;
+  ASSERT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+  EXPECT_EQ(lib.header.symbol_count, 0);
+  EXPECT_EQ(lib.header.symbol_offset, 0u);
+  EXPECT_EQ(lib.modules[0].offset, 96u);
+}
+
+TEST(Library, ModuleEndingAt130IsPaddedTo144) {
+  // 96 + 30 bytes of records + the 4-byte end-of-module record: 130.
+  const auto first = module_of(1, 10);
+  ASSERT_EQ(first.size(), 24u);
+  std::vector<uint8_t> records = first;
+  put_part(records, 0xA2, std::vector<uint8_t>(2, 1));
+  ASSERT_EQ(96 + records.size() + 4, 130u);
+  const auto bytes = library_of({{"A", records}, {"B", module_of()}}, {});
+  Library lib;
+  ASSERT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+  EXPECT_EQ(lib.modules[0].offset, 128u);  // two index entries: 64 + 2 * 26 + 4, padded
+  EXPECT_EQ(lay_out_library("20250101000000", "20250101000000",
+                            std::vector<ModulePlan>{{"A", "20250101000000", 30, 0}, {"B", "20250101000000", 10, 0}}, {})
+                .offsets,
+            (std::vector<uint32_t>{128, 176}));
+  const auto one = lay_out_library("20250101000000", "20250101000000",
+                                   std::vector<ModulePlan>{{"A", "20250101000000", 30, 0}}, {});
+  EXPECT_EQ(one.offsets[0] + 30 + 4, 130u);
+  EXPECT_EQ(one.end_offset, 144u);
+}
+
+TEST(Library, LongIndexesAreCutIntoParts) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> modules;
+  for (int i = 0; i < 120; ++i) modules.push_back({"module_" + std::to_string(1000 + i) + "_with_a_long_name", module_of()});
+  std::vector<std::string> names;
+  for (int i = 0; i < 120; ++i) names.push_back("symbol_" + std::to_string(1000 + i) + "_of_a_long_name_too");
+  std::vector<SymbolPlan> symbols;
+  for (int i = 0; i < 120; ++i) symbols.push_back({names[i], static_cast<uint16_t>(i)});
+  const auto bytes = library_of(modules, symbols);
+  Library lib;
+  ASSERT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+  EXPECT_EQ(lib.modules.size(), 120u);
+  EXPECT_EQ(lib.symbols.size(), 120u);
+  EXPECT_EQ(bytes[64], 0x62);  // a first part that another follows
+  size_t at = 64, parts = 0;
+  Part p;
+  while (read_part(bytes, at, p) == PartFault::kNone && (p.kind & 0x7F) == 0x62) {
+    EXPECT_LE(p.length, kMaxPart);
+    ++parts;
+    at += p.length;
+    if (p.kind & 0x80) break;
+  }
+  EXPECT_GE(parts, 2u);
+}
+
+TEST(Library, NamesCompareAsUnsignedBytes) {
+  const auto bytes = library_of({{"Z", module_of()}, {"a", module_of()}, {"\xE9", module_of()}}, {});
+  Library lib;
+  EXPECT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+  const auto unsorted = library_of({{"a", module_of()}, {"Z", module_of()}}, {});
+  EXPECT_EQ(read_library(unsorted, true, lib).fault, LibraryFault::kFormat);
+}
+
+TEST(Library, EmptyLibrary) {
+  const auto bytes = library_of({}, {});
+  EXPECT_EQ(bytes.size(), 68u);
+  Library lib;
+  EXPECT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kNone);
+}
+
+TEST(Library, TagAndCountChecks) {
+  auto bytes = library_of({}, {});
+  Library lib;
+  // A symbol count without modules, its check byte mended.
+  bytes[35] = 1;
+  bytes[50] = static_cast<uint8_t>(bytes[50] - 1);
+  EXPECT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kFormat);
+  bytes = library_of({}, {});
+  bytes[41] = 'X';
+  bytes[50] = static_cast<uint8_t>(bytes[50] + 'U' - 'X');
+  EXPECT_EQ(read_library(bytes, true, lib).fault, LibraryFault::kTag);
+  EXPECT_EQ(read_library(bytes, false, lib).fault, LibraryFault::kNone);
+}
+
+// Every cut and every changed byte of a library is found.
+TEST(Library, EveryCutAndFlipIsAFault) {
+  const auto bytes = library_of({{"a", module_of(3)}, {"b", module_of(2, 7)}}, {{"fa", 0}, {"fb", 1}});
+  Library lib;
+  for (size_t n = 0; n < bytes.size(); ++n) {
+    const std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
+    EXPECT_NE(read_library(cut, true, lib).fault, LibraryFault::kNone) << "cut at " << n;
+    auto flipped = bytes;
+    flipped[n] ^= 0x5A;
+    EXPECT_NE(read_library(flipped, true, lib).fault, LibraryFault::kNone) << "flip at " << n;
+  }
+}
+
+}  // namespace
+}  // namespace lib513

@@ -1,0 +1,164 @@
+#include "toolchain/lib/driver.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "common/cpuinfo/cpuinfo.h"
+#include "common/msg/tool_messages.h"
+#include "toolchain/lib/list.h"
+#include "toolchain/lib/load.h"
+#include "toolchain/lib/options.h"
+#include "toolchain/lib/requests.h"
+#include "toolchain/lib/write.h"
+
+namespace qlib {
+
+namespace {
+
+constexpr frame::ToolIdentity kIdentity = {
+    "qlib513s", "Z4QN-16 Family MERIDAX Librarian ", "V30L07", ".lib", kDefaultOptionFile, "qlib513s",
+    "CPUi Library V02L01R04"};
+static_assert(std::char_traits<char>::compare(kIdentity.reader_version, "CPUi Library V02L01R04", 22) == 0);
+
+// The oldest CPU-information file version the librarian reads.
+constexpr int kFirstUsableCpuFile = 4;
+
+std::string today_text() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d%02d%02d%02d%02d%02d", (tm.tm_year + 1900) % 10000, tm.tm_mon + 1, tm.tm_mday,
+                tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return text;
+}
+
+void show_deferred(LibRun& run) {
+  frame::Run& f = run.frame;
+  if (f.deferred) {
+    std::fflush(f.deferred);
+    std::rewind(f.deferred);
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f.deferred)) > 0) std::fwrite(buf, 1, n, stdout);
+    std::fclose(f.deferred);
+    f.deferred = nullptr;
+  }
+  if (!run.keep_temporaries) frame::remove_temporary(f.deferred_name);
+}
+
+// The chip class from the chip's family; false when the run cannot go on.
+bool select_chip(LibRun& run) {
+  if (!run.chip) {
+    say(run, Msg::kNoCpu);
+    return false;
+  }
+  cpui::Reader reader;
+  const int result = reader.look_up(cpui::Series::k513, *run.chip, run.frame.root, run.cif);
+  const bool explicit_file = run.cif.has_value();
+  bool ok = false;
+  switch (result) {
+    case cpui::kFound:
+      if (reader.file_version() < kFirstUsableCpuFile) {
+        say(run, Msg::kCpuFileVersion, reader.file_name());
+        break;
+      }
+      if (const auto c = class_of_family(reader.family() ? *reader.family() : std::string())) {
+        run.chip_class = run.register_parameters ? abi2_of(*c) : *c;
+        ok = true;
+      } else {
+        say(run, Msg::kNoCpuFile, *run.chip);
+      }
+      break;
+    case cpui::kNotFound: say(run, explicit_file ? Msg::kChipNotInFile : Msg::kChipNotFound, *run.chip); break;
+    case cpui::kCannotOpen:
+      say(run, explicit_file ? Msg::kCpuFileUnusable : Msg::kNoCpuFile, explicit_file ? *run.cif : *run.chip);
+      break;
+    case cpui::kNoMemory: say(run, Msg::kNoMemory); break;
+    default:
+      if (explicit_file)
+        say(run, Msg::kFormatError, *run.cif);
+      else
+        say(run, Msg::kCpuFileFormat, reader.file_name());
+      break;
+  }
+  reader.free();
+  return ok;
+}
+
+void work(LibRun& run) {
+  if (!select_chip(run)) return;
+  run.today = today_text();
+  if (!load_library(run)) return;
+  apply_requests(run);
+  if (run.stop) return;
+  if (run.check) {
+    check_library(run);
+  } else if (run.optimise || run.backup || !run.requests.empty()) {
+    if (!write_library(run)) return;
+  }
+  if (run.list) write_list(run);
+}
+
+int end(LibRun& run) {
+  run.frame.keep_temporaries = run.keep_temporaries;
+  const int code = frame::finish(run.frame);
+  if (run.exectime) {
+    std::printf("time = %u sec\n", static_cast<unsigned>(std::time(nullptr) - run.frame.start_time));
+    std::fflush(stdout);
+  }
+  return code;
+}
+
+}  // namespace
+
+void say(LibRun& run, Msg id, std::optional<std::string> text, std::optional<std::string> text2, bool deferred) {
+  frame::Slots s;
+  s.text = std::move(text);
+  s.text2 = std::move(text2);
+  frame::message(run.frame, static_cast<uint16_t>(id), s, deferred);
+}
+
+void say_number(LibRun& run, Msg id, int32_t number) {
+  frame::Slots s;
+  s.number1 = number;
+  frame::message(run.frame, static_cast<uint16_t>(id), s);
+}
+
+int run_librarian(int argc, char** argv) {
+  LibRun run;
+  frame::ToolFrame tool;
+  tool.identity = &kIdentity;
+  tool.messages = &msg::kLibrarianMessages;
+  tool.state = &run;
+  frame::begin(run.frame, tool, argc, argv);
+  if (run.frame.args.empty()) {
+    run.frame.help = true;
+    frame::print_help_text(run.frame);
+    return end(run);
+  }
+  run.frame.deferred_name = frame::make_temporary(run.frame);
+  if (!run.frame.deferred_name.empty()) run.frame.deferred = std::fopen(run.frame.deferred_name.c_str(), "w+");
+
+  const std::vector<std::string> tokens = argument_tokens(run);
+  banner_pass(run, tokens);
+  option_pass(run, tokens);
+  frame::check_abort(run.frame);
+  run.frame.reader_version = run.cpu_version;
+  if (run.banner) {
+    const std::string b = frame::banner_lines(run.frame);
+    std::fwrite(b.data(), 1, b.size(), stdout);
+  }
+  show_deferred(run);
+  if (run.help) {
+    run.frame.help = true;
+    run.frame.worst = 0;
+    run.frame.warned = false;
+    frame::print_help_text(run.frame);
+    return end(run);
+  }
+  if (!run.stop && run.frame.worst < 2 && run.library) work(run);
+  return end(run);
+}
+
+}  // namespace qlib

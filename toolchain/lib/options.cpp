@@ -1,0 +1,427 @@
+#include "toolchain/lib/options.h"
+
+#include <glob.h>
+
+#include "common/frame/command_line.h"
+#include "common/frame/options.h"
+#include "platform/ascii.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+namespace qlib {
+
+namespace {
+
+constexpr const char* kObjectExtension = ".obj";
+constexpr const char* kListExtension = ".mp2";
+constexpr const char* kLibraryExtension = ".lib";
+constexpr size_t kChipMin = 7, kChipMax = 39;
+constexpr unsigned kWidthMin = 70, kWidthMax = 1023, kLengthMin = 20, kLengthMax = 255;
+
+LibRun& lib(frame::Run& f) { return frame::tool_state<LibRun>(f); }
+
+void deferred(LibRun& run, Msg id, std::optional<std::string> text = std::nullopt,
+              std::optional<std::string> text2 = std::nullopt) {
+  say(run, id, std::move(text), std::move(text2), true);
+}
+
+// An option's word without its argument: "-x option".
+std::string option_text(const char* name) { return std::string("-") + name + " option"; }
+
+// The next word as the option's argument, a comma list joined across
+// blanks around its commas; nullopt (and message 100) when there is none.
+std::optional<std::string> take_argument(frame::Run& f, frame::Tokens& rest, const char* name, bool list) {
+  const std::string* first = rest.take_value();
+  if (!first) {
+    deferred(lib(f), Msg::kBadOptionArgument, option_text(name));
+    return std::nullopt;
+  }
+  std::string value = *first;
+  while (list) {
+    const std::string* next = rest.peek();
+    if (!value.empty() && value.back() == ',' && next) {
+      value += *next;
+      rest.skip();
+    } else if (next && !next->empty() && (*next)[0] == ',') {
+      value += *next;
+      rest.skip();
+    } else {
+      break;
+    }
+  }
+  return value;
+}
+
+std::string trimmed(std::string s) {
+  const size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// A comma list's items, blanks around the commas dropped.
+std::vector<std::string> split_commas(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t at = 0;
+  for (;;) {
+    const size_t comma = text.find(',', at);
+    parts.push_back(trimmed(text.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return parts;
+}
+
+bool has_wildcard(const std::string& s) { return s.find_first_of("*?") != std::string::npos; }
+
+// The object files of one -a or -r argument: ".obj" added to a name
+// without extension, wildcards expanded to the files they match.
+void add_files(frame::Run& f, RequestKind kind, const char* name, const std::string& list) {
+  LibRun& run = lib(f);
+  for (const std::string& item : split_commas(list)) {
+    if (item.empty()) {
+      deferred(run, Msg::kBadOptionArgument, option_text(name));
+      continue;
+    }
+    const std::string file = plat::has_extension(item) ? item : item + kObjectExtension;
+    if (!has_wildcard(file)) {
+      run.requests.push_back({kind, file});
+      continue;
+    }
+    glob_t g{};
+    if (glob(file.c_str(), 0, nullptr, &g) != 0 || g.gl_pathc == 0) {
+      deferred(run, Msg::kNoMatch, file);
+    } else {
+      for (size_t i = 0; i < g.gl_pathc; ++i) run.requests.push_back({kind, g.gl_pathv[i]});
+    }
+    globfree(&g);
+  }
+}
+
+void take_add(frame::Run& f, frame::Tokens& rest) {
+  if (auto v = take_argument(f, rest, "a", true)) add_files(f, RequestKind::kAdd, "a", *v);
+}
+void take_replace(frame::Run& f, frame::Tokens& rest) {
+  if (auto v = take_argument(f, rest, "r", true)) add_files(f, RequestKind::kReplace, "r", *v);
+}
+void take_delete(frame::Run& f, frame::Tokens& rest) {
+  auto v = take_argument(f, rest, "d", true);
+  if (!v) return;
+  for (const std::string& module : split_commas(*v)) {
+    if (module.empty())
+      deferred(lib(f), Msg::kBadOptionArgument, option_text("d"));
+    else
+      lib(f).requests.push_back({RequestKind::kDelete, module});
+  }
+}
+void take_extract(frame::Run& f, frame::Tokens& rest) {
+  auto v = take_argument(f, rest, "x", true);
+  if (!v) return;
+  const std::vector<std::string> parts = split_commas(*v);
+  if (parts.size() > 2 || parts[0].empty() || (parts.size() == 2 && parts[1].empty())) {
+    deferred(lib(f), Msg::kBadOptionArgument, option_text("x"));
+    return;
+  }
+  lib(f).requests.push_back({RequestKind::kExtract, *v});
+}
+void take_list(frame::Run& f, frame::Tokens& rest) {
+  // "-" names the standard output, not an option.
+  if (const std::string* next = rest.peek(); next && *next == "-") {
+    rest.skip();
+    lib(f).list = std::string(1, '-');
+    return;
+  }
+  auto v = take_argument(f, rest, "m", false);
+  if (!v) return;
+  if (!plat::has_extension(*v)) v->append(kListExtension);
+  lib(f).list = std::move(*v);
+}
+void take_no_list(frame::Run& f, frame::Tokens&) { lib(f).list.reset(); }
+
+// -pw and -pl: a decimal number in its range, else message 127.
+void take_page(frame::Run& f, frame::Tokens& rest, const char* name, unsigned& value, bool& given, bool width) {
+  auto v = take_argument(f, rest, name, false);
+  if (!v) return;
+  unsigned n = 0;
+  bool digits = !v->empty() && v->size() <= 5;
+  for (char c : *v) {
+    if (c < '0' || c > '9') digits = false;
+    n = n * 10 + static_cast<unsigned>(c - '0');
+  }
+  const bool in_range = digits && (width ? n >= kWidthMin && n <= kWidthMax : n == 0 || (n >= kLengthMin && n <= kLengthMax));
+  if (!in_range) {
+    deferred(lib(f), Msg::kPageSizeRange, *v);
+    return;
+  }
+  value = n;
+  given = true;
+}
+void take_page_width(frame::Run& f, frame::Tokens& rest) {
+  take_page(f, rest, "pw", lib(f).page_width, lib(f).page_width_given, true);
+}
+void take_page_length(frame::Run& f, frame::Tokens& rest) {
+  take_page(f, rest, "pl", lib(f).page_length, lib(f).page_length_given, false);
+}
+void take_details(frame::Run& f, frame::Tokens& rest) {
+  auto v = take_argument(f, rest, "dt", true);
+  if (!v) return;
+  ListDetails& d = lib(f).details;
+  for (const std::string& letter : split_commas(*v)) {
+    if (letter == "s") d.sections = true;
+    else if (letter == "d") d.defined = true;
+    else if (letter == "r") d.referenced = true;
+    else if (letter == "a") d.all = true;
+    else deferred(lib(f), Msg::kBadOptionArgument, option_text("dt"));
+  }
+}
+
+void take_optimise(frame::Run& f, frame::Tokens&) { lib(f).optimise = true; }
+void take_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = true; }
+void take_no_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = false; }
+void take_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = true; }
+void take_no_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = false; }
+void take_banner_and_cpu(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = true; }
+void take_check(frame::Run& f, frame::Tokens&) { lib(f).check = true; }
+void take_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = true; }
+void take_no_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = false; }
+void take_exectime(frame::Run& f, frame::Tokens&) { lib(f).exectime = true; }
+void take_nocuttmp(frame::Run& f, frame::Tokens&) { lib(f).keep_temporaries = true; }
+void take_help(frame::Run& f, frame::Tokens&) { lib(f).help = true; }
+void take_cpu(frame::Run& f, frame::Tokens& rest) {
+  auto v = take_argument(f, rest, "cpu", false);
+  if (!v) return;
+  if (v->size() < kChipMin || v->size() > kChipMax) {
+    deferred(lib(f), Msg::kBadOptionArgument, option_text("cpu"));
+    return;
+  }
+  lib(f).chip = plat::ascii_upper_copy(*v);
+}
+void take_cif(frame::Run& f, frame::Tokens& rest) {
+  if (auto v = take_argument(f, rest, "cif", false)) lib(f).cif = *v;
+}
+// Read while the argument text was made; here it only needs to be known.
+void take_no_default_file(frame::Run&, frame::Tokens&) {}
+void take_cwno(frame::Run& f, frame::Tokens&) { f.cwno = true; }
+void take_no_cwno(frame::Run& f, frame::Tokens&) { f.cwno = false; }
+void take_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = true; }
+void take_no_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = false; }
+void take_no_family_check(frame::Run& f, frame::Tokens&) { lib(f).no_family_check = true; }
+void take_model_mismatch(frame::Run& f, frame::Tokens&) { lib(f).model_mismatch_ok = true; }
+void take_register_parameters(frame::Run& f, frame::Tokens&) { lib(f).register_parameters = true; }
+void take_no_register_parameters(frame::Run& f, frame::Tokens&) { lib(f).register_parameters = false; }
+// An -f that reaches the option pass stood in an option file; its file
+// name goes with it, so that it is not taken for the library.
+void take_nested_option_file(frame::Run& f, frame::Tokens& rest) {
+  deferred(lib(f), Msg::kOptionFileInOptions, "-f");
+  rest.take_value();
+}
+
+// Sorted by byte value: searched by halving.
+constexpr frame::OptionRow kOptions[] = {
+    {"@NCTK", take_no_family_check},
+    {"@V", take_banner_and_cpu},
+    {"@Xmc", take_model_mismatch},
+    {"O", take_optimise},
+    {"V", take_banner},
+    {"XV", take_no_banner},
+    {"Xb", take_no_backup},
+    {"Xcmsg", take_no_cmsg},
+    {"Xcwno", take_no_cwno},
+    {"Xdof", take_no_default_file},
+    {"Xg", take_no_debug},
+    {"Xm", take_no_list},
+    {"Xrp", take_no_register_parameters},
+    {"a", take_add},
+    {"b", take_backup},
+    {"c", take_check},
+    {"cif", take_cif},
+    {"cmsg", take_cmsg},
+    {"cpu", take_cpu},
+    {"cwno", take_cwno},
+    {"d", take_delete},
+    {"dt", take_details},
+    {"exectime", take_exectime},
+    {"f", take_nested_option_file},
+    {"g", take_debug},
+    {"help", take_help},
+    {"m", take_list},
+    {"nocuttmp", take_nocuttmp},
+    {"pl", take_page_length},
+    {"pw", take_page_width},
+    {"r", take_replace},
+    {"rp", take_register_parameters},
+    {"x", take_extract},
+};
+static_assert(frame::sorted_by_name(kOptions));
+static_assert(std::size(kOptions) == 33);
+
+// The argument text as it is made: its length, and its tokens.
+struct Text {
+  size_t length = 0;
+  bool full = false;
+  std::vector<std::string> tokens;
+};
+
+bool fits(LibRun& run, Text& t, size_t n) {
+  if (t.full) return false;
+  if (t.length + n <= kMaxArgumentText) {
+    t.length += n;
+    return true;
+  }
+  t.full = true;
+  deferred(run, Msg::kOptionTextTooLong);
+  return false;
+}
+
+// The lines of an option file, each up to its "#" comment; false when it
+// cannot be opened.
+bool append_file(LibRun& run, Text& t, const std::string& path) {
+  plat::TextReader reader;
+  if (!reader.open(path)) return false;
+  std::string line;
+  plat::TextReader::Line shape;
+  for (;;) {
+    line.clear();
+    if (!reader.append_line(line, kMaxArgumentText + 1, shape)) break;
+    const std::string_view part = frame::line_before_comment(line);
+    if (!fits(run, t, part.size() + 1)) break;
+    frame::split_tokens(part, t.tokens);
+  }
+  if (reader.failed() && !reader.aborted()) deferred(run, Msg::kReadError, path);
+  return true;
+}
+
+bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+
+// The options that -O and -c allow beside them are -exectime and
+// -nocuttmp alone; settings of the run (chip, messages, banner, option
+// files) are no requests and stay allowed.
+bool other_requests(const LibRun& run, bool besides_optimise) {
+  return !run.requests.empty() || run.list || run.add_debug || run.backup || run.page_width_given ||
+         run.page_length_given || run.details.sections || run.details.defined || run.details.referenced ||
+         run.details.all || (besides_optimise ? run.check : run.optimise);
+}
+
+bool has_action(const LibRun& run) {
+  return run.check || run.list || run.optimise || run.add_debug || !run.requests.empty() || run.backup ||
+         run.page_width_given || run.page_length_given || run.details.sections || run.details.defined ||
+         run.details.referenced || run.details.all;
+}
+
+void need_library(LibRun& run) {
+  if (!run.library_exists) {
+    deferred(run, Msg::kCannotOpen, *run.library, "open");
+    run.stop = true;
+  }
+}
+
+void check_options(LibRun& run, bool empty_name) {
+  if (!run.library) {
+    const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.banner;
+    if (!lone_banner) {
+      deferred(run, empty_name ? Msg::kEmptyLibraryName : run.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
+      run.stop = true;
+    }
+    return;
+  }
+  run.library_exists = plat::input_state(*run.library) == plat::InputState::kReadable;
+  if (run.optimise && other_requests(run, true)) {
+    deferred(run, Msg::kOptimiseAlone);
+    run.stop = true;
+    return;
+  }
+  if (run.check && other_requests(run, false)) {
+    deferred(run, Msg::kCheckAlone);
+    run.stop = true;
+    return;
+  }
+  if (!has_action(run)) {
+    if (!run.banner && !run.exectime && !run.keep_temporaries) {
+      deferred(run, Msg::kNoLibraryName);
+      run.stop = true;
+      return;
+    }
+    need_library(run);
+  }
+  if (!run.list) run.page_width_given = run.page_length_given = false;
+  if (run.add_debug) {
+    bool adds = false;
+    for (const Request& r : run.requests) adds = adds || r.kind == RequestKind::kAdd || r.kind == RequestKind::kReplace;
+    if (!adds) {
+      deferred(run, Msg::kDebugIgnored);
+      run.add_debug = false;
+    }
+  }
+  if (run.check || run.optimise || run.backup) need_library(run);
+}
+
+}  // namespace
+
+std::vector<std::string> argument_tokens(LibRun& run) {
+  Text t;
+  bool read_default = true;
+  for (const std::string& arg : run.frame.args)
+    if (arg == "-Xdof") read_default = false;
+  if (read_default) {
+    const auto dir = plat::env("OPT513");
+    const std::string folder = dir && !dir->empty() ? *dir : run.frame.root + "lib/513/";
+    const std::string path = plat::join(folder, kDefaultOptionFile);
+    if (plat::input_state(path) != plat::InputState::kMissing && !append_file(run, t, path))
+      deferred(run, Msg::kCannotOpen, path, "open");
+  }
+  const std::vector<std::string>& args = run.frame.args;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-f") {
+      if (i + 1 >= args.size() || args[i + 1].compare(0, 1, "-") == 0) {
+        deferred(run, Msg::kBadOptionArgument, "-f option");
+        continue;
+      }
+      const std::string& path = args[++i];
+      if (!append_file(run, t, path)) deferred(run, Msg::kCannotOpen, path, "open");
+      continue;
+    }
+    // An argument stays one token as it stands; in the text it counts as
+    // it would be written, quoted when it holds a blank.
+    if (!fits(run, t, args[i].size() + (has_blank(args[i]) ? 2 : 0) + 1)) break;
+    t.tokens.push_back(args[i]);
+  }
+  return t.tokens;
+}
+
+void banner_pass(LibRun& run, const std::vector<std::string>& tokens) {
+  for (const std::string& tok : tokens) {
+    if (tok == "-V") run.banner = true;
+    if (tok == "-XV") run.banner = run.cpu_version = false;
+    if (tok == "-@V") run.banner = run.cpu_version = true;
+  }
+}
+
+void option_pass(LibRun& run, std::vector<std::string> tokens) {
+  frame::Tokens rest(std::move(tokens));
+  bool empty_name = false;
+  while (const std::string* tok = rest.peek()) {
+    const std::string token = *tok;
+    rest.skip();
+    if (!token.empty() && token[0] == '-') {
+      const frame::OptionRow* row = frame::find_option(kOptions, token.c_str() + 1);
+      if (!row) {
+        deferred(run, Msg::kUnknownOption, token);
+        continue;
+      }
+      row->take(run.frame, rest);
+      continue;
+    }
+    if (token.empty()) {
+      empty_name = true;
+      continue;
+    }
+    if (run.library) {
+      deferred(run, Msg::kSecondLibraryName, token);
+      continue;
+    }
+    run.library = plat::has_extension(token) ? token : token + kLibraryExtension;
+  }
+  // -help does nothing else, so nothing else is checked.
+  if (!run.help) check_options(run, empty_name);
+}
+
+}  // namespace qlib

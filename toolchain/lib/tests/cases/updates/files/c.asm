@@ -1,0 +1,6 @@
+        .PROGRAM c
+        .EXPORT fc, fa
+        .SECTION CODE,CODE
+fc:
+fa:     RETP
+        .END

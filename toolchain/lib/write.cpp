@@ -1,0 +1,184 @@
+#include "toolchain/lib/write.h"
+
+#include <memory>
+#include <set>
+
+#include "common/lib513/library.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "platform/tempfile.h"
+#include "toolchain/lib/load.h"
+
+namespace qlib {
+
+namespace {
+
+constexpr size_t kWriteBuffer = size_t{1} << 20;
+constexpr size_t kMaxPath = 260;
+constexpr const char* kBackupExtension = ".bak";
+
+constexpr uint8_t kZeros[lib513::kAlignment] = {};
+
+// The bytes a module puts into the library: carried over from the old
+// library, or read again from its object file and checked to be what was
+// checked before.
+bool module_bytes(LibRun& run, const Module& m, std::vector<uint8_t>& buffer, std::span<const uint8_t>& out) {
+  const size_t length = run.optimise ? m.stripped_length : m.copy_length;
+  if (m.source.empty()) {
+    out = m.old_records.first(length);
+    return true;
+  }
+  if (!read_whole_file(run, m.source, buffer)) return false;
+  if (buffer.size() < length || digest_of(std::span<const uint8_t>(buffer).first(length)) != m.digest) {
+    say(run, Msg::kFormatError, m.source);
+    return false;
+  }
+  out = std::span<const uint8_t>(buffer).first(length);
+  return true;
+}
+
+bool put(plat::OutputFile& f, std::span<const uint8_t> bytes) {
+  return bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f.stream()) == bytes.size();
+}
+
+struct Extraction {
+  const Module* module;
+  std::unique_ptr<plat::OutputFile> file;
+};
+
+void discard_all(plat::OutputFile& library, std::vector<Extraction>& extractions) {
+  library.discard();
+  for (Extraction& e : extractions) e.file->discard();
+}
+
+}  // namespace
+
+void check_library(LibRun& run) {
+  std::set<std::string> unresolved;
+  for (const auto& [name, m] : run.modules)
+    for (const std::string& r : m.references)
+      if (!run.symbols.count(r)) unresolved.insert(r);
+  if (!unresolved.empty()) say(run, Msg::kUnresolvedReferences);
+  for (const auto& [name, m] : run.modules) {
+    frame::check_abort(run.frame);
+    if (m.has_debug) {
+      say(run, Msg::kDebugInformation, name);
+      break;
+    }
+  }
+}
+
+bool write_library(LibRun& run) {
+  // Module numbers in name order, the order of the module index.
+  std::vector<lib513::ModulePlan> plans;
+  plans.reserve(run.modules.size());
+  uint16_t number = 0;
+  for (auto& [name, m] : run.modules) {
+    m.number = number++;
+    plans.push_back({m.name, m.date, run.optimise ? m.stripped_length : m.copy_length,
+                     static_cast<uint16_t>(m.defined.size())});
+  }
+  std::vector<lib513::SymbolPlan> symbols;
+  symbols.reserve(run.symbols.size());
+  for (const auto& [name, s] : run.symbols) {
+    auto it = run.modules.find(s.module);
+    if (it == run.modules.end()) {
+      say_number(run, Msg::kInconsistency, static_cast<int32_t>(Inconsistency::kSymbolList));
+      return false;
+    }
+    symbols.push_back({name, it->second.number});
+  }
+  const std::string created = run.library_exists ? run.created : run.today;
+  const lib513::LibraryLayout layout = lib513::lay_out_library(created, run.today, plans, symbols);
+
+  plat::OutputFile out;
+  const plat::OutputFile::Options options{kWriteBuffer, !run.keep_temporaries, true, true};
+  if (!out.open(*run.library, "wb", options)) {
+    say(run, Msg::kLibraryWriteError, *run.library, "write");
+    return false;
+  }
+  std::vector<Extraction> extractions;
+  for (const auto& [name, m] : run.modules) {
+    if (!m.extract_to) continue;
+    auto f = std::make_unique<plat::OutputFile>();
+    if (!f->open(*m.extract_to, "wb", plat::OutputFile::Options{0, true, false, false})) {
+      say(run, Msg::kWriteError, *m.extract_to);
+      discard_all(out, extractions);
+      return false;
+    }
+    extractions.push_back({&m, std::move(f)});
+  }
+
+  bool ok = put(out, layout.head);
+  std::vector<uint8_t> buffer;
+  size_t i = 0, e = 0;
+  for (const auto& [name, m] : run.modules) {
+    if (frame::aborted()) {
+      discard_all(out, extractions);
+      frame::abort_end(run.frame);
+    }
+    std::span<const uint8_t> bytes;
+    if (!module_bytes(run, m, buffer, bytes)) {
+      discard_all(out, extractions);
+      return false;
+    }
+    ok = ok && put(out, bytes) && put(out, lib513::kEndOfModule);
+    const size_t end = layout.offsets[i++] + bytes.size() + sizeof lib513::kEndOfModule;
+    ok = ok && put(out, std::span<const uint8_t>(kZeros, lib513::padding_after(end)));
+    if (e < extractions.size() && extractions[e].module == &m) {
+      plat::OutputFile& x = *extractions[e++].file;
+      if (!put(x, bytes) || !put(x, lib513::kEndOfModule)) {
+        say(run, Msg::kWriteError, x.target());
+        discard_all(out, extractions);
+        return false;
+      }
+    }
+  }
+  ok = ok && put(out, lib513::kEndOfLibrary);
+  if (frame::aborted()) {
+    discard_all(out, extractions);
+    frame::abort_end(run.frame);
+  }
+  if (!ok || !out.close()) {
+    say(run, Msg::kLibraryWriteError, *run.library, "write");
+    discard_all(out, extractions);
+    return false;
+  }
+  for (Extraction& x : extractions) {
+    if (!x.file->close()) {
+      say(run, Msg::kWriteError, x.file->target());
+      discard_all(out, extractions);
+      return false;
+    }
+  }
+  if (run.backup && run.library_exists) {
+    const std::string backup = plat::replace_extension(*run.library, kBackupExtension);
+    if (backup.size() >= kMaxPath) {
+      say(run, Msg::kBadOptionArgument, "-b option");
+      discard_all(out, extractions);
+      return false;
+    }
+    // An older backup is never replaced: the library then stays as it was.
+    if (!plat::rename_no_replace(*run.library, backup)) {
+      say(run, Msg::kWriteError, backup);
+      discard_all(out, extractions);
+      return false;
+    }
+  }
+  if (!out.commit()) {
+    say(run, Msg::kLibraryWriteError, *run.library, "write");
+    discard_all(out, extractions);
+    return false;
+  }
+  // The extracted modules take their names once the library has its own.
+  bool extracted = true;
+  for (Extraction& x : extractions) {
+    if (!x.file->commit()) {
+      say(run, Msg::kWriteError, x.file->target());
+      extracted = false;
+    }
+  }
+  return extracted;
+}
+
+}  // namespace qlib
