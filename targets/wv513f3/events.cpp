@@ -181,7 +181,10 @@ bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, u
   }
   auto* node = new (std::nothrow) SimEventNode{nullptr, period, period, period, static_cast<int32_t>(flags & 1),
                                                number, level, 0};
-  if (!node) return false;
+  if (!node) {
+    if (m.run.in_run) m.run.stop_flags |= kStopNoEvent;
+    return false;
+  }
   const bool pending = period == 0 || pending_has(m, number);
   remove_request(m, number);
   if (pending) {
