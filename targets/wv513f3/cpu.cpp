@@ -98,6 +98,8 @@ void write_ps(Machine& m, uint16_t ps) {
 }
 
 bool write_tbr(Machine& m, uint32_t value) {
+  // The register changes only together with its image.
+  if (!byte_mapped(m, kTbrLow) || !byte_mapped(m, kTbrLow + 1)) return false;
   const uint16_t tbr = static_cast<uint16_t>(value & 0xFFFC);
   m.cpu.tbr = tbr;
   const uint8_t bytes[2] = {static_cast<uint8_t>(tbr), static_cast<uint8_t>(tbr >> 8)};
