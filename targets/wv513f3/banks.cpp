@@ -67,9 +67,10 @@ Machine::~Machine() {
 
 Machine& machine() {
   if (!g_active) {
-    // The module's own machine lives as long as the module.
-    static Machine* own = new Machine();
-    g_active = own;
+    // The module's own machine lives as long as the module and frees its
+    // banks when the module is unloaded.
+    static Machine own;
+    g_active = &own;
   }
   return *g_active;
 }
