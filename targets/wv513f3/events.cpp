@@ -284,7 +284,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   const uint32_t bank = m.cpu.tbr >> 8;
   const uint32_t offset = (((m.cpu.tbr & 0xFFu) << 8) + (255 - (number & 0xFF)) * 4) & 0xFFFF;
   uint32_t vector = 0;
-  m.run.cycles += SimReadLongAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
+  m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
 
   const uint16_t frame[kFrameWords] = {
       static_cast<uint16_t>(m.cpu.a >> 16),
@@ -302,6 +302,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   m.cpu.ilm = level & 7;
 
   const uint32_t target = vector & kAddressMask;
+  trace_branch(m, target);
   m.cpu.pcb = static_cast<uint8_t>(target >> 16);
   m.cpu.pc = static_cast<uint16_t>(target);
   refresh_bank_cache(m);

@@ -204,6 +204,10 @@ struct BreakHit {
   uint32_t hit;
 };
 
+// Trace mode bits.
+inline constexpr uint32_t kTraceBranches = 0x08;
+inline constexpr uint32_t kTraceData = 0x10;
+
 // Stop flag bits.
 inline constexpr uint32_t kStopReadBreak = 0x01;
 inline constexpr uint32_t kStopWriteBreak = 0x02;
@@ -224,7 +228,7 @@ struct RunState {
   BankView data;
   BankView additional;
   BankView stack;
-  uint32_t trace_control;  // bit 4: data trace, bit 0: branch trace
+  uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;
 };

@@ -11,6 +11,7 @@ namespace {
 // The constants of the sequence by operand size.
 struct AccessKind {
   int size;
+  int cells_tested;
   uint8_t flag;  // readable or writable
   int32_t hook_code;
   uint8_t break_bit;
@@ -18,12 +19,14 @@ struct AccessKind {
   uint16_t trace_kind;
   uint32_t refusal;
 };
-inline constexpr AccessKind kReadByte{1, kCellReadable, 0x11, 0x01, kMarkRead, 0x12, kStopReadRefused};
-inline constexpr AccessKind kReadWord{2, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
-inline constexpr AccessKind kReadLong{4, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
-inline constexpr AccessKind kWriteByte{1, kCellWritable, 0x21, 0x02, kMarkWritten, 0x13, kStopWriteRefused};
-inline constexpr AccessKind kWriteWord{2, kCellWritable, 0x22, 0x08, kMarkWritten, 0x23, kStopWriteRefused};
-inline constexpr AccessKind kWriteLong{4, kCellWritable, 0x24, 0x20, kMarkWritten, 0x33, kStopWriteRefused};
+inline constexpr AccessKind kReadByte{1, 1, kCellReadable, 0x11, 0x01, kMarkRead, 0x12, kStopReadRefused};
+inline constexpr AccessKind kReadWord{2, 2, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
+inline constexpr AccessKind kReadLong{4, 4, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
+// A vector fetch tests its first cell only.
+inline constexpr AccessKind kReadVector{4, 1, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
+inline constexpr AccessKind kWriteByte{1, 1, kCellWritable, 0x21, 0x02, kMarkWritten, 0x13, kStopWriteRefused};
+inline constexpr AccessKind kWriteWord{2, 2, kCellWritable, 0x22, 0x08, kMarkWritten, 0x23, kStopWriteRefused};
+inline constexpr AccessKind kWriteLong{4, 4, kCellWritable, 0x24, 0x20, kMarkWritten, 0x33, kStopWriteRefused};
 
 [[noreturn]] void refuse(Machine& m, uint32_t stop, uint32_t address) {
   m.run.stop_flags |= stop;
@@ -60,9 +63,19 @@ void break_test(Machine& m, SimMemoryCell& cell, uint8_t bit, uint32_t value, ui
   m.run.stop_address = address;
 }
 
+SimTraceRecord& next_record(Machine& m) { return m.trace[m.trace_index]; }
+
+void advance_ring(Machine& m) {
+  m.trace_index = (m.trace_index + 1) & (kTraceRingSize - 1);
+  if (m.trace_index == 0) {
+    m.trace_wrapped = true;
+    if (m.trace_wrap) m.trace_wrap();
+  }
+}
+
 void trace_append(Machine& m, uint32_t address, uint32_t value, uint16_t kind) {
-  if (!(m.run.trace_control & 0x10)) return;
-  SimTraceRecord& r = m.trace[m.trace_index];
+  if (!(m.run.trace_control & kTraceData)) return;
+  SimTraceRecord& r = next_record(m);
   r.insn_address = m.run.current_cell ? m.run.current_cell->address : 0;
   r.operand_address = address;
   r.value = value;
@@ -70,11 +83,7 @@ void trace_append(Machine& m, uint32_t address, uint32_t value, uint16_t kind) {
   r.cycles_low = static_cast<uint32_t>(m.run.cycles);
   r.cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
   r.kind = kind;
-  m.trace_index = (m.trace_index + 1) & (kTraceRingSize - 1);
-  if (m.trace_index == 0) {
-    m.trace_wrapped = true;
-    if (m.trace_wrap) m.trace_wrap();
-  }
+  advance_ring(m);
 }
 
 uint8_t wait_of(const SimMemoryCell& c, int size) {
@@ -86,7 +95,7 @@ uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* 
   offset &= 0xFFFF;
   const uint32_t address = ((bank & 0xFF) << 16) | offset;
   if (!data) refuse(m, k.refusal, address);
-  for (int i = 0; i < k.size; ++i)
+  for (int i = 0; i < k.cells_tested; ++i)
     if (!(cells[(offset + i) & 0xFFFF].flags & k.flag)) refuse(m, k.refusal, address);
   SimMemoryCell& first = cells[offset];
   uint32_t wait;
@@ -122,7 +131,7 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
   offset &= 0xFFFF;
   const uint32_t address = ((bank & 0xFF) << 16) | offset;
   if (!data) refuse(m, k.refusal, address);
-  for (int i = 0; i < k.size; ++i)
+  for (int i = 0; i < k.cells_tested; ++i)
     if (!(cells[(offset + i) & 0xFFFF].flags & k.flag)) refuse(m, k.refusal, address);
   SimMemoryCell& first = cells[offset];
   const uint32_t v = value_of(value, k.size);
@@ -152,6 +161,18 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
 }
 
 }  // namespace
+
+void trace_branch(Machine& m, uint32_t target) {
+  if (!(m.run.trace_control & kTraceBranches)) return;
+  // A branch record leaves the value words as they were.
+  SimTraceRecord& r = next_record(m);
+  r.insn_address = m.run.current_cell ? m.run.current_cell->address : 0;
+  r.operand_address = target & kAddressMask;
+  r.cycles_low = static_cast<uint32_t>(m.run.cycles);
+  r.cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
+  r.kind = 0x01;
+  advance_ring(m);
+}
 
 void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset) {
   uint32_t k = offset & 0xFFFF;
@@ -197,6 +218,14 @@ uint32_t SimReadLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* 
                        uint32_t* out) {
   uint8_t b[4];
   uint32_t wait = read_sequence(m, kReadLong, bank, data, cells, offset, b);
+  *out = value_of(b, 4);
+  return wait;
+}
+
+uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                         uint32_t* out) {
+  uint8_t b[4];
+  uint32_t wait = read_sequence(m, kReadVector, bank, data, cells, offset, b);
   *out = value_of(b, 4);
   return wait;
 }

@@ -144,6 +144,19 @@ TEST_F(Events, TheEntryReadsTheVectorAndPushesSixWords) {
   EXPECT_EQ(cell(0xFFFFD8).marks & kMarkRead, kMarkRead);
 }
 
+TEST_F(Events, TheEntryIsTracedAsAccessesAndABranch) {
+  m().run.trace_control = kTraceBranches | kTraceData;
+  poke(0xFFFFD8, {0x34, 0x12, 0xFF, 0x00});
+  interrupt_entry(m(), 9, 4);
+  ASSERT_EQ(m().trace_index, 8u);
+  EXPECT_EQ(m().trace[0].kind, 0x32);
+  EXPECT_EQ(m().trace[0].operand_address, 0xFFFFD8u);
+  EXPECT_EQ(m().trace[0].value, 0xFF1234u);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(m().trace[i].kind, 0x23) << i;
+  EXPECT_EQ(m().trace[7].kind, 0x01);
+  EXPECT_EQ(m().trace[7].operand_address, 0xFF1234u);
+}
+
 TEST_F(Events, AMissingVectorBankStopsTheRun) {
   m().cpu.tbr = 0x12FC;
   EXPECT_THROW(interrupt_entry(m(), 9, 4), RunExit);
