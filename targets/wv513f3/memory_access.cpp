@@ -1,90 +1,488 @@
 // The debugger's reads, writes, moves, compares, searches and fills of
 // target memory, and the bus settings it makes for every target kind.
+#include <algorithm>
+#include <cstring>
+#include <new>
+
 #include "targets/iface/exports.h"
-#include "targets/iface/layer.h"
+#include "targets/iface/settings.h"
 #include "targets/wv513f3/engine.h"
+#include "targets/wv513f3/exports_common.h"
 
 namespace wv513f3::access {
 
-// Without simulated memory no byte can be read.
-bool read(uint32_t, uint8_t*, int) { return false; }
+bool read(uint32_t address, uint8_t* out, int count) {
+  return count >= 0 && read_bytes(machine(), address, out, static_cast<uint32_t>(count));
+}
 
 }  // namespace wv513f3::access
+
+using namespace wv513f3;
+
+namespace {
+
+// Unit sizes of the width indexes of reads and writes.
+inline constexpr uint32_t kUnitOfWidth[] = {1, 2, 4, 8, 16, 32, 32};
+inline constexpr uint16_t kLargestUnitCount = 1000;
+inline constexpr int32_t kLargestBlock = 0x8000;
+
+bool unit_of(int32_t width, uint32_t& unit) {
+  if (width < 0 || width >= static_cast<int32_t>(std::size(kUnitOfWidth))) return false;
+  unit = kUnitOfWidth[width];
+  return true;
+}
+
+MemorySettings& settings() { return machine().settings; }
+
+const WatchSnapshot* snapshot_holding(uint32_t address, uint32_t length) {
+  for (const WatchSnapshot* s = settings().watch_head.get(); s; s = s->next.get())
+    if (address >= s->start && uint64_t{address} + length <= uint64_t{s->start} + s->length) return s;
+  return nullptr;
+}
+
+void append_snapshot(uint32_t address, const uint8_t* bytes, uint32_t length) {
+  auto s = std::unique_ptr<WatchSnapshot>(new (std::nothrow) WatchSnapshot{address, length, nullptr, nullptr});
+  if (!s) return;
+  s->bytes.reset(new (std::nothrow) uint8_t[length]);
+  if (!s->bytes) return;
+  std::memcpy(s->bytes.get(), bytes, length);
+  MemorySettings& w = settings();
+  WatchSnapshot* raw = s.get();
+  if (w.watch_tail)
+    w.watch_tail->next = std::move(s);
+  else
+    w.watch_head = std::move(s);
+  w.watch_tail = raw;
+}
+
+void free_snapshots() {
+  MemorySettings& w = settings();
+  // Unlinked one by one so a long list does not recurse.
+  while (w.watch_head) w.watch_head = std::move(w.watch_head->next);
+  w.watch_tail = nullptr;
+}
+
+int32_t read_memory(const deb_addr* address, int32_t width, uint16_t* count, uint8_t* buffer) {
+  uint32_t unit;
+  if (!address || !count || !unit_of(width, unit)) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const uint32_t a = address->address & wvdi::kAddressMask;
+  const uint32_t length = uint32_t{*count} * unit;
+  if (settings().watch_on) {
+    if (const WatchSnapshot* s = snapshot_holding(a, length)) {
+      std::memcpy(buffer, s->bytes.get() + (a - s->start), length);
+      return 0;
+    }
+  }
+  if (!read_bytes(machine(), a, buffer, length)) {
+    *count = 0;
+    return push_with_address(wvdi::kErrOutsideMap, a);
+  }
+  if (settings().watch_on && length) append_snapshot(a, buffer, length);
+  return 0;
+}
+
+int32_t write_memory(const deb_addr* address, int32_t width, uint16_t count, const uint8_t* data) {
+  uint32_t unit;
+  if (!address || !unit_of(width, unit)) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const uint32_t a = address->address & wvdi::kAddressMask;
+  const bool ok = debugger_write(machine(), a, data, uint32_t{count} * unit);
+  wvdi::mark_changed(wvdi::Change::kMemory);
+  return ok ? 0 : push_with_address(wvdi::kErrOutsideMap, a);
+}
+
+// ---- Sorted lists of ranges with an attribute -------------------------------
+
+// Enters [start, end] with the attribute into a sorted list of records
+// that do not overlap: what it covers is cut out of the others, and
+// records of the same attribute that meet it are joined with it. An
+// attribute of -1 only cuts. False (list unchanged) when more than limit
+// records would result.
+bool enter_range(WidthRecord* list, int& count, int limit, uint32_t start, uint32_t end, int32_t attribute) {
+  WidthRecord out[kInaccessibleListSize * 2 + 1];
+  int n = 0;
+  bool placed = attribute == -1;
+  for (int i = 0; i < count; ++i) {
+    WidthRecord r = list[i];
+    const bool meets = uint64_t{r.end} + 1 >= start && r.start <= uint64_t{end} + 1;
+    if (attribute != -1 && r.width == attribute && meets) {
+      start = std::min(start, r.start);
+      end = std::max(end, r.end);
+      continue;
+    }
+    if (r.end < start) {
+      out[n++] = r;
+      continue;
+    }
+    if (r.start < start) out[n++] = {r.start, start - 1, r.width};
+    if (!placed && r.start > end) {
+      out[n++] = {start, end, attribute};
+      placed = true;
+    }
+    if (r.end > end) out[n++] = {std::max(r.start, end + 1), r.end, r.width};
+  }
+  if (!placed) out[n++] = {start, end, attribute};
+  std::sort(out, out + n, [](const WidthRecord& x, const WidthRecord& y) { return x.start < y.start; });
+  if (n > limit) return false;
+  std::copy(out, out + n, list);
+  count = n;
+  return true;
+}
+
+bool remove_record(WidthRecord* list, int& count, int32_t index) {
+  if (index < 0 || index >= count) return false;
+  std::copy(list + index + 1, list + count, list + index);
+  --count;
+  return true;
+}
+
+// ---- Range questions ----------------------------------------------------------
+
+bool in_force_inaccessible(const MemorySettings& s, uint32_t a) {
+  for (int i = 0; i < s.inaccessible_count; ++i)
+    if (s.inaccessible[i].width == 0 && a >= s.inaccessible[i].start && a <= s.inaccessible[i].end) return true;
+  return false;
+}
+
+bool in_access_area(const MemorySettings& s, uint32_t a) {
+  for (int i = 0; i < s.access_area_count; ++i)
+    if (a >= s.access_area[i].start && a <= s.access_area[i].end) return true;
+  return false;
+}
+
+bool accessible(const Machine& m, uint32_t a) {
+  const MemorySettings& s = m.settings;
+  if (in_force_inaccessible(s, a) || map_kind_at(m, a) == 0) return false;
+  return !s.access_area_mode || in_access_area(s, a);
+}
+
+// Forwards, the first address after a at which the answer of
+// accessible() may change (0x1000000 when none); backwards, the first
+// address below a of the stretch before (-1 when none).
+int64_t next_change(const Machine& m, uint32_t a, bool forward) {
+  int64_t best = forward ? int64_t{wvdi::kAddressMask} + 1 : -1;
+  auto consider = [&](int64_t edge) {
+    if (forward && edge > a && edge < best) best = edge;
+    if (!forward && edge < a && edge > best) best = edge;
+  };
+  // The class may change between a range's end and the byte after it and
+  // between its start and the byte before it.
+  auto consider_range = [&](uint32_t start, uint32_t end) {
+    consider(forward ? int64_t{start} : int64_t{start} - 1);
+    consider(forward ? int64_t{end} + 1 : int64_t{end});
+  };
+  for (int i = 0; i < memmap::area_count(m.map); ++i) {
+    memmap::MapArea area = memmap::area_at(m.map, i);
+    consider_range(area.start, area.end);
+  }
+  const MemorySettings& s = m.settings;
+  for (int i = 0; i < s.inaccessible_count; ++i) consider_range(s.inaccessible[i].start, s.inaccessible[i].end);
+  for (int i = 0; i < s.access_area_count; ++i) consider_range(s.access_area[i].start, s.access_area[i].end);
+  return best;
+}
+
+// The length of the stretch of one class from a (at most limit bytes),
+// positive when accessible, negative when not.
+int64_t stretch(const Machine& m, uint32_t a, uint64_t limit, bool forward) {
+  const bool cls = accessible(m, a);
+  uint64_t n = 0;
+  int64_t pos = a;
+  for (;;) {
+    const int64_t edge = next_change(m, static_cast<uint32_t>(pos), forward);
+    n += static_cast<uint64_t>(forward ? edge - pos : pos - edge);
+    if (n >= limit) {
+      n = limit;
+      break;
+    }
+    if (edge < 0 || edge > int64_t{wvdi::kAddressMask} || accessible(m, static_cast<uint32_t>(edge)) != cls) break;
+    pos = edge;
+  }
+  return cls ? static_cast<int64_t>(n) : -static_cast<int64_t>(n);
+}
+
+bool valid_unit(int32_t width) { return width == 1 || width == 2 || width == 4 || width == 8 || width == 16; }
+
+int32_t check_range(const deb_addr_range* source, const deb_addr* destination, uint32_t* out, int32_t width,
+                    bool forward) {
+  if (!source || !destination || !valid_unit(width)) return 0;
+  const Machine& m = machine();
+  const uint32_t start = source->start.address & wvdi::kAddressMask;
+  const uint32_t end = source->end.address & wvdi::kAddressMask;
+  if (end < start) return 0;
+  const uint64_t length = uint64_t{end} - start + 1;
+  const uint32_t from = forward ? start : end;
+  const uint32_t to = (destination->address + (forward ? 0 : end - start)) & wvdi::kAddressMask;
+  const int64_t ns = stretch(m, from, length, forward);
+  const int64_t nd = stretch(m, to, length, forward);
+  if (ns <= 0 || nd <= 0) {
+    const uint64_t skip = static_cast<uint64_t>(ns <= 0 ? -ns : -nd);
+    if (out) *out = static_cast<uint32_t>(forward ? from + skip : from - skip);
+    return 0;
+  }
+  uint64_t n = std::min(ns, nd);
+  n -= n % static_cast<uint32_t>(width);
+  if (out) *out = static_cast<uint32_t>(forward ? from + n : from - n);
+  return static_cast<int32_t>(n);
+}
+
+}  // namespace
+
+extern "C" int32_t WvdiMemRead(const deb_addr* address, int32_t width, uint16_t* count, uint8_t* buffer) {
+  return read_memory(address, width, count, buffer);
+}
+
+extern "C" int32_t WvdiMemWrite(const deb_addr* address, int32_t width, uint16_t count, const uint8_t* data) {
+  return write_memory(address, width, count, data);
+}
+
+extern "C" int32_t Wvdi_Read_Memory(const deb_addr* address, int32_t width, uint16_t* count, uint8_t* buffer) {
+  return read_memory(address, width, count, buffer);
+}
+
+extern "C" int32_t Wvdi_Write_Memory(const deb_addr* address, int32_t width, uint16_t count, const uint8_t* data) {
+  return write_memory(address, width, count, data);
+}
+
+extern "C" int32_t WvdiMemMove(const deb_addr_range* source, const deb_addr* destination, int32_t) {
+  if (!source || !destination) return wvdi::cb::err_push(wvdi::kErrParameter);
+  uint32_t failed = 0;
+  int32_t r = mem_move(machine(), source->start.address, source->end.address, destination->address, failed);
+  wvdi::mark_changed(wvdi::Change::kMemory);
+  return r == 0 ? 0 : push_with_address(wvdi::kErrOutsideMap, failed);
+}
+
+extern "C" int32_t WvdiMemCompare(DebCompareRecord* record, int32_t) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  uint32_t source = record->source.address, destination = record->destination.address, failed = 0;
+  uint8_t sb = 0, db = 0;
+  int32_t r = mem_compare(machine(), source, record->source_end, destination, sb, db, failed);
+  if (r < 0) return push_with_address(wvdi::kErrOutsideMap, failed);
+  if (r == 1) {
+    record->source.address = source;
+    record->destination.address = destination;
+    record->source_byte = sb;
+    record->destination_byte = db;
+  }
+  return r;
+}
+
+extern "C" int32_t WvdiMemSearch(deb_addr_range* range, int32_t, const uint8_t* pattern, uint16_t length,
+                                 uint16_t step) {
+  // A step of 0 would never leave the first position.
+  if (!range || !pattern || step == 0) return wvdi::cb::err_push(wvdi::kErrParameter);
+  uint32_t start = range->start.address, failed = 0;
+  int32_t r = mem_search(machine(), start, range->end.address & wvdi::kAddressMask, pattern, length, step, failed);
+  if (r < 0) return push_with_address(wvdi::kErrOutsideMap, failed);
+  if (r == 2) range->start.address = start;
+  return r;
+}
+
+extern "C" int32_t WvdiMemFill(const deb_addr_range* range, int32_t width, uint16_t count, const uint8_t* pattern) {
+  const uint32_t length = width >= 0 && width < 5 ? uint32_t{count} << width : 0;
+  // An empty pattern would never finish.
+  if (!range || !pattern || length == 0) return wvdi::cb::err_push(wvdi::kErrParameter);
+  uint32_t failed = 0;
+  int32_t r = mem_fill(machine(), range->start.address, range->end.address, pattern, length, failed);
+  wvdi::mark_changed(wvdi::Change::kMemory);
+  return r == 0 ? 0 : push_with_address(wvdi::kErrOutsideMap, failed);
+}
+
+extern "C" int32_t WvdiMemGetReadCnt() { return kLargestUnitCount; }
+extern "C" int32_t WvdiMemGetWriteCnt() { return kLargestUnitCount; }
+extern "C" int32_t WvdiMemGetMoveCnt() { return kLargestBlock; }
+extern "C" int32_t WvdiMemGetCompareCnt() { return kLargestBlock; }
+extern "C" int32_t WvdiMemGetSearchCnt() { return kLargestBlock; }
+extern "C" int32_t WvdiMemGetFillCnt() { return kLargestBlock; }
+
+extern "C" int32_t WvdiMemSetWatchInf() {
+  settings().watch_on = true;
+  return 0;
+}
+extern "C" int32_t WvdiMemClearWatchInf() {
+  settings().watch_on = false;
+  free_snapshots();
+  return 0;
+}
+extern "C" int32_t WvdiMemGetWatchInf() { return settings().watch_on ? 1 : 0; }
+
+// ---- Bus widths -------------------------------------------------------------------
+
+extern "C" int32_t WvdiMemFuncAccessBusWidth() { return 1; }
+extern "C" int32_t WvdiMemInitAccessBusWidth() {
+  settings().width1_count = 0;
+  return 0;
+}
+extern "C" int32_t WvdiMemInitAccessBusWidth2() {
+  settings().width2_count = 0;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemSetAccessBusWidth(const deb_addr_range* range, int32_t width) {
+  MemorySettings& s = settings();
+  if (!range || s.width1_count == kWidthListSize || range->end.address < range->start.address) return -1;
+  s.width1[s.width1_count++] = {range->start.address, range->end.address, width};
+  return 0;
+}
+
+extern "C" int32_t WvdiMemSetAccessBusWidth2(const deb_addr_range* range, int32_t width) {
+  static constexpr uint32_t kUnits[] = {1, 2, 4, 8, 16};
+  if (!range || width < 0 || width > 4) return wvdi::cb::err_push(wvdi::kErrParameter);
+  uint32_t start = range->start.address & wvdi::kAddressMask;
+  uint32_t end = range->end.address & wvdi::kAddressMask;
+  if (end < start) return wvdi::cb::err_push(wvdi::kErrAddress);
+  const uint32_t unit = kUnits[width];
+  start &= ~(unit - 1);
+  end |= unit - 1;
+  MemorySettings& s = settings();
+  if (!enter_range(s.width2, s.width2_count, kWidthListSize, start, end, width))
+    return wvdi::cb::err_push(wvdi::kErrParameter);
+  return 0;
+}
+
+extern "C" int32_t WvdiMemGetAccessBusWidth2(int32_t index, deb_addr_range* range, int32_t* width) {
+  const MemorySettings& s = settings();
+  if (index < 0 || index >= s.width2_count) return 0;
+  if (range) {
+    range->start.address = s.width2[index].start;
+    range->end.address = s.width2[index].end;
+  }
+  if (width) *width = s.width2[index].width;
+  return 1;
+}
+
+extern "C" int32_t WvdiMemClrAccessBusWidth2(int32_t index) {
+  MemorySettings& s = settings();
+  return remove_record(s.width2, s.width2_count, index) ? 1 : 0;
+}
+
+extern "C" const uint32_t* WvdiMemGetAccessWidthTbl();
+
+// ---- Access areas and inaccessible areas ---------------------------------------
+
+extern "C" int32_t WvdiMemInitAccessArea() {
+  settings().access_area_mode = false;
+  settings().access_area_count = 0;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemSetAccessArea(const uint32_t* start, const uint32_t* end) {
+  MemorySettings& s = settings();
+  if (!start || !end || s.access_area_count == kAccessAreaListSize || *end < *start) return -1;
+  s.access_area[s.access_area_count++] = {*start, *end, 0};
+  s.access_area_mode = true;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemInitInaccessibleArea() {
+  MemorySettings& s = settings();
+  if (s.inaccessible_count) wvdi::mark_changed(wvdi::Change::kMemory);
+  s.inaccessible_count = 0;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemSetInaccessibleArea(const deb_addr_range* range, int32_t attribute) {
+  if (!range) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const uint32_t start = range->start.address & wvdi::kAddressMask;
+  const uint32_t end = range->end.address & wvdi::kAddressMask;
+  MemorySettings& s = settings();
+  if (end < start || !enter_range(s.inaccessible, s.inaccessible_count, kInaccessibleListSize, start, end, attribute))
+    return wvdi::cb::err_push(wvdi::kErrAddress);
+  wvdi::mark_changed(wvdi::Change::kMemory);
+  return 0;
+}
+
+extern "C" int32_t WvdiMemGetInaccessibleArea(int32_t index, deb_addr_range* range, int32_t* attribute) {
+  const MemorySettings& s = settings();
+  if (index < 0 || index >= s.inaccessible_count) return 0;
+  if (range) {
+    range->start.address = s.inaccessible[index].start;
+    range->end.address = s.inaccessible[index].end;
+  }
+  if (attribute) *attribute = s.inaccessible[index].width;
+  return 1;
+}
+
+extern "C" int32_t WvdiMemClrInaccessibleArea(int32_t index) {
+  MemorySettings& s = settings();
+  const bool in_force = index >= 0 && index < s.inaccessible_count && s.inaccessible[index].width == 0;
+  if (!remove_record(s.inaccessible, s.inaccessible_count, index)) return 0;
+  if (in_force) wvdi::mark_changed(wvdi::Change::kMemory);
+  return 1;
+}
+
+static int32_t set_inaccessible_attribute(int32_t index, int32_t attribute) {
+  MemorySettings& s = settings();
+  if (index < 0 || index >= s.inaccessible_count) return 0;
+  s.inaccessible[index].width = attribute;
+  wvdi::mark_changed(wvdi::Change::kMemory);
+  return 1;
+}
+extern "C" int32_t WvdiMemEnableInaccessibleArea(int32_t index) { return set_inaccessible_attribute(index, 0); }
+extern "C" int32_t WvdiMemDisableInaccessibleArea(int32_t index) { return set_inaccessible_attribute(index, 7); }
+
+// ---- Mode register ------------------------------------------------------------------
+
+extern "C" int32_t WvdiMemInitModeRegister() {
+  settings().mode_register_set = false;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemSetModeRegister(const deb_addr* address, int32_t value, int32_t) {
+  MemorySettings& s = settings();
+  s.mode_register_address = address ? address->address : 0;
+  s.mode_register_value = value;
+  s.mode_register_set = true;
+  return 0;
+}
+
+extern "C" int32_t WvdiMemWriteModeRegister() {
+  if (!settings().mode_register_set) return 0;
+  // Writing the register asks to read and switch the verify setting,
+  // which this target does not offer; nothing is written.
+  wvdi::not_available();
+  wvdi::not_available();
+  return -1;
+}
+
+// ---- Range questions ------------------------------------------------------------------
+
+extern "C" int32_t WvdiMemCheckAccessMap(const deb_addr* address, uint32_t count, int32_t width) {
+  if (!address || !valid_unit(width)) return 0;
+  const Machine& m = machine();
+  const uint32_t a = address->address & wvdi::kAddressMask;
+  const MemorySettings& s = m.settings;
+  if (s.access_area_mode && s.access_area_count == 0)
+    return -static_cast<int32_t>(std::min<uint64_t>({uint64_t{wvdi::kAddressMask} - a + 1, 0x80000000u - 1, count}));
+  const int64_t n = stretch(m, a, std::min<uint64_t>(count, 0x7FFFFFFF), true);
+  if (n <= 0) return static_cast<int32_t>(n);
+  const uint64_t whole = static_cast<uint64_t>(n) - static_cast<uint64_t>(n) % static_cast<uint32_t>(width);
+  return static_cast<int32_t>(whole);
+}
+
+extern "C" int32_t WvdiMemChkAccessRangeF(const deb_addr_range* source, const deb_addr* destination, uint32_t* out,
+                                          int32_t width) {
+  return check_range(source, destination, out, width, true);
+}
+
+extern "C" int32_t WvdiMemChkAccessRangeB(const deb_addr_range* source, const deb_addr* destination, uint32_t* out,
+                                          int32_t width) {
+  return check_range(source, destination, out, width, false);
+}
+
+// ---- What an emulator's bus offers and a simulator does not --------------------------
+
+extern "C" int32_t WvdiMemReadEIB(const deb_addr*, uint8_t*) { return wvdi::not_available(); }
+extern "C" int32_t WvdiMemWriteEIB(const deb_addr*, uint8_t) { return wvdi::not_available(); }
+extern "C" int32_t WvdiMemReadMon(uint32_t, int32_t, uint16_t*, uint8_t*, int32_t) { return wvdi::not_available(); }
+extern "C" int32_t WvdiMemWriteMon(uint32_t, int32_t, uint16_t, const uint8_t*, int32_t) {
+  return wvdi::not_available();
+}
+extern "C" int32_t WvdiMemGetReadMonCnt() { return 0; }
+extern "C" int32_t WvdiMemGetWriteMonCnt() { return 0; }
+extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range*, const deb_addr*, int32_t) { return 0; }
+extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord*, int32_t) { return 0; }
 
 // The access widths in bytes, followed by the limits of soft, data and
 // hardware breaks, which the break queries answer from the same table.
 constinit const uint32_t kAccessWidthTable[] = {1, 2, 4, 0xFFFF, 0xFFFF, 0};
 
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl() { return kAccessWidthTable; }
-
-// Not offered until simulated memory exists.
-extern "C" int32_t Wvdi16MemCompareUserMemory(DebCompareRecord*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16MemCopyUserMemory(const deb_addr_range*, const deb_addr*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemCheckAccessMap(const deb_addr*, uint32_t, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemChkAccessRangeB(const deb_addr_range*, const deb_addr*, uint32_t*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemChkAccessRangeF(const deb_addr_range*, const deb_addr*, uint32_t*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemClearWatchInf() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemClrAccessBusWidth2(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemClrInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemCompare(DebCompareRecord*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemDisableInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemEnableInaccessibleArea(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemFill(const deb_addr_range*, int32_t, uint16_t, const uint8_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemFuncAccessBusWidth() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetAccessBusWidth2(int32_t, deb_addr_range*, int32_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemGetCompareCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetFillCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetInaccessibleArea(int32_t, deb_addr_range*, int32_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemGetMoveCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetReadCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetReadMonCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetSearchCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetWatchInf() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetWriteCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemGetWriteMonCnt() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessArea() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessBusWidth() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitAccessBusWidth2() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitInaccessibleArea() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemInitModeRegister() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemMove(const deb_addr_range*, const deb_addr*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemRead(const deb_addr*, int32_t, uint16_t*, uint8_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemReadEIB(const deb_addr*, uint8_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemReadMon(uint32_t, int32_t, uint16_t*, uint8_t*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemSearch(deb_addr_range*, int32_t, const uint8_t*, uint16_t, uint16_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemSetAccessArea(const uint32_t*, const uint32_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetAccessBusWidth(const deb_addr_range*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetAccessBusWidth2(const deb_addr_range*, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetInaccessibleArea(const deb_addr_range*, int32_t) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemSetModeRegister(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemSetWatchInf() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemWrite(const deb_addr*, int32_t, uint16_t, const uint8_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t WvdiMemWriteEIB(const deb_addr*, uint8_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemWriteModeRegister() { return wvdi::not_available(); }
-extern "C" int32_t WvdiMemWriteMon(uint32_t, int32_t, uint16_t, const uint8_t*, int32_t) {
-  return wvdi::not_available();
-}

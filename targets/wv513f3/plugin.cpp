@@ -5,6 +5,7 @@
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 #include "targets/wv513f3/engine.h"
+#include "targets/wv513f3/exports_common.h"
 
 namespace wv513f3::plugin {
 namespace {
@@ -59,14 +60,26 @@ extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr*, int32_t, int32_t) { retur
 extern "C" int32_t WvdiEnvInitPort() { return wvdi::not_available(); }
 extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi_Clear_Cycle() { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Occur_Interrupt(int32_t, const int32_t*) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Read_Memory(const deb_addr*, int32_t, uint16_t*, uint8_t*) {
-  return wvdi::not_available();
-}
-extern "C" int32_t Wvdi_Read_Register(int32_t, uint32_t*) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi_Request_Abort(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Reset_MCU(int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Write_Memory(const deb_addr*, int32_t, uint16_t, const uint8_t*) {
-  return wvdi::not_available();
+
+// The interrupt the plug-in raises: of the numbers whose level is below 7
+// the one with the lowest level (the first on a tie) becomes a one-shot
+// pending request. Numbers outside the level table are passed over.
+extern "C" int32_t Wvdi_Occur_Interrupt(int32_t count, const int32_t* numbers) {
+  wv513f3::Machine& m = wv513f3::machine();
+  int best = -1;
+  for (int32_t i = 0; numbers && i < count; ++i) {
+    if (numbers[i] < 0 || numbers[i] > 255 || m.events.level[numbers[i]] >= 7) continue;
+    if (best < 0 || m.events.level[numbers[i]] < m.events.level[numbers[best]]) best = i;
+  }
+  if (best >= 0) {
+    const auto n = static_cast<uint32_t>(numbers[best]);
+    wv513f3::set_request(m, n, m.events.level[n], 0, wv513f3::kRequestSet);
+  }
+  return 0;
 }
-extern "C" int32_t Wvdi_Write_Register(int32_t, uint32_t) { return wvdi::not_available(); }
+
+extern "C" int32_t Wvdi_Reset_MCU(int32_t kind) {
+  if (kind == 0) wv513f3::reset_cpu(wv513f3::machine());
+  return 0;
+}

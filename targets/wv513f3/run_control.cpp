@@ -3,6 +3,7 @@
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 #include "targets/wv513f3/engine.h"
+#include "targets/wv513f3/sim.h"
 
 namespace wv513f3::run {
 namespace {
@@ -37,7 +38,12 @@ extern "C" int32_t WvdiExecGoMCU() { return wvdi::not_available(); }
 extern "C" int32_t WvdiExecInit() { return wvdi::not_available(); }
 extern "C" void WvdiExecOneMCU() { wvdi::not_available(); }
 extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiExecResetMCU(int32_t) { return wvdi::not_available(); }
+// A CPU reset; it does nothing while bank 0xFF does not exist, and the
+// answer is 0 all the same.
+extern "C" int32_t WvdiExecResetMCU(int32_t kind) {
+  if (kind == 0) wv513f3::reset_cpu(wv513f3::machine());
+  return 0;
+}
 extern "C" void WvdiExecSetStepRange(int32_t) { wvdi::not_available(); }
 extern "C" int32_t WvdiExecStepMCU() { return wvdi::not_available(); }
 extern "C" int32_t WvdiExecStepOverMCU() { return wvdi::not_available(); }

@@ -6,6 +6,7 @@
 //   simrun [--sym ADDR=NAME]... [--abort N] TARGET SCRIPT
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
+// The commands are in commands.h and machine_commands.h.
 // --sym gives the symbol text of a code address, --abort makes the abort
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
 // not run, 2 when the module cannot be used.

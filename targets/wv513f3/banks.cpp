@@ -1,0 +1,214 @@
+// Banks come into being when the map first touches them and go away
+// only when the whole map is cleared or the session ends.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <new>
+
+#include "targets/wv513f3/sim.h"
+
+namespace wv513f3 {
+namespace {
+
+struct KindAttribute {
+  int32_t kind;
+  uint8_t attribute;
+};
+inline constexpr KindAttribute kKindAttributes[] = {
+    {0, 0x00},  // unmapped
+    {1, 0x21},  // read
+    {2, 0x40},  // write
+    {3, 0x60},  // read/write
+    {4, 0x80},  // execute
+    {5, 0xA1},  // read/execute
+    {6, 0xC0},  // write/execute
+    {7, 0xE0},  // read/write/execute
+};
+static_assert(std::size(kKindAttributes) == 8);
+
+struct WaitValues {
+  uint8_t byte_access;
+  uint8_t word_access;
+  uint8_t long_access;
+};
+// By attribute bits 1-2, then the address's parity. Every map kind has
+// those bits clear, so mapped bytes never wait; the last row is never
+// selected.
+inline constexpr WaitValues kWaitTable[4][2] = {
+    {{0, 0, 0}, {0, 0, 0}},
+    {{0, 0, 0}, {0, 0, 0}},
+    {{0, 0, 0}, {0, 0, 0}},
+    {{0xFF, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF}},
+};
+
+Machine* g_active = nullptr;
+
+void unlink_break(Machine& m, AccessBreakNode* node) {
+  if (node->next == node) {
+    m.break_ring = nullptr;
+  } else {
+    node->prev->next = node->next;
+    node->next->prev = node->prev;
+    if (m.break_ring == node) m.break_ring = node->next;
+  }
+  delete node;
+}
+
+}  // namespace
+
+Machine::Machine() = default;
+
+Machine::~Machine() {
+  free_all_banks(*this);
+  free_events(*this);
+  memmap::release_all_pages(pages);
+  if (g_active == this) g_active = nullptr;
+}
+
+Machine& machine() {
+  if (!g_active) {
+    // The module's own machine lives as long as the module and frees its
+    // banks when the module is unloaded.
+    static Machine own;
+    g_active = &own;
+  }
+  return *g_active;
+}
+
+void use_machine(Machine* m) { g_active = m; }
+
+uint8_t attribute_of_kind(int32_t kind) {
+  for (const KindAttribute& k : kKindAttributes)
+    if (k.kind == kind) return k.attribute;
+  return 0;
+}
+
+int32_t create_bank(Machine& m, int bank) {
+  if (m.banks.data[bank]) return 0;
+  auto* data = new (std::nothrow) uint8_t[kBankDataSize];
+  auto* cells = new (std::nothrow) SimMemoryCell[kBankSize];
+  if (!data || !cells) {
+    delete[] data;
+    delete[] cells;
+    return kSimNoMemory;
+  }
+  for (uint32_t i = 0; i < kBankDataSize; i += 4) {
+    uint32_t w = m.fill_word;
+    std::memcpy(&data[i], &w, 4);
+  }
+  const uint32_t base = static_cast<uint32_t>(bank) << 16;
+  for (uint32_t i = 0; i < kBankSize; ++i) cells[i] = SimMemoryCell{base | i, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+  m.banks.data[bank] = data;
+  m.banks.cells[bank] = cells;
+  refresh_bank_cache(m);
+  if (bank == 0) refresh_register_bank(m);
+  return 0;
+}
+
+int32_t create_decoded(Machine& m, int bank) {
+  if (m.banks.decoded[bank]) return 0;
+  auto* entries = new (std::nothrow) DecodedInsn[kBankSize];
+  if (!entries) return kSimNoMemory;
+  std::memset(static_cast<void*>(entries), 0, sizeof(DecodedInsn) * kBankSize);
+  m.banks.decoded[bank] = entries;
+  return 0;
+}
+
+void free_bank(Machine& m, int bank) {
+  SimMemoryCell* cells = m.banks.cells[bank];
+  if (m.run.current_cell && cells && m.run.current_cell >= cells && m.run.current_cell < cells + kBankSize)
+    m.run.current_cell = nullptr;
+  if (cells) {
+    for (uint32_t i = 0; i < kBankSize; ++i)
+      if (cells[i].data_break) unlink_break(m, cells[i].data_break);
+  }
+  delete[] m.banks.decoded[bank];
+  delete[] cells;
+  delete[] m.banks.data[bank];
+  m.banks.data[bank] = nullptr;
+  m.banks.cells[bank] = nullptr;
+  m.banks.decoded[bank] = nullptr;
+  refresh_bank_cache(m);
+  if (bank == 0) m.cpu.register_bank = nullptr;
+}
+
+void free_all_banks(Machine& m) {
+  for (int b = 0; b < kBankCount; ++b) free_bank(m, b);
+}
+
+int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, uint32_t flag, SimCellHook hook) {
+  start &= kAddressMask;
+  end &= kAddressMask;
+  if (start > end) return kSimBadRange;
+  const uint8_t access = (attribute >> 5) & 3;
+  const WaitValues* waits = kWaitTable[(attribute >> 1) & 3];
+  uint32_t a = start;
+  for (;;) {
+    const int bank = static_cast<int>(a >> 16);
+    const uint32_t bank_end = std::min(end, (a | 0xFFFF));
+    if (!m.banks.data[bank]) {
+      if (attribute == 0) {
+        if (bank == 0xFF || bank_end == end) return 0;
+        a = bank_end + 1;
+        continue;
+      }
+      if (int32_t r = create_bank(m, bank); r != 0) return r;
+    }
+    if ((attribute & kAttrCode) != 0) {
+      if (int32_t r = create_decoded(m, bank); r != 0) return r;
+    }
+    SimMemoryCell* cells = m.banks.cells[bank];
+    DecodedInsn* entries = m.banks.decoded[bank];
+    for (uint32_t off = a & 0xFFFF; off <= (bank_end & 0xFFFF); ++off) {
+      SimMemoryCell& c = cells[off];
+      c.flags = static_cast<uint8_t>((c.flags & ~(kCellReadable | kCellWritable)) | (access << 1));
+      const WaitValues& w = waits[off & 1];
+      c.wait_byte = w.byte_access;
+      c.wait_word = w.word_access;
+      c.wait_long = w.long_access;
+      if (flag & 2) c.hook = hook;
+      if (attribute & kAttrCode) {
+        c.decoded = &entries[off];
+        c.decoded->executor = nullptr;
+        c.decoded->length = 0;
+        c.flags &= ~kCellInsideInsn;
+      } else {
+        c.decoded = nullptr;
+      }
+    }
+    if (bank_end == end) return 0;
+    a = bank_end + 1;
+  }
+}
+
+int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hook) {
+  start &= kAddressMask;
+  end &= kAddressMask;
+  if (start > end) return kSimBadRange;
+  for (uint32_t a = start;; ++a) {
+    if (!byte_mapped(m, a)) return kSimUnmapped;
+    if (a == end) break;
+  }
+  for (uint32_t a = start;; ++a) {
+    cell_at(m, a)->hook = hook;
+    if (a == end) break;
+  }
+  return 0;
+}
+
+void remove_all_hooks(Machine& m) {
+  for (SimMemoryCell* cells : m.banks.cells)
+    if (cells)
+      for (uint32_t i = 0; i < kBankSize; ++i) cells[i].hook = nullptr;
+}
+
+void refresh_bank_cache(Machine& m) {
+  auto view = [&](uint8_t bank) { return BankView{m.banks.data[bank], m.banks.cells[bank]}; };
+  m.run.program = view(m.cpu.pcb);
+  m.run.data = view(m.cpu.dtb);
+  m.run.additional = view(m.cpu.adb);
+  m.cpu.stack_bank = m.cpu.s ? m.cpu.ssb : m.cpu.usb;
+  m.run.stack = view(m.cpu.stack_bank);
+}
+
+}  // namespace wv513f3

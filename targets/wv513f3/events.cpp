@@ -1,0 +1,376 @@
+// Interrupt requests, timed by cycles or by the instruction-counted
+// interval source, the interrupt entry, and the on-chip control registers
+// modelled through hooks on their cells.
+#include <algorithm>
+#include <new>
+
+#include "targets/wv513f3/sim.h"
+
+namespace wv513f3 {
+namespace {
+
+inline constexpr uint32_t kTbrLow = 0x00039A;
+inline constexpr uint32_t kTbrHigh = 0x00039B;
+inline constexpr uint32_t kSoftwareReset = 0x00040C;
+inline constexpr uint32_t kLevelCount = 256;
+inline constexpr uint32_t kNeverTaken = 7;
+inline constexpr uint32_t kFrameWords = 6;
+
+// Stores one byte straight into the image: no hook runs, the decoded
+// instructions over it are dropped. False when the byte is not mapped.
+bool poke(Machine& m, uint32_t address, uint8_t value) { return store_bytes(m, address & kAddressMask, &value, 1); }
+
+uint8_t peek(const Machine& m, uint32_t address) {
+  uint8_t v = 0;
+  read_bytes(m, address & kAddressMask, &v, 1);
+  return v;
+}
+
+bool is_write(int32_t kind) { return (kind & 0x20) != 0; }
+
+void load_tbr_from_image(Machine& m) {
+  uint8_t low = peek(m, kTbrLow) & 0xFC;
+  poke(m, kTbrLow, low);
+  m.cpu.tbr = static_cast<uint16_t>(peek(m, kTbrHigh) << 8 | low);
+}
+
+void set_level(Machine& m, uint32_t index, uint8_t value) {
+  const uint8_t level = value & 7;
+  m.events.level[index & 0xFF] = level;
+  poke(m, m.config.level_data_address, level);
+  if ((index & 0xFF) >= m.config.first_level_number()) relevel_request(m, index & 0xFF, level);
+}
+
+void reload_level_data(Machine& m, uint8_t index) { poke(m, m.config.level_data_address, m.events.level[index]); }
+
+void start_or_stop_interval(Machine& m) {
+  const uint32_t number = static_cast<uint32_t>(m.config.dir_number) + m.config.first_level_number();
+  if (peek(m, m.config.dir_address) & 1)
+    set_interval_source(m, number, 1, kIntervalPeriodic);
+  else
+    set_interval_source(m, number, 0, kIntervalOff);
+}
+
+// ---- The register hooks; they act on program writes, after the image
+// has been written.
+
+int32_t tbr_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  if (is_write(kind)) load_tbr_from_image(machine());
+  return 1;
+}
+
+int32_t software_reset_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  Machine& m = machine();
+  if (!is_write(kind)) return 1;
+  uint8_t v = peek(m, kSoftwareReset);
+  if (v & 1) m.run.stop_flags |= kStopReset;
+  poke(m, kSoftwareReset, v & 0xFE);
+  return 1;
+}
+
+int32_t standby_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  Machine& m = machine();
+  if (!is_write(kind)) return 1;
+  uint8_t v = peek(m, m.config.stbyc_address);
+  if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
+  poke(m, m.config.stbyc_address, v & 0xFC);
+  return 1;
+}
+
+int32_t dir_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  if (is_write(kind)) start_or_stop_interval(machine());
+  return 1;
+}
+
+int32_t level_data_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  Machine& m = machine();
+  if (!is_write(kind)) return 1;
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  if ((kind & 0xF) == 1)
+    set_level(m, peek(m, m.config.level_index_address()), bytes[0]);
+  else
+    set_level(m, bytes[1], bytes[0]);
+  return 1;
+}
+
+int32_t level_index_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  if (is_write(kind)) reload_level_data(machine(), static_cast<const uint8_t*>(data)[0]);
+  return 1;
+}
+
+int32_t clear_on_write_hook(uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+  Machine& m = machine();
+  if (!is_write(kind)) return 1;
+  const uint32_t first = m.config.clear_on_write_address;
+  for (int32_t i = 0; i < (kind & 0xF); ++i) {
+    uint32_t a = (address + i) & kAddressMask;
+    if (a >= first && a < first + 4) poke(m, a, 0);
+  }
+  return 1;
+}
+
+void hook_if_mapped(Machine& m, uint32_t start, uint32_t length, SimCellHook hook) {
+  for (uint32_t i = 0; i < length; ++i) {
+    uint32_t a = (start + i) & kAddressMask;
+    if (byte_mapped(m, a)) cell_at(m, a)->hook = hook;
+  }
+}
+
+// ---- The request lists.
+
+SimEventNode* unlink_number(SimEventNode*& head, uint32_t number, bool delta_encoded) {
+  for (SimEventNode** p = &head; *p; p = &(*p)->next) {
+    if ((*p)->number != number) continue;
+    SimEventNode* n = *p;
+    *p = n->next;
+    if (delta_encoded && n->next) n->next->remaining += n->remaining;
+    n->next = nullptr;
+    return n;
+  }
+  return nullptr;
+}
+
+bool remove_request(Machine& m, uint32_t number) {
+  SimEventNode* n = unlink_number(m.events.pending, number, false);
+  if (!n) n = unlink_number(m.events.timer, number, true);
+  delete n;
+  return n != nullptr;
+}
+
+bool pending_has(const Machine& m, uint32_t number) {
+  for (const SimEventNode* n = m.events.pending; n; n = n->next)
+    if (n->number == number) return true;
+  return false;
+}
+
+void insert_timed(Machine& m, SimEventNode* node) {
+  uint32_t sum = 0;
+  SimEventNode** p = &m.events.timer;
+  while (*p && sum + (*p)->remaining <= node->remaining) {
+    sum += (*p)->remaining;
+    p = &(*p)->next;
+  }
+  node->remaining -= sum;
+  if (*p) (*p)->remaining -= node->remaining;
+  node->next = *p;
+  *p = node;
+}
+
+void append_pending(Machine& m, SimEventNode* node) {
+  node->next = nullptr;
+  SimEventNode** p = &m.events.pending;
+  while (*p) p = &(*p)->next;
+  *p = node;
+}
+
+void free_list(SimEventNode*& head) {
+  while (head) {
+    SimEventNode* n = head->next;
+    delete head;
+    head = n;
+  }
+}
+
+}  // namespace
+
+bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
+  number &= 0xFF;
+  if (!(flags & kRequestSet)) {
+    remove_request(m, number);
+    return true;
+  }
+  auto* node = new (std::nothrow) SimEventNode{nullptr, period, period, period, static_cast<int32_t>(flags & 1),
+                                               number, level, 0};
+  if (!node) {
+    if (m.run.in_run) m.run.stop_flags |= kStopNoEvent;
+    return false;
+  }
+  const bool pending = period == 0 || pending_has(m, number);
+  remove_request(m, number);
+  if (pending) {
+    node->in_pending = 1;
+    node->next = m.events.pending;
+    m.events.pending = node;
+  } else {
+    insert_timed(m, node);
+  }
+  return true;
+}
+
+void relevel_request(Machine& m, uint32_t number, uint32_t level) {
+  for (SimEventNode* list : {m.events.pending, m.events.timer})
+    for (SimEventNode* n = list; n; n = n->next)
+      if (n->number == number && n->period != 0) {
+        set_request(m, number, level, n->period, kRequestSet | (n->periodic ? kRequestPeriodic : 0));
+        return;
+      }
+}
+
+bool SimAdvanceEvents(Machine& m, uint32_t c) {
+  Events& e = m.events;
+  for (SimEventNode* n = e.pending; n; n = n->next) {
+    if (n->period == 0) continue;
+    if (n->remaining > c)
+      n->remaining -= c;
+    else
+      n->remaining = n->period - ((c - n->remaining) % n->period);
+  }
+  while (e.timer && e.timer->remaining <= c) {
+    SimEventNode* n = e.timer;
+    e.timer = n->next;
+    c -= n->remaining;
+    if (n->period) n->remaining = n->period - (c % n->period);
+    n->in_pending = 1;
+    if (pending_has(m, n->number))
+      delete n;
+    else
+      append_pending(m, n);
+  }
+  if (e.timer) e.timer->remaining -= c;
+  if (!e.pending) return false;
+
+  SimEventNode* best = e.pending;
+  for (SimEventNode* n = e.pending->next; n; n = n->next)
+    if (n->level < best->level || (n->level == best->level && n->number < best->number)) best = n;
+  bool consider = true;
+  if (best->level != kNeverTaken) {
+    poke(m, m.config.stbyc_address, peek(m, m.config.stbyc_address) & 0xFC);
+    m.cpu.low_power = 0;
+  } else if (m.cpu.low_power) {
+    consider = false;
+  }
+  if (consider && !e.suppression && m.cpu.i == 1 && best->level < m.cpu.ilm) {
+    interrupt_entry(m, best->number, best->level);
+    unlink_number(e.pending, best->number, false);
+    if (best->periodic && best->period) {
+      best->in_pending = 0;
+      insert_timed(m, best);
+    } else {
+      delete best;
+    }
+  }
+  for (SimEventNode** p = &e.pending; *p;) {
+    if ((*p)->period == 0) {
+      SimEventNode* n = *p;
+      *p = n->next;
+      delete n;
+    } else {
+      p = &(*p)->next;
+    }
+  }
+  return true;
+}
+
+void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind) {
+  Events& e = m.events;
+  e.interval_number = number & 0xFF;
+  if (kind == kIntervalOff) {
+    e.interval_counter = 0;
+    return;
+  }
+  e.interval_counter = count + 1;
+  e.interval_reload = kind == kIntervalPeriodic ? count : 0;
+}
+
+void SimTickIntervalInterrupt(Machine& m) {
+  Events& e = m.events;
+  if (e.interval_counter == 0 || --e.interval_counter != 0) return;
+  e.interval_counter = e.interval_reload;
+  const uint32_t level = e.level[e.interval_number];
+  if (m.cpu.i == 1 && level < m.cpu.ilm) interrupt_entry(m, e.interval_number, level);
+}
+
+void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
+  const uint32_t bank = m.cpu.tbr >> 8;
+  const uint32_t offset = (((m.cpu.tbr & 0xFFu) << 8) + (255 - (number & 0xFF)) * 4) & 0xFFFF;
+  uint32_t vector = 0;
+  m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
+
+  const uint16_t frame[kFrameWords] = {
+      static_cast<uint16_t>(m.cpu.a >> 16),
+      static_cast<uint16_t>(m.cpu.a),
+      static_cast<uint16_t>(m.cpu.dpr << 8 | m.cpu.adb),
+      static_cast<uint16_t>(m.cpu.dtb << 8 | m.cpu.pcb),
+      m.cpu.pc,
+      compose_ps(m.cpu),
+  };
+  for (uint16_t w : frame) {
+    m.cpu.ssp = static_cast<uint16_t>(m.cpu.ssp - 2);
+    m.run.cycles += SimWriteWordAt(m, m.cpu.ssb, m.cpu.ssp, &w);
+  }
+  SimUseSystemStack(m);
+  m.cpu.ilm = level & 7;
+
+  const uint32_t target = vector & kAddressMask;
+  trace_branch(m, target);
+  m.cpu.pcb = static_cast<uint8_t>(target >> 16);
+  m.cpu.pc = static_cast<uint16_t>(target);
+  refresh_bank_cache(m);
+  SimMemoryCell* cell = cell_at(m, target);
+  if (!cell) {
+    m.run.stop_flags |= kStopNoCode;
+    m.run.stop_address = target;
+    throw RunExit{};
+  }
+  m.run.current_cell = cell;
+}
+
+void free_events(Machine& m) {
+  free_list(m.events.timer);
+  free_list(m.events.pending);
+}
+
+void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
+  const CpuConfig& cfg = m.config;
+  hook_if_mapped(m, cfg.stbyc_address, 1, standby_hook);
+  hook_if_mapped(m, kSoftwareReset, 1, software_reset_hook);
+  hook_if_mapped(m, kTbrLow, 2, tbr_hook);
+  if (bank_zero) {
+    poke(m, cfg.stbyc_address, 0);
+    m.cpu.low_power = 0;
+    poke(m, kSoftwareReset, 6);
+    m.cpu.tbr = 0xFFFC;
+    poke(m, kTbrLow, 0xFC);
+    poke(m, kTbrHigh, 0xFF);
+    m.run.stop_flags = 0;
+  }
+  hook_if_mapped(m, cfg.level_data_address, 1, level_data_hook);
+  hook_if_mapped(m, cfg.level_index_address(), 1, level_index_hook);
+  hook_if_mapped(m, cfg.dir_address, 1, dir_hook);
+  if (cfg.clear_on_write_enabled) {
+    hook_if_mapped(m, cfg.clear_on_write_address, 4, clear_on_write_hook);
+    if ((cfg.clear_on_write_address >> 16) == map_bank)
+      for (uint32_t i = 0; i < 4; ++i) poke(m, cfg.clear_on_write_address + i, 0);
+  }
+}
+
+void reset_internal_registers(Machine& m) {
+  const CpuConfig& cfg = m.config;
+  poke(m, kTbrLow, 0xFC);
+  poke(m, kTbrHigh, 0xFF);
+  poke(m, cfg.dir_address, 0);
+  if (poke(m, cfg.level_data_address, kNeverTaken) && poke(m, cfg.level_index_address(), 12)) {
+    // The table has 256 levels whatever count the debugger gave.
+    const uint64_t last = std::min<uint64_t>(
+        kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
+    for (uint32_t n = 0; n <= last; ++n) {
+      m.events.level[n] = kNeverTaken;
+      if (n >= cfg.first_level_number()) relevel_request(m, n, kNeverTaken);
+    }
+  }
+  poke(m, cfg.stbyc_address, 0);
+  poke(m, kSoftwareReset, 6);
+}
+
+void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data) {
+  const CpuConfig& cfg = m.config;
+  auto covers = [&](uint32_t a) { return start <= a && a <= end; };
+  if (covers(kTbrLow) || covers(kTbrHigh)) load_tbr_from_image(m);
+  if (cfg.clear_on_write_enabled && start < cfg.clear_on_write_address + 4 && end >= cfg.clear_on_write_address)
+    for (uint32_t i = 0; i < 4; ++i) poke(m, cfg.clear_on_write_address + i, 0);
+  if (covers(cfg.dir_address)) start_or_stop_interval(m);
+  if (start == cfg.level_data_address && end == start) set_level(m, peek(m, cfg.level_index_address()), data[0]);
+  if (start == cfg.level_index_address()) reload_level_data(m, data[0]);
+}
+
+}  // namespace wv513f3

@@ -1,0 +1,306 @@
+// The simulated machine as one record: the banks of memory with a cell
+// per byte, the decoded-instruction entries of code banks, the CPU
+// registers, the event lists, the CPU configuration, the counters and the
+// stop state. The module keeps one; tests make fresh ones.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "targets/memmap/area_list.h"
+#include "targets/memmap/page_store.h"
+
+namespace wv513f3 {
+
+struct DecodedInsn;
+struct SimMemoryCell;
+struct AccessBreakNode;
+struct Machine;
+
+using SimExecutor = uint32_t (*)(DecodedInsn* entry);
+using SimOperandAccess = int32_t (*)(DecodedInsn* entry, void* value);
+// hook(address, data, access kind, cycles low, cycles high, extra-cycle
+// word, read-modify-write flag)
+using SimCellHook = int32_t (*)(uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                                uint32_t cycles_high, uint32_t* extra, int32_t rmw);
+using SimBreakCallback = int32_t (*)(int32_t zero, uint32_t address);
+
+inline constexpr int kBankCount = 256;
+inline constexpr uint32_t kBankSize = 0x10000;
+// The bank's bytes and behind them a copy of its first three bytes (and
+// five spare), so a fetch at the end of a bank reads on from its start.
+inline constexpr uint32_t kBankDataSize = kBankSize + 8;
+inline constexpr uint32_t kAddressMask = 0xFFFFFF;
+
+// Cell flag bits.
+inline constexpr uint8_t kCellInsideInsn = 0x01;
+inline constexpr uint8_t kCellReadable = 0x02;
+inline constexpr uint8_t kCellWritable = 0x04;
+
+// Coverage mark bits.
+inline constexpr uint8_t kMarkRead = 0x01;
+inline constexpr uint8_t kMarkWritten = 0x02;
+inline constexpr uint8_t kMarkExecuted = 0x04;
+
+// One byte of simulated memory. The address and the marks share a word
+// so that a cell is 32 bytes: two cells to a cache line, 2 MiB a bank.
+struct SimMemoryCell {
+  uint32_t address : 24;  // (bank << 16) + offset, fixed when the bank is made
+  uint32_t marks : 8;     // coverage marks, bits 0-5
+  uint8_t wait_byte;
+  uint8_t wait_word;
+  uint8_t wait_long;
+  uint8_t flags;
+  SimCellHook hook;
+  DecodedInsn* decoded;  // non-null exactly in code areas
+  AccessBreakNode* data_break;
+};
+static_assert(sizeof(SimMemoryCell) == 32);
+
+// The decoded form of the instruction that starts at one address. What a
+// cached execution reads comes first and fills one cache line; the far
+// branch targets and the code-break words follow.
+struct DecodedInsn {
+  SimExecutor executor;  // null: not decoded
+  SimMemoryCell* next_cell;
+  SimMemoryCell* target_cell;
+  void* access;  // a SimOperandAccess, or a register number in register forms
+  SimOperandAccess write_access;
+  int32_t operand_address;
+  uint32_t immediate;
+  int32_t cycles;
+  int32_t cycles_not_taken;
+  uint16_t bit_mask;
+  uint16_t length;
+  uint8_t rmw_flag;
+  uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
+  uint8_t* target_bank_data;
+  SimMemoryCell* target_bank_cells;
+  SimBreakCallback on_hit;
+  uint32_t limit;
+  int32_t hit_count;
+};
+static_assert(offsetof(DecodedInsn, target_bank_data) <= 64);
+static_assert(sizeof(DecodedInsn) == 96);
+
+// A data break hung on a cell; the nodes form one ring.
+struct AccessBreakNode {
+  uint32_t compare;
+  uint32_t mask;
+  uint32_t limit;
+  uint32_t hit_count;
+  SimBreakCallback callback;
+  uint8_t flags;  // bits 0-5 byte/word/long read/write, 6 not equal, 7 compare
+  AccessBreakNode* next;
+  AccessBreakNode* prev;
+  SimMemoryCell* cell;
+};
+
+// The bank a register selects, as the operand routines take it.
+struct BankView {
+  uint8_t* data;
+  SimMemoryCell* cells;
+};
+
+struct Banks {
+  uint8_t* data[kBankCount];
+  SimMemoryCell* cells[kBankCount];
+  DecodedInsn* decoded[kBankCount];
+};
+
+// The CPU registers. The general registers live in bank 0 at
+// 0x180 + RP * 16; register_bank points at the current sixteen bytes.
+struct Cpu {
+  uint32_t a;
+  uint16_t usp;
+  uint16_t ssp;
+  uint16_t pc;
+  uint16_t tbr;
+  uint8_t dpr;
+  uint8_t pcb;
+  uint8_t dtb;
+  uint8_t usb;
+  uint8_t ssb;
+  uint8_t adb;
+  uint32_t c, v, z, n, t, s, i;  // one word a flag
+  uint32_t rp;
+  uint32_t ilm;
+  uint8_t* register_bank;
+  uint16_t* stack_pointer;  // &ssp or &usp, by S
+  uint8_t stack_bank;
+  uint8_t low_power;  // 0 running, 1-3 the standby modes
+};
+
+// One interrupt request, timed or pending.
+struct SimEventNode {
+  SimEventNode* next;
+  uint32_t remaining;
+  uint32_t period;
+  uint32_t initial_period;
+  int32_t periodic;
+  uint32_t number;
+  uint32_t level;
+  uint8_t in_pending;
+};
+
+struct Events {
+  SimEventNode* timer;    // by expiry, delta-encoded
+  SimEventNode* pending;  // unordered
+  bool processing;
+  bool suppression;
+  int32_t mode_word;
+  int32_t interrupt_setting[2];  // normal runs, single steps
+  int32_t skip_intp;
+  uint8_t level[256];
+  // The interval source of the delayed interrupt request register.
+  uint32_t interval_counter;  // instructions left, 0 off
+  uint32_t interval_reload;
+  uint32_t interval_number;
+};
+
+// What the debugger sets from the chip description. Kept across sessions
+// except where reset_session_configuration says otherwise.
+struct CpuConfig {
+  int32_t chip_code = 70;
+  int32_t reported_chip = -1;
+  uint32_t level_data_address = 0;
+  int32_t interrupt_count = 0;
+  uint32_t dir_address = 0;
+  int32_t dir_number = 0;  // minus the first level-controlled number
+  uint32_t stbyc_address = 0;
+  uint32_t reset_start = 0x0FFC00;
+  int32_t reset_vector_number = 8;
+  uint32_t reset_vector_address = 0xFFFFDC;
+  uint32_t clear_on_write_address = 0xDF0030;
+  bool clear_on_write_enabled = true;
+  uint32_t in_ram[3] = {0x37F, 0, 0};
+  uint32_t io_max[3] = {0xBF, 0, 0};
+  int32_t iios = 0;
+  std::string arch_file;
+
+  bool chip80() const { return chip_code == 80; }
+  uint32_t level_index_address() const { return chip80() ? level_data_address + 1 : 0xBF; }
+  uint32_t first_level_number() const { return chip80() ? 12 : 11; }
+  int32_t level_register_count() const { return chip80() ? 1 : 16; }
+};
+
+// One entry of the data-trace ring.
+struct SimTraceRecord {
+  uint32_t insn_address;
+  uint32_t operand_address;
+  uint32_t value;
+  uint32_t value_high;
+  uint32_t cycles_low;
+  uint32_t cycles_high;
+  uint16_t kind;
+};
+inline constexpr int kTraceRingSize = 2048;
+
+struct BreakHit {
+  uint32_t address;
+  SimMemoryCell* cell;
+  uint32_t hit;
+};
+
+// Trace mode bits.
+inline constexpr uint32_t kTraceBranches = 0x08;
+inline constexpr uint32_t kTraceData = 0x10;
+
+// Stop flag bits.
+inline constexpr uint32_t kStopReadBreak = 0x01;
+inline constexpr uint32_t kStopWriteBreak = 0x02;
+inline constexpr uint32_t kStopReadRefused = 0x09;
+inline constexpr uint32_t kStopWriteRefused = 0x0A;
+inline constexpr uint32_t kStopNoCode = 0x0C;
+inline constexpr uint32_t kStopReset = 0x10;
+inline constexpr uint32_t kStopNoEvent = 0x8000;
+
+struct RunState {
+  uint64_t cycles;
+  uint64_t instructions;
+  uint32_t stop_flags;
+  uint32_t stop_address;
+  SimMemoryCell* current_cell;
+  bool in_run;
+  BankView program;
+  BankView data;
+  BankView additional;
+  BankView stack;
+  uint32_t trace_control;  // the trace ring's mode word
+  BreakHit read_hit;
+  BreakHit write_hit;
+};
+
+// The non-local exit of a refused access; the run loop catches it.
+struct RunExit {};
+
+// A watch-read snapshot.
+struct WatchSnapshot {
+  uint32_t start;
+  uint32_t length;
+  std::unique_ptr<uint8_t[]> bytes;
+  std::unique_ptr<WatchSnapshot> next;
+};
+
+struct WidthRecord {
+  uint32_t start;
+  uint32_t end;
+  int32_t width;
+};
+inline constexpr int kWidthListSize = 15;
+inline constexpr int kInaccessibleListSize = 16;
+inline constexpr int kAccessAreaListSize = 15;
+
+// The settings the debugger makes for its memory accesses.
+struct MemorySettings {
+  bool watch_on = false;
+  std::unique_ptr<WatchSnapshot> watch_head;
+  WatchSnapshot* watch_tail = nullptr;
+  WidthRecord width1[kWidthListSize];
+  int width1_count = 0;
+  WidthRecord width2[kWidthListSize];
+  int width2_count = 0;
+  WidthRecord inaccessible[kInaccessibleListSize];  // width holds the attribute
+  int inaccessible_count = 0;
+  bool access_area_mode = false;
+  WidthRecord access_area[kAccessAreaListSize];
+  int access_area_count = 0;
+  bool mode_register_set = false;
+  uint32_t mode_register_address = 0;
+  int32_t mode_register_value = 0;
+};
+
+struct Machine {
+  Banks banks{};
+  memmap::MapAreaList map{};
+  memmap::MapPageStore pages;
+  memmap::MapAreaList out_bus{};
+  uint32_t fill_word = 0xDEADBEEF;
+  Cpu cpu{};
+  Events events{};
+  CpuConfig config;
+  RunState run{};
+  SimTraceRecord trace[kTraceRingSize]{};
+  uint32_t trace_index = 0;
+  bool trace_wrapped = false;
+  void (*trace_wrap)() = nullptr;
+  AccessBreakNode* break_ring = nullptr;
+  // The plug-in's cell hook, whose answer decides whether it supplies or
+  // absorbs a value; null while no plug-in takes part.
+  SimCellHook value_hook = nullptr;
+  MemorySettings settings;
+
+  Machine();
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+};
+
+// The machine the module's exports and the built-in register hooks work
+// on; a test points it at a fresh one.
+Machine& machine();
+void use_machine(Machine* m);
+
+}  // namespace wv513f3

@@ -1,0 +1,167 @@
+// The operations of the simulated machine that the exports, the run loop
+// and the executors share. Each takes the machine it works on.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/machine.h"
+
+namespace wv513f3 {
+
+// Failures inside the engine, which the exports turn into debugger
+// numbers.
+inline constexpr int32_t kSimBadRange = static_cast<int32_t>(0x80000001);
+inline constexpr int32_t kSimNoMemory = static_cast<int32_t>(0x80000011);
+inline constexpr int32_t kSimUnmapped = static_cast<int32_t>(0x80000012);
+
+// ---- Banks and cells (banks.cpp) ---------------------------------------------
+
+// The cell attribute byte of a map kind: bits 5-6 give the readable and
+// writable flags, bit 7 asks for decoded entries.
+uint8_t attribute_of_kind(int32_t kind);
+inline constexpr uint8_t kAttrCode = 0x80;
+
+int32_t create_bank(Machine& m, int bank);
+int32_t create_decoded(Machine& m, int bank);
+void free_bank(Machine& m, int bank);
+void free_all_banks(Machine& m);
+// Sets the cells of [start, end] to attribute a; with flag bit 1 the hook
+// too. 0, kSimBadRange or kSimNoMemory.
+int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, uint32_t flag, SimCellHook hook);
+// Every byte of the range must be mapped; else kSimUnmapped and nothing
+// changes.
+int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hook);
+void remove_all_hooks(Machine& m);
+void refresh_bank_cache(Machine& m);
+
+inline SimMemoryCell* cell_at(const Machine& m, uint32_t address) {
+  SimMemoryCell* cells = m.banks.cells[(address >> 16) & 0xFF];
+  return cells ? &cells[address & 0xFFFF] : nullptr;
+}
+inline bool cell_mapped(const SimMemoryCell& c) {
+  return (c.flags & (kCellReadable | kCellWritable)) != 0 || c.decoded != nullptr;
+}
+inline bool byte_mapped(const Machine& m, uint32_t address) {
+  const SimMemoryCell* c = cell_at(m, address);
+  return c && cell_mapped(*c);
+}
+
+// ---- Access primitives (primitives.cpp) --------------------------------------
+
+// Drops the decoded instructions that cover the byte at the offset.
+void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset);
+void SimInvalidateDecodedInBank(Machine& m, uint32_t bank, uint32_t offset);
+// The image store of a write: the bytes, the wrap into offsets 0-2 and
+// the tail copy.
+void store_image(uint8_t* data, uint32_t offset, const uint8_t* bytes, int n);
+
+// The read and write sequences of every operand access. A refused access
+// sets the stop flags and address and throws RunExit.
+uint32_t SimReadByteAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                       uint8_t* out);
+uint32_t SimReadWordAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                       uint16_t* out);
+uint32_t SimReadLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                       uint32_t* out);
+// A vector fetch: a long read that tests only the first cell.
+uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                         uint32_t* out);
+// A branch record of the trace ring, when branches are traced.
+void trace_branch(Machine& m, uint32_t target);
+uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value);
+uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value);
+uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                        const uint32_t* value);
+uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t* value);
+
+// ---- Memory map (map_ops.cpp) ------------------------------------------------
+
+// Session initialisation: no banks, the register block mapped read/write.
+int32_t init_memory(Machine& m);
+// Answers 0 or a debugger error number (263, 774) or an engine failure.
+int32_t map_set(Machine& m, uint32_t start, uint32_t end, int32_t kind);
+// Answers 0, or 263 when the area list could not take the range (the
+// cells are cleared all the same).
+int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end);
+uint8_t map_kind_at(const Machine& m, uint32_t address);
+int32_t set_out_bus_area(Machine& m, uint32_t start, uint32_t end);
+
+// ---- Registers (cpu.cpp) -----------------------------------------------------
+
+// Internal numbers and composite identifiers.
+inline constexpr int32_t kRegA = 0, kRegUsp = 3, kRegSsp = 4, kRegPs = 5, kRegPc = 6, kRegDpr = 7, kRegPcb = 8,
+                         kRegDtb = 9, kRegUsb = 10, kRegSsb = 11, kRegAdb = 12, kRegTbr = 13, kRegRl0 = 0x27;
+bool engine_reg_read(const Machine& m, int32_t id, uint32_t* value);
+bool engine_reg_write(Machine& m, int32_t id, uint32_t value);
+// The register identifiers of the exports on top of the engine's.
+bool reg_read(const Machine& m, int32_t id, uint32_t* value);
+bool reg_write(Machine& m, int32_t id, uint32_t value);
+uint16_t compose_ps(const Cpu& c);
+void write_ps(Machine& m, uint16_t ps);
+void SimUseSystemStack(Machine& m);
+void SimUseUserStack(Machine& m);
+void refresh_register_bank(Machine& m);
+// Writes TBR and its image at 0x39A-0x39B; false when those bytes are not
+// mapped.
+bool write_tbr(Machine& m, uint32_t value);
+// CPU reset; in a run only requested. False when bank 0xFF is missing.
+bool reset_cpu(Machine& m);
+
+// ---- Events, interrupts and the internal registers (events.cpp) --------------
+
+inline constexpr uint32_t kRequestSet = 0x80;
+inline constexpr uint32_t kRequestPeriodic = 0x01;
+// False when a node cannot be made.
+bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags);
+bool SimAdvanceEvents(Machine& m, uint32_t cycles);
+void SimTickIntervalInterrupt(Machine& m);
+void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind);
+inline constexpr int kIntervalOff = 0, kIntervalOneShot = 1, kIntervalPeriodic = 2;
+// Takes interrupt n at level l; throws RunExit when the vector or the
+// handler's bank is missing.
+void interrupt_entry(Machine& m, uint32_t number, uint32_t level);
+void free_events(Machine& m);
+void relevel_request(Machine& m, uint32_t number, uint32_t level);
+// Installs the hooks of the level, delayed-interrupt and other internal
+// registers; bank_zero adds the ones a map set in bank 0 writes.
+void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank);
+// The reset call-back: the reset values of the internal registers.
+void reset_internal_registers(Machine& m);
+// A debugger write that covered [start, end]: keeps the internal
+// registers consistent.
+void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data);
+
+// ---- Debugger memory operations (debug_memory.cpp) ---------------------------
+
+bool read_bytes(const Machine& m, uint32_t address, uint8_t* out, uint32_t count);
+// The store step of a debugger write, byte by byte; false at the first
+// byte that cannot be written (bytes before it stay written).
+bool store_bytes(Machine& m, uint32_t address, const uint8_t* data, uint32_t count);
+// A debugger write with its register side effects; false when a byte
+// could not be written.
+bool debugger_write(Machine& m, uint32_t address, const uint8_t* data, uint32_t count);
+// 0, or -1 with the address of the first byte that could not be read or
+// written in *failed (the bytes before it stay moved).
+int32_t mem_move(Machine& m, uint32_t start, uint32_t end, uint32_t destination, uint32_t& failed);
+// 0 equal, 1 different with the addresses and bytes returned, or -1 when
+// a byte could not be read (its address in *failed).
+int32_t mem_compare(const Machine& m, uint32_t& source, uint32_t end, uint32_t& destination, uint8_t& sb,
+                    uint8_t& db, uint32_t& failed);
+// 2 found (start updated), 0 not found, -1 read failure.
+int32_t mem_search(const Machine& m, uint32_t& start, uint32_t end, const uint8_t* pattern, uint32_t length,
+                   uint32_t step, uint32_t& failed);
+// 0, or the first address not filled in *failed and -1.
+int32_t mem_fill(Machine& m, uint32_t start, uint32_t end, const uint8_t* pattern, uint32_t length,
+                 uint32_t& failed);
+
+// ---- Checkpoint file (checkpoint_file.cpp) -----------------------------------
+
+inline constexpr uint32_t kCheckpointHeaderSize = 96;
+// 0, -1 when the file cannot be made, kSimBadRange when a write fell
+// short.
+int32_t save_checkpoint(const Machine& m, const char* path);
+// 0, -1 when the file cannot be opened, kSimBadRange when it is refused;
+// a refused file changes nothing.
+int32_t restore_checkpoint(Machine& m, const char* path);
+
+}  // namespace wv513f3

@@ -1,0 +1,236 @@
+// Interrupt requests, the interval source, the interrupt entry and the
+// internal registers' hooks, driven on the engine as the run loop will.
+#include "targets/wv513f3/tests/engine_fixture.h"
+
+namespace {
+
+using namespace wv513f3;
+
+// Bank 0 read/write/execute with the stack at 0x1000, bank 0xFF holding a
+// vector table whose vector n points at 0xFF0000 + n * 16.
+class Events : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    m().config.dir_address = 0xA0;
+    m().config.dir_number = 5;  // number 16
+    m().config.level_data_address = 0xB0;
+    map(0, 0xFFFF, 7);
+    map(0xFF0000, 0xFFFFFF, 7);
+    for (uint32_t n = 0; n < 256; ++n) {
+      const uint32_t target = 0xFF0000 + n * 16;
+      const uint32_t at = 0xFFFC00 + (255 - n) * 4;
+      poke(at, {static_cast<uint8_t>(target), static_cast<uint8_t>(target >> 8), static_cast<uint8_t>(target >> 16), 0});
+    }
+    Cpu& c = m().cpu;
+    c.tbr = 0xFFFC;
+    c.ssb = 0;
+    c.ssp = 0x1000;
+    c.i = 1;
+    c.ilm = 7;
+    for (uint8_t& l : m().events.level) l = 3;
+  }
+  // The interrupt the last entry took, from the program counter.
+  int taken() const {
+    const Cpu& c = m_->cpu;
+    return c.pcb == 0xFF ? c.pc / 16 : -1;
+  }
+  size_t pending_count() const {
+    size_t n = 0;
+    for (const SimEventNode* p = m_->events.pending; p; p = p->next) ++n;
+    return n;
+  }
+};
+
+TEST_F(Events, OfEqualLevelsTheLowerNumberGoesFirst) {
+  set_request(m(), 20, 3, 0, kRequestSet);
+  set_request(m(), 12, 3, 0, kRequestSet);
+  EXPECT_TRUE(SimAdvanceEvents(m(), 1));
+  EXPECT_EQ(taken(), 12);
+  // The one-shot request that was not taken is gone.
+  EXPECT_EQ(pending_count(), 0u);
+  EXPECT_FALSE(SimAdvanceEvents(m(), 1));
+}
+
+TEST_F(Events, WithInterruptsOffOneShotsDropAndPeriodicOnesKeepCounting) {
+  m().cpu.i = 0;
+  set_request(m(), 20, 3, 0, kRequestSet);
+  set_request(m(), 21, 3, 10, kRequestSet | kRequestPeriodic);
+  EXPECT_TRUE(SimAdvanceEvents(m(), 25));
+  EXPECT_EQ(taken(), -1);
+  ASSERT_EQ(pending_count(), 1u);
+  EXPECT_EQ(m().events.pending->number, 21u);
+  EXPECT_EQ(m().events.pending->remaining, 5u);
+  SimAdvanceEvents(m(), 3);
+  EXPECT_EQ(m().events.pending->remaining, 2u);
+  SimAdvanceEvents(m(), 7);
+  EXPECT_EQ(m().events.pending->remaining, 5u);
+  // Once taken, a periodic request goes back to the timer list.
+  m().cpu.i = 1;
+  SimAdvanceEvents(m(), 1);
+  EXPECT_EQ(taken(), 21);
+  EXPECT_EQ(pending_count(), 0u);
+  ASSERT_NE(m().events.timer, nullptr);
+  EXPECT_EQ(m().events.timer->remaining, 4u);
+}
+
+TEST_F(Events, TimedRequestsKeepTheirOrder) {
+  m().cpu.i = 0;
+  set_request(m(), 30, 3, 50, kRequestSet);
+  set_request(m(), 31, 3, 20, kRequestSet);
+  set_request(m(), 32, 3, 35, kRequestSet);
+  const SimEventNode* n = m().events.timer;
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->number, 31u);
+  EXPECT_EQ(n->remaining, 20u);
+  EXPECT_EQ(n->next->number, 32u);
+  EXPECT_EQ(n->next->remaining, 15u);
+  EXPECT_EQ(n->next->next->number, 30u);
+  EXPECT_EQ(n->next->next->remaining, 15u);
+  // Removing one hands its delta on.
+  set_request(m(), 32, 0, 0, 0);
+  EXPECT_EQ(m().events.timer->next->remaining, 30u);
+  SimAdvanceEvents(m(), 19);
+  EXPECT_EQ(pending_count(), 0u);
+  EXPECT_EQ(m().events.timer->remaining, 1u);
+}
+
+TEST_F(Events, LevelSevenIsNeverTakenAndWakesNothing) {
+  m().cpu.low_power = 1;
+  set_request(m(), 20, 7, 0, kRequestSet);
+  SimAdvanceEvents(m(), 1);
+  EXPECT_EQ(taken(), -1);
+  EXPECT_EQ(m().cpu.low_power, 1);
+}
+
+TEST_F(Events, ARequestBelowIlmStillWakesTheCpu) {
+  m().config.stbyc_address = 0x00C0;
+  poke(0xC0, {0x03});
+  m().cpu.low_power = 3;
+  m().cpu.ilm = 2;
+  set_request(m(), 20, 3, 0, kRequestSet);
+  SimAdvanceEvents(m(), 1);
+  EXPECT_EQ(taken(), -1);
+  EXPECT_EQ(m().cpu.low_power, 0);
+  EXPECT_EQ(byte(0xC0), 0);
+}
+
+TEST_F(Events, TheEntryReadsTheVectorAndPushesSixWords) {
+  Cpu& c = m().cpu;
+  c.a = 0x11223344;
+  c.dpr = 0x55;
+  c.adb = 0x66;
+  c.dtb = 0x77;
+  c.pcb = 0x88;
+  c.pc = 0x9ABC;
+  write_ps(m(), 0xC246);  // I, RP 2, ILM 6, user stack
+  c.ssp = 0x1000;
+  const uint16_t ps = compose_ps(c);
+  poke(0xFFFFD8, {0x34, 0x12, 0xFF, 0x00});
+  interrupt_entry(m(), 9, 4);
+  EXPECT_EQ(c.pcb, 0xFF);
+  EXPECT_EQ(c.pc, 0x1234);
+  EXPECT_EQ(m().run.current_cell, cells(0xFF) + 0x1234);
+  EXPECT_EQ(c.ilm, 4u);
+  EXPECT_EQ(c.i, 1u);
+  EXPECT_EQ(c.s, 1u);
+  EXPECT_EQ(c.ssp, 0x1000 - 12);
+  const uint16_t frame[6] = {ps, 0x9ABC, 0x7788, 0x5566, 0x3344, 0x1122};
+  for (int i = 0; i < 6; ++i) {
+    const uint32_t at = 0x1000 - 12 + i * 2;
+    EXPECT_EQ(byte(at) | byte(at + 1) << 8, frame[i]) << i;
+  }
+  // The vector's cell was read as data.
+  EXPECT_EQ(cell(0xFFFFD8).marks & kMarkRead, kMarkRead);
+}
+
+TEST_F(Events, TheEntryIsTracedAsAccessesAndABranch) {
+  m().run.trace_control = kTraceBranches | kTraceData;
+  poke(0xFFFFD8, {0x34, 0x12, 0xFF, 0x00});
+  interrupt_entry(m(), 9, 4);
+  ASSERT_EQ(m().trace_index, 8u);
+  EXPECT_EQ(m().trace[0].kind, 0x32);
+  EXPECT_EQ(m().trace[0].operand_address, 0xFFFFD8u);
+  EXPECT_EQ(m().trace[0].value, 0xFF1234u);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(m().trace[i].kind, 0x23) << i;
+  EXPECT_EQ(m().trace[7].kind, 0x01);
+  EXPECT_EQ(m().trace[7].operand_address, 0xFF1234u);
+}
+
+TEST_F(Events, AMissingVectorBankStopsTheRun) {
+  m().cpu.tbr = 0x12FC;
+  EXPECT_THROW(interrupt_entry(m(), 9, 4), RunExit);
+  EXPECT_EQ(m().run.stop_flags, kStopReadRefused);
+  EXPECT_EQ(m().run.stop_address, 0x12FFD8u);
+}
+
+TEST_F(Events, TheIntervalSourceRequestsAfterEveryInstruction) {
+  m().events.level[16] = 2;
+  const uint8_t one = 1;
+  SimWriteByteAt(m(), 0, 0xA0, &one);
+  SimTickIntervalInterrupt(m());  // the instruction that wrote
+  EXPECT_EQ(taken(), -1);
+  SimTickIntervalInterrupt(m());
+  EXPECT_EQ(taken(), 16);
+  // The entry raised ILM to the request's level, which now masks it.
+  m().cpu.pcb = 0;
+  SimTickIntervalInterrupt(m());
+  EXPECT_EQ(taken(), -1);
+  m().cpu.ilm = 7;
+  SimTickIntervalInterrupt(m());
+  EXPECT_EQ(taken(), 16);
+  const uint8_t zero = 0;
+  SimWriteByteAt(m(), 0, 0xA0, &zero);
+  m().cpu.pcb = 0;
+  m().cpu.ilm = 7;
+  SimTickIntervalInterrupt(m());
+  EXPECT_EQ(taken(), -1);
+}
+
+TEST_F(Events, TheLevelRegistersReadAndSetTheTable) {
+  m().events.level[20] = 6;
+  const uint8_t index = 20;
+  SimWriteByteAt(m(), 0, 0xBF, &index);
+  EXPECT_EQ(byte(0xB0), 6);
+  const uint8_t five = 0x0D;
+  SimWriteByteAt(m(), 0, 0xB0, &five);
+  EXPECT_EQ(m().events.level[20], 5);
+  EXPECT_EQ(byte(0xB0), 5);
+  // A word write names the number in its high byte; a timed request of
+  // that number takes the new level and starts its period again.
+  set_request(m(), 0x15, 3, 40, kRequestSet);
+  SimAdvanceEvents(m(), 0);
+  const uint16_t word = 0x1502;
+  SimWriteWordAt(m(), 0, 0xB0, &word);
+  EXPECT_EQ(m().events.level[0x15], 2);
+  ASSERT_NE(m().events.timer, nullptr);
+  EXPECT_EQ(m().events.timer->level, 2u);
+}
+
+TEST_F(Events, ASoftwareResetIsRequestedAndReadsBackClear) {
+  const uint16_t one = 1;
+  SimWriteWordAt(m(), 0, 0x40C, &one);
+  EXPECT_NE(m().run.stop_flags & kStopReset, 0u);
+  EXPECT_EQ(byte(0x40C), 0);
+}
+
+TEST_F(Events, TheStandbyRegisterEntersALowPowerState) {
+  m().config.stbyc_address = 0xC0;
+  map(0, 0xFFFF, 7);
+  const uint8_t three = 0x83;
+  SimWriteByteAt(m(), 0, 0xC0, &three);
+  EXPECT_EQ(m().cpu.low_power, 3);
+  EXPECT_EQ(byte(0xC0), 0x80);
+}
+
+TEST_F(Events, ResetSetsEveryLevelWithinTheTable) {
+  m().config.interrupt_count = 100000;
+  set_request(m(), 40, 2, 30, kRequestSet | kRequestPeriodic);
+  ASSERT_TRUE(reset_cpu(m()));
+  for (uint8_t l : m().events.level) EXPECT_EQ(l, 7);
+  EXPECT_EQ(m().events.timer->level, 7u);
+  EXPECT_EQ(byte(0xB0), 7);
+  EXPECT_EQ(byte(0xBF), 12);
+}
+
+}  // namespace

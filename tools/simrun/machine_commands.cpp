@@ -1,0 +1,297 @@
+#include "tools/simrun/machine_commands.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+
+#include "tools/simrun/standins.h"
+
+namespace simrun {
+namespace {
+
+struct RegisterName {
+  const char* name;
+  int32_t id;
+};
+inline constexpr RegisterName kRegisterNames[] = {
+    {"A", 0x0000},    {"AL", 0x2000},   {"AH", 0x2100},   {"USP", 0x0003},  {"SSP", 0x0004},  {"PS", 0x0005},
+    {"PC", 0x0006},   {"DPR", 0x0007},  {"PCB", 0x0008},  {"DTB", 0x0009},  {"USB", 0x000A},  {"SSB", 0x000B},
+    {"ADB", 0x000C},  {"TBR", 0x000D},  {"CCR", 0x2005},  {"C", 0x2105},    {"V", 0x2205},    {"Z", 0x2305},
+    {"N", 0x2405},    {"T", 0x2505},    {"S", 0x2605},    {"I", 0x2705},    {"RP", 0x2805},   {"ILM", 0x2905},
+    {"IP", 0x4006},   {"FP", 0x4028},   {"SP", 0x6003},   {"SPB", 0x800A},  {"RW0", 0x2027},  {"RW1", 0x2127},
+    {"RW2", 0x2228},  {"RW3", 0x2328},  {"RW4", 0x2429},  {"RW5", 0x2529},  {"RW6", 0x262A},  {"RW7", 0x272A},
+    {"R0", 0x2829},   {"R1", 0x2929},   {"R2", 0x2A29},   {"R3", 0x2B29},   {"R4", 0x2C2A},   {"R5", 0x2D2A},
+    {"R6", 0x2E2A},   {"R7", 0x2F2A},   {"RL0", 0x0027},  {"RL1", 0x0028},  {"RL2", 0x0029},  {"RL3", 0x002A},
+};
+
+// The words of WvdiRegReadAll that regs shows, by name.
+inline constexpr const char* kReadAllNames[] = {"A",   "USP", "SSP", "PS",  "PC",  "DPR", "PCB", "DTB",
+                                                "USB", "SSB", "ADB", "TBR", "RL0", "RL1", "RL2", "RL3"};
+inline constexpr int kReadAllWords = 35;
+inline constexpr uint16_t kLargestPiece = 1000;
+
+bool hex(const std::string& s, uint32_t& v) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  unsigned long long n = std::strtoull(s.c_str(), &end, 16);
+  if (*end != 0 || n > 0xFFFFFFFFull) return false;
+  v = static_cast<uint32_t>(n);
+  return true;
+}
+
+std::string hex_text(uint32_t v, int digits) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%0*X", digits, v);
+  return buf;
+}
+
+std::string bytes_text(const uint8_t* b, size_t n) {
+  std::string s = "[";
+  for (size_t i = 0; i < n; ++i) {
+    if (i) s += ' ';
+    s += hex_text(b[i], 2);
+  }
+  return s + "]";
+}
+
+wvdi::CallArg word(uint64_t v) { return {v, {}}; }
+template <class T>
+wvdi::CallArg ptr(T* p) {
+  return {reinterpret_cast<uintptr_t>(p), {}};
+}
+
+int32_t call(const TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args) {
+  wvdi::CallArg a[wvdi::kMaxParams] = {};
+  size_t i = 0;
+  for (const wvdi::CallArg& x : args) a[i++] = x;
+  return static_cast<int32_t>(module.call(name, a));
+}
+
+std::string tail() {
+  std::string s = " err=" + error_stack_text();
+  if (!stand_ins().log.empty()) s += " log=" + log_text();
+  clear_stand_in_results();
+  return s;
+}
+
+bool register_id(const std::string& name, int32_t& id) {
+  for (const RegisterName& r : kRegisterNames)
+    if (name == r.name) {
+      id = r.id;
+      return true;
+    }
+  uint32_t v;
+  if (!hex(name, v)) return false;
+  id = static_cast<int32_t>(v);
+  return true;
+}
+
+// Parses words[from...] as hexadecimal numbers; false on the first that
+// is not one.
+bool numbers(const std::vector<std::string>& words, size_t from, std::vector<uint32_t>& out) {
+  for (size_t i = from; i < words.size(); ++i) {
+    uint32_t v;
+    if (!hex(words[i], v)) return false;
+    out.push_back(v);
+  }
+  return true;
+}
+
+bool byte_list(const std::vector<uint32_t>& values, size_t from, std::vector<uint8_t>& out) {
+  for (size_t i = from; i < values.size(); ++i) {
+    if (values[i] > 0xFF) return false;
+    out.push_back(static_cast<uint8_t>(values[i]));
+  }
+  return true;
+}
+
+deb_addr_range range_of(uint32_t start, uint32_t end) { return {{start, 0, 0}, {end, 0, 0}}; }
+
+std::string mapread(const TargetModule& module) {
+  int32_t count = 0;
+  WvdiMapRecord records[32] = {};
+  int32_t r = call(module, "WvdiMapRead", {ptr(&count), ptr(records)});
+  std::string s = "mapread = " + std::to_string(r) + " [";
+  for (int32_t i = 0; i < count && i < 32; ++i) {
+    if (i) s += ' ';
+    s += hex_text(records[i].start.address, 6) + "-" + hex_text(records[i].end, 6) + ":" +
+         std::to_string(records[i].kind);
+  }
+  return s + "]" + tail();
+}
+
+std::string read(const TargetModule& module, const std::vector<uint32_t>& v) {
+  const uint32_t width = v.size() > 2 ? v[2] : 0;
+  static constexpr uint32_t kUnits[] = {1, 2, 4, 8, 16, 32, 32};
+  if (v[1] > kLargestPiece || width >= std::size(kUnits)) return "";
+  deb_addr a{v[0], 0, 0};
+  uint16_t count = static_cast<uint16_t>(v[1]);
+  std::vector<uint8_t> buffer(count * kUnits[width] + 1);
+  int32_t r = call(module, "WvdiMemRead", {ptr(&a), word(width), ptr(&count), ptr(buffer.data())});
+  return "read " + hex_text(v[0], 6) + " = " + std::to_string(r) + " count=" + std::to_string(count) + " " +
+         bytes_text(buffer.data(), r == 0 ? count * kUnits[width] : 0) + tail();
+}
+
+std::string registers(const TargetModule& module) {
+  uint32_t values[kReadAllWords] = {};
+  int32_t r = call(module, "WvdiRegReadAll", {ptr(values)});
+  std::string s = "regs = " + std::to_string(r);
+  for (size_t i = 0; i < std::size(kReadAllNames); ++i) s += std::string(" ") + kReadAllNames[i] + "=" + hex_text(values[i], 1);
+  return s + tail();
+}
+
+std::string reg(const TargetModule& module, const std::vector<std::string>& words, bool& ok) {
+  int32_t id;
+  uint32_t value = 0;
+  if (!register_id(words[1], id) || (words.size() == 3 && !hex(words[2], value))) {
+    ok = false;
+    return "? reg NAME [VALUE]";
+  }
+  std::string s = "reg ";
+  s += words[1];
+  if (words.size() == 3) {
+    s += ' ';
+    s += hex_text(value, 1);
+    s += " = ";
+    s += std::to_string(call(module, "WvdiRegWrite", {word(static_cast<uint32_t>(id)), word(value)}));
+  }
+  uint32_t now = 0;
+  int32_t r = call(module, "WvdiRegRead", {word(static_cast<uint32_t>(id)), ptr(&now)});
+  s += " : ";
+  s += r == 0 ? hex_text(now, 1) : "read " + std::to_string(r);
+  return s + tail();
+}
+
+std::string load_image(const TargetModule& module, const std::string& path, uint32_t at, bool& ok) {
+  std::string bytes;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    ok = false;
+    return "? cannot open " + path;
+  }
+  char chunk[65536];
+  size_t n;
+  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  std::fclose(f);
+  int32_t r = 0;
+  for (size_t done = 0; done < bytes.size() && r == 0;) {
+    const auto n = static_cast<uint16_t>(std::min<size_t>(kLargestPiece, bytes.size() - done));
+    deb_addr a{static_cast<uint32_t>(at + done), 0, 0};
+    r = call(module, "WvdiMemWrite", {ptr(&a), word(0), word(n), ptr(bytes.data() + done)});
+    done += n;
+  }
+  return "load " + path + " at " + hex_text(at, 6) + " = " + std::to_string(r) + " bytes=" +
+         std::to_string(bytes.size()) + tail();
+}
+
+}  // namespace
+
+std::optional<std::string> machine_command(const TargetModule& module, const std::vector<std::string>& words,
+                                           bool& ok) {
+  const std::string& c = words[0];
+  auto bad = [&](const char* usage) {
+    ok = false;
+    return std::string("? ") + usage;
+  };
+  std::vector<uint32_t> v;
+  const bool all_numbers = numbers(words, 1, v);
+
+  if (c == "map") {
+    if (v.size() != 3 || !all_numbers) return bad("map START END KIND");
+    WvdiMapRecord rec{{v[0], 0, 0}, v[1], static_cast<int32_t>(v[2]), {}};
+    int32_t r = call(module, "WvdiMapSet", {ptr(&rec)});
+    return "map " + hex_text(v[0], 6) + "-" + hex_text(v[1], 6) + " " + std::to_string(v[2]) + " = " +
+           std::to_string(r) + tail();
+  }
+  if (c == "mapclear") {
+    if (!all_numbers || (v.size() != 1 && v.size() != 2) || (v.size() == 1 && v[0] != 1))
+      return bad("mapclear 1 or mapclear START END");
+    deb_addr_range range = v.size() == 2 ? range_of(v[0], v[1]) : range_of(0, 0);
+    int32_t r = call(module, "WvdiMapClear", {word(v.size() == 1 ? 1 : 0), ptr(&range)});
+    return "mapclear = " + std::to_string(r) + tail();
+  }
+  if (c == "mapread") {
+    if (words.size() != 1) return bad("mapread");
+    return mapread(module);
+  }
+  if (c == "read") {
+    if (!all_numbers || v.size() < 2 || v.size() > 3) return bad("read ADDR COUNT [WIDTH]");
+    std::string line = read(module, v);
+    return line.empty() ? bad("read: at most 1000 units, width index 0-6") : line;
+  }
+  if (c == "write") {
+    std::vector<uint8_t> data;
+    if (!all_numbers || v.size() < 2 || !byte_list(v, 1, data)) return bad("write ADDR BYTE...");
+    deb_addr a{v[0], 0, 0};
+    int32_t r = call(module, "WvdiMemWrite", {ptr(&a), word(0), word(data.size()), ptr(data.data())});
+    return "write " + hex_text(v[0], 6) + " = " + std::to_string(r) + tail();
+  }
+  if (c == "fill") {
+    std::vector<uint8_t> data;
+    if (!all_numbers || v.size() < 2 || !byte_list(v, 2, data)) return bad("fill START END BYTE...");
+    deb_addr_range range = range_of(v[0], v[1]);
+    int32_t r = call(module, "WvdiMemFill", {ptr(&range), word(0), word(data.size()), ptr(data.data())});
+    return "fill = " + std::to_string(r) + tail();
+  }
+  if (c == "move") {
+    if (!all_numbers || v.size() != 3) return bad("move START END DEST");
+    deb_addr_range range = range_of(v[0], v[1]);
+    deb_addr d{v[2], 0, 0};
+    int32_t r = call(module, "WvdiMemMove", {ptr(&range), ptr(&d), word(0)});
+    return "move = " + std::to_string(r) + tail();
+  }
+  if (c == "search") {
+    std::vector<uint8_t> data;
+    if (!all_numbers || v.size() < 3 || !byte_list(v, 3, data)) return bad("search START END STEP BYTE...");
+    deb_addr_range range = range_of(v[0], v[1]);
+    int32_t r = call(module, "WvdiMemSearch", {ptr(&range), word(0), ptr(data.data()), word(data.size()), word(v[2])});
+    std::string s = "search = " + std::to_string(r);
+    if (r == 2) s += " at " + hex_text(range.start.address, 6);
+    return s + tail();
+  }
+  if (c == "compare") {
+    if (!all_numbers || v.size() != 3) return bad("compare START END DEST");
+    DebCompareRecord rec{};
+    rec.source.address = v[0];
+    rec.source_end = v[1];
+    rec.destination.address = v[2];
+    int32_t r = call(module, "WvdiMemCompare", {ptr(&rec), word(0)});
+    std::string s = "compare = " + std::to_string(r);
+    if (r == 1)
+      s += " " + hex_text(rec.source.address, 6) + ":" + hex_text(rec.source_byte, 2) + " " +
+           hex_text(rec.destination.address, 6) + ":" + hex_text(rec.destination_byte, 2);
+    return s + tail();
+  }
+  if (c == "reg") {
+    if (words.size() != 2 && words.size() != 3) return bad("reg NAME [VALUE]");
+    return reg(module, words, ok);
+  }
+  if (c == "regs") {
+    if (words.size() != 1) return bad("regs");
+    return registers(module);
+  }
+  if (c == "reset") {
+    if (words.size() != 1) return bad("reset");
+    return "reset = " + std::to_string(call(module, "WvdiExecResetMCU", {word(0)})) + tail();
+  }
+  if (c == "chip") {
+    if (!all_numbers || v.size() != 1) return bad("chip N");
+    return "chip " + std::to_string(v[0]) + " = " + std::to_string(call(module, "WvdiEnvSetChip", {word(v[0])})) + tail();
+  }
+  if (c == "cpsave" || c == "cprestore") {
+    if (words.size() != 2) return bad("cpsave PATH or cprestore PATH");
+    const char* name = c == "cpsave" ? "WvdiCPSave" : "WvdiCPRestore";
+    int32_t r = call(module, name, {ptr(words[1].c_str())});
+    return c + " = " + std::to_string(r) + tail();
+  }
+  if (c == "load") {
+    if (words.size() == 2) return load_module(module, words[1], ok);
+    uint32_t at;
+    if (words.size() != 3 || !hex(words[2], at)) return bad("load FILE [ADDR]");
+    return load_image(module, words[1], at, ok);
+  }
+  return std::nullopt;
+}
+
+}  // namespace simrun
