@@ -97,6 +97,13 @@ void open_files(Run& run) {
     message(run, Msg::kCannotOpen, with_text(*run.output), true);
 }
 
+void close_deferred(Run& run) {
+  if (run.deferred) std::fclose(run.deferred);
+  run.deferred = nullptr;
+}
+
+}  // namespace
+
 // The deferred messages after the banner, line by line; the file goes
 // unless -fdi keeps it.
 void show_deferred(Run& run) {
@@ -111,13 +118,6 @@ void show_deferred(Run& run) {
   }
   if (!run.keep_temporaries) remove_temporary(run.deferred_name);
 }
-
-void close_deferred(Run& run) {
-  if (run.deferred) std::fclose(run.deferred);
-  run.deferred = nullptr;
-}
-
-}  // namespace
 
 bool aborted() { return g_abort != 0; }
 

@@ -147,6 +147,9 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv);
 // when it cannot be made. remove_temporary removes it and clears the name.
 std::string make_temporary(Run& run);
 void remove_temporary(std::string& name);
+// The messages held while the options were read, shown after the banner;
+// their file goes unless the run keeps its temporaries.
+void show_deferred(Run& run);
 
 // Every message goes through here. A deferred one waits in the
 // deferred-message file until the banner is out.

@@ -33,20 +33,6 @@ std::string today_text() {
   return text;
 }
 
-void show_deferred(LibRun& run) {
-  frame::Run& f = run.frame;
-  if (f.deferred) {
-    std::fflush(f.deferred);
-    std::rewind(f.deferred);
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f.deferred)) > 0) std::fwrite(buf, 1, n, stdout);
-    std::fclose(f.deferred);
-    f.deferred = nullptr;
-  }
-  if (!run.keep_temporaries) frame::remove_temporary(f.deferred_name);
-}
-
 // The chip class from the chip's family; false when the run cannot go on.
 bool select_chip(LibRun& run) {
   if (!run.chip) {
@@ -149,7 +135,8 @@ int run_librarian(int argc, char** argv) {
     const std::string b = frame::banner_lines(run.frame);
     std::fwrite(b.data(), 1, b.size(), stdout);
   }
-  show_deferred(run);
+  run.frame.keep_temporaries = run.keep_temporaries;
+  frame::show_deferred(run.frame);
   if (run.help) {
     run.frame.help = true;
     run.frame.worst = 0;
