@@ -69,14 +69,17 @@ void opt_no_debug(LinkRun& run, Cursor&) { run.set(kModeDebugInfo, false); }
 void opt_entry(LinkRun& run, Cursor& in) {
   in.skip_blanks();
   const std::string_view name = read_name(in);
+  auto rest_of_word = [&] {
+    while (!in.at_end() && !is_blank(in.peek())) in.advance();
+  };
   if (name.empty() || plat::ascii_is_digit(static_cast<unsigned char>(name[0]))) {
-    if (in.peek() != '-') read_word(in);
+    if (in.peek() != '-') rest_of_word();
     message(run, Msg::kBadArgument, in.option_text());
     return;
   }
   if (!in.at_end() && !is_blank(in.peek())) {
     const size_t bad = in.pos();
-    read_word(in);
+    rest_of_word();
     message(run, Msg::kUnexpectedCharacter, in.text().substr(bad, in.pos() - bad));
     return;
   }

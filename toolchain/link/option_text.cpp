@@ -107,7 +107,7 @@ bool read_number_word(LinkRun& run, Cursor& in, uint32_t& value) {
 bool read_file_argument(LinkRun& run, Cursor& in, std::string& name) {
   in.skip_blanks();
   name = in.peek() == '-' ? std::string() : read_word(in);
-  if (!name.empty()) return true;
+  if (!name.empty() && name.size() <= kMaxArgument) return true;
   message(run, Msg::kBadArgument, in.option_text());
   return false;
 }

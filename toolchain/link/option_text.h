@@ -11,6 +11,11 @@
 
 namespace lnk {
 
+// The longest argument and input name taken; a longer one gives 937
+// rather than being cut, since a cut name can name another file.
+inline constexpr size_t kMaxArgument = 1023;
+inline constexpr size_t kMaxInputName = 255;
+
 class Cursor {
  public:
   explicit Cursor(std::string_view text) : text_(text) {}

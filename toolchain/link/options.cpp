@@ -47,6 +47,9 @@ std::string per_item(std::string_view arg, F f) {
 }
 
 std::string requote(std::string_view arg, Quoting kind) {
+  // An empty argument stays one, rather than letting the next word pass
+  // for the argument of the option before it.
+  if (arg.empty()) return "\"\"";
   switch (kind) {
     case Quoting::kListItems:
       return per_item(arg, [](std::string_view item) { return has_blank(item) ? quoted(item) : std::string(item); });
@@ -59,9 +62,7 @@ std::string requote(std::string_view arg, Quoting kind) {
     case Quoting::kWhole:
       break;
   }
-  // An empty argument stays one, rather than letting the next word pass
-  // for the argument of the option before it.
-  return arg.empty() || has_blank(arg) ? quoted(arg) : std::string(arg);
+  return has_blank(arg) ? quoted(arg) : std::string(arg);
 }
 
 void write_option_record(LinkRun& run, const std::string& text) {
@@ -94,8 +95,25 @@ void analyse_option(LinkRun& run, Cursor& in) {
   write_option_record(run, in.option_text());
 }
 
+// An input name: the word up to a blank, a tab or a comma outside double
+// quotes.
+std::string input_word(Cursor& in) {
+  std::string word;
+  bool quote = false;
+  for (; !in.at_end(); in.advance()) {
+    const char c = in.peek();
+    if (c == '"') {
+      quote = !quote;
+      continue;
+    }
+    if (!quote && (is_blank(c) || c == ',')) break;
+    word += c;
+  }
+  return word;
+}
+
 void analyse_input_name(LinkRun& run, Cursor& in) {
-  std::string name = read_word(in);
+  std::string name = input_word(in);
   std::string text = name;
   if (in.peek() == ',') {
     in.advance();
@@ -124,12 +142,6 @@ std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   Quoting kind = Quoting::kWhole;
   bool takes_this = false;  // the argument belongs to the option before it
   for (const std::string& arg : args) {
-    if (arg.size() > kMaxArgument) {
-      message(run, Msg::kBadArgument, arg);
-      kind = Quoting::kWhole;
-      takes_this = false;
-      continue;
-    }
     if (arg == "-Xdof" && !takes_this) run.settings.no_default_file = true;
     joined += requote(arg, kind);
     joined += ' ';

@@ -39,10 +39,6 @@ std::span<const OptionRow> option_table();
 // The row of the name, by halving; nullptr for an unknown name.
 const OptionRow* find_option(std::string_view name);
 
-// The longest argument and input name taken; a longer one gives 937
-// rather than being cut, since a cut name can name another file.
-inline constexpr size_t kMaxArgument = 1023;
-inline constexpr size_t kMaxInputName = 255;
 
 // The whole analysis: settings reset, the default option file, the
 // joined arguments.

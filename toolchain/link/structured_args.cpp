@@ -22,11 +22,54 @@ constexpr uint32_t kMaxAddress = 0xFFFFFF;
 constexpr uint32_t kBanks = 32;
 constexpr const char* kLibrarySuffix = ".lib";
 
-// Blanks may stand around the punctuation of these arguments; a double
-// quote the joined command line put around a whole argument is passed
-// over as well.
-void skip_gap(Cursor& in) {
-  while (is_blank(in.peek()) || in.peek() == '"') in.advance();
+// Blanks may stand around the punctuation of these arguments.
+void skip_gap(Cursor& in) { in.skip_blanks(); }
+
+// True, at c, when c follows after blanks; else the cursor stays, since
+// text after blanks that is no such punctuation is the next option or
+// input.
+bool next_is(Cursor& in, char c) {
+  const size_t at = in.pos();
+  in.skip_blanks();
+  if (in.peek() == c) return true;
+  in.set_pos(at);
+  return false;
+}
+
+// After a fault the rest of the word is no part of the analysis: it is
+// neither an input file nor the next option.
+void skip_word(Cursor& in) {
+  while (!in.at_end() && !is_blank(in.peek()) && in.peek() != '"') in.advance();
+}
+
+bool bad_argument(LinkRun& run, Cursor& in) {
+  skip_word(in);
+  message(run, Msg::kBadArgument, in.option_text());
+  return false;
+}
+
+bool out_of_range(LinkRun& run, Cursor& in) {
+  skip_word(in);
+  message(run, Msg::kOutOfRange, in.option_text());
+  return false;
+}
+
+// An argument the joined command line put in double quotes (one that
+// holds blanks) is parsed inside them; what is left there is trailing
+// text.
+void structured(LinkRun& run, Cursor& in, bool (*parse)(LinkRun&, Cursor&)) {
+  in.skip_blanks();
+  const bool quoted = in.peek() == '"';
+  if (quoted) in.advance();
+  const bool ok = parse(run, in);
+  if (!quoted) return;
+  const size_t at = in.pos();
+  const size_t close = in.text().find('"', at);
+  std::string_view left = in.text().substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
+  while (!left.empty() && is_blank(left.front())) left.remove_prefix(1);
+  while (!left.empty() && is_blank(left.back())) left.remove_suffix(1);
+  if (ok && !left.empty()) message(run, Msg::kUnexpectedCharacter, left);
+  in.set_pos(close == std::string_view::npos ? in.text().size() : close + 1);
 }
 
 // After an item: a comma (blanks around it) goes on to the next one; any
@@ -43,43 +86,53 @@ bool next_item(Cursor& in) {
 }
 
 bool expect(LinkRun& run, Cursor& in, char c) {
-  skip_gap(in);
-  if (in.peek() == c) {
+  if (next_is(in, c)) {
     in.advance();
     return true;
   }
-  message(run, Msg::kBadArgument, in.option_text());
+  return bad_argument(run, in);
+}
+
+// Blanks, but not into the next option or input: at a "-" or the end
+// after them the cursor stays where it was.
+bool gap_to_value(Cursor& in) {
+  const size_t at = in.pos();
+  in.skip_blanks();
+  if (!in.at_end() && in.peek() != '-' && in.peek() != '"' && in.peek() != ',') return true;
+  in.set_pos(at);
   return false;
 }
 
 // What is left of the word at the cursor, for 938.
 std::string_view rest_of_word(Cursor& in) {
   const std::string_view rest = in.rest();
-  return rest.substr(0, rest.find_first_of(" \t"));
+  return rest.substr(0, rest.find_first_of(" \t\""));
 }
 
 bool unexpected(LinkRun& run, Cursor& in) {
   message(run, Msg::kUnexpectedCharacter, rest_of_word(in));
+  skip_word(in);
   return false;
 }
 
 // Text after the argument that belongs to no item: 938.
-void check_end(LinkRun& run, Cursor& in) {
-  if (!in.at_end() && !is_blank(in.peek()) && in.peek() != '"') unexpected(run, in);
+bool check_end(LinkRun& run, Cursor& in) {
+  if (!in.at_end() && !is_blank(in.peek()) && in.peek() != '"') return unexpected(run, in);
+  return true;
 }
 
 // A number of the argument: 937 when there is none, 938 for a stray
 // character in it, 9026 above limit.
 bool read_number(LinkRun& run, Cursor& in, uint32_t limit, uint32_t& value) {
-  skip_gap(in);
+  if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
   const std::string_view text = number_text(in);
   switch (parse_number(text, value)) {
     case NumberRead::kOk:
       if (value <= limit) return true;
       [[fallthrough]];
-    case NumberRead::kTooLarge: message(run, Msg::kOutOfRange, in.option_text()); return false;
-    case NumberRead::kNotNumber: message(run, Msg::kBadArgument, in.option_text()); return false;
+    case NumberRead::kTooLarge: return out_of_range(run, in);
+    case NumberRead::kNotNumber: return bad_argument(run, in);
     case NumberRead::kBadDigit: break;
   }
   in.set_pos(start + digits_end(text));
@@ -93,21 +146,17 @@ bool starts_with_digit(std::string_view name) {
 // A name that must not begin with a digit: 937 when missing, else the
 // message given for a digit.
 bool read_symbol_name(LinkRun& run, Cursor& in, Msg on_digit, std::string_view& name, bool wildcards = false) {
-  skip_gap(in);
+  if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
   if (in.peek() == '@') in.advance();
   read_name(in, wildcards);
   name = in.text().substr(start, in.pos() - start);
   const std::string_view bare = name.substr(name.size() && name[0] == '@' ? 1 : 0);
-  if (bare.empty()) {
-    message(run, Msg::kBadArgument, in.option_text());
-    return false;
-  }
+  if (bare.empty()) return bad_argument(run, in);
   if (starts_with_digit(bare)) {
+    if (on_digit != Msg::kUnexpectedCharacter) return bad_argument(run, in);
     in.set_pos(start);
-    if (on_digit == Msg::kUnexpectedCharacter) return unexpected(run, in);
-    message(run, on_digit, in.option_text());
-    return false;
+    return unexpected(run, in);
   }
   return true;
 }
@@ -136,7 +185,7 @@ uint16_t alignment_of(uint8_t code) { return code == kWordByte ? 0 : code == kWo
 // "/word" after a section name; the code, or kWordUnknown after 938.
 bool read_section_word(LinkRun& run, Cursor& in, uint8_t& code) {
   in.advance();  // "/"
-  skip_gap(in);
+  if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
   const std::string_view word = read_name(in);
   code = section_word(word);
@@ -152,34 +201,32 @@ bool claim_section(LinkRun& run, std::string_view name) {
   return false;
 }
 
-void area_option(LinkRun& run, Cursor& in, std::vector<Area>& list) {
+bool parse_areas(LinkRun& run, Cursor& in, std::vector<Area>& list) {
   do {
-    skip_gap(in);
+    if (!gap_to_value(in)) return bad_argument(run, in);
     const std::string_view name = read_name(in);
-    if (name.empty()) {
-      message(run, Msg::kBadArgument, in.option_text());
-      return;
-    }
+    if (name.empty()) return bad_argument(run, in);
     uint32_t start = 0, end = 0;
     if (!expect(run, in, '=') || !read_number(run, in, kMaxAddress, start) || !expect(run, in, '/') ||
         !read_number(run, in, kMaxAddress, end))
-      return;
-    if (end < start) {
-      message(run, Msg::kBadArgument, in.option_text());
-      return;
-    }
+      return false;
+    if (end < start) return bad_argument(run, in);
     const std::string_view kept = run.pool.copy(name);
     if (!run.lists.area_names.insert(kept).second) {
       message(run, Msg::kBadArgument, name);
-      return;
+      skip_word(in);
+      return false;
     }
     list.push_back(Area{kept, start, end});
   } while (next_item(in));
-  check_end(run, in);
+  return check_end(run, in);
 }
 
-// An item of -l or -L: up to a blank, tab or comma outside double quotes,
-// the quotes removed.
+bool parse_rom_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.rom); }
+bool parse_ram_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.ram); }
+
+// An item of -l, -L and -el's library: up to a blank, tab or comma
+// outside double quotes, the quotes removed.
 std::string read_item(Cursor& in) {
   std::string item;
   bool quote = false;
@@ -203,19 +250,12 @@ void item_list(LinkRun& run, Cursor& in, Take take) {
   do {
     in.skip_blanks();
     std::string item = read_item(in);
-    if (item.empty()) {
+    if (item.empty() || item.size() > kMaxArgument) {
       message(run, Msg::kBadArgument, in.option_text());
       return;
     }
     take(std::move(item));
-    const size_t at = in.pos();
-    in.skip_blanks();
-    if (in.peek() != ',') {
-      in.set_pos(at);
-      break;
-    }
-    in.advance();
-  } while (true);
+  } while (next_item(in));
 }
 
 void mark_banks(LinkRun& run, uint32_t from, uint32_t to) {
@@ -223,163 +263,157 @@ void mark_banks(LinkRun& run, uint32_t from, uint32_t to) {
   for (uint32_t b = from; b <= to; ++b) run.lists.banks[b] = true;
 }
 
-// A bank number: 939 with it above 31.
+// A bank number: 939 with it above 31. Its word ends at a blank, a tab,
+// "," or "-".
 bool read_bank(LinkRun& run, Cursor& in, uint32_t& bank) {
   in.skip_blanks();
   const size_t start = in.pos();
-  std::string_view text;
-  while (!in.at_end() && !is_blank(in.peek()) && in.peek() != ',' && in.peek() != '-') in.advance();
-  text = in.text().substr(start, in.pos() - start);
+  while (!in.at_end() && !is_blank(in.peek()) && in.peek() != ',' && in.peek() != '-' && in.peek() != '"')
+    in.advance();
+  const std::string_view text = in.text().substr(start, in.pos() - start);
   switch (parse_number(text, bank)) {
     case NumberRead::kOk:
       if (bank < kBanks) return true;
       [[fallthrough]];
-    case NumberRead::kTooLarge: message(run, Msg::kBankTooHigh, text); return false;
-    case NumberRead::kNotNumber: message(run, Msg::kBadArgument, in.option_text()); return false;
+    case NumberRead::kTooLarge:
+      message(run, Msg::kBankTooHigh, text);
+      skip_word(in);
+      return false;
+    case NumberRead::kNotNumber: return bad_argument(run, in);
     case NumberRead::kBadDigit: break;
   }
-  message(run, Msg::kUnexpectedCharacter, text.substr(digits_end(text)));
-  return false;
+  in.set_pos(start + digits_end(text));
+  return unexpected(run, in);
 }
 
-}  // namespace
+// A section spec of -sc: [@]name[/type][/alignment] or [@]name/alignment.
+bool read_section_spec(LinkRun& run, Cursor& in, SectionSpec& spec) {
+  std::string_view name;
+  if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, name, true)) return false;
+  spec.name = run.pool.copy(name);
+  spec.wildcard = name.find('*') != std::string_view::npos;
+  run.lists.placements_use_wildcards |= spec.wildcard;
+  if (!next_is(in, '/')) return claim_section(run, spec.name);
+  uint8_t code;
+  if (!read_section_word(run, in, code)) return false;
+  if (is_alignment(code)) {
+    spec.alignment = alignment_of(code);
+    return claim_section(run, spec.name);
+  }
+  spec.type = code;
+  if (next_is(in, '/')) {
+    const size_t word_at = in.pos() + 1;
+    if (!read_section_word(run, in, code)) return false;
+    if (!is_alignment(code)) {
+      in.set_pos(word_at);
+      skip_gap(in);
+      return unexpected(run, in);
+    }
+    spec.alignment = alignment_of(code);
+  }
+  return claim_section(run, spec.name);
+}
 
-void opt_rom_areas(LinkRun& run, Cursor& in) { area_option(run, in, run.lists.rom); }
-void opt_ram_areas(LinkRun& run, Cursor& in) { area_option(run, in, run.lists.ram); }
-
-void opt_placements(LinkRun& run, Cursor& in) {
+bool parse_placements(LinkRun& run, Cursor& in) {
   do {
     Placement item;
     do {
       SectionSpec spec;
-      std::string_view name;
-      if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, name, true)) return;
-      spec.name = run.pool.copy(name);
-      spec.wildcard = name.find('*') != std::string_view::npos;
-      run.lists.placements_use_wildcards |= spec.wildcard;
-      skip_gap(in);
-      if (in.peek() == '/') {
-        uint8_t code;
-        if (!read_section_word(run, in, code)) return;
-        if (is_type(code)) {
-          spec.type = code;
-          skip_gap(in);
-          if (in.peek() == '/') {
-            if (!read_section_word(run, in, code)) return;
-            if (!is_alignment(code)) {
-              message(run, Msg::kUnexpectedCharacter, kSectionWords[code].word);
-              return;
-            }
-            spec.alignment = alignment_of(code);
-          }
-        } else {
-          spec.alignment = alignment_of(code);
-        }
-      }
-      if (!claim_section(run, spec.name)) return;
+      if (!read_section_spec(run, in, spec)) return false;
       item.specs.push_back(spec);
-      skip_gap(in);
-      if (in.peek() != '+') break;
+      if (!next_is(in, '+')) break;
       in.advance();
     } while (true);
-    if (in.peek() == '=') {
+    if (next_is(in, '=')) {
       in.advance();
-      skip_gap(in);
-      if (in.at_end() || in.peek() == ',') {
-        message(run, Msg::kBadArgument, in.option_text());
-        return;
-      }
+      if (!gap_to_value(in)) return bad_argument(run, in);
       if (plat::ascii_is_digit(static_cast<unsigned char>(in.peek()))) {
         uint32_t at = 0;
-        if (!read_number(run, in, kMaxAddress, at)) return;
+        if (!read_number(run, in, kMaxAddress, at)) return false;
         item.at = Placement::At::kNumber;
         item.low = offset_of(at);
         item.high = bank_of(at);
       } else {
         const std::string_view symbol = read_name(in);
-        if (symbol.empty()) return (void)unexpected(run, in);
+        if (symbol.empty()) return unexpected(run, in);
         item.at = Placement::At::kSymbol;
         item.symbol = run.pool.copy(symbol);
       }
     }
     run.lists.placements.push_back(std::move(item));
   } while (next_item(in));
-  check_end(run, in);
+  return check_end(run, in);
 }
 
-void opt_groups(LinkRun& run, Cursor& in) {
+bool read_group_member(LinkRun& run, Cursor& in, GroupMember& member) {
+  std::string_view section;
+  if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, section, true)) return false;
+  member.section = run.pool.copy(section);
+  member.wildcard = section.find('*') != std::string_view::npos;
+  run.lists.groups_use_wildcards |= member.wildcard;
+  if (next_is(in, '/')) {
+    const size_t word_at = in.pos() + 1;
+    uint8_t code;
+    if (!read_section_word(run, in, code)) return false;
+    if (!is_type(code)) {
+      in.set_pos(word_at);
+      skip_gap(in);
+      return unexpected(run, in);
+    }
+    member.type = code;
+  }
+  return claim_section(run, member.section);
+}
+
+bool parse_groups(LinkRun& run, Cursor& in) {
   do {
-    skip_gap(in);
+    if (!gap_to_value(in)) return bad_argument(run, in);
     const size_t start = in.pos();
     const std::string_view name = read_name(in);
     if (name.empty() || starts_with_digit(name)) {
       in.set_pos(start);
-      return (void)unexpected(run, in);
+      return unexpected(run, in);
     }
     Group group;
     group.name = run.pool.copy(name);
     if (!run.lists.group_names.insert(group.name).second) {
       message(run, Msg::kGroupTwice, name);
-      return;
+      skip_word(in);
+      return false;
     }
-    if (!expect(run, in, '=')) return;
+    if (!expect(run, in, '=')) return false;
     do {
       GroupMember member;
-      std::string_view section;
-      if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, section, true)) return;
-      member.section = run.pool.copy(section);
-      member.wildcard = section.find('*') != std::string_view::npos;
-      run.lists.groups_use_wildcards |= member.wildcard;
-      skip_gap(in);
-      if (in.peek() == '/') {
-        const size_t word_at = in.pos() + 1;
-        uint8_t code;
-        if (!read_section_word(run, in, code)) return;
-        if (!is_type(code)) {
-          in.set_pos(word_at);
-          skip_gap(in);
-          return (void)unexpected(run, in);
-        }
-        member.type = code;
-      }
-      if (!claim_section(run, member.section)) return;
+      if (!read_group_member(run, in, member)) return false;
       group.members.push_back(member);
-      skip_gap(in);
-      if (in.peek() != '+') break;
+      if (!next_is(in, '+')) break;
       in.advance();
     } while (true);
     run.lists.groups.push_back(std::move(group));
   } while (next_item(in));
-  check_end(run, in);
+  return check_end(run, in);
 }
 
-void opt_define(LinkRun& run, Cursor& in) {
-  std::string_view name;
-  skip_gap(in);
-  const size_t start = in.pos();
-  name = read_name(in);
-  if (name.empty() || starts_with_digit(name)) {
-    in.set_pos(start);
-    message(run, Msg::kBadArgument, in.option_text());
-    return;
-  }
-  if (!expect(run, in, '=')) return;
+bool parse_definition(LinkRun& run, Cursor& in) {
+  if (!gap_to_value(in)) return bad_argument(run, in);
+  const std::string_view name = read_name(in);
+  if (name.empty() || starts_with_digit(name)) return bad_argument(run, in);
+  if (!expect(run, in, '=')) return false;
   SymbolDefinition def;
   def.name = run.pool.copy(name);
   if (!run.lists.defined_symbols.insert(def.name).second) {
     message(run, Msg::kNameTwice, name);
-    skip_gap(in);
-    unexpected(run, in);
-    return;
+    if (gap_to_value(in)) unexpected(run, in);
+    return false;
   }
-  skip_gap(in);
+  if (!gap_to_value(in)) return bad_argument(run, in);
   if (plat::ascii_is_digit(static_cast<unsigned char>(in.peek()))) {
     uint32_t value = 0;
-    if (!read_number(run, in, UINT32_MAX, value)) return;
+    if (!read_number(run, in, UINT32_MAX, value)) return false;
     if (in.peek() == ':') {
       in.advance();
       uint32_t bit = 0;
-      if (!read_number(run, in, UINT32_MAX, bit)) return;
+      if (!read_number(run, in, UINT32_MAX, bit)) return false;
       // Every 8 bits are a byte further on.
       value += bit / 8;
       def.kind = SymbolDefinition::Kind::kBit;
@@ -389,36 +423,30 @@ void opt_define(LinkRun& run, Cursor& in) {
     def.high = static_cast<uint16_t>(value >> 16);
   } else {
     const std::string_view symbol = read_name(in);
-    if (symbol.empty()) {
-      message(run, Msg::kBadArgument, in.option_text());
-      return;
-    }
+    if (symbol.empty()) return bad_argument(run, in);
     def.kind = SymbolDefinition::Kind::kSymbol;
     def.symbol = run.pool.copy(symbol);
   }
+  if (!check_end(run, in)) return false;
   run.lists.definitions.push_back(def);
-  check_end(run, in);
+  return true;
 }
 
-void opt_entry_libraries(LinkRun& run, Cursor& in) {
+bool parse_entry_libraries(LinkRun& run, Cursor& in) {
   OptionLists& lists = run.lists;
   do {
     std::vector<std::string_view> symbols;
     do {
       std::string_view symbol;
-      if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, symbol)) return;
+      if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, symbol)) return false;
       symbols.push_back(symbol);
-      skip_gap(in);
-      if (in.peek() != '/') break;
+      if (!next_is(in, '/')) break;
       in.advance();
     } while (true);
-    if (!expect(run, in, '=')) return;
-    skip_gap(in);
+    if (!expect(run, in, '=')) return false;
+    if (!gap_to_value(in)) return bad_argument(run, in);
     std::string library = read_item(in);
-    if (library.empty()) {
-      message(run, Msg::kBadArgument, in.option_text());
-      return;
-    }
+    if (library.empty()) return bad_argument(run, in);
     add_default_suffix(library, kLibrarySuffix);
     auto it = std::find_if(lists.entry_libraries.begin(), lists.entry_libraries.end(),
                            [&](const EntryLibrary& e) { return e.library == library; });
@@ -439,8 +467,45 @@ void opt_entry_libraries(LinkRun& run, Cursor& in) {
     }
     run.set(kModeNoLibrarySearch, false);
   } while (next_item(in));
-  check_end(run, in);
+  return check_end(run, in);
 }
+
+bool parse_register_banks(LinkRun& run, Cursor& in) {
+  run.lists.banks_given = true;
+  do {
+    uint32_t from = 0;
+    if (!read_bank(run, in, from)) return false;
+    const size_t after = in.pos();
+    if (next_is(in, '-')) {
+      const size_t dash = in.pos();
+      in.advance();
+      in.skip_blanks();
+      if (!plat::ascii_is_digit(static_cast<unsigned char>(in.peek()))) {
+        // "-rg 3 -nl": bank 3, and the "-" starts the next option.
+        mark_banks(run, from, from);
+        in.set_pos(dash);
+        return true;
+      }
+      uint32_t to = 0;
+      if (!read_bank(run, in, to)) return false;
+      mark_banks(run, from, to);
+    } else {
+      in.set_pos(after);
+      mark_banks(run, from, from);
+    }
+  } while (next_item(in));
+  return check_end(run, in);
+}
+
+}  // namespace
+
+void opt_rom_areas(LinkRun& run, Cursor& in) { structured(run, in, parse_rom_areas); }
+void opt_ram_areas(LinkRun& run, Cursor& in) { structured(run, in, parse_ram_areas); }
+void opt_placements(LinkRun& run, Cursor& in) { structured(run, in, parse_placements); }
+void opt_groups(LinkRun& run, Cursor& in) { structured(run, in, parse_groups); }
+void opt_define(LinkRun& run, Cursor& in) { structured(run, in, parse_definition); }
+void opt_entry_libraries(LinkRun& run, Cursor& in) { structured(run, in, parse_entry_libraries); }
+void opt_register_banks(LinkRun& run, Cursor& in) { structured(run, in, parse_register_banks); }
 
 void opt_libraries(LinkRun& run, Cursor& in) {
   item_list(run, in, [&](std::string name) {
@@ -462,41 +527,6 @@ void opt_library_dirs(LinkRun& run, Cursor& in) {
     }
     run.lists.library_dirs.push_back(run.pool.copy(name));
   });
-}
-
-void opt_register_banks(LinkRun& run, Cursor& in) {
-  run.lists.banks_given = true;
-  do {
-    uint32_t from = 0;
-    if (!read_bank(run, in, from)) return;
-    const size_t after = in.pos();
-    in.skip_blanks();
-    if (in.peek() == '-') {
-      const size_t dash = in.pos();
-      in.advance();
-      in.skip_blanks();
-      if (!plat::ascii_is_digit(static_cast<unsigned char>(in.peek()))) {
-        // "-rg 3 -nl": bank 3, and the "-" starts the next option.
-        mark_banks(run, from, from);
-        in.set_pos(dash);
-        return;
-      }
-      uint32_t to = 0;
-      if (!read_bank(run, in, to)) return;
-      mark_banks(run, from, to);
-    } else {
-      in.set_pos(after);
-      mark_banks(run, from, from);
-    }
-    const size_t at = in.pos();
-    in.skip_blanks();
-    if (in.peek() != ',') {
-      in.set_pos(at);
-      break;
-    }
-    in.advance();
-  } while (true);
-  check_end(run, in);
 }
 
 std::vector<std::string> chip_area_options(const cpui::ChipRecord& chip) {
