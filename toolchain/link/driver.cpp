@@ -71,17 +71,42 @@ void running_time(const LinkRun& run) {
   std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
 }
 
+// The phases of a link in their order, each with the condition it runs
+// under; the abort flag is looked at between them.
+struct LinkStep {
+  const char* name;
+  bool (*wanted)(const LinkRun& run);
+  void (*run)(LinkRun& run);
+};
+
+bool always(const LinkRun&) { return true; }
+bool below_fatal(const LinkRun& run) { return run.diag.error_level < 3; }
+bool below_error(const LinkRun& run) { return run.diag.error_level < 2; }
+bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+// Not with -Xm, nor after memory ran out.
+bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
+
+// Allocation by areas needs areas to allocate in.
+void allocation_level_for_areas(LinkRun& run) {
+  if (run.lists.rom.empty() && run.lists.ram.empty()) run.set_allocation_level(0);
+}
+
+constexpr LinkStep kLinkSteps[] = {
+    {"defaults", always, set_defaults},
+    {"allocation level", below_fatal, allocation_level_for_areas},
+    {"object input", below_fatal, read_object_headers},
+    {"mode summary", below_fatal, mode_summary},
+    {"link", below_fatal, link_objects},
+    {"post-link checks", absolute_output, post_link_checks},
+    {"map list", map_wanted, write_map_list},
+    {"lists", below_error, write_optional_lists},
+};
+
 void link(LinkRun& run) {
-  set_defaults(run);
-  if (run.diag.error_level < 3) {
-    if (run.lists.rom.empty() && run.lists.ram.empty()) run.set_allocation_level(0);
-    read_object_headers(run);
-    mode_summary(run);
-    link_objects(run);
+  for (const LinkStep& step : kLinkSteps) {
+    if (step.wanted(run)) step.run(run);
+    check_abort(run);
   }
-  if (run.output_kind() == OutputKind::kAbsolute) post_link_checks(run);
-  if (!run.has(kModeNoMapList) && !run.diag.out_of_memory) write_map_list(run);
-  if (run.diag.error_level < 2) write_optional_lists(run);
 }
 
 }  // namespace

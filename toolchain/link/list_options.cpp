@@ -36,6 +36,7 @@ void listing_names(LinkRun& run, Cursor& in, NameList& names) {
       in.advance();
     }
     if (name.empty()) {
+      while (!in.at_end() && !is_blank(in.peek())) in.advance();
       message(run, Msg::kBadArgument, in.option_text());
       return;
     }

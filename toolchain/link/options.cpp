@@ -120,7 +120,7 @@ void analyse_input_name(LinkRun& run, Cursor& in) {
     message(run, Msg::kBadArgument, text + ",");
   }
   run.set(kModeOptionSeen);
-  add_input_file(run, std::move(name), text);
+  if (!name.empty()) add_input_file(run, std::move(name), text);
 }
 
 }  // namespace
@@ -171,7 +171,8 @@ std::string option_file_line(std::string_view line) {
   std::string out;
   bool quote = false;
   for (char c : line) {
-    if (c == '#' && !quote) break;
+    // A NUL byte ends a line's text, as in a file read by lines of text.
+    if (c == '\0' || (c == '#' && !quote)) break;
     if (c == '"') quote = !quote;
     out += c;
   }

@@ -62,7 +62,10 @@ void structured(LinkRun& run, Cursor& in, bool (*parse)(LinkRun&, Cursor&)) {
   const bool quoted = in.peek() == '"';
   if (quoted) in.advance();
   const bool ok = parse(run, in);
-  if (!quoted) return;
+  if (!quoted) {
+    if (!ok) skip_word(in);
+    return;
+  }
   const size_t at = in.pos();
   const size_t close = in.text().find('"', at);
   std::string_view left = in.text().substr(at, close == std::string_view::npos ? std::string_view::npos : close - at);
@@ -251,6 +254,7 @@ void item_list(LinkRun& run, Cursor& in, Take take) {
     in.skip_blanks();
     std::string item = read_item(in);
     if (item.empty() || item.size() > kMaxArgument) {
+      while (!in.at_end() && !is_blank(in.peek())) in.advance();
       message(run, Msg::kBadArgument, in.option_text());
       return;
     }

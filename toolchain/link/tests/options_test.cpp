@@ -46,6 +46,7 @@ TEST(OptionFileLine, CommentsAndQuotes) {
   EXPECT_EQ(lnk::option_file_line("-o \"a#b.abs\" #c"), "-o \"a#b.abs\" ");
   EXPECT_EQ(lnk::option_file_line("-o \"a b"), "-o \"a b\"");
   EXPECT_EQ(lnk::option_file_line("# all"), "");
+  EXPECT_EQ(lnk::option_file_line(std::string("a.obj\0b.obj", 11)), "a.obj");
 }
 
 // One analysis and what it leaves.
@@ -54,6 +55,8 @@ struct AnalysisCase {
   std::vector<std::string> args;
   std::string messages;
 };
+
+void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << c.name; }
 
 class Analysis : public Linker, public ::testing::WithParamInterface<AnalysisCase> {};
 

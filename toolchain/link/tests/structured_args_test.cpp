@@ -128,6 +128,22 @@ TEST_F(Linker, Groups) {
   EXPECT_EQ(run().lists.groups[0].members[0].type, lnk::kTypeCode);
 }
 
+// Cut and absurd arguments: each gives a message, none a crash or a hang,
+// and none is taken for an input file.
+TEST_F(Linker, AbsurdArgumentsGiveMessages) {
+  const char* texts[] = {"-ro",      "-ro =",    "-ro A=0x",  "-ro A=1/",   "-rg -",     "-rg 1-",   "-rg ,",
+                         "-sc @",    "-sc A+",   "-sc A/",    "-sc A=",     "-gr G=",    "-gr =A",   "-df =",
+                         "-df A=",   "-df A=1:", "-el =",     "-el a=",     "-el a/=b",  "-l \"\"", "-L ,",
+                         "-alrf ,",  "-alrf a,", "-xlf",      "-ro A=1/2,", "-sc A,",    "-e",       "-cpu",
+                         "-ro \"A=1/2 x\"", "-sc \"A/code /x\""};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    lnk::analyse_text(run(), text);
+    EXPECT_NE(queued(), "");
+    EXPECT_TRUE(run().inputs.empty());
+  }
+}
+
 TEST(ChipAreaOptions, OneOptionAnArea) {
   cpui::Reader reader(cpui::Edition::kV02L02);
   ASSERT_EQ(reader.look_up(cpui::Series::k513, "KQ51673", "", std::string(M513_FAMILY_CSV)), 0);
