@@ -48,10 +48,6 @@ void StringPool::clear() {
   used_ = kBlock;
 }
 
-bool NameList::contains(std::string_view name) const {
-  return std::find(names_.begin(), names_.end(), name) != names_.end();
-}
-
 void NameList::sort_from(size_t first) {
   if (first >= names_.size()) return;
   std::stable_sort(names_.begin() + static_cast<ptrdiff_t>(first), names_.end(),

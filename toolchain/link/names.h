@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace lnk {
@@ -35,21 +36,28 @@ class StringPool {
 // themselves). The names are pool copies.
 class NameList {
  public:
-  void push_back(std::string_view name) { names_.push_back(name); }
+  void push_back(std::string_view name) {
+    names_.push_back(name);
+    members_.insert(name);
+  }
   size_t size() const { return names_.size(); }
   bool empty() const { return names_.empty(); }
   // Entry n, or nullopt beyond the list.
   std::optional<std::string_view> at(size_t n) const {
     return n < names_.size() ? std::optional<std::string_view>(names_[n]) : std::nullopt;
   }
-  bool contains(std::string_view name) const;
-  void clear() { names_.clear(); }
+  bool contains(std::string_view name) const { return members_.count(name) != 0; }
+  void clear() {
+    names_.clear();
+    members_.clear();
+  }
   const std::vector<std::string_view>& names() const { return names_; }
   // Sorts the entries from `first` on by the case-free comparison.
   void sort_from(size_t first);
 
  private:
   std::vector<std::string_view> names_;
+  std::unordered_multiset<std::string_view> members_;  // for contains() without a scan
 };
 
 // Comparisons of names: -1, 0 or 1; bytes are taken as unsigned, so a name

@@ -147,6 +147,7 @@ struct OptionLists {
   std::unordered_set<std::string_view> group_names;
   std::unordered_set<std::string_view> defined_symbols;
   std::unordered_map<std::string_view, size_t> entry_symbol_library;  // index in entry_libraries
+  std::unordered_map<std::string_view, size_t> entry_library_index;
 };
 
 // A list file asked for with -xl, -sl, -ml and their forms.

@@ -452,13 +452,13 @@ bool parse_entry_libraries(LinkRun& run, Cursor& in) {
     std::string library = read_item(in);
     if (library.empty()) return bad_argument(run, in);
     add_default_suffix(library, kLibrarySuffix);
-    auto it = std::find_if(lists.entry_libraries.begin(), lists.entry_libraries.end(),
-                           [&](const EntryLibrary& e) { return e.library == library; });
-    if (it == lists.entry_libraries.end()) {
+    auto known_library = lists.entry_library_index.find(library);
+    if (known_library == lists.entry_library_index.end()) {
       lists.entry_libraries.push_back(EntryLibrary{run.pool.copy(library), {}});
-      it = lists.entry_libraries.end() - 1;
+      known_library = lists.entry_library_index.emplace(lists.entry_libraries.back().library,
+                                                        lists.entry_libraries.size() - 1).first;
     }
-    const size_t index = static_cast<size_t>(it - lists.entry_libraries.begin());
+    const size_t index = known_library->second;
     for (std::string_view symbol : symbols) {
       auto known = lists.entry_symbol_library.find(symbol);
       if (known == lists.entry_symbol_library.end()) {
