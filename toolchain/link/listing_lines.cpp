@@ -119,7 +119,7 @@ std::optional<std::string> listing_section_name(LinkRun& run, ListingReader& in,
         }
         continue;
       }
-      std::string_view part = next.substr(std::min(source_column, next.size()));
+      const std::string_view part = std::string_view(next).substr(std::min(source_column, next.size()));
       more = continues(part);
       text += without_line_end(part);
       if (more) text.pop_back();
