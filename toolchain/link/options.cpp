@@ -21,6 +21,7 @@ constexpr const char* kObjectSuffix = ".obj";
 // An option file is read in pieces of this many characters; a longer line
 // is taken as several.
 constexpr size_t kOptionFilePiece = 1022;
+constexpr size_t kMaxOptionText = size_t{16} << 20;
 
 bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
 
@@ -193,17 +194,18 @@ void analyse_option_file(LinkRun& run, const std::string& path, OptionSource sou
   }
   std::string joined;
   plat::TextReader::Line line;
+  std::string piece;
   // A line longer than a piece goes on as further lines, as a reader of a
-  // fixed buffer takes it.
-  while (true) {
-    std::string whole;
-    if (!reader.append_line(whole, std::string::npos, line)) break;
-    size_t at = 0;
-    do {
-      joined += option_file_line(std::string_view(whole).substr(at, kOptionFilePiece));
-      joined += ' ';
-      at += kOptionFilePiece;
-    } while (at < whole.size());
+  // fixed buffer takes it; a text past any sensible size (a device that
+  // never ends) is no option file.
+  while (reader.append_line_part(piece, kOptionFilePiece, line)) {
+    joined += option_file_line(piece);
+    joined += ' ';
+    piece.clear();
+    if (joined.size() > kMaxOptionText) {
+      message(run, Msg::kReadFailed, path);
+      return;
+    }
   }
   if (reader.failed() && !reader.aborted()) message(run, Msg::kReadFailed, path);
   reader.close();
