@@ -78,6 +78,10 @@ TEST_F(Linker, Libraries) {
   EXPECT_EQ(strings(run().lists.library_dirs), (std::vector<std::string>{"d1", "d 2"}));
   EXPECT_EQ(input_names(), std::vector<std::string>{"b.obj"});
   EXPECT_FALSE(run().has(lnk::kModeNoLibrarySearch));
+  // As an option file holds it.
+  lnk::analyse_text(run(), "-l p, q ,r s");
+  EXPECT_EQ(run().lists.libraries.size(), 7u);
+  EXPECT_EQ(input_names(), (std::vector<std::string>{"b.obj", "s.obj"}));
 }
 
 TEST_F(Linker, EntryLibraries) {
