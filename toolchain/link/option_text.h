@@ -3,6 +3,7 @@
 // handlers share: words, names, numbers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
