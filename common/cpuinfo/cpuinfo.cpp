@@ -26,6 +26,8 @@ constexpr size_t kMaxTexts = 256;
 constexpr const char* kSeries[] = {"318", "513", "742", "746"};
 
 constexpr int kAreaListsFromVersion = 9;
+constexpr int kAttributesFromVersion = 14;
+constexpr int kAttributesColumn = 48;
 
 int hex_digit(char c) { return plat::ascii_hex_value(static_cast<unsigned char>(c)); }
 
@@ -270,6 +272,18 @@ int read_chip_line(std::string_view line, int version, ChipRecord& r) {
   return lists ? read_area_columns(cols, r) : kFound;
 }
 
+// The text after the first n commas of line, up to the next comma.
+bool column_of(std::string_view line, int n, std::string_view& out) {
+  size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    size_t c = line.find(',', at);
+    if (c == std::string_view::npos) return false;
+    at = c + 1;
+  }
+  out = line.substr(at, line.find(',', at) - at);
+  return true;
+}
+
 template <typename T>
 void release(T& v) {
   T().swap(v);
@@ -348,11 +362,24 @@ int Reader::read_file(const std::string& path) {
     ChipRecord rec;
     int rc = read_chip_line(line, version_, rec);
     if (rc != kFound) return rc;
+    if (edition_ == Edition::kV02L02 && version_ >= kAttributesFromVersion) {
+      std::string_view col;
+      if (!column_of(line, kAttributesColumn - 1, col) || col.empty()) return kFormatError;
+      rec.attributes = read_number(col);
+    }
     raw_line_ = std::move(line);
     record_ = std::move(rec);
     return kFound;
   }
   return in.failed() ? kCannotOpen : kNotFound;
+}
+
+int Reader::column_text(int n, std::string& out) const {
+  out.clear();
+  std::string_view col;
+  if (!record_ || n < 0 || !column_of(raw_line_, n, col)) return kNotFound;
+  out.assign(col);
+  return kFound;
 }
 
 void Reader::free() {

@@ -69,10 +69,19 @@ struct ChipRecord {
   int32_t dir_address = -1;            // 30: the direct page register's address
   std::optional<std::string> reset_vector;  // 31
   AreaList rom_areas, ram_areas, io_areas;  // 40-42, file version 9 on
+  // 48, read by the linker's edition from file version 14 on: the chip's
+  // attribute word (bit 0 asks for the standby check); -1 when not read.
+  int32_t attributes = -1;
 };
+
+// The editions of the reader: the assembler's reads up to column 42; the
+// linker's newer one also column 48.
+enum class Edition : int { kV02L01R04, kV02L02 };
 
 class Reader {
  public:
+  explicit Reader(Edition edition = Edition::kV02L01R04) : edition_(edition) {}
+
   // The series' files (513: lib/513/513.csv, then lib/513/cpu_info/*.csv
   // under root); explicit_file replaces them all.
   int look_up(Series series, const std::string& chip, const std::string& root,
@@ -85,7 +94,16 @@ class Reader {
   const std::string& file_name() const { return file_name_; }
   const std::string& raw_line() const { return raw_line_; }
   bool failed() const { return failed_; }
+  // The assembler's edition's text; text() is this reader's own.
   static const char* version_text() { return "CPUi Library V02L01R04"; }
+  const char* text() const { return edition_ == Edition::kV02L02 ? "CPUi Library V02L02" : version_text(); }
+  // The record's column-48 number, or kIncomplete (-4) without a record.
+  int32_t column48() const { return record_ ? record_->attributes : kIncomplete; }
+  // The text of the matched line after its first n commas (n = 0 gives
+  // column 1), up to the next comma or the end of the line: kFound, or
+  // kNotFound (-3) when the line has fewer columns or there is no matched
+  // line (out is then empty).
+  int column_text(int n, std::string& out) const;
   void free();
 
  private:
@@ -93,6 +111,7 @@ class Reader {
              const std::optional<std::string>& explicit_file);
   int read_file(const std::string& path);
 
+  Edition edition_;
   std::string chip_;
   std::string file_name_;
   int version_ = 0;

@@ -218,6 +218,56 @@ TEST_F(CpuInfoFiles, RecordReplacedAndFreed) {
   EXPECT_STREQ(cpui::Reader::version_text(), "CPUi Library V02L01R04");
 }
 
+// The linker's edition: column 48 from file version 14 on, and the text
+// of any column of the matched line.
+struct AttributeCase {
+  const char* name;
+  const char* head;
+  std::string line;
+  int result;
+  int32_t attributes;
+};
+
+TEST_F(CpuInfoFiles, LinkerEditionReadsColumn48) {
+  const AttributeCase cases[] = {
+      {"version 14", "513,14", chip_line("KQ51339", {{48, "0x1"}}), 0, 1},
+      {"decimal", "513,15", chip_line("KQ51339", {{48, "6"}}), 0, 6},
+      {"version 13 ignores it", "513,13", chip_line("KQ51339", {{48, "0x1"}}), 0, -1},
+      {"version 13 without it", "513,13", chip_line("KQ51339", {}, 47), 0, -1},
+      {"version 14 cut after 47", "513,14", chip_line("KQ51339", {}, 47), -6, 0},
+      {"version 14 empty", "513,14", chip_line("KQ51339", {{48, ""}}), -6, 0},
+  };
+  for (const AttributeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("mine.csv", file_of({c.head, c.line}));
+    cpui::Reader linker(cpui::Edition::kV02L02);
+    EXPECT_EQ(linker.column48(), -4);
+    ASSERT_EQ(linker.look_up(cpui::Series::k513, "KQ51339", "", root_ + "mine.csv"), c.result);
+    EXPECT_EQ(linker.column48(), c.result == 0 ? c.attributes : -4);
+    // The assembler's edition never looks at column 48.
+    cpui::Reader assembler;
+    EXPECT_EQ(assembler.look_up(cpui::Series::k513, "KQ51339", "", root_ + "mine.csv"), 0);
+    EXPECT_EQ(assembler.column48(), -1);
+  }
+  EXPECT_STREQ(cpui::Reader(cpui::Edition::kV02L02).text(), "CPUi Library V02L02");
+  EXPECT_STREQ(cpui::Reader().text(), "CPUi Library V02L01R04");
+}
+
+TEST_F(CpuInfoFiles, ColumnText) {
+  write("mine.csv", file_of({kHead, chip_line("KQ51339", {{47, "x"}, {48, "0x3"}})}));
+  cpui::Reader reader(cpui::Edition::kV02L02);
+  std::string text = "old";
+  EXPECT_EQ(reader.column_text(0, text), -3);
+  EXPECT_EQ(text, "");
+  ASSERT_EQ(reader.look_up(cpui::Series::k513, "KQ51339", "", root_ + "mine.csv"), 0);
+  for (auto [n, want] : std::vector<std::pair<int, std::string>>{
+           {0, "KQ51339"}, {1, "RQN16LX"}, {6, ""}, {46, "x"}, {47, "0x3"}}) {
+    EXPECT_EQ(reader.column_text(n, text), 0) << n;
+    EXPECT_EQ(text, want) << n;
+  }
+  EXPECT_EQ(reader.column_text(48, text), -3);
+}
+
 // Over-long lines: only the first piece of a line is a line of the file.
 TEST_F(CpuInfoFiles, LongLineContinuationIsNoChipLine) {
   std::string first = "JUNK,";

@@ -1,0 +1,87 @@
+#include "toolchain/link/cpu_information.h"
+
+#include "platform/ascii.h"
+#include "toolchain/link/diagnostics.h"
+#include "toolchain/link/structured_args.h"
+
+namespace lnk {
+
+namespace {
+
+struct CoreRow {
+  const char* core_name;
+  int core_type;
+};
+inline constexpr CoreRow kCoreTypes[] = {
+    {"RQN16L", 0}, {"RQN16", 0}, {"RQN16H", 0}, {"RQN16LX", 1}, {"RQN16F", 2}, {"RQN16FX", 3},
+};
+inline constexpr int kRegisterParameterStep = 5;
+inline constexpr int kOldestFile = 4;
+inline constexpr int kCurrentFile = 14;
+inline constexpr uint32_t kUnknownResult = 500;
+inline constexpr uint32_t kUnknownCore = 501;
+inline constexpr int32_t kStandbyBit = 1;
+
+}  // namespace
+
+std::optional<int> core_type_of(std::string_view core_name, bool register_parameters) {
+  for (const CoreRow& row : kCoreTypes)
+    if (core_name == row.core_name) return row.core_type + (register_parameters ? kRegisterParameterStep : 0);
+  return std::nullopt;
+}
+
+int load_cpu_information(LinkRun& run) {
+  const Settings& s = run.settings;
+  const std::string root = run.tool_root.empty() ? "./" : run.tool_root;
+  const std::string chip = plat::ascii_upper_copy(*s.chip);
+  const int rc = run.chip.reader.look_up(cpui::Series::k513, chip, root, s.cpu_file);
+  const bool explicit_file = s.cpu_file.has_value();
+  const std::string& file = run.chip.reader.file_name();
+  switch (rc) {
+    case cpui::kFound: run.chip.read = true; return 0;
+    case cpui::kNoMemory: message(run, Msg::kNoMemory); break;
+    case cpui::kFormatError:
+      if (explicit_file)
+        message(run, Msg::kBadRecord, file);
+      else
+        message(run, Msg::kCpuFileFormat);
+      break;
+    case cpui::kNotFound:
+      if (explicit_file)
+        message(run, Msg::kCpuNotInFile, file);
+      else
+        message(run, Msg::kCpuNotFound);
+      break;
+    case cpui::kCannotOpen:
+      if (explicit_file)
+        message(run, Msg::kCpuFileNotOpened, file);
+      else
+        message(run, Msg::kCpuFilesNotOpened);
+      break;
+    default: message(run, Msg::kInternal, std::nullopt, std::nullopt, kUnknownResult); break;
+  }
+  return 2;
+}
+
+bool set_chip_defaults(LinkRun& run) {
+  if (load_cpu_information(run) != 0) return false;
+  const cpui::Reader& reader = run.chip.reader;
+  if (reader.file_version() < kOldestFile)
+    message(run, Msg::kCpuFileTooOld);
+  else if (reader.file_version() < kCurrentFile)
+    message(run, Msg::kOldCpuFile);
+  const cpui::ChipRecord& chip = *reader.record();
+  if (auto type = core_type_of(chip.family, run.settings.register_parameters))
+    run.chip.core_type = *type;
+  else
+    message(run, Msg::kInternal, std::nullopt, std::nullopt, kUnknownCore);
+  run.chip.name = chip.name;
+  if (run.output_kind() == OutputKind::kAbsolute && run.settings.set_rora) add_chip_areas(run, chip);
+  // A column-48 value of -1 (not read) leaves the check off.
+  run.chip.attributes = reader.column48();
+  return true;
+}
+
+bool standby_attribute(const LinkRun& run) { return run.chip.attributes != -1 && (run.chip.attributes & kStandbyBit); }
+
+}  // namespace lnk

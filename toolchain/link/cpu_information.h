@@ -1,0 +1,29 @@
+// The chip of -cpu: its CPU-information line read with the linker's
+// reader, the reader's results as messages, and the core type the chip's
+// core name gives.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "toolchain/link/run_state.h"
+
+namespace lnk {
+
+// Reads the chip's line: 0, or 2 after its message (936, 138 or 9075,
+// 4371 or 4373, 4370 or 4372, 999 with 500).
+int load_cpu_information(LinkRun& run);
+
+// The linker's core type of a core name (0-3), nullopt for another name;
+// the register-parameter variants are 5 higher.
+std::optional<int> core_type_of(std::string_view core_name, bool register_parameters);
+
+// The defaults phase's part for the chip: its information read, the
+// version checked, the core type, the area options for absolute output,
+// the standby-check attribute. False when the run is to end.
+bool set_chip_defaults(LinkRun& run);
+
+// Bit 0 of the chip's column-48 word: the chip asks for the standby check.
+bool standby_attribute(const LinkRun& run);
+
+}  // namespace lnk

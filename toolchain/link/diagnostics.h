@@ -1,0 +1,107 @@
+// The linker's numbered messages: the message file, the line, where it
+// goes (the console, or the error stack while option messages wait for
+// the banner), and what its severity raises.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "toolchain/link/run_state.h"
+
+namespace lnk {
+
+enum class Msg : uint16_t {
+  kGroupTwice = 110,
+  kFileMissing = 113,
+  kWriteFailed = 114,
+  kReadFailed = 115,
+  kNameTwice = 130,
+  kNestedOptionFile = 137,
+  kBadRecord = 138,
+  kNoEffectInMode = 221,
+  kSectionTwice = 261,
+  kSymbolTwice = 262,
+  kNoMemory = 936,
+  kBadArgument = 937,
+  kUnexpectedCharacter = 938,
+  kBankTooHigh = 939,
+  kNoInput = 940,
+  kUnknownOption = 941,
+  kInternal = 999,
+  kOldCpuFile = 1376,
+  kListingEnded = 4354,
+  kCpuFileNotOpened = 4370,
+  kCpuNotInFile = 4371,
+  kCpuFilesNotOpened = 4372,
+  kCpuNotFound = 4373,
+  kCannotCreateOutput = 9015,
+  kOutOfRange = 9026,
+  kInputIsOutput = 9032,
+  kNoMatch = 9047,
+  kNoCpu = 9052,
+  kAllocationAreas = 9053,
+  kCpuFileTooOld = 9056,
+  kCpuFileFormat = 9075,
+  kCannotOpenFile = 60000,  // built in
+};
+
+// The numbers the message file must hold, with the severity each has
+// there (the file's class byte decides; a test holds the two together).
+struct MessageRow {
+  Msg number;
+  uint8_t severity;
+};
+inline constexpr MessageRow kLinkerMessageRows[] = {
+    {Msg::kGroupTwice, 2},        {Msg::kFileMissing, 2},        {Msg::kWriteFailed, 2},
+    {Msg::kReadFailed, 2},        {Msg::kNameTwice, 2},          {Msg::kNestedOptionFile, 2},
+    {Msg::kBadRecord, 2},         {Msg::kNoEffectInMode, 1},     {Msg::kSectionTwice, 2},
+    {Msg::kSymbolTwice, 2},       {Msg::kNoMemory, 3},           {Msg::kBadArgument, 2},
+    {Msg::kUnexpectedCharacter, 2}, {Msg::kBankTooHigh, 2},      {Msg::kNoInput, 2},
+    {Msg::kUnknownOption, 2},     {Msg::kInternal, 3},           {Msg::kOldCpuFile, 1},
+    {Msg::kListingEnded, 2},      {Msg::kCpuFileNotOpened, 2},   {Msg::kCpuNotInFile, 2},
+    {Msg::kCpuFilesNotOpened, 2}, {Msg::kCpuNotFound, 2},        {Msg::kCannotCreateOutput, 3},
+    {Msg::kOutOfRange, 3},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 3},
+    {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 3},    {Msg::kCpuFileTooOld, 3},
+    {Msg::kCpuFileFormat, 3},
+};
+
+// The arguments of a message: a number (a source line) and a text (its
+// file), shown in file context, then the message's own texts, $1 and $2.
+struct Slots {
+  int32_t line = 0;
+  std::string file;
+  std::optional<std::string> first;
+  std::optional<std::string> second;
+};
+
+// Issues the message; its severity (0-3), or 0 when the warning level
+// suppressed it. A fatal message that is not queued ends the run.
+int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued);
+
+// The common form: texts a and b, or, without a text, n in decimal when
+// it is not 0; queued while the queue is on. Ends the run after a message
+// of memory exhaustion.
+int message(LinkRun& run, Msg number, std::optional<std::string_view> a = std::nullopt,
+            std::optional<std::string_view> b = std::nullopt, uint32_t n = 0);
+
+// The message file of LUMLANG under $LUMTEST, else under the tool root;
+// the queue is on from here.
+void load_message_file(LinkRun& run);
+
+// The path of the message file for these settings.
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root,
+                              const std::optional<std::string>& language);
+
+// The usage text, as the file holds it.
+void print_usage(const LinkRun& run);
+
+// The queued messages to the console, the error stack removed; the queue
+// is off from here.
+void print_queued(LinkRun& run);
+
+// The line the message would print (for the tests), with its severity.
+std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, int* severity);
+
+}  // namespace lnk

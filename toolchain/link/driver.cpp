@@ -1,0 +1,236 @@
+#include "toolchain/link/driver.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "common/msg/banner.h"
+#include "platform/ascii.h"
+#include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/link/defaults.h"
+#include "toolchain/link/diagnostics.h"
+#include "toolchain/link/options.h"
+#include "toolchain/link/phases.h"
+#include "toolchain/link/runtime_log.h"
+#include "toolchain/link/work_files.h"
+
+namespace lnk {
+
+namespace {
+
+// The internal version text; the banner's title is the text from its
+// sixteenth character on.
+constexpr std::string_view kInternalVersion = "KELVORA LUMTRA Z4QN-16 Family MERIDAX Linker V30L13";
+constexpr std::string_view kTitle = kInternalVersion.substr(15);
+static_assert(kTitle == "Z4QN-16 Family MERIDAX Linker V30L13");
+constexpr const char* kTestTitle = "Integrated Linker";
+constexpr const char* kProgram = "qlnk513s";
+
+// Set by the interrupt signals; the phases poll it.
+volatile std::sig_atomic_t g_abort = 0;
+
+// "-.test" and "-.time" as the first two arguments, in either order and
+// any case, so that the run-time log covers the whole run.
+bool log_whole_run(const std::vector<std::string>& args) {
+  if (args.size() < 3) return false;
+  const bool a = plat::ascii_iequal(args[0], "-.test") && plat::ascii_iequal(args[1], "-.time");
+  const bool b = plat::ascii_iequal(args[0], "-.time") && plat::ascii_iequal(args[1], "-.test");
+  return a || b;
+}
+
+void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// Step 8: the banner, the usage text or the messages that waited for it.
+void banner_and_queue(LinkRun& run) {
+  if (run.args.size() == 1 && run.has(kModeBanner)) {
+    run.help_only = true;
+    print(banner_lines(run));
+    run.diag.error_level = 0;
+    run.diag.queue = false;
+    return;
+  }
+  if (run.settings.banner_in_default_file) run.set(kModeBanner);
+  if (run.has(kModeBanner) || run.no_arguments) print(banner_lines(run));
+  if (run.no_arguments) {
+    print_usage(run);
+    run.diag.error_level = 0;
+    run.diag.queue = false;
+    return;
+  }
+  print_queued(run);
+  const bool only_banner = run.has(kModeHasArguments) && run.has(kModeBanner) && !run.has(kModeOptionSeen);
+  if (run.diag.error_level < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
+}
+
+void running_time(const LinkRun& run) {
+  const long elapsed = static_cast<long>(std::time(nullptr) - run.start_seconds);
+  std::printf("### Running time is  %ldh ", elapsed / 3600);
+  std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
+}
+
+// The phases of a link in their order, each with the condition it runs
+// under; the abort flag is looked at between them.
+struct LinkStep {
+  const char* name;
+  bool (*wanted)(const LinkRun& run);
+  void (*run)(LinkRun& run);
+};
+
+bool always(const LinkRun&) { return true; }
+bool below_fatal(const LinkRun& run) { return run.diag.error_level < 3; }
+bool below_error(const LinkRun& run) { return run.diag.error_level < 2; }
+bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+// Not with -Xm, nor after memory ran out.
+bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
+
+// Allocation by areas needs areas to allocate in.
+void allocation_level_for_areas(LinkRun& run) {
+  if (run.lists.rom.empty() && run.lists.ram.empty()) run.set_allocation_level(0);
+}
+
+constexpr LinkStep kLinkSteps[] = {
+    {"defaults", always, set_defaults},
+    {"allocation level", below_fatal, allocation_level_for_areas},
+    {"object input", below_fatal, read_object_headers},
+    {"mode summary", below_fatal, mode_summary},
+    {"link", below_fatal, link_objects},
+    {"post-link checks", absolute_output, post_link_checks},
+    {"map list", map_wanted, write_map_list},
+    {"lists", below_error, write_optional_lists},
+};
+
+void link(LinkRun& run) {
+  for (const LinkStep& step : kLinkSteps) {
+    if (step.wanted(run)) step.run(run);
+    check_abort(run);
+  }
+}
+
+}  // namespace
+
+bool abort_requested() { return g_abort != 0; }
+
+void check_abort(LinkRun& run) {
+  if (abort_requested()) abort_link(run);
+}
+
+void abort_link(LinkRun& run) {
+  std::signal(SIGINT, SIG_IGN);
+  close_work_files(run);
+  remove_work_files(run);
+  std::fflush(stdout);
+  std::_Exit(3);
+}
+
+std::string banner_lines(const LinkRun& run) {
+  const std::string notices = msg::notice_lines();
+  std::string s;
+  if (run.settings.test_mode) {
+    s = kTestTitle;
+    s += '\n';
+    s += notices.substr(0, notices.find('\n') + 1);
+  } else {
+    s = kTitle;
+    s += '\n';
+    s += notices;
+  }
+  if (run.settings.reader_version) {
+    s += run.chip.reader.text();
+    s += '\n';
+  }
+  return s;
+}
+
+std::string internal_dump(const LinkRun& run) {
+  char version[8];
+  std::snprintf(version, sizeof version, "%02X", run.diag.file_version);
+  std::string s;
+  s += "Linker_internal_V :" + std::string(kInternalVersion) + "\n";
+  s += "Message_file_name :" + run.diag.path + "\n";
+  s += "Message_file_ver. :" + std::string(version) + "\n";
+  s += "Temp_error_message:" + run.temps.message_copy + "\n";
+  s += "Temp_error_stack  :" + run.temps.error_stack + "\n";
+  s += "Temp_option_file  :" + run.temps.option_record + "\n";
+  s += "Temp_loadmodule   :" + run.temps.load_module + "\n";
+  return s;
+}
+
+void finish(LinkRun& run) {
+  Diagnostics& d = run.diag;
+  if (run.finishing) {
+    // A fatal message of the finishing step itself: what is left of it is
+    // the exit.
+    std::fflush(stdout);
+    std::exit(d.error_level);
+  }
+  run.finishing = true;
+  run.inputs.clear();
+  run.input_names.clear();
+  if (d.error_level < 2 && run.temps.load_module_written) {
+    // One rename over the old output: there is never a moment without one.
+    if (plat::replace_file(run.temps.load_module, run.output_name))
+      run.temps.load_module.clear();
+    else
+      message(run, Msg::kCannotCreateOutput, run.output_name);
+  }
+  close_work_files(run);
+  if (run.has(kModeKeepTemporaries))
+    print(internal_dump(run));
+  else
+    remove_work_files(run);
+  run.chip.reader.free();
+  d.error_level = std::max(d.error_level, d.list_maximum);
+  if (run.has(kModeRunningTime)) running_time(run);
+  if (d.error_level == 1 && !run.settings.cwno) d.error_level = 0;
+  if (run.settings.cmsg) {
+    if (d.errors_in_run)
+      std::printf("%s Completed found %d error\n", kProgram, d.errors_in_run);
+    else
+      std::printf("%s Completed found no error\n", kProgram);
+  }
+  std::fflush(stdout);
+  std::exit(d.error_level);
+}
+
+void run_linker(LinkRun& run, int argc, char** argv) {
+  // 1: the state is fresh; interrupts only raise the abort flag.
+  std::signal(SIGINT, SIG_IGN);
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_abort;
+  plat::install_signals(signals);
+  run.start_seconds = std::time(nullptr);
+  run.phase = Phase::kLink;
+  plat::set_argv0(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
+
+  // 2, 3
+  if (run.args.empty()) run.no_arguments = true;
+  if (log_whole_run(run.args)) run.settings.test_mode = run.settings.runtime_log = true;
+  log_header(run);
+
+  // 4-6
+  make_work_files(run);
+  run.tool_root = plat::tool_root();
+  if (auto test = plat::env("LUMTEST")) run.test_dir = *test;
+  load_message_file(run);
+
+  // 7-9
+  if (!run.args.empty()) {
+    run.set(kModeHasArguments);
+    analyse_options(run);
+  }
+  banner_and_queue(run);
+  check_abort(run);
+
+  if (!run.no_arguments && !run.inputs.empty() && !run.help_only) link(run);
+
+  log_phase(run, "Before exit");
+  check_abort(run);
+  std::fflush(stdout);
+  finish(run);
+}
+
+}  // namespace lnk

@@ -1,0 +1,269 @@
+#include "toolchain/link/options.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/paths.h"
+#include "platform/textfile.h"
+#include "toolchain/link/diagnostics.h"
+#include "toolchain/link/name_lists.h"
+#include "toolchain/link/runtime_log.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr const char* kDefaultFileName = "qlnk513.opt";
+constexpr const char* kDefaultFileUnder = "lib/513/qlnk513.opt";
+constexpr const char* kObjectSuffix = ".obj";
+// An option file is read in pieces of this many characters; a longer line
+// is taken as several.
+constexpr size_t kOptionFilePiece = 1022;
+constexpr size_t kMaxOptionText = size_t{16} << 20;
+
+bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
+
+std::string quoted(std::string_view s) {
+  std::string q = "\"";
+  q += s;
+  q += '"';
+  return q;
+}
+
+// Each comma-separated piece through f.
+template <typename F>
+std::string per_item(std::string_view arg, F f) {
+  std::string out;
+  size_t at = 0;
+  while (true) {
+    const size_t comma = arg.find(',', at);
+    out += f(arg.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) break;
+    out += ',';
+    at = comma + 1;
+  }
+  return out;
+}
+
+std::string requote(std::string_view arg, Quoting kind) {
+  // An empty argument stays one, rather than letting the next word pass
+  // for the argument of the option before it.
+  if (arg.empty()) return "\"\"";
+  switch (kind) {
+    case Quoting::kListItems:
+      return per_item(arg, [](std::string_view item) { return has_blank(item) ? quoted(item) : std::string(item); });
+    case Quoting::kValues:
+      return per_item(arg, [](std::string_view item) {
+        const size_t eq = item.find('=');
+        if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
+        return std::string(item.substr(0, eq + 1)) + quoted(item.substr(eq + 1));
+      });
+    case Quoting::kWhole:
+      break;
+  }
+  return has_blank(arg) ? quoted(arg) : std::string(arg);
+}
+
+void write_option_record(LinkRun& run, const std::string& text) {
+  std::FILE* f = run.temps.option_record_stream;
+  if (!f) return;
+  if (run.option_source != OptionSource::kCommandLine) std::fputs("@ ", f);
+  std::fputs(text.c_str(), f);
+  std::fputc('\n', f);
+}
+
+void analyse_option(LinkRun& run, Cursor& in) {
+  in.advance();  // the "-"
+  std::string name;
+  bool quote = false;
+  while (!in.at_end() && (quote || !is_blank(in.peek()))) {
+    if (in.peek() == '"')
+      quote = !quote;
+    else
+      name += in.peek();
+    in.advance();
+  }
+  in.skip_blanks();
+  in.begin_option(name);
+  if (const OptionRow* row = find_option(name)) {
+    if (row->seen == Seen::kCounts) run.set(kModeOptionSeen);
+    row->handle(run, in);
+  } else {
+    message(run, Msg::kUnknownOption, in.option_text());
+  }
+  write_option_record(run, in.option_text());
+}
+
+// An input name: the word up to a blank, a tab or a comma outside double
+// quotes.
+std::string input_word(Cursor& in) {
+  std::string word;
+  bool quote = false;
+  for (; !in.at_end(); in.advance()) {
+    const char c = in.peek();
+    if (c == '"') {
+      quote = !quote;
+      continue;
+    }
+    if (!quote && (is_blank(c) || c == ',')) break;
+    word += c;
+  }
+  return word;
+}
+
+void analyse_input_name(LinkRun& run, Cursor& in) {
+  std::string name = input_word(in);
+  std::string text = name;
+  if (in.peek() == ',') {
+    in.advance();
+    message(run, Msg::kBadArgument, text + ",");
+  }
+  run.set(kModeOptionSeen);
+  if (!name.empty()) add_input_file(run, std::move(name), text);
+}
+
+}  // namespace
+
+void analyse_text(LinkRun& run, std::string_view text) {
+  Cursor in(text);
+  while (true) {
+    in.skip_blanks();
+    if (in.at_end()) return;
+    if (in.peek() == '-')
+      analyse_option(run, in);
+    else
+      analyse_input_name(run, in);
+  }
+}
+
+std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
+  std::string joined;
+  Quoting kind = Quoting::kWhole;
+  bool takes_this = false;  // the argument belongs to the option before it
+  for (const std::string& arg : args) {
+    if (arg == "-Xdof" && !takes_this) run.settings.no_default_file = true;
+    joined += requote(arg, kind);
+    joined += ' ';
+    const OptionRow* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
+    kind = row ? row->quoting : Quoting::kWhole;
+    takes_this = row && row->takes == Takes::kArgument;
+  }
+  return joined;
+}
+
+std::optional<std::string> default_option_file(const LinkRun& run) {
+  std::string path;
+  if (auto dir = plat::env("OPT513"); dir && !dir->empty())
+    path = plat::with_trailing_separator(*dir) + kDefaultFileName;
+  else if (!run.test_dir.empty())
+    path = plat::join(run.test_dir, kDefaultFileUnder);
+  else if (!run.tool_root.empty())
+    path = plat::join(run.tool_root, kDefaultFileUnder);
+  else
+    path = kDefaultFileName;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return path;
+}
+
+std::string option_file_line(std::string_view line) {
+  std::string out;
+  bool quote = false;
+  for (char c : line) {
+    // A NUL byte ends a line's text, as in a file read by lines of text.
+    if (c == '\0' || (c == '#' && !quote)) break;
+    if (c == '"') quote = !quote;
+    out += c;
+  }
+  if (quote) out += '"';
+  return out;
+}
+
+void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    message(run, Msg::kFileMissing, path);
+    return;
+  }
+  plat::TextReader reader;
+  if (::access(path.c_str(), R_OK) != 0 || !reader.open(path)) {
+    message(run, Msg::kReadFailed, path);
+    return;
+  }
+  std::string joined;
+  plat::TextReader::Line line;
+  std::string piece;
+  // A line longer than a piece goes on as further lines, as a reader of a
+  // fixed buffer takes it; a text past any sensible size (a device that
+  // never ends) is no option file.
+  while (reader.append_line_part(piece, kOptionFilePiece, line)) {
+    joined += option_file_line(piece);
+    joined += ' ';
+    piece.clear();
+    if (joined.size() > kMaxOptionText) {
+      message(run, Msg::kReadFailed, path);
+      return;
+    }
+  }
+  if (reader.failed() && !reader.aborted()) message(run, Msg::kReadFailed, path);
+  reader.close();
+  const OptionSource outer = run.option_source;
+  run.option_source = source;
+  analyse_text(run, joined);
+  run.option_source = outer;
+}
+
+void add_input_file(LinkRun& run, std::string name, const std::string& option_text) {
+  if (name.size() > kMaxInputName) {
+    message(run, Msg::kBadArgument, option_text);
+    return;
+  }
+  add_default_suffix(name, kObjectSuffix);
+  auto append = [&](std::string_view n) {
+    if (run.input_names.count(n)) {
+      message(run, Msg::kNameTwice, n);
+      return;
+    }
+    InputFile file;
+    file.name = run.pool.copy(n);
+    run.inputs.push_back(file);
+    run.input_names.insert(file.name);
+  };
+  if (!has_wildcard(name)) {
+    append(name);
+    return;
+  }
+  for (const std::string& match : search_wildcard(run, name)) append(match);
+}
+
+void analyse_options(LinkRun& run) {
+  log_phase(run, "Opt start");
+  Settings& s = run.settings;
+  run.set_output_kind(OutputKind::kAbsolute);
+  s.cmsg = s.cwno = false;
+  s.chip.reset();
+  s.mixed_models = false;
+  s.test_mode = s.runtime_log = false;
+  s.cross_reference = s.local_symbols = s.section_map = ListRequest{};
+  s.local_symbols_extended = false;
+  s.absolute_list = AbsoluteListSettings{};
+  s.page_width = 132;
+  s.page_length = 60;
+  s.check_size0_sec = false;
+  run.lists.banks = {};
+  run.lists.banks_given = false;
+
+  const std::string joined = join_arguments(run, run.args);
+  run.default_option_file = s.no_default_file ? std::nullopt : default_option_file(run);
+  if (run.default_option_file) {
+    analyse_option_file(run, *run.default_option_file, OptionSource::kDefaultFile);
+    if (s.test_mode)
+      std::printf("Test mode information : Successful default option file analyze.(%s)\n",
+                  run.default_option_file->c_str());
+  }
+  analyse_text(run, joined);
+}
+
+}  // namespace lnk

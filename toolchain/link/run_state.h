@@ -1,0 +1,309 @@
+// The state of one run of the linker: what the options set, the names of
+// its files, its message bookkeeping and the chip it links for. Every
+// phase reads and writes this one record.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/cpuinfo/cpuinfo.h"
+#include "common/msg/tool_messages.h"
+#include "toolchain/link/names.h"
+
+namespace lnk {
+
+// The mode word: each bit a switch the phases test.
+enum ModeBit : uint32_t {
+  kModeNoLibrarySearch = 1u << 0,     // -nl (cleared by -l, -el)
+  kModeNoDefaultLibraries = 1u << 1,  // -nd, -@Xmc
+  kModeNoMapList = 1u << 2,           // -Xm (cleared by -m)
+  kModeLongNames = 1u << 3,           // -dt
+  kModeDebugInfo = 1u << 7,           // -g
+  kModeHasArguments = 1u << 8,        // the command line holds an argument
+  kModeBanner = 1u << 9,              // -V, -@V
+  kModeOptionSeen = 1u << 10,         // an option or an input file
+  kModeRunningTime = 1u << 11,        // -time
+  kModeKeepTemporaries = 1u << 12,    // -fdi
+};
+inline constexpr uint32_t kModeOutputKindShift = 4;
+inline constexpr uint32_t kModeOutputKindMask = 7u << kModeOutputKindShift;
+inline constexpr uint32_t kModeAllocationShift = 13;
+inline constexpr uint32_t kModeAllocationMask = 7u << kModeAllocationShift;
+
+enum class OutputKind : uint8_t { kAbsolute = 0, kRelocatable = 1, kIncremental = 2 };
+
+// The phase that is running, for the separate maxima of the list phases.
+enum class Phase : uint8_t {
+  kLink = 10,
+  kAbsoluteList = 20,
+  kCrossReference = 30,
+  kLocalSymbols = 40,
+  kSectionMap = 50,
+};
+
+enum class OptionSource : uint8_t { kCommandLine, kOptionFile, kDefaultFile };
+
+// The standby check after an absolute link.
+enum class StandbyCheck : uint8_t { kAsChipSays, kAlways, kNever };
+
+// A -ro or -ra area; addresses are 24 bits, bank in bits 16-23.
+struct Area {
+  std::string_view name;
+  uint32_t start = 0;
+  uint32_t end = 0;
+};
+constexpr uint16_t bank_of(uint32_t address) { return static_cast<uint16_t>(address >> 16); }
+constexpr uint16_t offset_of(uint32_t address) { return static_cast<uint16_t>(address & 0xFFFF); }
+
+// Section-type words of -sc and -gr, and what a member without one has.
+enum SectionType : uint8_t {
+  kTypeCode = 0,
+  kTypeData = 1,
+  kTypeStack = 2,
+  kTypeConst = 3,
+  kTypeIo = 4,
+  kTypeDir = 5,
+  kTypeDirConst = 6,
+  kWordByte = 7,
+  kWordWord = 8,
+  kWordPage = 9,
+  kTypeAny = 14,
+  kWordUnknown = 255,
+};
+
+struct SectionSpec {
+  std::string_view name;  // a leading "@" kept: it selects address B
+  bool wildcard = false;
+  uint8_t type = kTypeAny;
+  std::optional<uint16_t> alignment;  // byte 0, word 2, page 256
+};
+
+// One comma-separated item of -sc.
+struct Placement {
+  enum class At : uint8_t { kNone = 0, kNumber = 2, kSymbol = 3 };
+  std::vector<SectionSpec> specs;
+  At at = At::kNone;
+  uint16_t low = 0;
+  uint16_t high = 0;
+  std::string_view symbol;
+};
+
+struct GroupMember {
+  std::string_view section;
+  bool wildcard = false;
+  uint8_t type = kTypeAny;
+};
+
+struct Group {
+  std::string_view name;
+  std::vector<GroupMember> members;
+};
+
+// -df name=value.
+struct SymbolDefinition {
+  enum class Kind : uint8_t { kNumber = 2, kSymbol = 3, kBit = 4 };
+  std::string_view name;
+  Kind kind = Kind::kNumber;
+  uint16_t low = 0;
+  uint16_t high = 0;
+  std::string_view symbol;
+  uint8_t bit = 0;
+};
+
+// -el sym/sym=lib.
+struct EntryLibrary {
+  std::string_view library;
+  std::vector<std::string_view> symbols;
+};
+
+// What the structured options collect, in option order.
+struct OptionLists {
+  std::vector<Area> rom;
+  std::vector<Area> ram;
+  std::vector<Placement> placements;
+  bool placements_use_wildcards = false;
+  std::vector<Group> groups;
+  bool groups_use_wildcards = false;
+  std::vector<SymbolDefinition> definitions;
+  std::vector<EntryLibrary> entry_libraries;
+  NameList libraries;        // -l
+  NameList library_dirs;     // -L, then LIB513 and the tool root's
+  std::array<bool, 32> banks{};  // -rg
+  bool banks_given = false;
+  // The texts of -fill and -cs, as the check-sum phase reads them.
+  std::vector<std::string_view> fills;
+  std::vector<std::string_view> check_sums;
+  // Names already taken, for the duplicate messages.
+  std::unordered_set<std::string_view> area_names;
+  std::unordered_set<std::string_view> placed_sections;
+  std::unordered_set<std::string_view> group_names;
+  std::unordered_set<std::string_view> defined_symbols;
+  std::unordered_map<std::string_view, size_t> entry_symbol_library;  // index in entry_libraries
+  std::unordered_map<std::string_view, size_t> entry_library_index;
+};
+
+// A list file asked for with -xl, -sl, -ml and their forms.
+struct ListRequest {
+  bool on = false;
+  std::string name;  // "" for the default beside the output
+};
+
+// The absolute assembly list's settings.
+struct AbsoluteListSettings {
+  bool all_listings = false;     // -alr
+  NameList listings;             // -alrf
+  bool second_all = false;       // -als
+  NameList second_listings;      // -alsf
+  std::string listing_dir;       // -alin
+  std::string output_dir;        // -alout
+  bool by_address = false;       // -an (else by name, -na)
+  bool extended_sections = false;  // -.sec
+  bool in_force() const { return all_listings || !listings.empty() || second_all || !second_listings.empty(); }
+};
+
+// The settings of the simple options.
+struct Settings {
+  std::optional<std::string> output;  // -o
+  std::optional<std::string> entry;   // -e
+  std::optional<std::string> chip;    // -cpu
+  std::optional<std::string> cpu_file;  // -cif
+  std::optional<std::string> map_name;  // -m
+  bool register_parameters = false;   // -rp
+  bool set_rora = true;               // -set_rora
+  bool mixed_models = false;          // -@Xmc
+  bool nci0302lib = false;            // -NCI0302LIB
+  bool rom_ram_info = false;          // -mmi
+  int warning_level = 1;              // -w
+  int page_width = 132;               // -pw
+  int page_length = 60;               // -pl
+  ListRequest cross_reference;        // -xl
+  ListRequest local_symbols;          // -sl
+  bool local_symbols_extended = false;  // -@sl
+  ListRequest section_map;            // -ml
+  AbsoluteListSettings absolute_list;
+  bool check_locate = false;
+  bool check_section = false;
+  bool check_rora = false;
+  bool check_dirsize = true;
+  bool check_size0_sec = false;
+  StandbyCheck standby = StandbyCheck::kAsChipSays;
+  bool standby_wf = false;            // -Wf
+  bool cwno = false;
+  bool cmsg = false;
+  bool dqerr = false;
+  bool test_mode = false;             // -.test
+  bool runtime_log = false;           // -.time
+  bool no_default_file = false;       // -Xdof
+  bool banner_in_default_file = false;  // -V met in the default option file
+  bool reader_version = false;        // -@V
+};
+
+// An input file named on the command line.
+struct InputFile {
+  std::string_view name;
+  std::FILE* stream = nullptr;
+  bool unusable = false;
+  bool from_library = false;
+};
+
+// The message machinery's state.
+struct Diagnostics {
+  msg::ToolMessages file;
+  bool loaded = false;
+  std::string path;
+  uint8_t file_version = 0;  // byte 15 of the header
+  bool sjis = false;
+  bool queue = false;         // messages go to the error stack
+  bool file_context = false;  // lines begin with file(line)
+  uint8_t error_level = 0;
+  uint8_t list_maximum = 0;   // the list phases that have ended
+  std::array<uint8_t, 4> phase_maximum{};  // absolute, cross-reference, local symbols, section map
+  int list_warnings = 0;
+  int list_errors = 0;
+  int errors_in_run = 0;      // E and F messages, for -cmsg
+  bool out_of_memory = false;
+};
+
+// The work files of the run, each "" until made.
+struct TemporaryFiles {
+  std::string directory;    // $TMP, else the current folder ("")
+  std::string message_copy;
+  std::string option_record;
+  std::string error_stack;
+  std::string load_module;
+  std::FILE* message_copy_stream = nullptr;
+  std::FILE* option_record_stream = nullptr;
+  std::FILE* error_stack_stream = nullptr;
+  bool load_module_written = false;  // the writer has put a module there
+};
+
+// The chip of -cpu.
+struct Chip {
+  cpui::Reader reader{cpui::Edition::kV02L02};
+  bool read = false;
+  int core_type = 0;          // 0-3, 5-8 with -rp
+  int32_t attributes = -1;    // column 48
+  std::string name;           // for the output module
+};
+
+struct LinkRun {
+  uint32_t mode = 0;
+  Phase phase = Phase::kLink;
+  Diagnostics diag;
+  Settings settings;
+  OptionLists lists;
+  StringPool pool;
+  std::vector<InputFile> inputs;
+  std::unordered_set<std::string_view> input_names;
+  Chip chip;
+  TemporaryFiles temps;
+
+  // Flags from the arguments.
+  bool no_arguments = false;  // none at all, or -help
+  bool help_only = false;     // -V alone
+  std::vector<std::string> args;
+
+  // Paths.
+  std::string tool_root;      // ends with a separator
+  std::string test_dir;       // $LUMTEST, "" when unset
+  std::optional<std::string> default_option_file;
+
+  // Names the defaults phase gives.
+  std::string output_name;
+  std::string output_suffix;
+  std::string module_name;
+  std::string map_name;
+  std::string cross_reference_name, local_symbols_name, section_map_name;
+  std::string stamp;          // "YYYY-MM-DD hh:mm:ss"
+  std::string stamp_digits;   // "YYYYMMDDhhmmss"
+
+  // Running time and the run-time log.
+  std::time_t start_seconds = 0;
+  std::string last_log_time;  // "hh:mm:ss.mmm" of the previous log line
+  int64_t last_log_ms = 0;    // its milliseconds of the day
+
+  // Option analysis: where the text being analysed comes from.
+  OptionSource option_source = OptionSource::kCommandLine;
+  bool finishing = false;
+
+  OutputKind output_kind() const { return static_cast<OutputKind>((mode & kModeOutputKindMask) >> kModeOutputKindShift); }
+  void set_output_kind(OutputKind kind) {
+    mode = (mode & ~kModeOutputKindMask) | (static_cast<uint32_t>(kind) << kModeOutputKindShift);
+  }
+  int allocation_level() const { return static_cast<int>((mode & kModeAllocationMask) >> kModeAllocationShift); }
+  void set_allocation_level(int level) {
+    mode = (mode & ~kModeAllocationMask) | (static_cast<uint32_t>(level) << kModeAllocationShift);
+  }
+  bool has(ModeBit bit) const { return (mode & bit) != 0; }
+  void set(ModeBit bit, bool on = true) { mode = on ? mode | bit : mode & ~static_cast<uint32_t>(bit); }
+};
+
+}  // namespace lnk

@@ -1,0 +1,3 @@
+	.SECTION CODE_B, CODE
+	NOP
+	.END
