@@ -139,9 +139,6 @@ struct SymbolTable {
   uint32_t symbol_count = 0;
   bool symundef = true;                   // option msymundef
   size_t longest_reserved = 0;            // no longer name can be a reserved word
-  // Iteration position of first symbol / next symbol.
-  uint32_t iter_bucket = 0;
-  SymbolEntry* iter = nullptr;
 };
 
 // Clears the buckets and the references and reads option msymundef.
@@ -190,10 +187,11 @@ void withdraw_export(AsmRun& run, SymbolEntry& entry);
 int make_section_relative(SymbolEntry& entry, uint32_t kind, SectionRecord* section, uint32_t value);
 uint32_t relative_value(const SymbolEntry& entry);
 
-// Bucket by bucket and chain by chain, skipping section names and
-// reserved words; nullptr at the end.
-SymbolEntry* first_symbol(AsmRun& run);
-SymbolEntry* next_symbol(AsmRun& run);
+// The user's symbols (no section names, no reserved words) that `keep`
+// accepts, in the table's order: bucket by bucket, each chain in the order
+// its names were made, which is the order of the object's lists.
+using SymbolFilter = bool (*)(const SymbolEntry&);
+std::vector<SymbolEntry*> symbols_in_table_order(AsmRun& run, SymbolFilter keep);
 
 SectionRecord* section_of(const SymbolEntry& entry);
 
