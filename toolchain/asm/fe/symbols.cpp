@@ -163,6 +163,8 @@ MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
   SymbolEntry& e = guarded(run, "SYMmk_sym", [&]() -> SymbolEntry& {
     SymbolEntry& made = t.entries.emplace_back();
     made.name.assign(name);
+    // Numbered for the items now, where running out of memory is handled.
+    [[maybe_unused]] const SymbolRef numbered(&made);
     return made;
   });
   e.hash = name_hash(name);

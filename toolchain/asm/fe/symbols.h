@@ -82,10 +82,22 @@ struct SymbolEntry {
   mutable uint32_t osy_label = 0;
   SectionRecord* section = nullptr;
   uint32_t value = 0;
+  // The number postfix items know this entry by (SymbolRef), 0 until one
+  // names it; in what was padding. A copy is another entry and gets a
+  // number of its own.
+  struct ItemNumber {
+    uint32_t n = 0;
+    ItemNumber() = default;
+    ItemNumber(const ItemNumber&) {}
+    ItemNumber& operator=(const ItemNumber&) { return *this; }
+  };
+  mutable ItemNumber item_number;
   GroupMember* members = nullptr;  // a section group's list (kind 7)
   std::string name;                // exactly as written
   uint16_t line = 0;
 };
+
+static_assert(sizeof(SymbolEntry) == 104, "the item number sits in what was padding");
 
 struct Reference {
   uint32_t previous = 0;   // the symbol's reference before this one
