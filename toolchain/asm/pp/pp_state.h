@@ -132,6 +132,13 @@ struct PpRun {
   uint32_t serial = 1;
   std::FILE* first_pass = nullptr;
   std::unique_ptr<char[]> first_pass_buffer;   // outlives first_pass
+  // Unless -@tmp keeps the work files, nothing but pass 2 reads the first
+  // pass's file: its text stays in memory (first_pass writes there). The
+  // file is made all the same, empty, so that names, messages and the
+  // clean-up stay as they were.
+  bool first_pass_in_memory = false;
+  char* first_pass_text = nullptr;             // malloc'd by the stream
+  size_t first_pass_size = 0;
   std::FILE* expansion = nullptr;
   std::unique_ptr<char[]> expansion_buffer;    // outlives expansion
   std::string expansion_name;
