@@ -3,8 +3,6 @@
 #include "toolchain/asm/pp/pp.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string_view>
 #include <vector>
 
 #include <sys/resource.h>
@@ -44,18 +42,17 @@ void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
 // The first pass's text kept in memory: a write error can only be memory
 // running out. A file-size limit would have stopped the file, so a text
 // above it fails there as the file did, at its close.
-void open_first_pass_in_memory(PpRun& pp, const std::string& name) {
-  pp.first_pass = open_memstream(&pp.first_pass_text, &pp.first_pass_size);
-  if (!pp.first_pass) fatal(pp, Msg::kWriteError, name);
-}
-
 void close_first_pass(PpRun& pp) {
   const std::string& name = pp.set.first_pass_name;
-  close_checked(pp, pp.first_pass, name);
-  if (!pp.first_pass_in_memory) return;
+  if (!pp.first_pass.in_memory()) {
+    close_checked(pp, pp.first_pass_file, name);
+    pp.first_pass.to_file(nullptr);
+    return;
+  }
   rlimit limit{};
-  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && pp.first_pass_size > limit.rlim_cur)
-    fatal(pp, Msg::kWriteError, name);
+  const bool too_big = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                       pp.first_pass.size() > limit.rlim_cur;
+  if (pp.first_pass.failed() || too_big) fatal(pp, Msg::kWriteError, name);
 }
 
 // An ordinary line: names replaced, then either a macro call or one line
@@ -161,7 +158,7 @@ void pass2(PpRun& pp) {
   const bool user_output = !pre.is_work_file;
   const std::string target = pre.name.value_or("");
   std::FILE* in = nullptr;
-  if (!pp.first_pass_in_memory) {
+  if (!pp.first_pass.in_memory()) {
     in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
     if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
     run.slots[kSlotPp5].stream = in;
@@ -174,12 +171,10 @@ void pass2(PpRun& pp) {
     out = open_for_writing(pp, target, out_buffer);
     pre.stream = out;
   }
-  structured_pass(pp, in, std::string_view(pp.first_pass_text ? pp.first_pass_text : "", pp.first_pass_size), out);
+  structured_pass(pp, in, pp.first_pass.text(), out);
   run.slots[kSlotPp5].stream = nullptr;
   if (in) std::fclose(in);
-  std::free(pp.first_pass_text);
-  pp.first_pass_text = nullptr;
-  pp.first_pass_size = 0;
+  pp.first_pass.release();
   if (user_output) {
     finish_output(run, kSlotPreprocessed, true);
   } else {
@@ -255,10 +250,13 @@ void PPmain(AsmRun& run) {
   if (!first_pass) fatal(pp, Msg::kWriteError, work_file_pattern(run.work_dir, ".st"));
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
-  pp.first_pass_in_memory = !run.is_set(kOpt_tmp);
-  if (pp.first_pass_in_memory) open_first_pass_in_memory(pp, *first_pass);
-  else pp.first_pass = open_for_writing(pp, *first_pass, pp.first_pass_buffer);
-  run.slots[kSlotPp5].stream = pp.first_pass;
+  if (run.is_set(kOpt_tmp)) {
+    pp.first_pass_file = open_for_writing(pp, *first_pass, pp.first_pass_buffer);
+    pp.first_pass.to_file(pp.first_pass_file);
+    run.slots[kSlotPp5].stream = pp.first_pass_file;
+  } else {
+    pp.first_pass.to_memory();
+  }
   if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kWorkBuffer, Msg::kWriteError);
   take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
   for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");
