@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/heap.h"
 
 namespace qasm::fe {
@@ -17,6 +18,16 @@ ByteArena& item_pool() {
 }
 
 }  // namespace
+
+uint32_t SymbolRef::number_of(const SymbolEntry* entry) {
+  uint32_t& n = entry->item_number.n;
+  if (n == 0) {
+    if (g_symbol_refs.empty()) g_symbol_refs.push_back(nullptr);
+    n = static_cast<uint32_t>(g_symbol_refs.size());
+    g_symbol_refs.push_back(const_cast<SymbolEntry*>(entry));
+  }
+  return n;
+}
 
 bool release_items(const PostfixItem* from, size_t count) {
   const auto* end = reinterpret_cast<const uint8_t*>(from + count);

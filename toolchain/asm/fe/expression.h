@@ -40,14 +40,38 @@ enum OpClass : int32_t {
 
 enum ItemType : uint8_t { kItemOperator = 1, kItemConstant = 2, kItemSymbol = 3, kItemLocation = 4 };
 
+// Every symbol an item names, by number: an item holds 32 bits in place of
+// a pointer, and so takes 16 bytes in place of 24 (a large program's
+// items, four or five a line with the back end's copies, were a quarter of
+// its memory). Number 0 is no symbol. An entry keeps its number, so the
+// same entry always gives the same number; entries are never freed while
+// their items live.
+inline std::vector<SymbolEntry*> g_symbol_refs;
+
+// A symbol of an item, used as the pointer it stands for.
+class SymbolRef {
+ public:
+  SymbolRef() = default;
+  SymbolRef(std::nullptr_t) {}
+  SymbolRef(const SymbolEntry* entry) : number_(entry ? number_of(entry) : 0) {}
+  operator SymbolEntry*() const { return number_ ? g_symbol_refs[number_] : nullptr; }
+  SymbolEntry* operator->() const { return *this; }
+
+ private:
+  // The entry's number, given at its first use.
+  static uint32_t number_of(const SymbolEntry* entry);
+  uint32_t number_ = 0;
+};
+
 struct PostfixItem {
   uint8_t type = 0;
   uint8_t is_signed = 0;
   uint8_t last = 0;                 // set on the last item of the array
   uint32_t value = 0;               // the operator code or the constant
-  SymbolEntry* symbol = nullptr;    // for a symbol item
+  SymbolRef symbol;                 // for a symbol item
   uint32_t bit_offset = 0;          // of a constant
 };
+static_assert(sizeof(PostfixItem) == 16, "an item packs a symbol number, not a pointer");
 
 // Items are copied as bytes into the pool's raw room.
 static_assert(std::is_trivially_copyable_v<PostfixItem>);

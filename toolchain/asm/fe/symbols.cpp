@@ -5,8 +5,10 @@
 #include "toolchain/asm/fe/symbols.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/options/analyser.h"
@@ -50,11 +52,6 @@ int give(SymbolEntry* entry, SymbolEntry** out, int result) {
   return result;
 }
 
-void next_external(SymbolTable& t, SymbolEntry& e) {
-  e.flags |= kSymFlagImported;
-  e.value = t.external_count++;
-}
-
 SectionRecord* group_section(const SymbolEntry& group, int depth) {
   SectionRecord* result = nullptr;
   for (const GroupMember* m = group.members; m; m = m->next) {
@@ -66,13 +63,25 @@ SectionRecord* group_section(const SymbolEntry& group, int depth) {
   return result;
 }
 
-SymbolEntry* skip_to_user_symbol(SymbolTable& t, SymbolEntry* e) {
-  for (;;) {
-    for (; e; e = e->next)
-      if (is_user_symbol(*e)) return t.iter = e;
-    if (++t.iter_bucket >= SymbolTable::kBuckets) return t.iter = nullptr;
-    e = t.heads[t.iter_bucket];
+// A chain holds its names in the order they were made (they are only ever
+// appended), so the table's order is the order of making, sorted stably by
+// bucket. One pass over the entries as they lie in memory and a counting
+// sort by bucket find it; a walk of the chains meets a large program's
+// entries in an order no cache follows (a tenth of a second on 1.5 M lines).
+template <typename Keep>
+std::vector<SymbolEntry*> in_table_order(SymbolTable& t, Keep keep) {
+  std::array<uint32_t, SymbolTable::kBuckets + 1> start{};
+  std::vector<std::pair<SymbolEntry*, uint32_t>> kept;
+  for (SymbolEntry& e : t.entries) {
+    if (!keep(e)) continue;
+    const uint32_t bucket = e.hash % SymbolTable::kBuckets;
+    kept.emplace_back(&e, bucket);
+    ++start[bucket + 1];
   }
+  for (uint32_t b = 1; b <= SymbolTable::kBuckets; ++b) start[b] += start[b - 1];
+  std::vector<SymbolEntry*> order(kept.size());
+  for (const auto& [e, bucket] : kept) order[start[bucket]++] = e;
+  return order;
 }
 
 }  // namespace
@@ -154,6 +163,8 @@ MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
   SymbolEntry& e = guarded(run, "SYMmk_sym", [&]() -> SymbolEntry& {
     SymbolEntry& made = t.entries.emplace_back();
     made.name.assign(name);
+    // Numbered for the items now, where running out of memory is handled.
+    [[maybe_unused]] const SymbolRef numbered(&made);
     return made;
   });
   e.hash = name_hash(name);
@@ -330,16 +341,8 @@ uint32_t relative_value(const SymbolEntry& entry) {
   return entry.value;
 }
 
-SymbolEntry* first_symbol(AsmRun& run) {
-  SymbolTable& t = table(run);
-  t.iter_bucket = 0;
-  return skip_to_user_symbol(t, t.heads[0]);
-}
-
-SymbolEntry* next_symbol(AsmRun& run) {
-  SymbolTable& t = table(run);
-  if (!t.iter) return nullptr;
-  return skip_to_user_symbol(t, t.iter->next);
+std::vector<SymbolEntry*> symbols_in_table_order(AsmRun& run, SymbolFilter keep) {
+  return in_table_order(table(run), [keep](const SymbolEntry& e) { return is_user_symbol(e) && keep(e); });
 }
 
 SectionRecord* section_of(const SymbolEntry& entry) {
@@ -356,31 +359,38 @@ void number_externals(AsmRun& run) {
   SymbolTable& t = table(run);
   t.external_count = 0;
   t.export_count = 0;
-  for (SymbolEntry* head : t.heads) {
-    for (SymbolEntry* e = head; e; e = e->next) {
-      const bool referenced = e->flags & kSymFlagReferenced;
-      if (e->flags & kSymFlagGlobal) {
-        if (is_defined(*e)) {
-          e->flags |= kSymFlagExported;
-          ++t.export_count;
-        } else {
-          e->kind = kSymImported;
-          if (referenced) next_external(t, *e);
-        }
-      } else if (!is_defined(*e) && referenced) {
-        next_external(t, *e);
-        // With msymundef on the symbol stays undefined for the back end to
-        // report.
-        if (!t.symundef) e->kind = kSymImported;
-      } else if (e->flags & kSymFlagImported) {
-        if (referenced) e->value = t.external_count++;
-        else e->flags &= static_cast<uint8_t>(~kSymFlagImported);
-      } else if (e->flags & kSymFlagExported) {
-        if (is_defined(*e)) ++t.export_count;
-        else e->flags &= static_cast<uint8_t>(~kSymFlagExported);
+  // What an entry becomes depends on it alone; only the external numbers
+  // follow the table's order, so they are given afterwards in that order.
+  const auto numbered = [&t](SymbolEntry& e) {
+    const bool referenced = e.flags & kSymFlagReferenced;
+    if (e.flags & kSymFlagGlobal) {
+      if (is_defined(e)) {
+        e.flags |= kSymFlagExported;
+        ++t.export_count;
+        return false;
       }
+      e.kind = kSymImported;
+      if (!referenced) return false;
+      e.flags |= kSymFlagImported;
+      return true;
     }
-  }
+    if (!is_defined(e) && referenced) {
+      e.flags |= kSymFlagImported;
+      // With msymundef on the symbol stays undefined for the back end to
+      // report.
+      if (!t.symundef) e.kind = kSymImported;
+      return true;
+    }
+    if (e.flags & kSymFlagImported) {
+      if (referenced) return true;
+      e.flags &= static_cast<uint8_t>(~kSymFlagImported);
+    } else if (e.flags & kSymFlagExported) {
+      if (is_defined(e)) ++t.export_count;
+      else e.flags &= static_cast<uint8_t>(~kSymFlagExported);
+    }
+    return false;
+  };
+  for (SymbolEntry* e : in_table_order(t, numbered)) e->value = t.external_count++;
 }
 
 void SYMRset_refno(AsmRun& run, SymbolEntry& entry) {

@@ -82,10 +82,22 @@ struct SymbolEntry {
   mutable uint32_t osy_label = 0;
   SectionRecord* section = nullptr;
   uint32_t value = 0;
+  // The number postfix items know this entry by (SymbolRef), 0 until one
+  // names it; in what was padding. A copy is another entry and gets a
+  // number of its own.
+  struct ItemNumber {
+    uint32_t n = 0;
+    ItemNumber() = default;
+    ItemNumber(const ItemNumber&) {}
+    ItemNumber& operator=(const ItemNumber&) { return *this; }
+  };
+  mutable ItemNumber item_number;
   GroupMember* members = nullptr;  // a section group's list (kind 7)
   std::string name;                // exactly as written
   uint16_t line = 0;
 };
+
+static_assert(sizeof(SymbolEntry) == 104, "the item number sits in what was padding");
 
 struct Reference {
   uint32_t previous = 0;   // the symbol's reference before this one
@@ -139,9 +151,6 @@ struct SymbolTable {
   uint32_t symbol_count = 0;
   bool symundef = true;                   // option msymundef
   size_t longest_reserved = 0;            // no longer name can be a reserved word
-  // Iteration position of first symbol / next symbol.
-  uint32_t iter_bucket = 0;
-  SymbolEntry* iter = nullptr;
 };
 
 // Clears the buckets and the references and reads option msymundef.
@@ -190,10 +199,11 @@ void withdraw_export(AsmRun& run, SymbolEntry& entry);
 int make_section_relative(SymbolEntry& entry, uint32_t kind, SectionRecord* section, uint32_t value);
 uint32_t relative_value(const SymbolEntry& entry);
 
-// Bucket by bucket and chain by chain, skipping section names and
-// reserved words; nullptr at the end.
-SymbolEntry* first_symbol(AsmRun& run);
-SymbolEntry* next_symbol(AsmRun& run);
+// The user's symbols (no section names, no reserved words) that `keep`
+// accepts, in the table's order: bucket by bucket, each chain in the order
+// its names were made, which is the order of the object's lists.
+using SymbolFilter = bool (*)(const SymbolEntry&);
+std::vector<SymbolEntry*> symbols_in_table_order(AsmRun& run, SymbolFilter keep);
 
 SectionRecord* section_of(const SymbolEntry& entry);
 

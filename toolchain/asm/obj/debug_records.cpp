@@ -71,10 +71,9 @@ bool debug_symbol(omf::PartBuffer& b, const fe::SymbolEntry& s) {
 
 void write_debug_symbols(ObjWriter& w) {
   AsmRun& run = w.run;
-  for (const fe::SymbolEntry* s = fe::first_symbol(run); s; s = fe::next_symbol(run)) {
-    if (!(s->flags & fe::kSymFlagDebug)) continue;
+  const auto debug = [](const fe::SymbolEntry& s) { return (s.flags & fe::kSymFlagDebug) != 0; };
+  for (const fe::SymbolEntry* s : fe::symbols_in_table_order(run, debug))
     if (debug_symbol(w.general, *s)) OBJ_wrt(w, w.general, false);
-  }
 }
 
 // The line record: one entry per instruction the program body counted,

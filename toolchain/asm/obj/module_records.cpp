@@ -54,7 +54,8 @@ struct ExportLists {
 // One walk of the table serves both lists.
 ExportLists export_lists(AsmRun& run) {
   ExportLists l;
-  for (fe::SymbolEntry* s = fe::first_symbol(run); s; s = fe::next_symbol(run)) {
+  const auto listed = [](const fe::SymbolEntry& s) { return (s.flags & (fe::kSymFlagImported | fe::kSymFlagExported)) != 0; };
+  for (fe::SymbolEntry* s : fe::symbols_in_table_order(run, listed)) {
     if (s->flags & fe::kSymFlagImported) l.externals.push_back(s);
     if (s->flags & fe::kSymFlagExported) l.publics.push_back(s);
   }

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "platform/signals.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
@@ -35,6 +37,22 @@ void close_checked(PpRun& pp, std::FILE*& f, const std::string& name) {
   const bool close_failed = std::fclose(f) != 0;
   f = nullptr;
   if (failed || close_failed) fatal(pp, Msg::kWriteError, name);
+}
+
+// The first pass's text kept in memory: a write error can only be memory
+// running out. A file-size limit would have stopped the file, so a text
+// above it fails there as the file did, at its close.
+void close_first_pass(PpRun& pp) {
+  const std::string& name = pp.set.first_pass_name;
+  if (!pp.first_pass.in_memory()) {
+    close_checked(pp, pp.first_pass_file, name);
+    pp.first_pass.to_file(nullptr);
+    return;
+  }
+  rlimit limit{};
+  const bool too_big = getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+                       pp.first_pass.size() > limit.rlim_cur;
+  if (pp.first_pass.failed() || too_big) fatal(pp, Msg::kWriteError, name);
 }
 
 // An ordinary line: names replaced, then either a macro call or one line
@@ -122,7 +140,7 @@ void end_pass1(PpRun& pp) {
     }
   }
   run.slots[kSlotPp5].stream = nullptr;
-  close_checked(pp, pp.first_pass, pp.set.first_pass_name);
+  close_first_pass(pp);
   if (pp.include_list) {
     pp.include_list = nullptr;
     finish_output(run, kSlotIncludeList, true);
@@ -139,9 +157,12 @@ void pass2(PpRun& pp) {
   // -P and -Pf ask for the preprocessed source; otherwise it is a work file.
   const bool user_output = !pre.is_work_file;
   const std::string target = pre.name.value_or("");
-  std::FILE* in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
-  if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
-  run.slots[kSlotPp5].stream = in;
+  std::FILE* in = nullptr;
+  if (!pp.first_pass.in_memory()) {
+    in = std::fopen(pp.set.first_pass_name.c_str(), "rb");
+    if (!in) fatal(pp, Msg::kReadError, pp.set.first_pass_name);
+    run.slots[kSlotPp5].stream = in;
+  }
   std::FILE* out = nullptr;
   std::unique_ptr<char[]> out_buffer;
   if (user_output) {
@@ -150,9 +171,10 @@ void pass2(PpRun& pp) {
     out = open_for_writing(pp, target, out_buffer);
     pre.stream = out;
   }
-  structured_pass(pp, in, out);
+  structured_pass(pp, in, pp.first_pass.text(), out);
   run.slots[kSlotPp5].stream = nullptr;
-  std::fclose(in);
+  if (in) std::fclose(in);
+  pp.first_pass.release();
   if (user_output) {
     finish_output(run, kSlotPreprocessed, true);
   } else {
@@ -228,8 +250,13 @@ void PPmain(AsmRun& run) {
   if (!first_pass) fatal(pp, Msg::kWriteError, work_file_pattern(run.work_dir, ".st"));
   take_work_file(run, kSlotPp5, *first_pass);
   pp.set.first_pass_name = *first_pass;
-  pp.first_pass = open_for_writing(pp, *first_pass, pp.first_pass_buffer);
-  run.slots[kSlotPp5].stream = pp.first_pass;
+  if (run.is_set(kOpt_tmp)) {
+    pp.first_pass_file = open_for_writing(pp, *first_pass, pp.first_pass_buffer);
+    pp.first_pass.to_file(pp.first_pass_file);
+    run.slots[kSlotPp5].stream = pp.first_pass_file;
+  } else {
+    pp.first_pass.to_memory();
+  }
   if (pp.set.include_list) pp.include_list = open_output(run, kSlotIncludeList, "w", kWorkBuffer, Msg::kWriteError);
   take_const(pp, pp.set.library_include.size() + pp.set.environment_include.size() + 2, "PINsetup_asm");
   for (const std::string& dir : pp.set.include_dirs) take_const(pp, dir.size() + 1, "PINsetup_asm");

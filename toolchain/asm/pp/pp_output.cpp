@@ -13,7 +13,7 @@ namespace {
 void put(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
 
 void count_marker(PpRun& pp, char letter, uint32_t n) {
-  std::fprintf(pp.first_pass, ";%c>%u\n", letter, n);
+  pp.first_pass.print(";%c>%u\n", letter, n);
 }
 
 }  // namespace
@@ -48,8 +48,8 @@ void write_line(PpRun& pp, std::string_view text) {
   // Most lines hold no joined continuation: they go out as they are,
   // without being copied.
   if (text.find(kJoinFeed) == std::string_view::npos) {
-    put(pp.first_pass, text);
-    std::putc('\n', pp.first_pass);
+    pp.first_pass.put(text);
+    pp.first_pass.put('\n');
     if (pp.expanding && pp.expansion) {
       put(pp.expansion, text);
       std::putc('\n', pp.expansion);
@@ -58,12 +58,12 @@ void write_line(PpRun& pp, std::string_view text) {
   }
   std::string line = external_form(text);
   line += '\n';
-  put(pp.first_pass, line);
+  pp.first_pass.put(line);
   if (pp.expanding && pp.expansion) put(pp.expansion, line);
 }
 
 void write_empty_lines(PpRun& pp, uint32_t n) {
-  for (uint32_t i = 0; i < n; ++i) std::fputc('\n', pp.first_pass);
+  for (uint32_t i = 0; i < n; ++i) pp.first_pass.put('\n');
 }
 
 void add_skipped(PpRun& pp, uint32_t n) {
@@ -110,13 +110,13 @@ void write_call_marker(PpRun& pp, uint32_t n) {
 void write_expansion_begin(PpRun& pp) {
   if (!pp.set.markers) return;
   write_pending_counts(pp);
-  std::fprintf(pp.first_pass, ";A>\"%s\"\n", pp.expansion_name.c_str());
+  pp.first_pass.print(";A>\"%s\"\n", pp.expansion_name.c_str());
 }
 
 void write_expansion_end(PpRun& pp) {
   if (!pp.set.markers) return;
   write_pending_counts(pp);
-  std::fputs(";B>\n", pp.first_pass);
+  pp.first_pass.put(";B>\n");
 }
 
 void write_include_begin(PpRun& pp, uint8_t depth, const std::string& path) {
@@ -128,20 +128,20 @@ void write_include_begin(PpRun& pp, uint8_t depth, const std::string& path) {
   if (pp.directive_lines) count_marker(pp, 'M', pp.directive_lines);
   else count_marker(pp, 'S', 0);
   pp.skipped = pp.directive_lines = 0;
-  std::fprintf(pp.first_pass, ";I>%u,\"%s\"\n", depth, path.c_str());
+  pp.first_pass.print(";I>%u,\"%s\"\n", depth, path.c_str());
 }
 
 void write_include_end(PpRun& pp, uint8_t depth) {
   if (!pp.set.markers) return;
   write_pending_counts(pp);
-  std::fprintf(pp.first_pass, ";J>%u\n", depth);
+  pp.first_pass.print(";J>%u\n", depth);
 }
 
 void write_line_setting(PpRun& pp, uint32_t lines, uint32_t number, const std::string& name) {
   write_pending_counts(pp);
   // Without markers the directive's lines still keep one output line per
   // source line.
-  if (pp.set.markers) std::fprintf(pp.first_pass, ";N>%u,%u,%s\n", lines, number, name.c_str());
+  if (pp.set.markers) pp.first_pass.print(";N>%u,%u,%s\n", lines, number, name.c_str());
   else write_empty_lines(pp, lines);
 }
 
@@ -151,7 +151,7 @@ void flush_diagnostics(PpRun& pp) {
   if (pp.set.markers && !pp.run.pending.entries().empty()) write_pending_counts(pp);
   pp.run.pending.flush([&](const PendingDiagnostic& d) {
     if (!pp.set.markers) return;
-    std::fprintf(pp.first_pass, ";E>%c,%u,%u,%s\n", d.severity == msg::kError ? 'E' : 'W',
+    pp.first_pass.print(";E>%c,%u,%u,%s\n", d.severity == msg::kError ? 'E' : 'W',
                  static_cast<unsigned>(d.key), static_cast<unsigned>(d.line), d.detail.value_or("").c_str());
   });
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/textfile.h"
+#include "toolchain/asm/pp/first_pass_text.h"
 #include "toolchain/asm/pp/macro_table.h"
 #include "toolchain/asm/pp/pp_area.h"
 #include "toolchain/asm/run_state.h"
@@ -130,8 +131,12 @@ struct PpRun {
   uint32_t directive_lines = 0;       // pending M count
   bool expanding = false;
   uint32_t serial = 1;
-  std::FILE* first_pass = nullptr;
-  std::unique_ptr<char[]> first_pass_buffer;   // outlives first_pass
+  // Unless -@tmp keeps the work files, nothing but pass 2 reads the first
+  // pass's file: its text stays in memory. The file is made all the same,
+  // empty, so that names, messages and the clean-up stay as they were.
+  FirstPassText first_pass;
+  std::FILE* first_pass_file = nullptr;        // when it goes to the file
+  std::unique_ptr<char[]> first_pass_buffer;   // outlives first_pass_file
   std::FILE* expansion = nullptr;
   std::unique_ptr<char[]> expansion_buffer;    // outlives expansion
   std::string expansion_name;

@@ -525,18 +525,20 @@ bool continued(std::string_view line) {
   return line.size() >= 2 && line[line.size() - 2] == '\\' && line.back() == '\n';
 }
 
-// Lines straight out of a large buffer: an ordinary line is written from
-// there without being copied.
+// Lines straight out of a large buffer, or out of the text in memory: an
+// ordinary line is written from there without being copied.
 class LineReader {
  public:
-  explicit LineReader(std::FILE* f) : file_(f), buffer_(kReadBuffer) {}
+  explicit LineReader(std::FILE* f) : file_(f), buffer_(kReadBuffer), data_(buffer_.data()) {}
+  explicit LineReader(std::string_view text) : data_(text.data()), end_(text.size()), eof_(true) {}
 
   // The next line (line end included) or false at the end of the file; the
   // view lasts until the next call.
   bool next(std::string_view& line) {
     for (;;) {
       const size_t available = end_ - pos_;
-      const char* p = buffer_.data() + pos_;
+      if (available == 0 && eof_) return false;
+      const char* p = data_ + pos_;
       const size_t limit = available < kMaxRead ? available : kMaxRead;
       if (const void* nl = std::memchr(p, '\n', limit)) {
         const size_t n = static_cast<const char*>(nl) - p + 1;
@@ -559,11 +561,12 @@ class LineReader {
     }
   }
 
-  bool failed() const { return std::ferror(file_) != 0; }
+  bool failed() const { return file_ && std::ferror(file_) != 0; }
 
  private:
-  std::FILE* file_;
+  std::FILE* file_ = nullptr;
   std::vector<char> buffer_;
+  const char* data_;
   size_t pos_ = 0;
   size_t end_ = 0;
   bool eof_ = false;
@@ -577,8 +580,8 @@ uint32_t marker_number(std::string_view line) {
 
 class Pass2 final : public sc::Sink {
  public:
-  Pass2(PpRun& pp, std::FILE* in, std::FILE* out)
-      : pp_(pp), run_(pp.run), out_(out), reader_(in), statements_(*this) {
+  Pass2(PpRun& pp, std::FILE* in, std::string_view text, std::FILE* out)
+      : pp_(pp), run_(pp.run), out_(out), reader_(in ? LineReader(in) : LineReader(text)), statements_(*this) {
     names_[0] = run_.sources.front();
     statement_.reserve(kMaxRead + 1);
   }
@@ -763,8 +766,8 @@ class Pass2 final : public sc::Sink {
 
 }  // namespace
 
-void structured_pass(PpRun& pp, std::FILE* in, std::FILE* out) {
-  Pass2 pass(pp, in, out);
+void structured_pass(PpRun& pp, std::FILE* in, std::string_view text, std::FILE* out) {
+  Pass2 pass(pp, in, text, out);
   pass.run();
 }
 

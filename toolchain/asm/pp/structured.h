@@ -152,9 +152,10 @@ class Statements {
 
 }  // namespace sc
 
-// Reads the first-pass file and writes the preprocessed source; both are
-// open. The structured-code file is made and, when it is not kept, removed
-// here; the caller closes the two streams.
-void structured_pass(PpRun& pp, std::FILE* in, std::FILE* out);
+// Reads the first-pass file (`in`, or when that is null the first pass's
+// text in memory) and writes the preprocessed source; both are open. The
+// structured-code file is made and, when it is not kept, removed here; the
+// caller closes the two streams.
+void structured_pass(PpRun& pp, std::FILE* in, std::string_view text, std::FILE* out);
 
 }  // namespace qasm::pp

@@ -1,4 +1,5 @@
 #include "toolchain/asm/fe/expression.h"
+#include "toolchain/asm/fe/symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,30 @@ TEST(ItemList, DifferentItemsAreNotShared) {
 
 // A list's unused room goes back to the pool when it was the last piece
 // handed out, and the next list is made there.
+// An item names its symbol by number: the number stands for the entry it
+// was made from, and a copy of an entry is another entry with a number of
+// its own, however the entries were made and assigned.
+TEST(ItemList, AnItemsSymbolIsTheEntryItNamed) {
+  SymbolEntry a, b;
+  a.name = "A";
+  PostfixItem item;
+  EXPECT_EQ(static_cast<SymbolEntry*>(item.symbol), nullptr);
+  item.symbol = &a;   // numbered before it is copied
+  b = a;
+  SymbolEntry c(a);
+  for (SymbolEntry* e : {&a, &b, &c, &a}) {
+    item.symbol = e;
+    EXPECT_EQ(static_cast<SymbolEntry*>(item.symbol), e);
+    EXPECT_EQ(item.symbol->name, "A");
+  }
+  PostfixItem other = item;
+  EXPECT_TRUE(same_item(item, other));
+  other.symbol = &c;
+  EXPECT_FALSE(same_item(item, other));
+  other.symbol = nullptr;
+  EXPECT_FALSE(other.symbol);
+}
+
 TEST(ItemList, UnusedRoomOfTheLastListGoesBack) {
   ItemList list;
   list.reserve(5);

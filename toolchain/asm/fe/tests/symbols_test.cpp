@@ -34,6 +34,8 @@ class Symbols : public test::FeFixture {
   }
 };
 
+bool every(const SymbolEntry&) { return true; }
+
 // Names that fall into one bucket, so that chain order shows.
 std::vector<std::string> same_bucket_names(size_t n) {
   std::vector<std::string> names;
@@ -76,7 +78,7 @@ TEST_F(Symbols, ChainsKeepTheOrderOfEntryAndIterationSkipsReservedAndSectionName
   EXPECT_EQ(look_up(run, names[0])->name, names[0]);
 
   std::vector<std::string> seen;
-  for (SymbolEntry* e = first_symbol(run); e; e = next_symbol(run)) seen.push_back(e->name);
+  for (SymbolEntry* e : symbols_in_table_order(run, every)) seen.push_back(e->name);
   std::vector<std::string> in_bucket;
   for (const std::string& s : seen)
     if (name_bucket(s, SymbolTable::kBuckets) == name_bucket(names[0], SymbolTable::kBuckets)) in_bucket.push_back(s);
@@ -86,6 +88,44 @@ TEST_F(Symbols, ChainsKeepTheOrderOfEntryAndIterationSkipsReservedAndSectionName
   // Bucket order across the table.
   for (size_t i = 1; i < seen.size(); ++i)
     EXPECT_LE(name_bucket(seen[i - 1], SymbolTable::kBuckets), name_bucket(seen[i], SymbolTable::kBuckets));
+}
+
+// The table's order as the chains give it, against the order found from
+// the entries as made, on enough names to fill every bucket many times,
+// with reserved words, section names, imports, exports, globals and
+// references mixed in; the external numbers must count up along the
+// chains.
+TEST_F(Symbols, TableOrderAndExternalNumbersFollowTheChains) {
+  section("CODE", kSecCode, true);
+  enter_register(run, "R0", 0, 1);
+  uint32_t state = 12345;
+  const auto next = [&state] { return state = state * 1103515245u + 12345u; };
+  for (int i = 0; i < 5000; ++i) {
+    std::string n = (next() >> 16) % 3 == 0 ? "Lab" : "v";
+    n += std::to_string((next() >> 8) % 100000);
+    switch ((next() >> 16) % 6) {
+      case 0: declare_import(run, name(n)); break;
+      case 1: declare_global(run, name(n)); break;
+      case 2: declare_export(run, name(n)); break;
+      case 3: define_label(run, name(n)); break;
+      default: break;
+    }
+    if ((next() >> 16) % 2) refer(run, n);
+  }
+  number_externals(run);
+  std::vector<SymbolEntry*> chained;
+  uint32_t number = 0;
+  for (SymbolEntry* head : run.fe.symbols.heads)
+    for (SymbolEntry* e = head; e; e = e->next) {
+      if (e->kind == kSymSection || e->kind > kSymLastUserKind) continue;
+      chained.push_back(e);
+      if (e->flags & kSymFlagImported) {
+        EXPECT_EQ(e->value, number++) << e->name;
+      }
+    }
+  EXPECT_GT(number, 500u);
+  EXPECT_EQ(run.fe.symbols.external_count, number);
+  EXPECT_EQ(symbols_in_table_order(run, every), chained);
 }
 
 TEST_F(Symbols, RegistersAreReservedInAnySpelling) {
@@ -377,7 +417,7 @@ TEST_F(Symbols, ExternalNumbersFollowTableOrder) {
   for (auto it = names.rbegin(); it != names.rend(); ++it) refer(run, *it);
   number_externals(run);
   std::vector<std::string> order;
-  for (SymbolEntry* e = first_symbol(run); e; e = next_symbol(run))
+  for (SymbolEntry* e : symbols_in_table_order(run, every))
     if (e->flags & kSymFlagImported) {
       EXPECT_EQ(e->value, order.size()) << e->name;
       order.push_back(e->name);

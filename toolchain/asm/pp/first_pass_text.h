@@ -1,0 +1,61 @@
+// Where pass 1 writes its output: the first-pass file, or, when nothing
+// but pass 2 reads that file back, memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace qasm::pp {
+
+class FirstPassText {
+ public:
+  FirstPassText() = default;
+  FirstPassText(const FirstPassText&) = delete;
+  FirstPassText& operator=(const FirstPassText&) = delete;
+  ~FirstPassText();
+
+  // To an open file; the caller closes it.
+  void to_file(std::FILE* file) { file_ = file; }
+  // To memory: one block that grows by doubling (realloc moves a large one
+  // by its pages, without a copy).
+  void to_memory() { memory_ = true; }
+  bool in_memory() const { return memory_; }
+  std::FILE* file() const { return file_; }
+
+  void put(std::string_view text) {
+    if (file_) std::fwrite(text.data(), 1, text.size(), file_);
+    else append(text.data(), text.size());
+  }
+  void put(char c) {
+    if (file_) std::putc(c, file_);
+    else append(&c, 1);
+  }
+  [[gnu::format(printf, 2, 3)]] void print(const char* format, ...);
+
+  // Memory that could not be had: the text is incomplete.
+  bool failed() const { return failed_; }
+  // The text in memory.
+  std::string_view text() const { return {data_ ? data_ : "", size_}; }
+  size_t size() const { return size_; }
+  // Gives the memory back (the file is not touched).
+  void release();
+
+ private:
+  void append(const char* bytes, size_t n) {
+    if (n > capacity_ - size_ && !grow(n)) return;
+    std::memcpy(data_ + size_, bytes, n);
+    size_ += n;
+  }
+  bool grow(size_t n);
+
+  std::FILE* file_ = nullptr;
+  bool memory_ = false;
+  bool failed_ = false;
+  char* data_ = nullptr;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+}  // namespace qasm::pp

@@ -1,0 +1,1 @@
+^\*\*\* F9903A: File write error \(.*/\.tmp/st[A-Za-z0-9]{6}\)$
