@@ -349,14 +349,15 @@ void reset_internal_registers(Machine& m) {
   poke(m, kTbrLow, 0xFC);
   poke(m, kTbrHigh, 0xFF);
   poke(m, cfg.dir_address, 0);
-  if (poke(m, cfg.level_data_address, kNeverTaken) && poke(m, cfg.level_index_address(), 12)) {
-    // The table has 256 levels whatever count the debugger gave.
-    const uint64_t last = std::min<uint64_t>(
-        kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
-    for (uint32_t n = 0; n <= last; ++n) {
-      m.events.level[n] = kNeverTaken;
-      if (n >= cfg.first_level_number()) relevel_request(m, n, kNeverTaken);
-    }
+  // Without the level registers the rest of the reset values are not
+  // written either; the reset itself completes.
+  if (!poke(m, cfg.level_data_address, kNeverTaken) || !poke(m, cfg.level_index_address(), 12)) return;
+  // The table has 256 levels whatever count the debugger gave.
+  const uint64_t last = std::min<uint64_t>(
+      kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
+  for (uint32_t n = 0; n <= last; ++n) {
+    m.events.level[n] = kNeverTaken;
+    if (n >= cfg.first_level_number()) relevel_request(m, n, kNeverTaken);
   }
   poke(m, cfg.stbyc_address, 0);
   poke(m, kSoftwareReset, 6);

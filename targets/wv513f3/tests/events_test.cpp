@@ -233,4 +233,17 @@ TEST_F(Events, ResetSetsEveryLevelWithinTheTable) {
   EXPECT_EQ(byte(0xBF), 12);
 }
 
+TEST_F(Events, AResetWhoseLevelRegistersAreUnmappedWritesOnlyTheTableBase) {
+  m().config.level_data_address = 0x020000;
+  m().config.stbyc_address = 0xC0;
+  poke(0xC0, {0x44});
+  poke(0x40C, {0x55});
+  poke(0x39A, {0, 0});
+  ASSERT_TRUE(reset_cpu(m()));
+  EXPECT_EQ(byte(0x39A), 0xFC);
+  EXPECT_EQ(m().events.level[20], 3);
+  EXPECT_EQ(byte(0xC0), 0x44);
+  EXPECT_EQ(byte(0x40C), 0x55);
+}
+
 }  // namespace
