@@ -42,6 +42,7 @@ struct Loaded {
   std::vector<std::vector<uint32_t>> section_start;  // by module, by section
   uint32_t base = 0;
   size_t bytes = 0;
+  bool has_header = false;
   bool has_entry = false;
   uint32_t entry_module = 0, entry_section = 0, entry_offset = 0;
   std::vector<std::pair<uint32_t, std::string>> symbols;
@@ -88,6 +89,7 @@ bool section_of(const Loaded& l, uint32_t module, uint32_t section, uint32_t& st
 std::string take(Loaded& l, int kind, const OmfRecordPtr& rec) {
   switch (kind & 0x7F) {
     case kModuleHeader:
+      l.has_header = true;
       if (const auto* h = omf_as<OmfModuleHeader>(rec); h && h->entry_flag == 1) {
         l.has_entry = true;
         l.entry_module = h->entry_module;
@@ -160,6 +162,7 @@ std::string load_module(const TargetModule& module, const std::string& path, boo
   omf_reader_free(reader);
   std::fclose(f);
   if (refused.empty() && code != 0 && code != kOmfEndOfFile) refused = "cannot read the module (code " + std::to_string(code) + ")";
+  if (refused.empty() && !l.has_header) refused = "no module in the file";
   if (!refused.empty()) {
     ok = false;
     return "? load " + path + ": " + refused + tail();
