@@ -3,9 +3,10 @@
 // and events, the counters nor TBR.
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/tempfile.h"
 #include "targets/wv513f3/sim.h"
@@ -86,27 +87,33 @@ int32_t save_checkpoint(const Machine& m, const char* path) {
 int32_t restore_checkpoint(Machine& m, const char* path) {
   std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
   if (!f) return -1;
-  std::vector<uint8_t> file;
-  uint8_t chunk[65536];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) file.insert(file.end(), chunk, chunk + n);
-  const bool read_error = std::ferror(f) != 0;
+  // The header says how long the file must be, so no more than that is
+  // ever read, whatever the path names.
+  uint8_t h[kCheckpointHeaderSize];
+  std::unique_ptr<uint8_t[]> images;
+  const int32_t checked = [&]() -> int32_t {
+    if (std::fread(h, 1, sizeof h, f) != sizeof h) return kSimBadRange;
+    if (std::memcmp(h, kMagic, sizeof kMagic) != 0 || std::memcmp(h + kTagAt, kCoreTag, sizeof kCoreTag) != 0)
+      return kSimBadRange;
+    for (int i = 0; i < 4; ++i)
+      if (h[kVersionAt + i] < kVersion[i]) return kSimBadRange;
+    size_t banks = 0;
+    for (int b = 0; b < kBankCount; ++b) {
+      if (!present(h, b)) continue;
+      if (!m.banks.data[b]) return kSimBadRange;
+      ++banks;
+    }
+    const size_t length = banks * kBankSize;
+    images.reset(new (std::nothrow) uint8_t[length + 1]);
+    if (!images) return kSimBadRange;
+    // Exactly the images: a short file or one with bytes behind them is
+    // refused.
+    if (std::fread(images.get(), 1, length + 1, f) != length || std::ferror(f)) return kSimBadRange;
+    return 0;
+  }();
   std::fclose(f);
-
   // Everything is checked before anything changes.
-  if (read_error || file.size() < kCheckpointHeaderSize) return kSimBadRange;
-  const uint8_t* h = file.data();
-  if (std::memcmp(h, kMagic, sizeof kMagic) != 0 || std::memcmp(h + kTagAt, kCoreTag, sizeof kCoreTag) != 0)
-    return kSimBadRange;
-  for (int i = 0; i < 4; ++i)
-    if (h[kVersionAt + i] < kVersion[i]) return kSimBadRange;
-  size_t banks = 0;
-  for (int b = 0; b < kBankCount; ++b) {
-    if (!present(h, b)) continue;
-    if (!m.banks.data[b]) return kSimBadRange;
-    ++banks;
-  }
-  if (file.size() != kCheckpointHeaderSize + banks * kBankSize) return kSimBadRange;
+  if (checked != 0) return checked;
 
   Cpu& c = m.cpu;
   c.a = h[kAAt] | h[kAAt + 1] << 8 | h[kAAt + 2] << 16 | static_cast<uint32_t>(h[kAAt + 3]) << 24;
@@ -120,7 +127,7 @@ int32_t restore_checkpoint(Machine& m, const char* path) {
   c.usb = h[kBankRegistersAt + 3];
   c.ssb = h[kBankRegistersAt + 4];
   c.adb = h[kBankRegistersAt + 5];
-  const uint8_t* image = h + kCheckpointHeaderSize;
+  const uint8_t* image = images.get();
   for (int b = 0; b < kBankCount; ++b) {
     if (!present(h, b)) continue;
     uint8_t* data = m.banks.data[b];

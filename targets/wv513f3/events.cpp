@@ -54,12 +54,25 @@ void start_or_stop_interval(Machine& m) {
 // ---- The register hooks; they act on program writes, after the image
 // has been written.
 
-int32_t tbr_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+// With a plug-in taking part, every register hook first hands it the
+// access: its answer changes nothing here, the wait cycles it reports are
+// the access's.
+void hand_to_plugin(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                    uint32_t* extra, int32_t rmw) {
+  if (SimCellHook dispatcher = machine().value_hook)
+    dispatcher(address, data, kind, cycles_low, cycles_high, extra, rmw);
+}
+
+int32_t tbr_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                 uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   if (is_write(kind)) load_tbr_from_image(machine());
   return 1;
 }
 
-int32_t software_reset_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t software_reset_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                            uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   Machine& m = machine();
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, kSoftwareReset);
@@ -68,7 +81,9 @@ int32_t software_reset_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, u
   return 1;
 }
 
-int32_t standby_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t standby_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                     uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   Machine& m = machine();
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, m.config.stbyc_address);
@@ -77,12 +92,16 @@ int32_t standby_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t
   return 1;
 }
 
-int32_t dir_hook(uint32_t, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t dir_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                 uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   if (is_write(kind)) start_or_stop_interval(machine());
   return 1;
 }
 
-int32_t level_data_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t level_data_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                        uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   Machine& m = machine();
   if (!is_write(kind)) return 1;
   const auto* bytes = static_cast<const uint8_t*>(data);
@@ -93,12 +112,16 @@ int32_t level_data_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, 
   return 1;
 }
 
-int32_t level_index_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t level_index_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                         uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   if (is_write(kind)) reload_level_data(machine(), static_cast<const uint8_t*>(data)[0]);
   return 1;
 }
 
-int32_t clear_on_write_hook(uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t*, int32_t) {
+int32_t clear_on_write_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                            uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
   Machine& m = machine();
   if (!is_write(kind)) return 1;
   const uint32_t first = m.config.clear_on_write_address;
@@ -349,14 +372,15 @@ void reset_internal_registers(Machine& m) {
   poke(m, kTbrLow, 0xFC);
   poke(m, kTbrHigh, 0xFF);
   poke(m, cfg.dir_address, 0);
-  if (poke(m, cfg.level_data_address, kNeverTaken) && poke(m, cfg.level_index_address(), 12)) {
-    // The table has 256 levels whatever count the debugger gave.
-    const uint64_t last = std::min<uint64_t>(
-        kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
-    for (uint32_t n = 0; n <= last; ++n) {
-      m.events.level[n] = kNeverTaken;
-      if (n >= cfg.first_level_number()) relevel_request(m, n, kNeverTaken);
-    }
+  // Without the level registers the rest of the reset values are not
+  // written either; the reset itself completes.
+  if (!poke(m, cfg.level_data_address, kNeverTaken) || !poke(m, cfg.level_index_address(), 12)) return;
+  // The table has 256 levels whatever count the debugger gave.
+  const uint64_t last = std::min<uint64_t>(
+      kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
+  for (uint32_t n = 0; n <= last; ++n) {
+    m.events.level[n] = kNeverTaken;
+    if (n >= cfg.first_level_number()) relevel_request(m, n, kNeverTaken);
   }
   poke(m, cfg.stbyc_address, 0);
   poke(m, kSoftwareReset, 6);

@@ -30,6 +30,7 @@ inline constexpr const char* kReadAllNames[] = {"A",   "USP", "SSP", "PS",  "PC"
                                                 "USB", "SSB", "ADB", "TBR", "RL0", "RL1", "RL2", "RL3"};
 inline constexpr int kReadAllWords = 35;
 inline constexpr uint16_t kLargestPiece = 1000;
+inline constexpr size_t kAddressSpace = 0x1000000;
 
 bool hex(const std::string& s, uint32_t& v) {
   if (s.empty()) return false;
@@ -170,10 +171,16 @@ std::string load_image(const TargetModule& module, const std::string& path, uint
     ok = false;
     return "? cannot open " + path;
   }
+  // An image fills the address space at most; the read stops one byte
+  // past it, so an endless input is refused, not held.
   char chunk[65536];
   size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
+  while (bytes.size() <= kAddressSpace && (n = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, n);
   std::fclose(f);
+  if (bytes.size() > kAddressSpace) {
+    ok = false;
+    return "? load " + path + ": larger than the address space";
+  }
   int32_t r = 0;
   for (size_t done = 0; done < bytes.size() && r == 0;) {
     const auto n = static_cast<uint16_t>(std::min<size_t>(kLargestPiece, bytes.size() - done));

@@ -1,9 +1,10 @@
 // Loads an absolute module, or an object whose sections are all
 // absolute, as the debugger's loader places its text: a section select
 // makes its section's start the base, every data record goes to base +
-// offset, written with WvdiMemWrite in pieces of at most 1000 bytes. The
-// entry point goes into IP; the public symbols become the host's symbol
-// texts.
+// offset, written with WvdiMemWrite in pieces of at most 1000 bytes once
+// the whole module is accepted. The entry point goes into IP; the public
+// symbols become the host's symbol texts.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -41,9 +42,15 @@ struct Loaded {
   std::vector<std::vector<uint32_t>> section_start;  // by module, by section
   uint32_t base = 0;
   size_t bytes = 0;
+  bool has_header = false;
   bool has_entry = false;
   uint32_t entry_module = 0, entry_section = 0, entry_offset = 0;
   std::vector<std::pair<uint32_t, std::string>> symbols;
+  struct Text {
+    uint32_t address;
+    std::vector<uint8_t> bytes;
+  };
+  std::vector<Text> text;
   int32_t write_result = 0;
 };
 
@@ -79,9 +86,10 @@ bool section_of(const Loaded& l, uint32_t module, uint32_t section, uint32_t& st
 
 // One record of the module; an empty text to go on, else why the module
 // is refused.
-std::string take(const TargetModule& module, Loaded& l, int kind, const OmfRecordPtr& rec) {
+std::string take(Loaded& l, int kind, const OmfRecordPtr& rec) {
   switch (kind & 0x7F) {
     case kModuleHeader:
+      l.has_header = true;
       if (const auto* h = omf_as<OmfModuleHeader>(rec); h && h->entry_flag == 1) {
         l.has_entry = true;
         l.entry_module = h->entry_module;
@@ -118,12 +126,9 @@ std::string take(const TargetModule& module, Loaded& l, int kind, const OmfRecor
     case kData: {
       const auto* d = omf_as<OmfBodyData>(rec);
       if (!d) return "a damaged text record";
-      const uint32_t at = l.base + d->offset;
-      for (size_t done = 0; done < d->bytes.size() && l.write_result == 0;) {
-        const auto n = static_cast<uint16_t>(std::min<size_t>(kLargestPiece, d->bytes.size() - done));
-        l.write_result = write_piece(module, static_cast<uint32_t>(at + done), d->bytes.data() + done, n);
-        done += n;
-      }
+      // Held until the whole module is accepted: a refused module
+      // leaves memory as it was.
+      l.text.push_back({l.base + d->offset, {d->bytes.begin(), d->bytes.end()}});
       l.bytes += d->bytes.size();
       return "";
     }
@@ -151,16 +156,23 @@ std::string load_module(const TargetModule& module, const std::string& path, boo
   OmfRecordPtr rec;
   while (refused.empty() && (code = omf_next_record(reader, f, kind, rec)) == 0) {
     if ((kind & 0x7F) == kDebugPart || (kind & 0x7F) == kModuleEnd) break;
-    refused = take(module, l, kind, rec);
+    refused = take(l, kind, rec);
     omf_rec_free(rec, kind);
   }
   omf_reader_free(reader);
   std::fclose(f);
   if (refused.empty() && code != 0 && code != kOmfEndOfFile) refused = "cannot read the module (code " + std::to_string(code) + ")";
+  if (refused.empty() && !l.has_header) refused = "no module in the file";
   if (!refused.empty()) {
     ok = false;
     return "? load " + path + ": " + refused + tail();
   }
+  for (const Loaded::Text& t : l.text)
+    for (size_t done = 0; done < t.bytes.size() && l.write_result == 0;) {
+      const auto n = static_cast<uint16_t>(std::min<size_t>(kLargestPiece, t.bytes.size() - done));
+      l.write_result = write_piece(module, static_cast<uint32_t>(t.address + done), t.bytes.data() + done, n);
+      done += n;
+    }
   std::string s = "load " + path + " = " + std::to_string(l.write_result) + " bytes=" + std::to_string(l.bytes);
   uint32_t start = 0;
   if (l.has_entry && section_of(l, l.entry_module, l.entry_section, start)) {

@@ -113,6 +113,19 @@ TEST_F(Checkpoint, ARefusedRestoreChangesNothing) {
   EXPECT_EQ(restore_checkpoint(m(), (dir_ + "/none").c_str()), -1);
 }
 
+TEST_F(Checkpoint, ReadsNoMoreThanTheHeaderPromises) {
+  map(0, 0xFFFF, 3);
+  ASSERT_EQ(save_checkpoint(m(), path_.c_str()), 0);
+  std::vector<uint8_t> longer = file();
+  longer.push_back(0);
+  rewrite(longer);
+  m().cpu.a = 0x2222;
+  EXPECT_EQ(restore_checkpoint(m(), path_.c_str()), kSimBadRange);
+  EXPECT_EQ(m().cpu.a, 0x2222u);
+  // An endless input is refused on its header, not read to its end.
+  EXPECT_EQ(restore_checkpoint(m(), "/dev/zero"), kSimBadRange);
+}
+
 TEST_F(Checkpoint, RestoredCodeIsDecodedAfresh) {
   map(0, 0xFFFF, 7);
   ASSERT_EQ(save_checkpoint(m(), path_.c_str()), 0);

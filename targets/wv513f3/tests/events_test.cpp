@@ -233,4 +233,47 @@ TEST_F(Events, ResetSetsEveryLevelWithinTheTable) {
   EXPECT_EQ(byte(0xBF), 12);
 }
 
+// A stand-in for the plug-in's cell hook: it notes what it is handed,
+// asks for wait cycles and refuses to take the access.
+struct Handed {
+  uint32_t address;
+  int32_t kind;
+};
+std::vector<Handed> g_handed;
+int32_t plugin_stand_in(uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+  g_handed.push_back({address, kind});
+  *extra = 5;
+  return 0;
+}
+
+TEST_F(Events, RegisterHooksHandTheAccessToAPlugInFirst) {
+  g_handed.clear();
+  m().value_hook = plugin_stand_in;
+  const uint8_t one = 1;
+  EXPECT_EQ(SimWriteByteAt(m(), 0, 0x40C, &one), 5u);
+  EXPECT_NE(m().run.stop_flags & kStopReset, 0u);
+  EXPECT_EQ(byte(0x40C), 0);
+  uint16_t tbr = 0;
+  EXPECT_EQ(SimReadWordAt(m(), 0, data(0), cells(0), 0x39A, &tbr), 5u);
+  EXPECT_EQ(tbr, 0xFFFC);
+  ASSERT_EQ(g_handed.size(), 2u);
+  EXPECT_EQ(g_handed[0].address, 0x40Cu);
+  EXPECT_EQ(g_handed[0].kind, 0x21);
+  EXPECT_EQ(g_handed[1].address, 0x39Au);
+  EXPECT_EQ(g_handed[1].kind, 0x12);
+}
+
+TEST_F(Events, AResetWhoseLevelRegistersAreUnmappedWritesOnlyTheTableBase) {
+  m().config.level_data_address = 0x020000;
+  m().config.stbyc_address = 0xC0;
+  poke(0xC0, {0x44});
+  poke(0x40C, {0x55});
+  poke(0x39A, {0, 0});
+  ASSERT_TRUE(reset_cpu(m()));
+  EXPECT_EQ(byte(0x39A), 0xFC);
+  EXPECT_EQ(m().events.level[20], 3);
+  EXPECT_EQ(byte(0xC0), 0x44);
+  EXPECT_EQ(byte(0x40C), 0x55);
+}
+
 }  // namespace
