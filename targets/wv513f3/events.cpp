@@ -263,8 +263,19 @@ bool SimAdvanceEvents(Machine& m, uint32_t c) {
     consider = false;
   }
   if (consider && !e.suppression && m.cpu.i == 1 && best->level < m.cpu.ilm) {
-    interrupt_entry(m, best->number, best->level);
+    // The request leaves the list before its entry: the entry's stack
+    // writes can land on a level register, whose hook re-issues requests
+    // of that number and would free this node under us.
     unlink_number(e.pending, best->number, false);
+    try {
+      interrupt_entry(m, best->number, best->level);
+    } catch (...) {
+      // The run stops inside the entry: the request stays pending, as it
+      // was before the entry began.
+      best->next = e.pending;
+      e.pending = best;
+      throw;
+    }
     if (best->periodic && best->period) {
       best->in_pending = 0;
       insert_timed(m, best);

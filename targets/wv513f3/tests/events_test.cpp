@@ -207,6 +207,23 @@ TEST_F(Events, TheLevelRegistersReadAndSetTheTable) {
   EXPECT_EQ(m().events.timer->level, 2u);
 }
 
+// A stack that reaches the level registers: the entry's first frame word
+// (A's high half, 0x1502) sets level 2 for number 0x15, the request being
+// taken, while its entry runs. The request must survive as one periodic
+// request, not be freed under the entry (the sanitizer build sees that).
+TEST_F(Events, AnEntryWhoseFrameSetsItsOwnLevelKeepsItsRequest) {
+  set_request(m(), 0x15, 3, 10, kRequestSet | kRequestPeriodic);
+  m().cpu.a = 0x15020000;
+  m().cpu.ssp = 0xB2;
+  EXPECT_TRUE(SimAdvanceEvents(m(), 10));
+  EXPECT_EQ(taken(), 0x15);
+  EXPECT_EQ(m().events.level[0x15], 2);
+  EXPECT_EQ(pending_count(), 0u);
+  ASSERT_NE(m().events.timer, nullptr);
+  EXPECT_EQ(m().events.timer->number, 0x15u);
+  EXPECT_EQ(m().events.timer->next, nullptr);
+}
+
 TEST_F(Events, ASoftwareResetIsRequestedAndReadsBackClear) {
   const uint16_t one = 1;
   SimWriteWordAt(m(), 0, 0x40C, &one);
