@@ -95,6 +95,20 @@ TEST_F(Linker, EntryLibraries) {
   EXPECT_EQ(e[1].library, "other.a");
 }
 
+TEST_F(Linker, EntryLibraryNamesWithBlanks) {
+  // The joined command line quotes the value that holds blanks.
+  EXPECT_EQ(analyse({"-el", "s=my lib,t=u"}), "");
+  // As an option file may hold it.
+  lnk::analyse_text(run(), "-el v= \"x y\"");
+  EXPECT_EQ(queued(), "");
+  const auto& e = run().lists.entry_libraries;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].library, "my lib.lib");
+  EXPECT_EQ(e[1].library, "u.lib");
+  EXPECT_EQ(e[2].library, "x y.lib");
+  EXPECT_TRUE(run().inputs.empty());
+}
+
 TEST_F(Linker, Placements) {
   EXPECT_EQ(analyse({"-sc", "@DATA_SEC=0x8000", "-sc", "CODE_A/code/page+CODE_B=0xFF0000, C/word, D*=start"}), "");
   const auto& p = run().lists.placements;
