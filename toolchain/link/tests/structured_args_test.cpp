@@ -29,7 +29,7 @@ TEST_F(Linker, AreaFaults) {
   EXPECT_EQ(analyse({"-ro", "A=0x10/0x5", "-ro", "B=0x10/0x1000000", "-ro", "C=0x10", "-ro", "D=0x10/0x20x",
                      "-ra", "E=1/2", "-ro", "E=3/4", "-ro", "=1/2"}),
             "*** E0937L: Option parameter missing or illegal : -ro A=0x10/0x5\n"
-            "*** F9026L: Number out of range : -ro B=0x10/0x1000000\n"
+            "*** E9026L: Number out of range : -ro B=0x10/0x1000000\n"
             "*** E0937L: Option parameter missing or illegal : -ro C=0x10\n"
             "*** E0938L: Illegal character in option parameter : x\n"
             "*** E0937L: Option parameter missing or illegal : E\n"
@@ -130,7 +130,7 @@ TEST_F(Linker, Placements) {
 TEST_F(Linker, PlacementFaults) {
   EXPECT_EQ(analyse({"-sc", "1A", "-sc", "A=0x1000000", "-sc", "B=", "-sc", "C/cod", "-sc", "D/byte/code"}),
             "*** E0938L: Illegal character in option parameter : 1A\n"
-            "*** F9026L: Number out of range : -sc A=0x1000000\n"
+            "*** E9026L: Number out of range : -sc A=0x1000000\n"
             "*** E0937L: Option parameter missing or illegal : -sc B=\n"
             "*** E0938L: Illegal character in option parameter : cod\n"
             "*** E0938L: Illegal character in option parameter : /code\n");
