@@ -115,13 +115,14 @@ std::string input_word(Cursor& in) {
 
 void analyse_input_name(LinkRun& run, Cursor& in) {
   std::string name = input_word(in);
-  std::string text = name;
+  const std::string text = name;
+  run.set(kModeOptionSeen);
+  if (!name.empty()) add_input_file(run, std::move(name), text);
+  // The name is taken all the same; the comma is passed over.
   if (in.peek() == ',') {
     in.advance();
     message(run, Msg::kBadArgument, text + ",");
   }
-  run.set(kModeOptionSeen);
-  if (!name.empty()) add_input_file(run, std::move(name), text);
 }
 
 }  // namespace

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"unknown", {"-ofoo", "-"},
                      "*** E0941L: Unknown option : -ofoo\n*** E0941L: Unknown option : -\n"},
         AnalysisCase{"input comma", {"a,", "b"}, "*** E0937L: Option parameter missing or illegal : a,\n"},
+        AnalysisCase{"input twice and comma", {"a", "a,"},
+                     "*** E0130L: Name specified twice : a.obj\n*** E0937L: Option parameter missing or illegal : a,\n"},
         AnalysisCase{"entry", {"-e", "1x", "-e", "main+", "-e", "_main"},
                      "*** E0937L: Option parameter missing or illegal : -e 1x\n"
                      "*** E0938L: Illegal character in option parameter : +\n"},
