@@ -121,6 +121,13 @@ TEST_F(Linker, OptionFileWithCrLfAndLongLine) {
   EXPECT_EQ(input_names(), (std::vector<std::string>{"a.obj", "b.obj"}));
 }
 
+TEST_F(Linker, OptionFileThatNeverEnds) {
+  // No line ends and only NUL bytes: the text joined stays short, but what
+  // is read is bounded all the same.
+  EXPECT_EQ(analyse({"-f", "/dev/zero", "a"}), "*** E0115L: Can not read file : /dev/zero\n");
+  EXPECT_EQ(input_names(), std::vector<std::string>{"a.obj"});
+}
+
 TEST_F(Linker, DefaultOptionFile) {
   write("opt/qlnk513.opt", "-w 2 -V\n");
   ::setenv("OPT513", (dir_ + "opt").c_str(), 1);
