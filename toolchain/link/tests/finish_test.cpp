@@ -49,6 +49,13 @@ TEST_F(Finish, ALoadModuleThatCannotTakeTheNameIsAFault) {
   EXPECT_TRUE(fs::is_empty(dir_ + "tmp")) << "the work files go all the same";
 }
 
+TEST_F(Finish, AbortRemovesTheWorkFilesAndNeverTouchesTheOutput) {
+  EXPECT_EXIT(lnk::abort_link(run()), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(content(dir_ + "out.abs"), "old");
+  EXPECT_FALSE(fs::exists(run().temps.load_module));
+  EXPECT_TRUE(fs::is_empty(dir_ + "tmp"));
+}
+
 TEST_F(Finish, WarningsCountOnlyWithCwno) {
   run().temps.load_module_written = false;
   run().diag.error_level = 1;
