@@ -20,6 +20,10 @@ namespace {
 // pass for the start of a chip's line.
 constexpr size_t kMaxLine = 10000;
 constexpr size_t kReadBlock = size_t{1} << 16;
+// The rest of a long line is passed over up to this length; a "line"
+// longer still is none of a CPU-information file but a device or a file
+// that never ends one (/dev/zero), and the reading stops there.
+constexpr size_t kMaxPassedOver = size_t{1} << 20;
 constexpr size_t kMaxTexts = 256;
 
 // Series directories and main files by mode 1..4.
@@ -284,6 +288,24 @@ bool column_of(std::string_view line, int n, std::string_view& out) {
   return true;
 }
 
+// The next line: its first kMaxLine characters appended to text, the
+// rest passed over. 1 a line, 0 the end of the file, -1 a line too long
+// to pass over.
+int take_line(plat::TextReader& in, std::string& text, plat::TextReader::Line& line) {
+  if (!in.append_line_part(text, kMaxLine, line)) return 0;
+  std::string rest;
+  while (line.cut) {
+    if (line.length > kMaxPassedOver) return -1;
+    rest.clear();
+    plat::TextReader::Line more;
+    if (!in.append_line_part(rest, kReadBlock, more)) break;
+    line.length += more.length;
+    line.ended = more.ended;
+    line.cut = more.cut;
+  }
+  return 1;
+}
+
 template <typename T>
 void release(T& v) {
   T().swap(v);
@@ -342,12 +364,14 @@ int Reader::read_file(const std::string& path) {
   plat::TextReader::Line physical;
   // A line longer than kMaxLine yields its first kMaxLine characters once,
   // marked as over-long; the rest of it is passed over.
+  int taken = 0;
   auto next = [&] {
     line.clear();
-    return in.append_line(line, kMaxLine, physical);
+    taken = take_line(in, line, physical);
+    return taken > 0;
   };
 
-  if (!next()) return in.failed() ? kCannotOpen : kNotFound;
+  if (!next()) return taken < 0 ? kFormatError : in.failed() ? kCannotOpen : kNotFound;
   size_t comma = line.find(',');
   if (comma == std::string::npos) return kFormatError;
   std::string_view second = std::string_view(line).substr(comma + 1);
@@ -371,6 +395,7 @@ int Reader::read_file(const std::string& path) {
     record_ = std::move(rec);
     return kFound;
   }
+  if (taken < 0) return kFormatError;
   return in.failed() ? kCannotOpen : kNotFound;
 }
 

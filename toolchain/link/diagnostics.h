@@ -62,7 +62,7 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kUnknownOption, 2},     {Msg::kInternal, 3},           {Msg::kOldCpuFile, 1},
     {Msg::kListingEnded, 2},      {Msg::kCpuFileNotOpened, 2},   {Msg::kCpuNotInFile, 2},
     {Msg::kCpuFilesNotOpened, 2}, {Msg::kCpuNotFound, 2},        {Msg::kCannotCreateOutput, 3},
-    {Msg::kOutOfRange, 3},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 3},
+    {Msg::kOutOfRange, 2},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 2},
     {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 3},    {Msg::kCpuFileTooOld, 3},
     {Msg::kCpuFileFormat, 3},
 };

@@ -160,21 +160,19 @@ std::string internal_dump(const LinkRun& run) {
 
 void finish(LinkRun& run) {
   Diagnostics& d = run.diag;
-  if (run.finishing) {
-    // A fatal message of the finishing step itself: what is left of it is
-    // the exit.
-    std::fflush(stdout);
-    std::exit(d.error_level);
-  }
-  run.finishing = true;
-  run.inputs.clear();
-  run.input_names.clear();
-  if (d.error_level < 2 && run.temps.load_module_written) {
-    // One rename over the old output: there is never a moment without one.
-    if (plat::replace_file(run.temps.load_module, run.output_name))
-      run.temps.load_module.clear();
-    else
-      message(run, Msg::kCannotCreateOutput, run.output_name);
+  // A fatal message of the rename below comes back here: the rest of the
+  // step still runs, so the work files go all the same.
+  if (!run.finishing) {
+    run.finishing = true;
+    run.inputs.clear();
+    run.input_names.clear();
+    if (d.error_level < 2 && run.temps.load_module_written) {
+      // One rename over the old output: there is never a moment without one.
+      if (plat::replace_file(run.temps.load_module, run.output_name))
+        run.temps.load_module.clear();
+      else
+        message(run, Msg::kCannotCreateOutput, run.output_name);
+    }
   }
   close_work_files(run);
   if (run.has(kModeKeepTemporaries))

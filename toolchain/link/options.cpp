@@ -115,13 +115,14 @@ std::string input_word(Cursor& in) {
 
 void analyse_input_name(LinkRun& run, Cursor& in) {
   std::string name = input_word(in);
-  std::string text = name;
+  const std::string text = name;
+  run.set(kModeOptionSeen);
+  if (!name.empty()) add_input_file(run, std::move(name), text);
+  // The name is taken all the same; the comma is passed over.
   if (in.peek() == ',') {
     in.advance();
     message(run, Msg::kBadArgument, text + ",");
   }
-  run.set(kModeOptionSeen);
-  if (!name.empty()) add_input_file(run, std::move(name), text);
 }
 
 }  // namespace
@@ -195,14 +196,17 @@ void analyse_option_file(LinkRun& run, const std::string& path, OptionSource sou
   std::string joined;
   plat::TextReader::Line line;
   std::string piece;
+  size_t taken = 0;
   // A line longer than a piece goes on as further lines, as a reader of a
   // fixed buffer takes it; a text past any sensible size (a device that
-  // never ends) is no option file.
+  // never ends) is no option file. What is read counts, not what is kept:
+  // the text after a NUL byte of a line is dropped.
   while (reader.append_line_part(piece, kOptionFilePiece, line)) {
+    taken += piece.size() + 1;
     joined += option_file_line(piece);
     joined += ' ';
     piece.clear();
-    if (joined.size() > kMaxOptionText) {
+    if (taken > kMaxOptionText) {
       message(run, Msg::kReadFailed, path);
       return;
     }

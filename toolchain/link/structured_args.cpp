@@ -448,9 +448,15 @@ bool parse_entry_libraries(LinkRun& run, Cursor& in) {
       in.advance();
     } while (true);
     if (!expect(run, in, '=')) return false;
-    if (!gap_to_value(in)) return bad_argument(run, in);
+    // The joined command line quotes a library name that holds blanks.
+    const size_t at = in.pos();
+    in.skip_blanks();
+    if (in.peek() != '"') {
+      in.set_pos(at);
+      if (!gap_to_value(in)) return bad_argument(run, in);
+    }
     std::string library = read_item(in);
-    if (library.empty()) return bad_argument(run, in);
+    if (library.empty() || library.size() > kMaxArgument) return bad_argument(run, in);
     add_default_suffix(library, kLibrarySuffix);
     auto known_library = lists.entry_library_index.find(library);
     if (known_library == lists.entry_library_index.end()) {

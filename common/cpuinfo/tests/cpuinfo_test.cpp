@@ -279,6 +279,14 @@ TEST_F(CpuInfoFiles, LongLineContinuationIsNoChipLine) {
   EXPECT_EQ(look_up("KQ51339"), 0);
 }
 
+// A file whose line never ends is refused, not read for ever.
+TEST_F(CpuInfoFiles, EndlessLineIsAFormatError) {
+  cpui::Reader reader;
+  EXPECT_EQ(reader.look_up(cpui::Series::k513, "KQ51339", "", std::string("/dev/zero")), -6);
+  write("lib/513/513.csv", file_of({kHead, "JUNK," + std::string(size_t{2} << 20, 'x'), chip_line("KQ51339")}));
+  EXPECT_EQ(look_up("KQ51339"), -6);
+}
+
 TEST_F(CpuInfoFiles, LineLengthLimit) {
   // Column 45 pads the chip's line to the limit exactly, and one beyond.
   std::string line = chip_line("KQ51339");

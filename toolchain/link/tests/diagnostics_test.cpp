@@ -86,10 +86,10 @@ TEST_F(Lines, LongLineIsCut) {
 }
 
 TEST_F(Linker, QueuedFatalDoesNotEndAndRaisesTheLevel) {
-  EXPECT_EQ(lnk::message(run(), lnk::Msg::kOutOfRange, "-w 3"), 3);
+  EXPECT_EQ(lnk::message(run(), lnk::Msg::kInputIsOutput, "a.obj"), 3);
   EXPECT_EQ(run().diag.error_level, 3);
   EXPECT_EQ(run().diag.errors_in_run, 1);
-  EXPECT_EQ(queued(), "*** F9026L: Number out of range : -w 3\n");
+  EXPECT_EQ(queued(), "*** F9032L: Input file has the name of an output file : a.obj\n");
   // In a list phase the severity raises that phase's maximum instead.
   run().phase = lnk::Phase::kSectionMap;
   run().diag.error_level = 0;

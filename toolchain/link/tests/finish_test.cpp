@@ -43,8 +43,17 @@ TEST_F(Finish, AnErrorKeepsTheOldOutput) {
 
 TEST_F(Finish, ALoadModuleThatCannotTakeTheNameIsAFault) {
   fs::remove(run().temps.load_module);
+  run().diag.queue = false;  // as it is after the banner
   EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(3), "");
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
+  EXPECT_TRUE(fs::is_empty(dir_ + "tmp")) << "the work files go all the same";
+}
+
+TEST_F(Finish, AbortRemovesTheWorkFilesAndNeverTouchesTheOutput) {
+  EXPECT_EXIT(lnk::abort_link(run()), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(content(dir_ + "out.abs"), "old");
+  EXPECT_FALSE(fs::exists(run().temps.load_module));
+  EXPECT_TRUE(fs::is_empty(dir_ + "tmp"));
 }
 
 TEST_F(Finish, WarningsCountOnlyWithCwno) {

@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     Options, Analysis,
     ::testing::Values(
         AnalysisCase{"range", {"-w", "3", "-pw", "69", "-pw", "1024", "-pl", "19", "-AL", "3", "-pl", "0"},
-                     "*** F9026L: Number out of range : -w 3\n*** F9026L: Number out of range : -pw 69\n"
-                     "*** F9026L: Number out of range : -pw 1024\n*** F9026L: Number out of range : -pl 19\n"
-                     "*** F9026L: Number out of range : -AL 3\n"},
+                     "*** E9026L: Number out of range : -w 3\n*** E9026L: Number out of range : -pw 69\n"
+                     "*** E9026L: Number out of range : -pw 1024\n*** E9026L: Number out of range : -pl 19\n"
+                     "*** E9026L: Number out of range : -AL 3\n"},
         AnalysisCase{"number form", {"-w", "x", "-pw", "100z", "-pw", "0x50", "-w"},
                      "*** E0937L: Option parameter missing or illegal : -w x\n"
                      "*** E0938L: Illegal character in option parameter : z\n"
@@ -76,10 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"unknown", {"-ofoo", "-"},
                      "*** E0941L: Unknown option : -ofoo\n*** E0941L: Unknown option : -\n"},
         AnalysisCase{"input comma", {"a,", "b"}, "*** E0937L: Option parameter missing or illegal : a,\n"},
+        AnalysisCase{"input twice and comma", {"a", "a,"},
+                     "*** E0130L: Name specified twice : a.obj\n*** E0937L: Option parameter missing or illegal : a,\n"},
         AnalysisCase{"entry", {"-e", "1x", "-e", "main+", "-e", "_main"},
                      "*** E0937L: Option parameter missing or illegal : -e 1x\n"
                      "*** E0938L: Illegal character in option parameter : +\n"},
-        AnalysisCase{"no wildcard match", {"zz*.obj"}, "*** F9047L: No file matches : zz*.obj\n"},
+        AnalysisCase{"no wildcard match", {"zz*.obj"}, "*** E9047L: No file matches : zz*.obj\n"},
         AnalysisCase{"same input twice", {"a", "a.obj"}, "*** E0130L: Name specified twice : a.obj\n"}),
     [](const auto& info) {
       std::string n;
@@ -117,6 +119,13 @@ TEST_F(Linker, OptionFileWithCrLfAndLongLine) {
   EXPECT_EQ(run().settings.output, "a.abs");
   // A line past 1022 characters goes on as a further line.
   EXPECT_EQ(input_names(), (std::vector<std::string>{"a.obj", "b.obj"}));
+}
+
+TEST_F(Linker, OptionFileThatNeverEnds) {
+  // No line ends and only NUL bytes: the text joined stays short, but what
+  // is read is bounded all the same.
+  EXPECT_EQ(analyse({"-f", "/dev/zero", "a"}), "*** E0115L: Can not read file : /dev/zero\n");
+  EXPECT_EQ(input_names(), std::vector<std::string>{"a.obj"});
 }
 
 TEST_F(Linker, DefaultOptionFile) {

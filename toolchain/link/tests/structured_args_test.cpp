@@ -29,7 +29,7 @@ TEST_F(Linker, AreaFaults) {
   EXPECT_EQ(analyse({"-ro", "A=0x10/0x5", "-ro", "B=0x10/0x1000000", "-ro", "C=0x10", "-ro", "D=0x10/0x20x",
                      "-ra", "E=1/2", "-ro", "E=3/4", "-ro", "=1/2"}),
             "*** E0937L: Option parameter missing or illegal : -ro A=0x10/0x5\n"
-            "*** F9026L: Number out of range : -ro B=0x10/0x1000000\n"
+            "*** E9026L: Number out of range : -ro B=0x10/0x1000000\n"
             "*** E0937L: Option parameter missing or illegal : -ro C=0x10\n"
             "*** E0938L: Illegal character in option parameter : x\n"
             "*** E0937L: Option parameter missing or illegal : E\n"
@@ -95,6 +95,20 @@ TEST_F(Linker, EntryLibraries) {
   EXPECT_EQ(e[1].library, "other.a");
 }
 
+TEST_F(Linker, EntryLibraryNamesWithBlanks) {
+  // The joined command line quotes the value that holds blanks.
+  EXPECT_EQ(analyse({"-el", "s=my lib,t=u"}), "");
+  // As an option file may hold it.
+  lnk::analyse_text(run(), "-el v= \"x y\"");
+  EXPECT_EQ(queued(), "");
+  const auto& e = run().lists.entry_libraries;
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_EQ(e[0].library, "my lib.lib");
+  EXPECT_EQ(e[1].library, "u.lib");
+  EXPECT_EQ(e[2].library, "x y.lib");
+  EXPECT_TRUE(run().inputs.empty());
+}
+
 TEST_F(Linker, Placements) {
   EXPECT_EQ(analyse({"-sc", "@DATA_SEC=0x8000", "-sc", "CODE_A/code/page+CODE_B=0xFF0000, C/word, D*=start"}), "");
   const auto& p = run().lists.placements;
@@ -116,7 +130,7 @@ TEST_F(Linker, Placements) {
 TEST_F(Linker, PlacementFaults) {
   EXPECT_EQ(analyse({"-sc", "1A", "-sc", "A=0x1000000", "-sc", "B=", "-sc", "C/cod", "-sc", "D/byte/code"}),
             "*** E0938L: Illegal character in option parameter : 1A\n"
-            "*** F9026L: Number out of range : -sc A=0x1000000\n"
+            "*** E9026L: Number out of range : -sc A=0x1000000\n"
             "*** E0937L: Option parameter missing or illegal : -sc B=\n"
             "*** E0938L: Illegal character in option parameter : cod\n"
             "*** E0938L: Illegal character in option parameter : /code\n");
