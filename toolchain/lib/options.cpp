@@ -121,7 +121,7 @@ void take_extract(frame::Run& f, frame::Tokens& rest) {
     deferred(lib(f), Msg::kBadOptionArgument, option_text("x"));
     return;
   }
-  lib(f).requests.push_back({RequestKind::kExtract, *v});
+  lib(f).requests.push_back({RequestKind::kExtract, parts.size() == 2 ? parts[0] + ',' + parts[1] : parts[0]});
 }
 void take_list(frame::Run& f, frame::Tokens& rest) {
   // "-" names the standard output, not an option.
