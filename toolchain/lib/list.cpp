@@ -191,6 +191,9 @@ void write_list(LibRun& run) {
       if (!defined.count(r)) names.push_back(r);
     symbol_lines(out, l, names);
   }
+  // A Ctrl-C met among the last symbols stopped their lines: the list is
+  // not whole and must not take its name.
+  frame::check_abort(run.frame);
   const bool written = to_stdout ? std::fflush(stdout) == 0 && !std::ferror(stdout) : file.finish(!failed);
   if (!written && !failed) say(run, Msg::kWriteError, *run.list);
 }
