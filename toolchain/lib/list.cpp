@@ -189,7 +189,12 @@ void write_list(LibRun& run) {
     names.clear();
     for (const std::string& r : unresolved_candidates)
       if (!defined.count(r)) names.push_back(r);
-    symbol_lines(out, l, names);
+    if (names.size() > lib513::kMaxCount) {
+      say(run, Msg::kTooManySymbols);
+      failed = true;
+    } else {
+      symbol_lines(out, l, names);
+    }
   }
   // A Ctrl-C met among the last symbols stopped their lines: the list is
   // not whole and must not take its name.
