@@ -189,8 +189,16 @@ void write_list(LibRun& run) {
     names.clear();
     for (const std::string& r : unresolved_candidates)
       if (!defined.count(r)) names.push_back(r);
-    symbol_lines(out, l, names);
+    if (names.size() > lib513::kMaxCount) {
+      say(run, Msg::kTooManySymbols);
+      failed = true;
+    } else {
+      symbol_lines(out, l, names);
+    }
   }
+  // A Ctrl-C met among the last symbols stopped their lines: the list is
+  // not whole and must not take its name.
+  frame::check_abort(run.frame);
   const bool written = to_stdout ? std::fflush(stdout) == 0 && !std::ferror(stdout) : file.finish(!failed);
   if (!written && !failed) say(run, Msg::kWriteError, *run.list);
 }

@@ -121,7 +121,7 @@ void take_extract(frame::Run& f, frame::Tokens& rest) {
     deferred(lib(f), Msg::kBadOptionArgument, option_text("x"));
     return;
   }
-  lib(f).requests.push_back({RequestKind::kExtract, *v});
+  lib(f).requests.push_back({RequestKind::kExtract, parts.size() == 2 ? parts[0] + ',' + parts[1] : parts[0]});
 }
 void take_list(frame::Run& f, frame::Tokens& rest) {
   // "-" names the standard output, not an option.
@@ -317,8 +317,8 @@ void need_library(LibRun& run) {
 void check_options(LibRun& run, bool empty_name) {
   if (!run.library) {
     const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.banner;
-    if (!lone_banner) {
-      deferred(run, empty_name ? Msg::kEmptyLibraryName : run.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
+    if (!lone_banner && !empty_name) {
+      deferred(run, run.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
       run.stop = true;
     }
     return;
@@ -410,8 +410,11 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
       row->take(run.frame, rest);
       continue;
     }
+    // An empty name is refused whether or not a library is named too.
     if (token.empty()) {
+      if (!empty_name) deferred(run, Msg::kEmptyLibraryName);
       empty_name = true;
+      run.stop = true;
       continue;
     }
     if (run.library) {

@@ -57,7 +57,10 @@ void check_library(LibRun& run) {
   std::set<std::string> unresolved;
   for (const auto& [name, m] : run.modules)
     for (const std::string& r : m.references)
-      if (!run.symbols.count(r)) unresolved.insert(r);
+      if (!run.symbols.count(r) && unresolved.insert(r).second && unresolved.size() > lib513::kMaxCount) {
+        say(run, Msg::kTooManySymbols);
+        return;
+      }
   if (!unresolved.empty()) say(run, Msg::kUnresolvedReferences);
   for (const auto& [name, m] : run.modules) {
     frame::check_abort(run.frame);

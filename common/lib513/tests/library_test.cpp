@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -107,6 +109,63 @@ TEST(Library, LongIndexesAreCutIntoParts) {
     if (p.kind & 0x80) break;
   }
   EXPECT_GE(parts, 2u);
+}
+
+// The linker reads a library by fixed places alone: the symbol count at
+// header byte 31, the symbol index's offset at byte 33, the tag at 37, the
+// symbol index searched by halving, and the member table from offset 64
+// with each member's offset at descriptor byte 14. Every symbol must lead
+// it to a member that begins with the format record.
+TEST(Library, TheLinkersViewFindsEachSymbolsMember) {
+  std::vector<std::pair<std::string, std::vector<uint8_t>>> modules;
+  std::vector<std::string> names;
+  for (int i = 0; i < 150; ++i) modules.push_back({"member_" + std::to_string(1000 + i) + "_of_the_library", module_of(1, i % 5)});
+  for (int i = 0; i < 300; ++i) names.push_back("entry_" + std::to_string(10000 + i) + "_defined_here");
+  std::vector<SymbolPlan> symbols;
+  for (int i = 0; i < 300; ++i) symbols.push_back({names[i], static_cast<uint16_t>(i / 2)});
+  const auto bytes = library_of(modules, symbols);
+  const std::span<const uint8_t> all(bytes);
+  const auto header = all.subspan(3);
+  const uint16_t count = get16(header, 31);
+  const uint32_t directory = get32(header, 33);
+  ASSERT_EQ(count, 300);
+  ASSERT_EQ(header[37], 9);
+  EXPECT_EQ(std::string(header.begin() + 38, header.begin() + 47), "U_V3QN-16");
+
+  // The records of a kind from an offset, their bodies joined entry-wise.
+  auto bodies_of = [&](size_t at, uint8_t kind) {
+    std::vector<std::span<const uint8_t>> out;
+    for (;;) {
+      Part p;
+      EXPECT_EQ(read_part(all, at, p), PartFault::kNone);
+      EXPECT_EQ(p.kind & 0x7F, kind);
+      out.push_back(p.body);
+      at += p.length;
+      if (p.kind & 0x80) return out;
+    }
+  };
+  std::vector<std::pair<std::string, uint16_t>> dir;
+  for (const auto body : bodies_of(directory, 0x64))
+    for (size_t i = 0; i < body.size(); i += 3 + body[i + 2])
+      dir.push_back({std::string(body.begin() + i + 3, body.begin() + i + 3 + body[i + 2]), get16(body, i)});
+  ASSERT_EQ(dir.size(), count);
+  EXPECT_TRUE(std::is_sorted(dir.begin(), dir.end()));
+  std::vector<uint32_t> member_at;
+  const auto table = bodies_of(64, 0x62);
+  EXPECT_GE(table.size(), 2u);  // descriptors over several records, none split
+  for (const auto body : table)
+    for (size_t i = 0; i < body.size(); i += 25 + body[i + 24]) member_at.push_back(get32(body, i + 14));
+  ASSERT_EQ(member_at.size(), modules.size());
+  for (int i = 0; i < 300; ++i) {
+    const auto it = std::lower_bound(dir.begin(), dir.end(), std::pair<std::string, uint16_t>{names[i], 0});
+    ASSERT_TRUE(it != dir.end() && it->first == names[i]);
+    ASSERT_EQ(it->second, i / 2);
+    const auto member = all.subspan(member_at[it->second]);
+    EXPECT_EQ(std::vector<uint8_t>(member.begin(), member.begin() + 10),
+              (std::vector<uint8_t>{0x80, 0x00, 0x0A, 3, 2, 3, 3, 0, 0xFF, 0x6B}));
+    const auto& records = modules[it->second].second;
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), member.begin()));
+  }
 }
 
 TEST(Library, NamesCompareAsUnsignedBytes) {
