@@ -423,16 +423,17 @@ int OperandParse::match_template(const TemplateElement* t) {
 
 // Qualifiers of a class the kind does not allow are reported and dropped.
 void OperandParse::check_qualifiers(uint8_t rule) {
-  OperandElement** link = &item_.qualifiers;
-  while (OperandElement* q = *link) {
+  OperandElement* kept = nullptr;   // the last qualifier kept
+  for (OperandElement* q = item_.qualifiers; q; q = q->next) {
     const bool allowed = rule == kQualAny || (rule == kQualBank && q->group == kQualClassBank) ||
                          (rule == kQualSpace && q->group == kQualClassSpace);
     if (allowed) {
-      link = &q->next;
+      kept = q;
       continue;
     }
     report_here(run_, Msg::kInvalidOperand, msg::kError, q->word);
-    *link = q->next;
+    if (kept) kept->next = q->next;
+    else item_.qualifiers = q->next;
   }
 }
 

@@ -99,6 +99,31 @@ struct OperandElement {
   OperandElement* inner = nullptr;   // type 4: the group's elements
 };
 
+// The qualifier list of an operand, by number: few operands have one, and
+// a pointer that is nearly always null cost 8 bytes in every operand
+// record, one or two a line. Number 0 is no list. Each list given to an
+// operand takes a number of its own (they are few); an operand copied
+// keeps the number, so both name the same list. Elements are never freed
+// while their operands live.
+inline std::vector<OperandElement*> g_qualifier_refs;
+
+class QualifierRef {
+ public:
+  QualifierRef() = default;
+  QualifierRef(std::nullptr_t) {}
+  QualifierRef(OperandElement* first) : number_(first ? number_of(first) : 0) {}
+  operator OperandElement*() const { return number_ ? g_qualifier_refs[number_] : nullptr; }
+  OperandElement* operator->() const { return *this; }
+
+ private:
+  static uint32_t number_of(OperandElement* first) {
+    if (g_qualifier_refs.empty()) g_qualifier_refs.push_back(nullptr);
+    g_qualifier_refs.push_back(first);
+    return static_cast<uint32_t>(g_qualifier_refs.size() - 1);
+  }
+  uint32_t number_ = 0;
+};
+
 // Every qualifier of an operand, also one written inside an indirect form,
 // is on its qualifier list; a size qualifier is the element right after
 // the displacement it follows.
@@ -115,10 +140,11 @@ struct OperandItem {
   uint8_t sized_long = 0;
   uint8_t group = 0;          // register and register-list group
   uint32_t value = 0;         // register number or register-list mask
+  QualifierRef qualifiers;            // in the word beside the value
   Expression* expr = nullptr;         // address, immediate and bit-address operands
   OperandElement* elements = nullptr; // indirect form
-  OperandElement* qualifiers = nullptr;
 };
+static_assert(sizeof(OperandItem) == 32, "the qualifier list is named by a number beside the value");
 
 struct RegisterList {
   uint32_t mask = 0;

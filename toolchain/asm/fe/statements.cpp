@@ -361,12 +361,22 @@ void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, ui
   // The list's end is found from the last diagnostic attached, which
   // nearly always belongs to the same record; records keep no end of
   // their own, as few of them have any diagnostic.
-  StatementDiagnostic* end = sl.last_diagnostic_record == &record ? sl.last_diagnostic : record.diagnostics;
+  StatementDiagnostic* end = sl.last_diagnostic_record == &record ? sl.last_diagnostic
+                             : record.has_diagnostics     ? sl.diagnostic_lists.at(&record)
+                                                          : nullptr;
   while (end && end->next) end = end->next;
-  if (end) end->next = &d;
-  else record.diagnostics = &d;
+  if (end) {
+    end->next = &d;
+  } else {
+    guarded(run, "MMset_errinf_tbl", [&] { sl.diagnostic_lists.insert_or_assign(&record, &d); });
+    record.has_diagnostics = 1;
+  }
   sl.last_diagnostic_record = &record;
   sl.last_diagnostic = &d;
+}
+
+const StatementDiagnostic* record_diagnostics(const StatementList& list, const StatementRecord& record) {
+  return record.has_diagnostics ? list.diagnostic_lists.at(&record) : nullptr;
 }
 
 StatementRecord* diagnostic_target(AsmRun& run) {
@@ -416,7 +426,7 @@ const StatementDiagnostic* next_diagnostic(AsmRun& run) {
   Walk& w = run.fe.walk;
   const StatementRecord* here = handled(run);
   while (w.diag_record) {
-    w.diag_item = w.diag_item ? w.diag_item->next : w.diag_record->diagnostics;
+    w.diag_item = w.diag_item ? w.diag_item->next : record_diagnostics(list(run), *w.diag_record);
     if (w.diag_item) return w.diag_item;
     w.diag_record = w.diag_record == here ? nullptr : w.diag_record->next;
   }

@@ -9,6 +9,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/msg/diag_line.h"
@@ -176,13 +177,19 @@ struct CPosition {
 
 // One per statement of the program, so the narrow members fill the first
 // 16 bytes: the flags are bits, the C source position an index, and a
-// line reset shares the body's word (48 bytes in place of 64).
+// line reset shares the body's word. Few records have diagnostics, so
+// their lists are kept beside the records, found by the record's address
+// (40 bytes in place of 64).
 struct StatementRecord {
   uint8_t kind = kStmtEmpty;        // StatementKind
   uint8_t pp_diagnostic : 1 = 0;
   uint8_t size_pending : 1 = 0;
   uint8_t macro_mark : 1 = 0;
   uint8_t generated_mark : 1 = 0;
+  // The record has a list in StatementList::diagnostic_lists. The bit, not
+  // the table, says whether it has one: a record made at the address of
+  // one of an earlier run starts without it.
+  uint8_t has_diagnostics : 1 = 0;
   uint16_t marks = 0;               // listing marks, or a kind 6 line's code
   uint8_t operand_marks = 0;
   uint8_t include_depth = 0;
@@ -201,11 +208,10 @@ struct StatementRecord {
     DebugRecord* debug;             // kind 5
     LineReset reset;                // kind 7
   };
-  StatementDiagnostic* diagnostics = nullptr;
   StatementRecord* next = nullptr;
   StatementRecord* previous = nullptr;
 };
-static_assert(sizeof(StatementRecord) == 48, "the narrow members fill two words before the pointers");
+static_assert(sizeof(StatementRecord) == 40, "the narrow members fill two words before the pointers");
 
 // The list with its arenas (records are never freed during the run).
 struct StatementList {
@@ -214,6 +220,8 @@ struct StatementList {
   RecordArena<DirectiveRecord> directives;
   RecordArena<DebugRecord> debugs;
   RecordArena<StatementDiagnostic> diagnostics;
+  // The first diagnostic of each record that has any.
+  std::unordered_map<const StatementRecord*, StatementDiagnostic*> diagnostic_lists;
   // Where the last diagnostic went, to append the next one there at once.
   const StatementRecord* last_diagnostic_record = nullptr;
   StatementDiagnostic* last_diagnostic = nullptr;
@@ -286,6 +294,8 @@ void report_at_statement(AsmRun& run, Msg number, msg::Severity severity, const 
                          uint16_t line = 0);
 void report_warning_at_statement(AsmRun& run, Msg number, int level,
                                  const std::optional<std::string>& text = {}, uint16_t line = 0);
+// The diagnostics attached to `record`, in order; nullptr when it has none.
+const StatementDiagnostic* record_diagnostics(const StatementList& list, const StatementRecord& record);
 // The record a diagnostic reported now goes to.
 StatementRecord* diagnostic_target(AsmRun& run);
 const StatementDiagnostic* first_diagnostic(AsmRun& run);

@@ -296,7 +296,7 @@ void list_record(Listing& L, StatementRecord& R) {
       default: break;
     }
   }
-  if (collapse && !R.diagnostics) {
+  if (collapse && !R.has_diagnostics) {
     // A call still pending made no expansion lines: its own lines come
     // first, or they would be taken for this call's.
     if (S.expansion != 0) {
@@ -323,13 +323,13 @@ void list_record(Listing& L, StatementRecord& R) {
   if (R.include_depth > 0 && listed && option_or_control(run, kOpt_linc, kDirListInc) == 0) listed = false;
 
   if (R.kind == fe::kStmtListing && R.marks == kCodeNoStatement &&
-      (R.lines == 0 || (has_no_text(R) && !R.diagnostics)))
+      (R.lines == 0 || (has_no_text(R) && !R.has_diagnostics)))
     return;
 
   S.listed = listed;
   if (!format_object_part(L, R)) listed = false;
 
-  if (R.kind == fe::kStmtListing && R.diagnostics) {
+  if (R.kind == fe::kStmtListing && R.has_diagnostics) {
     listed = true;
     S.x_mode = 1;
     if (S.expansion == 1) S.expansion = 2;

@@ -32,7 +32,7 @@ class CoreCheck : public fe::test::FeFixture {
   std::vector<int> kept() {
     std::vector<int> v;
     for (const fe::StatementRecord* r : records())
-      for (const fe::StatementDiagnostic* d = r->diagnostics; d; d = d->next)
+      for (const fe::StatementDiagnostic* d = fe::record_diagnostics(run.fe.statements, *r); d; d = d->next)
         v.push_back(std::stoi(d->message.substr(d->message.find("A:") - 3, 3)));
     return v;
   }

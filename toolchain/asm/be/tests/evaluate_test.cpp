@@ -433,7 +433,7 @@ TEST_F(Eval, SymbolsThatNoExpressionMayHoldFail) {
     EXPECT_EQ(count(c.message), 1);
   }
   // The messages went to the statement for the listing.
-  EXPECT_NE(run.be.statement->diagnostics, nullptr);
+  EXPECT_NE(fe::record_diagnostics(run.fe.statements, *run.be.statement), nullptr);
 }
 
 TEST_F(Eval, OperandResultsAndDivisionByZero) {
@@ -472,7 +472,7 @@ TEST_F(Eval, DryStatementsAreSilentAndReportInTheFinalPass) {
   EXPECT_EQ(evaluate_operand(run, p), kValueAbsolute);
   EXPECT_EQ(p.flags & fe::kExprReported, 0);
   EXPECT_EQ(printed(), "");
-  EXPECT_EQ(run.be.statement->diagnostics, nullptr);
+  EXPECT_EQ(fe::record_diagnostics(run.fe.statements, *run.be.statement), nullptr);
 
   // The final pass speaks even for a statement that keeps its mark.
   start(Pass::Final);

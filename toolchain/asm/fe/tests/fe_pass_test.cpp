@@ -92,7 +92,7 @@ TEST_F(Pass, APreprocessorDiagnosticAfterAnIncludeNamesTheIncludingFile) {
   FEmain(run);
   const StatementDiagnostic* found = nullptr;
   for (StatementRecord* r = run.fe.statements.head; r; r = r->next)
-    if (r->diagnostics) found = r->diagnostics;
+    if (record_diagnostics(run.fe.statements, *r)) found = record_diagnostics(run.fe.statements, *r);
   ASSERT_NE(found, nullptr);
   EXPECT_NE(found->message.find("t.asm(2) W1134A"), std::string::npos) << found->message;
 }
@@ -123,9 +123,9 @@ class FePass : public test::FeFixture {
     intermediate(text);
     FEmain(run);
   }
-  static int diagnostics_of(const StatementRecord& r) {
+  int diagnostics_of(const StatementRecord& r) {
     int n = 0;
-    for (const StatementDiagnostic* d = r.diagnostics; d; d = d->next) ++n;
+    for (const StatementDiagnostic* d = record_diagnostics(run.fe.statements, r); d; d = d->next) ++n;
     return n;
   }
 };
@@ -163,11 +163,11 @@ TEST_F(FePass, StatementsAfterEndGiveOneWarningOnTheEndLine) {
     if (r->kind == kStmtDirective && r->directive->kind == kDirKEnd) end = r;
   ASSERT_NE(end, nullptr);
   ASSERT_EQ(diagnostics_of(*end), 1);
-  EXPECT_EQ(end->diagnostics->line, 2);
-  EXPECT_EQ(end->diagnostics->severity, msg::kWarning);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *end)->line, 2);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *end)->severity, msg::kWarning);
   for (const StatementRecord* r : records()) {
     if (r != end) {
-      EXPECT_EQ(r->diagnostics, nullptr);
+      EXPECT_EQ(record_diagnostics(run.fe.statements, *r), nullptr);
     }
   }
 }
@@ -175,7 +175,7 @@ TEST_F(FePass, StatementsAfterEndGiveOneWarningOnTheEndLine) {
 TEST_F(FePass, StatementsAfterEndAreToldOnlyAtWarningLevelThree) {
   pass(" .END\n NOP\n");
   EXPECT_EQ(printed(), "");
-  for (const StatementRecord* r : records()) EXPECT_EQ(r->diagnostics, nullptr);
+  for (const StatementRecord* r : records()) EXPECT_EQ(record_diagnostics(run.fe.statements, *r), nullptr);
 }
 
 TEST_F(FePass, OnlyEmptyLinesAndMarkersAfterEndAreQuiet) {

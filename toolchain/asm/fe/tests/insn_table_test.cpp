@@ -121,11 +121,11 @@ TEST_P(InsnTable, EveryRowIsAcceptedExactlyOnTheCoresOfItsMask) {
     SCOPED_TRACE(statement(row));
     if (expected) {
       EXPECT_EQ(r.machine->mnemonic, i + 1);
-      EXPECT_EQ(r.diagnostics, nullptr) << r.diagnostics->message;
+      EXPECT_EQ(record_diagnostics(run.fe.statements, r), nullptr) << record_diagnostics(run.fe.statements, r)->message;
     } else {
       EXPECT_EQ(r.machine->mnemonic, kInsnNop);
-      ASSERT_NE(r.diagnostics, nullptr);
-      EXPECT_NE(r.diagnostics->message.find("600"), std::string::npos) << r.diagnostics->message;
+      ASSERT_NE(record_diagnostics(run.fe.statements, r), nullptr);
+      EXPECT_NE(record_diagnostics(run.fe.statements, r)->message.find("600"), std::string::npos) << record_diagnostics(run.fe.statements, r)->message;
     }
   }
 }

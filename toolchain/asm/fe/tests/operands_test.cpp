@@ -184,6 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"MOV A, DTB:RW0", "-", "E4543A: Register of invalid group (in operand 2)\n"},
         FormCase{"WBTS I:lab:1", "B/k32[I]", ""},
         FormCase{"WBTS DTB:lab:1", "B/k32", "E4629A: Invalid operand (DTB)\n"},
+        FormCase{"WBTS I:DTB:lab:1", "B/k32[I]", "E4629A: Invalid operand (DTB)\n"},
+        FormCase{"WBTS DTB:I:ADB:lab:1", "B/k32[I]", "E4629A: Invalid operand (DTB)\nE4629A: Invalid operand (ADB)\n"},
         FormCase{"MOV A, I:@RW0", "R1.0/k1 ; @{r3.0}/k41", "E4629A: Invalid operand (I)\n"},
         FormCase{"MOV A, DTB:@RW0", "R1.0/k1 ; @{r3.0}/k41[DTB]", ""},
         FormCase{"MOV A, @DTB:RW0", "R1.0/k1 ; @{r3.0}/k41[DTB]", ""},

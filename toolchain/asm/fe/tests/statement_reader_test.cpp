@@ -171,11 +171,11 @@ TEST_F(Reader, ErrorMarkersCountWithoutPrintingAndAttachToTheLineBefore) {
   EXPECT_EQ(run.diag.counters().warnings, 1);
   EXPECT_EQ(run.diag.counters().first_error_line, 1);
   EXPECT_EQ(printed(), "");
-  ASSERT_NE(first->diagnostics, nullptr);
-  EXPECT_EQ(first->diagnostics->severity, msg::kError);
-  EXPECT_EQ(first->diagnostics->text, "FOO");
-  ASSERT_NE(first->diagnostics->next, nullptr);
-  EXPECT_FALSE(first->diagnostics->next->text.has_value());
+  ASSERT_NE(record_diagnostics(run.fe.statements, *first), nullptr);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *first)->severity, msg::kError);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *first)->text, "FOO");
+  ASSERT_NE(record_diagnostics(run.fe.statements, *first)->next, nullptr);
+  EXPECT_FALSE(record_diagnostics(run.fe.statements, *first)->next->text.has_value());
   // The next statement reuses the placeholder and carries the mark.
   ASSERT_EQ(read_statement_head(run), kHeadOperation);
   EXPECT_EQ(run.fe.statements.current->pp_diagnostic, 1u);

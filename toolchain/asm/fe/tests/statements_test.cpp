@@ -121,10 +121,10 @@ TEST_F(Statements, WarningLevelDecidesWhetherTheRecordIsMade) {
   for (int level : {2, 3}) {
     run.options[kOpt_w].value = level;
     StatementRecord& r = *run.fe.statements.current;
-    r.diagnostics = nullptr;
+    r.has_diagnostics = 0;
     run.fe.statements.last_diagnostic_record = nullptr;
     report_warning_at_statement(run, Msg::kBelowLocation, 3);
-    EXPECT_EQ(r.diagnostics != nullptr, level == 3) << "level " << level;
+    EXPECT_EQ(record_diagnostics(run.fe.statements, r) != nullptr, level == 3) << "level " << level;
   }
 }
 
@@ -133,10 +133,10 @@ TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
   line();
   mark_placeholder(run);
   report_at_statement(run, Msg::kUnknownInstruction, msg::kError, std::string("FOO"));
-  ASSERT_NE(before->diagnostics, nullptr);
-  EXPECT_EQ(before->diagnostics->severity, msg::kError);
-  EXPECT_EQ(before->diagnostics->text, "FOO");
-  EXPECT_NE(before->diagnostics->message.find("FOO"), std::string::npos);
+  ASSERT_NE(record_diagnostics(run.fe.statements, *before), nullptr);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *before)->severity, msg::kError);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *before)->text, "FOO");
+  EXPECT_NE(record_diagnostics(run.fe.statements, *before)->message.find("FOO"), std::string::npos);
   EXPECT_EQ(run.diag.counters().errors, 1);
 }
 
@@ -146,9 +146,9 @@ TEST_F(Statements, DiagnosticsAlternatingBetweenRecordsKeepTheirOrder) {
   StatementRecord a, b;
   for (auto [record, text] : {std::pair{&a, "A1"}, {&b, "B1"}, {&a, "A2"}, {&a, "A3"}, {&b, "B2"}})
     MMset_errinf_tbl(run, std::string("m"), 1, msg::kError, 0, std::string(text), *record);
-  auto texts = [](const StatementRecord& r) {
+  auto texts = [this](const StatementRecord& r) {
     std::vector<std::string> v;
-    for (const StatementDiagnostic* d = r.diagnostics; d; d = d->next) v.push_back(d->text.value_or(""));
+    for (const StatementDiagnostic* d = record_diagnostics(run.fe.statements, r); d; d = d->next) v.push_back(d->text.value_or(""));
     return v;
   };
   EXPECT_EQ(texts(a), (std::vector<std::string>{"A1", "A2", "A3"}));
@@ -217,8 +217,8 @@ TEST_F(Statements, AWalkReportsOnTheRecordItIsAt) {
   MMreset(run);
   StatementRecord* second = next_record(run);
   report_at_statement(run, Msg::kOutOfRange, msg::kError);
-  EXPECT_NE(second->diagnostics, nullptr);
-  EXPECT_EQ(run.fe.statements.tail->diagnostics, nullptr);
+  EXPECT_NE(record_diagnostics(run.fe.statements, *second), nullptr);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *run.fe.statements.tail), nullptr);
 }
 
 }  // namespace

@@ -335,8 +335,8 @@ TEST_P(DefaultSection, ALabelWithoutASectionMakesIt) {
   ASSERT_EQ(first->kind, kStmtDirective);
   EXPECT_EQ(first->directive->kind, kDirKSection);
   EXPECT_EQ(first->directive->section, s);
-  ASSERT_NE(first->diagnostics, nullptr);
-  EXPECT_EQ(first->diagnostics->severity, msg::kError);
+  ASSERT_NE(record_diagnostics(run.fe.statements, *first), nullptr);
+  EXPECT_EQ(record_diagnostics(run.fe.statements, *first)->severity, msg::kError);
   EXPECT_NE(run.fe.statements.current, first);
   EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(count("502"), 1);
