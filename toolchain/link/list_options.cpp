@@ -23,18 +23,7 @@ void list_file(LinkRun& run, Cursor& in, ListRequest& list, const char* suffix) 
 void listing_names(LinkRun& run, Cursor& in, NameList& names) {
   in.skip_blanks();
   while (true) {
-    std::string name;
-    bool quote = false;
-    while (!in.at_end()) {
-      const char c = in.peek();
-      if (c == '"') {
-        quote = !quote;
-      } else {
-        if (!quote && (is_blank(c) || c == ',')) break;
-        name += c;
-      }
-      in.advance();
-    }
+    std::string name = read_item(in);
     if (name.empty()) {
       while (!in.at_end() && !is_blank(in.peek())) in.advance();
       message(run, Msg::kBadArgument, in.option_text());

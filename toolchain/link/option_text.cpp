@@ -112,4 +112,20 @@ bool read_file_argument(LinkRun& run, Cursor& in, std::string& name) {
   return false;
 }
 
+std::string read_item(Cursor& in) {
+  std::string item;
+  bool quote = false;
+  while (!in.at_end()) {
+    const char c = in.peek();
+    if (c == '"') {
+      quote = !quote;
+    } else {
+      if (!quote && (is_blank(c) || c == ',')) break;
+      item += c;
+    }
+    in.advance();
+  }
+  return item;
+}
+
 }  // namespace lnk

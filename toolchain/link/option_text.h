@@ -50,6 +50,10 @@ inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // blanks in the word); blanks before it are skipped.
 std::string read_word(Cursor& in);
 
+// An item of a comma list (-l, -L, -el's library, the listing names): up
+// to a blank, tab or comma outside double quotes, the quotes removed.
+std::string read_item(Cursor& in);
+
 // A name of letters, digits, "$", "." and "_" (and "*" with wildcards).
 bool is_name_char(char c, bool wildcards = false);
 std::string_view read_name(Cursor& in, bool wildcards = false);

@@ -228,24 +228,6 @@ bool parse_areas(LinkRun& run, Cursor& in, std::vector<Area>& list) {
 bool parse_rom_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.rom); }
 bool parse_ram_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.ram); }
 
-// An item of -l, -L and -el's library: up to a blank, tab or comma
-// outside double quotes, the quotes removed.
-std::string read_item(Cursor& in) {
-  std::string item;
-  bool quote = false;
-  while (!in.at_end()) {
-    const char c = in.peek();
-    if (c == '"') {
-      quote = !quote;
-    } else {
-      if (!quote && (is_blank(c) || c == ',')) break;
-      item += c;
-    }
-    in.advance();
-  }
-  return item;
-}
-
 // Items separated by commas, blanks around a comma allowed; a blank
 // without one ends the argument.
 template <typename Take>
