@@ -135,6 +135,18 @@ bool remove_record(WidthRecord* list, int& count, int32_t index) {
   return true;
 }
 
+// Record index of a list into the caller's range and value: 1, or 0 when
+// there is no such record.
+int32_t get_record(const WidthRecord* list, int count, int32_t index, deb_addr_range* range, int32_t* value) {
+  if (index < 0 || index >= count) return 0;
+  if (range) {
+    range->start.address = list[index].start;
+    range->end.address = list[index].end;
+  }
+  if (value) *value = list[index].width;
+  return 1;
+}
+
 // ---- Range questions ----------------------------------------------------------
 
 bool in_force_inaccessible(const MemorySettings& s, uint32_t a) {
@@ -340,13 +352,7 @@ extern "C" int32_t WvdiMemSetAccessBusWidth2(const deb_addr_range* range, int32_
 
 extern "C" int32_t WvdiMemGetAccessBusWidth2(int32_t index, deb_addr_range* range, int32_t* width) {
   const MemorySettings& s = settings();
-  if (index < 0 || index >= s.width2_count) return 0;
-  if (range) {
-    range->start.address = s.width2[index].start;
-    range->end.address = s.width2[index].end;
-  }
-  if (width) *width = s.width2[index].width;
-  return 1;
+  return get_record(s.width2, s.width2_count, index, range, width);
 }
 
 extern "C" int32_t WvdiMemClrAccessBusWidth2(int32_t index) {
@@ -392,13 +398,7 @@ extern "C" int32_t WvdiMemSetInaccessibleArea(const deb_addr_range* range, int32
 
 extern "C" int32_t WvdiMemGetInaccessibleArea(int32_t index, deb_addr_range* range, int32_t* attribute) {
   const MemorySettings& s = settings();
-  if (index < 0 || index >= s.inaccessible_count) return 0;
-  if (range) {
-    range->start.address = s.inaccessible[index].start;
-    range->end.address = s.inaccessible[index].end;
-  }
-  if (attribute) *attribute = s.inaccessible[index].width;
-  return 1;
+  return get_record(s.inaccessible, s.inaccessible_count, index, range, attribute);
 }
 
 extern "C" int32_t WvdiMemClrInaccessibleArea(int32_t index) {

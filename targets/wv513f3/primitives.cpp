@@ -90,13 +90,21 @@ uint8_t wait_of(const SimMemoryCell& c, int size) {
   return size == 1 ? c.wait_byte : size == 2 ? c.wait_word : c.wait_long;
 }
 
-uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
-                       uint32_t offset, uint8_t* out) {
-  offset &= 0xFFFF;
+// The access's address, once its bank exists and every cell it tests
+// allows it; a refused access leaves through refuse().
+uint32_t tested_address(Machine& m, const AccessKind& k, uint32_t bank, const uint8_t* data,
+                        const SimMemoryCell* cells, uint32_t offset) {
   const uint32_t address = ((bank & 0xFF) << 16) | offset;
   if (!data) refuse(m, k.refusal, address);
   for (int i = 0; i < k.cells_tested; ++i)
     if (!(cells[(offset + i) & 0xFFFF].flags & k.flag)) refuse(m, k.refusal, address);
+  return address;
+}
+
+uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
+                       uint32_t offset, uint8_t* out) {
+  offset &= 0xFFFF;
+  const uint32_t address = tested_address(m, k, bank, data, cells, offset);
   SimMemoryCell& first = cells[offset];
   uint32_t wait;
   // The tail copy lets the image be read at once even across 0xFFFF.
@@ -129,10 +137,7 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
 uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
                         uint32_t offset, const uint8_t* value) {
   offset &= 0xFFFF;
-  const uint32_t address = ((bank & 0xFF) << 16) | offset;
-  if (!data) refuse(m, k.refusal, address);
-  for (int i = 0; i < k.cells_tested; ++i)
-    if (!(cells[(offset + i) & 0xFFFF].flags & k.flag)) refuse(m, k.refusal, address);
+  const uint32_t address = tested_address(m, k, bank, data, cells, offset);
   SimMemoryCell& first = cells[offset];
   const uint32_t v = value_of(value, k.size);
   break_test(m, first, k.break_bit, v, address, false);
