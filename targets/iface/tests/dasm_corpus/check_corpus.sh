@@ -174,7 +174,7 @@ for corpus in "$@"; do
           printf "FAIL %s: marked DISAGREE but both sides agree now; drop the mark\n", line[r]; bad = 1
         }
       exit bad
-    }' "$dir/plan" "$dir/dasm.out" || { fail=1; head -3 "$dir/dasm.out"; }
+    }' "$dir/plan" "$dir/dasm.out" || fail=1
 done
 
 [ $fail -ne 0 ] && exit 1
