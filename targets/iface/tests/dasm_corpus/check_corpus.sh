@@ -97,21 +97,21 @@ for corpus in "$@"; do
         sub(/^ /, "", dasm); sub(/[ \t]+$/, "", dasm) }
       if ((i = index(text, "; =>")) > 0) { want = trim(substr(text, i + 4)) }
       if (want == "") {
-        if (n in bytes) { printf "FAIL %s: bytes %s without a note\n", n, bytes[n]; bad = 1 }
+        if (n in bytes) { printf "FAIL %s: bytes %s without a note\n", name "/" n, bytes[n]; bad = 1 }
         next
       }
       noted++
       w = want; gsub(/[ |]/, "", w)
       got = (n in bytes) ? bytes[n] : ""
       if (got != w) {
-        if (mark != "") { printf "expected difference %s: assembler %s, corpus %s (%s)\n", n, got, w, mark; differs[n] = 1 }
-        else { printf "FAIL %s: assembler gives %s, the note %s\n", n, (got == "" ? "nothing" : got), w; bad = 1 }
+        if (mark != "") { printf "expected difference %s: assembler %s, corpus %s (%s)\n", name "/" n, got, w, mark; differs[n] = 1 }
+        else { printf "FAIL %s: assembler gives %s, the note %s\n", name "/" n, (got == "" ? "nothing" : got), w; bad = 1 }
       }
-      if (dasm == "") { printf "FAIL %s: bytes without a DASM text\n", n; bad = 1; next }
+      if (dasm == "") { printf "FAIL %s: bytes without a DASM text\n", name "/" n; bad = 1; next }
       nseg = split(want, seg, /\|/); ntext = split(dasm, txt, / \| /)
-      if (nseg != ntext) { printf "FAIL %s: %d instructions in the bytes, %d texts\n", n, nseg, ntext; bad = 1; next }
+      if (nseg != ntext) { printf "FAIL %s: %d instructions in the bytes, %d texts\n", name "/" n, nseg, ntext; bad = 1; next }
       addr = (n in start) ? start[n] : -1
-      if (addr < 0) { printf "FAIL %s: the listing gives no location\n", n; bad = 1; next }
+      if (addr < 0) { printf "FAIL %s: the listing gives no location\n", name "/" n; bad = 1; next }
       for (k = 1; k <= nseg; k++) {
         b = trim(seg[k]); c = split(b, parts, / +/)
         printf "%s\t%06X\t%s\t%s\t%s\t%d\n", n, addr, b, txt[k], mark, (n in differs) > plan
@@ -160,8 +160,8 @@ for corpus in "$@"; do
       if (t != text[got]) why = why " text \"" t "\" for \"" text[got] "\""
       if (err != "err=[]") why = why " " err
       if (why != "") {
-        if (mark[got] != "") { printf "expected difference %s:%s (%s)\n", n, why, mark[got]; differs[n] = 1 }
-        else { printf "FAIL %s at %s:%s\n", n, addr[got], why; bad = 1 }
+        if (mark[got] != "") { printf "expected difference %s:%s (%s)\n", name "/" n, why, mark[got]; differs[n] = 1 }
+        else { printf "FAIL %s at %s:%s\n", name "/" n, addr[got], why; bad = 1 }
       }
       next
     }
@@ -171,7 +171,7 @@ for corpus in "$@"; do
       for (r = 1; r <= row; r++)
         if (mark[r] != "" && !differs[line[r]] && !(line[r] in told)) {
           told[line[r]] = 1
-          printf "FAIL %s: marked DISAGREE but both sides agree now; drop the mark\n", line[r]; bad = 1
+          printf "FAIL %s: marked DISAGREE but both sides agree now; drop the mark\n", name "/" line[r]; bad = 1
         }
       exit bad
     }' "$dir/plan" "$dir/dasm.out" || fail=1
