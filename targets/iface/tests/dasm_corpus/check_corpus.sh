@@ -13,10 +13,10 @@
 #   <statement> ; => <bytes> ; DASM: <text> [; DISAGREE: <reason>]
 #
 # where `|` in the bytes and ` | ` in the text split a line that makes
-# several instructions. A line marked DISAGREE holds what the instruction
-# set says; its differences from what the tools do are printed as
-# expected ones, and a mark that no longer finds a difference fails, so
-# that it is dropped once a side is mended.
+# several instructions. A line marked DISAGREE is one where the tools
+# differ from each other (the reason says how): its failing checks are
+# printed as expected differences, and a mark whose line no longer
+# differs fails, so that the mark goes once a side is mended.
 # Exit 0 when all holds, 1 on a failure, 77 (skipped) when the bytes hold
 # and the module has no dasm command yet.
 set -u
@@ -31,6 +31,13 @@ trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
 
 fail=0
 no_dasm=0
+
+# The tools run in a clean environment of their own (no option or
+# include variables from outside); the sanitizer build's settings pass.
+clean_env=(PATH="$PATH" HOME="$work" TMP="$work" TZ=UTC)
+for v in ASAN_OPTIONS UBSAN_OPTIONS; do
+  [ -n "${!v-}" ] && clean_env+=("$v=${!v}")
+done
 
 # WvdiEnvSetChip's argument for a chip code.
 chip_argument() {
@@ -59,7 +66,7 @@ for corpus in "$@"; do
     cp "$here/$inc" "$dir/"
     sources+=("$dir/$inc")
   done
-  if ! (cd "$dir" && TMP=$dir "$qasm" -cpu "$chip" -l -lsline ON "$name.asm" > asm.out 2>&1); then
+  if ! (cd "$dir" && env -i "${clean_env[@]}" "$qasm" -cpu "$chip" -l -lsline ON "$name.asm" > asm.out 2>&1); then
     echo "FAIL $name: qasm513s -cpu $chip did not end with 0"
     cat "$dir/asm.out"
     fail=1
@@ -132,7 +139,7 @@ for corpus in "$@"; do
     cut -f2,3 "$dir/plan" | sed 's/\t/ /; s/^/dasm /'
     echo "session close"
   } > "$dir/commands"
-  "$simrun" Wv513f3 "$dir/commands" > "$dir/dasm.out" 2>&1
+  env -i "${clean_env[@]}" "$simrun" Wv513f3 "$dir/commands" > "$dir/dasm.out" 2>&1
   if grep -q '^? unknown command: dasm' "$dir/dasm.out"; then
     no_dasm=1
     continue

@@ -78,7 +78,9 @@
  MOVMW @RL3,@A,#1           ; => 6D C6 01 ; DASM: MOVMW   @RL3,@A,#1
  MOVMW 0ABCDH,@PC+10H,#3    ; => 6D 7E CD AB 10 00 03 ; DASM: MOVMW   ABCD,@PC+0010,#3
 ; ---- compare and branch through a post-increment: the smaller cores
-; refuse these forms
+; refuse these forms. (The standby check's length table gives 70 with
+; ea codes 0C-0F two bytes in these two columns; the assembler and the
+; disassembler agree on four and five.)
  .ORG 0x0F1E00
  CBNE @RW0+,#1,$            ; => 70 EC 01 FC ; DASM: CBNE    @RW0+,#01,0F1E00
  .ORG 0x0F1E10
