@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The golden disassembly corpus, both ways: each corpus file is assembled
 # once for its chip and every noted line must come out as its `; =>`
-# bytes; then those bytes are disassembled by the fast simulator module
+# bytes (in the listing and in the object, whose every byte must belong
+# to a noted line); then those bytes are disassembled by the fast simulator module
 # through simrun, batched, and must give the line's `; DASM:` text with
 # the length of the bytes.
 #
@@ -24,6 +25,7 @@ build=$(cd "$1" && pwd)
 shift
 qasm=$build/bin/qasm513s
 simrun=$build/tests/simrun
+omfdump=$build/tests/omfdump
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/m513_dasm_corpus.XXXXXX")
@@ -73,15 +75,25 @@ for corpus in "$@"; do
     continue
   fi
 
-  # The bytes: each source line's location and object bytes from the
-  # listing (statements the assembler inserts for a line follow it
-  # without a line number of their own), against the notes. The plan
-  # gets one row an instruction: line, address, bytes, text, mark.
+  if ! "$omfdump" "$dir/$name.obj" > "$dir/obj.dump" 2>&1; then
+    echo "FAIL $name: omfdump cannot read the object"
+    head -5 "$dir/obj.dump"
+    fail=1
+    continue
+  fi
+
+  # The bytes: the listing gives each source line's location and bytes
+  # (statements the assembler inserts for a line follow it without a line
+  # number of their own), the object the bytes the linker reads; both must
+  # be the notes', and every byte of the object must belong to a noted
+  # line. The plan gets one row an instruction: line, address, bytes,
+  # text, mark, and whether the bytes differed.
   awk -v name="$name" -v plan="$dir/plan" '
-    function hexval(s,  i, v) { v = 0
+    function hexval(s,  i, v) { v = 0; s = toupper(s); sub(/^0X/, "", s)
       for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
       return v }
     function trim(s) { sub(/^[ \t]+/, "", s); sub(/[ \t]+$/, "", s); return s }
+    function where(k) { return name "/" k }
     FNR == 1 { file++; src = FILENAME; sub(/.*\//, "", src) }
     file == 1 {
       # A change of file shows as its name in angle brackets.
@@ -90,9 +102,20 @@ for corpus in "$@"; do
         s = substr($0, RSTART + 1, RLENGTH - 3); gsub(/ /, "", s); line = cur ":" (s + 0)
         if ($0 !~ /^[^ ]+ +[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F] [0-9A-F]+ /) next
       } else if ($0 !~ /^[^ ]+ +[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F] [0-9A-F]+ +O /) next
-      loc = $2; obj = $3
-      if (!(line in start)) start[line] = hexval(loc)
-      bytes[line] = bytes[line] obj
+      if (!(line in start)) start[line] = hexval($2)
+      bytes[line] = bytes[line] $3
+      next
+    }
+    file == 2 {
+      # The image: section starts, then the data lines of the text
+      # records, each headed by its offset in the block'"'"'s section.
+      if ($1 == "start" && $2 == "address:") section_start = hexval($3)
+      else if ($1 == "name" && $2 == "(section") { s = $3; sub(/\).*/, "", s); base[s] = section_start }
+      else if ($1 == "section" && $2 == "number:") current = base[$3]
+      else if ($0 ~ /^    0x[0-9A-Fa-f]+: /) {
+        at = current + hexval(substr($1, 1, length($1) - 1))
+        for (i = 2; i <= NF; i++) { image[at + i - 2] = $i; held++ }
+      }
       next
     }
     {
@@ -104,21 +127,28 @@ for corpus in "$@"; do
         sub(/^ /, "", dasm); sub(/[ \t]+$/, "", dasm) }
       if ((i = index(text, "; =>")) > 0) { want = trim(substr(text, i + 4)) }
       if (want == "") {
-        if (n in bytes) { printf "FAIL %s: bytes %s without a note\n", name "/" n, bytes[n]; bad = 1 }
+        if (n in bytes) { printf "FAIL %s: bytes %s without a note\n", where(n), bytes[n]; bad = 1 }
         next
       }
       noted++
       w = want; gsub(/[ |]/, "", w)
-      got = (n in bytes) ? bytes[n] : ""
-      if (got != w) {
-        if (mark != "") { printf "expected difference %s: assembler %s, corpus %s (%s)\n", name "/" n, got, w, mark; differs[n] = 1 }
-        else { printf "FAIL %s: assembler gives %s, the note %s\n", name "/" n, (got == "" ? "nothing" : got), w; bad = 1 }
+      if (!(n in start)) { printf "FAIL %s: the listing gives no location\n", where(n); bad = 1; next }
+      addr = start[n]
+      listed = bytes[n]; held_here = ""
+      for (k = 0; k < length(w) / 2; k++) {
+        held_here = held_here ((addr + k) in image ? image[addr + k] : "--")
+        covered[addr + k] = 1
       }
-      if (dasm == "") { printf "FAIL %s: bytes without a DASM text\n", name "/" n; bad = 1; next }
+      why = ""
+      if (listed != w) why = why ", listed " (listed == "" ? "nothing" : listed)
+      if (held_here != w) why = why ", the object holds " held_here
+      if (why != "") {
+        if (mark != "") { printf "expected difference %s: corpus %s%s (%s)\n", where(n), w, why, mark; differs[n] = 1 }
+        else { printf "FAIL %s: the note %s%s\n", where(n), w, why; bad = 1 }
+      }
+      if (dasm == "") { printf "FAIL %s: bytes without a DASM text\n", where(n); bad = 1; next }
       nseg = split(want, seg, /\|/); ntext = split(dasm, txt, / \| /)
-      if (nseg != ntext) { printf "FAIL %s: %d instructions in the bytes, %d texts\n", name "/" n, nseg, ntext; bad = 1; next }
-      addr = (n in start) ? start[n] : -1
-      if (addr < 0) { printf "FAIL %s: the listing gives no location\n", name "/" n; bad = 1; next }
+      if (nseg != ntext) { printf "FAIL %s: %d instructions in the bytes, %d texts\n", where(n), nseg, ntext; bad = 1; next }
       for (k = 1; k <= nseg; k++) {
         b = trim(seg[k]); c = split(b, parts, / +/)
         printf "%s\t%06X\t%s\t%s\t%s\t%d\n", n, addr, b, txt[k], mark, (n in differs) > plan
@@ -127,8 +157,10 @@ for corpus in "$@"; do
     }
     END {
       if (noted == 0) { printf "FAIL %s: no noted lines\n", name; bad = 1 }
+      if (held == 0) { printf "FAIL %s: the object holds no bytes\n", name; bad = 1 }
+      for (a in image) if (!(a in covered)) { printf "FAIL %s: object byte %s at %06X belongs to no noted line\n", name, image[a], a; bad = 1 }
       exit bad
-    }' "$dir/$name.lst" "${sources[@]}" || fail=1
+    }' "$dir/$name.lst" "$dir/obj.dump" "${sources[@]}" || fail=1
   [ -s "$dir/plan" ] || continue
 
   # The texts: one simrun run for the whole file.
