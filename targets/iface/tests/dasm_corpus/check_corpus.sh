@@ -2,9 +2,9 @@
 # The golden disassembly corpus, both ways: each corpus file is assembled
 # once for its chip and every noted line must come out as its `; =>`
 # bytes (in the listing and in the object, whose every byte must belong
-# to a noted line); then those bytes are disassembled by the fast simulator module
-# through simrun, batched, and must give the line's `; DASM:` text with
-# the length of the bytes.
+# to a noted line); then those bytes are disassembled by the fast
+# simulator module through simrun, batched, and must give the line's
+# `; DASM:` text with the length of the bytes.
 #
 #   check_corpus.sh BUILD CORPUS...
 #
