@@ -11,15 +11,25 @@ std::string hex(uint32_t v) {
   return b;
 }
 
+// Texts are built by appending: GCC 12 warns of a literal joined to a
+// string in front.
+std::string joined(const char* head, const std::string& tail) {
+  std::string s(head);
+  s += tail;
+  return s;
+}
+
 std::string reg_name(RegClass c, uint32_t n) {
   switch (c) {
-    case RegClass::kByte: return "R" + std::to_string(n);
-    case RegClass::kWord: return "RW" + std::to_string(n);
-    default: return "RL" + std::to_string(n);
+    case RegClass::kByte: return joined("R", std::to_string(n));
+    case RegClass::kWord: return joined("RW", std::to_string(n));
+    default: return joined("RL", std::to_string(n));
   }
 }
 
-std::string displacement(int32_t d) { return d < 0 ? "-" + hex(static_cast<uint32_t>(-d)) : "+" + hex(static_cast<uint32_t>(d)); }
+std::string displacement(int32_t d) {
+  return d < 0 ? joined("-", hex(static_cast<uint32_t>(-d))) : joined("+", hex(static_cast<uint32_t>(d)));
+}
 
 std::string ea(const Operand& o) {
   const uint8_t c = o.number;
@@ -28,18 +38,20 @@ std::string ea(const Operand& o) {
     const std::string r = reg_name(o.reg_class, long_class ? c >> 1 : c);
     // The register forms of JMP @ea and the block moves are written with
     // the @ of the register they go through.
-    return o.at_sign || o.reg_class == RegClass::kBlockLong ? "@" + r : r;
+    return o.at_sign || o.reg_class == RegClass::kBlockLong ? joined("@", r) : r;
   }
-  // A jump through memory has no text of its own beyond the ea's.
-  const std::string at = o.at_sign && c < 12 ? "@" : "";
-  if (c < 12) return at + "@RW" + std::to_string(c & 3);
-  if (c < 16) return "@RW" + std::to_string(c & 3) + "+";
-  if (c < 24) return "@RW" + std::to_string(c & 7) + displacement(o.disp);
-  if (c < 28) return "@RW" + std::to_string(c & 3) + displacement(o.disp) + "\\16";
-  if (c == 28) return "@RW0+RW7";
-  if (c == 29) return "@RW1+RW7";
-  if (c == 30) return "@PC" + displacement(o.disp);
-  return hex(o.value);
+  // A jump through memory: the assembler writes it through a 16-bit
+  // address alone; the other forms keep the disassembler's two @ signs.
+  const std::string at = o.at_sign ? "@" : "";
+  const std::string rw = at + "@RW";
+  if (c < 12) return rw + std::to_string(c & 3);
+  if (c < 16) return rw + std::to_string(c & 3) + "+";
+  if (c < 24) return rw + std::to_string(c & 7) + displacement(o.disp);
+  if (c < 28) return rw + std::to_string(c & 3) + displacement(o.disp) + "\\16";
+  if (c == 28) return at + "@RW0+RW7";
+  if (c == 29) return at + "@RW1+RW7";
+  if (c == 30) return at + "@PC" + displacement(o.disp);
+  return at + hex(o.value);
 }
 
 std::string operand(const Operand& o) {
@@ -47,28 +59,28 @@ std::string operand(const Operand& o) {
     case OperandKind::kFixed: return o.text;
     case OperandKind::kRegister: return reg_name(o.reg_class, o.number);
     case OperandKind::kEa: return ea(o);
-    case OperandKind::kRlDisp: return "@RL" + std::to_string(o.number) + displacement(o.disp);
-    case OperandKind::kSpDisp: return "@SP" + displacement(o.disp);
-    case OperandKind::kImmediate: return "#" + hex(o.value);
-    case OperandKind::kDirect: return "S:" + hex(o.value);
-    case OperandKind::kIo: return "I:" + hex(o.value);
+    case OperandKind::kRlDisp: return joined("@RL", std::to_string(o.number)) + displacement(o.disp);
+    case OperandKind::kSpDisp: return joined("@SP", displacement(o.disp));
+    case OperandKind::kImmediate: return joined("#", hex(o.value));
+    case OperandKind::kDirect: return joined("S:", hex(o.value));
+    case OperandKind::kIo: return joined("I:", hex(o.value));
     case OperandKind::kData: return hex(o.value);
-    // A code address inside the instruction's bank is its offset there.
-    case OperandKind::kCode: return hex(o.value);
+    // A 16-bit code address is the offset in its bank.
+    case OperandKind::kCode: return hex(o.digits == 4 ? o.value & 0xFFFF : o.value);
     case OperandKind::kBranch: return hex(o.value);
-    case OperandKind::kBitIo: return "I:" + hex(o.value) + ":" + std::to_string(o.number);
-    case OperandKind::kBitDirect: return "S:" + hex(o.value) + ":" + std::to_string(o.number);
+    case OperandKind::kBitIo: return joined("I:", hex(o.value)) + ":" + std::to_string(o.number);
+    case OperandKind::kBitDirect: return joined("S:", hex(o.value)) + ":" + std::to_string(o.number);
     case OperandKind::kBitData: return hex(o.value) + ":" + std::to_string(o.number);
     case OperandKind::kRegList: {
       std::string s = "(";
       for (int i = 0; i < 8; ++i) {
         if (!(o.value & (1u << i))) continue;
         if (s.size() > 1) s += ", ";
-        s += "RW" + std::to_string(i);
+        s += joined("RW", std::to_string(i));
       }
       return s + ")";
     }
-    case OperandKind::kCount: return "#" + std::to_string(o.value);
+    case OperandKind::kCount: return joined("#", std::to_string(o.value));
     case OperandKind::kBankAddress: return std::string(kBankNames[o.number & 3]) + ":" + hex(o.value);
     case OperandKind::kBank: return kBankNames[o.number & 3];
   }

@@ -146,8 +146,8 @@ void one_byte_operands(Format f, uint8_t b0, Reader& r, Builder& out) {
     case F::kIoImm8: out.address(OperandKind::kIo, r.byte()); out.immediate(r.byte(), 2); break;
     case F::kIoImm16: out.address(OperandKind::kIo, r.byte()); out.immediate(r.word(), 4); break;
     case F::kBranch: out.address(OperandKind::kBranch, r.branch_target()); break;
-    case F::kCode16: out.address(OperandKind::kCode, (r.address() & 0xFF0000) | r.word()); break;
-    case F::kCode24: out.address(OperandKind::kCode, r.three()); break;
+    case F::kCode16: out.address(OperandKind::kCode, (r.address() & 0xFF0000) | r.word(), 4); break;
+    case F::kCode24: out.address(OperandKind::kCode, r.three(), 6); break;
     case F::kRwEa:
     case F::kMoveaRwEa: {
       const uint8_t b1 = r.byte();
@@ -190,7 +190,7 @@ void one_byte_operands(Format f, uint8_t b0, Reader& r, Builder& out) {
       break;
     case F::kANibble: out.fixed("A"); out.immediate(b0 & 0x0F, 1); break;
     case F::kNibble: out.immediate(b0 & 0x0F, 1); break;
-    case F::kVector: out.address(OperandKind::kCode, 0xFF0000 + r.word()); break;
+    case F::kVector: out.address(OperandKind::kCode, 0xFF0000 + r.word(), 4); break;
   }
 }
 

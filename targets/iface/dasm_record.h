@@ -27,7 +27,7 @@ enum class OperandKind : uint8_t {
   kDirect,       // S: and an 8-bit direct-page address
   kIo,           // I: and an 8-bit I/O address
   kData,         // a data address of `digits` digits (4 or 6), never a symbol
-  kCode,         // a code address: jump and call targets, vectors
+  kCode,         // a code address: jump and call targets, vectors (value with its bank)
   kBranch,       // a branch target (the next instruction plus a displacement)
   kBitIo,        // I:address:bit
   kBitDirect,    // S:address:bit
@@ -46,7 +46,7 @@ struct Operand {
   OperandKind kind = OperandKind::kFixed;
   RegClass reg_class = RegClass::kByte;
   uint8_t number = 0;      // register, ea code, bit number or bank code
-  uint8_t digits = 0;      // of an immediate or a data address
+  uint8_t digits = 0;      // of an immediate or a data address; 4 for a code address of 16 bits
   uint8_t disp_bytes = 0;  // 0, 1 or 2 for the forms with a displacement
   uint32_t value = 0;      // immediate, address, register mask or count
   int32_t disp = 0;        // signed displacement
