@@ -341,6 +341,7 @@ void decode_ea_map(uint8_t b0, uint8_t b1, Reader& r, Insn& insn, Builder& out) 
 
 Insn decode(int32_t chip, uint32_t address, const uint8_t* bytes) {
   Insn insn;
+  insn.mnemonic = nullptr;
   Reader r(bytes, address);
   Builder out(insn);
   const uint8_t b0 = r.byte();
@@ -364,14 +365,11 @@ Insn decode(int32_t chip, uint32_t address, const uint8_t* bytes) {
       break;
     }
   }
-  if (e.route != Route::kOneByte) {
-    insn.assigned = insn.mnemonic != Insn{}.mnemonic;
-    // The prefixed maps pad every entry with operands; RETIQ, SETSPC and
-    // CLRSPC stand alone.
-    insn.padded = insn.assigned && insn.operand_count > 0;
-  } else {
-    insn.assigned = true;
-  }
+  insn.assigned = insn.mnemonic != nullptr;
+  if (!insn.assigned) insn.mnemonic = kUnassignedText;
+  // The prefixed maps pad every entry with operands; RETIQ, SETSPC and
+  // CLRSPC stand alone.
+  if (e.route != Route::kOneByte) insn.padded = insn.assigned && insn.operand_count > 0;
   insn.length = r.taken();
   return insn;
 }

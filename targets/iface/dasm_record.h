@@ -56,8 +56,11 @@ struct Operand {
 
 inline constexpr int kMaxOperands = 4;
 
+// The text of a code no map assigns.
+inline constexpr const char* kUnassignedText = "???";
+
 struct Insn {
-  const char* mnemonic = "???";
+  const char* mnemonic = kUnassignedText;
   bool assigned = false;
   // The mnemonic column is padded to 8 when the entry has an operand
   // format, even when the operand text comes out empty (PUSHW with no
