@@ -332,12 +332,14 @@ struct StringRange {
   uint8_t first, last;
   const char* mnemonic;
   StringForm form;
+  Availability availability = Availability::kAll;
 };
 
 inline constexpr StringRange kStringRanges[] = {
     {0x00, 0x0F, "MOVSI", StringForm::kTwoBanks},   {0x10, 0x1F, "MOVSD", StringForm::kTwoBanks},
     {0x20, 0x2F, "MOVSWI", StringForm::kTwoBanks},  {0x30, 0x3F, "MOVSWD", StringForm::kTwoBanks},
-    {0x40, 0x4F, "MOVM", StringForm::kBlockMove},   {0x50, 0x5F, "MOVMW", StringForm::kBlockMove},
+    {0x40, 0x4F, "MOVM", StringForm::kBlockMove, Availability::kFull},
+    {0x50, 0x5F, "MOVMW", StringForm::kBlockMove, Availability::kFull},
     {0x80, 0x83, "SCEQI", StringForm::kOneBank},    {0x90, 0x93, "SCEQD", StringForm::kOneBank},
     {0xA0, 0xA3, "SCWEQI", StringForm::kOneBank},   {0xB0, 0xB3, "SCWEQD", StringForm::kOneBank},
     {0xC0, 0xC3, "FILSI", StringForm::kOneBank},    {0xE0, 0xE3, "FILSWI", StringForm::kOneBank},
@@ -346,8 +348,7 @@ inline constexpr StringRange kStringRanges[] = {
 // The range of a selector on a chip; null when it is not assigned.
 constexpr const StringRange* string_range(uint8_t b1, int32_t chip) {
   for (const StringRange& r : kStringRanges)
-    if (b1 >= r.first && b1 <= r.last)
-      return r.form == StringForm::kBlockMove && chip != kChipFull ? nullptr : &r;
+    if (b1 >= r.first && b1 <= r.last) return available(r.availability, chip) ? &r : nullptr;
   return nullptr;
 }
 constexpr uint8_t string_count(const StringRange* r) { return r && r->form == StringForm::kBlockMove ? 6 : 1; }
