@@ -221,6 +221,8 @@ TEST(DasmRoundTrip, EveryAssignedDecodeAssemblesToItsBytes) {
   const fs::path work = fs::temp_directory_path() / ("dasm_roundtrip_" + std::to_string(getpid()));
   fs::create_directories(work);
   std::vector<int> used(allow_list().size(), 0);
+  // M513_DASM_ROUNDTRIP_DUMP=FILE writes every decode that did not come
+  // back equal, allowed or not, and keeps the sources and listings.
   std::ofstream dump;
   if (const char* path = std::getenv("M513_DASM_ROUNDTRIP_DUMP")) dump.open(path);
 
