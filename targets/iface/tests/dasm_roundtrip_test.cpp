@@ -16,7 +16,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,25 +183,55 @@ struct Listed {
   bool diagnosed = false;
 };
 
-// The bytes and diagnostics of each source line, from the listing.
+bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+// The source line number of "(NNNNN)" at text[at...], or -1.
+int line_number(const std::string& text, size_t at) {
+  if (at >= text.size() || text[at] != '(') return -1;
+  size_t i = at + 1;
+  while (i < text.size() && text[i] == ' ') ++i;
+  int n = 0;
+  bool digits = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true) n = n * 10 + (text[i] - '0');
+  return digits && i < text.size() && text[i] == ')' ? n : -1;
+}
+
+// The bytes and diagnostics of each source line, from the listing: a
+// statement line is "SECTION LOCATION BYTES (LINE)...", a diagnostic
+// "*** SOURCE(LINE) E..."; read by hand, since a regular expression over
+// half a million lines is slow in the sanitizer build.
 std::map<int, Listed> read_listing(const std::string& path, const std::string& source) {
   std::map<int, Listed> lines;
   std::ifstream in(path);
   std::string line;
-  const std::regex statement(R"(^\S+ [0-9A-F]{6} ([0-9A-F]*) +\( *([0-9]+)\))");
-  // Errors refuse a form; a warning (the division check of some chips)
-  // leaves the bytes to speak.
-  const std::regex diagnostic("^\\*\\*\\* " + source + "\\(([0-9]+)\\) [EF]");
-  std::smatch m;
+  const std::string mark = "*** " + source;
   while (std::getline(in, line)) {
-    if (std::regex_search(line, m, diagnostic)) {
-      lines[std::stoi(m[1])].diagnosed = true;
-    } else if (std::regex_search(line, m, statement)) {
-      Listed& l = lines[std::stoi(m[2])];
-      const std::string hex = m[1];
-      for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        l.bytes.push_back(static_cast<uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+    if (line.compare(0, mark.size(), mark) == 0) {
+      const int n = line_number(line, mark.size());
+      const size_t close = line.find(") ", mark.size());
+      // Errors refuse a form; a warning (the division check of some
+      // chips) leaves the bytes to speak.
+      if (n >= 0 && close != std::string::npos && close + 2 < line.size() &&
+          (line[close + 2] == 'E' || line[close + 2] == 'F'))
+        lines[n].diagnosed = true;
+      continue;
     }
+    const size_t sp = line.find(' ');
+    if (sp == 0 || sp == std::string::npos || sp + 8 > line.size() || line[sp + 7] != ' ') continue;
+    bool location = true;
+    for (size_t i = sp + 1; i < sp + 7; ++i) location = location && is_hex(line[i]);
+    if (!location) continue;
+    size_t i = sp + 8;
+    std::vector<uint8_t> bytes;
+    while (i + 1 < line.size() && is_hex(line[i]) && is_hex(line[i + 1])) {
+      bytes.push_back(static_cast<uint8_t>(std::stoul(line.substr(i, 2), nullptr, 16)));
+      i += 2;
+    }
+    while (i < line.size() && line[i] == ' ') ++i;
+    const int n = line_number(line, i);
+    if (n < 0) continue;
+    Listed& l = lines[n];
+    l.bytes.insert(l.bytes.end(), bytes.begin(), bytes.end());
   }
   return lines;
 }
