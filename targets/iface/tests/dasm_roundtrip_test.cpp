@@ -133,7 +133,9 @@ const std::vector<Allowed>& allow_list() {
 
 // ---- Running the assembler --------------------------------------------------------------
 
-int run_quietly(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
+// Starts the program in dir with its output thrown away; its process, or
+// -1.
+pid_t start_quietly(const std::string& program, const std::vector<std::string>& args, const std::string& dir) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>(program.c_str()));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
@@ -148,10 +150,7 @@ int run_quietly(const std::string& program, const std::vector<std::string>& args
   const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
   fs::current_path(old);
   posix_spawn_file_actions_destroy(&actions);
-  if (started != 0) return -1;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return started == 0 ? pid : -1;
 }
 
 std::vector<Decoded> assigned_decodes(int32_t chip) {
@@ -260,7 +259,8 @@ TEST(DasmRoundTrip, EveryAssignedDecodeAssemblesToItsBytes) {
     // The listing numbers source lines in 16 bits, so each source stays
     // below 65536 lines: three banks of instructions, two lines each.
     std::vector<int> line_of(decodes.size());
-    std::vector<std::map<int, Listed>> listed_of;
+    std::vector<std::string> stems;
+    std::vector<pid_t> runs;
     std::vector<size_t> source_of(decodes.size());
     for (size_t first = 0; first < decodes.size(); first += kPerSource) {
       const size_t end = std::min(decodes.size(), first + kPerSource);
@@ -280,15 +280,22 @@ TEST(DasmRoundTrip, EveryAssignedDecodeAssemblesToItsBytes) {
         src << head << ' ' << d.text << '\n';
         line += 2;
         line_of[k] = line;
-        source_of[k] = listed_of.size();
+        source_of[k] = stems.size();
       }
       src << " .END\n";
-      const std::string stem = "chip" + std::to_string(c.chip) + "_" + std::to_string(listed_of.size());
+      const std::string stem = "chip" + std::to_string(c.chip) + "_" + std::to_string(stems.size());
       std::ofstream(work / (stem + ".asm")) << src.str();
-      run_quietly(QASM513S, {"-cpu", c.name, "-l", "-lsline", "ON", stem + ".asm"}, work.string());
-      listed_of.push_back(read_listing((work / (stem + ".lst")).string(), stem + ".asm"));
-      ASSERT_FALSE(listed_of.back().empty()) << "no listing of " << stem;
+      // The sources of a chip are assembled side by side.
+      runs.push_back(start_quietly(QASM513S, {"-cpu", c.name, "-l", "-lsline", "ON", stem + ".asm"}, work.string()));
+      stems.push_back(stem);
     }
+    std::vector<std::map<int, Listed>> listed_of;
+    for (size_t i = 0; i < stems.size(); ++i) {
+      int status = 0;
+      if (runs[i] > 0) waitpid(runs[i], &status, 0);
+      listed_of.push_back(read_listing((work / (stems[i] + ".lst")).string(), stems[i] + ".asm"));
+    }
+    for (size_t i = 0; i < stems.size(); ++i) ASSERT_FALSE(listed_of[i].empty()) << "no listing of " << stems[i];
 
     int failures = 0;
     for (size_t k = 0; k < decodes.size(); ++k) {
