@@ -1,7 +1,9 @@
-// The instruction disassembler and length decoder.
+// The instruction disassembler and length decoder: the layer's, on the
+// chip code the debugger reported.
+#include "targets/iface/dasm.h"
 #include "targets/iface/exports.h"
-#include "targets/iface/layer.h"
 #include "targets/wv513f3/engine.h"
+#include "targets/wv513f3/machine.h"
 
 namespace wv513f3::disasm {
 
@@ -11,10 +13,14 @@ int32_t prepare_tables() { return 0; }
 
 }  // namespace wv513f3::disasm
 
-// Not offered until instructions disassemble.
-extern "C" int32_t WvdiDecodeDisasm(const uint32_t*, uint16_t, const uint8_t*, int32_t*, int32_t, char*, int32_t) {
-  return wvdi::not_available();
+using namespace wv513f3;
+
+extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,
+                                    int32_t* length, int32_t size, char* text, int32_t /*options*/) {
+  return wvdi::decode_disasm(machine().config.reported_chip, address, available, bytes, length, size, text);
 }
-extern "C" int32_t WvdiDecodeInsLen(const uint8_t*) { return wvdi::not_available(); }
-extern "C" int32_t WvdiDecodeTable_fix() { return wvdi::not_available(); }
-extern "C" void WvdiDecodeTable_free() { wvdi::not_available(); }
+extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) {
+  return wvdi::DasmInstructionLength(machine().config.reported_chip, bytes);
+}
+extern "C" int32_t WvdiDecodeTable_fix() { return disasm::prepare_tables(); }
+extern "C" void WvdiDecodeTable_free() {}

@@ -108,15 +108,17 @@ struct ModeAddressBytes {
 inline constexpr ModeAddressBytes kEaAddressBytes[] = {
     {{0x00, 0x0F}, 0}, {{0x10, 0x17}, 1}, {{0x18, 0x1B}, 2}, {{0x1C, 0x1D}, 0}, {{0x1E, 0x1F}, 2}};
 
+// The compare-branches CWBNE (70, group 2) and CBNE (group 7) carry their
+// immediate and displacement in every mode, the post-increment modes
+// 0C-0F included, as the assembler encodes them and the processor's
+// decoders read them.
 struct EaOperandBytes {
-  uint8_t map;                // first byte
-  uint8_t group;              // second byte >> 5
+  uint8_t map;    // first byte
+  uint8_t group;  // second byte >> 5
   uint8_t bytes;
-  bool none_for_modes_0c_0f;  // the register-pair modes take no operand
 };
 inline constexpr EaOperandBytes kEaOperandBytes[] = {
-    {0x70, 2, 3, true}, {0x70, 7, 2, true}, {0x71, 6, 1, false},
-    {0x73, 6, 2, false}, {0x74, 7, 1, false}, {0x76, 7, 1, false}};
+    {0x70, 2, 3}, {0x70, 7, 2}, {0x71, 6, 1}, {0x73, 6, 2}, {0x74, 7, 1}, {0x76, 7, 1}};
 
 // ---- Flags --------------------------------------------------------------------
 
@@ -186,10 +188,8 @@ constexpr uint8_t ea_length(uint8_t lead, uint8_t second) {
   uint8_t length = 2;
   for (const ModeAddressBytes& row : kEaAddressBytes)
     if (mode >= row.modes.first && mode <= row.modes.last) length += row.bytes;
-  for (const EaOperandBytes& row : kEaOperandBytes) {
-    if (row.map != lead || row.group != group) continue;
-    if (!(row.none_for_modes_0c_0f && mode >= 0x0C && mode <= 0x0F)) length += row.bytes;
-  }
+  for (const EaOperandBytes& row : kEaOperandBytes)
+    if (row.map == lead && row.group == group) length += row.bytes;
   return length;
 }
 
@@ -327,7 +327,7 @@ constexpr uint8_t kPrefixed[] = {0x04, 0x04, 0x54, 0xA0, 0x10};
 static_assert(unit_length(k6F20) == 3 && unit_length(k6F21) == 2);
 static_assert(unit_length(k6C98) == 5 && unit_length(k6CC8) == 2);
 static_assert(unit_length(k72FF) == 4 && unit_length(k72FC) == 2);
-static_assert(unit_length(k7040) == 5 && unit_length(k704C) == 2 && unit_length(k7058) == 7);
+static_assert(unit_length(k7040) == 5 && unit_length(k704C) == 5 && unit_length(k7058) == 7);
 static_assert(unit_length(k71DF) == 5 && unit_length(k73DF) == 6 && unit_length(k74F8) == 5);
 static_assert(unit_length(k7F10) == 3 && unit_length(k7F1E) == 4);
 static_assert(unit_length(kPrefixed) == 5 && examined(kPrefixed) == 2);

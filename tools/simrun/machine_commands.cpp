@@ -192,6 +192,46 @@ std::string load_image(const TargetModule& module, const std::string& path, uint
          std::to_string(bytes.size()) + tail();
 }
 
+// The chip codes the debugger reports, written as such after chip, and
+// the argument of WvdiEnvSetChip that selects each.
+struct ChipWord {
+  const char* code;
+  uint32_t argument;
+};
+inline constexpr ChipWord kChipWords[] = {{"68", 0}, {"70", 1}, {"64", 2}, {"66", 4}, {"80", 5}};
+
+const ChipWord* chip_word(const std::string& w) {
+  for (const ChipWord& c : kChipWords)
+    if (w == c.code) return &c;
+  return nullptr;
+}
+
+// The text buffer the debugger hands over.
+inline constexpr size_t kDasmText = 2049;
+
+std::string disassemble(const TargetModule& module, uint32_t at, const std::vector<uint8_t>& data) {
+  // Exactly the given bytes, on the heap, so that a read beyond them is
+  // seen by the sanitizer build.
+  std::vector<uint8_t> bytes(data);
+  std::vector<char> text(kDasmText, 'x');
+  int32_t length = -1;
+  const uint32_t address = at;
+  int32_t r = call(module, "WvdiDecodeDisasm",
+                   {ptr(&address), word(bytes.size()), ptr(bytes.data()), ptr(&length), word(kDasmText),
+                    ptr(text.data()), word(0)});
+  text.back() = 0;
+  return "dasm " + hex_text(at, 6) + " = " + std::to_string(r) + " len=" + std::to_string(length) + " \"" +
+         text.data() + "\"" + tail();
+}
+
+std::string instruction_length(const TargetModule& module, const std::vector<uint8_t>& data) {
+  // The export reads at most the first two of the eight bytes it is
+  // given; missing ones are zero.
+  uint8_t bytes[8] = {};
+  std::copy_n(data.begin(), std::min(data.size(), std::size(bytes)), bytes);
+  return "inslen = " + std::to_string(call(module, "WvdiDecodeInsLen", {ptr(bytes)})) + tail();
+}
+
 }  // namespace
 
 std::optional<std::string> machine_command(const TargetModule& module, const std::vector<std::string>& words,
@@ -284,7 +324,19 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
   }
   if (c == "chip") {
     if (!all_numbers || v.size() != 1) return bad("chip N");
+    const ChipWord* code = chip_word(words[1]);
+    if (code) return "chip " + words[1] + " = " + std::to_string(call(module, "WvdiEnvSetChip", {word(code->argument)})) + tail();
     return "chip " + std::to_string(v[0]) + " = " + std::to_string(call(module, "WvdiEnvSetChip", {word(v[0])})) + tail();
+  }
+  if (c == "dasm") {
+    std::vector<uint8_t> data;
+    if (!all_numbers || v.size() < 2 || !byte_list(v, 1, data) || data.size() > 0xFFFF) return bad("dasm ADDR BYTE...");
+    return disassemble(module, v[0], data);
+  }
+  if (c == "inslen") {
+    std::vector<uint8_t> data;
+    if (!all_numbers || v.empty() || !byte_list(v, 0, data)) return bad("inslen BYTE...");
+    return instruction_length(module, data);
   }
   if (c == "cpsave" || c == "cprestore") {
     if (words.size() != 2) return bad("cpsave PATH or cprestore PATH");

@@ -15,7 +15,14 @@
 //   reg NAME [VALUE]          WvdiRegRead, or WvdiRegWrite and a read back
 //   regs                      WvdiRegReadAll
 //   reset                     WvdiExecResetMCU 0
-//   chip N                    WvdiEnvSetChip
+//   chip N                    WvdiEnvSetChip of N; N one of the chip codes
+//                             64, 66, 68, 70, 80 selects the argument that
+//                             makes it the reported chip code
+//   dasm ADDR BYTE...         WvdiDecodeDisasm of the bytes (exactly those
+//                             available) at ADDR, code addresses through
+//                             the --sym names:
+//                             dasm ADDR = RESULT len=LENGTH "TEXT" err=[...]
+//   inslen BYTE...            WvdiDecodeInsLen: inslen = LENGTH err=[...]
 //   cpsave PATH / cprestore PATH    WvdiCPSave / WvdiCPRestore
 //   load FILE ADDR            a raw image written at ADDR
 //   load FILE                 an absolute module, or an object whose

@@ -109,7 +109,7 @@ const std::set<std::string> kNotYetOffered = {
     "WvdiBrkGetDTrgBreakMax", "WvdiBrkGetHardBreakMax", "WvdiBrkGetHardTrgBreakMax",
     "WvdiBrkGetHitCountOfDataBreak", "WvdiBrkGetHitCountOfHardBreak", "WvdiBrkGetHitCountOfSoftBreak",
     "WvdiBrkGetSoftBreakMax", "WvdiBrkGetWatchBreakMax", "WvdiBrkSetData", "WvdiBrkSetHard", "WvdiBrkSetSoft",
-    "WvdiBrkSetWatch", "WvdiDecodeDisasm", "WvdiDecodeInsLen", "WvdiDecodeTable_fix", "WvdiDecodeTable_free",
+    "WvdiBrkSetWatch",
     "WvdiEnvClearTimer", "WvdiEnvClrPortAddr", "WvdiEnvGetCycleEnable", "WvdiEnvInitPort", "WvdiEnvReadTimer",
     "WvdiEnvReadTimerScale", "WvdiEnvSetCycleEnable", "WvdiEnvSetPortAddr", "WvdiEnvSetTimerScale",
     "WvdiExecAbortMCU", "WvdiExecChkStepGo", "WvdiExecChkStepOver", "WvdiExecGetStepRange", "WvdiExecGoMCU",
@@ -130,7 +130,7 @@ bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
 }
 
 TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
-  EXPECT_EQ(kNotYetOffered.size(), 108u);
+  EXPECT_EQ(kNotYetOffered.size(), 104u);
   const std::set<std::string> binding = {"WvdiDllGetArchInformation", "WvdiDllGetDebInformation", "WvdiDllInitialize",
                                          "WvdiDllSetCommonHandle", "WvdiDllInitPeripheral"};
   for (size_t i = 0; i < wvdi::kExportCount; ++i) {

@@ -50,14 +50,6 @@ std::vector<Row> assembled_rows() {
   return rows;
 }
 
-// Forms the assembler encodes that the chip's fetch table gives another
-// length: compare-branches of a post-increment operand (70 4C-4F, 70
-// EC-EF), which the table takes as two-byte forms without operands.
-bool known_difference(const std::vector<uint8_t>& b, size_t at) {
-  return at + 1 < b.size() && b[at] == 0x70 && ((b[at + 1] & 0x1F) >= 0x0C && (b[at + 1] & 0x1F) <= 0x0F) &&
-         ((b[at + 1] >> 5) == 2 || (b[at + 1] >> 5) == 7);
-}
-
 TEST(OpcodeTables, GiveTheLengthsTheAssemblerEncodes) {
   const std::vector<Row> rows = assembled_rows();
   ASSERT_GT(rows.size(), 500u);
@@ -70,12 +62,7 @@ TEST(OpcodeTables, GiveTheLengthsTheAssemblerEncodes) {
     // A prefix written alone starts the fetch unit of whatever follows.
     if (b.size() == 1 && kOpcodeMaps[0][b[0]].routine == LengthRoutine::kPrefix) continue;
     uint32_t offset = 0;
-    bool known = false;
-    while (offset < b.size()) {
-      known = known || known_difference(b, offset);
-      offset = fetch_unit(at, offset).end;
-    }
-    if (known) continue;
+    while (offset < b.size()) offset = fetch_unit(at, offset).end;
     ++checked;
     EXPECT_EQ(offset, b.size()) << r.source << " => " << r.group;
     if (r.source.find("\\n") == std::string::npos) {
@@ -83,6 +70,24 @@ TEST(OpcodeTables, GiveTheLengthsTheAssemblerEncodes) {
     }
   }
   EXPECT_GT(checked, 400u);
+}
+
+// The compare-branches of a post-increment operand carry their immediate
+// and displacement like every other mode: CWBNE @RW2+,#-1,L is five bytes.
+TEST(OpcodeTables, CompareBranchesOfPostIncrementOperandsCarryTheirOperands) {
+  struct {
+    std::vector<uint8_t> bytes;
+    uint32_t length;
+  } cases[] = {
+      {{0x70, 0x4E, 0xFF, 0xFF, 0xFA}, 5},  // CWBNE @RW2+,#-1,L
+      {{0x70, 0x4C, 0x34, 0x12, 0x00}, 5},
+      {{0x70, 0xEF, 0x01, 0xFC}, 4},        // CBNE @RW3+,#1,L
+      {{0x70, 0x48, 0x34, 0x12, 0x00}, 5},  // @RW0: the same count
+  };
+  for (const auto& c : cases) {
+    auto at = [&](uint32_t i) -> uint8_t { return i < c.bytes.size() ? c.bytes[i] : 0x0D; };
+    EXPECT_EQ(fetch_unit(at, 0).end, c.length);
+  }
 }
 
 }  // namespace
