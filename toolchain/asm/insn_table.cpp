@@ -232,8 +232,11 @@ static_assert(names(kInsnNop, "NOP") && names(kInsnMov, "MOV") && names(kInsnMov
 static_assert(kRows[kInsnMacroRow].name == nullptr, "the end row follows the last named row");
 static_assert(kRows[kInsnBra - 1].pseudo == false && kRows[kInsnLastReal - 1].pseudo);
 
-// ASR LSR LSL ASRW LSRW LSLW ASRL LSRL LSLL.
-constexpr std::array<uint16_t, 9> kFullCoreImmediateShifts = {61, 62, 63, 64, 65, 67, 69, 70, 71};
+// ASR LSR LSL ASRW LSRW SHRW LSLW SHLW ASRL LSRL LSLL: 6F 08 and 6F 0B,
+// the immediate SHLW and SHRW, are full-core codes like the others (the
+// disassembler's maps, the standby check's fetch lengths and the
+// debugger's line assembler all say so).
+constexpr std::array<uint16_t, 11> kFullCoreImmediateShifts = {61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71};
 
 }  // namespace
 

@@ -78,8 +78,7 @@ std::span<const InsnRow> insn_rows();
 bool insn_available(uint32_t core_kind, CoreMask core_mask);
 
 // Shifts whose immediate-count form only the full core has; on the other
-// cores the core check refuses the immediate count. SHRW and SHLW keep
-// their immediate forms on every core.
+// cores the core check refuses the immediate count.
 bool immediate_count_full_core_only(uint32_t code);
 
 }  // namespace qasm

@@ -7,11 +7,9 @@
 ; arrow) and the text the disassembler gives for them at the statement's
 ; address on chip code 64 (after DASM); a bar splits a line that makes
 ; several instructions.
-; Lines marked DISAGREE (the tools differ from each other there):
-;   shift_imm.inc, SHLW A,#3 and SHRW A,#3: assembled as 6F 08 03 and
-;   6F 0B 03, which the disassembler leaves unassigned on this chip code.
+; The immediate counts of SHLW and SHRW (6F 08, 6F 0B) are full-core
+; codes: the assembler refuses them here and they stand in rqn16f.asm.
  .SECTION C, CODE, LOCATE=0x0F1000
 #include "common.inc"
-#include "shift_imm.inc"
 #include "branches.inc"
  .END

@@ -45,13 +45,14 @@ const char* const kRefused[] = {
     " MOVW A,@SP+4",  " MOVW @SP+4,A",  " MOVW SPCU,#1",   " MOVW SPCL,#1",  " MOVW SP,#0x100",
     " MOVL A,@SP+4",  " MOVL @SP+4,A",  " MOVX A,@SP+4",   " ASR A,#3",      " LSR A,#3",
     " LSL A,#3",      " ASRW A,#3",     " LSRW A,#3",      " LSLW A,#3",     " ASRL A,#3",
-    " LSRL A,#3",     " LSLL A,#3",     " CBNE @RW0+,#1,$", " CWBNE @RW1+,#1,$",
+    " LSRL A,#3",     " LSLL A,#3",     " SHRW A,#3",     " SHLW A,#3",
+    " CBNE @RW0+,#1,$", " CWBNE @RW1+,#1,$",
 };
 
 // Near forms of the same instructions that every core has.
 const char* const kAccepted[] = {
     " MOV A,@RW0+4", " MOV A,DTB",   " MOV DTB,A",     " MOV A,PCB",     " MOVW A,SP",     " MOVW SP,A",
-    " MOVX A,@RW1",  " SHRW A,#3",   " SHLW A,#3",     " ASR A,R0",     " LSRW A",        " LSRW A,R0",
+    " MOVX A,@RW1",  " SHRW A,R0",   " SHLW A",        " ASR A,R0",     " LSRW A",        " LSRW A,R0",
     " CBNE @RW0,#1,$", " CBNE @RW0+2,#1,$", " CWBNE A,#1,$", " MOVX A,@A",
 };
 
@@ -77,9 +78,9 @@ INSTANTIATE_TEST_SUITE_P(Table, Cores, ::testing::Values(kFull, kLX, kL, kBase, 
 // The refused statement keeps its place in the listing and its code.
 TEST_F(CoreCheck, ARefusedStatementIsKeptAndEncoded) {
   check(" LSRW A,#3\n SHRW A,#3", kLX);
-  EXPECT_EQ(messages(), std::vector<int>{629}) << printed();
+  EXPECT_EQ(messages(), (std::vector<int>{629, 629})) << printed();
   EXPECT_NE(printed().find("t.asm(2) E4629A: Invalid operand\n"), std::string::npos) << printed();
-  EXPECT_EQ(kept(), std::vector<int>{629});
+  EXPECT_EQ(kept(), (std::vector<int>{629, 629}));
   run.phase = Phase::BE;
   BEmain(run);
   run.phase = Phase::OSY;
