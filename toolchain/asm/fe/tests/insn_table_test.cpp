@@ -92,10 +92,10 @@ TEST(InsnTableRows, HaveTheCodesAndMasksTheEncodersAndAliasesRelyOn) {
   for (uint32_t code = 1; code <= 160; ++code) EXPECT_EQ(insn_row(code)->pseudo, 0) << code;
 }
 
-TEST(InsnTableRows, ImmediateShiftCountsOfTheFullCoreLeaveOutShrwAndShlw) {
-  for (uint32_t code : {61u, 62u, 63u, 64u, 65u, 67u, 69u, 70u, 71u})
+TEST(InsnTableRows, ImmediateShiftCountsAreFullCoreFormsForEveryShiftFromAsrToLsll) {
+  for (uint32_t code : {61u, 62u, 63u, 64u, 65u, 66u, 67u, 68u, 69u, 70u, 71u})
     EXPECT_TRUE(immediate_count_full_core_only(code)) << insn_row(code)->name;
-  for (uint32_t code : {58u, 59u, 60u, 66u, 68u, 72u}) EXPECT_FALSE(immediate_count_full_core_only(code));
+  for (uint32_t code : {58u, 59u, 60u, 72u}) EXPECT_FALSE(immediate_count_full_core_only(code));
 }
 
 TEST_P(InsnTable, EveryRowIsAcceptedExactlyOnTheCoresOfItsMask) {
