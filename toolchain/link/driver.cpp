@@ -119,6 +119,15 @@ void check_abort(LinkRun& run) {
 
 void abort_link(LinkRun& run) {
   std::signal(SIGINT, SIG_IGN);
+  for (InputFile& input : run.inputs)
+    if (input.stream) {
+      std::fclose(input.stream);
+      input.stream = nullptr;
+    }
+  if (run.model.output) {
+    std::fclose(run.model.output);
+    run.model.output = nullptr;
+  }
   close_work_files(run);
   remove_work_files(run);
   std::fflush(stdout);
