@@ -1,5 +1,6 @@
 #include "common/omf/fixup.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace omf {
@@ -177,7 +178,6 @@ class Stack {
     values_.pop_back();
     return v;
   }
-  StackValue top() const { return values_.empty() ? StackValue{} : values_.back(); }
 
  private:
   TermValues& terms_;
@@ -332,7 +332,12 @@ StackValue evaluate(std::span<const ExprElement> elements, bool mode_signed, Ter
       case kOpLe: v = number(l.value <= r.value); break;
       case kOpGt: v = number(l.value > r.value); break;
       case kOpGe: v = number(l.value >= r.value); break;
-      case kOpHi: v = number(low_bits(r.value >> (e.param < 16 ? 16 - e.param : 0), e.param)); break;
+      case kOpHi: {
+        // Only the low word has upper bits to keep: more than 16 are 16.
+        const unsigned n = std::min<unsigned>(e.param, 16);
+        v = number(low_bits(r.value >> (16 - n), n));
+        break;
+      }
       case kOpLo: v = number(low_bits(r.value, e.param)); break;
       case kOpBitadr: v = number(r.value); break;
       case kOpBitpos: v = number(r.bit); break;
@@ -343,7 +348,9 @@ StackValue evaluate(std::span<const ExprElement> elements, bool mode_signed, Ter
     }
     stack.push(v);
   }
-  return stack.top();
+  // The field takes the value off the stack: an expression that left
+  // none is as short of values as an operator that found too few.
+  return stack.pop();
 }
 
 }  // namespace omf
