@@ -24,7 +24,7 @@ bool read_name_entry(LinkRun& run, omf::BodyCursor& in, std::string_view& name, 
   const uint8_t b = static_cast<uint8_t>(in.get1());
   name = counted_name(run, in);
   wildcard = b >= kPatternName;
-  type = wildcard ? static_cast<uint8_t>(b - kPatternName) : kTypeAny;
+  type = wildcard ? static_cast<uint8_t>(b - kPatternName) : static_cast<uint8_t>(kTypeAny);
   return !in.failed && !name.empty();
 }
 

@@ -48,7 +48,9 @@ std::vector<std::string_view> expand_one(LinkRun& run, std::string_view pattern,
   for (const Candidate& c : candidates) {
     if (filter != kTypeAny && filter != c.type) continue;
     if (!pattern_matches(bare, c.name)) continue;
-    const std::string_view name = copy ? run.pool.copy("@" + std::string(c.name)) : c.name;
+    std::string marked(1, '@');
+    marked.append(c.name);
+    const std::string_view name = copy ? run.pool.copy(marked) : c.name;
     if (!produced.insert(name).second || taken.count(name)) continue;
     taken.insert(name);
     out.push_back(name);

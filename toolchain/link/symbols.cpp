@@ -225,7 +225,8 @@ ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
     const bool rom = ref->name.starts_with(kRomPrefix);
     if (rom || ref->name.starts_with(kRamPrefix)) {
       const std::string_view x = ref->name.substr(kRomPrefix.size());
-      const std::string at = "@" + std::string(x);
+      std::string at(1, '@');
+      at.append(x);
       if (in_placements(run, at)) {
         const Section* s = find_section(run, x);
         if (!s) {
