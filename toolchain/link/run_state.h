@@ -251,6 +251,7 @@ struct TemporaryFiles {
   std::string option_record;
   std::string error_stack;
   std::string load_module;
+  std::string renamed_load_module;  // its name before it became the output, for the dump
   std::FILE* message_copy_stream = nullptr;
   std::FILE* option_record_stream = nullptr;
   std::FILE* error_stack_stream = nullptr;
