@@ -288,6 +288,12 @@ bool commit(FileReader& r) {
   LinkRun& run = r.run;
   LinkModel& m = run.model;
   FileTables& t = r.tables;
+  // An incremental base is the start of the link: its sections are the
+  // table the others merge into.
+  if (r.set.incremental()) {
+    for (size_t i = 0; i < r.set.input; ++i)
+      if (m.set_of_input[i] && !run.inputs[i].unusable) return r.refuse(Msg::kIncrementalNotFirst);
+  }
   if (t.entry.present) {
     if (!m.entry.present)
       m.entry = t.entry;
