@@ -7,6 +7,7 @@
 #include <string>
 
 #include "toolchain/link/diagnostics.h"
+#include "toolchain/link/driver.h"
 
 namespace lnk {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t kStreamBuffer = 1 << 16;
 
 void fail_read(LinkRun& run, InputFile& file, std::FILE* f) {
+  // A read that Ctrl-C cut short is no fault of the file.
+  check_abort(run);
   const bool error = std::ferror(f) != 0;
   file.unusable = true;
   message(run, error ? Msg::kReadFailed : Msg::kBadRecord, file.name);

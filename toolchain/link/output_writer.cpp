@@ -184,7 +184,7 @@ class BodyPass {
     const uint32_t number = module.number;
     body[0] = static_cast<uint8_t>(number >> 8);
     body[1] = static_cast<uint8_t>(number);
-    const uint16_t index = absolute(run_) && piece.b_fixed ? piece.copy_index : piece.index;
+    const uint16_t index = piece.index;
     body[2] = static_cast<uint8_t>(index >> 8);
     body[3] = static_cast<uint8_t>(index);
     place_ = BodyPlace{&file_, &module, &piece, static_cast<uint16_t>(uint32_t{body[4]} << 8 | body[5])};
