@@ -12,6 +12,9 @@ std::string_view without_copy_mark(std::string_view name) {
   return !name.empty() && name[0] == '@' ? name.substr(1) : name;
 }
 
+std::string_view entry_name(const SectionSpec& s) { return s.name; }
+std::string_view entry_name(const GroupMember& m) { return m.section; }
+
 // The candidate names of the patterns: each distinct (name, type) of a
 // combined piece, in the order of files, modules and pieces.
 struct Candidate {
@@ -58,46 +61,44 @@ std::vector<std::string_view> expand_one(LinkRun& run, std::string_view pattern,
   return out;
 }
 
+// Each pattern entry of the lists replaced in place by the names it
+// gives; `entries` gives an item's entry list, `entry` makes a plain one.
+template <typename Item, typename Entries, typename MakeEntry>
+void expand_lists(LinkRun& run, std::vector<Item>& items, Entries entries, MakeEntry entry,
+                  const std::vector<Candidate>& candidates) {
+  std::unordered_set<std::string_view> taken;
+  for (Item& item : items)
+    for (const auto& e : entries(item))
+      if (!e.wildcard) taken.insert(entry_name(e));
+  for (Item& item : items) {
+    auto& list = entries(item);
+    std::remove_reference_t<decltype(list)> expanded;
+    for (const auto& e : list) {
+      if (!e.wildcard) {
+        expanded.push_back(e);
+        continue;
+      }
+      for (std::string_view name : expand_one(run, entry_name(e), e.type, candidates, taken))
+        expanded.push_back(entry(name));
+    }
+    list = std::move(expanded);
+  }
+}
+
 void expand_placements(LinkRun& run, const std::vector<Candidate>& candidates) {
   OptionLists& l = run.lists;
   l.placements_as_given = l.placements;
-  std::unordered_set<std::string_view> taken;
-  for (const Placement& p : l.placements)
-    for (const SectionSpec& s : p.specs)
-      if (!s.wildcard) taken.insert(s.name);
-  for (Placement& p : l.placements) {
-    std::vector<SectionSpec> specs;
-    for (const SectionSpec& s : p.specs) {
-      if (!s.wildcard) {
-        specs.push_back(s);
-        continue;
-      }
-      for (std::string_view name : expand_one(run, s.name, s.type, candidates, taken))
-        specs.push_back(SectionSpec{name, false, kTypeAny, std::nullopt});
-    }
-    p.specs = std::move(specs);
-  }
+  expand_lists(
+      run, l.placements, [](Placement& p) -> std::vector<SectionSpec>& { return p.specs; },
+      [](std::string_view name) { return SectionSpec{name, false, kTypeAny, std::nullopt}; }, candidates);
 }
 
 void expand_groups(LinkRun& run, const std::vector<Candidate>& candidates) {
   OptionLists& l = run.lists;
   l.groups_as_given = l.groups;
-  std::unordered_set<std::string_view> taken;
-  for (const Group& g : l.groups)
-    for (const GroupMember& m : g.members)
-      if (!m.wildcard) taken.insert(m.section);
-  for (Group& g : l.groups) {
-    std::vector<GroupMember> members;
-    for (const GroupMember& m : g.members) {
-      if (!m.wildcard) {
-        members.push_back(m);
-        continue;
-      }
-      for (std::string_view name : expand_one(run, m.section, m.type, candidates, taken))
-        members.push_back(GroupMember{name, false, kTypeAny});
-    }
-    g.members = std::move(members);
-  }
+  expand_lists(
+      run, l.groups, [](Group& g) -> std::vector<GroupMember>& { return g.members; },
+      [](std::string_view name) { return GroupMember{name, false, kTypeAny}; }, candidates);
 }
 
 void copy_shape(SectionShape& to, const SectionShape& from) { to = from; }
