@@ -138,9 +138,7 @@ void merge_piece(LinkRun& run, SectionPiece& p) {
     return;
   }
   if (found != run.model.sections_by_name.end()) {
-    // A copy: a new section of that name may join the list on the way.
-    const std::vector<Section*> same_name = found->second;
-    for (Section* s : same_name) {
+    for (Section* s : found->second) {
       const int verdict = compare(*s, p);
       if (verdict >= 0) {
         if (!same_attributes(*s, p)) message(run, Msg::kSectionConflict, p.name);
