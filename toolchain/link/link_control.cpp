@@ -116,7 +116,7 @@ void write_placements(OutputFile& out, const std::vector<Placement>& list) {
   b.put1(kPlacements);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Placement& p : list) {
-    rec.room(6 + p.symbol.size());
+    rec.room(7 + p.symbol.size());
     b.put1(static_cast<uint8_t>(p.at));
     switch (p.at) {
       case Placement::At::kOffset: b.put2(p.low); break;
