@@ -81,6 +81,8 @@ class LinkDamage : public ::testing::Test {
     EXPECT_EQ(work_files(root_), 0u);
   }
 
+  void change_every_byte(bool mend_check);
+
   fs::path root_;
   Bytes object_;
 };
@@ -95,20 +97,25 @@ TEST_F(LinkDamage, EveryCutEndsWithANumberedMessage) {
   }
 }
 
-TEST_F(LinkDamage, EveryChangedByteIsRefusedOrLinked) {
+// Every byte changed: with the check byte left wrong each part is refused
+// as it is read; with it mended the change reaches the body decoders.
+void LinkDamage::change_every_byte(bool mend_check) {
   const auto parts = parts_of(object_);
   for (size_t i = 0; i < object_.size(); ++i) {
-    for (bool mend_check : {false, true}) {
-      Bytes changed = object_;
-      changed[i] ^= 0xFF;
-      const auto [start, length] = parts[i];
-      const size_t check = start + length - 1;
-      if (mend_check && length > 0 && i != check && i > start + 2)
-        changed[check] = omf::check_byte(changed.data() + start, length - 1);
-      link(changed, "byte " + std::to_string(i) + (mend_check ? " with its check byte" : ""));
-      if (HasFatalFailure()) return;
-    }
+    Bytes changed = object_;
+    changed[i] ^= 0xFF;
+    const auto [start, length] = parts[i];
+    const size_t check = start + length - 1;
+    if (mend_check && length > 0 && i != check && i > start + 2)
+      changed[check] = omf::check_byte(changed.data() + start, length - 1);
+    link(changed, "byte " + std::to_string(i) + (mend_check ? " with its check byte" : ""));
+    if (HasFatalFailure()) return;
+    if (!mend_check) EXPECT_EQ(read_file(root_ / "p.abs"), kOldOutput) << "byte " << i;
   }
 }
+
+TEST_F(LinkDamage, EveryChangedByteIsRefused) { change_every_byte(false); }
+
+TEST_F(LinkDamage, EveryChangedBodyIsRefusedOrLinked) { change_every_byte(true); }
 
 }  // namespace
