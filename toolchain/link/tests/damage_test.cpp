@@ -110,7 +110,9 @@ void LinkDamage::change_every_byte(bool mend_check) {
       changed[check] = omf::check_byte(changed.data() + start, length - 1);
     link(changed, "byte " + std::to_string(i) + (mend_check ? " with its check byte" : ""));
     if (HasFatalFailure()) return;
-    if (!mend_check) EXPECT_EQ(read_file(root_ / "p.abs"), kOldOutput) << "byte " << i;
+    if (!mend_check) {
+      EXPECT_EQ(read_file(root_ / "p.abs"), kOldOutput) << "byte " << i;
+    }
   }
 }
 
