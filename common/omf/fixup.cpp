@@ -1,6 +1,7 @@
 #include "common/omf/fixup.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 
 namespace omf {
@@ -162,26 +163,27 @@ DecodeFault decode_expression(std::span<const uint8_t> bytes, FixupExpression& o
 
 namespace {
 
+// A fixed array: a stack is made for every fixup item, and a link
+// evaluates hundreds of thousands of them.
 class Stack {
  public:
-  Stack(TermValues& terms) : terms_(terms) { values_.reserve(kMaxStack); }
+  explicit Stack(TermValues& terms) : terms_(terms) {}
 
   void push(const StackValue& v) {
-    if (values_.size() < kMaxStack) values_.push_back(v);
+    if (size_ < kMaxStack) values_[size_++] = v;
   }
   StackValue pop() {
-    if (values_.empty()) {
+    if (size_ == 0) {
       terms_.fault(EvalFault::kStackEmpty);
       return {};
     }
-    StackValue v = values_.back();
-    values_.pop_back();
-    return v;
+    return values_[--size_];
   }
 
  private:
   TermValues& terms_;
-  std::vector<StackValue> values_;
+  std::array<StackValue, kMaxStack> values_;
+  size_t size_ = 0;
 };
 
 int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }

@@ -152,17 +152,21 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
   if (!in_range(v, width, value.is_signed)) model.report(kFixupOutOfRange, {}, v);
   if (ranges.size() == 1) v = swap_within(v, width);
 
-  // The value's low W bits, most significant first, range after range.
+  // The value's low W bits, most significant first, range after range,
+  // each byte's share at once.
   unsigned remaining = width;
   for (const BitRange& r : ranges) {
-    for (unsigned k = 0; k < r.width; ++k) {
-      --remaining;
-      const unsigned pos = r.position + k;
-      const auto mask = static_cast<uint8_t>(0x80u >> (pos % 8));
-      if (v >> remaining & 1)
-        data[pos / 8] |= mask;
-      else
-        data[pos / 8] &= static_cast<uint8_t>(~mask);
+    unsigned pos = r.position;
+    for (unsigned left = r.width; left > 0;) {
+      const unsigned in_byte = pos % 8;
+      const unsigned take = std::min(8 - in_byte, left);
+      remaining -= take;
+      const unsigned shift = 8 - in_byte - take;
+      const uint32_t mask = low_bits(0xFF, take) << shift;
+      uint8_t& byte = data[pos / 8];
+      byte = static_cast<uint8_t>((byte & ~mask) | (low_bits(v >> remaining, take) << shift));
+      pos += take;
+      left -= take;
     }
   }
   return true;

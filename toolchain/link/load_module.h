@@ -50,6 +50,9 @@ struct LoadModuleReader {
   std::span<const uint8_t> body() const {
     return part.size() < 4 ? std::span<const uint8_t>{} : std::span<const uint8_t>(part).subspan(3, part.size() - 4);
   }
+  LoadModuleReader() = default;
+  LoadModuleReader(const LoadModuleReader&) = delete;  // one owner closes the file
+  LoadModuleReader& operator=(const LoadModuleReader&) = delete;
   ~LoadModuleReader();
 };
 
