@@ -412,19 +412,17 @@ void list_by_address(LinkRun& run) {
                    [](const Section* x, const Section* y) { return x->a.address < y->a.address; });
   std::vector<AddressEntry> list;
   list.reserve(order.size());
-  std::unordered_set<const Section*> listed;
-  for (Section* s : order) {
-    if (listed.count(s)) continue;
-    if (s->group_member && s->group) {
-      for (const Section& copy : s->group->members) {
-        Section* member = copy.copy_of;
-        if (!listed.insert(member).second) continue;
-        list.push_back({member, Side::kA, member->size, member->full_bank});
-      }
-      if (listed.count(s)) continue;
-    }
-    listed.insert(s);
+  std::vector<bool> listed(m.sections.size());
+  auto take = [&](Section* s) {
+    if (listed[s->table_index]) return;
+    listed[s->table_index] = true;
     list.push_back({s, Side::kA, s->size, s->full_bank});
+  };
+  for (Section* s : order) {
+    // A group member brings its whole group, in member order.
+    if (s->group_member && s->group)
+      for (const Section& copy : s->group->members) take(copy.copy_of);
+    take(s);
   }
   std::vector<AddressEntry> copies;
   for (Section& s : m.sections)

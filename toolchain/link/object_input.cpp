@@ -1,5 +1,7 @@
 #include "toolchain/link/object_input.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -338,6 +340,24 @@ void read_file(LinkRun& run, size_t i) {
   close_input(file);
 }
 
+// The name tables sized once from what the inputs hold, rather than
+// grown step by step: a public entry, a reference and a section record
+// each take at least this many bytes of a file.
+constexpr uint64_t kBytesPerName = 24;
+
+void reserve_name_tables(LinkRun& run) {
+  uint64_t bytes = 0;
+  for (const InputFile& file : run.inputs) {
+    struct stat st;
+    if (!file.unusable && ::stat(std::string(file.name).c_str(), &st) == 0) bytes += static_cast<uint64_t>(st.st_size);
+  }
+  const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
+  LinkModel& m = run.model;
+  m.publics.reserve(names);
+  m.external_names.reserve(names);
+  m.sections_by_name.reserve(names);
+}
+
 }  // namespace
 
 std::string_view family_word(int cpu_type) {
@@ -375,6 +395,7 @@ void read_object_headers(LinkRun& run) {
 }
 
 void read_module_tables(LinkRun& run) {
+  reserve_name_tables(run);
   for (size_t i = 0; i < run.inputs.size(); ++i) {
     check_abort(run);
     if (run.diag.out_of_memory) return;

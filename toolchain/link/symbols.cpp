@@ -72,7 +72,7 @@ bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body)
       def->second->flags |= kSymbolExternal;
     }
     module.externals.push_back(&ref);
-    m.external_names.emplace(name, &ref);
+    m.external_names.try_emplace(name, &ref);
   }
   return true;
 }
@@ -100,22 +100,23 @@ bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
     }
     def.name = counted_name(run, in);
     if (in.failed) return false;
-    if (m.publics.count(def.name)) {
+    const auto [entry, entered] = m.publics.try_emplace(def.name, &def);
+    if (!entered) {
       message(run, Msg::kSymbolDefinedTwice, def.name);
       continue;
     }
-    bool enters = true;
     if (auto ref = m.external_names.find(def.name); ref != m.external_names.end() && !ref->second->target) {
       const TypeCheck check = compare_types(ref->second->kind, def.kind);
       if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def.name);
+      // A conflicting definition still serves the reference that met it,
+      // but no other.
       if (check == TypeCheck::kConflict) {
         message(run, Msg::kTypeConflict, def.name);
-        enters = false;
+        m.publics.erase(entry);
       }
       ref->second->target = &def;
       def.flags |= kSymbolExternal;
     }
-    if (enters) m.publics.emplace(def.name, &def);
   }
   return true;
 }
