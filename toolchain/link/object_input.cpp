@@ -51,7 +51,7 @@ constexpr uint8_t kFamilyTable[11][11] = {
 // file was good.
 struct FileTables {
   std::vector<Module*> modules;
-  std::vector<std::vector<uint8_t>> externals, publics;  // bodies, by module
+  std::vector<std::vector<Symbol*>> externals, publics;  // by module
   std::vector<GlobalSection> globals;
   EntryPoint entry;
   bool model_set = false, reserved_set = false;
@@ -265,16 +265,16 @@ bool read_module(FileReader& r, uint16_t index) {
   for (uint32_t s = 0; s < module.section_count; ++s)
     if (!r.next() || !read_piece(r, module)) return false;
   if (!r.next()) return false;
-  std::vector<uint8_t> externals, publics;
+  std::vector<Symbol*> externals, publics;
   if (r.part.kind() == omf::kExternals) {
     if (!r.join()) return false;
-    externals = std::move(r.record.body);
+    if (!parse_externals(r.run, module, r.record.body, externals)) return r.refuse(Msg::kBadRecord);
     module.external_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
   if (r.part.kind() == omf::kPublics) {
     if (!r.join()) return false;
-    publics = std::move(r.record.body);
+    if (!parse_publics(r.run, module, r.record.body, publics)) return r.refuse(Msg::kBadRecord);
     module.public_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
@@ -315,10 +315,8 @@ bool commit(FileReader& r) {
   for (size_t i = 0; i < t.modules.size(); ++i) {
     Module& module = *t.modules[i];
     module.number = m.modules_read + static_cast<uint32_t>(i);
-    if (!read_externals(run, module, t.externals[i]) || !read_publics(run, module, t.publics[i])) {
-      r.set.modules.resize(i);
-      return r.refuse(Msg::kBadRecord);
-    }
+    enter_externals(run, module, t.externals[i]);
+    enter_publics(run, module, t.publics[i]);
   }
   m.modules_read += static_cast<uint32_t>(t.modules.size());
   if (r.set.incremental()) enter_global_sections(run, r.set, t.globals);

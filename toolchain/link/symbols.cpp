@@ -47,8 +47,7 @@ bool in_placements(const LinkRun& run, std::string_view at_name) {
 
 }  // namespace
 
-bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
-  LinkModel& m = run.model;
+bool parse_externals(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
   omf::BodyCursor in(body);
   for (uint32_t n = 0; n < module.external_count; ++n) {
     const uint8_t type = static_cast<uint8_t>(in.get1());
@@ -59,33 +58,18 @@ bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body)
     ref.name = name;
     ref.module = &module;
     ref.flags = kSymbolExternal;
-    if (module.set && run.inputs[module.set->input].from_library) ref.flags |= kSymbolFromLibrary;
-    if (auto def = m.publics.find(name); def != m.publics.end()) {
-      const TypeCheck check = compare_types(type, def->second->kind);
-      if (check == TypeCheck::kConflict) {
-        message(run, Msg::kTypeConflict, name);
-        // The rest of the module's references are not taken.
-        return true;
-      }
-      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, name);
-      ref.target = def->second;
-      def->second->flags |= kSymbolExternal;
-    }
-    module.externals.push_back(&ref);
-    m.external_names.try_emplace(name, &ref);
+    out.push_back(&ref);
   }
   return true;
 }
 
-bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
-  LinkModel& m = run.model;
+bool parse_publics(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
   omf::BodyCursor in(body);
   for (uint32_t n = 0; n < module.public_count; ++n) {
     Symbol& def = new_symbol(run);
     def.kind = static_cast<uint8_t>(in.get1());
     def.module = &module;
     def.flags = kSymbolPublic;
-    if (module.set && run.inputs[module.set->input].from_library) def.flags |= kSymbolFromLibrary;
     if (section_relative(def.kind)) {
       def.section = static_cast<uint16_t>(in.get2());
       def.value = in.get(omf::kAddressFieldWidth);
@@ -100,24 +84,68 @@ bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
     }
     def.name = counted_name(run, in);
     if (in.failed) return false;
-    const auto [entry, entered] = m.publics.try_emplace(def.name, &def);
+    out.push_back(&def);
+  }
+  return true;
+}
+
+void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& refs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* ref : refs) {
+    if (from_library) ref->flags |= kSymbolFromLibrary;
+    if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+      const TypeCheck check = compare_types(ref->kind, def->second->kind);
+      if (check == TypeCheck::kConflict) {
+        message(run, Msg::kTypeConflict, ref->name);
+        // The rest of the module's references are not taken.
+        return;
+      }
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, ref->name);
+      ref->target = def->second;
+      def->second->flags |= kSymbolExternal;
+    }
+    module.externals.push_back(ref);
+    m.external_names.try_emplace(ref->name, ref);
+  }
+}
+
+void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& defs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* def : defs) {
+    if (from_library) def->flags |= kSymbolFromLibrary;
+    const auto [entry, entered] = m.publics.try_emplace(def->name, def);
     if (!entered) {
-      message(run, Msg::kSymbolDefinedTwice, def.name);
+      message(run, Msg::kSymbolDefinedTwice, def->name);
       continue;
     }
-    if (auto ref = m.external_names.find(def.name); ref != m.external_names.end() && !ref->second->target) {
-      const TypeCheck check = compare_types(ref->second->kind, def.kind);
-      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def.name);
+    if (auto ref = m.external_names.find(def->name); ref != m.external_names.end() && !ref->second->target) {
+      const TypeCheck check = compare_types(ref->second->kind, def->kind);
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def->name);
       // A conflicting definition still serves the reference that met it,
       // but no other.
       if (check == TypeCheck::kConflict) {
-        message(run, Msg::kTypeConflict, def.name);
+        message(run, Msg::kTypeConflict, def->name);
         m.publics.erase(entry);
       }
-      ref->second->target = &def;
-      def.flags |= kSymbolExternal;
+      ref->second->target = def;
+      def->flags |= kSymbolExternal;
     }
   }
+}
+
+bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  std::vector<Symbol*> refs;
+  if (!parse_externals(run, module, body, refs)) return false;
+  enter_externals(run, module, refs);
+  return true;
+}
+
+bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  std::vector<Symbol*> defs;
+  if (!parse_publics(run, module, body, defs)) return false;
+  enter_publics(run, module, defs);
   return true;
 }
 
