@@ -1,5 +1,7 @@
 #include "common/omf/fixup.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 
 namespace omf {
@@ -161,27 +163,27 @@ DecodeFault decode_expression(std::span<const uint8_t> bytes, FixupExpression& o
 
 namespace {
 
+// A fixed array: a stack is made for every fixup item, and a link
+// evaluates hundreds of thousands of them.
 class Stack {
  public:
-  Stack(TermValues& terms) : terms_(terms) { values_.reserve(kMaxStack); }
+  explicit Stack(TermValues& terms) : terms_(terms) {}
 
   void push(const StackValue& v) {
-    if (values_.size() < kMaxStack) values_.push_back(v);
+    if (size_ < kMaxStack) values_[size_++] = v;
   }
   StackValue pop() {
-    if (values_.empty()) {
+    if (size_ == 0) {
       terms_.fault(EvalFault::kStackEmpty);
       return {};
     }
-    StackValue v = values_.back();
-    values_.pop_back();
-    return v;
+    return values_[--size_];
   }
-  StackValue top() const { return values_.empty() ? StackValue{} : values_.back(); }
 
  private:
   TermValues& terms_;
-  std::vector<StackValue> values_;
+  std::array<StackValue, kMaxStack> values_;
+  size_t size_ = 0;
 };
 
 int32_t as_signed(uint32_t v) { return static_cast<int32_t>(v); }
@@ -332,7 +334,12 @@ StackValue evaluate(std::span<const ExprElement> elements, bool mode_signed, Ter
       case kOpLe: v = number(l.value <= r.value); break;
       case kOpGt: v = number(l.value > r.value); break;
       case kOpGe: v = number(l.value >= r.value); break;
-      case kOpHi: v = number(low_bits(r.value >> (e.param < 16 ? 16 - e.param : 0), e.param)); break;
+      case kOpHi: {
+        // Only the low word has upper bits to keep: more than 16 are 16.
+        const unsigned n = std::min<unsigned>(e.param, 16);
+        v = number(low_bits(r.value >> (16 - n), n));
+        break;
+      }
       case kOpLo: v = number(low_bits(r.value, e.param)); break;
       case kOpBitadr: v = number(r.value); break;
       case kOpBitpos: v = number(r.bit); break;
@@ -343,7 +350,9 @@ StackValue evaluate(std::span<const ExprElement> elements, bool mode_signed, Ter
     }
     stack.push(v);
   }
-  return stack.top();
+  // The field takes the value off the stack: an expression that left
+  // none is as short of values as an operator that found too few.
+  return stack.pop();
 }
 
 }  // namespace omf

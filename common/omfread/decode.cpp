@@ -22,6 +22,7 @@ inline constexpr KindRow kKinds[] = {
   {1, 0x04, decode_module_header,    "module header"},
   {1, 0x05, decode_name_list,        "name list"},
   {1, 0x06, decode_named_value_list, "named value list"},
+  {1, 0x07, decode_global_section,   "global section"},
   {1, 0x10, decode_module_summary,   "module summary record"},
   {1, 0x12, decode_section,          "section record"},
   {1, 0x14, decode_external_refs,    "external-reference list"},
@@ -94,7 +95,7 @@ constexpr bool rows_ordered() {
   return true;
 }
 static_assert(rows_ordered(), "one row per kind and format, in order");
-static_assert(std::size(kKinds) == 61);
+static_assert(std::size(kKinds) == 62);
 
 constexpr bool twins_keep_bit7() {
   for (const KindRow& row : kKinds)

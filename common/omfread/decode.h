@@ -85,6 +85,7 @@ OmfRecordPtr decode_module_header(Fields& f);
 OmfRecordPtr decode_name_list(Fields& f);
 OmfRecordPtr decode_named_value_list(Fields& f);
 OmfRecordPtr decode_module_summary(Fields& f);
+OmfRecordPtr decode_global_section(Fields& f);
 OmfRecordPtr decode_section(Fields& f);
 OmfRecordPtr decode_external_refs(Fields& f);
 OmfRecordPtr decode_external_defs(Fields& f);

@@ -150,6 +150,25 @@ OmfRecordPtr decode_module_summary(Fields& f) {
   return s;
 }
 
+OmfRecordPtr decode_global_section(Fields& f) {
+  auto g = std::make_unique<OmfGlobalSection>();
+  g->placement = f.byte();
+  g->bank = f.word();
+  g->offset = f.word();
+  g->full_bank = f.byte();
+  g->size = f.word();
+  g->alignment = f.word();
+  g->class_byte = f.byte();
+  g->access = f.byte();
+  const uint32_t count = f.word();
+  if (!f.reserve(g->links, count, 4)) return g;
+  for (uint32_t i = 0; i < count; ++i) {
+    const uint32_t module = f.word();
+    g->links.emplace_back(module, f.word());
+  }
+  return g;
+}
+
 OmfRecordPtr decode_section(Fields& f) {
   auto s = std::make_unique<OmfSectionRecord>();
   const OmfReader& r = f.reader();

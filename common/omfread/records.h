@@ -300,6 +300,20 @@ struct OmfGroupedAddressTable : OmfRecord {
   std::vector<OmfGroup> groups;
 };
 
+// 0x07 / 0x87: one merged section of an incremental-link module, with
+// the (module, piece) pairs it links.
+struct OmfGlobalSection : OmfRecord {
+  uint8_t placement = 0;
+  uint32_t bank = 0;
+  uint32_t offset = 0;
+  uint8_t full_bank = 0;
+  uint32_t size = 0;
+  uint32_t alignment = 0;
+  uint8_t class_byte = 0;
+  uint8_t access = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> links;
+};
+
 // 0x70 / 0xF0.
 struct OmfTaggedBytes : OmfRecord {
   uint8_t tag_high = 0;

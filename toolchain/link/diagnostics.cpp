@@ -72,7 +72,7 @@ std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots
     return {};
   }
   msg::LineStyle style;
-  style.file_context = run.diag.file_context;
+  style.file_context = run.diag.file_context || run.diag.at_position;
   style.quote_file = run.settings.dqerr;
   return msg::compose(entry, args_of(slots), static_cast<msg::Severity>(*severity), msg::kLinkerLayout, style);
 }
@@ -106,6 +106,10 @@ int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
 int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
             uint32_t n) {
   Slots slots;
+  if (run.diag.at_position) {
+    slots.line = run.diag.position_line;
+    slots.file = run.diag.position_file;
+  }
   if (a) {
     slots.first.emplace(*a);
     if (b) slots.second.emplace(*b);

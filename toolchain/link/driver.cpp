@@ -119,6 +119,15 @@ void check_abort(LinkRun& run) {
 
 void abort_link(LinkRun& run) {
   std::signal(SIGINT, SIG_IGN);
+  for (InputFile& input : run.inputs)
+    if (input.stream) {
+      std::fclose(input.stream);
+      input.stream = nullptr;
+    }
+  if (run.model.output) {
+    std::fclose(run.model.output);
+    run.model.output = nullptr;
+  }
   close_work_files(run);
   remove_work_files(run);
   std::fflush(stdout);
@@ -154,7 +163,8 @@ std::string internal_dump(const LinkRun& run) {
   s += "Temp_error_message:" + run.temps.message_copy + "\n";
   s += "Temp_error_stack  :" + run.temps.error_stack + "\n";
   s += "Temp_option_file  :" + run.temps.option_record + "\n";
-  s += "Temp_loadmodule   :" + run.temps.load_module + "\n";
+  const TemporaryFiles& t = run.temps;
+  s += "Temp_loadmodule   :" + (t.load_module.empty() ? t.renamed_load_module : t.load_module) + "\n";
   return s;
 }
 
@@ -168,8 +178,10 @@ void finish(LinkRun& run) {
     run.input_names.clear();
     if (d.error_level < 2 && run.temps.load_module_written) {
       // One rename over the old output: there is never a moment without one.
-      if (plat::replace_file(run.temps.load_module, run.output_name))
+      if (plat::replace_file(run.temps.load_module, run.output_name)) {
+        run.temps.renamed_load_module = run.temps.load_module;
         run.temps.load_module.clear();
+      }
       else
         message(run, Msg::kCannotCreateOutput, run.output_name);
     }

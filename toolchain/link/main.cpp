@@ -5,7 +5,9 @@
 #include "toolchain/link/driver.h"
 
 int main(int argc, char** argv) {
-  static lnk::LinkRun run;
+  // The run's records live until the process ends; freeing them one by
+  // one at the exit took a fifth of a large link.
+  static lnk::LinkRun& run = *new lnk::LinkRun;
   try {
     lnk::run_linker(run, argc, argv);
   } catch (const std::bad_alloc&) {

@@ -1,18 +1,52 @@
 #include "toolchain/link/phases.h"
 
+#include "toolchain/link/allocation.h"
+#include "toolchain/link/defaults.h"
+#include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
+#include "toolchain/link/object_input.h"
+#include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
+#include "toolchain/link/sections.h"
+#include "toolchain/link/symbols.h"
 
 namespace lnk {
 
-void read_object_headers(LinkRun& run) {
-  log_phase(run, "OBJ start");
-  check_abort(run);
+namespace {
+
+bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.error_level >= 3; }
+
+// Step 4 until the library search lands: in -r and -il links no
+// libraries are searched.
+void library_step(LinkRun& run) {
+  if (run.output_kind() == OutputKind::kAbsolute) return;
+  if (!run.lists.libraries.empty() || !run.lists.entry_libraries.empty())
+    message(run, Msg::kNoLibrarySearch, mode_name(run.output_kind()));
 }
+
+}  // namespace
 
 void link_objects(LinkRun& run) {
   log_phase(run, "LINK start");
   check_abort(run);
+  read_module_tables(run);
+  if (stopped(run)) return;
+  library_step(run);
+  check_abort(run);
+  apply_symbol_definitions(run);
+  resolve_externals(run);
+  report_duplicate_modules(run);
+  expand_section_patterns(run);
+  merge_sections(run);
+  build_groups(run);
+  if (stopped(run)) return;
+  check_abort(run);
+  allocate(run);
+  set_entry_point(run);
+  list_by_address(run);
+  if (run.settings.warning_level > 0 && run.output_kind() != OutputKind::kRelocatable) check_overlaps(run);
+  check_abort(run);
+  write_output_module(run);
 }
 
 void check_option_areas(LinkRun&) {}

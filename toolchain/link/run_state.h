@@ -16,6 +16,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
 
 namespace lnk {
@@ -88,7 +89,8 @@ struct SectionSpec {
 
 // One comma-separated item of -sc.
 struct Placement {
-  enum class At : uint8_t { kNone = 0, kNumber = 2, kSymbol = 3 };
+  // kOffset (an offset in the current bank) comes only from an incremental base.
+  enum class At : uint8_t { kNone = 0, kOffset = 1, kNumber = 2, kSymbol = 3 };
   std::vector<SectionSpec> specs;
   At at = At::kNone;
   uint16_t low = 0;
@@ -132,6 +134,10 @@ struct OptionLists {
   bool placements_use_wildcards = false;
   std::vector<Group> groups;
   bool groups_use_wildcards = false;
+  // The lists as they were before their patterns were expanded, for an
+  // incremental output.
+  std::vector<Placement> placements_as_given;
+  std::vector<Group> groups_as_given;
   std::vector<SymbolDefinition> definitions;
   std::vector<EntryLibrary> entry_libraries;
   NameList libraries;        // -l
@@ -212,6 +218,7 @@ struct InputFile {
   std::FILE* stream = nullptr;
   bool unusable = false;
   bool from_library = false;
+  uint64_t position = 0;  // of the next byte the stream gives
 };
 
 // The message machinery's state.
@@ -230,6 +237,11 @@ struct Diagnostics {
   int list_errors = 0;
   int errors_in_run = 0;      // E and F messages, for -cmsg
   bool out_of_memory = false;
+  // While a fixup item is evaluated its messages show its source file
+  // and line.
+  bool at_position = false;
+  int32_t position_line = 0;
+  std::string position_file;
 };
 
 // The work files of the run, each "" until made.
@@ -239,6 +251,7 @@ struct TemporaryFiles {
   std::string option_record;
   std::string error_stack;
   std::string load_module;
+  std::string renamed_load_module;  // its name before it became the output, for the dump
   std::FILE* message_copy_stream = nullptr;
   std::FILE* option_record_stream = nullptr;
   std::FILE* error_stack_stream = nullptr;
@@ -265,6 +278,7 @@ struct LinkRun {
   std::unordered_set<std::string_view> input_names;
   Chip chip;
   TemporaryFiles temps;
+  LinkModel model;
 
   // Flags from the arguments.
   bool no_arguments = false;  // none at all, or -help

@@ -106,6 +106,18 @@ void Printer::record(int kind, const OmfRecord& rec) {
       for (size_t i = 0; i < l.values.size(); ++i) num(1, format("value %zu", i).c_str(), l.values[i]);
       break;
     }
+    case 0x07: {
+      const auto& g = static_cast<const OmfGlobalSection&>(rec);
+      num(1, "placement kind", g.placement);
+      line(1, format("start: 0x%02X:%04X", g.bank, g.offset));
+      num(1, "full-bank flag", g.full_bank);
+      line(1, format("size: 0x%04X", g.size));
+      line(1, format("alignment: 0x%04X", g.alignment));
+      line(1, format("class byte: 0x%02X, access byte: 0x%02X", g.class_byte, g.access));
+      for (size_t i = 0; i < g.links.size(); ++i)
+        line(1, format("link %zu: module %u, piece %u", i, g.links[i].first, g.links[i].second));
+      break;
+    }
     case 0x10: summary(static_cast<const OmfModuleSummary&>(rec)); break;
     case 0x12: section(static_cast<const OmfSectionRecord&>(rec)); break;
     case 0x14: {

@@ -1,0 +1,210 @@
+// The link model: the module sets the input files give, their modules,
+// section pieces and symbols, the merged sections and groups, the entry
+// point and the location counter. Every link step reads and writes it;
+// its records live until the run ends (deques keep their addresses).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace lnk {
+
+struct Module;
+struct ModuleSet;
+struct Section;
+struct SectionGroup;
+
+// Where an address lies: outside any area, inside a ROM area, inside a
+// RAM area.
+enum class LocationKind : uint8_t { kNone = 0, kRom = 1, kRam = 2 };
+
+// One side of a piece's or section's address: A is the run address, B
+// the load address of a read-only copy.
+struct Place {
+  LocationKind kind = LocationKind::kNone;
+  std::string_view area;
+  uint32_t address = 0;  // bank * 65536 + offset
+};
+
+enum class Side : uint8_t { kA, kB };
+
+// Combine kinds of a section record.
+inline constexpr uint8_t kCombineConcatenated = 0;
+inline constexpr uint8_t kCombineOverlaid = 1;
+inline constexpr uint8_t kCombineNotCombined = 15;
+inline constexpr uint32_t kFullBank = 0x10000;
+
+// What a piece and a section share.
+struct SectionShape {
+  uint8_t placement = 1;  // 0 absolute, 1 relocatable
+  Place a, b;
+  bool full_bank = false;
+  uint32_t size = 0;       // 65536 with the full-bank flag
+  uint16_t alignment = 1;  // a 0 stays 0
+  uint8_t type = 0;
+  uint8_t combine = 0;
+  uint8_t r = 0, w = 0, x = 0, i = 0;
+  std::string_view name;
+  bool group_member = false;
+  bool a_fixed = false;
+  bool keeps_relocatability = false;
+  bool b_fixed = false;
+
+  Place& side(Side s) { return s == Side::kA ? a : b; }
+  bool relocatable() const { return placement != 0; }
+  // Placed by the linker: relocatable, or an incremental base's section.
+  bool movable() const { return relocatable() || keeps_relocatability; }
+};
+
+struct SectionPiece : SectionShape {
+  bool page_moved = false;
+  uint16_t index = 0;        // within its module
+  uint16_t copy_index = 0;   // of its read-only copy
+  Module* module = nullptr;
+  Section* section = nullptr;  // the merged section that holds it
+};
+
+struct SectionLink {
+  SectionPiece* piece = nullptr;
+  uint32_t module_number = 0;
+  uint16_t piece_index = 0;
+};
+
+struct Section : SectionShape {
+  std::vector<SectionLink> links;
+  bool listed_by_b = false;
+  bool listed_by_a = false;
+  Section* copy_of = nullptr;  // a group's member copy
+  SectionGroup* group = nullptr;
+  bool fixed = false;
+  bool placement_failed = false;
+  bool placed_by_option = false;
+  size_t table_index = 0;
+};
+
+// A -gr group: its member names, the member copies, its extent.
+struct SectionGroup {
+  std::string_view name;
+  size_t option_index = 0;  // in the -gr list
+  std::vector<Section> members;
+  uint32_t size = 0;
+  bool full_bank = false;
+  bool placed = false;
+  bool members_found = false;
+};
+
+enum SymbolFlag : uint8_t {
+  kSymbolPublic = 1,
+  kSymbolExternal = 2,
+  kSymbolFromLibrary = 0x40,
+  kSymbolDefinedByOption = 0x80,
+};
+
+struct Symbol {
+  uint8_t kind = 0;
+  uint16_t section = 0;
+  uint32_t value = 0;        // offset, or the byte address of kind 5
+  bool sign = false;         // kinds 3, 4 and 5
+  uint8_t width = 0;
+  uint32_t number = 0;       // the sized number: the value of 3, the bit of 4 and 5
+  std::string_view name;
+  Module* module = nullptr;  // the defining module (none for -df)
+  uint8_t flags = 0;
+  Symbol* target = nullptr;  // an external's definition, or a -df symbol's further one
+};
+
+struct Module {
+  ModuleSet* set = nullptr;
+  uint16_t index_in_set = 0;
+  uint32_t number = 0;  // in the whole link
+  uint8_t version = 0;
+  uint16_t section_count = 0;
+  uint16_t copy_count = 0;
+  uint16_t external_count = 0;
+  uint16_t public_count = 0;
+  std::string_view name;
+  std::string_view language;
+  std::vector<std::string_view> source_files;
+  std::vector<SectionPiece*> pieces;
+  std::vector<Symbol*> externals;
+  // The records the output copies, as read (framed parts).
+  std::vector<uint8_t> summary_parts;
+  std::vector<uint8_t> external_parts;
+  std::vector<uint8_t> public_parts;
+};
+
+struct ModuleSet {
+  size_t input = 0;            // index in the input list
+  uint64_t body_position = 0;
+  uint8_t producer = 0;        // header byte 1 * 16 + (header byte 0 & 15)
+  uint16_t module_count = 0;
+  std::string_view module_name;
+  std::vector<Module*> modules;
+  uint32_t first_module_number = 0;
+  bool has_debug = false;
+  bool incremental() const { return (producer >> 4) == 1; }
+};
+
+struct EntryPoint {
+  bool present = false;
+  uint32_t module_number = 0;
+  uint16_t section_index = 0;
+  uint16_t offset = 0;
+};
+
+// The location counter and the bounds of the area it moves in.
+struct Location {
+  LocationKind kind = LocationKind::kNone;
+  std::string_view area;
+  uint32_t offset = 0;  // 32 bits, so that running past 0xFFFF shows
+  uint32_t bank = 0;
+  uint32_t address() const { return bank * 0x10000 + offset; }
+};
+struct AreaBounds {
+  uint32_t start = 0;
+  uint32_t end = 0xFFFFFF;
+};
+
+// One entry of the address-ordered list.
+struct AddressEntry {
+  Section* section = nullptr;
+  Side side = Side::kA;
+  uint32_t size = 0;
+  bool full_bank = false;
+};
+
+struct LinkModel {
+  std::deque<ModuleSet> sets;
+  std::vector<ModuleSet*> set_of_input;  // by input index; null when none
+  std::deque<Module> modules;
+  std::deque<SectionPiece> pieces;
+  std::deque<Symbol> symbols;
+  std::deque<Section> sections;       // the section table, in table order
+  std::deque<SectionGroup> groups;
+  std::unordered_map<std::string_view, Symbol*> publics;
+  std::unordered_map<std::string_view, Symbol*> external_names;
+  // The sections of each name in table order, for the merge and the
+  // look-ups by name.
+  std::unordered_map<std::string_view, std::vector<Section*>> sections_by_name;
+  std::unordered_map<std::string_view, SectionGroup*> group_by_name;
+  std::vector<AddressEntry> by_address;
+  std::vector<std::string_view> requested_libraries;
+  EntryPoint entry;
+  Location location;
+  AreaBounds bounds;
+  uint32_t modules_read = 0;
+  bool model_set = false;
+  uint8_t model_byte = 0;
+  bool reserved_set = false;
+  uint8_t reserved_byte = 0;
+  bool any_debug = false;
+  std::string_view family_word;
+  // The temporary load module while the writer has it open.
+  std::FILE* output = nullptr;
+};
+
+}  // namespace lnk

@@ -1,0 +1,421 @@
+#include "toolchain/link/object_input.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <unordered_map>
+
+#include "common/omf/omf.h"
+#include "common/omf/record_reader.h"
+#include "toolchain/link/diagnostics.h"
+#include "toolchain/link/driver.h"
+#include "toolchain/link/input_records.h"
+#include "toolchain/link/link_control.h"
+#include "toolchain/link/phases.h"
+#include "toolchain/link/runtime_log.h"
+#include "toolchain/link/symbols.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr uint8_t kFormatKindByte = omf::kFormat | omf::kLastPart;
+constexpr uint8_t kHeaderKindByte = omf::kModuleHeader | omf::kLastPart;
+constexpr uint8_t kProducerObject = 2;
+constexpr uint8_t kProducerAbsolute = 0;
+constexpr uint8_t kModelAny = 0x7F;
+constexpr uint8_t kLinkerControlSaved = '1';
+
+// The family words by row; any other word is row 10.
+constexpr std::string_view kFamilyWords[] = {
+    "V3QN-16L",      "V3QN-16LX",      "V3QN-16F",      "V3QN-16FX",      "V3QN-16COM",
+    "V3QN-16L_ABI2", "V3QN-16LX_ABI2", "V3QN-16F_ABI2", "V3QN-16FX_ABI2", "V3QN-16COM_ABI2",
+};
+constexpr int kOtherFamily = 10;
+static_assert(std::size(kFamilyWords) == kOtherFamily);
+
+// What a module of a family (row) gets when linked for a CPU type
+// (column): 0 and 1 accept, 2 refuse with 117, 3 with 4313, 4 accept
+// after 307, 5 accept after 313.
+enum FamilyVerdict : uint8_t { kAccept = 0, kAcceptToo = 1, kTarget = 2, kAbi = 3, kOther = 4, kRelated = 5 };
+constexpr uint8_t kFamilyTable[11][11] = {
+    {0, 4, 4, 4, 1, 3, 3, 3, 3, 1, 1}, {2, 0, 4, 5, 1, 3, 3, 3, 3, 1, 1}, {2, 2, 0, 2, 1, 3, 3, 3, 3, 1, 1},
+    {2, 5, 4, 0, 1, 3, 3, 3, 3, 1, 1}, {2, 0, 4, 0, 1, 3, 3, 3, 3, 1, 1}, {3, 3, 3, 3, 1, 0, 4, 4, 4, 1, 1},
+    {3, 3, 3, 3, 1, 2, 0, 4, 5, 1, 1}, {3, 3, 3, 3, 1, 2, 2, 0, 2, 1, 1}, {3, 3, 3, 3, 1, 2, 5, 4, 0, 1, 1},
+    {3, 3, 3, 3, 1, 2, 0, 4, 0, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+};
+
+// A file's tables as read, entered into the link only when the whole
+// file was good.
+struct FileTables {
+  std::vector<Module*> modules;
+  std::vector<std::vector<Symbol*>> externals, publics;  // by module
+  std::vector<GlobalSection> globals;
+  EntryPoint entry;
+  bool model_set = false, reserved_set = false;
+  uint8_t model_byte = 0, reserved_byte = 0;
+};
+
+struct FileReader {
+  LinkRun& run;
+  InputFile& file;
+  ModuleSet& set;
+  FileTables tables;
+  RecordPart part;
+  JoinedRecord record;
+
+  bool next() { return read_record(run, &file, part) == 0; }
+  bool join() { return read_joined(run, file, part, record) == 0; }
+  bool refuse(Msg msg) {
+    file.unusable = true;
+    message(run, msg, file.name);
+    return false;
+  }
+};
+
+bool read_format(FileReader& r) {
+  if (!r.next()) return false;
+  const auto body = r.part.body();
+  if (r.part.kind_byte() != kFormatKindByte || body.size() < std::size(omf::kFormatBody) ||
+      std::memcmp(body.data(), omf::kFormatBody, 4) != 0)
+    return r.refuse(Msg::kBadRecord);
+  if (body[4] != omf::kFormatBody[4] || body[5] != omf::kFormatBody[5]) return r.refuse(Msg::kOtherTarget);
+  return true;
+}
+
+void check_family(FileReader& r, std::string_view word) {
+  const int column = std::clamp(r.run.chip.core_type, 0, kOtherFamily);
+  switch (kFamilyTable[family_row(word)][column]) {
+    case kTarget: message(r.run, Msg::kOtherTarget, r.file.name); break;
+    case kAbi: message(r.run, Msg::kOtherAbi, r.file.name); break;
+    case kOther: message(r.run, Msg::kOtherFamily, r.file.name); break;
+    case kRelated: message(r.run, Msg::kSmallerFamily, r.file.name); break;
+    default: break;
+  }
+}
+
+bool read_header(FileReader& r) {
+  LinkRun& run = r.run;
+  if (!r.next()) return false;
+  if (r.part.kind_byte() != kHeaderKindByte) return r.refuse(Msg::kBadRecord);
+  omf::BodyCursor in(r.part.body());
+  const uint8_t module_class = static_cast<uint8_t>(in.get1());
+  const uint8_t variant = static_cast<uint8_t>(in.get1());
+  in.bytes(omf::kDateDigits);
+  r.set.module_count = static_cast<uint16_t>(in.get2());
+  const auto version = in.bytes(4);
+  if (in.failed || std::memcmp(version.data(), omf::kFormatVersion, 4) != 0) return r.refuse(Msg::kBadRecord);
+  r.set.producer = static_cast<uint8_t>(variant << 4 | (module_class & 0x0F));
+  if ((module_class & 0x0F) != kProducerObject) {
+    in.bytes(in.get1());
+    const uint32_t level = in.get1();
+    if (in.failed) return r.refuse(Msg::kBadRecord);
+    if (level != 0) message(run, Msg::kInputWithErrors, r.file.name);
+    if ((module_class & 0x0F) == kProducerAbsolute) return r.refuse(Msg::kBadRecord);
+    if (r.set.incremental() && run.output_kind() == OutputKind::kRelocatable) return r.refuse(Msg::kBadRecord);
+  }
+  const auto target = in.bytes(std::size(omf::kTargetDescription));
+  if (in.failed) return r.refuse(Msg::kBadRecord);
+  if (std::memcmp(target.data(), omf::kTargetDescription, target.size()) != 0) return r.refuse(Msg::kOtherTarget);
+  const bool entry = in.get1() != 0;
+  EntryPoint point;
+  if (entry) {
+    point.present = true;
+    point.module_number = in.get2() + run.model.modules_read;
+    point.section_index = static_cast<uint16_t>(in.get2());
+    point.offset = static_cast<uint16_t>(in.get(omf::kAddressFieldWidth));
+  }
+  in.get1();  // reserved
+  r.set.module_name = counted_name(run, in);
+  const std::string_view family = counted_name(run, in);
+  if (in.failed) return r.refuse(Msg::kBadRecord);
+  r.tables.entry = point;
+  check_family(r, family);
+  return !r.file.unusable;
+}
+
+bool read_library_list(FileReader& r) {
+  omf::BodyCursor in(r.record.body);
+  const uint32_t count = in.get2();
+  std::vector<std::string_view> names;
+  for (uint32_t i = 0; i < count && !in.failed; ++i) names.push_back(counted_name(r.run, in));
+  if (in.failed) return r.refuse(Msg::kBadRecord);
+  auto& list = r.run.model.requested_libraries;
+  for (std::string_view name : names)
+    if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  return true;
+}
+
+// The records between the header and the first summary.
+bool read_optional_records(FileReader& r) {
+  if (!r.next()) return false;
+  while (true) {
+    const uint8_t kind = r.part.kind();
+    if (kind != omf::kLinkerControl && kind != omf::kLibraryList && kind != omf::kNamedValues &&
+        kind != omf::kGlobalSections)
+      return true;
+    if (!r.join()) return false;
+    switch (kind) {
+      case omf::kLinkerControl:
+        if (!r.record.body.empty() && r.record.body[0] == kLinkerControlSaved &&
+            !read_linker_control(r.run, r.record.body))
+          return r.refuse(Msg::kBadRecord);
+        break;
+      case omf::kLibraryList:
+        if (!read_library_list(r)) return false;
+        break;
+      case omf::kNamedValues:
+        // Skipped with the record after it.
+        if (!r.next() || !r.join()) return false;
+        break;
+      default:
+        if (!r.set.incremental()) return r.refuse(Msg::kBadRecord);
+        if (!read_global_section(r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
+        break;
+    }
+    if (!r.next()) return false;
+  }
+}
+
+bool check_model(FileReader& r, uint8_t model, uint8_t reserved) {
+  LinkModel& m = r.run.model;
+  FileTables& t = r.tables;
+  const bool set = t.model_set || m.model_set;
+  const uint8_t known = t.model_set ? t.model_byte : m.model_byte;
+  if ((model & 0x7F) != kModelAny) {
+    if (!set) {
+      t.model_set = true;
+      t.model_byte = model;
+    } else if (model != known) {
+      if (!r.run.settings.mixed_models) return r.refuse(Msg::kModelConflict);
+      message(r.run, Msg::kModelDiffers, r.file.name);
+    }
+  }
+  const bool reserved_known = t.reserved_set || m.reserved_set;
+  const uint8_t known_reserved = t.reserved_set ? t.reserved_byte : m.reserved_byte;
+  if (!reserved_known) {
+    t.reserved_set = true;
+    t.reserved_byte = reserved;
+  } else if (reserved != known_reserved) {
+    return r.refuse(Msg::kOtherTarget);
+  }
+  return true;
+}
+
+bool read_summary(FileReader& r, Module& module) {
+  if (r.part.kind() != omf::kSummary) return r.refuse(Msg::kBadRecord);
+  if (!r.join()) return false;
+  omf::BodyCursor in(r.record.body);
+  module.version = static_cast<uint8_t>(in.get1());
+  module.section_count = static_cast<uint16_t>(in.get2());
+  module.external_count = static_cast<uint16_t>(in.get2());
+  module.public_count = static_cast<uint16_t>(in.get2());
+  module.name = counted_name(r.run, in);
+  module.language = counted_name(r.run, in);
+  in.bytes(omf::kDateDigits);
+  in.get1();  // status
+  const uint8_t model = static_cast<uint8_t>(in.get1());
+  const uint8_t reserved = static_cast<uint8_t>(in.get1());
+  const uint32_t files = in.get2();
+  for (uint32_t i = 0; i < files && !in.failed; ++i) module.source_files.push_back(counted_name(r.run, in));
+  if (in.failed) return r.refuse(Msg::kBadRecord);
+  module.summary_parts = std::move(r.record.parts);
+  return check_model(r, model, reserved);
+}
+
+bool read_piece(FileReader& r, Module& module) {
+  if (r.part.kind() != omf::kSection) return r.refuse(Msg::kBadRecord);
+  if (!r.join()) return false;
+  omf::BodyCursor in(r.record.body);
+  SectionPiece& p = r.run.model.pieces.emplace_back();
+  p.placement = static_cast<uint8_t>(in.get1());
+  const uint32_t bank = in.get2();
+  const uint32_t offset = in.get(omf::kAddressFieldWidth);
+  p.a.address = p.b.address = (bank & 0xFF) << 16 | offset;
+  const bool full = in.get1() != 0;
+  const uint32_t size = in.get(omf::kAddressFieldWidth);
+  p.full_bank = full;
+  p.size = full ? kFullBank : size;
+  p.alignment = static_cast<uint16_t>(in.get(omf::kAddressFieldWidth));
+  const uint8_t class_byte = static_cast<uint8_t>(in.get1());
+  p.type = class_byte >> 4;
+  p.combine = class_byte & 0x0F;
+  const uint8_t access = static_cast<uint8_t>(in.get1());
+  p.r = access >> 6 & 3;
+  p.w = access >> 4 & 3;
+  p.x = access >> 2 & 3;
+  p.i = access & 3;
+  p.name = counted_name(r.run, in);
+  if (in.failed) return r.refuse(Msg::kBadRecord);
+  p.a_fixed = p.placement == 0;
+  p.index = static_cast<uint16_t>(module.pieces.size());
+  p.module = &module;
+  module.pieces.push_back(&p);
+  return true;
+}
+
+bool read_module(FileReader& r, uint16_t index) {
+  check_abort(r.run);
+  Module& module = r.run.model.modules.emplace_back();
+  module.set = &r.set;
+  module.index_in_set = index;
+  if (!read_summary(r, module)) return false;
+  for (uint32_t s = 0; s < module.section_count; ++s)
+    if (!r.next() || !read_piece(r, module)) return false;
+  if (!r.next()) return false;
+  std::vector<Symbol*> externals, publics;
+  if (r.part.kind() == omf::kExternals) {
+    if (!r.join()) return false;
+    if (!parse_externals(r.run, module, r.record.body, externals)) return r.refuse(Msg::kBadRecord);
+    module.external_parts = std::move(r.record.parts);
+    if (!r.next()) return false;
+  }
+  if (r.part.kind() == omf::kPublics) {
+    if (!r.join()) return false;
+    if (!parse_publics(r.run, module, r.record.body, publics)) return r.refuse(Msg::kBadRecord);
+    module.public_parts = std::move(r.record.parts);
+    if (!r.next()) return false;
+  }
+  r.tables.modules.push_back(&module);
+  r.tables.externals.push_back(std::move(externals));
+  r.tables.publics.push_back(std::move(publics));
+  return true;
+}
+
+// The file was read whole: its modules take their numbers and their
+// symbols enter the link.
+bool commit(FileReader& r) {
+  LinkRun& run = r.run;
+  LinkModel& m = run.model;
+  FileTables& t = r.tables;
+  // An incremental base is the start of the link: its sections are the
+  // table the others merge into.
+  if (r.set.incremental()) {
+    for (size_t i = 0; i < r.set.input; ++i)
+      if (m.set_of_input[i] && !run.inputs[i].unusable) return r.refuse(Msg::kIncrementalNotFirst);
+  }
+  if (t.entry.present) {
+    if (!m.entry.present)
+      m.entry = t.entry;
+    else
+      message(run, Msg::kEntryTwice, r.file.name);
+  }
+  if (t.model_set) {
+    m.model_set = true;
+    m.model_byte = t.model_byte;
+  }
+  if (t.reserved_set) {
+    m.reserved_set = true;
+    m.reserved_byte = t.reserved_byte;
+  }
+  r.set.first_module_number = m.modules_read;
+  r.set.modules = t.modules;
+  for (size_t i = 0; i < t.modules.size(); ++i) {
+    Module& module = *t.modules[i];
+    module.number = m.modules_read + static_cast<uint32_t>(i);
+    enter_externals(run, module, t.externals[i]);
+    enter_publics(run, module, t.publics[i]);
+  }
+  m.modules_read += static_cast<uint32_t>(t.modules.size());
+  if (r.set.incremental()) enter_global_sections(run, r.set, t.globals);
+  return true;
+}
+
+void read_file(LinkRun& run, size_t i) {
+  InputFile& file = run.inputs[i];
+  ModuleSet& set = *run.model.set_of_input[i];
+  if (!open_input(run, file)) return;
+  FileReader r{run, file, set, {}, {}, {}};
+  bool ok = read_format(r) && read_header(r) && read_optional_records(r);
+  for (uint16_t n = 0; ok && n < set.module_count; ++n) ok = read_module(r, n);
+  if (ok) {
+    set.body_position = r.part.position;
+    ok = commit(r);
+  }
+  if (!ok) file.unusable = true;
+  close_input(file);
+}
+
+// The name tables sized once from what the inputs hold, rather than
+// grown step by step: a public entry, a reference and a section record
+// each take at least this many bytes of a file.
+constexpr uint64_t kBytesPerName = 24;
+
+void reserve_name_tables(LinkRun& run) {
+  uint64_t bytes = 0;
+  for (const InputFile& file : run.inputs) {
+    struct stat st;
+    if (!file.unusable && ::stat(std::string(file.name).c_str(), &st) == 0) bytes += static_cast<uint64_t>(st.st_size);
+  }
+  const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
+  LinkModel& m = run.model;
+  m.publics.reserve(names);
+  m.external_names.reserve(names);
+  m.sections_by_name.reserve(names);
+}
+
+}  // namespace
+
+std::string_view family_word(int cpu_type) {
+  switch (cpu_type) {
+    case 1: case 2: case 3: case 5: case 6: case 7: case 8: return kFamilyWords[cpu_type];
+    default: return kFamilyWords[0];
+  }
+}
+
+int family_row(std::string_view word) {
+  for (int row = 0; row < kOtherFamily; ++row)
+    if (kFamilyWords[row] == word) return row;
+  return kOtherFamily;
+}
+
+void read_object_headers(LinkRun& run) {
+  log_phase(run, "OBJ start");
+  LinkModel& m = run.model;
+  m.family_word = family_word(run.chip.core_type);
+  m.set_of_input.assign(run.inputs.size(), nullptr);
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    check_abort(run);
+    InputFile& file = run.inputs[i];
+    if (file.unusable) continue;
+    ModuleSet& set = m.sets.emplace_back();
+    set.input = i;
+    m.set_of_input[i] = &set;
+    if (!open_input(run, file)) continue;
+    RecordPart part;
+    if (read_record(run, &file, part) == 0 && part.kind_byte() != kFormatKindByte) bad_record(run, file);
+    if (!file.unusable && read_record(run, &file, part) == 0 && part.kind_byte() != kHeaderKindByte)
+      bad_record(run, file);
+    close_input(file);
+  }
+}
+
+void read_module_tables(LinkRun& run) {
+  reserve_name_tables(run);
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    check_abort(run);
+    if (run.diag.out_of_memory) return;
+    if (run.inputs[i].unusable || !run.model.set_of_input[i]) continue;
+    read_file(run, i);
+  }
+}
+
+void report_duplicate_modules(LinkRun& run) {
+  std::unordered_map<std::string_view, std::vector<const Module*>> by_name;
+  std::vector<const Module*> order;
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    const ModuleSet* set = run.model.set_of_input[i];
+    if (!set || run.inputs[i].unusable) continue;
+    for (const Module* module : set->modules) {
+      by_name[module->name].push_back(module);
+      order.push_back(module);
+    }
+  }
+  for (const Module* module : order)
+    if (by_name[module->name].size() > 1)
+      message(run, Msg::kModuleNameTwice, run.inputs[module->set->input].name, module->name);
+}
+
+}  // namespace lnk

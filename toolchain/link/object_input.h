@@ -1,0 +1,20 @@
+// The object input: the first pass over the input files' headers, the
+// second that reads each file's module tables into the link model with
+// every check an input module gets, and the duplicate module names.
+#pragma once
+
+#include "toolchain/link/run_state.h"
+
+namespace lnk {
+
+// Pass 2 (link step 2).
+void read_module_tables(LinkRun& run);
+
+// Link step 8: 1367 for each module whose name another module has.
+void report_duplicate_modules(LinkRun& run);
+
+// The family word of a CPU type and the row of a family word.
+std::string_view family_word(int cpu_type);
+int family_row(std::string_view word);
+
+}  // namespace lnk

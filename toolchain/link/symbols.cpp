@@ -1,0 +1,308 @@
+#include "toolchain/link/symbols.h"
+
+#include <cstdio>
+
+#include "common/omf/record_reader.h"
+#include "toolchain/link/defaults.h"
+#include "toolchain/link/diagnostics.h"
+#include "toolchain/link/input_records.h"
+#include "toolchain/link/sections.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr uint8_t kAnyType = 0xFF;
+// A -df chain is never longer than the definitions; this bounds a damaged one.
+constexpr int kMaxChain = 1 << 20;
+constexpr std::string_view kRomPrefix = "_ROM_";
+constexpr std::string_view kRamPrefix = "_RAM_";
+
+bool section_relative(uint8_t kind) { return kind <= 2 || kind == 4; }
+bool carries_number(uint8_t kind) { return kind >= 3 && kind <= 5; }
+
+enum class TypeCheck { kAccepted, kDiffers, kConflict };
+
+// A reference of type `wanted` against a definition of type `kind`.
+TypeCheck compare_types(uint8_t wanted, uint8_t kind) {
+  if (wanted == kind || wanted == kAnyType) return TypeCheck::kAccepted;
+  if (kind >= 2 && kind <= 5) return TypeCheck::kDiffers;
+  return TypeCheck::kConflict;
+}
+
+Symbol& new_symbol(LinkRun& run) { return run.model.symbols.emplace_back(); }
+
+std::string hex_text(uint32_t n, const char* what) {
+  char text[48];
+  std::snprintf(text, sizeof text, "0x%08X-%s-", n, what);
+  return text;
+}
+
+bool in_placements(const LinkRun& run, std::string_view at_name) {
+  for (const Placement& p : run.lists.placements)
+    for (const SectionSpec& spec : p.specs)
+      if (spec.name == at_name) return true;
+  return false;
+}
+
+}  // namespace
+
+bool parse_externals(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
+  omf::BodyCursor in(body);
+  for (uint32_t n = 0; n < module.external_count; ++n) {
+    const uint8_t type = static_cast<uint8_t>(in.get1());
+    const std::string_view name = counted_name(run, in);
+    if (in.failed) return false;
+    Symbol& ref = new_symbol(run);
+    ref.kind = type;
+    ref.name = name;
+    ref.module = &module;
+    ref.flags = kSymbolExternal;
+    out.push_back(&ref);
+  }
+  return true;
+}
+
+bool parse_publics(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
+  omf::BodyCursor in(body);
+  for (uint32_t n = 0; n < module.public_count; ++n) {
+    Symbol& def = new_symbol(run);
+    def.kind = static_cast<uint8_t>(in.get1());
+    def.module = &module;
+    def.flags = kSymbolPublic;
+    if (section_relative(def.kind)) {
+      def.section = static_cast<uint16_t>(in.get2());
+      def.value = in.get(omf::kAddressFieldWidth);
+    } else if (def.kind == 5) {
+      def.value = in.get(omf::kAddressFieldWidth);
+    }
+    if (carries_number(def.kind)) {
+      def.sign = in.get1() != 0;
+      int width = 0;
+      def.number = in.sized(def.sign, &width);
+      def.width = static_cast<uint8_t>(width);
+    }
+    def.name = counted_name(run, in);
+    if (in.failed) return false;
+    out.push_back(&def);
+  }
+  return true;
+}
+
+void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& refs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* ref : refs) {
+    if (from_library) ref->flags |= kSymbolFromLibrary;
+    if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+      const TypeCheck check = compare_types(ref->kind, def->second->kind);
+      if (check == TypeCheck::kConflict) {
+        message(run, Msg::kTypeConflict, ref->name);
+        // The rest of the module's references are not taken.
+        return;
+      }
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, ref->name);
+      ref->target = def->second;
+      def->second->flags |= kSymbolExternal;
+    }
+    module.externals.push_back(ref);
+    m.external_names.try_emplace(ref->name, ref);
+  }
+}
+
+void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& defs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* def : defs) {
+    if (from_library) def->flags |= kSymbolFromLibrary;
+    const auto [entry, entered] = m.publics.try_emplace(def->name, def);
+    if (!entered) {
+      message(run, Msg::kSymbolDefinedTwice, def->name);
+      continue;
+    }
+    if (auto ref = m.external_names.find(def->name); ref != m.external_names.end() && !ref->second->target) {
+      const TypeCheck check = compare_types(ref->second->kind, def->kind);
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def->name);
+      // A conflicting definition still serves the reference that met it,
+      // but no other.
+      if (check == TypeCheck::kConflict) {
+        message(run, Msg::kTypeConflict, def->name);
+        m.publics.erase(entry);
+      }
+      ref->second->target = def;
+      def->flags |= kSymbolExternal;
+    }
+  }
+}
+
+bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  std::vector<Symbol*> refs;
+  if (!parse_externals(run, module, body, refs)) return false;
+  enter_externals(run, module, refs);
+  return true;
+}
+
+bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  std::vector<Symbol*> defs;
+  if (!parse_publics(run, module, body, defs)) return false;
+  enter_publics(run, module, defs);
+  return true;
+}
+
+void apply_symbol_definitions(LinkRun& run) {
+  LinkModel& m = run.model;
+  const auto& defs = run.lists.definitions;
+  if (defs.empty()) return;
+  if (run.output_kind() != OutputKind::kAbsolute) {
+    message(run, Msg::kNoEffectInMode, mode_name(run.output_kind()), "-df");
+    return;
+  }
+  for (const SymbolDefinition& d : defs) {
+    auto ref = m.external_names.find(d.name);
+    if (ref == m.external_names.end()) {
+      message(run, Msg::kSymbolUnused, d.name);
+      continue;
+    }
+    if (ref->second->target || m.publics.count(d.name)) {
+      message(run, Msg::kSymbolDefinedTwice, d.name);
+      continue;
+    }
+    Symbol& sym = new_symbol(run);
+    sym.name = d.name;
+    sym.flags = kSymbolPublic | kSymbolExternal | kSymbolDefinedByOption;
+    const uint32_t value = uint32_t{d.high} << 16 | d.low;
+    switch (d.kind) {
+      case SymbolDefinition::Kind::kNumber:
+        sym.kind = 2;
+        sym.value = value;
+        break;
+      case SymbolDefinition::Kind::kBit:
+        sym.kind = 4;
+        sym.value = value;
+        sym.number = d.bit;
+        sym.width = 1;
+        break;
+      case SymbolDefinition::Kind::kSymbol: {
+        sym.kind = 2;
+        auto further = m.publics.find(d.symbol);
+        if (further == m.publics.end())
+          message(run, Msg::kUndefinedSymbol, d.symbol);
+        else
+          sym.target = further->second;
+        break;
+      }
+    }
+    ref->second->target = &sym;
+    ref->second->flags |= kSymbolDefinedByOption;
+    m.publics.emplace(sym.name, &sym);
+  }
+}
+
+void resolve_externals(LinkRun& run) {
+  LinkModel& m = run.model;
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    ModuleSet* set = m.set_of_input[i];
+    if (!set || run.inputs[i].unusable) continue;
+    for (Module* module : set->modules)
+      for (Symbol* ref : module->externals) {
+        if (ref->target) continue;
+        if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+          ref->target = def->second;
+          def->second->flags |= kSymbolExternal;
+        }
+      }
+  }
+}
+
+const Symbol* definition_of(const Symbol* reference) {
+  const Symbol* s = reference ? reference->target : nullptr;
+  for (int i = 0; s && s->target && i < kMaxChain; ++i) s = s->target;
+  return s && s->target ? nullptr : s;
+}
+
+void set_entry_point(LinkRun& run) {
+  if (!run.settings.entry) return;
+  LinkModel& m = run.model;
+  const std::string& name = *run.settings.entry;
+  if (m.entry.present) message(run, Msg::kEntryReplaced, name);
+  auto def = m.publics.find(name);
+  if (def == m.publics.end()) {
+    message(run, Msg::kSymbolUnused, name);
+    return;
+  }
+  const Symbol* sym = def->second;
+  if (sym->kind > 2 || !sym->module) {
+    message(run, Msg::kTypeConflict, name);
+    return;
+  }
+  m.entry.present = true;
+  m.entry.module_number = sym->module->number;
+  m.entry.section_index = sym->section;
+  m.entry.offset = static_cast<uint16_t>(sym->value);
+}
+
+ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
+  ExternalValue v;
+  if (n >= module.externals.size()) {
+    message(run, Msg::kInternal, hex_text(n, "ILLSYMNO"));
+    return v;
+  }
+  const Symbol* ref = module.externals[n];
+  v.name = ref->name;
+  const Symbol* def = definition_of(ref);
+  if (!def) {
+    const bool rom = ref->name.starts_with(kRomPrefix);
+    if (rom || ref->name.starts_with(kRamPrefix)) {
+      const std::string_view x = ref->name.substr(kRomPrefix.size());
+      std::string at(1, '@');
+      at.append(x);
+      if (in_placements(run, at)) {
+        const Section* s = find_section(run, x);
+        if (!s) {
+          message(run, Msg::kGroupMemberMissing, x);
+          return v;
+        }
+        v.value = rom ? s->b.address : s->a.address;
+        v.found = true;
+        return v;
+      }
+    }
+    message(run, Msg::kUndefinedSymbol, ref->name);
+    return v;
+  }
+  if (section_relative(def->kind)) {
+    uint32_t base = 0;
+    if (def->module) {
+      if (def->section >= def->module->pieces.size()) {
+        message(run, Msg::kInternal, hex_text(def->section, "ILLSECNO"));
+        return v;
+      }
+      base = def->module->pieces[def->section]->a.address;
+    }
+    v.value = base + def->value;
+    v.found = true;
+    if (def->kind == 4) {
+      v.bit = static_cast<uint8_t>(def->number);
+      v.is_signed = def->sign;
+    }
+    return v;
+  }
+  switch (def->kind) {
+    case 5:
+      v.found = true;
+      v.value = def->value;
+      v.bit = static_cast<uint8_t>(def->number);
+      v.is_signed = def->sign;
+      return v;
+    case 3:
+      v.found = true;
+      v.value = def->number;
+      v.is_signed = def->sign;
+      return v;
+    default:
+      message(run, Msg::kTypeDiffers, ref->name);
+      return v;
+  }
+}
+
+}  // namespace lnk

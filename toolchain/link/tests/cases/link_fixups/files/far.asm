@@ -1,0 +1,5 @@
+	.PROGRAM far
+	.EXPORT	far
+	.SECTION FAR, CODE
+far:	RET
+	.END

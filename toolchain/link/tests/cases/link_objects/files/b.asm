@@ -1,0 +1,9 @@
+	.PROGRAM b
+	.EXPORT	sub, val
+	.SECTION CODE, CODE
+sub:
+	NOP
+	RET
+	.SECTION DATA, DATA
+val:	.DATA.W 0x1234
+	.END

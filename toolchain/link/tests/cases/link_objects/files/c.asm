@@ -1,0 +1,10 @@
+	.PROGRAM c
+	.IMPORT	sub
+	.EXPORT	cf
+	.SECTION CODE, CODE
+cf:
+	CALL	sub		; ERROR(il_second) 105
+	RET
+	.SECTION DATA, DATA
+	.DATA.W	cf
+	.END

@@ -1,0 +1,6 @@
+	.PROGRAM e
+	.EXPORT entry
+	.SECTION ECODE, CODE
+entry:
+	NOP
+	.END entry

@@ -1,0 +1,4 @@
+	.PROGRAM same
+	.SECTION D1, CODE
+	NOP
+	.END

@@ -1,0 +1,4 @@
+	.PROGRAM same
+	.SECTION D2, CODE
+	NOP
+	.END
