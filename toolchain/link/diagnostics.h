@@ -81,6 +81,7 @@ enum class Msg : uint16_t {
   kAllocationAreas = 9053,
   kCpuFileTooOld = 9056,
   kCpuFileFormat = 9075,
+  kStandbyCheckFailed = 9077,
   kCannotOpenFile = 60000,  // built in
 };
 
@@ -101,7 +102,7 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kCpuFilesNotOpened, 2}, {Msg::kCpuNotFound, 2},        {Msg::kCannotCreateOutput, 3},
     {Msg::kOutOfRange, 2},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 2},
     {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 3},    {Msg::kCpuFileTooOld, 3},
-    {Msg::kCpuFileFormat, 3},
+    {Msg::kCpuFileFormat, 3},     {Msg::kStandbyCheckFailed, 2},
     // The link.
     {Msg::kSectionUndefined, 2},  {Msg::kAreaUndefined, 2},     {Msg::kSymbolUnused, 2},
     {Msg::kUndefinedSymbol, 2},   {Msg::kWritableInRom, 2},     {Msg::kOutsideArea, 2},

@@ -14,6 +14,7 @@
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/options.h"
 #include "toolchain/link/phases.h"
+#include "toolchain/link/standby_check.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/work_files.h"
 
@@ -100,6 +101,7 @@ constexpr LinkStep kLinkSteps[] = {
     {"post-link checks", absolute_output, post_link_checks},
     {"map list", map_wanted, write_map_list},
     {"lists", below_error, write_optional_lists},
+    {"standby check", standby_check_wanted, run_standby_check},
 };
 
 void link(LinkRun& run) {
