@@ -1,0 +1,7 @@
+; The standby control register written with #0x10 and no instruction
+; after it that the chip's standby transition asks for.
+ .SECTION C, CODE, LOCATE=0xFF0000
+ MOV I:0xA0,#0x10
+ NOP
+ MOV A,#1
+ .END
