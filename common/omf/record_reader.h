@@ -76,9 +76,21 @@ struct BodyCursor {
   bool done() const { return pos >= body.size(); }
   size_t left() const { return pos < body.size() ? body.size() - pos : 0; }
   uint32_t get(int width);     // 1, 2 or 4 (any width up to 4)
-  uint32_t get1() { return get(1); }
-  uint32_t get2() { return get(2); }
-  uint32_t get4() { return get(4); }
+  // The common widths inline: debug parts are read a field at a time.
+  uint32_t get1() { return pos < body.size() ? body[pos++] : get(1); }
+  uint32_t get2() {
+    if (pos + 2 > body.size()) return get(2);
+    const uint32_t v = static_cast<uint32_t>(body[pos]) << 8 | body[pos + 1];
+    pos += 2;
+    return v;
+  }
+  uint32_t get4() {
+    if (pos + 4 > body.size()) return get(4);
+    const uint32_t v = static_cast<uint32_t>(body[pos]) << 24 | static_cast<uint32_t>(body[pos + 1]) << 16 |
+                       static_cast<uint32_t>(body[pos + 2]) << 8 | body[pos + 3];
+    pos += 4;
+    return v;
+  }
   std::string counted();
   // A width byte then the value (sign-extended when the width is below 4
   // and `signed_rule`). A width other than 1, 2 or 4 sets `failed`; the

@@ -46,11 +46,16 @@ void build_address_table(LoadInfo& info) {
 
 void sort_lookup_tables(LoadInfo& info) {
   for (ModuleInfo& m : info.modules) {
-    std::stable_sort(m.lines.begin(), m.lines.end(), [](const LineEntry& a, const LineEntry& b) {
+    // Line tables come in address order nearly always: a look is cheaper
+    // than a sort of a few hundred thousand entries.
+    const auto by_address = [](const LineEntry& a, const LineEntry& b) {
       return a.address != b.address ? a.address < b.address : a.line < b.line;
-    });
-    std::stable_sort(m.functions.begin(), m.functions.end(),
-                     [](const FunctionRange& a, const FunctionRange& b) { return a.start < b.start; });
+    };
+    if (!std::is_sorted(m.lines.begin(), m.lines.end(), by_address))
+      std::stable_sort(m.lines.begin(), m.lines.end(), by_address);
+    const auto by_start = [](const FunctionRange& a, const FunctionRange& b) { return a.start < b.start; };
+    if (!std::is_sorted(m.functions.begin(), m.functions.end(), by_start))
+      std::stable_sort(m.functions.begin(), m.functions.end(), by_start);
   }
 }
 
