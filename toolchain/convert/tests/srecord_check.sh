@@ -78,24 +78,52 @@ entry_address() {
     END { print start[base[em] + es] + eo }'
 }
 
-# ---- A module of two linked sources: code in banks 0 and 1, data in bank 2.
-# absgen writes it as the linker lays out its output; once qlnk513s links,
-# two sources assembled with qasm513s -cpu KQ51242 and linked with
-# qlnk513s -cpu KQ51242 -o p.abs take its place (the checks below read
-# only p.abs, its sections through omfdump and the entry 1000:2010).
-cat > p.spec <<'SPEC'
-name p
-entry 0 1 0x10
-module main
-section 0 0x1000 0x40 CODE
-section 1 0x2000 0x100 CODE2
-module data
-section 2 0x8000 0x30 DATA
-random 0 0 0 0x40 11
-random 0 1 0 0x100 12
-random 1 0 0 0x30 13
-SPEC
-"$absgen" p.spec p.abs || exit 1
+# ---- A module of two linked sources: code in banks 0 and 1 (the entry 16
+# bytes into the second section, a far call into the other module and a
+# far pointer to its data), constants in bank 2; each section filled to
+# its end with bytes of its own.
+# N .DATA.B bytes from seed S.
+bytes() {
+  awk -v n=$1 -v s=$2 'BEGIN { srand(s); for (i = 0; i < n; i++) {
+    if (i % 16 == 0) printf "%s .DATA.B %d", (i ? "\n" : ""), int(rand() * 256); else printf ", %d", int(rand() * 256) }
+    print "" }'
+}
+{ cat <<'ASM'
+ .PROGRAM main
+ .IMPORT sub, table
+ .SECTION CODE, CODE, ALIGN=2
+ .DATA.B 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88
+ .DATA.L table
+ASM
+  bytes $((0x40 - 12)) 11
+  cat <<'ASM'
+ .SECTION CODE2, CODE, ALIGN=2
+ .DATA.B 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15
+start:
+ CALLP sub
+ASM
+  bytes $((0x100 - 20)) 12
+  echo " .END start"
+} > main.asm
+{ cat <<'ASM'
+ .PROGRAM data
+ .EXPORT sub, table
+ .SECTION DATA, CONST, ALIGN=2
+table:
+ .DATA.W 0x1234, 0x5678, 0x9ABC
+sub:
+ RETP
+ASM
+  bytes $((0x30 - 7)) 13
+  echo " .END"
+} > data.asm
+run qasm513s -cpu KQ51242 main.asm
+run qasm513s -cpu KQ51242 data.asm
+run qlnk513s -cpu KQ51242 -Xm -sc CODE=0x1000,CODE2=0x12000,DATA=0x28000 -o p.abs main.obj data.obj
+[ -f p.abs ] || exit 1
+# The linker's work shows in the image: the pointer and the call's target.
+"$omfdump" p.abs | grep -q "0x0000: 11 22 33 44 55 66 77 88 00 80 02 00" || bad "p.abs: the pointer to table is not 0x028000"
+"$omfdump" p.abs | grep -q "0x0010: 65 06 80 02" || bad "p.abs: CALLP sub does not reach 0x028006"
 run omf2srec p.abs
 grep -q 'Header: "p"' <(srec_info p.mhx 2>&1) || bad "srec_info p.mhx shows no header p"
 # Each section's range, from its record, among the ranges srec_info shows.
