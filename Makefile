@@ -1,4 +1,4 @@
-# Two entry points: `make demo` builds and runs the assembler on the bundled
+# Two entry points: `make demo` builds and runs the assembler and linker on the bundled
 # example, `make check` builds and runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
