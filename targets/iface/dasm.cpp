@@ -15,7 +15,13 @@ int32_t DasmDecodeInstruction(int32_t chip, uint32_t address, const uint8_t* byt
   return insn.length;
 }
 
-int32_t DasmInstructionLength(int32_t chip, const uint8_t* bytes) { return dasm::instruction_length(chip, bytes); }
+int32_t DasmInstructionLength(int32_t chip, const uint8_t* bytes) {
+  // Without bytes there is nothing to step over but the least length, as
+  // WvdiDecodeDisasm stores with none available; 0 would stall a caller
+  // that steps by it.
+  if (!bytes) return 1;
+  return dasm::instruction_length(chip, bytes);
+}
 
 void DasmAddressText(uint32_t address, char* text) {
   const size_t used = std::strlen(text);

@@ -15,7 +15,8 @@ namespace wvdi {
 int32_t DasmDecodeInstruction(int32_t chip, uint32_t address, const uint8_t* bytes, char* text);
 
 // The length from bytes 0 and 1 alone; byte 1 is read only when byte 0 is
-// a prefix or an instruction with an ea form.
+// a prefix or an instruction with an ea form. No bytes (a null pointer)
+// give 1.
 int32_t DasmInstructionLength(int32_t chip, const uint8_t* bytes);
 
 // Steps by instruction lengths from start while the address is not above

@@ -5,6 +5,7 @@
 // the longest symbol texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -104,11 +105,21 @@ TEST_F(DasmSweep, EveryFirstTwoBytesOnEveryChip) {
         ASSERT_GE(length, 1) << where;
         ASSERT_LE(length, 7) << where;
         ASSERT_EQ(!insn.assigned, unassigned(chip, b0, b1)) << where;
+        // The first byte alone is invalid for 0D and 6D off the full core,
+        // so a listing resumes at the next byte; a map's unassigned
+        // selector takes its prefix along.
+        if (!insn.assigned) ASSERT_EQ(length, b0 == 0x0D || b0 == 0x6D ? 1 : 2) << where;
 
         // Exactly the instruction's bytes on the heap.
         auto exact = std::make_unique<uint8_t[]>(static_cast<size_t>(length));
         std::memcpy(exact.get(), bytes, static_cast<size_t>(length));
         ASSERT_EQ(wvdi::DasmInstructionLength(chip, exact.get()), length) << where;
+        // The length comes from bytes 0 and 1 alone: a buffer of no more
+        // than those two gives it as well.
+        const size_t head = std::min<size_t>(static_cast<size_t>(length), 2);
+        auto first_two = std::make_unique<uint8_t[]>(head);
+        std::memcpy(first_two.get(), bytes, head);
+        ASSERT_EQ(wvdi::DasmInstructionLength(chip, first_two.get()), length) << where;
 
         use_symbols(no_symbol);
         char plain[dasm::kWorkTextSize];

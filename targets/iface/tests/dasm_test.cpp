@@ -140,6 +140,23 @@ TEST_F(Dasm, FewerBytesThanTheLengthGiveOneTheLengthAndAnEmptyText) {
   }
 }
 
+TEST_F(Dasm, NullPointersNeitherCrashNorStopAStep) {
+  const uint8_t bytes[] = {0x62, 0x34, 0x12};
+  // No length, no text, no address: the decode still runs, at address 0.
+  EXPECT_EQ(wvdi::decode_disasm(-1, nullptr, sizeof bytes, bytes, nullptr, 16, nullptr), 0);
+  char text[16] = "unchanged";
+  int32_t length = -1;
+  EXPECT_EQ(wvdi::decode_disasm(-1, nullptr, sizeof bytes, bytes, &length, sizeof text, text), 0);
+  EXPECT_STREQ(text, "JMP     001234");
+  // No bytes: nothing is available, so the least length and an empty text.
+  const uint32_t at = 0x050000;
+  EXPECT_EQ(wvdi::decode_disasm(-1, &at, sizeof bytes, nullptr, &length, sizeof text, text), 1);
+  EXPECT_EQ(length, 1);
+  EXPECT_STREQ(text, "");
+  // WvdiDecodeInsLen's way: a length that moves a step on.
+  EXPECT_EQ(wvdi::DasmInstructionLength(66, nullptr), 1);
+}
+
 TEST_F(Dasm, ATextLongerThanTheBufferIsCutWithItsNulInside) {
   const uint8_t bytes[] = {0x70, 0x5F, 0x34, 0x12, 0xCD, 0xAB, 0x05};
   const uint32_t at = 0x020000;

@@ -18,8 +18,8 @@
 # differ from each other (the reason says how): its failing checks are
 # printed as expected differences, and a mark whose line no longer
 # differs fails, so that the mark goes once a side is mended.
-# Exit 0 when all holds, 1 on a failure, 77 (skipped) when the bytes hold
-# and the module has no dasm command yet.
+# Exit 0 when all holds, 1 on a failure (a simrun without its dasm
+# command is one: the texts would go unchecked).
 set -u
 build=$(cd "$1" && pwd)
 shift
@@ -32,7 +32,6 @@ work=$(mktemp -d "$scratch/m513_dasm_corpus.XXXXXX")
 trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
 
 fail=0
-no_dasm=0
 
 # The tools run in a clean environment of their own (no option or
 # include variables from outside); the sanitizer build's settings pass.
@@ -173,7 +172,8 @@ for corpus in "$@"; do
   } > "$dir/commands"
   env -i "${clean_env[@]}" "$simrun" Wv513f3 "$dir/commands" > "$dir/dasm.out" 2>&1
   if grep -q '^? unknown command: dasm' "$dir/dasm.out"; then
-    no_dasm=1
+    echo "FAIL $name: simrun has no dasm command, so the texts cannot be checked"
+    fail=1
     continue
   fi
   if ! grep -q "^WvdiEnvGetChip() = $code " "$dir/dasm.out"; then
@@ -217,8 +217,4 @@ for corpus in "$@"; do
 done
 
 [ $fail -ne 0 ] && exit 1
-if [ $no_dasm -ne 0 ]; then
-  echo "the bytes hold; simrun has no dasm command yet, so the texts are not checked: skipped"
-  exit 77
-fi
 exit 0
