@@ -108,7 +108,9 @@ TEST_F(DasmSweep, EveryFirstTwoBytesOnEveryChip) {
         // The first byte alone is invalid for 0D and 6D off the full core,
         // so a listing resumes at the next byte; a map's unassigned
         // selector takes its prefix along.
-        if (!insn.assigned) ASSERT_EQ(length, b0 == 0x0D || b0 == 0x6D ? 1 : 2) << where;
+        if (!insn.assigned) {
+          ASSERT_EQ(length, b0 == 0x0D || b0 == 0x6D ? 1 : 2) << where;
+        }
 
         // Exactly the instruction's bytes on the heap.
         auto exact = std::make_unique<uint8_t[]>(static_cast<size_t>(length));
