@@ -135,7 +135,7 @@ void set_address_masks(OmfReader& r) {
   for (uint32_t& m : r.address_mask) m = mask;
 }
 
-uint32_t Fields::addr() {
+uint32_t Fields::odd_addr() {
   const int a = r_.address_size;
   if (a <= 0) return 0;
   if (a > 4) c_.bytes(static_cast<size_t>(a - 4));   // only the last four count

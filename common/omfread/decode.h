@@ -33,7 +33,11 @@ class Fields {
   uint32_t long4() { return c_.get4(); }
   // A word in format 1, a long in format 2.
   uint32_t number() { return format2() ? c_.get4() : c_.get2(); }
-  uint32_t addr();
+  uint32_t addr() {
+    if (r_.address_size == 2) return c_.get2();
+    if (r_.address_size == 4) return c_.get4();
+    return odd_addr();
+  }
   void skip_addr();
   // Format 2: 4 bytes when the address size is 4, else 2.
   uint32_t w() { return r_.address_size == 4 ? c_.get4() : c_.get2(); }
@@ -69,6 +73,7 @@ class Fields {
   size_t left() const { return c_.left(); }
 
  private:
+  uint32_t odd_addr();
   const char* table_string(const std::vector<uint8_t>* table, uint32_t offset, int code);
 
   OmfReader& r_;
