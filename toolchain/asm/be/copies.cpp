@@ -21,7 +21,10 @@ size_t through_last(std::span<const fe::PostfixItem> from) {
 }
 
 void recycle_expression(BackEnd& be, fe::Expression* expr) {
-  if (expr) be.expressions.recycle(*expr);
+  if (!expr) return;
+  expr->evaluated.recycle();
+  expr->items.recycle();
+  be.expressions.recycle(*expr);
 }
 
 void recycle_elements(BackEnd& be, fe::OperandElement* list) {
