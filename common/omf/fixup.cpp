@@ -125,9 +125,14 @@ void put_element(std::vector<uint8_t>& out, const ExprElement& e) {
 
 std::vector<uint8_t> encode_expression(std::span<const ExprElement> elements) {
   std::vector<uint8_t> out;
+  encode_expression(elements, out);
+  return out;
+}
+
+void encode_expression(std::span<const ExprElement> elements, std::vector<uint8_t>& out) {
+  out.clear();
   for (const ExprElement& e : elements) put_element(out, e);
   out.push_back(kExprEnd);
-  return out;
 }
 
 DecodeFault decode_expression(std::span<const uint8_t> bytes, FixupExpression& out) {

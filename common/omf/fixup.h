@@ -97,6 +97,9 @@ size_t encoded_size(const ExprElement& e);
 void put_element(std::vector<uint8_t>& out, const ExprElement& e);
 // The expression's bytes and its end byte.
 std::vector<uint8_t> encode_expression(std::span<const ExprElement> elements);
+// The same in place of what `out` held, in its room (a writer with an
+// expression for most fields allocates nothing then).
+void encode_expression(std::span<const ExprElement> elements, std::vector<uint8_t>& out);
 
 enum class DecodeFault : uint8_t {
   kNone,

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,6 +85,11 @@ class RecordArena {
 
   template <typename... Args>
   T& emplace_back(Args&&... args) {
+    if (spare_) {
+      T* room = spare_;
+      std::memcpy(&spare_, static_cast<const void*>(room), sizeof spare_);
+      return *::new (static_cast<void*>(room)) T(std::forward<Args>(args)...);
+    }
     if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
     Block& b = blocks_.back();
     T* made = ::new (static_cast<void*>(b.records + b.used)) T(std::forward<Args>(args)...);
@@ -91,6 +98,19 @@ class RecordArena {
     return *made;
   }
 
+  // Takes back a record that nothing reaches any more; the next
+  // emplace_back makes its record there. The record may be one of another
+  // arena of the same type that lives as long as this one: the back end
+  // reuses the records of the statements its expansions replace, and
+  // fresh records cost the page faults of their room.
+  void recycle(T& record) {
+    static_assert(std::is_trivially_destructible_v<T> && sizeof(T) >= sizeof(T*),
+                  "a spare record holds the link to the next one");
+    std::memcpy(static_cast<void*>(&record), &spare_, sizeof spare_);
+    spare_ = &record;
+  }
+
+  // Records made in this arena's own room (a recycled one reused is not counted again).
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
@@ -101,6 +121,7 @@ class RecordArena {
     }
     blocks_.clear();
     size_ = 0;
+    spare_ = nullptr;
   }
 
  private:
@@ -127,12 +148,15 @@ class RecordArena {
   void take(RecordArena& other) {
     blocks_ = std::move(other.blocks_);
     size_ = other.size_;
+    spare_ = other.spare_;
     other.blocks_.clear();
     other.size_ = 0;
+    other.spare_ = nullptr;
   }
 
   std::vector<Block> blocks_;
   size_t size_ = 0;
+  T* spare_ = nullptr;   // recycled records, each holding the next
 };
 
 // Byte strings that live for the whole run at stable addresses, laid end

@@ -23,6 +23,10 @@ TEST(FixupCodec, ElementsGiveTheAssemblersBytes) {
   const omf::FixupExpression label = {ExprElement::section(1), ExprElement::constant(0x1234, false),
                                       ExprElement::op(omf::kOpAdd)};
   EXPECT_EQ(omf::encode_expression(label), bytes_of({0x00, 0x00, 0x01, 0x03, 0x00, 0x02, 0x12, 0x34, 0x20, 0xFF}));
+  // In place, what the buffer held before goes.
+  std::vector<uint8_t> reused = bytes_of({0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55, 0x55});
+  omf::encode_expression(label, reused);
+  EXPECT_EQ(reused, bytes_of({0x00, 0x00, 0x01, 0x03, 0x00, 0x02, 0x12, 0x34, 0x20, 0xFF}));
   // A signed -1 takes one byte, an unsigned one four.
   EXPECT_EQ(omf::encode_expression(std::vector{ExprElement::constant(0xFFFFFFFF, true)}),
             bytes_of({0x03, 0x01, 0x01, 0xFF, 0xFF}));

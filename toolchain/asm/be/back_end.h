@@ -239,6 +239,12 @@ void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length);
 fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr);
 std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list);
 fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list);
+// Gives the body of a statement an expansion replaced back to the
+// arenas: its machine record, its operands, their elements and the
+// expressions of all of them, all made for that statement alone (a
+// register operand the front end shares between statements stays). Their
+// postfix items stay where they lie.
+void recycle_replaced(AsmRun& run, fe::MachineRecord& machine);
 // Copies a postfix array up to and including its last item; the count.
 size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
 size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);

@@ -2,7 +2,10 @@
 // the back end makes from others (pseudo-branches, bit-position fields). A
 // copy is evaluated afresh in its own statement: its evaluated copy is not
 // taken over, nor the marks that belonged to the original's evaluation.
+#include <algorithm>
+
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/run_state.h"
 
@@ -17,7 +20,43 @@ size_t through_last(std::span<const fe::PostfixItem> from) {
   return count < from.size() ? count + 1 : count;
 }
 
+void recycle_expression(BackEnd& be, fe::Expression* expr) {
+  if (!expr) return;
+  expr->evaluated.recycle();
+  expr->items.recycle();
+  be.expressions.recycle(*expr);
+}
+
+void recycle_elements(BackEnd& be, fe::OperandElement* list) {
+  while (list) {
+    fe::OperandElement* next = list->next;
+    recycle_expression(be, list->expr);
+    recycle_elements(be, list->inner);
+    be.elements.recycle(*list);
+    list = next;
+  }
+}
+
 }  // namespace
+
+void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
+  if (&machine == &run.fe.statements.nop) return;
+  BackEnd& be = run.be;
+  const auto& shared = run.fe.operands.plain_items;
+  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  for (int i = 0; i < count; ++i) {
+    fe::OperandItem* op = machine.operands[static_cast<size_t>(i)];
+    if (!op) continue;
+    if (const auto key = fe::plain_operand_key(*op)) {
+      const auto found = shared.find(*key);
+      if (found != shared.end() && found->second == op) continue;
+    }
+    recycle_expression(be, op->expr);
+    recycle_elements(be, op->elements);
+    be.operand_items.recycle(*op);
+  }
+  be.machines.recycle(machine);
+}
 
 size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
   const size_t count = through_last(from);

@@ -237,7 +237,10 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
     }
     CPUins_JMP(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
   }
+  fe::MachineRecord& replaced = *self->machine;
   retire_origin(run);
+  // Cancelled, the pseudo-branch's record no longer reaches its body.
+  if (self->kind != fe::kStmtInstruction) recycle_replaced(run, replaced);
   return 0;
 }
 

@@ -3,6 +3,7 @@
 // fills the descriptor, and the last one names the diagnostic.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "toolchain/asm/be/encoding.h"
@@ -88,29 +89,54 @@ void collect(AsmRun& run, const OperandElement* e, Shape& shape) {
   }
 }
 
-// The forms an indirect kind tries, in order.
-std::vector<Try> forms_of(uint8_t kind, uint8_t pattern) {
-  const Try acc = (pattern == kPatMovDest || pattern == kPatMovwDest) ? Try::AtAL : Try::AtA;
+// The forms an indirect kind tries, in order (tables: every indirect
+// operand of every pass asks).
+std::span<const Try> forms_of(uint8_t kind, uint8_t pattern) {
+  static constexpr Try kAtA[] = {Try::AtA};
+  static constexpr Try kEa[] = {Try::GeneralEa};
+  static constexpr Try kByteA[] = {Try::AtA, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+  static constexpr Try kByteAL[] = {Try::AtAL, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+  static constexpr Try kWordA[] = {Try::AtA, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+  static constexpr Try kWordAL[] = {Try::AtAL, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
+  static constexpr Try kLong[] = {Try::SPDisp8, Try::GeneralEa};
+  static constexpr Try kMovm[] = {Try::AtA, Try::AtRL, Try::GeneralEa};
+  static constexpr Try kJump[] = {Try::AtA, Try::AtRW, Try::Absolute16};
+  static constexpr Try kCall[] = {Try::AtRW, Try::Absolute16};
+  static constexpr Try kFar[] = {Try::AtRL, Try::Absolute16};
+  const bool at_al = pattern == kPatMovDest || pattern == kPatMovwDest;
   switch (kind) {
-    case kKindAtA: return {Try::AtA};
-    case kKindIndirectEa: return {Try::GeneralEa};
-    case kKindIndirectByte: return {acc, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
-    case kKindIndirectWord: return {acc, Try::AtRWShort, Try::RLDisp8, Try::SPDisp8, Try::GeneralEa};
-    case kKindIndirectLong: return {Try::SPDisp8, Try::GeneralEa};
-    case kKindIndirectMovm: return {Try::AtA, Try::AtRL, Try::GeneralEa};
-    case kKindIndirectJump: return {Try::AtA, Try::AtRW, Try::Absolute16};
-    case kKindIndirectCall: return {Try::AtRW, Try::Absolute16};
-    case kKindIndirectFar: return {Try::AtRL, Try::Absolute16};
+    case kKindAtA: return kAtA;
+    case kKindIndirectEa: return kEa;
+    case kKindIndirectByte: return at_al ? std::span<const Try>(kByteAL) : std::span<const Try>(kByteA);
+    case kKindIndirectWord: return at_al ? std::span<const Try>(kWordAL) : std::span<const Try>(kWordA);
+    case kKindIndirectLong: return kLong;
+    case kKindIndirectMovm: return kMovm;
+    case kKindIndirectJump: return kJump;
+    case kKindIndirectCall: return kCall;
+    case kKindIndirectFar: return kFar;
     default: return {};
   }
+}
+
+// The parts list of the last fill, kept for the next one: a fresh list
+// took one or two allocations an indirect operand.
+std::vector<Part>& spare_parts() {
+  static std::vector<Part> parts;
+  return parts;
 }
 
 class IndirectFill {
  public:
   IndirectFill(AsmRun& run, OperandItem& item, OperandDesc& d, int index)
-      : run_(run), item_(item), d_(d), index_(index) {}
+      : run_(run), item_(item), d_(d), index_(index) {
+    shape_.parts.swap(spare_parts());
+    shape_.parts.clear();
+  }
+  ~IndirectFill() { shape_.parts.swap(spare_parts()); }
+  IndirectFill(const IndirectFill&) = delete;
+  IndirectFill& operator=(const IndirectFill&) = delete;
 
-  int run(const std::vector<Try>& forms) {
+  int run(std::span<const Try> forms) {
     collect(run_, item_.elements, shape_);
     // A size chosen before the value was final holds in every later pass.
     if (const Part* disp = shape_.expression(); disp && disp->value == kValueForward) item_.sized_long = 1;

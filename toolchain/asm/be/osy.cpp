@@ -99,7 +99,10 @@ struct Linear {
 // The target as symbol, $ and constants joined by + and -; nothing for
 // any other expression.
 std::optional<Linear> linear_form(const fe::Expression& e) {
-  std::vector<Linear> stack;
+  // Kept from one target to the next: every pseudo-branch asks, in every
+  // pass, and a fresh stack took two allocations each time.
+  static std::vector<Linear> stack;
+  stack.clear();
   for (const fe::PostfixItem& item : e.items) {
     switch (item.type) {
       case fe::kItemConstant:

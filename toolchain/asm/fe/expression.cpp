@@ -1,6 +1,7 @@
 #include "toolchain/asm/fe/expression.h"
 
 #include <array>
+#include <cstring>
 #include <new>
 
 #include "toolchain/asm/fe/symbols.h"
@@ -16,6 +17,11 @@ ByteArena& item_pool() {
   static ByteArena pool;
   return pool;
 }
+
+// Recycled room by item count, each piece holding the next in its first
+// item; counts above kSpareCounts are not kept.
+constexpr size_t kSpareCounts = 16;
+std::array<PostfixItem*, kSpareCounts + 1> g_spare_items{};
 
 }  // namespace
 
@@ -34,9 +40,20 @@ bool release_items(const PostfixItem* from, size_t count) {
   return item_pool().give_back(end, count * sizeof(PostfixItem));
 }
 
+void recycle_items(PostfixItem* from, size_t count) {
+  if (!from || count == 0 || count > kSpareCounts) return;
+  std::memcpy(static_cast<void*>(from), &g_spare_items[count], sizeof(PostfixItem*));
+  g_spare_items[count] = from;
+}
+
 PostfixItem* allocate_items(size_t count) {
   ByteArena& pool = item_pool();
   if (count == 0) return nullptr;
+  if (count <= kSpareCounts && g_spare_items[count]) {
+    PostfixItem* room = g_spare_items[count];
+    std::memcpy(&g_spare_items[count], static_cast<const void*>(room), sizeof(PostfixItem*));
+    return room;
+  }
   static_assert(alignof(PostfixItem) <= alignof(std::max_align_t) && sizeof(PostfixItem) % alignof(PostfixItem) == 0,
                 "whole items keep the pool's blocks aligned");
   return static_cast<PostfixItem*>(static_cast<void*>(pool.allocate(count * sizeof(PostfixItem))));

@@ -85,6 +85,10 @@ PostfixItem* allocate_items(size_t count);
 // Gives the room from `from` for `count` items back to the pool when it is
 // the end of what the pool handed out last; false when it is not.
 bool release_items(const PostfixItem* from, size_t count);
+// Takes back room for `count` items that nothing reaches any more: the
+// next request for as many items gets it (room for more items than the
+// few an operand has stays where it lies).
+void recycle_items(PostfixItem* from, size_t count);
 
 // Whether two items are the same, field by field.
 inline bool same_item(const PostfixItem& a, const PostfixItem& b) {
@@ -189,6 +193,14 @@ class [[gnu::packed]] ItemList {
     std::uninitialized_copy(data_, data_ + size_, room);
     data_ = room;
     capacity_ = static_cast<uint16_t>(count);
+  }
+  // Gives the list's own room to the pool for reuse and leaves it empty:
+  // for an expression nothing reaches any more. A list sharing another's
+  // items has no room of its own.
+  void recycle() {
+    if (capacity_ != 0) recycle_items(data_, capacity_);
+    data_ = nullptr;
+    size_ = capacity_ = 0;
   }
   // Gives the room past the items back, where the pool can take it.
   void shrink_to_fit() {

@@ -1,6 +1,7 @@
 // Fixup expressions: the evaluated copy of an expression, which holds what
 // the back end could not fold, written as the object format's postfix
 // terms and operators for the linker.
+#include <deque>
 #include <vector>
 
 #include "common/omf/omf.h"
@@ -104,16 +105,45 @@ void put_suffix(Written& out, const fe::Expression& expr) {
   if (outer) out.add(omf::ExprElement::op(static_cast<uint8_t>(outer)));
 }
 
+// The summands of a chain of + and - (a unary minus inside it turns its
+// operand's sign), in order.
+struct Summand {
+  int at;
+  bool negative;
+};
+
+// The encoder's lists, kept from one expression to the next: a large
+// program has a fixup for most lines, and each took a dozen small
+// allocations. The summand lists go by depth, one for each sum being
+// written (a deque, so that a deeper one leaves the others in place).
+struct Scratch {
+  std::vector<const PostfixItem*> items;
+  std::vector<int> stack;
+  std::vector<Node> nodes;
+  Written suffix;
+  Written out;
+  std::deque<std::vector<Summand>> summands;
+};
+
+Scratch& scratch() {
+  static Scratch room;
+  return room;
+}
+
 // The linker shifts right logically only by less than 16 bits (a larger
 // count gives 0), so a longer constant shift is written as several.
 constexpr uint32_t kLongestShift = 15;
 
 class Encoder {
  public:
-  Encoder(const std::vector<Node>& nodes, const ExprSite& site, size_t limit)
-      : nodes_(nodes), site_(site), limit_(limit) {}
+  Encoder(const std::vector<Node>& nodes, const ExprSite& site, size_t limit, Written& written,
+          std::deque<std::vector<Summand>>& summand_lists)
+      : out(written), nodes_(nodes), site_(site), limit_(limit), summand_lists_(summand_lists) {
+    out.elements.clear();
+    out.size = 0;
+  }
 
-  Written out;
+  Written& out;
   ExprFault fault = ExprFault::None;
 
   void node(int at) {
@@ -206,12 +236,6 @@ class Encoder {
     return nodes_[at].item;
   }
 
-  // The summands of a chain of + and - (a unary minus inside it turns its
-  // operand's sign), in order.
-  struct Summand {
-    int at;
-    bool negative;
-  };
   void summands(int at, bool negative, std::vector<Summand>& out) const {
     const PostfixItem* item = at >= 0 ? nodes_[at].item : nullptr;
     if (item && item->type == fe::kItemOperator) {
@@ -235,7 +259,14 @@ class Encoder {
   // (its right shifts, divisions and range checks would change). $ takes a
   // constant of the sum into its offset.
   void sum(int at) {
-    std::vector<Summand> terms;
+    if (summand_lists_.size() <= depth_) summand_lists_.emplace_back();
+    std::vector<Summand>& terms = summand_lists_[depth_];
+    terms.clear();
+    struct Deeper {
+      size_t& depth;
+      explicit Deeper(size_t& d) : depth(d) { ++depth; }
+      ~Deeper() { --depth; }
+    } deeper(depth_);
     summands(at, false, terms);
     int lead = -1;
     int location_at = -1;
@@ -347,22 +378,24 @@ class Encoder {
   const std::vector<Node>& nodes_;
   ExprSite site_;
   size_t limit_;
+  std::deque<std::vector<Summand>>& summand_lists_;
+  size_t depth_ = 0;   // sums being written
 };
 
 // The items to write: the evaluated copy, up to its last item.
-std::vector<const PostfixItem*> items_of(const fe::Expression& expr) {
+void items_of(const fe::Expression& expr, std::vector<const PostfixItem*>& v) {
   const fe::ItemList& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
-  std::vector<const PostfixItem*> v;
+  v.clear();
   for (const PostfixItem& item : from) {
     v.push_back(&item);
     if (item.last) break;
   }
-  return v;
 }
 
 // The root of the tree, or -1 when the items do not form one expression.
-int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& nodes) {
-  std::vector<int> stack;
+int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& nodes, std::vector<int>& stack) {
+  nodes.clear();
+  stack.clear();
   for (const PostfixItem* item : items) {
     Node n{item, -1, -1};
     if (item->type == fe::kItemOperator) {
@@ -383,22 +416,29 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
 
 }  // namespace
 
-EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site) {
-  Written suffix;
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes) {
+  Scratch& room = scratch();
+  Written& suffix = room.suffix;
+  suffix.elements.clear();
+  suffix.size = 0;
   put_suffix(suffix, expr);
-  std::vector<Node> nodes;
-  const int root = build_tree(items_of(expr), nodes);
+  items_of(expr, room.items);
+  const int root = build_tree(room.items, room.nodes, room.stack);
   // The length byte counts the end byte too, so at most 254 bytes come
   // before it, the mask and the outer operator included.
-  Encoder enc(nodes, site, omf::kMaxExpression - suffix.size);
+  Encoder enc(room.nodes, site, omf::kMaxExpression - suffix.size, room.out, room.summands);
   enc.node(root);
 
-  EncodedExpression result;
-  result.fault = enc.fault;
   omf::FixupExpression& elements = enc.out.elements;
-  if (result.fault != ExprFault::None) elements.assign(1, omf::ExprElement::constant(0, false));
+  if (enc.fault != ExprFault::None) elements.assign(1, omf::ExprElement::constant(0, false));
   elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
-  result.bytes = omf::encode_expression(elements);
+  omf::encode_expression(elements, bytes);
+  return enc.fault;
+}
+
+EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site) {
+  EncodedExpression result;
+  result.fault = encode_fixup_expression(expr, site, result.bytes);
   return result;
 }
 

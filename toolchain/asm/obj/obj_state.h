@@ -141,6 +141,8 @@ void OBJmk_prgbdy(ObjWriter& w);
 // The fixup expression of an expression's evaluated copy (its source
 // items when it has none).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
+// The same with the bytes in place of what `bytes` held; the fault.
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes);
 
 // --- debug_records.cpp ---
 

@@ -131,20 +131,19 @@ void end_unit(ObjWriter& w) {
 
 // The item of w.item's ranges for the field at `offset`.
 void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expression& expr, const ExprSite& site) {
-  const EncodedExpression e = encode_fixup_expression(expr, site);
+  omf::FixupItem& fixup = w.item;
+  const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression);
   // The module cannot hold this value; the error keeps it from being
   // used as an object (a test-mode run still writes it, with 0).
-  switch (e.fault) {
+  switch (fault) {
     case ExprFault::None: break;
     case ExprFault::TooLong: fe::report_at_statement(w.run, Msg::kExprTooLongForObject, msg::kError); break;
     case ExprFault::Inexpressible: fe::report_at_statement(w.run, Msg::kExprSyntax, msg::kError, std::string(":")); break;
     case ExprFault::Malformed: report_fatal(w.run, Msg::kInternalError, "OBJmk_prgbdy");
   }
-  omf::FixupItem& fixup = w.item;
   fixup.flag = omf::fixup_flag(fixup.ranges.size(), same_bank, be::BEXis_signed(expr));
   fixup.offset = offset;
   fixup.line = fixup_line(w);
-  fixup.expression = e.bytes;
   omf::PartBuffer& item = w.entry;
   item.clear();
   omf::put_fixup_item(item, fixup, omf::kAddressFieldWidth);

@@ -2,7 +2,9 @@
 // innermost macro call, object macros, function macros with # and ##, the
 // predefined names and defined(). The replacement is written back into
 // the line so that it is scanned again.
+
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/ascii.h"
@@ -413,10 +415,17 @@ bool replace_plain_line(PpRun& pp, size_t from) {
   if (pp.set.keep_comments || pp.comment_prefix > 0 || pp.replacing_directive || s.size() > kMaxOutput ||
       pp.macro_level())
     return false;
-  // Written as it goes: a line found not plain on the way is written again
-  // the general way.
+  // Written as it goes, a run at a time into room for the whole line (a
+  // plain line never grows by more than the space of its comment): a line
+  // found not plain on the way is written again the general way.
   std::string& out = pp.out;
-  out.assign(s, 0, from);
+  out.resize(s.size() + 1);
+  char* to = out.data();
+  const auto put = [&](size_t at, size_t count) {
+    std::memcpy(to, s.data() + at, count);
+    to += count;
+  };
+  put(0, from);
   size_t run = from;   // the start of the bytes not yet written
   size_t i = from;
   bool comment = false;
@@ -432,8 +441,8 @@ bool replace_plain_line(PpRun& pp, size_t from) {
       }
       case kPlainOther: ++i; break;
       case kPlainBlank:
-        out.append(s, run, i - run);
-        out += ' ';
+        put(run, i - run);
+        *to++ = ' ';
         while (i < s.size() && plain_class(s, i) == kPlainBlank) ++i;
         run = i;
         break;
@@ -444,22 +453,23 @@ bool replace_plain_line(PpRun& pp, size_t from) {
           // The rest of the line, unless a joined line goes on in it.
           if (s.find(kJoinFeed, i) != std::string::npos) return false;
           comment = true;
-          out.append(s, run, i - run);
+          put(run, i - run);
           run = i = s.size();
           break;
         }
         if (c != '/' || next != '*') return false;
         const size_t end = plain_block_comment_end(s, i);
         if (end == std::string::npos) return false;
-        out.append(s, run, i - run);
-        out += ' ';
+        put(run, i - run);
+        *to++ = ' ';
         run = i = end;
         break;
       }
     }
   }
-  out.append(s, run, s.size() - run);
-  if (comment) out += ' ';
+  put(run, s.size() - run);
+  if (comment) *to++ = ' ';
+  out.resize(static_cast<size_t>(to - out.data()));
   // The scan ends as the general way leaves it: at the line's end.
   start_scan(pp, s.size());
   next_token(pp, Scan::Line);

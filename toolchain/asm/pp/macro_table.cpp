@@ -6,8 +6,7 @@
 
 namespace qasm::pp {
 
-Macro* MacroTable::find(std::string_view name) {
-  if (!name.empty() && !first_bytes_[static_cast<unsigned char>(name[0])]) return nullptr;
+Macro* MacroTable::find_hashed(std::string_view name) {
   uint32_t hash = name_hash(name);
   if (cache_ && cache_->hash == hash && cache_->name == name) return cache_;
   for (auto& entry : buckets_[hash % kBuckets]) {

@@ -38,7 +38,11 @@ class MacroTable {
  public:
   static constexpr uint32_t kBuckets = 701;
 
-  Macro* find(std::string_view name);
+  // Inline up to the test of the first byte, which rejects most names.
+  Macro* find(std::string_view name) {
+    if (!name.empty() && !first_bytes_[static_cast<unsigned char>(name[0])]) return nullptr;
+    return find_hashed(name);
+  }
   // The new entry, or nullptr when the name exists already.
   Macro* define(MacroKind kind, std::string_view name);
   // Removes a user entry; predefined names stay.
@@ -48,6 +52,8 @@ class MacroTable {
   bool has_block() const { return has_block_; }
 
  private:
+  Macro* find_hashed(std::string_view name);
+
   std::array<std::vector<std::unique_ptr<Macro>>, kBuckets> buckets_;
   Macro* cache_ = nullptr;
   // The first bytes of the names ever defined: the preprocessor looks up

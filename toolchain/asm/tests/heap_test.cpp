@@ -39,6 +39,37 @@ TEST(RecordArena, RecordsStayInPlaceAndAreDestroyedOnce) {
   EXPECT_EQ(destroyed, 1001);
 }
 
+// Recycled records are made again, last given first, as fresh records
+// (every field from its initialiser), before the arena takes new room;
+// one of another arena is taken the same way.
+TEST(RecordArena, RecycledRecordsAreReusedFreshBeforeNewRoom) {
+  struct Record {
+    uint64_t a = 5;
+    uint32_t b = 6;
+  };
+  RecordArena<Record, 4> arena, other;
+  Record& first = arena.emplace_back();
+  Record& second = arena.emplace_back();
+  Record& foreign = other.emplace_back();
+  first.a = second.a = foreign.a = 99;
+  first.b = second.b = foreign.b = 98;
+  arena.recycle(first);
+  arena.recycle(foreign);
+  arena.recycle(second);
+  EXPECT_EQ(&arena.emplace_back(), &second);
+  EXPECT_EQ(&arena.emplace_back(), &foreign);
+  Record& again = arena.emplace_back();
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(again.a, 5u);
+  EXPECT_EQ(again.b, 6u);
+  EXPECT_EQ(foreign.a, 5u);
+  Record& fresh = arena.emplace_back();
+  EXPECT_NE(&fresh, &first);
+  EXPECT_NE(&fresh, &second);
+  EXPECT_NE(&fresh, &foreign);
+  EXPECT_EQ(arena.size(), 3u);
+}
+
 TEST(ConstArea, PieceMustEndBeforeTheBlockEnd) {
   Heap heap;
   ASSERT_EQ(heap.const_init(), 0);

@@ -51,6 +51,34 @@ TEST(ItemList, SharedItemsAreCopiedBeforeAWrite) {
   EXPECT_EQ(values(source), (std::vector<uint32_t>{1, 2, 3}));
 }
 
+// A recycled list's room goes to the next list of as many items, once; a
+// list that shares another's items gives nothing back, so the source's
+// items stay its own.
+TEST(ItemList, RecycledRoomIsReusedOnceAndSharedItemsAreKept) {
+  ItemList source{constant(1), constant(2), constant(3, true)};
+  ItemList sharing;
+  sharing.assign_or_share(std::vector<PostfixItem>{constant(1), constant(2), constant(3, true)}, source);
+  ASSERT_TRUE(sharing.shared());
+  sharing.recycle();
+  EXPECT_TRUE(sharing.empty());
+  ItemList after_shared{constant(7), constant(8), constant(9, true)};
+  EXPECT_NE(std::as_const(after_shared).data(), std::as_const(source).data());
+  EXPECT_EQ(values(source), (std::vector<uint32_t>{1, 2, 3}));
+
+  ItemList dead{constant(4), constant(5), constant(6), constant(7, true)};
+  const PostfixItem* room = std::as_const(dead).data();
+  dead.recycle();
+  EXPECT_TRUE(dead.empty());
+  ItemList smaller{constant(1, true)};
+  EXPECT_NE(std::as_const(smaller).data(), room);
+  ItemList reused{constant(10), constant(11), constant(12), constant(13, true)};
+  EXPECT_EQ(std::as_const(reused).data(), room);
+  EXPECT_EQ(values(reused), (std::vector<uint32_t>{10, 11, 12, 13}));
+  ItemList next{constant(14), constant(15), constant(16), constant(17, true)};
+  EXPECT_NE(std::as_const(next).data(), room);
+  EXPECT_EQ(values(reused), (std::vector<uint32_t>{10, 11, 12, 13}));
+}
+
 // Items that differ in any field, or that are more than the source has,
 // are copied.
 TEST(ItemList, DifferentItemsAreNotShared) {
