@@ -193,7 +193,8 @@ bool copied(const std::unordered_set<std::string_view>& copies, const Section& s
 
 // The ROM and RAM tests of a section that an entry names.
 void test_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
-  if (s.size == 0 && run.settings.check_size0_sec) return;
+  // Unless -check_size0_sec asks for them, empty sections are not tested.
+  if (s.size == 0 && !run.settings.check_size0_sec) return;
   const LocationKind kind = run.model.location.kind;
   if (kind == LocationKind::kRom) {
     if (!at_b && (s.w || (s.i && is_copied))) message(run, Msg::kWritableInRom, s.name);
