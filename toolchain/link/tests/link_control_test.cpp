@@ -1,5 +1,7 @@
-// The global-section records of an incremental output: a section of many
-// links is written in parts closed after 252 bytes and read back whole.
+// The records of an incremental output: a section of many links is
+// written in parts closed after 252 bytes and read back whole; a saved
+// -sc list fills its part up to the last entry that keeps it below 2000
+// bytes.
 #include <gtest/gtest.h>
 
 #include "toolchain/link/input_records.h"
@@ -44,6 +46,51 @@ TEST_F(Linker, GlobalSectionOfManyLinksRoundTrips) {
   EXPECT_EQ(read[0].access, 0x50);
   ASSERT_EQ(read[0].links.size(), 100u);
   EXPECT_EQ(read[0].links[99], std::make_pair(uint16_t{99}, uint16_t{0}));
+  EXPECT_EQ(queued(), "");
+}
+
+// The first part's entries take 1993 bytes before the check byte; an
+// area entry's head (kind, counted "A", name count) is 5 bytes more, which
+// still keeps the part below 2000 bytes.
+TEST_F(Linker, SavedPlacementsFillTheirPartToTheLimit) {
+  lnk::Placement first;
+  first.at = lnk::Placement::At::kNumber;
+  first.high = 1;
+  first.low = 0x2000;
+  const std::string long_name(252, 'N'), short_name(192, 'S');
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) names.push_back(long_name + char('0' + i));
+  names.push_back(short_name);
+  for (const std::string& n : names) first.specs.push_back({n, false, lnk::kTypeAny, std::nullopt});
+  lnk::Placement second;
+  second.at = lnk::Placement::At::kSymbol;
+  second.symbol = "A";
+  run().lists.placements = {first, second};
+  {
+    lnk::OutputFile out(run());
+    ASSERT_TRUE(out.open(dir_ + "c.il"));
+    lnk::write_linker_control(run(), out);
+  }
+  run().lists.placements.clear();
+  lnk::InputFile file;
+  file.name = "c.il";
+  ASSERT_TRUE(lnk::open_input(run(), file));
+  lnk::RecordPart part;
+  ASSERT_EQ(lnk::read_record(run(), &file, part), 0);
+  EXPECT_EQ(part.kind_byte(), 0xF0);
+  EXPECT_EQ(part.length, 1999u);
+  ASSERT_TRUE(lnk::read_linker_control(run(), part.body()));
+  lnk::close_input(file);
+  const auto& read = run().lists.placements;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].at, lnk::Placement::At::kNumber);
+  EXPECT_EQ(read[0].high, 1);
+  EXPECT_EQ(read[0].low, 0x2000);
+  ASSERT_EQ(read[0].specs.size(), names.size());
+  EXPECT_EQ(read[0].specs.back().name, short_name);
+  EXPECT_EQ(read[1].at, lnk::Placement::At::kSymbol);
+  EXPECT_EQ(read[1].symbol, "A");
+  EXPECT_TRUE(read[1].specs.empty());
   EXPECT_EQ(queued(), "");
 }
 
