@@ -177,6 +177,7 @@ void set_location_for(LinkRun& run, const Placement& p) {
         loc = Location{};
         break;
       }
+      if (area->form != 2) message(run, Msg::kInternal, "NOTSGTYP");
       set_address(loc, area->start);
       loc.kind = kind;
       loc.area = area->name;

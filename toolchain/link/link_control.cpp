@@ -96,6 +96,7 @@ bool read_areas(LinkRun& run, omf::BodyCursor& in, uint32_t count, std::vector<A
     } else {
       return false;
     }
+    a.form = form;
     a.name = counted_name(run, in);
     if (in.failed) return false;
     list.push_back(a);

@@ -4,6 +4,7 @@
 // bytes.
 #include <gtest/gtest.h>
 
+#include "toolchain/link/allocation.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
@@ -92,6 +93,26 @@ TEST_F(Linker, SavedPlacementsFillTheirPartToTheLimit) {
   EXPECT_EQ(read[1].symbol, "A");
   EXPECT_TRUE(read[1].specs.empty());
   EXPECT_EQ(queued(), "");
+}
+
+// A saved ROM area of form 1 (16-bit bounds) cannot be placed into: an
+// -sc entry naming it is an internal error; one of form 2 is not.
+TEST_F(Linker, SavedAreaOfTheOldFormIsRefusedWhenUsed) {
+  const std::vector<uint8_t> body = {'1', 4, 0, 2,                                  // ROM areas, 2 entries
+                                     1, 0x10, 0x00, 0x1F, 0xFF, 2, 'R', '1',        // form 1
+                                     2, 0, 0, 0x20, 0x00, 0, 0, 0x2F, 0xFF, 2, 'R', '2'};
+  ASSERT_TRUE(lnk::read_linker_control(run(), body));
+  ASSERT_EQ(run().lists.rom.size(), 2u);
+  EXPECT_EQ(run().lists.rom[0].end, 0x1FFFu);
+  EXPECT_EQ(run().lists.rom[1].start, 0x2000u);
+  for (const char* area : {"R2", "R1"}) {
+    lnk::Placement p;
+    p.at = lnk::Placement::At::kSymbol;
+    p.symbol = area;
+    run().lists.placements = {p};
+    lnk::allocate_sequential(run());
+    EXPECT_EQ(queued(), area == std::string("R1") ? "*** F0999L: Internal error : NOTSGTYP\n" : "") << area;
+  }
 }
 
 }  // namespace
