@@ -198,7 +198,9 @@ class BodyPass {
       out_.emit(part_.framed());
       if (!next()) return false;
     }
-    if (part_.kind_byte() != kLastTextByte) return false;
+    // A block without its text would leave the rest of the file's bodies
+    // out of the module unnoticed.
+    if (part_.kind_byte() != kLastTextByte) return refuse();
     saved_ = part_;
     if (!next()) return false;
     while (part_.kind() == omf::kFixup) {

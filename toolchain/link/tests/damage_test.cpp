@@ -118,6 +118,21 @@ void LinkDamage::change_every_byte(bool mend_check) {
 
 TEST_F(LinkDamage, EveryChangedByteIsRefused) { change_every_byte(false); }
 
+// A text record made a block header, its check byte right: the first
+// block has no text, and the module would lose the code after it.
+TEST_F(LinkDamage, BlockWithoutItsTextIsRefused) {
+  Bytes changed = object_;
+  const auto parts = parts_of(object_);
+  size_t at = 0;
+  while (at < changed.size() && changed[at] != (omf::kText | omf::kLastPart)) at += parts[at].second;
+  ASSERT_LT(at, changed.size());
+  changed[at] = omf::kBlockHeader | omf::kLastPart;
+  const size_t check = at + parts[at].second - 1;
+  changed[check] = omf::check_byte(changed.data() + at, parts[at].second - 1);
+  link(changed, "text made a block header");
+  EXPECT_EQ(read_file(root_ / "p.abs"), kOldOutput);
+}
+
 TEST_F(LinkDamage, EveryChangedBodyIsRefusedOrLinked) { change_every_byte(true); }
 
 }  // namespace
