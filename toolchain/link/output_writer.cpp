@@ -149,8 +149,11 @@ class BodyPass {
 
   void run() {
     if (!seek_input(run_, file_, set_.body_position) || !next()) return;
-    while (part_.kind_byte() == kBlockHeaderByte && block()) {
-    }
+    // The bodies begin with a block header, or debug information or the
+    // end stands in their place; anything else would drop them unnoticed.
+    if (decide())
+      while (block()) {
+      }
     if (!file_.unusable) end_of_bodies();
   }
 
