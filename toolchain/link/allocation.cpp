@@ -1,6 +1,7 @@
 #include "toolchain/link/allocation.h"
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_set>
 
 #include "toolchain/link/defaults.h"
@@ -177,6 +178,7 @@ void set_location_for(LinkRun& run, const Placement& p) {
         loc = Location{};
         break;
       }
+      if (area->form != 2) message(run, Msg::kInternal, "NOTSGTYP");
       set_address(loc, area->start);
       loc.kind = kind;
       loc.area = area->name;
@@ -193,7 +195,8 @@ bool copied(const std::unordered_set<std::string_view>& copies, const Section& s
 
 // The ROM and RAM tests of a section that an entry names.
 void test_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
-  if (s.size == 0 && run.settings.check_size0_sec) return;
+  // Unless -check_size0_sec asks for them, empty sections are not tested.
+  if (s.size == 0 && !run.settings.check_size0_sec) return;
   const LocationKind kind = run.model.location.kind;
   if (kind == LocationKind::kRom) {
     if (!at_b && (s.w || (s.i && is_copied))) message(run, Msg::kWritableInRom, s.name);
@@ -291,15 +294,63 @@ uint32_t first_byte(const AddressEntry& e) {
 bool empty(const AddressEntry& e) { return e.size == 0 && !e.full_bank; }
 uint32_t bank(const AddressEntry& e) { return first_byte(e) >> 16; }
 
-bool overlap(const AddressEntry& e1, const AddressEntry& e2) {
-  if (e1.full_bank || e2.full_bank) return true;
-  const uint32_t first = first_byte(e1), last = first + e1.size - 1;
-  const uint32_t f2 = first_byte(e2), l2 = f2 + e2.size - 1;
-  return (f2 >= first && f2 <= last) || (l2 >= first && l2 <= last);
-}
-
 void report_overlap(LinkRun& run, const AddressEntry& e1, const AddressEntry& e2) {
   message(run, Msg::kOverlap, e1.section->name, e2.section->name);
+}
+
+// A list out of address order (a group brings members that lie beyond
+// other sections): the later entries that overlap one are found by
+// their first and last bytes in two sorted copies, and reported in list
+// order, as comparing every pair would.
+void check_overlaps_unsorted(LinkRun& run, const std::vector<AddressEntry>& list) {
+  struct Key {
+    uint32_t bank, byte;
+    size_t index;
+    bool operator<(const Key& o) const { return std::tie(bank, byte, index) < std::tie(o.bank, o.byte, o.index); }
+  };
+  std::vector<Key> by_first, by_last;
+  std::vector<size_t> full_banks;  // by bank, then list order
+  for (size_t i = 0; i < list.size(); ++i) {
+    const AddressEntry& e = list[i];
+    if (empty(e)) continue;
+    if (e.full_bank) {
+      full_banks.push_back(i);
+      continue;
+    }
+    by_first.push_back({bank(e), first_byte(e), i});
+    by_last.push_back({bank(e), first_byte(e) + e.size - 1, i});
+  }
+  std::sort(by_first.begin(), by_first.end());
+  std::sort(by_last.begin(), by_last.end());
+  std::stable_sort(full_banks.begin(), full_banks.end(),
+                   [&](size_t x, size_t y) { return bank(list[x]) < bank(list[y]); });
+  std::vector<size_t> later;
+  for (size_t i = 0; i < list.size(); ++i) {
+    check_abort(run);
+    const AddressEntry& e1 = list[i];
+    if (empty(e1)) continue;
+    const uint32_t b = bank(e1);
+    later.clear();
+    auto take_range = [&](const std::vector<Key>& keys, uint32_t from, uint32_t to) {
+      for (auto k = std::lower_bound(keys.begin(), keys.end(), Key{b, from, 0});
+           k != keys.end() && k->bank == b && k->byte <= to; ++k)
+        if (k->index > i) later.push_back(k->index);
+    };
+    if (e1.full_bank) {
+      take_range(by_first, 0, UINT32_MAX);
+    } else {
+      const uint32_t first = first_byte(e1), last = first + e1.size - 1;
+      take_range(by_first, first, last);
+      take_range(by_last, first, last);
+    }
+    auto f = std::lower_bound(full_banks.begin(), full_banks.end(), b,
+                              [&](size_t x, uint32_t v) { return bank(list[x]) < v; });
+    for (; f != full_banks.end() && bank(list[*f]) == b; ++f)
+      if (*f > i) later.push_back(*f);
+    std::sort(later.begin(), later.end());
+    later.erase(std::unique(later.begin(), later.end()), later.end());
+    for (size_t j : later) report_overlap(run, e1, list[j]);
+  }
 }
 
 }  // namespace
@@ -446,10 +497,7 @@ void check_overlaps(LinkRun& run) {
     return first_byte(x) < first_byte(y);
   });
   if (!sorted) {
-    for (size_t i = 0; i < list.size(); ++i)
-      for (size_t j = i + 1; j < list.size(); ++j)
-        if (!empty(list[i]) && !empty(list[j]) && bank(list[i]) == bank(list[j]) && overlap(list[i], list[j]))
-          report_overlap(run, list[i], list[j]);
+    check_overlaps_unsorted(run, list);
     return;
   }
   // Sorted by address: the later entries that overlap one are those that

@@ -1,5 +1,7 @@
 #include "toolchain/link/link_control.h"
 
+#include <algorithm>
+
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 #include "toolchain/link/input_records.h"
@@ -94,6 +96,7 @@ bool read_areas(LinkRun& run, omf::BodyCursor& in, uint32_t count, std::vector<A
     } else {
       return false;
     }
+    a.form = form;
     a.name = counted_name(run, in);
     if (in.failed) return false;
     list.push_back(a);
@@ -101,9 +104,20 @@ bool read_areas(LinkRun& run, omf::BodyCursor& in, uint32_t count, std::vector<A
   return true;
 }
 
+// The bytes of an entry before its names: kind byte, location, name count.
+size_t placement_head_size(const Placement& p) {
+  switch (p.at) {
+    case Placement::At::kOffset: return 1 + 2 + 2;
+    case Placement::At::kNumber: return 1 + 4 + 2;
+    case Placement::At::kSymbol: return 1 + 1 + std::min<size_t>(p.symbol.size(), 255) + 2;
+    case Placement::At::kNone: break;
+  }
+  return 1 + 2;
+}
+
 void write_names(SplitRecord& rec, const std::vector<SectionSpec>& specs) {
   for (const SectionSpec& s : specs) {
-    rec.room(2 + s.name.size());
+    rec.room(2 + std::min<size_t>(s.name.size(), 255));
     rec.buffer().put1(name_byte(s.wildcard, s.type));
     rec.buffer().put_counted(s.name);
   }
@@ -116,7 +130,7 @@ void write_placements(OutputFile& out, const std::vector<Placement>& list) {
   b.put1(kPlacements);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Placement& p : list) {
-    rec.room(7 + p.symbol.size());
+    rec.room(placement_head_size(p));
     b.put1(static_cast<uint8_t>(p.at));
     switch (p.at) {
       case Placement::At::kOffset: b.put2(p.low); break;
@@ -140,11 +154,11 @@ void write_groups(OutputFile& out, const std::vector<Group>& list) {
   b.put1(kGroups);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Group& g : list) {
-    rec.room(3 + g.name.size());
+    rec.room(3 + std::min<size_t>(g.name.size(), 255));
     b.put_counted(g.name);
     b.put2(static_cast<uint32_t>(g.members.size()));
     for (const GroupMember& m : g.members) {
-      rec.room(2 + m.section.size());
+      rec.room(2 + std::min<size_t>(m.section.size(), 255));
       b.put1(name_byte(m.wildcard, m.type));
       b.put_counted(m.section);
     }
@@ -159,7 +173,7 @@ void write_areas(OutputFile& out, ListKind kind, const std::vector<Area>& list) 
   b.put1(kind);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Area& a : list) {
-    rec.room(10 + a.name.size());
+    rec.room(10 + std::min<size_t>(a.name.size(), 255));
     b.put1(kAreaForm);
     b.put2(bank_of(a.start));
     b.put2(offset_of(a.start));

@@ -149,8 +149,11 @@ class BodyPass {
 
   void run() {
     if (!seek_input(run_, file_, set_.body_position) || !next()) return;
-    while (part_.kind_byte() == kBlockHeaderByte && block()) {
-    }
+    // The bodies begin with a block header, or debug information or the
+    // end stands in their place; anything else would drop them unnoticed.
+    if (decide())
+      while (block()) {
+      }
     if (!file_.unusable) end_of_bodies();
   }
 
@@ -198,7 +201,9 @@ class BodyPass {
       out_.emit(part_.framed());
       if (!next()) return false;
     }
-    if (part_.kind_byte() != kLastTextByte) return false;
+    // A block without its text would leave the rest of the file's bodies
+    // out of the module unnoticed.
+    if (part_.kind_byte() != kLastTextByte) return refuse();
     saved_ = part_;
     if (!next()) return false;
     while (part_.kind() == omf::kFixup) {

@@ -60,6 +60,9 @@ struct Area {
   std::string_view name;
   uint32_t start = 0;
   uint32_t end = 0;
+  // 2: bank and offset; 1: 16-bit start and end, which a saved list of
+  // an incremental base may hold but placement cannot use.
+  uint8_t form = 2;
 };
 constexpr uint16_t bank_of(uint32_t address) { return static_cast<uint16_t>(address >> 16); }
 constexpr uint16_t offset_of(uint32_t address) { return static_cast<uint16_t>(address & 0xFFFF); }

@@ -118,6 +118,25 @@ void LinkDamage::change_every_byte(bool mend_check) {
 
 TEST_F(LinkDamage, EveryChangedByteIsRefused) { change_every_byte(false); }
 
+// A text record made a block header, or a block header made a text
+// record, its check byte right: a block without its text, or a text
+// without its block, would leave a.obj's bodies out of the module.
+TEST_F(LinkDamage, BodiesOutOfOrderAreRefused) {
+  const auto parts = parts_of(object_);
+  const std::pair<uint8_t, uint8_t> swaps[] = {{omf::kText, omf::kBlockHeader}, {omf::kBlockHeader, omf::kText}};
+  for (const auto& [from, to] : swaps) {
+    Bytes changed = object_;
+    size_t at = 0;
+    while (at < changed.size() && changed[at] != (from | omf::kLastPart)) at += parts[at].second;
+    ASSERT_LT(at, changed.size());
+    changed[at] = to | omf::kLastPart;
+    const size_t check = at + parts[at].second - 1;
+    changed[check] = omf::check_byte(changed.data() + at, parts[at].second - 1);
+    link(changed, "kind " + std::to_string(from) + " made " + std::to_string(to));
+    EXPECT_EQ(read_file(root_ / "p.abs"), kOldOutput) << "kind " << int{from};
+  }
+}
+
 TEST_F(LinkDamage, EveryChangedBodyIsRefusedOrLinked) { change_every_byte(true); }
 
 }  // namespace

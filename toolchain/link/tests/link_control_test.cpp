@@ -1,7 +1,10 @@
-// The global-section records of an incremental output: a section of many
-// links is written in parts closed after 252 bytes and read back whole.
+// The records of an incremental output: a section of many links is
+// written in parts closed after 252 bytes and read back whole; a saved
+// -sc list fills its part up to the last entry that keeps it below 2000
+// bytes.
 #include <gtest/gtest.h>
 
+#include "toolchain/link/allocation.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
@@ -45,6 +48,71 @@ TEST_F(Linker, GlobalSectionOfManyLinksRoundTrips) {
   ASSERT_EQ(read[0].links.size(), 100u);
   EXPECT_EQ(read[0].links[99], std::make_pair(uint16_t{99}, uint16_t{0}));
   EXPECT_EQ(queued(), "");
+}
+
+// The first part's entries take 1993 bytes before the check byte; an
+// area entry's head (kind, counted "A", name count) is 5 bytes more, which
+// still keeps the part below 2000 bytes.
+TEST_F(Linker, SavedPlacementsFillTheirPartToTheLimit) {
+  lnk::Placement first;
+  first.at = lnk::Placement::At::kNumber;
+  first.high = 1;
+  first.low = 0x2000;
+  const std::string long_name(252, 'N'), short_name(192, 'S');
+  std::vector<std::string> names;
+  for (int i = 0; i < 7; ++i) names.push_back(long_name + char('0' + i));
+  names.push_back(short_name);
+  for (const std::string& n : names) first.specs.push_back({n, false, lnk::kTypeAny, std::nullopt});
+  lnk::Placement second;
+  second.at = lnk::Placement::At::kSymbol;
+  second.symbol = "A";
+  run().lists.placements = {first, second};
+  {
+    lnk::OutputFile out(run());
+    ASSERT_TRUE(out.open(dir_ + "c.il"));
+    lnk::write_linker_control(run(), out);
+  }
+  run().lists.placements.clear();
+  lnk::InputFile file;
+  file.name = "c.il";
+  ASSERT_TRUE(lnk::open_input(run(), file));
+  lnk::RecordPart part;
+  ASSERT_EQ(lnk::read_record(run(), &file, part), 0);
+  EXPECT_EQ(part.kind_byte(), 0xF0);
+  EXPECT_EQ(part.length, 1999u);
+  ASSERT_TRUE(lnk::read_linker_control(run(), part.body()));
+  lnk::close_input(file);
+  const auto& read = run().lists.placements;
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].at, lnk::Placement::At::kNumber);
+  EXPECT_EQ(read[0].high, 1);
+  EXPECT_EQ(read[0].low, 0x2000);
+  ASSERT_EQ(read[0].specs.size(), names.size());
+  EXPECT_EQ(read[0].specs.back().name, short_name);
+  EXPECT_EQ(read[1].at, lnk::Placement::At::kSymbol);
+  EXPECT_EQ(read[1].symbol, "A");
+  EXPECT_TRUE(read[1].specs.empty());
+  EXPECT_EQ(queued(), "");
+}
+
+// A saved ROM area of form 1 (16-bit bounds) cannot be placed into: an
+// -sc entry naming it is an internal error; one of form 2 is not.
+TEST_F(Linker, SavedAreaOfTheOldFormIsRefusedWhenUsed) {
+  const std::vector<uint8_t> body = {'1', 4, 0, 2,                                  // ROM areas, 2 entries
+                                     1, 0x10, 0x00, 0x1F, 0xFF, 2, 'R', '1',        // form 1
+                                     2, 0, 0, 0x20, 0x00, 0, 0, 0x2F, 0xFF, 2, 'R', '2'};
+  ASSERT_TRUE(lnk::read_linker_control(run(), body));
+  ASSERT_EQ(run().lists.rom.size(), 2u);
+  EXPECT_EQ(run().lists.rom[0].end, 0x1FFFu);
+  EXPECT_EQ(run().lists.rom[1].start, 0x2000u);
+  for (const char* area : {"R2", "R1"}) {
+    lnk::Placement p;
+    p.at = lnk::Placement::At::kSymbol;
+    p.symbol = area;
+    run().lists.placements = {p};
+    lnk::allocate_sequential(run());
+    EXPECT_EQ(queued(), area == std::string("R1") ? "*** F0999L: Internal error : NOTSGTYP\n" : "") << area;
+  }
 }
 
 }  // namespace

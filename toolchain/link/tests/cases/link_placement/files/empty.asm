@@ -1,0 +1,2 @@
+	.SECTION E0, DATA
+	.END
