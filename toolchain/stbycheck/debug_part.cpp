@@ -235,14 +235,15 @@ class DebugReader {
 
   // Entries naming a file or section the module does not have are dropped.
   bool line_table() {
-    const auto* t = r_.as<OmfGroupedAddressTable>();
-    if (!t) return false;
     std::vector<LineEntry>& lines = module_->lines;
-    lines.reserve(lines.size() + t->entries.size());
-    for (const OmfGroupedEntry& g : t->entries) {
-      LineEntry e;
-      if (g.key >= module_->files.size()) continue;
-      if (!section_address(g.second, g.value, e.address)) continue;
+    const size_t files = module_->files.size();
+    const std::vector<SectionEntry>& sections = module_->sections;
+    const size_t section_count = sections.size();
+    return r_.grouped_entries([&](uint32_t total) { lines.reserve(lines.size() + total); },
+                              [&](const OmfGroupedEntry& g) {
+      if (g.key >= files || g.second >= section_count) return;
+      LineEntry& e = lines.emplace_back();
+      e.address = sections[g.second].start + g.value;
       e.file = g.key;
       e.line = g.first;
       e.flag = static_cast<uint8_t>(g.flag_bit);
@@ -251,9 +252,7 @@ class DebugReader {
         e.further[0] = static_cast<uint8_t>(g.nibble_high);
         e.further[1] = static_cast<uint8_t>(g.nibble_low);
       }
-      lines.push_back(e);
-    }
-    return true;
+    });
   }
 
   LoadInfo& info_;
