@@ -1,6 +1,7 @@
 #include "toolchain/stbycheck/scan.h"
 
 #include <array>
+#include <cstring>
 
 #include "toolchain/stbycheck/opcode_tables.h"
 
@@ -178,10 +179,28 @@ void stby_add_warning(const SectionImage& image, const TransitionPattern& patter
   warnings.add(t);
 }
 
+// Where the byte check can next find a pattern, at or after `position`:
+// every pattern names the register right after its one or two opcode
+// bytes, so none starts more than two bytes before the next 0xA0. The
+// image's length, or more, when no 0xA0 follows (the fill is not one).
+uint32_t next_byte_candidate(const SectionImage& image, uint32_t position) {
+  if (position + 1 >= image.length) return image.length;
+  const uint8_t* from = image.bytes.data() + position + 1;
+  const void* found = std::memchr(from, kStandbyControl, image.length - position - 1);
+  if (!found) return image.length;
+  const uint32_t at = position + 1 + static_cast<uint32_t>(static_cast<const uint8_t*>(found) - from);
+  return at >= position + 2 ? at - 2 : position;
+}
+static_assert(kImageFill != kStandbyControl);
+
 void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warnings) {
   Walk w{image, mode};
   if (image.length == 0) return;
   do {
+    if (mode == ScanMode::kByte) {
+      w.position = next_byte_candidate(image, w.position);
+      if (w.at_end()) return;
+    }
     w.safe = false;
     const uint32_t unit = w.position;
     w.take_instruction();
