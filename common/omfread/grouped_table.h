@@ -9,6 +9,23 @@
 
 namespace omfread {
 
+template <size_t kAddress, class Entry>
+void walk_format1_group(const uint8_t* p, uint32_t key, uint32_t count, Entry& entry) {
+  constexpr size_t kEach = 4 + kAddress;
+  for (const uint8_t* end = p + size_t{count} * kEach; p != end; p += kEach) {
+    OmfGroupedEntry e;
+    e.key = key;
+    e.first = static_cast<uint32_t>(p[0]) << 8 | p[1];
+    e.second = static_cast<uint32_t>(p[2]) << 8 | p[3];
+    if constexpr (kAddress == 2)
+      e.value = static_cast<uint32_t>(p[4]) << 8 | p[5];
+    else
+      e.value = static_cast<uint32_t>(p[4]) << 24 | static_cast<uint32_t>(p[5]) << 16 |
+                static_cast<uint32_t>(p[6]) << 8 | p[7];
+    entry(static_cast<const OmfGroupedEntry&>(e));
+  }
+}
+
 // Reads the table from f: start(total) once the body has room for the
 // total, group(key, count) for each group header as it begins, and
 // entry(e) for each entry in order. f's result() is the decoder's answer.
@@ -31,23 +48,17 @@ void walk_grouped_table(Fields& f, Start&& start, Group&& group, Entry&& entry) 
       f.refuse(kOmfFormatError);
       break;
     }
-    OmfGroupedEntry e;
-    e.key = key;
     // Format 1 entries have one size: a group wholly in the body is read
     // without a bound check a field.
     if (!f2 && (a == 2 || a == 4) && static_cast<uint64_t>(count) * each <= f.left()) {
       const uint8_t* p = f.bytes(count * each).data();
-      for (uint32_t i = 0; i < count; ++i, p += each) {
-        e.first = static_cast<uint32_t>(p[0]) << 8 | p[1];
-        e.second = static_cast<uint32_t>(p[2]) << 8 | p[3];
-        e.value = a == 2 ? static_cast<uint32_t>(p[4]) << 8 | p[5]
-                         : static_cast<uint32_t>(p[4]) << 24 | static_cast<uint32_t>(p[5]) << 16 |
-                               static_cast<uint32_t>(p[6]) << 8 | p[7];
-        entry(static_cast<const OmfGroupedEntry&>(e));
-      }
+      if (a == 2) walk_format1_group<2>(p, key, count, entry);
+      else walk_format1_group<4>(p, key, count, entry);
       done += count;
       continue;
     }
+    OmfGroupedEntry e;
+    e.key = key;
     for (uint32_t i = 0; i < count && f.ok(); ++i, ++done) {
       e.first = f.number();
       e.second = f.number();

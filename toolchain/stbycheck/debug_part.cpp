@@ -236,23 +236,25 @@ class DebugReader {
   // Entries naming a file or section the module does not have are dropped.
   bool line_table() {
     std::vector<LineEntry>& lines = module_->lines;
-    const size_t files = module_->files.size();
-    const std::vector<SectionEntry>& sections = module_->sections;
-    const size_t section_count = sections.size();
+    // Locals, so that no store into the table makes them be read again.
+    const uint32_t files = static_cast<uint32_t>(module_->files.size());
+    const SectionEntry* sections = module_->sections.data();
+    const uint32_t section_count = static_cast<uint32_t>(module_->sections.size());
     return r_.grouped_entries([&](uint32_t total) { lines.reserve(lines.size() + total); },
                               [&](const OmfGroupedEntry& g) {
-      if (g.key >= files || g.second >= section_count) return;
-      LineEntry& e = lines.emplace_back();
-      e.address = sections[g.second].start + g.value;
-      e.file = g.key;
-      e.line = g.first;
-      e.flag = static_cast<uint8_t>(g.flag_bit);
-      e.extra = static_cast<uint8_t>(g.flag_value);
-      if (g.flag_bit) {
-        e.further[0] = static_cast<uint8_t>(g.nibble_high);
-        e.further[1] = static_cast<uint8_t>(g.nibble_low);
-      }
-    });
+                                if (g.key >= files || g.second >= section_count) return;
+                                LineEntry e;
+                                e.address = sections[g.second].start + g.value;
+                                e.file = g.key;
+                                e.line = g.first;
+                                e.flag = static_cast<uint8_t>(g.flag_bit);
+                                e.extra = static_cast<uint8_t>(g.flag_value);
+                                if (g.flag_bit) {
+                                  e.further[0] = static_cast<uint8_t>(g.nibble_high);
+                                  e.further[1] = static_cast<uint8_t>(g.nibble_low);
+                                }
+                                lines.push_back(e);
+                              });
   }
 
   LoadInfo& info_;
