@@ -47,7 +47,10 @@ class LineKeeper {
     const size_t n = addresses_.size();
     Slot* best = best_.data();
     size_t cursor = cursor_;
-    Slot last = last_;
+    // The last entry in scalars, which stay in registers.
+    bool last_has = last_.has;
+    uint64_t last_key = last_.key;
+    LineEntry last_entry = last_.entry;
     source([&](const LineEntry& e) {
       const uint32_t a = e.address;
       // Tables come in address order nearly always: the entry before's
@@ -56,11 +59,21 @@ class LineKeeper {
         cursor = static_cast<size_t>(std::lower_bound(addresses, addresses + n, a) - addresses);
       // Of equal entries the later one, as the stable sort leaves it last.
       const uint64_t key = uint64_t{a} << 32 | e.line;
-      if (!last.has || key >= last.key) last = Slot{e, key, true};
-      if (cursor < n && (!best[cursor].has || key >= best[cursor].key)) best[cursor] = Slot{e, key, true};
+      if (!last_has || key >= last_key) {
+        last_has = true;
+        last_key = key;
+        last_entry = e;
+      }
+      if (cursor == n) return;
+      Slot& b = best[cursor];
+      if (!b.has || key >= b.key) {
+        b.key = key;
+        b.entry = e;
+        b.has = true;
+      }
     });
     cursor_ = cursor;
-    last_ = last;
+    last_ = Slot{last_key, last_entry, last_has};
   }
 
   // The kept entries in table order; an entry kept twice is one entry.
@@ -77,8 +90,8 @@ class LineKeeper {
 
  private:
   struct Slot {
-    LineEntry entry;
     uint64_t key = 0;   // address, then line
+    LineEntry entry;
     bool has = false;
   };
   std::vector<uint32_t> addresses_;   // sorted, unique
