@@ -55,6 +55,22 @@ constexpr bool index_complete() {
 }
 static_assert(index_complete(), "every pattern is reached by its opcode bytes, and by no other");
 
+// For the fetch-unit check, the length of each first byte that is an
+// instruction of the main map, neither a prefix nor the start of any
+// pattern: such units are passed by one lookup (0: decoded in full).
+constexpr std::array<uint8_t, 256> make_plain_lengths() {
+  std::array<uint8_t, 256> lengths{};
+  for (int b = 0; b < 256; ++b) {
+    const OpcodeEntry& e = kOpcodeMaps[0][b];
+    const auto first = static_cast<uint8_t>(b);
+    if (map_of(first) == 0 && e.routine != LengthRoutine::kPrefix && kPatternIndex.by_first[first] == kNoPattern)
+      lengths[b] = e.length;
+  }
+  return lengths;
+}
+inline constexpr std::array<uint8_t, 256> kPlainLengths = make_plain_lengths();
+static_assert(kPlainLengths[0x00] == 1 && kPlainLengths[0x54] == 0 && kPlainLengths[0x6C] == 0 && kPlainLengths[0x04] == 0);
+
 // The scan's walk over one image: the position, and the start of the
 // instruction being decoded.
 struct Walk {
@@ -199,8 +215,15 @@ void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warn
   do {
     if (mode == ScanMode::kByte) {
       w.position = next_byte_candidate(image, w.position);
-      if (w.at_end()) return;
+    } else {
+      const uint8_t* bytes = image.bytes.data();
+      while (w.position < image.length) {
+        const uint8_t step = kPlainLengths[bytes[w.position]];
+        if (step == 0) break;
+        w.position += step;
+      }
     }
+    if (w.at_end()) return;
     w.safe = false;
     const uint32_t unit = w.position;
     w.take_instruction();
