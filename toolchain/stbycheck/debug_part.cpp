@@ -36,56 +36,42 @@ bool procedure_storage(uint8_t code) { return (code >= 1 && code <= 4) || code =
 // cost the check a quarter of its time.
 class LineKeeper {
  public:
+  // One more interval than addresses: the entries past them all, of which
+  // the last is the table's last entry.
   explicit LineKeeper(std::vector<uint32_t> addresses)
-      : addresses_(std::move(addresses)), best_(addresses_.size()) {}
+      : addresses_(std::move(addresses)), best_(addresses_.size() + 1) {}
 
-  // Takes the entries of one table: locals hold what every entry reads,
-  // so that no store into the kept entries makes them be read again.
+  // Takes the entries of one table. The best entry of the interval being
+  // filled stays in locals and is stored when the entries leave it.
   template <class Source>
   void add_all(Source&& source) {
     const uint32_t* addresses = addresses_.data();
     const size_t n = addresses_.size();
     Slot* best = best_.data();
     size_t cursor = cursor_;
-    // The last entry in scalars, which stay in registers.
-    bool last_has = last_.has;
-    uint64_t last_key = last_.key;
-    LineEntry last_entry = last_.entry;
+    Slot current = best[cursor];
     source([&](const LineEntry& e) {
       const uint32_t a = e.address;
       // Tables come in address order nearly always: the entry before's
       // interval first.
-      if (!((cursor == 0 || addresses[cursor - 1] < a) && (cursor == n || a <= addresses[cursor])))
+      if (!((cursor == 0 || addresses[cursor - 1] < a) && (cursor == n || a <= addresses[cursor]))) {
+        best[cursor] = current;
         cursor = static_cast<size_t>(std::lower_bound(addresses, addresses + n, a) - addresses);
+        current = best[cursor];
+      }
       // Of equal entries the later one, as the stable sort leaves it last.
       const uint64_t key = uint64_t{a} << 32 | e.line;
-      if (!last_has || key >= last_key) {
-        last_has = true;
-        last_key = key;
-        last_entry = e;
-      }
-      if (cursor == n) return;
-      Slot& b = best[cursor];
-      if (!b.has || key >= b.key) {
-        b.key = key;
-        b.entry = e;
-        b.has = true;
-      }
+      if (!current.has || key >= current.key) current = Slot{key, e, true};
     });
+    best[cursor] = current;
     cursor_ = cursor;
-    last_ = Slot{last_key, last_entry, last_has};
   }
 
-  // The kept entries in table order; an entry kept twice is one entry.
+  // The kept entries in table order: intervals hold ascending addresses.
   void finish(std::vector<LineEntry>& lines) const {
     lines.clear();
-    uint64_t back = 0;
-    for (const Slot& s : best_) {
-      if (!s.has) continue;
-      lines.push_back(s.entry);
-      back = s.key;
-    }
-    if (last_.has && (lines.empty() || back < last_.key)) lines.push_back(last_.entry);
+    for (const Slot& s : best_)
+      if (s.has) lines.push_back(s.entry);
   }
 
  private:
@@ -97,7 +83,6 @@ class LineKeeper {
   std::vector<uint32_t> addresses_;   // sorted, unique
   std::vector<Slot> best_;            // for each address, the last entry above the address before
   size_t cursor_ = 0;
-  Slot last_;
 };
 
 class DebugReader {
