@@ -1,5 +1,6 @@
 // Debug records of both formats.
 #include "common/omfread/decode.h"
+#include "common/omfread/grouped_table.h"
 
 namespace omfread {
 
@@ -209,40 +210,15 @@ OmfRecordPtr decode_name_pair(Fields& f) {
 
 OmfRecordPtr decode_grouped_table(Fields& f) {
   auto t = std::make_unique<OmfGroupedAddressTable>();
-  const bool f2 = f.format2();
-  const bool extra = f2 && f.major3();
-  t->total = f.number();
-  t->marker = extra ? 0xFFFFFFFFu : 0;
-  const size_t a = static_cast<size_t>(f.address_size() > 0 ? f.address_size() : 0);
-  const size_t each = f2 ? 9 + a + (extra ? 4 : 0) : 4 + a;
-  if (!f.reserve(t->entries, t->total, each)) return t;
-  while (t->entries.size() < t->total && f.ok()) {
-    OmfGroup& g = t->groups.emplace_back();
-    g.key = f.number();
-    g.count = f.number();
-    if (!f.ok()) break;
-    if (g.count > t->total - t->entries.size()) {
-      f.refuse(kOmfFormatError);
-      break;
-    }
-    for (uint32_t i = 0; i < g.count && f.ok(); ++i) {
-      OmfGroupedEntry& e = t->entries.emplace_back();
-      e.key = g.key;
-      e.first = f.number();
-      e.second = f.number();
-      e.value = f.addr();
-      if (!f2) continue;
-      const uint8_t flags = f.byte();
-      e.flag_value = flags & 0x7F;
-      e.flag_bit = flags >> 7;
-      if (e.flag_bit) {
-        const uint8_t more = f.byte();
-        e.nibble_high = more >> 4;
-        e.nibble_low = more & 0x0F;
-      }
-      if (extra) e.extra = f.long4();
-    }
-  }
+  t->marker = f.format2() && f.major3() ? 0xFFFFFFFFu : 0;
+  walk_grouped_table(
+      f,
+      [&](uint32_t total) {
+        t->total = total;
+        t->entries.reserve(total);
+      },
+      [&](uint32_t key, uint32_t count) { t->groups.push_back(OmfGroup{key, count}); },
+      [&](const OmfGroupedEntry& e) { t->entries.push_back(e); });
   t->group_count = static_cast<uint32_t>(t->groups.size());
   return t;
 }

@@ -3,6 +3,8 @@
 // marks, typed items and debug blocks, then an optional line table. Every
 // departure fails the load.
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "toolchain/stbycheck/load.h"
@@ -27,9 +29,75 @@ constexpr uint32_t kLastScopeMark = 17;
 bool label_storage(uint8_t code) { return code >= 1 && code <= 6; }
 bool procedure_storage(uint8_t code) { return (code >= 1 && code <= 4) || code == 6; }
 
+// What a module's line table must answer: the warnings were found before
+// the debug part, and a lookup takes the last entry at or below a warning
+// address, or the table's last entry past them all. Only those entries are
+// kept: the whole table of a large module is megabytes, and allocating it
+// cost the check a quarter of its time.
+class LineKeeper {
+ public:
+  // One more interval than addresses: the entries past them all, of which
+  // the last is the table's last entry.
+  explicit LineKeeper(std::vector<uint32_t> addresses)
+      : addresses_(std::move(addresses)), best_(addresses_.size() + 1) {}
+
+  // Takes the entries of one table. The best entry of the interval being
+  // filled stays in locals and is stored when the entries leave it.
+  template <class Source>
+  void add_all(Source&& source) {
+    const uint32_t* addresses = addresses_.data();
+    const size_t n = addresses_.size();
+    Slot* best = best_.data();
+    size_t cursor = cursor_;
+    Slot current = best[cursor];
+    source([&](const LineEntry& e) {
+      const uint32_t a = e.address;
+      // Tables come in address order nearly always: the entry before's
+      // interval first.
+      if (!((cursor == 0 || addresses[cursor - 1] < a) && (cursor == n || a <= addresses[cursor]))) {
+        best[cursor] = current;
+        cursor = static_cast<size_t>(std::lower_bound(addresses, addresses + n, a) - addresses);
+        current = best[cursor];
+      }
+      // Of equal entries the later one, as the stable sort leaves it last.
+      const uint64_t key = uint64_t{a} << 32 | e.line;
+      if (!current.has || key >= current.key) current = Slot{key, e, true};
+    });
+    best[cursor] = current;
+    cursor_ = cursor;
+  }
+
+  // The kept entries in table order: intervals hold ascending addresses.
+  void finish(std::vector<LineEntry>& lines) const {
+    lines.clear();
+    for (const Slot& s : best_)
+      if (s.has) lines.push_back(s.entry);
+  }
+
+ private:
+  struct Slot {
+    uint64_t key = 0;   // address, then line
+    LineEntry entry;
+    bool has = false;
+  };
+  std::vector<uint32_t> addresses_;   // sorted, unique
+  std::vector<Slot> best_;            // for each address, the last entry above the address before
+  size_t cursor_ = 0;
+};
+
 class DebugReader {
  public:
-  DebugReader(StbyRun& run, Records& records) : info_(run.info), r_(records) {}
+  DebugReader(StbyRun& run, Records& records) : info_(run.info), r_(records) {
+    std::vector<std::vector<uint32_t>> asked(info_.modules.size());
+    for (const TransitionWarning& w : run.warnings.list())
+      if (const std::optional<SectionHit> hit = stby_find_section(info_, w.address)) asked[hit->module].push_back(w.address);
+    keepers_.reserve(asked.size());
+    for (std::vector<uint32_t>& a : asked) {
+      std::sort(a.begin(), a.end());
+      a.erase(std::unique(a.begin(), a.end()), a.end());
+      keepers_.emplace_back(std::move(a));
+    }
+  }
 
   bool read() {
     int kind = r_.kind();
@@ -38,6 +106,7 @@ class DebugReader {
     if (r_.kind() == 0xB1 && !r_.next()) return false;
     while (r_.kind() != 0x7F)
       if (!module_block()) return false;
+    for (size_t m = 0; m < keepers_.size(); ++m) keepers_[m].finish(info_.modules[m].lines);
     return true;
   }
 
@@ -50,6 +119,7 @@ class DebugReader {
     const auto* h = r_.as<OmfDebugHeaderValue>();
     if (!h || h->value >= info_.modules.size()) return false;
     module_ = &info_.modules[h->value];
+    module_index_ = h->value;
     module_->debug_read = true;
     items_ = 0;
     references_.clear();
@@ -235,30 +305,34 @@ class DebugReader {
 
   // Entries naming a file or section the module does not have are dropped.
   bool line_table() {
-    const auto* t = r_.as<OmfGroupedAddressTable>();
-    if (!t) return false;
-    std::vector<LineEntry>& lines = module_->lines;
-    lines.reserve(lines.size() + t->entries.size());
-    for (const OmfGroupedEntry& g : t->entries) {
-      LineEntry e;
-      if (g.key >= module_->files.size()) continue;
-      if (!section_address(g.second, g.value, e.address)) continue;
-      e.file = g.key;
-      e.line = g.first;
-      e.flag = static_cast<uint8_t>(g.flag_bit);
-      e.extra = static_cast<uint8_t>(g.flag_value);
-      if (g.flag_bit) {
-        e.further[0] = static_cast<uint8_t>(g.nibble_high);
-        e.further[1] = static_cast<uint8_t>(g.nibble_low);
-      }
-      lines.push_back(e);
-    }
-    return true;
+    const uint32_t files = static_cast<uint32_t>(module_->files.size());
+    const SectionEntry* sections = module_->sections.data();
+    const uint32_t section_count = static_cast<uint32_t>(module_->sections.size());
+    bool read = false;
+    keepers_[module_index_].add_all([&](auto&& keep) {
+      read = r_.grouped_entries([](uint32_t) {}, [&](const OmfGroupedEntry& g) {
+        if (g.key >= files || g.second >= section_count) return;
+        LineEntry e;
+        e.address = sections[g.second].start + g.value;
+        e.file = g.key;
+        e.line = g.first;
+        e.flag = static_cast<uint8_t>(g.flag_bit);
+        e.extra = static_cast<uint8_t>(g.flag_value);
+        if (g.flag_bit) {
+          e.further[0] = static_cast<uint8_t>(g.nibble_high);
+          e.further[1] = static_cast<uint8_t>(g.nibble_low);
+        }
+        keep(e);
+      });
+    });
+    return read;
   }
 
   LoadInfo& info_;
   Records& r_;
   ModuleInfo* module_ = nullptr;
+  size_t module_index_ = 0;
+  std::vector<LineKeeper> keepers_;
   uint32_t items_ = 0;
   std::vector<uint32_t> references_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "common/omfread/grouped_table.h"
 #include "common/omfread/reader.h"
 
 namespace stby {
@@ -29,8 +30,30 @@ class Records {
   // included (a module ends with its end record).
   bool next() {
     int raw = 0;
-    if (omfread::omf_next_record(reader_, file_, raw, record_) != omfread::kOmfOk) return false;
+    std::span<const uint8_t> body;
+    uint32_t length = 0;
+    record_.reset();
+    grouped_ = false;
+    if (omfread::omf_read_record(reader_, file_, body, raw, length) != omfread::kOmfOk) return false;
     kind_ = format1_kind(raw);
+    if (grouped_kind(raw)) {
+      // Checked as the reader would decode it, read into the caller's own
+      // table by grouped_entries() while the body is still in the buffer.
+      body_ = body;
+      grouped_ = true;
+      omfread::Fields f(reader_, body);
+      walk_grouped_table(f, [](uint32_t) {}, [](uint32_t, uint32_t) {}, [](const omfread::OmfGroupedEntry&) {});
+      return f.result() == omfread::kOmfOk;
+    }
+    return omfread::omf_decode_record(reader_, raw, body, record_) == omfread::kOmfOk;
+  }
+  // The entries of the grouped address table just read: start(total),
+  // then each to entry(); false when the record is none.
+  template <class Start, class Entry>
+  bool grouped_entries(Start&& start, Entry&& entry) {
+    if (!grouped_) return false;
+    omfread::Fields f(reader_, body_);
+    walk_grouped_table(f, start, [](uint32_t, uint32_t) {}, entry);
     return true;
   }
   // Skips forward to the next record of the kind (as the format writes
@@ -39,6 +62,9 @@ class Records {
   bool seek_and_read(int kind) { return seek(kind) && next(); }
 
   int kind() const { return kind_; }
+  // Whether the record is a grouped address table, whose entries only
+  // grouped_entries() gives.
+  bool grouped_kind(int raw) const { return (reader_.format == 1 && raw == 0x58) || (reader_.format == 2 && raw == 0xD8); }
   template <class T>
   const T* as() const {
     return omfread::omf_as<T>(record_);
@@ -50,6 +76,8 @@ class Records {
   std::FILE* file_;
   int kind_ = 0;
   omfread::OmfRecordPtr record_;
+  std::span<const uint8_t> body_;
+  bool grouped_ = false;
 };
 
 }  // namespace stby

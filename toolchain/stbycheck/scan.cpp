@@ -1,6 +1,7 @@
 #include "toolchain/stbycheck/scan.h"
 
 #include <array>
+#include <cstring>
 
 #include "toolchain/stbycheck/opcode_tables.h"
 
@@ -53,6 +54,22 @@ constexpr bool index_complete() {
   return found == std::size(kTransitionPatterns);
 }
 static_assert(index_complete(), "every pattern is reached by its opcode bytes, and by no other");
+
+// For the fetch-unit check, the length of each first byte that is an
+// instruction of the main map, neither a prefix nor the start of any
+// pattern: such units are passed by one lookup (0: decoded in full).
+constexpr std::array<uint8_t, 256> make_plain_lengths() {
+  std::array<uint8_t, 256> lengths{};
+  for (int b = 0; b < 256; ++b) {
+    const OpcodeEntry& e = kOpcodeMaps[0][b];
+    const auto first = static_cast<uint8_t>(b);
+    if (map_of(first) == 0 && e.routine != LengthRoutine::kPrefix && kPatternIndex.by_first[first] == kNoPattern)
+      lengths[b] = e.length;
+  }
+  return lengths;
+}
+inline constexpr std::array<uint8_t, 256> kPlainLengths = make_plain_lengths();
+static_assert(kPlainLengths[0x00] == 1 && kPlainLengths[0x54] == 0 && kPlainLengths[0x6C] == 0 && kPlainLengths[0x04] == 0);
 
 // The scan's walk over one image: the position, and the start of the
 // instruction being decoded.
@@ -178,10 +195,35 @@ void stby_add_warning(const SectionImage& image, const TransitionPattern& patter
   warnings.add(t);
 }
 
+// Where the byte check can next find a pattern, at or after `position`:
+// every pattern names the register right after its one or two opcode
+// bytes, so none starts more than two bytes before the next 0xA0. The
+// image's length, or more, when no 0xA0 follows (the fill is not one).
+uint32_t next_byte_candidate(const SectionImage& image, uint32_t position) {
+  if (position + 1 >= image.length) return image.length;
+  const uint8_t* from = image.bytes.data() + position + 1;
+  const void* found = std::memchr(from, kStandbyControl, image.length - position - 1);
+  if (!found) return image.length;
+  const uint32_t at = position + 1 + static_cast<uint32_t>(static_cast<const uint8_t*>(found) - from);
+  return at >= position + 2 ? at - 2 : position;
+}
+static_assert(kImageFill != kStandbyControl);
+
 void stby_scan_image(const SectionImage& image, ScanMode mode, WarningList& warnings) {
   Walk w{image, mode};
   if (image.length == 0) return;
   do {
+    if (mode == ScanMode::kByte) {
+      w.position = next_byte_candidate(image, w.position);
+    } else {
+      const uint8_t* bytes = image.bytes.data();
+      while (w.position < image.length) {
+        const uint8_t step = kPlainLengths[bytes[w.position]];
+        if (step == 0) break;
+        w.position += step;
+      }
+    }
+    if (w.at_end()) return;
     w.safe = false;
     const uint32_t unit = w.position;
     w.take_instruction();

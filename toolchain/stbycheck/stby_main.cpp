@@ -13,6 +13,7 @@ namespace stby {
 namespace {
 
 constexpr int kMaxArguments = 2;
+constexpr size_t kReadBuffer = size_t{256} << 10;
 
 // A minus sign, w and f in either case, nothing more.
 bool is_wf(const char* a) {
@@ -63,6 +64,9 @@ int stby_main(int argc, char** argv) {
     stby_print_message(out, run->messages, kOpenError, name);
     return 1;
   }
+  // A module of a few megabytes read 4 KiB a system call took a tenth of
+  // the check's time.
+  std::setvbuf(file.get(), nullptr, _IOFBF, kReadBuffer);
   if (stby_load_module(*run, file.get(), name, 0) != 0) {
     stby_print_message(out, run->messages, kReadError, name);
     return 1;

@@ -310,4 +310,46 @@ TEST(OmfDecode, AddressSizes) {
   EXPECT_EQ(omf_as<OmfBodyData>(d.record)->offset, 0x01020304u);
 }
 
+// Format-1 grouped tables of every address width: 2 and 4 are read a
+// whole group at a time, 3 field by field; all give the same entries, and
+// every cut of the body is refused rather than read in part.
+TEST(OmfDecode, GroupedTableOfEveryAddressWidth) {
+  for (int width : {2, 3, 4}) {
+    SCOPED_TRACE(width);
+    OmfReader r = format1(width);
+    const uint32_t mask = width == 4 ? 0xFFFFFFFFu : (1u << (8 * width)) - 1;
+    Body b;
+    b.u16(3).u16(7).u16(2);
+    b.u16(0x1234).u16(0x0002).num(0x0A0B0C0D & mask, width);
+    b.u16(0xFEDC).u16(0x0100).num(0x01020304 & mask, width);
+    b.u16(9).u16(1).u16(0x0001).u16(0x8000).num(0xF0E0D0C0 & mask, width);
+    const Decoded d = decode(r, 0x58, b);
+    ASSERT_EQ(d.code, 0);
+    const auto* g = omf_as<OmfGroupedAddressTable>(d.record);
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->entries.size(), 3u);
+    ASSERT_EQ(g->groups.size(), 2u);
+    EXPECT_EQ(g->groups[1].key, 9u);
+    EXPECT_EQ(g->groups[1].count, 1u);
+    const uint32_t expected[3][4] = {{7, 0x1234, 0x0002, 0x0A0B0C0D & mask},
+                                     {7, 0xFEDC, 0x0100, 0x01020304 & mask},
+                                     {9, 0x0001, 0x8000, 0xF0E0D0C0 & mask}};
+    for (size_t i = 0; i < 3; ++i) {
+      const OmfGroupedEntry& e = g->entries[i];
+      EXPECT_EQ(e.key, expected[i][0]) << i;
+      EXPECT_EQ(e.first, expected[i][1]) << i;
+      EXPECT_EQ(e.second, expected[i][2]) << i;
+      EXPECT_EQ(e.value, expected[i][3]) << i;
+      EXPECT_EQ(e.flag_bit | e.flag_value | e.extra, 0u) << i;
+    }
+    for (size_t cut = 0; cut < b.b.size(); ++cut) {
+      Body part;
+      part.b.assign(b.b.begin(), b.b.begin() + static_cast<long>(cut));
+      const Decoded c = decode(r, 0x58, part);
+      EXPECT_EQ(c.code, kOmfFormatError) << "cut at " << cut;
+      EXPECT_EQ(c.record, nullptr) << "cut at " << cut;
+    }
+  }
+}
+
 }  // namespace

@@ -204,6 +204,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"SectionOutOfRange", kAfterTwo, {{0, 5, 0, 0}, {0, 6, 9, 1}}, {}, " src/a.asm:5)"}),
     [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
+// Several warnings asking one table given out of order: each gets the
+// highest line at the last address at or below it, of equal entries the
+// later one, whatever entries lie between or beyond the warnings.
+TEST(Module, EachWarningItsLineFromAnUnsortedTable) {
+  const std::vector<uint8_t> unsafe = {0x54, 0xA0, 0x10, 0x00, 0x01};
+  std::vector<uint8_t> code;
+  for (int i = 0; i < 3; ++i) code.insert(code.end(), unsafe.begin(), unsafe.end());   // warnings at 0, 5, 10
+  FxImage image = one_module({code_at(0x1000, code)});
+  image.modules[0].files = {"src/a.asm", "src/b.asm"};
+  image.modules[0].lines = {{0, 30, 0, 12}, {0, 7, 0, 5}, {1, 7, 0, 5}, {0, 3, 0, 5},
+                            {0, 2, 0, 0},   {0, 9, 0, 8}, {0, 1, 0, 4}};
+  const CheckResult r = run_check(absolute_module(image), CheckMode::kFetchUnitOnly);
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, kFetch + " (mov  io, #imm8, 00001000 src/a.asm:2)\n" +
+                          kFetch + " (mov  io, #imm8, 00001005 src/b.asm:7)\n" +
+                          kFetch + " (mov  io, #imm8, 0000100A src/a.asm:9)\n" + total(3));
+}
+
 // Two modules whose code sections share one range with sub-kind 2: the
 // lower module index supplies the line.
 TEST(Module, SharedRangeTakesTheLowerModule) {
