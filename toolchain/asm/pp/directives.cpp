@@ -46,14 +46,6 @@ const DirectiveRow* find_directive(const std::string& key) {
   return *it;
 }
 
-// Read a byte at a time: a set of two bytes costs the library a memchr for
-// every leading blank of every line.
-bool only_blanks(std::string_view line) {
-  for (char c : line)
-    if (c != ' ' && c != '\t') return false;
-  return true;
-}
-
 // The handler with its replacement, line count and diagnostics.
 void execute(PpRun& pp, const DirectiveRow& row) {
   if (row.expand) {
@@ -93,7 +85,7 @@ void account_statement(PpRun& pp) {
 LineClass classify(PpRun& pp, const DirectiveRow** row) {
   // Most lines start with a blank or a label: no scan needed to see that
   // they are no directive.
-  if (starts_plainly(pp) && !only_blanks(pp.line)) return LineClass::Ordinary;
+  if (starts_plainly(pp) && blanks_end(pp.line) != pp.line.size()) return LineClass::Ordinary;
   start_scan(pp, 0);
   const Token& first = next_token(pp, Scan::LineStart);
   if (first.kind == kEnd) return LineClass::Empty;

@@ -37,11 +37,7 @@ const KeywordRow kKeywords[] = {
     {".endw", kEndw},     {".break", kBreak},   {".continue", kContinue},
 };
 
-size_t first_non_blank(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && is_blank(line[i])) ++i;
-  return i;
-}
+size_t first_non_blank(std::string_view line) { return blanks_end(line); }
 
 // The pass asks this for every line: the first two bytes (of a keyword,
 // '.' and a letter) reject nearly all of them before the call.
