@@ -74,8 +74,16 @@ void remove_structure_names(AsmRun& run) {
 }
 
 std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
-  std::string key = plat::ascii_upper_copy(word);
-  OpWordEntry* e = find(run.fe.op_words, key, name_hash(key));
+  // Every statement asks this: cased and hashed in one walk, on the stack.
+  char room[64];
+  OpWordEntry* e = nullptr;
+  if (word.size() > sizeof room) {
+    const std::string key = plat::ascii_upper_copy(word);
+    e = find(run.fe.op_words, key, name_hash(key));
+  } else {
+    const uint32_t hash = upper_name_hash(word, room);
+    e = find(run.fe.op_words, std::string_view(room, word.size()), hash);
+  }
   if (!e) return std::nullopt;
   return OpWord{e->type, e->value};
 }

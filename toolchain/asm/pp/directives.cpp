@@ -85,8 +85,7 @@ void account_statement(PpRun& pp) {
 LineClass classify(PpRun& pp, const DirectiveRow** row) {
   // Most lines start with a blank or a label: no scan needed to see that
   // they are no directive.
-  if (starts_plainly(pp) && pp.line.find_first_not_of(" \t") != std::string::npos)
-    return LineClass::Ordinary;
+  if (starts_plainly(pp) && blanks_end(pp.line) != pp.line.size()) return LineClass::Ordinary;
   start_scan(pp, 0);
   const Token& first = next_token(pp, Scan::LineStart);
   if (first.kind == kEnd) return LineClass::Empty;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,14 @@ bool read_name(PpRun& pp, std::string& name);
 size_t comment_close(const PpRun& pp, size_t from);
 bool double_byte_at(const PpRun& pp, const std::string& text, size_t i);
 bool is_name_char(unsigned char c);
+// Where the run of spaces and tabs from `at` ends. Nearly every source line
+// starts with eight spaces or more, and both passes ask this of every line,
+// so whole groups of eight spaces are passed with one compare.
+inline size_t blanks_end(std::string_view s, size_t at = 0) {
+  while (s.size() - at >= 8 && std::memcmp(s.data() + at, "        ", 8) == 0) at += 8;
+  while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
+  return at;
+}
 // The line's first token is a name (or the line is blank) and scanning it
 // reports nothing and counts nothing: no comment goes on into the line and
 // only blanks stand before it.

@@ -420,8 +420,7 @@ size_t comment_close(const PpRun& pp, size_t from) {
 bool starts_plainly(const PpRun& pp) {
   if (pp.comment_prefix > 0) return false;
   const std::string& s = pp.line;
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+  const size_t i = blanks_end(s);
   return i == s.size() || is_name_char(byte_at(s, i));
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "platform/ascii.h"
 #include "platform/signals.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
@@ -36,14 +37,16 @@ const KeywordRow kKeywords[] = {
     {".endw", kEndw},     {".break", kBreak},   {".continue", kContinue},
 };
 
-size_t first_non_blank(std::string_view line) {
-  size_t i = 0;
-  while (i < line.size() && is_blank(line[i])) ++i;
-  return i;
-}
+size_t first_non_blank(std::string_view line) { return blanks_end(line); }
 
+// The pass asks this for every line: the first two bytes (of a keyword,
+// '.' and a letter) reject nearly all of them before the call.
 bool starts_nocase(std::string_view s, size_t at, const char* word, size_t n) {
-  return s.size() - at >= n && strncasecmp(s.data() + at, word, n) == 0;
+  if (s.size() - at < n) return false;
+  for (size_t k = 0; k < n && k < 2; ++k)
+    if (plat::ascii_upper(static_cast<unsigned char>(s[at + k])) != plat::ascii_upper(static_cast<unsigned char>(word[k])))
+      return false;
+  return strncasecmp(s.data() + at, word, n) == 0;
 }
 
 int counter_index(char kind) {

@@ -219,6 +219,13 @@ TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
   EXPECT_EQ(point->type, kWordStructure);
   EXPECT_EQ(look_up_op_word(run, ".data")->value, 9u);
   EXPECT_FALSE(look_up_op_word(run, "NOPE"));
+  // Names longer than the look-up's room on the stack take the other way.
+  const std::string long_name(70, 'S');
+  enter_structure_name(run, long_name + "x", 5);
+  auto long_word = look_up_op_word(run, std::string(70, 's') + "X");
+  ASSERT_TRUE(long_word);
+  EXPECT_EQ(long_word->value, 5u);
+  EXPECT_FALSE(look_up_op_word(run, long_name));
   remove_structure_names(run);
   EXPECT_FALSE(look_up_op_word(run, "point"));
   EXPECT_TRUE(look_up_op_word(run, "nop"));

@@ -101,6 +101,9 @@ TEST(StructuredKeywords, MatchAtLineStart) {
       {".FORX\n", kFor, 4},          {".form 1\n", kNoKeyword, 0}, {" .FORMAT\n", kNoKeyword, 0},
       {".endf\n", kEndf, 5},         {".endsw\n", kEndsw, 6},    {".endw\n", kEndw, 5},
       {"L: .if (x)\n", kNoKeyword, 0}, {".continue\n", kContinue, 9},
+      // Long runs of blanks, passed in groups of eight and then one by one.
+      {"        \t        .endif\n", kEndif, 23}, {"       .else\n", kElse, 12},
+      {"                .while (x)\n", kWhile, 22}, {"         \n", kNoKeyword, 0},
   };
   for (const Case& c : cases) {
     size_t at = 0;
@@ -112,10 +115,12 @@ TEST(StructuredKeywords, MatchAtLineStart) {
 }
 
 TEST(StructuredKeywords, EndLine) {
-  for (const char* yes : {".END\n", "  .end\tx\n", ".end;x\n", ".end/x\n", ".end\\\n", ".End"}) {
+  for (const char* yes : {".END\n", "  .end\tx\n", ".end;x\n", ".end/x\n", ".end\\\n", ".End", "        \t.end\n",
+                          "                .END"}) {
     EXPECT_TRUE(is_end_line(yes)) << yes;
   }
-  for (const char* no : {".endif\n", ".ends\n", "end\n", ". end\n"}) EXPECT_FALSE(is_end_line(no)) << no;
+  for (const char* no : {".endif\n", ".ends\n", "end\n", ". end\n", "                ", "        x.end\n"})
+    EXPECT_FALSE(is_end_line(no)) << no;
 }
 
 class Recorder : public Sink {
