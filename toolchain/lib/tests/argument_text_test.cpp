@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "toolchain/lib/tests/tool_run.h"
+#include "tests/tool_run.h"
 
 namespace {
 
@@ -41,14 +41,14 @@ class ArgumentText : public ::testing::Test {
 TEST_F(ArgumentText, AMillionCharactersAreTaken) {
   // The arguments count as well: "-Xdof" and "-V", each with its blank.
   option_file(1000000 - 9);
-  const qlib_test::Result r = qlib_test::run(dir_, "qlib513s", {"-Xdof", "-f", "opts", "-V"});
+  const m513_test::Result r = m513_test::run(dir_, "qlib513s", {"-Xdof", "-f", "opts", "-V"});
   EXPECT_EQ(r.code, 0) << r.out.substr(0, 400);
   EXPECT_EQ(r.out.find("E0124U"), std::string::npos);
 }
 
 TEST_F(ArgumentText, OneMoreGives124) {
   option_file(1000000 - 8);
-  const qlib_test::Result r = qlib_test::run(dir_, "qlib513s", {"-Xdof", "-f", "opts", "-V"});
+  const m513_test::Result r = m513_test::run(dir_, "qlib513s", {"-Xdof", "-f", "opts", "-V"});
   EXPECT_EQ(r.code, 2);
   EXPECT_NE(r.out.find("*** E0124U:"), std::string::npos) << r.out.substr(0, 400);
 }

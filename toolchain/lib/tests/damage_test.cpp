@@ -13,16 +13,16 @@
 
 #include "common/lib513/record.h"
 #include "common/omfread/writer.h"
-#include "toolchain/lib/tests/tool_run.h"
+#include "tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qlib_test::Bytes;
-using qlib_test::read_file;
-using qlib_test::Result;
-using qlib_test::run;
-using qlib_test::write_file;
+using m513_test::Bytes;
+using m513_test::read_file;
+using m513_test::Result;
+using m513_test::run;
+using m513_test::write_file;
 
 // Nothing but the inputs and the library: no work file left behind.
 size_t stray_files(const fs::path& dir) {

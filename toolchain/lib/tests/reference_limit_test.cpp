@@ -10,12 +10,12 @@
 #include <fstream>
 #include <string>
 
-#include "toolchain/lib/tests/tool_run.h"
+#include "tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qlib_test::run;
+using m513_test::run;
 
 constexpr int kModules = 3, kReferences = 22000;
 

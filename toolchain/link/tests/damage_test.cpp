@@ -14,16 +14,16 @@
 #include <vector>
 
 #include "common/omf/omf.h"
-#include "toolchain/lib/tests/tool_run.h"
+#include "tests/tool_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using qlib_test::Bytes;
-using qlib_test::read_file;
-using qlib_test::Result;
-using qlib_test::run;
-using qlib_test::write_file;
+using m513_test::Bytes;
+using m513_test::read_file;
+using m513_test::Result;
+using m513_test::run;
+using m513_test::write_file;
 
 const Bytes kOldOutput = {'o', 'l', 'd'};
 

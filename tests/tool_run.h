@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace qlib_test {
+namespace m513_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -22,4 +22,4 @@ struct Result {
 // program of the tool root's bin/ run in dir with TMP=dir.
 Result run(const std::filesystem::path& dir, const std::string& program, const std::vector<std::string>& args);
 
-}  // namespace qlib_test
+}  // namespace m513_test

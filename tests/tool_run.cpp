@@ -1,4 +1,4 @@
-#include "toolchain/lib/tests/tool_run.h"
+#include "tests/tool_run.h"
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-namespace qlib_test {
+namespace m513_test {
 
 Bytes read_file(const std::filesystem::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -44,4 +44,4 @@ Result run(const std::filesystem::path& dir, const std::string& program, const s
   return r;
 }
 
-}  // namespace qlib_test
+}  // namespace m513_test
