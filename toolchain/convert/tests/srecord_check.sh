@@ -30,14 +30,16 @@ readable() {
   fi
 }
 
+# omfdump's hexadecimal numbers ("0x1A2B") as values, for the awk scripts below.
+awk_hex='function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
+  for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
+  return v }'
+
 # The image omfdump shows, as S3 records of one byte each: section starts
 # by module and section, block headers and the data lines of the text
 # records (each line headed by its offset in the section).
 dump_image() {
-  "$omfdump" "$1" | awk '
-    function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
-      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
-      return v }
+  "$omfdump" "$1" | awk "$awk_hex"'
     /^0x[0-9A-F]+ kind / { kind = $3 }
     kind == "0x10" && /section count:/ { base[modules++] = total; total += $3 }
     kind == "0x12" && /start address:/ { start[sections++] = hex($3) }
@@ -56,10 +58,7 @@ dump_image() {
 # "START - END" of each section of a module with a size, as srec_info
 # writes ranges.
 section_ranges() {
-  "$omfdump" "$1" | awk '
-    function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
-      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
-      return v }
+  "$omfdump" "$1" | awk "$awk_hex"'
     /^0x[0-9A-F]+ kind / { kind = $3 }
     kind == "0x12" && /start address:/ { start = hex($3) }
     kind == "0x12" && /^  size:/ { if (hex($2) > 0) printf "%06X - %06X\n", start, start + hex($2) - 1 }'
@@ -67,10 +66,7 @@ section_ranges() {
 
 # The entry address of a module: its section's start plus the offset.
 entry_address() {
-  "$omfdump" "$1" | awk '
-    function hex(s,  i, v) { s = toupper(s); sub(/^0X/, "", s); v = 0
-      for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1
-      return v }
+  "$omfdump" "$1" | awk "$awk_hex"'
     /^0x[0-9A-F]+ kind / { kind = $3 }
     kind == "0x04" && /entry point:/ { em = $4 + 0; es = $6 + 0; eo = hex($8) }
     kind == "0x10" && /section count:/ { base[modules++] = total; total += $3 }
