@@ -407,7 +407,10 @@ void allocate_sequential(LinkRun& run) {
   place_remaining_groups(run);
   for (Section& s : m.sections) {
     check_abort(run);
-    if (s.fixed || s.a_fixed || s.group_member) continue;
+    // A "@" entry at an address marks the section fixed, but places only
+    // its copy: the run address is still to be given.
+    const bool copy_only = s.fixed && s.b_fixed && !s.a_fixed;
+    if ((s.fixed && !copy_only) || s.a_fixed || s.group_member) continue;
     if (in_incremental(run)) {
       message(run, Msg::kNoPlacement, s.name);
       return;

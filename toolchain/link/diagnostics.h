@@ -51,6 +51,8 @@ enum class Msg : uint16_t {
   kNoPlacement = 260,
   kSectionTwice = 261,
   kSymbolTwice = 262,
+  kCopyNameCut = 263,
+  kNoCopyEntry = 270,
   kOtherFamily = 307,
   kModelDiffers = 308,
   kSmallerFamily = 313,
@@ -117,6 +119,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kSmallerFamily, 1},     {Msg::kModuleNameTwice, 1},   {Msg::kOtherAbi, 2},
     {Msg::kSectionTooLarge, 2},   {Msg::kPastBankEnd, 2},       {Msg::kOtherBank, 2},
     {Msg::kModelConflict, 2},
+    // Generated sections and linker symbols.
+    {Msg::kCopyNameCut, 1},       {Msg::kNoCopyEntry, 2},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lnk {
@@ -203,6 +204,11 @@ struct LinkModel {
   uint8_t reserved_byte = 0;
   bool any_debug = false;
   std::string_view family_word;
+  // The module of the -rg banks, in no module set; null without -rg.
+  Module* register_banks = nullptr;
+  // The X of each "@X" entry of -sc, once the lists are expanded.
+  std::unordered_set<std::string_view> copied_sections;
+  bool copied_sections_known = false;
   // The temporary load module while the writer has it open.
   std::FILE* output = nullptr;
 };

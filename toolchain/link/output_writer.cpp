@@ -7,6 +7,7 @@
 #include "common/omf/part_writer.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
+#include "toolchain/link/generated_sections.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
@@ -114,20 +115,38 @@ void write_summary(LinkRun& run, OutputFile& out, const Module& module) {
   out.emit(parts);
 }
 
-void write_piece(LinkRun& run, OutputFile& out, const SectionPiece& p) {
+// A piece's section record, or its copy's: the same shape at another
+// address, under another name and with other access bits.
+void write_section_record(OutputFile& out, const SectionPiece& p, uint8_t placement, uint32_t address, uint8_t r,
+                          uint8_t w, std::string_view name) {
   omf::PartBuffer b;
   b.start(omf::kSection);
-  const bool still_relocatable = !absolute(run) && (p.relocatable() || p.keeps_relocatability);
-  b.put1(still_relocatable ? 1 : 0);
-  b.put2(bank_of(p.a.address));
-  b.put2(offset_of(p.a.address));
+  b.put1(placement);
+  b.put2(bank_of(address));
+  b.put2(offset_of(address));
   b.put1(p.full_bank || p.size >= kFullBank ? 1 : 0);
   b.put2(p.size & 0xFFFF);
   b.put2(p.alignment);
   b.put1(static_cast<uint32_t>(p.type << 4 | p.combine));
-  b.put1(static_cast<uint32_t>(p.r << 6 | p.w << 4 | p.x << 2 | p.i));
-  b.put_counted(p.name);
+  b.put1(static_cast<uint32_t>(r << 6 | w << 4 | p.x << 2 | p.i));
+  b.put_counted(name);
   out.emit(b, false);
+}
+
+// In an absolute module a piece with a copy runs from RAM, which its
+// record shows writable; the copy holds its data read-only at address B.
+bool copied(const LinkRun& run, const SectionPiece& p) { return absolute(run) && p.b_fixed; }
+
+uint8_t placement_written(const LinkRun& run, const SectionPiece& p) {
+  return !absolute(run) && (p.relocatable() || p.keeps_relocatability) ? 1 : 0;
+}
+
+void write_piece(LinkRun& run, OutputFile& out, const SectionPiece& p) {
+  write_section_record(out, p, placement_written(run, p), p.a.address, p.r, copied(run, p) ? 1 : p.w, p.name);
+}
+
+void write_copy(LinkRun& run, OutputFile& out, const SectionPiece& p) {
+  write_section_record(out, p, placement_written(run, p), p.b.address, 1, 0, rom_copy_name(run, p.name));
 }
 
 void write_module_tables(LinkRun& run, OutputFile& out) {
@@ -135,6 +154,9 @@ void write_module_tables(LinkRun& run, OutputFile& out) {
     for (const Module* module : set.modules) {
       write_summary(run, out, *module);
       for (const SectionPiece* p : module->pieces) write_piece(run, out, *p);
+      if (absolute(run) && module->copy_count)
+        for (const SectionPiece* p : module->pieces)
+          if (p->b_fixed) write_copy(run, out, *p);
       if (!module->external_parts.empty()) out.emit(module->external_parts);
       if (!module->public_parts.empty()) out.emit(module->public_parts);
     }
@@ -187,7 +209,8 @@ class BodyPass {
     const uint32_t number = module.number;
     body[0] = static_cast<uint8_t>(number >> 8);
     body[1] = static_cast<uint8_t>(number);
-    const uint16_t index = piece.index;
+    // A copied piece's data goes to its copy, at address B.
+    const uint16_t index = copied(run_, piece) ? piece.copy_index : piece.index;
     body[2] = static_cast<uint8_t>(index >> 8);
     body[3] = static_cast<uint8_t>(index);
     place_ = BodyPlace{&file_, &module, &piece, static_cast<uint16_t>(uint32_t{body[4]} << 8 | body[5])};

@@ -4,6 +4,7 @@
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
+#include "toolchain/link/generated_sections.h"
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
@@ -35,6 +36,7 @@ void link_objects(LinkRun& run) {
   check_abort(run);
   apply_symbol_definitions(run);
   resolve_externals(run);
+  add_register_banks(run);
   report_duplicate_modules(run);
   expand_section_patterns(run);
   merge_sections(run);
@@ -44,6 +46,7 @@ void link_objects(LinkRun& run) {
   allocate(run);
   set_entry_point(run);
   list_by_address(run);
+  number_rom_copies(run);
   if (run.settings.warning_level > 0 && run.output_kind() != OutputKind::kRelocatable) check_overlaps(run);
   check_abort(run);
   write_output_module(run);

@@ -208,6 +208,8 @@ void merge_sections(LinkRun& run) {
     for (Module* module : set->modules)
       for (SectionPiece* p : module->pieces) merge_piece(run, *p);
   }
+  if (const Module* banks = run.model.register_banks)
+    for (SectionPiece* p : banks->pieces) merge_piece(run, *p);
 }
 
 void build_groups(LinkRun& run) {

@@ -5,8 +5,8 @@
 #include "common/omf/record_reader.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
+#include "toolchain/link/generated_sections.h"
 #include "toolchain/link/input_records.h"
-#include "toolchain/link/sections.h"
 
 namespace lnk {
 
@@ -15,8 +15,6 @@ namespace {
 constexpr uint8_t kAnyType = 0xFF;
 // A -df chain is never longer than the definitions; this bounds a damaged one.
 constexpr int kMaxChain = 1 << 20;
-constexpr std::string_view kRomPrefix = "_ROM_";
-constexpr std::string_view kRamPrefix = "_RAM_";
 
 bool section_relative(uint8_t kind) { return kind <= 2 || kind == 4; }
 bool carries_number(uint8_t kind) { return kind >= 3 && kind <= 5; }
@@ -36,13 +34,6 @@ std::string hex_text(uint32_t n, const char* what) {
   char text[48];
   std::snprintf(text, sizeof text, "0x%08X-%s-", n, what);
   return text;
-}
-
-bool in_placements(const LinkRun& run, std::string_view at_name) {
-  for (const Placement& p : run.lists.placements)
-    for (const SectionSpec& spec : p.specs)
-      if (spec.name == at_name) return true;
-  return false;
 }
 
 }  // namespace
@@ -251,21 +242,15 @@ ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
   v.name = ref->name;
   const Symbol* def = definition_of(ref);
   if (!def) {
-    const bool rom = ref->name.starts_with(kRomPrefix);
-    if (rom || ref->name.starts_with(kRamPrefix)) {
-      const std::string_view x = ref->name.substr(kRomPrefix.size());
-      std::string at(1, '@');
-      at.append(x);
-      if (in_placements(run, at)) {
-        const Section* s = find_section(run, x);
-        if (!s) {
-          message(run, Msg::kGroupMemberMissing, x);
-          return v;
-        }
-        v.value = rom ? s->b.address : s->a.address;
+    std::string_view section;
+    if (const auto kind = linker_symbol_kind(ref->name, &section)) {
+      // A bank message names the section, as the symbol stands for it.
+      v.name = section;
+      if (const auto address = linker_symbol_value(run, section, *kind)) {
+        v.value = *address;
         v.found = true;
-        return v;
       }
+      return v;
     }
     message(run, Msg::kUndefinedSymbol, ref->name);
     return v;

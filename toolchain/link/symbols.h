@@ -35,11 +35,11 @@ struct ExternalValue {
   uint8_t bit = 0;
   bool is_signed = false;
   bool found = false;        // false after a message: the value is 0
-  std::string_view name;     // the reference's
+  std::string_view name;     // the reference's; for _ROM_X and _RAM_X, X
 };
 // Every message it entails is given (999 with ILLSYMNO or ILLSECNO, 105,
-// 210, 132 for _ROM_ and _RAM_ names of a missing section); the value is
-// then 0.
+// 210; for an undefined _ROM_X or _RAM_X, 270 without "@X" in -sc and
+// 132 without section X); the value is then 0.
 ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n);
 
 // The definition a reference comes to at the end of its chain, or null.

@@ -1,0 +1,4 @@
+	.PROGRAM far
+	.SECTION FAR, CODE
+	RET
+	.END
