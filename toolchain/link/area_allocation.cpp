@@ -15,27 +15,61 @@
 
 namespace lnk {
 
+size_t FreeBlocks::length_class(uint64_t length) {
+  size_t c = 0;
+  while (length > 1 && c + 1 < kLengthClasses) {
+    length >>= 1;
+    ++c;
+  }
+  return c;
+}
+
+void FreeBlocks::add(uint32_t first, uint32_t last) {
+  blocks_.emplace(first, last);
+  by_length_[length_class(uint64_t{last} - first + 1)].insert(first);
+}
+
+void FreeBlocks::drop(std::map<uint32_t, uint32_t>::iterator it) {
+  by_length_[length_class(uint64_t{it->second} - it->first + 1)].erase(it->first);
+  blocks_.erase(it);
+}
+
+void FreeBlocks::clear() {
+  blocks_.clear();
+  for (auto& c : by_length_) c.clear();
+}
+
 void FreeBlocks::remove_range(uint32_t first, uint32_t last) {
   if (last < first) return;
   auto it = blocks_.upper_bound(first);
   if (it != blocks_.begin() && std::prev(it)->second >= first) --it;
   while (it != blocks_.end() && it->first <= last) {
     const uint32_t start = it->first, end = it->second;
-    if (start < first && end > last) {
-      it->second = first - 1;
-      blocks_.emplace(last + 1, end);
-      return;
-    }
-    if (start < first) {
-      it->second = first - 1;
-      ++it;
-      continue;
-    }
-    it = blocks_.erase(it);
+    auto next = std::next(it);
+    drop(it);
+    if (start < first) add(start, first - 1);
     if (end > last) {
-      blocks_.emplace(last + 1, end);
+      add(last + 1, end);
       return;
     }
+    it = next;
+  }
+}
+
+std::optional<std::pair<uint32_t, uint32_t>> FreeBlocks::first_with(uint32_t length, uint32_t from) const {
+  // Every block of a higher class is long enough; of its own class only
+  // some are.
+  const size_t lowest = length_class(std::max<uint32_t>(length, 1));
+  while (true) {
+    std::optional<uint32_t> best;
+    for (size_t c = lowest; c < kLengthClasses; ++c) {
+      auto it = by_length_[c].lower_bound(from);
+      if (it != by_length_[c].end() && (!best || *it < *best)) best = *it;
+    }
+    if (!best) return std::nullopt;
+    const uint32_t end = blocks_.at(*best);
+    if (uint64_t{end} - *best + 1 >= length) return std::make_pair(*best, end);
+    from = *best + 1;
   }
 }
 
@@ -395,10 +429,12 @@ std::optional<uint32_t> trial_in_block(Section& s, Side side, uint16_t override_
 
 // The first block of the space that takes the section.
 std::optional<uint32_t> first_block(AreaSpace& space, Section& s, Side side, uint16_t override_alignment) {
-  for (const auto& [start, end] : space.free.blocks()) {
-    // No layout is shorter than the section's first piece.
-    if (end - start + 1 < s.size) continue;
-    if (auto at = trial_in_block(s, side, override_alignment, start, end)) return at;
+  // No layout is shorter than the section's first piece.
+  uint32_t from = 0;
+  while (auto block = space.free.first_with(s.size, from)) {
+    if (auto at = trial_in_block(s, side, override_alignment, block->first, block->second)) return at;
+    if (block->first == UINT32_MAX) break;
+    from = block->first + 1;
   }
   return std::nullopt;
 }
