@@ -79,7 +79,6 @@ constexpr uint32_t kBankSize = 0x10000;
 constexpr uint32_t kBanks = 256;
 constexpr uint32_t kPage = 256;
 constexpr const char* kZeroAlignment = "** ali = 0 (lklnk_6) **";
-constexpr const char* kNoMapNode = "AL 2 Proc. -1-";
 // The location kind the placement rule is given inside an area: a
 // section that does not fit is reported, never moved to another bank.
 constexpr int kInArea = static_cast<int>(Placement::At::kSymbol);
@@ -534,13 +533,11 @@ struct FreeMap {
   // Entries that name an area place each name in its first block that
   // takes it.
   void area_entry(const Placement& entry) {
+    // Every area has its space in the map, so a name without one names
+    // no area.
     AreaSpace* space = areas.find(entry.symbol);
-    if (!find_area(run, entry.symbol)) {
-      message(run, Msg::kAreaUndefined, entry.symbol);
-      return;
-    }
     if (!space) {
-      message(run, Msg::kInternal, kNoMapNode);
+      message(run, Msg::kAreaUndefined, entry.symbol);
       return;
     }
     const std::string_view area = space->area->name;
