@@ -214,13 +214,6 @@ void size_from_pieces(LinkRun& run) {
   }
 }
 
-// An area that an absolute section took part of is filled by best fit;
-// a whole one takes its names one after another from its start.
-bool fragmented(const AreaSpace& space) {
-  const auto& blocks = space.free.blocks();
-  return blocks.size() != 1 || blocks.begin()->first != space.area->start || blocks.begin()->second != space.area->end;
-}
-
 struct FitObject {
   EntryName name;
   SectionGroup* group = nullptr;
@@ -648,8 +641,12 @@ void allocate_best_fit(LinkRun& run) {
   for (const Placement& entry : run.lists.placements) {
     check_abort(run);
     set_entry_location(run, entry);
+    // An area in one piece takes the names one after another, from where
+    // its free space begins: an absolute section at the area's start is
+    // not overlaid. One in several pieces, or taken whole, by best fit.
     AreaSpace* space = entry.at == Placement::At::kSymbol ? areas.find(entry.symbol) : nullptr;
-    if (space && fragmented(*space)) {
+    if (space && space->free.count() == 1) set_address(m.location, space->free.blocks().begin()->first);
+    if (space && space->free.count() != 1) {
       for (const FitObject& o : best_fit_order(run, entry)) {
         check_abort(run);
         fit_object(run, *space, o, copies);
