@@ -4,6 +4,7 @@
 #include <tuple>
 #include <unordered_set>
 
+#include "toolchain/link/area_allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
@@ -266,10 +267,7 @@ void place_entry_name(LinkRun& run, const Placement& p, const SectionSpec& spec,
 }
 
 void place_option_lists(LinkRun& run) {
-  std::unordered_set<std::string_view> copies;
-  for (const Placement& p : run.lists.placements)
-    for (const SectionSpec& s : p.specs)
-      if (!s.name.empty() && s.name[0] == '@') copies.insert(s.name.substr(1));
+  const std::unordered_set<std::string_view> copies = copied_sections(run);
   for (const Placement& p : run.lists.placements) {
     check_abort(run);
     set_location_for(run, p);
@@ -452,9 +450,15 @@ void allocate(LinkRun& run) {
     size_relocatable(run);
     return;
   }
-  // The area methods come with their own module; until then every level
-  // allocates in sequence.
-  allocate_sequential(run);
+  // The area methods place only absolute output; the driver has cleared
+  // the level when there are no areas.
+  const bool absolute = run.output_kind() == OutputKind::kAbsolute;
+  if (absolute && run.allocation_level() == 1)
+    allocate_best_fit(run);
+  else if (absolute && run.allocation_level() == 2)
+    allocate_free_map(run);
+  else
+    allocate_sequential(run);
 }
 
 void list_by_address(LinkRun& run) {
@@ -524,5 +528,25 @@ void check_overlaps(LinkRun& run) {
     }
   }
 }
+
+// What the area methods share with the sequential one.
+void align_location(Location& loc, uint32_t alignment) { align(loc, alignment); }
+void set_entry_location(LinkRun& run, const Placement& entry) { set_location_for(run, entry); }
+void leave_current_area(LinkRun& run) { leave_area(run); }
+std::unordered_set<std::string_view> copied_sections(const LinkRun& run) {
+  std::unordered_set<std::string_view> copies;
+  for (const Placement& p : run.lists.placements)
+    for (const SectionSpec& s : p.specs)
+      if (!s.name.empty() && s.name[0] == '@') copies.insert(s.name.substr(1));
+  return copies;
+}
+void test_named_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
+  test_section(run, s, at_b, is_copied);
+}
+void place_named_group(LinkRun& run, SectionGroup& g, uint16_t override_alignment, int kind, std::string_view area,
+                       Marker marker) {
+  place_group(run, g, override_alignment, kind, area, marker);
+}
+void place_groups_left(LinkRun& run) { place_remaining_groups(run); }
 
 }  // namespace lnk

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
 
 #include "toolchain/link/run_state.h"
 
@@ -21,6 +23,21 @@ void place_section(LinkRun& run, Section& section, Side side, bool report_absolu
 void allocate_sequential(LinkRun& run);
 void size_relocatable(LinkRun& run);
 void allocate(LinkRun& run);
+
+// The pieces of the sequential method that the area methods use too.
+void align_location(Location& loc, uint32_t alignment);
+// The location (and area bounds) a -sc entry sets.
+void set_entry_location(LinkRun& run, const Placement& entry);
+// Out of the area the location was left in, to the area's end + 1.
+void leave_current_area(LinkRun& run);
+// The sections some -sc entry names with "@".
+std::unordered_set<std::string_view> copied_sections(const LinkRun& run);
+// The ROM and RAM tests of a section a -sc entry names.
+void test_named_section(LinkRun& run, const Section& section, bool at_b, bool is_copied);
+void place_named_group(LinkRun& run, SectionGroup& group, uint16_t override_alignment, int kind,
+                       std::string_view area, Marker marker);
+// The groups no -sc entry placed, in option order, at the location.
+void place_groups_left(LinkRun& run);
 
 // Link steps 13 and 14.
 void list_by_address(LinkRun& run);

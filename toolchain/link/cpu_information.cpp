@@ -22,7 +22,31 @@ inline constexpr uint32_t kUnknownResult = 500;
 inline constexpr uint32_t kUnknownCore = 501;
 inline constexpr int32_t kStandbyBit = 1;
 
+// The kinds of the ranges that the older columns give.
+inline constexpr int32_t kColumnRom = 5;
+inline constexpr int32_t kColumnIo = 6;
+inline constexpr int32_t kColumnRam = 7;
+
+std::vector<MemoryRange> ranges_of(const cpui::AreaList& list, const cpui::Range& column, int32_t column_kind) {
+  std::vector<MemoryRange> out;
+  auto address = [](int32_t v) { return static_cast<uint32_t>(v); };
+  if (list.count >= 1) {
+    for (const cpui::Area& a : list.areas) out.push_back({address(a.start), address(a.end), a.flags});
+  } else if (column.present) {
+    out.push_back({address(column.start), address(column.end), column_kind});
+  }
+  return out;
+}
+
 }  // namespace
+
+ChipMemory chip_memory_of(const cpui::ChipRecord& chip) {
+  ChipMemory m;
+  m.rom = ranges_of(chip.rom_areas, chip.rom, kColumnRom);
+  m.ram = ranges_of(chip.ram_areas, chip.ram.ram, kColumnRam);
+  m.io = ranges_of(chip.io_areas, chip.io, kColumnIo);
+  return m;
+}
 
 std::optional<int> core_type_of(std::string_view core_name, bool register_parameters) {
   for (const CoreRow& row : kCoreTypes)
@@ -77,6 +101,7 @@ bool set_chip_defaults(LinkRun& run) {
     message(run, Msg::kInternal, std::nullopt, std::nullopt, kUnknownCore);
   run.chip.name = chip.name;
   if (run.output_kind() == OutputKind::kAbsolute && run.settings.set_rora) add_chip_areas(run, chip);
+  if (run.diag.error_level < 3) run.chip.memory = chip_memory_of(chip);
   // A column-48 value of -1 (not read) leaves the check off.
   run.chip.attributes = reader.column48();
   return true;

@@ -23,6 +23,11 @@ std::optional<int> core_type_of(std::string_view core_name, bool register_parame
 // the standby-check attribute. False when the run is to end.
 bool set_chip_defaults(LinkRun& run);
 
+// The chip's ROM, RAM and I/O ranges: each from its area list when the
+// line has one with areas, else from the range of the older column
+// (3 for ROM, the fifth and sixth numbers of 6 for RAM, 5 for I/O).
+ChipMemory chip_memory_of(const cpui::ChipRecord& chip);
+
 // Bit 0 of the chip's column-48 word: the chip asks for the standby check.
 bool standby_attribute(const LinkRun& run);
 

@@ -16,9 +16,15 @@ namespace {
 constexpr uint16_t kFirstBuiltin = 60000;
 const msg::Entry kCannotOpenEntry{3, kFirstBuiltin, 9998, " Can not open file ($1)"};
 
-// Messages of the chip's areas against the options show at every level.
+// The memory checks' findings show at every level: the checks are asked
+// for by name.
 constexpr uint16_t kAlwaysShownFirst = 1368;
-constexpr uint16_t kAlwaysShownLast = 1373;
+constexpr uint16_t kAlwaysShownLast = 1375;
+constexpr uint16_t kAlwaysShownDirectSize = 1377;
+
+bool always_shown(uint16_t number) {
+  return (number >= kAlwaysShownFirst && number <= kAlwaysShownLast) || number == kAlwaysShownDirectSize;
+}
 
 constexpr size_t kVersionByte = 15;
 constexpr const char* kMessageFileStem = "lib/513/lkt513_";
@@ -66,7 +72,7 @@ void book(LinkRun& run, int severity) {
 std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, int* severity) {
   const msg::Entry* entry = find_entry(run, number);
   *severity = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
-  if (entry && *severity <= msg::kWarning && (number < kAlwaysShownFirst || number > kAlwaysShownLast) &&
+  if (entry && *severity <= msg::kWarning && !always_shown(number) &&
       run.settings.warning_level * 10 <= entry->cls) {
     *severity = -1;
     return {};

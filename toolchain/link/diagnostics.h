@@ -40,6 +40,7 @@ enum class Msg : uint16_t {
   kEntryTwice = 143,
   kEntryReplaced = 144,
   kOverlap = 150,
+  kAbsoluteInArea = 151,
   kInitialisedInRam = 200,
   kCopyOfGroup = 203,
   kTypeDiffers = 210,
@@ -64,11 +65,22 @@ enum class Msg : uint16_t {
   kUnknownOption = 941,
   kInternal = 999,
   kModuleNameTwice = 1367,
+  kRomAreaOutsideChip = 1368,
+  kRamAreaOutsideChip = 1369,
+  kNotInRom = 1370,
+  kNotInRam = 1371,
+  kNotInRamOrIo = 1372,
+  kNotInIo = 1373,
+  kAcrossBanks = 1374,
+  kNotPlacedByOption = 1375,
   kOldCpuFile = 1376,
+  kDirectAreasTooLarge = 1377,
   kOtherAbi = 4313,
   kListingEnded = 4354,
   kSectionTooLarge = 4363,
   kPastBankEnd = 4364,
+  kNoRoomInArea = 4365,
+  kNoRoomInAnyArea = 4366,
   kOtherBank = 4368,
   kModelConflict = 4369,
   kCpuFileNotOpened = 4370,
@@ -103,7 +115,7 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kListingEnded, 2},      {Msg::kCpuFileNotOpened, 2},   {Msg::kCpuNotInFile, 2},
     {Msg::kCpuFilesNotOpened, 2}, {Msg::kCpuNotFound, 2},        {Msg::kCannotCreateOutput, 3},
     {Msg::kOutOfRange, 2},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 2},
-    {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 3},    {Msg::kCpuFileTooOld, 3},
+    {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 1},    {Msg::kCpuFileTooOld, 3},
     {Msg::kCpuFileFormat, 3},     {Msg::kStandbyCheckFailed, 2},
     // The link.
     {Msg::kSectionUndefined, 2},  {Msg::kAreaUndefined, 2},     {Msg::kSymbolUnused, 2},
@@ -121,6 +133,11 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kModelConflict, 2},
     // Generated sections and linker symbols.
     {Msg::kCopyNameCut, 1},       {Msg::kNoCopyEntry, 2},
+    // Area allocation and the memory checks.
+    {Msg::kAbsoluteInArea, 1},    {Msg::kNoRoomInArea, 2},      {Msg::kNoRoomInAnyArea, 2},
+    {Msg::kRomAreaOutsideChip, 1}, {Msg::kRamAreaOutsideChip, 1}, {Msg::kNotInRom, 1},
+    {Msg::kNotInRam, 1},          {Msg::kNotInRamOrIo, 1},      {Msg::kNotInIo, 1},
+    {Msg::kAcrossBanks, 1},       {Msg::kNotPlacedByOption, 1}, {Msg::kDirectAreasTooLarge, 1},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -5,6 +5,7 @@
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/generated_sections.h"
+#include "toolchain/link/memory_checks.h"
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
@@ -52,9 +53,14 @@ void link_objects(LinkRun& run) {
   write_output_module(run);
 }
 
-void check_option_areas(LinkRun&) {}
+void check_option_areas(LinkRun& run) { check_areas_against_chip(run); }
 
-void post_link_checks(LinkRun& run) { check_abort(run); }
+void post_link_checks(LinkRun& run) {
+  check_abort(run);
+  check_locations(run);
+  check_sections_placed(run);
+  check_direct_size(run);
+}
 
 void write_map_list(LinkRun& run) {
   log_phase(run, "MP1 start");

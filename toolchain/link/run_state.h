@@ -261,6 +261,20 @@ struct TemporaryFiles {
   bool load_module_written = false;  // the writer has put a module there
 };
 
+// A range of the chip's memory: full 24-bit addresses, both ends in it;
+// the kind is an area list's flags word, or 5 (ROM), 6 (I/O), 7 (RAM)
+// for a range of the older columns.
+struct MemoryRange {
+  uint32_t start = 0;
+  uint32_t end = 0;
+  int32_t kind = 0;
+};
+
+// The chip's memory as the memory checks compare with it.
+struct ChipMemory {
+  std::vector<MemoryRange> rom, ram, io;
+};
+
 // The chip of -cpu.
 struct Chip {
   cpui::Reader reader{cpui::Edition::kV02L02};
@@ -268,6 +282,7 @@ struct Chip {
   int core_type = 0;          // 0-3, 5-8 with -rp
   int32_t attributes = -1;    // column 48
   std::string name;           // for the output module
+  ChipMemory memory;
 };
 
 struct LinkRun {

@@ -107,3 +107,32 @@ TEST_F(Chip, UnknownCoreAndBinaryFile) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string ranges_text(const std::vector<lnk::MemoryRange>& list) {
+  std::string out;
+  for (const lnk::MemoryRange& r : list)
+    out += std::to_string(r.start) + "-" + std::to_string(r.end) + ":" + std::to_string(r.kind) + " ";
+  return out;
+}
+
+// An area list with areas wins; one with none, or none at all, leaves the
+// older column to speak, and without that the list is empty.
+TEST(ChipMemory, ListsThenColumns) {
+  cpui::ChipRecord chip;
+  chip.rom_areas = {2, {{10, 19, cpui::kAreaC | cpui::kAreaR}, {30, 39, cpui::kAreaR}}};
+  chip.rom = {true, 1, 2};
+  chip.ram_areas = {0, {}};
+  chip.ram.present = true;
+  chip.ram.ram = {true, 100, 199};
+  chip.io = {false, 0, 0};
+  lnk::ChipMemory m = lnk::chip_memory_of(chip);
+  EXPECT_EQ(ranges_text(m.rom), "10-19:5 30-39:4 ");
+  EXPECT_EQ(ranges_text(m.ram), "100-199:7 ");
+  EXPECT_EQ(ranges_text(m.io), "");
+  chip.io = {true, 0, 255};
+  EXPECT_EQ(ranges_text(lnk::chip_memory_of(chip).io), "0-255:6 ");
+}
+
+}  // namespace

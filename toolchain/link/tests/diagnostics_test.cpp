@@ -37,6 +37,9 @@ class Lines : public Linker {
           {{1, 100, 1100, " level zero"},
            {11, 101, 1101, " level one"},
            {11, 1368, 1368, " area $1"},
+           {11, 1375, 1375, " placed"},
+           {11, 1376, 1376, " old"},
+           {11, 1377, 1377, " direct"},
            {2, 102, 4102, " a $1 b $2 n #0"}},
           std::nullopt}}),
         msg::FileLayout{22, 0x30});
@@ -58,6 +61,9 @@ TEST_F(Lines, WarningLevels) {
     EXPECT_EQ(!line(100).empty(), c.zero) << c.level;
     EXPECT_EQ(!line(101).empty(), c.one) << c.level;
     EXPECT_EQ(line(1368), "*** W1368L: area ") << "shown at every level";
+    EXPECT_EQ(line(1375), "*** W1375L: placed") << "shown at every level";
+    EXPECT_EQ(line(1377), "*** W1377L: direct") << "shown at every level";
+    EXPECT_EQ(!line(1376).empty(), c.one) << "the CPU file's age is no finding of a check";
   }
 }
 
