@@ -267,7 +267,7 @@ void place_entry_name(LinkRun& run, const Placement& p, const SectionSpec& spec,
 }
 
 void place_option_lists(LinkRun& run) {
-  const std::unordered_set<std::string_view> copies = copied_sections(run);
+  const std::unordered_set<std::string_view>& copies = copied_sections(run);
   for (const Placement& p : run.lists.placements) {
     check_abort(run);
     set_location_for(run, p);
@@ -533,12 +533,15 @@ void check_overlaps(LinkRun& run) {
 void align_location(Location& loc, uint32_t alignment) { align(loc, alignment); }
 void set_entry_location(LinkRun& run, const Placement& entry) { set_location_for(run, entry); }
 void leave_current_area(LinkRun& run) { leave_area(run); }
-std::unordered_set<std::string_view> copied_sections(const LinkRun& run) {
-  std::unordered_set<std::string_view> copies;
-  for (const Placement& p : run.lists.placements)
-    for (const SectionSpec& s : p.specs)
-      if (!s.name.empty() && s.name[0] == '@') copies.insert(s.name.substr(1));
-  return copies;
+const std::unordered_set<std::string_view>& copied_sections(LinkRun& run) {
+  LinkModel& m = run.model;
+  if (!m.copied_sections_known) {
+    for (const Placement& p : run.lists.placements)
+      for (const SectionSpec& spec : p.specs)
+        if (!spec.wildcard && spec.name.size() > 1 && spec.name[0] == '@') m.copied_sections.insert(spec.name.substr(1));
+    m.copied_sections_known = true;
+  }
+  return m.copied_sections;
 }
 void test_named_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
   test_section(run, s, at_b, is_copied);

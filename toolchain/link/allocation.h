@@ -30,8 +30,9 @@ void align_location(Location& loc, uint32_t alignment);
 void set_entry_location(LinkRun& run, const Placement& entry);
 // Out of the area the location was left in, to the area's end + 1.
 void leave_current_area(LinkRun& run);
-// The sections some -sc entry names with "@".
-std::unordered_set<std::string_view> copied_sections(const LinkRun& run);
+// The sections some -sc entry names with "@", patterns expanded; taken
+// once, when the lists no longer change.
+const std::unordered_set<std::string_view>& copied_sections(LinkRun& run);
 // The ROM and RAM tests of a section a -sc entry names.
 void test_named_section(LinkRun& run, const Section& section, bool at_b, bool is_copied);
 void place_named_group(LinkRun& run, SectionGroup& group, uint16_t override_alignment, int kind,

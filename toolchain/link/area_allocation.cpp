@@ -434,7 +434,7 @@ std::optional<uint32_t> first_block(AreaSpace& space, Section& s, Side side, uin
 struct FreeMap {
   LinkRun& run;
   AreaSpaces areas;
-  std::unordered_set<std::string_view> copies;
+  const std::unordered_set<std::string_view>& copies;
 
   explicit FreeMap(LinkRun& r) : run(r), areas(r), copies(copied_sections(r)) {}
 
@@ -637,7 +637,7 @@ void allocate_best_fit(LinkRun& run) {
   m.bounds = AreaBounds{};
   for (Section& s : m.sections)
     if (s.placement == 0) s.fixed = true;
-  const std::unordered_set<std::string_view> copies = copied_sections(run);
+  const std::unordered_set<std::string_view>& copies = copied_sections(run);
   for (const Placement& entry : run.lists.placements) {
     check_abort(run);
     set_entry_location(run, entry);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "toolchain/link/allocation.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/sections.h"
 
@@ -11,19 +12,6 @@ namespace {
 
 constexpr size_t kBankCount = 32;
 static_assert(std::tuple_size_v<decltype(OptionLists::banks)> == kBankCount);
-
-// The names X of the "@X" entries of the -sc lists, patterns expanded;
-// taken once, when the lists no longer change.
-const std::unordered_set<std::string_view>& copied_sections(LinkRun& run) {
-  LinkModel& m = run.model;
-  if (!m.copied_sections_known) {
-    for (const Placement& p : run.lists.placements)
-      for (const SectionSpec& spec : p.specs)
-        if (!spec.wildcard && spec.name.size() > 1 && spec.name[0] == '@') m.copied_sections.insert(spec.name.substr(1));
-    m.copied_sections_known = true;
-  }
-  return m.copied_sections;
-}
 
 }  // namespace
 
