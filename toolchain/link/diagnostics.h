@@ -26,6 +26,7 @@ enum class Msg : uint16_t {
   kWriteFailed = 114,
   kReadFailed = 115,
   kOtherTarget = 117,
+  kLibraryUnused = 118,
   kValueOutOfRange = 122,
   kNoDebugInfo = 123,
   kDebugInfoLeftOut = 124,
@@ -44,6 +45,7 @@ enum class Msg : uint16_t {
   kCopyOfGroup = 203,
   kTypeDiffers = 210,
   kTypeConflict = 211,
+  kLibraryNotFound = 212,
   kBadExpression = 214,
   kNoLibrarySearch = 220,
   kNoEffectInMode = 221,
@@ -117,6 +119,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kSmallerFamily, 1},     {Msg::kModuleNameTwice, 1},   {Msg::kOtherAbi, 2},
     {Msg::kSectionTooLarge, 2},   {Msg::kPastBankEnd, 2},       {Msg::kOtherBank, 2},
     {Msg::kModelConflict, 2},
+    // The library search.
+    {Msg::kLibraryUnused, 1},     {Msg::kLibraryNotFound, 2},
 };
 
 // The arguments of a message: a number (a source line) and a text (its
