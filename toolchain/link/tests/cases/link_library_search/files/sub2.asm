@@ -1,0 +1,6 @@
+	.PROGRAM sub2
+	.EXPORT _helper
+	.SECTION SUB2, CODE
+_helper:
+	RET
+	.END

@@ -1,0 +1,118 @@
+// The library search through the built tools, where a case cannot make
+// its inputs: a name with a byte of 0x80 or more, which the librarian
+// sorts unsigned and the linker must find by halving; and a library cut
+// at every length and changed at every byte, searched before a sound
+// copy of itself: each damaged one gives a numbered message, the search
+// goes on to the sound one, and nothing crashes.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+#include "common/omf/omf.h"
+#include "tests/tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using m513_test::Bytes;
+using m513_test::read_file;
+using m513_test::Result;
+using m513_test::run;
+using m513_test::write_file;
+
+const char kMain[] = "\t.PROGRAM main\n\t.IMPORT _sub, _zzz\n\t.SECTION CODE, CODE\nstart:\n\tCALL _sub\n"
+                     "\tCALL _zzz\n\tRET\n\t.END start\n";
+const char kSub1[] = "\t.PROGRAM sub1\n\t.IMPORT _helper\n\t.EXPORT _sub\n\t.SECTION SUB1, CODE\n_sub:\n"
+                     "\tCALL _helper\n\tRET\n\t.END\n";
+const char kSub2[] = "\t.PROGRAM sub2\n\t.EXPORT _helper\n\t.SECTION SUB2, CODE\n_helper:\n\tRET\n\t.END\n";
+const char kHigh[] = "\t.PROGRAM high\n\t.EXPORT _zzz\n\t.SECTION HIGH, CODE\n_zzz:\n\tRET\n\t.END\n";
+
+// The assembler takes no such byte in a name: "_zzz" becomes "_\xE9zz" in
+// the objects, every part's check byte made right again.
+void raise_name(const fs::path& object) {
+  Bytes b = read_file(object);
+  const std::string from = "_zzz";
+  for (size_t i = 0; i + from.size() <= b.size(); ++i)
+    if (std::equal(from.begin(), from.end(), b.begin() + static_cast<long>(i))) b[i + 1] = 0xE9;
+  for (size_t i = 0; i + omf::kPartHeader < b.size();) {
+    const size_t length = size_t{b[i + 1]} << 8 | b[i + 2];
+    ASSERT_GT(length, omf::kPartHeader);
+    ASSERT_LE(i + length, b.size());
+    b[i + length - 1] = omf::check_byte(b.data() + i, length - 1);
+    i += length;
+  }
+  write_file(object, b);
+}
+
+class LibrarySearch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("qlnk_library_" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    const std::pair<const char*, const char*> sources[] = {
+        {"main", kMain}, {"sub1", kSub1}, {"sub2", kSub2}, {"high", kHigh}};
+    for (const auto& [name, text] : sources) {
+      std::ofstream(root_ / (std::string(name) + ".asm")) << text;
+      ASSERT_EQ(run(root_, "qasm513s", {"-cpu", "KQ51242", std::string(name) + ".asm"}).code, 0) << name;
+    }
+    raise_name(root_ / "main.obj");
+    raise_name(root_ / "high.obj");
+    const Result lib = run(root_, "qlib513s", {"-cpu", "KQ51242", "-a", "sub1.obj,sub2.obj,high.obj", "mylib"});
+    ASSERT_EQ(lib.code, 0) << lib.out;
+    library_ = read_file(root_ / "mylib.lib");
+    ASSERT_GT(library_.size(), 200u);
+    fs::copy_file(root_ / "mylib.lib", root_ / "sound.lib");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  Result link(const std::string& libraries) {
+    return run(root_, "qlnk513s", {"-cpu", "KQ51242", "-Xm", "-l", libraries, "-o", "p.abs", "main.obj"});
+  }
+
+  fs::path root_;
+  Bytes library_;
+};
+
+// The directory holds "_helper", "_sub", "_\xE9zz" in that order: taken
+// as signed, the last byte would send the halving the wrong way.
+TEST_F(LibrarySearch, NameWithAHighByteIsFound) {
+  const Result r = link("mylib");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
+  static const std::regex kLibraryMessage(R"(\*\*\* E01(38|17|15)L: .*bad\.lib)");
+  auto check = [&](const Bytes& damaged, const std::string& what) {
+    write_file(root_ / "bad.lib", damaged);
+    const Result r = link("bad,sound");
+    SCOPED_TRACE(what + "\n" + r.out);
+    EXPECT_EQ(r.out.find("Sanitizer"), std::string::npos);
+    EXPECT_EQ(r.out.find("runtime error"), std::string::npos);
+    // Damage where the linker never reads (padding, the end) links.
+    ASSERT_TRUE(r.code == 0 || r.code == 2);
+    if (r.code == 2) {
+      EXPECT_TRUE(std::regex_search(r.out, kLibraryMessage));
+    }
+    // Whatever the damaged library could not give, the sound one did.
+    EXPECT_EQ(r.out.find("E0105L"), std::string::npos);
+  };
+  for (size_t n = 0; n < library_.size(); ++n) {
+    check(Bytes(library_.begin(), library_.begin() + static_cast<long>(n)), "cut at " + std::to_string(n));
+    if (HasFatalFailure()) return;
+  }
+  for (size_t i = 0; i < library_.size(); ++i) {
+    Bytes changed = library_;
+    changed[i] ^= 0xFF;
+    check(changed, "byte " + std::to_string(i));
+    if (HasFatalFailure()) return;
+  }
+}
+
+}  // namespace
