@@ -87,6 +87,23 @@ TEST_F(LibrarySearch, NameWithAHighByteIsFound) {
   EXPECT_EQ(r.out, "");
 }
 
+// The first member's format record made another target's: reported, and
+// the member still serves the link.
+TEST_F(LibrarySearch, MemberOfAnotherFormatIsReportedAndTaken) {
+  constexpr size_t kFirstOffset = 64 + omf::kPartHeader + 14;  // in the first descriptor
+  const size_t at = size_t{library_[kFirstOffset]} << 24 | size_t{library_[kFirstOffset + 1]} << 16 |
+                    size_t{library_[kFirstOffset + 2]} << 8 | library_[kFirstOffset + 3];
+  ASSERT_LT(at + 10, library_.size());
+  ASSERT_EQ(library_[at], omf::kFormat | omf::kLastPart);
+  Bytes changed = library_;
+  changed[at + omf::kPartHeader + 4] ^= 1;
+  changed[at + 9] = omf::check_byte(changed.data() + at, 9);
+  write_file(root_ / "mylib.lib", changed);
+  const Result r = link("mylib");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.out, "*** E0117L: Module for another target : mylib.lib\n");
+}
+
 TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
   static const std::regex kLibraryMessage(R"(\*\*\* E01(38|17|15)L: .*bad\.lib)");
   auto check = [&](const Bytes& damaged, const std::string& what) {
