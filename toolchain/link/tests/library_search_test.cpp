@@ -104,6 +104,32 @@ TEST_F(LibrarySearch, MemberOfAnotherFormatIsReportedAndTaken) {
   EXPECT_EQ(r.out, "*** E0117L: Module for another target : mylib.lib\n");
 }
 
+// Ten members of 200-character names fill more than one part of the
+// member table: the last ones are described in its second part.
+TEST_F(LibrarySearch, MembersDescribedInALaterTablePartAreFound) {
+  constexpr int kMembers = 10;
+  std::string objects;
+  for (int i = 0; i < kMembers; ++i) {
+    const std::string n = std::to_string(i);
+    const std::string name = "m" + n + "_" + std::string(200, 'x');
+    std::ofstream(root_ / ("m" + n + ".asm")) << "\t.PROGRAM " << name << "\n\t.EXPORT _f" << n
+                                               << "\n\t.SECTION S" << n << ", CODE\n_f" << n << ":\n\tRET\n\t.END\n";
+    ASSERT_EQ(run(root_, "qasm513s", {"-cpu", "KQ51242", "m" + n + ".asm"}).code, 0) << i;
+    if (i) objects += ',';
+    objects += "m" + n + ".obj";
+  }
+  std::ofstream(root_ / "uses.asm") << "\t.PROGRAM uses\n\t.IMPORT _f0, _f9\n\t.SECTION CODE, CODE\n"
+                                       "\tCALL _f0\n\tCALL _f9\n\tRET\n\t.END\n";
+  ASSERT_EQ(run(root_, "qasm513s", {"-cpu", "KQ51242", "uses.asm"}).code, 0);
+  ASSERT_EQ(run(root_, "qlib513s", {"-cpu", "KQ51242", "-a", objects, "big"}).code, 0);
+  const Bytes big = read_file(root_ / "big.lib");
+  ASSERT_GT(big.size(), 70u);
+  ASSERT_EQ(big[64], 0x62) << "the member table is one part";
+  const Result r = run(root_, "qlnk513s", {"-cpu", "KQ51242", "-Xm", "-l", "big", "-o", "u.abs", "uses.obj"});
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.out, "");
+}
+
 TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
   static const std::regex kLibraryMessage(R"(\*\*\* E01(38|17|15)L: .*bad\.lib)");
   auto check = [&](const Bytes& damaged, const std::string& what) {
