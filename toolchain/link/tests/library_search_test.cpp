@@ -1,9 +1,11 @@
 // The library search through the built tools, where a case cannot make
 // its inputs: a name with a byte of 0x80 or more, which the librarian
-// sorts unsigned and the linker must find by halving; and a library cut
-// at every length and changed at every byte, searched before a sound
-// copy of itself: each damaged one gives a numbered message, the search
-// goes on to the sound one, and nothing crashes.
+// sorts unsigned and the linker must find by halving; a member of another
+// format; a member table of two parts; and a library cut at every length
+// and changed at every byte (its index parts also with their check bytes
+// made right), searched before a sound copy of itself: each damaged one
+// gives a numbered message, the search goes on to the sound one, and
+// nothing crashes.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/omf/omf.h"
 #include "tests/tool_run.h"
@@ -130,9 +134,30 @@ TEST_F(LibrarySearch, MembersDescribedInALaterTablePartAreFound) {
   EXPECT_EQ(r.out, "");
 }
 
+// The parts of a library before its first member: the header, the
+// member table from 64 and the directory where the header says.
+std::vector<std::pair<size_t, size_t>> index_parts(const Bytes& b) {
+  std::vector<std::pair<size_t, size_t>> parts;
+  auto chain = [&](size_t at) {
+    while (at + omf::kPartHeader < b.size()) {
+      const size_t length = size_t{b[at + 1]} << 8 | b[at + 2];
+      parts.emplace_back(at, length);
+      if (b[at] & omf::kLastPart) return;
+      at += length;
+    }
+  };
+  chain(0);
+  chain(64);
+  chain(size_t{b[3 + 33]} << 24 | size_t{b[3 + 34]} << 16 | size_t{b[3 + 35]} << 8 | b[3 + 36]);
+  return parts;
+}
+
 TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
   static const std::regex kLibraryMessage(R"(\*\*\* E01(38|17|15)L: .*bad\.lib)");
-  auto check = [&](const Bytes& damaged, const std::string& what) {
+  static const std::regex kNumbered(R"(\*\*\* .*E[0-9]{4}L:)");
+  // decoded: the check byte was made right, so the change reached the
+  // decoders and may send the search to another member or none.
+  auto check = [&](const Bytes& damaged, const std::string& what, bool decoded) {
     write_file(root_ / "bad.lib", damaged);
     const Result r = link("bad,sound");
     SCOPED_TRACE(what + "\n" + r.out);
@@ -141,20 +166,32 @@ TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
     // Damage where the linker never reads (padding, the end) links.
     ASSERT_TRUE(r.code == 0 || r.code == 2);
     if (r.code == 2) {
-      EXPECT_TRUE(std::regex_search(r.out, kLibraryMessage));
+      EXPECT_TRUE(std::regex_search(r.out, decoded ? kNumbered : kLibraryMessage));
     }
     // Whatever the damaged library could not give, the sound one did.
-    EXPECT_EQ(r.out.find("E0105L"), std::string::npos);
+    if (!decoded) {
+      EXPECT_EQ(r.out.find("E0105L"), std::string::npos);
+    }
   };
   for (size_t n = 0; n < library_.size(); ++n) {
-    check(Bytes(library_.begin(), library_.begin() + static_cast<long>(n)), "cut at " + std::to_string(n));
+    check(Bytes(library_.begin(), library_.begin() + static_cast<long>(n)), "cut at " + std::to_string(n), false);
     if (HasFatalFailure()) return;
   }
   for (size_t i = 0; i < library_.size(); ++i) {
     Bytes changed = library_;
     changed[i] ^= 0xFF;
-    check(changed, "byte " + std::to_string(i));
+    check(changed, "byte " + std::to_string(i), false);
     if (HasFatalFailure()) return;
+  }
+  for (const auto& [start, length] : index_parts(library_)) {
+    ASSERT_LE(start + length, library_.size());
+    for (size_t i = start + omf::kPartHeader; i + 1 < start + length; ++i) {
+      Bytes changed = library_;
+      changed[i] ^= 0xFF;
+      changed[start + length - 1] = omf::check_byte(changed.data() + start, length - 1);
+      check(changed, "byte " + std::to_string(i) + " with its check byte", true);
+      if (HasFatalFailure()) return;
+    }
   }
 }
 
