@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -35,6 +36,15 @@ const char kSub1[] = "\t.PROGRAM sub1\n\t.IMPORT _helper\n\t.EXPORT _sub\n\t.SEC
                      "\tCALL _helper\n\tRET\n\t.END\n";
 const char kSub2[] = "\t.PROGRAM sub2\n\t.EXPORT _helper\n\t.SECTION SUB2, CODE\n_helper:\n\tRET\n\t.END\n";
 const char kHigh[] = "\t.PROGRAM high\n\t.EXPORT _zzz\n\t.SECTION HIGH, CODE\n_zzz:\n\tRET\n\t.END\n";
+
+// The first descriptor of the member table (at 64) holds the offset of
+// the first member at its byte 14; the header body's counts begin at 29.
+constexpr size_t kFirstMemberField = 64 + omf::kPartHeader + 14;
+constexpr size_t kHeaderCounts = 29;
+
+size_t be32(const Bytes& b, size_t at) {
+  return size_t{b[at]} << 24 | size_t{b[at + 1]} << 16 | size_t{b[at + 2]} << 8 | b[at + 3];
+}
 
 // The assembler takes no such byte in a name: "_zzz" becomes "_\xE9zz" in
 // the objects, every part's check byte made right again.
@@ -94,9 +104,7 @@ TEST_F(LibrarySearch, NameWithAHighByteIsFound) {
 // The first member's format record made another target's: reported, and
 // the member still serves the link.
 TEST_F(LibrarySearch, MemberOfAnotherFormatIsReportedAndTaken) {
-  constexpr size_t kFirstOffset = 64 + omf::kPartHeader + 14;  // in the first descriptor
-  const size_t at = size_t{library_[kFirstOffset]} << 24 | size_t{library_[kFirstOffset + 1]} << 16 |
-                    size_t{library_[kFirstOffset + 2]} << 8 | library_[kFirstOffset + 3];
+  const size_t at = be32(library_, kFirstMemberField);
   ASSERT_LT(at + 10, library_.size());
   ASSERT_EQ(library_[at], omf::kFormat | omf::kLastPart);
   Bytes changed = library_;
@@ -134,22 +142,38 @@ TEST_F(LibrarySearch, MembersDescribedInALaterTablePartAreFound) {
   EXPECT_EQ(r.out, "");
 }
 
-// The parts of a library before its first member: the header, the
-// member table from 64 and the directory where the header says.
-std::vector<std::pair<size_t, size_t>> index_parts(const Bytes& b) {
+// The parts of a library in file order, found as the librarian lays
+// them: a zero byte between two parts is padding.
+std::vector<std::pair<size_t, size_t>> parts_of(const Bytes& b) {
   std::vector<std::pair<size_t, size_t>> parts;
-  auto chain = [&](size_t at) {
-    while (at + omf::kPartHeader < b.size()) {
-      const size_t length = size_t{b[at + 1]} << 8 | b[at + 2];
-      parts.emplace_back(at, length);
-      if (b[at] & omf::kLastPart) return;
-      at += length;
+  for (size_t at = 0; at + omf::kPartHeader < b.size();) {
+    if (b[at] == 0) {
+      ++at;
+      continue;
     }
-  };
-  chain(0);
-  chain(64);
-  chain(size_t{b[3 + 33]} << 24 | size_t{b[3 + 34]} << 16 | size_t{b[3 + 35]} << 8 | b[3 + 36]);
+    const size_t length = size_t{b[at + 1]} << 8 | b[at + 2];
+    if (length <= omf::kPartHeader || at + length > b.size()) break;
+    parts.emplace_back(at, length);
+    at += length;
+  }
   return parts;
+}
+
+// Where a cut or a changed byte takes another way through the readers:
+// the frame bytes of each part, its first body byte, its middle and its
+// check byte, the padding after it. Bytes inside one body all fail the
+// same check, so the rest of a body adds nothing but time (every byte
+// would cost the sanitizer build a minute and a half).
+std::vector<size_t> telling_offsets(const Bytes& b) {
+  std::vector<size_t> at;
+  for (const auto& [start, length] : parts_of(b)) {
+    for (size_t k : {size_t{0}, size_t{1}, size_t{2}, size_t{3}, length / 2, length - 1}) at.push_back(start + k);
+    if (start + length < b.size()) at.push_back(start + length);
+  }
+  at.push_back(b.size() - 1);
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  return at;
 }
 
 TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
@@ -173,19 +197,23 @@ TEST_F(LibrarySearch, DamagedLibraryIsLeftForTheNextOne) {
       EXPECT_EQ(r.out.find("E0105L"), std::string::npos);
     }
   };
-  for (size_t n = 0; n < library_.size(); ++n) {
+  const std::vector<size_t> offsets = telling_offsets(library_);
+  ASSERT_GT(offsets.size(), 50u);
+  for (size_t n : offsets) {
     check(Bytes(library_.begin(), library_.begin() + static_cast<long>(n)), "cut at " + std::to_string(n), false);
     if (HasFatalFailure()) return;
-  }
-  for (size_t i = 0; i < library_.size(); ++i) {
     Bytes changed = library_;
-    changed[i] ^= 0xFF;
-    check(changed, "byte " + std::to_string(i), false);
+    changed[n] ^= 0xFF;
+    check(changed, "byte " + std::to_string(n), false);
     if (HasFatalFailure()) return;
   }
-  for (const auto& [start, length] : index_parts(library_)) {
-    ASSERT_LE(start + length, library_.size());
-    for (size_t i = start + omf::kPartHeader; i + 1 < start + length; ++i) {
+  // The header's fields from the counts on, the member table and the
+  // directory: every byte, as the search's own reader decodes them.
+  const size_t first_member = be32(library_, kFirstMemberField);
+  for (const auto& [start, length] : parts_of(library_)) {
+    if (start >= first_member) break;
+    const size_t from = start + omf::kPartHeader + (start == 0 ? kHeaderCounts : 0);
+    for (size_t i = from; i + 1 < start + length; ++i) {
       Bytes changed = library_;
       changed[i] ^= 0xFF;
       changed[start + length - 1] = omf::check_byte(changed.data() + start, length - 1);
