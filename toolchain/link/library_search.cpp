@@ -15,6 +15,7 @@
 #include "toolchain/link/library_file.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/object_input.h"
+#include "toolchain/link/runtime_log.h"
 #include "toolchain/link/structured_args.h"
 
 namespace lnk {
@@ -261,7 +262,8 @@ void expand_library_patterns(LinkRun& run) {
       for (std::string_view dir : run.lists.library_dirs.names()) patterns.push_back(join_path(dir, name));
     patterns.emplace_back(name);
     bool matched = false;
-    for (const std::string& pattern : patterns)
+    for (const std::string& pattern : patterns) {
+      log_phase(run, "Search start");
       for (std::string match : wildcard_matches(pattern)) {
         matched = true;
         add_default_suffix(match, kLibrarySuffix);
@@ -270,6 +272,7 @@ void expand_library_patterns(LinkRun& run) {
         held.insert(kept);
         expanded.push_back(kept);
       }
+    }
     if (!matched) message(run, Msg::kNoMatch, quoted_list(patterns));
   }
   libraries = std::move(expanded);
