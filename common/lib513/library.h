@@ -1,7 +1,8 @@
 // Library files: a header record, a module index and a symbol index, the
 // object modules each padded to 16 bytes, and an end record. The
-// librarian writes them; the librarian, the linker and omfdump read them
-// through read_library.
+// librarian writes them; the librarian and omfdump read them through
+// read_library. The linker reads only what its search needs, part by
+// part, with these constants (toolchain/link/library_file.h).
 #pragma once
 
 #include <cstddef>

@@ -26,6 +26,7 @@ enum class Msg : uint16_t {
   kWriteFailed = 114,
   kReadFailed = 115,
   kOtherTarget = 117,
+  kLibraryUnused = 118,
   kValueOutOfRange = 122,
   kNoDebugInfo = 123,
   kDebugInfoLeftOut = 124,
@@ -45,6 +46,7 @@ enum class Msg : uint16_t {
   kCopyOfGroup = 203,
   kTypeDiffers = 210,
   kTypeConflict = 211,
+  kLibraryNotFound = 212,
   kBadExpression = 214,
   kNoLibrarySearch = 220,
   kNoEffectInMode = 221,
@@ -138,6 +140,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kRomAreaOutsideChip, 1}, {Msg::kRamAreaOutsideChip, 1}, {Msg::kNotInRom, 1},
     {Msg::kNotInRam, 1},          {Msg::kNotInRamOrIo, 1},      {Msg::kNotInIo, 1},
     {Msg::kAcrossBanks, 1},       {Msg::kNotPlacedByOption, 1}, {Msg::kDirectAreasTooLarge, 1},
+    // The library search.
+    {Msg::kLibraryUnused, 1},     {Msg::kLibraryNotFound, 2},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -81,7 +81,11 @@ bool read_format(FileReader& r) {
   if (r.part.kind_byte() != kFormatKindByte || body.size() < std::size(omf::kFormatBody) ||
       std::memcmp(body.data(), omf::kFormatBody, 4) != 0)
     return r.refuse(Msg::kBadRecord);
-  if (body[4] != omf::kFormatBody[4] || body[5] != omf::kFormatBody[5]) return r.refuse(Msg::kOtherTarget);
+  if (body[4] != omf::kFormatBody[4] || body[5] != omf::kFormatBody[5]) {
+    // A library member is only reported: its library was taken by its tag.
+    if (!r.file.from_library) return r.refuse(Msg::kOtherTarget);
+    message(r.run, Msg::kOtherTarget, r.file.name);
+  }
   return true;
 }
 
@@ -327,6 +331,10 @@ void read_file(LinkRun& run, size_t i) {
   InputFile& file = run.inputs[i];
   ModuleSet& set = *run.model.set_of_input[i];
   if (!open_input(run, file)) return;
+  if (file.start != 0 && !seek_input(run, file, file.start)) {
+    close_input(file);
+    return;
+  }
   FileReader r{run, file, set, {}, {}, {}};
   bool ok = read_format(r) && read_header(r) && read_optional_records(r);
   for (uint16_t n = 0; ok && n < set.module_count; ++n) ok = read_module(r, n);
@@ -400,6 +408,14 @@ void read_module_tables(LinkRun& run) {
     if (run.inputs[i].unusable || !run.model.set_of_input[i]) continue;
     read_file(run, i);
   }
+}
+
+void read_member(LinkRun& run, size_t input) {
+  ModuleSet& set = run.model.sets.emplace_back();
+  set.input = input;
+  run.model.set_of_input.resize(run.inputs.size(), nullptr);
+  run.model.set_of_input[input] = &set;
+  read_file(run, input);
 }
 
 void report_duplicate_modules(LinkRun& run) {

@@ -10,6 +10,10 @@ namespace lnk {
 // Pass 2 (link step 2).
 void read_module_tables(LinkRun& run);
 
+// A library member the search appended to the inputs (its start set):
+// read as an input file is, from the member's format record on.
+void read_member(LinkRun& run, size_t input);
+
 // Link step 8: 1367 for each module whose name another module has.
 void report_duplicate_modules(LinkRun& run);
 

@@ -5,6 +5,7 @@
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/generated_sections.h"
+#include "toolchain/link/library_search.h"
 #include "toolchain/link/memory_checks.h"
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_writer.h"
@@ -18,14 +19,6 @@ namespace {
 
 bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.error_level >= 3; }
 
-// Step 4 until the library search lands: in -r and -il links no
-// libraries are searched.
-void library_step(LinkRun& run) {
-  if (run.output_kind() == OutputKind::kAbsolute) return;
-  if (!run.lists.libraries.empty() || !run.lists.entry_libraries.empty())
-    message(run, Msg::kNoLibrarySearch, mode_name(run.output_kind()));
-}
-
 }  // namespace
 
 void link_objects(LinkRun& run) {
@@ -33,7 +26,8 @@ void link_objects(LinkRun& run) {
   check_abort(run);
   read_module_tables(run);
   if (stopped(run)) return;
-  library_step(run);
+  search_libraries(run);
+  if (stopped(run)) return;
   check_abort(run);
   apply_symbol_definitions(run);
   resolve_externals(run);

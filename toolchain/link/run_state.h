@@ -222,6 +222,7 @@ struct InputFile {
   bool unusable = false;
   bool from_library = false;
   uint64_t position = 0;  // of the next byte the stream gives
+  uint64_t start = 0;     // of a library member's first record
 };
 
 // The message machinery's state.

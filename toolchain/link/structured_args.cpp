@@ -10,7 +10,6 @@
 #include "platform/ascii.h"
 #include "platform/paths.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/name_lists.h"
 #include "toolchain/link/option_handlers.h"
 #include "toolchain/link/options.h"
 
@@ -20,7 +19,6 @@ namespace {
 
 constexpr uint32_t kMaxAddress = 0xFFFFFF;
 constexpr uint32_t kBanks = 32;
-constexpr const char* kLibrarySuffix = ".lib";
 
 // Blanks may stand around the punctuation of these arguments.
 void skip_gap(Cursor& in) { in.skip_blanks(); }
@@ -506,7 +504,8 @@ void opt_libraries(LinkRun& run, Cursor& in) {
       message(run, Msg::kNameTwice, name);
       return;
     }
-    add_name(run, name, run.lists.libraries);
+    // A pattern stays as given: the search expands it in the library folders.
+    run.lists.libraries.push_back(run.pool.copy(name));
   });
   run.set(kModeNoLibrarySearch, false);
 }

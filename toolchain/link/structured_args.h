@@ -3,12 +3,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
+
+// What a library name without a dot gets, in the options and the search.
+inline constexpr std::string_view kLibrarySuffix = ".lib";
 
 // "-ro _ROM_n_=0x%x/0x%x" for each ROM area of the chip's list, numbered
 // from 1, then "-ra _RAM_n_=..." for its RAM areas.

@@ -1,0 +1,8 @@
+	.PROGRAM asks
+	.LIBRARY "mylib.lib"
+	.IMPORT _sub
+	.SECTION CODE, CODE
+start:
+	CALL _sub
+	RET
+	.END start

@@ -1,0 +1,6 @@
+	.PROGRAM spare
+	.EXPORT _spare
+	.SECTION SPARE, CODE
+_spare:
+	RET
+	.END
