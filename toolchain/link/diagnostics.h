@@ -73,6 +73,7 @@ enum class Msg : uint16_t {
   kCpuNotInFile = 4371,
   kCpuFilesNotOpened = 4372,
   kCpuNotFound = 4373,
+  kCheckSumInRange = 4704,
   kCannotCreateOutput = 9015,
   kOutOfRange = 9026,
   kInputIsOutput = 9032,
@@ -117,6 +118,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kSmallerFamily, 1},     {Msg::kModuleNameTwice, 1},   {Msg::kOtherAbi, 2},
     {Msg::kSectionTooLarge, 2},   {Msg::kPastBankEnd, 2},       {Msg::kOtherBank, 2},
     {Msg::kModelConflict, 2},
+    // The image.
+    {Msg::kCheckSumInRange, 2},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -5,6 +5,7 @@
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/object_input.h"
+#include "toolchain/link/output_image.h"
 #include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/sections.h"
@@ -29,6 +30,7 @@ void library_step(LinkRun& run) {
 void link_objects(LinkRun& run) {
   log_phase(run, "LINK start");
   check_abort(run);
+  reserve_generated_module(run);
   read_module_tables(run);
   if (stopped(run)) return;
   library_step(run);
