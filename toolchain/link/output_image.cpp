@@ -237,7 +237,7 @@ bool generate_fill_sections(LinkRun& run, OutputImage& image) {
     }
   }
   if (!cells_apart) return false;
-  for (size_t i = 0; i < run.inputs.size(); ++i) {
+  for (size_t i = 0; i < run.inputs.size() && i < run.model.set_of_input.size(); ++i) {
     const ModuleSet* set = run.model.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules) image.describe_module(*module);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/omf/omf.h"
+#include "toolchain/link/tests/linker_fixture.h"
 
 namespace {
 
@@ -189,6 +190,47 @@ TEST_F(Image, ValuesAcrossABankEndGoIntoBothRegions) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], (std::vector<uint8_t>{0, 0xAA}));
   EXPECT_EQ(seen[1], (std::vector<uint8_t>{0xBB, 0}));
+}
+
+// The generated sections from the option lists, and the check that a
+// value is never stored where some check sum reads.
+class Generated : public lnk_test::Linker {
+ protected:
+  std::string analysed(const std::vector<std::string>& options) {
+    std::vector<std::string> args = options;
+    args.push_back("a.obj");
+    return analyse(args);
+  }
+};
+
+TEST_F(Generated, CheckSumRangesAndCellsComeFirstThenTheFills) {
+  ASSERT_EQ(analysed({"-fill", "0x10/0x13,0x77", "-cs", "0/0x1F,SUM16,@0x20,0x11"}), "");
+  OutputImage image;
+  ASSERT_TRUE(lnk::generate_fill_sections(run(), image));
+  const auto& g = image.generated();
+  ASSERT_EQ(g.size(), 3u);
+  EXPECT_EQ(g[0].start, 0u);
+  EXPECT_EQ(g[1].start, 0x20u);
+  EXPECT_EQ(g[1].size, 2u);
+  EXPECT_EQ(g[2].start, 0x10u);
+  lnk::write_image(run(), image, [](std::span<const uint8_t>) {});
+  // The fill, made after the range, lies over its fill byte; the sum reads
+  // both and its cells hold it.
+  const uint32_t sum = 28 * 0x11 + 4 * 0x77;
+  EXPECT_EQ(run().lists.check_sum_specs[0].result, sum);
+  const auto& cells = image.regions()[0].bytes;
+  ASSERT_EQ(cells.size(), 0x22u);
+  EXPECT_EQ(cells[0x10], 0x77);
+  EXPECT_EQ(cells[0x20], sum & 0xFF);
+  EXPECT_EQ(cells[0x21], sum >> 8);
+}
+
+TEST_F(Generated, AValueStoredInAnotherSpecsRangeStopsTheOutput) {
+  ASSERT_EQ(analysed({"-cs", "0/0xFF,SUM16,@0x1FF", "-cs", "0x200/0x2FF,CRC32"}), "");
+  OutputImage image;
+  EXPECT_FALSE(lnk::generate_fill_sections(run(), image));
+  EXPECT_NE(queued().find("E4704L"), std::string::npos);
+  EXPECT_TRUE(image.generated().empty());
 }
 
 }  // namespace
