@@ -89,6 +89,7 @@ enum class Msg : uint16_t {
   kCpuNotInFile = 4371,
   kCpuFilesNotOpened = 4372,
   kCpuNotFound = 4373,
+  kCheckSumInRange = 4704,
   kCannotCreateOutput = 9015,
   kOutOfRange = 9026,
   kInputIsOutput = 9032,
@@ -142,6 +143,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kAcrossBanks, 1},       {Msg::kNotPlacedByOption, 1}, {Msg::kDirectAreasTooLarge, 1},
     // The library search.
     {Msg::kLibraryUnused, 1},     {Msg::kLibraryNotFound, 2},
+    // The image.
+    {Msg::kCheckSumInRange, 2},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -48,13 +48,22 @@ std::string_view comma_joined_argument(Cursor& in) {
   return in.text().substr(start, in.pos() - start);
 }
 
-void text_list_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& list) {
+// The text is kept (it says the option was given); the spec only when
+// the text reads without a fault.
+template <typename Spec, typename Read>
+void spec_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& texts, std::vector<Spec>& specs,
+                 Read read) {
   const std::string_view text = comma_joined_argument(in);
   if (text.empty()) {
     message(run, Msg::kBadArgument, in.option_text());
     return;
   }
-  list.push_back(run.pool.copy(text));
+  texts.push_back(run.pool.copy(text));
+  SpecReading<Spec> r = read(texts.back(), run.pool.copy(in.option_text()));
+  if (r.fault)
+    message(run, r.fault->number, r.fault->text);
+  else
+    specs.push_back(std::move(*r.spec));
 }
 
 }  // namespace
@@ -98,8 +107,12 @@ void opt_register_parameters(LinkRun& run, Cursor&) { run.settings.register_para
 void opt_no_register_parameters(LinkRun& run, Cursor&) { run.settings.register_parameters = false; }
 void opt_set_rora(LinkRun& run, Cursor&) { run.settings.set_rora = true; }
 void opt_no_set_rora(LinkRun& run, Cursor&) { run.settings.set_rora = false; }
-void opt_fill(LinkRun& run, Cursor& in) { text_list_option(run, in, run.lists.fills); }
-void opt_check_sum(LinkRun& run, Cursor& in) { text_list_option(run, in, run.lists.check_sums); }
+void opt_fill(LinkRun& run, Cursor& in) {
+  spec_option(run, in, run.lists.fills, run.lists.fill_specs, read_fill_spec);
+}
+void opt_check_sum(LinkRun& run, Cursor& in) {
+  spec_option(run, in, run.lists.check_sums, run.lists.check_sum_specs, read_check_sum_spec);
+}
 
 void opt_no_library_search(LinkRun& run, Cursor&) {
   run.set(kModeNoLibrarySearch);

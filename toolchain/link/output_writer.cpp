@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
 
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
@@ -11,6 +14,7 @@
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
+#include "toolchain/link/output_image.h"
 #include "toolchain/link/relocation.h"
 
 namespace lnk {
@@ -18,6 +22,9 @@ namespace lnk {
 namespace {
 
 constexpr std::string_view kProducer = "L_V3QN-16";
+constexpr std::string_view kGeneratedModuleName = "__LINKER_GENERATED__";
+constexpr uint8_t kAnyModel = 0x7F;
+constexpr uint8_t kReservedByte = 0xFF;
 constexpr uint8_t kBlockHeaderByte = omf::kBlockHeader | omf::kLastPart;
 constexpr uint8_t kLastTextByte = omf::kText | omf::kLastPart;
 constexpr uint8_t kDebugStartByte = omf::kDebugStart | omf::kLastPart;
@@ -42,7 +49,7 @@ void each_usable_set(LinkRun& run, F f) {
 }
 
 uint32_t modules_written(LinkRun& run) {
-  uint32_t n = 0;
+  uint32_t n = image_in_force(run) ? 1 : 0;
   each_usable_set(run, [&](InputFile&, ModuleSet& set) { n += static_cast<uint32_t>(set.modules.size()); });
   return n;
 }
@@ -149,7 +156,44 @@ void write_copy(LinkRun& run, OutputFile& out, const SectionPiece& p) {
   write_section_record(out, p, placement_written(run, p), p.b.address, 1, 0, rom_copy_name(run, p.name));
 }
 
-void write_module_tables(LinkRun& run, OutputFile& out) {
+// The generated module of -fill and -cs: its summary and one section
+// record a generated section, in number order.
+void write_generated_tables(LinkRun& run, OutputFile& out, const OutputImage& image) {
+  omf::PartBuffer b;
+  b.start(omf::kSummary);
+  b.put1(0);
+  b.put2(static_cast<uint32_t>(image.generated().size()));
+  b.put2(0);
+  b.put2(0);
+  b.put_counted(kGeneratedModuleName);
+  b.put_counted(kProducer);
+  std::string date = run.stamp_digits;
+  date.resize(omf::kDateDigits, '0');
+  b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
+  b.put1(0);
+  b.put1(kAnyModel);
+  b.put1(kReservedByte);
+  b.put2(0);
+  out.emit(b, false);
+  for (const GeneratedSection& g : image.generated()) {
+    char name[40];
+    std::snprintf(name, sizeof name, "__LINKER_GENERATED_%u_", static_cast<unsigned>(g.number));
+    SectionPiece p;
+    p.placement = 0;
+    p.a.address = g.start;
+    p.size = g.size;
+    p.full_bank = g.size >= kFullBank;
+    p.alignment = 1;
+    p.type = kTypeConst;
+    p.combine = kCombineNotCombined;
+    p.i = 1;
+    p.name = name;
+    write_piece(run, out, p);
+  }
+}
+
+void write_module_tables(LinkRun& run, OutputFile& out, const OutputImage* image) {
+  if (image) write_generated_tables(run, out, *image);
   each_usable_set(run, [&](InputFile&, ModuleSet& set) {
     for (const Module* module : set.modules) {
       write_summary(run, out, *module);
@@ -166,8 +210,9 @@ void write_module_tables(LinkRun& run, OutputFile& out) {
 // One file's program bodies.
 class BodyPass {
  public:
-  BodyPass(LinkRun& run, OutputFile& out, InputFile& file, ModuleSet& set)
-      : run_(run), out_(out), file_(file), set_(set) {}
+  // With an image the bodies go into it, not to the output.
+  BodyPass(LinkRun& run, OutputFile& out, InputFile& file, ModuleSet& set, OutputImage* image)
+      : run_(run), out_(out), file_(file), set_(set), image_(image) {}
 
   void run() {
     if (!seek_input(run_, file_, set_.body_position) || !next()) return;
@@ -214,14 +259,17 @@ class BodyPass {
     body[2] = static_cast<uint8_t>(index >> 8);
     body[3] = static_cast<uint8_t>(index);
     place_ = BodyPlace{&file_, &module, &piece, static_cast<uint16_t>(uint32_t{body[4]} << 8 | body[5])};
-    out_.emit_changed({part_.bytes.data(), part_.length});
+    if (!image_) out_.emit_changed({part_.bytes.data(), part_.length});
     if (!next()) return false;
     return absolute(run_) ? relocated_text() : copied_records();
   }
 
   bool relocated_text() {
     while (part_.kind_byte() == omf::kText) {
-      out_.emit(part_.framed());
+      if (image_)
+        collect_data_block(run_, *image_, place_, part_.body());
+      else
+        out_.emit(part_.framed());
       if (!next()) return false;
     }
     // A block without its text would leave the rest of the file's bodies
@@ -236,7 +284,10 @@ class BodyPass {
       if (!next()) return false;
       if (last) break;
     }
-    out_.emit_changed({saved_.bytes.data(), saved_.length});
+    if (image_)
+      collect_data_block(run_, *image_, place_, saved_.body());
+    else
+      out_.emit_changed({saved_.bytes.data(), saved_.length});
     return decide();
   }
 
@@ -263,12 +314,13 @@ class BodyPass {
   RecordPart part_;
   RecordPart saved_;
   BodyPlace place_;
+  OutputImage* image_ = nullptr;
 };
 
-void write_bodies(LinkRun& run, OutputFile& out) {
+void write_bodies(LinkRun& run, OutputFile& out, OutputImage* image) {
   each_usable_set(run, [&](InputFile& file, ModuleSet& set) {
     check_abort(run);
-    BodyPass(run, out, file, set).run();
+    BodyPass(run, out, file, set, image).run();
     close_input(file);
   });
 }
@@ -315,13 +367,21 @@ void write_output_module(LinkRun& run) {
   OutputFile out(run);
   if (!out.open(run.temps.load_module)) return;
   run.temps.load_module_written = true;
+  std::optional<OutputImage> image;
+  if (image_in_force(run)) {
+    image.emplace();
+    // A check sum that cannot be stored leaves the file empty.
+    if (!generate_fill_sections(run, *image)) return;
+  }
+  OutputImage* const with_image = image ? &*image : nullptr;
   write_format(out);
   HeaderCopy header = write_header(run, out);
   if (run.output_kind() == OutputKind::kIncremental) write_linker_control(run, out);
   if (!absolute(run)) write_library_list(run, out);
   if (run.output_kind() == OutputKind::kIncremental) write_global_sections(run, out);
-  write_module_tables(run, out);
-  write_bodies(run, out);
+  write_module_tables(run, out, with_image);
+  write_bodies(run, out, with_image);
+  if (with_image) write_image(run, *with_image, [&](std::span<const uint8_t> part) { out.emit(part); });
   write_debug(run, out);
   check_abort(run);
   out.emit(kEndRecord);

@@ -8,6 +8,7 @@
 #include "toolchain/link/library_search.h"
 #include "toolchain/link/memory_checks.h"
 #include "toolchain/link/object_input.h"
+#include "toolchain/link/output_image.h"
 #include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/sections.h"
@@ -24,6 +25,7 @@ bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.err
 void link_objects(LinkRun& run) {
   log_phase(run, "LINK start");
   check_abort(run);
+  reserve_generated_module(run);
   read_module_tables(run);
   if (stopped(run)) return;
   search_libraries(run);

@@ -16,6 +16,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
 
@@ -150,6 +151,10 @@ struct OptionLists {
   // The texts of -fill and -cs, as the check-sum phase reads them.
   std::vector<std::string_view> fills;
   std::vector<std::string_view> check_sums;
+  // What they say, for the image and the map list; a text with a fault
+  // has no spec.
+  std::vector<FillSpec> fill_specs;
+  std::vector<CheckSumSpec> check_sum_specs;
   // Names already taken, for the duplicate messages.
   std::unordered_set<std::string_view> area_names;
   std::unordered_set<std::string_view> placed_sections;
