@@ -194,7 +194,7 @@ TEST_F(Image, ValuesAcrossABankEndGoIntoBothRegions) {
 
 // The generated sections from the option lists, and the check that a
 // value is never stored where some check sum reads.
-class Generated : public lnk_test::Linker {
+class FillSections : public lnk_test::Linker {
  protected:
   std::string analysed(const std::vector<std::string>& options) {
     std::vector<std::string> args = options;
@@ -203,7 +203,7 @@ class Generated : public lnk_test::Linker {
   }
 };
 
-TEST_F(Generated, CheckSumRangesAndCellsComeFirstThenTheFills) {
+TEST_F(FillSections, CheckSumRangesAndCellsComeFirstThenTheFills) {
   ASSERT_EQ(analysed({"-fill", "0x10/0x13,0x77", "-cs", "0/0x1F,SUM16,@0x20,0x11"}), "");
   OutputImage image;
   ASSERT_TRUE(lnk::generate_fill_sections(run(), image));
@@ -225,7 +225,7 @@ TEST_F(Generated, CheckSumRangesAndCellsComeFirstThenTheFills) {
   EXPECT_EQ(cells[0x21], sum >> 8);
 }
 
-TEST_F(Generated, AValueStoredInAnotherSpecsRangeStopsTheOutput) {
+TEST_F(FillSections, AValueStoredInAnotherSpecsRangeStopsTheOutput) {
   ASSERT_EQ(analysed({"-cs", "0/0xFF,SUM16,@0x1FF", "-cs", "0x200/0x2FF,CRC32"}), "");
   OutputImage image;
   EXPECT_FALSE(lnk::generate_fill_sections(run(), image));
