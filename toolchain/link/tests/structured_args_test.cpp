@@ -40,7 +40,7 @@ TEST_F(Linker, AreaFaults) {
 
 TEST_F(Linker, RegisterBanks) {
   EXPECT_EQ(analyse({"-rg", "5-2", "-rg", "7 , 9 - 10", "-rg", "3", "-nl", "-rg", "32"}),
-            "*** E0939L: Register bank number out of range (0-31) : 32\n");
+            "*** E0939L: Number out of range (register bank 0-31, CRC16 polynomial up to 0xFFFF) : 32\n");
   std::vector<int> marked;
   for (int b = 0; b < 32; ++b)
     if (run().lists.banks[b]) marked.push_back(b);
