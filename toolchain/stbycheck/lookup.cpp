@@ -28,8 +28,18 @@ std::string base_name_of(const char* name) {
   return base;
 }
 
+namespace {
+
+bool is_generated_module(const LoadInfo& info, uint32_t module) {
+  return module == 0 && !info.modules.empty() && info.modules[0].name &&
+         std::strcmp(info.modules[0].name, kGeneratedModuleName) == 0;
+}
+
+}  // namespace
+
 void build_address_table(LoadInfo& info) {
   info.addresses.clear();
+  info.program_positions.clear();
   for (uint32_t m = 0; m < info.modules.size(); ++m) {
     const std::vector<SectionEntry>& sections = info.modules[m].sections;
     for (uint32_t s = 0; s < sections.size(); ++s)
@@ -42,6 +52,9 @@ void build_address_table(LoadInfo& info) {
     if (x.start != y.start) return x.start < y.start;
     return x.end < y.end;
   });
+  if (is_generated_module(info, 0))
+    for (size_t i = 0; i < info.addresses.size(); ++i)
+      if (info.addresses[i].module != 0) info.program_positions.push_back(i);
 }
 
 void sort_lookup_tables(LoadInfo& info) {
@@ -59,13 +72,18 @@ void sort_lookup_tables(LoadInfo& info) {
   }
 }
 
-std::optional<SectionHit> stby_find_section(const LoadInfo& info, uint32_t address) {
+namespace {
+
+// The binary search over `count` entries of the address table, the i-th at
+// position `at(i)`; the position found.
+template <typename At>
+std::optional<size_t> search_table(const LoadInfo& info, size_t count, At at, uint32_t address) {
   size_t lo = 0;
-  size_t hi = info.addresses.size();
+  size_t hi = count;
   std::optional<size_t> found;
   while (lo < hi) {
     const size_t mid = lo + (hi - lo) / 2;
-    const SectionEntry& s = info.section_at(mid);
+    const SectionEntry& s = info.section_at(at(mid));
     if (address < s.start) {
       hi = mid;
     } else if (address > s.end) {
@@ -77,19 +95,37 @@ std::optional<SectionHit> stby_find_section(const LoadInfo& info, uint32_t addre
   }
   if (!found) return std::nullopt;
   size_t best = *found;
-  const SectionEntry& hit = info.section_at(best);
-  if (hit.sub_kind == 2 && info.addresses[best].module != 0) {
+  const SectionEntry& hit = info.section_at(at(best));
+  if (hit.sub_kind == 2 && info.addresses[at(best)].module != 0) {
     auto same_range = [&](size_t i) {
-      const SectionEntry& s = info.section_at(i);
+      const SectionEntry& s = info.section_at(at(i));
       return s.start == hit.start && s.end == hit.end;
     };
     auto consider = [&](size_t i) {
-      if (info.section_at(i).sub_kind == 2 && info.addresses[i].module < info.addresses[best].module) best = i;
+      if (info.section_at(at(i)).sub_kind == 2 && info.addresses[at(i)].module < info.addresses[at(best)].module)
+        best = i;
     };
     for (size_t i = *found; i-- > 0 && same_range(i);) consider(i);
-    for (size_t i = *found + 1; i < info.addresses.size() && same_range(i); ++i) consider(i);
+    for (size_t i = *found + 1; i < count && same_range(i); ++i) consider(i);
   }
-  return SectionHit{info.addresses[best].module, best};
+  return at(best);
+}
+
+}  // namespace
+
+std::optional<SectionHit> stby_find_section(const LoadInfo& info, uint32_t address) {
+  std::optional<size_t> found = search_table(info, info.addresses.size(), [](size_t i) { return i; }, address);
+  if (!found) return std::nullopt;
+  if (is_generated_module(info, info.addresses[*found].module)) {
+    // A fill or check-sum range over the code would hide the code's
+    // module, its lines and functions: the program's own section wins,
+    // and the generated one stands only where nothing else lies.
+    const std::vector<size_t>& program = info.program_positions;
+    if (const std::optional<size_t> own =
+            search_table(info, program.size(), [&](size_t i) { return program[i]; }, address))
+      found = own;
+  }
+  return SectionHit{info.addresses[*found].module, *found};
 }
 
 namespace {

@@ -73,6 +73,9 @@ struct LoadInfo {
   uint32_t address_mask = 0xFFFF;
   std::vector<ModuleInfo> modules;
   std::vector<AddressEntry> addresses;   // sorted by start address
+  // The same without the linker's generated fill and check-sum sections
+  // (empty when the module has none): they lie over the code they fill.
+  std::vector<size_t> program_positions;   // in `addresses`
   uint8_t base_types[19] = {};
 
   const SectionEntry& section_at(size_t position) const {
@@ -80,6 +83,10 @@ struct LoadInfo {
     return modules[e.module].sections[e.section];
   }
 };
+
+// The module the linker makes for its fill and check-sum sections: always
+// the first, under this name.
+inline constexpr const char* kGeneratedModuleName = "__LINKER_GENERATED__";
 
 // The language of a module's language text.
 uint8_t language_of(const char* text);

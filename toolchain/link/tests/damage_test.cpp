@@ -68,7 +68,10 @@ class LinkDamage : public ::testing::Test {
   void link(const Bytes& damaged, const std::string& what) {
     write_file(root_ / "a.obj", damaged);
     write_file(root_ / "p.abs", kOldOutput);
-    const Result r = run(root_, "qlnk513s", {"-cpu", "KQ51242", "-Xm", "-o", "p.abs", "a.obj", "b.obj"});
+    std::vector<std::string> args = {"-cpu", "KQ51242", "-Xm", "-o", "p.abs"};
+    args.insert(args.end(), extra_.begin(), extra_.end());
+    args.insert(args.end(), {"a.obj", "b.obj"});
+    const Result r = run(root_, "qlnk513s", args);
     static const std::regex kNumbered(R"(\*\*\* .*[EF][0-9]{4}L:)");
     SCOPED_TRACE(what + "\n" + r.out);
     ASSERT_TRUE(r.code >= 0 && r.code <= 3);
@@ -85,6 +88,7 @@ class LinkDamage : public ::testing::Test {
 
   fs::path root_;
   Bytes object_;
+  std::vector<std::string> extra_;  // options of every link
 };
 
 TEST_F(LinkDamage, EveryCutEndsWithANumberedMessage) {
@@ -138,5 +142,12 @@ TEST_F(LinkDamage, BodiesOutOfOrderAreRefused) {
 }
 
 TEST_F(LinkDamage, EveryChangedBodyIsRefusedOrLinked) { change_every_byte(true); }
+
+// The same through the in-memory image: the bodies become data blocks of
+// a fill and a check-summed range, b.obj's DATA a read-only copy there.
+TEST_F(LinkDamage, EveryChangedBodyThroughTheImage) {
+  extra_ = {"-sc", "@DATA=0x9000", "-fill", "0x8FF0/0x90FF,0xEE", "-cs", "0x9000/0x90FF,CRC16,@0x8FF0"};
+  change_every_byte(true);
+}
 
 }  // namespace

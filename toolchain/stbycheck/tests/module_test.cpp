@@ -241,6 +241,43 @@ TEST(Module, SharedRangeTakesTheLowerModule) {
   EXPECT_EQ(r.output, kFetch + " (mov  io, #imm8, 00001000 f0.asm:100)\n" + total(1));
 }
 
+// A fill over the code puts the linker's generated module (first, without
+// debug information) over the code's range; the search can land on its
+// section, yet the code's own line is wanted. A first module of another
+// name keeps the plain search, which lands on it and finds no line.
+struct OverlayCase {
+  const char* name;
+  const char* first_module;
+  const char* where;
+};
+
+class Overlay : public ::testing::TestWithParam<OverlayCase> {};
+
+TEST_P(Overlay, OfTheCodeSectionUnderAFill) {
+  FxModule fill;
+  fill.name = GetParam().first_module;
+  fill.language = "L_V3QN-16";
+  fill.files = {};
+  fill.debug = false;
+  FxSection low = code_at(0x100, {}, 0x10), over = code_at(0x1000, {}, 0x1000);
+  low.type = over.type = 3;
+  fill.sections = {low, over};
+  FxModule code;
+  code.name = "c";
+  code.sections = {code_at(0x1010, {0x54, 0xA0, 0x10}, 0x10)};
+  code.lines = {{0, 42, 0, 0}};
+  FxImage image;
+  image.modules = {fill, code};
+  const CheckResult r = run_check(absolute_module(image), CheckMode::kFetchUnitOnly);
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output, kFetch + " (mov  io, #imm8, 00001010" + GetParam().where + ")\n" + total(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Overlay,
+                         ::testing::Values(OverlayCase{"Generated", "__LINKER_GENERATED__", " src/a.asm:42"},
+                                           OverlayCase{"Other", "m0", ""}),
+                         [](const ::testing::TestParamInfo<OverlayCase>& info) { return std::string(info.param.name); });
+
 // Records of the debug part that break its order or its values.
 struct GrammarCase {
   const char* name;
