@@ -395,6 +395,12 @@ void place_section(LinkRun& run, Section& s, Side side, bool report_absolute, ui
   if (s.combine == kCombineOverlaid) set_address(loc, s.side(side).address + s.size);
 }
 
+bool only_copy_placed(const Section& s) { return s.fixed && s.b_fixed && !s.a_fixed; }
+
+bool left_to_place(const Section& s) {
+  return !((s.fixed && !only_copy_placed(s)) || s.a_fixed || s.group_member);
+}
+
 void allocate_sequential(LinkRun& run) {
   LinkModel& m = run.model;
   m.location = Location{};
@@ -405,10 +411,7 @@ void allocate_sequential(LinkRun& run) {
   place_remaining_groups(run);
   for (Section& s : m.sections) {
     check_abort(run);
-    // A "@" entry at an address marks the section fixed, but places only
-    // its copy: the run address is still to be given.
-    const bool copy_only = s.fixed && s.b_fixed && !s.a_fixed;
-    if ((s.fixed && !copy_only) || s.a_fixed || s.group_member) continue;
+    if (!left_to_place(s)) continue;
     if (in_incremental(run)) {
       message(run, Msg::kNoPlacement, s.name);
       return;

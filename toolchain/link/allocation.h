@@ -37,6 +37,12 @@ const std::unordered_set<std::string_view>& copied_sections(LinkRun& run);
 void test_named_section(LinkRun& run, const Section& section, bool at_b, bool is_copied);
 void place_named_group(LinkRun& run, SectionGroup& group, uint16_t override_alignment, int kind,
                        std::string_view area, Marker marker);
+// A "@" entry at an address marks the section fixed, but places only its
+// copy: the run address is still to be given.
+bool only_copy_placed(const Section& section);
+// Whether the end of an allocation still has to give the section its run
+// address: no option, group or address of its own gave it one.
+bool left_to_place(const Section& section);
 // The groups no -sc entry placed, in option order, at the location.
 void place_groups_left(LinkRun& run);
 

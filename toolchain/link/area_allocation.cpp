@@ -106,8 +106,10 @@ EntryName entry_name(const SectionSpec& spec) {
   return {spec.name, false};
 }
 
-// Placed already: by its absolute address, an earlier entry or a group.
-bool already_fixed(const Section& s) { return s.fixed || s.a_fixed; }
+// Placed already: by its absolute address, an earlier entry or a group;
+// not by a "@" entry, whose run address is still free for an entry of its
+// own.
+bool already_fixed(const Section& s) { return (s.fixed && !only_copy_placed(s)) || s.a_fixed; }
 
 // The message of a section named for placement that cannot move.
 void report_fixed(LinkRun& run, const Section& s) {
@@ -142,6 +144,13 @@ struct AreaSpaces {
   void remove_everywhere(uint32_t first, uint32_t last) {
     for (AreaSpace& s : spaces) s.free.remove_range(first, last);
   }
+  // A placed section's bytes on one side leave every area.
+  void take_out(const Section& s, Side side) {
+    if (s.size > 0) {
+      const uint32_t first = side == Side::kA ? s.a.address : s.b.address;
+      remove_everywhere(first, first + s.size - 1);
+    }
+  }
 };
 
 // The location inside an area, with the area's bounds.
@@ -159,7 +168,7 @@ void enter_area(LinkRun& run, const AreaSpace& space, uint32_t address) {
 void place_sections_left(LinkRun& run) {
   for (Section& s : run.model.sections) {
     check_abort(run);
-    if (s.fixed || s.a_fixed || s.group_member) continue;
+    if (!left_to_place(s)) continue;
     place_section(run, s, Side::kA, false, 0, 0, Marker::kNone);
     leave_current_area(run);
   }
@@ -334,7 +343,10 @@ void fit_object(LinkRun& run, AreaSpace& space, const FitObject& o,
 // The names of an entry placed one after another from the location, as
 // the sequential method does, but moving to the next bank when one does
 // not fit and leaving the sections free for a later fixed placement.
-void place_in_sequence(LinkRun& run, const Placement& entry, const std::unordered_set<std::string_view>& copies) {
+// What they take leaves the areas' free blocks, so that no later area
+// entry is given the same bytes (a read-only copy at an address too).
+void place_in_sequence(LinkRun& run, AreaSpaces& areas, const Placement& entry,
+                       const std::unordered_set<std::string_view>& copies) {
   for (const SectionSpec& spec : entry.specs) {
     if (spec.wildcard) continue;
     const EntryName n = entry_name(spec);
@@ -343,8 +355,10 @@ void place_in_sequence(LinkRun& run, const Placement& entry, const std::unordere
         run.model.location = Location{};
       else if (n.at_b)
         message(run, Msg::kCopyOfGroup, n.name);
-      else
+      else {
         place_named_group(run, *g, 0, 0, {}, Marker::kByOption);
+        for (const Section& copy : g->members) areas.take_out(*copy.copy_of, Side::kA);
+      }
       continue;
     }
     Section* s = find_section(run, n.name);
@@ -355,12 +369,15 @@ void place_in_sequence(LinkRun& run, const Placement& entry, const std::unordere
     s->placed_by_option = true;
     if (entry.at == Placement::At::kSymbol) s->side(n.side()).area = run.model.location.area;
     test_named_section(run, *s, n.at_b, copies.count(s->name) != 0);
-    if (!s->a_fixed && !s->group_member)
+    if (!s->a_fixed && !s->group_member) {
       place_section(run, *s, n.side(), true, 0, 0, Marker::kByOption);
-    else if (n.at_b)
+      areas.take_out(*s, n.side());
+    } else if (n.at_b) {
       place_section(run, *s, Side::kB, true, 0, 0, Marker::kByOption);
-    else
+      areas.take_out(*s, Side::kB);
+    } else {
       report_fixed(run, *s);
+    }
   }
 }
 
@@ -438,12 +455,7 @@ struct FreeMap {
 
   explicit FreeMap(LinkRun& r) : run(r), areas(r), copies(copied_sections(r)) {}
 
-  void take_out(const Section& s, Side side) {
-    if (s.size > 0) {
-      const uint32_t first = side == Side::kA ? s.a.address : s.b.address;
-      areas.remove_everywhere(first, first + s.size - 1);
-    }
-  }
+  void take_out(const Section& s, Side side) { areas.take_out(s, side); }
 
   // As the sequential rule places, without moving to another bank; the
   // bytes then leave the map.
@@ -612,7 +624,7 @@ struct FreeMap {
   void sections_left() {
     std::array<std::vector<Section*>, kTypeOrder.size()> by_type;
     for (Section& s : run.model.sections) {
-      if (s.fixed || s.a_fixed || s.group_member) continue;
+      if (!left_to_place(s)) continue;
       for (size_t i = 0; i < kTypeOrder.size(); ++i)
         if (kTypeOrder[i].type == s.type) by_type[i].push_back(&s);
     }
@@ -655,7 +667,7 @@ void allocate_best_fit(LinkRun& run) {
       m.bounds.start = space->area->start;
       m.bounds.end = space->area->end;
     } else {
-      place_in_sequence(run, entry, copies);
+      place_in_sequence(run, areas, entry, copies);
     }
     leave_current_area(run);
   }

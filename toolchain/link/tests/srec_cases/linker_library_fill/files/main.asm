@@ -1,0 +1,7 @@
+	.PROGRAM main
+	.IMPORT _sub
+	.SECTION CODE, CODE
+start:
+	CALL _sub
+	RET
+	.END start
