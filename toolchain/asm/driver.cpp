@@ -79,10 +79,6 @@ AsmRun& the_run() {
   return run;
 }
 
-void abort_check(AsmRun& run) {
-  if (run.abort) fatal_exit(run);
-}
-
 void print_section_summary(AsmRun& run) {
   const char* source = run.sources.empty() ? "" : run.sources.front().c_str();
   bool printed = false;

@@ -12,8 +12,13 @@ inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler
 // The program entry; never returns.
 [[noreturn]] void run_assembler(int argc, char** argv);
 
-// Ends the run with exit code 3 when an abort was requested.
-void abort_check(AsmRun& run);
+[[noreturn]] void fatal_exit(AsmRun& run);
+
+// Ends the run with exit code 3 when an abort was requested. Inline: every
+// walk asks it for every statement.
+inline void abort_check(AsmRun& run) {
+  if (run.abort) [[unlikely]] fatal_exit(run);
+}
 
 // The section-size summary of -@b_b.
 void print_section_summary(AsmRun& run);

@@ -102,6 +102,26 @@ inline constexpr std::array<TokenClass, 26> kTokenClasses{{
     {kTokDollar, kOpLocation}, {kTokLocation, kOpLocation},
 }};
 
+// The same by token kind (a byte at most), kOpEnd for a kind with no row:
+// every operator token of every expression asks.
+struct ClassByKind {
+  std::array<int32_t, 256> of{};
+  constexpr ClassByKind() {
+    for (int32_t& c : of) c = kOpEnd;
+    for (const TokenClass& row : kTokenClasses) of[static_cast<size_t>(row.kind)] = row.op_class;
+  }
+};
+inline constexpr ClassByKind kClassByKind;
+constexpr bool one_row_a_kind() {
+  for (size_t i = 0; i < kTokenClasses.size(); ++i) {
+    if (kTokenClasses[i].kind < 0 || kTokenClasses[i].kind > 255) return false;
+    for (size_t j = i + 1; j < kTokenClasses.size(); ++j)
+      if (kTokenClasses[i].kind == kTokenClasses[j].kind) return false;
+  }
+  return true;
+}
+static_assert(one_row_a_kind(), "a kind's class is its one row's");
+
 // Rows of the action table: what the previous token was.
 enum class Row : uint8_t { Bottom, AfterOperand, Open, Prefix, Binary };
 
@@ -218,8 +238,7 @@ Parse::Current Parse::classify(const Token& t) {
       c.op_class = t.value <= kOpBnksym ? kOpSizeofW + static_cast<int32_t>(t.value) : kOpEnd;
       break;
     default:
-      for (const TokenClass& row : kTokenClasses)
-        if (row.kind == t.kind) c.op_class = row.op_class;
+      if (t.kind >= 0 && t.kind < static_cast<int32_t>(kClassByKind.of.size())) c.op_class = kClassByKind.of[static_cast<size_t>(t.kind)];
       break;
   }
 

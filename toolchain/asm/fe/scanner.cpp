@@ -426,7 +426,6 @@ int32_t two_char_operator(unsigned char c, unsigned char d) {
 // One token, blanks included.
 void scan(AsmRun& run, Scanner& s) {
   std::string& l = s.line;
-  const int kanji = kanji_code(run);
   s.high_water = std::max(s.high_water, s.pos);
   s.token.kind = kTokNone;
   s.token.value = 0;
@@ -436,7 +435,7 @@ void scan(AsmRun& run, Scanner& s) {
   // Inside a comment the source left open a line is comment text, also one
   // that looks like a marker (the comments kept under -C must not forge
   // line counts or files).
-  if (s.in_comment && s.pos >= s.comment_from) return block_comment(run, s, kanji);
+  if (s.in_comment && s.pos >= s.comment_from) return block_comment(run, s, kanji_code(run));
   if (s.pos == 0 && is_marker_line(run, l)) return marker(s);
   for (;;) {
     s.start = s.pos;
@@ -481,16 +480,18 @@ void scan(AsmRun& run, Scanner& s) {
       s.comment_from = s.pos;
       s.pos += 2;
       s.in_comment = true;
-      return block_comment(run, s, kanji);
+      return block_comment(run, s, kanji_code(run));
     }
     if (c == '/' && next == '/') return line_comment(run, s);
-    if (c == '"' || c == '\'') return quoted(run, s, kanji);
+    if (c == '"' || c == '\'') return quoted(run, s, kanji_code(run));
     if (plat::ascii_is_digit(c)) return number(run, s);
     if (int32_t op = two_char_operator(c, next)) {
       s.pos += 2;
       return finish(s, op);
     }
-    if (double_byte_at(l, s.pos, kanji)) {
+    // The kanji option is read only here and in comments and quotes: the
+    // common tokens never need it.
+    if (const int kanji = kanji_code(run); double_byte_at(l, s.pos, kanji)) {
       while (double_byte_at(l, s.pos, kanji)) s.pos += 2;
       return finish(s, kTokBad);
     }

@@ -187,9 +187,13 @@ Referred refer(AsmRun& run, std::string_view name) {
   return {&e, is_defined(e) ? -1 : 0};
 }
 
+static uint64_t length_bit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+
 static void note_word(AsmRun& run, SymbolEntry& e) {
   SymbolTable& t = table(run);
-  if (!t.words.find(e.name)) guarded(run, "SYMmk_sym", [&] { t.words.insert(e.name, &e); });
+  if (t.words.find(e.name)) return;
+  guarded(run, "SYMmk_sym", [&] { t.words.insert(e.name, &e); });
+  if (!e.name.empty()) t.word_lengths[static_cast<unsigned char>(e.name[0])] |= length_bit(e.name.size());
 }
 
 SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind) {
@@ -222,6 +226,8 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
 SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (name.size() > t.longest_reserved) return nullptr;
+  if (name.empty()) return t.words.find(name);
+  if (!(t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & length_bit(name.size()))) return nullptr;
   char buffer[64];
   if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
   for (size_t i = 0; i < name.size(); ++i) {

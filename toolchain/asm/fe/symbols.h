@@ -151,6 +151,10 @@ struct SymbolTable {
   uint32_t symbol_count = 0;
   bool symundef = true;                   // option msymundef
   size_t longest_reserved = 0;            // no longer name can be a reserved word
+  // By first byte, the lengths of the names in `words` (bit n for n bytes,
+  // bit 63 for 63 or more): most names the scanner reads are mnemonics and
+  // labels, and this answers them without a hash.
+  std::array<uint64_t, 256> word_lengths{};
 };
 
 // Clears the buckets and the references and reads option msymundef.

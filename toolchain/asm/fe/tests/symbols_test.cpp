@@ -172,6 +172,23 @@ TEST_F(Symbols, WordLookUpFindsOnlyRegistersAndOperatorWords) {
   EXPECT_EQ(look_up_word(run, "RW33"), nullptr);
 }
 
+// The look-up first asks whether any word has the name's first letter and
+// length; names of 63 bytes and more share one length mark.
+TEST_F(Symbols, WordLookUpByFirstLetterAndLength) {
+  const std::string long_word = "W" + std::string(69, 'X');
+  const std::string word_63 = "V" + std::string(62, 'Y');
+  SymbolEntry* l = enter_reserved_word(run, long_word, kSymSizeof);
+  SymbolEntry* w = enter_reserved_word(run, word_63, kSymSizeof);
+  SymbolEntry* u = enter_reserved_word(run, "_Q", kSymSizeof);
+  EXPECT_EQ(look_up_word(run, "w" + std::string(69, 'x')), l);
+  EXPECT_EQ(look_up_word(run, "v" + std::string(62, 'y')), w);
+  EXPECT_EQ(look_up_word(run, "_q"), u);
+  EXPECT_EQ(look_up_word(run, "W" + std::string(68, 'X')), nullptr);
+  EXPECT_EQ(look_up_word(run, "V" + std::string(63, 'Y')), nullptr);
+  EXPECT_EQ(look_up_word(run, "_QQ"), nullptr);
+  EXPECT_EQ(look_up_word(run, "Q_"), nullptr);
+}
+
 TEST_F(Symbols, ReferTellsNewUndefinedAndDefinedApart) {
   section("CODE", kSecCode, true);
   EXPECT_EQ(refer(run, "FWD").result, 0);
