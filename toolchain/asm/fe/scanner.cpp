@@ -5,6 +5,7 @@
 #include "toolchain/asm/fe/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/ascii.h"
@@ -30,6 +31,15 @@ constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
 unsigned char at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
+
+// plat::is_identifier_char by byte: names are the scanner's commonest
+// tokens and their bytes its commonest walk.
+constexpr auto kIdentifierChar = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = plat::is_identifier_char(static_cast<unsigned char>(c));
+  return table;
+}();
+static_assert(!kIdentifierChar[0] && kIdentifierChar['_'] && kIdentifierChar['z'] && kIdentifierChar['0'] && !kIdentifierChar['$']);
 
 // 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
@@ -178,7 +188,8 @@ void blanks(AsmRun& run, Scanner& s) {
   std::string& l = s.line;
   size_t i = s.pos;
   for (;; ++i) {
-    unsigned char c = at(l, i);
+    // The string's own terminator stops the run at the line's end.
+    const unsigned char c = static_cast<unsigned char>(l.data()[i]);
     if (c == kJoint) {
       // A passed joint is a blank: the run goes on over it.
       l[i] = ' ';
@@ -192,9 +203,12 @@ void blanks(AsmRun& run, Scanner& s) {
 }
 
 void name(AsmRun& run, Scanner& s) {
-  size_t i = s.pos;
-  while (plat::is_identifier_char(at(s.line, i))) ++i;
-  s.pos = i;
+  // The string's own terminator is no identifier character, so the walk
+  // needs no test of the line's end.
+  const char* const begin = s.line.data();
+  const char* p = begin + s.pos;
+  while (kIdentifierChar[static_cast<unsigned char>(*p)]) ++p;
+  s.pos = static_cast<size_t>(p - begin);
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
     report_at_token(run, Msg::kLongName, msg::kWarning);
