@@ -237,7 +237,8 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
   bool any = false;
   int significant = 0;
   size_t i = digits;
-  for (int d; (d = digit_value(at(l, i))) < radix; ++i) {
+  // The string's own terminator is no digit: the walk stops at the end.
+  for (int d; (d = digit_value(static_cast<unsigned char>(l.data()[i]))) < radix; ++i) {
     any = true;
     if (significant || d) ++significant;
     value = value * radix + d;
