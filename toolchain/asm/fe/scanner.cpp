@@ -455,8 +455,10 @@ void scan(AsmRun& run, Scanner& s) {
   for (;;) {
     s.start = s.pos;
     if (s.pos >= l.size()) return end_of_line(run, s);
-    const unsigned char c = at(l, s.pos);
-    const unsigned char next = at(l, s.pos + 1);
+    // Inside the line here; the byte after the last is the string's own
+    // terminator, as at() would read it.
+    const unsigned char c = static_cast<unsigned char>(l[s.pos]);
+    const unsigned char next = static_cast<unsigned char>(l.data()[s.pos + 1]);
     if (c == kJoint) {
       count_joint(run, s, s.pos);
       l[s.pos++] = ' ';
