@@ -5,6 +5,7 @@
 #include "toolchain/asm/fe/scanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/ascii.h"
@@ -30,6 +31,15 @@ constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
 
 unsigned char at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
+
+// plat::is_identifier_char by byte: names are the scanner's commonest
+// tokens and their bytes its commonest walk.
+constexpr auto kIdentifierChar = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = plat::is_identifier_char(static_cast<unsigned char>(c));
+  return table;
+}();
+static_assert(!kIdentifierChar[0] && kIdentifierChar['_'] && kIdentifierChar['z'] && kIdentifierChar['0'] && !kIdentifierChar['$']);
 
 // 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
@@ -178,7 +188,8 @@ void blanks(AsmRun& run, Scanner& s) {
   std::string& l = s.line;
   size_t i = s.pos;
   for (;; ++i) {
-    unsigned char c = at(l, i);
+    // The string's own terminator stops the run at the line's end.
+    const unsigned char c = static_cast<unsigned char>(l.data()[i]);
     if (c == kJoint) {
       // A passed joint is a blank: the run goes on over it.
       l[i] = ' ';
@@ -192,9 +203,12 @@ void blanks(AsmRun& run, Scanner& s) {
 }
 
 void name(AsmRun& run, Scanner& s) {
-  size_t i = s.pos;
-  while (plat::is_identifier_char(at(s.line, i))) ++i;
-  s.pos = i;
+  // The string's own terminator is no identifier character, so the walk
+  // needs no test of the line's end.
+  const char* const begin = s.line.data();
+  const char* p = begin + s.pos;
+  while (kIdentifierChar[static_cast<unsigned char>(*p)]) ++p;
+  s.pos = static_cast<size_t>(p - begin);
   finish(s, kTokName);
   if (s.token.text.size() > kNameLimit) {
     report_at_token(run, Msg::kLongName, msg::kWarning);
@@ -223,7 +237,8 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
   bool any = false;
   int significant = 0;
   size_t i = digits;
-  for (int d; (d = digit_value(at(l, i))) < radix; ++i) {
+  // The string's own terminator is no digit: the walk stops at the end.
+  for (int d; (d = digit_value(static_cast<unsigned char>(l.data()[i]))) < radix; ++i) {
     any = true;
     if (significant || d) ++significant;
     value = value * radix + d;
@@ -440,8 +455,10 @@ void scan(AsmRun& run, Scanner& s) {
   for (;;) {
     s.start = s.pos;
     if (s.pos >= l.size()) return end_of_line(run, s);
-    const unsigned char c = at(l, s.pos);
-    const unsigned char next = at(l, s.pos + 1);
+    // Inside the line here; the byte after the last is the string's own
+    // terminator, as at() would read it.
+    const unsigned char c = static_cast<unsigned char>(l[s.pos]);
+    const unsigned char next = static_cast<unsigned char>(l.data()[s.pos + 1]);
     if (c == kJoint) {
       count_joint(run, s, s.pos);
       l[s.pos++] = ' ';

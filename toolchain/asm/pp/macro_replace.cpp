@@ -395,9 +395,12 @@ struct PlainClasses {
   }
 };
 constexpr PlainClasses kPlain;
-static_assert(kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank && kPlain.of[0x7F] == kPlainSpecial);
+static_assert(kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank && kPlain.of[0x7F] == kPlainSpecial &&
+              kPlain.of[0] == kPlainSpecial);
 
-PlainClass plain_class(const std::string& s, size_t i) { return kPlain.of[static_cast<unsigned char>(s[i])]; }
+// At the line's end it reads the string's own terminator, a special byte,
+// so the walks over names and blanks need no test of the end.
+PlainClass plain_class(const std::string& s, size_t i) { return kPlain.of[static_cast<unsigned char>(s.data()[i])]; }
 
 // The end of the block comment that starts at i ("/*"), or npos when it
 // stays open or holds a byte outside printable ASCII.
@@ -433,7 +436,7 @@ bool replace_plain_line(PpRun& pp, size_t from) {
     switch (plain_class(s, i)) {
       case kPlainName: {
         size_t end = i + 1;
-        while (end < s.size() && plain_class(s, end) == kPlainName) ++end;
+        while (plain_class(s, end) == kPlainName) ++end;
         const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
         if (m && m->kind != MacroKind::Block) return false;
         i = end;
@@ -443,7 +446,7 @@ bool replace_plain_line(PpRun& pp, size_t from) {
       case kPlainBlank:
         put(run, i - run);
         *to++ = ' ';
-        while (i < s.size() && plain_class(s, i) == kPlainBlank) ++i;
+        while (plain_class(s, i) == kPlainBlank) ++i;
         run = i;
         break;
       case kPlainSpecial: {

@@ -600,5 +600,26 @@ TEST_F(Scan, ControlCharactersAreBadTokensNotOtherKinds) {
   EXPECT_EQ(t[2].kind, kTokName);
 }
 
+// The walks over names, blanks and digits stop at the string's terminator
+// at the line's end: a NUL byte inside the line must still end a token
+// there and be a token of its own, not the line's end.
+TEST_F(Scan, NulInsideTheLineEndsATokenAndTheLineEndEndsTheLast) {
+  open(std::string("AB\0CD 12\0\t 0x1F\n", 16));
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 6u);
+  EXPECT_EQ(t[0].kind, kTokName);
+  EXPECT_EQ(t[0].text, "AB");
+  EXPECT_EQ(t[1].kind, kTokBad);
+  EXPECT_EQ(t[2].text, "CD");
+  EXPECT_EQ(t[3].kind, kTokInteger);
+  EXPECT_EQ(t[3].value, 12u);
+  EXPECT_EQ(t[4].kind, kTokBad);
+  EXPECT_EQ(t[5].kind, kTokInteger);
+  EXPECT_EQ(t[5].value, 0x1Fu);
+  EXPECT_EQ(t[5].text, "0x1F");
+}
+
 }  // namespace
 }  // namespace qasm::fe
