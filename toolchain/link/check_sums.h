@@ -61,7 +61,7 @@ constexpr int width_of(CheckSumAlgorithm a) {
 // The bytes the value takes in the image: 2 or 4.
 constexpr uint32_t stored_length(CheckSumAlgorithm a) { return static_cast<uint32_t>(width_of(a) / 8); }
 
-// The running value of one spec: fed range by range, in address order.
+// The running value of one -cs entry: fed range by range, in address order.
 class CheckSum {
  public:
   explicit CheckSum(const CheckSumSpec& spec);

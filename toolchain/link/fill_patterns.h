@@ -1,4 +1,4 @@
-// The arguments of -fill and -cs read into specs, and the fill pattern.
+// The arguments of -fill and -cs read into their entries, and the fill pattern.
 // The readers are pure: a fault comes back as its message and the text
 // it shows, for the option handler to report.
 #pragma once
@@ -41,7 +41,7 @@ struct SpecReading {
 };
 
 // `argument`: the text after the option name; `option_text`: the whole
-// option as messages show it (the spec keeps it, so it must outlive it).
+// option as messages show it (the entry read keeps it, so it must outlive it).
 SpecReading<FillSpec> read_fill_spec(std::string_view argument, std::string_view option_text);
 SpecReading<CheckSumSpec> read_check_sum_spec(std::string_view argument, std::string_view option_text);
 

@@ -48,8 +48,8 @@ std::string_view comma_joined_argument(Cursor& in) {
   return in.text().substr(start, in.pos() - start);
 }
 
-// The text is kept (it says the option was given); the spec only when
-// the text reads without a fault.
+// The text is kept (it says the option was given); the entry read from
+// it only when the text reads without a fault.
 template <typename Spec, typename Read>
 void spec_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& texts, std::vector<Spec>& specs,
                  Read read) {

@@ -152,7 +152,7 @@ struct OptionLists {
   std::vector<std::string_view> fills;
   std::vector<std::string_view> check_sums;
   // What they say, for the image and the map list; a text with a fault
-  // has no spec.
+  // has no entry here.
   std::vector<FillSpec> fill_specs;
   std::vector<CheckSumSpec> check_sum_specs;
   // Names already taken, for the duplicate messages.

@@ -270,7 +270,7 @@ bool read_bank(LinkRun& run, Cursor& in, uint32_t& bank) {
   return unexpected(run, in);
 }
 
-// A section spec of -sc: [@]name[/type][/alignment] or [@]name/alignment.
+// A section entry of -sc: [@]name[/type][/alignment] or [@]name/alignment.
 bool read_section_spec(LinkRun& run, Cursor& in, SectionSpec& spec) {
   std::string_view name;
   if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, name, true)) return false;

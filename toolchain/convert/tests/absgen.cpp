@@ -1,4 +1,4 @@
-// absgen SPEC OUT: writes the absolute module the text SPEC describes
+// absgen LAYOUT OUT: writes the absolute module the text LAYOUT describes
 // (abs_fixture.h), for end-to-end cases to convert.
 #include <cstdio>
 #include <fstream>
@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: absgen SPEC OUT\n");
+    std::fprintf(stderr, "usage: absgen LAYOUT OUT\n");
     return 2;
   }
   std::ifstream in(argv[1]);

@@ -1,5 +1,5 @@
 // Check sums against published check values of the CRC catalogue (over
-// the nine ASCII digits "123456789") and sums worked by hand, the specs
+// the nine ASCII digits "123456789") and sums worked by hand, the entries
 // read from -cs texts so that the defaults are the ones the option gives.
 #include "toolchain/link/check_sums.h"
 
