@@ -3,23 +3,13 @@
 # (srec_info, srec_cat, srec_cmp of Debian's srecord package): skipped
 # (exit 77) when they are missing. BUILD is the tool root.
 set -u
+. "$(dirname "$0")/../../../tests/srecord_script.sh"
 build=$1
-for t in srec_info srec_cat srec_cmp; do
-  command -v $t > /dev/null || { echo "$t is missing: skipped"; exit 77; }
-done
+srecord_require srec_info srec_cat srec_cmp
 bin=$build/bin
 absgen=$build/tests/absgen
 omfdump=$build/tests/omfdump
-scratch=${TMPDIR:-/tmp}
-{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
-work=$(mktemp -d "$scratch/m513_srecord.XXXXXX")
-trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
-cd "$work"
-export TMP=$work
-fail=0
-bad() { echo "FAIL: $*"; fail=1; }
-# A run of one of ours that must end with 0.
-run() { "$bin/$@" > run.out 2>&1 || { bad "$*: exit $?"; cat run.out; }; }
+srecord_work m513_srecord
 # srec_cat and srec_info must read a file without an error; their
 # warnings (records out of order, a second termination record) are allowed.
 readable() {

@@ -3,21 +3,11 @@
 # srec_info of Debian's srecord package), through omf2srec: skipped (exit
 # 77) when they are missing. BUILD is the tool root.
 set -u
+. "$(dirname "$0")/../../../tests/srecord_script.sh"
 build=$(cd "$1" && pwd)
-for t in srec_info srec_cat; do
-  command -v $t > /dev/null || { echo "$t is missing: skipped"; exit 77; }
-done
+srecord_require srec_info srec_cat
 bin=$build/bin
-scratch=${TMPDIR:-/tmp}
-{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
-work=$(mktemp -d "$scratch/m513_image.XXXXXX")
-trap '[ -n "${KEEP-}" ] || rm -rf "$work"' EXIT
-cd "$work"
-export TMP=$work
-fail=0
-bad() { echo "FAIL: $*"; fail=1; }
-# A run of one of ours that must end with 0.
-run() { "$bin/$@" > run.out 2>&1 || { bad "$*: exit $?"; cat run.out; }; }
+srecord_work m513_image
 # The image's bytes from START up to END (exclusive) after srec_cat's
 # inputs and filters in the rest of the arguments, as "12 34 ...".
 bytes() {
