@@ -1,0 +1,5 @@
+; More data than the RAM area holds.
+	.PROGRAM m3
+	.SECTION HUGE, DATA
+	.RES.B	0x3000
+	.END
