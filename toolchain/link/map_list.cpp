@@ -164,6 +164,7 @@ void write_control_list(MapList& map) {
 }
 
 void write_map_file(LinkRun& run) {
+  if (run.map_name.empty()) return;  // the run ended before its names were made
   MapList map(run);
   if (!map.page.open(run.map_name, Msg::kWriteFailed)) return;
   const bool usage = run.settings.rom_ram_info;
