@@ -92,6 +92,22 @@ TEST_F(ListPageTest, PagesBreakAtThePageLengthAndRepeatTheColumnHeader) {
   EXPECT_EQ(lines.back().size(), 70u);  // a table line keeps its blanks
 }
 
+TEST_F(ListPageTest, AFullPageBeginsItsSuccessorOnlyForALine) {
+  run().settings.page_length = 20;
+  lnk::ListPage page(run());
+  ASSERT_TRUE(page.open(dir_ + "f.mp1", lnk::Msg::kWriteFailed));
+  page.start_list("A");
+  for (int i = 0; i < 18; ++i) page.write_text("a");  // the page is full
+  page.start_list("B");
+  for (int i = 0; i < 18; ++i) page.write_text("b");
+  ASSERT_TRUE(page.finish(true));
+  const auto lines = lines_of("f.mp1");
+  ASSERT_EQ(lines.size(), 40u);
+  EXPECT_EQ(lines[20].substr(0, 33), "\fZ4QN-16 Family MERIDAX Linker B ");
+  EXPECT_NE(lines[20].find("Page:     2"), std::string::npos);
+  EXPECT_EQ(lines.back(), "b");
+}
+
 TEST_F(ListPageTest, NoPagingWithLengthZeroButEachListOnANewPage) {
   run().settings.page_length = 0;
   lnk::ListPage page(run());
