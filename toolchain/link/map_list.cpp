@@ -1,5 +1,6 @@
 #include "toolchain/link/map_list.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -48,6 +49,8 @@ void option_files(MapList& map, const std::vector<std::string>& record) {
   if (!any) text_line(page, 0, "  ** no use **");
 }
 
+// Each option on a line of its own; one too long for the page goes on at
+// the same column on the next lines, each full one marked "+".
 void controls(MapList& map, const std::vector<std::string>& record) {
   ListPage& page = map.page;
   text_line(page, 0, "Control(s)");
@@ -60,9 +63,14 @@ void controls(MapList& map, const std::vector<std::string>& record) {
       option.remove_prefix(kFromOptionFile.size());
       column += static_cast<int>(kFromOptionFile.size());
     }
-    page.put_name(column, page.name_width(column), option, LongNames::kContinue);
-    page.put(column + static_cast<int>(option.size()), "\n");
-    page.write_line();
+    const size_t width = static_cast<size_t>(std::max(page.name_width(column), 1));
+    while (option.size() > width && !map.stopped()) {
+      page.put(column, option.substr(0, width));
+      page.put_char(page.width() - 1, '+');
+      page.write_line();
+      option.remove_prefix(width);
+    }
+    text_line(page, column, option);
   }
 }
 
