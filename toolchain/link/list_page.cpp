@@ -84,11 +84,12 @@ void ListPage::begin_page() {
 }
 
 void ListPage::write_heading() {
-  const int h = stamp_column(width_);
+  const int h = std::max(stamp_column(width_), 0);
   std::string heading(static_cast<size_t>(std::max(width_, h + kHeadingEndAfterStamp)), ' ');
   const auto place = [&heading](int column, std::string_view text) {
-    if (column < static_cast<int>(heading.size()))
-      heading.replace(static_cast<size_t>(column), std::min(text.size(), heading.size() - column), text.substr(0, heading.size() - column));
+    const size_t at = static_cast<size_t>(column);
+    text = text.substr(0, heading.size() - at);
+    heading.replace(at, text.size(), text);
   };
   std::string text(kListHeadingPrefix);
   text += title_;
@@ -100,8 +101,8 @@ void ListPage::write_heading() {
   std::snprintf(number, sizeof number, "%*d", kPageNumberWidth, page_);
   place(h + kPageNumberAfterStamp, number);
   heading.resize(static_cast<size_t>(h + kHeadingEndAfterStamp));
-  // The heading ends at the stamp's page number even on pages narrower
-  // than it.
+  // On pages wider than 128 columns too the heading ends after the page
+  // number.
   send(heading);
   send("");
 }
