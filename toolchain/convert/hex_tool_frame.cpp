@@ -124,12 +124,14 @@ bool HexToolOutputs::commit(HexToolRun& run) {
   if (!hex_tool_go_on(run)) return false;
   // Every output is whole before the first takes its name, so a failed
   // write leaves none of them under its name.
-  for (auto& f : files_)
-    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, f->target());
+  // The message discards every output, so the name is taken first.
   for (auto& f : files_) {
-    if (!f->closed()) continue;
     const std::string target = f->target();
-    if (!f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, target);
+  }
+  for (auto& f : files_) {
+    const std::string target = f->target();
+    if (f->closed() && !f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
     named_.push_back(target);
   }
   files_.clear();
