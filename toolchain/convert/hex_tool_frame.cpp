@@ -234,7 +234,9 @@ int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
   // "-V" alone asks for the banner and nothing more.
   if (s.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
   if (!hex_tool_go_on(run)) return end_run(run);
-  if (program.work(run)) run.outputs.commit(run);
+  // A work that fails without a message (Ctrl-C) still fails.
+  if (!program.work(run)) run.failed = true;
+  else run.outputs.commit(run);
   return end_run(run);
 }
 
