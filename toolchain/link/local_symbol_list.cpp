@@ -158,6 +158,7 @@ class LocalSymbols {
         const uint32_t number = in.get2();
         if (in.failed) return short_body();
         module_ = number;
+        open_functions_.clear();
         in_function_ = false;
         in_type_block_ = false;
         const auto it = list_number_.find(number);
@@ -189,9 +190,16 @@ class LocalSymbols {
       case kTypedRecord: {
         const uint32_t code = in.get1();
         if (in.failed) return short_body();
-        if (in_type_block_ || !pending_) return 0;
-        if (code == 0) pending_->modifiers += '(';
-        if (code == 1) pending_->modifiers += ')';
+        if (in_type_block_) return 0;
+        // The parameters listed between the two belong to the symbol that
+        // opened the parentheses, which the closing one then ends.
+        if (code == 0 && pending_) {
+          pending_->modifiers += '(';
+          open_functions_.push_back(static_cast<size_t>(pending_ - lines_.data()));
+        } else if (code == 1 && !open_functions_.empty()) {
+          lines_[open_functions_.back()].modifiers += ')';
+          open_functions_.pop_back();
+        }
         return 0;
       }
       case kBasicTypeRecord: {
@@ -203,11 +211,8 @@ class LocalSymbols {
           in.get2();
           const uint32_t declared = in.get1();
           if (in.failed) return short_body();
-          DeclaredType& t = types_[list_module_][static_cast<uint16_t>(number)];
-          t.kind = static_cast<uint8_t>(declared);
-          block_type_ = static_cast<uint16_t>(number);
+          types_[list_module_][static_cast<uint16_t>(number)].kind = static_cast<uint8_t>(declared);
           in_type_block_ = true;
-          tag_pending_ = true;
         } else if (code == 1) {
           finish_symbol();
           in_type_block_ = false;
@@ -276,12 +281,12 @@ class LocalSymbols {
         s.value = byte_digits(in.bytes(width));
         break;
       }
-      case kTag:
-        if (in_type_block_ && tag_pending_) {
-          types_[list_module_][block_type_].tag = s.name;
-          tag_pending_ = false;
-        }
+      case kTag: {
+        // The tag names the declared type of its own type number.
+        DeclaredType& t = types_[list_module_][s.type];
+        if (t.tag.empty()) t.tag = s.name;
         return 0;
+      }
       default: break;
     }
     if (in.failed) return short_body();
@@ -308,12 +313,11 @@ class LocalSymbols {
   std::vector<LocalLine> lines_;
   mutable std::unordered_map<uint32_t, std::unordered_map<uint16_t, DeclaredType>> types_;
   LocalLine* pending_ = nullptr;
+  std::vector<size_t> open_functions_;  // lines whose "(" is not closed yet
   uint32_t module_ = 0;
   uint32_t list_module_ = 0;
   bool in_function_ = false;
   bool in_type_block_ = false;
-  bool tag_pending_ = false;
-  uint16_t block_type_ = 0;
   bool any_debug_ = false;
   bool any_symbol_ = false;
 };

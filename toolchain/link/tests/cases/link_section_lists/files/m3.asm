@@ -1,0 +1,6 @@
+	.PROGRAM m3
+	.IMPORT	sub
+	.SECTION CODE, CODE
+	CALL	sub
+	RET
+	.END

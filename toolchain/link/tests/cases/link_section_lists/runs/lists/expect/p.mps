@@ -1,0 +1,31 @@
+Z4QN-16 Family MERIDAX Linker Local Symbol List                                                 0000-00-00 00:00:00  Page:     1
+
+Module(s)                                                                                                                           
+   1. m1                                                                                                                            
+   2. m2                                                                                                                            
+   3. m3                                                                                                                            
+   4. c4                                                                                                                            
+Z4QN-16 Family MERIDAX Linker Local Symbol List                                                 0000-00-00 00:00:00  Page:     2
+
+ --- symbol ---       -- kind --   --- val ---     --- type ---                                                                    C
+ === Module No. 1 (m1) ===                                                                                                          
+ minus                   Addr.                     ----                                                                             
+ sub                     Addr.                     ----                                                                             
+ start                   Addr.   s 0x003002        ----                                                                             
+ === Module No. 2 (m2) ===                                                                                                          
+ minus                   EQU     g 0xFFFFFFFF      ----                                                                             
+ val                     Addr.   g 0x003100        ----                                                                             
+ sub                     Addr.   g 0x00300A        ----                                                                             
+ === Module No. 3 (m3) ===                                                                                                          
+ sub                     Addr.                     ----                                                                             
+ === Module No. 4 (c4) ===                                                                                                          
+ RED                     EQU       0x00000001      int                                                                              
+ DOWN                    EQU       0x0000FF38      int                                                                              
+ count                   Var.    g 0x003104        int                                                                              
+ table                   Var.    s 0x003106        int [][]                                                                         
+ origin                  Var.    g 0x00311E        struct point                                                                     
+ ptr                     Var.                      char **                                                                          
+ main                    Func.   g 0x003122        int                                                                              
+ n                       arg.                      int                                                                              
+   i                     loc.    a 0xFFFE          int                                                                              
+   again                 Addr.   s 0x003124        ----                                                                             
