@@ -68,6 +68,28 @@ int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string&
   return maximum;
 }
 
+std::string column_header_line(const ListPage& page, std::string_view text) {
+  std::string h(text);
+  const size_t last = static_cast<size_t>(std::max(page.width() - 1, 0));
+  if (h.size() < last) h.resize(last, ' ');
+  h += 'C';
+  return h;
+}
+
+std::string number_bytes_text(std::span<const uint8_t> bytes, char pad) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  constexpr size_t kMostBytes = 7;
+  constexpr size_t kDigitsShown = 8;
+  std::string s;
+  for (size_t k = 0; k < bytes.size() && k < kMostBytes; ++k) {
+    s += kDigits[bytes[k] >> 4];
+    s += kDigits[bytes[k] & 15];
+  }
+  if (bytes.size() > kMostBytes) s += '&';
+  if (s.size() < kDigitsShown) s.insert(0, kDigitsShown - s.size(), pad);
+  return s;
+}
+
 void write_module_lines(ListPage& page, std::string_view title, const std::vector<const Module*>& modules) {
   page.start_list(title);
   page.put(0, "Module(s)");

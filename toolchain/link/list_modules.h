@@ -4,7 +4,9 @@
 // numbered module lines each list begins with.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +39,13 @@ int list_maximum(const LinkRun& run);
 // The list's first page: its title, "Module(s)" and one line a module,
 // its number right-aligned in columns 1-3, "." in 4 and the name from 6.
 void write_module_lines(ListPage& page, std::string_view title, const std::vector<const Module*>& modules);
+
+// A column header: the text, blanks up to the column before the last, and
+// "C" in the last column.
+std::string column_header_line(const ListPage& page, std::string_view text);
+
+// An absolute number's bytes as hexadecimal digits (at most 7 bytes, "&"
+// after the seventh), padded on the left to 8 digits with `pad`.
+std::string number_bytes_text(std::span<const uint8_t> bytes, char pad);
 
 }  // namespace lnk

@@ -5,6 +5,7 @@
 #include "common/omf/omf.h"
 #include "platform/ascii.h"
 #include "toolchain/link/generated_sections.h"
+#include "toolchain/link/list_modules.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/output_image.h"
 
@@ -42,16 +43,6 @@ std::string_view copy_name(LinkRun& run, std::string_view name) {
 
 bool copies_written(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
 
-template <typename F>
-void each_usable_module(LinkRun& run, F f) {
-  for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = i < run.model.set_of_input.size() ? run.model.set_of_input[i] : nullptr;
-    if (!set || run.inputs[i].unusable) continue;
-    for (const Module* module : set->modules)
-      if (!f(run.inputs[i], *module)) return;
-  }
-}
-
 }  // namespace
 
 ListTables::ListTables() = default;
@@ -74,7 +65,7 @@ int ListTables::build(LinkRun& run) {
   if (image_in_force(run)) generated_ = run.model.generated_section_starts;
 
   int rc = 0;
-  each_usable_module(run, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, [&](const InputFile& file, const Module& module) {
     if (modules_.size() >= kMostModules) {
       rc = internal(run, kTooManyModules);
       return false;
@@ -94,7 +85,7 @@ int ListTables::build(LinkRun& run) {
   if ((rc = build_directory(run))) return rc;
 
   size_t index = 0;
-  each_usable_module(run, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, [&](const InputFile& file, const Module& module) {
     rc = add_unit(run, file, module, index++);
     return rc == 0;
   });

@@ -60,7 +60,6 @@ constexpr int kKindColumn = 25;
 constexpr int kScopeColumn = 33;
 constexpr int kValueColumn = 35;  // "0x", the digits from 37
 constexpr int kTypeColumn = 51;
-constexpr size_t kMostNumberBytes = 7;
 constexpr int kFrameDigits = 4;  // twice the address width
 
 struct BasicTypeName {
@@ -109,13 +108,7 @@ std::string bit_text(uint32_t bit) {
   return text;
 }
 
-std::string byte_digits(std::span<const uint8_t> bytes) {
-  std::string s;
-  for (size_t k = 0; k < bytes.size() && k < kMostNumberBytes; ++k) s += hex_digits(bytes[k], 2);
-  if (bytes.size() > kMostNumberBytes) s += '&';
-  if (s.size() < 8) s.insert(0, 8 - s.size(), '0');
-  return s;
-}
+std::string byte_digits(std::span<const uint8_t> bytes) { return number_bytes_text(bytes, '0'); }
 
 class LocalSymbols {
  public:
@@ -369,14 +362,6 @@ std::string type_text(const LocalLine& s, const std::unordered_map<uint16_t, Dec
   return word;
 }
 
-std::string column_header(const ListPage& page, bool typed) {
-  std::string h(typed ? kTypedHeader : kHeader);
-  const size_t last = static_cast<size_t>(std::max(page.width() - 1, 0));
-  if (h.size() < last) h.resize(last, ' ');
-  h += 'C';
-  return h;
-}
-
 }  // namespace
 
 int write_local_symbol_list(LinkRun& run) {
@@ -392,7 +377,7 @@ int write_local_symbol_list(LinkRun& run) {
     }
     if (list_maximum(run) >= 2) return 0;
     page.new_page();
-    page.set_column_header(column_header(page, typed));
+    page.set_column_header(column_header_line(page, typed ? kTypedHeader : kHeader));
     for (const LocalLine& s : symbols.lines()) {
       if (page.failed()) break;
       if (s.heading) {

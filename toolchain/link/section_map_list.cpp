@@ -70,10 +70,7 @@ std::string column_header(const ListPage& page) {
   h += " Sec.(Top";
   h += width;
   h += ')';
-  const size_t last = static_cast<size_t>(std::max(page.width() - 1, 0));
-  if (h.size() < last) h.resize(last, ' ');
-  h += 'C';
-  return h;
+  return column_header_line(page, h);
 }
 
 std::vector<SectionItem> collect(LinkRun& run, const std::vector<const Module*>& modules) {

@@ -21,7 +21,6 @@ constexpr int kKindColumn = 23;
 constexpr int kValueColumn = 30;  // "0x", the digits from 32
 constexpr int kBitColumn = 40;
 constexpr int kModulesColumn = 49;
-constexpr size_t kMostNumberBytes = 7;  // "&" after them
 
 struct KindWord {
   uint8_t kind;
@@ -125,14 +124,6 @@ class XrefData {
   std::vector<XrefEntry*> sorted_;
 };
 
-std::string column_header(const ListPage& page) {
-  std::string h(kHeader);
-  const size_t last = static_cast<size_t>(std::max(page.width() - 1, 0));
-  if (h.size() < last) h.resize(last, ' ');
-  h += 'C';
-  return h;
-}
-
 void put_value(ListPage& page, const XrefEntry& e) {
   if (!e.value) return;
   const Symbol& s = *e.value;
@@ -175,18 +166,12 @@ void write_entry(ListPage& page, const XrefEntry& e) {
 }  // namespace
 
 std::string number_digits(const Symbol& s) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  const size_t width = std::min<size_t>(std::clamp<size_t>(s.width, 1, 4), kMostNumberBytes);
-  std::string digits;
-  for (size_t k = width; k-- > 0;) {
-    const uint8_t byte = static_cast<uint8_t>(s.number >> (8 * k));
-    digits += kDigits[byte >> 4];
-    digits += kDigits[byte & 15];
-  }
+  const size_t width = std::clamp<size_t>(s.width, 1, 4);
+  uint8_t bytes[4];
+  for (size_t k = 0; k < width; ++k) bytes[k] = static_cast<uint8_t>(s.number >> (8 * (width - 1 - k)));
   // A signed number is widened with its sign: only a negative one gets F.
-  const bool negative = s.sign && (s.number >> (8 * width - 1)) & 1;
-  if (digits.size() < 8) digits.insert(0, 8 - digits.size(), negative ? 'F' : '0');
-  return digits;
+  const bool negative = s.sign && (bytes[0] & 0x80);
+  return number_bytes_text(std::span<const uint8_t>(bytes, width), negative ? 'F' : '0');
 }
 
 int write_xref_list(LinkRun& run) {
@@ -197,7 +182,7 @@ int write_xref_list(LinkRun& run) {
     write_module_lines(page, kTitle, modules);
     if (list_maximum(run) >= 2) return 0;
     page.new_page();
-    page.set_column_header(column_header(page));
+    page.set_column_header(column_header_line(page, kHeader));
     for (const XrefEntry* e : data.sorted()) {
       if (page.failed()) break;
       write_entry(page, *e);
