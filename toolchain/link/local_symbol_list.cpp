@@ -49,6 +49,8 @@ enum SymbolClass : uint8_t {
   kBitLabel = 9,
 };
 enum Storage : uint8_t { kRegister = 1, kGlobal = 2, kExternal = 3, kStatic = 4, kAutomatic = 6 };
+// The kind of a configuration block that is a function's.
+constexpr uint32_t kFunctionBlock = 1;
 // The value kind of an absolute number that is a bit symbol.
 constexpr uint8_t kBitNumber = 4;
 
@@ -152,6 +154,7 @@ class LocalSymbols {
         if (in.failed) return short_body();
         module_ = number;
         open_functions_.clear();
+        blocks_.clear();
         in_function_ = false;
         in_type_block_ = false;
         const auto it = list_number_.find(number);
@@ -215,13 +218,16 @@ class LocalSymbols {
       case kConfigRecord: {
         const uint32_t first = in.get1();
         if (in.failed) return short_body();
+        // Blocks nest inside a function: its locals run to the end that
+        // closes the function's own block.
         if (first == 0) {
           const uint32_t second = in.get1();
           if (in.failed) return short_body();
-          if (second == 1) in_function_ = true;
-        } else if (first == 1) {
-          in_function_ = false;
+          blocks_.push_back(second == kFunctionBlock);
+        } else if (first == 1 && !blocks_.empty()) {
+          blocks_.pop_back();
         }
+        in_function_ = std::find(blocks_.begin(), blocks_.end(), true) != blocks_.end();
         return 0;
       }
       default: return 0;
@@ -307,6 +313,7 @@ class LocalSymbols {
   mutable std::unordered_map<uint32_t, std::unordered_map<uint16_t, DeclaredType>> types_;
   LocalLine* pending_ = nullptr;
   std::vector<size_t> open_functions_;  // lines whose "(" is not closed yet
+  std::vector<bool> blocks_;            // the open configuration blocks: a function's?
   uint32_t module_ = 0;
   uint32_t list_module_ = 0;
   bool in_function_ = false;

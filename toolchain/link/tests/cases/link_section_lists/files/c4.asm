@@ -1,7 +1,8 @@
 // A compiler's output with its debug directives, for the typed local
 // symbol list: basic types, a structure tag, enumerators, variables of
 // each storage, an array, a pointer, a function with a parameter and a
-// block with a local variable and a label.
+// block with a local variable and a label, a label after the block and
+// a variable after the function.
 	._LANGUAGE	C_V3QN-16, W, L, F
 	._FILE	"c4.c", 0
 	._BTYPE	1, 1
@@ -50,6 +51,10 @@ L_5:
 	._CONFIG	E
 	._CONFIG	R
 	._LINE	0, 12
+	._SYMBOL	"done", L, 0, S, "L_6"
+L_6:
 	RET
 	._CONFIG	E
+	._SYMBOL	"later", V, 5, S, "_count"
+	._TYPED	N
 	.END

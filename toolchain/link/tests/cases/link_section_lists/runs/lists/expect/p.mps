@@ -29,3 +29,5 @@ Module(s)
  n                       arg.                      int                                                                              
    i                     loc.    a 0xFFFE          int                                                                              
    again                 Addr.   s 0x003124        ----                                                                             
+   done                  Addr.   s 0x003125        ----                                                                             
+ later                   Var.    s 0x003104        int                                                                              

@@ -21,3 +21,5 @@ Module(s)
  origin                  Var.    g 0x00011E                                                                                         
  main                    Func.   g 0x000122                                                                                         
    again                 Addr.   s 0x000124                                                                                         
+   done                  Addr.   s 0x000125                                                                                         
+ later                   Var.    s 0x000104                                                                                         
