@@ -17,17 +17,18 @@ Module(s)
  val                     Addr.   g 0x003100        ----                                                                             
  sub                     Addr.   g 0x00300A        ----                                                                             
  === Module No. 3 (m3) ===                                                                                                          
+ a_public_name_of_thi    Addr.   g 0x00300C        ----                                                                            >
  sub                     Addr.                     ----                                                                             
  === Module No. 4 (c4) ===                                                                                                          
  RED                     EQU       0x00000001      int                                                                              
  DOWN                    EQU       0x0000FF38      int                                                                              
- count                   Var.    g 0x003104        int                                                                              
- table                   Var.    s 0x003106        int [][]                                                                         
- origin                  Var.    g 0x00311E        struct point                                                                     
+ count                   Var.    g 0x003106        int                                                                              
+ table                   Var.    s 0x003108        int [][]                                                                         
+ origin                  Var.    g 0x003120        struct point                                                                     
  ptr                     Var.                      char **                                                                          
- main                    Func.   g 0x003122        int                                                                              
+ main                    Func.   g 0x003124        int                                                                              
  n                       arg.                      int                                                                              
    i                     loc.    a 0xFFFE          int                                                                              
-   again                 Addr.   s 0x003124        ----                                                                             
-   done                  Addr.   s 0x003125        ----                                                                             
- later                   Var.    s 0x003104        int                                                                              
+   again                 Addr.   s 0x003126        ----                                                                             
+   done                  Addr.   s 0x003127        ----                                                                             
+ later                   Var.    s 0x003106        int                                                                              

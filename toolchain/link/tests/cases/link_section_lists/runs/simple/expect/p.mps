@@ -15,11 +15,12 @@ Module(s)
  val                     Addr.   g 0x000100                                                                                         
  sub                     Addr.   g 0x000008                                                                                         
  === Module No. 3 (m3) ===                                                                                                          
+ a_public_name_of_thi    Addr.   g 0x00000A                                                                                        >
  === Module No. 4 (c4) ===                                                                                                          
- count                   Var.    g 0x000104                                                                                         
- table                   Var.    s 0x000106                                                                                         
- origin                  Var.    g 0x00011E                                                                                         
- main                    Func.   g 0x000122                                                                                         
-   again                 Addr.   s 0x000124                                                                                         
-   done                  Addr.   s 0x000125                                                                                         
- later                   Var.    s 0x000104                                                                                         
+ count                   Var.    g 0x000106                                                                                         
+ table                   Var.    s 0x000108                                                                                         
+ origin                  Var.    g 0x000120                                                                                         
+ main                    Func.   g 0x000124                                                                                         
+   again                 Addr.   s 0x000126                                                                                         
+   done                  Addr.   s 0x000127                                                                                         
+ later                   Var.    s 0x000106                                                                                         
