@@ -1,14 +1,15 @@
 #!/bin/bash
 # The link benchmark: the generator's 400 files of 500 sections (200 000
 # sections) assembled for qasm513s and compiled for the host once, then
-# qlnk513s -cpu KQ51242 -Xm timed against ld.lld and ld.bfd, each of them
-# writing a map file, in one run; the ratios are printed at the end. The
-# figure of each linker is the median of RUNS runs. Run by hand:
+# qlnk513s -cpu KQ51242 timed against ld.lld and ld.bfd, each of them
+# writing a map file (qlnk513s its map list, p.mp1), in one run; the
+# ratios are printed at the end. The figure of each linker is the median
+# of RUNS runs. Run by hand:
 #
 #   bench/link_bench/link_bench.sh [BUILD [FILES [SECTIONS]]]
 #
 # Environment: RUNS (3), JOBS (3, the parallel assembler and compiler
-# runs), LINK_BENCH_WORK (the work folder; a fresh one under /tmp by
+# runs), QLNK_LISTS (further list options of qlnk513s, "-xl -ml" say), LINK_BENCH_WORK (the work folder; a fresh one under /tmp by
 # default, removed at the end unless KEEP=1), REUSE=1 (time the objects
 # an earlier run left in LINK_BENCH_WORK again).
 set -u
@@ -17,6 +18,7 @@ FILES=${2:-400}
 SECTIONS=${3:-500}
 RUNS=${RUNS:-3}
 JOBS=${JOBS:-3}
+read -r -a qlnk_lists <<< "${QLNK_LISTS:-}"
 
 bin=$(cd "$BUILD/bin" 2>/dev/null && pwd) || { echo "link_bench: no $BUILD/bin" >&2; exit 1; }
 gen=$(cd "$BUILD/bench" 2>/dev/null && pwd)/link_bench_gen
@@ -40,14 +42,15 @@ fi
 mapfile -t objs < obj.list
 
 # time_link NAME OUTPUT COMMAND...: ms[NAME] := the median wall time of
-# RUNS runs, each after the output and its map are removed; the last exit
-# code in $rc and its messages in OUTPUT.log.
+# RUNS runs, each after the output and its maps (OUTPUT.map, and the
+# qlnk513s lists beside it) are removed; the last exit code in $rc and its
+# messages in OUTPUT.log.
 declare -A ms
 time_link() {
   local name=$1 out=$2 times=() t0 t1 r
   shift 2
   for ((r = 0; r < RUNS; r++)); do
-    rm -f "$out" "$out.map"
+    rm -f "$out" "$out.map" "${out%.*}".mp[1mxs]
     t0=$(date +%s%N)
     "$@" > "$out.log" 2>&1
     rc=$?
@@ -60,12 +63,14 @@ time_link() {
 report() {  # NAME OUTPUT
   local state="exit $rc"
   if [ -s "$2" ]; then state="$state, $(stat -c %s "$2") bytes"; else state="$state, no output"; fi
-  [ -s "$2.map" ] && state="$state, map $(stat -c %s "$2.map") bytes"
+  local map="$2.map"
+  [ -s "${2%.*}.mp1" ] && map="${2%.*}.mp1"
+  [ -s "$map" ] && state="$state, map $(stat -c %s "$map") bytes"
   printf '%-22s %8d ms  (%s)\n' "$1" "${ms[$1]}" "$state"
 }
 
 echo "linking $((FILES * SECTIONS)) sections, median of $RUNS runs:"
-time_link qlnk513s p.abs "$bin/qlnk513s" -cpu KQ51242 -Xm -o p.abs "${objs[@]}"
+time_link qlnk513s p.abs "$bin/qlnk513s" -cpu KQ51242 "${qlnk_lists[@]}" -o p.abs "${objs[@]}"
 qlnk_rc=$rc
 report qlnk513s p.abs
 qlnk_output=1

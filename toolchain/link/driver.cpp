@@ -7,6 +7,7 @@
 
 #include "common/msg/banner.h"
 #include "platform/ascii.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
@@ -132,6 +133,8 @@ void abort_link(LinkRun& run) {
   }
   close_work_files(run);
   remove_work_files(run);
+  // The lists being written go too; _Exit runs no exit handler.
+  plat::discard_unfinished_outputs();
   std::fflush(stdout);
   std::_Exit(3);
 }

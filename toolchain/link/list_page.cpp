@@ -50,10 +50,7 @@ bool ListPage::open(const std::string& target, Msg failure) {
 bool ListPage::finish(bool keep) {
   if (!file_.is_open()) return !failed_;
   const bool whole = keep && !failed_;
-  if (!file_.finish(whole) && whole) {
-    failed_ = true;
-    message(run_, Msg::kWriteFailed, name_);
-  }
+  if (!file_.finish(whole) && whole) write_failed();
   return !failed_;
 }
 
@@ -66,7 +63,7 @@ void ListPage::start_list(std::string_view title) {
     started_ = true;
     write_heading();
   } else {
-    begin_page(true);
+    begin_page();
   }
 }
 
@@ -75,25 +72,24 @@ void ListPage::set_column_header(std::string header) {
   want_header_ = !header_.empty();
 }
 
-void ListPage::new_page() { begin_page(true); }
+void ListPage::new_page() { begin_page(); }
 
-void ListPage::begin_page(bool form_feed) {
+void ListPage::begin_page() {
+  page_due_ = false;
   line_count_ = 1;
   ++page_;
-  if (form_feed && !failed_ && file_.is_open() && std::fputc(kFormFeed, file_.stream()) == EOF) {
-    failed_ = true;
-    message(run_, Msg::kWriteFailed, name_);
-  }
+  if (!failed_ && file_.is_open() && std::fputc(kFormFeed, file_.stream()) == EOF) write_failed();
   write_heading();
   want_header_ = !header_.empty();
 }
 
 void ListPage::write_heading() {
-  const int h = stamp_column(width_);
+  const int h = std::max(stamp_column(width_), 0);
   std::string heading(static_cast<size_t>(std::max(width_, h + kHeadingEndAfterStamp)), ' ');
   const auto place = [&heading](int column, std::string_view text) {
-    if (column < static_cast<int>(heading.size()))
-      heading.replace(static_cast<size_t>(column), std::min(text.size(), heading.size() - column), text.substr(0, heading.size() - column));
+    const size_t at = static_cast<size_t>(column);
+    text = text.substr(0, heading.size() - at);
+    heading.replace(at, text.size(), text);
   };
   std::string text(kListHeadingPrefix);
   text += title_;
@@ -105,10 +101,10 @@ void ListPage::write_heading() {
   std::snprintf(number, sizeof number, "%*d", kPageNumberWidth, page_);
   place(h + kPageNumberAfterStamp, number);
   heading.resize(static_cast<size_t>(h + kHeadingEndAfterStamp));
-  // The heading ends at the stamp's page number even on pages narrower
-  // than it, and its lines never begin a page themselves.
-  emit(heading, false);
-  emit("", false);
+  // On pages wider than 128 columns too the heading ends after the page
+  // number.
+  send(heading);
+  send("");
 }
 
 void ListPage::clear_buffer() {
@@ -165,54 +161,56 @@ void ListPage::write_line() { flush_buffer(false); }
 
 void ListPage::flush_buffer(bool table) {
   std::vector<Continuation> rest = std::move(continuations_);
-  continuations_.clear();
-  if (table && want_header_) {
-    want_header_ = false;
-    emit(header_, true);
-  }
-  emit_buffer(true);
+  emit_buffer(table);
   for (Continuation& c : rest) {
     std::string_view left = c.rest;
     while (!left.empty()) {
-      clear_buffer();
       const size_t n = std::min(left.size(), static_cast<size_t>(c.width));
       put(c.column, left.substr(0, n), c.width);
       left.remove_prefix(n);
       if (!left.empty()) put_char(width_ - 1, kContinueMark);
-      if (table && want_header_) {
-        want_header_ = false;
-        emit(header_, true);
-      }
-      emit_buffer(true);
+      emit_buffer(table);
     }
   }
-  clear_buffer();
 }
 
-void ListPage::emit_buffer(bool counts_for_page) {
+void ListPage::emit_buffer(bool table) {
   const size_t end = std::min(line_end_, line_.size());
-  emit(std::string_view(line_).substr(0, end), counts_for_page);
+  emit(std::string_view(line_).substr(0, end), table);
   clear_buffer();
 }
 
 void ListPage::write_text(std::string_view text) {
   const size_t end = text.find('\n');
   if (end != std::string_view::npos) text = text.substr(0, end);
-  emit(text, true);
+  emit(text, false);
 }
 
-void ListPage::emit(std::string_view text, bool counts_for_page) {
+void ListPage::emit(std::string_view text, bool table) {
+  // A page that is full begins its successor only when a line comes for
+  // it, so no list ends with a page of a heading alone.
+  if (page_due_) begin_page();
+  if (table && want_header_) {
+    want_header_ = false;
+    send(header_);
+  }
+  send(text);
+  if (length_ != 0 && line_count_ > length_) page_due_ = true;
+}
+
+void ListPage::send(std::string_view text) {
   check_abort(run_);
   if (!failed_ && file_.is_open()) {
     out_.assign(text);
     out_ += '\n';
-    if (std::fwrite(out_.data(), 1, out_.size(), file_.stream()) != out_.size()) {
-      failed_ = true;
-      message(run_, Msg::kWriteFailed, name_);
-    }
+    if (std::fwrite(out_.data(), 1, out_.size(), file_.stream()) != out_.size()) write_failed();
   }
   ++line_count_;
-  if (counts_for_page && length_ != 0 && line_count_ > length_) begin_page(true);
+}
+
+void ListPage::write_failed() {
+  failed_ = true;
+  message(run_, Msg::kWriteFailed, name_);
 }
 
 }  // namespace lnk

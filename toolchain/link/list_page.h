@@ -104,13 +104,17 @@ class ListPage {
   void write_empty_line() { write_text(""); }
 
  private:
-  void begin_page(bool form_feed);
+  void begin_page();
   void write_heading();
-  // Sends the buffer (or the text) and a line end; counts the line and,
-  // past the page length, begins a new page.
-  void emit(std::string_view text, bool counts_for_page);
-  void emit_buffer(bool counts_for_page);
+  // A line of the list: the page begun that a full one left due, the
+  // column header first on a new page of a table; past the page length
+  // the next line begins a new page.
+  void emit(std::string_view text, bool table);
+  void emit_buffer(bool table);
   void flush_buffer(bool table);
+  // The text and a line end, counted on the page.
+  void send(std::string_view text);
+  void write_failed();
   void clear_buffer();
 
   LinkRun& run_;
@@ -121,6 +125,7 @@ class ListPage {
   bool continue_names_ = false;
   bool failed_ = false;
   bool started_ = false;  // the first page has begun
+  bool page_due_ = false;  // the page is full: the next line begins another
 
   int page_ = 1;
   int line_count_ = 1;

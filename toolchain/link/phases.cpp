@@ -7,6 +7,7 @@
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/library_search.h"
 #include "toolchain/link/local_symbol_list.h"
+#include "toolchain/link/map_list.h"
 #include "toolchain/link/memory_checks.h"
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_image.h"
@@ -64,6 +65,7 @@ void post_link_checks(LinkRun& run) {
 void write_map_list(LinkRun& run) {
   log_phase(run, "MP1 start");
   check_abort(run);
+  write_map_file(run);
 }
 
 void write_optional_lists(LinkRun& run) {
