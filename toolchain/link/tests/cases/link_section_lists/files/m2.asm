@@ -1,12 +1,17 @@
 	.PROGRAM m2
-	.EXPORT	sub, val, minus
+	.EXPORT	sub, val, minus, flag, bq
 minus	.EQU -1
+bq	.EQU 0x20:7
 	.SECTION CODE, CODE
 sub:
 	NOP
 	RET
 	.SECTION BUF, DATA, ALIGN=256
 val:	.DATA.W 0x1234
+	.SECTION BITS, DATA
+	.BIT 1,1,1
+flag:
+	.BIT 0
 	.SECTION IDATA, DATA
 	.DATA.W 0x5678
 	.SECTION ABSB, CODE, LOCATE=0x2003

@@ -12,15 +12,17 @@ Module(s)
  start                   Addr.   s 0x000000                                                                                         
  === Module No. 2 (m2) ===                                                                                                          
  minus                   EQU     g 0xFFFFFFFF                                                                                       
+ bq                      bit     g 0x00000020(7)                                                                                    
  val                     Addr.   g 0x000100                                                                                         
  sub                     Addr.   g 0x000008                                                                                         
+ flag                    bit     s 0x000102(3)                                                                                      
  === Module No. 3 (m3) ===                                                                                                          
  a_public_name_of_thi    Addr.   g 0x00000A                                                                                        >
  === Module No. 4 (c4) ===                                                                                                          
- count                   Var.    g 0x000106                                                                                         
- table                   Var.    s 0x000108                                                                                         
- origin                  Var.    g 0x000120                                                                                         
- main                    Func.   g 0x000124                                                                                         
-   again                 Addr.   s 0x000126                                                                                         
-   done                  Addr.   s 0x000127                                                                                         
- later                   Var.    s 0x000106                                                                                         
+ count                   Var.    g 0x000108                                                                                         
+ table                   Var.    s 0x00010A                                                                                         
+ origin                  Var.    g 0x000122                                                                                         
+ main                    Func.   g 0x000126                                                                                         
+   again                 Addr.   s 0x000128                                                                                         
+   done                  Addr.   s 0x000129                                                                                         
+ later                   Var.    s 0x000108                                                                                         
