@@ -1,6 +1,7 @@
 #include "toolchain/link/list_page.h"
 
 #include <algorithm>
+#include <array>
 
 #include "toolchain/link/driver.h"
 
@@ -21,7 +22,12 @@ constexpr int kPageNumberAfterStamp = 27;
 constexpr int kHeadingEndAfterStamp = 32;
 constexpr int kPageNumberWidth = 5;
 
+constexpr std::array<std::string_view, 7> kTypeNames = {"CODE", "DATA", "STACK", "CONST", "IO", "DIR", "DIRC"};
+static_assert(kTypeNames[kTypeCode] == "CODE" && kTypeNames[kTypeDirConst] == "DIRC");
+
 }  // namespace
+
+std::string_view section_type_name(uint8_t type) { return type < kTypeNames.size() ? kTypeNames[type] : "???"; }
 
 ListPage::ListPage(LinkRun& run)
     : run_(run),

@@ -37,6 +37,12 @@ enum class LongNames : uint8_t {
   kAsRun,     // kContinue with -dt, else kCut
 };
 
+// What the lists that show sections write for them: "CODE", "DATA", ...
+// for a section type ("???" for another), and an attribute's letter when
+// it is 1, "-" when 0, "?" otherwise.
+std::string_view section_type_name(uint8_t type);
+constexpr char attribute_letter(uint8_t value, char letter) { return value == 1 ? letter : value == 0 ? '-' : '?'; }
+
 class ListPage {
  public:
   // Page width, page length and the long-name rule from the run's options.

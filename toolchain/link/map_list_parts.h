@@ -46,7 +46,4 @@ void write_symbol_list(MapList& map);
 // belongs to (none when no area fits).
 void record_usage(MapList& map, const AddressEntry& entry, uint32_t start, uint32_t end);
 
-// "CODE", "DATA", ... for a section type; "???" for another.
-std::string_view section_type_name(uint8_t type);
-
 }  // namespace lnk

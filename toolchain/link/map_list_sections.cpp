@@ -1,6 +1,5 @@
 // The Mapping List: every section in address order, a read-only copy once
 // more at its load address.
-#include <array>
 #include <cstdio>
 #include <string>
 
@@ -9,9 +8,6 @@
 namespace lnk {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kTypeNames = {"CODE", "DATA", "STACK", "CONST", "IO", "DIR", "DIRC"};
-static_assert(kTypeNames[kTypeCode] == "CODE" && kTypeNames[kTypeDirConst] == "DIRC");
 
 // The columns of a line.
 struct MappingColumns {
@@ -30,8 +26,6 @@ struct MappingColumns {
 constexpr MappingColumns kColumns;
 constexpr uint16_t kWidestAlignment = 128;
 
-char attribute(uint8_t value, char letter) { return value == 1 ? letter : value == 0 ? '-' : '?'; }
-
 char combine_letter(uint8_t combine) {
   return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
 }
@@ -47,8 +41,6 @@ std::string column_header(const ListPage& page, int name_width) {
 }
 
 }  // namespace
-
-std::string_view section_type_name(uint8_t type) { return type < kTypeNames.size() ? kTypeNames[type] : "???"; }
 
 void write_mapping_list(MapList& map) {
   LinkRun& run = map.run;
@@ -72,10 +64,10 @@ void write_mapping_list(MapList& map) {
     page.put_hex8(kColumns.size, e.size);
     page.put(kColumns.type, section_type_name(s.type));
     page.put_char(kColumns.combine, combine_letter(s.combine));
-    page.put_char(kColumns.r, attribute(s.r, 'R'));
-    page.put_char(kColumns.w, copy ? '-' : s.listed_by_b ? 'W' : attribute(s.w, 'W'));
-    page.put_char(kColumns.x, attribute(s.x, 'X'));
-    page.put_char(kColumns.i, attribute(s.i, 'I'));
+    page.put_char(kColumns.r, attribute_letter(s.r, 'R'));
+    page.put_char(kColumns.w, copy ? '-' : s.listed_by_b ? 'W' : attribute_letter(s.w, 'W'));
+    page.put_char(kColumns.x, attribute_letter(s.x, 'X'));
+    page.put_char(kColumns.i, attribute_letter(s.i, 'I'));
     if (s.alignment > kWidestAlignment) {
       page.put(kColumns.alignment, "**");
     } else {
