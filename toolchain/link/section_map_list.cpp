@@ -12,27 +12,9 @@ namespace {
 
 constexpr std::string_view kTitle = "Section Mapping List";
 
-struct TypeWord {
-  uint8_t type;
-  std::string_view word;
-};
-inline constexpr TypeWord kTypeWords[] = {
-    {kTypeCode, "CODE"}, {kTypeData, "DATA"}, {kTypeStack, "STACK"}, {kTypeConst, "CONST"},
-    {kTypeIo, "IO"},     {kTypeDir, "DIR"},   {kTypeDirConst, "DIRC"},
-};
-static_assert(std::size(kTypeWords) == 7);
-
-std::string_view type_word(uint8_t type) {
-  for (const TypeWord& t : kTypeWords)
-    if (t.type == type) return t.word;
-  return "???";
-}
-
 char combine_letter(uint8_t combine) {
   return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
 }
-
-char attribute_letter(uint8_t value, char letter) { return value == 1 ? letter : value == 0 ? '-' : '?'; }
 
 // Columns of a line.
 constexpr int kMarkColumn = 0;
@@ -115,7 +97,7 @@ void write_item(ListPage& page, const SectionItem& s) {
     page.put_hex8(kEndColumn, static_cast<uint32_t>(uint64_t{s.address} + s.size - 1));
   if (s.full_bank) page.put(kFullBankColumn, " 1");
   page.put_hex8(kSizeColumn, s.size);
-  page.put(kTypeColumn, type_word(s.type));
+  page.put(kTypeColumn, section_type_name(s.type));
   page.put_char(kCombineColumn, combine_letter(s.combine));
   page.put_char(kAttributeColumn, attribute_letter(s.r, 'R'));
   page.put_char(kAttributeColumn + 1, attribute_letter(s.w, 'W'));
