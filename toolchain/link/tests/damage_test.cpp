@@ -150,4 +150,34 @@ TEST_F(LinkDamage, EveryChangedBodyThroughTheImage) {
   change_every_byte(true);
 }
 
+// The debug records of a -g object, each byte changed and its check
+// byte mended, through the lists that read them again from the output:
+// the local symbol list (typed form), with the cross-reference and
+// section map lists after it. Each link ends with a numbered message or
+// its lists; none crashes, and a list that stops leaves no file.
+TEST_F(LinkDamage, EveryChangedDebugByteThroughTheLists) {
+  ASSERT_EQ(run(root_, "qasm513s", {"-cpu", "KQ51242", "-g", "a.asm"}).code, 0);
+  object_ = read_file(root_ / "a.obj");
+  extra_ = {"-g", "-@sl", "-xl", "-ml"};
+  const auto parts = parts_of(object_);
+  size_t first = 0;
+  while (first < object_.size() && (object_[first] & 0x7F) != omf::kDebugStart && parts[first].second)
+    first += parts[first].second;
+  ASSERT_LT(first, object_.size());
+  for (size_t i = first; i < object_.size(); ++i) {
+    Bytes changed = object_;
+    changed[i] ^= 0xFF;
+    const auto [start, length] = parts[i];
+    if (length > 0 && i != start + length - 1 && i > start + 2)
+      changed[start + length - 1] = omf::check_byte(changed.data() + start, length - 1);
+    fs::remove(root_ / "p.mps");
+    link(changed, "debug byte " + std::to_string(i));
+    if (HasFatalFailure()) return;
+    if (fs::exists(root_ / "p.mps")) {
+      const Bytes list = read_file(root_ / "p.mps");
+      EXPECT_GT(list.size(), 0u) << "debug byte " << i;
+    }
+  }
+}
+
 }  // namespace
