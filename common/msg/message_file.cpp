@@ -77,6 +77,7 @@ int MessageTable::load(const std::string& path, const FileLayout& layout) {
 
 void MessageTable::load_image(const std::string& data, const FileLayout& layout) {
   entries_.clear();
+  cut_short_ = data.size() < kHeaderSize;
   if (data.size() < kHeaderSize || layout.second_count_at + 2 > kHeaderSize) return;
 
   const size_t wanted = size_t{be16(data, kFirstCountAt)} + be16(data, layout.second_count_at);
@@ -101,6 +102,7 @@ void MessageTable::load_image(const std::string& data, const FileLayout& layout)
     }
     pos = text_at + n;
   }
+  cut_short_ = entries_.size() < wanted;
 
   // find() searches by halves; a file out of key order would make it miss
   // entries that are there.

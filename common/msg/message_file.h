@@ -39,10 +39,16 @@ class MessageTable {
   void load_image(const std::string& data, const FileLayout& layout = {});
   // The entry with this key, or nullptr (also for an empty table).
   const Entry* find(uint16_t key) const;
+  // The last load found a header too short, or fewer whole records than
+  // the header counts.
+  bool cut_short() const { return cut_short_; }
   size_t size() const { return entries_.size(); }
   bool empty() const { return entries_.empty(); }
   const std::vector<Entry>& entries() const { return entries_; }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    cut_short_ = false;
+  }
   // Puts every text through convert (a change of code).
   void convert_texts(std::string (*convert)(std::string_view)) {
     for (Entry& e : entries_) e.text = convert(e.text);
@@ -50,6 +56,7 @@ class MessageTable {
 
  private:
   std::vector<Entry> entries_;
+  bool cut_short_ = false;
 };
 
 // Reads the whole file into data; false when it cannot be opened (a read

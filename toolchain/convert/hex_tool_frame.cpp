@@ -1,25 +1,239 @@
+// Start-up, messages, outputs and the end of a run of the HEX tools.
 #include "toolchain/convert/hex_tool_frame.h"
+
+#include <csignal>
+#include <cstdio>
+#include <new>
+
+#include "common/msg/banner.h"
+#include "common/msg/diag_line.h"
+#include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
+#include "toolchain/convert/hex_tool_command.h"
 
 namespace convert {
 
-HexToolOutputs::HexToolOutputs() = default;
-HexToolOutputs::~HexToolOutputs() = default;
-plat::OutputFile* HexToolOutputs::open(HexToolRun&, const std::string&, const char*) { return nullptr; }
-bool HexToolOutputs::commit(HexToolRun&) { return false; }
-void HexToolOutputs::discard() {}
+namespace {
 
-int hex_tool_main(const HexToolProgram&, int, char**) { return 3; }
-bool hex_tool_message(HexToolRun& run, HexMsg, std::string_view) { return run.failed = true, false; }
-bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view, uint32_t, uint32_t) {
-  return hex_tool_message(run, id);
+// Set by SIGINT and the Ctrl-C event's thread; the main thread polls it.
+volatile std::sig_atomic_t g_abort = 0;
+
+void on_abort() { g_abort = 1; }
+
+// The lines printed when the message file itself fails.
+const msg::Entry kCannotOpenMessageFile{3, 0, 9998, " Can not open file ($1)"};
+constexpr const char* kMessageFileCut = "*** F9999U: Internal Error (Message file read)";
+constexpr const char* kMessagesNoMemory = "*** F9999U: Internal Error (Insufficient memory)";
+
+constexpr size_t kOutputBuffer = size_t{1} << 16;
+
+void put_line(const std::string& line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
 }
-int hex_tool_parse_number(std::string_view, uint32_t&) { return 2; }
-bool hex_tool_number(HexToolRun&, std::string_view, std::string_view, uint32_t&) { return false; }
-bool hex_tool_aborted() { return false; }
-bool hex_tool_go_on(HexToolRun&) { return true; }
-bool hex_tool_check_inputs(HexToolRun&) { return false; }
-bool hex_tool_output_name(HexToolRun&, std::string_view, std::string&) { return false; }
-bool hex_tool_not_an_input(HexToolRun&, const std::string&) { return false; }
-bool hex_tool_distinct(HexToolRun&, const std::string&, std::span<const std::string>, HexMsg) { return false; }
+
+std::string compose_line(const msg::Entry* entry, std::string_view text, uint32_t start, uint32_t end) {
+  // Slot 0 a number 0 and slot 1 an empty text, as in the converters'
+  // line: "$1" is the text parameter, "#1" and "#2" the range's numbers.
+  const msg::Args args = {msg::Arg::num(0), msg::Arg::str(std::string()), msg::Arg::str(std::string(text)),
+                          msg::Arg::num(static_cast<int32_t>(start)), msg::Arg::num(static_cast<int32_t>(end))};
+  return msg::compose(entry, args, msg::kFatal, msg::kHexToolLayout);
+}
+
+bool print_message(HexToolRun& run, HexMsg id, std::string_view text, uint32_t start, uint32_t end) {
+  put_line(compose_line(msg::find_tool_message(run.messages, static_cast<uint16_t>(id)), text, start, end));
+  run.outputs.discard();
+  run.failed = true;
+  return false;
+}
+
+// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
+// converting its texts to Shift-JIS; anything else the _a file. False
+// after one of the fixed lines.
+bool load_messages(HexToolRun& run) {
+  const auto lang = plat::env("LUMLANG");
+  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
+  const msg::ToolKind& kind = msg::kConverterMessages;
+  const std::string path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  try {
+    if (msg::load_tool_messages(path, kind, lang && *lang == "SJIS", run.messages) != 0) {
+      put_line(compose_line(&kCannotOpenMessageFile, path, 0, 0));
+      return false;
+    }
+  } catch (const std::bad_alloc&) {
+    run.messages = {};
+    put_line(kMessagesNoMemory);
+    return false;
+  }
+  if (run.messages.table.cut_short()) {
+    put_line(kMessageFileCut);
+    return false;
+  }
+  return true;
+}
+
+void print_banner(const HexToolRun& run) {
+  std::printf(run.program.constants->title, run.program.constants->version);
+  const std::string notices = msg::notice_lines();
+  std::fwrite(notices.data(), 1, notices.size(), stdout);
+}
+
+void print_help(const HexToolRun& run) {
+  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+}
+
+// What could not reach standard output is no success.
+int end_code(int code) {
+  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) return 3;
+  return code;
+}
+
+int end_run(HexToolRun& run) {
+  if (g_abort) {
+    run.outputs.discard();
+    return end_code(3);
+  }
+  if (run.failed) run.outputs.discard();
+  if (run.settings.cmsg)
+    std::printf(run.failed ? "%s COMPLITED, FOUND ERRORS" : "%s COMPLITED, FOUND NO ERROR",
+                run.program.constants->completion_name);
+  run.messages = {};
+  return end_code(run.failed ? 3 : 0);
+}
+
+}  // namespace
+
+HexToolOutputs::HexToolOutputs() = default;
+
+HexToolOutputs::~HexToolOutputs() { discard(); }
+
+plat::OutputFile* HexToolOutputs::open(HexToolRun& run, const std::string& target, const char* mode) {
+  if (!hex_tool_go_on(run)) return nullptr;
+  auto file = std::make_unique<plat::OutputFile>();
+  if (!file->open(target, mode, plat::OutputFile::Options{kOutputBuffer, true, false, false})) {
+    if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, HexMsg::kSameFile, target);
+    else hex_tool_message(run, HexMsg::kCannotOpen, target);
+    return nullptr;
+  }
+  files_.push_back(std::move(file));
+  return files_.back().get();
+}
+
+bool HexToolOutputs::commit(HexToolRun& run) {
+  if (!hex_tool_go_on(run)) return false;
+  // Every output is whole before the first takes its name, so a failed
+  // write leaves none of them under its name.
+  for (auto& f : files_)
+    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, f->target());
+  for (auto& f : files_) {
+    if (!f->closed()) continue;
+    const std::string target = f->target();
+    if (!f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    named_.push_back(target);
+  }
+  files_.clear();
+  named_.clear();
+  return true;
+}
+
+void HexToolOutputs::discard() {
+  for (auto& f : files_) f->discard();
+  files_.clear();
+  for (const std::string& name : named_) std::remove(name.c_str());
+  named_.clear();
+}
+
+bool hex_tool_message(HexToolRun& run, HexMsg id, std::string_view text) { return print_message(run, id, text, 0, 0); }
+
+bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view option, uint32_t start, uint32_t end) {
+  return print_message(run, id, option, start, end);
+}
+
+bool hex_tool_aborted() { return g_abort != 0; }
+
+bool hex_tool_go_on(HexToolRun& run) {
+  if (!g_abort) return true;
+  run.outputs.discard();
+  run.failed = true;
+  return false;
+}
+
+bool hex_tool_not_an_input(HexToolRun& run, const std::string& output) {
+  return hex_tool_distinct(run, output, run.settings.inputs, HexMsg::kSameFile);
+}
+
+bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, HexMsg id) {
+  for (const std::string& other : others)
+    if (plat::same_file(name, other)) return hex_tool_message(run, id, name);
+  return true;
+}
+
+bool hex_tool_check_inputs(HexToolRun& run) {
+  for (const std::string& input : run.settings.inputs) {
+    switch (plat::input_state(input)) {
+      case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, input);
+      case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, input);
+      case plat::InputState::kReadable:
+      case plat::InputState::kUnreadable: break;  // the open says 113
+    }
+    plat::note_input(input);
+  }
+  return true;
+}
+
+bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::string& name) {
+  const std::optional<std::string>& given = run.settings.output;
+  std::string base;
+  if (given) {
+    if (given->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+    base = *given;
+    if (base.back() == '.') {
+      base.pop_back();
+      extension = {};
+    }
+  } else {
+    if (run.settings.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
+    const std::string& first = run.settings.inputs.front();
+    base = plat::directory_of(first) + plat::base_name_of(first);
+  }
+  if (!plat::has_extension(base)) base += extension;
+  if (base.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, base);
+  if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+  name = std::move(base);
+  return true;
+}
+
+int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
+  std::signal(SIGINT, SIG_IGN);
+  HexToolRun run;
+  run.program = program;
+  plat::set_argv0(argc > 0 ? argv[0] : nullptr);
+  run.root = plat::tool_root();
+  if (!load_messages(run)) return end_code(3);
+
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + (argc > 0 ? argc : 0));
+  if (args.empty()) {
+    print_help(run);
+    return end_code(0);
+  }
+  if (msg::watch_abort_event(args[0], on_abort)) args.erase(args.begin());
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_abort;
+  plat::install_signals(signals);
+
+  if (!hex_tool_read_command_line(run, args)) return end_run(run);
+  const HexToolSettings& s = run.settings;
+  if (s.banner) print_banner(run);
+  if (s.help) {
+    print_help(run);
+    return end_code(0);
+  }
+  // "-V" alone asks for the banner and nothing more.
+  if (s.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
+  if (!hex_tool_go_on(run)) return end_run(run);
+  if (program.work(run)) run.outputs.commit(run);
+  return end_run(run);
+}
 
 }  // namespace convert

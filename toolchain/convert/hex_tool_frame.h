@@ -160,6 +160,7 @@ struct HexToolRun {
   msg::ToolMessages messages;
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
+  bool in_option_file = false;  // the tokens come from an option file
   bool failed = false;  // a message was printed
 };
 

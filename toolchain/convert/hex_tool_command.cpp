@@ -1,0 +1,297 @@
+#include "toolchain/convert/hex_tool_command.h"
+
+#include "common/frame/command_line.h"
+#include "platform/paths.h"
+#include "platform/textfile.h"
+
+namespace convert {
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+size_t skip_blanks(std::string_view text, size_t at) {
+  while (at < text.size() && is_blank(text[at])) ++at;
+  return at;
+}
+
+// The options every program has. -f is read where it stands, by the
+// token walk itself; its row only gives its name and argument.
+bool take_nothing(HexToolRun&, const HexOptionUse&) { return true; }
+bool take_banner(HexToolRun& run, const HexOptionUse&) { return run.settings.banner = true; }
+bool take_no_banner(HexToolRun& run, const HexOptionUse&) { return !(run.settings.banner = false); }
+bool take_help(HexToolRun& run, const HexOptionUse&) { return run.settings.help = true; }
+bool take_cmsg(HexToolRun& run, const HexOptionUse&) { return run.settings.cmsg = true; }
+bool take_no_cmsg(HexToolRun& run, const HexOptionUse&) { return !(run.settings.cmsg = false); }
+
+bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
+  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
+  return true;
+}
+
+bool take_output(HexToolRun& run, const HexOptionUse& use) {
+  const std::string& name = use.values[0];
+  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  run.settings.output = name;
+  return true;
+}
+
+bool take_range(HexToolRun& run, const HexOptionUse& use) {
+  if (use.count == 0) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  uint32_t start = 0;
+  if (!hex_tool_number(run, use.name, use.values[0], start)) return false;
+  uint32_t end = start > 0xFFFF0000u ? 0xFFFFFFFFu : start + 0xFFFFu;
+  if (use.count > 1 && !hex_tool_number(run, use.name, use.values[1], end)) return false;
+  run.settings.range_given = true;
+  run.settings.range_start = start;
+  run.settings.range_end = end;
+  return true;
+}
+
+bool take_pad(HexToolRun& run, const HexOptionUse& use) {
+  uint32_t v = 0;
+  if (!hex_tool_number(run, use.name, use.values[0], v)) return false;
+  if (v > 0xFF) return hex_tool_message(run, HexMsg::kBadValue, use.values[0]);
+  run.settings.pad = static_cast<uint8_t>(v);
+  return true;
+}
+
+constexpr const char* kOptionFileOption = "-f";
+constexpr const char* kNoDefaultFileOption = "-Xdof";
+
+constexpr HexOptionRow kCommonOptions[] = {
+    {take_nothing, kOptionFileOption, 1},
+    {take_banner, "-V", 0},
+    {take_no_banner, "-XV", 0},
+    {take_help, "-help", 0},
+    {take_cmsg, "-cmsg", 0},
+    {take_no_cmsg, "-Xcmsg", 0},
+    {take_nothing, "-cwno", 0},
+    {take_nothing, "-Xcwno", 0},
+    {take_nothing, "-dqerr", 0},
+    {take_nothing, "-Xdqerr", 0},
+    {take_no_default_file, kNoDefaultFileOption, 0},
+    {take_output, "-o", 1},
+    {take_range, "-ran", 2},
+    {take_pad, "-p", 1},
+};
+
+const HexOptionRow* find_row(const HexToolRun& run, std::string_view name) {
+  for (const HexOptionRow& r : run.program.options)
+    if (name == r.name) return &r;
+  for (const HexOptionRow& r : kCommonOptions)
+    if (name == r.name) return &r;
+  return nullptr;
+}
+
+// The row's arguments from text at at. False when a required one is
+// missing.
+bool take_arguments(const HexOptionRow& row, std::string_view text, size_t& at, HexOptionUse& use) {
+  use.name = row.name;
+  if (row.arguments == 0) return true;
+  if (row.arguments == 1) {
+    if (!hex_tool_next_token(text, at, HexTokenMode::kWord, use.values[0])) return false;
+    use.count = 1;
+    return true;
+  }
+  if (!hex_tool_next_token(text, at, HexTokenMode::kListValue, use.values[0])) return false;
+  use.count = 1;
+  const size_t comma = skip_blanks(text, at);
+  if (comma < text.size() && text[comma] == ',') {
+    at = comma + 1;
+    if (hex_tool_next_token(text, at, HexTokenMode::kListValue, use.values[1])) use.count = 2;
+  }
+  return true;
+}
+
+// The -Xdof among the options, their arguments passed over.
+bool names_no_default_file(const HexToolRun& run, std::string_view text) {
+  size_t at = 0;
+  std::string token;
+  while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
+    if (token == kNoDefaultFileOption) return true;
+    const HexOptionRow* row = token.empty() || token[0] != '-' ? nullptr : find_row(run, token);
+    HexOptionUse use;
+    if (row) take_arguments(*row, text, at, use);
+  }
+  return false;
+}
+
+bool enter_name(HexToolRun& run) {
+  if (++run.names > kHexNameListMax) return hex_tool_message(run, HexMsg::kTooLong);
+  return true;
+}
+
+bool take_input(HexToolRun& run, std::string name) {
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.back() == '.') name.pop_back();
+  else if (!plat::has_extension(name)) name += run.program.constants->input_extension;
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (!enter_name(run)) return false;
+  run.settings.inputs.push_back(std::move(name));
+  return true;
+}
+
+bool process_text(HexToolRun& run, std::string_view text);
+
+bool read_option_file(HexToolRun& run, const std::string& path) {
+  std::string text;
+  if (!hex_tool_option_file_text(run, path, text)) return false;
+  const bool outer = run.in_option_file;
+  run.in_option_file = true;
+  const bool ok = process_text(run, text);
+  run.in_option_file = outer;
+  return ok;
+}
+
+bool take_option_file(HexToolRun& run, const std::string& name) {
+  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
+  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (!enter_name(run)) return false;
+  switch (plat::input_state(name)) {
+    case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, name);
+    case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
+    default: break;
+  }
+  return read_option_file(run, name);
+}
+
+bool process_text(HexToolRun& run, std::string_view text) {
+  size_t at = 0;
+  std::string token;
+  while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
+    if (!hex_tool_go_on(run)) return false;
+    if (token.empty()) continue;
+    if (token[0] != '-') {
+      if (!take_input(run, token)) return false;
+      continue;
+    }
+    const HexOptionRow* row = find_row(run, token);
+    if (!row) {
+      if (token.size() > 2 && token[1] == '-') {
+        if (!take_input(run, token.substr(1))) return false;
+        continue;
+      }
+      return hex_tool_message(run, HexMsg::kUnknownOption, token);
+    }
+    HexOptionUse use;
+    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, HexMsg::kBadParameter, row->name);
+    if (use.name == kOptionFileOption) {
+      if (!take_option_file(run, use.values[0])) return false;
+    } else if (!row->handler(run, use)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// $OPT when it holds the file, else <root>/lib/; a directory of that name
+// is passed over like a missing file.
+std::optional<std::string> default_option_file(const HexToolRun& run) {
+  const char* name = run.program.constants->option_file;
+  std::vector<std::string> places;
+  if (auto dir = plat::env("OPT"); dir && !dir->empty()) places.push_back(plat::join(*dir, name));
+  places.push_back(run.root + "lib/" + name);
+  for (const std::string& path : places) {
+    switch (plat::input_state(path)) {
+      case plat::InputState::kMissing: continue;
+      case plat::InputState::kDirectory: return std::nullopt;
+      default: return path;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool hex_tool_next_token(std::string_view text, size_t& at, HexTokenMode mode, std::string& token) {
+  token.clear();
+  at = skip_blanks(text, at);
+  if (at >= text.size()) return false;
+  if (text[at] == '"') {
+    const size_t close = text.find('"', at + 1);
+    const size_t stop = close == std::string_view::npos ? text.size() : close;
+    token.assign(text.substr(at + 1, stop - at - 1));
+    at = close == std::string_view::npos ? text.size() : close + 1;
+    return true;
+  }
+  const size_t from = at;
+  while (at < text.size() && !is_blank(text[at]) && !(mode == HexTokenMode::kListValue && text[at] == ',')) ++at;
+  token.assign(text.substr(from, at - from));
+  return true;
+}
+
+std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
+  std::string text;
+  for (const std::string& a : args) {
+    if (!text.empty()) text += ' ';
+    const bool blank = a.find_first_of(" \t") != std::string::npos;
+    if (blank) text += '"';
+    text += a;
+    if (blank) text += '"';
+  }
+  return text;
+}
+
+bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
+  plat::TextReader reader;
+  if (!reader.open(path)) return hex_tool_message(run, HexMsg::kCannotOpen, path);
+  std::string line;
+  plat::TextReader::Line shape;
+  for (;;) {
+    line.clear();
+    if (!reader.append_line_part(line, kHexOptionLineMax + 1, shape)) break;
+    if (line.size() > kHexOptionLineMax) return hex_tool_message(run, HexMsg::kTooLong);
+    if (!text.empty()) text += ' ';
+    text += frame::line_before_comment(line);
+  }
+  if (!hex_tool_go_on(run)) return false;
+  if (reader.failed()) return hex_tool_message(run, HexMsg::kReadError, path);
+  return true;
+}
+
+bool hex_tool_read_command_line(HexToolRun& run, const std::vector<std::string>& args) {
+  const std::string text = hex_tool_join_arguments(args);
+  if (!names_no_default_file(run, text)) {
+    if (auto path = default_option_file(run); path && !read_option_file(run, *path)) return false;
+  }
+  return process_text(run, text);
+}
+
+int hex_tool_parse_number(std::string_view text, uint32_t& value) {
+  int base = 10;
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    base = 16;
+    text.remove_prefix(2);
+  }
+  if (text.empty()) return 2;
+  uint64_t v = 0;
+  bool over = false;
+  for (char c : text) {
+    int d;
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else return 2;
+    v = v * base + d;
+    if (v > 0xFFFFFFFFu) {
+      over = true;
+      v = 0x100000000u;  // stays above the limit without overflowing
+    }
+  }
+  if (over) return 1;
+  value = static_cast<uint32_t>(v);
+  return 0;
+}
+
+bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value) {
+  switch (hex_tool_parse_number(text, value)) {
+    case 0: return true;
+    case 1: return hex_tool_message(run, HexMsg::kBadValue, text);
+    default: return hex_tool_message(run, HexMsg::kBadParameter, option);
+  }
+}
+
+}  // namespace convert

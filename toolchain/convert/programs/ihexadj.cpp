@@ -1,0 +1,3 @@
+#include "toolchain/convert/hex_adjust.h"
+
+int main(int argc, char** argv) { return convert::ihexadj_main(argc, argv); }
