@@ -63,10 +63,10 @@ srec_cmp out.aix -intel cat.hex -intel > /dev/null 2>&1 || echo "hex_tools_bench
 cmp -s out.bin cat.bin || echo "hex_tools_bench: srec2bin's image differs from srec_cat's" >&2
 
 # MB/s of the range from microseconds.
-rate() { awk -v us="$1" -v n=$range 'BEGIN { printf "%8.1f", us > 0 ? n / 1048576 / (us / 1e6) : 0 }'; }
+rate() { awk -v us="$1" -v n=$range 'BEGIN { printf "%8.1f", (us > 0 ? n / 1048576 / (us / 1e6) : 0) }'; }
 printf '%-10s %12s %12s %8s\n' "work" "ours MB/s" "srec_cat" "ratio"
 for pair in "srecadj srec_cat_srec" "ihexadj srec_cat_ihex" "srec2bin srec_cat_bin"; do
   read -r ours theirs <<< "$pair"
   printf '%-10s %12s %12s %8s\n' "$ours" "$(rate "${us[$ours]}")" "$(rate "${us[$theirs]}")" \
-    "$(awk -v a="${us[$theirs]}" -v b="${us[$ours]}" 'BEGIN { printf "%.2f", b > 0 ? a / b : 0 }')"
+    "$(awk -v a="${us[$theirs]}" -v b="${us[$ours]}" 'BEGIN { printf "%.2f", (b > 0 ? a / b : 0) }')"
 done
