@@ -63,7 +63,10 @@ bool read_input(HexToolRun& run, std::FILE* file, const std::string& name, HexRa
   Record record;
   for (;;) {
     if (!hex_tool_go_on(run)) return false;
-    switch (reader.next(record)) {
+    const ReadStatus status = reader.next(record);
+    // A read that Ctrl-C cut short is no fault of the input.
+    if (status != ReadStatus::kRecord && !hex_tool_go_on(run)) return false;
+    switch (status) {
       case ReadStatus::kRecord: take_record(image, record); break;
       case ReadStatus::kEnd: return true;
       case ReadStatus::kReadError: return hex_tool_message(run, HexMsg::kReadError, name);

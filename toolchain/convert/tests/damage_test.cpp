@@ -90,11 +90,14 @@ class Damage : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  // The run refuses the damaged input as a tool should.
-  void refused(const std::string& program, std::string_view bytes, const std::string& what) {
+  // The run refuses the damaged input as a tool should (with must_say in
+  // its message when given).
+  void refused(const std::string& program, std::string_view bytes, const std::string& what,
+               std::vector<std::string> options = {}, const char* must_say = nullptr) {
     const std::string output = "damaged.out";
     write_file(dir_ / output, "older\n");
-    const int code = run(program, "damaged.in", bytes, output);
+    const int code = run(program, "damaged.in", bytes, output, std::move(options));
+    run_code_ = code;
     ++runs_;
     const std::string said = read_file(dir_ / "stdout");
     static const std::regex kNumbered(R"((^|\n)\*\*\* [EF][0-9]{4}U:)");
@@ -105,6 +108,9 @@ class Damage : public ::testing::Test {
     EXPECT_TRUE(std::regex_search(said, kNumbered)) << program << ", " << what << ": " << said;
     EXPECT_EQ(read_file(dir_ / output), "older\n") << program << ", " << what;
     EXPECT_FALSE(work_file) << program << ", " << what;
+    if (must_say) {
+      EXPECT_NE(said.find(must_say), std::string::npos) << program << ", " << what << ": " << said;
+    }
   }
 
   // The image a program makes of the module.
@@ -116,6 +122,7 @@ class Damage : public ::testing::Test {
   fs::path dir_;
   std::string module_;
   int runs_ = 0;
+  int run_code_ = 0;  // the last refused run's exit code
 };
 
 TEST_F(Damage, EveryCutOfTheModule) {
@@ -169,6 +176,51 @@ TEST_F(Damage, ImagesWithADigitChanged) {
       std::string bad = text;
       bad[n] = d == '7' ? '8' : '7';
       refused(c.readers[n % c.readers.size()], bad, std::string(c.made) + " digit " + std::to_string(n) + " changed");
+    }
+  }
+}
+
+// The adjusters read the images strictly: every cut before the end and
+// every changed digit is message 138, exit 3, and no output.
+struct AdjustCase {
+  const char* maker;
+  std::vector<std::string> options;
+  const char* made;
+  const char* adjuster;
+};
+
+const AdjustCase kAdjustCases[] = {
+    // One termination record: a cut after a first one would be whole.
+    {"omf2srec", {"-S2"}, "p.mhx", "srecadj"},
+    {"omf2hex", {}, "p.hex", "ihexadj"},
+};
+
+const std::vector<std::string> kAdjustRange = {"-ran", "0,0x1FF"};
+
+TEST_F(Damage, AdjustersRefuseImagesCutBeforeTheirEnd) {
+  for (const AdjustCase& c : kAdjustCases) {
+    const std::string text = image(c.maker, c.options, c.made);
+    ASSERT_GT(text.size(), 2u);
+    for (size_t n = 0; n + 2 < text.size(); ++n) {
+      refused(c.adjuster, std::string_view(text).substr(0, n), std::string(c.made) + " cut at " + std::to_string(n),
+              kAdjustRange, "*** F0138U:");
+      EXPECT_EQ(run_code_, 3);
+    }
+  }
+}
+
+TEST_F(Damage, AdjustersRefuseImagesWithADigitChanged) {
+  for (const AdjustCase& c : kAdjustCases) {
+    const std::string text = image(c.maker, c.options, c.made);
+    for (size_t n = 0; n < text.size(); ++n) {
+      const char d = text[n];
+      const bool digit = (d >= '0' && d <= '9') || (d >= 'A' && d <= 'F');
+      if (!digit || (n > 0 && text[n - 1] == 'S')) continue;
+      std::string bad = text;
+      bad[n] = d == '7' ? '8' : '7';
+      refused(c.adjuster, bad, std::string(c.made) + " digit " + std::to_string(n) + " changed", kAdjustRange,
+              "*** F0138U:");
+      EXPECT_EQ(run_code_, 3);
     }
   }
 }

@@ -1,0 +1,117 @@
+// The parts of the HEX tools' frame that the command line reaches only in
+// part: numbers, tokens, the record cuts, and the messages in the files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/msg/tool_messages.h"
+#include "toolchain/convert/hex_adjust_write.h"
+#include "toolchain/convert/hex_tool_command.h"
+#include "toolchain/convert/hex_tool_frame.h"
+
+namespace {
+
+using convert::HexMsg;
+using convert::HexTokenMode;
+
+struct NumberCase {
+  const char* text;
+  int result;
+  uint32_t value;
+};
+
+TEST(HexToolNumbers, DecimalAndHexadecimalUpToThirtyTwoBits) {
+  const NumberCase cases[] = {
+      {"0", 0, 0},
+      {"4294967295", 0, 0xFFFFFFFF},
+      {"4294967296", 1, 0},
+      {"99999999999999999999999999", 1, 0},  // far past 64 bits too
+      {"0xFFFFFFFF", 0, 0xFFFFFFFF},
+      {"0X1aB", 0, 0x1AB},
+      {"0x100000000", 1, 0},
+      {"0x00000000000000000010", 0, 0x10},  // leading zeros are no overflow
+      {"0x", 2, 0},
+      {"", 2, 0},
+      {"12a", 2, 0},
+      {"-1", 2, 0},
+      {"+1", 2, 0},
+      {"0x1g", 2, 0},
+      {"1 ", 2, 0},
+  };
+  for (const NumberCase& c : cases) {
+    uint32_t v = 0;
+    EXPECT_EQ(convert::hex_tool_parse_number(c.text, v), c.result) << c.text;
+    if (c.result == 0) {
+      EXPECT_EQ(v, c.value) << c.text;
+    }
+  }
+}
+
+std::vector<std::string> tokens(std::string_view text, HexTokenMode mode) {
+  std::vector<std::string> out;
+  size_t at = 0;
+  std::string t;
+  while (convert::hex_tool_next_token(text, at, mode, t)) out.push_back(t);
+  return out;
+}
+
+TEST(HexToolTokens, BlanksTabsAndQuotes) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(tokens("  -ran\t0,0xFF  a.hex ", HexTokenMode::kWord), (V{"-ran", "0,0xFF", "a.hex"}));
+  EXPECT_EQ(tokens("-o \"a b#.aix\" x", HexTokenMode::kWord), (V{"-o", "a b#.aix", "x"}));
+  EXPECT_EQ(tokens("-o \"\" x", HexTokenMode::kWord), (V{"-o", "", "x"}));
+  EXPECT_EQ(tokens("\"open to the end", HexTokenMode::kWord), (V{"open to the end"}));
+  // In a comma list the comma ends a value; the caller takes it.
+  size_t at = 0;
+  std::string t;
+  ASSERT_TRUE(convert::hex_tool_next_token("0 ,0xFF", at, HexTokenMode::kListValue, t));
+  EXPECT_EQ(t, "0");
+  ASSERT_TRUE(convert::hex_tool_next_token("0,0xFF", at = 0, HexTokenMode::kListValue, t));
+  EXPECT_EQ(t, "0");
+  EXPECT_EQ(at, 1u);
+}
+
+TEST(HexToolTokens, ArgumentsWithBlanksAreQuotedWhenJoined) {
+  EXPECT_EQ(convert::hex_tool_join_arguments({"-o", "a b.aix", "in.hex"}), "-o \"a b.aix\" in.hex");
+  EXPECT_EQ(convert::hex_tool_join_arguments({}), "");
+}
+
+std::vector<std::pair<uint32_t, size_t>> cuts(uint32_t first, uint32_t last, uint32_t length) {
+  std::vector<std::pair<uint32_t, size_t>> out;
+  convert::for_each_aligned_record(first, last, length, [&](uint32_t a, size_t n) {
+    out.emplace_back(a, n);
+    return true;
+  });
+  return out;
+}
+
+TEST(HexAdjustRecords, CutsEndOnMultiplesOfTheLength) {
+  using V = std::vector<std::pair<uint32_t, size_t>>;
+  EXPECT_EQ(cuts(0x10, 0x2F, 32), (V{{0x10, 16}, {0x20, 16}}));
+  EXPECT_EQ(cuts(0x08, 0x9F, 64), (V{{0x08, 56}, {0x40, 64}, {0x80, 32}}));
+  EXPECT_EQ(cuts(0x05, 0x07, 16), (V{{0x05, 3}}));
+  // The top of the address space ends the walk.
+  EXPECT_EQ(cuts(0xFFFFFFF0, 0xFFFFFFFF, 128), (V{{0xFFFFFFF0, 16}}));
+  EXPECT_EQ(cuts(0xFFFFFF00, 0xFFFFFFFF, 128), (V{{0xFFFFFF00, 128}, {0xFFFFFF80, 128}}));
+}
+
+// Every message the HEX tools raise has its record in both built files,
+// and the usage text names the four programs.
+TEST(HexToolMessages, EveryIdIsInTheBuiltFiles) {
+  for (const char* name : {"lkt_a.msg", "lkt_e.msg"}) {
+    msg::ToolMessages m;
+    ASSERT_EQ(msg::load_tool_messages(std::string(M513_BUILD_ROOT "/lib/") + name, msg::kConverterMessages, false, m), 0)
+        << name;
+    EXPECT_FALSE(m.table.cut_short()) << name;
+    for (HexMsg id : convert::kHexToolMessages)
+      EXPECT_NE(msg::find_tool_message(m, static_cast<uint16_t>(id)), nullptr)
+          << name << " lacks " << static_cast<uint16_t>(id);
+    ASSERT_TRUE(m.usage) << name;
+    for (const char* program : {"ihexadj", "srecadj", "ihex2bin", "srec2bin"})
+      EXPECT_NE(m.usage->find(program), std::string::npos) << name << ": " << program;
+  }
+}
+
+}  // namespace
