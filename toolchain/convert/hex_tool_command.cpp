@@ -254,7 +254,8 @@ bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::st
 
 bool hex_tool_read_command_line(HexToolRun& run, const std::vector<std::string>& args) {
   const std::string text = hex_tool_join_arguments(args);
-  if (!names_no_default_file(run, text)) {
+  run.settings.no_default_file = names_no_default_file(run, text);
+  if (!run.settings.no_default_file) {
     if (auto path = default_option_file(run); path && !read_option_file(run, *path)) return false;
   }
   return process_text(run, text);

@@ -124,12 +124,14 @@ bool HexToolOutputs::commit(HexToolRun& run) {
   if (!hex_tool_go_on(run)) return false;
   // Every output is whole before the first takes its name, so a failed
   // write leaves none of them under its name.
-  for (auto& f : files_)
-    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, f->target());
+  // The message discards every output, so the name is taken first.
   for (auto& f : files_) {
-    if (!f->closed()) continue;
     const std::string target = f->target();
-    if (!f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, target);
+  }
+  for (auto& f : files_) {
+    const std::string target = f->target();
+    if (f->closed() && !f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
     named_.push_back(target);
   }
   files_.clear();
@@ -232,7 +234,9 @@ int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
   // "-V" alone asks for the banner and nothing more.
   if (s.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
   if (!hex_tool_go_on(run)) return end_run(run);
-  if (program.work(run)) run.outputs.commit(run);
+  // A work that fails without a message (Ctrl-C) still fails.
+  if (!program.work(run)) run.failed = true;
+  else run.outputs.commit(run);
   return end_run(run);
 }
 

@@ -128,7 +128,8 @@ class HexToolOutputs {
   HexToolOutputs();
   ~HexToolOutputs();
   // A new output for target, opened with mode ("wb", "w"); nullptr after
-  // message 113 with the target.
+  // message 113 with the target (111 when it is one of the inputs), or
+  // after Ctrl-C.
   plat::OutputFile* open(HexToolRun& run, const std::string& target, const char* mode);
   // Closes every output and gives each its name; false after message 114
   // with the name that failed (every output of the run is gone then).
