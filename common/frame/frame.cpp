@@ -93,7 +93,7 @@ void open_files(Run& run) {
   // The output is written under a work name and takes its name at the
   // end, so an older file of that name stays until the run succeeds. A
   // run that already failed writes none.
-  if (run.output && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
+  if (run.output && run.adjust_output.empty() && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
     message(run, Msg::kCannotOpen, with_text(*run.output), true);
 }
 
@@ -134,6 +134,7 @@ void abort_end(Run& run) {
   close_deferred(run);
   remove_temporary(run.deferred_name);
   remove_temporary(run.adjust_name);
+  remove_temporary(run.adjust_output);
   std::fflush(stdout);
   std::exit(3);
 }
@@ -216,6 +217,7 @@ int finish(Run& run) {
   if (!run.keep_temporaries) {
     remove_temporary(run.deferred_name);
     remove_temporary(run.adjust_name);
+    remove_temporary(run.adjust_output);
   }
   run.messages = {};
 

@@ -120,6 +120,10 @@ struct Run {
   std::optional<std::string> output;
   std::string deferred_name;  // the deferred-message file, "" when it could not be made
   std::string adjust_name;    // the adjuster's option file
+  // The converter's own output when an adjuster writes the output (made
+  // by the tool's checks): the frame opens no output then, and removes
+  // this file with the other temporaries.
+  std::string adjust_output;
   std::FILE* deferred = nullptr;
   std::FILE* in = nullptr;
   plat::OutputFile out;

@@ -12,7 +12,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::optional<uint32_t> parse_number(std::string_view s) {
+}  // namespace
+
+std::optional<uint32_t> parse_option_number(std::string_view s) {
   s = trim(s);
   unsigned base = 10;
   if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
@@ -33,14 +35,12 @@ std::optional<uint32_t> parse_number(std::string_view s) {
   return static_cast<uint32_t>(v);
 }
 
-}  // namespace
-
 std::optional<FillArea> parse_fill(std::string_view text) {
   uint32_t n[3];
   for (int i = 0; i < 3; ++i) {
     const size_t comma = text.find(',');
     if ((i < 2) != (comma != std::string_view::npos)) return std::nullopt;
-    const auto v = parse_number(text.substr(0, comma));
+    const auto v = parse_option_number(text.substr(0, comma));
     if (!v) return std::nullopt;
     n[i] = *v;
     if (i < 2) text.remove_prefix(comma + 1);
@@ -48,7 +48,7 @@ std::optional<FillArea> parse_fill(std::string_view text) {
   return FillArea{static_cast<uint8_t>(n[0]), n[1], n[2]};
 }
 
-std::optional<FillArea> take_fill(frame::Run& run, frame::Tokens& rest) {
+std::string take_comma_list(frame::Tokens& rest) {
   std::string value;
   if (const std::string* first = rest.take_value()) {
     value = *first;
@@ -63,6 +63,11 @@ std::optional<FillArea> take_fill(frame::Run& run, frame::Tokens& rest) {
       rest.skip();
     }
   }
+  return value;
+}
+
+std::optional<FillArea> take_fill(frame::Run& run, frame::Tokens& rest) {
+  const std::string value = take_comma_list(rest);
   auto fill = parse_fill(value);
   if (!fill) frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
   return fill;

@@ -21,6 +21,14 @@ struct FillArea {
 // The three numbers of text, or nullopt when one is missing or malformed.
 std::optional<FillArea> parse_fill(std::string_view text);
 
+// One number of an option's value, blanks around it allowed: decimal, or
+// hexadecimal after "0x"; nullopt when malformed or above 0xFFFFFFFF.
+std::optional<uint32_t> parse_option_number(std::string_view text);
+
+// An option's comma list as typed: the next token, and the tokens a value
+// written with blanks around its commas spans; "" when there is none.
+std::string take_comma_list(frame::Tokens& rest);
+
 // Takes -p's value from the tokens (a value written with blanks around
 // its commas spans several); message 103 with the option and the value as
 // typed when it is missing or malformed.

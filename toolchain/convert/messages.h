@@ -16,13 +16,14 @@ enum class Msg : uint16_t {
   kLinkedWithWarnings = 140,
   kAddressBeyondForm = 141, // #1 the address
   kAddressWrap = 142,       // #1 the address
+  kNoRange = 143,           // -adjust: no -ran and no data
   kEntryWithI16 = 503,
   kNoEntry = 504,           // $1 the input
 };
 inline constexpr Msg kConverterMessages[] = {
     Msg::kRangeBeyondForm, Msg::kRangeReversed, Msg::kStartIgnored,     Msg::kChecksum,
     Msg::kFormat,          Msg::kNotAbsolute,   Msg::kLinkedWithWarnings, Msg::kAddressBeyondForm,
-    Msg::kAddressWrap,     Msg::kEntryWithI16,  Msg::kNoEntry,
+    Msg::kAddressWrap,     Msg::kNoRange,       Msg::kEntryWithI16,       Msg::kNoEntry,
 };
 
 }  // namespace convert

@@ -5,6 +5,7 @@
 #include "common/frame/identity.h"
 #include "common/frame/options.h"
 #include "platform/paths.h"
+#include "toolchain/convert/adjust_run.h"
 #include "toolchain/convert/hex_image.h"
 #include "toolchain/convert/srec_image.h"
 #include "toolchain/convert/tools.h"
@@ -16,10 +17,13 @@ namespace {
 struct OmfToolRun {
   char forced = 0;  // omf2srec: '1' to '3' for -S1 to -S3
   HexForm form = HexForm::k32;
+  bool form_given = false;  // -I16, -I20 or -I32 in force, handed to ihexadj
   bool ihex_style = false;  // -omf2ihex
   bool ehex_style = false;  // -omf2ehex
   bool entry = false;
   std::optional<FillArea> fill;
+  AdjustOptions adjust;
+  std::optional<AddressRange> data;  // the data range, after the conversion
   WarningLatch latch;
 };
 
@@ -33,21 +37,35 @@ void take_s2(frame::Run& run, frame::Tokens&) { state(run).forced = '2'; }
 void take_s3(frame::Run& run, frame::Tokens&) { state(run).forced = '3'; }
 void take_nothing(frame::Run&, frame::Tokens&) {}
 
-// The adjuster's values: without -adjust (which comes with the adjuster)
-// each is refused with its value taken, so the value is not read as the
-// input.
-template <const char* kName>
-void take_adjuster_value(frame::Run& run, frame::Tokens& rest) {
-  rest.take_value();
-  frame::message(run, frame::Msg::kUnknownOption, frame::with_text(kName), true);
+// omf2srec's and omf2hex's -p: a byte and a range to fill, or with
+// -adjust the byte alone, for the adjuster's padding; which one is right
+// is known after the parse.
+void take_fill_or_pad(frame::Run& run, frame::Tokens& rest) {
+  OmfToolRun& s = state(run);
+  const std::string value = take_comma_list(rest);
+  if (auto fill = parse_fill(value)) {
+    s.fill = fill;
+    s.adjust.pad.reset();
+    return;
+  }
+  const auto byte = value.find(',') == std::string::npos ? parse_option_number(value) : std::nullopt;
+  if (!byte || *byte > 0xFF) {
+    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
+    return;
+  }
+  s.adjust.pad = static_cast<uint8_t>(*byte);
+  s.adjust.pad_text = "-p " + value;
+  s.fill.reset();
 }
-constexpr char kSt[] = "-ST";
-constexpr char kRan[] = "-ran";
-constexpr char kLen[] = "-len";
+void take_adjust(frame::Run& run, frame::Tokens&) { state(run).adjust.adjust = true; }
+void take_st(frame::Run& run, frame::Tokens& rest) { take_adjust_number(run, rest, "-ST", state(run).adjust.st); }
+void take_len(frame::Run& run, frame::Tokens& rest) { take_adjust_number(run, rest, "-len", state(run).adjust.len); }
+void take_ran(frame::Run& run, frame::Tokens& rest) { take_adjust_range(run, rest, state(run).adjust.ran); }
 
 void take_form(frame::Run& run, HexForm form) {
   OmfToolRun& s = state(run);
   s.form = form;
+  s.form_given = true;
   s.ihex_style = s.ehex_style = false;
 }
 void take_i16(frame::Run& run, frame::Tokens&) { take_form(run, HexForm::k16); }
@@ -58,6 +76,7 @@ void take_ihex_style(frame::Run& run, frame::Tokens&) {
   s.ihex_style = true;
   s.ehex_style = false;
   s.form = HexForm::k16;
+  s.form_given = false;
   s.entry = false;
 }
 void take_ehex_style(frame::Run& run, frame::Tokens&) {
@@ -65,14 +84,15 @@ void take_ehex_style(frame::Run& run, frame::Tokens&) {
   s.ehex_style = true;
   s.ihex_style = false;
   s.form = HexForm::k20;
+  s.form_given = false;
   s.entry = false;
 }
 void take_entry(frame::Run& run, frame::Tokens&) { state(run).entry = true; }
 void take_no_entry(frame::Run& run, frame::Tokens&) { state(run).entry = false; }
 
 constexpr frame::OptionRow kSrecOptions[] = {
-    {"S1", take_s1},     {"S2", take_s2}, {"S3", take_s3}, {"ST", take_adjuster_value<kSt>},
-    {"len", take_adjuster_value<kLen>}, {"p", take_fill_option}, {"ran", take_adjuster_value<kRan>},
+    {"S1", take_s1}, {"S2", take_s2},   {"S3", take_s3},          {"ST", take_st},
+    {"adjust", take_adjust}, {"len", take_len}, {"p", take_fill_or_pad}, {"ran", take_ran},
 };
 static_assert(frame::sorted_by_name(kSrecOptions));
 
@@ -83,14 +103,15 @@ constexpr frame::OptionRow kHexOptions[] = {
     {"S1", take_nothing},
     {"S2", take_nothing},
     {"S3", take_nothing},
-    {"ST", take_adjuster_value<kSt>},
+    {"ST", take_st},
     {"Xentry", take_no_entry},
+    {"adjust", take_adjust},
     {"entry", take_entry},
-    {"len", take_adjuster_value<kLen>},
+    {"len", take_len},
     {"omf2ehex", take_ehex_style},
     {"omf2ihex", take_ihex_style},
-    {"p", take_fill_option},
-    {"ran", take_adjuster_value<kRan>},
+    {"p", take_fill_or_pad},
+    {"ran", take_ran},
 };
 static_assert(frame::sorted_by_name(kHexOptions));
 
@@ -103,72 +124,125 @@ constexpr frame::OptionRow kFixedHexOptions[] = {
 };
 static_assert(frame::sorted_by_name(kFixedHexOptions));
 
-void check_srec(frame::Run& run) {
-  if (const auto& fill = state(run).fill) check_fill_range(run, *fill, 0xFFFFFFFF);
+// -p's two forms: a range to fill without -adjust, the byte alone with it.
+void check_fill_or_pad(frame::Run& run, uint32_t limit) {
+  OmfToolRun& s = state(run);
+  if (s.adjust.adjust && s.fill) frame::message(run, frame::Msg::kUnknownOption, frame::with_text("-p"), true);
+  if (!s.adjust.adjust && s.adjust.pad)
+    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(s.adjust.pad_text), true);
+  if (s.fill && !s.adjust.adjust) check_fill_range(run, *s.fill, limit);
+  check_adjust_options(run, s.adjust);
 }
+
+void check_srec(frame::Run& run) { check_fill_or_pad(run, 0xFFFFFFFF); }
 
 void check_hex(frame::Run& run) {
   OmfToolRun& s = state(run);
   if (s.form == HexForm::k16 && s.entry && !s.ihex_style)
     frame::message(run, static_cast<uint16_t>(Msg::kEntryWithI16), {}, true);
+  check_fill_or_pad(run, hex_form_last(s.form));
+}
+
+void check_fixed_hex(frame::Run& run) {
+  OmfToolRun& s = state(run);
   if (s.fill) check_fill_range(run, *s.fill, hex_form_last(s.form));
 }
 
+using Convert = void (*)(frame::Run&, OmfToolRun&, std::FILE*);
+
+// The converter's form as the adjuster is told it: the S-format's forced
+// form, the HEX form an -I option gave.
+AdjusterCall srec_adjuster(const OmfToolRun& s) {
+  constexpr const char* kForms[] = {"-S1", "-S2", "-S3"};
+  constexpr uint32_t kLast[] = {0xFFFF, 0xFFFFFF, 0xFFFFFFFF};
+  if (s.forced == 0) return {"srecadj", nullptr, 0xFFFFFFFF};
+  return {"srecadj", kForms[s.forced - '1'], kLast[s.forced - '1']};
+}
+
+AdjusterCall hex_adjuster(const OmfToolRun& s) {
+  constexpr const char* kForms[] = {"-I16", "-I20", "-I32"};
+  static_assert(static_cast<int>(HexForm::k16) == 0 && static_cast<int>(HexForm::k32) == 2);
+  return {"ihexadj", s.form_given ? kForms[static_cast<int>(s.form)] : nullptr, hex_form_last(s.form)};
+}
+
+// With -adjust the image goes into the temporary output, which the
+// adjuster then turns into the output.
+void convert_and_adjust(frame::Run& run, OmfToolRun& s, Convert convert, AdjusterCall (*adjuster)(const OmfToolRun&)) {
+  std::FILE* f = open_adjust_output(run);
+  if (!f) return;
+  convert(run, s, f);
+  if (!close_adjust_output(run, f)) return;
+  run_adjuster(run, s.adjust, s.data, adjuster(s));
+}
+
 int run_tool(int argc, char** argv, const char* program, std::span<const frame::OptionRow> options,
-             void (*check)(frame::Run&), OmfToolRun& s, void (*convert)(frame::Run&, OmfToolRun&)) {
+             void (*check)(frame::Run&), OmfToolRun& s, Convert convert,
+             AdjusterCall (*adjuster)(const OmfToolRun&) = nullptr) {
   frame::Run run;
   frame::ToolFrame tool;
   tool.identity = frame::converter_identity(program);
   tool.options = options;
   tool.check = check;
   tool.state = &s;
-  if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) convert(run, s);
+  if (frame::start(run, tool, argc, argv) && run.in) {
+    if (!run.adjust_output.empty())
+      convert_and_adjust(run, s, convert, adjuster);
+    else if (run.out.is_open())
+      convert(run, s, run.out.stream());
+  }
   return frame::finish(run);
 }
 
-void convert_srec(frame::Run& run, OmfToolRun& s) {
-  SrecImageOptions o;
-  o.forced = s.forced;
-  o.fill = s.fill;
-  o.header_text = plat::base_name_of(*run.output);
-  SrecImage image(run, run.out.stream(), o, s.latch);
-  walk_module(run, image, s.latch);
+void walk(frame::Run& run, OmfToolRun& s, ImageSink& image) {
+  DataRangeTap tap(image);
+  walk_module(run, tap, s.latch);
+  s.data = tap.range();
 }
 
-void convert_hex(frame::Run& run, OmfToolRun& s) {
+void convert_srec(frame::Run& run, OmfToolRun& s, std::FILE* out) {
+  SrecImageOptions o;
+  o.forced = s.forced;
+  o.fill = s.adjust.adjust ? std::nullopt : s.fill;
+  // Also with -adjust: the header names the output, not the temporary file.
+  o.header_text = plat::base_name_of(*run.output);
+  SrecImage image(run, out, o, s.latch);
+  walk(run, s, image);
+}
+
+void convert_hex(frame::Run& run, OmfToolRun& s, std::FILE* out) {
   HexImageOptions o;
   o.form = s.form;
   o.leading_start = s.ehex_style;
   o.entry_record = s.entry && !s.ihex_style && !s.ehex_style;
-  o.fill = s.fill;
-  HexImage image(run, run.out.stream(), o, s.latch);
-  walk_module(run, image, s.latch);
+  o.fill = s.adjust.adjust ? std::nullopt : s.fill;
+  HexImage image(run, out, o, s.latch);
+  walk(run, s, image);
 }
 
 }  // namespace
 
 int omf2srec_main(int argc, char** argv) {
   OmfToolRun s;
-  return run_tool(argc, argv, "omf2srec", kSrecOptions, check_srec, s, convert_srec);
+  return run_tool(argc, argv, "omf2srec", kSrecOptions, check_srec, s, convert_srec, srec_adjuster);
 }
 
 int omf2hex_main(int argc, char** argv) {
   OmfToolRun s;
-  return run_tool(argc, argv, "omf2hex", kHexOptions, check_hex, s, convert_hex);
+  return run_tool(argc, argv, "omf2hex", kHexOptions, check_hex, s, convert_hex, hex_adjuster);
 }
 
 int omf2ihex_main(int argc, char** argv) {
   OmfToolRun s;
   s.ihex_style = true;
   s.form = HexForm::k16;
-  return run_tool(argc, argv, "omf2ihex", kFixedHexOptions, check_hex, s, convert_hex);
+  return run_tool(argc, argv, "omf2ihex", kFixedHexOptions, check_fixed_hex, s, convert_hex);
 }
 
 int omf2ehex_main(int argc, char** argv) {
   OmfToolRun s;
   s.ehex_style = true;
   s.form = HexForm::k20;
-  return run_tool(argc, argv, "omf2ehex", kFixedHexOptions, check_hex, s, convert_hex);
+  return run_tool(argc, argv, "omf2ehex", kFixedHexOptions, check_fixed_hex, s, convert_hex);
 }
 
 }  // namespace convert
