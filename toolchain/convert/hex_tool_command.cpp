@@ -227,7 +227,9 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) {
     if (!text.empty()) text += ' ';
-    const bool blank = a.find_first_of(" \t") != std::string::npos;
+    // An empty argument stays a token of its own ("-o \"\"" is an empty
+    // name, not the next argument).
+    const bool blank = a.empty() || a.find_first_of(" \t") != std::string::npos;
     if (blank) text += '"';
     text += a;
     if (blank) text += '"';
