@@ -191,7 +191,8 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     if (given->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
     base = *given;
     if (base.back() == '.') {
-      base.pop_back();
+      // "-o ." names the current folder (103), not an empty name.
+      if (base.size() > 1) base.pop_back();
       extension = {};
     }
     if (!plat::has_extension(base)) base += extension;
