@@ -125,8 +125,12 @@ bool enter_name(HexToolRun& run) {
 
 bool take_input(HexToolRun& run, std::string name) {
   if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
-  if (name.back() == '.') name.pop_back();
-  else if (!plat::has_extension(name)) name += run.program.constants->input_extension;
+  // "." alone names the current folder, not an empty name (103 below).
+  if (name.back() == '.') {
+    if (name.size() > 1) name.pop_back();
+  } else if (!plat::has_extension(name)) {
+    name += run.program.constants->input_extension;
+  }
   if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   run.settings.inputs.push_back(std::move(name));
@@ -227,7 +231,9 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) {
     if (!text.empty()) text += ' ';
-    const bool blank = a.find_first_of(" \t") != std::string::npos;
+    // An empty argument stays a token of its own ("-o \"\"" is an empty
+    // name, not the next argument).
+    const bool blank = a.empty() || a.find_first_of(" \t") != std::string::npos;
     if (blank) text += '"';
     text += a;
     if (blank) text += '"';

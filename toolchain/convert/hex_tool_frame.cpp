@@ -191,15 +191,18 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     if (given->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
     base = *given;
     if (base.back() == '.') {
-      base.pop_back();
+      // "-o ." names the current folder (103), not an empty name.
+      if (base.size() > 1) base.pop_back();
       extension = {};
     }
+    if (!plat::has_extension(base)) base += extension;
   } else {
     if (run.settings.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
     const std::string& first = run.settings.inputs.front();
-    base = plat::directory_of(first) + plat::base_name_of(first);
+    // The base name keeps any inner dot ("a.b" of "a.b.hex"), so the
+    // extension goes on whatever it holds.
+    base = plat::directory_of(first) + plat::base_name_of(first) + std::string(extension);
   }
-  if (!plat::has_extension(base)) base += extension;
   if (base.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, base);
   if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
   name = std::move(base);
