@@ -1,5 +1,6 @@
 #include "toolchain/link/phases.h"
 
+#include "toolchain/link/absolute_list.h"
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
@@ -63,6 +64,9 @@ void write_map_list(LinkRun& run) {
   check_abort(run);
 }
 
-void write_optional_lists(LinkRun& run) { check_abort(run); }
+void write_optional_lists(LinkRun& run) {
+  check_abort(run);
+  write_absolute_lists(run);
+}
 
 }  // namespace lnk
