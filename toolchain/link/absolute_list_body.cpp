@@ -12,6 +12,7 @@
 #include "platform/ascii.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
+#include "toolchain/link/driver.h"
 #include "toolchain/link/names.h"
 
 namespace lnk {
@@ -83,10 +84,11 @@ void put_hex(std::string& line, size_t column, uint32_t value, int digits) {
 }
 
 bool contains_word_nocase(std::string_view text, std::string_view word) {
+  text = without_end(text);
   for (;;) {
     text = trimmed(text);
     if (text.empty()) return false;
-    const size_t end = std::min(text.find_first_of(" \t\r\n"), text.size());
+    const size_t end = std::min(text.find_first_of(" \t"), text.size());
     if (plat::ascii_iequal(text.substr(0, end), word)) return true;
     text.remove_prefix(end);
   }
@@ -473,6 +475,7 @@ int Body::run() {
 
   std::string line;
   for (;;) {
+    check_abort(run_);
     const int rc = in_.read_line(run_, line);
     if (rc == kListingCut) {
       state_.unusable = true;
