@@ -66,6 +66,7 @@ enum class Msg : uint16_t {
   kNoInput = 940,
   kUnknownOption = 941,
   kInternal = 999,
+  kNoDebugForList = 1351,
   kModuleNameTwice = 1367,
   kRomAreaOutsideChip = 1368,
   kRamAreaOutsideChip = 1369,
@@ -98,6 +99,7 @@ enum class Msg : uint16_t {
   kAllocationAreas = 9053,
   kCpuFileTooOld = 9056,
   kCpuFileFormat = 9075,
+  kTableFull = 9076,
   kStandbyCheckFailed = 9077,
   kCannotOpenFile = 60000,  // built in
 };
@@ -145,6 +147,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kLibraryUnused, 1},     {Msg::kLibraryNotFound, 2},
     // The image.
     {Msg::kCheckSumInRange, 2},
+    // The list tables and the section map, local symbol and cross-reference lists.
+    {Msg::kNoDebugForList, 1},    {Msg::kTableFull, 3},
 };
 
 // The arguments of a message: a number (a source line) and a text (its

@@ -209,6 +209,9 @@ struct LinkModel {
   // The X of each "@X" entry of -sc, once the lists are expanded.
   std::unordered_set<std::string_view> copied_sections;
   bool copied_sections_known = false;
+  // The start of each section of the generated module (-fill, -cs), by
+  // its index, as the output holds them; for the list phases.
+  std::vector<uint32_t> generated_section_starts;
   // The temporary load module while the writer has it open.
   std::FILE* output = nullptr;
 };

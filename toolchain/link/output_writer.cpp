@@ -175,7 +175,9 @@ void write_generated_tables(LinkRun& run, OutputFile& out, const OutputImage& im
   b.put1(kReservedByte);
   b.put2(0);
   out.emit(b, false);
+  run.model.generated_section_starts.clear();
   for (const GeneratedSection& g : image.generated()) {
+    run.model.generated_section_starts.push_back(g.start);
     char name[40];
     std::snprintf(name, sizeof name, "__LINKER_GENERATED_%u_", static_cast<unsigned>(g.number));
     SectionPiece p;

@@ -1,0 +1,73 @@
+#include "toolchain/link/list_completion.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace lnk {
+
+namespace {
+
+struct CompletionWords {
+  Phase phase;
+  std::string_view words;
+};
+inline constexpr CompletionWords kCompletionWords[] = {
+    {Phase::kAbsoluteList, "Absolute Assembly List Completed, "},
+    {Phase::kCrossReference, "Cross-Reference List Completed, "},
+    {Phase::kLocalSymbols, "Local Symbol List Completed, "},
+    {Phase::kSectionMap, "Section Map List Completed, "},
+};
+
+// "%d " and the plural, or "NO" and the singular: a count is followed by
+// two blanks, as the lists have always shown it.
+void append_count(std::string& s, int count, std::string_view singular, std::string_view plural) {
+  if (count > 0) {
+    s += std::to_string(count);
+    s += ' ';
+    s += count > 1 ? plural : singular;
+  } else {
+    s += "NO";
+    s += singular;
+  }
+}
+
+}  // namespace
+
+std::string completion_text(Phase phase, std::string_view file, int errors, int warnings) {
+  std::string s(file);
+  s += " : ";
+  for (const CompletionWords& w : kCompletionWords)
+    if (w.phase == phase) s += w.words;
+  append_count(s, errors, " ERROR ", " ERRORS ");
+  append_count(s, warnings, " WARNING FOUND.\n", " WARNINGS FOUND.\n");
+  return s;
+}
+
+void write_completion_line(LinkRun& run, std::string_view file) {
+  if (!run.has(kModeBanner)) return;
+  const std::string text = completion_text(run.phase, file, run.diag.list_errors, run.diag.list_warnings);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int end_list_phase(LinkRun& run, int result) {
+  Diagnostics& d = run.diag;
+  uint8_t* maximum = nullptr;
+  switch (run.phase) {
+    case Phase::kAbsoluteList: maximum = &d.phase_maximum[0]; break;
+    case Phase::kCrossReference: maximum = &d.phase_maximum[1]; break;
+    case Phase::kLocalSymbols: maximum = &d.phase_maximum[2]; break;
+    case Phase::kSectionMap: maximum = &d.phase_maximum[3]; break;
+    case Phase::kLink: return d.error_level;
+  }
+  *maximum = std::max(*maximum, static_cast<uint8_t>(std::clamp(result, 0, 3)));
+  d.list_maximum = std::max(d.list_maximum, *maximum);
+  return *maximum;
+}
+
+void reset_list_counts(LinkRun& run) {
+  run.diag.list_errors = 0;
+  run.diag.list_warnings = 0;
+}
+
+}  // namespace lnk
