@@ -17,12 +17,15 @@ using Bytes = std::vector<uint8_t>;
 inline Bytes be2(uint32_t v) { return {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}; }
 inline Bytes cat(std::initializer_list<Bytes> parts) {
   Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  for (const Bytes& p : parts)
+    for (uint8_t b : p) all.push_back(b);
   return all;
 }
 inline Bytes counted(const std::string& s) {
-  Bytes b{static_cast<uint8_t>(s.size())};
-  b.insert(b.end(), s.begin(), s.end());
+  Bytes b;
+  b.reserve(s.size() + 1);
+  b.push_back(static_cast<uint8_t>(s.size()));
+  for (char c : s) b.push_back(static_cast<uint8_t>(c));
   return b;
 }
 
