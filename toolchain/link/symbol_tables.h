@@ -37,4 +37,9 @@ class ListSymbolTables final : public SymbolTables {
   std::unordered_map<const SectionPiece*, size_t> copy_of_piece_;
 };
 
+// Step 5 of the table building for every unit of the tables: the public
+// symbols of each module, under its module number. 0, or 3 after the
+// message.
+int enter_public_symbols(LinkRun& run, ListTables& tables, SymbolTables& view, DebugSymbols& symbols);
+
 }  // namespace lnk

@@ -274,6 +274,37 @@ TEST_F(SymbolListings, BodiesOutOfShapeGiveTheirDetail) {
   }
 }
 
+TEST_F(SymbolListings, ASymbolWithoutUnitOrSectionEntry) {
+  standard_tables();
+  ASSERT_EQ(hold(cat({kFormat, standard_bodies(), kEnd})), 0);
+  struct Case {
+    uint32_t module;
+    uint8_t kind;
+    std::optional<size_t> section;
+    bool array;
+    const char* detail;
+  };
+  for (const Case& c : {Case{9, lnk::kClassVariable, 0, false, "306"}, Case{1, lnk::kClassVariable, std::nullopt, false, "307"},
+                        Case{9, lnk::kClassBasicArray | lnk::kStructuredTypeMark, 0, true, "313"},
+                        Case{1, lnk::kClassBasicArray | lnk::kStructuredTypeMark, std::nullopt, true, "314"}}) {
+    symbols.clear();
+    lnk::SymbolEntry* v = symbols.add_symbol(run(), c.module, "_v");
+    v->kind = c.kind;
+    v->type_number = 5;
+    v->size = 2;
+    v->section = c.section;
+    ASSERT_EQ(symbols.add_to_public_list(run(), *v), 0);
+    if (c.array) {
+      symbols.add_local(*v).bounds = {1};
+      ASSERT_EQ(symbols.add_to_local_list(run(), *v->local), 0);
+    }
+    ASSERT_EQ(symbols.finish_reading(run()), 0);
+    lnk::SymbolListingSources sources{tables, symbols, reader, c.module};
+    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.detail;
+    EXPECT_EQ(internal_detail(), c.detail);
+  }
+}
+
 TEST_F(SymbolListings, AFailedWriteIsMessage114) {
   standard_tables();
   std::fclose(state.output);
