@@ -501,4 +501,16 @@ int write_symbol_listings(LinkRun& run, AbsoluteListState& state, SymbolListingS
   return SymbolListings(run, state, sources).write();
 }
 
+int SymbolListingData::prepare(LinkRun& run) {
+  if (const int rc = open_load_module(run, reader_)) return rc;
+  if (const int rc = index_bodies(run, reader_, view_)) return rc;
+  if (const int rc = enter_public_symbols(run, tables_, view_, symbols_)) return rc;
+  return symbols_.read_debug_information(run, reader_, view_);
+}
+
+int SymbolListingData::write(LinkRun& run, AbsoluteListState& state, const Module& module) {
+  SymbolListingSources sources{view_, symbols_, reader_, module.number};
+  return write_symbol_listings(run, state, sources);
+}
+
 }  // namespace lnk
