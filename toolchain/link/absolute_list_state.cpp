@@ -21,9 +21,8 @@ int write_page_break(LinkRun& run, AbsoluteListState& state) {
   ++state.page_number;
   set_heading_page(state);
   state.page_lines = 0;
-  if (state.rule_line.empty() || state.rule_line[0] != '\f')
-    if (int r = write_state_line(run, state, "\f"); r != 0) return r;
-  if (int r = write_state_line(run, state, state.rule_line); r != 0) return r;
+  const bool fed = !state.rule_line.empty() && state.rule_line[0] == '\f';
+  if (int r = write_state_line(run, state, (fed ? "" : "\f") + state.rule_line); r != 0) return r;
   return write_state_line(run, state, state.heading_line);
 }
 

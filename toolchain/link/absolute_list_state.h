@@ -12,8 +12,9 @@
 
 namespace lnk {
 
-// The page number stands at this column of the heading line ("%4d\n").
-inline constexpr size_t kHeadingPageColumn = 72;  // 0-based: column 73
+// The page number stands at this column of the heading line ("%4d\n"),
+// after the listing's "Page:"; columns count from 0.
+inline constexpr size_t kHeadingPageColumn = 73;
 
 struct AbsoluteListState {
   // Taken from the listing's command line when it names -pl or -pw.

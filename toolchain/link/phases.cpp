@@ -1,18 +1,22 @@
 #include "toolchain/link/phases.h"
 
+#include "toolchain/link/absolute_list.h"
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/library_search.h"
+#include "toolchain/link/local_symbol_list.h"
 #include "toolchain/link/memory_checks.h"
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_image.h"
 #include "toolchain/link/output_writer.h"
 #include "toolchain/link/runtime_log.h"
+#include "toolchain/link/section_map_list.h"
 #include "toolchain/link/sections.h"
 #include "toolchain/link/symbols.h"
+#include "toolchain/link/xref_list.h"
 
 namespace lnk {
 
@@ -63,6 +67,14 @@ void write_map_list(LinkRun& run) {
   check_abort(run);
 }
 
-void write_optional_lists(LinkRun& run) { check_abort(run); }
+void write_optional_lists(LinkRun& run) {
+  check_abort(run);
+  write_absolute_lists(run);
+  // The cross-reference, local symbol and section map lists, in this order.
+  const Settings& s = run.settings;
+  if (s.cross_reference.on && run.diag.phase_maximum[1] < 3) write_xref_list(run);
+  if (s.local_symbols.on && run.diag.phase_maximum[2] < 3) write_local_symbol_list(run);
+  if (s.section_map.on && run.diag.phase_maximum[3] < 3) write_section_map_list(run);
+}
 
 }  // namespace lnk

@@ -1,0 +1,86 @@
+#include "toolchain/link/list_modules.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "toolchain/link/driver.h"
+#include "toolchain/link/list_completion.h"
+#include "toolchain/link/runtime_log.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr int kModuleNumberEnd = 3;  // right-aligned up to this column
+constexpr int kModuleDotColumn = 4;
+constexpr int kModuleNameColumn = 6;
+
+size_t phase_slot(Phase phase) {
+  switch (phase) {
+    case Phase::kAbsoluteList: return 0;
+    case Phase::kCrossReference: return 1;
+    case Phase::kLocalSymbols: return 2;
+    default: return 3;
+  }
+}
+
+}  // namespace
+
+void for_each_linked_module(LinkRun& run, const std::function<bool(const InputFile&, const Module&)>& f) {
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    ModuleSet* set = i < run.model.set_of_input.size() ? run.model.set_of_input[i] : nullptr;
+    if (!set || run.inputs[i].unusable) continue;
+    for (const Module* module : set->modules)
+      if (!f(run.inputs[i], *module)) return;
+  }
+}
+
+std::vector<const Module*> linked_modules(LinkRun& run) {
+  std::vector<const Module*> modules;
+  for_each_linked_module(run, [&](const InputFile&, const Module& m) {
+    modules.push_back(&m);
+    return true;
+  });
+  return modules;
+}
+
+int list_maximum(const LinkRun& run) { return run.diag.phase_maximum[phase_slot(run.phase)]; }
+
+int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string& name,
+             const std::function<int(ListPage&)>& body) {
+  run.phase = phase;
+  log_phase(run, log_line);
+  check_abort(run);
+  reset_list_counts(run);
+  int result = 0;
+  {
+    ListPage page(run);
+    if (!page.open(name, Msg::kCannotCreateOutput)) {
+      result = 3;
+    } else {
+      if (list_maximum(run) < 3) result = body(page);
+      write_completion_line(run, name);
+      if (!page.finish(result < 3) && result < 3) result = 3;
+    }
+  }
+  const int maximum = end_list_phase(run, result);
+  run.phase = Phase::kLink;
+  return maximum;
+}
+
+void write_module_lines(ListPage& page, std::string_view title, const std::vector<const Module*>& modules) {
+  page.start_list(title);
+  page.put(0, "Module(s)");
+  page.write_line();
+  const int name_width = page.name_width(kModuleNameColumn);
+  for (size_t i = 0; i < modules.size(); ++i) {
+    char number[16];
+    const int n = std::snprintf(number, sizeof number, "%*zu", kModuleNumberEnd, i + 1);
+    page.put(std::max(0, kModuleNumberEnd + 1 - n), number);
+    page.put_char(kModuleDotColumn, '.');
+    page.put_name(kModuleNameColumn, name_width, modules[i]->name);
+    page.write_line();
+  }
+}
+
+}  // namespace lnk

@@ -1,0 +1,209 @@
+#include "toolchain/link/xref_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "toolchain/link/list_modules.h"
+#include "toolchain/link/names.h"
+#include "toolchain/link/record_pool.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr std::string_view kTitle = "External Symbol Cross Reference List";
+constexpr std::string_view kHeader = "--- Symbol ---         --- type/value ---        --- modlue (No.) ---";
+
+constexpr int kNameColumn = 0;
+constexpr int kNameWidth = 20;
+constexpr int kKindColumn = 23;
+constexpr int kValueColumn = 30;  // "0x", the digits from 32
+constexpr int kBitColumn = 40;
+constexpr int kModulesColumn = 49;
+constexpr size_t kMostNumberBytes = 7;  // "&" after them
+
+struct KindWord {
+  uint8_t kind;
+  std::string_view word;
+};
+inline constexpr KindWord kKindWords[] = {
+    {0, "Func."}, {1, "Var."}, {2, "Addr."}, {3, "EQU"}, {4, "Bit"}, {5, "Bit"},
+};
+
+std::string_view kind_word(uint8_t kind) {
+  for (const KindWord& k : kKindWords)
+    if (k.kind == kind) return k.word;
+  return "????";
+}
+
+// A module's reference to the symbol; negative for the defining module.
+struct ModuleCell {
+  int32_t module = 0;
+  ModuleCell* next = nullptr;
+};
+
+struct XrefEntry {
+  std::string_view name;
+  const Symbol* value = nullptr;  // the definition that gives kind and value
+  uint8_t kind = 0;
+  ModuleCell* first = nullptr;
+  ModuleCell* last = nullptr;
+};
+
+// The symbol's address: its section's run address plus its offset, or the
+// byte address of an absolute bit symbol.
+uint32_t symbol_address(const Symbol& s) {
+  if (s.kind == 5 || !s.module || s.section >= s.module->pieces.size()) return s.value;
+  return s.module->pieces[s.section]->a.address + s.value;
+}
+
+class XrefData {
+ public:
+  explicit XrefData(LinkRun& run) : run_(run) {}
+
+  bool collect(const std::vector<const Module*>& modules) {
+    // The publics of each module, in the order they were read.
+    std::unordered_map<const Module*, std::vector<const Symbol*>> publics;
+    for (const Symbol& s : run_.model.symbols)
+      if ((s.flags & kSymbolPublic) && s.module && !(s.flags & kSymbolDefinedByOption)) publics[s.module].push_back(&s);
+    for (size_t n = 0; n < modules.size(); ++n) {
+      const int32_t number = static_cast<int32_t>(n + 1);
+      for (const Symbol* ref : modules[n]->externals) {
+        XrefEntry* e = entry(ref->name);
+        if (!e || !add_cell(*e, number)) return false;
+        if (!e->value && ref->target) {
+          e->value = ref->target;
+          e->kind = ref->target->kind;
+        } else if (!e->value) {
+          e->kind = ref->kind;
+        }
+      }
+      for (const Symbol* def : publics[modules[n]]) {
+        XrefEntry* e = entry(def->name);
+        if (!e || !add_cell(*e, -number)) return false;
+        // Of two definitions of one name the one the link took counts.
+        const auto taken = run_.model.publics.find(def->name);
+        if (taken == run_.model.publics.end() || taken->second == def || !e->value) {
+          e->value = def;
+          e->kind = def->kind;
+        }
+      }
+    }
+    sorted_.reserve(by_name_.size());
+    for (const auto& [name, e] : by_name_) sorted_.push_back(e);
+    std::sort(sorted_.begin(), sorted_.end(),
+              [](const XrefEntry* a, const XrefEntry* b) { return compare_names(a->name, b->name) < 0; });
+    return true;
+  }
+
+  const std::vector<XrefEntry*>& sorted() const { return sorted_; }
+
+ private:
+  XrefEntry* entry(std::string_view name) {
+    auto [it, added] = by_name_.try_emplace(name, nullptr);
+    if (added) {
+      it->second = entries_.take(run_);
+      if (it->second) it->second->name = name;
+    }
+    return it->second;
+  }
+
+  bool add_cell(XrefEntry& e, int32_t module) {
+    ModuleCell* c = cells_.take(run_);
+    if (!c) return false;
+    c->module = module;
+    (e.last ? e.last->next : e.first) = c;
+    e.last = c;
+    return true;
+  }
+
+  LinkRun& run_;
+  RecordPool<XrefEntry> entries_;
+  RecordPool<ModuleCell> cells_;
+  std::unordered_map<std::string_view, XrefEntry*> by_name_;
+  std::vector<XrefEntry*> sorted_;
+};
+
+std::string column_header(const ListPage& page) {
+  std::string h(kHeader);
+  const size_t last = static_cast<size_t>(std::max(page.width() - 1, 0));
+  if (h.size() < last) h.resize(last, ' ');
+  h += 'C';
+  return h;
+}
+
+void put_value(ListPage& page, const XrefEntry& e) {
+  if (!e.value) return;
+  const Symbol& s = *e.value;
+  page.put(kValueColumn, "0x");
+  if (s.kind == 3) {
+    page.put(kValueColumn + 2, number_digits(s));
+    return;
+  }
+  page.put_hex8(kValueColumn + 2, symbol_address(s));
+  if (s.kind == 4 || s.kind == 5) {
+    // The bit position, signed when the number is.
+    char text[24];
+    if (s.sign)
+      std::snprintf(text, sizeof text, "(%d)", static_cast<int>(static_cast<int8_t>(s.number & 0xFF)));
+    else
+      std::snprintf(text, sizeof text, "(%u)", static_cast<unsigned>(s.number));
+    page.put(kBitColumn, text);
+  }
+}
+
+void write_entry(ListPage& page, const XrefEntry& e) {
+  page.put_name(kNameColumn, kNameWidth, e.name);
+  page.put(kKindColumn, kind_word(e.kind));
+  put_value(page, e);
+  int column = kModulesColumn;
+  const int right = page.width() - 1;
+  for (const ModuleCell* c = e.first; c; c = c->next) {
+    std::string text = std::to_string(c->module < 0 ? -c->module : c->module);
+    if (c->module < 0) text += '#';
+    if (column > kModulesColumn && column + static_cast<int>(text.size()) > right) {
+      page.write_data_line();
+      column = kModulesColumn;
+    }
+    page.put(column, text);
+    column += static_cast<int>(text.size()) + 1;
+  }
+  page.write_data_line();
+}
+
+}  // namespace
+
+std::string number_digits(const Symbol& s) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const size_t width = std::min<size_t>(std::clamp<size_t>(s.width, 1, 4), kMostNumberBytes);
+  std::string digits;
+  for (size_t k = width; k-- > 0;) {
+    const uint8_t byte = static_cast<uint8_t>(s.number >> (8 * k));
+    digits += kDigits[byte >> 4];
+    digits += kDigits[byte & 15];
+  }
+  // A signed number is widened with its sign: only a negative one gets F.
+  const bool negative = s.sign && (s.number >> (8 * width - 1)) & 1;
+  if (digits.size() < 8) digits.insert(0, 8 - digits.size(), negative ? 'F' : '0');
+  return digits;
+}
+
+int write_xref_list(LinkRun& run) {
+  return run_list(run, Phase::kCrossReference, "FXRF start", run.cross_reference_name, [&](ListPage& page) {
+    const std::vector<const Module*> modules = linked_modules(run);
+    XrefData data(run);
+    if (!data.collect(modules)) return 3;
+    write_module_lines(page, kTitle, modules);
+    if (list_maximum(run) >= 2) return 0;
+    page.new_page();
+    page.set_column_header(column_header(page));
+    for (const XrefEntry* e : data.sorted()) {
+      if (page.failed()) break;
+      write_entry(page, *e);
+    }
+    return 0;
+  });
+}
+
+}  // namespace lnk
