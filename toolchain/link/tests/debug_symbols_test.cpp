@@ -186,6 +186,14 @@ TEST_F(DebugSymbols, APublicSymbolOfTheModelIsTakenOverByItsDebugSymbol) {
   EXPECT_EQ(internal_detail(), "407");
 }
 
+TEST_F(DebugSymbols, ASortedListTakesAtMostItsLimit) {
+  lnk::SymbolEntry* v = symbols.add_symbol(run(), 1, "_v");
+  lnk::LocalEntry& local = symbols.add_local(*v);
+  for (size_t i = 0; i < lnk::kSortedListLimit; ++i) ASSERT_EQ(symbols.add_to_local_list(run(), local), 0);
+  EXPECT_EQ(symbols.add_to_local_list(run(), local), 3);
+  EXPECT_NE(queued().find("9076L: List table full : Symbol"), std::string::npos);
+}
+
 struct FaultCase {
   const char* name;
   std::vector<Bytes> records;

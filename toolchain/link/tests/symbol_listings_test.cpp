@@ -68,10 +68,10 @@ Bytes standard_bodies() {
               block(1, 1, 0x0020, {10, 11, 12, 13, 14, 15}), block(1, 1, 0x0100, {1, 0, 2, 0, 3, 0}),
               block(1, 2, 0x0000, {0x42, 0x01})});
 }
-// The page heading line with page number 2 at column 73.
+// The page heading line with page number 2 where the list puts it.
 std::string second_heading() {
   std::string h = "Z4QN-16 Family MERIDAX Assembler";
-  h.resize(72, ' ');
+  h.resize(lnk::kHeadingPageColumn, ' ');
   return h + "   2\n";
 }
 std::string blanks(size_t n) { return std::string(n, ' '); }
