@@ -114,6 +114,30 @@ TEST_F(SymbolListings, TheRomRamAndArrayListingsOfACompilerModule) {
   EXPECT_EQ(state.page_number, 2);
 }
 
+TEST_F(SymbolListings, MembersThatAreArraysStructuresOrPointers) {
+  standard_tables();
+  const Bytes bodies = block(1, 1, 0x0040, {1, 0, 2, 0, 3, 0, 0xAA, 0xAA, 9});
+  const std::string out = listings(
+      bodies, {basic(5, 2), basic(2, 1), open_type(16, 10), member("x", 5, 0, 0, 2), member("arr", 5, 0, 2, 4),
+               array(2, {1}), member("ptr", 5, 0, 6, 2), pointer(), member("in", 17, 0, 8, 1), close_type(),
+               open_type(17, 1), member("c", 2, 0, 0, 1), close_type(), symbol(1, 16, "v", 2, 0, 0x40),
+               // An array of pointers to the structure, and a pointer to it.
+               symbol(1, 16, "pp", 2, 0, 0x50), array(2, {1}), pointer(), symbol(1, 16, "q", 2, 0, 0x60), pointer()});
+  const size_t array_listing = out.find("- ARRAY LISTING -");
+  ASSERT_NE(array_listing, std::string::npos) << out;
+  EXPECT_EQ(out.substr(out.find("_pp[0]")),
+            "_pp[0]               00000150" + blanks(10) + "\n"
+            "_pp[1]               00000152" + blanks(10) + "\n"
+            "_v.x                 00000140         1\n"
+            "_v.arr[0]            00000142         2\n"
+            "_v.arr[1]            00000144         3\n"
+            "_v.ptr               00000146" + blanks(10) + "\n"
+            "_v.in.c              00000148         9\n");
+  // The pointer to a structure is in the ROM/RAM listing alone.
+  EXPECT_NE(out.find("_q   "), std::string::npos);
+  EXPECT_EQ(out.find("_q", array_listing), std::string::npos);
+}
+
 TEST_F(SymbolListings, UnderAnTheAddressComesFirst) {
   run().settings.absolute_list.by_address = true;
   standard_tables();
