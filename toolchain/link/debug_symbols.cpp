@@ -118,8 +118,10 @@ int DebugSymbols::add_to_public_list(LinkRun& run, SymbolEntry& symbol) {
 }
 
 int DebugSymbols::add_to_local_list(LinkRun& run, LocalEntry& local) {
+  if (local.in_local_list) return 0;
   if (local_list_.size() >= kSortedListLimit) return table_full(run);
   local_list_.push_back(&local);
+  local.in_local_list = true;
   return 0;
 }
 
@@ -280,6 +282,12 @@ class DebugReading {
     s->kind = static_cast<uint8_t>(cls | (storage == kStorageStatic ? kStaticStorageMark : 0));
     s->type_number = type;
     s->type = nullptr;
+    // A name declared again (a static of each of two functions) takes
+    // the later declaration's shape.
+    if (s->local) {
+      s->local->bounds.clear();
+      current_local_ = s->local;
+    }
     if (type <= kLastBasicType) {
       if (const int rc = basic_size(type, s->size)) return rc;
     } else {

@@ -92,6 +92,7 @@ struct LocalEntry {
   uint16_t element_operand = 0;
   SymbolEntry* symbol = nullptr;
   TypeEntry* type = nullptr;  // kept for an enumeration, which the symbol drops
+  bool in_local_list = false;
 };
 
 // A structure, union or enumeration of a module, from its basic type

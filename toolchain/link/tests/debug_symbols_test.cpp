@@ -109,6 +109,16 @@ TEST_F(DebugSymbols, NamesSortWithoutCase) {
   EXPECT_EQ(names(symbols.public_list()), (std::vector<std::string>{"_a", "_b", "_B2"}));
 }
 
+TEST_F(DebugSymbols, ANameDeclaredAgainTakesTheLaterShapeOnce) {
+  Bytes m = module_with({basic(5, 2), symbol(1, 5, "n", 4, 0, 0), array(2, {3}), symbol(1, 5, "n", 4, 0, 8),
+                         array(2, {1})});
+  ASSERT_EQ(read(m), 0) << queued();
+  ASSERT_EQ(symbols.public_list().size(), 1u);
+  ASSERT_EQ(symbols.local_list().size(), 1u);
+  EXPECT_EQ(symbols.local_list()[0]->bounds, (std::vector<uint32_t>{1}));
+  EXPECT_EQ(symbols.find(1, "_n")->address, 0x0108u);
+}
+
 TEST_F(DebugSymbols, AnEnumerationIsListedLikeAnInt) {
   Bytes m = module_with({basic(5, 2), symbol(1, 17, "colour", 2, 0, 0), typed(4), open_type(17, 1, 3),
                          member("RED", 5, 0, 0, 0), close_type()});
@@ -189,7 +199,12 @@ TEST_F(DebugSymbols, APublicSymbolOfTheModelIsTakenOverByItsDebugSymbol) {
 TEST_F(DebugSymbols, ASortedListTakesAtMostItsLimit) {
   lnk::SymbolEntry* v = symbols.add_symbol(run(), 1, "_v");
   lnk::LocalEntry& local = symbols.add_local(*v);
-  for (size_t i = 0; i < lnk::kSortedListLimit; ++i) ASSERT_EQ(symbols.add_to_local_list(run(), local), 0);
+  // One entry taken again and again, its mark cleared each time.
+  for (size_t i = 0; i < lnk::kSortedListLimit; ++i) {
+    local.in_local_list = false;
+    ASSERT_EQ(symbols.add_to_local_list(run(), local), 0);
+  }
+  local.in_local_list = false;
   EXPECT_EQ(symbols.add_to_local_list(run(), local), 3);
   EXPECT_NE(queued().find("9076L: List table full : Symbol"), std::string::npos);
 }
