@@ -18,6 +18,7 @@
 #include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/runtime_log.h"
+#include "toolchain/link/symbol_listings.h"
 #include "toolchain/link/work_files.h"
 
 namespace lnk {
@@ -71,6 +72,7 @@ class AbsoluteLists {
   ListedModule* look_up_program(std::string_view name, int& rc);
   void take_name(ListedModule& m, std::string_view name);
   int make(ListedModule& m);
+  int symbol_listings(AbsoluteListState& state, const ListedModule& m);
 
   LinkRun& run_;
   const AbsoluteListSettings& settings_;
@@ -78,7 +80,17 @@ class AbsoluteLists {
   std::vector<ListedModule> modules_;
   bool debug_reading_ = false;
   ModuleBytes bytes_;
+  // The symbol table, read when the first module with symbol listings is made.
+  std::optional<SymbolListingData> symbol_data_;
 };
+
+int AbsoluteLists::symbol_listings(AbsoluteListState& state, const ListedModule& m) {
+  if (!symbol_data_) {
+    symbol_data_.emplace(tables_);
+    if (const int rc = symbol_data_->prepare(run_)) return rc;
+  }
+  return symbol_data_->write(run_, state, *m.module);
+}
 
 void AbsoluteLists::gather_modules() {
   modules_.reserve(tables_.module_count());
@@ -230,7 +242,7 @@ int AbsoluteLists::make(ListedModule& m) {
   int result = 0;
   if (!bytes_.loaded()) result = bytes_.read(run_, tables_);
   if (result == 0) result = rewrite_header(run_, in, state, input);
-  // The symbol listings of compiler modules come here.
+  if (result == 0 && m.symbol) result = symbol_listings(state, m);
   if (result == 0 || (result == 2 && !state.unusable)) result = std::max(result, rewrite_body(run_, in, state, input));
   in.close();
   if (std::fclose(out) != 0) {
