@@ -263,7 +263,7 @@ int AbsoluteLists::make(ListedModule& m) {
 
 int AbsoluteLists::run() {
   gather_modules();
-  debug_reading_ = settings_.all_listings || !settings_.listings.empty() ? run_.model.any_debug : false;
+  debug_reading_ = (settings_.all_listings || !settings_.listings.empty()) && run_.model.any_debug && run_.has(kModeDebugInfo);
   int result = select();
   if (result == 3) return 3;
   for (ListedModule& m : modules_) {
