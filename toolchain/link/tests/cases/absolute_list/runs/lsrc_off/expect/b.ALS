@@ -22,6 +22,7 @@ Z4QN-16 Family MERIDAX Linker    V00L00R00 0000-00-00 00:00:00      Page:   1
 |             Include path         :  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx |
 |             Work file path       :  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx |
 |             Default Option file  :  xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx |
+|___________________________________________________________________________|
 
 
 _____________________________________________________________________________
