@@ -238,7 +238,7 @@ int AbsoluteLists::make(ListedModule& m) {
   state.output_name = output;
   state.listing_path = *found;
   state.module_index = static_cast<size_t>(&m - modules_.data());
-  RewriteInput input{m, bytes_, settings_.extended_sections, run_.settings.test_mode};
+  RewriteInput input{m, bytes_, tables_, settings_.extended_sections, run_.settings.test_mode};
   int result = 0;
   if (!bytes_.loaded()) result = bytes_.read(run_, tables_);
   if (result == 0) result = rewrite_header(run_, in, state, input);

@@ -13,6 +13,7 @@
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
+#include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"
 
 namespace lnk {
@@ -98,6 +99,26 @@ bool contains_nocase(std::string_view text, std::string_view word) {
   for (size_t i = 0; i + word.size() <= text.size(); ++i)
     if (plat::ascii_iequal(text.substr(i, word.size()), word)) return true;
   return false;
+}
+
+// The type words of the section list and the section types of the link
+// they stand for; a longer word comes before the word it begins with.
+struct SectionTypeWord {
+  std::string_view word;
+  uint8_t type;
+};
+inline constexpr SectionTypeWord kSectionTypeWords[] = {
+    {"DIR CNS", kTypeDirConst}, {"DIR CMN", kTypeDir}, {"DIR", kTypeDir},     {"IO CMN", kTypeIo},
+    {"IO", kTypeIo},            {"CODE", kTypeCode},   {"DATA", kTypeData},   {"CONST", kTypeConst},
+    {"STACK", kTypeStack},      {"COMMON", kTypeData},
+};
+static_assert(std::size(kSectionTypeWords) == 10);
+
+std::optional<uint8_t> section_type_of(std::string_view text) {
+  for (const SectionTypeWord& w : kSectionTypeWords)
+    if (text.substr(0, w.word.size()) == w.word && (text.size() == w.word.size() || text[w.word.size()] == ' '))
+      return w.type;
+  return std::nullopt;
 }
 
 enum class Part : uint8_t { kSource, kSections, kCrossReference, kRest };
@@ -412,9 +433,16 @@ int Body::section_list_line(std::string& line) {
       in_.push_back(std::move(next));
   }
   if (text.substr(std::min(kTypeColumn, text.size())).substr(0, 5) == "DUMMY") return write(line);
+  // The directory must hold the name with the line's type (261 for
+  // another type), and the module a section of the name.
+  const std::optional<uint8_t> type = section_type_of(text.substr(std::min(kTypeColumn, text.size())));
   const auto found = module_.by_name.find(name);
-  if (found == module_.by_name.end()) {
+  if (!type || found == module_.by_name.end()) {
     message(run_, Msg::kListingSectionUnknown, module_.listing_name);
+    result_ = std::max(result_, 2);
+    return write(line);
+  }
+  if (!input_.tables.find_section(run_, name, *type, std::nullopt)) {  // 261: another type
     result_ = std::max(result_, 2);
     return write(line);
   }

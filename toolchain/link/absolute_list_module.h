@@ -44,9 +44,12 @@ struct ListedModule {
 };
 
 // What one module's rewrite reads besides its listing.
+class ListTables;
+
 struct RewriteInput {
   ListedModule& module;
   ModuleBytes& bytes;
+  ListTables& tables;  // the section directory
   bool extended_sections = false;  // -.sec: START and END in the section list
   bool test_mode = false;
 };
