@@ -79,7 +79,10 @@ enum class Msg : uint16_t {
   kOldCpuFile = 1376,
   kDirectAreasTooLarge = 1377,
   kOtherAbi = 4313,
+  kNoModuleForListing = 4351,
+  kListingMissing = 4352,
   kListingEnded = 4354,
+  kListingSectionUnknown = 4362,
   kSectionTooLarge = 4363,
   kPastBankEnd = 4364,
   kNoRoomInArea = 4365,
@@ -117,7 +120,7 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kSymbolTwice, 2},       {Msg::kNoMemory, 3},           {Msg::kBadArgument, 2},
     {Msg::kUnexpectedCharacter, 2}, {Msg::kBankTooHigh, 2},      {Msg::kNoInput, 2},
     {Msg::kUnknownOption, 2},     {Msg::kInternal, 3},           {Msg::kOldCpuFile, 1},
-    {Msg::kListingEnded, 2},      {Msg::kCpuFileNotOpened, 2},   {Msg::kCpuNotInFile, 2},
+    {Msg::kListingEnded, 1},      {Msg::kCpuFileNotOpened, 2},   {Msg::kCpuNotInFile, 2},
     {Msg::kCpuFilesNotOpened, 2}, {Msg::kCpuNotFound, 2},        {Msg::kCannotCreateOutput, 3},
     {Msg::kOutOfRange, 2},        {Msg::kInputIsOutput, 3},      {Msg::kNoMatch, 2},
     {Msg::kNoCpu, 3},             {Msg::kAllocationAreas, 1},    {Msg::kCpuFileTooOld, 3},
@@ -147,6 +150,8 @@ inline constexpr MessageRow kLinkerMessageRows[] = {
     {Msg::kLibraryUnused, 1},     {Msg::kLibraryNotFound, 2},
     // The image.
     {Msg::kCheckSumInRange, 2},
+    // The absolute assembly list.
+    {Msg::kNoModuleForListing, 1}, {Msg::kListingMissing, 1},   {Msg::kListingSectionUnknown, 1},
     // The list tables and the section map, local symbol and cross-reference lists.
     {Msg::kNoDebugForList, 1},    {Msg::kTableFull, 3},
 };

@@ -62,6 +62,9 @@ struct SectionShape {
 };
 
 struct SectionPiece : SectionShape {
+  // The placement kind as the module gave it: the allocation makes every
+  // piece it places absolute, the lists still tell the two apart.
+  uint8_t input_placement = 1;
   bool page_moved = false;
   uint16_t index = 0;        // within its module
   uint16_t copy_index = 0;   // of its read-only copy

@@ -80,13 +80,18 @@ void opt_no_absolute_list(LinkRun& run, Cursor&) {
   run.settings.absolute_list.all_listings = false;
   run.settings.absolute_list.listings.clear();
 }
-void opt_second_list(LinkRun& run, Cursor&) { run.settings.absolute_list.second_all = true; }
+void opt_second_list(LinkRun& run, Cursor&) {
+  run.settings.absolute_list.second_all = true;
+  run.settings.absolute_list.second_off = false;
+}
 void opt_second_list_files(LinkRun& run, Cursor& in) {
   listing_names(run, in, run.settings.absolute_list.second_listings);
+  run.settings.absolute_list.second_off = false;
 }
 void opt_no_second_list(LinkRun& run, Cursor&) {
   run.settings.absolute_list.second_all = false;
   run.settings.absolute_list.second_listings.clear();
+  run.settings.absolute_list.second_off = true;
 }
 void opt_listing_dir(LinkRun& run, Cursor& in) { folder(run, in, run.settings.absolute_list.listing_dir); }
 void opt_list_output_dir(LinkRun& run, Cursor& in) { folder(run, in, run.settings.absolute_list.output_dir); }

@@ -1,5 +1,11 @@
 #include "toolchain/link/listing_lines.h"
 
+#include <sys/types.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/ascii.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/names.h"
@@ -40,6 +46,9 @@ bool ListingReader::open(const std::string& path) {
 }
 
 void ListingReader::close() {
+  std::free(buffer_);
+  buffer_ = nullptr;
+  capacity_ = 0;
   if (file_) std::fclose(file_);
   file_ = nullptr;
   pushback_.clear();
@@ -56,10 +65,18 @@ int ListingReader::read_line(LinkRun& run, std::string& line) {
     }
     return kLineRead;
   }
-  if (!file_) return kLineRead;
-  char buf[kListingLine + 1];
-  if (std::fgets(buf, sizeof buf, file_)) {
-    line = buf;
+  if (!file_ || premature_end_) return kLineRead;
+  const ssize_t n = ::getline(&buffer_, &capacity_, file_);
+  if (n > 0) {
+    const auto size = static_cast<size_t>(n);
+    const bool ended = buffer_[size - 1] == '\n';
+    // qasm513s writes no such line: what follows it cannot be trusted.
+    if (size > kListingLine + (ended ? 1 : 0) || std::memchr(buffer_, 0, size) || !ended) {
+      message(run, Msg::kListingEnded, name_);
+      premature_end_ = true;
+      return kListingCut;
+    }
+    line.assign(buffer_, size);
     return kLineRead;
   }
   if (std::ferror(file_)) {

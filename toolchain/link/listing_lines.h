@@ -36,7 +36,9 @@ class ListingReader {
 
   // The next line (with its line end, at most 2048 bytes): a saved line
   // first. At the end the line is empty and the result 0; a read error
-  // gives 115 and 3; a read that fails otherwise 4354 and 2.
+  // gives 115 and 3; a read that fails otherwise, a line longer than 2048
+  // bytes, one with a NUL byte and a last line without its line end (a
+  // listing cut short) give 4354 and 2.
   int read_line(LinkRun& run, std::string& line);
   // The next line that holds more than a line end; false when none is
   // left (or on a failure).
@@ -53,6 +55,8 @@ class ListingReader {
   std::vector<std::string> pushback_;
   size_t pushback_next_ = 0;
   bool premature_end_ = false;
+  char* buffer_ = nullptr;  // getline's
+  size_t capacity_ = 0;
 };
 
 // Writes the text as it stands; 114 with the name and 3 when the write

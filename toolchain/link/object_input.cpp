@@ -234,7 +234,7 @@ bool read_piece(FileReader& r, Module& module) {
   if (!r.join()) return false;
   omf::BodyCursor in(r.record.body);
   SectionPiece& p = r.run.model.pieces.emplace_back();
-  p.placement = static_cast<uint8_t>(in.get1());
+  p.placement = p.input_placement = static_cast<uint8_t>(in.get1());
   const uint32_t bank = in.get2();
   const uint32_t offset = in.get(omf::kAddressFieldWidth);
   p.a.address = p.b.address = (bank & 0xFF) << 16 | offset;

@@ -1,5 +1,6 @@
 #include "toolchain/link/phases.h"
 
+#include "toolchain/link/absolute_list.h"
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
@@ -70,6 +71,7 @@ void write_map_list(LinkRun& run) {
 
 void write_optional_lists(LinkRun& run) {
   check_abort(run);
+  write_absolute_lists(run);
   // The cross-reference, local symbol and section map lists, in this order.
   const Settings& s = run.settings;
   if (s.cross_reference.on && run.diag.phase_maximum[1] < 3) write_xref_list(run);

@@ -176,6 +176,7 @@ struct AbsoluteListSettings {
   NameList listings;             // -alrf
   bool second_all = false;       // -als
   NameList second_listings;      // -alsf
+  bool second_off = false;       // -Xals last: -alr alone makes no list
   std::string listing_dir;       // -alin
   std::string output_dir;        // -alout
   bool by_address = false;       // -an (else by name, -na)
@@ -265,6 +266,8 @@ struct TemporaryFiles {
   std::FILE* option_record_stream = nullptr;
   std::FILE* error_stack_stream = nullptr;
   bool load_module_written = false;  // the writer has put a module there
+  // Lists being written under a work name: an abort or a fatal end removes them.
+  std::vector<std::string> list_work_files;
 };
 
 // A range of the chip's memory: full 24-bit addresses, both ends in it;

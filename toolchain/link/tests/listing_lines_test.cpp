@@ -7,7 +7,7 @@ namespace {
 using lnk_test::Linker;
 
 TEST_F(Linker, ListingReadLinesAndPushback) {
-  write("a.lst", "one\n\n\ntwo\nthree");
+  write("a.lst", "one\n\n\ntwo\nthree\n");
   lnk::ListingReader in;
   ASSERT_TRUE(in.open(dir_ + "a.lst"));
   std::string line;
@@ -22,7 +22,7 @@ TEST_F(Linker, ListingReadLinesAndPushback) {
   EXPECT_EQ(in.read_line(run(), line), 0);
   EXPECT_EQ(line, "saved2");
   EXPECT_EQ(in.read_line(run(), line), 0);
-  EXPECT_EQ(line, "three");
+  EXPECT_EQ(line, "three\n");
   EXPECT_EQ(in.read_line(run(), line), 0);
   EXPECT_EQ(line, "");
   EXPECT_TRUE(in.at_end());
