@@ -14,6 +14,8 @@
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
+#include "toolchain/link/list_completion.h"
+#include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/symbol_listings.h"
@@ -59,7 +61,7 @@ std::string with_listing_suffix(std::string path) {
 
 class AbsoluteLists {
  public:
-  explicit AbsoluteLists(LinkRun& run) : run_(run), settings_(run.settings.absolute_list) {}
+  AbsoluteLists(LinkRun& run, ListTables& tables) : run_(run), settings_(run.settings.absolute_list), tables_(tables) {}
   int run();
 
  private:
@@ -71,43 +73,33 @@ class AbsoluteLists {
   void take_name(ListedModule& m, std::string_view name);
   int make(ListedModule& m);
   int symbol_listings(AbsoluteListState& state, const ListedModule& m);
-  void completion_line(const std::string& path, int errors, int warnings);
 
   LinkRun& run_;
   const AbsoluteListSettings& settings_;
+  ListTables& tables_;
   std::vector<ListedModule> modules_;
   bool debug_reading_ = false;
   ModuleBytes bytes_;
   // The symbol table, read when the first module with symbol listings is made.
-  ListTables symbol_tables_;
   std::optional<SymbolListingData> symbol_data_;
 };
 
 int AbsoluteLists::symbol_listings(AbsoluteListState& state, const ListedModule& m) {
   if (!symbol_data_) {
-    if (const int rc = symbol_tables_.build(run_)) return rc;
-    symbol_data_.emplace(symbol_tables_);
+    symbol_data_.emplace(tables_);
     if (const int rc = symbol_data_->prepare(run_)) return rc;
   }
   return symbol_data_->write(run_, state, *m.module);
 }
 
 void AbsoluteLists::gather_modules() {
-  for (Module& m : run_.model.modules) {
+  modules_.reserve(tables_.module_count());
+  for (size_t n = 0; n < tables_.module_count(); ++n) {
+    const ModuleEntry& e = *tables_.module(n);
     ListedModule& l = modules_.emplace_back();
-    l.module = &m;
-    if (m.set && m.set->input < run_.inputs.size()) {
-      const InputFile& input = run_.inputs[m.set->input];
-      std::string base(input.name);
-      const size_t dot = suffix_dot(base);
-      const std::string_view suffix = dot == std::string::npos ? std::string_view() : std::string_view(base).substr(dot);
-      if (!input.from_library && !plat::ascii_iequal(suffix, ".LIB") && !plat::ascii_iequal(suffix, ".REL")) {
-        strip_suffix(base);
-        l.base = base;
-        l.listing_name = base;
-      }
-    }
-    for (SectionPiece* p : m.pieces) {
+    l.module = e.module;
+    if (e.listing) l.base = l.listing_name = *e.listing;
+    for (const SectionPiece* p : e.module->pieces) {
       l.by_name.emplace(p->name, l.sections.size());
       l.sections.push_back(ListedSection{p, {}, false});
     }
@@ -212,16 +204,6 @@ int AbsoluteLists::select() {
   return result;
 }
 
-void AbsoluteLists::completion_line(const std::string& path, int errors, int warnings) {
-  if (!run_.has(kModeBanner)) return;
-  auto count = [](int n, const char* one, const char* many) {
-    std::string s = n > 0 ? std::to_string(n) + " " : std::string("NO");
-    return s + (n > 1 ? many : one);
-  };
-  std::printf("%s : Absolute Assembly List Completed, %s%s\n", path.c_str(),
-              count(errors, " ERROR ", " ERRORS ").c_str(), count(warnings, " WARNING FOUND.\n", " WARNINGS FOUND.\n").c_str());
-}
-
 int AbsoluteLists::make(ListedModule& m) {
   std::string path = m.alternative;
   if (path.empty())
@@ -250,7 +232,7 @@ int AbsoluteLists::make(ListedModule& m) {
   std::vector<std::string>& pending = run_.temps.list_work_files;
   pending.push_back(*work);
 
-  const int errors = run_.diag.list_errors, warnings = run_.diag.list_warnings;
+  reset_list_counts(run_);
   AbsoluteListState state;
   state.output = out;
   state.output_name = output;
@@ -258,7 +240,7 @@ int AbsoluteLists::make(ListedModule& m) {
   state.module_index = static_cast<size_t>(&m - modules_.data());
   RewriteInput input{m, bytes_, settings_.extended_sections, run_.settings.test_mode};
   int result = 0;
-  if (!bytes_.loaded()) result = bytes_.read(run_);
+  if (!bytes_.loaded()) result = bytes_.read(run_, tables_);
   if (result == 0) result = rewrite_header(run_, in, state, input);
   if (result == 0 && m.symbol) result = symbol_listings(state, m);
   if (result == 0 || (result == 2 && !state.unusable)) result = std::max(result, rewrite_body(run_, in, state, input));
@@ -275,14 +257,13 @@ int AbsoluteLists::make(ListedModule& m) {
     result = 3;
   }
   pending.erase(std::find(pending.begin(), pending.end(), *work));
-  if (!state.unusable && result != 3)
-    completion_line(*found, run_.diag.list_errors - errors, run_.diag.list_warnings - warnings);
+  if (!state.unusable && result != 3) write_completion_line(run_, *found);
   return state.unusable ? 2 : result;
 }
 
 int AbsoluteLists::run() {
   gather_modules();
-  debug_reading_ = settings_.all_listings || !settings_.listings.empty() ? run_.model.any_debug : false;
+  debug_reading_ = (settings_.all_listings || !settings_.listings.empty()) && run_.model.any_debug && run_.has(kModeDebugInfo);
   int result = select();
   if (result == 3) return 3;
   for (ListedModule& m : modules_) {
@@ -300,9 +281,12 @@ void write_absolute_lists(LinkRun& run) {
   if (!run.settings.absolute_list.in_force() || run.output_kind() != OutputKind::kAbsolute) return;
   run.phase = Phase::kAbsoluteList;
   log_phase(run, "MEAL start");
-  AbsoluteLists(run).run();
-  Diagnostics& d = run.diag;
-  d.list_maximum = std::max(d.list_maximum, d.phase_maximum[0]);
+  check_abort(run);
+  ListTables tables;
+  int result = tables.build(run);
+  if (result == 0) result = AbsoluteLists(run, tables).run();
+  // An unusable listing is a warning of the phase: the other lists are made.
+  end_list_phase(run, result == 2 ? 1 : result);
   run.phase = Phase::kLink;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ascii.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
+#include "toolchain/link/driver.h"
 #include "toolchain/link/names.h"
 
 namespace lnk {
@@ -83,10 +84,11 @@ void put_hex(std::string& line, size_t column, uint32_t value, int digits) {
 }
 
 bool contains_word_nocase(std::string_view text, std::string_view word) {
+  text = without_end(text);
   for (;;) {
     text = trimmed(text);
     if (text.empty()) return false;
-    const size_t end = std::min(text.find_first_of(" \t\r\n"), text.size());
+    const size_t end = std::min(text.find_first_of(" \t"), text.size());
     if (plat::ascii_iequal(text.substr(0, end), word)) return true;
     text.remove_prefix(end);
   }
@@ -123,6 +125,7 @@ class Body {
   int page_heading(const std::string& line);
   int source_line(std::string& line);
   int start_section(std::string& line);
+  std::string with_wrapped_source(const std::string& line, std::vector<std::string>& wrapped);
   int section_line(std::string& line);
   void relocate(std::string& line);
   void replace_bytes(std::string& line);
@@ -311,9 +314,30 @@ bool starts_template(std::string_view line) {
   }
 }
 
+// The listing wraps a long source line at its width: the lines that go
+// on with it (blank up to the source column) are read for the name; the
+// caller gives them back to be copied.
+std::string Body::with_wrapped_source(const std::string& line, std::vector<std::string>& wrapped) {
+  std::string joined(without_end(line));
+  std::string next;
+  while (wrapped.size() + 1 < kPushbackLines && in_.read_line(run_, next) == kLineRead && !next.empty()) {
+    const std::string_view n = without_end(next);
+    const bool wraps = n.size() > kSourceColumn && n.substr(0, kSourceColumn).find_first_not_of(' ') == std::string_view::npos;
+    if (wraps) joined += n.substr(kSourceColumn);
+    wrapped.push_back(std::move(next));
+    if (!wraps) break;
+  }
+  return joined + "\n";
+}
+
 int Body::start_section(std::string& line) {
   int rc = 0;
-  const std::optional<std::string> name = listing_section_name(run_, in_, line, kSourceColumn, &rc);
+  std::vector<std::string> wrapped;
+  const std::string joined = with_wrapped_source(line, wrapped);
+  // The name's own reading of continuation lines goes back to where it
+  // began, which is past the lines read here.
+  const std::optional<std::string> name = listing_section_name(run_, in_, joined, kSourceColumn, &rc);
+  for (std::string& w : wrapped) in_.push_back(std::move(w));
   if (!name) {
     state_.unusable = true;
     return rc;
@@ -473,6 +497,7 @@ int Body::run() {
 
   std::string line;
   for (;;) {
+    check_abort(run_);
     const int rc = in_.read_line(run_, line);
     if (rc == kListingCut) {
       state_.unusable = true;

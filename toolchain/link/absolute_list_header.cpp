@@ -210,7 +210,11 @@ bool Header::test_mode_line(std::string& line) {
       return true;
     }
   if (dropping_value_) {
-    if (line.find(':') == std::string::npos && !framed_empty(line) && !trimmed(without_end(line)).empty())
+    // A value goes on in the value column, below its first part; the
+    // frame's closing underline ends it as well as a framed empty line.
+    const size_t text = line.find_first_not_of(' ', 1);
+    if (line.find(':') == std::string::npos && !framed_empty(line) && line[0] == '|' &&
+        text != std::string::npos && text >= kValueColumn && line[text] != '\n')
       return false;
     dropping_value_ = false;
   }

@@ -3,25 +3,13 @@
 #include <algorithm>
 
 #include "common/omf/omf.h"
-#include "toolchain/link/load_module.h"
 
 namespace lnk {
 
-std::unordered_map<uint64_t, uint32_t> section_entry_addresses(const LinkRun& run) {
-  std::unordered_map<uint64_t, uint32_t> at;
-  for (const Module& m : run.model.modules)
-    for (const SectionPiece* p : m.pieces) {
-      at[uint64_t{m.number} << 16 | p->index] = p->a.address;
-      if (p->b_fixed) at[uint64_t{m.number} << 16 | p->copy_index] = p->b.address;
-    }
-  return at;
-}
-
-int ModuleBytes::read(LinkRun& run) {
+int ModuleBytes::read(LinkRun& run, ListUnits& units) {
   loaded_ = true;
   LoadModuleReader reader;
   if (const int rc = open_load_module(run, reader)) return rc;
-  const std::unordered_map<uint64_t, uint32_t> entries = section_entry_addresses(run);
   // The address of the current block's section entry; none for one the model lacks.
   bool known = false;
   uint32_t base = 0;
@@ -34,10 +22,12 @@ int ModuleBytes::read(LinkRun& run) {
     if (kind == omf::kBlockHeader) {
       known = false;
       if (body.size() < 4) continue;
-      current = key(uint32_t{body[0]} << 8 | body[1], static_cast<uint16_t>(body[2] << 8 | body[3]));
-      if (auto found = entries.find(current); found != entries.end()) {
+      const auto unit = static_cast<uint16_t>(body[0] << 8 | body[1]);
+      const auto section = static_cast<uint16_t>(body[2] << 8 | body[3]);
+      current = key(unit, section);
+      if (const std::optional<uint32_t> address = units.section_address(unit, section)) {
         known = true;
-        base = found->second;
+        base = *address;
       }
       continue;
     }

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolchain/link/load_module.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
@@ -15,9 +16,9 @@ namespace lnk {
 class ModuleBytes {
  public:
   // Reads the bodies of the temporary load module: 0, or 3 after the
-  // message. Text records of units or section entries the link model
-  // does not know (the generated module's) are passed over.
-  int read(LinkRun& run);
+  // message. Text records of section entries the units do not know are
+  // passed over.
+  int read(LinkRun& run, ListUnits& units);
   bool loaded() const { return loaded_; }
 
   // The byte at the address in the unit's section entry, when a text
@@ -37,9 +38,5 @@ class ModuleBytes {
   // Each entry's records sorted by address.
   std::unordered_map<uint64_t, std::vector<Record>> records_;
 };
-
-// The address of a unit's section entry, as the output module numbers
-// them: the pieces by their index, a read-only copy by its copy index.
-std::unordered_map<uint64_t, uint32_t> section_entry_addresses(const LinkRun& run);
 
 }  // namespace lnk

@@ -33,7 +33,7 @@ struct ListedSection {
 };
 
 struct ListedModule {
-  Module* module = nullptr;
+  const Module* module = nullptr;
   std::string base;          // the input file's name without its suffix; "" for none
   std::string listing_name;  // base, or the name given with -alsf / -alrf
   std::string alternative;   // a given name with a directory part
