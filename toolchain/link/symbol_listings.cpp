@@ -374,8 +374,12 @@ class SymbolListings {
   int array_listing() {
     form_title(kArray);
     bool first = true;
-    for (const LocalEntry* local : src_.symbols.local_list()) {
-      if (local->module != src_.module_number) continue;
+    // The list is sorted by module first: the module's entries are one run.
+    const std::vector<LocalEntry*>& list = src_.symbols.local_list();
+    auto it = std::lower_bound(list.begin(), list.end(), src_.module_number,
+                               [](const LocalEntry* l, uint32_t m) { return l->module < m; });
+    for (; it != list.end() && (*it)->module == src_.module_number; ++it) {
+      const LocalEntry* local = *it;
       const SymbolEntry& s = *local->symbol;
       if (s.symbol_class() == kClassFunction) continue;
       if (local->type && local->type->kind == TypeKind::kEnumeration) continue;
