@@ -189,26 +189,19 @@ class DebugReading {
   }
 
  private:
-  int record(uint8_t kind, omf::BodyCursor& in) {
-    switch (kind) {
-      case omf::kDebugStart: return block_ ? internal(run_, kStartInBlock) : 0;
-      case omf::kDebugModule: return module_record(in);
-      case omf::kDebugSymbol: return block_ ? member(in) : symbol(in);
-      case omf::kBasicType: return parameter(in);
-      case omf::kMember: return type_block(in);
-      case omf::kArray: return array(in);
-      case omf::kPointer: return pointer();
-      case omf::kParameter:
-        // A function's parameter list inside a type block describes a
-        // member that points to a function: it is passed over.
-        if (block_ && in.get1() == kOpen) skipping_ = true;
-        return 0;
-      case omf::kLines:
-        if (block_) return internal(run_, kLinesInBlock);
-        if (reader_.part[0] & omf::kLastPart) end_module();
-        return 0;
-      default: return 0;  // typed, configuration and function records say nothing the lists show
-    }
+  int record(uint8_t kind, omf::BodyCursor& in);
+
+  int debug_start(omf::BodyCursor&) { return 0; }
+  int symbol_or_member(omf::BodyCursor& in) { return block_ ? member(in) : symbol(in); }
+  // A function's parameter list inside a type block describes a member
+  // that points to a function: it is passed over.
+  int function_parameters(omf::BodyCursor& in) {
+    if (block_ && in.get1() == kOpen) skipping_ = true;
+    return 0;
+  }
+  int line_record(omf::BodyCursor&) {
+    if (reader_.part[0] & omf::kLastPart) end_module();
+    return 0;
   }
 
   // Inside a function's parameter list of a member: up to its closing record.
@@ -225,7 +218,6 @@ class DebugReading {
   }
 
   int module_record(omf::BodyCursor& in) {
-    if (block_) return internal(run_, kModuleInBlock);
     const uint32_t number = in.get2();
     if (in.failed) return internal(run_, kDebugRecordShort);
     if (started_ && number < module_) return internal(run_, kModuleNumberBack);
@@ -236,7 +228,6 @@ class DebugReading {
   }
 
   int parameter(omf::BodyCursor& in) {
-    if (block_) return internal(run_, kParameterInBlock);
     ParameterEntry p;
     p.module = module_;
     p.index = static_cast<uint8_t>(in.get1());
@@ -377,12 +368,32 @@ class DebugReading {
     return 0;
   }
 
-  int pointer() {
+  int pointer(omf::BodyCursor&) {
     if (!current_) return internal(run_, kNoCurrentSymbol);
     if (current_->pointer_depth() < kMaxPointerDepth)
       current_->kind = static_cast<uint8_t>(current_->kind + (1u << kPointerDepthShift));
     return 0;
   }
+
+  // The debug records the reading acts on; the typed, configuration and
+  // function records say nothing the lists show.
+  using Action = int (DebugReading::*)(omf::BodyCursor&);
+  struct KindRow {
+    uint8_t kind;
+    uint16_t in_block;  // the detail of message 999 inside a type block; 0: allowed there
+    Action action;
+  };
+  static constexpr KindRow kKinds[] = {
+      {omf::kDebugStart, kStartInBlock, &DebugReading::debug_start},
+      {omf::kDebugModule, kModuleInBlock, &DebugReading::module_record},
+      {omf::kDebugSymbol, 0, &DebugReading::symbol_or_member},
+      {omf::kBasicType, kParameterInBlock, &DebugReading::parameter},  // a parameter record to the lists
+      {omf::kMember, 0, &DebugReading::type_block},                    // a basic type record to the lists
+      {omf::kArray, 0, &DebugReading::array},
+      {omf::kPointer, 0, &DebugReading::pointer},
+      {omf::kParameter, 0, &DebugReading::function_parameters},        // a typed record to the lists
+      {omf::kLines, kLinesInBlock, &DebugReading::line_record},
+  };
 
   LinkRun& run_;
   LoadModuleReader& reader_;
@@ -395,6 +406,15 @@ class DebugReading {
   SymbolEntry* current_ = nullptr;
   LocalEntry* current_local_ = nullptr;
 };
+
+int DebugReading::record(uint8_t kind, omf::BodyCursor& in) {
+  for (const KindRow& row : kKinds) {
+    if (row.kind != kind) continue;
+    if (block_ && row.in_block) return internal(run_, row.in_block);
+    return (this->*row.action)(in);
+  }
+  return 0;
+}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/omf/omf.h"
 #include "toolchain/link/diagnostics.h"
@@ -77,9 +78,7 @@ std::string hex_address(uint32_t address) {
   return text;
 }
 
-// The absolute module's text records of one module, read once when a
-// value is first asked for: the search for each value is then a lookup
-// and the listings stay linear in their lines.
+// The text records of one module, in file order.
 class ModuleText {
  public:
   struct Record {
@@ -88,30 +87,8 @@ class ModuleText {
     std::vector<uint8_t> data;
   };
 
-  // 0, or 3 after message 115 when the module cannot be positioned. The
-  // reading stops at a record of another kind or module, and at a block
-  // header without its text record, which the searches that reach it
-  // report.
-  int load(LinkRun& run, SymbolListingSources& src, const SymbolUnit& unit) {
-    if (loaded_) return 0;
-    loaded_ = true;
-    if (!unit.body_position) return 0;
-    LoadModuleReader& reader = src.reader;
-    if (!reader.stream || std::fseek(reader.stream, *unit.body_position, SEEK_SET) != 0) {
-      message(run, Msg::kReadFailed, run.output_name);
-      return 3;
-    }
-    for (;;) {
-      if (const int rc = read_body_record(run, reader, src.tables, omf::kBlockHeader)) return rc;
-      if (reader.kind() != omf::kBlockHeader || reader.current_unit != src.module_number) break;
-      const size_t entry = unit.first_section + *reader.current_section;
-      if (const int rc = read_body_record(run, reader, src.tables, omf::kText)) return rc;
-      if (reader.kind() != omf::kText) {
-        broken_ = true;
-        break;
-      }
-      records_.push_back({entry, reader.first_address, {reader.data.begin(), reader.data.end()}});
-    }
+  void add(Record record) { records_.push_back(std::move(record)); }
+  void finish() {
     order_.resize(records_.size());
     for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
     std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
@@ -119,12 +96,7 @@ class ModuleText {
       const Record& y = records_[b];
       return x.entry != y.entry ? x.entry < y.entry : x.first < y.first;
     });
-    return 0;
   }
-
-  // Whether the records ended at a block header without its text record.
-  bool broken() const { return broken_; }
-  bool any() const { return !records_.empty() || broken_; }
 
   // The record of the section entry whose range holds the address.
   std::optional<size_t> holding(size_t entry, uint32_t address) const {
@@ -140,8 +112,8 @@ class ModuleText {
   }
 
   // n bytes from the address on: the rest of a record taken from the
-  // first bytes of the records after it in the file. False when no record
-  // holds the address or the records run out.
+  // first bytes of the module's records after it in the file. False when
+  // no record holds the address or the records run out.
   bool bytes(size_t entry, uint32_t address, size_t n, uint8_t* out) const {
     const std::optional<size_t> at = holding(entry, address);
     if (!at) return false;
@@ -160,11 +132,61 @@ class ModuleText {
   }
 
  private:
+  std::vector<Record> records_;
+  std::vector<size_t> order_;  // by section entry, then address
+};
+
+}  // namespace
+
+// The load module's text records, read once for every module's listings:
+// each search for a value is then a lookup, so the listings stay linear
+// in their lines. The records are kept by module, wherever they stand
+// (with a fill or check sum the bodies are written in address order,
+// the modules' blocks among each other's).
+class BodyText {
+ public:
+  // 0, or 3 after the message (115 when the module cannot be read). The
+  // reading ends with the bodies, or at a block header without its text
+  // record, which the searches that reach past it report.
+  int load(LinkRun& run, SymbolTables& tables, LoadModuleReader& reader) {
+    if (loaded_) return 0;
+    loaded_ = true;
+    if (!reader.stream || std::fseek(reader.stream, 0, SEEK_SET) != 0) {
+      message(run, Msg::kReadFailed, run.output_name);
+      return 3;
+    }
+    for (;;) {
+      if (const int rc = read_body_record(run, reader, tables, omf::kBlockHeader)) return rc;
+      if (reader.kind() != omf::kBlockHeader) break;
+      const uint16_t unit = *reader.current_unit;
+      const uint16_t section = *reader.current_section;
+      if (const int rc = read_body_record(run, reader, tables, omf::kText)) return rc;
+      if (reader.kind() != omf::kText) {
+        broken_ = true;
+        break;
+      }
+      // The generated module's fill and check sums hold no symbol's value.
+      if (const SymbolUnit* u = tables.symbol_unit(unit))
+        modules_[unit].add({u->first_section + section, reader.first_address, {reader.data.begin(), reader.data.end()}});
+    }
+    for (auto& [number, text] : modules_) text.finish();
+    return 0;
+  }
+
+  bool broken() const { return broken_; }
+  const ModuleText& module(uint32_t number) const {
+    static const ModuleText kNone;
+    const auto it = modules_.find(number);
+    return it == modules_.end() ? kNone : it->second;
+  }
+
+ private:
   bool loaded_ = false;
   bool broken_ = false;
-  std::vector<Record> records_;  // in file order
-  std::vector<size_t> order_;    // by section entry, then address
+  std::unordered_map<uint32_t, ModuleText> modules_;
 };
+
+namespace {
 
 // Where a symbol's bytes are read: its section, its read-only copy, or
 // the DCONST section that holds an INIT section's initial values.
@@ -176,7 +198,11 @@ struct DataSource {
 class SymbolListings {
  public:
   SymbolListings(LinkRun& run, AbsoluteListState& state, SymbolListingSources& src)
-      : run_(run), state_(state), src_(src), by_address_(run.settings.absolute_list.by_address) {}
+      : run_(run),
+        state_(state),
+        src_(src),
+        by_address_(run.settings.absolute_list.by_address),
+        body_(src.text ? *src.text : own_body_) {}
 
   int write() {
     const bool was_reading = src_.reader.debug_reading;
@@ -326,19 +352,19 @@ class SymbolListings {
     if (s.size == 0 || s.size > kMaxValueSize) return internal(kValueSize);
     const SymbolUnit* unit = nullptr;
     if (const int rc = unit_entry(kRomRam, unit)) return rc;
-    if (const int rc = text_.load(run_, src_, *unit)) return rc;
-    if (!text_.any()) return 0;
+    if (!unit->body_position) return 0;
+    if (const int rc = body_.load(run_, src_.tables, src_.reader)) return rc;
+    const ModuleText& text = body_.module(src_.module_number);
     DataSource source;
     if (const int rc = data_source(kRomRam, *unit, s, source)) return rc;
     const uint32_t at = static_cast<uint32_t>(s.address + source.shift);
-    if (!text_.holding(source.entry, at)) return text_.broken() ? internal(kRomRam.no_text) : 0;
+    if (!text.holding(source.entry, at)) return body_.broken() ? internal(kRomRam.no_text) : 0;
     const size_t n = value_bytes(s.type_number);
     if (n == 0) return 0;
     std::array<uint8_t, 8> bytes{};
     // A value that runs on past the module's last text record: its next
     // block header is missing, or the text record after that header.
-    if (!text_.bytes(source.entry, at, n, bytes.data()))
-      return internal(text_.broken() ? kNoNextText : kNoNextBlock);
+    if (!text.bytes(source.entry, at, n, bytes.data())) return internal(body_.broken() ? kNoNextText : kNoNextBlock);
     value = format_value(s.type_number, std::span<const uint8_t>(bytes.data(), n));
     return 0;
   }
@@ -348,8 +374,12 @@ class SymbolListings {
   int array_listing() {
     form_title(kArray);
     bool first = true;
-    for (const LocalEntry* local : src_.symbols.local_list()) {
-      if (local->module != src_.module_number) continue;
+    // The list is sorted by module first: the module's entries are one run.
+    const std::vector<LocalEntry*>& list = src_.symbols.local_list();
+    auto it = std::lower_bound(list.begin(), list.end(), src_.module_number,
+                               [](const LocalEntry* l, uint32_t m) { return l->module < m; });
+    for (; it != list.end() && (*it)->module == src_.module_number; ++it) {
+      const LocalEntry* local = *it;
       const SymbolEntry& s = *local->symbol;
       if (s.symbol_class() == kClassFunction) continue;
       if (local->type && local->type->kind == TypeKind::kEnumeration) continue;
@@ -366,10 +396,17 @@ class SymbolListings {
     const SymbolUnit* unit = nullptr;
     if (const int rc = unit_entry(kArray, unit)) return rc;
     if (const int rc = data_source(kArray, *unit, *local.symbol, source_)) return rc;
-    if (const int rc = text_.load(run_, src_, *unit)) return rc;
+    values_ = false;
+    if (!unit->body_position) return expand_entry(local);
+    if (const int rc = body_.load(run_, src_.tables, src_.reader)) return rc;
+    text_ = &body_.module(src_.module_number);
     const uint32_t at = static_cast<uint32_t>(local.symbol->address + source_.shift);
-    values_ = text_.holding(source_.entry, at).has_value();
-    if (!values_ && text_.broken()) return internal(kArray.no_text);
+    values_ = text_->holding(source_.entry, at).has_value();
+    if (!values_ && body_.broken()) return internal(kArray.no_text);
+    return expand_entry(local);
+  }
+
+  int expand_entry(const LocalEntry& local) {
     std::string text(local.symbol->name);
     return expand(text, local.symbol->address, *local.symbol, &local, 0);
   }
@@ -478,7 +515,7 @@ class SymbolListings {
     if (n == 0) return;
     std::array<uint8_t, 8> bytes{};
     const uint32_t at = static_cast<uint32_t>(address + source_.shift);
-    if (!text_.bytes(source_.entry, at, n, bytes.data())) return;
+    if (!text_ || !text_->bytes(source_.entry, at, n, bytes.data())) return;
     const std::span<const uint8_t> unit(bytes.data(), n);
     value = basic.member_form == kBitFieldMember ? format_bit_field(basic.type_number, unit, basic.bit_offset, basic.size)
                                                  : format_value(basic.type_number, unit);
@@ -490,7 +527,9 @@ class SymbolListings {
   const bool by_address_;
   const ListingShape* shape_ = &kRomRam;
   std::string title_;
-  ModuleText text_;
+  BodyText own_body_;
+  BodyText& body_;
+  const ModuleText* text_ = nullptr;  // of the array listing's module
   DataSource source_;
   bool values_ = false;
 };
@@ -508,8 +547,12 @@ int SymbolListingData::prepare(LinkRun& run) {
   return symbols_.read_debug_information(run, reader_, view_);
 }
 
+SymbolListingData::SymbolListingData(ListTables& tables)
+    : tables_(tables), view_(tables), text_(std::make_unique<BodyText>()) {}
+SymbolListingData::~SymbolListingData() = default;
+
 int SymbolListingData::write(LinkRun& run, AbsoluteListState& state, const Module& module) {
-  SymbolListingSources sources{view_, symbols_, reader_, module.number};
+  SymbolListingSources sources{view_, symbols_, reader_, module.number, text_.get()};
   return write_symbol_listings(run, state, sources);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "toolchain/link/absolute_list_state.h"
 #include "toolchain/link/debug_symbols.h"
@@ -16,12 +17,17 @@
 
 namespace lnk {
 
+// The load module's text records by module, read when a value is first
+// asked for and kept for the other modules' listings.
+class BodyText;
+
 // What the listings read besides the list's own state.
 struct SymbolListingSources {
   SymbolTables& tables;
   const DebugSymbols& symbols;
   LoadModuleReader& reader;    // the absolute module, open
   uint32_t module_number = 0;  // of the list's module in the load module
+  BodyText* text = nullptr;    // kept from an earlier module; none: read for this one
 };
 
 // Writes the ROM/RAM listing and then the array listing of the module;
@@ -34,7 +40,10 @@ int write_symbol_listings(LinkRun& run, AbsoluteListState& state, SymbolListingS
 class SymbolListingData {
  public:
   // The tables are built; they outlive this.
-  explicit SymbolListingData(ListTables& tables) : tables_(tables), view_(tables) {}
+  explicit SymbolListingData(ListTables& tables);
+  ~SymbolListingData();
+  SymbolListingData(const SymbolListingData&) = delete;
+  SymbolListingData& operator=(const SymbolListingData&) = delete;
 
   // Opens the load module, notes each unit's first block header, enters
   // the public symbols of every module and reads the debug information.
@@ -51,6 +60,7 @@ class SymbolListingData {
   ListSymbolTables view_;
   DebugSymbols symbols_;
   LoadModuleReader reader_;
+  std::unique_ptr<BodyText> text_;
 };
 
 }  // namespace lnk
