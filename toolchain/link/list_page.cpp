@@ -119,24 +119,25 @@ void ListPage::clear_buffer() {
   continuations_.clear();
 }
 
-void ListPage::put(int column, std::string_view text, int max_width) {
-  if (column < 0 || column >= width_) return;
+int ListPage::put(int column, std::string_view text, int max_width) {
+  if (column < 0 || column >= width_) return column;
   int limit = width_;
   if (max_width >= 0) limit = std::min(limit, column + max_width);
   int at = column;
   for (char c : text) {
     if (c == '\n') {
       line_end_ = std::min(line_end_, static_cast<size_t>(at));
-      return;
+      return at;
     }
     if (c == '\t') {
       at = (at / kTab + 1) * kTab;
-      if (at >= limit) return;
+      if (at >= limit) return limit;
       continue;
     }
-    if (at >= limit) return;
+    if (at >= limit) return limit;
     line_[static_cast<size_t>(at++)] = c;
   }
+  return at;
 }
 
 void ListPage::put_char(int column, char c) {

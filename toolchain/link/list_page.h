@@ -88,8 +88,8 @@ class ListPage {
   // The line buffer; a new line is all blanks. Columns count from 0;
   // texts are cut at the page width (and at max_width columns); a tab
   // goes to the next multiple of 8 columns; a line end in a text ends the
-  // line there.
-  void put(int column, std::string_view text, int max_width = kToLineEnd);
+  // line there. The column after the text's last one (tabs counted).
+  int put(int column, std::string_view text, int max_width = kToLineEnd);
   void put_char(int column, char c);
   // Eight upper-case hexadecimal digits.
   void put_hex8(int column, uint32_t value);

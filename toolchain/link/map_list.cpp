@@ -22,8 +22,7 @@ constexpr int kModuleNameColumn = 7;
 // A line of the Control List: free text that ends after its last
 // character, not with all the page's blanks.
 void text_line(ListPage& page, int column, std::string_view text) {
-  page.put(column, text);
-  page.put(column + static_cast<int>(text.size()), "\n");
+  page.put(page.put(column, text), "\n");
   page.write_line();
 }
 

@@ -39,9 +39,13 @@ std::string_view kind_name(uint8_t kind) { return kind < kKindNames.size() ? kKi
 const Symbol* final_definition(const Symbol& s) { return s.target ? definition_of(&s) : &s; }
 
 // A definition's address: its value, plus its section's run address in an
-// output with final addresses (a -df number has no section).
+// output with final addresses (a -df number has no section). Only labels
+// and bits of a section lie in one: a number or a bit at a byte address,
+// which a -df symbol may stand for, gives the number or the byte address,
+// as relocation takes them.
 uint32_t address_of(const LinkRun& run, const Symbol* def) {
   if (!def) return 0;
+  if (def->kind > kAddress && def->kind != kBitOfSection) return def->kind == kNumber ? def->number : def->value;
   if (run.output_kind() == OutputKind::kRelocatable || !def->module) return def->value;
   if (def->section >= def->module->pieces.size()) return def->value;
   return def->module->pieces[def->section]->a.address + def->value;

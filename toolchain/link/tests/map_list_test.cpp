@@ -94,4 +94,18 @@ TEST_F(MapListTest, AnAreaEndingBeforeItsStartStopsTheList) {
   EXPECT_EQ(s.str().find("RAM --"), std::string::npos);
 }
 
+TEST_F(MapListTest, AControlListLineEndsAfterItsLastColumnWithTabs) {
+  // An option typed with a tab in a quoted argument: the tab goes to column 16.
+  std::fputs("-o \"xx\ty.abs\"\n", run().temps.option_record_stream);
+  lnk::MapList map(run());
+  ASSERT_TRUE(map.page.open(dir_ + "c.mp1", lnk::Msg::kWriteFailed));
+  lnk::write_control_list(map);
+  ASSERT_TRUE(map.page.finish(true));
+  std::ifstream in(dir_ + "c.mp1", std::ios::binary);
+  std::string option;
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("  -o ", 0) == 0) option = line;
+  EXPECT_EQ(option, "  -o \"xx        y.abs\"");
+}
+
 }  // namespace
