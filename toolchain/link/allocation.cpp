@@ -1,6 +1,7 @@
 #include "toolchain/link/allocation.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <unordered_set>
 
@@ -489,12 +490,24 @@ void list_by_address(LinkRun& run) {
   for (Section& s : m.sections)
     if (s.b_fixed) copies.push_back({&s, Side::kB, s.size, s.full_bank});
   if (!copies.empty()) {
-    std::vector<AddressEntry> merged;
-    merged.reserve(list.size() + copies.size());
-    for (const AddressEntry& c : copies) {
-      auto at = std::find_if(list.begin(), list.end(),
-                             [&](const AddressEntry& e) { return first_byte(e) > c.section->b.address; });
-      list.insert(at, c);
+    auto by_first_byte = [](const AddressEntry& x, const AddressEntry& y) { return first_byte(x) < first_byte(y); };
+    if (std::is_sorted(list.begin(), list.end(), by_first_byte)) {
+      // Each copy goes after every entry that starts at or below its load
+      // address, later copies of one address after earlier ones: on a
+      // sorted list that is one stable merge.
+      std::stable_sort(copies.begin(), copies.end(), by_first_byte);
+      std::vector<AddressEntry> merged;
+      merged.reserve(list.size() + copies.size());
+      std::merge(list.begin(), list.end(), copies.begin(), copies.end(), std::back_inserter(merged), by_first_byte);
+      list = std::move(merged);
+    } else {
+      // Groups can leave the list out of order; each copy then goes before
+      // the first entry that starts above it, as placed.
+      for (const AddressEntry& c : copies) {
+        auto at = std::find_if(list.begin(), list.end(),
+                               [&](const AddressEntry& e) { return first_byte(e) > c.section->b.address; });
+        list.insert(at, c);
+      }
     }
   }
   m.by_address = std::move(list);
