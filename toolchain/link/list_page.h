@@ -38,10 +38,13 @@ enum class LongNames : uint8_t {
 };
 
 // What the lists that show sections write for them: "CODE", "DATA", ...
-// for a section type ("???" for another), and an attribute's letter when
-// it is 1, "-" when 0, "?" otherwise.
+// for a section type ("???" for another), an attribute's letter when it
+// is 1, "-" when 0, "?" otherwise, and the combine kind's letter.
 std::string_view section_type_name(uint8_t type);
 constexpr char attribute_letter(uint8_t value, char letter) { return value == 1 ? letter : value == 0 ? '-' : '?'; }
+constexpr char combine_letter(uint8_t combine) {
+  return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
+}
 
 class ListPage {
  public:

@@ -26,9 +26,6 @@ struct MappingColumns {
 constexpr MappingColumns kColumns;
 constexpr uint16_t kWidestAlignment = 128;
 
-char combine_letter(uint8_t combine) {
-  return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
-}
 
 std::string column_header(const ListPage& page, int name_width) {
   char text[96];

@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Section Mapping List";
 
-char combine_letter(uint8_t combine) {
-  return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
-}
 
 // Columns of a line.
 constexpr int kMarkColumn = 0;
