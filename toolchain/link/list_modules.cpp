@@ -59,8 +59,10 @@ int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string&
       result = 3;
     } else {
       if (list_maximum(run) < 3) result = body(page);
-      write_completion_line(run, name);
+      // Closed first: a write that fails only at the close (the file is
+      // buffered) is 114 before the line, and the line counts it.
       if (!page.finish(result < 3) && result < 3) result = 3;
+      write_completion_line(run, name);
     }
   }
   const int maximum = end_list_phase(run, result);

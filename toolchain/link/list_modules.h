@@ -27,8 +27,8 @@ std::vector<const Module*> linked_modules(LinkRun& run);
 // One list: the phase and its log line, the counts of the completion
 // line afresh, the file opened under a work name (9015 when it cannot
 // be); while the list's maximum is below 3 the body writes it; then the
-// completion line, the file kept unless the body returned 3 or a write
-// failed, and the phase ended. The list's maximum.
+// file kept unless the body returned 3 or a write failed, the completion
+// line, and the phase ended. The list's maximum.
 int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string& name,
              const std::function<int(ListPage&)>& body);
 

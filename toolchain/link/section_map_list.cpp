@@ -55,6 +55,7 @@ std::string column_header(const ListPage& page) {
 std::vector<SectionItem> collect(LinkRun& run, const std::vector<const Module*>& modules) {
   std::vector<SectionItem> items;
   const bool copies = run.output_kind() == OutputKind::kAbsolute;
+  const bool unplaced = run.output_kind() == OutputKind::kRelocatable;
   for (size_t n = 0; n < modules.size(); ++n) {
     const Module& m = *modules[n];
     const auto item = [&](const SectionPiece& p, bool copy) {
@@ -74,6 +75,7 @@ std::vector<SectionItem> collect(LinkRun& run, const std::vector<const Module*>&
       s.copy = copy;
       s.name = p.name;
       s.module = static_cast<uint32_t>(n + 1);
+      s.placed = !(unplaced && p.relocatable());
       items.push_back(s);
     };
     for (const SectionPiece* p : m.pieces) item(*p, false);
@@ -117,7 +119,7 @@ void mark_overlaps(std::vector<SectionItem>& items) {
   std::vector<size_t> order;
   order.reserve(items.size());
   for (size_t k = 0; k < items.size(); ++k)
-    if (items[k].size != 0) order.push_back(k);
+    if (items[k].size != 0 && items[k].placed) order.push_back(k);
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return items[a].address < items[b].address; });
   // The item reaching furthest so far: any later item that starts within
   // its reach shares a byte with it (ranges are sorted by start).

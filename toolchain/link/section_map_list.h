@@ -23,11 +23,14 @@ struct SectionItem {
   bool copy = false;       // the load entry of a read-only copy
   std::string_view name;   // of the piece; the copy's without "_ROM_"
   uint32_t module = 0;     // the list's module number, from 1
+  // False for a piece a relocatable link (-r) leaves unplaced: its
+  // address is no place in memory, so it overlaps nothing.
+  bool placed = true;
   bool overlap = false;    // its range shares a byte with another's
 };
 
-// Marks every item of non-zero size whose range shares a byte with the
-// range of another such item: one sweep over the items by address.
+// Marks every placed item of non-zero size whose range shares a byte with
+// the range of another such item: one sweep over the items by address.
 void mark_overlaps(std::vector<SectionItem>& items);
 
 // Phase 50: the list's maximum.

@@ -123,6 +123,22 @@ TEST_F(ListTables, TwoAbsoluteSectionsOfOneNameGive261) {
   EXPECT_EQ(q.find("CODE"), std::string::npos) << q;
 }
 
+// What a real link reaches without a message of its own (two absolute
+// sections of one name stop it with 111 before any list): a source
+// section named _ROM_IDATA beside IDATA given a read-only copy by
+// "-sc @IDATA=...", so that the copy's name is taken twice.
+TEST_F(ListTables, ASectionNamedLikeAReadOnlyCopyGives261) {
+  lnk::Module& r = module(input("r1.obj"), "r1");
+  copy(piece(r, "IDATA", 0x3002, 2), 0x3000);
+  lnk::SectionPiece& rom = piece(r, "_ROM_IDATA", 0x3004, 2);
+  rom.type = rom.section->type = 3;  // CONST
+  lnk::ListTables t;
+  EXPECT_EQ(t.build(run()), 3);
+  const std::string q = queued();
+  EXPECT_NE(q.find("E0261L: Section specified twice : _ROM_IDATA"), std::string::npos) << q;
+  EXPECT_EQ(q.find("0999L"), std::string::npos) << q;
+}
+
 TEST_F(ListTables, ALanguageOfNeitherKindGives117) {
   module(input("f.obj"), "f", "P_V3QN-16");
   lnk::ListTables t;
