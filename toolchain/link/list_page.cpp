@@ -100,7 +100,9 @@ void ListPage::write_heading() {
   std::string text(kListHeadingPrefix);
   text += title_;
   text += ' ';
-  place(0, text);
+  // A title too long for a narrow page gives way to the stamp: none of it
+  // may show in the gaps between the stamp, "Page:" and the number.
+  place(0, std::string_view(text).substr(0, static_cast<size_t>(h)));
   place(h, run_.stamp.substr(0, kStampWidth));
   place(h + kPageWordAfterStamp, "Page:");
   char number[16];

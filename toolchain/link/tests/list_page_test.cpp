@@ -55,6 +55,15 @@ TEST_F(ListPageTest, HeadingPutsStampAndPageNumberByThePageWidth) {
   EXPECT_EQ(lines_of("h.mp1")[0].substr(0, 43), "Z4QN-16 Family MERIDAX Linker Mapping List ");
 }
 
+TEST_F(ListPageTest, ALongTitleShowsNowhereBesideTheStampOnANarrowPage) {
+  run().settings.page_width = 70;
+  lnk::ListPage page(run());
+  ASSERT_TRUE(page.open(dir_ + "x.mpx", lnk::Msg::kWriteFailed));
+  page.start_list("External Symbol Cross Reference List");
+  ASSERT_TRUE(page.finish(true));
+  EXPECT_EQ(lines_of("x.mpx")[0], std::string("Z4QN-16 Family MERIDAX Linker External") + kStamp + "  Page:     1");
+}
+
 TEST_F(ListPageTest, PagesBreakAtThePageLengthAndRepeatTheColumnHeader) {
   run().settings.page_width = 70;
   run().settings.page_length = 20;
