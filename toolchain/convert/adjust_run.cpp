@@ -1,6 +1,7 @@
 #include "toolchain/convert/adjust_run.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 
 #include "toolchain/convert/fill_option.h"
@@ -163,6 +164,10 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
     frame::message(run, frame::Msg::kCannotOpen, frame::with_text(program));
     return;
   }
+  // A signal to this program alone leaves the adjuster running on to make
+  // the output; the run ends as interrupted, so that output goes too.
+  if (frame::aborted() && end.succeeded()) std::remove(run.output->c_str());
+  frame::check_abort(run);
   run.worst = std::max(run.worst, severity_of(end));
 }
 

@@ -97,6 +97,8 @@ bool image_names(HexToolRun& run, ToBinaryRun& s) {
   if (o) {
     base = *o;
     if (base.back() == '.') base.pop_back();
+    // "." names no image, only an extension.
+    if (base.empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
   }
   for (uint32_t i = 1; i <= s.count; ++i) {
     char extension[8];
@@ -117,6 +119,8 @@ bool info_name(HexToolRun& run, ToBinaryRun& s) {
   if (!s.info) return true;
   if (s.info->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-m");
   s.info_name = with_extension(*s.info, ".mp3");
+  // "." loses its dot and leaves no name: the file asked for would not be written.
+  if (s.info_name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-m");
   return name_fits(run, s.info_name);
 }
 

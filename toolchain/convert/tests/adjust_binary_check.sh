@@ -84,4 +84,25 @@ done <<'SPLITS'
 2,2 2 4 2 2
 SPLITS
 
+# Images of more than one 64 KiB piece each, runs that straddle the
+# pieces and a round cut short at the range's end.
+srec_cat -generate 0 0x30005 -repeat-data 1 2 3 4 5 6 7 8 9 0x10 0x11 0x12 0x13 0x14 0x15 0x16 0x17 \
+  -o big.mhx -disable=data-count -execution-start-address=0 > /dev/null 2>&1
+cut_big='big.mhx -fill 0xFF 3 0x30005 -crop 3 0x30005 -offset -3'
+while read -r count bytes; do
+  rm -f big.b*
+  run srec2bin -ran 3,0x30004 -sp "$count,$bytes" big.mhx
+  for ((i = 0; i < count; i++)); do
+    # shellcheck disable=SC2086
+    srec_cat $cut_big -split $((count * bytes)) $((i * bytes)) $bytes -o - -binary > want.bin 2> /dev/null
+    image=$(printf 'big.b%02d' $((i + 1)))
+    cmp "$image" want.bin || bad "srec2bin -sp $count,$bytes: $image differs from srec_cat -split"
+  done
+done <<'SPLITS'
+2 1
+3 7
+2 0x10001
+16 0x3000
+SPLITS
+
 exit $fail
