@@ -73,13 +73,24 @@ void remove_temporary(std::string& name) {
 
 namespace {
 
-void make_temporaries(Run& run) {
+// False after 9998: a run without its work files goes no further, so the
+// messages are not followed by others that the missing folder caused (an
+// input that was given reported missing).
+bool make_temporaries(Run& run) {
   run.deferred_name = make_temporary(run);
-  if (!run.deferred_name.empty()) {
+  bool made = !run.deferred_name.empty();
+  if (made) {
     run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
-    if (!run.deferred) message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
+    if (!run.deferred) {
+      message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
+      made = false;
+    }
   }
-  if (run.tool.adjuster_file) run.adjust_name = make_temporary(run);
+  if (run.tool.adjuster_file) {
+    run.adjust_name = make_temporary(run);
+    made = made && !run.adjust_name.empty();
+  }
+  return made;
 }
 
 void open_files(Run& run) {
@@ -172,7 +183,7 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
 
 bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
   begin(run, tool, argc, argv);
-  make_temporaries(run);
+  if (!make_temporaries(run)) return false;
   if (run.args.empty()) run.help = true;
 
   // With -help the messages of the command line are not shown, so they
