@@ -98,6 +98,9 @@ constexpr HexOptionRow kSrecOptions[] = {
 // The checks before any input is read.
 bool check(HexToolRun& run, AdjustRun& a) {
   const HexToolSettings& s = run.settings;
+  // An -o that names one of the inputs is refused before anything else:
+  // whatever else is wrong with the run, the input must not be the target.
+  if (s.output && !s.output->empty() && !hex_tool_not_an_input(run, *s.output)) return false;
   if (s.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
   if (!s.range_given) return hex_tool_message(run, HexMsg::kNoRange);
   if (s.range_start > s.range_end)
