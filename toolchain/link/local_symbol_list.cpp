@@ -155,6 +155,7 @@ class LocalSymbols {
         module_ = number;
         open_functions_.clear();
         blocks_.clear();
+        open_function_blocks_ = 0;
         in_function_ = false;
         in_type_block_ = false;
         const auto it = list_number_.find(number);
@@ -224,10 +225,12 @@ class LocalSymbols {
           const uint32_t second = in.get1();
           if (in.failed) return short_body();
           blocks_.push_back(second == kFunctionBlock);
+          if (blocks_.back()) ++open_function_blocks_;
         } else if (first == 1 && !blocks_.empty()) {
+          if (blocks_.back()) --open_function_blocks_;
           blocks_.pop_back();
         }
-        in_function_ = std::find(blocks_.begin(), blocks_.end(), true) != blocks_.end();
+        in_function_ = open_function_blocks_ > 0;
         return 0;
       }
       default: return 0;
@@ -314,6 +317,7 @@ class LocalSymbols {
   LocalLine* pending_ = nullptr;
   std::vector<size_t> open_functions_;  // lines whose "(" is not closed yet
   std::vector<bool> blocks_;            // the open configuration blocks: a function's?
+  size_t open_function_blocks_ = 0;     // of them, kept so no record rescans the nesting
   uint32_t module_ = 0;
   uint32_t list_module_ = 0;
   bool in_function_ = false;
