@@ -57,6 +57,14 @@ uint32_t symbol_address(const Symbol& s) {
   return s.module->pieces[s.section]->a.address + s.value;
 }
 
+// A module's reference to a name (module number above 0) or its
+// definition (below 0).
+struct Mention {
+  std::string_view name;
+  const Symbol* symbol;
+  int32_t module;
+};
+
 class XrefData {
  public:
   explicit XrefData(LinkRun& run) : run_(run) {}
@@ -64,50 +72,54 @@ class XrefData {
   bool collect(const std::vector<const Module*>& modules) {
     // The publics of each module, in the order they were read.
     std::unordered_map<const Module*, std::vector<const Symbol*>> publics;
+    publics.reserve(modules.size());
     for (const Symbol& s : run_.model.symbols)
       if ((s.flags & kSymbolPublic) && s.module && !(s.flags & kSymbolDefinedByOption)) publics[s.module].push_back(&s);
+    // Every reference and definition, module by module, then brought
+    // together by name with one stable sort: each name's mentions keep
+    // the modules' order, and no table of names is needed.
+    std::vector<Mention> mentions;
     for (size_t n = 0; n < modules.size(); ++n) {
       const int32_t number = static_cast<int32_t>(n + 1);
-      for (const Symbol* ref : modules[n]->externals) {
-        XrefEntry* e = entry(ref->name);
-        if (!e || !add_cell(*e, number)) return false;
-        if (!e->value && ref->target) {
-          e->value = ref->target;
-          e->kind = ref->target->kind;
-        } else if (!e->value) {
-          e->kind = ref->kind;
-        }
-      }
-      for (const Symbol* def : publics[modules[n]]) {
-        XrefEntry* e = entry(def->name);
-        if (!e || !add_cell(*e, -number)) return false;
-        // Of two definitions of one name the one the link took counts.
-        const auto taken = run_.model.publics.find(def->name);
-        if (taken == run_.model.publics.end() || taken->second == def || !e->value) {
-          e->value = def;
-          e->kind = def->kind;
-        }
-      }
+      for (const Symbol* ref : modules[n]->externals) mentions.push_back({ref->name, ref, number});
+      for (const Symbol* def : publics[modules[n]]) mentions.push_back({def->name, def, -number});
     }
-    sorted_.reserve(by_name_.size());
-    for (const auto& [name, e] : by_name_) sorted_.push_back(e);
-    std::sort(sorted_.begin(), sorted_.end(),
-              [](const XrefEntry* a, const XrefEntry* b) { return compare_names(a->name, b->name) < 0; });
+    std::stable_sort(mentions.begin(), mentions.end(),
+                     [](const Mention& a, const Mention& b) { return compare_names(a.name, b.name) < 0; });
+    for (size_t first = 0; first < mentions.size();) {
+      size_t end = first + 1;
+      while (end < mentions.size() && mentions[end].name == mentions[first].name) ++end;
+      XrefEntry* e = entries_.take(run_);
+      if (!e) return false;
+      e->name = mentions[first].name;
+      sorted_.push_back(e);
+      for (size_t k = first; k < end; ++k) {
+        const Mention& m = mentions[k];
+        if (!add_cell(*e, m.module)) return false;
+        if (m.module > 0) {
+          if (!e->value && m.symbol->target) {
+            e->value = m.symbol->target;
+            e->kind = m.symbol->target->kind;
+          } else if (!e->value) {
+            e->kind = m.symbol->kind;
+          }
+        } else {
+          // Of two definitions of one name the one the link took counts.
+          const auto taken = run_.model.publics.find(m.symbol->name);
+          if (taken == run_.model.publics.end() || taken->second == m.symbol || !e->value) {
+            e->value = m.symbol;
+            e->kind = m.symbol->kind;
+          }
+        }
+      }
+      first = end;
+    }
     return true;
   }
 
   const std::vector<XrefEntry*>& sorted() const { return sorted_; }
 
  private:
-  XrefEntry* entry(std::string_view name) {
-    auto [it, added] = by_name_.try_emplace(name, nullptr);
-    if (added) {
-      it->second = entries_.take(run_);
-      if (it->second) it->second->name = name;
-    }
-    return it->second;
-  }
-
   bool add_cell(XrefEntry& e, int32_t module) {
     ModuleCell* c = cells_.take(run_);
     if (!c) return false;
@@ -120,7 +132,6 @@ class XrefData {
   LinkRun& run_;
   RecordPool<XrefEntry> entries_;
   RecordPool<ModuleCell> cells_;
-  std::unordered_map<std::string_view, XrefEntry*> by_name_;
   std::vector<XrefEntry*> sorted_;
 };
 
