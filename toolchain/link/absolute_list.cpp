@@ -254,6 +254,8 @@ int AbsoluteLists::make(ListedModule& m) {
   }
   if (state.unusable || result == 3) {
     remove_temporary(*work);
+    // A list of an earlier run must not pass for this listing's.
+    if (state.unusable && exists(output)) std::remove(output.c_str());
   } else if (!plat::replace_file(*work, output)) {
     remove_temporary(*work);
     message(run_, Msg::kCannotCreateOutput, output);
