@@ -244,6 +244,9 @@ int AbsoluteLists::make(ListedModule& m) {
   if (result == 0) result = rewrite_header(run_, in, state, input);
   if (result == 0 && m.symbol) result = symbol_listings(state, m);
   if (result == 0 || (result == 2 && !state.unusable)) result = std::max(result, rewrite_body(run_, in, state, input));
+  // A listing cut short (4354 from the reader) is unusable wherever the
+  // cut was met: in a page heading, a wrapped name or the section list.
+  if (in.premature_end()) state.unusable = true;
   in.close();
   if (std::fclose(out) != 0) {
     message(run_, Msg::kWriteFailed, output);
@@ -251,6 +254,8 @@ int AbsoluteLists::make(ListedModule& m) {
   }
   if (state.unusable || result == 3) {
     remove_temporary(*work);
+    // A list of an earlier run must not pass for this listing's.
+    if (state.unusable && exists(output)) std::remove(output.c_str());
   } else if (!plat::replace_file(*work, output)) {
     remove_temporary(*work);
     message(run_, Msg::kCannotCreateOutput, output);

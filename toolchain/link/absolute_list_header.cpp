@@ -30,6 +30,7 @@ constexpr int kVersion = 30, kLevel = 13;
 constexpr size_t kVersionColumn = 33, kStampColumn = 43;
 constexpr std::string_view kInformationTitle = "- ASSEMBLE INFORMATION -";
 constexpr std::string_view kTestDate = "0000-00-00 00:00:00 ";
+constexpr size_t kProgramNameChars = 46;
 
 // The labelled lines whose values name this run's folders and files.
 constexpr std::string_view kMaskedLabels[] = {"Current path", "Include path", "Work file path",
@@ -110,6 +111,7 @@ class Header {
   }
   int write(std::string_view line) { return write_state_line(run_, state_, line); }
   void rewrite_heading(std::string_view listing_heading);
+  bool names_module(std::string_view title) const;
   void collect_command_line(std::string_view line);
   // The line as the test mode shows it; false when it is dropped.
   bool test_mode_line(std::string& line);
@@ -152,6 +154,19 @@ void Header::rewrite_heading(std::string_view listing_heading) {
   state_.heading_line = line;
   set_heading_page(state_);
   static_assert(kVersionColumn + 10 == kStampColumn);
+}
+
+// The information title names the listing's program, "( NAME )", cut
+// to 46 characters and ".." when longer.
+bool Header::names_module(std::string_view title) const {
+  title = without_end(title);
+  const size_t open = title.find("( ", kInformationTitle.size());
+  if (open == std::string_view::npos || title.size() < open + 4 || title.substr(title.size() - 2) != " )") return true;
+  const std::string_view name = title.substr(open + 2, title.size() - open - 4);
+  const std::string_view module = input_.module.module->name;
+  if (name.size() == kProgramNameChars + 2 && name.substr(kProgramNameChars) == "..")
+    return module.size() > kProgramNameChars && module.substr(0, kProgramNameChars) == name.substr(0, kProgramNameChars);
+  return name == module;
 }
 
 void Header::collect_command_line(std::string_view line) {
@@ -267,6 +282,13 @@ int Header::run() {
   // line to check: the rewrite needs the page.
   if (int rc = read(line); rc != kLineRead) return rc == kListingCut ? 2 : rc;
   if (!starts_nocase(trimmed(line), kInformationTitle)) return unusable();
+  if (!names_module(line)) {
+    // Another program's listing (a folder of listings of another link, a
+    // name two folders share): its lines would get this module's bytes.
+    message(run_, Msg::kNoModuleForListing, state_.listing_path);
+    state_.unusable = true;
+    return 2;
+  }
   for (;;) {
     if (line.empty()) return unusable();
     if (is_page_break(line, state_.rule_line)) {

@@ -1,0 +1,1 @@
+a list of an earlier link
