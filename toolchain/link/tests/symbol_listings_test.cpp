@@ -298,6 +298,41 @@ TEST_F(SymbolListings, BodiesOutOfShapeGiveTheirDetail) {
   }
 }
 
+// Types that hold themselves, and more dimensions than any declaration
+// has, come only from damaged records: a message, not a listing that
+// nests without end.
+TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
+  standard_tables();
+  Bytes dimensions = cat({{0}, be2(2), {255}});
+  for (int i = 0; i < 255; ++i) dimensions = cat({dimensions, be2(0), be2(0)});
+  Bytes many;
+  for (int i = 0; i < 400; ++i) many = cat({many, part(0x46, dimensions)});
+  const std::vector<ShapeCase> cases = {
+      {"a structure with a member of its own type",
+       {},
+       {basic(5, 2), open_type(16, 4), member("x", 5, 0, 0, 2), member("self", 16, 0, 2, 4), close_type(),
+        symbol(1, 16, "s", 2, 0, 0)},
+       "317"},
+      {"two structures holding each other",
+       {},
+       {open_type(16, 2), member("b", 17, 0, 0, 2), close_type(), open_type(17, 2), member("a", 16, 0, 0, 2),
+        close_type(), symbol(1, 17, "s", 2, 0, 0)},
+       "317"},
+      {"an array of 102000 dimensions", {}, {basic(5, 2), symbol(1, 5, "v", 2, 0, 0), many}, "317"},
+  };
+  for (const ShapeCase& c : cases) {
+    symbols.clear();
+    Bytes m = cat({kFormat, c.bodies, debug_start(), debug_module(1)});
+    for (const Bytes& r : c.records) m = cat({m, r});
+    m = cat({m, lines(), kEnd});
+    ASSERT_EQ(read(m), 0) << c.name << queued();
+    lnk::SymbolListingSources sources{tables, symbols, reader, 1};
+    state.symbol_page = false;
+    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
+    EXPECT_EQ(internal_detail(), c.detail) << c.name;
+  }
+}
+
 TEST_F(SymbolListings, ASymbolWithoutUnitOrSectionEntry) {
   standard_tables();
   ASSERT_EQ(hold(cat({kFormat, standard_bodies(), kEnd})), 0);
