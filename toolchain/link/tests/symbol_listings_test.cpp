@@ -307,6 +307,11 @@ TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
   for (int i = 0; i < 255; ++i) dimensions = cat({dimensions, be2(0), be2(0)});
   Bytes many;
   for (int i = 0; i < 400; ++i) many = cat({many, part(0x46, dimensions)});
+  // 1100 structures, each the only member of the one before.
+  Bytes chain;
+  for (uint16_t t = 16; t < 1116; ++t)
+    chain = cat({chain, open_type(t, 2), member("m", static_cast<uint16_t>(t + 1), 0, 0, 2), close_type()});
+  chain = cat({chain, open_type(1116, 2), member("x", 5, 0, 0, 2), close_type()});
   const std::vector<ShapeCase> cases = {
       {"a structure with a member of its own type",
        {},
@@ -319,6 +324,7 @@ TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
         close_type(), symbol(1, 17, "s", 2, 0, 0)},
        "317"},
       {"an array of 102000 dimensions", {}, {basic(5, 2), symbol(1, 5, "v", 2, 0, 0), many}, "317"},
+      {"structures nested 1100 deep", {}, {basic(5, 2), chain, symbol(1, 16, "s", 2, 0, 0)}, "317"},
   };
   for (const ShapeCase& c : cases) {
     symbols.clear();
