@@ -305,13 +305,14 @@ TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
   standard_tables();
   Bytes dimensions = cat({{0}, be2(2), {255}});
   for (int i = 0; i < 255; ++i) dimensions = cat({dimensions, be2(0), be2(0)});
+  const auto append = [](Bytes& to, const Bytes& more) { to.insert(to.end(), more.begin(), more.end()); };
   Bytes many;
-  for (int i = 0; i < 400; ++i) many = cat({many, part(0x46, dimensions)});
+  for (int i = 0; i < 400; ++i) append(many, part(0x46, dimensions));
   // 1100 structures, each the only member of the one before.
   Bytes chain;
   for (uint16_t t = 16; t < 1116; ++t)
-    chain = cat({chain, open_type(t, 2), member("m", static_cast<uint16_t>(t + 1), 0, 0, 2), close_type()});
-  chain = cat({chain, open_type(1116, 2), member("x", 5, 0, 0, 2), close_type()});
+    append(chain, cat({open_type(t, 2), member("m", static_cast<uint16_t>(t + 1), 0, 0, 2), close_type()}));
+  append(chain, cat({open_type(1116, 2), member("x", 5, 0, 0, 2), close_type()}));
   const std::vector<ShapeCase> cases = {
       {"a structure with a member of its own type",
        {},
