@@ -387,6 +387,9 @@ class SymbolListings {
       const LocalEntry* local = *it;
       const SymbolEntry& s = *local->symbol;
       if (s.symbol_class() == kClassFunction) continue;
+      // A name declared again as a plain basic type keeps its earlier
+      // entry here, but no longer the shape that put it in the list.
+      if (!s.structured()) continue;
       if (local->type && local->type->kind == TypeKind::kEnumeration) continue;
       if (first) {
         first = false;

@@ -242,6 +242,28 @@ TEST_F(SymbolListings, AModuleWithoutSymbolsGetsNothingAndATitleWithoutParenthes
   EXPECT_EQ(out.substr(0, 22), "- ROM/RAM LISTING - \nN");
 }
 
+// A static of each of two functions under one name: the later
+// declaration, a plain int, leaves the array listing without the
+// earlier array or structure.
+TEST_F(SymbolListings, ANameDeclaredAgainAsABasicTypeHasNoArrayLines) {
+  standard_tables();
+  for (const Bytes& earlier : {cat({symbol(1, 5, "n", 4, 0, 0), array(2, {2})}), symbol(1, 16, "n", 4, 0, 0x10)}) {
+    symbols.clear();
+    const std::string out = listings(standard_bodies(), {basic(5, 2), basic(2, 1), open_type(16, 3),
+                                                         member("a", 5, 0, 0, 2), close_type(), earlier,
+                                                         symbol(1, 5, "n", 4, 0, 0)});
+    EXPECT_EQ(out,
+              "- ROM/RAM LISTING - ( prog )\n"
+              "\n"
+              "NAME                 ADDRESS   VALUE         KIND MEMORY\n"
+              "\n"
+              "_n                   00000100      4660      L    RAM\n");
+    std::fclose(state.output);
+    state.output = std::fopen(state.output_name.c_str(), "w+b");
+    state.symbol_page = false;
+  }
+}
+
 TEST_F(SymbolListings, WithoutTextRecordsValuesStayBlank) {
   standard_tables();
   const std::string out =
