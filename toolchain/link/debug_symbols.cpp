@@ -58,6 +58,10 @@ void DebugSymbols::clear() {
   locals_.clear();
   types_.clear();
   parameters_.clear();
+  modules_with_parameters_.clear();
+  basic_sizes_.clear();
+  types_by_number_.clear();
+  modules_with_types_.clear();
   by_name_.clear();
   public_list_.clear();
   local_list_.clear();

@@ -35,6 +35,11 @@ constexpr uint16_t kValueSize = 310;
 constexpr uint16_t kNoNextBlock = 311;
 constexpr uint16_t kNoNextText = 312;
 constexpr uint32_t kMaxValueSize = 255;
+// An element nests one level a dimension and a member expanded in its
+// turn. No declaration comes near this depth; a type that holds itself,
+// which only damaged records can say, would nest without end.
+constexpr uint16_t kNestingTooDeep = 317;
+constexpr size_t kMaxNesting = 1024;
 
 // Columns of a line.
 constexpr size_t kNameWidth = 20;
@@ -382,6 +387,9 @@ class SymbolListings {
       const LocalEntry* local = *it;
       const SymbolEntry& s = *local->symbol;
       if (s.symbol_class() == kClassFunction) continue;
+      // A name declared again as a plain basic type keeps its earlier
+      // entry here, but no longer the shape that put it in the list.
+      if (!s.structured()) continue;
       if (local->type && local->type->kind == TypeKind::kEnumeration) continue;
       if (first) {
         first = false;
@@ -414,11 +422,21 @@ class SymbolListings {
   // The element lines of a symbol or member of this name text at this
   // address; `dimension` counts the array's indices placed so far.
   int expand(std::string& text, uint32_t address, const SymbolEntry& s, const LocalEntry* local, size_t dimension) {
+    if (depth_ == kMaxNesting) return internal(kNestingTooDeep);
+    ++depth_;
+    const int rc = expand_level(text, address, s, local, dimension);
+    --depth_;
+    return rc;
+  }
+
+  int expand_level(std::string& text, uint32_t address, const SymbolEntry& s, const LocalEntry* local,
+                   size_t dimension) {
     const TypeEntry* type = local ? local->type : s.type;
     if (type && type->kind == TypeKind::kEnumeration) type = nullptr;
     const bool pointer = s.pointer_depth() > 0;
     const std::vector<uint32_t> none;
     const std::vector<uint32_t>& bounds = local ? local->bounds : none;
+    if (bounds.size() > kMaxNesting) return internal(kNestingTooDeep);
     if (dimension == 0) {
       if (!type && bounds.empty() && pointer) return 0;
       if (type && pointer && (bounds.empty() || bounds[0] == 0)) return 0;
@@ -438,6 +456,9 @@ class SymbolListings {
       return 0;
     }
     if (type && !pointer) {
+      if (std::find(open_types_.begin(), open_types_.end(), type) != open_types_.end())
+        return internal(kNestingTooDeep);
+      open_types_.push_back(type);
       const size_t keep = text.size();
       for (const SymbolEntry* m : type->members) {
         text.resize(keep);
@@ -450,6 +471,7 @@ class SymbolListings {
         if (rc) return rc;
       }
       text.resize(keep);
+      open_types_.pop_back();
       return 0;
     }
     if (type) return element_line(text, address, nullptr);  // a pointer to a structure or union
@@ -532,6 +554,8 @@ class SymbolListings {
   const ModuleText* text_ = nullptr;  // of the array listing's module
   DataSource source_;
   bool values_ = false;
+  size_t depth_ = 0;
+  std::vector<const TypeEntry*> open_types_;  // whose members are being expanded
 };
 
 }  // namespace

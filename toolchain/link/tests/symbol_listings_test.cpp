@@ -242,6 +242,28 @@ TEST_F(SymbolListings, AModuleWithoutSymbolsGetsNothingAndATitleWithoutParenthes
   EXPECT_EQ(out.substr(0, 22), "- ROM/RAM LISTING - \nN");
 }
 
+// A static of each of two functions under one name: the later
+// declaration, a plain int, leaves the array listing without the
+// earlier array or structure.
+TEST_F(SymbolListings, ANameDeclaredAgainAsABasicTypeHasNoArrayLines) {
+  standard_tables();
+  for (const Bytes& earlier : {cat({symbol(1, 5, "n", 4, 0, 0), array(2, {2})}), symbol(1, 16, "n", 4, 0, 0x10)}) {
+    symbols.clear();
+    const std::string out = listings(standard_bodies(), {basic(5, 2), basic(2, 1), open_type(16, 3),
+                                                         member("a", 5, 0, 0, 2), close_type(), earlier,
+                                                         symbol(1, 5, "n", 4, 0, 0)});
+    EXPECT_EQ(out,
+              "- ROM/RAM LISTING - ( prog )\n"
+              "\n"
+              "NAME                 ADDRESS   VALUE         KIND MEMORY\n"
+              "\n"
+              "_n                   00000100      4660      L    RAM\n");
+    std::fclose(state.output);
+    state.output = std::fopen(state.output_name.c_str(), "w+b");
+    state.symbol_page = false;
+  }
+}
+
 TEST_F(SymbolListings, WithoutTextRecordsValuesStayBlank) {
   standard_tables();
   const std::string out =
@@ -284,6 +306,48 @@ TEST_F(SymbolListings, BodiesOutOfShapeGiveTheirDetail) {
        cat({block(1, 1, 0, {0x34}), header_only}),
        {basic(5, 2), symbol(1, 5, "v", 2, 0, 0)},
        "312"},
+  };
+  for (const ShapeCase& c : cases) {
+    symbols.clear();
+    Bytes m = cat({kFormat, c.bodies, debug_start(), debug_module(1)});
+    for (const Bytes& r : c.records) m = cat({m, r});
+    m = cat({m, lines(), kEnd});
+    ASSERT_EQ(read(m), 0) << c.name << queued();
+    lnk::SymbolListingSources sources{tables, symbols, reader, 1};
+    state.symbol_page = false;
+    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
+    EXPECT_EQ(internal_detail(), c.detail) << c.name;
+  }
+}
+
+// Types that hold themselves, and more dimensions than any declaration
+// has, come only from damaged records: a message, not a listing that
+// nests without end.
+TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
+  standard_tables();
+  Bytes dimensions = cat({{0}, be2(2), {255}});
+  for (int i = 0; i < 255; ++i) dimensions = cat({dimensions, be2(0), be2(0)});
+  const auto append = [](Bytes& to, const Bytes& more) { to.insert(to.end(), more.begin(), more.end()); };
+  Bytes many;
+  for (int i = 0; i < 400; ++i) append(many, part(0x46, dimensions));
+  // 1100 structures, each the only member of the one before.
+  Bytes chain;
+  for (uint16_t t = 16; t < 1116; ++t)
+    append(chain, cat({open_type(t, 2), member("m", static_cast<uint16_t>(t + 1), 0, 0, 2), close_type()}));
+  append(chain, cat({open_type(1116, 2), member("x", 5, 0, 0, 2), close_type()}));
+  const std::vector<ShapeCase> cases = {
+      {"a structure with a member of its own type",
+       {},
+       {basic(5, 2), open_type(16, 4), member("x", 5, 0, 0, 2), member("self", 16, 0, 2, 4), close_type(),
+        symbol(1, 16, "s", 2, 0, 0)},
+       "317"},
+      {"two structures holding each other",
+       {},
+       {open_type(16, 2), member("b", 17, 0, 0, 2), close_type(), open_type(17, 2), member("a", 16, 0, 0, 2),
+        close_type(), symbol(1, 17, "s", 2, 0, 0)},
+       "317"},
+      {"an array of 102000 dimensions", {}, {basic(5, 2), symbol(1, 5, "v", 2, 0, 0), many}, "317"},
+      {"structures nested 1100 deep", {}, {basic(5, 2), chain, symbol(1, 16, "s", 2, 0, 0)}, "317"},
   };
   for (const ShapeCase& c : cases) {
     symbols.clear();
