@@ -292,9 +292,10 @@ int Header::run() {
   for (;;) {
     if (line.empty()) return unusable();
     if (is_page_break(line, state_.rule_line)) {
+      // The page's count starts with its rule line, as on every later page.
+      state_.page_lines = 0;
       if (int rc = write(line); rc != 0) return rc;
       ++state_.page_number;
-      state_.page_lines = 0;
       set_heading_page(state_);
       if (int rc = read(line); rc != kLineRead) return rc == kListingCut ? 2 : rc;
       if (line.empty()) return unusable();
