@@ -184,7 +184,8 @@ void block_comment(AsmRun& run, Scanner& s, int kanji) {
   end_of_line(run, s);
 }
 
-void blanks(AsmRun& run, Scanner& s) {
+// Moves the scan position past a run of blanks.
+void pass_blanks(AsmRun& run, Scanner& s) {
   std::string& l = s.line;
   size_t i = s.pos;
   for (;; ++i) {
@@ -199,6 +200,10 @@ void blanks(AsmRun& run, Scanner& s) {
     }
   }
   s.pos = i;
+}
+
+void blanks(AsmRun& run, Scanner& s) {
+  pass_blanks(run, s);
   finish(s, kTokBlank);
 }
 
@@ -615,6 +620,14 @@ const Token& next_token(AsmRun& run) {
   Scanner& s = scanner(run);
   for (;;) {
     if (s.eof || s.exhausted) return s.token;
+    // A blank run no caller is shown is passed over without being made a
+    // token: the scan that follows sets every field of the token, its
+    // origin included, and moves the high-water mark at least as far.
+    // About half the scans of a plain source are such runs. Text after an
+    // open block comment's start is the comment's, not blanks.
+    if (s.skip_blanks && s.pos < s.line.size() && (s.line[s.pos] == ' ' || s.line[s.pos] == '\t') &&
+        !(s.in_comment && s.pos >= s.comment_from))
+      pass_blanks(run, s);
     scan(run, s);
     if (!s.skip_blanks || s.token.kind != kTokBlank) return s.token;
   }

@@ -93,16 +93,10 @@ void symbols_init(AsmRun& run) {
   run.fe.sections = SectionTable{};
 }
 
-// FNV-1a.
-uint32_t SymbolIndex::spread(std::string_view name) {
-  uint32_t h = 2166136261u;
-  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
-  return h;
-}
+SymbolEntry* SymbolIndex::find(std::string_view name) const { return find(name, spread(name)); }
 
-SymbolEntry* SymbolIndex::find(std::string_view name) const {
+SymbolEntry* SymbolIndex::find(std::string_view name, uint32_t hash) const {
   if (slots_.empty()) return nullptr;
-  const uint32_t hash = spread(name);
   const size_t mask = slots_.size() - 1;
   for (size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
@@ -230,11 +224,14 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   if (!(t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & length_bit(name.size()))) return nullptr;
   char buffer[64];
   if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
+  // Upper-cased and hashed in one walk.
+  uint32_t hash = SymbolIndex::kSpreadSeed;
   for (size_t i = 0; i < name.size(); ++i) {
     const char c = name[i];
     buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    hash = SymbolIndex::spread_step(hash, static_cast<unsigned char>(buffer[i]));
   }
-  return t.words.find(std::string_view(buffer, name.size()));
+  return t.words.find(std::string_view(buffer, name.size()), hash);
 }
 
 int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {

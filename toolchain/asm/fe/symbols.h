@@ -112,16 +112,27 @@ struct Reference {
 class SymbolIndex {
  public:
   SymbolEntry* find(std::string_view name) const;
+  // With the name's `spread` already known (a caller that walks the name's
+  // bytes anyway folds them in with `spread_step`).
+  SymbolEntry* find(std::string_view name, uint32_t hash) const;
   // The name must not be in the index yet.
   void insert(std::string_view name, SymbolEntry* entry);
   size_t size() const { return count_; }
+
+  // FNV-1a.
+  static constexpr uint32_t kSpreadSeed = 2166136261u;
+  static constexpr uint32_t spread_step(uint32_t h, unsigned char c) { return (h ^ c) * 16777619u; }
+  static constexpr uint32_t spread(std::string_view name) {
+    uint32_t h = kSpreadSeed;
+    for (const char c : name) h = spread_step(h, static_cast<unsigned char>(c));
+    return h;
+  }
 
  private:
   struct Slot {
     uint32_t hash = 0;
     SymbolEntry* entry = nullptr;
   };
-  static uint32_t spread(std::string_view name);
   void place(uint32_t hash, SymbolEntry* entry);
   std::vector<Slot> slots_;   // a power of two, at most half full
   size_t count_ = 0;
