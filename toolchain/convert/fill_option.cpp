@@ -1,6 +1,7 @@
 #include "toolchain/convert/fill_option.h"
 
 #include "toolchain/convert/messages.h"
+#include "toolchain/convert/option_number.h"
 
 namespace convert {
 
@@ -15,24 +16,9 @@ std::string_view trim(std::string_view s) {
 }  // namespace
 
 std::optional<uint32_t> parse_option_number(std::string_view s) {
-  s = trim(s);
-  unsigned base = 10;
-  if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-    base = 16;
-    s.remove_prefix(2);
-  }
-  if (s.empty()) return std::nullopt;
-  uint64_t v = 0;
-  for (char c : s) {
-    int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    if (d < 0) return std::nullopt;
-    v = v * base + static_cast<unsigned>(d);
-    if (v > UINT32_MAX) return std::nullopt;
-  }
-  return static_cast<uint32_t>(v);
+  uint32_t value = 0;
+  if (read_option_number(trim(s), value) != OptionNumber::kRead) return std::nullopt;
+  return value;
 }
 
 std::optional<FillArea> parse_fill(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "common/frame/command_line.h"
 #include "platform/paths.h"
 #include "platform/textfile.h"
+#include "toolchain/convert/option_number.h"
 
 namespace convert {
 
@@ -268,29 +269,7 @@ bool hex_tool_read_command_line(HexToolRun& run, const std::vector<std::string>&
 }
 
 int hex_tool_parse_number(std::string_view text, uint32_t& value) {
-  int base = 10;
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-    base = 16;
-    text.remove_prefix(2);
-  }
-  if (text.empty()) return 2;
-  uint64_t v = 0;
-  bool over = false;
-  for (char c : text) {
-    int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return 2;
-    v = v * base + d;
-    if (v > 0xFFFFFFFFu) {
-      over = true;
-      v = 0x100000000u;  // stays above the limit without overflowing
-    }
-  }
-  if (over) return 1;
-  value = static_cast<uint32_t>(v);
-  return 0;
+  return static_cast<int>(read_option_number(text, value));
 }
 
 bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value) {
