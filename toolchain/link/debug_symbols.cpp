@@ -250,12 +250,25 @@ class DebugReading {
     return 0;
   }
 
-  int symbol(omf::BodyCursor& in) {
+  struct SymbolHead {
+    uint8_t cls;
+    uint16_t type;
+    std::string name;
+  };
+  // The class, type number and name that open a symbol and a member
+  // record; no structure of an earlier record goes on past them.
+  SymbolHead open_symbol(omf::BodyCursor& in) {
     current_ = nullptr;
     current_local_ = nullptr;
-    const uint8_t cls = static_cast<uint8_t>(in.get1());
-    const uint16_t type = static_cast<uint16_t>(in.get2());
-    const std::string name = in.counted();
+    SymbolHead head;
+    head.cls = static_cast<uint8_t>(in.get1());
+    head.type = static_cast<uint16_t>(in.get2());
+    head.name = in.counted();
+    return head;
+  }
+
+  int symbol(omf::BodyCursor& in) {
+    const auto [cls, type, name] = open_symbol(in);
     if (in.failed) return internal(run_, kDebugRecordShort);
     if (type == 0 || !has_storage(cls)) return 0;
     const uint8_t storage = static_cast<uint8_t>(in.get1());
@@ -297,11 +310,7 @@ class DebugReading {
 
   // A member record of the open type block.
   int member(omf::BodyCursor& in) {
-    current_ = nullptr;
-    current_local_ = nullptr;
-    const uint8_t cls = static_cast<uint8_t>(in.get1());
-    const uint16_t type = static_cast<uint16_t>(in.get2());
-    const std::string name = in.counted();
+    const auto [cls, type, name] = open_symbol(in);
     if (in.failed) return internal(run_, kDebugRecordShort);
     if (cls != kClassMember) return 0;
     SymbolEntry& m = symbols_.add_member();
