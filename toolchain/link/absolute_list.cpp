@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/ascii.h"
-#include "platform/tempfile.h"
+#include "platform/output_file.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
@@ -19,7 +19,6 @@
 #include "toolchain/link/names.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/symbol_listings.h"
-#include "toolchain/link/work_files.h"
 
 namespace lnk {
 
@@ -222,19 +221,17 @@ int AbsoluteLists::make(ListedModule& m) {
   }
   const std::string output =
       join_path(settings_.output_dir, up_to_dot(file_name_part(m.listing_name)), kListSuffix);
-  std::optional<std::string> work = make_temporary(directory_part(output));
-  std::FILE* out = work ? std::fopen(work->c_str(), "wb") : nullptr;
-  if (!out) {
-    if (work) remove_temporary(*work);
+  // Written under a work name and named only when whole; removed when
+  // the run ends first (an abort, a fatal end, a crash).
+  plat::OutputFile out;
+  if (!out.open(output, "wb")) {
     message(run_, Msg::kCannotCreateOutput, output);
     return 3;
   }
-  std::vector<std::string>& pending = run_.temps.list_work_files;
-  pending.push_back(*work);
 
   reset_list_counts(run_);
   AbsoluteListState state;
-  state.output = out;
+  state.output = out.stream();
   state.output_name = output;
   state.listing_path = *found;
   state.module_index = static_cast<size_t>(&m - modules_.data());
@@ -248,20 +245,18 @@ int AbsoluteLists::make(ListedModule& m) {
   // cut was met: in a page heading, a wrapped name or the section list.
   if (in.premature_end()) state.unusable = true;
   in.close();
-  if (std::fclose(out) != 0) {
+  if (!out.close()) {
     message(run_, Msg::kWriteFailed, output);
     result = 3;
   }
   if (state.unusable || result == 3) {
-    remove_temporary(*work);
+    out.discard();
     // A list of an earlier run must not pass for this listing's.
     if (state.unusable && exists(output)) std::remove(output.c_str());
-  } else if (!plat::replace_file(*work, output)) {
-    remove_temporary(*work);
+  } else if (!out.commit()) {
     message(run_, Msg::kCannotCreateOutput, output);
     result = 3;
   }
-  pending.erase(std::find(pending.begin(), pending.end(), *work));
   if (!state.unusable && result != 3) write_completion_line(run_, *found);
   return state.unusable ? 2 : result;
 }

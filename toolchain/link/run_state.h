@@ -266,8 +266,6 @@ struct TemporaryFiles {
   std::FILE* option_record_stream = nullptr;
   std::FILE* error_stack_stream = nullptr;
   bool load_module_written = false;  // the writer has put a module there
-  // Lists being written under a work name: an abort or a fatal end removes them.
-  std::vector<std::string> list_work_files;
 };
 
 // A range of the chip's memory: full 24-bit addresses, both ends in it;

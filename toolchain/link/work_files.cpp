@@ -69,8 +69,6 @@ void remove_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
   for (const std::string* name : {&t.message_copy, &t.error_stack, &t.option_record, &t.load_module})
     remove_temporary(*name);
-  for (const std::string& name : t.list_work_files) remove_temporary(name);
-  t.list_work_files.clear();
 }
 
 }  // namespace lnk
