@@ -25,9 +25,21 @@ constexpr int kPageNumberWidth = 5;
 constexpr std::array<std::string_view, 7> kTypeNames = {"CODE", "DATA", "STACK", "CONST", "IO", "DIR", "DIRC"};
 static_assert(kTypeNames[kTypeCode] == "CODE" && kTypeNames[kTypeDirConst] == "DIRC");
 
+constexpr std::array<std::string_view, 6> kKindWords = {"Func.", "Var.", "Addr.", "EQU", "Bit", "Bit"};
+static_assert(kKindWords[kBitOfSection] == "Bit" && kKindWords[kNumber] == "EQU");
+
 }  // namespace
 
 std::string_view section_type_name(uint8_t type) { return type < kTypeNames.size() ? kTypeNames[type] : "???"; }
+
+std::string_view symbol_kind_word(uint8_t kind) { return kind < kKindWords.size() ? kKindWords[kind] : "????"; }
+
+std::vector<uint8_t> symbol_number_bytes(const Symbol& s) {
+  std::vector<uint8_t> bytes;
+  const int width = std::clamp<int>(s.width, 1, 4);
+  for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(s.number >> (8 * i)));
+  return bytes;
+}
 
 ListPage::ListPage(LinkRun& run)
     : run_(run),

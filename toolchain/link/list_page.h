@@ -46,6 +46,15 @@ constexpr char combine_letter(uint8_t combine) {
   return combine == kCombineConcatenated ? 'P' : combine == kCombineOverlaid ? 'C' : 'N';
 }
 
+// A symbol's kind as the lists tell them apart.
+enum SymbolKind : uint8_t { kFunction = 0, kVariable = 1, kAddress = 2, kNumber = 3, kBitOfSection = 4, kBitAt = 5 };
+
+// What the lists that show symbols write for them: the kind's word
+// ("Func.", "Var.", "Addr.", "EQU", "Bit"; "????" for another), and an
+// EQU number's bytes, most significant first.
+std::string_view symbol_kind_word(uint8_t kind);
+std::vector<uint8_t> symbol_number_bytes(const Symbol& s);
+
 class ListPage {
  public:
   // Page width, page length and the long-name rule from the run's options.

@@ -27,13 +27,6 @@ struct SymbolColumns {
 constexpr SymbolColumns kColumns;
 constexpr size_t kMostExpressionBytes = 7;
 
-enum SymbolKind : uint8_t { kFunction = 0, kVariable = 1, kAddress = 2, kNumber = 3, kBitOfSection = 4, kBitAt = 5 };
-
-constexpr std::array<std::string_view, 6> kKindNames = {"Func.", "Var.", "Addr.", "EQU", "Bit", "Bit"};
-static_assert(kKindNames[kBitOfSection] == "Bit" && kKindNames[kNumber] == "EQU");
-
-std::string_view kind_name(uint8_t kind) { return kind < kKindNames.size() ? kKindNames[kind] : "????"; }
-
 // The definition a symbol finally stands for (itself when it names no
 // further one; null for a chain that never ends).
 const Symbol* final_definition(const Symbol& s) { return s.target ? definition_of(&s) : &s; }
@@ -51,18 +44,10 @@ uint32_t address_of(const LinkRun& run, const Symbol* def) {
   return def->module->pieces[def->section]->a.address + def->value;
 }
 
-// The number's bytes, most significant first.
-std::vector<uint8_t> number_bytes(const Symbol& s) {
-  std::vector<uint8_t> bytes;
-  const int width = std::clamp<int>(s.width, 1, 4);
-  for (int i = width - 1; i >= 0; --i) bytes.push_back(static_cast<uint8_t>(s.number >> (8 * i)));
-  return bytes;
-}
-
 // The number in decimal: negative when signed with the top bit of its
 // first byte set, "+" before another signed one.
 std::string decimal(const Symbol& s) {
-  const std::vector<uint8_t> bytes = number_bytes(s);
+  const std::vector<uint8_t> bytes = symbol_number_bytes(s);
   int64_t value = 0;
   for (uint8_t b : bytes) value = value * 256 + b;
   char sign = 0;
@@ -80,7 +65,7 @@ void put_value(MapList& map, const Symbol& s) {
   switch (s.kind) {
     case kNumber: {
       std::string text = s.sign ? "(S;" : "(U;";
-      const std::vector<uint8_t> bytes = number_bytes(s);
+      const std::vector<uint8_t> bytes = symbol_number_bytes(s);
       char hex[4];
       for (size_t i = 0; i < bytes.size() && i < kMostExpressionBytes; ++i) {
         std::snprintf(hex, sizeof hex, "%02X", bytes[i]);
@@ -130,7 +115,7 @@ void write_symbol_list(MapList& map) {
     if (map.stopped()) return;
     const Symbol& s = *symbol;
     put_value(map, s);
-    page.put(kColumns.type, kind_name(s.kind));
+    page.put(kColumns.type, symbol_kind_word(s.kind));
     page.put(kColumns.origin, origin(s));
     const bool both = (s.flags & kSymbolPublic) && (s.flags & kSymbolExternal);
     if (!both) page.put_char(kColumns.unused, '@');

@@ -22,20 +22,6 @@ constexpr int kValueColumn = 30;  // "0x", the digits from 32
 constexpr int kBitColumn = 40;
 constexpr int kModulesColumn = 49;
 
-struct KindWord {
-  uint8_t kind;
-  std::string_view word;
-};
-inline constexpr KindWord kKindWords[] = {
-    {0, "Func."}, {1, "Var."}, {2, "Addr."}, {3, "EQU"}, {4, "Bit"}, {5, "Bit"},
-};
-
-std::string_view kind_word(uint8_t kind) {
-  for (const KindWord& k : kKindWords)
-    if (k.kind == kind) return k.word;
-  return "????";
-}
-
 // A module's reference to the symbol; negative for the defining module.
 struct ModuleCell {
   int32_t module = 0;
@@ -157,7 +143,7 @@ void put_value(ListPage& page, const XrefEntry& e) {
 
 void write_entry(ListPage& page, const XrefEntry& e) {
   page.put_name(kNameColumn, kNameWidth, e.name);
-  page.put(kKindColumn, kind_word(e.kind));
+  page.put(kKindColumn, symbol_kind_word(e.kind));
   put_value(page, e);
   int column = kModulesColumn;
   const int right = page.width() - 1;
@@ -177,12 +163,10 @@ void write_entry(ListPage& page, const XrefEntry& e) {
 }  // namespace
 
 std::string number_digits(const Symbol& s) {
-  const size_t width = std::clamp<size_t>(s.width, 1, 4);
-  uint8_t bytes[4];
-  for (size_t k = 0; k < width; ++k) bytes[k] = static_cast<uint8_t>(s.number >> (8 * (width - 1 - k)));
+  const std::vector<uint8_t> bytes = symbol_number_bytes(s);
   // A signed number is widened with its sign: only a negative one gets F.
   const bool negative = s.sign && (bytes[0] & 0x80);
-  return number_bytes_text(std::span<const uint8_t>(bytes, width), negative ? 'F' : '0');
+  return number_bytes_text(bytes, negative ? 'F' : '0');
 }
 
 int write_xref_list(LinkRun& run) {
