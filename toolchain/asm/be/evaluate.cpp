@@ -862,6 +862,53 @@ bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_
   return true;
 }
 
+// A branch target `label $ - n -` whose label the walk has not reached
+// yet, the shape every forward branch has in the passes before the final
+// one: in a relocatable section the general evaluation keeps the label
+// and $ as two address terms (a forward label cancels with nothing) and
+// gathers -n, so its result is `label $ - m -` or `label $ - m +`, made
+// here with the same folds. False, and nothing touched, for anything else.
+bool forward_target(AsmRun& run, const Expression& expr) {
+  const fe::ItemList& items = expr.items;
+  if (used_items(items) != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
+  const SymbolEntry& s = *items[0].symbol;
+  if (s.kind != fe::kSymRelLabel || (s.flags & fe::kSymFlagBit) || !forward_symbol(run, s)) return false;
+  const SectionRecord* section = run.fe.sections.current;
+  if (!section || !section->relocatable) return false;
+  return items[1].type == fe::kItemLocation && plain_operator(items[2], fe::kOpSub) &&
+         items[3].type == fe::kItemConstant && items[3].bit_offset == 0 && plain_operator(items[4], fe::kOpSub);
+}
+
+// The result items of a `forward_target`, as append_items writes the sum.
+void make_forward_target(AsmRun& run, const Expression& expr, std::vector<PostfixItem>& made) {
+  const fe::ItemList& items = expr.items;
+  const SectionRecord& section = *run.fe.sections.current;
+  PostfixItem label = items[0];
+  label.bit_offset = 0;
+  PostfixItem location = items[1];
+  location.value = section.location;
+  location.symbol = section.name;
+  location.bit_offset = 0;
+  const Constant zero{};
+  const Constant c = fe::fold_binary(fe::kOpSub, fe::fold_binary(fe::kOpSub, zero, zero).result,
+                                     Constant{items[3].value, items[3].is_signed != 0, 0}).result;
+  made.clear();
+  made.push_back(label);
+  made.push_back(location);
+  made.push_back(operator_item(fe::kOpSub));
+  if (c.value != 0 || c.bit_offset != 0) {
+    if (static_cast<int32_t>(c.value) < 0 && c.bit_offset == 0) {
+      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+      made.push_back(operator_item(fe::kOpSub));
+    } else {
+      made.push_back(constant_item(c));
+      made.push_back(operator_item(fe::kOpAdd));
+    }
+  }
+  for (PostfixItem& item : made) item.last = 0;
+  made.back().last = 1;
+}
+
 }  // namespace
 
 int BEXevaluate(AsmRun& run, fe::Expression& expr) {
@@ -895,6 +942,19 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
     });
     expr.evaluated_count = 1;
     expr.flags |= quick_flags;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  if (forward_target(run, expr)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    guarded(run, "BEXevaluate", [&] {
+      std::vector<PostfixItem>& made = run.be.evaluation_items;
+      make_forward_target(run, expr, made);
+      expr.evaluated.assign_or_share(made, expr.items);
+    });
+    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+    // The label is forward and relocatable, and $ is relocatable.
+    expr.flags |= fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
     run.be.error_text.clear();
     return fe::kExprOk;
   }
