@@ -593,6 +593,36 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   EXPECT_EQ(t.items.size(), 1u);
 }
 
+// A forward branch target, `label $ - n -` as the branch encoders append
+// it, has a short way of its own; `+0` sends the same sum the general way.
+// The branch stands in the label's relocatable section or in an absolute
+// one, where $ is a number.
+TEST_F(Eval, ForwardBranchTargetsGiveWhatTheGeneralEvaluationGives) {
+  for (const char* here : {"R", "ABS"}) {
+    for (uint32_t n : {0u, 2u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+      SCOPED_TRACE(std::string(here) + " " + std::to_string(n));
+      assemble(" .SECTION R, CODE, ALIGN=2\n .SECTION ABS, CODE, LOCATE=0x21000\n .SECTION " + std::string(here) +
+               "\n .SKIP 6\nT .EQU L9\nU .EQU L9-$-" + std::to_string(n) + "+0\n .SECTION R\n .SKIP 3\nL9:\n");
+      place("L9", 9);
+      locate("ABS", 0x21000);
+      start(Pass::First);
+      Expression& t = equ("T");
+      append_subtract_location(run, t);
+      append_subtract_constant(run, t, n);
+      ASSERT_EQ(evaluate_operand(run, t), kValueForward);
+      const std::string quick = shape(t);
+      const uint16_t quick_flags = t.flags & fe::kExprResultFlags;
+      Expression& u = equ("U");
+      ASSERT_EQ(u.items.size(), 7u);
+      ASSERT_EQ(evaluate_operand(run, u), kValueForward);
+      EXPECT_EQ(quick, shape(u));
+      EXPECT_EQ(quick_flags, u.flags & fe::kExprResultFlags);
+      EXPECT_EQ(t.evaluated_count, t.evaluated.size());
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
