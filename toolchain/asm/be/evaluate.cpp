@@ -65,6 +65,15 @@ Constant normalised(Constant c) {
 
 bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 
+// + or - of two constants, as fold_binary gives it. Most sums the
+// evaluation makes are of whole bytes, which cannot fail and carry no
+// bits; those are added here without the fold's message text, and the
+// others folded.
+Constant added(int op, const Constant& l, const Constant& r) {
+  if (l.bit_offset != 0 || r.bit_offset != 0) return fe::fold_binary(op, l, r).result;
+  return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
+}
+
 // The statement whose values are evaluated: the one the back end handles,
 // else the one the walk stands at.
 fe::StatementRecord* handled_statement(AsmRun& run) {
@@ -466,7 +475,7 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
   }
   Term out;
   out.kind = TermKind::Linear;
-  out.c = fe::fold_binary(op, l.c, r.c).result;
+  out.c = added(op, l.c, r.c);
   out.atoms = l.atoms;
   for (Atom a : r.atoms) {
     if (op == fe::kOpSub) a.sign = -a.sign;
@@ -476,9 +485,9 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
       out.atoms.push_back(a);
       continue;
     }
-    const Constant delta = fe::fold_binary(fe::kOpSub, atom_value(a), atom_value(*match)).result;
+    const Constant delta = added(fe::kOpSub, atom_value(a), atom_value(*match));
     out.atoms.erase(match);
-    out.c = fe::fold_binary(a.sign > 0 ? fe::kOpAdd : fe::kOpSub, out.c, delta).result;
+    out.c = added(a.sign > 0 ? fe::kOpAdd : fe::kOpSub, out.c, delta);
   }
   return settled(std::move(out));
 }
@@ -851,13 +860,10 @@ bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_
   // The folds of the general evaluation, one by one: the label less $,
   // then less n.
   const Constant zero{};
-  const Constant delta = fe::fold_binary(fe::kOpSub, Constant{section->location, false, 0},
-                                         Constant{s.value, false, 0}).result;
-  const Constant sum = fe::fold_binary(fe::kOpSub, fe::fold_binary(fe::kOpSub, zero, zero).result, delta).result;
-  const fe::FoldResult f =
-      fe::fold_binary(fe::kOpSub, sum, Constant{items[3].value, items[3].is_signed != 0, 0});
-  if (f.code != fe::kExprOk || f.result.bit_offset != 0) return false;
-  out = constant_item(normalised(f.result));
+  const Constant delta = added(fe::kOpSub, Constant{section->location, false, 0}, Constant{s.value, false, 0});
+  const Constant sum = added(fe::kOpSub, added(fe::kOpSub, zero, zero), delta);
+  const Constant result = added(fe::kOpSub, sum, Constant{items[3].value, items[3].is_signed != 0, 0});
+  out = constant_item(normalised(result));
   flags = 0;
   return true;
 }
@@ -890,8 +896,8 @@ void make_forward_target(AsmRun& run, const Expression& expr, std::vector<Postfi
   location.symbol = section.name;
   location.bit_offset = 0;
   const Constant zero{};
-  const Constant c = fe::fold_binary(fe::kOpSub, fe::fold_binary(fe::kOpSub, zero, zero).result,
-                                     Constant{items[3].value, items[3].is_signed != 0, 0}).result;
+  const Constant n{items[3].value, items[3].is_signed != 0, 0};
+  const Constant c = added(fe::kOpSub, added(fe::kOpSub, zero, zero), n);
   made.clear();
   made.push_back(label);
   made.push_back(location);
@@ -1000,7 +1006,7 @@ std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression
   offset.bit_offset = head.bit_offset;
   for (size_t i = 1; i < items.size(); i += 2) {
     const Constant c{items[i].value, items[i].is_signed != 0, items[i].bit_offset};
-    offset = fe::fold_binary(static_cast<int>(items[i + 1].value), offset, c).result;
+    offset = added(static_cast<int>(items[i + 1].value), offset, c);
   }
   offset = normalised(offset);
   at.offset = offset.value;
