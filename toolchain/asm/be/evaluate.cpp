@@ -9,6 +9,7 @@
 #include <new>
 #include <type_traits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -868,6 +869,22 @@ bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_
   return true;
 }
 
+// The few result items of a short way, made in place: the general
+// evaluation's buffer would cost a vector's growth checks on every item.
+class ShortResult {
+ public:
+  void push_back(const PostfixItem& item) { items_[count_++] = item; }
+  // The items with the last one marked, as the evaluated copy keeps them.
+  std::span<const PostfixItem> finished() {
+    for (size_t i = 0; i < count_; ++i) items_[i].last = i + 1 == count_ ? 1 : 0;
+    return {items_.data(), count_};
+  }
+
+ private:
+  std::array<PostfixItem, 5> items_{};
+  size_t count_ = 0;
+};
+
 // A branch target `label $ - n -` whose label the walk has not reached
 // yet, the shape every forward branch has in the passes before the final
 // one: in a relocatable section the general evaluation keeps the label
@@ -886,7 +903,7 @@ bool forward_target(AsmRun& run, const Expression& expr) {
 }
 
 // The result items of a `forward_target`, as append_items writes the sum.
-void make_forward_target(AsmRun& run, const Expression& expr, std::vector<PostfixItem>& made) {
+void make_forward_target(AsmRun& run, const Expression& expr, ShortResult& made) {
   const fe::ItemList& items = expr.items;
   const SectionRecord& section = *run.fe.sections.current;
   PostfixItem label = items[0];
@@ -898,7 +915,6 @@ void make_forward_target(AsmRun& run, const Expression& expr, std::vector<Postfi
   const Constant zero{};
   const Constant n{items[3].value, items[3].is_signed != 0, 0};
   const Constant c = added(fe::kOpSub, added(fe::kOpSub, zero, zero), n);
-  made.clear();
   made.push_back(label);
   made.push_back(location);
   made.push_back(operator_item(fe::kOpSub));
@@ -911,8 +927,64 @@ void make_forward_target(AsmRun& run, const Expression& expr, std::vector<Postfi
       made.push_back(operator_item(fe::kOpAdd));
     }
   }
-  for (PostfixItem& item : made) item.last = 0;
-  made.back().last = 1;
+}
+
+// A label of a relocatable section, without bits: a plain address term
+// of the general evaluation.
+const SymbolEntry* plain_label(const PostfixItem& item) {
+  if (item.type != fe::kItemSymbol || !item.symbol) return nullptr;
+  const SymbolEntry* s = item.symbol;
+  return s->kind == fe::kSymRelLabel && !(s->flags & fe::kSymFlagBit) ? s : nullptr;
+}
+
+// Three-item sums of labels, as the general evaluation leaves them:
+//   A B -  both known and in one section: the number A - B;
+//   A B -  A forward, B known: both stay, as the linker would see them;
+//   A n +  or  A n -  with A known: A and the gathered constant.
+// False, and nothing touched, for anything else.
+bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+  const fe::ItemList& items = expr.items;
+  if (used_items(items) != 3 || items[2].type != fe::kItemOperator) return false;
+  const SymbolEntry* a = plain_label(items[0]);
+  if (!a) return false;
+  const bool a_forward = forward_symbol(run, *a);
+  PostfixItem head = items[0];
+  head.bit_offset = 0;
+  const uint32_t op = items[2].value;
+  if (const SymbolEntry* b = plain_label(items[1]); b && op == fe::kOpSub) {
+    if (forward_symbol(run, *b)) return false;
+    if (!a_forward) {
+      if (!a->section || a->section != b->section) return false;
+      // The terms cancel: 0 less (B - A).
+      const Constant delta = added(fe::kOpSub, Constant{b->value, false, 0}, Constant{a->value, false, 0});
+      made.push_back(constant_item(normalised(added(fe::kOpSub, added(fe::kOpSub, {}, {}), delta))));
+      flags = 0;
+    } else {
+      PostfixItem tail = items[1];
+      tail.bit_offset = 0;
+      made.push_back(head);
+      made.push_back(tail);
+      made.push_back(operator_item(fe::kOpSub));
+      flags = fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
+    }
+  } else if (!a_forward && items[1].type == fe::kItemConstant && items[1].bit_offset == 0 &&
+             (op == fe::kOpAdd || op == fe::kOpSub)) {
+    const Constant c = added(static_cast<int>(op), {}, Constant{items[1].value, items[1].is_signed != 0, 0});
+    made.push_back(head);
+    if (c.value != 0) {
+      if (static_cast<int32_t>(c.value) < 0) {
+        made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+        made.push_back(operator_item(fe::kOpSub));
+      } else {
+        made.push_back(constant_item(c));
+        made.push_back(operator_item(fe::kOpAdd));
+      }
+    }
+    flags = fe::kExprSectionRel | fe::kExprRelocatable;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -953,14 +1025,22 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   }
   if (forward_target(run, expr)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    guarded(run, "BEXevaluate", [&] {
-      std::vector<PostfixItem>& made = run.be.evaluation_items;
-      make_forward_target(run, expr, made);
-      expr.evaluated.assign_or_share(made, expr.items);
-    });
+    ShortResult made;
+    make_forward_target(run, expr, made);
+    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(made.finished(), expr.items); });
     expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
     // The label is forward and relocatable, and $ is relocatable.
     expr.flags |= fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  ShortResult sum;
+  uint16_t sum_flags = 0;
+  if (quick_sum(run, expr, sum, sum_flags)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(sum.finished(), expr.items); });
+    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+    expr.flags |= sum_flags;
     run.be.error_text.clear();
     return fe::kExprOk;
   }

@@ -623,6 +623,38 @@ TEST_F(Eval, ForwardBranchTargetsGiveWhatTheGeneralEvaluationGives) {
   EXPECT_EQ(printed(), "");
 }
 
+// Sums of a label and a label or a number have short ways of their own;
+// `+0` sends the same sum the general way. L9 is forward before the final
+// pass, M1 lies in another section.
+TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
+  for (const char* e : {"L2-L1", "L9-L1", "L1-L9", "L1-M1", "L1+4", "L1-4", "L1-0x80000000", "L1+0xFFFFFFFF",
+                        "L9+4", "L2-L2"}) {
+    SCOPED_TRACE(e);
+    assemble(" .SECTION R, CODE, ALIGN=2\nL1:\n .SKIP 4\nL2:\n .SECTION S, DATA, ALIGN=2\nM1:\n .SECTION R\nQ .EQU " +
+             std::string(e) + "\nG .EQU " + e + "+0\n .SKIP 3\nL9:\n");
+    place("L2", 4);
+    place("L9", 7);
+    // Where the walk stands at the .EQUs: past L1, L2 and M1, before L9.
+    for (const char* known : {"L1", "L2", "M1"}) sym(known).position = 0;
+    sym("L9").position = UINT32_MAX;
+    for (Pass pass : {Pass::First, Pass::Final}) {
+      start(pass);
+      Expression& q = equ("Q");
+      ASSERT_EQ(q.items.size(), 3u);
+      const int q_value = evaluate_operand(run, q);
+      const std::string quick = shape(q);
+      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
+      Expression& g = equ("G");
+      ASSERT_EQ(g.items.size(), 5u);
+      EXPECT_EQ(q_value, evaluate_operand(run, g));
+      EXPECT_EQ(quick, shape(g));
+      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
+      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
