@@ -1116,6 +1116,16 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
     fe::mark_operand_expression(run, expr);
     return kValueImported;
   }
+  // A lone number of whole bytes has no symbol to mark: only a forward
+  // mark the parse gave it can make its statement pending, and the
+  // evaluation clears that mark, so the mark after it does nothing.
+  const fe::ItemList& items = expr.items;
+  if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
+    if (!final_pass(run)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+    take_dry_state(run);
+    BEXevaluate(run, expr);
+    return kValueAbsolute;
+  }
   // Marked before, so that a statement the parse already knew to be
   // pending stays silent; and after, from what this evaluation found (the
   // final pass's operand marks come from its own evaluation alone). The

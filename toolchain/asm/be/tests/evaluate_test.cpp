@@ -655,6 +655,27 @@ TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
   EXPECT_EQ(printed(), "");
 }
 
+// A lone number has a short way through evaluate_operand: a forward mark
+// left on it still makes its statement pending before the final pass
+// (without branch sizing), and the evaluation clears the mark.
+TEST_F(Eval, LoneNumberKeepsTheMarksOfTheLongWay) {
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    SCOPED_TRACE(int(pass));
+    assemble(" .SECTION R, CODE, ALIGN=2\nC .EQU 5\n");
+    start(pass);
+    Expression& c = equ("C");
+    ASSERT_EQ(c.items.size(), 1u);
+    c.flags |= fe::kExprForward;
+    run.be.statement->size_pending = 0;
+    ASSERT_EQ(evaluate_operand(run, c), kValueAbsolute);
+    EXPECT_EQ(BEXvalue(c), 5u);
+    EXPECT_EQ(c.flags & fe::kExprResultFlags, 0);
+    EXPECT_EQ(run.be.statement->size_pending, pass == Pass::First ? 1 : 0);
+    EXPECT_EQ(run.be.dry, pass == Pass::First);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
