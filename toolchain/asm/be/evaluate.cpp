@@ -1130,11 +1130,12 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   // pending stays silent; and after, from what this evaluation found (the
   // final pass's operand marks come from its own evaluation alone). The
   // evaluation changes only the flags, so the items are read once.
-  const fe::ExpressionTraits traits = fe::expression_traits(run, expr);
-  if (!final_pass(run)) fe::mark_operand_expression(run, expr, traits);
+  const bool marking = !fe::operand_marks_settled(run);
+  const fe::ExpressionTraits traits = marking ? fe::expression_traits(run, expr) : fe::ExpressionTraits{};
+  if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  fe::mark_operand_expression(run, expr, traits);
+  if (marking) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   if (rc == fe::kExprDivZero) {
     be_report(run, Msg::kDivisionByZero, msg::kError, run.be.operand_index);
