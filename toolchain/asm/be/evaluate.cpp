@@ -9,6 +9,7 @@
 #include <new>
 #include <type_traits>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,6 +65,15 @@ Constant normalised(Constant c) {
 }
 
 bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
+
+// + or - of two constants, as fold_binary gives it. Most sums the
+// evaluation makes are of whole bytes, which cannot fail and carry no
+// bits; those are added here without the fold's message text, and the
+// others folded.
+Constant added(int op, const Constant& l, const Constant& r) {
+  if (l.bit_offset != 0 || r.bit_offset != 0) return fe::fold_binary(op, l, r).result;
+  return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
+}
 
 // The statement whose values are evaluated: the one the back end handles,
 // else the one the walk stands at.
@@ -466,7 +476,7 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
   }
   Term out;
   out.kind = TermKind::Linear;
-  out.c = fe::fold_binary(op, l.c, r.c).result;
+  out.c = added(op, l.c, r.c);
   out.atoms = l.atoms;
   for (Atom a : r.atoms) {
     if (op == fe::kOpSub) a.sign = -a.sign;
@@ -476,9 +486,9 @@ Term Evaluation::combine(int op, const Term& l, const Term& r) {
       out.atoms.push_back(a);
       continue;
     }
-    const Constant delta = fe::fold_binary(fe::kOpSub, atom_value(a), atom_value(*match)).result;
+    const Constant delta = added(fe::kOpSub, atom_value(a), atom_value(*match));
     out.atoms.erase(match);
-    out.c = fe::fold_binary(a.sign > 0 ? fe::kOpAdd : fe::kOpSub, out.c, delta).result;
+    out.c = added(a.sign > 0 ? fe::kOpAdd : fe::kOpSub, out.c, delta);
   }
   return settled(std::move(out));
 }
@@ -851,14 +861,129 @@ bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_
   // The folds of the general evaluation, one by one: the label less $,
   // then less n.
   const Constant zero{};
-  const Constant delta = fe::fold_binary(fe::kOpSub, Constant{section->location, false, 0},
-                                         Constant{s.value, false, 0}).result;
-  const Constant sum = fe::fold_binary(fe::kOpSub, fe::fold_binary(fe::kOpSub, zero, zero).result, delta).result;
-  const fe::FoldResult f =
-      fe::fold_binary(fe::kOpSub, sum, Constant{items[3].value, items[3].is_signed != 0, 0});
-  if (f.code != fe::kExprOk || f.result.bit_offset != 0) return false;
-  out = constant_item(normalised(f.result));
+  const Constant delta = added(fe::kOpSub, Constant{section->location, false, 0}, Constant{s.value, false, 0});
+  const Constant sum = added(fe::kOpSub, added(fe::kOpSub, zero, zero), delta);
+  const Constant result = added(fe::kOpSub, sum, Constant{items[3].value, items[3].is_signed != 0, 0});
+  out = constant_item(normalised(result));
   flags = 0;
+  return true;
+}
+
+// The few result items of a short way, made in place: the general
+// evaluation's buffer would cost a vector's growth checks on every item.
+class ShortResult {
+ public:
+  void push_back(const PostfixItem& item) { items_[count_++] = item; }
+  // The items with the last one marked, as the evaluated copy keeps them.
+  std::span<const PostfixItem> finished() {
+    for (size_t i = 0; i < count_; ++i) items_[i].last = i + 1 == count_ ? 1 : 0;
+    return {items_.data(), count_};
+  }
+
+ private:
+  std::array<PostfixItem, 5> items_{};
+  size_t count_ = 0;
+};
+
+// A branch target `label $ - n -` whose label the walk has not reached
+// yet, the shape every forward branch has in the passes before the final
+// one: in a relocatable section the general evaluation keeps the label
+// and $ as two address terms (a forward label cancels with nothing) and
+// gathers -n, so its result is `label $ - m -` or `label $ - m +`, made
+// here with the same folds. False, and nothing touched, for anything else.
+bool forward_target(AsmRun& run, const Expression& expr) {
+  const fe::ItemList& items = expr.items;
+  if (used_items(items) != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
+  const SymbolEntry& s = *items[0].symbol;
+  if (s.kind != fe::kSymRelLabel || (s.flags & fe::kSymFlagBit) || !forward_symbol(run, s)) return false;
+  const SectionRecord* section = run.fe.sections.current;
+  if (!section || !section->relocatable) return false;
+  return items[1].type == fe::kItemLocation && plain_operator(items[2], fe::kOpSub) &&
+         items[3].type == fe::kItemConstant && items[3].bit_offset == 0 && plain_operator(items[4], fe::kOpSub);
+}
+
+// The result items of a `forward_target`, as append_items writes the sum.
+void make_forward_target(AsmRun& run, const Expression& expr, ShortResult& made) {
+  const fe::ItemList& items = expr.items;
+  const SectionRecord& section = *run.fe.sections.current;
+  PostfixItem label = items[0];
+  label.bit_offset = 0;
+  PostfixItem location = items[1];
+  location.value = section.location;
+  location.symbol = section.name;
+  location.bit_offset = 0;
+  const Constant zero{};
+  const Constant n{items[3].value, items[3].is_signed != 0, 0};
+  const Constant c = added(fe::kOpSub, added(fe::kOpSub, zero, zero), n);
+  made.push_back(label);
+  made.push_back(location);
+  made.push_back(operator_item(fe::kOpSub));
+  if (c.value != 0 || c.bit_offset != 0) {
+    if (static_cast<int32_t>(c.value) < 0 && c.bit_offset == 0) {
+      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+      made.push_back(operator_item(fe::kOpSub));
+    } else {
+      made.push_back(constant_item(c));
+      made.push_back(operator_item(fe::kOpAdd));
+    }
+  }
+}
+
+// A label of a relocatable section, without bits: a plain address term
+// of the general evaluation.
+const SymbolEntry* plain_label(const PostfixItem& item) {
+  if (item.type != fe::kItemSymbol || !item.symbol) return nullptr;
+  const SymbolEntry* s = item.symbol;
+  return s->kind == fe::kSymRelLabel && !(s->flags & fe::kSymFlagBit) ? s : nullptr;
+}
+
+// Three-item sums of labels, as the general evaluation leaves them:
+//   A B -  both known and in one section: the number A - B;
+//   A B -  A forward, B known: both stay, as the linker would see them;
+//   A n +  or  A n -  with A known: A and the gathered constant.
+// False, and nothing touched, for anything else.
+bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+  const fe::ItemList& items = expr.items;
+  if (used_items(items) != 3 || items[2].type != fe::kItemOperator) return false;
+  const SymbolEntry* a = plain_label(items[0]);
+  if (!a) return false;
+  const bool a_forward = forward_symbol(run, *a);
+  PostfixItem head = items[0];
+  head.bit_offset = 0;
+  const uint32_t op = items[2].value;
+  if (const SymbolEntry* b = plain_label(items[1]); b && op == fe::kOpSub) {
+    if (forward_symbol(run, *b)) return false;
+    if (!a_forward) {
+      if (!a->section || a->section != b->section) return false;
+      // The terms cancel: 0 less (B - A).
+      const Constant delta = added(fe::kOpSub, Constant{b->value, false, 0}, Constant{a->value, false, 0});
+      made.push_back(constant_item(normalised(added(fe::kOpSub, added(fe::kOpSub, {}, {}), delta))));
+      flags = 0;
+    } else {
+      PostfixItem tail = items[1];
+      tail.bit_offset = 0;
+      made.push_back(head);
+      made.push_back(tail);
+      made.push_back(operator_item(fe::kOpSub));
+      flags = fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
+    }
+  } else if (!a_forward && items[1].type == fe::kItemConstant && items[1].bit_offset == 0 &&
+             (op == fe::kOpAdd || op == fe::kOpSub)) {
+    const Constant c = added(static_cast<int>(op), {}, Constant{items[1].value, items[1].is_signed != 0, 0});
+    made.push_back(head);
+    if (c.value != 0) {
+      if (static_cast<int32_t>(c.value) < 0) {
+        made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+        made.push_back(operator_item(fe::kOpSub));
+      } else {
+        made.push_back(constant_item(c));
+        made.push_back(operator_item(fe::kOpAdd));
+      }
+    }
+    flags = fe::kExprSectionRel | fe::kExprRelocatable;
+  } else {
+    return false;
+  }
   return true;
 }
 
@@ -895,6 +1020,27 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
     });
     expr.evaluated_count = 1;
     expr.flags |= quick_flags;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  if (forward_target(run, expr)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    ShortResult made;
+    make_forward_target(run, expr, made);
+    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(made.finished(), expr.items); });
+    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+    // The label is forward and relocatable, and $ is relocatable.
+    expr.flags |= fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  ShortResult sum;
+  uint16_t sum_flags = 0;
+  if (quick_sum(run, expr, sum, sum_flags)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(sum.finished(), expr.items); });
+    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+    expr.flags |= sum_flags;
     run.be.error_text.clear();
     return fe::kExprOk;
   }
@@ -940,7 +1086,7 @@ std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression
   offset.bit_offset = head.bit_offset;
   for (size_t i = 1; i < items.size(); i += 2) {
     const Constant c{items[i].value, items[i].is_signed != 0, items[i].bit_offset};
-    offset = fe::fold_binary(static_cast<int>(items[i + 1].value), offset, c).result;
+    offset = added(static_cast<int>(items[i + 1].value), offset, c);
   }
   offset = normalised(offset);
   at.offset = offset.value;
@@ -970,15 +1116,26 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
     fe::mark_operand_expression(run, expr);
     return kValueImported;
   }
+  // A lone number of whole bytes has no symbol to mark: only a forward
+  // mark the parse gave it can make its statement pending, and the
+  // evaluation clears that mark, so the mark after it does nothing.
+  const fe::ItemList& items = expr.items;
+  if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
+    if (!final_pass(run)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+    take_dry_state(run);
+    BEXevaluate(run, expr);
+    return kValueAbsolute;
+  }
   // Marked before, so that a statement the parse already knew to be
   // pending stays silent; and after, from what this evaluation found (the
   // final pass's operand marks come from its own evaluation alone). The
   // evaluation changes only the flags, so the items are read once.
-  const fe::ExpressionTraits traits = fe::expression_traits(run, expr);
-  if (!final_pass(run)) fe::mark_operand_expression(run, expr, traits);
+  const bool marking = !fe::operand_marks_settled(run);
+  const fe::ExpressionTraits traits = marking ? fe::expression_traits(run, expr) : fe::ExpressionTraits{};
+  if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  fe::mark_operand_expression(run, expr, traits);
+  if (marking) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   if (rc == fe::kExprDivZero) {
     be_report(run, Msg::kDivisionByZero, msg::kError, run.be.operand_index);

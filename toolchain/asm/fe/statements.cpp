@@ -489,11 +489,17 @@ char expression_mark_letter(AsmRun& run, const Expression& expr) {
   return ' ';
 }
 
+bool operand_marks_settled(AsmRun& run) {
+  return (run.phase == Phase::BE || run.fe.optimising_pass) && handled(run)->size_pending;
+}
+
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
+  if (operand_marks_settled(run)) return;
   mark_operand_expression(run, expr, properties(run, expr));
 }
 
 void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& p) {
+  if (operand_marks_settled(run)) return;
   StatementRecord& record = *handled(run);
   const bool forward = p.undefined || (expr.flags & kExprForward);
   bool before_osy = run.phase < Phase::OSY;

@@ -333,5 +333,10 @@ struct ExpressionTraits {
 };
 ExpressionTraits expression_traits(AsmRun& run, const Expression& expr);
 void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& traits);
+// Whether marking the operands of the statement in hand can change
+// nothing: a statement pending in a pass before the final one stays
+// pending, and the final pass clears its marks and encodes it again
+// before anything reads them.
+bool operand_marks_settled(AsmRun& run);
 
 }  // namespace qasm::fe

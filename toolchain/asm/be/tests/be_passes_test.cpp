@@ -374,6 +374,26 @@ TEST_P(ForwardOperand, IsDryUntilTheFinalPass) {
 
 INSTANTIATE_TEST_SUITE_P(BranchSizing, ForwardOperand, ::testing::Bool());
 
+class PendingMarks : public BePass, public ::testing::WithParamInterface<bool> {};
+
+// The passes before the final one leave the marks of pending statements
+// alone; the final pass gives them afresh from its own evaluation, and a
+// statement that is not pending (the import without branch sizing) keeps
+// those of the first pass: relocatable for a label of the section,
+// imported for X.
+TEST_P(PendingMarks, ComeFromThePassThatEncodesForReal) {
+  front_end(" .SECTION S, CODE\n .IMPORT X\n CALL L\n MOVW A,#X\n BRA L\n MOVW A,#1\nL: NOP\n .END\n",
+            GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
+  first_pass();
+  later_passes();
+  std::string letters;
+  for (const StatementRecord* r : of_kind(fe::kStmtInstruction)) letters += fe::operand_mark_letter(*r);
+  EXPECT_EQ(letters, "RIR  ");
+  EXPECT_EQ(messages(), std::vector<int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(BranchSizing, PendingMarks, ::testing::Bool());
+
 TEST_F(BePass, ADirectiveValueNamingALaterSymbolIsCheckedInTheFinalPass) {
   front_end(" .SECTION S, CODE\n .DATA.B N\nN .EQU 300\n .END\n", {{kOpt_OVFM2, 1}, {kOpt_XOforward, 1}});
   first_pass();

@@ -593,6 +593,102 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   EXPECT_EQ(t.items.size(), 1u);
 }
 
+// A forward branch target, `label $ - n -` as the branch encoders append
+// it, has a short way of its own; `+0` sends the same sum the general way.
+// The branch stands in the label's relocatable section or in an absolute
+// one, where $ is a number.
+TEST_F(Eval, ForwardBranchTargetsGiveWhatTheGeneralEvaluationGives) {
+  const std::vector<uint32_t> distances = {0u, 2u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu};
+  std::string source = " .SECTION R, CODE, ALIGN=2\n .SECTION ABS, CODE, LOCATE=0x21000\n";
+  for (const char* here : {"R", "ABS"}) {
+    source += " .SECTION " + std::string(here) + "\n .SKIP 6\n";
+    for (size_t i = 0; i < distances.size(); ++i) {
+      const std::string k = std::string(here) + std::to_string(i);
+      source += "T" + k + " .EQU L9\nU" + k + " .EQU L9-$-" + std::to_string(distances[i]) + "+0\n";
+    }
+  }
+  assemble(source + " .SECTION R\n .SKIP 3\nL9:\n");
+  place("L9", 9);
+  sym("L9").position = UINT32_MAX;
+  locate("ABS", 0x21000);
+  start(Pass::First);
+  for (const char* here : {"R", "ABS"}) {
+    for (size_t i = 0; i < distances.size(); ++i) {
+      const std::string k = std::string(here) + std::to_string(i);
+      SCOPED_TRACE(k);
+      Expression& t = equ("T" + k);
+      append_subtract_location(run, t);
+      append_subtract_constant(run, t, distances[i]);
+      ASSERT_EQ(evaluate_operand(run, t), kValueForward);
+      const std::string quick = shape(t);
+      const uint16_t quick_flags = t.flags & fe::kExprResultFlags;
+      Expression& u = equ("U" + k);
+      ASSERT_EQ(u.items.size(), 7u);
+      ASSERT_EQ(evaluate_operand(run, u), kValueForward);
+      EXPECT_EQ(quick, shape(u));
+      EXPECT_EQ(quick_flags, u.flags & fe::kExprResultFlags);
+      EXPECT_EQ(t.evaluated_count, t.evaluated.size());
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// Sums of a label and a label or a number have short ways of their own;
+// `+0` sends the same sum the general way. L9 is forward before the final
+// pass, M1 lies in another section.
+TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
+  const std::vector<std::string> sums = {"L2-L1", "L9-L1", "L1-L9", "L1-M1", "L1+4", "L1-4", "L1-0x80000000",
+                                         "L1+0xFFFFFFFF", "L9+4", "L2-L2"};
+  std::string source = " .SECTION R, CODE, ALIGN=2\nL1:\n .SKIP 4\nL2:\n .SECTION S, DATA, ALIGN=2\nM1:\n .SECTION R\n";
+  for (size_t i = 0; i < sums.size(); ++i)
+    source += named('Q', i) + " .EQU " + sums[i] + "\n" + named('G', i) + " .EQU " + sums[i] + "+0\n";
+  assemble(source + " .SKIP 3\nL9:\n");
+  place("L2", 4);
+  place("L9", 7);
+  // Where the walk stands at the .EQUs: past L1, L2 and M1, before L9.
+  for (const char* known : {"L1", "L2", "M1"}) sym(known).position = 0;
+  sym("L9").position = UINT32_MAX;
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    start(pass);
+    for (size_t i = 0; i < sums.size(); ++i) {
+      SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
+      Expression& q = equ(named('Q', i));
+      ASSERT_EQ(q.items.size(), 3u);
+      const int q_value = evaluate_operand(run, q);
+      const std::string quick = shape(q);
+      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
+      Expression& g = equ(named('G', i));
+      ASSERT_EQ(g.items.size(), 5u);
+      EXPECT_EQ(q_value, evaluate_operand(run, g));
+      EXPECT_EQ(quick, shape(g));
+      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
+      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// A lone number has a short way through evaluate_operand: a forward mark
+// left on it still makes its statement pending before the final pass
+// (without branch sizing), and the evaluation clears the mark.
+TEST_F(Eval, LoneNumberKeepsTheMarksOfTheLongWay) {
+  assemble(" .SECTION R, CODE, ALIGN=2\nC .EQU 5\n");
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    SCOPED_TRACE(int(pass));
+    start(pass);
+    Expression& c = equ("C");
+    ASSERT_EQ(c.items.size(), 1u);
+    c.flags |= fe::kExprForward;
+    run.be.statement->size_pending = 0;
+    ASSERT_EQ(evaluate_operand(run, c), kValueAbsolute);
+    EXPECT_EQ(BEXvalue(c), 5u);
+    EXPECT_EQ(c.flags & fe::kExprResultFlags, 0);
+    EXPECT_EQ(run.be.statement->size_pending, pass == Pass::First ? 1 : 0);
+    EXPECT_EQ(run.be.dry, pass == Pass::First);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
