@@ -351,6 +351,7 @@ TEST_F(ObjFiles, DebugWorkFilesAreAppendedWhole) {
   w.out = std::tmpfile();
   OBJapp_file(w, kSlotDebug);
   OBJapp_file(w, kSlotLineInfo);
+  flush_object(w);
   Bytes want = debug;
   want.insert(want.end(), lines.begin(), lines.end());
   EXPECT_EQ(read(w.out), want);
@@ -395,6 +396,7 @@ TEST_F(ObjFiles, UndefinedExportIsFollowedByItsNameAlone) {
   ObjWriter w(run);
   w.out = std::tmpfile();
   write_symbol_records(w);
+  flush_object(w);
   const Bytes file = read(w.out);
   std::fclose(w.out);
 
@@ -475,6 +477,7 @@ class ProgramBody : public ::testing::Test {
     w.out = std::tmpfile();
     OBJmk_prgbdy(w);
     if (with_debug) write_debug_records(w);
+    flush_object(w);
     std::rewind(w.out);
     data.clear();
     for (int c; (c = std::fgetc(w.out)) != EOF;) data.push_back(static_cast<char>(c));
