@@ -50,6 +50,15 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
 // The current statement under `code`, its relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
+// The short form made of the current statement's own records, which the
+// pseudo-branch gives up: false, with nothing changed, where they are not
+// its own (another insertion came first, or it has no body of its own).
+bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
+// The statement's body renewed in place as BMGcpy_MCODE would copy it (its
+// code and relocations gone, every expression to be evaluated afresh, the
+// front end's shared operands and the qualifier lists copied), and taken as
+// the next inserted statement's body. False for the shared NOP body.
+bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
 void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
 // CMP/CMPW A, #immediate, standing `offset` bytes into the long form
