@@ -213,6 +213,17 @@ void release_branch_lists(AsmRun& run);
 // forced.
 std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number);
 
+// A branch target as symbol, $ and constants joined by + and -.
+struct OsyLinearForm {
+  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
+  int64_t symbol_factor = 0;
+  int64_t location_factor = 0;
+  int64_t constant = 0;
+};
+// The form of a target, or nothing; `quick` takes the common shape
+// without the general walk (false, for a test, walks every target).
+std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick = true);
+
 // The padding that takes x to a multiple of b.
 int64_t osy_padding(int64_t x, int64_t b);
 
