@@ -154,7 +154,10 @@ void OBJmk_prgbdy(ObjWriter& w);
 // items when it has none).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
 // The same with the bytes in place of what `bytes` held; the fault.
-ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes);
+// `quick` writes a lone label without the general encoder (false, for a
+// test, encodes every expression the general way).
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  bool quick = true);
 
 // --- debug_records.cpp ---
 
