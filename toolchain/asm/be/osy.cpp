@@ -67,13 +67,15 @@ void switch_off(AsmRun& run) {
   st->statistics.swap(keep);
 }
 
+// The list of the section of `number`, made at its first use.
 OsySection& section_list(OsyState& st, uint16_t number) {
+  if (st.last_section && st.last_section->number == number) return *st.last_section;
   auto found = st.by_number.find(number);
-  if (found != st.by_number.end()) return *found->second;
+  if (found != st.by_number.end()) return *(st.last_section = found->second);
   OsySection& made = st.sections.emplace_back();
   made.number = number;
   st.by_number.emplace(number, &made);
-  return made;
+  return *(st.last_section = &made);
 }
 
 OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t location) {
@@ -510,12 +512,13 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
   const fe::SectionRecord* s = run.fe.sections.current;
   const fe::StatementRecord* self = run.fe.walk.current;
   if (st && s) {
-    auto found = st->by_number.find(s->number);
-    if (found != st->by_number.end()) {
-      OsySection& sec = *found->second;
-      if (sec.fetch_at < sec.decisions.size() && sec.decisions[sec.fetch_at].record == self)
-        return sec.decisions[sec.fetch_at++].decision;
+    OsySection* sec = st->last_section && st->last_section->number == s->number ? st->last_section : nullptr;
+    if (!sec) {
+      auto found = st->by_number.find(s->number);
+      if (found != st->by_number.end()) sec = st->last_section = found->second;
     }
+    if (sec && sec->fetch_at < sec->decisions.size() && sec->decisions[sec->fetch_at].record == self)
+      return sec->decisions[sec->fetch_at++].decision;
     // Not in list order (a statement the walk met in another order).
     const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
     if (!st->decided_sorted) {

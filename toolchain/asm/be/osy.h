@@ -157,6 +157,8 @@ struct OsyState {
   RecordArena<OsyItem> items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
+  // The one asked for last: a program's branches come a section at a time.
+  OsySection* last_section = nullptr;
   // Reached from the symbol through its osy_label index.
   std::deque<OsyLabelEntry> labels;
   // The branches by statement, for a walk that meets them out of list
