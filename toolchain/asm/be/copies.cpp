@@ -3,6 +3,7 @@
 // copy is evaluated afresh in its own statement: its evaluated copy is not
 // taken over, nor the marks that belonged to the original's evaluation.
 #include <algorithm>
+#include <utility>
 
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/operands.h"
@@ -37,20 +38,44 @@ void recycle_elements(BackEnd& be, fe::OperandElement* list) {
   }
 }
 
+// The front end shares an operand that is only a register or register
+// list between statements: it is never the statement's own.
+bool shared_operand(const AsmRun& run, const fe::OperandItem& op) {
+  const auto key = fe::plain_operand_key(op);
+  if (!key) return false;
+  const auto& shared = run.fe.operands.plain_items;
+  const auto found = shared.find(*key);
+  return found != shared.end() && found->second == &op;
+}
+
+// What BMGcpy_EX gives, made of the expression itself.
+void renew_expression(fe::Expression& expr) {
+  // A copy owns its items, up to the one marked last.
+  if (expr.items.shared()) (void)expr.items.data();
+  const size_t count = through_last(expr.items);
+  if (count < expr.items.size()) expr.items.erase(std::as_const(expr.items).begin() + count, expr.items.end());
+  expr.item_count = static_cast<uint8_t>(count);
+  expr.flags = static_cast<uint16_t>(expr.flags & ~(fe::kExprReported | fe::kExprForward));
+  expr.evaluated.recycle();
+  expr.evaluated_count = 0;
+}
+
+void renew_elements(fe::OperandElement* list) {
+  for (; list; list = list->next) {
+    if (list->expr) renew_expression(*list->expr);
+    renew_elements(list->inner);
+  }
+}
+
 }  // namespace
 
 void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return;
   BackEnd& be = run.be;
-  const auto& shared = run.fe.operands.plain_items;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
   for (int i = 0; i < count; ++i) {
     fe::OperandItem* op = machine.operands[static_cast<size_t>(i)];
-    if (!op) continue;
-    if (const auto key = fe::plain_operand_key(*op)) {
-      const auto found = shared.find(*key);
-      if (found != shared.end() && found->second == op) continue;
-    }
+    if (!op || shared_operand(run, *op)) continue;
     recycle_expression(be, op->expr);
     recycle_elements(be, op->elements);
     be.operand_items.recycle(*op);
@@ -100,6 +125,39 @@ fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list) {
     link = &copy->next;
   }
   return head;
+}
+
+bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine) {
+  if (&machine == &run.fe.statements.nop) return false;
+  const int count = std::min(machine.operand_count(), fe::kMaxOperands);
+  for (size_t i = 0; i < machine.operands.size(); ++i) {
+    fe::OperandItem*& op = machine.operands[i];
+    if (!op) continue;
+    if (static_cast<int>(i) >= count) {
+      op = nullptr;
+      continue;
+    }
+    if (shared_operand(run, *op)) {
+      const fe::OperandItem& from = *op;
+      fe::OperandItem& to = guarded(run, "BMGcpy_MCODE", [&]() -> fe::OperandItem& {
+        return run.be.operand_items.emplace_back(from);
+      });
+      if (from.expr) to.expr = BMGcpy_EX(run, *from.expr);
+      to.elements = BMGcpy_ITEM(run, from.elements);
+      to.qualifiers = BMGcpy_ITEM(run, from.qualifiers);
+      op = &to;
+      continue;
+    }
+    if (op->expr) renew_expression(*op->expr);
+    renew_elements(op->elements);
+    // A qualifier list may be named by other operands too: it is copied.
+    if (op->qualifiers) op->qualifiers = BMGcpy_ITEM(run, op->qualifiers);
+  }
+  machine.code = nullptr;
+  machine.code_length = 0;
+  machine.relocations = nullptr;
+  run.be.fresh_copy = &machine;
+  return true;
 }
 
 }  // namespace qasm::be

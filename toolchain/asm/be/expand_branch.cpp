@@ -211,6 +211,11 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   if (!inserting(run)) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   if (answer == kOsyShort) {
+    // Its own records make the short form; nothing is left to give back.
+    if (CPUtake_self(run, short_code, prefix)) {
+      retire_origin(run);
+      return 0;
+    }
     CPUins_self(run, short_code, 0, true, prefix);
   } else {
     switch (shape) {
@@ -280,6 +285,39 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
   insert_made(run, code, {&op});
 }
 
+namespace {
+
+// The short form's changes to its body: the relative operand made 8-bit,
+// carrying the target or the direct displacement `constant`.
+void make_short(AsmRun& run, fe::MachineRecord& body, uint16_t code, uint32_t constant, bool use_target,
+                uint16_t bank_prefix) {
+  body.mnemonic = code;
+  body.bank_prefix = bank_prefix;
+  if (fe::OperandItem* op = relative_operand(body)) {
+    op->kind = kKindRel8;
+    if (use_target && op->expr) {
+      strip_items(*op->expr, 4);
+      op->expr->flags = static_cast<uint16_t>(op->expr->flags & ~fe::kExprRangeReported);
+      op->depth = 0;
+    } else {
+      op->expr = constant_expression(run, constant);
+      op->depth = kDirectFlag;
+    }
+  }
+}
+
+}  // namespace
+
+bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+  fe::StatementRecord* self = run.fe.walk.current;
+  if (!inserting(run) || run.be.insert_origin || !self || !self->machine) return false;
+  fe::MachineRecord& body = *self->machine;
+  if (!BMGrenew_MCODE(run, body)) return false;
+  make_short(run, body, code, 0, true, bank_prefix);
+  insert_instruction(run, body);
+  return true;
+}
+
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
@@ -292,19 +330,7 @@ void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target,
   }
   fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, fe::kMaxOperands, fresh);
   if (!copy) return;
-  copy->mnemonic = code;
-  copy->bank_prefix = bank_prefix;
-  if (fe::OperandItem* op = relative_operand(*copy)) {
-    op->kind = kKindRel8;
-    if (use_target && op->expr) {
-      strip_items(*op->expr, 4);
-      op->expr->flags = static_cast<uint16_t>(op->expr->flags & ~fe::kExprRangeReported);
-      op->depth = 0;
-    } else {
-      op->expr = constant_expression(run, constant);
-      op->depth = kDirectFlag;
-    }
-  }
+  make_short(run, *copy, code, constant, use_target, bank_prefix);
   insert_instruction(run, *copy);
 }
 

@@ -67,13 +67,15 @@ void switch_off(AsmRun& run) {
   st->statistics.swap(keep);
 }
 
+// The list of the section of `number`, made at its first use.
 OsySection& section_list(OsyState& st, uint16_t number) {
+  if (st.last_section && st.last_section->number == number) return *st.last_section;
   auto found = st.by_number.find(number);
-  if (found != st.by_number.end()) return *found->second;
+  if (found != st.by_number.end()) return *(st.last_section = found->second);
   OsySection& made = st.sections.emplace_back();
   made.number = number;
   st.by_number.emplace(number, &made);
-  return made;
+  return *(st.last_section = &made);
 }
 
 OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t location) {
@@ -89,16 +91,38 @@ OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t locat
 
 // --- The shape of a target ---
 
-struct Linear {
-  const fe::SymbolEntry* symbol = nullptr;
-  int64_t symbol_factor = 0;
-  int64_t location_factor = 0;
-  int64_t constant = 0;
-};
+using Linear = OsyLinearForm;
+
+bool plain_operator(const fe::PostfixItem& item, uint32_t op) {
+  return item.type == fe::kItemOperator && item.value == op;
+}
+
+// The shape nearly every pseudo-branch's target has once the distance is
+// appended, `label $ - n -`: its form without the general walk. False for
+// any other expression, which the walk takes.
+bool distance_form(const fe::Expression& e, Linear& form) {
+  const fe::ItemList& items = e.items;
+  if (items.size() < 5) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if (items[i].last) return false;
+  if (!items[4].last && items.size() != 5) return false;
+  const fe::PostfixItem& label = items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return false;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  const fe::PostfixItem& n = items[3];
+  if (items[1].type != fe::kItemLocation || !plain_operator(items[2], fe::kOpSub) ||
+      n.type != fe::kItemConstant || n.bit_offset != 0 || !plain_operator(items[4], fe::kOpSub))
+    return false;
+  form = Linear{.symbol = sym, .symbol_factor = 1, .location_factor = -1,
+                .constant = -int64_t{static_cast<int32_t>(n.value)}};
+  return true;
+}
 
 // The target as symbol, $ and constants joined by + and -; nothing for
 // any other expression.
-std::optional<Linear> linear_form(const fe::Expression& e) {
+std::optional<Linear> linear_form(const fe::Expression& e, bool quick = true) {
+  if (Linear form; quick && distance_form(e, form)) return form;
   // Kept from one target to the next: every pseudo-branch asks, in every
   // pass, and a fresh stack took two allocations each time.
   static std::vector<Linear> stack;
@@ -266,6 +290,10 @@ OsyItem* first_pending(OsyItem* from) {
 }
 
 }  // namespace
+
+std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick) {
+  return linear_form(target, quick);
+}
 
 int64_t osy_padding(int64_t x, int64_t b) {
   if (b <= 1) return 0;
@@ -484,12 +512,13 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
   const fe::SectionRecord* s = run.fe.sections.current;
   const fe::StatementRecord* self = run.fe.walk.current;
   if (st && s) {
-    auto found = st->by_number.find(s->number);
-    if (found != st->by_number.end()) {
-      OsySection& sec = *found->second;
-      if (sec.fetch_at < sec.decisions.size() && sec.decisions[sec.fetch_at].record == self)
-        return sec.decisions[sec.fetch_at++].decision;
+    OsySection* sec = st->last_section && st->last_section->number == s->number ? st->last_section : nullptr;
+    if (!sec) {
+      auto found = st->by_number.find(s->number);
+      if (found != st->by_number.end()) sec = st->last_section = found->second;
     }
+    if (sec && sec->fetch_at < sec->decisions.size() && sec->decisions[sec->fetch_at].record == self)
+      return sec->decisions[sec->fetch_at++].decision;
     // Not in list order (a statement the walk met in another order).
     const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
     if (!st->decided_sorted) {

@@ -50,6 +50,15 @@ void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expressi
 // The current statement under `code`, its relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
 void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
+// The short form made of the current statement's own records, which the
+// pseudo-branch gives up: false, with nothing changed, where they are not
+// its own (another insertion came first, or it has no body of its own).
+bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
+// The statement's body renewed in place as BMGcpy_MCODE would copy it (its
+// code and relocations gone, every expression to be evaluated afresh, the
+// front end's shared operands and the qualifier lists copied), and taken as
+// the next inserted statement's body. False for the shared NOP body.
+bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
 void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
 // CMP/CMPW A, #immediate, standing `offset` bytes into the long form
@@ -148,6 +157,8 @@ struct OsyState {
   RecordArena<OsyItem> items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
+  // The one asked for last: a program's branches come a section at a time.
+  OsySection* last_section = nullptr;
   // Reached from the symbol through its osy_label index.
   std::deque<OsyLabelEntry> labels;
   // The branches by statement, for a walk that meets them out of list
@@ -203,6 +214,17 @@ void release_branch_lists(AsmRun& run);
 // The counters of a section's statistics record: decided by distance,
 // forced.
 std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number);
+
+// A branch target as symbol, $ and constants joined by + and -.
+struct OsyLinearForm {
+  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
+  int64_t symbol_factor = 0;
+  int64_t location_factor = 0;
+  int64_t constant = 0;
+};
+// The form of a target, or nothing; `quick` takes the common shape
+// without the general walk (false, for a test, walks every target).
+std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick = true);
 
 // The padding that takes x to a multiple of b.
 int64_t osy_padding(int64_t x, int64_t b);

@@ -106,6 +106,8 @@ void write_line_record(ObjWriter& w) {
 void OBJapp_file(ObjWriter& w, int slot) {
   AsmRun& run = w.run;
   WorkSlot& s = run.slots.at(slot);
+  // Each read comes after the writes before it, as each message does.
+  settle_writes(w);
   if (!s.name) report_fatal(run, Msg::kInternalError, "OBJapp_file");
   // The back end wrote the file; it is read from its start again.
   close_slot(run, slot);
@@ -118,7 +120,8 @@ void OBJapp_file(ObjWriter& w, int slot) {
     const size_t want = static_cast<size_t>(std::min<uintmax_t>(left, kCopyChunk));
     const size_t got = std::fread(chunk.data(), 1, want, s.stream);
     if (got == 0) report_fatal(run, Msg::kReadError, "OBJapp_file");
-    if (std::fwrite(chunk.data(), 1, got, w.out) != got) report_fatal(run, Msg::kWriteError, "OBJapp_file");
+    write_copied_bytes(w, chunk.data(), got);
+    settle_writes(w);
     left -= got;
   }
   close_slot(run, slot);

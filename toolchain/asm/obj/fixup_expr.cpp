@@ -414,14 +414,44 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
   return stack.size() == 1 ? stack.back() : -1;
 }
 
+// A lone label of a relocatable section, the commonest value the linker
+// completes (a call, a jump, an address in data): its section and offset
+// as the encoder writes them, without the tree. False for anything else.
+bool lone_label(const fe::Expression& expr, Written& out) {
+  const fe::ItemList& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
+  if (from.empty() || (!from[0].last && from.size() != 1)) return false;
+  const PostfixItem& item = from[0];
+  const fe::SymbolEntry* s = item.symbol;
+  if (item.type != fe::kItemSymbol || !s || s->kind != fe::kSymRelLabel || item.bit_offset != 0 ||
+      (s->flags & fe::kSymFlagBit))
+    return false;
+  omf::ExprElement section;
+  section.code = omf::kTermSection;
+  section.number = static_cast<uint16_t>(s->section ? s->section->number : 0);
+  out.elements.clear();
+  out.size = 0;
+  out.add(section);
+  out.add(omf::ExprElement::constant(fe::relative_value(*s), false));
+  out.add(omf::ExprElement::op(omf::kOpAdd));
+  return true;
+}
+
 }  // namespace
 
-ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes) {
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  bool quick) {
   Scratch& room = scratch();
   Written& suffix = room.suffix;
   suffix.elements.clear();
   suffix.size = 0;
   put_suffix(suffix, expr);
+  // Three terms stay far below the length limit.
+  if (quick && lone_label(expr, room.out)) {
+    omf::FixupExpression& elements = room.out.elements;
+    elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
+    omf::encode_expression(elements, bytes);
+    return ExprFault::None;
+  }
   items_of(expr, room.items);
   const int root = build_tree(room.items, room.nodes, room.stack);
   // The length byte counts the end byte too, so at most 254 bytes come

@@ -26,6 +26,7 @@ void open_object(ObjWriter& w) { w.out = open_output(w.run, kSlotObject, "wb"); 
 void finish_object(ObjWriter& w) {
   AsmRun& run = w.run;
   const bool keep = run.test_mode || run.diag.counters().errors == 0;
+  flush_object(w);
   w.out = nullptr;
   if (keep) {
     close_output(run, kSlotObject);
@@ -37,8 +38,36 @@ void finish_object(ObjWriter& w) {
 
 }  // namespace
 
-void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) {
-  if (std::fwrite(bytes, 1, count, w.out) != count) report_fatal(w.run, Msg::kWriteError, "OBJ_wrt");
+namespace {
+
+[[noreturn]] void write_failed(ObjWriter& w, ObjWriteSite site) {
+  report_fatal(w.run, Msg::kWriteError, site == ObjWriteSite::kDebugCopy ? "OBJapp_file" : "OBJ_wrt");
+}
+
+void put(ObjWriter& w, const uint8_t* bytes, size_t count, ObjWriteSite site) {
+  if (w.stream.stream() != w.out) w.stream.attach(w.out);
+  ObjWriteSite failed = site;
+  if (!w.stream.put(bytes, count, site, failed)) write_failed(w, failed);
+}
+
+}  // namespace
+
+void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) { put(w, bytes, count, ObjWriteSite::kRecords); }
+
+void write_copied_bytes(ObjWriter& w, const uint8_t* bytes, size_t count) {
+  put(w, bytes, count, ObjWriteSite::kDebugCopy);
+}
+
+void settle_writes(ObjWriter& w) {
+  if (w.stream.stream() != w.out || !w.out) return;
+  ObjWriteSite failed = ObjWriteSite::kRecords;
+  if (!w.stream.settle(failed)) write_failed(w, failed);
+}
+
+void flush_object(ObjWriter& w) {
+  if (w.stream.stream() != w.out || !w.out) return;
+  ObjWriteSite failed = ObjWriteSite::kRecords;
+  if (!w.stream.finish(failed)) write_failed(w, failed);
 }
 
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
@@ -81,12 +110,16 @@ void OBJmain(AsmRun& run) {
   write_format_record(w);
   write_module_header(w);
   write_library_list(w);
+  settle_writes(w);
   abort_check(run);
   write_symbol_records(w);
+  settle_writes(w);
   abort_check(run);
   OBJmk_prgbdy(w);
+  settle_writes(w);
   abort_check(run);
   write_debug_records(w);
+  settle_writes(w);
   abort_check(run);
   write_empty_record(w, omf::kEnd);
   finish_object(w);

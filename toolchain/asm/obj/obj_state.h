@@ -11,6 +11,7 @@
 
 #include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
+#include "toolchain/asm/obj/obj_stream.h"
 
 namespace qasm {
 struct AsmRun;
@@ -43,6 +44,8 @@ struct ObjWriter {
 
   AsmRun& run;
   std::FILE* out = nullptr;
+  // What goes to `out`, gathered (it attaches itself to `out`).
+  ObjectStream stream;
   bool no_names = false;   // mfquit: file names empty, line numbers 0
   bool compiler = false;   // the source carried ._LANGUAGE
 
@@ -110,6 +113,15 @@ struct EncodedExpression {
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
 // Writes a part framed already.
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
+// The same for the bytes of a copied debug work file (fatal 903
+// "OBJapp_file" on a failed write).
+void write_copied_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
+// Writes out what is gathered so far, as the C library would have by now:
+// before anything the run shows, and before a read the writes came first.
+void settle_writes(ObjWriter& w);
+// Everything gathered goes to `out` (its last bytes into the stream's
+// buffer, for its close).
+void flush_object(ObjWriter& w);
 // A record with an empty body, as one last part.
 void write_empty_record(ObjWriter& w, uint8_t kind);
 // The room test of the general buffer: writes it as a continued part when
@@ -142,7 +154,10 @@ void OBJmk_prgbdy(ObjWriter& w);
 // items when it has none).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
 // The same with the bytes in place of what `bytes` held; the fault.
-ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes);
+// `quick` writes a lone label without the general encoder (false, for a
+// test, encodes every expression the general way).
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  bool quick = true);
 
 // --- debug_records.cpp ---
 

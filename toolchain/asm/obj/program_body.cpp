@@ -133,6 +133,8 @@ void end_unit(ObjWriter& w) {
 void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expression& expr, const ExprSite& site) {
   omf::FixupItem& fixup = w.item;
   const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression);
+  // The writes before a message come before it.
+  if (fault != ExprFault::None) settle_writes(w);
   // The module cannot hold this value; the error keeps it from being
   // used as an object (a test-mode run still writes it, with 0).
   switch (fault) {

@@ -417,3 +417,78 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
 
 }  // namespace
 }  // namespace qasm::be
+
+namespace qasm::be {
+namespace {
+
+// The common target shape `label $ - n -` is read without the general
+// walk; every shape near it gives the walk's own answer.
+TEST(OsyTargetForm, QuickShapeGivesTheWalksForm) {
+  fe::SymbolEntry rel, abs, bit, undefined;
+  rel.kind = fe::kSymRelLabel;
+  abs.kind = fe::kSymAbsLabel;
+  bit.kind = fe::kSymRelLabel;
+  bit.flags = fe::kSymFlagBit;
+  undefined.kind = fe::kSymUndefined;
+  auto symbol = [](fe::SymbolEntry& s, uint32_t bits = 0) {
+    fe::PostfixItem i;
+    i.type = fe::kItemSymbol;
+    i.symbol = &s;
+    i.bit_offset = bits;
+    return i;
+  };
+  auto constant = [](uint32_t v, uint32_t bits = 0) {
+    fe::PostfixItem i;
+    i.type = fe::kItemConstant;
+    i.value = v;
+    i.bit_offset = bits;
+    return i;
+  };
+  auto op = [](uint32_t code) {
+    fe::PostfixItem i;
+    i.type = fe::kItemOperator;
+    i.value = code;
+    return i;
+  };
+  fe::PostfixItem location;
+  location.type = fe::kItemLocation;
+  const fe::PostfixItem sub = op(fe::kOpSub), add = op(fe::kOpAdd);
+  // Each list's last item carries the mark unless `mark_at` says where.
+  struct Case {
+    std::vector<fe::PostfixItem> items;
+    int mark_at = -1;
+  };
+  const std::vector<Case> cases = {
+      {{symbol(rel), location, sub, constant(2), sub}},
+      {{symbol(abs), location, sub, constant(0xFFFFFFFE), sub}},        // n read as signed
+      {{symbol(rel), location, sub, constant(3), sub, constant(9)}, 4},  // items past the mark
+      {{symbol(rel), location, sub, constant(3), sub, constant(9), add}},
+      {{symbol(rel), location, sub, constant(3), sub}, 2},               // marked early
+      {{symbol(bit), location, sub, constant(2), sub}},
+      {{symbol(rel, 3), location, sub, constant(2), sub}},
+      {{symbol(undefined), location, sub, constant(2), sub}},
+      {{symbol(rel), location, sub, constant(2, 1), sub}},
+      {{symbol(rel), location, add, constant(2), sub}},
+      {{symbol(rel), location, sub, constant(2), add}},
+      {{symbol(rel), constant(4), sub, constant(2), sub}},
+      {{location, symbol(rel), sub, constant(2), sub}},
+      {{symbol(rel), location, sub, symbol(rel), sub}},
+      {{symbol(rel), location, sub, constant(2)}},
+  };
+  for (size_t k = 0; k < cases.size(); ++k) {
+    fe::Expression e;
+    for (const fe::PostfixItem& item : cases[k].items) e.items.push_back(item);
+    const size_t mark = cases[k].mark_at < 0 ? e.items.size() - 1 : static_cast<size_t>(cases[k].mark_at);
+    e.items[mark].last = 1;
+    const auto quick = osy_linear_form(e), walked = osy_linear_form(e, false);
+    ASSERT_EQ(quick.has_value(), walked.has_value()) << "case " << k;
+    if (!quick) continue;
+    EXPECT_EQ(quick->symbol, walked->symbol) << "case " << k;
+    EXPECT_EQ(quick->symbol_factor, walked->symbol_factor) << "case " << k;
+    EXPECT_EQ(quick->location_factor, walked->location_factor) << "case " << k;
+    EXPECT_EQ(quick->constant, walked->constant) << "case " << k;
+  }
+}
+
+}  // namespace
+}  // namespace qasm::be

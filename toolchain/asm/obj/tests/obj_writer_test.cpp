@@ -98,6 +98,40 @@ Bytes encode(const fe::Expression& e, ExprSite site = {3, 0x20}) {
   return r.bytes;
 }
 
+// A lone label is written without the general encoder; it and the
+// values near it give the general encoder's bytes, with the low-byte mask
+// and an outer operator too.
+TEST(FixupExpression, LoneLabelGivesTheEncodersBytes) {
+  Names n;
+  fe::SymbolEntry bit_label = n.label;
+  bit_label.flags = fe::kSymFlagBit;
+  bit_label.bit_value = 3;
+  fe::SymbolEntry no_section = n.label;
+  no_section.section = nullptr;
+  fe::Expression trailing = evaluated({symbol(n.label)});
+  trailing.evaluated.push_back(constant(9));
+  const std::vector<fe::Expression> values = {
+      evaluated({symbol(n.label)}),
+      evaluated({symbol(no_section)}),
+      evaluated({symbol(n.label)}, fe::kExprLowByte),
+      evaluated({symbol(n.label)}, 0, fe::kOpBitadrW),
+      evaluated({symbol(n.label)}, fe::kExprLowByte, fe::kOpBitposW),
+      evaluated({symbol(n.label, 11)}),
+      evaluated({symbol(bit_label)}),
+      evaluated({symbol(n.ext)}),
+      evaluated({symbol(n.data_name)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}),
+      trailing,
+  };
+  for (size_t k = 0; k < values.size(); ++k) {
+    std::vector<uint8_t> quick, general;
+    const ExprFault a = encode_fixup_expression(values[k], {3, 0x20}, quick);
+    const ExprFault b = encode_fixup_expression(values[k], {3, 0x20}, general, false);
+    EXPECT_EQ(a, b) << "value " << k;
+    EXPECT_EQ(quick, general) << "value " << k;
+  }
+}
+
 TEST(FixupExpression, TermsOfEachKind) {
   Names n;
   struct Case {
@@ -351,6 +385,7 @@ TEST_F(ObjFiles, DebugWorkFilesAreAppendedWhole) {
   w.out = std::tmpfile();
   OBJapp_file(w, kSlotDebug);
   OBJapp_file(w, kSlotLineInfo);
+  flush_object(w);
   Bytes want = debug;
   want.insert(want.end(), lines.begin(), lines.end());
   EXPECT_EQ(read(w.out), want);
@@ -395,6 +430,7 @@ TEST_F(ObjFiles, UndefinedExportIsFollowedByItsNameAlone) {
   ObjWriter w(run);
   w.out = std::tmpfile();
   write_symbol_records(w);
+  flush_object(w);
   const Bytes file = read(w.out);
   std::fclose(w.out);
 
@@ -475,6 +511,7 @@ class ProgramBody : public ::testing::Test {
     w.out = std::tmpfile();
     OBJmk_prgbdy(w);
     if (with_debug) write_debug_records(w);
+    flush_object(w);
     std::rewind(w.out);
     data.clear();
     for (int c; (c = std::fgetc(w.out)) != EOF;) data.push_back(static_cast<char>(c));
