@@ -633,6 +633,27 @@ const Token& next_token(AsmRun& run) {
   }
 }
 
+const Token& next_token_blank_unplaced(AsmRun& run) {
+  Scanner& s = scanner(run);
+  if (s.eof || s.exhausted || s.skip_blanks) return next_token(run);
+  // What scan does for such a run, its origin left out; a blank at the
+  // line's start is never a marker line. Text after an open block
+  // comment's start is the comment's. A run with a joint in it goes the
+  // whole way: counting the joint's line may report, and a report records
+  // the current token's position.
+  if (s.pos >= s.line.size() || (s.in_comment && s.pos >= s.comment_from)) return next_token(run);
+  // The string's own terminator ends the walk at the line's end.
+  const char* const begin = s.line.data();
+  const char* p = begin + s.pos;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (p == begin + s.pos || *p == kJoint) return next_token(run);
+  s.high_water = std::max(s.high_water, s.pos);
+  s.start = s.pos;
+  s.pos = static_cast<size_t>(p - begin);
+  finish(s, kTokBlank);
+  return s.token;
+}
+
 void mark(AsmRun& run, int slot) {
   Scanner& s = scanner(run);
   s.marks.at(slot) = s.pos;
