@@ -226,7 +226,10 @@ TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
   ASSERT_TRUE(long_word);
   EXPECT_EQ(long_word->value, 5u);
   EXPECT_FALSE(look_up_op_word(run, long_name));
+  EXPECT_TRUE(look_up_op_word(run, "POINT"));
   remove_structure_names(run);
+  // Also in the spelling found just before the removal.
+  EXPECT_FALSE(look_up_op_word(run, "POINT"));
   EXPECT_FALSE(look_up_op_word(run, "point"));
   EXPECT_TRUE(look_up_op_word(run, "nop"));
 }
