@@ -607,6 +607,13 @@ class Pass2 final : public sc::Sink {
         copy(line);
         continue;
       }
+      // The .END line and every keyword begin with a '.': any other line
+      // is text, found so with one walk over its blanks.
+      if (const size_t at = blanks_end(line); at == line.size() || line[at] != '.') {
+        copy_line(line);
+        after_break = false;
+        continue;
+      }
       if (sc::is_end_line(line)) {
         flush_copies();
         if (statements_.any_open()) {
