@@ -183,6 +183,8 @@ std::optional<uint64_t> plain_operand_key(const OperandItem& item);
 // The tables.
 const std::vector<RegisterRow>& register_table();
 const OperandKind& operand_kind(int kind);
+// The whole table of kinds, kind 0 (no kind) first.
+std::span<const OperandKind, kOperandKinds> operand_kinds();
 
 std::span<const PatternRow> pattern_list();
 
