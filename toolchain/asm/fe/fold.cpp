@@ -65,6 +65,14 @@ bool is_operator_word(int op_class) { return op_class >= kOpSizeofW && op_class 
 }  // namespace
 
 FoldResult fold_binary(int op_class, const Constant& left, const Constant& right) {
+  // The commonest fold, by far: two byte values added or subtracted, where
+  // the bit arithmetic below has nothing to carry.
+  if ((op_class == kOpAdd || op_class == kOpSub) && left.bit_offset == 0 && right.bit_offset == 0) {
+    FoldResult s;
+    s.result.value = op_class == kOpSub ? left.value - right.value : left.value + right.value;
+    s.result.is_signed = left.is_signed || right.is_signed;
+    return s;
+  }
   if (!carries_bits(op_class) && (left.bit_offset != 0 || right.bit_offset != 0))
     return failed(kExprSyntax, operator_name(op_class));
 

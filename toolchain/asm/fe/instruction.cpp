@@ -107,7 +107,9 @@ void instruction_statement(AsmRun& run, uint32_t code) {
   // This family has no mnemonic suffixes: the word must end the field.
   Scanner& s = run.fe.scanner;
   s.skip_blanks = false;
-  if (const Token& t = next_token(run); t.kind != kTokBlank && t.kind != kTokEnd) {
+  // A blank here is passed on the way to the operands (read from the next
+  // token on), so it needs no place of its own.
+  if (const Token& t = next_token_blank_unplaced(run); t.kind != kTokBlank && t.kind != kTokEnd) {
     report_here(run, Msg::kTextAfterOperationWord, msg::kError);
     while (!statement_over(run) && s.token.kind != kTokBlank) next_token(run);
   }

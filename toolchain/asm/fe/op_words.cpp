@@ -36,6 +36,7 @@ OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t va
   e.hash = hash;
   e.type = type;
   e.value = value;
+  table.seen = {};
   // Chains keep the order of entry.
   OpWordEntry** tail = &table.heads[hash % OpWordTable::kBuckets];
   while (*tail) tail = &(*tail)->next;
@@ -70,21 +71,32 @@ void remove_structure_names(AsmRun& run) {
     }
   }
   table.cache = nullptr;
+  table.seen = {};
   table.structure_names = 0;
 }
 
 std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
+  OpWordTable& table = run.fe.op_words;
+  const bool packed = !word.empty() && word.size() <= sizeof(uint64_t);
+  uint64_t key = 0;
+  OpWordTable::Seen* seen = nullptr;
+  if (packed) {
+    for (size_t i = 0; i < word.size(); ++i) key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+    seen = &table.seen[((key ^ word.size()) * 0x9E3779B97F4A7C15ull) >> (64 - OpWordTable::kSeenBits)];
+    if (seen->entry && seen->key == key && seen->length == word.size()) return OpWord{seen->entry->type, seen->entry->value};
+  }
   // Every statement asks this: cased and hashed in one walk, on the stack.
   char room[64];
   OpWordEntry* e = nullptr;
   if (word.size() > sizeof room) {
-    const std::string key = plat::ascii_upper_copy(word);
-    e = find(run.fe.op_words, key, name_hash(key));
+    const std::string upper = plat::ascii_upper_copy(word);
+    e = find(table, upper, name_hash(upper));
   } else {
     const uint32_t hash = upper_name_hash(word, room);
-    e = find(run.fe.op_words, std::string_view(room, word.size()), hash);
+    e = find(table, std::string_view(room, word.size()), hash);
   }
   if (!e) return std::nullopt;
+  if (seen) *seen = {key, word.size(), e};
   return OpWord{e->type, e->value};
 }
 

@@ -45,6 +45,17 @@ struct OpWordTable {
   std::deque<OpWordEntry> entries;
   OpWordEntry* cache = nullptr;
   uint32_t structure_names = 0;
+  // Words of up to eight bytes found lately, by their spelling as written
+  // (bytes packed, first byte lowest): a source spells its mnemonics the
+  // same way line after line, and this answers them without the casing and
+  // hashing. Emptied whenever the table changes.
+  struct Seen {
+    uint64_t key = 0;
+    size_t length = 0;
+    const OpWordEntry* entry = nullptr;
+  };
+  static constexpr int kSeenBits = 6;
+  std::array<Seen, size_t{1} << kSeenBits> seen{};
 };
 
 struct OpWord {

@@ -52,6 +52,13 @@ const TemplateElement* element_template(uint8_t number) {
 }
 bool template_end(const TemplateElement& t) { return !t.alternative && !t.types && !t.group && !t.code; }
 
+// The kinds as a table seen from here: the parser asks for several kinds
+// an operand, and the table's own accessor is a call each time.
+const std::span<const OperandKind, kOperandKinds> kKindRows = operand_kinds();
+const OperandKind& kind_row(int kind) {
+  return kind > 0 && kind < kOperandKinds ? kKindRows[static_cast<size_t>(kind)] : kKindRows[0];
+}
+
 const Token& current(AsmRun& run) { return run.fe.scanner.token; }
 const Token& advance(AsmRun& run) {
   mark(run, kMarkToken);
@@ -171,7 +178,7 @@ class OperandParse {
 
 const OperandKind* OperandParse::first_kind(uint8_t category) const {
   for (uint8_t k : pattern_.kinds)
-    if (operand_kind(k).category == category) return &operand_kind(k);
+    if (kind_row(k).category == category) return &kind_row(k);
   return nullptr;
 }
 
@@ -441,7 +448,7 @@ int OperandParse::choose_kind() {
   bool other_group = false;
   uint8_t chosen = 0;
   for (uint8_t k : pattern_.kinds) {
-    const OperandKind& kind = operand_kind(k);
+    const OperandKind& kind = kind_row(k);
     if (kind.category != item_.category) continue;
     const bool grouped = kind.category == kCatRegister || kind.category == kCatRegList;
     if (grouped && kind.group_or_width != item_.group) {
@@ -453,7 +460,7 @@ int OperandParse::choose_kind() {
   }
   if (!chosen) return fail(other_group ? Msg::kWrongGroup : Msg::kOperandKindNotAllowed);
   item_.kind = chosen;
-  const OperandKind& kind = operand_kind(chosen);
+  const OperandKind& kind = kind_row(chosen);
   if (kind.qualifiers != kQualNone) check_qualifiers(kind.qualifiers);
   if (item_.category == kCatIndirect) {
     if (const TemplateElement* t = element_template(kind.element_template)) return match_template(t);

@@ -174,6 +174,15 @@ struct OperandState {
   // nothing changes such a record once it is made, and they were more
   // than half of all operands (about 40 bytes a line).
   std::unordered_map<uint64_t, OperandItem*> plain_items;
+  // The shared records found lately, by key: a source names a few
+  // registers over and over, and these are found without the map (which
+  // still holds every one).
+  struct SeenPlain {
+    uint64_t key = 0;
+    OperandItem* item = nullptr;
+  };
+  static constexpr int kSeenPlainBits = 6;
+  std::array<SeenPlain, size_t{1} << kSeenPlainBits> plain_seen{};
 };
 
 // The key of an operand without expression, elements or qualifiers, when
@@ -183,6 +192,8 @@ std::optional<uint64_t> plain_operand_key(const OperandItem& item);
 // The tables.
 const std::vector<RegisterRow>& register_table();
 const OperandKind& operand_kind(int kind);
+// The whole table of kinds, kind 0 (no kind) first.
+std::span<const OperandKind, kOperandKinds> operand_kinds();
 
 std::span<const PatternRow> pattern_list();
 

@@ -156,6 +156,8 @@ const OperandKind& operand_kind(int kind) {
   return kind > 0 && kind < kOperandKinds ? kKinds[static_cast<size_t>(kind)] : kKinds[0];
 }
 
+std::span<const OperandKind, kOperandKinds> operand_kinds() { return kKinds; }
+
 std::span<const PatternRow> pattern_list() { return kPatterns; }
 
 void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows) {

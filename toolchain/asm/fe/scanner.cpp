@@ -433,15 +433,49 @@ void marker(Scanner& s) {
   s.exhausted = true;
 }
 
-int32_t two_char_operator(unsigned char c, unsigned char d) {
-  static constexpr struct { char a, b; int32_t kind; } kOps[] = {
-      {'<', '<', kTokShl}, {'>', '>', kTokShr}, {'<', '=', kTokLe},     {'>', '=', kTokGe},
-      {'=', '=', kTokEq},  {'!', '=', kTokNe},  {'&', '&', kTokAndAnd}, {'|', '|', kTokOrOr},
-  };
-  for (const auto& op : kOps)
-    if (c == static_cast<unsigned char>(op.a) && d == static_cast<unsigned char>(op.b)) return op.kind;
-  return 0;
+constexpr int32_t two_char_operator(unsigned char c, unsigned char d) {
+  switch (c) {
+    case '<': return d == '<' ? kTokShl : d == '=' ? kTokLe : 0;
+    case '>': return d == '>' ? kTokShr : d == '=' ? kTokGe : 0;
+    case '=': return d == '=' ? kTokEq : 0;
+    case '!': return d == '=' ? kTokNe : 0;
+    case '&': return d == '&' ? kTokAndAnd : 0;
+    case '|': return d == '|' ? kTokOrOr : 0;
+    default: return 0;
+  }
 }
+static_assert(two_char_operator('<', '<') == kTokShl && two_char_operator('<', '=') == kTokLe &&
+              two_char_operator('>', '>') == kTokShr && two_char_operator('>', '=') == kTokGe &&
+              two_char_operator('=', '=') == kTokEq && two_char_operator('!', '=') == kTokNe &&
+              two_char_operator('&', '&') == kTokAndAnd && two_char_operator('|', '|') == kTokOrOr &&
+              two_char_operator('=', '<') == 0 && two_char_operator('&', '|') == 0);
+
+// What a token's first byte may start, so that the scan tests only what
+// that byte can be.
+enum ByteClass : uint8_t {
+  kByteOther = 0, kByteJoint, kByteBlank, kByteSign, kByteLetter, kByteSemicolon, kByteBang, kByteSlash,
+  kByteQuote, kByteDigit,
+};
+constexpr auto kByteClass = [] {
+  std::array<ByteClass, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const auto b = static_cast<unsigned char>(c);
+    ByteClass k = kByteOther;
+    if (b == static_cast<unsigned char>(kJoint)) k = kByteJoint;
+    else if (b == ' ' || b == '\t') k = kByteBlank;
+    else if (b == '+' || b == '-' || b == '.') k = kByteSign;
+    else if (plat::ascii_is_alpha(b) || b == '_') k = kByteLetter;
+    else if (b == ';') k = kByteSemicolon;
+    else if (b == '!') k = kByteBang;
+    else if (b == '/') k = kByteSlash;
+    else if (b == '"' || b == '\'') k = kByteQuote;
+    else if (plat::ascii_is_digit(b)) k = kByteDigit;
+    table[c] = k;
+  }
+  return table;
+}();
+static_assert(kByteClass['_'] == kByteLetter && kByteClass['Z'] == kByteLetter && kByteClass['9'] == kByteDigit &&
+              kByteClass[0] == kByteOther && kByteClass['<'] == kByteOther && kByteClass[0x81] == kByteOther);
 
 // One token, blanks included.
 void scan(AsmRun& run, Scanner& s) {
@@ -464,49 +498,58 @@ void scan(AsmRun& run, Scanner& s) {
     // terminator, as at() would read it.
     const unsigned char c = static_cast<unsigned char>(l[s.pos]);
     const unsigned char next = static_cast<unsigned char>(l.data()[s.pos + 1]);
-    if (c == kJoint) {
-      count_joint(run, s, s.pos);
-      l[s.pos++] = ' ';
-      set_origin(run, s);   // the token that follows stands on the later line
-      continue;
-    }
-    if (c == ' ' || c == '\t') return blanks(run, s);
-    if (s.floating && (c == '+' || c == '-' || c == '.')) return floating(run, s, s.pos);
-    if (plat::ascii_is_alpha(c) || c == '_') {
-      if (next == '\'') {
-        switch (plat::ascii_upper(c)) {
-          case 'B': return integer(run, s, s.pos + 2, 2, 0);
-          case 'D': return integer(run, s, s.pos + 2, 10, 0);
-          case 'H': return integer(run, s, s.pos + 2, 16, 0);
-          case 'Q': return integer(run, s, s.pos + 2, 8, 0);
-          case 'F': return floating(run, s, s.pos + 2);
-          default: break;
+    // The tests below in the order they were always made, each only for
+    // the bytes it can hold.
+    switch (kByteClass[c]) {
+      case kByteJoint:
+        count_joint(run, s, s.pos);
+        l[s.pos++] = ' ';
+        set_origin(run, s);   // the token that follows stands on the later line
+        continue;
+      case kByteBlank: return blanks(run, s);
+      case kByteSign:
+        if (s.floating) return floating(run, s, s.pos);
+        break;
+      case kByteLetter:
+        if (next == '\'') {
+          switch (plat::ascii_upper(c)) {
+            case 'B': return integer(run, s, s.pos + 2, 2, 0);
+            case 'D': return integer(run, s, s.pos + 2, 10, 0);
+            case 'H': return integer(run, s, s.pos + 2, 16, 0);
+            case 'Q': return integer(run, s, s.pos + 2, 8, 0);
+            case 'F': return floating(run, s, s.pos + 2);
+            default: break;
+          }
         }
-      }
-      return name(run, s);
+        return name(run, s);
+      case kByteSemicolon:
+        if (run.value(kOpt_mmultiop) != 0) {
+          ++s.pos;
+          finish(s, kTokEnd);
+          // The statement ends here as at the end of a line: reading on
+          // gives this end again, never the next statement's tokens.
+          s.statement_pending = true;
+          s.exhausted = true;
+          return;
+        }
+        return line_comment(run, s);
+      case kByteBang:
+        if (run.value(kOpt_mnotop) == 0) return line_comment(run, s);
+        break;
+      case kByteSlash:
+        if (next == '*') {
+          l[s.pos] = l[s.pos + 1] = ' ';
+          s.comment_from = s.pos;
+          s.pos += 2;
+          s.in_comment = true;
+          return block_comment(run, s, kanji_code(run));
+        }
+        if (next == '/') return line_comment(run, s);
+        break;
+      case kByteQuote: return quoted(run, s, kanji_code(run));
+      case kByteDigit: return number(run, s);
+      case kByteOther: break;
     }
-    if (c == ';' || (c == '!' && run.value(kOpt_mnotop) == 0)) {
-      if (c == ';' && run.value(kOpt_mmultiop) != 0) {
-        ++s.pos;
-        finish(s, kTokEnd);
-        // The statement ends here as at the end of a line: reading on
-        // gives this end again, never the next statement's tokens.
-        s.statement_pending = true;
-        s.exhausted = true;
-        return;
-      }
-      return line_comment(run, s);
-    }
-    if (c == '/' && next == '*') {
-      l[s.pos] = l[s.pos + 1] = ' ';
-      s.comment_from = s.pos;
-      s.pos += 2;
-      s.in_comment = true;
-      return block_comment(run, s, kanji_code(run));
-    }
-    if (c == '/' && next == '/') return line_comment(run, s);
-    if (c == '"' || c == '\'') return quoted(run, s, kanji_code(run));
-    if (plat::ascii_is_digit(c)) return number(run, s);
     if (int32_t op = two_char_operator(c, next)) {
       s.pos += 2;
       return finish(s, op);
@@ -631,6 +674,27 @@ const Token& next_token(AsmRun& run) {
     scan(run, s);
     if (!s.skip_blanks || s.token.kind != kTokBlank) return s.token;
   }
+}
+
+const Token& next_token_blank_unplaced(AsmRun& run) {
+  Scanner& s = scanner(run);
+  if (s.eof || s.exhausted || s.skip_blanks) return next_token(run);
+  // What scan does for such a run, its origin left out; a blank at the
+  // line's start is never a marker line. Text after an open block
+  // comment's start is the comment's. A run with a joint in it goes the
+  // whole way: counting the joint's line may report, and a report records
+  // the current token's position.
+  if (s.pos >= s.line.size() || (s.in_comment && s.pos >= s.comment_from)) return next_token(run);
+  // The string's own terminator ends the walk at the line's end.
+  const char* const begin = s.line.data();
+  const char* p = begin + s.pos;
+  while (*p == ' ' || *p == '\t') ++p;
+  if (p == begin + s.pos || *p == kJoint) return next_token(run);
+  s.high_water = std::max(s.high_water, s.pos);
+  s.start = s.pos;
+  s.pos = static_cast<size_t>(p - begin);
+  finish(s, kTokBlank);
+  return s.token;
 }
 
 void mark(AsmRun& run, int slot) {

@@ -76,6 +76,12 @@ void FWDclose(AsmRun& run);
 // statement that a ';' ended (mmultiop), the rest of the same line instead.
 int read_line(AsmRun& run);
 const Token& next_token(AsmRun& run);
+// As next_token with blanks shown, but a blank run's token takes no file,
+// line or position: those stay the last token's. Only for a reader that
+// goes on to the next token before anything reports or records where the
+// statement stands (a blank is the run a line or an operand field begins
+// with, found on nearly every line, and its place is never read there).
+const Token& next_token_blank_unplaced(AsmRun& run);
 
 void mark(AsmRun& run, int slot);
 // -1 at the end of the file.

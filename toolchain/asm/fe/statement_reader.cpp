@@ -35,6 +35,8 @@ char next_char(AsmRun& run, size_t ahead = 0) {
 }
 
 const Token& next(AsmRun& run) { return next_token(run); }
+// Where a blank is only passed on the way to the word after it.
+const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run); }
 
 // "." and the word after it, at most 255 characters.
 void dotted_operation(AsmRun& run, const Token& word) {
@@ -52,7 +54,7 @@ HeadResult copy_to_operation(AsmRun& run, const Token& t, HeadResult result) {
 
 // The operation field, from the token `t` on.
 HeadResult operation_field(AsmRun& run, const Token* t) {
-  while (t->kind == kTokBlank) t = &next(run);
+  while (t->kind == kTokBlank) t = &next_past_blank(run);
   if (is_word(*t)) return copy_to_operation(run, *t, kHeadOperation);
   if (t->kind == '.') {
     const Token& word = next(run);
@@ -75,7 +77,7 @@ HeadResult after_label(AsmRun& run) {
     r.label.text = {};
     return kHeadLabelError;
   }
-  const Token& t = next(run);
+  const Token& t = next_past_blank(run);
   if (t.kind == kTokEnd) return kHeadLabelOnly;
   if (t.kind == kTokBlank) return operation_field(run, &t);
   return copy_to_operation(run, t, kHeadLabelError);
@@ -252,7 +254,7 @@ HeadResult read_statement_head(AsmRun& run) {
   // After a ";" that separates statements the rest of the line comes next.
   if ((s.exhausted || s.statement_pending) && read_line(run) < 0) return kHeadEndOfSource;
 
-  const Token& t = next(run);
+  const Token& t = next_past_blank(run);
   if (t.kind == kTokMarker) {
     copy_token(t, r.operation);
     if (is_placeholder_marker(t.value)) mark_placeholder(run);
@@ -271,8 +273,8 @@ HeadResult read_statement_head(AsmRun& run) {
   if (t.kind == kTokBlank) {
     // A closed block comment is a blank of its own, so blanks can follow
     // blanks.
-    const Token* after = &next(run);
-    while (after->kind == kTokBlank) after = &next(run);
+    const Token* after = &next_past_blank(run);
+    while (after->kind == kTokBlank) after = &next_past_blank(run);
     const Token& u = *after;
     if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
       copy_token(u, r.label);

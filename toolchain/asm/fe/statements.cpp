@@ -271,9 +271,16 @@ void MMset_machine(AsmRun& run, const MachineRecord& machine) {
           op = &ops.items.emplace_back(*op);
           continue;
         }
+        OperandState::SeenPlain& seen =
+            ops.plain_seen[(*key * 0x9E3779B97F4A7C15ull) >> (64 - OperandState::kSeenPlainBits)];
+        if (seen.item && seen.key == *key) {
+          op = seen.item;
+          continue;
+        }
         OperandItem*& shared = ops.plain_items[*key];
         if (!shared) shared = &ops.items.emplace_back(*op);
         op = shared;
+        seen = {*key, shared};
       }
       record.machine = &copy;
     });

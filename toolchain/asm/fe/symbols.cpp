@@ -183,10 +183,42 @@ Referred refer(AsmRun& run, std::string_view name) {
 
 static uint64_t length_bit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
 
+static constexpr size_t kShortWord = sizeof(uint64_t);
+
+static size_t short_word_slot(uint64_t key, size_t length, size_t slots) {
+  return static_cast<size_t>(((key ^ length) * 0x9E3779B97F4A7C15ull) >> 32) & (slots - 1);
+}
+
+static void place_short_word(std::vector<SymbolTable::ShortWord>& slots, const SymbolTable::ShortWord& word) {
+  size_t i = short_word_slot(word.key, word.length, slots.size());
+  while (slots[i].entry) i = (i + 1) & (slots.size() - 1);
+  slots[i] = word;
+}
+
+// Called once for each word the index takes, so the first entry of a
+// spelling is the one found here as there.
+static void note_short_word(SymbolTable& t, SymbolEntry& e) {
+  const std::string& name = e.name;
+  if (name.empty() || name.size() > kShortWord) return;
+  uint64_t key = 0;
+  for (size_t i = 0; i < name.size(); ++i) key |= uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  if ((t.short_word_count + 1) * 2 > t.short_words.size()) {
+    std::vector<SymbolTable::ShortWord> grown(std::max<size_t>(t.short_words.size() * 2, 64));
+    for (const SymbolTable::ShortWord& w : t.short_words)
+      if (w.entry) place_short_word(grown, w);
+    t.short_words.swap(grown);
+  }
+  place_short_word(t.short_words, {key, name.size(), &e});
+  ++t.short_word_count;
+}
+
 static void note_word(AsmRun& run, SymbolEntry& e) {
   SymbolTable& t = table(run);
   if (t.words.find(e.name)) return;
-  guarded(run, "SYMmk_sym", [&] { t.words.insert(e.name, &e); });
+  guarded(run, "SYMmk_sym", [&] {
+    t.words.insert(e.name, &e);
+    note_short_word(t, e);
+  });
   if (!e.name.empty()) t.word_lengths[static_cast<unsigned char>(e.name[0])] |= length_bit(e.name.size());
 }
 
@@ -222,6 +254,21 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   if (name.size() > t.longest_reserved) return nullptr;
   if (name.empty()) return t.words.find(name);
   if (!(t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & length_bit(name.size()))) return nullptr;
+  if (name.size() <= kShortWord) {
+    // Every short word is in both tables, so this one answers alone.
+    if (t.short_words.empty()) return nullptr;
+    uint64_t key = 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(name[i]);
+      key |= uint64_t{c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c} << (8 * i);
+    }
+    const size_t mask = t.short_words.size() - 1;
+    for (size_t i = short_word_slot(key, name.size(), t.short_words.size());; i = (i + 1) & mask) {
+      const SymbolTable::ShortWord& w = t.short_words[i];
+      if (!w.entry) return nullptr;
+      if (w.key == key && w.length == name.size()) return w.entry;
+    }
+  }
   char buffer[64];
   if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
   // Upper-cased and hashed in one walk.

@@ -166,6 +166,18 @@ struct SymbolTable {
   // bit 63 for 63 or more): most names the scanner reads are mnemonics and
   // labels, and this answers them without a hash.
   std::array<uint64_t, 256> word_lengths{};
+  // The words of `words` of one to eight bytes once more, open-addressed
+  // by the word's bytes packed into a number (first byte lowest) beside its
+  // length: the scanner's look-up of a short name then compares numbers,
+  // not strings in entries spread over memory. A power of two, at most
+  // half full.
+  struct ShortWord {
+    uint64_t key = 0;
+    size_t length = 0;
+    SymbolEntry* entry = nullptr;
+  };
+  std::vector<ShortWord> short_words;
+  size_t short_word_count = 0;
 };
 
 // Clears the buckets and the references and reads option msymundef.

@@ -173,7 +173,15 @@ StatementRecord* next_record(AsmRun& run) {
   if (record->kind == kStmtLineReset) line_counter(w, record->reset.file) = record->reset.line;
   w.position += record->lines;
   w.current = record->next;
-  if (w.current) enter_record(run, *w.current);
+  // An instruction, the commonest record, only ends bit data: that much
+  // is done here without the general entry.
+  if (StatementRecord* entered = w.current) {
+    if (entered->kind == kStmtInstruction) {
+      if (w.bit_pending) close_bit_data(run);
+    } else {
+      enter_record(run, *entered);
+    }
+  }
   return w.current;
 }
 

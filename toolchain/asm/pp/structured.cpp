@@ -565,6 +565,9 @@ class LineReader {
   }
 
   bool failed() const { return file_ && std::ferror(file_) != 0; }
+  // The lines of a text in memory stay where they are; a file's buffer is
+  // refilled under them.
+  bool lines_stay() const { return file_ == nullptr; }
 
  private:
   std::FILE* file_ = nullptr;
@@ -596,27 +599,37 @@ class Pass2 final : public sc::Sink {
     bool after_break = false;
     std::string_view line;
     for (;;) {
+      if (run_.abort) flush_copies();
       abort_check(run_);
       if (!run_.pending.entries().empty()) run_.pending.clear();
-      if (!reader_.next(line)) break;
+      if (!next_line(line)) break;
       if (end_seen) {
-        put(out_, line);
+        copy(line);
+        continue;
+      }
+      // The .END line and every keyword begin with a '.': any other line
+      // is text, found so with one walk over its blanks.
+      if (const size_t at = blanks_end(line); at == line.size() || line[at] != '.') {
+        copy_line(line);
+        after_break = false;
         continue;
       }
       if (sc::is_end_line(line)) {
+        flush_copies();
         if (statements_.any_open()) {
           // The blocks left open are the .END line's fault: report it there.
           if (!in_expansion_) ++lines_[depth_];
           diagnose(Msg::kStructuredNotMatched, false);
           statements_.release_all();
         }
-        put(out_, line);
+        copy(line);
         end_seen = true;
         continue;
       }
       size_t text_at = 0;
       const sc::Keyword keyword = sc::match_keyword(line, &text_at);
       if (keyword != sc::kNoKeyword) {
+        flush_copies();
         statement(keyword, line, text_at, after_break);
         after_break = keyword == sc::kBreak;
         continue;
@@ -624,12 +637,14 @@ class Pass2 final : public sc::Sink {
       copy_line(line);
       after_break = false;
     }
+    flush_copies();
     if (reader_.failed()) fatal(pp_, Msg::kReadError, pp_.set.first_pass_name);
     run_.pending.clear();
     close_structured_file();
   }
 
   void made_line(std::string_view line) override {
+    flush_copies();
     put(out_, line);
     put(structured_, line);
     made_ = true;
@@ -642,6 +657,28 @@ class Pass2 final : public sc::Sink {
   }
 
  private:
+  // Lines copied as they are go out a run at a time: a line that follows
+  // the run in the reader's memory joins it, and anything else written or
+  // any way out of the pass writes the run first. Most lines are copied,
+  // and a write for each cost more than the rest of the pass.
+  void copy(std::string_view line) {
+    if (copies_end_ == line.data() && copies_end_) {
+      copies_end_ += line.size();
+      return;
+    }
+    flush_copies();
+    copies_ = line.data();
+    copies_end_ = line.data() + line.size();
+  }
+  void flush_copies() {
+    if (copies_ != copies_end_) std::fwrite(copies_, 1, static_cast<size_t>(copies_end_ - copies_), out_);
+    copies_ = copies_end_ = nullptr;
+  }
+  bool next_line(std::string_view& line) {
+    if (!reader_.lines_stay()) flush_copies();
+    return reader_.next(line);
+  }
+
   void open_structured_file() {
     auto name = work_file_name(run_.work_dir, ".st");
     if (!name) fatal(pp_, Msg::kCannotOpen, std::string("temporary file"));
@@ -740,13 +777,13 @@ class Pass2 final : public sc::Sink {
   }
 
   void copy_line(std::string_view line) {
-    put(out_, line);
+    copy(line);
     count(line);
     // The physical lines a continued line pulls along are text, whatever
     // they begin with.
     while (continued(line)) {
-      if (!reader_.next(line)) return;
-      put(out_, line);
+      if (!next_line(line)) return;
+      copy(line);
       if (!in_expansion_) ++lines_[depth_];
     }
   }
@@ -754,6 +791,8 @@ class Pass2 final : public sc::Sink {
   PpRun& pp_;
   AsmRun& run_;
   std::FILE* out_;
+  const char* copies_ = nullptr;       // the run of copied lines not yet written
+  const char* copies_end_ = nullptr;
   std::FILE* structured_ = nullptr;
   std::string structured_name_;
   bool made_ = false;

@@ -226,9 +226,52 @@ TEST_F(Reader, OperationWordsAreFoundInAnySpellingAndTheFirstEntryWins) {
   ASSERT_TRUE(long_word);
   EXPECT_EQ(long_word->value, 5u);
   EXPECT_FALSE(look_up_op_word(run, long_name));
+  EXPECT_TRUE(look_up_op_word(run, "POINT"));
   remove_structure_names(run);
+  // Also in the spelling found just before the removal.
+  EXPECT_FALSE(look_up_op_word(run, "POINT"));
   EXPECT_FALSE(look_up_op_word(run, "point"));
   EXPECT_TRUE(look_up_op_word(run, "nop"));
+}
+
+// The blanks a head begins with or a label is followed by get no place of
+// their own; the words after them stand where they are, also after a
+// joint inside the blanks.
+TEST_F(Reader, WordsAfterBlanksStandOnTheirOwnLines) {
+  start("  NOP\n"
+        "\n"
+        "\t NOP\n"
+        "  \\\n  NOP\n"
+        " \\\n \\\n NOP\n"
+        "L1: \\\n  NOP\n"
+        "L2:\t NOP\n"
+        "  L3: \\\n NOP\n");
+  struct Expected {
+    const char* label;
+    uint16_t label_line;
+    uint16_t operation_line;
+  };
+  const Expected expected[] = {{"", 0, 1}, {"", 0, 3}, {"", 0, 5}, {"", 0, 8},
+                               {"L1", 9, 10}, {"L2", 11, 11}, {"L3", 12, 13}};
+  for (const Expected& e : expected) {
+    HeadResult h = read_statement_head(run);
+    while (h == kHeadLabelOnly && run.fe.reader.label.text.empty()) {
+      make_comment(run);
+      end_statement(run);
+      h = read_statement_head(run);
+    }
+    ASSERT_EQ(h, kHeadOperation) << e.operation_line;
+    const StatementReader& r = run.fe.reader;
+    EXPECT_EQ(r.label.text, e.label) << e.operation_line;
+    if (*e.label) {
+      EXPECT_EQ(r.label.line, e.label_line) << e.label;
+    }
+    EXPECT_EQ(r.operation.text, "NOP") << e.operation_line;
+    EXPECT_EQ(r.operation.line, e.operation_line);
+    EXPECT_EQ(r.operation.position, e.operation_line);
+    skip_statement(run);
+    end_statement(run);
+  }
 }
 
 TEST_F(Reader, AMarkerEndingInABackslashJoinsNoLine) {

@@ -189,6 +189,27 @@ TEST_F(Symbols, WordLookUpByFirstLetterAndLength) {
   EXPECT_EQ(look_up_word(run, "Q_"), nullptr);
 }
 
+// Words of up to eight bytes are found by their packed bytes and length,
+// longer ones by the index; many words make the table grow on the way.
+TEST_F(Symbols, ShortAndLongWordsAreFoundInAnySpelling) {
+  std::vector<std::pair<std::string, SymbolEntry*>> words;
+  for (int i = 0; i < 100; ++i) {
+    std::string name(1, 'W');
+    name += std::to_string(i);
+    words.emplace_back(name, enter_reserved_word(run, name, kSymSizeof));
+  }
+  for (const char* name : {"ABCDEFGH", "ABCDEFGHI", "Q", "QRSTUVWX"})
+    words.emplace_back(name, enter_reserved_word(run, name, kSymSizeof));
+  for (const auto& [name, entry] : words) {
+    std::string lower = name;
+    for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    EXPECT_EQ(look_up_word(run, lower), entry) << name;
+    EXPECT_EQ(look_up_word(run, name), entry) << name;
+  }
+  for (const char* other : {"ABCDEFGX", "ABCDEFGHX", "W100", "QRSTUVWY", "W01"})
+    EXPECT_EQ(look_up_word(run, other), nullptr) << other;
+}
+
 TEST_F(Symbols, ReferTellsNewUndefinedAndDefinedApart) {
   section("CODE", kSecCode, true);
   EXPECT_EQ(refer(run, "FWD").result, 0);
