@@ -987,6 +987,16 @@ bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t&
   return true;
 }
 
+// A short way's result stands as the evaluated expression, as the general
+// evaluation's would; `flags` are the result flags it found.
+int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const PostfixItem> result, uint16_t flags) {
+  guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(result, expr.items); });
+  expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+  expr.flags |= flags;
+  run.be.error_text.clear();
+  return fe::kExprOk;
+}
+
 }  // namespace
 
 int BEXevaluate(AsmRun& run, fe::Expression& expr) {
@@ -1001,48 +1011,30 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   if (!items.empty() && items[0].type == fe::kItemConstant && items[0].bit_offset == 0 &&
       (items[0].last || items.size() == 1)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    guarded(run, "BEXevaluate", [&] {
-      PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
-      item.last = 1;
-      expr.evaluated.assign_or_share({&item, 1}, expr.items);
-    });
-    expr.evaluated_count = 1;
-    run.be.error_text.clear();
-    return fe::kExprOk;
+    PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
+    item.last = 1;
+    return take_short_result(run, expr, {&item, 1}, 0);
   }
   PostfixItem quick;
   uint16_t quick_flags = 0;
   if (quick_result(run, expr, quick, quick_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    guarded(run, "BEXevaluate", [&] {
-      quick.last = 1;
-      expr.evaluated.assign_or_share({&quick, 1}, expr.items);
-    });
-    expr.evaluated_count = 1;
-    expr.flags |= quick_flags;
-    run.be.error_text.clear();
-    return fe::kExprOk;
+    quick.last = 1;
+    return take_short_result(run, expr, {&quick, 1}, quick_flags);
   }
   if (forward_target(run, expr)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
     ShortResult made;
     make_forward_target(run, expr, made);
-    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(made.finished(), expr.items); });
-    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
     // The label is forward and relocatable, and $ is relocatable.
-    expr.flags |= fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel;
-    run.be.error_text.clear();
-    return fe::kExprOk;
+    return take_short_result(run, expr, made.finished(),
+                             fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel);
   }
   ShortResult sum;
   uint16_t sum_flags = 0;
   if (quick_sum(run, expr, sum, sum_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(sum.finished(), expr.items); });
-    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
-    expr.flags |= sum_flags;
-    run.be.error_text.clear();
-    return fe::kExprOk;
+    return take_short_result(run, expr, sum.finished(), sum_flags);
   }
   return Evaluation(run, expr).run();
 }
