@@ -9,6 +9,7 @@
 
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
+#include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -81,7 +82,9 @@ void handle(AsmRun& run, StatementRecord& record) {
   switch (record.kind) {
     case fe::kStmtLabel: label_step(run, record); break;
     case fe::kStmtInstruction:
-      if (record.machine && again) encode(run, record);
+      // After the size decisions only what can move is encoded again.
+      if (record.machine && again && !(pass == Pass::PostDecision && length_settled_jump(record)))
+        encode(run, record);
       count_instruction(run, record);
       break;
     case fe::kStmtDirective:
