@@ -9,7 +9,6 @@
 
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
@@ -83,7 +82,7 @@ void handle(AsmRun& run, StatementRecord& record) {
     case fe::kStmtLabel: label_step(run, record); break;
     case fe::kStmtInstruction:
       // After the size decisions only what can move is encoded again.
-      if (record.machine && again && !(pass == Pass::PostDecision && length_settled_jump(record)))
+      if (record.machine && again && !(pass == Pass::PostDecision && length_settled(record)))
         encode(run, record);
       count_instruction(run, record);
       break;

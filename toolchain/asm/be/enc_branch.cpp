@@ -64,33 +64,6 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
   }
 }
 
-// A call or jump to a plain label has the same length in every pass: the
-// prefix is chosen in the first pass only, the field is two bytes for
-// both kinds whatever the value, and none of the fill steps can refuse
-// it. Encoded dry again after the size decisions it would change no
-// byte, no mark and no diagnostic, and no flag the final pass reads
-// before its own evaluation (a label's result never holds kExprImported,
-// so the final pass evaluates it afresh). A statement the pseudo-branches
-// inserted may meet its first encoding only now, so only what the source
-// wrote counts.
-bool length_settled_jump(const fe::StatementRecord& record) {
-  if (record.kind != fe::kStmtInstruction || !record.machine || (record.marks & fe::kListMarkO)) return false;
-  const fe::MachineRecord& machine = *record.machine;
-  if ((machine.mnemonic != kInsnCall && machine.mnemonic != kInsnJmp) || machine.operand_count() != 1) return false;
-  const fe::OperandItem* op = machine.operands[0];
-  if (!op || op->category != fe::kCatAddress || op->elements || op->qualifiers) return false;
-  if (op->kind != kKindAddress16 && op->kind != kKindCodeAddress) return false;
-  const fe::Expression* e = op->expr;
-  if (!e || e->outer != 0 || (e->flags & (fe::kExprImported | fe::kExprReported))) return false;
-  const fe::ItemList& items = e->items;
-  if (items.empty() || !(items.size() == 1 || items[0].last)) return false;
-  const fe::PostfixItem& head = items[0];
-  if (head.type != fe::kItemSymbol || !head.symbol || head.bit_offset != 0) return false;
-  if (head.symbol->kind != fe::kSymRelLabel || (head.symbol->flags & fe::kSymFlagBit)) return false;
-  // The length the first pass gave it, which a failed encoding would not.
-  return machine.code_length == (machine.bank_prefix != 0 ? 4 : 3);
-}
-
 int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);

@@ -114,8 +114,6 @@ int CPUenc_single_ea(AsmRun& run, const InsnRow& row);
 int CPUenc_shift(AsmRun& run, const InsnRow& row);
 int CPUenc_rel8(AsmRun& run, const InsnRow& row);
 int CPUenc_jump(AsmRun& run, const InsnRow& row);
-// A call or jump whose length no later pass can change (see enc_branch.cpp).
-bool length_settled_jump(const fe::StatementRecord& record);
 int CPUenc_compare_branch(AsmRun& run, const InsnRow& row);
 int CPUenc_dec_branch(AsmRun& run, const InsnRow& row);
 int CPUenc_reglist(AsmRun& run, const InsnRow& row);
