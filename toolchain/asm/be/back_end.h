@@ -290,6 +290,10 @@ void decide_branch_sizes(AsmRun& run);
 // label).
 void take_location(AsmRun& run, fe::SymbolEntry& label);
 
+// Whether the pass after the size decisions may leave the statement as
+// the first pass encoded it (see settled_length.cpp).
+bool length_settled(const fe::StatementRecord& record);
+
 // Whether the statement is encoded dry: its size-pending mark, before the
 // final pass (which always speaks).
 bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);

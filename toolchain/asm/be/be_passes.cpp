@@ -81,7 +81,9 @@ void handle(AsmRun& run, StatementRecord& record) {
   switch (record.kind) {
     case fe::kStmtLabel: label_step(run, record); break;
     case fe::kStmtInstruction:
-      if (record.machine && again) encode(run, record);
+      // After the size decisions only what can move is encoded again.
+      if (record.machine && again && !(pass == Pass::PostDecision && length_settled(record)))
+        encode(run, record);
       count_instruction(run, record);
       break;
     case fe::kStmtDirective:
