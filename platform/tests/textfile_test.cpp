@@ -188,6 +188,39 @@ TEST(TextFile, CutLineRestIsPassedOnRequest) {
   }
 }
 
+// A line whole in the buffer is read there, one split over reads by the
+// general walk: both give the same text, length, end and cut, at every
+// limit around a line's CR and LF.
+TEST(TextFile, LinesInOneReadAsAcrossReads) {
+  plat_test::TestDir t;
+  t.write("f", "ab\r\nabc\r\nabcd\r\nabcde\n\r\n\nx\ry\r\r\nlast\r");
+  auto read_all = [&](size_t buffer, size_t limit) {
+    plat::TextReader::Options o;
+    o.buffer = buffer;
+    o.final_cr = true;
+    plat::TextReader r(o);
+    std::vector<std::string> got;
+    if (!r.open(t.file("f"))) return got;
+    std::string text = ">";
+    plat::TextReader::Line line;
+    while (r.append_line_part(text, limit, line)) {
+      got.push_back(text + "|" + std::to_string(line.length) + (line.ended ? "e" : "") + (line.cut ? "c" : ""));
+      r.pass_rest(line);
+      got.back() += "|" + std::to_string(line.length) + (line.ended ? "e" : "");
+      text = ">";
+    }
+    return got;
+  };
+  for (size_t limit = 0; limit <= 7; ++limit) {
+    SCOPED_TRACE(limit);
+    const auto split = read_all(1, limit);
+    EXPECT_EQ(split.size(), 8u);
+    EXPECT_EQ(read_all(size_t{1} << 16, limit), split);
+    EXPECT_EQ(read_all(7, limit), split);
+  }
+  EXPECT_EQ(read_all(size_t{1} << 16, 4)[1], ">abc|3e|3e");
+}
+
 // A read that fails (here EIO: /proc/self/mem at offset 0, for root and
 // anyone else alike) ends the lines as the end of the file would, and is
 // told apart from it; reading a directory fails the same way.

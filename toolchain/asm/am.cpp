@@ -159,6 +159,7 @@ int AMmk_filetbl(AsmRun& run, const std::optional<std::string>& name) {
 
 int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode) {
   FileTable& ft = run.files;
+  ++ft.changes;
   if (mode != kEnterNested && ft.depth > 0) --ft.depth;
   int n = AMmk_filetbl(run, mode == kEnterReplaceNoName ? std::nullopt : name);
   if (n < 0) return -1;
@@ -176,6 +177,7 @@ int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode) {
 
 void leave_file(AsmRun& run) {
   FileTable& ft = run.files;
+  ++ft.changes;
   if (ft.depth <= 0) return;
   --ft.depth;
   if (ft.depth > 0 && ft.depth - 1 < FileTable::kStackDepth) ft.current = ft.stack[ft.depth - 1];
@@ -192,6 +194,7 @@ FileRecord& AMsch_filetbl(AsmRun& run, int number) {
 
 void next_line(AsmRun& run, bool last_line) {
   FileTable& ft = run.files;
+  ++ft.changes;
   if (ft.end_reached || ft.current < 0) return;
   FileRecord& rec = ft.records[ft.current];
   if (!rec.in_expansion1 && !rec.in_expansion2) {
@@ -210,6 +213,7 @@ void next_line(AsmRun& run, bool last_line) {
 
 uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it) {
   FileTable& ft = run.files;
+  ++ft.changes;
   if (ft.current >= 0) {
     FileRecord& rec = ft.records[ft.current];
     if (count_it && !rec.in_expansion1) {
@@ -226,6 +230,7 @@ uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it) {
 
 void set_line(AsmRun& run, uint16_t line, const std::string& name) {
   FileTable& ft = run.files;
+  ++ft.changes;
   if (ft.current >= 0 && record_name(ft.records[ft.current]) == name) {
     ft.records[ft.current].line = line;
     return;

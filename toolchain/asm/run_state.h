@@ -82,6 +82,12 @@ struct FileTable {
   // A C source line from the compiler's debug directives, when known.
   std::optional<uint16_t> c_line;
   bool compiler_debug_seen = false;
+  // Moves on with every change to what a token's file, line and running
+  // line are read from (the current number, a record's name, line and
+  // expansion flags, the running line, the end, c_line), so the scanner
+  // may keep the origin it read while the count stays. Whoever writes one
+  // of those bumps it.
+  uint32_t changes = 0;
 };
 
 enum class Phase : int {

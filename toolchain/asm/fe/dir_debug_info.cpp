@@ -269,7 +269,10 @@ void dir_line(AsmRun& run) {
   // Before the end of the line is read: the file table's line stands for
   // the C line from the next line on, so the statements that follow are
   // told at it (this one's extra text still at its own file and line).
-  if (c_lines) run.files.c_line = static_cast<uint16_t>(line);
+  if (c_lines) {
+    run.files.c_line = static_cast<uint16_t>(line);
+    ++run.files.changes;
+  }
   op.end();
   if (listed_only(run)) return;
   if (c_lines) {

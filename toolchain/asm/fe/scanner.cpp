@@ -94,7 +94,9 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   count_source_line(run);
 }
 
-void set_origin(AsmRun& run, Scanner& s) {
+// The origin read from the file table; kept for the tokens that follow
+// while it stays good (see set_origin).
+[[gnu::noinline]] void set_origin_afresh(AsmRun& run, Scanner& s) {
   const FileTable& ft = run.files;
   if (ft.current != s.origin_file) {
     s.origin_file = ft.current;
@@ -114,6 +116,27 @@ void set_origin(AsmRun& run, Scanner& s) {
   }
   s.token.line = line;
   s.token.position = position;
+  // Without joints or a counted end the origin does not hang on the scan
+  // position; a C line reads an option as well, so it is never kept.
+  s.origin_kept = !ft.c_line && !s.end_counted && s.counted_joints.empty();
+  s.origin_changes = ft.changes;
+  s.origin_line = line;
+  s.origin_position = position;
+}
+
+// Every change to what the origin is read from moves the file table's
+// change count: the line directives (name and line in place), the markers
+// (expansion flags, files), each line counted, so also each joint and the
+// end of a line counted, which are what stop the origin being kept. So
+// while the count stays the origin read last stands.
+void set_origin(AsmRun& run, Scanner& s) {
+  if (s.origin_kept && run.files.changes == s.origin_changes) {
+    s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
+    s.token.line = s.origin_line;
+    s.token.position = s.origin_position;
+    return;
+  }
+  set_origin_afresh(run, s);
 }
 
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {

@@ -57,6 +57,13 @@ struct Scanner {
   // appended, so the pointer stays good.
   int origin_file = -1;
   const FileRecord* origin_record = nullptr;
+  // The line and running line read from the file table when its change
+  // count was `origin_changes`; `origin_kept` while they may stand for the
+  // tokens that follow until the count moves.
+  uint32_t origin_changes = 0;
+  bool origin_kept = false;
+  uint16_t origin_line = 0;
+  uint32_t origin_position = 0;
   // Where the open block comment starts in this line (0 when it goes on
   // from an earlier line): a rewind before it scans ordinary text.
   size_t comment_from = 0;

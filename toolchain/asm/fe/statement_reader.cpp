@@ -325,6 +325,7 @@ void handle_head_error(AsmRun& run, HeadResult result) {
 void handle_marker_line(AsmRun& run) {
   StatementReader& r = reader(run);
   FileTable& ft = run.files;
+  ++ft.changes;   // the expansion flags below
   std::string_view arg = marker_argument(r.operation);
   FileRecord* file = ft.current >= 0 ? &ft.records[ft.current] : nullptr;
   switch (r.operation.value) {

@@ -406,6 +406,40 @@ TEST_F(Scan, ContinuedStatementCountsEachLineAndTokensKeepTheirLines) {
   EXPECT_EQ(read_line(run), -1);
 }
 
+// The scanner keeps the origin it read last while the file table's change
+// count stays: every change in mid-line must still reach the next token.
+TEST_F(Scan, FileTableChangesInMidLineReachTheNextToken) {
+  open("A B C D E F\n");
+  ASSERT_GT(read_line(run), 0);
+  scanner().skip_blanks = true;
+  auto expect_fresh = [&](const char* what) {
+    const Token& t = next_token(run);
+    const FileTable& ft = run.files;
+    ASSERT_NE(t.file_name, nullptr) << what;
+    EXPECT_EQ(t.file_name, &record_name(ft.records[ft.current])) << what;
+    EXPECT_EQ(t.line, current_line(run)) << what;
+    EXPECT_EQ(t.position, total_lines(run)) << what;
+  };
+  expect_fresh("first");
+  const uint16_t line = current_line(run);
+  set_line(run, 40, "t.asm");   // same name: the line changes in place
+  expect_fresh("line in place");
+  EXPECT_EQ(scanner().token.line, 40);
+  set_line(run, 7, "other.c");
+  expect_fresh("renamed");
+  EXPECT_EQ(*scanner().token.file_name, "other.c");
+  add_lines(run, 3, true);
+  expect_fresh("lines added");
+  EXPECT_EQ(scanner().token.line, 10);
+  enter_file(run, std::string("inc.h"), kEnterNested);
+  expect_fresh("file entered");
+  EXPECT_EQ(*scanner().token.file_name, "inc.h");
+  leave_file(run);
+  expect_fresh("file left");
+  EXPECT_EQ(*scanner().token.file_name, "other.c");
+  EXPECT_NE(line, 10);
+}
+
 TEST_F(Scan, TokensScannedAgainAfterARewindKeepTheirLines) {
   open("A \\\n B,\\\n\tC\nD\n");
   ASSERT_GT(read_line(run), 0);
