@@ -16,6 +16,13 @@ namespace qasm::pages {
 
 namespace {
 
+// Huge blocks a run takes before the thread starts.
+constexpr unsigned kStartAfterBlocks = 3;
+// How far into a page the fill gets before the next page is asked for:
+// late enough that little lead is left over when an arena stops, early
+// enough that the thread is done before the fill arrives.
+constexpr size_t kAskAt = kPage / 8 * 7;
+
 #ifndef MADV_POPULATE_WRITE
 #define MADV_POPULATE_WRITE 23
 #endif

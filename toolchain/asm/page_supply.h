@@ -18,12 +18,6 @@ namespace qasm::pages {
 
 inline constexpr size_t kPage = size_t{2} << 20;
 inline constexpr size_t kMaxLead = 8;
-// Huge blocks a run takes before the thread starts.
-inline constexpr unsigned kStartAfterBlocks = 8;
-// How far into a page the fill gets before the next page is asked for:
-// late enough that little lead is left over when an arena stops, early
-// enough that the thread is done before the fill arrives.
-inline constexpr size_t kAskAt = kPage / 8 * 7;
 
 // A huge block was handed out; true when pages of it may be asked for.
 bool block_taken();
@@ -49,7 +43,7 @@ struct Figures {
   size_t populated = 0;   // pages the thread made resident
 };
 Figures figures();
-// Tests only: the thread may start at once, as after kStartAfterBlocks blocks.
+// Tests only: the thread may start at the next huge block.
 void start_now_for_tests();
 
 // The fill-side book of one huge block: which page the fill is in, which
