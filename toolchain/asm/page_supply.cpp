@@ -12,6 +12,11 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 
+// Older C library headers lack it; a kernel without it says EINVAL.
+#ifndef MADV_POPULATE_WRITE
+#define MADV_POPULATE_WRITE 23
+#endif
+
 namespace qasm::pages {
 
 namespace {
@@ -22,10 +27,6 @@ constexpr unsigned kStartAfterBlocks = 3;
 // late enough that little lead is left over when an arena stops, early
 // enough that the thread is done before the fill arrives.
 constexpr size_t kAskAt = kPage / 8 * 7;
-
-#ifndef MADV_POPULATE_WRITE
-#define MADV_POPULATE_WRITE 23
-#endif
 
 enum class Slot : uint8_t { kFree, kAsked, kInHand, kReady };
 
@@ -58,8 +59,8 @@ Supply& the_supply() {
   return s;
 }
 
-// A memory limit makes the run fail at a given allocation; resident pages
-// asked for ahead must not move that point.
+// Under a memory limit the run fails at a given allocation; the blocks made
+// early, the pages asked for and the thread's stack must not move that point.
 bool limited() {
   for (int resource : {RLIMIT_AS, RLIMIT_DATA}) {
     rlimit limit{};
