@@ -96,7 +96,6 @@ void print_section_summary(AsmRun& run) {
 }
 
 void run_assembler(int argc, char** argv) {
-  pages::hold_heap_threshold();
   AsmRun& run = the_run();
   std::vector<std::string> words(argv, argv + argc);
   if (words.empty()) words.emplace_back("qasm513s");

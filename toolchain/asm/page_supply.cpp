@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <mutex>
 
-#include <malloc.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -139,12 +138,6 @@ void wait_idle(Supply& s, std::unique_lock<std::mutex>& held) {
 }
 
 }  // namespace
-
-void hold_heap_threshold() {
-  // The C library's first threshold; setting it ends the raising.
-  constexpr int kFirstThreshold = 128 * 1024;
-  if (!limited()) mallopt(M_MMAP_THRESHOLD, kFirstThreshold);
-}
 
 bool block_taken() {
   Supply& s = the_supply();

@@ -19,14 +19,6 @@ namespace qasm::pages {
 inline constexpr size_t kPage = size_t{2} << 20;
 inline constexpr size_t kMaxLead = 8;
 
-// At the start of a run. The C library raises its threshold for mapping a
-// large piece by itself to the size of each such piece freed: once the
-// preprocessor frees its text (32 MB on a large program), every list up to
-// that size comes from the heap and stays resident after it is freed,
-// beside what the later phases make. The threshold is held at its first
-// value instead, so a large freed list goes back at once. Not under a
-// memory limit, where it would move the allocation that fails.
-void hold_heap_threshold();
 // A huge block was handed out; true when pages of it may be asked for.
 bool block_taken();
 // The fill has reached the page at `page`: it is no longer lead.
