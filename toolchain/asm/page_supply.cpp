@@ -24,9 +24,11 @@ namespace {
 // Huge blocks a run takes before the thread starts.
 constexpr unsigned kStartAfterBlocks = 3;
 // How far into a page the fill gets before the next page is asked for:
-// late enough that little lead is left over when an arena stops, early
-// enough that the thread is done before the fill arrives.
-constexpr size_t kAskAt = kPage / 8 * 7;
+// late enough that little lead is left over when an arena stops (asked at
+// seven eighths, a large program ended its last phase with a page of lead,
+// 2 MB above the peak without the thread), early enough that the thread
+// is mostly done before the fill arrives.
+constexpr size_t kAskAt = kPage / 16 * 15;
 
 enum class Slot : uint8_t { kFree, kAsked, kInHand, kReady };
 
