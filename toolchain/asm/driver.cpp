@@ -13,6 +13,7 @@
 #include "toolchain/asm/cpu_select.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/init.h"
+#include "toolchain/asm/page_supply.h"
 #include "toolchain/asm/phases.h"
 #include "toolchain/asm/time_text.h"
 
@@ -139,6 +140,7 @@ void run_assembler(int argc, char** argv) {
     timing_start(run, phase.name);
     run.phase = phase.code;
     phase.work(run);
+    pages::settle();
     timing_end(run);
     if (phase.code == Phase::PP && (run.is_set(kOpt_P) || run.is_set(kOpt_Pf))) {
       run.phase = Phase::Finish;

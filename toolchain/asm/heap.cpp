@@ -77,8 +77,12 @@ void* arena_block(size_t bytes) {
 
 void arena_block_free(void* block, size_t bytes) {
   if (!block) return;
-  if (bytes < kHugeBlock) std::free(block);
-  else munmap(block, huge_rounded(bytes));
+  if (bytes < kHugeBlock) {
+    std::free(block);
+    return;
+  }
+  pages::forget(block, huge_rounded(bytes));
+  munmap(block, huge_rounded(bytes));
 }
 
 }  // namespace qasm

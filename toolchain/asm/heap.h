@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "toolchain/asm/page_supply.h"
+
 namespace qasm {
 
 class Heap {
@@ -57,7 +59,10 @@ class Heap {
 // Blocks of record arenas. One of kHugeBlock bytes or more is aligned to
 // and marked for huge pages: a large program fills gigabytes of records,
 // and touching them one small page at a time costs a page fault per 4 KB.
+// Such a block is watched for the page supply, which makes its pages
+// resident ahead of the fill.
 constexpr size_t kHugeBlock = size_t{2} << 20;
+static_assert(kHugeBlock == pages::kPage, "the supply's pages are the blocks' huge pages");
 void* arena_block(size_t bytes);
 void arena_block_free(void* block, size_t bytes);
 
@@ -90,7 +95,7 @@ class RecordArena {
       std::memcpy(&spare_, static_cast<const void*>(room), sizeof spare_);
       return *::new (static_cast<void*>(room)) T(std::forward<Args>(args)...);
     }
-    if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
+    if (blocks_.empty() || blocks_.back().used == mark_) pass_mark();
     Block& b = blocks_.back();
     T* made = ::new (static_cast<void*>(b.records + b.used)) T(std::forward<Args>(args)...);
     ++b.used;
@@ -120,8 +125,11 @@ class RecordArena {
       arena_block_free(b.records, b.capacity * sizeof(T));
     }
     blocks_.clear();
+    if (next_) arena_block_free(next_, next_capacity_ * sizeof(T));
+    next_ = nullptr;
     size_ = 0;
     spare_ = nullptr;
+    mark_ = 0;
   }
 
  private:
@@ -132,31 +140,65 @@ class RecordArena {
     size_t capacity;
   };
 
-  void add_block() {
+  size_t next_capacity() const {
     size_t capacity = blocks_.empty() ? kFirstBlock : blocks_.back().capacity * 2;
     if (capacity * sizeof(T) > kMaxBlock) capacity = std::max<size_t>(kMaxBlock / sizeof(T), 1);
     // A block for huge pages fills its last one.
     if (capacity * sizeof(T) >= kHugeBlock)
       capacity = (capacity * sizeof(T) + kHugeBlock - 1) / kHugeBlock * kHugeBlock / sizeof(T);
+    return capacity;
+  }
+
+  // The block is full, or its fill went past a mark of the page supply.
+  void pass_mark() {
+    if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
+    Block& b = blocks_.back();
+    watch_.passed((b.used + 1) * sizeof(T));
+    mark_ = std::min(b.capacity, watch_.next_mark() / sizeof(T));
+    if (watch_.wants_next_block()) {
+      // Made before it is needed, so that its first page can be asked for too.
+      watch_.next_block_made();
+      next_capacity_ = next_capacity();
+      next_ = static_cast<T*>(arena_block(next_capacity_ * sizeof(T)));
+      if (next_) pages::ahead(next_);
+    }
+  }
+
+  void add_block() {
+    size_t capacity = next_capacity();
     // Room first, so that a failing push cannot lose the new block.
     if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 8);
-    void* block = arena_block(capacity * sizeof(T));
+    void* block = next_;
+    next_ = nullptr;
+    if (!block) block = arena_block(capacity * sizeof(T));
     if (!block) throw std::bad_alloc();
     blocks_.push_back({static_cast<T*>(block), 0, capacity});
+    const size_t bytes = capacity * sizeof(T);
+    watch_.start(static_cast<uint8_t*>(block), bytes, bytes >= kHugeBlock && pages::block_taken());
   }
 
   void take(RecordArena& other) {
     blocks_ = std::move(other.blocks_);
     size_ = other.size_;
     spare_ = other.spare_;
+    next_ = other.next_;
+    next_capacity_ = other.next_capacity_;
+    mark_ = other.mark_;
+    watch_ = other.watch_;
     other.blocks_.clear();
     other.size_ = 0;
     other.spare_ = nullptr;
+    other.next_ = nullptr;
+    other.mark_ = 0;
   }
 
   std::vector<Block> blocks_;
   size_t size_ = 0;
   T* spare_ = nullptr;   // recycled records, each holding the next
+  size_t mark_ = 0;      // the last block's fill that calls pass_mark
+  T* next_ = nullptr;    // the next block, made early for the page supply
+  size_t next_capacity_ = 0;
+  pages::FillWatch watch_;
 };
 
 // Byte strings that live for the whole run at stable addresses, laid end
@@ -170,11 +212,12 @@ class ByteArena {
   ByteArena& operator=(const ByteArena&) = delete;
   ~ByteArena() {
     for (const Block& b : blocks_) arena_block_free(b.bytes, b.size);
+    if (next_) arena_block_free(next_, kHugeBlock);
   }
 
   // Room for `count` bytes; throws std::bad_alloc when no block can be had.
   uint8_t* allocate(size_t count) {
-    if (count > left_) add_block(count);
+    if (count > left_) return allocate_past_mark(count);
     uint8_t* made = free_;
     free_ += count;
     left_ -= count;
@@ -194,20 +237,46 @@ class ByteArena {
     uint8_t* bytes;
     size_t size;
   };
+
+  // The piece does not fit before the block's end or a mark of the page supply.
+  uint8_t* allocate_past_mark(size_t count) {
+    if (blocks_.empty() || count > static_cast<size_t>(blocks_.back().bytes + blocks_.back().size - free_))
+      add_block(count);
+    const Block& b = blocks_.back();
+    uint8_t* made = free_;
+    free_ += count;
+    watch_.passed(static_cast<size_t>(free_ - b.bytes));
+    left_ = static_cast<size_t>(b.bytes + std::min(watch_.next_mark(), b.size) - free_);
+    if (watch_.wants_next_block()) {
+      // Made before it is needed, so that its first page can be asked for too.
+      watch_.next_block_made();
+      next_ = static_cast<uint8_t*>(arena_block(kHugeBlock));
+      if (next_) pages::ahead(next_);
+    }
+    return made;
+  }
+
   void add_block(size_t count) {
     size_t size = blocks_.empty() ? size_t{4096} : std::min(blocks_.back().size * 2, kHugeBlock);
     size = std::max(size, count);
     if (blocks_.size() == blocks_.capacity()) blocks_.reserve(blocks_.size() * 2 + 8);
-    void* block = arena_block(size);
+    void* block = nullptr;
+    if (next_ && size == kHugeBlock) block = next_;
+    else if (next_) arena_block_free(next_, kHugeBlock);
+    next_ = nullptr;
+    if (!block) block = arena_block(size);
     if (!block) throw std::bad_alloc();
     blocks_.push_back({static_cast<uint8_t*>(block), size});
     free_ = blocks_.back().bytes;
     left_ = size;
+    watch_.start(free_, size, size >= kHugeBlock && pages::block_taken());
   }
 
   std::vector<Block> blocks_;
   uint8_t* free_ = nullptr;
-  size_t left_ = 0;
+  size_t left_ = 0;       // up to the block's end or the supply's next mark
+  uint8_t* next_ = nullptr;   // the next block, made early for the page supply
+  pages::FillWatch watch_;
 };
 
 }  // namespace qasm

@@ -1,0 +1,115 @@
+#include "toolchain/asm/page_supply.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "toolchain/asm/heap.h"
+
+namespace qasm {
+namespace {
+
+// 40 MB is twenty huge pages: every arena block from the first huge one on
+// is watched, and the lead is asked for within blocks and across them.
+constexpr size_t kFill = size_t{40} << 20;
+
+uint8_t pattern(size_t i) { return static_cast<uint8_t>(i * 7 + (i >> 13) + 1); }
+
+// The first byte of [p, p + n) that is not the pattern from `at`, or n.
+size_t first_off_pattern(const uint8_t* p, size_t n, size_t at) {
+  for (size_t i = 0; i < n; ++i)
+    if (p[i] != pattern(at + i)) return i;
+  return n;
+}
+
+// Each piece is zero when handed out, takes its pattern, and keeps it
+// through the phase ends, which give the lead back: a page the fill had
+// reached but the supply still counted as lead would come back zeroed.
+TEST(PageSupply, PiecesAreZeroWhenHandedOutAndKeepTheirBytesAcrossPhaseEnds) {
+  pages::start_now_for_tests();
+  ByteArena arena;
+  std::vector<uint8_t*> pieces;
+  // Odd sizes, so that pieces straddle the supply's marks and page ends.
+  constexpr size_t kPiece = 3001;
+  // The pool's blocks double from 4 KB to the huge size: past 4 MB all are huge.
+  constexpr size_t kFromHugeBlocks = size_t{4} << 20;
+  for (size_t done = 0; done < kFill; done += kPiece) {
+    uint8_t* p = arena.allocate(kPiece);
+    pieces.push_back(p);
+    // The first blocks, below the huge size, come from the allocator unfilled.
+    if (done >= kFromHugeBlocks) {
+      ASSERT_EQ(std::count(p, p + kPiece, uint8_t{0}), static_cast<std::ptrdiff_t>(kPiece)) << "piece " << pieces.size() - 1;
+    }
+    for (size_t i = 0; i < kPiece; ++i) p[i] = pattern(done + i);
+    if (pieces.size() % 1500 == 0) pages::settle();
+  }
+  pages::settle();
+  const pages::Figures f = pages::figures();
+  if (f.refused) GTEST_SKIP() << "no supply here: a memory limit, or the kernel refuses the advice";
+  ASSERT_TRUE(f.running);
+  EXPECT_GT(f.populated, 0u);
+  EXPECT_EQ(f.lead, 0u);
+  EXPECT_LE(f.most_lead, pages::kMaxLead);
+  for (size_t n = 0; n < pieces.size(); ++n)
+    ASSERT_EQ(first_off_pattern(pieces[n], kPiece, n * kPiece), kPiece) << "piece " << n;
+}
+
+// Records whose size divides no page end inside one; every record keeps
+// its fields whichever page the supply asked for meanwhile.
+TEST(PageSupply, RecordsAcrossPageEndsKeepTheirFields) {
+  struct Record {
+    uint64_t a;
+    uint64_t b;
+    uint32_t c;
+  };
+  static_assert(pages::kPage % sizeof(Record) != 0);
+  pages::start_now_for_tests();
+  RecordArena<Record> arena;
+  std::vector<Record*> made;
+  const size_t count = kFill / sizeof(Record);
+  for (size_t i = 0; i < count; ++i) {
+    made.push_back(&arena.emplace_back(Record{i, ~i, static_cast<uint32_t>(i * 3)}));
+    if (i % 100000 == 0) pages::settle();
+  }
+  pages::settle();
+  if (pages::figures().refused) GTEST_SKIP() << "no supply here";
+  EXPECT_GT(pages::figures().populated, 0u);
+  for (size_t i = 0; i < count; ++i) {
+    ASSERT_EQ(made[i]->a, i);
+    ASSERT_EQ(made[i]->b, ~i);
+    ASSERT_EQ(made[i]->c, static_cast<uint32_t>(i * 3));
+  }
+}
+
+// The lead never grows past its bound, a freed block leaves it, and after
+// stop nothing more is asked for while blocks still work.
+TEST(PageSupply, LeadIsBoundedForgottenWithItsBlockAndEndsWithStop) {
+  pages::start_now_for_tests();
+  if (!pages::block_taken()) GTEST_SKIP() << "no supply here";
+  const size_t bytes = (pages::kMaxLead + 4) * pages::kPage;
+  auto* block = static_cast<uint8_t*>(arena_block(bytes));
+  ASSERT_NE(block, nullptr);
+  for (size_t p = 0; p < pages::kMaxLead + 4; ++p) pages::ahead(block + p * pages::kPage);
+  EXPECT_EQ(pages::figures().lead, pages::kMaxLead);
+  EXPECT_EQ(pages::figures().most_lead, pages::kMaxLead);
+  arena_block_free(block, bytes);
+  EXPECT_EQ(pages::figures().lead, 0u);
+
+  pages::stop();
+  EXPECT_FALSE(pages::figures().running);
+  EXPECT_FALSE(pages::block_taken());
+  block = static_cast<uint8_t*>(arena_block(bytes));
+  ASSERT_NE(block, nullptr);
+  pages::ahead(block);
+  EXPECT_EQ(pages::figures().lead, 0u);
+  block[0] = 1;
+  block[bytes - 1] = 2;
+  EXPECT_EQ(block[0] + block[bytes - 1], 3);
+  arena_block_free(block, bytes);
+}
+
+}  // namespace
+}  // namespace qasm
