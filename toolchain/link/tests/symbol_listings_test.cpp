@@ -18,6 +18,14 @@ using namespace symbol_test;
 
 constexpr char kRule[] = "____________________\n";
 
+// Debug records that the listings refuse, and the detail their message gives.
+struct ShapeCase {
+  const char* name;
+  Bytes bodies;
+  std::vector<Bytes> records;
+  const char* detail;
+};
+
 class SymbolListings : public SymbolRun {
  protected:
   void SetUp() override {
@@ -42,6 +50,22 @@ class SymbolListings : public SymbolRun {
   void standard_tables() {
     tables.add_unit(1, "prog", {{0x0100, "INIT", 1}, {0x9000, "DCONST", 0}, {0x8000, "C", 0},
                                 {0x0400, "D", 1, 4}, {0xA000, "_ROM_D", 0}});
+  }
+
+  // Each case's records, read whole, make the listings stop with exit 3 and
+  // the case's detail.
+  void expect_details(const std::vector<ShapeCase>& cases) {
+    for (const ShapeCase& c : cases) {
+      symbols.clear();
+      Bytes m = cat({kFormat, c.bodies, debug_start(), debug_module(1)});
+      for (const Bytes& r : c.records) m = cat({m, r});
+      m = cat({m, lines(), kEnd});
+      ASSERT_EQ(read(m), 0) << c.name << queued();
+      lnk::SymbolListingSources sources{tables, symbols, reader, 1};
+      state.symbol_page = false;
+      EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
+      EXPECT_EQ(internal_detail(), c.detail) << c.name;
+    }
   }
 
   // The listings of module 1 from these bodies and debug records.
@@ -284,13 +308,6 @@ TEST_F(SymbolListings, ModelOneTakesTheModulesOwnSectionNames) {
   EXPECT_NE(out.find("_plain               00000100          "), std::string::npos) << out;
 }
 
-struct ShapeCase {
-  const char* name;
-  Bytes bodies;
-  std::vector<Bytes> records;
-  const char* detail;
-};
-
 TEST_F(SymbolListings, BodiesOutOfShapeGiveTheirDetail) {
   standard_tables();
   const Bytes header_only = part(0x20, cat({be2(1), be2(1), be2(0)}));
@@ -307,17 +324,7 @@ TEST_F(SymbolListings, BodiesOutOfShapeGiveTheirDetail) {
        {basic(5, 2), symbol(1, 5, "v", 2, 0, 0)},
        "312"},
   };
-  for (const ShapeCase& c : cases) {
-    symbols.clear();
-    Bytes m = cat({kFormat, c.bodies, debug_start(), debug_module(1)});
-    for (const Bytes& r : c.records) m = cat({m, r});
-    m = cat({m, lines(), kEnd});
-    ASSERT_EQ(read(m), 0) << c.name << queued();
-    lnk::SymbolListingSources sources{tables, symbols, reader, 1};
-    state.symbol_page = false;
-    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
-    EXPECT_EQ(internal_detail(), c.detail) << c.name;
-  }
+  expect_details(cases);
 }
 
 // Types that hold themselves, and more dimensions than any declaration
@@ -349,17 +356,7 @@ TEST_F(SymbolListings, ElementsNestedWithoutEndGiveTheirDetail) {
       {"an array of 102000 dimensions", {}, {basic(5, 2), symbol(1, 5, "v", 2, 0, 0), many}, "317"},
       {"structures nested 1100 deep", {}, {basic(5, 2), chain, symbol(1, 16, "s", 2, 0, 0)}, "317"},
   };
-  for (const ShapeCase& c : cases) {
-    symbols.clear();
-    Bytes m = cat({kFormat, c.bodies, debug_start(), debug_module(1)});
-    for (const Bytes& r : c.records) m = cat({m, r});
-    m = cat({m, lines(), kEnd});
-    ASSERT_EQ(read(m), 0) << c.name << queued();
-    lnk::SymbolListingSources sources{tables, symbols, reader, 1};
-    state.symbol_page = false;
-    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
-    EXPECT_EQ(internal_detail(), c.detail) << c.name;
-  }
+  expect_details(cases);
 }
 
 TEST_F(SymbolListings, ASymbolWithoutUnitOrSectionEntry) {
