@@ -824,10 +824,6 @@ size_t used_items(const fe::ItemList& items) {
   return count;
 }
 
-bool plain_operator(const PostfixItem& item, uint32_t op) {
-  return item.type == fe::kItemOperator && item.value == op;
-}
-
 // The two shapes most operands have, a lone symbol and a branch target
 // `label $ - n -` in the label's own section, give the general
 // evaluation's result without its terms: `out` is the one result item,
@@ -855,9 +851,7 @@ bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_
   const SectionRecord* section = run.fe.sections.current;
   if (s.kind != fe::kSymRelLabel || !section || !section->relocatable || s.section != section) return false;
   if (!section->name || section->name->section != section) return false;
-  if (items[1].type != fe::kItemLocation || !plain_operator(items[2], fe::kOpSub) ||
-      items[3].type != fe::kItemConstant || items[3].bit_offset != 0 || !plain_operator(items[4], fe::kOpSub))
-    return false;
+  if (!fe::has_distance_tail(items)) return false;
   // The folds of the general evaluation, one by one: the label less $,
   // then less n.
   const Constant zero{};
@@ -898,8 +892,7 @@ bool forward_target(AsmRun& run, const Expression& expr) {
   if (s.kind != fe::kSymRelLabel || (s.flags & fe::kSymFlagBit) || !forward_symbol(run, s)) return false;
   const SectionRecord* section = run.fe.sections.current;
   if (!section || !section->relocatable) return false;
-  return items[1].type == fe::kItemLocation && plain_operator(items[2], fe::kOpSub) &&
-         items[3].type == fe::kItemConstant && items[3].bit_offset == 0 && plain_operator(items[4], fe::kOpSub);
+  return fe::has_distance_tail(items);
 }
 
 // The result items of a `forward_target`, as append_items writes the sum.

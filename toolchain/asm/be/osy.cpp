@@ -93,10 +93,6 @@ OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t locat
 
 using Linear = OsyLinearForm;
 
-bool plain_operator(const fe::PostfixItem& item, uint32_t op) {
-  return item.type == fe::kItemOperator && item.value == op;
-}
-
 // The shape nearly every pseudo-branch's target has once the distance is
 // appended, `label $ - n -`: its form without the general walk. False for
 // any other expression, which the walk takes.
@@ -110,10 +106,8 @@ bool distance_form(const fe::Expression& e, Linear& form) {
   const fe::SymbolEntry* sym = label.symbol;
   if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return false;
   if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  if (!fe::has_distance_tail(items)) return false;
   const fe::PostfixItem& n = items[3];
-  if (items[1].type != fe::kItemLocation || !plain_operator(items[2], fe::kOpSub) ||
-      n.type != fe::kItemConstant || n.bit_offset != 0 || !plain_operator(items[4], fe::kOpSub))
-    return false;
   form = Linear{.symbol = sym, .symbol_factor = 1, .location_factor = -1,
                 .constant = -int64_t{static_cast<int32_t>(n.value)}};
   return true;

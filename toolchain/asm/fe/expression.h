@@ -299,6 +299,17 @@ enum ExprError : int {
   kExprRegister = -9, kExprCode10 = -10, kExprSizeofHere = -11, kExprCode12 = -12,
   kExprCode13 = -13, kExprCode14 = -14, kExprSizeSuffix = -15,
 };
+// An operator item of operator `op`.
+inline bool is_operator(const PostfixItem& item, uint32_t op) { return item.type == kItemOperator && item.value == op; }
+
+// Whether the items after the first are the postfix `$ - n -`, the
+// distance a branch target carries once it is appended, n a number of
+// whole bytes. The first item is the caller's to judge.
+inline bool has_distance_tail(const ItemList& items) {
+  return items.size() >= 5 && items[1].type == kItemLocation && is_operator(items[2], kOpSub) &&
+         items[3].type == kItemConstant && items[3].bit_offset == 0 && is_operator(items[4], kOpSub);
+}
+
 // Whether a parse gave its expression: a folded division by zero (-3) is
 // reported but still a success.
 constexpr bool expr_parsed(int code) { return code == kExprOk || code == kExprDivZero; }
