@@ -117,9 +117,18 @@ bool advances_line(const StatementRecord& record) {
   return record.kind == kStmtListing && record.marks >= 1 && record.marks <= 5;
 }
 
+// Out of line, as are the other rare steps of the walk, so that the step
+// from record to record saves and restores few registers.
+[[gnu::noinline]] void grow_line_counters(Walk& w, uint16_t file) { w.line_counters.resize(file + 1u, 1); }
+
 uint16_t& line_counter(Walk& w, uint16_t file) {
-  if (file >= w.line_counters.size()) w.line_counters.resize(file + 1u, 1);
+  if (file >= w.line_counters.size()) [[unlikely]] grow_line_counters(w, file);
   return w.line_counters[file];
+}
+
+[[gnu::noinline]] void advance_afresh(AsmRun& run, Walk& w, uint32_t bytes) {
+  advance(run, bytes);
+  w.stretch = plain_stretch(run);
 }
 
 // An instruction's bytes: inside the current section's plain stretch the
@@ -141,8 +150,7 @@ void advance_instruction(AsmRun& run, Walk& w, uint32_t bytes) {
       return;
     }
   }
-  advance(run, bytes);
-  w.stretch = plain_stretch(run);
+  advance_afresh(run, w, bytes);
 }
 
 }  // namespace
