@@ -400,9 +400,31 @@ int Parse::apply_down_to_bottom() {
   return kExprOk;
 }
 
+// A lone number or name that the operand's end or a comma ends, as most
+// operands are, takes the loop's own steps without its tables: at the
+// bottom row the operand is pushed, and after it the end (or the comma)
+// is the end column, which with no "(" open applies down to the bottom.
+// Only an initialiser list looks ahead there; a size suffix or a "+"
+// after the operand, or any other token, goes on in the loop from there.
+static_assert(kActions[static_cast<size_t>(Row::Bottom)][static_cast<size_t>(Column::Operand)] == Action::Operand &&
+              kActions[static_cast<size_t>(Row::AfterOperand)][static_cast<size_t>(Column::End)] == Action::End);
+static_assert(kClassByKind.of[kTokEnd] == kOpEnd && kClassByKind.of[','] == kOpEnd &&
+              kClasses[kOpEnd].column == Column::End && kClasses[kOpBottom].column == Column::Bottom &&
+              kClasses[kOpConstant].column == Column::Operand && kClasses[kOpName].column == Column::Operand,
+              "the rows and columns a lone operand passes");
+
 int Parse::run() {
-  for (;;) {
-    const Token& t = read();
+  const Token* first = &read();
+  if (p_.previous == kOpBottom && p_.open_parens == 0 && !p_.initialiser_list &&
+      (first->kind == kTokInteger || first->kind == kTokChar || first->kind == kTokName)) {
+    const int32_t op_class = first->kind == kTokName ? kOpName : kOpConstant;
+    if (int rc = push_operand(*first, op_class); rc != kExprOk) return rc;
+    p_.previous = op_class;
+    first = &read();
+    if (first->kind == kTokEnd || first->kind == ',') return apply_down_to_bottom();
+  }
+  for (const Token* next = first;; next = &read()) {
+    const Token& t = *next;
     const Row row = row_after(p_.previous);
 
     if (t.kind == '\\' && row == Row::AfterOperand) {
