@@ -496,9 +496,15 @@ char expression_mark_letter(AsmRun& run, const Expression& expr) {
   return ' ';
 }
 
-bool operand_marks_settled(AsmRun& run) {
-  return (run.phase == Phase::BE || run.fe.optimising_pass) && handled(run)->size_pending;
+namespace {
+
+bool marks_settled(const AsmRun& run, const StatementRecord& record) {
+  return (run.phase == Phase::BE || run.fe.optimising_pass) && record.size_pending;
 }
+
+}  // namespace
+
+bool operand_marks_settled(AsmRun& run) { return marks_settled(run, *handled(run)); }
 
 namespace {
 
@@ -526,7 +532,7 @@ void apply_operand_marks(AsmRun& run, StatementRecord& record, const Expression&
 // changes neither.
 void mark_operand_expression(AsmRun& run, const Expression& expr) {
   StatementRecord& record = *handled(run);
-  if ((run.phase == Phase::BE || run.fe.optimising_pass) && record.size_pending) return;
+  if (marks_settled(run, record)) return;
   apply_operand_marks(run, record, expr, properties(run, expr));
 }
 
