@@ -400,9 +400,31 @@ int Parse::apply_down_to_bottom() {
   return kExprOk;
 }
 
+// A lone number or name that the operand's end or a comma ends, as most
+// operands are, takes the loop's own steps without its tables: at the
+// bottom row the operand is pushed, and after it the end (or the comma)
+// is the end column, which with no "(" open applies down to the bottom.
+// Only an initialiser list looks ahead there; a size suffix or a "+"
+// after the operand, or any other token, goes on in the loop from there.
+static_assert(kActions[static_cast<size_t>(Row::Bottom)][static_cast<size_t>(Column::Operand)] == Action::Operand &&
+              kActions[static_cast<size_t>(Row::AfterOperand)][static_cast<size_t>(Column::End)] == Action::End);
+static_assert(kClassByKind.of[kTokEnd] == kOpEnd && kClassByKind.of[','] == kOpEnd &&
+              kClasses[kOpEnd].column == Column::End && kClasses[kOpBottom].column == Column::Bottom &&
+              kClasses[kOpConstant].column == Column::Operand && kClasses[kOpName].column == Column::Operand,
+              "the rows and columns a lone operand passes");
+
 int Parse::run() {
-  for (;;) {
-    const Token& t = read();
+  const Token* first = &read();
+  if (p_.previous == kOpBottom && p_.open_parens == 0 && !p_.initialiser_list &&
+      (first->kind == kTokInteger || first->kind == kTokChar || first->kind == kTokName)) {
+    const int32_t op_class = first->kind == kTokName ? kOpName : kOpConstant;
+    if (int rc = push_operand(*first, op_class); rc != kExprOk) return rc;
+    p_.previous = op_class;
+    first = &read();
+    if (first->kind == kTokEnd || first->kind == ',') return apply_down_to_bottom();
+  }
+  for (const Token* next = first;; next = &read()) {
+    const Token& t = *next;
     const Row row = row_after(p_.previous);
 
     if (t.kind == '\\' && row == Row::AfterOperand) {
@@ -531,27 +553,31 @@ Expression* FEXex_init(AsmRun& run) {
 void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
   Expression& e = *p.current;
+  const size_t count = p.output.size();
   guarded(run, "FEXmk_FEpos", [&] {
     e.items.clear();
-    e.items.reserve(p.output.size() + static_cast<size_t>(p.appended_items));
-    size_t next_operand = 0;
-    for (int32_t entry : p.output) {
-      if (entry == kOpConstant) {
-        e.items.push_back(p.operands[next_operand++]);
-      } else {
-        PostfixItem op;
-        op.type = kItemOperator;
-        op.value = static_cast<uint32_t>(entry);
-        e.items.push_back(op);
-      }
-    }
+    e.items.reserve(count + static_cast<size_t>(p.appended_items));
+    e.items.assign(count, PostfixItem{});
   });
-  for (PostfixItem& item : e.items) item.last = 0;
-  if (!e.items.empty()) e.items.back().last = 1;
-  e.item_count = static_cast<uint8_t>(e.items.size());
+  // The record is the one FEXex_init just made, so its list is its own
+  // (never shared) and its room taken above: the items, their last mark
+  // and the count of symbols and $ are written in one walk.
+  PostfixItem* out = e.items.data();
+  size_t next_operand = 0;
   size_t relative = 0;
-  for (const PostfixItem& item : e.items)
-    if (item.type == kItemSymbol || item.type == kItemLocation) ++relative;
+  for (size_t k = 0; k < count; ++k) {
+    const int32_t entry = p.output[k];
+    PostfixItem& item = out[k];
+    if (entry == kOpConstant) {
+      item = p.operands[next_operand++];
+      if (item.type == kItemSymbol || item.type == kItemLocation) ++relative;
+    } else {
+      item.type = kItemOperator;
+      item.value = static_cast<uint32_t>(entry);
+    }
+    item.last = k + 1 == count ? 1 : 0;
+  }
+  e.item_count = static_cast<uint8_t>(count);
   e.relative_count = static_cast<uint8_t>(relative);
   e.relative = relative != 0 ? 1 : 0;
   if (caller_mark & 1) e.flags |= kExprSigned;

@@ -101,7 +101,11 @@ void instruction_statement(AsmRun& run, uint32_t code) {
 
   OperandState& st = run.fe.operands;
   InstructionWork& work = st.work;
-  work = InstructionWork{};
+  // Each operand is cleared where its parse begins, and no operand past
+  // the count is read, so only the machine record and the count start
+  // afresh here.
+  work.machine = MachineRecord{};
+  work.count = 0;
   work.machine.mnemonic = static_cast<uint16_t>(code);
 
   // This family has no mnemonic suffixes: the word must end the field.

@@ -145,7 +145,8 @@ class OperandParse {
     return -1;
   }
 
-  int qualifiers();
+  // Inline: asked before every operand and element.
+  [[gnu::always_inline]] inline int qualifiers();
   int expression(bool from_current, uint8_t mark, Expression** out, bool size_allowed = false);
   int register_operand(uint8_t group, uint32_t number);
   int value_operand();
@@ -185,6 +186,9 @@ const OperandKind* OperandParse::first_kind(uint8_t category) const {
 // Qualifiers at the current token; each becomes an element of the
 // operand's qualifier list.
 int OperandParse::qualifiers() {
+  // Most operands and elements begin with no name or register at all.
+  const int32_t kind = current(run_).kind;
+  if (kind != kTokName && kind != kTokRegister) return 0;
   while (const QualifierWord* q = qualifier_here(run_)) {
     if (qualifier_count_ == kMaxQualifiers) return fail(Msg::kInvalidOperand);
     OperandElement* e = FOPalloc_item(run_);

@@ -4,6 +4,7 @@
 // reaches 2^24.
 #include "toolchain/asm/fe/sections.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,21 @@ void follow_location(SectionRecord& s, uint64_t location) {
   } else {
     s.size = static_cast<uint32_t>(size);
   }
+}
+
+// A relocatable section counts from 0; its base is its alignment.
+uint64_t counting_start(const SectionRecord& s) { return s.relocatable ? 0 : s.base; }
+
+// The highest location the section may reach.
+uint64_t location_bound(const SectionRecord& s) {
+  const uint64_t start = counting_start(s);
+  return is_direct(s) ? (start & ~uint64_t{0xFF}) + 256 : (start & ~uint64_t{0xFFFF}) + s.limit + 1;
+}
+
+// The front end's phases leave the bounds to the walks when branch
+// sizing follows.
+bool unbounded(const AsmRun& run) {
+  return (run.phase == Phase::FE || run.phase == Phase::FECPU) && run.fe.branch_sizing;
 }
 
 SectionRecord* skip_dummies(SectionRecord* s) {
@@ -183,11 +199,9 @@ int advance(AsmRun& run, uint32_t bytes) {
   SectionRecord& s = *current;
   const uint64_t location = uint64_t{s.location} + bytes;
   s.location = static_cast<uint32_t>(location);
-  if ((run.phase == Phase::FE || run.phase == Phase::FECPU) && run.fe.branch_sizing) return 0;
+  if (unbounded(run)) return 0;
 
-  // A relocatable section counts from 0; its base is its alignment.
-  const uint64_t start = s.relocatable ? 0 : s.base;
-  const uint64_t bound = is_direct(s) ? (start & ~uint64_t{0xFF}) + 256 : (start & ~uint64_t{0xFFFF}) + s.limit + 1;
+  const uint64_t bound = location_bound(s);
   if (location > kAddressEnd || location > bound) {
     // An estimate runs on past the bound, so that the decisions see the
     // distances as they are.
@@ -205,6 +219,18 @@ int advance(AsmRun& run, uint32_t bytes) {
   // the bound check above reports what lies beyond it.
   if ((s.location & 0xFFFF) == 0 && s.state == kSecNormal) s.state = kSecWrapped;
   return 0;
+}
+
+PlainStretch plain_stretch(const AsmRun& run) {
+  const SectionRecord* s = run.fe.sections.current;
+  if (!s) return {};
+  // Past the start and below the bound, 2^24 and the next 64 KB boundary,
+  // `advance` keeps the location as it is, the section not full (the size
+  // stays under 64 KB) and its state as it was.
+  const uint64_t start = counting_start(*s);
+  const uint64_t end = std::min({location_bound(*s), kAddressEnd, (start & ~uint64_t{0xFFFF}) + 0x10000});
+  if (end <= start + 1) return {};
+  return {s, start + 1, end - start - 1, static_cast<uint32_t>(start), !unbounded(run) && sizing(run)};
 }
 
 void advance_bits(AsmRun& run, uint32_t bits) {

@@ -89,6 +89,22 @@ void set_start(AsmRun& run, uint32_t value, SectionRecord& section);
 int set_location(AsmRun& run, uint32_t value);
 // 0, or -1 when the section overflowed.
 int advance(AsmRun& run, uint32_t bytes);
+
+// The stretch of a section's locations that `advance` reaches with no
+// more effect than to move the location and, while the sizes are found,
+// the highest location and the size: no bound, no wrap of 2^24 or of a
+// 64 KB boundary, no full section. The walks advance over it without the
+// phase and bound tests; what they read of the section and the phase
+// holds until the walk enters a directive or a debug record.
+struct PlainStretch {
+  const SectionRecord* section = nullptr;   // none: no stretch
+  uint64_t low = 0;        // the first location past the start
+  uint64_t width = 0;      // locations from `low` on inside the stretch
+  uint32_t start = 0;      // what the size counts from
+  bool follows = false;    // the highest location and the size follow
+};
+// The stretch of the current section, for the phase the run is in.
+PlainStretch plain_stretch(const AsmRun& run);
 void advance_bits(AsmRun& run, uint32_t bits);
 uint32_t current_offset(const AsmRun& run);
 SectionRecord* find_section(AsmRun& run, uint32_t address);

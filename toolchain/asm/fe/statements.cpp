@@ -496,18 +496,20 @@ char expression_mark_letter(AsmRun& run, const Expression& expr) {
   return ' ';
 }
 
-bool operand_marks_settled(AsmRun& run) {
-  return (run.phase == Phase::BE || run.fe.optimising_pass) && handled(run)->size_pending;
+namespace {
+
+bool marks_settled(const AsmRun& run, const StatementRecord& record) {
+  return (run.phase == Phase::BE || run.fe.optimising_pass) && record.size_pending;
 }
 
-void mark_operand_expression(AsmRun& run, const Expression& expr) {
-  if (operand_marks_settled(run)) return;
-  mark_operand_expression(run, expr, properties(run, expr));
-}
+}  // namespace
 
-void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& p) {
-  if (operand_marks_settled(run)) return;
-  StatementRecord& record = *handled(run);
+bool operand_marks_settled(AsmRun& run) { return marks_settled(run, *handled(run)); }
+
+namespace {
+
+// The marks themselves, once the caller knows they are not settled.
+void apply_operand_marks(AsmRun& run, StatementRecord& record, const Expression& expr, const ExpressionTraits& p) {
   const bool forward = p.undefined || (expr.flags & kExprForward);
   bool before_osy = run.phase < Phase::OSY;
   if (before_osy) {
@@ -522,6 +524,21 @@ void mark_operand_expression(AsmRun& run, const Expression& expr, const Expressi
     // Only the passes before the final one may ask for another encoding.
     if (record.kind == kStmtInstruction && !run.fe.branch_sizing && before_osy) record.size_pending = 1;
   }
+}
+
+}  // namespace
+
+// The record is found and the settled test made once: reading the items
+// changes neither.
+void mark_operand_expression(AsmRun& run, const Expression& expr) {
+  StatementRecord& record = *handled(run);
+  if (marks_settled(run, record)) return;
+  apply_operand_marks(run, record, expr, properties(run, expr));
+}
+
+void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& p) {
+  if (operand_marks_settled(run)) return;
+  apply_operand_marks(run, *handled(run), expr, p);
 }
 
 }  // namespace qasm::fe

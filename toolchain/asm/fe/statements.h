@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/msg/diag_line.h"
+#include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 
@@ -249,6 +250,7 @@ struct Walk {
   uint32_t c_line = 0;
   bool bit_pending = false;
   bool apply_directives = false;   // the branch-sizing phase asks for it
+  PlainStretch stretch;            // of the current section, for instructions
   // Iteration of first diagnostic / next diagnostic.
   const StatementRecord* diag_record = nullptr;
   const StatementDiagnostic* diag_item = nullptr;

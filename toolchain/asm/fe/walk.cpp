@@ -117,9 +117,40 @@ bool advances_line(const StatementRecord& record) {
   return record.kind == kStmtListing && record.marks >= 1 && record.marks <= 5;
 }
 
+// Out of line, as are the other rare steps of the walk, so that the step
+// from record to record saves and restores few registers.
+[[gnu::noinline]] void grow_line_counters(Walk& w, uint16_t file) { w.line_counters.resize(file + 1u, 1); }
+
 uint16_t& line_counter(Walk& w, uint16_t file) {
-  if (file >= w.line_counters.size()) w.line_counters.resize(file + 1u, 1);
+  if (file >= w.line_counters.size()) [[unlikely]] grow_line_counters(w, file);
   return w.line_counters[file];
+}
+
+[[gnu::noinline]] void advance_afresh(AsmRun& run, Walk& w, uint32_t bytes) {
+  advance(run, bytes);
+  w.stretch = plain_stretch(run);
+}
+
+// An instruction's bytes: inside the current section's plain stretch the
+// location (and while the sizes are found, the highest location and the
+// size) moves as `advance` would move it, without its phase and bound
+// tests; elsewhere `advance` itself, which also gives the next stretch.
+void advance_instruction(AsmRun& run, Walk& w, uint32_t bytes) {
+  // No bytes: `advance` does nothing.
+  if (bytes == 0) return;
+  SectionRecord* s = run.fe.sections.current;
+  if (s && s == w.stretch.section) {
+    const uint64_t location = uint64_t{s->location} + bytes;
+    if (location - w.stretch.low < w.stretch.width) {
+      s->location = static_cast<uint32_t>(location);
+      if (w.stretch.follows && location > s->highest) {
+        s->highest = static_cast<uint32_t>(location);
+        s->size = static_cast<uint32_t>(location - w.stretch.start);
+      }
+      return;
+    }
+  }
+  advance_afresh(run, w, bytes);
 }
 
 }  // namespace
@@ -146,6 +177,7 @@ void MMreset(AsmRun& run) {
   w.c_file = 0;
   w.c_line = 0;
   w.bit_pending = false;
+  w.stretch = {};
   guarded(run, "MMreset", [&] {
     w.line_counters.assign(run.fe.statements.highest_file + 1u, 1);
   });
@@ -161,7 +193,7 @@ StatementRecord* next_record(AsmRun& run) {
   StatementRecord* record = w.current;
   if (!record) return nullptr;
   if (record->kind == kStmtInstruction && record->machine) {
-    advance(run, record->machine->code_length);
+    advance_instruction(run, w, record->machine->code_length);
   } else if (record->kind == kStmtDirective && record->directive) {
     const DirectiveRecord& dir = *record->directive;
     if (dir.size_bits) advance_bits(run, dir.size_bits);
@@ -174,11 +206,15 @@ StatementRecord* next_record(AsmRun& run) {
   w.position += record->lines;
   w.current = record->next;
   // An instruction, the commonest record, only ends bit data: that much
-  // is done here without the general entry.
+  // is done here without the general entry. What a phase does at a
+  // directive (or a debug record) may select a section or set its
+  // attributes, so the stretch is found again after it; labels, listing
+  // lines and the other records leave the sections as they are.
   if (StatementRecord* entered = w.current) {
     if (entered->kind == kStmtInstruction) {
       if (w.bit_pending) close_bit_data(run);
     } else {
+      if (entered->kind == kStmtDirective || entered->kind == kStmtDebug) w.stretch = {};
       enter_record(run, *entered);
     }
   }

@@ -144,6 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"word_of_negation", "BNKSYM -B", kExprSyntax, "", "-"},
         // what ends an expression
         ParseCase{"comma_ends", "1,2", 0, "1", ""},
+        // a lone operand, and what may follow one
+        ParseCase{"lone_name", "B", 0, "B", ""},
+        ParseCase{"lone_char", "'A'", 0, "65", ""},
+        ParseCase{"lone_name_blank_comma", "B ,C", 0, "B", ""},
+        ParseCase{"lone_name_close_ends", "B)", 0, "B", ""},
+        ParseCase{"constant_then_operator", "7 *2", 0, "14", ""},
+        ParseCase{"name_then_operator", "B-1", 0, "B 1 -", ""},
         ParseCase{"operand_ends", "B C", 0, "B", ""},
         ParseCase{"open_after_operand_ends", "B (C)", 0, "B", ""},
         ParseCase{"close_without_open_ends", "(1))", 0, "1", ""},
@@ -208,6 +215,12 @@ TEST_F(Expr, RecordCountsSymbolsAndMarks) {
   EXPECT_EQ(parse("7"), 0);
   EXPECT_EQ(expr->relative, 0);
   EXPECT_EQ(expr->relative_count, 0);
+
+  // A lone name not yet defined is forward, like a name among others.
+  ASSERT_EQ(parse("Q", 1), 0);
+  EXPECT_EQ(render(*expr), "Q");
+  EXPECT_EQ(expr->relative_count, 1);
+  EXPECT_EQ(expr->flags, kExprForward | kExprSigned);
 }
 
 TEST_F(Expr, DotJoinsAStructureMember) {

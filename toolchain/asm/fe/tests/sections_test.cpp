@@ -161,6 +161,75 @@ INSTANTIATE_TEST_SUITE_P(
         AdvanceCase{"nothing to advance", Phase::FE, false, false, kSecCode, false, 0x10000, {0}, 0, 0x10000,
                     kNormal, 0, 0, 0}));
 
+// The walks move the location over a section's plain stretch without
+// advance; wherever the stretch says so, advance must do just that: the
+// location moved, the highest location and the size followed (or not),
+// nothing else changed and nothing reported.
+TEST_F(Sections, PlainStretchMovesAsAdvanceDoes) {
+  struct PhaseSetting {
+    Phase phase;
+    bool sizing;
+    bool optimising;
+  };
+  constexpr PhaseSetting kPhases[] = {
+      {Phase::FE, false, false}, {Phase::FE, true, false},  {Phase::FECPU, true, false}, {Phase::BE, true, false},
+      {Phase::BE, false, false}, {Phase::OSY, true, true},  {Phase::OSY, true, false},   {Phase::OBJ, false, false},
+  };
+  struct Shape {
+    uint32_t type;
+    bool relocatable;
+    uint32_t base;
+    uint32_t limit;
+  };
+  constexpr Shape kShapes[] = {
+      {kSecDirect, false, 0x1234, 0xFFFF}, {kSecDirectConst, true, 2, 0xFFFF},  {kSecCode, false, 0x12000, 0xFFFF},
+      {kSecCode, true, 2, 0xFFFF},         {kSecConst, false, 0xFF0000, 0xFFFF}, {kSecData, false, 0xFFFFF0, 0xFFFF},
+      {kSecData, true, 4, 0x7FFF},         {kSecCode, false, 0x1FFFF, 0xFFFF},
+  };
+  SectionRecord* s = section("S", kSecCode, true);
+  int inside = 0;
+  for (const PhaseSetting& ph : kPhases) {
+    run.phase = ph.phase;
+    run.fe.branch_sizing = ph.sizing;
+    run.fe.optimising_pass = ph.optimising;
+    for (const Shape& shape : kShapes) {
+      s->type = shape.type;
+      s->relocatable = shape.relocatable;
+      s->base = shape.base;
+      s->limit = shape.limit;
+      const uint32_t start = shape.relocatable ? 0 : shape.base;
+      std::vector<uint32_t> at;
+      for (uint32_t edge : {start, start + 0xF8, (start & ~0xFFFFu) + shape.limit - 6, (start | 0xFFFF) - 6,
+                            0xFFFFF8u})
+        for (uint32_t k = 0; k < 10; ++k) at.push_back(edge + k);
+      for (uint32_t location : at) {
+        for (uint32_t bytes = 1; bytes <= 6; ++bytes) {
+          for (uint32_t highest : {location - 1, location + 3}) {
+            s->location = location;
+            s->highest = highest;
+            s->size = 77;
+            s->full = 0;
+            s->state = kSecNormal;
+            const PlainStretch p = plain_stretch(run);
+            const uint64_t target = uint64_t{location} + bytes;
+            if (p.section != s || target - p.low >= p.width) continue;
+            ++inside;
+            const bool follows = p.follows && target > highest;
+            EXPECT_EQ(advance(run, bytes), 0);
+            EXPECT_EQ(s->location, target);
+            EXPECT_EQ(s->highest, follows ? target : highest);
+            EXPECT_EQ(s->size, follows ? target - p.start : 77u);
+            EXPECT_EQ(s->full, 0);
+            EXPECT_EQ(s->state, kSecNormal);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(inside, 2000);
+  EXPECT_EQ(run.diag.counters().errors, 0);
+}
+
 TEST_F(Sections, BitsCarryIntoBytes) {
   SectionRecord* s = section("BITS", kSecData, true);
   struct Step {
