@@ -153,6 +153,34 @@ FirstOperand first_operand(const OperandDesc& d) {
   return f;
 }
 
+// In the pass after the decisions a pseudo-branch met again reserved its
+// long form in the first pass, whose evaluation of the target is still
+// there. That pass's evaluation would leave the same result flags where
+// the target is a label the source defined (no .EQU, which binding may
+// change between the passes, no bit label, which only the first pass
+// refuses) with the distance appended: the label's kind and place in the
+// statement order, which decide them, are the same in both passes. The
+// values it would give are read by no one: the short form strips the
+// distance and with it the evaluated copy, the long form copies only the
+// items and flags, and the size comes from the decisions. Being pending,
+// the statement takes no marks there and is already encoded dry.
+bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
+  if (run.be.pass != Pass::PostDecision || !run.be.dry || !fe::operand_marks_settled(run)) return false;
+  if ((target.flags & fe::kExprReported) || !(target.flags & fe::kExprDollarSub) || target.evaluated.empty())
+    return false;
+  const fe::ItemList& items = target.items;
+  if (items.size() < 5) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if (items[i].last) return false;
+  if (!items[4].last && items.size() != 5) return false;
+  const fe::PostfixItem& label = items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
+  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  return fe::has_distance_tail(items);
+}
+
 enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };
 
 int expand(AsmRun& run, const InsnRow& row, Shape shape) {
@@ -200,7 +228,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   const PseudoSize size = kSizes[static_cast<size_t>(k)];
   const int short_length = before + size.short_length;
   const int long_length = short_length + size.extra;
-  CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
+  if (!target_evaluated_alike(run, target)) CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
 
   const int answer = branch_size_query(run, k, long_length, target);
   be.length = 0;
