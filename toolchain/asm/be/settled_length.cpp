@@ -78,13 +78,54 @@ bool settled_immediates(const fe::MachineRecord& machine) {
   }
 }
 
+// A short branch's target: a label the source wrote, its distance
+// appended in the first pass.
+bool plain_target(const fe::OperandItem* op) {
+  if (!op || op->category != fe::kCatAddress || op->kind != kKindRelative8 || op->depth != 0) return false;
+  if (op->elements || op->qualifiers || !plain_expression(op->expr)) return false;
+  const fe::Expression& e = *op->expr;
+  if (!(e.flags & fe::kExprDollarSub)) return false;
+  for (const fe::PostfixItem& item : e.items) {
+    if (item.bit_offset != 0) return false;
+    if (item.last) break;
+  }
+  return true;
+}
+
+// A short branch to a plain label (alone, or after the register a
+// decrement-and-branch counts down): its displacement field is one byte
+// whatever the distance, the fill step of a relative operand evaluates
+// nothing, and a dry encoding neither reports a distance out of range nor
+// marks it as reported, so the final pass meets it afresh. The first
+// pass's length is that of a successful encoding, and nothing it depended
+// on can have changed since (the prefix too is chosen in the first pass
+// only).
+bool settled_short_branch(const fe::MachineRecord& machine) {
+  if (machine.mnemonic > kInsnLastReal) return false;
+  const InsnRow* row = insn_row(machine.mnemonic);
+  if (!row || row->pseudo) return false;
+  const int count = machine.operand_count();
+  if (row->encoder == Encoder::kRel8) {
+    return count == 1 && plain_target(machine.operands[0]) &&
+           machine.code_length == (machine.bank_prefix != 0 ? 3 : 2);
+  }
+  if (row->encoder == Encoder::kDecBranch && count == 2) {
+    const fe::OperandItem* reg = machine.operands[0];
+    if (!reg || reg->category != fe::kCatRegister || reg->elements || reg->qualifiers) return false;
+    // A register counter takes no prefix: opcode, register code, displacement.
+    return plain_target(machine.operands[1]) && machine.bank_prefix == 0 && machine.code_length == 3;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool length_settled(const fe::StatementRecord& record) {
   // A statement the pseudo-branches inserted may meet its first encoding
   // only now: only what the source wrote counts.
   if (record.kind != fe::kStmtInstruction || !record.machine || (record.marks & fe::kListMarkO)) return false;
-  return settled_jump(*record.machine) || settled_immediates(*record.machine);
+  return settled_jump(*record.machine) || settled_immediates(*record.machine) ||
+         settled_short_branch(*record.machine);
 }
 
 }  // namespace qasm::be
