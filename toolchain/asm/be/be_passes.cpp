@@ -88,7 +88,7 @@ void handle(AsmRun& run, StatementRecord& record) {
       break;
     case fe::kStmtDirective:
       if (!record.directive) break;
-      if (again) pass2_directive(run, record);
+      if (again && !(pass == Pass::PostDecision && length_settled(record))) pass2_directive(run, record);
       else move_directive(run, record);
       if (final_pass) debug_switch(run, *record.directive);
       break;
