@@ -299,6 +299,47 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
 }
 
 
+// Such a statement's dry encoding only gives it its length: the fill step
+// of a relative operand evaluates nothing, the encoder of a short branch
+// cannot refuse one, a dry range check reports and marks nothing, and a
+// pending statement takes no marks there. Of what it leaves on the
+// target, the final pass sets the sign flag again before reading it and
+// evaluates afresh (a label's target is never the known import the final
+// pass would take without evaluating it).
+bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
+  if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
+  fe::MachineRecord* m = record.machine;
+  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
+  if (m->mnemonic > kInsnLastReal || m->operand_count() != 1) return false;
+  const InsnRow* row = insn_row(m->mnemonic);
+  if (!row || row->pseudo || row->encoder != Encoder::kRel8) return false;
+  const fe::OperandItem* op = m->operands[0];
+  if (!op || op->category != fe::kCatAddress || op->kind != kKindRel8 || op->depth != 0 || op->elements ||
+      op->qualifiers || !op->expr)
+    return false;
+  // Not encoded yet: the short form stripped its distance and evaluated copy.
+  const fe::Expression& target = *op->expr;
+  if (!target.evaluated.empty() || (target.flags & (fe::kExprDollarSub | fe::kExprReported))) return false;
+  if (target.items.empty() || !target.items[0].last) return false;
+  const fe::PostfixItem& label = target.items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
+  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  // The prefix, the opcode and the displacement byte; the distance from
+  // its end appended as the encoder would, in the room the short form kept.
+  m->code_length = m->bank_prefix != 0 ? 3 : 2;
+  fe::Expression& expr = *op->expr;
+  append_distance(run, expr, m->code_length);
+  // The room that evaluation would have taken, which the final pass's
+  // then reuses: the whole sum for a label ahead, else one number. So the
+  // pool's spare rooms of those sizes (the short form gave back its first
+  // evaluated copy) are taken as before, and no more memory is used.
+  const bool ahead = sym->position > fe::statement_position(run);
+  guarded(run, "BEXevaluate", [&] { expr.evaluated.reserve(ahead ? expr.items.size() : 1); });
+  return true;
+}
+
 void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;
   fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
