@@ -82,13 +82,14 @@ void handle(AsmRun& run, StatementRecord& record) {
     case fe::kStmtLabel: label_step(run, record); break;
     case fe::kStmtInstruction:
       // After the size decisions only what can move is encoded again.
-      if (record.machine && again && !(pass == Pass::PostDecision && length_settled(record)))
+      if (record.machine && again &&
+          !(pass == Pass::PostDecision && (length_settled(record) || CPUsettle_short_form(run, record))))
         encode(run, record);
       count_instruction(run, record);
       break;
     case fe::kStmtDirective:
       if (!record.directive) break;
-      if (again) pass2_directive(run, record);
+      if (again && !(pass == Pass::PostDecision && length_settled(record))) pass2_directive(run, record);
       else move_directive(run, record);
       if (final_pass) debug_switch(run, *record.directive);
       break;

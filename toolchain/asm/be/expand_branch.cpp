@@ -153,6 +153,34 @@ FirstOperand first_operand(const OperandDesc& d) {
   return f;
 }
 
+// In the pass after the decisions a pseudo-branch met again reserved its
+// long form in the first pass, whose evaluation of the target is still
+// there. That pass's evaluation would leave the same result flags where
+// the target is a label the source defined (no .EQU, which binding may
+// change between the passes, no bit label, which only the first pass
+// refuses) with the distance appended: the label's kind and place in the
+// statement order, which decide them, are the same in both passes. The
+// values it would give are read by no one: the short form strips the
+// distance and with it the evaluated copy, the long form copies only the
+// items and flags, and the size comes from the decisions. Being pending,
+// the statement takes no marks there and is already encoded dry.
+bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
+  if (run.be.pass != Pass::PostDecision || !run.be.dry || !fe::operand_marks_settled(run)) return false;
+  if ((target.flags & fe::kExprReported) || !(target.flags & fe::kExprDollarSub) || target.evaluated.empty())
+    return false;
+  const fe::ItemList& items = target.items;
+  if (items.size() < 5) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if (items[i].last) return false;
+  if (!items[4].last && items.size() != 5) return false;
+  const fe::PostfixItem& label = items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
+  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  return fe::has_distance_tail(items);
+}
+
 enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };
 
 int expand(AsmRun& run, const InsnRow& row, Shape shape) {
@@ -200,7 +228,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
   const PseudoSize size = kSizes[static_cast<size_t>(k)];
   const int short_length = before + size.short_length;
   const int long_length = short_length + size.extra;
-  CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
+  if (!target_evaluated_alike(run, target)) CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
 
   const int answer = branch_size_query(run, k, long_length, target);
   be.length = 0;
@@ -270,6 +298,47 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
   return evaluate_operand(run, target);
 }
 
+
+// Such a statement's dry encoding only gives it its length: the fill step
+// of a relative operand evaluates nothing, the encoder of a short branch
+// cannot refuse one, a dry range check reports and marks nothing, and a
+// pending statement takes no marks there. Of what it leaves on the
+// target, the final pass sets the sign flag again before reading it and
+// evaluates afresh (a label's target is never the known import the final
+// pass would take without evaluating it).
+bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
+  if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
+  fe::MachineRecord* m = record.machine;
+  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
+  if (m->mnemonic > kInsnLastReal || m->operand_count() != 1) return false;
+  const InsnRow* row = insn_row(m->mnemonic);
+  if (!row || row->pseudo || row->encoder != Encoder::kRel8) return false;
+  const fe::OperandItem* op = m->operands[0];
+  if (!op || op->category != fe::kCatAddress || op->kind != kKindRel8 || op->depth != 0 || op->elements ||
+      op->qualifiers || !op->expr)
+    return false;
+  // Not encoded yet: the short form stripped its distance and evaluated copy.
+  const fe::Expression& target = *op->expr;
+  if (!target.evaluated.empty() || (target.flags & (fe::kExprDollarSub | fe::kExprReported))) return false;
+  if (target.items.empty() || !target.items[0].last) return false;
+  const fe::PostfixItem& label = target.items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
+  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+  // The prefix, the opcode and the displacement byte; the distance from
+  // its end appended as the encoder would, in the room the short form kept.
+  m->code_length = m->bank_prefix != 0 ? 3 : 2;
+  fe::Expression& expr = *op->expr;
+  append_distance(run, expr, m->code_length);
+  // The room that evaluation would have taken, which the final pass's
+  // then reuses: the whole sum for a label ahead, else one number. So the
+  // pool's spare rooms of those sizes (the short form gave back its first
+  // evaluated copy) are taken as before, and no more memory is used.
+  const bool ahead = sym->position > fe::statement_position(run);
+  guarded(run, "BEXevaluate", [&] { expr.evaluated.reserve(ahead ? expr.items.size() : 1); });
+  return true;
+}
 
 void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;

@@ -52,7 +52,14 @@ bool settled_jump(const fe::MachineRecord& machine) {
 // descriptors come from the operand kinds alone, and no encoder of a
 // real instruction picks its form by an immediate's value (the
 // pseudo-moves and pseudo-branches do, and ADDSP's value shrinks).
-bool settled_immediates(const fe::MachineRecord& machine) {
+bool settled_immediates(const fe::MachineRecord& machine, const InsnRow& row) {
+  switch (row.encoder) {
+    case Encoder::kNone: case Encoder::kAddsp: case Encoder::kMv: case Encoder::kMvw:
+    case Encoder::kExpBra16: case Encoder::kExpBcc16: case Encoder::kExpBbx16:
+    case Encoder::kExpSbbs16: case Encoder::kExpCbne16: case Encoder::kExpDbnz16:
+      return false;
+    default: break;
+  }
   const int count = machine.operand_count();
   if (count == 0 || count > fe::kMaxOperands) return false;
   bool immediate = false;
@@ -66,25 +73,73 @@ bool settled_immediates(const fe::MachineRecord& machine) {
       return false;
     }
   }
-  if (!immediate || machine.mnemonic > kInsnLastReal) return false;
-  const InsnRow* row = insn_row(machine.mnemonic);
-  if (!row || row->pseudo) return false;
-  switch (row->encoder) {
-    case Encoder::kNone: case Encoder::kAddsp: case Encoder::kMv: case Encoder::kMvw:
-    case Encoder::kExpBra16: case Encoder::kExpBcc16: case Encoder::kExpBbx16:
-    case Encoder::kExpSbbs16: case Encoder::kExpCbne16: case Encoder::kExpDbnz16:
-      return false;
-    default: return true;
+  return immediate;
+}
+
+// A short branch's target: a label the source wrote, its distance
+// appended in the first pass.
+bool plain_target(const fe::OperandItem* op) {
+  if (!op || op->category != fe::kCatAddress || op->kind != kKindRelative8 || op->depth != 0) return false;
+  if (op->elements || op->qualifiers || !plain_expression(op->expr)) return false;
+  const fe::Expression& e = *op->expr;
+  if (!(e.flags & fe::kExprDollarSub)) return false;
+  for (const fe::PostfixItem& item : e.items) {
+    if (item.bit_offset != 0) return false;
+    if (item.last) break;
   }
+  return true;
+}
+
+// A short branch to a plain label (alone, or after the register a
+// decrement-and-branch counts down): its displacement field is one byte
+// whatever the distance, the fill step of a relative operand evaluates
+// nothing, and a dry encoding neither reports a distance out of range nor
+// marks it as reported, so the final pass meets it afresh. The first
+// pass's length is that of a successful encoding, and nothing it depended
+// on can have changed since (the prefix too is chosen in the first pass
+// only).
+bool settled_short_branch(const fe::MachineRecord& machine, const InsnRow& row) {
+  const int count = machine.operand_count();
+  if (row.encoder == Encoder::kRel8) {
+    return count == 1 && plain_target(machine.operands[0]) &&
+           machine.code_length == (machine.bank_prefix != 0 ? 3 : 2);
+  }
+  if (row.encoder == Encoder::kDecBranch && count == 2) {
+    const fe::OperandItem* reg = machine.operands[0];
+    if (!reg || reg->category != fe::kCatRegister || reg->elements || reg->qualifiers) return false;
+    // A register counter takes no prefix: opcode, register code, displacement.
+    return plain_target(machine.operands[1]) && machine.bank_prefix == 0 && machine.code_length == 3;
+  }
+  return false;
+}
+
+// Byte data of plain values: its size is the element width times the
+// count whatever the values, and its step there, besides the alignment
+// that moving it repeats, only evaluates them dry. The final pass's
+// evaluation reads nothing an earlier one left (a dry one never marks a
+// value as reported, and these are never imported).
+bool settled_data(const fe::DirectiveRecord& d) {
+  if (d.kind != fe::kDirKData || d.number[0] == fe::kSizeBit || d.values.empty()) return false;
+  for (const fe::Expression* e : d.values)
+    if (!plain_expression(e)) return false;
+  return true;
 }
 
 }  // namespace
 
 bool length_settled(const fe::StatementRecord& record) {
+  if (record.kind == fe::kStmtDirective) return record.directive && settled_data(*record.directive);
   // A statement the pseudo-branches inserted may meet its first encoding
   // only now: only what the source wrote counts.
   if (record.kind != fe::kStmtInstruction || !record.machine || (record.marks & fe::kListMarkO)) return false;
-  return settled_jump(*record.machine) || settled_immediates(*record.machine);
+  const fe::MachineRecord& machine = *record.machine;
+  if (settled_jump(machine)) return true;
+  // Real instructions only: the pseudo-moves and pseudo-branches pick
+  // their forms by value.
+  if (machine.mnemonic > kInsnLastReal) return false;
+  const InsnRow* row = insn_row(machine.mnemonic);
+  if (!row || row->pseudo) return false;
+  return settled_short_branch(machine, *row) || settled_immediates(machine, *row);
 }
 
 }  // namespace qasm::be
