@@ -23,12 +23,15 @@ namespace {
 
 // Huge blocks a run takes before the thread starts.
 constexpr unsigned kStartAfterBlocks = 3;
-// How far into a page the fill gets before the next page is asked for:
-// late enough that little lead is left over when an arena stops (asked at
-// seven eighths, a large program ended its last phase with a page of lead,
-// 2 MB above the peak without the thread), early enough that the thread
-// is mostly done before the fill arrives.
-constexpr size_t kAskAt = kPage / 16 * 15;
+// How far into a page the fill gets before the next page is asked for,
+// where the run's peak is near: late enough that little lead is left over
+// when an arena stops (asked at seven eighths, a large program ended its
+// last phase with a page of lead, 2 MB above the peak without the thread).
+constexpr size_t kAskLate = kPage / 16 * 15;
+// Elsewhere: at the first byte the fill puts into the page before.
+constexpr size_t kAskEarly = 0;
+// Read and set by the run's thread only, like the FillWatch books.
+size_t g_ask_at = kAskLate;
 
 enum class Slot : uint8_t { kFree, kAsked, kInHand, kReady };
 
@@ -197,6 +200,8 @@ void settle() {
   }
 }
 
+void ask_early(bool early) { g_ask_at = early ? kAskEarly : kAskLate; }
+
 void stop() {
   Supply& s = the_supply();
   std::unique_lock<std::mutex> held(s.lock);
@@ -236,7 +241,7 @@ void FillWatch::passed(size_t end) {
   const size_t page = (end - 1) / kPage;
   for (size_t p = page_ + 1; p <= page; ++p) entered(block_ + p * kPage);
   page_ = std::max(page_, page);
-  if (asked_ <= page_ + 1 && end > page_ * kPage + kAskAt) {
+  if (asked_ <= page_ + 1 && end > page_ * kPage + g_ask_at) {
     const size_t next = page_ + 1;
     if (next * kPage < bytes_) ahead(block_ + next * kPage);
     else want_next_ = true;
@@ -249,7 +254,7 @@ void FillWatch::set_mark() {
   mark_ = bytes_;
   if (!watched_) return;
   if ((page_ + 1) * kPage < bytes_) mark_ = (page_ + 1) * kPage;
-  if (asked_ <= page_ + 1) mark_ = std::min(mark_, page_ * kPage + kAskAt);
+  if (asked_ <= page_ + 1) mark_ = std::min(mark_, page_ * kPage + g_ask_at);
 }
 
 }  // namespace qasm::pages
