@@ -38,7 +38,6 @@ enum class Slot : uint8_t { kFree, kAsked, kInHand, kReady };
 struct Lead {
   uint8_t* page = nullptr;
   Slot state = Slot::kFree;
-  bool reached = false;   // entered while in the thread's hands
 };
 
 // Never destroyed: the arenas of function-local statics give their blocks
@@ -94,10 +93,8 @@ void* populate_pages(void* arg) {
     const int rc = madvise(page, kPage, MADV_POPULATE_WRITE);
     const int error = rc == 0 ? 0 : errno;
     held.lock();
-    // Nothing frees a slot in hand; a page the fill reached meanwhile is
-    // no longer lead.
-    if (l.reached) drop(s, l);
-    else l.state = Slot::kReady;
+    // Nothing frees a slot in hand: the fill waits for it in `entered`.
+    l.state = Slot::kReady;
     if (rc == 0) ++s.populated;
     if (error == EINVAL || error == EPERM) {
       s.refused = true;
@@ -155,12 +152,14 @@ bool block_taken() {
 
 void entered(const void* page) {
   Supply& s = the_supply();
-  std::lock_guard<std::mutex> held(s.lock);
+  std::unique_lock<std::mutex> held(s.lock);
   for (Lead& l : s.lead) {
-    // A page in the thread's hands is freed by the thread when it is done.
     if (l.page != page || l.state == Slot::kFree) continue;
-    if (l.state == Slot::kInHand) l.reached = true;
-    else drop(s, l);
+    // A page the thread is making is waited for: the rest of its making
+    // takes less than the whole, which is what the fill's own fault would
+    // cost (the kernel zeroes a second huge page and throws one away).
+    if (l.state == Slot::kInHand) s.done.wait(held, [&] { return l.state != Slot::kInHand; });
+    if (l.page == page && l.state != Slot::kFree) drop(s, l);
   }
 }
 
