@@ -139,6 +139,9 @@ void run_assembler(int argc, char** argv) {
     abort_check(run);
     timing_start(run, phase.name);
     run.phase = phase.code;
+    // The front end's records end far below the peak the back end's
+    // passes reach, so its arenas can have their next pages made early.
+    pages::ask_early(phase.code < Phase::BE);
     phase.work(run);
     pages::settle();
     timing_end(run);

@@ -23,19 +23,21 @@ namespace {
 
 // Huge blocks a run takes before the thread starts.
 constexpr unsigned kStartAfterBlocks = 3;
-// How far into a page the fill gets before the next page is asked for:
-// late enough that little lead is left over when an arena stops (asked at
-// seven eighths, a large program ended its last phase with a page of lead,
-// 2 MB above the peak without the thread), early enough that the thread
-// is mostly done before the fill arrives.
-constexpr size_t kAskAt = kPage / 16 * 15;
+// How far into a page the fill gets before the next page is asked for,
+// where the run's peak is near: late enough that little lead is left over
+// when an arena stops (asked at seven eighths, a large program ended its
+// last phase with a page of lead, 2 MB above the peak without the thread).
+constexpr size_t kAskLate = kPage / 16 * 15;
+// Elsewhere: at the first byte the fill puts into the page before.
+constexpr size_t kAskEarly = 0;
+// Read and set by the run's thread only, like the FillWatch books.
+size_t g_ask_at = kAskLate;
 
 enum class Slot : uint8_t { kFree, kAsked, kInHand, kReady };
 
 struct Lead {
   uint8_t* page = nullptr;
   Slot state = Slot::kFree;
-  bool reached = false;   // entered while in the thread's hands
 };
 
 // Never destroyed: the arenas of function-local statics give their blocks
@@ -91,10 +93,8 @@ void* populate_pages(void* arg) {
     const int rc = madvise(page, kPage, MADV_POPULATE_WRITE);
     const int error = rc == 0 ? 0 : errno;
     held.lock();
-    // Nothing frees a slot in hand; a page the fill reached meanwhile is
-    // no longer lead.
-    if (l.reached) drop(s, l);
-    else l.state = Slot::kReady;
+    // Nothing frees a slot in hand: the fill waits for it in `entered`.
+    l.state = Slot::kReady;
     if (rc == 0) ++s.populated;
     if (error == EINVAL || error == EPERM) {
       s.refused = true;
@@ -152,12 +152,14 @@ bool block_taken() {
 
 void entered(const void* page) {
   Supply& s = the_supply();
-  std::lock_guard<std::mutex> held(s.lock);
+  std::unique_lock<std::mutex> held(s.lock);
   for (Lead& l : s.lead) {
-    // A page in the thread's hands is freed by the thread when it is done.
     if (l.page != page || l.state == Slot::kFree) continue;
-    if (l.state == Slot::kInHand) l.reached = true;
-    else drop(s, l);
+    // A page the thread is making is waited for: the rest of its making
+    // takes less than the whole, which is what the fill's own fault would
+    // cost (the kernel zeroes a second huge page and throws one away).
+    if (l.state == Slot::kInHand) s.done.wait(held, [&] { return l.state != Slot::kInHand; });
+    if (l.page == page && l.state != Slot::kFree) drop(s, l);
   }
 }
 
@@ -196,6 +198,8 @@ void settle() {
     drop(s, l);
   }
 }
+
+void ask_early(bool early) { g_ask_at = early ? kAskEarly : kAskLate; }
 
 void stop() {
   Supply& s = the_supply();
@@ -236,7 +240,7 @@ void FillWatch::passed(size_t end) {
   const size_t page = (end - 1) / kPage;
   for (size_t p = page_ + 1; p <= page; ++p) entered(block_ + p * kPage);
   page_ = std::max(page_, page);
-  if (asked_ <= page_ + 1 && end > page_ * kPage + kAskAt) {
+  if (asked_ <= page_ + 1 && end > page_ * kPage + g_ask_at) {
     const size_t next = page_ + 1;
     if (next * kPage < bytes_) ahead(block_ + next * kPage);
     else want_next_ = true;
@@ -249,7 +253,7 @@ void FillWatch::set_mark() {
   mark_ = bytes_;
   if (!watched_) return;
   if ((page_ + 1) * kPage < bytes_) mark_ = (page_ + 1) * kPage;
-  if (asked_ <= page_ + 1) mark_ = std::min(mark_, page_ * kPage + kAskAt);
+  if (asked_ <= page_ + 1) mark_ = std::min(mark_, page_ * kPage + g_ask_at);
 }
 
 }  // namespace qasm::pages

@@ -9,6 +9,15 @@
 // not at all under a memory limit or where the kernel refuses the advice.
 // Pages asked for but not yet reached by their arena are the lead: at most
 // kMaxLead of them, given back at the end of each phase.
+//
+// The thread needs a few milliseconds a page, about as long as the fill of
+// a busy arena takes for a sixteenth of one. Asked for at 15/16 of the page
+// before, nearly half the pages were still being made when the fill came,
+// and the run's thread zeroed them itself. So in the phases that end well
+// below the run's peak the next page is asked for as soon as the fill
+// enters the one before; where the peak is reached (the back end and
+// later) a lead page left at the end would raise it, so there the ask
+// stays late.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +26,8 @@
 namespace qasm::pages {
 
 inline constexpr size_t kPage = size_t{2} << 20;
-inline constexpr size_t kMaxLead = 8;
+// Room for a page of lead for each arena that fills at once.
+inline constexpr size_t kMaxLead = 32;
 
 // A huge block was handed out; true when pages of it may be asked for.
 bool block_taken();
@@ -31,6 +41,9 @@ void forget(const void* block, size_t bytes);
 // The end of a phase: the lead is given back, so that what a phase asked
 // for and never reached does not stay resident beside the next phase's data.
 void settle();
+// At the start of a phase: whether next pages are asked for as soon as the
+// fill enters the page before (true), or late in it.
+void ask_early(bool early);
 // Ends the thread; later calls ask for nothing. Also run at exit.
 void stop();
 

@@ -84,6 +84,56 @@ TEST(PageSupply, RecordsAcrossPageEndsKeepTheirFields) {
   }
 }
 
+// Early, the next page is asked for with the first record of the page
+// before; late, not before 15/16 of it. Pages of either kind follow one
+// another, as when a phase of the other kind starts in mid-block, and
+// every record keeps its fields.
+TEST(PageSupply, EarlyAsksComeWithAPagesFirstRecordLateOnesNearItsEnd) {
+  struct Record {
+    uint64_t a;
+    uint64_t b;
+    uint64_t c;
+    uint64_t d;
+  };
+  static_assert(pages::kPage % sizeof(Record) == 0, "records start each page");
+  pages::start_now_for_tests();
+  RecordArena<Record> arena;
+  std::vector<Record*> made;
+  const size_t count = kFill / sizeof(Record);
+  constexpr size_t kNearEnd = pages::kPage / 16 * 15 + sizeof(Record);
+  size_t pages_checked = 0;
+  bool early = true;
+  for (size_t i = 0; i < count; ++i) {
+    // The blocks below the huge size are not watched.
+    const bool huge = !made.empty() && made.size() * sizeof(Record) >= size_t{4} << 20;
+    const bool page_start = huge && (reinterpret_cast<uintptr_t>(made.back() + 1) % pages::kPage == 0);
+    if (page_start) {
+      pages::settle();
+      early = !early;
+      pages::ask_early(early);
+    }
+    made.push_back(&arena.emplace_back(Record{i, ~i, i * 3, i ^ 0x5A5A}));
+    if (pages::figures().refused) break;
+    if (page_start) {
+      ASSERT_EQ(reinterpret_cast<uintptr_t>(made.back()) % pages::kPage, 0u);
+      EXPECT_EQ(pages::figures().lead, early ? 1u : 0u) << "record " << i << (early ? " early" : " late");
+      ++pages_checked;
+    } else if (huge && reinterpret_cast<uintptr_t>(made.back()) % pages::kPage + sizeof(Record) == kNearEnd) {
+      EXPECT_EQ(pages::figures().lead, 1u) << "record " << i << (early ? " early" : " late");
+    }
+  }
+  pages::ask_early(false);
+  pages::settle();
+  if (pages::figures().refused) GTEST_SKIP() << "no supply here";
+  EXPECT_GE(pages_checked, 10u);
+  for (size_t i = 0; i < made.size(); ++i) {
+    ASSERT_EQ(made[i]->a, i);
+    ASSERT_EQ(made[i]->b, ~i);
+    ASSERT_EQ(made[i]->c, i * 3);
+    ASSERT_EQ(made[i]->d, i ^ 0x5A5A);
+  }
+}
+
 // The lead never grows past its bound, a freed block leaves it, and after
 // stop nothing more is asked for while blocks still work.
 TEST(PageSupply, LeadIsBoundedForgottenWithItsBlockAndEndsWithStop) {
