@@ -259,13 +259,13 @@ void mark_pending(AsmRun& run, DirectiveRecord& d) {
   };
   // What the parse knew settles most statements; an .EQU whose value lies
   // ahead is found only by evaluating.
-  each([&](Expression& e) { mark_operand_expression(run, e); });
+  each([&](Expression& e) { mark_expression(run, e); });
   if (run.be.statement->size_pending) return;
   const bool dry = run.be.dry;
   run.be.dry = true;
   each([&](Expression& e) {
     BEXevaluate(run, e);
-    mark_operand_expression(run, e);
+    mark_expression(run, e);
   });
   run.be.dry = dry;
 }

@@ -771,11 +771,7 @@ const fe::ItemList& result_items(const Expression& expr) {
   return expr.evaluated.empty() ? expr.items : expr.evaluated;
 }
 
-const PostfixItem* single_constant(const Expression& expr) {
-  const fe::ItemList& items = result_items(expr);
-  if (items.size() != 1 || items[0].type != fe::kItemConstant) return nullptr;
-  return &items[0];
-}
+const PostfixItem* single_constant(const Expression& expr) { return evaluated_constant(expr); }
 
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
@@ -1040,21 +1036,6 @@ int BEXclassify(AsmRun& run, const fe::Expression& expr) {
   return kClassComplex;
 }
 
-uint32_t BEXvalue(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return c ? c->value : 0;
-}
-
-uint32_t BEXbit_offset(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return c ? c->bit_offset : 0;
-}
-
-bool BEXis_signed(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
-}
-
 std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr) {
   if (!simple_relocatable(expr)) return std::nullopt;
   const fe::ItemList& items = result_items(expr);
@@ -1153,23 +1134,6 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
       break;
   }
   be_report(run, number, msg::kError, operand);
-}
-
-// A data element takes a value that fits its width read either way: as
-// an unsigned number, or as a signed one (-1 is a byte of all ones).
-bool CPUfits(uint32_t value, int sign_mode, int bits) {
-  if (bits >= 32) return true;
-  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
-  const int64_t smax = mask >> 1;
-  const int64_t smin = -(smax + 1);
-  const bool fits_unsigned = value <= mask;
-  const int64_t as_signed = static_cast<int32_t>(value);
-  const bool fits_signed = as_signed >= smin && as_signed <= smax;
-  switch (sign_mode) {
-    case fe::kSignUnsigned: return fits_unsigned;
-    case fe::kSignSigned: return fits_signed;
-    default: return fits_unsigned || fits_signed;
-  }
 }
 
 bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
