@@ -976,6 +976,54 @@ bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t&
   return true;
 }
 
+// A label, with a number added or subtracted or not, taken by an operator
+// the linker must apply: `A m op` or `A n + m op` / `A n - m op`, A a
+// label of a relocatable section without bits, n and m numbers of whole
+// bytes, op a binary operator other than + - . and ":" (the low half of an
+// address, `(A+6)>>1`). The general evaluation keeps A as an address
+// term, gathers n into the sum's constant, and with no bits anywhere
+// writes the sum and m out as they stand under op; made here with the
+// same folds. False, and nothing touched, for anything else.
+bool quick_opaque_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+  const fe::ItemList& items = expr.items;
+  const size_t count = used_items(items);
+  if (count != 3 && count != 5) return false;
+  const SymbolEntry* a = plain_label(items[0]);
+  if (!a) return false;
+  const PostfixItem& m = items[count - 2];
+  const PostfixItem& op = items[count - 1];
+  if (m.type != fe::kItemConstant || m.bit_offset != 0 || op.type != fe::kItemOperator) return false;
+  const int code = static_cast<int>(op.value);
+  if (!is_binary(code) || code == fe::kOpAdd || code == fe::kOpSub || code == fe::kOpDot || takes_bits(code))
+    return false;
+  Constant c{};
+  if (count == 5) {
+    const PostfixItem& n = items[1];
+    const PostfixItem& sum = items[2];
+    if (n.type != fe::kItemConstant || n.bit_offset != 0 || sum.type != fe::kItemOperator ||
+        (sum.value != fe::kOpAdd && sum.value != fe::kOpSub))
+      return false;
+    c = added(static_cast<int>(sum.value), {}, Constant{n.value, n.is_signed != 0, 0});
+  }
+  PostfixItem head = items[0];
+  head.bit_offset = 0;
+  made.push_back(head);
+  if (c.value != 0) {
+    if (static_cast<int32_t>(c.value) < 0) {
+      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+      made.push_back(operator_item(fe::kOpSub));
+    } else {
+      made.push_back(constant_item(c));
+      made.push_back(operator_item(fe::kOpAdd));
+    }
+  }
+  made.push_back(constant_item(Constant{m.value, m.is_signed != 0, 0}));
+  made.push_back(operator_item(code));
+  flags = fe::kExprSectionRel | fe::kExprRelocatable;
+  if (forward_symbol(run, *a)) flags |= fe::kExprForward;
+  return true;
+}
+
 // A short way's result stands as the evaluated expression, as the general
 // evaluation's would; `flags` are the result flags it found.
 int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const PostfixItem> result, uint16_t flags) {
@@ -1024,6 +1072,12 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   if (quick_sum(run, expr, sum, sum_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
     return take_short_result(run, expr, sum.finished(), sum_flags);
+  }
+  ShortResult opaque_sum;
+  uint16_t opaque_flags = 0;
+  if (quick_opaque_sum(run, expr, opaque_sum, opaque_flags)) {
+    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+    return take_short_result(run, expr, opaque_sum.finished(), opaque_flags);
   }
   return Evaluation(run, expr).run();
 }

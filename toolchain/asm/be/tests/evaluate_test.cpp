@@ -668,6 +668,44 @@ TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
   EXPECT_EQ(printed(), "");
 }
 
+// A label with a number or none under an operator the linker applies has
+// a short way; a leading `+`, which the evaluation drops, sends the same
+// expression the general way. L9 is forward before the final pass; the
+// last rows are not of the short way's shape and must still agree.
+TEST_F(Eval, LabelSumsUnderAnOperatorGiveWhatTheGeneralEvaluationGives) {
+  const std::vector<std::string> sums = {"(L1+6)>>1",   "(L2-6)>>1",      "(L1+0)*3",       "L2<<2",
+                                         "(L9+2)&0xFF", "L1/0",           "(L2-0x80000000)|1",
+                                         "(L1+0xFFFFFFFF)%7", "L2==4",   "(L2+-3)^5",      "(L1+M1)>>1",
+                                         "(L1+2)+4",    "(L2+2):3",       "(A1+2)>>1"};
+  std::string source = kSections;
+  source += " .SECTION R\n";
+  for (size_t i = 0; i < sums.size(); ++i)
+    source += named('Q', i) + " .EQU " + sums[i] + "\n" + named('G', i) + " .EQU +" + sums[i] + "\n";
+  assemble(source + " .SKIP 3\nL9:\n");
+  lay_out();
+  place("L9", 7);
+  for (const char* known : {"L1", "L2", "M1", "A1"}) sym(known).position = 0;
+  sym("L9").position = UINT32_MAX;
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    start(pass);
+    for (size_t i = 0; i < sums.size(); ++i) {
+      SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
+      Expression& q = equ(named('Q', i));
+      const int q_code = BEXevaluate(run, q);
+      const std::string quick = shape(q);
+      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
+      Expression& g = equ(named('G', i));
+      ASSERT_GT(g.items.size(), q.items.size());
+      EXPECT_EQ(q_code, BEXevaluate(run, g));
+      EXPECT_EQ(quick, shape(g));
+      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
+      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+      EXPECT_EQ(BEXclassify(run, q), BEXclassify(run, g));
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 // A lone number has a short way through evaluate_operand: a forward mark
 // left on it still makes its statement pending before the final pass
 // (without branch sizing), and the evaluation clears the mark.
