@@ -101,7 +101,10 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
     int rc = 0;
     if (!operand) rc = refuse(run, Msg::kInvalidOperand, i);
-    else if ((rc = CPUcheck_qualifiers(run, *operand, i)) == 0) rc = CPUfill_operand(run, *operand, *row, i);
+    // Most operands carry no qualifier, and the check then has nothing to
+    // find.
+    else if ((rc = operand->qualifiers ? CPUcheck_qualifiers(run, *operand, i) : 0) == 0)
+      rc = CPUfill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(run, self);
     if (rc != 0) {
       be.operand_index = -1;
