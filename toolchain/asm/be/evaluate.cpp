@@ -825,9 +825,8 @@ size_t used_items(const fe::ItemList& items) {
 // evaluation's result without its terms: `out` is the one result item,
 // `flags` the marks it adds. False, and nothing touched, for anything
 // else, which the general evaluation takes.
-bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_t& flags) {
+bool quick_result(AsmRun& run, const Expression& expr, size_t count, PostfixItem& out, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
-  const size_t count = used_items(items);
   if ((count != 1 && count != 5) || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
   if ((s.flags & fe::kSymFlagBit) || forward_symbol(run, s)) return false;
@@ -881,9 +880,9 @@ class ShortResult {
 // and $ as two address terms (a forward label cancels with nothing) and
 // gathers -n, so its result is `label $ - m -` or `label $ - m +`, made
 // here with the same folds. False, and nothing touched, for anything else.
-bool forward_target(AsmRun& run, const Expression& expr) {
+bool forward_target(AsmRun& run, const Expression& expr, size_t count) {
   const fe::ItemList& items = expr.items;
-  if (used_items(items) != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
+  if (count != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
   if (s.kind != fe::kSymRelLabel || (s.flags & fe::kSymFlagBit) || !forward_symbol(run, s)) return false;
   const SectionRecord* section = run.fe.sections.current;
@@ -931,9 +930,9 @@ const SymbolEntry* plain_label(const PostfixItem& item) {
 //   A B -  A forward, B known: both stay, as the linker would see them;
 //   A n +  or  A n -  with A known: A and the gathered constant.
 // False, and nothing touched, for anything else.
-bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+bool quick_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
-  if (used_items(items) != 3 || items[2].type != fe::kItemOperator) return false;
+  if (count != 3 || items[2].type != fe::kItemOperator) return false;
   const SymbolEntry* a = plain_label(items[0]);
   if (!a) return false;
   const bool a_forward = forward_symbol(run, *a);
@@ -984,9 +983,8 @@ bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t&
 // term, gathers n into the sum's constant, and with no bits anywhere
 // writes the sum and m out as they stand under op; made here with the
 // same folds. False, and nothing touched, for anything else.
-bool quick_opaque_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+bool quick_opaque_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
-  const size_t count = used_items(items);
   if (count != 3 && count != 5) return false;
   const SymbolEntry* a = plain_label(items[0]);
   if (!a) return false;
@@ -1052,32 +1050,28 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
     item.last = 1;
     return take_short_result(run, expr, {&item, 1}, 0);
   }
+  // The short ways read the items the general evaluation would, up to
+  // the one marked last; each leaves `made` as it was when it declines.
+  const size_t count = used_items(items);
   PostfixItem quick;
   uint16_t quick_flags = 0;
-  if (quick_result(run, expr, quick, quick_flags)) {
+  if (quick_result(run, expr, count, quick, quick_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
     quick.last = 1;
     return take_short_result(run, expr, {&quick, 1}, quick_flags);
   }
-  if (forward_target(run, expr)) {
+  ShortResult made;
+  if (forward_target(run, expr, count)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    ShortResult made;
     make_forward_target(run, expr, made);
     // The label is forward and relocatable, and $ is relocatable.
     return take_short_result(run, expr, made.finished(),
                              fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel);
   }
-  ShortResult sum;
-  uint16_t sum_flags = 0;
-  if (quick_sum(run, expr, sum, sum_flags)) {
+  uint16_t made_flags = 0;
+  if (quick_sum(run, expr, count, made, made_flags) || quick_opaque_sum(run, expr, count, made, made_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    return take_short_result(run, expr, sum.finished(), sum_flags);
-  }
-  ShortResult opaque_sum;
-  uint16_t opaque_flags = 0;
-  if (quick_opaque_sum(run, expr, opaque_sum, opaque_flags)) {
-    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    return take_short_result(run, expr, opaque_sum.finished(), opaque_flags);
+    return take_short_result(run, expr, made.finished(), made_flags);
   }
   return Evaluation(run, expr).run();
 }
