@@ -1032,6 +1032,25 @@ int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const Postfix
   return fe::kExprOk;
 }
 
+// A lone number of whole bytes (its first item, marked last or the only
+// one) as its own result. An evaluated copy that already shares that one
+// item came from the same item, which a list shared must keep as it is:
+// it would be made again exactly as it stands.
+int lone_number(AsmRun& run, fe::Expression& expr) {
+  expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+  const fe::ItemList& items = expr.items;
+  const fe::ItemList& copy = expr.evaluated;   // read only: a write would take the shared items apart
+  if (copy.shared() && copy.size() == 1 && copy.data() == items.data() && items[0].last && items[0].is_signed <= 1 &&
+      !items[0].symbol) {
+    expr.evaluated_count = 1;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
+  item.last = 1;
+  return take_short_result(run, expr, {&item, 1}, 0);
+}
+
 }  // namespace
 
 int BEXevaluate(AsmRun& run, fe::Expression& expr) {
@@ -1044,12 +1063,8 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   // result: it needs none of the evaluation's terms.
   const fe::ItemList& items = expr.items;
   if (!items.empty() && items[0].type == fe::kItemConstant && items[0].bit_offset == 0 &&
-      (items[0].last || items.size() == 1)) {
-    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
-    item.last = 1;
-    return take_short_result(run, expr, {&item, 1}, 0);
-  }
+      (items[0].last || items.size() == 1))
+    return lone_number(run, expr);
   // The short ways read the items the general evaluation would, up to
   // the one marked last; each leaves `made` as it was when it declines.
   const size_t count = used_items(items);
@@ -1137,7 +1152,8 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
     if (!final_pass(run)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
     take_dry_state(run);
-    BEXevaluate(run, expr);
+    // BEXevaluate's own first steps: not reported (above), a lone number.
+    lone_number(run, expr);
     return kValueAbsolute;
   }
   // Marked before, so that a statement the parse already knew to be
