@@ -1165,8 +1165,12 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  if (marking) fe::mark_operand_expression(run, expr, traits);
-  take_dry_state(run);
+  // The dry state reads only the pass, the statement and its pending mark,
+  // which the evaluation leaves alone: only the mark can change it.
+  if (marking) {
+    fe::mark_operand_expression(run, expr, traits);
+    take_dry_state(run);
+  }
   if (rc == fe::kExprDivZero) {
     be_report(run, Msg::kDivisionByZero, msg::kError, run.be.operand_index);
   } else if (rc != fe::kExprOk) {
