@@ -1234,11 +1234,25 @@ void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
 
 void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length) {
   if (!expr.evaluated.empty() || (expr.flags & fe::kExprDollarSub)) return;
-  // Room for all four items at once: the pool keeps what a list outgrows,
-  // and a branch target grown in two steps left three items behind.
-  guarded(run, "FEXendsch_postfix", [&] { expr.items.reserve(expr.items.size() + 4); });
-  append_subtract_location(run, expr);
-  append_subtract_constant(run, expr, length);
+  // Both subtractions in one step, as append_subtract_location and then
+  // append_subtract_constant leave them. Room for all four items at once:
+  // the pool keeps what a list outgrows, and a branch target grown in two
+  // steps left three items behind.
+  PostfixItem location;
+  location.type = fe::kItemLocation;
+  guarded(run, "FEXendsch_postfix", [&] {
+    expr.items.reserve(expr.items.size() + 4);
+    for (PostfixItem& item : expr.items) item.last = 0;
+    expr.items.push_back(location);
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.push_back(constant_item(Constant{length, false, 0}));
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.back().last = 1;
+  });
+  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+  ++expr.relative_count;
+  expr.relative = 1;
+  expr.flags |= fe::kExprDollarSub;
 }
 
 void strip_items(fe::Expression& expr, int n) {

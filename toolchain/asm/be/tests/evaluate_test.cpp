@@ -593,6 +593,29 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   EXPECT_EQ(t.items.size(), 1u);
 }
 
+// The distance a branch encoder appends in one step is the two appends
+// one after the other: the same items, counts, flags and last mark.
+TEST_F(Eval, DistanceIsBothAppendsInOne) {
+  assemble(std::string(kSections) + " .SECTION R\nP .EQU L2\nQ .EQU L2\nD1 .EQU L1+K-2\nD2 .EQU L1+K-2\n");
+  for (const auto& [one, two] : {std::pair{"P", "Q"}, std::pair{"D1", "D2"}}) {
+    SCOPED_TRACE(one);
+    Expression& a = equ(one);
+    append_distance(run, a, 3);
+    Expression& b = equ(two);
+    append_subtract_location(run, b);
+    append_subtract_constant(run, b, 3);
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) EXPECT_TRUE(fe::same_item(a.items[i], b.items[i])) << i;
+    EXPECT_EQ(a.item_count, b.item_count);
+    EXPECT_EQ(a.relative_count, b.relative_count);
+    EXPECT_EQ(a.relative, b.relative);
+    EXPECT_EQ(a.flags, b.flags);
+    // Once made, a second distance adds nothing.
+    append_distance(run, a, 5);
+    EXPECT_EQ(a.items.size(), b.items.size());
+  }
+}
+
 // A forward branch target, `label $ - n -` as the branch encoders append
 // it, has a short way of its own; `+0` sends the same sum the general way.
 // The branch stands in the label's relocatable section or in an absolute
