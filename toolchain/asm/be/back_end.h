@@ -231,12 +231,15 @@ void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t b
 // the absolute 0, marked reported) and gives an OperandValue.
 int evaluate_operand(AsmRun& run, fe::Expression& expr);
 // fe::mark_operand_expression. A lone number has no symbol, $ or section
-// among its items, so its traits are all clear without walking them.
+// among its items, so its traits are all clear without walking them; and
+// with clear traits only a forward mark on the expression can mark the
+// statement.
 inline void mark_expression(AsmRun& run, const fe::Expression& expr) {
-  if (expr.items.size() == 1 && expr.items[0].type == fe::kItemConstant)
-    fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
-  else
+  if (expr.items.size() == 1 && expr.items[0].type == fe::kItemConstant) {
+    if (expr.flags & fe::kExprForward) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+  } else {
     fe::mark_operand_expression(run, expr);
+  }
 }
 // The not-absolute diagnostic for a directive value that must be
 // absolute: 533 forward, 531, or 532 where a simple relocatable value

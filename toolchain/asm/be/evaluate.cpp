@@ -1146,11 +1146,12 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
     return kValueImported;
   }
   // A lone number of whole bytes has no symbol to mark: only a forward
-  // mark the parse gave it can make its statement pending, and the
-  // evaluation clears that mark, so the mark after it does nothing.
+  // mark the parse gave it can make its statement pending (without it the
+  // mark does nothing), and the evaluation clears that mark, so the mark
+  // after it does nothing.
   const fe::ItemList& items = expr.items;
   if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
-    if (!final_pass(run)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+    if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
     take_dry_state(run);
     // BEXevaluate's own first steps: not reported (above), a lone number.
     lone_number(run, expr);
