@@ -878,6 +878,19 @@ class ShortResult {
   size_t count_ = 0;
 };
 
+// The constant of a sum after its address terms, a number of whole bytes,
+// as append_items writes it: nothing for 0, a negative one subtracted.
+[[gnu::always_inline]] inline void push_sum_constant(ShortResult& made, const Constant& c) {
+  if (c.value == 0) return;
+  if (static_cast<int32_t>(c.value) < 0) {
+    made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+    made.push_back(operator_item(fe::kOpSub));
+  } else {
+    made.push_back(constant_item(c));
+    made.push_back(operator_item(fe::kOpAdd));
+  }
+}
+
 // A branch target `label $ - n -` whose label the walk has not reached
 // yet, the shape every forward branch has in the passes before the final
 // one: in a relocatable section the general evaluation keeps the label
@@ -910,15 +923,8 @@ void make_forward_target(AsmRun& run, const Expression& expr, ShortResult& made)
   made.push_back(label);
   made.push_back(location);
   made.push_back(operator_item(fe::kOpSub));
-  if (c.value != 0 || c.bit_offset != 0) {
-    if (static_cast<int32_t>(c.value) < 0 && c.bit_offset == 0) {
-      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
-      made.push_back(operator_item(fe::kOpSub));
-    } else {
-      made.push_back(constant_item(c));
-      made.push_back(operator_item(fe::kOpAdd));
-    }
-  }
+  // A sum of whole bytes has no bits.
+  push_sum_constant(made, c);
 }
 
 // A label of a relocatable section, without bits: a plain address term
@@ -963,15 +969,7 @@ bool quick_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& m
              (op == fe::kOpAdd || op == fe::kOpSub)) {
     const Constant c = added(static_cast<int>(op), {}, Constant{items[1].value, items[1].is_signed != 0, 0});
     made.push_back(head);
-    if (c.value != 0) {
-      if (static_cast<int32_t>(c.value) < 0) {
-        made.push_back(constant_item(Constant{0u - c.value, false, 0}));
-        made.push_back(operator_item(fe::kOpSub));
-      } else {
-        made.push_back(constant_item(c));
-        made.push_back(operator_item(fe::kOpAdd));
-      }
-    }
+    push_sum_constant(made, c);
     flags = fe::kExprSectionRel | fe::kExprRelocatable;
   } else {
     return false;
@@ -1010,15 +1008,7 @@ bool quick_opaque_sum(AsmRun& run, const Expression& expr, size_t count, ShortRe
   PostfixItem head = items[0];
   head.bit_offset = 0;
   made.push_back(head);
-  if (c.value != 0) {
-    if (static_cast<int32_t>(c.value) < 0) {
-      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
-      made.push_back(operator_item(fe::kOpSub));
-    } else {
-      made.push_back(constant_item(c));
-      made.push_back(operator_item(fe::kOpAdd));
-    }
-  }
+  push_sum_constant(made, c);
   made.push_back(constant_item(Constant{m.value, m.is_signed != 0, 0}));
   made.push_back(operator_item(code));
   flags = fe::kExprSectionRel | fe::kExprRelocatable;

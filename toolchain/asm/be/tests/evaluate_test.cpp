@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolchain/asm/be/back_end.h"
@@ -110,6 +111,23 @@ class Eval : public fe::test::FeFixture {
     }
     if (!e.evaluated.empty() && !e.evaluated.back().last) s += " (no last mark)";
     return s;
+  }
+
+  // Evaluates the .EQU `quick`, whose value takes a short way, and then
+  // `general`, the same value sent the general way, each at its own
+  // statement, and expects the same results of both; the two expressions.
+  template <class F>
+  std::pair<Expression*, Expression*> expect_alike(const std::string& quick, const std::string& general, F evaluate) {
+    Expression& q = equ(quick);
+    const int code = evaluate(q);
+    const std::string made = shape(q);
+    const uint16_t flags = q.flags & fe::kExprResultFlags;
+    Expression& g = equ(general);
+    EXPECT_EQ(code, evaluate(g));
+    EXPECT_EQ(made, shape(g));
+    EXPECT_EQ(flags, g.flags & fe::kExprResultFlags);
+    EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+    return {&q, &g};
   }
 
   // "E3" and the like, the names of a table's .EQU statements.
@@ -675,17 +693,9 @@ TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
     start(pass);
     for (size_t i = 0; i < sums.size(); ++i) {
       SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
-      Expression& q = equ(named('Q', i));
-      ASSERT_EQ(q.items.size(), 3u);
-      const int q_value = evaluate_operand(run, q);
-      const std::string quick = shape(q);
-      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
-      Expression& g = equ(named('G', i));
-      ASSERT_EQ(g.items.size(), 5u);
-      EXPECT_EQ(q_value, evaluate_operand(run, g));
-      EXPECT_EQ(quick, shape(g));
-      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
-      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return evaluate_operand(run, e); });
+      EXPECT_EQ(q->items.size(), 3u);
+      EXPECT_EQ(g->items.size(), 5u);
     }
   }
   EXPECT_EQ(printed(), "");
@@ -713,17 +723,9 @@ TEST_F(Eval, LabelSumsUnderAnOperatorGiveWhatTheGeneralEvaluationGives) {
     start(pass);
     for (size_t i = 0; i < sums.size(); ++i) {
       SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
-      Expression& q = equ(named('Q', i));
-      const int q_code = BEXevaluate(run, q);
-      const std::string quick = shape(q);
-      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
-      Expression& g = equ(named('G', i));
-      ASSERT_GT(g.items.size(), q.items.size());
-      EXPECT_EQ(q_code, BEXevaluate(run, g));
-      EXPECT_EQ(quick, shape(g));
-      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
-      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
-      EXPECT_EQ(BEXclassify(run, q), BEXclassify(run, g));
+      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return BEXevaluate(run, e); });
+      EXPECT_GT(g->items.size(), q->items.size());
+      EXPECT_EQ(BEXclassify(run, *q), BEXclassify(run, *g));
     }
   }
   EXPECT_EQ(printed(), "");
