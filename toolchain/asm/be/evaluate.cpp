@@ -66,14 +66,14 @@ Constant normalised(Constant c) {
 
 bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 
+// The fold stays out of line, so that the byte sums below, several to an
+// operand, are made in place.
+[[gnu::noinline]] Constant folded(int op, const Constant& l, const Constant& r) { return fe::fold_binary(op, l, r).result; }
+
 // + or - of two constants, as fold_binary gives it. Most sums the
 // evaluation makes are of whole bytes, which cannot fail and carry no
 // bits; those are added here without the fold's message text, and the
 // others folded.
-// The fold stays out of line, so that the byte sums, several to an
-// operand, are made in place.
-[[gnu::noinline]] Constant folded(int op, const Constant& l, const Constant& r) { return fe::fold_binary(op, l, r).result; }
-
 inline Constant added(int op, const Constant& l, const Constant& r) {
   if (l.bit_offset != 0 || r.bit_offset != 0) return folded(op, l, r);
   return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
