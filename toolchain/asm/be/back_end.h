@@ -201,11 +201,28 @@ std::string in_operand(int operand);
 // shared table (the diagnostic is the caller's).
 int BEXevaluate(AsmRun& run, fe::Expression& expr);
 int BEXclassify(AsmRun& run, const fe::Expression& expr);
+// The one constant item an absolute expression's result is (its evaluated
+// copy, else its own items), or null. Inline, as the accessors below: the
+// encoders ask for values several times an operand.
+inline const fe::PostfixItem* evaluated_constant(const fe::Expression& expr) {
+  const fe::ItemList& items = expr.evaluated.empty() ? expr.items : expr.evaluated;
+  if (items.size() != 1 || items[0].type != fe::kItemConstant) return nullptr;
+  return &items[0];
+}
 // The evaluated value: 0 when not absolute.
-uint32_t BEXvalue(const fe::Expression& expr);
+inline uint32_t BEXvalue(const fe::Expression& expr) {
+  const fe::PostfixItem* c = evaluated_constant(expr);
+  return c ? c->value : 0;
+}
 // The bit offset of an absolute evaluated value (0-7).
-uint32_t BEXbit_offset(const fe::Expression& expr);
-bool BEXis_signed(const fe::Expression& expr);
+inline uint32_t BEXbit_offset(const fe::Expression& expr) {
+  const fe::PostfixItem* c = evaluated_constant(expr);
+  return c ? c->bit_offset : 0;
+}
+inline bool BEXis_signed(const fe::Expression& expr) {
+  const fe::PostfixItem* c = evaluated_constant(expr);
+  return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
+}
 // For a simple relocatable expression: its section and offset.
 std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr);
 // The evaluated copy becomes one constant item.
@@ -213,6 +230,17 @@ void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t b
 // Evaluate-operand: reports an evaluation error (the expression becomes
 // the absolute 0, marked reported) and gives an OperandValue.
 int evaluate_operand(AsmRun& run, fe::Expression& expr);
+// fe::mark_operand_expression. A lone number has no symbol, $ or section
+// among its items, so its traits are all clear without walking them; and
+// with clear traits only a forward mark on the expression can mark the
+// statement.
+inline void mark_expression(AsmRun& run, const fe::Expression& expr) {
+  if (expr.items.size() == 1 && expr.items[0].type == fe::kItemConstant) {
+    if (expr.flags & fe::kExprForward) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+  } else {
+    fe::mark_operand_expression(run, expr);
+  }
+}
 // The not-absolute diagnostic for a directive value that must be
 // absolute: 533 forward, 531, or 532 where a simple relocatable value
 // would have been accepted.
@@ -221,7 +249,22 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
 // Whether a data value of the element size code fits (data value check).
 bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value);
 // Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
-bool CPUfits(uint32_t value, int sign_mode, int bits);
+// A data element takes a value that fits its width read either way: as
+// an unsigned number, or as a signed one (-1 is a byte of all ones).
+inline bool CPUfits(uint32_t value, int sign_mode, int bits) {
+  if (bits >= 32) return true;
+  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
+  const int64_t smax = mask >> 1;
+  const int64_t smin = -(smax + 1);
+  const bool fits_unsigned = value <= mask;
+  const int64_t as_signed = static_cast<int32_t>(value);
+  const bool fits_signed = as_signed >= smin && as_signed <= smax;
+  switch (sign_mode) {
+    case fe::kSignUnsigned: return fits_unsigned;
+    case fe::kSignSigned: return fits_signed;
+    default: return fits_unsigned || fits_signed;
+  }
+}
 
 // Appends of the encoders, made only to an expression with no evaluated
 // copy yet: a subtraction of $ (marks the expression), of a constant n;

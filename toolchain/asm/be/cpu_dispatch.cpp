@@ -16,10 +16,7 @@ namespace {
 bool in(uint16_t code, uint16_t first, uint16_t last) { return code >= first && code <= last; }
 
 // Instructions that never take a bank prefix, whatever their operands.
-bool never_prefixed(uint16_t code) {
-  const InsnRow* row = insn_row(code);
-  return !row || row->prefix == kNoPrefix;
-}
+bool never_prefixed(const InsnRow* row) { return !row || row->prefix == kNoPrefix; }
 
 bool is_jump(uint16_t code) { return in(code, kInsnJmp, kInsnCallp); }
 
@@ -62,9 +59,11 @@ void emit_bank_prefix(AsmRun& run, const fe::MachineRecord& machine) {
 
 }  // namespace
 
-uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code) {
+uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code) { return CPUbank_prefix(run, code, insn_row(code)); }
+
+uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row) {
   const BackEnd& be = run.be;
-  if (never_prefixed(code) || be.operand_count == 0) return 0;
+  if (never_prefixed(row) || be.operand_count == 0) return 0;
   const OperandDesc& first = be.operands[0];
   const OperandDesc& second = be.operands[1];
   if (io_space(first) || io_space(second)) return 0;
@@ -124,13 +123,16 @@ EncoderFn encoder_routine(const InsnRow& row) {
 }
 
 int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
-  const InsnRow* row = insn_row(machine.mnemonic);
+  return CPUdispatch(run, machine, insn_row(machine.mnemonic));
+}
+
+int CPUdispatch(AsmRun& run, fe::MachineRecord& machine, const InsnRow* row) {
   if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;
   const EncoderFn encode = encoder_routine(*row);
   if (!encode) return refuse(run, Msg::kOperandKindNotAllowed, -1);
-  if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic);
+  if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic, row);
   emit_bank_prefix(run, machine);
   be.position = be.length;
   return encode(run, *row);

@@ -259,14 +259,29 @@ void mark_pending(AsmRun& run, DirectiveRecord& d) {
   };
   // What the parse knew settles most statements; an .EQU whose value lies
   // ahead is found only by evaluating.
-  each([&](Expression& e) { mark_operand_expression(run, e); });
+  each([&](Expression& e) { mark_expression(run, e); });
   if (run.be.statement->size_pending) return;
   const bool dry = run.be.dry;
   run.be.dry = true;
-  each([&](Expression& e) {
+  auto evaluate_and_mark = [&](Expression& e) {
     BEXevaluate(run, e);
-    mark_operand_expression(run, e);
-  });
+    mark_expression(run, e);
+  };
+  for (Expression* e : d.expr)
+    if (e && !(e->flags & kExprReported)) evaluate_and_mark(*e);
+  for (Expression* e : d.values) {
+    if (!e || (e->flags & kExprReported)) continue;
+    // A lone number of whole bytes with no result flag gives its own item
+    // and no mark; an element of .DATA is evaluated again in its step
+    // below, before anything reads the copy, so only the evaluation's
+    // clearing of the error text is left to do.
+    if (d.kind == kDirKData && e->items.size() == 1 && e->items[0].type == kItemConstant &&
+        e->items[0].bit_offset == 0 && !(e->flags & kExprResultFlags)) {
+      run.be.error_text.clear();
+      continue;
+    }
+    evaluate_and_mark(*e);
+  }
   run.be.dry = dry;
 }
 

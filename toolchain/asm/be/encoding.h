@@ -59,6 +59,11 @@ void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe:
 
 // The bank prefix byte of the statement from its descriptors (0 none).
 uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code);
+// The same for the code's row, where the caller has it (null: none).
+uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row);
+// CPUdispatch for the row of the machine record's code, where the caller
+// has looked it up already.
+int CPUdispatch(AsmRun& run, fe::MachineRecord& machine, const InsnRow* row);
 
 // --- Emitting ---
 

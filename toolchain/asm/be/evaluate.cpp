@@ -66,12 +66,16 @@ Constant normalised(Constant c) {
 
 bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 
+// The fold stays out of line, so that the byte sums below, several to an
+// operand, are made in place.
+[[gnu::noinline]] Constant folded(int op, const Constant& l, const Constant& r) { return fe::fold_binary(op, l, r).result; }
+
 // + or - of two constants, as fold_binary gives it. Most sums the
 // evaluation makes are of whole bytes, which cannot fail and carry no
 // bits; those are added here without the fold's message text, and the
 // others folded.
-Constant added(int op, const Constant& l, const Constant& r) {
-  if (l.bit_offset != 0 || r.bit_offset != 0) return fe::fold_binary(op, l, r).result;
+inline Constant added(int op, const Constant& l, const Constant& r) {
+  if (l.bit_offset != 0 || r.bit_offset != 0) return folded(op, l, r);
   return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
 }
 
@@ -771,11 +775,7 @@ const fe::ItemList& result_items(const Expression& expr) {
   return expr.evaluated.empty() ? expr.items : expr.evaluated;
 }
 
-const PostfixItem* single_constant(const Expression& expr) {
-  const fe::ItemList& items = result_items(expr);
-  if (items.size() != 1 || items[0].type != fe::kItemConstant) return nullptr;
-  return &items[0];
-}
+const PostfixItem* single_constant(const Expression& expr) { return evaluated_constant(expr); }
 
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
@@ -829,9 +829,8 @@ size_t used_items(const fe::ItemList& items) {
 // evaluation's result without its terms: `out` is the one result item,
 // `flags` the marks it adds. False, and nothing touched, for anything
 // else, which the general evaluation takes.
-bool quick_result(AsmRun& run, const Expression& expr, PostfixItem& out, uint16_t& flags) {
+bool quick_result(AsmRun& run, const Expression& expr, size_t count, PostfixItem& out, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
-  const size_t count = used_items(items);
   if ((count != 1 && count != 5) || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
   if ((s.flags & fe::kSymFlagBit) || forward_symbol(run, s)) return false;
@@ -879,15 +878,28 @@ class ShortResult {
   size_t count_ = 0;
 };
 
+// The constant of a sum after its address terms, a number of whole bytes,
+// as append_items writes it: nothing for 0, a negative one subtracted.
+[[gnu::always_inline]] inline void push_sum_constant(ShortResult& made, const Constant& c) {
+  if (c.value == 0) return;
+  if (static_cast<int32_t>(c.value) < 0) {
+    made.push_back(constant_item(Constant{0u - c.value, false, 0}));
+    made.push_back(operator_item(fe::kOpSub));
+  } else {
+    made.push_back(constant_item(c));
+    made.push_back(operator_item(fe::kOpAdd));
+  }
+}
+
 // A branch target `label $ - n -` whose label the walk has not reached
 // yet, the shape every forward branch has in the passes before the final
 // one: in a relocatable section the general evaluation keeps the label
 // and $ as two address terms (a forward label cancels with nothing) and
 // gathers -n, so its result is `label $ - m -` or `label $ - m +`, made
 // here with the same folds. False, and nothing touched, for anything else.
-bool forward_target(AsmRun& run, const Expression& expr) {
+bool forward_target(AsmRun& run, const Expression& expr, size_t count) {
   const fe::ItemList& items = expr.items;
-  if (used_items(items) != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
+  if (count != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
   if (s.kind != fe::kSymRelLabel || (s.flags & fe::kSymFlagBit) || !forward_symbol(run, s)) return false;
   const SectionRecord* section = run.fe.sections.current;
@@ -911,15 +923,8 @@ void make_forward_target(AsmRun& run, const Expression& expr, ShortResult& made)
   made.push_back(label);
   made.push_back(location);
   made.push_back(operator_item(fe::kOpSub));
-  if (c.value != 0 || c.bit_offset != 0) {
-    if (static_cast<int32_t>(c.value) < 0 && c.bit_offset == 0) {
-      made.push_back(constant_item(Constant{0u - c.value, false, 0}));
-      made.push_back(operator_item(fe::kOpSub));
-    } else {
-      made.push_back(constant_item(c));
-      made.push_back(operator_item(fe::kOpAdd));
-    }
-  }
+  // A sum of whole bytes has no bits.
+  push_sum_constant(made, c);
 }
 
 // A label of a relocatable section, without bits: a plain address term
@@ -935,9 +940,9 @@ const SymbolEntry* plain_label(const PostfixItem& item) {
 //   A B -  A forward, B known: both stay, as the linker would see them;
 //   A n +  or  A n -  with A known: A and the gathered constant.
 // False, and nothing touched, for anything else.
-bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t& flags) {
+bool quick_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
-  if (used_items(items) != 3 || items[2].type != fe::kItemOperator) return false;
+  if (count != 3 || items[2].type != fe::kItemOperator) return false;
   const SymbolEntry* a = plain_label(items[0]);
   if (!a) return false;
   const bool a_forward = forward_symbol(run, *a);
@@ -964,19 +969,50 @@ bool quick_sum(AsmRun& run, const Expression& expr, ShortResult& made, uint16_t&
              (op == fe::kOpAdd || op == fe::kOpSub)) {
     const Constant c = added(static_cast<int>(op), {}, Constant{items[1].value, items[1].is_signed != 0, 0});
     made.push_back(head);
-    if (c.value != 0) {
-      if (static_cast<int32_t>(c.value) < 0) {
-        made.push_back(constant_item(Constant{0u - c.value, false, 0}));
-        made.push_back(operator_item(fe::kOpSub));
-      } else {
-        made.push_back(constant_item(c));
-        made.push_back(operator_item(fe::kOpAdd));
-      }
-    }
+    push_sum_constant(made, c);
     flags = fe::kExprSectionRel | fe::kExprRelocatable;
   } else {
     return false;
   }
+  return true;
+}
+
+// A label, with a number added or subtracted or not, taken by an operator
+// the linker must apply: `A m op` or `A n + m op` / `A n - m op`, A a
+// label of a relocatable section without bits, n and m numbers of whole
+// bytes, op a binary operator other than + - . and ":" (the low half of an
+// address, `(A+6)>>1`). The general evaluation keeps A as an address
+// term, gathers n into the sum's constant, and with no bits anywhere
+// writes the sum and m out as they stand under op; made here with the
+// same folds. False, and nothing touched, for anything else.
+bool quick_opaque_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
+  const fe::ItemList& items = expr.items;
+  if (count != 3 && count != 5) return false;
+  const SymbolEntry* a = plain_label(items[0]);
+  if (!a) return false;
+  const PostfixItem& m = items[count - 2];
+  const PostfixItem& op = items[count - 1];
+  if (m.type != fe::kItemConstant || m.bit_offset != 0 || op.type != fe::kItemOperator) return false;
+  const int code = static_cast<int>(op.value);
+  if (!is_binary(code) || code == fe::kOpAdd || code == fe::kOpSub || code == fe::kOpDot || takes_bits(code))
+    return false;
+  Constant c{};
+  if (count == 5) {
+    const PostfixItem& n = items[1];
+    const PostfixItem& sum = items[2];
+    if (n.type != fe::kItemConstant || n.bit_offset != 0 || sum.type != fe::kItemOperator ||
+        (sum.value != fe::kOpAdd && sum.value != fe::kOpSub))
+      return false;
+    c = added(static_cast<int>(sum.value), {}, Constant{n.value, n.is_signed != 0, 0});
+  }
+  PostfixItem head = items[0];
+  head.bit_offset = 0;
+  made.push_back(head);
+  push_sum_constant(made, c);
+  made.push_back(constant_item(Constant{m.value, m.is_signed != 0, 0}));
+  made.push_back(operator_item(code));
+  flags = fe::kExprSectionRel | fe::kExprRelocatable;
+  if (forward_symbol(run, *a)) flags |= fe::kExprForward;
   return true;
 }
 
@@ -988,6 +1024,25 @@ int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const Postfix
   expr.flags |= flags;
   run.be.error_text.clear();
   return fe::kExprOk;
+}
+
+// A lone number of whole bytes (its first item, marked last or the only
+// one) as its own result. An evaluated copy that already shares that one
+// item came from the same item, which a list shared must keep as it is:
+// it would be made again exactly as it stands.
+int lone_number(AsmRun& run, fe::Expression& expr) {
+  expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
+  const fe::ItemList& items = expr.items;
+  const fe::ItemList& copy = expr.evaluated;   // read only: a write would take the shared items apart
+  if (copy.shared() && copy.size() == 1 && copy.data() == items.data() && items[0].last && items[0].is_signed <= 1 &&
+      !items[0].symbol) {
+    expr.evaluated_count = 1;
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
+  PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
+  item.last = 1;
+  return take_short_result(run, expr, {&item, 1}, 0);
 }
 
 }  // namespace
@@ -1002,32 +1057,30 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   // result: it needs none of the evaluation's terms.
   const fe::ItemList& items = expr.items;
   if (!items.empty() && items[0].type == fe::kItemConstant && items[0].bit_offset == 0 &&
-      (items[0].last || items.size() == 1)) {
-    expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
-    item.last = 1;
-    return take_short_result(run, expr, {&item, 1}, 0);
-  }
+      (items[0].last || items.size() == 1))
+    return lone_number(run, expr);
+  // The short ways read the items the general evaluation would, up to
+  // the one marked last; each leaves `made` as it was when it declines.
+  const size_t count = used_items(items);
   PostfixItem quick;
   uint16_t quick_flags = 0;
-  if (quick_result(run, expr, quick, quick_flags)) {
+  if (quick_result(run, expr, count, quick, quick_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
     quick.last = 1;
     return take_short_result(run, expr, {&quick, 1}, quick_flags);
   }
-  if (forward_target(run, expr)) {
+  ShortResult made;
+  if (forward_target(run, expr, count)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    ShortResult made;
     make_forward_target(run, expr, made);
     // The label is forward and relocatable, and $ is relocatable.
     return take_short_result(run, expr, made.finished(),
                              fe::kExprForward | fe::kExprRelocatable | fe::kExprSectionRel);
   }
-  ShortResult sum;
-  uint16_t sum_flags = 0;
-  if (quick_sum(run, expr, sum, sum_flags)) {
+  uint16_t made_flags = 0;
+  if (quick_sum(run, expr, count, made, made_flags) || quick_opaque_sum(run, expr, count, made, made_flags)) {
     expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-    return take_short_result(run, expr, sum.finished(), sum_flags);
+    return take_short_result(run, expr, made.finished(), made_flags);
   }
   return Evaluation(run, expr).run();
 }
@@ -1038,21 +1091,6 @@ int BEXclassify(AsmRun& run, const fe::Expression& expr) {
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kClassForward;
   if (simple_relocatable(expr)) return kClassSimple;
   return kClassComplex;
-}
-
-uint32_t BEXvalue(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return c ? c->value : 0;
-}
-
-uint32_t BEXbit_offset(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return c ? c->bit_offset : 0;
-}
-
-bool BEXis_signed(const fe::Expression& expr) {
-  const PostfixItem* c = single_constant(expr);
-  return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
 }
 
 std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr) {
@@ -1102,13 +1140,15 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
     return kValueImported;
   }
   // A lone number of whole bytes has no symbol to mark: only a forward
-  // mark the parse gave it can make its statement pending, and the
-  // evaluation clears that mark, so the mark after it does nothing.
+  // mark the parse gave it can make its statement pending (without it the
+  // mark does nothing), and the evaluation clears that mark, so the mark
+  // after it does nothing.
   const fe::ItemList& items = expr.items;
   if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
-    if (!final_pass(run)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+    if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
     take_dry_state(run);
-    BEXevaluate(run, expr);
+    // BEXevaluate's own first steps: not reported (above), a lone number.
+    lone_number(run, expr);
     return kValueAbsolute;
   }
   // Marked before, so that a statement the parse already knew to be
@@ -1120,8 +1160,12 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
   const int rc = BEXevaluate(run, expr);
-  if (marking) fe::mark_operand_expression(run, expr, traits);
-  take_dry_state(run);
+  // The dry state reads only the pass, the statement and its pending mark,
+  // which the evaluation leaves alone: only the mark can change it.
+  if (marking) {
+    fe::mark_operand_expression(run, expr, traits);
+    take_dry_state(run);
+  }
   if (rc == fe::kExprDivZero) {
     be_report(run, Msg::kDivisionByZero, msg::kError, run.be.operand_index);
   } else if (rc != fe::kExprOk) {
@@ -1155,23 +1199,6 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
   be_report(run, number, msg::kError, operand);
 }
 
-// A data element takes a value that fits its width read either way: as
-// an unsigned number, or as a signed one (-1 is a byte of all ones).
-bool CPUfits(uint32_t value, int sign_mode, int bits) {
-  if (bits >= 32) return true;
-  const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
-  const int64_t smax = mask >> 1;
-  const int64_t smin = -(smax + 1);
-  const bool fits_unsigned = value <= mask;
-  const int64_t as_signed = static_cast<int32_t>(value);
-  const bool fits_signed = as_signed >= smin && as_signed <= smax;
-  switch (sign_mode) {
-    case fe::kSignUnsigned: return fits_unsigned;
-    case fe::kSignSigned: return fits_signed;
-    default: return fits_unsigned || fits_signed;
-  }
-}
-
 bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
   auto fits = [value](int bits) { return CPUfits(value, fe::kSignEither, bits); };
   switch (size_code) {
@@ -1202,11 +1229,25 @@ void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
 
 void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length) {
   if (!expr.evaluated.empty() || (expr.flags & fe::kExprDollarSub)) return;
-  // Room for all four items at once: the pool keeps what a list outgrows,
-  // and a branch target grown in two steps left three items behind.
-  guarded(run, "FEXendsch_postfix", [&] { expr.items.reserve(expr.items.size() + 4); });
-  append_subtract_location(run, expr);
-  append_subtract_constant(run, expr, length);
+  // Both subtractions in one step, as append_subtract_location and then
+  // append_subtract_constant leave them. Room for all four items at once:
+  // the pool keeps what a list outgrows, and a branch target grown in two
+  // steps left three items behind.
+  PostfixItem location;
+  location.type = fe::kItemLocation;
+  guarded(run, "FEXendsch_postfix", [&] {
+    expr.items.reserve(expr.items.size() + 4);
+    for (PostfixItem& item : expr.items) item.last = 0;
+    expr.items.push_back(location);
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.push_back(constant_item(Constant{length, false, 0}));
+    expr.items.push_back(operator_item(fe::kOpSub));
+    expr.items.back().last = 1;
+  });
+  expr.item_count = static_cast<uint8_t>(std::min<size_t>(expr.items.size(), 255));
+  ++expr.relative_count;
+  expr.relative = 1;
+  expr.flags |= fe::kExprDollarSub;
 }
 
 void strip_items(fe::Expression& expr, int n) {

@@ -42,22 +42,23 @@ struct Shape {
   bool nested = false;   // a further @ inside: no form of this set
   uint8_t size_qualifier = 0;
   bool second_size = false;
+  // The first expression and register parts and whether @PC is among
+  // them, noted as the parts are collected: every form asks for them,
+  // some several times. Indexes into `parts`; -1 none.
+  int first_expression = -1;
+  int first_register = -1;
+  bool pc = false;
 
-  const Part* expression() const {
-    for (const Part& p : parts)
-      if (p.type == fe::kElemExpression) return &p;
-    return nullptr;
+  void add(const Part& p) {
+    const int at = static_cast<int>(parts.size());
+    if (p.type == fe::kElemExpression && first_expression < 0) first_expression = at;
+    if (p.type == fe::kElemRegister && first_register < 0) first_register = at;
+    if (p.type == fe::kElemPc) pc = true;
+    parts.push_back(p);
   }
-  const Part* register_part() const {
-    for (const Part& p : parts)
-      if (p.type == fe::kElemRegister) return &p;
-    return nullptr;
-  }
-  bool has(uint8_t type) const {
-    for (const Part& p : parts)
-      if (p.type == type) return true;
-    return false;
-  }
+  const Part* expression() const { return first_expression < 0 ? nullptr : &parts[static_cast<size_t>(first_expression)]; }
+  const Part* register_part() const { return first_register < 0 ? nullptr : &parts[static_cast<size_t>(first_register)]; }
+  bool has_pc() const { return pc; }
   // A register and a displacement, in either order.
   bool register_and_displacement() const {
     return parts.size() == 2 && register_part() && expression() && !post_increment;
@@ -79,11 +80,11 @@ void collect(AsmRun& run, const OperandElement* e, Shape& shape) {
       case fe::kElemExpression: {
         Part p{e->type, 0, 0, e->expr};
         if (e->expr) p.value = evaluate_operand(run, *e->expr);
-        shape.parts.push_back(p);
+        shape.add(p);
         break;
       }
       default:
-        shape.parts.push_back({e->type, e->group, static_cast<uint8_t>(e->value), nullptr});
+        shape.add({e->type, e->group, static_cast<uint8_t>(e->value), nullptr});
         break;
     }
   }
@@ -219,7 +220,7 @@ class IndirectFill {
       const bool pair = p[0].group == fe::kRegRW && p[1].group == fe::kRegRW && p[1].number == 7 && p[0].number <= 1;
       return pair ? Fit::Yes : Fit::Register;
     }
-    if (shape_.has(fe::kElemPc)) return shape_.expression() ? Fit::Yes : Fit::Shape;
+    if (shape_.has_pc()) return shape_.expression() ? Fit::Yes : Fit::Shape;
     if (!shape_.register_and_displacement()) return Fit::Shape;
     return shape_.register_part()->group == fe::kRegRW ? Fit::Yes : Fit::Group;
   }
@@ -342,7 +343,7 @@ class IndirectFill {
       d_.ea = p[0].number == 0 ? 0x1C : 0x1D;
       return;
     }
-    if (shape_.has(fe::kElemPc)) {
+    if (shape_.has_pc()) {
       d_.ea = 0x1E;
       d_.default_bank = kBankPCB;
       refuse_size(fe::kSize8);

@@ -34,7 +34,7 @@ void each_expression(OperandElement* element, F&& f) {
 // that no diagnostic of the statement is given early.
 void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineRecord& machine, int count) {
   if (run.be.pass == Pass::Final) return;
-  auto mark = [&](const fe::Expression& e) { fe::mark_operand_expression(run, e); };
+  auto mark = [&](const fe::Expression& e) { mark_expression(run, e); };
   for (int i = 0; i < count; ++i) {
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
     if (!operand) continue;
@@ -101,7 +101,10 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
     int rc = 0;
     if (!operand) rc = refuse(run, Msg::kInvalidOperand, i);
-    else if ((rc = CPUcheck_qualifiers(run, *operand, i)) == 0) rc = CPUfill_operand(run, *operand, *row, i);
+    // Most operands carry no qualifier, and the check then has nothing to
+    // find.
+    else if ((rc = operand->qualifiers ? CPUcheck_qualifiers(run, *operand, i) : 0) == 0)
+      rc = CPUfill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(run, self);
     if (rc != 0) {
       be.operand_index = -1;
@@ -109,7 +112,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     }
   }
   be.operand_index = -1;
-  if (CPUdispatch(run, machine) != 0) return -1;
+  if (CPUdispatch(run, machine, row) != 0) return -1;
 
   // An expander that inserted statements and retired this one leaves its
   // code to the inserted records.

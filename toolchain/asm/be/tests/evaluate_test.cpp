@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolchain/asm/be/back_end.h"
@@ -110,6 +111,23 @@ class Eval : public fe::test::FeFixture {
     }
     if (!e.evaluated.empty() && !e.evaluated.back().last) s += " (no last mark)";
     return s;
+  }
+
+  // Evaluates the .EQU `quick`, whose value takes a short way, and then
+  // `general`, the same value sent the general way, each at its own
+  // statement, and expects the same results of both; the two expressions.
+  template <class F>
+  std::pair<Expression*, Expression*> expect_alike(const std::string& quick, const std::string& general, F evaluate) {
+    Expression& q = equ(quick);
+    const int code = evaluate(q);
+    const std::string made = shape(q);
+    const uint16_t flags = q.flags & fe::kExprResultFlags;
+    Expression& g = equ(general);
+    EXPECT_EQ(code, evaluate(g));
+    EXPECT_EQ(made, shape(g));
+    EXPECT_EQ(flags, g.flags & fe::kExprResultFlags);
+    EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+    return {&q, &g};
   }
 
   // "E3" and the like, the names of a table's .EQU statements.
@@ -593,6 +611,29 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   EXPECT_EQ(t.items.size(), 1u);
 }
 
+// The distance a branch encoder appends in one step is the two appends
+// one after the other: the same items, counts, flags and last mark.
+TEST_F(Eval, DistanceIsBothAppendsInOne) {
+  assemble(std::string(kSections) + " .SECTION R\nP .EQU L2\nQ .EQU L2\nD1 .EQU L1+K-2\nD2 .EQU L1+K-2\n");
+  for (const auto& [one, two] : {std::pair{"P", "Q"}, std::pair{"D1", "D2"}}) {
+    SCOPED_TRACE(one);
+    Expression& a = equ(one);
+    append_distance(run, a, 3);
+    Expression& b = equ(two);
+    append_subtract_location(run, b);
+    append_subtract_constant(run, b, 3);
+    ASSERT_EQ(a.items.size(), b.items.size());
+    for (size_t i = 0; i < a.items.size(); ++i) EXPECT_TRUE(fe::same_item(a.items[i], b.items[i])) << i;
+    EXPECT_EQ(a.item_count, b.item_count);
+    EXPECT_EQ(a.relative_count, b.relative_count);
+    EXPECT_EQ(a.relative, b.relative);
+    EXPECT_EQ(a.flags, b.flags);
+    // Once made, a second distance adds nothing.
+    append_distance(run, a, 5);
+    EXPECT_EQ(a.items.size(), b.items.size());
+  }
+}
+
 // A forward branch target, `label $ - n -` as the branch encoders append
 // it, has a short way of its own; `+0` sends the same sum the general way.
 // The branch stands in the label's relocatable section or in an absolute
@@ -652,17 +693,39 @@ TEST_F(Eval, ShortSumsGiveWhatTheGeneralEvaluationGives) {
     start(pass);
     for (size_t i = 0; i < sums.size(); ++i) {
       SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
-      Expression& q = equ(named('Q', i));
-      ASSERT_EQ(q.items.size(), 3u);
-      const int q_value = evaluate_operand(run, q);
-      const std::string quick = shape(q);
-      const uint16_t quick_flags = q.flags & fe::kExprResultFlags;
-      Expression& g = equ(named('G', i));
-      ASSERT_EQ(g.items.size(), 5u);
-      EXPECT_EQ(q_value, evaluate_operand(run, g));
-      EXPECT_EQ(quick, shape(g));
-      EXPECT_EQ(quick_flags, g.flags & fe::kExprResultFlags);
-      EXPECT_EQ(q.evaluated_count, q.evaluated.size());
+      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return evaluate_operand(run, e); });
+      EXPECT_EQ(q->items.size(), 3u);
+      EXPECT_EQ(g->items.size(), 5u);
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// A label with a number or none under an operator the linker applies has
+// a short way; a leading `+`, which the evaluation drops, sends the same
+// expression the general way. L9 is forward before the final pass; the
+// last rows are not of the short way's shape and must still agree.
+TEST_F(Eval, LabelSumsUnderAnOperatorGiveWhatTheGeneralEvaluationGives) {
+  const std::vector<std::string> sums = {"(L1+6)>>1",   "(L2-6)>>1",      "(L1+0)*3",       "L2<<2",
+                                         "(L9+2)&0xFF", "L1/0",           "(L2-0x80000000)|1",
+                                         "(L1+0xFFFFFFFF)%7", "L2==4",   "(L2+-3)^5",      "(L1+M1)>>1",
+                                         "(L1+2)+4",    "(L2+2):3",       "(A1+2)>>1"};
+  std::string source = kSections;
+  source += " .SECTION R\n";
+  for (size_t i = 0; i < sums.size(); ++i)
+    source += named('Q', i) + " .EQU " + sums[i] + "\n" + named('G', i) + " .EQU +" + sums[i] + "\n";
+  assemble(source + " .SKIP 3\nL9:\n");
+  lay_out();
+  place("L9", 7);
+  for (const char* known : {"L1", "L2", "M1", "A1"}) sym(known).position = 0;
+  sym("L9").position = UINT32_MAX;
+  for (Pass pass : {Pass::First, Pass::Final}) {
+    start(pass);
+    for (size_t i = 0; i < sums.size(); ++i) {
+      SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
+      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return BEXevaluate(run, e); });
+      EXPECT_GT(g->items.size(), q->items.size());
+      EXPECT_EQ(BEXclassify(run, *q), BEXclassify(run, *g));
     }
   }
   EXPECT_EQ(printed(), "");
