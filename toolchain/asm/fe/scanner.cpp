@@ -242,6 +242,8 @@ void name(AsmRun& run, Scanner& s) {
     report_at_token(run, Msg::kLongName, msg::kWarning);
     s.token.text = s.token.text.substr(0, kNameLimit);
   }
+  // Most names are no reserved word by their first byte and length alone.
+  if (!may_be_word(run.fe.symbols, s.token.text)) return;
   const SymbolEntry* e = look_up_word(run, s.token.text);
   if (!e) return;
   if (e->kind == kSymRegister) {
@@ -355,11 +357,56 @@ unsigned char radix_letter(const std::string& l, size_t from, size_t end) {
   return end > from ? plat::ascii_upper(at(l, end - 1)) : 0;
 }
 
+// By byte, its value as a hexadecimal digit, else 99 (as digit_value).
+constexpr auto kHexDigit = [] {
+  std::array<uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const int v = plat::ascii_hex_value(static_cast<unsigned char>(c));
+    table[c] = static_cast<uint8_t>(v < 0 ? 99 : v);
+  }
+  return table;
+}();
+static_assert(kHexDigit['0'] == 0 && kHexDigit['9'] == 9 && kHexDigit['a'] == 10 && kHexDigit['F'] == 15 &&
+              kHexDigit['g'] == 99 && kHexDigit[0] == 99);
+
+// Most numbers are plain decimal (a first digit of 1 to 9, digits only) or
+// 0x and hexadecimal digits only, short enough that no value can overflow.
+// For such a run integer() would take every byte as a digit, find neither
+// a radix letter nor L or U, see no identifier byte after it and report
+// nothing: its token is made here the same, without the general walk. The
+// run's end `run_end` comes from the caller; false leaves the scan as it was.
+bool plain_integer(Scanner& s, size_t p, size_t run_end) {
+  const char* const l = s.line.data();
+  if (s.floating) return false;
+  uint32_t value = 0;
+  if (l[p] != '0') {
+    if (run_end - p > 9) return false;   // ten digits may be out of range
+    for (size_t i = p; i < run_end; ++i) {
+      const unsigned d = static_cast<unsigned char>(l[i]) - static_cast<unsigned>('0');
+      if (d > 9) return false;
+      value = value * 10 + d;
+    }
+  } else if (run_end == p + 1) {
+    value = 0;                           // a lone 0 (octal, as integer reads it)
+  } else {
+    if ((l[p + 1] != 'x' && l[p + 1] != 'X') || run_end == p + 2 || run_end - p > 10) return false;
+    for (size_t i = p + 2; i < run_end; ++i) {
+      const unsigned d = kHexDigit[static_cast<unsigned char>(l[i])];
+      if (d > 15) return false;
+      value = value * 16 + d;
+    }
+  }
+  s.pos = run_end;
+  finish(s, kTokInteger, value);
+  return true;
+}
+
 void number(AsmRun& run, Scanner& s) {
   const std::string& l = s.line;
   const size_t p = s.pos;
   size_t run_end = p;
-  while (plat::is_identifier_char(at(l, run_end))) ++run_end;
+  while (kIdentifierChar[static_cast<unsigned char>(l.data()[run_end])]) ++run_end;
+  if (plain_integer(s, p, run_end)) return;
   const unsigned char second = plat::ascii_upper(at(l, p + 1));
   if (l[p] == '0' && second == 'X') return integer(run, s, p + 2, 16, 0);
   if (l[p] == '0' && second == 'B') {

@@ -181,7 +181,7 @@ Referred refer(AsmRun& run, std::string_view name) {
   return {&e, is_defined(e) ? -1 : 0};
 }
 
-static uint64_t length_bit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+static uint64_t length_bit(size_t length) { return word_length_bit(length); }
 
 static constexpr size_t kShortWord = sizeof(uint64_t);
 
@@ -249,11 +249,25 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
 // Only these two functions give an entry the kind of a register or an
 // operator word, so the small index holds every such entry, and a name
 // that is none of them is answered without the whole table.
+// Names of nine bytes or more, kept apart so that the short names' path
+// needs no room on the stack.
+[[gnu::noinline]] static SymbolEntry* look_up_long_word(const SymbolTable& t, std::string_view name) {
+  char buffer[64];
+  if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
+  // Upper-cased and hashed in one walk.
+  uint32_t hash = SymbolIndex::kSpreadSeed;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    hash = SymbolIndex::spread_step(hash, static_cast<unsigned char>(buffer[i]));
+  }
+  return t.words.find(std::string_view(buffer, name.size()), hash);
+}
+
 SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
-  if (name.size() > t.longest_reserved) return nullptr;
   if (name.empty()) return t.words.find(name);
-  if (!(t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & length_bit(name.size()))) return nullptr;
+  if (!may_be_word(t, name)) return nullptr;
   if (name.size() <= kShortWord) {
     // Every short word is in both tables, so this one answers alone.
     if (t.short_words.empty()) return nullptr;
@@ -269,16 +283,7 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
       if (w.key == key && w.length == name.size()) return w.entry;
     }
   }
-  char buffer[64];
-  if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
-  // Upper-cased and hashed in one walk.
-  uint32_t hash = SymbolIndex::kSpreadSeed;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    hash = SymbolIndex::spread_step(hash, static_cast<unsigned char>(buffer[i]));
-  }
-  return t.words.find(std::string_view(buffer, name.size()), hash);
+  return look_up_long_word(t, name);
 }
 
 int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {
