@@ -625,8 +625,9 @@ void scan(AsmRun& run, Scanner& s) {
       return finish(s, op);
     }
     // The kanji option is read only here and in comments and quotes: the
-    // common tokens never need it.
-    if (const int kanji = kanji_code(run); double_byte_at(l, s.pos, kanji)) {
+    // common tokens never need it. No double-byte character starts below
+    // 0x80 in either code, so such a byte (every operator) asks nothing.
+    if (const int kanji = c >= 0x80 ? kanji_code(run) : 0; c >= 0x80 && double_byte_at(l, s.pos, kanji)) {
       while (double_byte_at(l, s.pos, kanji)) s.pos += 2;
       return finish(s, kTokBad);
     }
