@@ -120,6 +120,7 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   // position; a C line reads an option as well, so it is never kept.
   s.origin_kept = !ft.c_line && !s.end_counted && s.counted_joints.empty();
   s.origin_changes = ft.changes;
+  s.origin_name = s.token.file_name;
   s.origin_line = line;
   s.origin_position = position;
 }
@@ -128,10 +129,12 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 // change count: the line directives (name and line in place), the markers
 // (expansion flags, files), each line counted, so also each joint and the
 // end of a line counted, which are what stop the origin being kept. So
-// while the count stays the origin read last stands.
+// while the count stays the origin read last stands, its file's name too:
+// only a line directive gives a record another name to show, and it moves
+// the count first.
 void set_origin(AsmRun& run, Scanner& s) {
   if (s.origin_kept && run.files.changes == s.origin_changes) {
-    s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
+    s.token.file_name = s.origin_name;
     s.token.line = s.origin_line;
     s.token.position = s.origin_position;
     return;
@@ -142,7 +145,8 @@ void set_origin(AsmRun& run, Scanner& s) {
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
   s.token.kind = kind;
   s.token.value = value;
-  s.token.text = std::string_view(s.line).substr(s.start, std::min(s.pos - s.start, kTextLimit));
+  // The token starts inside the line (or at its end), so no bound needs a test.
+  s.token.text = std::string_view(s.line.data() + s.start, std::min(s.pos - s.start, kTextLimit));
 }
 
 void end_of_line(AsmRun& run, Scanner& s) {
