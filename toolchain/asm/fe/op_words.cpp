@@ -23,6 +23,12 @@ OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
   return nullptr;
 }
 
+void forget_seen(OpWordTable& table) {
+  if (!table.seen_filled) return;
+  table.seen = {};
+  table.seen_filled = false;
+}
+
 OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
   OpWordTable& table = run.fe.op_words;
   std::string key = plat::ascii_upper_copy(word);
@@ -36,7 +42,7 @@ OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t va
   e.hash = hash;
   e.type = type;
   e.value = value;
-  table.seen = {};
+  forget_seen(table);
   // Chains keep the order of entry.
   OpWordEntry** tail = &table.heads[hash % OpWordTable::kBuckets];
   while (*tail) tail = &(*tail)->next;
@@ -71,7 +77,7 @@ void remove_structure_names(AsmRun& run) {
     }
   }
   table.cache = nullptr;
-  table.seen = {};
+  forget_seen(table);
   table.structure_names = 0;
 }
 
@@ -96,7 +102,10 @@ std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
     e = find(table, std::string_view(room, word.size()), hash);
   }
   if (!e) return std::nullopt;
-  if (seen) *seen = {key, word.size(), e};
+  if (seen) {
+    *seen = {key, word.size(), e};
+    table.seen_filled = true;
+  }
   return OpWord{e->type, e->value};
 }
 

@@ -179,11 +179,16 @@ void bad_number(AsmRun& run, Scanner& s, size_t i) {
 
 // A comment to the end of the line: its joints still count source lines.
 void line_comment(AsmRun& run, Scanner& s) {
-  for (size_t i = s.pos; i < s.line.size(); ++i) {
-    if (s.line[i] == kJoint) {
-      s.line[i] = ' ';
-      count_joint(run, s, i);
-    }
+  // Found by memchr: a comment is the longest run of bytes a line has, and
+  // most hold no joint at all.
+  char* const l = s.line.data();
+  const size_t n = s.line.size();
+  for (size_t i = s.pos; i < n; ++i) {
+    const void* joint = std::memchr(l + i, kJoint, n - i);
+    if (!joint) break;
+    i = static_cast<size_t>(static_cast<const char*>(joint) - l);
+    l[i] = ' ';
+    count_joint(run, s, i);
   }
   end_of_line(run, s);
 }
