@@ -23,10 +23,6 @@ namespace {
 
 SymbolTable& table(AsmRun& run) { return run.fe.symbols; }
 
-bool same_name(const SymbolEntry& e, uint32_t hash, std::string_view name) {
-  return e.hash == hash && e.name.size() == name.size() && e.name == name;
-}
-
 bool is_defined(const SymbolEntry& e) { return e.kind != kSymUndefined; }
 
 bool is_user_symbol(const SymbolEntry& e) { return e.kind != kSymSection && e.kind <= kSymLastUserKind; }
@@ -125,8 +121,9 @@ void SymbolIndex::insert(std::string_view name, SymbolEntry* entry) {
 
 SymbolEntry* look_up(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
-  const uint32_t hash = name_hash(name);
-  if (t.cache && same_name(*t.cache, hash, name)) return t.cache;
+  // Equal names have equal hashes, so the entry found last is compared by
+  // its name alone, without hashing this one.
+  if (t.cache && t.cache->name == name) return t.cache;
   SymbolEntry* found = t.index.find(name);
   if (found) t.cache = found;
   return found;
