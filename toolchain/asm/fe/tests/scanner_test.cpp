@@ -416,6 +416,23 @@ TEST_F(Scan, ContinuedStatementCountsEachLineAndTokensKeepTheirLines) {
   EXPECT_EQ(read_line(run), -1);
 }
 
+TEST_F(Scan, LineCommentCountsEveryJointInIt) {
+  // Joints one after another and at the comment's last byte.
+  open("X ; a\\\nb\\\n\\\nc\\\n\nY\n");
+  ASSERT_EQ(read_line(run), 11);   // "X ; a\nb\n\nc\n"
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "X");
+  EXPECT_EQ(run.fe.statements.pending_lines, 5u);
+  EXPECT_EQ(scanner().line.find('\n'), std::string::npos);
+  ASSERT_EQ(read_line(run), 1);
+  t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "Y");
+  EXPECT_EQ(t[0].line, 6);
+}
+
 // The scanner keeps the origin it read last while the file table's change
 // count stays: every change in mid-line must still reach the next token.
 TEST_F(Scan, FileTableChangesInMidLineReachTheNextToken) {
