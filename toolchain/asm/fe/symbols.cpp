@@ -243,9 +243,6 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
   return look_up_upper(run, name);
 }
 
-// Only these two functions give an entry the kind of a register or an
-// operator word, so the small index holds every such entry, and a name
-// that is none of them is answered without the whole table.
 // Names of nine bytes or more, kept apart so that the short names' path
 // needs no room on the stack.
 [[gnu::noinline]] static SymbolEntry* look_up_long_word(const SymbolTable& t, std::string_view name) {
@@ -261,6 +258,9 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
   return t.words.find(std::string_view(buffer, name.size()), hash);
 }
 
+// Only these two functions give an entry the kind of a register or an
+// operator word, so the small index holds every such entry, and a name
+// that is none of them is answered without the whole table.
 SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (name.empty()) return t.words.find(name);
