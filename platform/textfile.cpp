@@ -177,24 +177,10 @@ bool TextReader::scan(std::string* text, size_t limit, Line& line) {
   }
 }
 
-bool TextReader::append_line_part(std::string& text, size_t limit, Line& line) {
+bool TextReader::append_spread_line(std::string& text, size_t limit, Line& line) {
   line = Line{};
   last_ = before_last_ = 0;
   if (fd_ < 0) return false;
-  // Nearly every line lies whole in the buffer: then its end is read there,
-  // without the walk a line spread over reads needs.
-  if (pos_ < end_) {
-    const char* from = buf_.get() + pos_;
-    const char* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
-    if (nl && static_cast<size_t>(nl - from) <= limit) {
-      const size_t len = static_cast<size_t>(nl - from);
-      pos_ += len + 1;
-      line.ended = true;
-      line.length = len > 0 && from[len - 1] == '\r' ? len - 1 : len;
-      text.append(from, line.length);
-      return true;
-    }
-  }
   const size_t base = text.size();
   if (!scan(&text, limit, line)) return false;
   if (line.cut) return true;
@@ -220,12 +206,6 @@ bool TextReader::finish_line(std::string* text, size_t base, Line& line) {
     if (line.length == 0) return false;
   }
   if (line.length > 0 && last_ == '\r' && (line.ended || options_.final_cr)) drop_last();
-  return true;
-}
-
-bool TextReader::append_line(std::string& text, size_t limit, Line& line) {
-  if (!append_line_part(text, limit, line)) return false;
-  if (line.cut) pass_rest(line);
   return true;
 }
 

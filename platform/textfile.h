@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -64,17 +65,42 @@ class TextReader {
   bool getline(std::string& line);
   // Appends at most `limit` bytes of the next line to `text` (the rest is
   // read and passed over); false at the end of the file.
-  bool append_line(std::string& text, size_t limit, Line& line);
+  bool append_line(std::string& text, size_t limit, Line& line) {
+    if (!append_line_part(text, limit, line)) return false;
+    if (line.cut) pass_rest(line);
+    return true;
+  }
   // The same, but a line that reaches the limit is left there (line.cut)
   // for pass_rest, so the caller can act on a long line before its rest
   // is read.
-  bool append_line_part(std::string& text, size_t limit, Line& line);
+  bool append_line_part(std::string& text, size_t limit, Line& line) {
+    // Nearly every line lies whole in the buffer: then its end is read
+    // there, without the walk a line spread over reads needs, and with no
+    // call, since every line of a source comes this way.
+    if (fd_ >= 0 && pos_ < end_) {
+      const char* from = buf_.get() + pos_;
+      const char* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+      if (nl && static_cast<size_t>(nl - from) <= limit) {
+        const size_t len = static_cast<size_t>(nl - from);
+        pos_ += len + 1;
+        last_ = before_last_ = 0;
+        line.length = len > 0 && from[len - 1] == '\r' ? len - 1 : len;
+        line.ended = true;
+        line.cut = false;
+        text.append(from, line.length);
+        return true;
+      }
+    }
+    return append_spread_line(text, limit, line);
+  }
   // Passes over the rest of a line that append_line_part cut, completing
   // `line` (its full length, whether a LF ended it).
   void pass_rest(Line& line);
 
  private:
   bool refill();
+  // append_line_part for a line not whole in the buffer, or too long.
+  bool append_spread_line(std::string& text, size_t limit, Line& line);
   // Reads the line on from where it stands, up to its LF (line.ended), the
   // end of the file or, keeping it in text, the limit (line.cut); false
   // when there was no byte to read.

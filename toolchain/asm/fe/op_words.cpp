@@ -23,6 +23,12 @@ OpWordEntry* find(OpWordTable& table, std::string_view word, uint32_t hash) {
   return nullptr;
 }
 
+void forget_seen(OpWordTable& table) {
+  if (!table.seen_filled) return;
+  table.seen = {};
+  table.seen_filled = false;
+}
+
 OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
   OpWordTable& table = run.fe.op_words;
   std::string key = plat::ascii_upper_copy(word);
@@ -36,7 +42,7 @@ OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t va
   e.hash = hash;
   e.type = type;
   e.value = value;
-  table.seen = {};
+  forget_seen(table);
   // Chains keep the order of entry.
   OpWordEntry** tail = &table.heads[hash % OpWordTable::kBuckets];
   while (*tail) tail = &(*tail)->next;
@@ -71,21 +77,16 @@ void remove_structure_names(AsmRun& run) {
     }
   }
   table.cache = nullptr;
-  table.seen = {};
+  forget_seen(table);
   table.structure_names = 0;
 }
 
-std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
-  OpWordTable& table = run.fe.op_words;
-  const bool packed = !word.empty() && word.size() <= sizeof(uint64_t);
-  uint64_t key = 0;
-  OpWordTable::Seen* seen = nullptr;
-  if (packed) {
-    for (size_t i = 0; i < word.size(); ++i) key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
-    seen = &table.seen[((key ^ word.size()) * 0x9E3779B97F4A7C15ull) >> (64 - OpWordTable::kSeenBits)];
-    if (seen->entry && seen->key == key && seen->length == word.size()) return OpWord{seen->entry->type, seen->entry->value};
-  }
-  // Every statement asks this: cased and hashed in one walk, on the stack.
+// A word not among the spellings seen: cased and hashed in one walk, on
+// the stack, and kept in `seen` when found (unless nullptr: words of no
+// byte or of more than eight). Apart from the seen words' path so that
+// one needs no room on the stack.
+[[gnu::noinline]] static std::optional<OpWord> look_up_unseen(OpWordTable& table, std::string_view word,
+                                                              OpWordTable::Seen* seen, uint64_t key) {
   char room[64];
   OpWordEntry* e = nullptr;
   if (word.size() > sizeof room) {
@@ -96,8 +97,22 @@ std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
     e = find(table, std::string_view(room, word.size()), hash);
   }
   if (!e) return std::nullopt;
-  if (seen) *seen = {key, word.size(), e};
+  if (seen) {
+    *seen = {key, word.size(), e};
+    table.seen_filled = true;
+  }
   return OpWord{e->type, e->value};
+}
+
+std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
+  OpWordTable& table = run.fe.op_words;
+  // Every statement asks this, nearly always for a spelling seen before.
+  if (word.empty() || word.size() > sizeof(uint64_t)) return look_up_unseen(table, word, nullptr, 0);
+  uint64_t key = 0;
+  for (size_t i = 0; i < word.size(); ++i) key |= uint64_t{static_cast<unsigned char>(word[i])} << (8 * i);
+  OpWordTable::Seen& seen = table.seen[((key ^ word.size()) * 0x9E3779B97F4A7C15ull) >> (64 - OpWordTable::kSeenBits)];
+  if (seen.entry && seen.key == key && seen.length == word.size()) return OpWord{seen.entry->type, seen.entry->value};
+  return look_up_unseen(table, word, &seen, key);
 }
 
 void op_words_release(AsmRun& run) { run.fe.op_words = OpWordTable{}; }

@@ -54,8 +54,9 @@ struct OpWordTable {
     size_t length = 0;
     const OpWordEntry* entry = nullptr;
   };
-  static constexpr int kSeenBits = 6;
+  static constexpr int kSeenBits = 8;
   std::array<Seen, size_t{1} << kSeenBits> seen{};
+  bool seen_filled = false;   // `seen` holds a word: emptying it has work to do
 };
 
 struct OpWord {

@@ -120,6 +120,7 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   // position; a C line reads an option as well, so it is never kept.
   s.origin_kept = !ft.c_line && !s.end_counted && s.counted_joints.empty();
   s.origin_changes = ft.changes;
+  s.origin_name = s.token.file_name;
   s.origin_line = line;
   s.origin_position = position;
 }
@@ -128,10 +129,12 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 // change count: the line directives (name and line in place), the markers
 // (expansion flags, files), each line counted, so also each joint and the
 // end of a line counted, which are what stop the origin being kept. So
-// while the count stays the origin read last stands.
+// while the count stays the origin read last stands, its file's name too:
+// only a line directive gives a record another name to show, and it moves
+// the count first.
 void set_origin(AsmRun& run, Scanner& s) {
   if (s.origin_kept && run.files.changes == s.origin_changes) {
-    s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
+    s.token.file_name = s.origin_name;
     s.token.line = s.origin_line;
     s.token.position = s.origin_position;
     return;
@@ -142,7 +145,8 @@ void set_origin(AsmRun& run, Scanner& s) {
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
   s.token.kind = kind;
   s.token.value = value;
-  s.token.text = std::string_view(s.line).substr(s.start, std::min(s.pos - s.start, kTextLimit));
+  // The token starts inside the line (or at its end), so no bound needs a test.
+  s.token.text = std::string_view(s.line.data() + s.start, std::min(s.pos - s.start, kTextLimit));
 }
 
 void end_of_line(AsmRun& run, Scanner& s) {
@@ -175,11 +179,16 @@ void bad_number(AsmRun& run, Scanner& s, size_t i) {
 
 // A comment to the end of the line: its joints still count source lines.
 void line_comment(AsmRun& run, Scanner& s) {
-  for (size_t i = s.pos; i < s.line.size(); ++i) {
-    if (s.line[i] == kJoint) {
-      s.line[i] = ' ';
-      count_joint(run, s, i);
-    }
+  // Found by memchr: a comment is the longest run of bytes a line has, and
+  // most hold no joint at all.
+  char* const l = s.line.data();
+  const size_t n = s.line.size();
+  for (size_t i = s.pos; i < n; ++i) {
+    const void* joint = std::memchr(l + i, kJoint, n - i);
+    if (!joint) break;
+    i = static_cast<size_t>(static_cast<const char*>(joint) - l);
+    l[i] = ' ';
+    count_joint(run, s, i);
   }
   end_of_line(run, s);
 }
@@ -242,6 +251,8 @@ void name(AsmRun& run, Scanner& s) {
     report_at_token(run, Msg::kLongName, msg::kWarning);
     s.token.text = s.token.text.substr(0, kNameLimit);
   }
+  // Most names are no reserved word by their first byte and length alone.
+  if (!may_be_word(run.fe.symbols, s.token.text)) return;
   const SymbolEntry* e = look_up_word(run, s.token.text);
   if (!e) return;
   if (e->kind == kSymRegister) {
@@ -355,11 +366,56 @@ unsigned char radix_letter(const std::string& l, size_t from, size_t end) {
   return end > from ? plat::ascii_upper(at(l, end - 1)) : 0;
 }
 
+// By byte, its value as a hexadecimal digit, else 99 (as digit_value).
+constexpr auto kHexDigit = [] {
+  std::array<uint8_t, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const int v = plat::ascii_hex_value(static_cast<unsigned char>(c));
+    table[c] = static_cast<uint8_t>(v < 0 ? 99 : v);
+  }
+  return table;
+}();
+static_assert(kHexDigit['0'] == 0 && kHexDigit['9'] == 9 && kHexDigit['a'] == 10 && kHexDigit['F'] == 15 &&
+              kHexDigit['g'] == 99 && kHexDigit[0] == 99);
+
+// Most numbers are plain decimal (a first digit of 1 to 9, digits only) or
+// 0x and hexadecimal digits only, short enough that no value can overflow.
+// For such a run integer() would take every byte as a digit, find neither
+// a radix letter nor L or U, see no identifier byte after it and report
+// nothing: its token is made here the same, without the general walk. The
+// run's end `run_end` comes from the caller; false leaves the scan as it was.
+bool plain_integer(Scanner& s, size_t p, size_t run_end) {
+  const char* const l = s.line.data();
+  if (s.floating) return false;
+  uint32_t value = 0;
+  if (l[p] != '0') {
+    if (run_end - p > 9) return false;   // ten digits may be out of range
+    for (size_t i = p; i < run_end; ++i) {
+      const unsigned d = static_cast<unsigned char>(l[i]) - static_cast<unsigned>('0');
+      if (d > 9) return false;
+      value = value * 10 + d;
+    }
+  } else if (run_end == p + 1) {
+    value = 0;                           // a lone 0 (octal, as integer reads it)
+  } else {
+    if ((l[p + 1] != 'x' && l[p + 1] != 'X') || run_end == p + 2 || run_end - p > 10) return false;
+    for (size_t i = p + 2; i < run_end; ++i) {
+      const unsigned d = kHexDigit[static_cast<unsigned char>(l[i])];
+      if (d > 15) return false;
+      value = value * 16 + d;
+    }
+  }
+  s.pos = run_end;
+  finish(s, kTokInteger, value);
+  return true;
+}
+
 void number(AsmRun& run, Scanner& s) {
   const std::string& l = s.line;
   const size_t p = s.pos;
   size_t run_end = p;
-  while (plat::is_identifier_char(at(l, run_end))) ++run_end;
+  while (kIdentifierChar[static_cast<unsigned char>(l.data()[run_end])]) ++run_end;
+  if (plain_integer(s, p, run_end)) return;
   const unsigned char second = plat::ascii_upper(at(l, p + 1));
   if (l[p] == '0' && second == 'X') return integer(run, s, p + 2, 16, 0);
   if (l[p] == '0' && second == 'B') {
@@ -578,8 +634,9 @@ void scan(AsmRun& run, Scanner& s) {
       return finish(s, op);
     }
     // The kanji option is read only here and in comments and quotes: the
-    // common tokens never need it.
-    if (const int kanji = kanji_code(run); double_byte_at(l, s.pos, kanji)) {
+    // common tokens never need it. No double-byte character starts below
+    // 0x80 in either code, so such a byte (every operator) asks nothing.
+    if (const int kanji = c >= 0x80 ? kanji_code(run) : 0; c >= 0x80 && double_byte_at(l, s.pos, kanji)) {
       while (double_byte_at(l, s.pos, kanji)) s.pos += 2;
       return finish(s, kTokBad);
     }

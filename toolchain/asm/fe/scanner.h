@@ -62,6 +62,7 @@ struct Scanner {
   // tokens that follow until the count moves.
   uint32_t origin_changes = 0;
   bool origin_kept = false;
+  const std::string* origin_name = nullptr;   // the record's name then
   uint16_t origin_line = 0;
   uint32_t origin_position = 0;
   // Where the open block comment starts in this line (0 when it goes on

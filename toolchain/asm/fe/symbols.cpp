@@ -23,10 +23,6 @@ namespace {
 
 SymbolTable& table(AsmRun& run) { return run.fe.symbols; }
 
-bool same_name(const SymbolEntry& e, uint32_t hash, std::string_view name) {
-  return e.hash == hash && e.name.size() == name.size() && e.name == name;
-}
-
 bool is_defined(const SymbolEntry& e) { return e.kind != kSymUndefined; }
 
 bool is_user_symbol(const SymbolEntry& e) { return e.kind != kSymSection && e.kind <= kSymLastUserKind; }
@@ -125,8 +121,9 @@ void SymbolIndex::insert(std::string_view name, SymbolEntry* entry) {
 
 SymbolEntry* look_up(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
-  const uint32_t hash = name_hash(name);
-  if (t.cache && same_name(*t.cache, hash, name)) return t.cache;
+  // Equal names have equal hashes, so the entry found last is compared by
+  // its name alone, without hashing this one.
+  if (t.cache && t.cache->name == name) return t.cache;
   SymbolEntry* found = t.index.find(name);
   if (found) t.cache = found;
   return found;
@@ -181,7 +178,7 @@ Referred refer(AsmRun& run, std::string_view name) {
   return {&e, is_defined(e) ? -1 : 0};
 }
 
-static uint64_t length_bit(size_t length) { return uint64_t{1} << std::min<size_t>(length, 63); }
+static uint64_t length_bit(size_t length) { return word_length_bit(length); }
 
 static constexpr size_t kShortWord = sizeof(uint64_t);
 
@@ -246,14 +243,28 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
   return look_up_upper(run, name);
 }
 
+// Names of nine bytes or more, kept apart so that the short names' path
+// needs no room on the stack.
+[[gnu::noinline]] static SymbolEntry* look_up_long_word(const SymbolTable& t, std::string_view name) {
+  char buffer[64];
+  if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
+  // Upper-cased and hashed in one walk.
+  uint32_t hash = SymbolIndex::kSpreadSeed;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    hash = SymbolIndex::spread_step(hash, static_cast<unsigned char>(buffer[i]));
+  }
+  return t.words.find(std::string_view(buffer, name.size()), hash);
+}
+
 // Only these two functions give an entry the kind of a register or an
 // operator word, so the small index holds every such entry, and a name
 // that is none of them is answered without the whole table.
 SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   SymbolTable& t = table(run);
-  if (name.size() > t.longest_reserved) return nullptr;
   if (name.empty()) return t.words.find(name);
-  if (!(t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & length_bit(name.size()))) return nullptr;
+  if (!may_be_word(t, name)) return nullptr;
   if (name.size() <= kShortWord) {
     // Every short word is in both tables, so this one answers alone.
     if (t.short_words.empty()) return nullptr;
@@ -269,16 +280,7 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
       if (w.key == key && w.length == name.size()) return w.entry;
     }
   }
-  char buffer[64];
-  if (name.size() > sizeof buffer) return t.words.find(plat::ascii_upper_copy(name));
-  // Upper-cased and hashed in one walk.
-  uint32_t hash = SymbolIndex::kSpreadSeed;
-  for (size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    buffer[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    hash = SymbolIndex::spread_step(hash, static_cast<unsigned char>(buffer[i]));
-  }
-  return t.words.find(std::string_view(buffer, name.size()), hash);
+  return look_up_long_word(t, name);
 }
 
 int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {

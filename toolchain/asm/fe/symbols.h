@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ascii.h"
+
 namespace qasm {
 struct AsmRun;
 }
@@ -190,6 +192,17 @@ SymbolEntry* look_up_upper(AsmRun& run, std::string_view name);
 SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name);
 // A register or operator word of that name in any spelling, or nullptr.
 SymbolEntry* look_up_word(AsmRun& run, std::string_view name);
+
+// The bit of `word_lengths` for a name of `length` bytes.
+constexpr uint64_t word_length_bit(size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+
+// False where look_up_word must answer nullptr by the name's length, and
+// its first byte and length, alone: it starts with these tests, and a
+// scanner that asks for every name it reads is spared the call for most.
+inline bool may_be_word(const SymbolTable& t, std::string_view name) {
+  if (name.size() > t.longest_reserved) return false;
+  return name.empty() || (t.word_lengths[plat::ascii_upper(static_cast<unsigned char>(name[0]))] & word_length_bit(name.size()));
+}
 
 struct MadeSymbol {
   SymbolEntry* entry = nullptr;

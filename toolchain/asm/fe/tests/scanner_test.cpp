@@ -98,6 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"0", kTokInteger, 0, 0, nullptr}, NumberCase{"1BH", kTokInteger, 0x1B, 0, nullptr},
         NumberCase{"255L", kTokInteger, 255, 0, nullptr}, NumberCase{"0x10UL", kTokInteger, 16, 0, nullptr},
         NumberCase{"10lu", kTokInteger, 10, 0, nullptr}, NumberCase{"0FFHL", kTokInteger, 255, 0, nullptr},
+        // Around the lengths the short reading of decimal and 0x numbers takes.
+        NumberCase{"7", kTokInteger, 7, 0, nullptr}, NumberCase{"999999999", kTokInteger, 999999999, 0, nullptr},
+        NumberCase{"1000000000", kTokInteger, 1000000000, 0, nullptr},
+        NumberCase{"0xabcdef12", kTokInteger, 0xABCDEF12, 0, nullptr},
+        NumberCase{"0xFFFFFFFF", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"0x0FFFFFFFF", kTokInteger, 0xFFFFFFFF, 0, nullptr},
+        NumberCase{"0x12L", kTokInteger, 0x12, 0, nullptr}, NumberCase{"99H", kTokInteger, 0x99, 0, nullptr},
+        NumberCase{"00", kTokInteger, 0, 0, nullptr},
         // Range: leading zeros do not count.
         NumberCase{"4294967295", kTokInteger, 0xFFFFFFFF, 0, nullptr},
         NumberCase{"0004294967295D", kTokInteger, 0xFFFFFFFF, 0, nullptr},
@@ -113,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"12AB", kTokBad, 504, 504, nullptr}, NumberCase{"08", kTokBad, 504, 504, nullptr},
         NumberCase{"0x", kTokBad, 504, 504, nullptr}, NumberCase{"0xG1", kTokBad, 504, 504, nullptr},
         NumberCase{"H'", kTokBad, 504, 504, nullptr}, NumberCase{"0x1FH", kTokBad, 504, 504, nullptr},
-        NumberCase{"10UU", kTokBad, 504, 504, nullptr}, NumberCase{"12_x", kTokBad, 504, 504, nullptr}));
+        NumberCase{"10UU", kTokBad, 504, 504, nullptr}, NumberCase{"12_x", kTokBad, 504, 504, nullptr},
+        NumberCase{"12e", kTokBad, 504, 504, nullptr}, NumberCase{"0x1g", kTokBad, 504, 504, nullptr},
+        NumberCase{"0x1_", kTokBad, 504, 504, nullptr}, NumberCase{"09", kTokBad, 504, 504, nullptr}));
 
 TEST_F(Scan, FloatingModeTakesNumbersAsFloatingConstantsAndLeavesHexUnevaluated) {
   open("1.5 -2.5E3 .5 12 0x3FC00000 H'123456789ABCDEF012345678 0x1UL B'11 +\n");
@@ -404,6 +414,23 @@ TEST_F(Scan, ContinuedStatementCountsEachLineAndTokensKeepTheirLines) {
   EXPECT_EQ(t[0].line, 5);
   EXPECT_EQ(read_line(run), -1);
   EXPECT_EQ(read_line(run), -1);
+}
+
+TEST_F(Scan, LineCommentCountsEveryJointInIt) {
+  // Joints one after another and at the comment's last byte.
+  open("X ; a\\\nb\\\n\\\nc\\\n\nY\n");
+  ASSERT_EQ(read_line(run), 11);   // "X ; a\nb\n\nc\n"
+  scanner().skip_blanks = true;
+  std::vector<Token> t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "X");
+  EXPECT_EQ(run.fe.statements.pending_lines, 5u);
+  EXPECT_EQ(scanner().line.find('\n'), std::string::npos);
+  ASSERT_EQ(read_line(run), 1);
+  t = statement();
+  ASSERT_EQ(t.size(), 1u);
+  EXPECT_EQ(t[0].text, "Y");
+  EXPECT_EQ(t[0].line, 6);
 }
 
 // The scanner keeps the origin it read last while the file table's change
