@@ -84,8 +84,12 @@ void account_statement(PpRun& pp) {
 
 LineClass classify(PpRun& pp, const DirectiveRow** row) {
   // Most lines start with a blank or a label: no scan needed to see that
-  // they are no directive.
-  if (starts_plainly(pp) && blanks_end(pp.line) != pp.line.size()) return LineClass::Ordinary;
+  // they are no directive (the test of starts_plainly, its blanks passed
+  // once).
+  if (pp.comment_prefix == 0) {
+    const size_t i = blanks_end(pp.line);
+    if (i != pp.line.size() && is_name_char(static_cast<unsigned char>(pp.line[i]))) return LineClass::Ordinary;
+  }
   start_scan(pp, 0);
   const Token& first = next_token(pp, Scan::LineStart);
   if (first.kind == kEnd) return LineClass::Empty;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace qasm::pp {
@@ -53,7 +54,24 @@ bool FirstPassText::grow(size_t n) {
   return true;
 }
 
+void FirstPassText::note_copied_line(size_t begin, size_t end) {
+  if (!runs_.empty() && runs_.back().end == begin && runs_.back().lines < UINT32_MAX) {
+    runs_.back().end = end;
+    ++runs_.back().lines;
+    return;
+  }
+  if (runs_failed_) return;
+  // The runs only spare pass 2 work: without memory for more, it reads the
+  // lines that follow one by one.
+  try {
+    runs_.push_back({begin, end, 1});
+  } catch (const std::bad_alloc&) {
+    runs_failed_ = true;
+  }
+}
+
 void FirstPassText::release() {
+  runs_ = {};
   std::free(data_);
   data_ = nullptr;
   size_ = capacity_ = 0;

@@ -371,110 +371,175 @@ bool emit_token(PpRun& pp) {
 
 namespace {
 
-// Most source lines hold nothing but names, numbers, blanks and operator
-// characters, and no name on them is a macro. Replacement then only
-// shortens each run of blanks to one blank, which this does in one pass
-// over the line instead of token by token. Any other line (a quote, a
-// comment, a backslash, a joined line, a byte outside printable ASCII, a
-// name with a replacement, comments kept, a macro call open) goes the
-// general way.
-// A comment is a blank as well: a line comment up to the line's end
-// (";" unless it separates statements, "//"), and a block comment closed
-// on the line with nothing but ASCII inside.
-enum PlainClass : uint8_t { kPlainOther = 0, kPlainName = 1, kPlainBlank = 2, kPlainSpecial = 3 };
+// Most source lines hold no name with a replacement. Replacement then only
+// shortens each run of blanks and each comment to one blank, which the
+// plain way does in one pass over the line instead of token by token. It
+// follows the line scanner's tokens where they matter: a name is looked up
+// whole from its first byte (a radix prefix such as B' is a name of its
+// own), and a string or character constant is passed whole, so nothing in
+// it is taken for a name, a blank or a comment. What it does not follow
+// byte for byte (a backslash outside quotes, a joined line, a byte outside
+// printable ASCII, a block comment not closed on the line) sends the line
+// the general way.
+enum PlainClass : uint8_t {
+  kPlainOther = 0,   // an operator character: copied
+  kPlainName,
+  kPlainBlank,
+  kPlainQuote,
+  kPlainSlash,       // "//" and "/*" start comments
+  kPlainSemicolon,   // a comment unless it separates statements
+  kPlainBang,        // a comment unless it is an operator
+  kPlainStop,        // control bytes, DEL and above, '\\'
+};
 
 struct PlainClasses {
   PlainClass of[256] = {};
   constexpr PlainClasses() {
     for (int c = 0; c < 256; ++c) {
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') of[c] = kPlainName;
+      if (kNameChars[c]) of[c] = kPlainName;
       else if (c == ' ' || c == '\t') of[c] = kPlainBlank;
-      else if (c < 0x20 || c >= 0x7F || c == '"' || c == '\'' || c == '/' || c == ';' || c == '!' || c == '\\')
-        of[c] = kPlainSpecial;
+      else if (c == '"' || c == '\'') of[c] = kPlainQuote;
+      else if (c == '/') of[c] = kPlainSlash;
+      else if (c == ';') of[c] = kPlainSemicolon;
+      else if (c == '!') of[c] = kPlainBang;
+      else if (c < 0x20 || c >= 0x7F || c == '\\') of[c] = kPlainStop;
     }
   }
 };
 constexpr PlainClasses kPlain;
-static_assert(kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank && kPlain.of[0x7F] == kPlainSpecial &&
-              kPlain.of[0] == kPlainSpecial);
+// The line's terminator stops the walks; a joined line's pair and every
+// byte a double-byte character can start with go the general way.
+static_assert(kPlain.of[0] == kPlainStop && kPlain.of[static_cast<unsigned char>(kJoinFeed)] == kPlainStop &&
+              kPlain.of[static_cast<unsigned char>(kJoinMark)] == kPlainStop && kPlain.of[0x7F] == kPlainStop &&
+              kPlain.of[0x80] == kPlainStop && kPlain.of[0xFF] == kPlainStop &&
+              kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank);
 
-// At the line's end it reads the string's own terminator, a special byte,
-// so the walks over names and blanks need no test of the end.
-PlainClass plain_class(const std::string& s, size_t i) { return kPlain.of[static_cast<unsigned char>(s.data()[i])]; }
+PlainClass plain_class(const char* s, size_t i) { return kPlain.of[static_cast<unsigned char>(s[i])]; }
+
+bool is_radix_letter(char c) {
+  switch (c) {
+    case 'B': case 'D': case 'H': case 'Q': case 'b': case 'd': case 'h': case 'q': return true;
+    default: return false;
+  }
+}
+
+// Inside quotes and comments: printable ASCII and tabs.
+bool plain_inside(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\t'; }
 
 // The end of the block comment that starts at i ("/*"), or npos when it
 // stays open or holds a byte outside printable ASCII.
 size_t plain_block_comment_end(const std::string& s, size_t i) {
   for (size_t k = i + 2; k + 1 < s.size(); ++k) {
     if (s[k] == '*' && s[k + 1] == '/') return k + 2;
-    const unsigned char b = static_cast<unsigned char>(s[k]);
-    if (b >= 0x7F || (b < 0x20 && b != '\t')) return std::string::npos;
+    if (!plain_inside(static_cast<unsigned char>(s[k]))) return std::string::npos;
   }
   return std::string::npos;
 }
 
-bool replace_plain_line(PpRun& pp, size_t from) {
+// The end of the string or character constant that starts at i: after its
+// closing quote, or the line's end when it has none (the line scanner's
+// text, escape pairs taken together; the line is below the string limit).
+// npos for a byte outside printable ASCII.
+size_t plain_quote_end(const std::string& s, size_t i) {
+  const char quote = s[i];
+  size_t k = i + 1;
+  while (k < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[k]);
+    if (!plain_inside(b)) return std::string::npos;
+    if (b == static_cast<unsigned char>(quote)) return k + 1;
+    if (b == '\\' && k + 1 < s.size()) {
+      if (!plain_inside(static_cast<unsigned char>(s[k + 1]))) return std::string::npos;
+      k += 2;
+      continue;
+    }
+    ++k;
+  }
+  return s.size();
+}
+
+}  // namespace
+
+bool plain_way_open(const PpRun& pp) {
+  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive &&
+         pp.line.size() <= kMaxOutput && pp.macro_depth == 0;
+}
+
+char* put_plain_line(PpRun& pp, size_t from, char* to) {
   const std::string& s = pp.line;
-  if (pp.set.keep_comments || pp.comment_prefix > 0 || pp.replacing_directive || s.size() > kMaxOutput ||
-      pp.macro_level())
-    return false;
-  // Written as it goes, a run at a time into room for the whole line (a
-  // plain line never grows by more than the space of its comment): a line
-  // found not plain on the way is written again the general way.
-  std::string& out = pp.out;
-  out.resize(s.size() + 1);
-  char* to = out.data();
+  const char* const line = s.data();
+  // Written a run at a time, from the bytes before `from` on.
   const auto put = [&](size_t at, size_t count) {
-    std::memcpy(to, s.data() + at, count);
+    if (count == 0) return;
+    std::memcpy(to, line + at, count);
     to += count;
   };
-  put(0, from);
-  size_t run = from;   // the start of the bytes not yet written
+  size_t run = 0;   // the start of the bytes not yet written
   size_t i = from;
-  bool comment = false;
-  while (i < s.size()) {
-    switch (plain_class(s, i)) {
+  for (;;) {
+    switch (plain_class(line, i)) {
+      case kPlainOther: ++i; break;
       case kPlainName: {
         size_t end = i + 1;
-        while (plain_class(s, end) == kPlainName) ++end;
-        const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
-        if (m && m->kind != MacroKind::Block) return false;
+        if (pp.set.radix_prefixes && line[end] == '\'' && is_radix_letter(line[i])) ++end;
+        else while (plain_class(line, end) == kPlainName) ++end;
+        const Macro* m = pp.macros.find(std::string_view(line + i, end - i));
+        if (m && m->kind != MacroKind::Block) return nullptr;
         i = end;
         break;
       }
-      case kPlainOther: ++i; break;
       case kPlainBlank:
         put(run, i - run);
         *to++ = ' ';
-        while (plain_class(s, i) == kPlainBlank) ++i;
-        run = i;
+        run = i = blanks_end(s, i + 1);
         break;
-      case kPlainSpecial: {
-        const char c = s[i];
-        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
-        if ((c == ';' && !pp.set.semicolon_separates) || (c == '/' && next == '/')) {
+      case kPlainQuote:
+        i = plain_quote_end(s, i);
+        if (i == std::string::npos) return nullptr;
+        break;
+      case kPlainSlash:
+      case kPlainSemicolon:
+      case kPlainBang: {
+        const char c = line[i];
+        const char next = line[i + 1];
+        if ((c == ';' && !pp.set.semicolon_separates) || (c == '!' && !pp.set.bang_is_operator) ||
+            (c == '/' && next == '/')) {
           // The rest of the line, unless a joined line goes on in it.
-          if (s.find(kJoinFeed, i) != std::string::npos) return false;
-          comment = true;
+          if (s.find(kJoinFeed, i) != std::string::npos) return nullptr;
           put(run, i - run);
-          run = i = s.size();
+          *to++ = ' ';
+          return to;
+        }
+        if (c == '/' && next == '*') {
+          const size_t end = plain_block_comment_end(s, i);
+          if (end == std::string::npos) return nullptr;
+          put(run, i - run);
+          *to++ = ' ';
+          run = i = end;
           break;
         }
-        if (c != '/' || next != '*') return false;
-        const size_t end = plain_block_comment_end(s, i);
-        if (end == std::string::npos) return false;
-        put(run, i - run);
-        *to++ = ' ';
-        run = i = end;
+        ++i;
         break;
       }
+      case kPlainStop:
+        if (i != s.size()) return nullptr;
+        put(run, i - run);
+        return to;
     }
   }
-  put(run, s.size() - run);
-  if (comment) *to++ = ' ';
-  out.resize(static_cast<size_t>(to - out.data()));
+}
+
+namespace {
+
+bool replace_plain_line(PpRun& pp, size_t from) {
+  if (!plain_way_open(pp)) return false;
+  // Room for the whole line: a plain line never grows.
+  std::string& out = pp.out;
+  out.resize(pp.line.size());
+  char* const end = put_plain_line(pp, from, out.data());
+  if (!end) return false;
+  out.resize(static_cast<size_t>(end - out.data()));
   // The scan ends as the general way leaves it: at the line's end.
-  start_scan(pp, s.size());
+  start_scan(pp, pp.line.size());
   next_token(pp, Scan::Line);
   return true;
 }

@@ -397,8 +397,6 @@ void scan_include_name(PpRun& pp) {
 
 }  // namespace
 
-bool is_name_char(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
-
 bool double_byte_at(const PpRun& pp, const std::string& text, size_t i) {
   return i + 1 < text.size() && is_double_byte(byte_at(text, i), byte_at(text, i + 1), pp.set.kanji);
 }
@@ -415,13 +413,6 @@ size_t comment_close(const PpRun& pp, size_t from) {
     }
   }
   return std::string::npos;
-}
-
-bool starts_plainly(const PpRun& pp) {
-  if (pp.comment_prefix > 0) return false;
-  const std::string& s = pp.line;
-  const size_t i = blanks_end(s);
-  return i == s.size() || is_name_char(byte_at(s, i));
 }
 
 void start_scan(PpRun& pp, size_t pos) {

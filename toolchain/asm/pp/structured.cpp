@@ -5,6 +5,7 @@
 #include "toolchain/asm/pp/structured.h"
 
 #include <cstring>
+#include <span>
 #include <strings.h>
 
 #include "platform/ascii.h"
@@ -564,6 +565,11 @@ class LineReader {
     }
   }
 
+  // In memory: where the next line starts, and a step over lines taken
+  // without reading them.
+  size_t offset() const { return pos_; }
+  void pass_to(size_t offset) { pos_ = offset; }
+
   bool failed() const { return file_ && std::ferror(file_) != 0; }
   // The lines of a text in memory stay where they are; a file's buffer is
   // refilled under them.
@@ -587,7 +593,10 @@ uint32_t marker_number(std::string_view line) {
 class Pass2 final : public sc::Sink {
  public:
   Pass2(PpRun& pp, std::FILE* in, std::string_view text, std::FILE* out)
-      : pp_(pp), run_(pp.run), out_(out), reader_(in ? LineReader(in) : LineReader(text)), statements_(*this) {
+      : pp_(pp), run_(pp.run), out_(out), reader_(in ? LineReader(in) : LineReader(text)), statements_(*this),
+        text_(text) {
+    // The runs are offsets in the text in memory; a file is read line by line.
+    if (!in) runs_ = std::span<const FirstPassText::CopiedRun>(pp.first_pass.copied_runs());
     names_[0] = run_.sources.front();
     statement_.reserve(kMaxRead + 1);
   }
@@ -602,6 +611,16 @@ class Pass2 final : public sc::Sink {
       if (run_.abort) flush_copies();
       abort_check(run_);
       if (!run_.pending.entries().empty()) run_.pending.clear();
+      if (const FirstPassText::CopiedRun* r = copied_run_here()) {
+        // The lines copy_line would copy one by one, each counted.
+        copy(std::string_view(text_.data() + r->begin, r->end - r->begin));
+        reader_.pass_to(r->end);
+        if (!end_seen) {
+          if (!in_expansion_) lines_[depth_] = static_cast<uint16_t>(lines_[depth_] + r->lines);
+          after_break = false;
+        }
+        continue;
+      }
       if (!next_line(line)) break;
       if (end_seen) {
         copy(line);
@@ -673,6 +692,15 @@ class Pass2 final : public sc::Sink {
   void flush_copies() {
     if (copies_ != copies_end_) std::fwrite(copies_, 1, static_cast<size_t>(copies_end_ - copies_), out_);
     copies_ = copies_end_ = nullptr;
+  }
+  // The run of copied lines that starts where the reader stands. A line
+  // read along with the one before it (a continued line's next) can take
+  // a run's first line: that run is then read line by line.
+  const FirstPassText::CopiedRun* copied_run_here() {
+    const size_t at = reader_.offset();
+    while (next_run_ < runs_.size() && runs_[next_run_].begin < at) ++next_run_;
+    if (next_run_ < runs_.size() && runs_[next_run_].begin == at) return &runs_[next_run_++];
+    return nullptr;
   }
   bool next_line(std::string_view& line) {
     if (!reader_.lines_stay()) flush_copies();
@@ -804,6 +832,9 @@ class Pass2 final : public sc::Sink {
   int depth_ = 0;
   int lost_levels_ = 0;     // include levels beyond the counter's depth
   bool in_expansion_ = false;
+  std::string_view text_;
+  std::span<const FirstPassText::CopiedRun> runs_;
+  size_t next_run_ = 0;
 };
 
 }  // namespace
