@@ -54,12 +54,7 @@ bool FirstPassText::grow(size_t n) {
   return true;
 }
 
-void FirstPassText::note_copied_line(size_t begin, size_t end) {
-  if (!runs_.empty() && runs_.back().end == begin && runs_.back().lines < UINT32_MAX) {
-    runs_.back().end = end;
-    ++runs_.back().lines;
-    return;
-  }
+void FirstPassText::begin_run(size_t begin, size_t end) {
   if (runs_failed_) return;
   // The runs only spare pass 2 work: without memory for more, it reads the
   // lines that follow one by one.

@@ -52,7 +52,14 @@ class FirstPassText {
   }
   void commit(const char* end) { size_ = static_cast<size_t>(end - data_); }
   // The line at [begin, end) of the text is one pass 2 copies as it stands.
-  void note_copied_line(size_t begin, size_t end);
+  void note_copied_line(size_t begin, size_t end) {
+    if (!runs_.empty() && runs_.back().end == begin && runs_.back().lines < UINT32_MAX) {
+      runs_.back().end = end;
+      ++runs_.back().lines;
+      return;
+    }
+    begin_run(begin, end);
+  }
   const std::vector<CopiedRun>& copied_runs() const { return runs_; }
 
   // Memory that could not be had: the text is incomplete.
@@ -70,6 +77,7 @@ class FirstPassText {
     size_ += n;
   }
   bool grow(size_t n);
+  void begin_run(size_t begin, size_t end);
 
   std::FILE* file_ = nullptr;
   bool memory_ = false;

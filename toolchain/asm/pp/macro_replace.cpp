@@ -374,16 +374,16 @@ namespace {
 // Most source lines hold no name with a replacement. Replacement then only
 // shortens each run of blanks and each comment to one blank, which the
 // plain way does in one pass over the line instead of token by token. It
-// follows the line scanner's tokens where they matter: a name is looked up
-// whole from its first byte (a radix prefix such as B' is a name of its
-// own), and a string or character constant is passed whole, so nothing in
-// it is taken for a name, a blank or a comment. What it does not follow
-// byte for byte (a backslash outside quotes, a joined line, a byte outside
-// printable ASCII, a block comment not closed on the line) sends the line
-// the general way.
+// follows the line scanner's tokens where they matter: a name that could
+// be a macro's is looked up whole from its first byte (a radix prefix such
+// as B' is a name of its own), and a string or character constant is
+// passed whole, so nothing in it is taken for a name, a blank or a
+// comment. What it does not follow byte for byte (a backslash outside
+// quotes, a joined line, a byte outside printable ASCII, a block comment
+// not closed on the line) sends the line the general way.
 enum PlainClass : uint8_t {
-  kPlainOther = 0,   // an operator character: copied
-  kPlainName,
+  kPlainCopy = 0,    // an operator character, or a name's byte no defined name starts with
+  kPlainName,        // a name's byte some defined name starts with
   kPlainBlank,
   kPlainQuote,
   kPlainSlash,       // "//" and "/*" start comments
@@ -392,29 +392,40 @@ enum PlainClass : uint8_t {
   kPlainStop,        // control bytes, DEL and above, '\\'
 };
 
-struct PlainClasses {
-  PlainClass of[256] = {};
-  constexpr PlainClasses() {
-    for (int c = 0; c < 256; ++c) {
-      if (kNameChars[c]) of[c] = kPlainName;
-      else if (c == ' ' || c == '\t') of[c] = kPlainBlank;
-      else if (c == '"' || c == '\'') of[c] = kPlainQuote;
-      else if (c == '/') of[c] = kPlainSlash;
-      else if (c == ';') of[c] = kPlainSemicolon;
-      else if (c == '!') of[c] = kPlainBang;
-      else if (c < 0x20 || c >= 0x7F || c == '\\') of[c] = kPlainStop;
-    }
+// The classes apart from names.
+constexpr std::array<uint8_t, 256> kPlainBase = [] {
+  std::array<uint8_t, 256> of{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == ' ' || c == '\t') of[c] = kPlainBlank;
+    else if (c == '"' || c == '\'') of[c] = kPlainQuote;
+    else if (c == '/') of[c] = kPlainSlash;
+    else if (c == ';') of[c] = kPlainSemicolon;
+    else if (c == '!') of[c] = kPlainBang;
+    else if (c < 0x20 || c >= 0x7F || c == '\\') of[c] = kPlainStop;
   }
-};
-constexpr PlainClasses kPlain;
+  return of;
+}();
 // The line's terminator stops the walks; a joined line's pair and every
-// byte a double-byte character can start with go the general way.
-static_assert(kPlain.of[0] == kPlainStop && kPlain.of[static_cast<unsigned char>(kJoinFeed)] == kPlainStop &&
-              kPlain.of[static_cast<unsigned char>(kJoinMark)] == kPlainStop && kPlain.of[0x7F] == kPlainStop &&
-              kPlain.of[0x80] == kPlainStop && kPlain.of[0xFF] == kPlainStop &&
-              kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank);
+// byte a double-byte character can start with go the general way; no
+// name's byte has a class of its own here.
+static_assert(kPlainBase[0] == kPlainStop && kPlainBase[static_cast<unsigned char>(kJoinFeed)] == kPlainStop &&
+              kPlainBase[static_cast<unsigned char>(kJoinMark)] == kPlainStop && kPlainBase[0x7F] == kPlainStop &&
+              kPlainBase[0x80] == kPlainStop && kPlainBase[0xFF] == kPlainStop &&
+              kPlainBase[static_cast<unsigned char>('\t')] == kPlainBlank && kPlainBase['A'] == kPlainCopy &&
+              kPlainBase['_'] == kPlainCopy && kPlainBase['0'] == kPlainCopy);
 
-PlainClass plain_class(const char* s, size_t i) { return kPlain.of[static_cast<unsigned char>(s[i])]; }
+// The classes for the names defined so far, made again when a name with a
+// new first byte has been defined.
+const std::array<uint8_t, 256>& plain_classes(PpRun& pp) {
+  if (pp.plain_classes_for != pp.macros.first_byte_count()) {
+    for (int c = 0; c < 256; ++c)
+      pp.plain_classes[c] = kNameChars[c] && pp.macros.starts_a_name(static_cast<unsigned char>(c))
+                                ? static_cast<uint8_t>(kPlainName)
+                                : kPlainBase[c];
+    pp.plain_classes_for = pp.macros.first_byte_count();
+  }
+  return pp.plain_classes;
+}
 
 bool is_radix_letter(char c) {
   switch (c) {
@@ -422,6 +433,8 @@ bool is_radix_letter(char c) {
     default: return false;
   }
 }
+
+bool is_name_byte(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 // Inside quotes and comments: printable ASCII and tabs.
 bool plain_inside(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\t'; }
@@ -457,31 +470,55 @@ size_t plain_quote_end(const std::string& s, size_t i) {
   return s.size();
 }
 
-}  // namespace
-
-bool plain_way_open(const PpRun& pp) {
-  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive &&
-         pp.line.size() <= kMaxOutput && pp.macro_depth == 0;
+// Most runs between blanks are a few bytes: copied by two overlapping
+// words instead of a call.
+void copy_bytes(char* to, const char* from, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
 }
+
+}  // namespace
 
 char* put_plain_line(PpRun& pp, size_t from, char* to) {
   const std::string& s = pp.line;
   const char* const line = s.data();
+  const std::array<uint8_t, 256>& of = plain_classes(pp);
+  const auto class_at = [&](size_t i) { return of[static_cast<unsigned char>(line[i])]; };
   // Written a run at a time, from the bytes before `from` on.
   const auto put = [&](size_t at, size_t count) {
-    if (count == 0) return;
-    std::memcpy(to, line + at, count);
+    copy_bytes(to, line + at, count);
     to += count;
   };
   size_t run = 0;   // the start of the bytes not yet written
   size_t i = from;
   for (;;) {
-    switch (plain_class(line, i)) {
-      case kPlainOther: ++i; break;
+    switch (class_at(i)) {
+      case kPlainCopy:
+        do ++i;
+        while (class_at(i) == kPlainCopy);
+        break;
       case kPlainName: {
+        // Inside a name the byte starts nothing.
+        if (i > from && is_name_byte(line[i - 1])) {
+          ++i;
+          break;
+        }
         size_t end = i + 1;
         if (pp.set.radix_prefixes && line[end] == '\'' && is_radix_letter(line[i])) ++end;
-        else while (plain_class(line, end) == kPlainName) ++end;
+        else while (is_name_byte(line[end])) ++end;
         const Macro* m = pp.macros.find(std::string_view(line + i, end - i));
         if (m && m->kind != MacroKind::Block) return nullptr;
         i = end;
@@ -493,6 +530,13 @@ char* put_plain_line(PpRun& pp, size_t from, char* to) {
         run = i = blanks_end(s, i + 1);
         break;
       case kPlainQuote:
+        // The quote of a radix prefix whose letter starts no defined name
+        // (else that name's walk took it): the prefix is no macro's name.
+        if (pp.set.radix_prefixes && line[i] == '\'' && i > from && is_radix_letter(line[i - 1]) &&
+            (i - 1 == from || !is_name_byte(line[i - 2]))) {
+          ++i;
+          break;
+        }
         i = plain_quote_end(s, i);
         if (i == std::string::npos) return nullptr;
         break;
@@ -520,7 +564,7 @@ char* put_plain_line(PpRun& pp, size_t from, char* to) {
         ++i;
         break;
       }
-      case kPlainStop:
+      default:
         if (i != s.size()) return nullptr;
         put(run, i - run);
         return to;

@@ -22,7 +22,10 @@ Macro* MacroTable::define(MacroKind kind, std::string_view name) {
   has_block_ |= kind == MacroKind::Block;
   entry->hash = name_hash(name);
   entry->name = std::string(name);
-  if (!name.empty()) first_bytes_[static_cast<unsigned char>(name[0])] = true;
+  if (!name.empty() && !first_bytes_[static_cast<unsigned char>(name[0])]) {
+    first_bytes_[static_cast<unsigned char>(name[0])] = true;
+    ++first_byte_count_;
+  }
   cache_ = entry.get();
   buckets_[entry->hash % kBuckets].push_back(std::move(entry));
   return cache_;

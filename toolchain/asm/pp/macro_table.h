@@ -50,6 +50,10 @@ class MacroTable {
   void remove_all_user();
   // A block macro has been defined (and may still be).
   bool has_block() const { return has_block_; }
+  // Some name ever defined starts with the byte; how many bytes are so
+  // (it only grows, so it tells when the answers have changed).
+  bool starts_a_name(unsigned char c) const { return first_bytes_[c]; }
+  int first_byte_count() const { return first_byte_count_; }
 
  private:
   Macro* find_hashed(std::string_view name);
@@ -61,6 +65,7 @@ class MacroTable {
   // starts with, which rejects them before the hash. A name removed leaves
   // its byte set, which costs only a lookup.
   std::array<bool, 256> first_bytes_{};
+  int first_byte_count_ = 0;
   bool has_block_ = false;
 };
 

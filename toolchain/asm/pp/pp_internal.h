@@ -145,7 +145,10 @@ void replace_names(PpRun& pp, size_t from, bool first_verbatim);
 // Replacement without a scan of tokens is open to the line (a line of
 // pass 1 outside macro calls, short of the output's limit, with no comment
 // open into it and none kept).
-bool plain_way_open(const PpRun& pp);
+inline bool plain_way_open(const PpRun& pp) {
+  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive &&
+         pp.line.size() <= kMaxOutput && pp.macro_depth == 0;
+}
 // When replacement would leave pp.line changed only in its blanks and
 // comments (no name on it has a replacement), writes the line as it would
 // be, the bytes before offset from as they are, to `to` (room for the

@@ -62,7 +62,7 @@ void handle_ordinary(PpRun& pp) {
   // Before any block macro is defined no line is a call: a line that
   // replacement only shortens can go straight out.
   if (!pp.macros.has_block() && write_plain_line(pp)) {
-    flush_diagnostics(pp);
+    if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
     pp.comment_by_ordinary = pp.comment_open;
     return;
   }

@@ -6,7 +6,6 @@
 
 #include <cstring>
 #include <span>
-#include <strings.h>
 
 #include "platform/ascii.h"
 #include "platform/signals.h"
@@ -26,12 +25,12 @@ const char* const kSub[3] = {"SUB", "SUBW", "SUBL"};
 const char* const kCompare[3] = {"CMP", "CMPW", "CMPL"};
 
 struct KeywordRow {
-  const char* text;
+  std::string_view text;
   Keyword keyword;
 };
 
 // Compared in this order, each over its own length: the first match wins.
-const KeywordRow kKeywords[] = {
+constexpr KeywordRow kKeywords[] = {
     {".if", kIf},         {".else", kElse},     {".endif", kEndif}, {".switch", kSwitch},
     {".case", kCase},     {".default", kDefault}, {".endsw", kEndsw}, {".for", kFor},
     {".endf", kEndf},     {".repeat", kRepeat}, {".until", kUntil}, {".while", kWhile},
@@ -40,14 +39,14 @@ const KeywordRow kKeywords[] = {
 
 size_t first_non_blank(std::string_view line) { return blanks_end(line); }
 
-// The pass asks this for every line: the first two bytes (of a keyword,
-// '.' and a letter) reject nearly all of them before the call.
-bool starts_nocase(std::string_view s, size_t at, const char* word, size_t n) {
-  if (s.size() - at < n) return false;
-  for (size_t k = 0; k < n && k < 2; ++k)
+// The pass asks this for every line that starts with a '.': the byte after
+// it (a keyword's first letter) rejects nearly every row at once.
+bool starts_nocase(std::string_view s, size_t at, std::string_view word) {
+  if (s.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k)
     if (plat::ascii_upper(static_cast<unsigned char>(s[at + k])) != plat::ascii_upper(static_cast<unsigned char>(word[k])))
       return false;
-  return strncasecmp(s.data() + at, word, n) == 0;
+  return true;
 }
 
 int counter_index(char kind) {
@@ -66,11 +65,10 @@ Keyword match_keyword(std::string_view line, size_t* text_at) {
   const size_t i = first_non_blank(line);
   if (i == line.size() || line[i] != '.') return kNoKeyword;
   for (const KeywordRow& row : kKeywords) {
-    const size_t n = std::strlen(row.text);
-    if (!starts_nocase(line, i, row.text, n)) continue;
+    if (!starts_nocase(line, i, row.text)) continue;
     // ".form" and ".format" are listing directives, not loops.
-    if (row.keyword == kFor && starts_nocase(line, i, ".form", 5)) continue;
-    *text_at = i + n;
+    if (row.keyword == kFor && starts_nocase(line, i, ".form")) continue;
+    *text_at = i + row.text.size();
     return row.keyword;
   }
   return kNoKeyword;
@@ -78,7 +76,7 @@ Keyword match_keyword(std::string_view line, size_t* text_at) {
 
 bool is_end_line(std::string_view line) {
   const size_t i = first_non_blank(line);
-  if (!starts_nocase(line, i, ".end", 4)) return false;
+  if (!starts_nocase(line, i, ".end")) return false;
   if (i + 4 == line.size()) return true;
   switch (line[i + 4]) {
     case '\t': case ' ': case '\n': case '\r': case '/': case ';': case '\\': return true;
