@@ -12,8 +12,21 @@ namespace {
 
 void put(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
 
+// ";S>12" and the like: a comment line or a directive writes one, and a
+// formatted print of it cost more than the rest of such a line.
 void count_marker(PpRun& pp, char letter, uint32_t n) {
-  pp.first_pass.print(";%c>%u\n", letter, n);
+  char text[16];   // ";X>", at most ten digits, the line end
+  char* const end = text + sizeof text;
+  char* p = end;
+  *--p = '\n';
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  *--p = '>';
+  *--p = letter;
+  *--p = ';';
+  pp.first_pass.put(std::string_view(p, static_cast<size_t>(end - p)));
 }
 
 }  // namespace
