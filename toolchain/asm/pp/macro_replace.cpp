@@ -427,13 +427,6 @@ const std::array<uint8_t, 256>& plain_classes(PpRun& pp) {
   return pp.plain_classes;
 }
 
-bool is_radix_letter(char c) {
-  switch (c) {
-    case 'B': case 'D': case 'H': case 'Q': case 'b': case 'd': case 'h': case 'q': return true;
-    default: return false;
-  }
-}
-
 bool is_name_byte(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 // Inside quotes and comments: printable ASCII and tabs.
@@ -516,9 +509,7 @@ char* put_plain_line(PpRun& pp, size_t from, char* to) {
           ++i;
           break;
         }
-        size_t end = i + 1;
-        if (pp.set.radix_prefixes && line[end] == '\'' && is_radix_letter(line[i])) ++end;
-        else while (is_name_byte(line[end])) ++end;
+        const size_t end = name_token_end(pp, line, i);
         const Macro* m = pp.macros.find(std::string_view(line + i, end - i));
         if (m && m->kind != MacroKind::Block) return nullptr;
         i = end;
@@ -532,8 +523,8 @@ char* put_plain_line(PpRun& pp, size_t from, char* to) {
       case kPlainQuote:
         // The quote of a radix prefix whose letter starts no defined name
         // (else that name's walk took it): the prefix is no macro's name.
-        if (pp.set.radix_prefixes && line[i] == '\'' && i > from && is_radix_letter(line[i - 1]) &&
-            (i - 1 == from || !is_name_byte(line[i - 2]))) {
+        if (pp.set.radix_prefixes && line[i] == '\'' && i > from &&
+            is_radix_letter(static_cast<unsigned char>(line[i - 1])) && (i - 1 == from || !is_name_byte(line[i - 2]))) {
           ++i;
           break;
         }

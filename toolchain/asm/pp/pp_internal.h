@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/msg/diag_line.h"
+#include "platform/ascii.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/pp/pp_state.h"
 
@@ -91,6 +92,20 @@ inline constexpr std::array<bool, 256> kNameChars = [] {
   return t;
 }();
 inline bool is_name_char(unsigned char c) { return kNameChars[c]; }
+// B, D, H and Q in either case: before a quote, a number's radix prefix.
+inline bool is_radix_letter(unsigned char c) {
+  c = plat::ascii_upper(c);
+  return c == 'B' || c == 'D' || c == 'H' || c == 'Q';
+}
+// The end of the name token that the line scanner takes from offset i of
+// `line`, where a name's byte stands (the terminator ends the line): a
+// radix prefix such as B' is a name of its own.
+inline size_t name_token_end(const PpRun& pp, const char* line, size_t i) {
+  if (pp.set.radix_prefixes && line[i + 1] == '\'' && is_radix_letter(static_cast<unsigned char>(line[i]))) return i + 2;
+  size_t end = i + 1;
+  while (is_name_char(static_cast<unsigned char>(line[end]))) ++end;
+  return end;
+}
 // Where the run of spaces and tabs from `at` ends. Nearly every source line
 // starts with eight spaces or more, and both passes ask this of every run
 // of blanks, so eight bytes at a time are tested against spaces: the first
@@ -157,6 +172,9 @@ inline bool plain_way_open(const PpRun& pp) {
 char* put_plain_line(PpRun& pp, size_t from, char* to);
 // The block macro the line's first token names, or nullptr.
 const Macro* macro_call_target(PpRun& pp);
+// Whether the line, once its names are replaced, could call a block macro:
+// false when none is defined or its first token is no macro's name.
+bool may_be_call(PpRun& pp);
 void expand_macro_call(PpRun& pp, const Macro& macro);
 
 void on_define(PpRun& pp);

@@ -59,9 +59,9 @@ void close_first_pass(PpRun& pp) {
 // out. A block comment left open continues over the following lines.
 void handle_ordinary(PpRun& pp) {
   rewind_line_count(pp);
-  // Before any block macro is defined no line is a call: a line that
-  // replacement only shortens can go straight out.
-  if (!pp.macros.has_block() && write_plain_line(pp)) {
+  // A line that is no call and that replacement only shortens can go
+  // straight out.
+  if (!may_be_call(pp) && write_plain_line(pp)) {
     if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
     pp.comment_by_ordinary = pp.comment_open;
     return;

@@ -26,11 +26,6 @@ void count_join(PpRun& pp) {
   if (pp.current().kind == LevelKind::File) ++pp.current().line;
 }
 
-bool is_radix_letter(unsigned char c) {
-  c = plat::ascii_upper(c);
-  return c == 'B' || c == 'D' || c == 'H' || c == 'Q';
-}
-
 // 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
   const int v = plat::ascii_hex_value(c);

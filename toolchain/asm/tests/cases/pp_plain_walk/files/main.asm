@@ -34,4 +34,13 @@ LATE:   MOVW    A,#LATER
 #include "tail.h"
         MOVW    A,#VAL
         .ENDIF          ; its line is counted over the lines before
+#MACRO BLK n
+        MOVW    A,#n            ; VAL
+#ENDM
+#define TOBLK BLK
+        TOBLK   1               ; a call through a replaced name
+        BLK     2
+/* c */ BLK     3
+        MOVW    A,#VAL          ; no call
+BLK:    MOVW    A,#VAL          ; a label first: no call
         .END

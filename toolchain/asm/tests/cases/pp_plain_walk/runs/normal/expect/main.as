@@ -37,4 +37,17 @@ LATE: MOVW A,#LATER
  MOVW A,#3
  MOVW A,#"open \
  MOVW A,#3
+
+
+
+
+
+ MOVW A,#1  
+
+ MOVW A,#2  
+
+ MOVW A,#3  
+ MOVW A,#3  
+
+ MOVW A,#: MOVW A  
  .END

@@ -50,4 +50,23 @@ LATE: MOVW A,#LATER
 ;G>"STRUCTURED"
 ;H>
 ;E>E,153,0,
+;M>4
+;C>1
+;A>"EXPANSION"
+ MOVW A,#1 ; a call through a replaced name ; 3
+;B>
+;C>1
+;A>"EXPANSION"
+ MOVW A,#2 ; 3
+;B>
+;C>1
+;A>"EXPANSION"
+ MOVW A,#3 ; 3
+;B>
+ MOVW A,#3 ; no call
+;C>1
+;E>W,120,45,BLK
+;A>"EXPANSION"
+ MOVW A,#: MOVW A ; 3
+;B>
  .END
