@@ -61,7 +61,7 @@ void handle_ordinary(PpRun& pp) {
   rewind_line_count(pp);
   // A line that is no call and that replacement only shortens can go
   // straight out.
-  if (!may_be_call(pp) && write_plain_line(pp)) {
+  if ((!pp.macros.has_block() || !may_be_call(pp)) && write_plain_line(pp)) {
     if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
     pp.comment_by_ordinary = pp.comment_open;
     return;
