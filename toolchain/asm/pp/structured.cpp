@@ -4,6 +4,7 @@
 // copied as it stands, with only its line count followed.
 #include "toolchain/asm/pp/structured.h"
 
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -37,6 +38,16 @@ constexpr KeywordRow kKeywords[] = {
     {".endw", kEndw},     {".break", kBreak},   {".continue", kContinue},
 };
 
+// The rows' first letters after the '.', upper-cased: most lines that
+// start with a '.' are directives, and their first letter rejects nearly
+// every row before the row's text is compared.
+constexpr std::array<unsigned char, std::size(kKeywords)> kInitials = [] {
+  std::array<unsigned char, std::size(kKeywords)> initials{};
+  for (size_t r = 0; r < std::size(kKeywords); ++r) initials[r] = plat::ascii_upper(static_cast<unsigned char>(kKeywords[r].text[1]));
+  return initials;
+}();
+static_assert(kInitials[0] == 'I' && kInitials[std::size(kKeywords) - 1] == 'C');
+
 size_t first_non_blank(std::string_view line) { return blanks_end(line); }
 
 // The pass asks this for every line that starts with a '.': the byte after
@@ -63,9 +74,12 @@ int counter_index(char kind) {
 
 Keyword match_keyword(std::string_view line, size_t* text_at) {
   const size_t i = first_non_blank(line);
-  if (i == line.size() || line[i] != '.') return kNoKeyword;
-  for (const KeywordRow& row : kKeywords) {
-    if (!starts_nocase(line, i, row.text)) continue;
+  // Every keyword has a letter after its '.'.
+  if (line.size() - i < 2 || line[i] != '.') return kNoKeyword;
+  const unsigned char initial = plat::ascii_upper(static_cast<unsigned char>(line[i + 1]));
+  for (size_t r = 0; r < std::size(kKeywords); ++r) {
+    const KeywordRow& row = kKeywords[r];
+    if (kInitials[r] != initial || !starts_nocase(line, i, row.text)) continue;
     // ".form" and ".format" are listing directives, not loops.
     if (row.keyword == kFor && starts_nocase(line, i, ".form")) continue;
     *text_at = i + row.text.size();
