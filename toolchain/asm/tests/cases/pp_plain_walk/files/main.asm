@@ -15,6 +15,7 @@
         MOVW    A,#F0_U+_U      ; inside a name '_' starts no name
         MOVW    A,#F(VAL)
         MOVW    A,#1 ! VAL
+        MOVW    A,#2 ! it's
         MOVW    A,#1 /* VAL */ + VAL // VAL
         MOVW	A,	#"tab	in"	;	tabs
 LATE:   MOVW    A,#LATER

@@ -14,6 +14,7 @@
  MOVW A,#F0_U+5  
  MOVW A,#((3)+1)
  MOVW A,#1 ! 3
+ MOVW A,#2 ! it's
  MOVW A,#1   + 3  
  MOVW A, #"tab	in"  
 LATE: MOVW A,#LATER

@@ -15,6 +15,7 @@
  MOVW A,#F0_U+5 ; inside a name '_' starts no name
  MOVW A,#((3)+1)
  MOVW A,#1 ! 3
+ MOVW A,#2 ! it's
  MOVW A,#1   + 3  
  MOVW A, #"tab	in" ; tabs
 LATE: MOVW A,#LATER
@@ -38,7 +39,7 @@ LATE: MOVW A,#LATER
 ;T>1
 ;G>"STRUCTURED"
 ;H>
-;E>E,153,29,
+;E>E,153,30,
  .SDATA "‚\", 'ƒ\' ; •\
 ;M>1
 ;I>1,"tail.h"
@@ -65,7 +66,7 @@ LATE: MOVW A,#LATER
 ;B>
  MOVW A,#3 ; no call
 ;C>1
-;E>W,120,45,BLK
+;E>W,120,46,BLK
 ;A>"EXPANSION"
  MOVW A,#: MOVW A ; 3
 ;B>
