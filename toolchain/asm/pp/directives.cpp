@@ -74,6 +74,21 @@ void execute(PpRun& pp, const DirectiveRow& row) {
   flush_diagnostics(pp);
 }
 
+// A line whose first byte after its blanks is one of these is ordinary:
+// it starts a name or an operator that is not '#', and scanning it reports
+// nothing and counts nothing (no comment, quote, backslash, joined line or
+// double-byte character can start with it).
+constexpr std::array<bool, 256> kOpensOrdinary = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x21; c < 0x7F; ++c) t[c] = std::string_view("#/;!\"'\\").find(static_cast<char>(c)) == std::string_view::npos;
+  return t;
+}();
+static_assert(kOpensOrdinary['.'] && kOpensOrdinary['A'] && kOpensOrdinary['_'] && !kOpensOrdinary['#'] &&
+              !kOpensOrdinary['/'] && !kOpensOrdinary['\\'] && !kOpensOrdinary['"'] && !kOpensOrdinary[' '] &&
+              !kOpensOrdinary['\t'] && !kOpensOrdinary[0x80]);
+
+bool opens_ordinary_line(unsigned char c) { return kOpensOrdinary[c]; }
+
 }  // namespace
 
 void account_statement(PpRun& pp) {
@@ -83,9 +98,22 @@ void account_statement(PpRun& pp) {
 }
 
 LineClass classify(PpRun& pp, const DirectiveRow** row) {
-  // Most lines start with a blank or a label: no scan needed to see that
-  // they are no directive.
-  if (starts_plainly(pp) && blanks_end(pp.line) != pp.line.size()) return LineClass::Ordinary;
+  // Most lines start with a blank, then a mnemonic, a label or a
+  // directive's '.': no scan needed to see that they are no directive.
+  if (pp.comment_prefix == 0) {
+    const std::string& s = pp.line;
+    const size_t i = blanks_end(s);
+    if (i != s.size()) {
+      const char c = s[i];
+      if (opens_ordinary_line(static_cast<unsigned char>(c))) return LineClass::Ordinary;
+      // A comment line: the scan would pass the comment to the line's end
+      // and find nothing, counting only the joined lines in it.
+      const bool line_comment = (c == ';' && !pp.set.semicolon_separates) ||
+                                (c == '!' && !pp.set.bang_is_operator && !pp.replacing_directive) ||
+                                (c == '/' && i + 1 < s.size() && s[i + 1] == '/');
+      if (line_comment && s.find(kJoinFeed, i) == std::string::npos) return LineClass::Empty;
+    }
+  }
   start_scan(pp, 0);
   const Token& first = next_token(pp, Scan::LineStart);
   if (first.kind == kEnd) return LineClass::Empty;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 #include <string>
 
 namespace qasm::pp {
@@ -53,7 +54,19 @@ bool FirstPassText::grow(size_t n) {
   return true;
 }
 
+void FirstPassText::begin_run(size_t begin, size_t end) {
+  if (runs_failed_) return;
+  // The runs only spare pass 2 work: without memory for more, it reads the
+  // lines that follow one by one.
+  try {
+    runs_.push_back({begin, end, 1});
+  } catch (const std::bad_alloc&) {
+    runs_failed_ = true;
+  }
+}
+
 void FirstPassText::release() {
+  runs_ = {};
   std::free(data_);
   data_ = nullptr;
   size_ = capacity_ = 0;

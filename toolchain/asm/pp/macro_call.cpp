@@ -62,6 +62,23 @@ const Macro* macro_call_target(PpRun& pp) {
   return m && m->kind == MacroKind::Block ? m : nullptr;
 }
 
+bool may_be_call(PpRun& pp) {
+  if (!pp.macros.has_block()) return false;
+  const std::string& s = pp.line;
+  const size_t i = blanks_end(s);
+  if (i == s.size()) return false;
+  const char c = s[i];
+  // A comment before the first token: left to the full scan.
+  if (c == '/') return true;
+  if (!is_name_char(static_cast<unsigned char>(c))) return false;
+  // The first token as the line scanner takes it. A macro of any kind
+  // counts: its replacement could put a block macro's name in its place,
+  // and write_plain_line writes the pending counts before it finds a name
+  // to replace, which must not come before a call's markers.
+  const size_t end = name_token_end(pp, s.data(), i);
+  return pp.macros.find(std::string_view(s).substr(i, end - i)) != nullptr;
+}
+
 void expand_macro_call(PpRun& pp, const Macro& macro) {
   rewind_line_count(pp);
   start_scan(pp, 0);

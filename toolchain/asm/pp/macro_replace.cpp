@@ -371,110 +371,210 @@ bool emit_token(PpRun& pp) {
 
 namespace {
 
-// Most source lines hold nothing but names, numbers, blanks and operator
-// characters, and no name on them is a macro. Replacement then only
-// shortens each run of blanks to one blank, which this does in one pass
-// over the line instead of token by token. Any other line (a quote, a
-// comment, a backslash, a joined line, a byte outside printable ASCII, a
-// name with a replacement, comments kept, a macro call open) goes the
-// general way.
-// A comment is a blank as well: a line comment up to the line's end
-// (";" unless it separates statements, "//"), and a block comment closed
-// on the line with nothing but ASCII inside.
-enum PlainClass : uint8_t { kPlainOther = 0, kPlainName = 1, kPlainBlank = 2, kPlainSpecial = 3 };
-
-struct PlainClasses {
-  PlainClass of[256] = {};
-  constexpr PlainClasses() {
-    for (int c = 0; c < 256; ++c) {
-      if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') of[c] = kPlainName;
-      else if (c == ' ' || c == '\t') of[c] = kPlainBlank;
-      else if (c < 0x20 || c >= 0x7F || c == '"' || c == '\'' || c == '/' || c == ';' || c == '!' || c == '\\')
-        of[c] = kPlainSpecial;
-    }
-  }
+// Most source lines hold no name with a replacement. Replacement then only
+// shortens each run of blanks and each comment to one blank, which the
+// plain way does in one pass over the line instead of token by token. It
+// follows the line scanner's tokens where they matter: a name that could
+// be a macro's is looked up whole from its first byte (a radix prefix such
+// as B' is a name of its own), and a string or character constant is
+// passed whole, so nothing in it is taken for a name, a blank or a
+// comment. What it does not follow byte for byte (a backslash outside
+// quotes, a joined line, a byte outside printable ASCII, a block comment
+// not closed on the line) sends the line the general way.
+enum PlainClass : uint8_t {
+  kPlainCopy = 0,    // an operator character, or a name's byte no defined name starts with
+  kPlainName,        // a name's byte some defined name starts with
+  kPlainBlank,
+  kPlainQuote,
+  kPlainSlash,       // "//" and "/*" start comments
+  kPlainSemicolon,   // a comment unless it separates statements
+  kPlainBang,        // a comment unless it is an operator
+  kPlainStop,        // control bytes, DEL and above, '\\'
 };
-constexpr PlainClasses kPlain;
-static_assert(kPlain.of[static_cast<unsigned char>('\t')] == kPlainBlank && kPlain.of[0x7F] == kPlainSpecial &&
-              kPlain.of[0] == kPlainSpecial);
 
-// At the line's end it reads the string's own terminator, a special byte,
-// so the walks over names and blanks need no test of the end.
-PlainClass plain_class(const std::string& s, size_t i) { return kPlain.of[static_cast<unsigned char>(s.data()[i])]; }
+// The classes apart from names.
+constexpr std::array<uint8_t, 256> kPlainBase = [] {
+  std::array<uint8_t, 256> of{};
+  for (int c = 0; c < 256; ++c) {
+    if (c == ' ' || c == '\t') of[c] = kPlainBlank;
+    else if (c == '"' || c == '\'') of[c] = kPlainQuote;
+    else if (c == '/') of[c] = kPlainSlash;
+    else if (c == ';') of[c] = kPlainSemicolon;
+    else if (c == '!') of[c] = kPlainBang;
+    else if (c < 0x20 || c >= 0x7F || c == '\\') of[c] = kPlainStop;
+  }
+  return of;
+}();
+// The line's terminator stops the walks; a joined line's pair and every
+// byte a double-byte character can start with go the general way; no
+// name's byte has a class of its own here.
+static_assert(kPlainBase[0] == kPlainStop && kPlainBase[static_cast<unsigned char>(kJoinFeed)] == kPlainStop &&
+              kPlainBase[static_cast<unsigned char>(kJoinMark)] == kPlainStop && kPlainBase[0x7F] == kPlainStop &&
+              kPlainBase[0x80] == kPlainStop && kPlainBase[0xFF] == kPlainStop &&
+              kPlainBase[static_cast<unsigned char>('\t')] == kPlainBlank && kPlainBase['A'] == kPlainCopy &&
+              kPlainBase['_'] == kPlainCopy && kPlainBase['0'] == kPlainCopy);
+
+// The classes for the names defined so far, made again when a name with a
+// new first byte has been defined.
+const std::array<uint8_t, 256>& plain_classes(PpRun& pp) {
+  if (pp.plain_classes_for != pp.macros.first_byte_count()) {
+    for (int c = 0; c < 256; ++c)
+      pp.plain_classes[c] = kNameChars[c] && pp.macros.starts_a_name(static_cast<unsigned char>(c))
+                                ? static_cast<uint8_t>(kPlainName)
+                                : kPlainBase[c];
+    pp.plain_classes_for = pp.macros.first_byte_count();
+  }
+  return pp.plain_classes;
+}
+
+bool is_name_byte(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
+
+// Inside quotes and comments: printable ASCII and tabs.
+bool plain_inside(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\t'; }
 
 // The end of the block comment that starts at i ("/*"), or npos when it
 // stays open or holds a byte outside printable ASCII.
 size_t plain_block_comment_end(const std::string& s, size_t i) {
   for (size_t k = i + 2; k + 1 < s.size(); ++k) {
     if (s[k] == '*' && s[k + 1] == '/') return k + 2;
-    const unsigned char b = static_cast<unsigned char>(s[k]);
-    if (b >= 0x7F || (b < 0x20 && b != '\t')) return std::string::npos;
+    if (!plain_inside(static_cast<unsigned char>(s[k]))) return std::string::npos;
   }
   return std::string::npos;
 }
 
-bool replace_plain_line(PpRun& pp, size_t from) {
+// The end of the string or character constant that starts at i: after its
+// closing quote, or the line's end when it has none (the line scanner's
+// text, escape pairs taken together; the line is below the string limit).
+// npos for a byte outside printable ASCII.
+size_t plain_quote_end(const std::string& s, size_t i) {
+  const char quote = s[i];
+  size_t k = i + 1;
+  while (k < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[k]);
+    if (!plain_inside(b)) return std::string::npos;
+    if (b == static_cast<unsigned char>(quote)) return k + 1;
+    if (b == '\\' && k + 1 < s.size()) {
+      if (!plain_inside(static_cast<unsigned char>(s[k + 1]))) return std::string::npos;
+      k += 2;
+      continue;
+    }
+    ++k;
+  }
+  return s.size();
+}
+
+// Most runs between blanks are a few bytes: copied by two overlapping
+// words instead of a call.
+void copy_bytes(char* to, const char* from, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t head, tail;
+    std::memcpy(&head, from, 8);
+    std::memcpy(&tail, from + n - 8, 8);
+    std::memcpy(to, &head, 8);
+    std::memcpy(to + n - 8, &tail, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t head, tail;
+    std::memcpy(&head, from, 4);
+    std::memcpy(&tail, from + n - 4, 4);
+    std::memcpy(to, &head, 4);
+    std::memcpy(to + n - 4, &tail, 4);
+  } else {
+    std::memcpy(to, from, n);
+  }
+}
+
+}  // namespace
+
+char* put_plain_line(PpRun& pp, size_t from, char* to) {
   const std::string& s = pp.line;
-  if (pp.set.keep_comments || pp.comment_prefix > 0 || pp.replacing_directive || s.size() > kMaxOutput ||
-      pp.macro_level())
-    return false;
-  // Written as it goes, a run at a time into room for the whole line (a
-  // plain line never grows by more than the space of its comment): a line
-  // found not plain on the way is written again the general way.
-  std::string& out = pp.out;
-  out.resize(s.size() + 1);
-  char* to = out.data();
+  const char* const line = s.data();
+  const std::array<uint8_t, 256>& of = plain_classes(pp);
+  const auto class_at = [&](size_t i) { return of[static_cast<unsigned char>(line[i])]; };
+  // Written a run at a time, from the bytes before `from` on.
   const auto put = [&](size_t at, size_t count) {
-    std::memcpy(to, s.data() + at, count);
+    copy_bytes(to, line + at, count);
     to += count;
   };
-  put(0, from);
-  size_t run = from;   // the start of the bytes not yet written
+  size_t run = 0;   // the start of the bytes not yet written
   size_t i = from;
-  bool comment = false;
-  while (i < s.size()) {
-    switch (plain_class(s, i)) {
+  for (;;) {
+    switch (class_at(i)) {
+      case kPlainCopy:
+        do ++i;
+        while (class_at(i) == kPlainCopy);
+        break;
       case kPlainName: {
-        size_t end = i + 1;
-        while (plain_class(s, end) == kPlainName) ++end;
-        const Macro* m = pp.macros.find(std::string_view(s).substr(i, end - i));
-        if (m && m->kind != MacroKind::Block) return false;
+        // Inside a name the byte starts nothing.
+        if (i > from && is_name_byte(line[i - 1])) {
+          ++i;
+          break;
+        }
+        const size_t end = name_token_end(pp, line, i);
+        const Macro* m = pp.macros.find(std::string_view(line + i, end - i));
+        if (m && m->kind != MacroKind::Block) return nullptr;
         i = end;
         break;
       }
-      case kPlainOther: ++i; break;
       case kPlainBlank:
         put(run, i - run);
         *to++ = ' ';
-        while (plain_class(s, i) == kPlainBlank) ++i;
-        run = i;
+        run = i = blanks_end(s, i + 1);
         break;
-      case kPlainSpecial: {
-        const char c = s[i];
-        const char next = i + 1 < s.size() ? s[i + 1] : '\0';
-        if ((c == ';' && !pp.set.semicolon_separates) || (c == '/' && next == '/')) {
-          // The rest of the line, unless a joined line goes on in it.
-          if (s.find(kJoinFeed, i) != std::string::npos) return false;
-          comment = true;
-          put(run, i - run);
-          run = i = s.size();
+      case kPlainQuote:
+        // The quote of a radix prefix whose letter starts no defined name
+        // (else that name's walk took it): the prefix is no macro's name.
+        if (pp.set.radix_prefixes && line[i] == '\'' && i > from &&
+            is_radix_letter(static_cast<unsigned char>(line[i - 1])) && (i - 1 == from || !is_name_byte(line[i - 2]))) {
+          ++i;
           break;
         }
-        if (c != '/' || next != '*') return false;
-        const size_t end = plain_block_comment_end(s, i);
-        if (end == std::string::npos) return false;
-        put(run, i - run);
-        *to++ = ' ';
-        run = i = end;
+        i = plain_quote_end(s, i);
+        if (i == std::string::npos) return nullptr;
+        break;
+      case kPlainSlash:
+      case kPlainSemicolon:
+      case kPlainBang: {
+        const char c = line[i];
+        const char next = line[i + 1];
+        if ((c == ';' && !pp.set.semicolon_separates) || (c == '!' && !pp.set.bang_is_operator) ||
+            (c == '/' && next == '/')) {
+          // The rest of the line, unless a joined line goes on in it.
+          if (s.find(kJoinFeed, i) != std::string::npos) return nullptr;
+          put(run, i - run);
+          *to++ = ' ';
+          return to;
+        }
+        if (c == '/' && next == '*') {
+          const size_t end = plain_block_comment_end(s, i);
+          if (end == std::string::npos) return nullptr;
+          put(run, i - run);
+          *to++ = ' ';
+          run = i = end;
+          break;
+        }
+        ++i;
         break;
       }
+      default:
+        if (i != s.size()) return nullptr;
+        put(run, i - run);
+        return to;
     }
   }
-  put(run, s.size() - run);
-  if (comment) *to++ = ' ';
-  out.resize(static_cast<size_t>(to - out.data()));
+}
+
+namespace {
+
+bool replace_plain_line(PpRun& pp, size_t from) {
+  if (!plain_way_open(pp)) return false;
+  // Room for the whole line: a plain line never grows.
+  std::string& out = pp.out;
+  out.resize(pp.line.size());
+  char* const end = put_plain_line(pp, from, out.data());
+  if (!end) return false;
+  out.resize(static_cast<size_t>(end - out.data()));
   // The scan ends as the general way leaves it: at the line's end.
-  start_scan(pp, s.size());
+  start_scan(pp, pp.line.size());
   next_token(pp, Scan::Line);
   return true;
 }

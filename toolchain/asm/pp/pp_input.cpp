@@ -62,16 +62,20 @@ int read_file_line(PpRun& pp, Level& lv) {
   lv.line_base += lv.physical;
   lv.line = lv.line_base;
   lv.physical = 0;
-  std::string& piece = pp.piece;
   bool any = false;
   while (pp.line.size() < kMaxLine) {
+    // The first physical line is read straight into the empty line: the
+    // piece and the line are then one text, and each step below does to
+    // the one what it would do to the other.
+    std::string& piece = any ? pp.piece : pp.line;
     // Two bytes beyond the room tell an over-long line from a line that
     // fits with its continuation.
     piece.clear();
     plat::TextReader::Line physical;
-    const bool got = lv.reader.append_line_part(piece, kMaxLine - pp.line.size() + 2, physical);
+    const bool got = lv.reader.append_line_part(piece, kMaxLine - (any ? pp.line.size() : 0) + 2, physical);
     check_read(pp, lv);
     if (!got) {
+      if (!any) pp.line.clear();
       lv.end_reached = true;
       // A continuation at the very end of the file continues nothing.
       if (any && pp.line.size() >= 2 && pp.line.back() == kJoinMark) pp.line.resize(pp.line.size() - 2);
@@ -86,9 +90,10 @@ int read_file_line(PpRun& pp, Level& lv) {
     }
     const bool had_end = physical.ended;
     if (!had_end && !physical.cut) lv.end_reached = true;
+    const bool first = !any;
     any = true;
     ++lv.physical;
-    const size_t room = kMaxLine - pp.line.size();
+    const size_t room = kMaxLine - (first ? 0 : pp.line.size());
     const bool continued = had_end && !piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece);
     // A physical line that fills the space left is over-long; it is cut
     // before its last character, so the line fits the output buffer.
@@ -97,7 +102,7 @@ int read_file_line(PpRun& pp, Level& lv) {
       // A backslash the cut left at the end did not end the physical
       // line: kept, it would read as a continuation in every later pass.
       if (!piece.empty() && piece.back() == '\\' && !ends_in_trail_byte(pp, piece)) piece.pop_back();
-      pp.line += piece;
+      if (!first) pp.line += piece;
       pp.overflow = true;
       // Reported before the rest is read: a line without an end (a device)
       // is passed over until Ctrl-C, and the message is out by then.
@@ -108,11 +113,11 @@ int read_file_line(PpRun& pp, Level& lv) {
       break;
     }
     if (!continued) {
-      pp.line += piece;
+      if (!first) pp.line += piece;
       break;
     }
     piece.back() = kJoinFeed;
-    pp.line += piece;
+    if (!first) pp.line += piece;
     pp.line += kJoinMark;
   }
   return static_cast<int>(pp.line.size());

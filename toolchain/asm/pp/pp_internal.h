@@ -3,6 +3,8 @@
 // evaluator, the macro processor and the directives.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "common/msg/diag_line.h"
+#include "platform/ascii.h"
 #include "toolchain/asm/messages/asm513_ids.h"
 #include "toolchain/asm/pp/pp_state.h"
 
@@ -48,6 +51,11 @@ void free_levels(PpRun& pp);
 // The text with its continuation pairs written as backslash and line end.
 std::string external_form(std::string_view text);
 void write_line(PpRun& pp, std::string_view text);
+// An ordinary line whose replacement leaves it changed only in its blanks
+// and comments, written as replacement and write_line would write it, in
+// one pass over it and without the copy between them; false, with nothing
+// written but the pending counts, when the line needs the general way.
+bool write_plain_line(PpRun& pp);
 void write_empty_lines(PpRun& pp, uint32_t n);
 void write_pending_counts(PpRun& pp);
 void add_skipped(PpRun& pp, uint32_t n);
@@ -76,19 +84,61 @@ bool read_name(PpRun& pp, std::string& name);
 // the line, or npos.
 size_t comment_close(const PpRun& pp, size_t from);
 bool double_byte_at(const PpRun& pp, const std::string& text, size_t i);
-bool is_name_char(unsigned char c);
+// Letters, digits and '_': asked of nearly every byte of every line, so a
+// table rather than three range tests.
+inline constexpr std::array<bool, 256> kNameChars = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c) t[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+  return t;
+}();
+inline bool is_name_char(unsigned char c) { return kNameChars[c]; }
+// B, D, H and Q in either case: before a quote, a number's radix prefix.
+inline bool is_radix_letter(unsigned char c) {
+  c = plat::ascii_upper(c);
+  return c == 'B' || c == 'D' || c == 'H' || c == 'Q';
+}
+// The end of the name token that the line scanner takes from offset i of
+// `line`, where a name's byte stands (the terminator ends the line): a
+// radix prefix such as B' is a name of its own.
+inline size_t name_token_end(const PpRun& pp, const char* line, size_t i) {
+  if (pp.set.radix_prefixes && line[i + 1] == '\'' && is_radix_letter(static_cast<unsigned char>(line[i]))) return i + 2;
+  size_t end = i + 1;
+  while (is_name_char(static_cast<unsigned char>(line[end]))) ++end;
+  return end;
+}
 // Where the run of spaces and tabs from `at` ends. Nearly every source line
-// starts with eight spaces or more, and both passes ask this of every line,
-// so whole groups of eight spaces are passed with one compare.
+// starts with eight spaces or more, and both passes ask this of every run
+// of blanks, so eight bytes at a time are tested against spaces: the first
+// byte that is none ends the run unless it is a tab.
 inline size_t blanks_end(std::string_view s, size_t at = 0) {
-  while (s.size() - at >= 8 && std::memcmp(s.data() + at, "        ", 8) == 0) at += 8;
-  while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
-  return at;
+  constexpr uint64_t kSpaces = 0x2020202020202020ull;
+  for (;;) {
+    if (s.size() - at >= 8) {
+      uint64_t word;
+      std::memcpy(&word, s.data() + at, 8);
+      const uint64_t other = word ^ kSpaces;
+      if (other == 0) {
+        at += 8;
+        continue;
+      }
+      // The lowest byte that is no space comes first in memory.
+      if constexpr (std::endian::native == std::endian::little) at += static_cast<size_t>(std::countr_zero(other)) / 8;
+      else at += static_cast<size_t>(std::countl_zero(other)) / 8;
+    } else {
+      while (at < s.size() && s[at] == ' ') ++at;
+    }
+    if (at == s.size() || s[at] != '\t') return at;
+    ++at;
+  }
 }
 // The line's first token is a name (or the line is blank) and scanning it
 // reports nothing and counts nothing: no comment goes on into the line and
 // only blanks stand before it.
-bool starts_plainly(const PpRun& pp);
+inline bool starts_plainly(const PpRun& pp) {
+  if (pp.comment_prefix > 0) return false;
+  const size_t i = blanks_end(pp.line);
+  return i == pp.line.size() || is_name_char(static_cast<unsigned char>(pp.line[i]));
+}
 
 // ---- Expressions (pp_expr.cpp)
 struct Value {
@@ -107,8 +157,24 @@ void init_macros(PpRun& pp);
 // Replaces the names of pp.line from offset from; the result, the text
 // before from included, is left in pp.out.
 void replace_names(PpRun& pp, size_t from, bool first_verbatim);
+// Replacement without a scan of tokens is open to the line (a line of
+// pass 1 outside macro calls, short of the output's limit, with no comment
+// open into it and none kept).
+inline bool plain_way_open(const PpRun& pp) {
+  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive &&
+         pp.line.size() <= kMaxOutput && pp.macro_depth == 0;
+}
+// When replacement would leave pp.line changed only in its blanks and
+// comments (no name on it has a replacement), writes the line as it would
+// be, the bytes before offset from as they are, to `to` (room for the
+// line's size) and returns the end of what it wrote; otherwise nullptr,
+// with nothing but `to` touched. For lines the plain way is open to.
+char* put_plain_line(PpRun& pp, size_t from, char* to);
 // The block macro the line's first token names, or nullptr.
 const Macro* macro_call_target(PpRun& pp);
+// Whether the line, once its names are replaced, could call a block macro:
+// false when none is defined or its first token is no macro's name.
+bool may_be_call(PpRun& pp);
 void expand_macro_call(PpRun& pp, const Macro& macro);
 
 void on_define(PpRun& pp);

@@ -59,6 +59,13 @@ void close_first_pass(PpRun& pp) {
 // out. A block comment left open continues over the following lines.
 void handle_ordinary(PpRun& pp) {
   rewind_line_count(pp);
+  // A line that is no call and that replacement only shortens can go
+  // straight out.
+  if ((!pp.macros.has_block() || !may_be_call(pp)) && write_plain_line(pp)) {
+    if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
+    pp.comment_by_ordinary = pp.comment_open;
+    return;
+  }
   const uint32_t skipped = pp.skipped;
   replace_names(pp, 0, false);
   pp.line.swap(pp.out);

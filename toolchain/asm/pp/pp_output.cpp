@@ -12,8 +12,21 @@ namespace {
 
 void put(std::FILE* f, std::string_view text) { std::fwrite(text.data(), 1, text.size(), f); }
 
+// ";S>12" and the like: a comment line or a directive writes one, and a
+// formatted print of it cost more than the rest of such a line.
 void count_marker(PpRun& pp, char letter, uint32_t n) {
-  pp.first_pass.print(";%c>%u\n", letter, n);
+  char text[16];   // ";X>", at most ten digits, the line end
+  char* const end = text + sizeof text;
+  char* p = end;
+  *--p = '\n';
+  do {
+    *--p = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  *--p = '>';
+  *--p = letter;
+  *--p = ';';
+  pp.first_pass.put(std::string_view(p, static_cast<size_t>(end - p)));
 }
 
 }  // namespace
@@ -60,6 +73,31 @@ void write_line(PpRun& pp, std::string_view text) {
   line += '\n';
   pp.first_pass.put(line);
   if (pp.expanding && pp.expansion) put(pp.expansion, line);
+}
+
+bool write_plain_line(PpRun& pp) {
+  if (!pp.first_pass.in_memory() || !plain_way_open(pp)) return false;
+  // Nothing reaches the text between the replacement and write_line, so
+  // the counts can go first.
+  if (pp.skipped || pp.directive_lines) write_pending_counts(pp);
+  char* const begin = pp.first_pass.room(pp.line.size() + 1);
+  if (!begin) return false;
+  char* const end = put_plain_line(pp, 0, begin);
+  if (!end) return false;
+  *end = '\n';
+  const std::string_view text(begin, static_cast<size_t>(end - begin));
+  const size_t at = static_cast<size_t>(begin - pp.first_pass.text().data());
+  pp.first_pass.commit(end + 1);
+  // What pass 2 would look for in the line: a marker's ';' at its start, a
+  // '.' after its blanks, a backslash before its end.
+  const size_t first = blanks_end(text);
+  if (text.empty() || (text[0] != ';' && text.back() != '\\' && (first == text.size() || text[first] != '.')))
+    pp.first_pass.note_copied_line(at, at + text.size() + 1);
+  if (pp.expanding && pp.expansion) {
+    put(pp.expansion, text);
+    std::putc('\n', pp.expansion);
+  }
+  return true;
 }
 
 void write_empty_lines(PpRun& pp, uint32_t n) {

@@ -26,11 +26,6 @@ void count_join(PpRun& pp) {
   if (pp.current().kind == LevelKind::File) ++pp.current().line;
 }
 
-bool is_radix_letter(unsigned char c) {
-  c = plat::ascii_upper(c);
-  return c == 'B' || c == 'D' || c == 'H' || c == 'Q';
-}
-
 // 99 for a byte that is no digit: above every radix.
 int digit_value(unsigned char c) {
   const int v = plat::ascii_hex_value(c);
@@ -397,8 +392,6 @@ void scan_include_name(PpRun& pp) {
 
 }  // namespace
 
-bool is_name_char(unsigned char c) { return plat::ascii_is_alpha(c) || plat::ascii_is_digit(c) || c == '_'; }
-
 bool double_byte_at(const PpRun& pp, const std::string& text, size_t i) {
   return i + 1 < text.size() && is_double_byte(byte_at(text, i), byte_at(text, i + 1), pp.set.kanji);
 }
@@ -415,13 +408,6 @@ size_t comment_close(const PpRun& pp, size_t from) {
     }
   }
   return std::string::npos;
-}
-
-bool starts_plainly(const PpRun& pp) {
-  if (pp.comment_prefix > 0) return false;
-  const std::string& s = pp.line;
-  const size_t i = blanks_end(s);
-  return i == s.size() || is_name_char(byte_at(s, i));
 }
 
 void start_scan(PpRun& pp, size_t pos) {

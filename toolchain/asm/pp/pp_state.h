@@ -3,6 +3,7 @@
 // table and the conditional state. One lives for each pass 1.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -160,6 +161,10 @@ struct PpRun {
 
   // Macros and conditions.
   MacroTable macros;
+  // The byte classes of replacement's plain way, for the first bytes of the
+  // names defined so far (macro_replace.cpp); made for this many of them.
+  std::array<uint8_t, 256> plain_classes{};
+  int plain_classes_for = -1;
   bool skipping = false;
   std::vector<std::shared_ptr<Body>> bodies;
 

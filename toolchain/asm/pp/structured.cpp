@@ -4,8 +4,9 @@
 // copied as it stands, with only its line count followed.
 #include "toolchain/asm/pp/structured.h"
 
+#include <array>
 #include <cstring>
-#include <strings.h>
+#include <span>
 
 #include "platform/ascii.h"
 #include "platform/signals.h"
@@ -25,28 +26,38 @@ const char* const kSub[3] = {"SUB", "SUBW", "SUBL"};
 const char* const kCompare[3] = {"CMP", "CMPW", "CMPL"};
 
 struct KeywordRow {
-  const char* text;
+  std::string_view text;
   Keyword keyword;
 };
 
 // Compared in this order, each over its own length: the first match wins.
-const KeywordRow kKeywords[] = {
+constexpr KeywordRow kKeywords[] = {
     {".if", kIf},         {".else", kElse},     {".endif", kEndif}, {".switch", kSwitch},
     {".case", kCase},     {".default", kDefault}, {".endsw", kEndsw}, {".for", kFor},
     {".endf", kEndf},     {".repeat", kRepeat}, {".until", kUntil}, {".while", kWhile},
     {".endw", kEndw},     {".break", kBreak},   {".continue", kContinue},
 };
 
+// The rows' first letters after the '.', upper-cased: most lines that
+// start with a '.' are directives, and their first letter rejects nearly
+// every row before the row's text is compared.
+constexpr std::array<unsigned char, std::size(kKeywords)> kInitials = [] {
+  std::array<unsigned char, std::size(kKeywords)> initials{};
+  for (size_t r = 0; r < std::size(kKeywords); ++r) initials[r] = plat::ascii_upper(static_cast<unsigned char>(kKeywords[r].text[1]));
+  return initials;
+}();
+static_assert(kInitials[0] == 'I' && kInitials[std::size(kKeywords) - 1] == 'C');
+
 size_t first_non_blank(std::string_view line) { return blanks_end(line); }
 
-// The pass asks this for every line: the first two bytes (of a keyword,
-// '.' and a letter) reject nearly all of them before the call.
-bool starts_nocase(std::string_view s, size_t at, const char* word, size_t n) {
-  if (s.size() - at < n) return false;
-  for (size_t k = 0; k < n && k < 2; ++k)
+// The pass asks this for every line that starts with a '.': the byte after
+// it (a keyword's first letter) rejects nearly every row at once.
+bool starts_nocase(std::string_view s, size_t at, std::string_view word) {
+  if (s.size() - at < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k)
     if (plat::ascii_upper(static_cast<unsigned char>(s[at + k])) != plat::ascii_upper(static_cast<unsigned char>(word[k])))
       return false;
-  return strncasecmp(s.data() + at, word, n) == 0;
+  return true;
 }
 
 int counter_index(char kind) {
@@ -63,13 +74,15 @@ int counter_index(char kind) {
 
 Keyword match_keyword(std::string_view line, size_t* text_at) {
   const size_t i = first_non_blank(line);
-  if (i == line.size() || line[i] != '.') return kNoKeyword;
-  for (const KeywordRow& row : kKeywords) {
-    const size_t n = std::strlen(row.text);
-    if (!starts_nocase(line, i, row.text, n)) continue;
+  // Every keyword has a letter after its '.'.
+  if (line.size() - i < 2 || line[i] != '.') return kNoKeyword;
+  const unsigned char initial = plat::ascii_upper(static_cast<unsigned char>(line[i + 1]));
+  for (size_t r = 0; r < std::size(kKeywords); ++r) {
+    const KeywordRow& row = kKeywords[r];
+    if (kInitials[r] != initial || !starts_nocase(line, i, row.text)) continue;
     // ".form" and ".format" are listing directives, not loops.
-    if (row.keyword == kFor && starts_nocase(line, i, ".form", 5)) continue;
-    *text_at = i + n;
+    if (row.keyword == kFor && starts_nocase(line, i, ".form")) continue;
+    *text_at = i + row.text.size();
     return row.keyword;
   }
   return kNoKeyword;
@@ -77,7 +90,7 @@ Keyword match_keyword(std::string_view line, size_t* text_at) {
 
 bool is_end_line(std::string_view line) {
   const size_t i = first_non_blank(line);
-  if (!starts_nocase(line, i, ".end", 4)) return false;
+  if (!starts_nocase(line, i, ".end")) return false;
   if (i + 4 == line.size()) return true;
   switch (line[i + 4]) {
     case '\t': case ' ': case '\n': case '\r': case '/': case ';': case '\\': return true;
@@ -564,6 +577,11 @@ class LineReader {
     }
   }
 
+  // In memory: where the next line starts, and a step over lines taken
+  // without reading them.
+  size_t offset() const { return pos_; }
+  void pass_to(size_t offset) { pos_ = offset; }
+
   bool failed() const { return file_ && std::ferror(file_) != 0; }
   // The lines of a text in memory stay where they are; a file's buffer is
   // refilled under them.
@@ -587,7 +605,10 @@ uint32_t marker_number(std::string_view line) {
 class Pass2 final : public sc::Sink {
  public:
   Pass2(PpRun& pp, std::FILE* in, std::string_view text, std::FILE* out)
-      : pp_(pp), run_(pp.run), out_(out), reader_(in ? LineReader(in) : LineReader(text)), statements_(*this) {
+      : pp_(pp), run_(pp.run), out_(out), reader_(in ? LineReader(in) : LineReader(text)), statements_(*this),
+        text_(text) {
+    // The runs are offsets in the text in memory; a file is read line by line.
+    if (!in) runs_ = std::span<const FirstPassText::CopiedRun>(pp.first_pass.copied_runs());
     names_[0] = run_.sources.front();
     statement_.reserve(kMaxRead + 1);
   }
@@ -602,6 +623,16 @@ class Pass2 final : public sc::Sink {
       if (run_.abort) flush_copies();
       abort_check(run_);
       if (!run_.pending.entries().empty()) run_.pending.clear();
+      if (const FirstPassText::CopiedRun* r = copied_run_here()) {
+        // The lines copy_line would copy one by one, each counted.
+        copy(std::string_view(text_.data() + r->begin, r->end - r->begin));
+        reader_.pass_to(r->end);
+        if (!end_seen) {
+          if (!in_expansion_) lines_[depth_] = static_cast<uint16_t>(lines_[depth_] + r->lines);
+          after_break = false;
+        }
+        continue;
+      }
       if (!next_line(line)) break;
       if (end_seen) {
         copy(line);
@@ -673,6 +704,15 @@ class Pass2 final : public sc::Sink {
   void flush_copies() {
     if (copies_ != copies_end_) std::fwrite(copies_, 1, static_cast<size_t>(copies_end_ - copies_), out_);
     copies_ = copies_end_ = nullptr;
+  }
+  // The run of copied lines that starts where the reader stands. A line
+  // read along with the one before it (a continued line's next) can take
+  // a run's first line: that run is then read line by line.
+  const FirstPassText::CopiedRun* copied_run_here() {
+    const size_t at = reader_.offset();
+    while (next_run_ < runs_.size() && runs_[next_run_].begin < at) ++next_run_;
+    if (next_run_ < runs_.size() && runs_[next_run_].begin == at) return &runs_[next_run_++];
+    return nullptr;
   }
   bool next_line(std::string_view& line) {
     if (!reader_.lines_stay()) flush_copies();
@@ -804,6 +844,9 @@ class Pass2 final : public sc::Sink {
   int depth_ = 0;
   int lost_levels_ = 0;     // include levels beyond the counter's depth
   bool in_expansion_ = false;
+  std::string_view text_;
+  std::span<const FirstPassText::CopiedRun> runs_;
+  size_t next_run_ = 0;
 };
 
 }  // namespace

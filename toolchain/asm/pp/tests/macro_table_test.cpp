@@ -34,6 +34,21 @@ TEST(MacroTable, NamesOfOneBucketStayApart) {
   EXPECT_EQ(t.find(b)->value, "2");
 }
 
+TEST(MacroTable, NamesSharingTheirFirstBytesAreFoundExactly) {
+  // The quick tests of the first one and two bytes reject only names no
+  // macro has; one-byte names have a first pair of their own.
+  MacroTable t;
+  for (const char* name : {"M", "MX1", "dd", "_"}) t.define(MacroKind::Object, name);
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  const Case cases[] = {{"M", true},    {"MX1", true}, {"MX", false}, {"MOVW", false}, {"M1", false},
+                        {"dd", true},   {"d", false},  {"ddd", false}, {"_", true},     {"__", false},
+                        {"X", false}};
+  for (const Case& c : cases) EXPECT_EQ(t.find(c.name) != nullptr, c.found) << c.name;
+}
+
 TEST(MacroTable, RemovalForgetsTheCachedEntry) {
   MacroTable t;
   t.define(MacroKind::Object, "N");

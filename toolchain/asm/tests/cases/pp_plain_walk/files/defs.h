@@ -1,0 +1,2 @@
+#define INC 7
+        MOVW    A,#INC    ; INC

@@ -1,0 +1,2 @@
+        MOVW    A,#VAL
+        MOVW    A,#"open \
