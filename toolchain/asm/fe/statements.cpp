@@ -6,6 +6,7 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/expr_parser.h"
 #include "toolchain/asm/fe/operands.h"
+#include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
@@ -112,7 +113,11 @@ void close_statement(AsmRun& run) {
   record.file = static_cast<uint16_t>(ft.current < 0 ? 0 : ft.current);
   record.include_depth = static_cast<uint8_t>(ft.depth > 0 ? ft.depth - 1 : 0);
   if (ft.current >= 0) {
-    const FileRecord& file = ft.records[ft.current];
+    // The scanner keeps the current file's record it found last; the
+    // deque only grows, so that pointer stays the record of its number.
+    const Scanner& scan = run.fe.scanner;
+    const FileRecord& file =
+        ft.current == scan.origin_file && scan.origin_record ? *scan.origin_record : ft.records[ft.current];
     record.entry_level = file.level;
     record.macro_mark = file.in_expansion1 ? 1 : 0;
     record.generated_mark = file.in_expansion2 ? 1 : 0;

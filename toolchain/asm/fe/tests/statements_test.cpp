@@ -71,6 +71,29 @@ class Statements : public test::FeFixture {
   }
 };
 
+// The scanner keeps the file record it read last; a statement closed in
+// another file (an include entered, or left back to its parent) takes that
+// file's level and expansion marks, never the kept record's.
+TEST_F(Statements, AClosedStatementTakesItsOwnFilesRecord) {
+  const int outer = enter_file(run, std::string("a.asm"), kEnterNested);
+  const int inner = enter_file(run, std::string("b.inc"), kEnterNested);
+  ASSERT_GE(outer, 0);
+  ASSERT_GT(inner, outer);
+  run.files.records[inner].in_expansion2 = true;
+  for (const int kept : {outer, inner}) {
+    run.fe.scanner.origin_file = kept;
+    run.fe.scanner.origin_record = &run.files.records[kept];
+    for (const int file : {outer, inner}) {
+      run.files.current = file;
+      line();
+      const StatementRecord& r = *run.fe.statements.current->previous;
+      EXPECT_EQ(r.file, file);
+      EXPECT_EQ(r.entry_level, run.files.records[file].level) << kept << " " << file;
+      EXPECT_EQ(r.generated_mark, file == inner ? 1 : 0) << kept << " " << file;
+    }
+  }
+}
+
 TEST_F(Statements, BitDataEndsAtTheNextByteBeforeAnInstruction) {
   SectionRecord* code = section("CODE", true);
   make_section_selection(run, *code);
