@@ -413,20 +413,45 @@ bool settle_compare(fe::MachineRecord& m) {
   return true;
 }
 
+// The count-down of a long decrement-and-branch, `DEC`/`DECW` of a
+// register: its descriptor comes from the register alone (no expression
+// to evaluate or mark), and the encoder writes the opcode and the
+// register's effective-address code, after the prefix the expander
+// gave it, with nothing that can refuse it.
+bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
+  const fe::OperandItem* reg = m.operands[0];
+  if (!reg || reg->category != fe::kCatRegister || reg->elements || reg->qualifiers || reg->value > 7) return false;
+  if (reg->group != fe::kRegR && reg->group != fe::kRegRW && reg->group != fe::kRegRL) return false;
+  if (row.opcode[2] == 0xFF || row.pattern[0] == kPatNrmlCount || row.pattern[0] == kPatShiftCount) return false;
+  m.code_length = m.bank_prefix != 0 ? 3 : 2;
+  return true;
+}
+
+// Out of line: most statements the pass meets are none of these, and
+// leave at the first test without the register saves of the rest.
+[[gnu::noinline]] bool settle_inserted(AsmRun& run, fe::StatementRecord& record) {
+  fe::MachineRecord* m = record.machine;
+  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
+  // Of one operand, or the compare's two; the short forms of compare and
+  // bit branches have more.
+  const int count = m->operand_count();
+  if (m->mnemonic > kInsnLastReal || count < 1 || count > 2) return false;
+  const InsnRow* row = insn_row(m->mnemonic);
+  if (!row || row->pseudo) return false;
+  if (row->encoder == Encoder::kAccEa) return settle_compare(*m);
+  if (count != 1) return false;
+  if (row->encoder == Encoder::kRel8)
+    return m->operands[0] && m->operands[0]->depth == kDirectFlag ? settle_direct_branch(*m) : settle_target_branch(run, *m);
+  if (m->mnemonic == kInsnJmp && m->bank_prefix == 0) return settle_jump(run, *m);
+  if (row->encoder == Encoder::kIncDec) return settle_count_down(*m, *row);
+  return false;
+}
+
 }  // namespace
 
 bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
   if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
-  fe::MachineRecord* m = record.machine;
-  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
-  if (m->mnemonic > kInsnLastReal) return false;
-  const InsnRow* row = insn_row(m->mnemonic);
-  if (!row || row->pseudo) return false;
-  if (row->encoder == Encoder::kAccEa) return settle_compare(*m);
-  if (m->operand_count() != 1) return false;
-  if (row->encoder == Encoder::kRel8) return settle_target_branch(run, *m) || settle_direct_branch(*m);
-  if (m->mnemonic == kInsnJmp && m->bank_prefix == 0) return settle_jump(run, *m);
-  return false;
+  return settle_inserted(run, record);
 }
 
 void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {

@@ -74,9 +74,9 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length);
 // In the pass after the decisions, a statement a pseudo-branch made there,
 // not yet encoded, whose dry encoding would give only its length: a short
 // branch to a label the source defined, and of a long form the compare of
-// a number, the branch over the jump and the jump to a label behind. Takes
-// that length and says true; false, with nothing changed, for any other
-// statement.
+// a number, the count-down of a register, the branch over the jump and the
+// jump to a label behind. Takes that length and says true; false, with
+// nothing changed, for any other statement.
 bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record);
 
 // --- The branch-size lists ---

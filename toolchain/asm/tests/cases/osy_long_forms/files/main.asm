@@ -1,13 +1,13 @@
 ; ARGS: # -cpu KQ51339 -l main.asm
 ; EXIT: 2
 // Long pseudo-branches in the pass after the size decisions: the compare
-// of a number (byte, word, out of range), the branch over the jump and
-// the jump to a label behind, in an absolute and a relocatable section,
-// take their lengths without being encoded there; compares of a label's
-// value, a move with a bank prefix, jumps to a label ahead and to an
-// import are encoded as before. The labels after them, short branches
-// back over them and ahead at the edge of its range, and the data of
-// their distances show any byte more or less.
+// of a number (byte, word, out of range), the count-down of a register,
+// the branch over the jump and the jump to a label behind, in an absolute
+// and a relocatable section, take their lengths without being encoded
+// there; compares of a label's value, a move with a bank prefix, jumps to
+// a label ahead and to an import are encoded as before. The labels after
+// them, short branches back over them and ahead at the edge of its range,
+// and the data of their distances show any byte more or less.
  .IMPORT EXT
  .SECTION ABS, CODE, LOCATE=0x2000
 TOP:
