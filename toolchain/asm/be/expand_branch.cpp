@@ -299,6 +299,30 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
 }
 
 
+namespace {
+
+// A label the source defined: no .EQU, which binding may change between
+// the passes, no bit label, which only the first pass refuses.
+bool source_label(const fe::PostfixItem& item) {
+  const fe::SymbolEntry* sym = item.symbol;
+  if (item.type != fe::kItemSymbol || !sym || item.bit_offset != 0) return false;
+  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
+  return sym->kind == fe::kSymAbsLabel || sym->kind == fe::kSymRelLabel;
+}
+
+// The one operand, an address of `kind` without elements or qualifiers,
+// whose expression is not encoded yet (a short form stripped its distance
+// and evaluated copy; a copy is made without them).
+const fe::OperandItem* lone_address(const fe::MachineRecord& m, uint8_t kind) {
+  const fe::OperandItem* op = m.operands[0];
+  if (!op || op->category != fe::kCatAddress || op->kind != kind || op->elements || op->qualifiers || !op->expr)
+    return nullptr;
+  const fe::Expression& e = *op->expr;
+  if (!e.evaluated.empty() || (e.flags & (fe::kExprDollarSub | fe::kExprReported))) return nullptr;
+  if (e.items.empty() || !e.items[0].last) return nullptr;
+  return op;
+}
+
 // Such a statement's dry encoding only gives it its length: the fill step
 // of a relative operand evaluates nothing, the encoder of a short branch
 // cannot refuse one, a dry range check reports and marks nothing, and a
@@ -306,38 +330,128 @@ int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
 // target, the final pass sets the sign flag again before reading it and
 // evaluates afresh (a label's target is never the known import the final
 // pass would take without evaluating it).
-bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
-  if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
-  fe::MachineRecord* m = record.machine;
-  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
-  if (m->mnemonic > kInsnLastReal || m->operand_count() != 1) return false;
-  const InsnRow* row = insn_row(m->mnemonic);
-  if (!row || row->pseudo || row->encoder != Encoder::kRel8) return false;
-  const fe::OperandItem* op = m->operands[0];
-  if (!op || op->category != fe::kCatAddress || op->kind != kKindRel8 || op->depth != 0 || op->elements ||
-      op->qualifiers || !op->expr)
-    return false;
-  // Not encoded yet: the short form stripped its distance and evaluated copy.
-  const fe::Expression& target = *op->expr;
-  if (!target.evaluated.empty() || (target.flags & (fe::kExprDollarSub | fe::kExprReported))) return false;
-  if (target.items.empty() || !target.items[0].last) return false;
-  const fe::PostfixItem& label = target.items[0];
-  const fe::SymbolEntry* sym = label.symbol;
-  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
-  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
-  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
+bool settle_target_branch(AsmRun& run, fe::MachineRecord& m) {
+  const fe::OperandItem* op = lone_address(m, kKindRel8);
+  if (!op || op->depth != 0) return false;
+  const fe::PostfixItem& label = op->expr->items[0];
+  if (!source_label(label)) return false;
   // The prefix, the opcode and the displacement byte; the distance from
   // its end appended as the encoder would, in the room the short form kept.
-  m->code_length = m->bank_prefix != 0 ? 3 : 2;
+  m.code_length = m.bank_prefix != 0 ? 3 : 2;
   fe::Expression& expr = *op->expr;
-  append_distance(run, expr, m->code_length);
+  append_distance(run, expr, m.code_length);
   // The room that evaluation would have taken, which the final pass's
   // then reuses: the whole sum for a label ahead, else one number. So the
   // pool's spare rooms of those sizes (the short form gave back its first
   // evaluated copy) are taken as before, and no more memory is used.
-  const bool ahead = sym->position > fe::statement_position(run);
+  const bool ahead = label.symbol->position > fe::statement_position(run);
   guarded(run, "BEXevaluate", [&] { expr.evaluated.reserve(ahead ? expr.items.size() : 1); });
   return true;
+}
+
+// The branch over the jump of a long form (`BEQ` or `BRA` by 3 bytes):
+// its displacement is given directly, so no distance is appended, and a
+// dry encoding only flags it signed (the final pass flags it again before
+// reading it) and takes as its evaluated copy the one number it is,
+// which shares the number's own item and so takes no room; the final
+// pass's evaluation makes the same copy afresh. It fits a byte, and no
+// encoder step can refuse it.
+bool settle_direct_branch(fe::MachineRecord& m) {
+  const fe::OperandItem* op = lone_address(m, kKindRel8);
+  if (!op || op->depth != kDirectFlag) return false;
+  const fe::Expression& e = *op->expr;
+  if (e.items.size() != 1 || e.items[0].type != fe::kItemConstant || e.items[0].symbol || e.items[0].bit_offset != 0 ||
+      e.items[0].is_signed > 1 || (e.flags & fe::kExprForward) || !CPUfits(e.items[0].value, fe::kSignSigned, 8))
+    return false;
+  m.code_length = m.bank_prefix != 0 ? 3 : 2;
+  return true;
+}
+
+// The jump of a long form to a label the source defined, not ahead of it
+// (so its evaluation takes the short way of a lone symbol in any pass):
+// the opcode and a two-byte code address, whatever the value, with no
+// prefix (an inserted statement takes none), and no fill or encoder step
+// can refuse it. A dry encoding leaves nothing the final pass reads
+// before its own evaluation (result and sign flags are set again, and a
+// label is never a known import). What it would take: a label of a
+// relocatable section shares its own item as the evaluated copy (no
+// room); one of an absolute section becomes a number (one item), which
+// the final pass's evaluation then reuses, so that room is taken here.
+bool settle_jump(AsmRun& run, fe::MachineRecord& m) {
+  const fe::OperandItem* op = lone_address(m, kKindJumpTarget);
+  if (!op || op->depth != kDirectFlag || op->expr->items.size() != 1) return false;
+  const fe::PostfixItem& label = op->expr->items[0];
+  if (!source_label(label) || label.symbol->position > fe::statement_position(run)) return false;
+  m.code_length = kJmpLength;
+  if (label.symbol->kind == fe::kSymAbsLabel)
+    guarded(run, "BEXevaluate", [&] { op->expr->evaluated.reserve(1); });
+  return true;
+}
+
+// The compare of a long form, `CMP A,#n` or `CMPW A,#n` (an accumulator
+// form, whose immediate takes its own opcode byte), where n is one
+// number: the opcode and the immediate's field, its width fixed by the
+// kind the expander gave it, with no prefix (an inserted statement takes
+// none). A dry encoding checks the range without reporting or marking,
+// flags the immediate signed (the final pass flags it again before
+// reading it), and takes as its evaluated copy the number's own item,
+// shared, so no room: the final pass's evaluation makes it afresh.
+bool settle_compare(fe::MachineRecord& m) {
+  if (m.operand_count() != 2 || m.bank_prefix != 0) return false;
+  const fe::OperandItem* a = m.operands[0];
+  const fe::OperandItem* imm = m.operands[1];
+  if (!a || a->category != fe::kCatRegister || a->kind != fe::kRegA || a->group != fe::kRegA || a->elements ||
+      a->qualifiers)
+    return false;
+  if (!imm || imm->category != fe::kCatImmediate || imm->elements || imm->qualifiers || !imm->expr) return false;
+  if (imm->kind != kKindValue8 && imm->kind != kKindValue16) return false;
+  const fe::Expression& e = *imm->expr;
+  if (!e.evaluated.empty() || (e.flags & (fe::kExprReported | fe::kExprForward)) || e.items.size() != 1) return false;
+  const fe::PostfixItem& n = e.items[0];
+  if (n.type != fe::kItemConstant || n.symbol || n.bit_offset != 0 || n.is_signed > 1 || !n.last) return false;
+  m.code_length = imm->kind == kKindValue8 ? 2 : 3;
+  return true;
+}
+
+// The count-down of a long decrement-and-branch, `DEC`/`DECW` of a
+// register: its descriptor comes from the register alone (no expression
+// to evaluate or mark), and the encoder writes the opcode and the
+// register's effective-address code, after the prefix the expander
+// gave it, with nothing that can refuse it.
+bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
+  const fe::OperandItem* reg = m.operands[0];
+  if (!reg || reg->category != fe::kCatRegister || reg->elements || reg->qualifiers || reg->value > 7) return false;
+  if (reg->group != fe::kRegR && reg->group != fe::kRegRW && reg->group != fe::kRegRL) return false;
+  if (row.opcode[2] == 0xFF || row.pattern[0] == kPatNrmlCount || row.pattern[0] == kPatShiftCount) return false;
+  m.code_length = m.bank_prefix != 0 ? 3 : 2;
+  return true;
+}
+
+// Out of line: most statements the pass meets are none of these, and
+// leave at the first test without the register saves of the rest.
+[[gnu::noinline]] bool settle_inserted(AsmRun& run, fe::StatementRecord& record) {
+  fe::MachineRecord* m = record.machine;
+  if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
+  // Of one operand, or the compare's two; the short forms of compare and
+  // bit branches have more.
+  const int count = m->operand_count();
+  if (m->mnemonic > kInsnLastReal || count < 1 || count > 2) return false;
+  const InsnRow* row = insn_row(m->mnemonic);
+  if (!row || row->pseudo) return false;
+  if (row->encoder == Encoder::kAccEa) return settle_compare(*m);
+  if (count != 1) return false;
+  if (row->encoder == Encoder::kRel8)
+    return m->operands[0] && m->operands[0]->depth == kDirectFlag ? settle_direct_branch(*m) : settle_target_branch(run, *m);
+  if (m->mnemonic == kInsnJmp && m->bank_prefix == 0) return settle_jump(run, *m);
+  if (row->encoder == Encoder::kIncDec) return settle_count_down(*m, *row);
+  return false;
+}
+
+}  // namespace
+
+bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
+  if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
+  return settle_inserted(run, record);
 }
 
 void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {

@@ -71,10 +71,12 @@ uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset);
 void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
 // Appends the subtraction of $ and of `length` once, then evaluates.
 int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length);
-// In the pass after the decisions, a short branch a pseudo-branch made
-// there to a label the source defined, not yet encoded: takes the length
-// its dry encoding would give and says true; false, with nothing
-// changed, for any other statement.
+// In the pass after the decisions, a statement a pseudo-branch made there,
+// not yet encoded, whose dry encoding would give only its length: a short
+// branch to a label the source defined, and of a long form the compare of
+// a number, the count-down of a register, the branch over the jump and the
+// jump to a label behind. Takes that length and says true; false, with
+// nothing changed, for any other statement.
 bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record);
 
 // --- The branch-size lists ---
