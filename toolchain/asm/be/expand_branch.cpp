@@ -168,17 +168,8 @@ bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
   if (run.be.pass != Pass::PostDecision || !run.be.dry || !fe::operand_marks_settled(run)) return false;
   if ((target.flags & fe::kExprReported) || !(target.flags & fe::kExprDollarSub) || target.evaluated.empty())
     return false;
-  const fe::ItemList& items = target.items;
-  if (items.size() < 5) return false;
-  for (size_t i = 0; i < 4; ++i)
-    if (items[i].last) return false;
-  if (!items[4].last && items.size() != 5) return false;
-  const fe::PostfixItem& label = items[0];
-  const fe::SymbolEntry* sym = label.symbol;
-  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0) return false;
-  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
-  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
-  return fe::has_distance_tail(items);
+  const fe::SymbolEntry* sym = distance_target_label(target.items);
+  return sym && !(sym->flags & fe::kSymFlagDirective);
 }
 
 enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };

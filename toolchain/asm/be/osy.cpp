@@ -98,15 +98,8 @@ using Linear = OsyLinearForm;
 // any other expression, which the walk takes.
 bool distance_form(const fe::Expression& e, Linear& form) {
   const fe::ItemList& items = e.items;
-  if (items.size() < 5) return false;
-  for (size_t i = 0; i < 4; ++i)
-    if (items[i].last) return false;
-  if (!items[4].last && items.size() != 5) return false;
-  const fe::PostfixItem& label = items[0];
-  const fe::SymbolEntry* sym = label.symbol;
-  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return false;
-  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return false;
-  if (!fe::has_distance_tail(items)) return false;
+  const fe::SymbolEntry* sym = distance_target_label(items);
+  if (!sym) return false;
   const fe::PostfixItem& n = items[3];
   form = Linear{.symbol = sym, .symbol_factor = 1, .location_factor = -1,
                 .constant = -int64_t{static_cast<int32_t>(n.value)}};
@@ -284,6 +277,18 @@ OsyItem* first_pending(OsyItem* from) {
 }
 
 }  // namespace
+
+const fe::SymbolEntry* distance_target_label(const fe::ItemList& items) {
+  if (items.size() < 5) return nullptr;
+  for (size_t i = 0; i < 4; ++i)
+    if (items[i].last) return nullptr;
+  if (!items[4].last && items.size() != 5) return nullptr;
+  const fe::PostfixItem& label = items[0];
+  const fe::SymbolEntry* sym = label.symbol;
+  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return nullptr;
+  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return nullptr;
+  return fe::has_distance_tail(items) ? sym : nullptr;
+}
 
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick) {
   return linear_form(target, quick);

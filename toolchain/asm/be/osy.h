@@ -41,6 +41,12 @@ struct PseudoSize {
 };
 PseudoSize pseudo_size(int index);
 
+// The label of a branch target that is nothing but `label $ - n -`, the
+// shape nearly every pseudo-branch's target has once the distance is
+// appended: a label the source placed (no bit label, no bit offset).
+// Null for any other expression.
+const fe::SymbolEntry* distance_target_label(const fe::ItemList& items);
+
 // --- Inserted statements (first pass and the pass after the decisions) ---
 
 // A branch of one relative operand (kind 36): the target stripped of the
