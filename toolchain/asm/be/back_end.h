@@ -338,7 +338,11 @@ void take_location(AsmRun& run, fe::SymbolEntry& label);
 bool length_settled(const fe::StatementRecord& record);
 
 // Whether the statement is encoded dry: its size-pending mark, before the
-// final pass (which always speaks).
+// final pass (which always speaks). Inline on the back end's state: it is
+// taken again after every operand and every evaluation.
+inline bool encoded_dry(const BackEnd& be, const fe::StatementRecord* record) {
+  return be.pass != Pass::Final && record && record->size_pending;
+}
 bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);
 
 // The pass-2 step of one directive statement (current in the walk).

@@ -77,7 +77,7 @@ void handle(AsmRun& run, StatementRecord& record) {
     record.operand_marks = 0;
     record.size_pending = 0;
   }
-  be.dry = encoded_dry(run, &record);
+  be.dry = encoded_dry(be, &record);
   switch (record.kind) {
     case fe::kStmtLabel: label_step(run, record); break;
     case fe::kStmtInstruction:
@@ -124,9 +124,7 @@ void take_location(AsmRun& run, fe::SymbolEntry& label) {
   if (label.flags & fe::kSymFlagBit) label.bit_value = section ? section->bit_offset : 0;
 }
 
-bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) {
-  return run.be.pass != Pass::Final && record && record->size_pending;
-}
+bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
 
 void BEmain(AsmRun& run) {
   run.be.entry = false;

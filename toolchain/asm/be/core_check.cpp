@@ -2,6 +2,7 @@
 // they are encoded as written, and the error alone fails the run.
 #include "toolchain/asm/be/core_check.h"
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,18 @@ bool post_incremented_rw(const OperandItem* o) {
   return e && e->type == fe::kElemRegister && e->group == fe::kRegRW && e->post_increment;
 }
 
+// immediate_count_full_core_only searches a list; the walk asks it for
+// nearly every statement, so its answers are taken once a mnemonic. A
+// code past the table asks the list itself.
+bool full_core_immediate(uint16_t code) {
+  static const std::array<bool, kInsnLastReal + 1> kAnswers = [] {
+    std::array<bool, kInsnLastReal + 1> answers{};
+    for (uint32_t c = 0; c <= kInsnLastReal; ++c) answers[c] = immediate_count_full_core_only(c);
+    return answers;
+  }();
+  return code <= kInsnLastReal ? kAnswers[code] : immediate_count_full_core_only(code);
+}
+
 // The forms refused on cores of kinds 2 to 5.
 bool lacking_form(const fe::MachineRecord& m) {
   const OperandItem* dst = operand_of(m, 0);
@@ -75,7 +88,7 @@ bool lacking_form(const fe::MachineRecord& m) {
     case kInsnCbne:
     case kInsnCwbne: return post_incremented_rw(dst);
     default:
-      if (!immediate_count_full_core_only(m.mnemonic)) return false;
+      if (!full_core_immediate(m.mnemonic)) return false;
       for (int i = 0; i < m.operand_count(); ++i)
         if (is_immediate(operand_of(m, i))) return true;
       return false;

@@ -56,7 +56,7 @@ uint32_t padding(uint32_t location, uint32_t alignment) {
 
 // The dry state follows the statement's mark, which an evaluation may
 // just have set.
-void retake_dry(AsmRun& run) { run.be.dry = encoded_dry(run, run.be.statement); }
+void retake_dry(AsmRun& run) { run.be.dry = encoded_dry(run.be, run.be.statement); }
 
 // Reported even while the statement is encoded dry: used where no later
 // pass would report it.

@@ -779,7 +779,7 @@ const PostfixItem* single_constant(const Expression& expr) { return evaluated_co
 
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
-void take_dry_state(AsmRun& run) { run.be.dry = encoded_dry(run, handled_statement(run)); }
+void take_dry_state(AsmRun& run) { run.be.dry = encoded_dry(run.be, handled_statement(run)); }
 
 bool is_simple_operand(const PostfixItem& item) {
   if (item.type == fe::kItemLocation) return true;

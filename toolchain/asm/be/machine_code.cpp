@@ -95,7 +95,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
   const int count = std::min(machine.operand_count(), static_cast<int>(be.operands.size()));
   be.operand_count = count;
   mark_operands(run, self, machine, count);
-  be.dry = encoded_dry(run, self);
+  be.dry = encoded_dry(be, self);
   for (int i = 0; i < count; ++i) {
     be.operand_index = i;
     OperandItem* operand = machine.operands[static_cast<size_t>(i)];
@@ -105,7 +105,7 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     // find.
     else if ((rc = operand->qualifiers ? CPUcheck_qualifiers(run, *operand, i) : 0) == 0)
       rc = CPUfill_operand(run, *operand, *row, i);
-    be.dry = encoded_dry(run, self);
+    be.dry = encoded_dry(be, self);
     if (rc != 0) {
       be.operand_index = -1;
       return -1;
