@@ -295,10 +295,7 @@ namespace {
 // A label the source defined: no .EQU, which binding may change between
 // the passes, no bit label, which only the first pass refuses.
 bool source_label(const fe::PostfixItem& item) {
-  const fe::SymbolEntry* sym = item.symbol;
-  if (item.type != fe::kItemSymbol || !sym || item.bit_offset != 0) return false;
-  if (sym->flags & (fe::kSymFlagBit | fe::kSymFlagDirective)) return false;
-  return sym->kind == fe::kSymAbsLabel || sym->kind == fe::kSymRelLabel;
+  return placed_label(item) && !(item.symbol->flags & fe::kSymFlagDirective);
 }
 
 // The one operand, an address of `kind` without elements or qualifiers,

@@ -278,16 +278,19 @@ OsyItem* first_pending(OsyItem* from) {
 
 }  // namespace
 
+bool placed_label(const fe::PostfixItem& item) {
+  const fe::SymbolEntry* sym = item.symbol;
+  if (item.type != fe::kItemSymbol || !sym || item.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return false;
+  return sym->kind == fe::kSymAbsLabel || sym->kind == fe::kSymRelLabel;
+}
+
 const fe::SymbolEntry* distance_target_label(const fe::ItemList& items) {
   if (items.size() < 5) return nullptr;
   for (size_t i = 0; i < 4; ++i)
     if (items[i].last) return nullptr;
   if (!items[4].last && items.size() != 5) return nullptr;
-  const fe::PostfixItem& label = items[0];
-  const fe::SymbolEntry* sym = label.symbol;
-  if (label.type != fe::kItemSymbol || !sym || label.bit_offset != 0 || (sym->flags & fe::kSymFlagBit)) return nullptr;
-  if (sym->kind != fe::kSymAbsLabel && sym->kind != fe::kSymRelLabel) return nullptr;
-  return fe::has_distance_tail(items) ? sym : nullptr;
+  if (!placed_label(items[0]) || !fe::has_distance_tail(items)) return nullptr;
+  return items[0].symbol;
 }
 
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick) {

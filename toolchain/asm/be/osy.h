@@ -41,6 +41,9 @@ struct PseudoSize {
 };
 PseudoSize pseudo_size(int index);
 
+// Whether an item is a label the source placed: a symbol item of an
+// absolute or relocatable label, no bit label, no bit offset.
+bool placed_label(const fe::PostfixItem& item);
 // The label of a branch target that is nothing but `label $ - n -`, the
 // shape nearly every pseudo-branch's target has once the distance is
 // appended: a label the source placed (no bit label, no bit offset).
