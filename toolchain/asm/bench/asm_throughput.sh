@@ -12,8 +12,11 @@
 #            hangs on the one after it (no x86-64 counterpart; its ratio is
 #            against the plain mix of qasm513s)
 # Each case runs REPS times, the tools interleaved; the table shows the
-# median time and the highest peak memory. The plain mix also runs with a
-# listing (-l against as -al) and with debug information (-g against as -g).
+# median time and the highest peak memory. On a virtual machine a run is
+# faster when the run before it freed much memory (the host already backs
+# those pages), so the tool that goes first in a case changes from one
+# repetition to the next. The plain mix also runs with a listing (-l
+# against as -al) and with debug information (-g against as -g).
 #   asm_throughput.sh [BUILD] [LINES] [REPS]
 # Environment:
 #   ASM_BENCH_KEEP=DIR   keep the generated sources and the outputs in DIR
@@ -267,8 +270,13 @@ rep=0
 while [ "$rep" -lt "$REPS" ]; do
   for c in $CASES; do
     row_commands "$c"
-    timed "q_$c.log" $q
-    [ -n "$g" ] && timed "g_$c.log" $g
+    if [ $((rep % 2)) -eq 1 ] && [ -n "$g" ]; then
+      timed "g_$c.log" $g
+      timed "q_$c.log" $q
+    else
+      timed "q_$c.log" $q
+      [ -n "$g" ] && timed "g_$c.log" $g
+    fi
   done
   rep=$((rep + 1))
 done
