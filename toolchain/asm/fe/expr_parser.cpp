@@ -554,15 +554,13 @@ void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
   Expression& e = *p.current;
   const size_t count = p.output.size();
-  guarded(run, "FEXmk_FEpos", [&] {
-    e.items.clear();
-    e.items.reserve(count + static_cast<size_t>(p.appended_items));
-    e.items.assign(count, PostfixItem{});
-  });
   // The record is the one FEXex_init just made, so its list is its own
-  // (never shared) and its room taken above: the items, their last mark
-  // and the count of symbols and $ are written in one walk.
-  PostfixItem* out = e.items.data();
+  // (never shared) and empty: its room is taken once and every item, with
+  // its last mark and the count of symbols and $, written whole in one
+  // walk (an operator item is zero but for its type and code, as a
+  // cleared item would be).
+  PostfixItem* out = guarded(run, "FEXmk_FEpos",
+                             [&] { return e.items.open_items(count, count + static_cast<size_t>(p.appended_items)); });
   size_t next_operand = 0;
   size_t relative = 0;
   for (size_t k = 0; k < count; ++k) {
@@ -572,6 +570,7 @@ void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
       item = p.operands[next_operand++];
       if (item.type == kItemSymbol || item.type == kItemLocation) ++relative;
     } else {
+      item = PostfixItem{};
       item.type = kItemOperator;
       item.value = static_cast<uint32_t>(entry);
     }

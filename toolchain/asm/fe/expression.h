@@ -194,6 +194,16 @@ class [[gnu::packed]] ItemList {
     data_ = room;
     capacity_ = static_cast<uint16_t>(count);
   }
+  // Room for `room` items of the list's own, the first `count` of them
+  // counted but left for the caller to write in full before anything reads
+  // them: for a list with no items yet, filled in one walk. `count` is at
+  // most `room`.
+  PostfixItem* open_items(size_t count, size_t room) {
+    size_ = 0;
+    reserve(room);
+    size_ = static_cast<uint16_t>(count);
+    return data_;
+  }
   // Gives the list's own room to the pool for reuse and leaves it empty:
   // for an expression nothing reaches any more. A list sharing another's
   // items has no room of its own.

@@ -5,6 +5,7 @@
 
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
@@ -37,9 +38,15 @@ void extra_text(AsmRun& run) {
   }
 }
 
+// Whether marking a newly parsed expression can change anything: the
+// marks come from its symbol and $ items (which the parser counted when it
+// made the record) and from a forward reference, so without either
+// marking leaves the record as it is.
+bool may_mark(const Expression& e) { return e.relative != 0 || (e.flags & kExprForward); }
+
 void mark_elements(AsmRun& run, const OperandElement* e) {
   for (; e; e = e->next) {
-    if (e->type == kElemExpression && e->expr) mark_operand_expression(run, *e->expr);
+    if (e->type == kElemExpression && e->expr && may_mark(*e->expr)) mark_operand_expression(run, *e->expr);
     if (e->type == kElemGroup) mark_elements(run, e->inner);
   }
 }
@@ -124,7 +131,7 @@ void instruction_statement(AsmRun& run, uint32_t code) {
     MMset_machine(run, work.machine);
     for (int i = 0; i < work.count; ++i) {
       const OperandItem& op = work.operands[i];
-      if (op.expr) mark_operand_expression(run, *op.expr);
+      if (op.expr && may_mark(*op.expr)) mark_operand_expression(run, *op.expr);
       mark_elements(run, op.elements);
     }
   } else {

@@ -135,11 +135,7 @@ class OperandParse {
 
  private:
   bool has(uint8_t category) const { return pattern_.has_category[category]; }
-  const OperandKind* first_kind(uint8_t category) const;
-  uint8_t sign_mark(uint8_t category) const {
-    const OperandKind* k = first_kind(category);
-    return k && k->sign_mode == kSignSigned ? 1 : 0;
-  }
+  uint8_t sign_mark(uint8_t category) const { return pattern_.sign_mark[category]; }
   int fail(Msg number) {
     report_in_operand(run_, number, msg::kError, number_);
     return -1;
@@ -176,12 +172,6 @@ class OperandParse {
   // Where each "(" of the operand stands, and whether it opens a group.
   std::vector<std::pair<size_t, bool>> groups_;
 };
-
-const OperandKind* OperandParse::first_kind(uint8_t category) const {
-  for (uint8_t k : pattern_.kinds)
-    if (kind_row(k).category == category) return &kind_row(k);
-  return nullptr;
-}
 
 // Qualifiers at the current token; each becomes an element of the
 // operand's qualifier list.
@@ -449,20 +439,18 @@ void OperandParse::check_qualifiers(uint8_t rule) {
 }
 
 int OperandParse::choose_kind() {
-  bool other_group = false;
-  uint8_t chosen = 0;
-  for (uint8_t k : pattern_.kinds) {
-    const OperandKind& kind = kind_row(k);
-    if (kind.category != item_.category) continue;
-    const bool grouped = kind.category == kCatRegister || kind.category == kCatRegList;
-    if (grouped && kind.group_or_width != item_.group) {
-      other_group = true;
-      continue;
-    }
-    chosen = k;
-    break;
+  // The pattern's tables hold what walk_kinds gives for the category and
+  // group; a category or group beyond them is walked.
+  const uint8_t category = item_.category;
+  KindChoice choice;
+  if (category == kCatRegister || category == kCatRegList) {
+    choice = item_.group < kChoiceGroups ? pattern_.grouped[category - kCatRegister][item_.group]
+                                         : walk_kinds(pattern_, category, item_.group);
+  } else {
+    choice = category < pattern_.chosen.size() ? pattern_.chosen[category] : walk_kinds(pattern_, category, 0);
   }
-  if (!chosen) return fail(other_group ? Msg::kWrongGroup : Msg::kOperandKindNotAllowed);
+  const uint8_t chosen = choice.kind;
+  if (!chosen) return fail(choice.other_group ? Msg::kWrongGroup : Msg::kOperandKindNotAllowed);
   item_.kind = chosen;
   const OperandKind& kind = kind_row(chosen);
   if (kind.qualifiers != kQualNone) check_qualifiers(kind.qualifiers);
@@ -532,6 +520,40 @@ void skip_list(AsmRun& run) {
 }
 
 }  // namespace
+
+KindChoice walk_kinds(const OperandPattern& pattern, uint8_t category, uint8_t group) {
+  KindChoice choice;
+  for (uint8_t k : pattern.kinds) {
+    const OperandKind& kind = kind_row(k);
+    if (kind.category != category) continue;
+    const bool grouped = kind.category == kCatRegister || kind.category == kCatRegList;
+    if (grouped && kind.group_or_width != group) {
+      choice.other_group = 1;
+      continue;
+    }
+    choice.kind = k;
+    break;
+  }
+  return choice;
+}
+
+void settle_choices(OperandPattern& pattern) {
+  for (size_t category = 0; category < pattern.chosen.size(); ++category) {
+    const auto c = static_cast<uint8_t>(category);
+    pattern.chosen[category] = walk_kinds(pattern, c, 0);
+    pattern.sign_mark[category] = 0;
+    for (uint8_t k : pattern.kinds) {
+      if (kind_row(k).category != c) continue;
+      pattern.sign_mark[category] = kind_row(k).sign_mode == kSignSigned ? 1 : 0;
+      break;
+    }
+  }
+  for (int group = 0; group < kChoiceGroups; ++group) {
+    const auto g = static_cast<uint8_t>(group);
+    pattern.grouped[0][g] = walk_kinds(pattern, kCatRegister, g);
+    pattern.grouped[1][g] = walk_kinds(pattern, kCatRegList, g);
+  }
+}
 
 int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item) {
   OperandState& st = run.fe.operands;

@@ -59,13 +59,35 @@ struct OperandKind {
   uint8_t reserve;          // items the expression parser reserves; 0 in every row
 };
 
+// The kind an operand of one category (and register group) takes in a
+// pattern: the first kind of that category and group, 0 for none;
+// `other_group` when a kind of the category exists for another group.
+struct KindChoice {
+  uint8_t kind = 0;
+  uint8_t other_group = 0;
+};
+// Register groups below this have their choices in the pattern's table.
+constexpr int kChoiceGroups = 16;
+static_assert(kRegBank < kChoiceGroups, "every register group is in the table");
+
 // A pattern as built at set-up: its kinds in order, which categories it
-// has, and the qualifier rule of its last kind.
+// has, and the qualifier rule of its last kind. The rest is what the
+// parser would find walking the kinds, found once: every operand asks.
 struct OperandPattern {
   std::vector<uint8_t> kinds;
   std::array<bool, 10> has_category{};
   uint8_t qualifier = 0;
+  // The sign mark of the first kind of each category (1 signed).
+  std::array<uint8_t, 10> sign_mark{};
+  // By category; registers and register lists by group as well.
+  std::array<KindChoice, 10> chosen{};
+  std::array<std::array<KindChoice, kChoiceGroups>, 2> grouped{};
 };
+// The walk over the pattern's kinds that the tables above hold the
+// answers of (for a group beyond the table it is asked directly).
+KindChoice walk_kinds(const OperandPattern& pattern, uint8_t category, uint8_t group);
+// Fills the tables of `pattern` from its kinds.
+void settle_choices(OperandPattern& pattern);
 
 // One row of the pattern list the set-up reads: the pattern and its kinds
 // in order, ended by kKindNone.

@@ -190,6 +190,7 @@ void build_patterns(AsmRun& run, std::span<const PatternRow> rows) {
         p.qualifier = kind.qualifiers;
       }
     }
+    for (OperandPattern& p : st.patterns) settle_choices(p);
   });
   st.patterns_ready = true;
 }

@@ -1,5 +1,6 @@
 #include "toolchain/asm/fe/expr_parser.h"
 
+#include <cstring>
 #include <string>
 
 #include "toolchain/asm/fe/front_end.h"
@@ -221,6 +222,27 @@ TEST_F(Expr, RecordCountsSymbolsAndMarks) {
   EXPECT_EQ(render(*expr), "Q");
   EXPECT_EQ(expr->relative_count, 1);
   EXPECT_EQ(expr->flags, kExprForward | kExprSigned);
+}
+
+// The items are written into room the pool may hand back from an earlier
+// expression, which still holds its bytes: an operator item must come out
+// whole, not only its type and code.
+TEST_F(Expr, ItemsAreWholeInRoomGivenBack) {
+  static PostfixItem used[5];
+  std::memset(static_cast<void*>(used), 0xA5, sizeof used);
+  recycle_items(used, 5);
+  ASSERT_EQ(parse("B+C-$"), 0);
+  ASSERT_EQ(expr->items.data(), used);
+  EXPECT_EQ(render(*expr), "B C + $ -");
+  for (size_t i : {size_t{2}, size_t{4}}) {
+    const PostfixItem& op = expr->items[i];
+    EXPECT_EQ(op.is_signed, 0);
+    EXPECT_EQ(op.symbol, nullptr);
+    EXPECT_EQ(op.bit_offset, 0u);
+    EXPECT_EQ(op.last, i == 4 ? 1 : 0);
+  }
+  EXPECT_EQ(expr->items[3].is_signed, 0);
+  EXPECT_EQ(expr->items[3].bit_offset, 0u);
 }
 
 TEST_F(Expr, DotJoinsAStructureMember) {

@@ -397,6 +397,48 @@ TEST_F(OperandParser, PatternRecordsKnowTheirCategoriesAndLastQualifier) {
   EXPECT_EQ(st.patterns[91].kinds, (std::vector<uint8_t>{29, 44}));
 }
 
+// The parser reads a pattern's kind choices and sign marks from tables
+// built at set-up; they must give what walking its kinds gives, for the
+// first kind of a category and for registers of a group with another
+// group's kind ahead (pattern 64: A, R, AH, RP, ILM, a bank register, an
+// 8-bit value, an address, an indirect form).
+TEST_F(OperandParser, PatternTablesAnswerAsTheWalkOverTheKinds) {
+  FOPsetup_operand(run);
+  const OperandState& st = run.fe.operands;
+  for (int n = 0; n <= kOperandPatterns; ++n) {
+    const OperandPattern& p = st.patterns[static_cast<size_t>(n)];
+    for (uint8_t category = 0; category < 10; ++category) {
+      const KindChoice walked = walk_kinds(p, category, 0);
+      EXPECT_EQ(p.chosen[category].kind, walked.kind) << n << " " << int{category};
+      uint8_t mark = 0;
+      for (uint8_t k : p.kinds)
+        if (operand_kind(k).category == category) {
+          mark = operand_kind(k).sign_mode == kSignSigned;
+          break;
+        }
+      EXPECT_EQ(p.sign_mark[category], mark) << n << " " << int{category};
+    }
+    for (uint8_t group = 0; group < kChoiceGroups; ++group) {
+      for (uint8_t category : {kCatRegister, kCatRegList}) {
+        const KindChoice walked = walk_kinds(p, category, group);
+        const KindChoice table = p.grouped[category - kCatRegister][group];
+        EXPECT_EQ(table.kind, walked.kind) << n << " " << int{group};
+        EXPECT_EQ(table.other_group, walked.other_group) << n << " " << int{group};
+      }
+    }
+  }
+  const OperandPattern& p = st.patterns[64];
+  EXPECT_EQ(p.grouped[0][kRegR].kind, kKindR);
+  EXPECT_EQ(p.grouped[0][kRegAH].kind, kKindAH);
+  EXPECT_EQ(p.grouped[0][kRegRW].kind, 0);
+  EXPECT_EQ(p.grouped[0][kRegRW].other_group, 1);
+  EXPECT_EQ(p.grouped[1][kRegRW].kind, 0);
+  EXPECT_EQ(p.grouped[1][kRegRW].other_group, 0);
+  EXPECT_EQ(p.chosen[kCatImmediate].kind, kKindValue8);
+  EXPECT_EQ(st.patterns[kKindRelative8].sign_mark[kCatAddress], 1);
+  EXPECT_EQ(p.sign_mark[kCatAddress], 0);
+}
+
 TEST_F(OperandParser, EveryRowPatternIsDefined) {
   FOPsetup_operand(run);
   for (const InsnRow& row : insn_rows()) {
