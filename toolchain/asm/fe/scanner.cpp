@@ -94,9 +94,9 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   count_source_line(run);
 }
 
-// The origin read from the file table; kept for the tokens that follow
-// while it stays good (see set_origin).
-[[gnu::noinline]] void set_origin_afresh(AsmRun& run, Scanner& s) {
+// The origin read from the file table as the scan stands; kept for the
+// tokens that follow while it stays good (see set_origin).
+[[gnu::noinline]] void read_origin(AsmRun& run, Scanner& s) {
   const FileTable& ft = run.files;
   if (ft.current != s.origin_file) {
     s.origin_file = ft.current;
@@ -104,7 +104,7 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   }
   // The line directives change a record's name and line in place, so both
   // are read afresh.
-  s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
+  s.origin_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
   // The counts have moved past every joint scanned so far, and past the
   // line's end once that was scanned; a token scanned again after a
   // rewind takes back the lines that lie after it.
@@ -114,15 +114,12 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
     --line;
     --position;
   }
-  s.token.line = line;
-  s.token.position = position;
+  s.origin_line = line;
+  s.origin_position = position;
   // Without joints or a counted end the origin does not hang on the scan
   // position; a C line reads an option as well, so it is never kept.
   s.origin_kept = !ft.c_line && !s.end_counted && s.counted_joints.empty();
   s.origin_changes = ft.changes;
-  s.origin_name = s.token.file_name;
-  s.origin_line = line;
-  s.origin_position = position;
 }
 
 // Every change to what the origin is read from moves the file table's
@@ -133,13 +130,10 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 // only a line directive gives a record another name to show, and it moves
 // the count first.
 void set_origin(AsmRun& run, Scanner& s) {
-  if (s.origin_kept && run.files.changes == s.origin_changes) {
-    s.token.file_name = s.origin_name;
-    s.token.line = s.origin_line;
-    s.token.position = s.origin_position;
-    return;
-  }
-  set_origin_afresh(run, s);
+  if (!s.origin_kept || run.files.changes != s.origin_changes) read_origin(run, s);
+  s.token.file_name = s.origin_name;
+  s.token.line = s.origin_line;
+  s.token.position = s.origin_position;
 }
 
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
@@ -748,6 +742,11 @@ int read_line(AsmRun& run) {
     s.line.back() = kJoint;
     ++continuations;
   }
+  // The line's first token would read the origin afresh: read here, at the
+  // line's start with no joint or end counted yet, it is the same one, and
+  // the token takes it as kept (so on the short path) unless the file
+  // table's change count moves first.
+  read_origin(run, s);
   return static_cast<int>(s.line.size());
 }
 
@@ -768,6 +767,11 @@ namespace {
     scan(run, s);
     if (!s.skip_blanks || s.token.kind != kTokBlank) return s.token;
   }
+}
+
+[[gnu::noinline]] const Token& line_end_token(AsmRun& run, Scanner& s) {
+  end_of_line(run, s);
+  return s.token;
 }
 
 [[gnu::noinline]] const Token& word_token(AsmRun& run, Scanner& s) {
@@ -798,7 +802,16 @@ const Token& next_token(AsmRun& run) {
   // The string's own terminator ends each walk at the line's end.
   if (s.skip_blanks)
     while (l[p] == ' ' || l[p] == '\t') ++p;
-  if (p >= s.line.size()) return next_token_general(run);
+  if (p >= s.line.size()) {
+    // The line's end: its count and reports are end_of_line's, reached by
+    // a jump once the fields scan sets before it are set.
+    s.high_water = std::max(s.high_water, p);
+    s.token.file_name = s.origin_name;
+    s.token.line = s.origin_line;
+    s.token.position = s.origin_position;
+    s.pos = s.start = p;
+    return line_end_token(run, s);
+  }
   const unsigned char c = static_cast<unsigned char>(l[p]);
   const unsigned char next = static_cast<unsigned char>(l[p + 1]);
   size_t q = p + 1;
