@@ -781,10 +781,11 @@ namespace {
 
 }  // namespace
 
-// Most tokens are a name, an operator or a short plain number on a line
-// whose origin is kept, outside any comment: such a token is made here
-// without a call, so without the register saves of the general scan, and
-// a name that may be a reserved word goes on to its look-up by a jump.
+// Most tokens are a name, an operator, a short plain number or the line's
+// end on a line whose origin is kept, outside any comment: such a token is
+// made here without a call, so without the register saves of the general
+// scan; a name that may be a reserved word goes on to its look-up, and the
+// line's end to its count, by a jump.
 // Every field is set as the general scan sets it: passing the blanks a
 // caller is not shown moves the position, the high-water mark takes the
 // token's start, the origin is the kept one (set_origin takes it while the
