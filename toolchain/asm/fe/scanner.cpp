@@ -94,9 +94,9 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   count_source_line(run);
 }
 
-// The origin read from the file table; kept for the tokens that follow
-// while it stays good (see set_origin).
-[[gnu::noinline]] void set_origin_afresh(AsmRun& run, Scanner& s) {
+// The origin read from the file table as the scan stands; kept for the
+// tokens that follow while it stays good (see set_origin).
+[[gnu::noinline]] void read_origin(AsmRun& run, Scanner& s) {
   const FileTable& ft = run.files;
   if (ft.current != s.origin_file) {
     s.origin_file = ft.current;
@@ -104,7 +104,7 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
   }
   // The line directives change a record's name and line in place, so both
   // are read afresh.
-  s.token.file_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
+  s.origin_name = s.origin_record ? &record_name(*s.origin_record) : nullptr;
   // The counts have moved past every joint scanned so far, and past the
   // line's end once that was scanned; a token scanned again after a
   // rewind takes back the lines that lie after it.
@@ -114,15 +114,12 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
     --line;
     --position;
   }
-  s.token.line = line;
-  s.token.position = position;
+  s.origin_line = line;
+  s.origin_position = position;
   // Without joints or a counted end the origin does not hang on the scan
   // position; a C line reads an option as well, so it is never kept.
   s.origin_kept = !ft.c_line && !s.end_counted && s.counted_joints.empty();
   s.origin_changes = ft.changes;
-  s.origin_name = s.token.file_name;
-  s.origin_line = line;
-  s.origin_position = position;
 }
 
 // Every change to what the origin is read from moves the file table's
@@ -133,13 +130,10 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 // only a line directive gives a record another name to show, and it moves
 // the count first.
 void set_origin(AsmRun& run, Scanner& s) {
-  if (s.origin_kept && run.files.changes == s.origin_changes) {
-    s.token.file_name = s.origin_name;
-    s.token.line = s.origin_line;
-    s.token.position = s.origin_position;
-    return;
-  }
-  set_origin_afresh(run, s);
+  if (!s.origin_kept || run.files.changes != s.origin_changes) read_origin(run, s);
+  s.token.file_name = s.origin_name;
+  s.token.line = s.origin_line;
+  s.token.position = s.origin_position;
 }
 
 void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
@@ -239,6 +233,20 @@ void blanks(AsmRun& run, Scanner& s) {
   finish(s, kTokBlank);
 }
 
+// A name token that may be a reserved word becomes a register or an
+// operator word when it is one.
+void word_kind(AsmRun& run, Scanner& s) {
+  const SymbolEntry* e = look_up_word(run, s.token.text);
+  if (!e) return;
+  if (e->kind == kSymRegister) {
+    s.token.kind = kTokRegister;
+    s.token.value = uint32_t{e->group} * 65536 + e->value;
+  } else if (e->kind >= kSymSizeof && e->kind <= kSymBnksym) {
+    s.token.kind = kTokOpWord;
+    s.token.value = e->kind - kSymSizeof;
+  }
+}
+
 void name(AsmRun& run, Scanner& s) {
   // The string's own terminator is no identifier character, so the walk
   // needs no test of the line's end.
@@ -252,16 +260,7 @@ void name(AsmRun& run, Scanner& s) {
     s.token.text = s.token.text.substr(0, kNameLimit);
   }
   // Most names are no reserved word by their first byte and length alone.
-  if (!may_be_word(run.fe.symbols, s.token.text)) return;
-  const SymbolEntry* e = look_up_word(run, s.token.text);
-  if (!e) return;
-  if (e->kind == kSymRegister) {
-    s.token.kind = kTokRegister;
-    s.token.value = uint32_t{e->group} * 65536 + e->value;
-  } else if (e->kind >= kSymSizeof && e->kind <= kSymBnksym) {
-    s.token.kind = kTokOpWord;
-    s.token.value = e->kind - kSymSizeof;
-  }
+  if (may_be_word(run.fe.symbols, s.token.text)) word_kind(run, s);
 }
 
 // Digits of `radix` from `digits`; `suffix` is the radix letter to pass
@@ -383,30 +382,37 @@ static_assert(kHexDigit['0'] == 0 && kHexDigit['9'] == 9 && kHexDigit['a'] == 10
 // For such a run integer() would take every byte as a digit, find neither
 // a radix letter nor L or U, see no identifier byte after it and report
 // nothing: its token is made here the same, without the general walk. The
-// run's end `run_end` comes from the caller; false leaves the scan as it was.
-bool plain_integer(Scanner& s, size_t p, size_t run_end) {
-  const char* const l = s.line.data();
-  if (s.floating) return false;
+// run's end `run_end` comes from the caller; its value, or -1 when the run
+// is not such a number.
+[[gnu::always_inline]] inline int64_t plain_value(const char* l, size_t p, size_t run_end) {
   uint32_t value = 0;
   if (l[p] != '0') {
-    if (run_end - p > 9) return false;   // ten digits may be out of range
+    if (run_end - p > 9) return -1;   // ten digits may be out of range
     for (size_t i = p; i < run_end; ++i) {
       const unsigned d = static_cast<unsigned char>(l[i]) - static_cast<unsigned>('0');
-      if (d > 9) return false;
+      if (d > 9) return -1;
       value = value * 10 + d;
     }
   } else if (run_end == p + 1) {
     value = 0;                           // a lone 0 (octal, as integer reads it)
   } else {
-    if ((l[p + 1] != 'x' && l[p + 1] != 'X') || run_end == p + 2 || run_end - p > 10) return false;
+    if ((l[p + 1] != 'x' && l[p + 1] != 'X') || run_end == p + 2 || run_end - p > 10) return -1;
     for (size_t i = p + 2; i < run_end; ++i) {
       const unsigned d = kHexDigit[static_cast<unsigned char>(l[i])];
-      if (d > 15) return false;
+      if (d > 15) return -1;
       value = value * 16 + d;
     }
   }
+  return value;
+}
+
+// The token of such a number; false leaves the scan as it was.
+bool plain_integer(Scanner& s, size_t p, size_t run_end) {
+  if (s.floating) return false;
+  const int64_t value = plain_value(s.line.data(), p, run_end);
+  if (value < 0) return false;
   s.pos = run_end;
-  finish(s, kTokInteger, value);
+  finish(s, kTokInteger, static_cast<uint32_t>(value));
   return true;
 }
 
@@ -736,10 +742,17 @@ int read_line(AsmRun& run) {
     s.line.back() = kJoint;
     ++continuations;
   }
+  // The line's first token would read the origin afresh: read here, at the
+  // line's start with no joint or end counted yet, it is the same one, and
+  // the token takes it as kept (so on the short path) unless the file
+  // table's change count moves first.
+  read_origin(run, s);
   return static_cast<int>(s.line.size());
 }
 
-const Token& next_token(AsmRun& run) {
+namespace {
+
+[[gnu::noinline]] const Token& next_token_general(AsmRun& run) {
   Scanner& s = scanner(run);
   for (;;) {
     if (s.eof || s.exhausted) return s.token;
@@ -754,6 +767,102 @@ const Token& next_token(AsmRun& run) {
     scan(run, s);
     if (!s.skip_blanks || s.token.kind != kTokBlank) return s.token;
   }
+}
+
+[[gnu::noinline]] const Token& line_end_token(AsmRun& run, Scanner& s) {
+  end_of_line(run, s);
+  return s.token;
+}
+
+[[gnu::noinline]] const Token& word_token(AsmRun& run, Scanner& s) {
+  word_kind(run, s);
+  return s.token;
+}
+
+}  // namespace
+
+// Most tokens are a name, an operator, a short plain number or the line's
+// end on a line whose origin is kept, outside any comment: such a token is
+// made here without a call, so without the register saves of the general
+// scan; a name that may be a reserved word goes on to its look-up, and the
+// line's end to its count, by a jump.
+// Every field is set as the general scan sets it: passing the blanks a
+// caller is not shown moves the position, the high-water mark takes the
+// token's start, the origin is the kept one (set_origin takes it while the
+// file table's change count stays), and the token is what scan makes of
+// that first byte (no joint, comment, quote, marker line or double-byte
+// byte is among the bytes taken here; a name stays within its limit, a
+// number is one plain_integer would take). Anything else goes the general
+// way from the state it was found in, as nothing is changed before that.
+const Token& next_token(AsmRun& run) {
+  Scanner& s = scanner(run);
+  if (s.eof || s.exhausted) return s.token;
+  if (s.in_comment || !s.origin_kept || run.files.changes != s.origin_changes) return next_token_general(run);
+  const char* const l = s.line.data();
+  size_t p = s.pos;
+  // The string's own terminator ends each walk at the line's end.
+  if (s.skip_blanks)
+    while (l[p] == ' ' || l[p] == '\t') ++p;
+  if (p >= s.line.size()) {
+    // The line's end: its count and reports are end_of_line's, reached by
+    // a jump once the fields scan sets before it are set.
+    s.high_water = std::max(s.high_water, p);
+    s.token.file_name = s.origin_name;
+    s.token.line = s.origin_line;
+    s.token.position = s.origin_position;
+    s.pos = s.start = p;
+    return line_end_token(run, s);
+  }
+  const unsigned char c = static_cast<unsigned char>(l[p]);
+  const unsigned char next = static_cast<unsigned char>(l[p + 1]);
+  size_t q = p + 1;
+  int32_t kind = c;
+  uint32_t value = 0;
+  switch (kByteClass[c]) {
+    case kByteLetter:
+      if (next == '\'') return next_token_general(run);
+      while (kIdentifierChar[static_cast<unsigned char>(l[q])]) ++q;
+      if (q - p > kNameLimit) return next_token_general(run);
+      kind = kTokName;
+      break;
+    case kByteBlank:   // only where blanks are shown
+      while (l[q] == ' ' || l[q] == '\t') ++q;
+      if (l[q] == kJoint) return next_token_general(run);
+      kind = kTokBlank;
+      break;
+    case kByteDigit:
+      while (kIdentifierChar[static_cast<unsigned char>(l[q])]) ++q;
+      if (s.floating) return next_token_general(run);
+      if (const int64_t v = plain_value(l, p, q); v >= 0) value = static_cast<uint32_t>(v);
+      else return next_token_general(run);
+      kind = kTokInteger;
+      break;
+    case kByteSign:
+      if (s.floating) return next_token_general(run);
+      break;
+    case kByteSlash:
+      if (next == '*' || next == '/') return next_token_general(run);
+      break;
+    case kByteOther:
+      if (c >= 0x80 || c < 0x20 || c == 0x7F) return next_token_general(run);
+      if (const int32_t op = two_char_operator(c, next)) {
+        q = p + 2;
+        kind = op;
+      }
+      break;
+    default: return next_token_general(run);   // a joint, ';', '!' or a quote
+  }
+  s.high_water = std::max(s.high_water, p);
+  s.token.file_name = s.origin_name;
+  s.token.line = s.origin_line;
+  s.token.position = s.origin_position;
+  s.start = p;
+  s.pos = q;
+  s.token.kind = kind;
+  s.token.value = value;
+  s.token.text = std::string_view(l + p, std::min(q - p, kTextLimit));
+  if (kind == kTokName && may_be_word(run.fe.symbols, s.token.text)) return word_token(run, s);
+  return s.token;
 }
 
 const Token& next_token_blank_unplaced(AsmRun& run) {

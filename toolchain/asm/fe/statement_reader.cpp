@@ -3,6 +3,7 @@
 #include "toolchain/asm/fe/statement_reader.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <vector>
@@ -38,17 +39,34 @@ const Token& next(AsmRun& run) { return next_token(run); }
 // Where a blank is only passed on the way to the word after it.
 const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run); }
 
+// The head's label and operation word keep their texts as views into the
+// scanner's line when that is where they stand, which is nearly always:
+// the line is read anew only by the next statement head, which clears
+// both first, and the scan never moves or rewrites the bytes of a token it
+// has passed (it blanks joints and comments and takes joints out of
+// quotes, all from the scan position on). Every reader of the two is done
+// with them within the statement. A text of a token's own (a character
+// constant cut to its limit) is copied, as it changes with the next token.
+void keep_head_token(AsmRun& run, const Token& t, Token& to) {
+  const std::string& l = scanner(run).line;
+  const auto at = reinterpret_cast<uintptr_t>(t.text.data());
+  const auto begin = reinterpret_cast<uintptr_t>(l.data());
+  if (at >= begin && at + t.text.size() <= begin + l.size()) to.view_of(t);
+  else copy_token(t, to);
+}
+
 // "." and the word after it, at most 255 characters.
 void dotted_operation(AsmRun& run, const Token& word) {
   Token& op = reader(run).operation;
-  copy_token(word, op);
+  // The text is set below: the rest of the word's fields are all it takes.
+  op.view_of(word);
   std::string dotted(1, '.');
   dotted.append(word.text.substr(0, kMaxWord - 1));
   op.set_text(dotted);
 }
 
 HeadResult copy_to_operation(AsmRun& run, const Token& t, HeadResult result) {
-  copy_token(t, reader(run).operation);
+  keep_head_token(run, t, reader(run).operation);
   return result;
 }
 
@@ -256,12 +274,12 @@ HeadResult read_statement_head(AsmRun& run) {
 
   const Token& t = next_past_blank(run);
   if (t.kind == kTokMarker) {
-    copy_token(t, r.operation);
+    keep_head_token(run, t, r.operation);
     if (is_placeholder_marker(t.value)) mark_placeholder(run);
     return kHeadMarker;
   }
   if (is_word(t)) {
-    copy_token(t, r.label);
+    keep_head_token(run, t, r.label);
     if (next_char(run) == ':') {
       ++s.pos;
     } else if (run.value(kOpt_mtopop) != 0) {
@@ -277,7 +295,7 @@ HeadResult read_statement_head(AsmRun& run) {
     while (after->kind == kTokBlank) after = &next_past_blank(run);
     const Token& u = *after;
     if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
-      copy_token(u, r.label);
+      keep_head_token(run, u, r.label);
       ++s.pos;
       return after_label(run);
     }
@@ -288,7 +306,7 @@ HeadResult read_statement_head(AsmRun& run) {
   }
   if (t.kind == '.') {
     if (run.value(kOpt_mtopop) == 0) {
-      copy_token(t, r.label);
+      keep_head_token(run, t, r.label);
       return copy_to_operation(run, t, kHeadLabelError);
     }
     const Token& word = next(run);

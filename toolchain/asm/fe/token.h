@@ -68,6 +68,16 @@ struct Token {
     own_.assign(t);
     text = own_;
   }
+  // The other's fields, its text kept as the view it is: for a holder that
+  // is done with the token before what the text views changes.
+  void view_of(const Token& other) {
+    kind = other.kind;
+    value = other.value;
+    file_name = other.file_name;
+    line = other.line;
+    position = other.position;
+    text = other.text;
+  }
   // Room for texts of the token's own without a later allocation.
   void reserve(size_t n) { own_.reserve(n); }
 

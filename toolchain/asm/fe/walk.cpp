@@ -187,11 +187,10 @@ void MMreset(AsmRun& run) {
   if (w.current && w.current->kind == kStmtDirective && after_osy(run)) enter_record(run, *w.current);
 }
 
-StatementRecord* next_record(AsmRun& run) {
-  abort_check(run);
-  Walk& w = run.fe.walk;
-  StatementRecord* record = w.current;
-  if (!record) return nullptr;
+namespace {
+
+// The whole step from `record` (the walk's current one) to the next.
+[[gnu::noinline]] StatementRecord* step_from(AsmRun& run, Walk& w, StatementRecord* record) {
   if (record->kind == kStmtInstruction && record->machine) {
     advance_instruction(run, w, record->machine->code_length);
   } else if (record->kind == kStmtDirective && record->directive) {
@@ -219,6 +218,55 @@ StatementRecord* next_record(AsmRun& run) {
     }
   }
   return w.current;
+}
+
+}  // namespace
+
+// Most steps are from an instruction inside the plain stretch (or a label
+// or another record with no bytes) to a record that is no directive or
+// debug record, while no bit data is open. Such a step calls nothing, so
+// it is taken here without the register saves of the whole step: the
+// location moves only where advance_instruction would move it without
+// calling advance, the lines are counted as step_from counts them (the
+// file has its counter already), and the record entered is one
+// enter_record leaves as it is (with no bit data open it changes nothing
+// for a label or an instruction, and nothing at all for the other kinds
+// but a directive's or a debug record's) and whose kind keeps the
+// stretch. Anything else takes the whole step, from the same state, as
+// nothing is changed here before every test has passed.
+StatementRecord* next_record(AsmRun& run) {
+  abort_check(run);
+  Walk& w = run.fe.walk;
+  StatementRecord* record = w.current;
+  if (!record) return nullptr;
+  StatementRecord* const entered = record->next;
+  if (record->file >= w.line_counters.size() || w.bit_pending) return step_from(run, w, record);
+  if (entered && (entered->kind == kStmtDirective || entered->kind == kStmtDebug)) return step_from(run, w, record);
+  SectionRecord* section = nullptr;
+  uint64_t location = 0;
+  if (record->kind == kStmtInstruction) {
+    if (record->machine) {
+      if (const uint32_t bytes = record->machine->code_length) {
+        section = run.fe.sections.current;
+        if (!section || section != w.stretch.section) return step_from(run, w, record);
+        location = uint64_t{section->location} + bytes;
+        if (location - w.stretch.low >= w.stretch.width) return step_from(run, w, record);
+      }
+    }
+  } else if (record->kind == kStmtDirective || record->kind == kStmtLineReset) {
+    return step_from(run, w, record);
+  }
+  if (section) {
+    section->location = static_cast<uint32_t>(location);
+    if (w.stretch.follows && location > section->highest) {
+      section->highest = static_cast<uint32_t>(location);
+      section->size = static_cast<uint32_t>(location - w.stretch.start);
+    }
+  }
+  if (advances_line(*record)) w.line_counters[record->file] += record->lines;
+  w.position += record->lines;
+  w.current = entered;
+  return entered;
 }
 
 uint16_t statement_line(AsmRun& run) {

@@ -682,5 +682,83 @@ TEST_F(Scan, NulInsideTheLineEndsATokenAndTheLineEndEndsTheLast) {
   EXPECT_EQ(t[5].text, "0x1F");
 }
 
+// The commonest tokens are made without the general scan while the origin
+// read last is kept. Moving the file table's change count before each
+// token makes every one go the general way: token by token both runs must
+// give the same kinds, values, texts, places and scan positions, and the
+// same messages, also when a line is scanned again after a rewind.
+TEST_F(Scan, TokensAreTheSameWhetherTheOriginIsKeptOrReadAfresh) {
+  const std::string source = std::string(
+      "L1:\tMOVW A,#0x1234 ; note\n"
+      "  ADDW  a , # 12+B'101-0FFH*(x<<2)>=y&&z||w!=v==u<=t>>s%r^q|p&o~n\n"
+      "\tCMP R3,#'A' ; c\n"
+      "  .DATA.W 999999999, 1000000000, 0x0FFFFFFFF, 09, 12AB, $, SIZEOF POINT, 0x1g, 0\n"
+      "  NOP /* block */ NOP // line\n"
+      "  X \\\n  Y, \\\n Z\n"
+      "  .SDATA \"a\\\nb\" , 'ab\n"
+      "\x82\xa0 N\x95\x5c \xa0 \x01 A\x7f\n"
+      "  ") + std::string(256, 'N') + " " + std::string(255, 'M') + "\n"
+      "  /* open\n still */ A - . + / 1 ! 2\n"
+      "\t \t\n"
+      "X\\\n";
+  struct Scanned {
+    int32_t kind;
+    uint32_t value;
+    std::string text;
+    std::string file;
+    uint16_t line;
+    uint32_t position;
+    size_t start, pos, high_water;
+    bool operator==(const Scanned&) const = default;
+  };
+  auto scan_all = [&](bool skip_blanks, bool afresh, int& reported) {
+    const int before = messages();
+    open(source);
+    std::vector<Scanned> out;
+    while (read_line(run) >= 0) {
+      scanner().skip_blanks = skip_blanks;
+      mark(run, 0);
+      for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) rewind(run, 0);
+        for (int n = 0; n < 100; ++n) {
+          if (afresh) ++run.files.changes;
+          const Token& t = next_token(run);
+          const Scanner& s = scanner();
+          out.push_back({t.kind, t.value, std::string(t.text), t.file_name ? *t.file_name : "", t.line, t.position,
+                         s.start, s.pos, s.high_water});
+          if (t.kind == kTokEnd || s.exhausted) break;
+        }
+      }
+    }
+    reported = messages() - before;
+    return out;
+  };
+  for (bool skip_blanks : {false, true}) {
+    int kept_messages = 0;
+    int fresh_messages = 0;
+    const std::vector<Scanned> kept = scan_all(skip_blanks, false, kept_messages);
+    FWDclose(run);
+    TearDown();
+    run.files = FileTable{};
+    SetUp();
+    const std::vector<Scanned> fresh = scan_all(skip_blanks, true, fresh_messages);
+    ASSERT_EQ(kept.size(), fresh.size()) << skip_blanks;
+    for (size_t i = 0; i < kept.size(); ++i)
+      EXPECT_TRUE(kept[i] == fresh[i]) << "token " << i << " '" << kept[i].text << "' " << kept[i].kind << "/"
+                                       << fresh[i].kind << " value " << kept[i].value << "/" << fresh[i].value
+                                       << " line " << kept[i].line << "/" << fresh[i].line << " position "
+                                       << kept[i].position << "/" << fresh[i].position << " file " << kept[i].file
+                                       << "/" << fresh[i].file << " at " << kept[i].start << "-" << kept[i].pos
+                                       << "/" << fresh[i].start << "-" << fresh[i].pos << " high water "
+                                       << kept[i].high_water << "/" << fresh[i].high_water;
+    EXPECT_EQ(kept_messages, fresh_messages);
+    EXPECT_EQ(kept_messages, 5);   // 504 three times, 505 and 511
+    FWDclose(run);
+    TearDown();
+    run.files = FileTable{};
+    SetUp();
+  }
+}
+
 }  // namespace
 }  // namespace qasm::fe

@@ -309,3 +309,55 @@ TEST_F(Statements, TheLocationOfAnAbsoluteSectionIsNoRelocation) {
 
 }  // namespace
 }  // namespace qasm::fe
+
+namespace qasm::fe {
+namespace {
+
+// Most walk steps are taken without the whole step, inside a section's
+// plain stretch: the instruction that fills a section to its 64 KB bound,
+// the one past it, the steps into a switch of sections and out of bit
+// data must still move and mark as the whole step does.
+TEST_F(Statements, ShortWalkStepsLeaveBoundsSwitchesAndBitDataToTheWholeStep) {
+  SectionRecord* code = section("CODE", true);
+  SectionRecord* other = section("OTHER", true);
+  make_section_selection(run, *code);
+  line();
+  for (int i = 0; i < 262; ++i) {
+    instruction(250);
+    line();
+  }
+  instruction(36);   // up to 65 536: full
+  line();
+  make_section_selection(run, *other);
+  line();
+  instruction(4);
+  line();
+  bits(3);
+  line();
+  label("BITS", true);
+  instruction(2);
+  line();
+  make_section_selection(run, *code);
+  line();
+  instruction(1);    // past the bound
+  line();
+  end_pass(run);
+
+  // While the sizes are found the size follows the location up to the bound.
+  walk(Phase::BE);
+  EXPECT_EQ(code->size, 65536u);
+  // After the decisions the walk selects the sections itself.
+  const std::vector<uint32_t> at = walk(Phase::OBJ);
+  ASSERT_EQ(at.size(), 272u);
+  EXPECT_EQ(at[1], 0u);
+  EXPECT_EQ(at[263], 65500u);
+  const std::vector<uint32_t> tail(at.begin() + 264, at.end());
+  // OTHER from 0; the bits' byte closed before the instruction after the
+  // label; CODE again at its bound, and past it a location of 0.
+  EXPECT_EQ(tail, (std::vector<uint32_t>{0, 0, 4, 4, 5, 65536, 65536, 0}));
+  EXPECT_EQ(other->location, 7u);
+  EXPECT_TRUE(look_up(run, "BITS")->flags & kSymFlagBit);
+}
+
+}  // namespace
+}  // namespace qasm::fe
