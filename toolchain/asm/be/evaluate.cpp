@@ -74,7 +74,7 @@ bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 // evaluation makes are of whole bytes, which cannot fail and carry no
 // bits; those are added here without the fold's message text, and the
 // others folded.
-inline Constant added(int op, const Constant& l, const Constant& r) {
+[[gnu::always_inline]] inline Constant added(int op, const Constant& l, const Constant& r) {
   if (l.bit_offset != 0 || r.bit_offset != 0) return folded(op, l, r);
   return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
 }
