@@ -192,10 +192,19 @@ void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8
   append(be, item);
 }
 
-void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
-  if (!linker_completes(expr)) return;
+namespace {
+
+// The item itself, out of line: most fields hold a number, and the test
+// before it then returns without this call's set-up.
+[[gnu::noinline]] void field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
   if (bytes < 1 || bytes > 4) report_fatal(run, Msg::kInternalError, "BMGmk_relocate");
   BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
+}
+
+}  // namespace
+
+void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
+  if (linker_completes(expr)) field_relocation(run, expr, bytes);
 }
 
 void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
