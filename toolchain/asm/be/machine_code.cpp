@@ -45,7 +45,8 @@ void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineReco
                           operand->depth == 0;
     if (relative && run.fe.branch_sizing && self) self->size_pending = 1;
     if (operand->expr) mark(*operand->expr);
-    each_expression(operand->elements, mark);
+    // Only indirect forms have elements; the walk is a call.
+    if (operand->elements) each_expression(operand->elements, mark);
   }
 }
 
