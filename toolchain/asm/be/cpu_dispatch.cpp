@@ -66,6 +66,10 @@ uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row) {
   if (never_prefixed(row) || be.operand_count == 0) return 0;
   const OperandDesc& first = be.operands[0];
   const OperandDesc& second = be.operands[1];
+  // Most statements address no bank at all (registers, immediates, an
+  // unqualified @RWi): the loop below would then pass over both, and
+  // every test before it returns no prefix either.
+  if (bank_of(first) == kBankNone && bank_of(second) == kBankNone) return 0;
   if (io_space(first) || io_space(second)) return 0;
   if (refuses_prefix(code, first, second)) return 0;
   const bool second_counts = be.operand_count >= 2 && !is_jump(code) && code != kInsnDbnz &&

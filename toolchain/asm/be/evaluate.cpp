@@ -74,7 +74,7 @@ bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 // evaluation makes are of whole bytes, which cannot fail and carry no
 // bits; those are added here without the fold's message text, and the
 // others folded.
-inline Constant added(int op, const Constant& l, const Constant& r) {
+[[gnu::always_inline]] inline Constant added(int op, const Constant& l, const Constant& r) {
   if (l.bit_offset != 0 || r.bit_offset != 0) return folded(op, l, r);
   return Constant{op == fe::kOpSub ? l.value - r.value : l.value + r.value, l.is_signed || r.is_signed, 0};
 }
@@ -1129,28 +1129,11 @@ void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t b
   expr.flags &= static_cast<uint16_t>(~(fe::kExprResultFlags & ~fe::kExprEvalError));
 }
 
-int evaluate_operand(AsmRun& run, fe::Expression& expr) {
-  if (expr.flags & fe::kExprReported) return kValueAbsolute;
-  const bool known_imported = (expr.flags & fe::kExprImported) &&
-                              !(expr.flags & (fe::kExprRelocatable | fe::kExprForward));
-  // Without an evaluated copy the object writer would have nothing to
-  // write, so such an expression is evaluated after all.
-  if (known_imported && !expr.evaluated.empty()) {
-    fe::mark_operand_expression(run, expr);
-    return kValueImported;
-  }
-  // A lone number of whole bytes has no symbol to mark: only a forward
-  // mark the parse gave it can make its statement pending (without it the
-  // mark does nothing), and the evaluation clears that mark, so the mark
-  // after it does nothing.
-  const fe::ItemList& items = expr.items;
-  if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
-    if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
-    take_dry_state(run);
-    // BEXevaluate's own first steps: not reported (above), a lone number.
-    lone_number(run, expr);
-    return kValueAbsolute;
-  }
+namespace {
+
+// The part of evaluate_operand after its short ways, out of line: the
+// lone numbers, half the operands, then return without its set-up.
+[[gnu::noinline]] int evaluate_marked(AsmRun& run, fe::Expression& expr) {
   // Marked before, so that a statement the parse already knew to be
   // pending stays silent; and after, from what this evaluation found (the
   // final pass's operand marks come from its own evaluation alone). The
@@ -1182,6 +1165,33 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kValueForward;
   if (expr.flags & fe::kExprImported) return kValueImported;
   return kValueRelative;
+}
+
+}  // namespace
+
+int evaluate_operand(AsmRun& run, fe::Expression& expr) {
+  if (expr.flags & fe::kExprReported) return kValueAbsolute;
+  const bool known_imported = (expr.flags & fe::kExprImported) &&
+                              !(expr.flags & (fe::kExprRelocatable | fe::kExprForward));
+  // Without an evaluated copy the object writer would have nothing to
+  // write, so such an expression is evaluated after all.
+  if (known_imported && !expr.evaluated.empty()) {
+    fe::mark_operand_expression(run, expr);
+    return kValueImported;
+  }
+  // A lone number of whole bytes has no symbol to mark: only a forward
+  // mark the parse gave it can make its statement pending (without it the
+  // mark does nothing), and the evaluation clears that mark, so the mark
+  // after it does nothing.
+  const fe::ItemList& items = expr.items;
+  if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
+    if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
+    take_dry_state(run);
+    // BEXevaluate's own first steps: not reported (above), a lone number.
+    lone_number(run, expr);
+    return kValueAbsolute;
+  }
+  return evaluate_marked(run, expr);
 }
 
 void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "toolchain/asm/be/back_end.h"
@@ -44,7 +45,8 @@ void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineReco
                           operand->depth == 0;
     if (relative && run.fe.branch_sizing && self) self->size_pending = 1;
     if (operand->expr) mark(*operand->expr);
-    each_expression(operand->elements, mark);
+    // Only indirect forms have elements; the walk is a call.
+    if (operand->elements) each_expression(operand->elements, mark);
   }
 }
 
@@ -72,6 +74,44 @@ const std::vector<std::array<uint8_t, 2>>& further_parts(int bytes) {
 bool linker_completes(const fe::Expression* expr) {
   return expr && (expr->flags & (fe::kExprRelocatable | fe::kExprImported));
 }
+
+// The n bytes (1-16) of the encoding buffer into their block. Two
+// overlapping copies of a fixed size cover any length in their range, so
+// no library call is made for the few bytes an instruction has; both
+// stay within [to, to + n).
+void copy_code(uint8_t* to, const uint8_t* from, size_t n) {
+  if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(to, from, 4);
+    std::memcpy(to + n - 4, from + n - 4, 4);
+  } else if (n >= 2) {
+    std::memcpy(to, from, 2);
+    std::memcpy(to + n - 2, from + n - 2, 2);
+  } else {
+    to[0] = from[0];
+  }
+}
+
+// BMGset_MC of the encoding buffer for the statement BMGmain encoded,
+// once it knows the statement is the walk's current instruction record
+// outside the front end: that record is the one MMset_mcode would find,
+// and emit kept the length within the buffer, so the clamp has nothing
+// to cut. The same steps in the same order without the calls.
+void store_code(AsmRun& run, fe::StatementRecord& record) {
+  BackEnd& be = run.be;
+  const uint8_t length = be.length;
+  uint8_t* block = nullptr;
+  if (!be.dry) {
+    block = guarded(run, "BMGset_MC", [&] { return be.code_blocks.allocate(length); });
+    copy_code(block, be.code.data(), length);
+  }
+  if (!record.machine) report_fatal(run, Msg::kInternalError, "MMset_mcode");
+  record.machine->code = block;
+  record.machine->code_length = length;
+}
+static_assert(sizeof(BackEnd::code) == 16, "copy_code covers 1 to 16 bytes");
 
 }  // namespace
 
@@ -117,7 +157,8 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
   // An expander that inserted statements and retired this one leaves its
   // code to the inserted records.
   if (be.length != 0 && run.fe.walk.current == self && self && self->kind == fe::kStmtInstruction) {
-    BMGset_MC(run, be.code.data(), be.length);
+    if (run.phase != Phase::FE) store_code(run, *self);
+    else BMGset_MC(run, be.code.data(), be.length);
     if (!be.dry) machine.relocations = be.relocs;
   }
   return 0;
@@ -152,10 +193,19 @@ void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8
   append(be, item);
 }
 
-void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
-  if (!linker_completes(expr)) return;
+namespace {
+
+// The item itself, out of line: most fields hold a number, and the test
+// before it then returns without this call's set-up.
+[[gnu::noinline]] void field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
   if (bytes < 1 || bytes > 4) report_fatal(run, Msg::kInternalError, "BMGmk_relocate");
   BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
+}
+
+}  // namespace
+
+void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
+  if (linker_completes(expr)) field_relocation(run, expr, bytes);
 }
 
 void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {

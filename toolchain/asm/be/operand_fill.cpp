@@ -142,9 +142,11 @@ void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe:
   else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
 }
 
-int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
-  if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
-  if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
+namespace {
+
+// The out-of-range half of CPUcheck_range, out of line: nearly every value
+// fits, and the check then returns without the diagnostic's set-up.
+[[gnu::noinline]] int report_range(AsmRun& run, int index, fe::Expression& expr) {
   const bool warning = run.is_set(kOpt_OVFW);
   if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
     if (warning) be_warning(run, Msg::kOutOfRange, 1, index);
@@ -152,6 +154,14 @@ int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expressi
     expr.flags |= fe::kExprRangeReported;
   }
   return warning ? 1 : 2;
+}
+
+}  // namespace
+
+int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
+  if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
+  if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
+  return report_range(run, index, expr);
 }
 
 int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
