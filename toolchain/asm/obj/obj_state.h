@@ -11,6 +11,7 @@
 
 #include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
+#include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_stream.h"
 
 namespace qasm {
@@ -56,8 +57,8 @@ struct ObjWriter {
   omf::PartBuffer entry{omf::kMaxPartBeforeCheck};
 
   // The program body.
-  omf::PartBuffer data{kTextLimit};
-  omf::PartBuffer fixup{omf::kMaxPartBeforeCheck};
+  BodyPart data{omf::kText, kTextLimit};
+  BodyPart fixup{omf::kFixup, omf::kMaxPartBeforeCheck};
   const fe::SectionRecord* data_section = nullptr;   // of the bytes in `data`
   uint32_t data_address = 0;
   uint16_t block_file = 0;
@@ -80,8 +81,8 @@ struct ObjWriter {
   bool debug_directive_on = true;
   std::vector<LineEntry> lines;
 
-  // The fixup item being added: one for every item of the run, so that an
-  // item costs no allocation.
+  // The bit ranges and the expression of the fixup item being added: one
+  // for every item of the run, so that an item costs no allocation.
   omf::FixupItem item;
 };
 
@@ -111,6 +112,7 @@ struct EncodedExpression {
 // Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
 // write); the buffer starts afresh with the same kind.
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
+void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued);
 // Writes a part framed already.
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
 // The same for the bytes of a copied debug work file (fatal 903
