@@ -414,25 +414,68 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
   return stack.size() == 1 ? stack.back() : -1;
 }
 
-// A lone label of a relocatable section, the commonest value the linker
-// completes (a call, a jump, an address in data): its section and offset
-// as the encoder writes them, without the tree. False for anything else.
-bool lone_label(const fe::Expression& expr, Written& out) {
+// The terms and operators the encoder writes for a label and a number,
+// as bytes laid out as omf::put_element lays them out (widths by rule).
+class TermBytes {
+ public:
+  void section(uint32_t number) {
+    put(omf::kTermSection);
+    put(number >> 8);
+    put(number);
+  }
+  void constant(uint32_t value, bool is_signed) {
+    const int width = omf::sized_width(value, is_signed);
+    put(omf::kTermConstant);
+    put(is_signed ? 1 : 0);
+    put(static_cast<uint32_t>(width));
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) put(value >> shift);
+  }
+  void op(uint8_t code) { put(code); }
+  const uint8_t* begin() const { return bytes_; }
+  const uint8_t* end() const { return bytes_ + size_; }
+
+ private:
+  void put(uint32_t v) { bytes_[size_++] = static_cast<uint8_t>(v); }
+  // A section term, two constants and two operators.
+  uint8_t bytes_[3 + 2 * 7 + 2] = {};
+  size_t size_ = 0;
+};
+
+// A label of a relocatable section, alone or with a number added or taken
+// away after it: the commonest values the linker completes (a call, a
+// jump, an address in data, a member of a table). The terms the encoder
+// writes for them, without the tree and the elements: for the label its
+// section term, its offset and an addition (Encoder::symbol); for the sum
+// the label as its first added term, then the number and its operator
+// (Encoder::sum finds no $ to fold into and no negated lead). False for
+// anything else.
+bool label_sum(const fe::Expression& expr, TermBytes& out) {
   const fe::ItemList& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
-  if (from.empty() || (!from[0].last && from.size() != 1)) return false;
+  // The items the encoder reads: up to the first last one.
+  size_t count = 0;
+  while (count < from.size() && count < 4)
+    if (from[count++].last) break;
+  if (count != 1 && count != 3) return false;
   const PostfixItem& item = from[0];
   const fe::SymbolEntry* s = item.symbol;
   if (item.type != fe::kItemSymbol || !s || s->kind != fe::kSymRelLabel || item.bit_offset != 0 ||
       (s->flags & fe::kSymFlagBit))
     return false;
-  omf::ExprElement section;
-  section.code = omf::kTermSection;
-  section.number = static_cast<uint16_t>(s->section ? s->section->number : 0);
-  out.elements.clear();
-  out.size = 0;
-  out.add(section);
-  out.add(omf::ExprElement::constant(fe::relative_value(*s), false));
-  out.add(omf::ExprElement::op(omf::kOpAdd));
+  const PostfixItem* number = nullptr;
+  if (count == 3) {
+    number = &from[1];
+    const PostfixItem& op = from[2];
+    if (number->type != fe::kItemConstant || number->bit_offset != 0 || op.type != fe::kItemOperator ||
+        (op.value != fe::kOpAdd && op.value != fe::kOpSub))
+      return false;
+  }
+  out.section(s->section ? s->section->number : 0);
+  out.constant(fe::relative_value(*s), false);
+  out.op(omf::kOpAdd);
+  if (number) {
+    out.constant(number->value, number->is_signed != 0);
+    out.op(from[2].value == fe::kOpAdd ? omf::kOpAdd : omf::kOpSub);
+  }
   return true;
 }
 
@@ -445,11 +488,12 @@ ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& si
   suffix.elements.clear();
   suffix.size = 0;
   put_suffix(suffix, expr);
-  // Three terms stay far below the length limit.
-  if (quick && lone_label(expr, room.out)) {
-    omf::FixupExpression& elements = room.out.elements;
-    elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
-    omf::encode_expression(elements, bytes);
+  // Five terms and the suffix stay far below the length limit.
+  TermBytes terms;
+  if (quick && label_sum(expr, terms)) {
+    bytes.assign(terms.begin(), terms.end());
+    for (const omf::ExprElement& e : suffix.elements) omf::put_element(bytes, e);
+    bytes.push_back(omf::kExprEnd);
     return ExprFault::None;
   }
   items_of(expr, room.items);

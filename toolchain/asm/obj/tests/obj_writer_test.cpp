@@ -98,21 +98,28 @@ Bytes encode(const fe::Expression& e, ExprSite site = {3, 0x20}) {
   return r.bytes;
 }
 
-// A lone label is written without the general encoder; it and the
-// values near it give the general encoder's bytes, with the low-byte mask
-// and an outer operator too.
-TEST(FixupExpression, LoneLabelGivesTheEncodersBytes) {
+// A label, alone or plus or minus a number, is written without the
+// general encoder; it and the values near it give the general encoder's
+// bytes, with the low-byte mask and an outer operator too.
+TEST(FixupExpression, LabelsAndLabelSumsGiveTheEncodersBytes) {
   Names n;
   fe::SymbolEntry bit_label = n.label;
   bit_label.flags = fe::kSymFlagBit;
   bit_label.bit_value = 3;
   fe::SymbolEntry no_section = n.label;
   no_section.section = nullptr;
+  fe::SymbolEntry far_label = n.label;
+  far_label.value = 0x12345;
   fe::Expression trailing = evaluated({symbol(n.label)});
   trailing.evaluated.push_back(constant(9));
+  fe::Expression sum_trailing = evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)});
+  sum_trailing.evaluated.push_back(constant(9));
+  fe::Expression unended = evaluated({symbol(n.label), constant(4), op(fe::kOpSub)});
+  unended.evaluated.back().last = 0;
   const std::vector<fe::Expression> values = {
       evaluated({symbol(n.label)}),
       evaluated({symbol(no_section)}),
+      evaluated({symbol(far_label)}),
       evaluated({symbol(n.label)}, fe::kExprLowByte),
       evaluated({symbol(n.label)}, 0, fe::kOpBitadrW),
       evaluated({symbol(n.label)}, fe::kExprLowByte, fe::kOpBitposW),
@@ -120,8 +127,28 @@ TEST(FixupExpression, LoneLabelGivesTheEncodersBytes) {
       evaluated({symbol(bit_label)}),
       evaluated({symbol(n.ext)}),
       evaluated({symbol(n.data_name)}),
-      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}),
       trailing,
+      // Sums: numbers of every width and sign, either operator, a suffix.
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpSub)}),
+      evaluated({symbol(far_label), constant(0x1234), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(0x123456), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(0xFFFFFFFF, true), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(0xFFFF8000, true), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(0x80, true), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}, fe::kExprLowByte, fe::kOpBitposW),
+      sum_trailing,
+      unended,
+      // Near shapes the general encoder writes otherwise.
+      evaluated({constant(4), symbol(n.label), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4, false, 3), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label, 11), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(bit_label), constant(4), op(fe::kOpSub)}),
+      evaluated({symbol(n.ext), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), location(), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(1), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), op(fe::kOpMinus), constant(4), op(fe::kOpAdd)}),
   };
   for (size_t k = 0; k < values.size(); ++k) {
     std::vector<uint8_t> quick, general;
