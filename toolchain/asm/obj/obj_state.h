@@ -156,9 +156,9 @@ void OBJmk_prgbdy(ObjWriter& w);
 // items when it has none).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
 // The same with the bytes in place of what `bytes` held; the fault.
-// `quick` writes a label, alone or plus or minus a number, without the
-// general encoder (false, for a test, encodes every expression the
-// general way).
+// `quick` writes a label, alone or plus or minus a number, perhaps under
+// an operator with a number, without the general encoder (false, for a
+// test, encodes every expression the general way).
 ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
                                   bool quick = true);
 

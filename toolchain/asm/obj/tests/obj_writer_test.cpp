@@ -98,9 +98,10 @@ Bytes encode(const fe::Expression& e, ExprSite site = {3, 0x20}) {
   return r.bytes;
 }
 
-// A label, alone or plus or minus a number, is written without the
-// general encoder; it and the values near it give the general encoder's
-// bytes, with the low-byte mask and an outer operator too.
+// A label, alone or plus or minus a number, perhaps under an operator with
+// a number, is written without the general encoder; it and the values near
+// it give the general encoder's bytes, with the low-byte mask and an outer
+// operator too.
 TEST(FixupExpression, LabelsAndLabelSumsGiveTheEncodersBytes) {
   Names n;
   fe::SymbolEntry bit_label = n.label;
@@ -139,7 +140,26 @@ TEST(FixupExpression, LabelsAndLabelSumsGiveTheEncodersBytes) {
       evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}, fe::kExprLowByte, fe::kOpBitposW),
       sum_trailing,
       unended,
+      // Under an operator with a number: shifts at the limits of their
+      // counts, others of the format's codes.
+      evaluated({symbol(n.label), constant(6), op(fe::kOpAdd), constant(1), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(6), op(fe::kOpSub), constant(15), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(16), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(31), op(fe::kOpShl)}),
+      evaluated({symbol(n.label), constant(32), op(fe::kOpShl)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(40), op(fe::kOpShr)}),
+      evaluated({symbol(far_label), constant(0xFFFF, true), op(fe::kOpAnd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(3), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), constant(0x10000), op(fe::kOpDiv)}),
+      evaluated({symbol(n.label), constant(2), op(fe::kOpNe)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpShr)}, fe::kExprLowByte),
       // Near shapes the general encoder writes otherwise.
+      evaluated({symbol(n.label), constant(2), op(fe::kOpDot)}),
+      evaluated({symbol(n.label), constant(2, false, 5), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpShr), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpMul), constant(4), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), symbol(n.label), op(fe::kOpAnd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(4), op(fe::kOpAdd)}),
       evaluated({constant(4), symbol(n.label), op(fe::kOpAdd)}),
       evaluated({symbol(n.label), constant(4, false, 3), op(fe::kOpAdd)}),
       evaluated({symbol(n.label, 11), constant(4), op(fe::kOpAdd)}),
@@ -147,7 +167,6 @@ TEST(FixupExpression, LabelsAndLabelSumsGiveTheEncodersBytes) {
       evaluated({symbol(n.ext), constant(4), op(fe::kOpAdd)}),
       evaluated({symbol(n.label), location(), op(fe::kOpSub)}),
       evaluated({symbol(n.label), constant(4), op(fe::kOpMul)}),
-      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(1), op(fe::kOpShr)}),
       evaluated({symbol(n.label), op(fe::kOpMinus), constant(4), op(fe::kOpAdd)}),
   };
   for (size_t k = 0; k < values.size(); ++k) {
