@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -38,11 +39,9 @@ class BodyPart {
     bytes_[size_ + 1] = static_cast<uint8_t>(v);
     size_ += 2;
   }
-  // Callers ask `fits` first; the few bytes of a statement are copied
-  // without a library call.
+  // Callers ask `fits` first.
   void put_bytes(const uint8_t* bytes, size_t count) {
-    uint8_t* to = bytes_.data() + size_;
-    for (size_t i = 0; i < count; ++i) to[i] = bytes[i];
+    if (count) std::memcpy(bytes_.data() + size_, bytes, count);
     size_ += count;
   }
   // Overwrites a byte already appended (offset from the part's start).

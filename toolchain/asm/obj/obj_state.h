@@ -11,6 +11,7 @@
 
 #include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
+#include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_stream.h"
 
@@ -20,7 +21,6 @@ struct AsmRun;
 
 namespace qasm::fe {
 struct Expression;
-struct SectionRecord;
 }  // namespace qasm::fe
 
 namespace qasm::obj {
@@ -142,8 +142,9 @@ void write_symbol_records(ObjWriter& w);
 // The 14 digits YYYYMMDDHHMMSS of a "YYYY-MM-DD HH:MM:SS" date text.
 std::string date_digits(const std::string& date_text);
 // Whether a section belongs to the module: dummy sections and structure
-// bodies only lay out offsets and are never written.
-bool written_section(const fe::SectionRecord& s);
+// bodies only lay out offsets and are never written. Inline: the program
+// body asks it for every statement.
+inline bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
 
 // --- program_body.cpp ---
 

@@ -74,9 +74,10 @@ inline void make_data_room(ObjWriter& w, const fe::SectionRecord* section, uint3
     start_data(w, section, offset, n);
 }
 
-// Bytes that stay in one text record (an instruction, a data value).
-void emit_unit(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
-               size_t n) {
+// Bytes that stay in one text record (an instruction, a data value);
+// inline, as it comes for nearly every statement.
+inline void emit_unit(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
+                      size_t n) {
   if (n == 0) return;
   make_data_room(w, section, offset, n);
   w.data.put_bytes(bytes, n);
