@@ -20,6 +20,7 @@
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
@@ -385,6 +386,43 @@ TEST(FixupExpression, ItemsThatFormNoExpressionAreMalformed) {
   EXPECT_EQ(encode_fixup_expression(evaluated({symbol(n.ext), symbol(n.ext)}), {}).fault, ExprFault::Malformed);
   EXPECT_EQ(encode_fixup_expression(evaluated({constant(1), op(fe::kOpSizeofW)}), {}).fault,
             ExprFault::Malformed);
+}
+
+// The program body's parts frame as the general part buffer does: the
+// same appends give the same bytes, last part or continued, after a
+// fresh start, and with a unit that goes past the limit.
+TEST(BodyPart, FramesAsThePartBufferDoes) {
+  constexpr size_t kLimit = 12;
+  omf::PartBuffer general(kLimit);
+  general.start(omf::kFixup);
+  BodyPart part(omf::kFixup, kLimit);
+  const uint8_t unit[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  const auto append = [&](size_t n) {
+    general.put_bytes(unit, n);
+    part.put_bytes(unit, n);
+  };
+  const auto same_frame = [&](bool continued) {
+    const std::vector<uint8_t> expected = general.frame(continued);
+    const std::span<const uint8_t> got = part.frame(continued);
+    EXPECT_EQ(Bytes(got.begin(), got.end()), expected);
+    EXPECT_TRUE(part.empty());
+  };
+  general.put1(0x1FF);
+  part.put1(0x1FF);
+  general.put2(0x12345);
+  part.put2(0x12345);
+  append(3);
+  EXPECT_EQ(part.body_size(), general.body_size());
+  EXPECT_EQ(part.fits(6), general.fits(6));
+  EXPECT_EQ(part.fits(7), general.fits(7));
+  general.patch1(omf::kPartHeader + 3, 0x77);
+  part.patch1(omf::kPartHeader + 3, 0x77);
+  same_frame(true);
+  append(2);
+  same_frame(false);
+  same_frame(false);   // an empty part
+  append(sizeof unit);
+  same_frame(false);
 }
 
 TEST(ModuleRecords, DateDigits) {
