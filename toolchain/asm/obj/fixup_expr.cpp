@@ -414,25 +414,88 @@ int build_tree(const std::vector<const PostfixItem*>& items, std::vector<Node>& 
   return stack.size() == 1 ? stack.back() : -1;
 }
 
-// A lone label of a relocatable section, the commonest value the linker
-// completes (a call, a jump, an address in data): its section and offset
-// as the encoder writes them, without the tree. False for anything else.
-bool lone_label(const fe::Expression& expr, Written& out) {
+// The terms and operators the encoder writes for a label and a number,
+// as bytes laid out as omf::put_element lays them out (widths by rule).
+class TermBytes {
+ public:
+  void section(uint32_t number) {
+    put(omf::kTermSection);
+    put(number >> 8);
+    put(number);
+  }
+  void constant(uint32_t value, bool is_signed) {
+    const int width = omf::sized_width(value, is_signed);
+    put(omf::kTermConstant);
+    put(is_signed ? 1 : 0);
+    put(static_cast<uint32_t>(width));
+    for (int shift = 8 * (width - 1); shift >= 0; shift -= 8) put(value >> shift);
+  }
+  void op(uint8_t code) { put(code); }
+  const uint8_t* begin() const { return bytes_; }
+  const uint8_t* end() const { return bytes_ + size_; }
+
+ private:
+  void put(uint32_t v) { bytes_[size_++] = static_cast<uint8_t>(v); }
+  // A section term, three constants and three operators.
+  uint8_t bytes_[3 + 3 * 7 + 3];   // read only up to size_
+  size_t size_ = 0;
+};
+
+// The code the encoder writes for a binary operator whose right operand is
+// a number: its left operand's terms, the number, then this code. 0 for an
+// operator it writes otherwise: a sum (Encoder::sum), an operator of no
+// code of its own, a shift constant_shift writes as 0 or in steps.
+uint8_t applied_code(uint32_t op, uint32_t count) {
+  if (arity(op) != 2 || op == fe::kOpAdd || op == fe::kOpSub) return 0;
+  if ((op == fe::kOpShl || op == fe::kOpShr) && count >= 32) return 0;
+  if (op == fe::kOpShr && count > kLongestShift) return 0;
+  return operator_code(op);
+}
+
+bool plain_number(const PostfixItem& item) { return item.type == fe::kItemConstant && item.bit_offset == 0; }
+
+// A label of a relocatable section, alone or with a number added or taken
+// away after it, the two perhaps under an operator with a number: the
+// commonest values the linker completes (a call, a jump, an address in
+// data, a member of a table, `(L+6)>>1`). The terms the encoder writes for
+// them, without the tree and the elements: for the label its section
+// term, its offset and an addition (Encoder::symbol); for the sum the
+// label as its first added term, then the number and its operator
+// (Encoder::sum finds no $ to fold into and no negated lead); for the
+// operator its left operand, the number and its code
+// (Encoder::operation). False for anything else.
+bool label_sum(const fe::Expression& expr, TermBytes& out) {
   const fe::ItemList& from = expr.evaluated.empty() ? expr.items : expr.evaluated;
-  if (from.empty() || (!from[0].last && from.size() != 1)) return false;
+  // The items the encoder reads: up to the first last one.
+  size_t count = 0;
+  while (count < from.size() && count < 6)
+    if (from[count++].last) break;
+  if (count != 1 && count != 3 && count != 5) return false;
   const PostfixItem& item = from[0];
   const fe::SymbolEntry* s = item.symbol;
   if (item.type != fe::kItemSymbol || !s || s->kind != fe::kSymRelLabel || item.bit_offset != 0 ||
       (s->flags & fe::kSymFlagBit))
     return false;
-  omf::ExprElement section;
-  section.code = omf::kTermSection;
-  section.number = static_cast<uint16_t>(s->section ? s->section->number : 0);
-  out.elements.clear();
-  out.size = 0;
-  out.add(section);
-  out.add(omf::ExprElement::constant(fe::relative_value(*s), false));
-  out.add(omf::ExprElement::op(omf::kOpAdd));
+  // What follows is checked after the label's terms: false leaves them
+  // unread.
+  out.section(s->section ? s->section->number : 0);
+  out.constant(fe::relative_value(*s), false);
+  out.op(omf::kOpAdd);
+  if (count == 1) return true;
+  size_t at = 1;
+  const bool sum = from[2].type == fe::kItemOperator && (from[2].value == fe::kOpAdd || from[2].value == fe::kOpSub);
+  if (sum) {
+    if (!plain_number(from[1])) return false;
+    out.constant(from[1].value, from[1].is_signed != 0);
+    out.op(from[2].value == fe::kOpAdd ? omf::kOpAdd : omf::kOpSub);
+    at = 3;
+  }
+  if (at == count) return true;
+  if (at + 2 != count || !plain_number(from[at]) || from[at + 1].type != fe::kItemOperator) return false;
+  const uint8_t applied = applied_code(from[at + 1].value, from[at].value);
+  if (!applied) return false;
+  out.constant(from[at].value, from[at].is_signed != 0);
+  out.op(applied);
   return true;
 }
 
@@ -445,11 +508,12 @@ ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& si
   suffix.elements.clear();
   suffix.size = 0;
   put_suffix(suffix, expr);
-  // Three terms stay far below the length limit.
-  if (quick && lone_label(expr, room.out)) {
-    omf::FixupExpression& elements = room.out.elements;
-    elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
-    omf::encode_expression(elements, bytes);
+  // Seven terms and the suffix stay far below the length limit.
+  TermBytes terms;
+  if (quick && label_sum(expr, terms)) {
+    bytes.assign(terms.begin(), terms.end());
+    for (const omf::ExprElement& e : suffix.elements) omf::put_element(bytes, e);
+    bytes.push_back(omf::kExprEnd);
     return ExprFault::None;
   }
   items_of(expr, room.items);

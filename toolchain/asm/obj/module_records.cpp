@@ -177,8 +177,6 @@ void put_chars(omf::PartBuffer& b, std::string_view text) {
 
 }  // namespace
 
-bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
-
 std::string date_digits(const std::string& date_text) {
   static constexpr size_t kPositions[] = {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18};
   std::string digits;

@@ -75,6 +75,11 @@ void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
   write_bytes(w, bytes.data(), bytes.size());
 }
 
+void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued) {
+  const std::span<const uint8_t> bytes = part.frame(continued);
+  write_bytes(w, bytes.data(), bytes.size());
+}
+
 void write_empty_record(ObjWriter& w, uint8_t kind) {
   w.general.start(kind);
   OBJ_wrt(w, w.general, false);

@@ -11,6 +11,8 @@
 
 #include "common/omf/fixup.h"
 #include "common/omf/part_writer.h"
+#include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_stream.h"
 
 namespace qasm {
@@ -19,7 +21,6 @@ struct AsmRun;
 
 namespace qasm::fe {
 struct Expression;
-struct SectionRecord;
 }  // namespace qasm::fe
 
 namespace qasm::obj {
@@ -56,8 +57,8 @@ struct ObjWriter {
   omf::PartBuffer entry{omf::kMaxPartBeforeCheck};
 
   // The program body.
-  omf::PartBuffer data{kTextLimit};
-  omf::PartBuffer fixup{omf::kMaxPartBeforeCheck};
+  BodyPart data{omf::kText, kTextLimit};
+  BodyPart fixup{omf::kFixup, omf::kMaxPartBeforeCheck};
   const fe::SectionRecord* data_section = nullptr;   // of the bytes in `data`
   uint32_t data_address = 0;
   uint16_t block_file = 0;
@@ -80,8 +81,8 @@ struct ObjWriter {
   bool debug_directive_on = true;
   std::vector<LineEntry> lines;
 
-  // The fixup item being added: one for every item of the run, so that an
-  // item costs no allocation.
+  // The bit ranges and the expression of the fixup item being added: one
+  // for every item of the run, so that an item costs no allocation.
   omf::FixupItem item;
 };
 
@@ -111,6 +112,7 @@ struct EncodedExpression {
 // Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
 // write); the buffer starts afresh with the same kind.
 void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
+void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued);
 // Writes a part framed already.
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
 // The same for the bytes of a copied debug work file (fatal 903
@@ -140,8 +142,9 @@ void write_symbol_records(ObjWriter& w);
 // The 14 digits YYYYMMDDHHMMSS of a "YYYY-MM-DD HH:MM:SS" date text.
 std::string date_digits(const std::string& date_text);
 // Whether a section belongs to the module: dummy sections and structure
-// bodies only lay out offsets and are never written.
-bool written_section(const fe::SectionRecord& s);
+// bodies only lay out offsets and are never written. Inline: the program
+// body asks it for every statement.
+inline bool written_section(const fe::SectionRecord& s) { return s.type != fe::kSecDummy && !s.structure; }
 
 // --- program_body.cpp ---
 
@@ -154,7 +157,8 @@ void OBJmk_prgbdy(ObjWriter& w);
 // items when it has none).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
 // The same with the bytes in place of what `bytes` held; the fault.
-// `quick` writes a lone label without the general encoder (false, for a
+// `quick` writes a label, alone or plus or minus a number, perhaps under
+// an operator with a number, without the general encoder (false, for a
 // test, encodes every expression the general way).
 ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
                                   bool quick = true);

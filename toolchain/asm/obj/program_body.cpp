@@ -54,7 +54,7 @@ void close_block(ObjWriter& w) {
 
 // Makes the text record ready for n more bytes at `offset` of `section`,
 // closing the block when they would not follow its bytes or not fit.
-void make_data_room(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, size_t n) {
+void start_data(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, size_t n) {
   const size_t held = data_bytes(w);
   if (held == 0) w.data.clear();
   else if (section != w.data_section || offset != w.data_address + held || !w.data.fits(n)) close_block(w);
@@ -66,9 +66,18 @@ void make_data_room(ObjWriter& w, const fe::SectionRecord* section, uint32_t off
   }
 }
 
-// Bytes that stay in one text record (an instruction, a data value).
-void emit_unit(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
-               size_t n) {
+// Most units follow the bytes of the one before in the same record, when
+// start_data would do nothing: that test alone comes inline.
+inline void make_data_room(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, size_t n) {
+  const size_t held = data_bytes(w);
+  if (held == 0 || section != w.data_section || offset != w.data_address + held || !w.data.fits(n))
+    start_data(w, section, offset, n);
+}
+
+// Bytes that stay in one text record (an instruction, a data value);
+// inline, as it comes for nearly every statement.
+inline void emit_unit(ObjWriter& w, const fe::SectionRecord* section, uint32_t offset, const uint8_t* bytes,
+                      size_t n) {
   if (n == 0) return;
   make_data_room(w, section, offset, n);
   w.data.put_bytes(bytes, n);
@@ -143,15 +152,22 @@ void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expressi
     case ExprFault::Inexpressible: fe::report_at_statement(w.run, Msg::kExprSyntax, msg::kError, std::string(":")); break;
     case ExprFault::Malformed: report_fatal(w.run, Msg::kInternalError, "OBJmk_prgbdy");
   }
-  fixup.flag = omf::fixup_flag(fixup.ranges.size(), same_bank, be::BEXis_signed(expr));
-  fixup.offset = offset;
-  fixup.line = fixup_line(w);
-  omf::PartBuffer& item = w.entry;
-  item.clear();
-  omf::put_fixup_item(item, fixup, omf::kAddressFieldWidth);
-  make_fixup_room(w, item.body_size());
-  w.fixup.put_bytes(item.body(), item.body_size());
-  item.clear();
+  // The item as omf::put_fixup_item lays it out, written straight into
+  // the record once its room is known.
+  static_assert(omf::kAddressFieldWidth == 2);
+  const std::vector<omf::BitRange>& ranges = fixup.ranges;
+  const std::vector<uint8_t>& expression = fixup.expression;
+  make_fixup_room(w, 1 + 2 + 2 * ranges.size() + 2 + 1 + expression.size());
+  BodyPart& part = w.fixup;
+  part.put1(omf::fixup_flag(ranges.size(), same_bank, be::BEXis_signed(expr)));
+  part.put2(offset);
+  for (const omf::BitRange& r : ranges) {
+    part.put1(r.position);
+    part.put1(r.width);
+  }
+  part.put2(fixup_line(w));
+  part.put1(static_cast<uint32_t>(expression.size()));
+  part.put_bytes(expression.data(), expression.size());
 }
 
 void emit_instruction(ObjWriter& w, const fe::MachineRecord& m, const fe::SectionRecord* section,
@@ -405,8 +421,8 @@ bool has_sections(AsmRun& run) {
 void OBJmk_prgbdy(ObjWriter& w) {
   AsmRun& run = w.run;
   if (!has_sections(run)) return;
-  w.data.start(omf::kText);
-  w.fixup.start(omf::kFixup);
+  w.data.clear();
+  w.fixup.clear();
   w.debug_directive_on = true;
   guarded(run, "OBJmk_prgbdy", [&] {
     fe::MMreset(run);

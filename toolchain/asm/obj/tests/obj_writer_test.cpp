@@ -20,6 +20,7 @@
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
@@ -98,21 +99,29 @@ Bytes encode(const fe::Expression& e, ExprSite site = {3, 0x20}) {
   return r.bytes;
 }
 
-// A lone label is written without the general encoder; it and the
-// values near it give the general encoder's bytes, with the low-byte mask
-// and an outer operator too.
-TEST(FixupExpression, LoneLabelGivesTheEncodersBytes) {
+// A label, alone or plus or minus a number, perhaps under an operator with
+// a number, is written without the general encoder; it and the values near
+// it give the general encoder's bytes, with the low-byte mask and an outer
+// operator too.
+TEST(FixupExpression, LabelsAndLabelSumsGiveTheEncodersBytes) {
   Names n;
   fe::SymbolEntry bit_label = n.label;
   bit_label.flags = fe::kSymFlagBit;
   bit_label.bit_value = 3;
   fe::SymbolEntry no_section = n.label;
   no_section.section = nullptr;
+  fe::SymbolEntry far_label = n.label;
+  far_label.value = 0x12345;
   fe::Expression trailing = evaluated({symbol(n.label)});
   trailing.evaluated.push_back(constant(9));
+  fe::Expression sum_trailing = evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)});
+  sum_trailing.evaluated.push_back(constant(9));
+  fe::Expression unended = evaluated({symbol(n.label), constant(4), op(fe::kOpSub)});
+  unended.evaluated.back().last = 0;
   const std::vector<fe::Expression> values = {
       evaluated({symbol(n.label)}),
       evaluated({symbol(no_section)}),
+      evaluated({symbol(far_label)}),
       evaluated({symbol(n.label)}, fe::kExprLowByte),
       evaluated({symbol(n.label)}, 0, fe::kOpBitadrW),
       evaluated({symbol(n.label)}, fe::kExprLowByte, fe::kOpBitposW),
@@ -120,8 +129,46 @@ TEST(FixupExpression, LoneLabelGivesTheEncodersBytes) {
       evaluated({symbol(bit_label)}),
       evaluated({symbol(n.ext)}),
       evaluated({symbol(n.data_name)}),
-      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}),
       trailing,
+      // Sums: numbers of every width and sign, either operator, a suffix.
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpSub)}),
+      evaluated({symbol(far_label), constant(0x1234), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(0x123456), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(0xFFFFFFFF, true), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(0xFFFF8000, true), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(0x80, true), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd)}, fe::kExprLowByte, fe::kOpBitposW),
+      sum_trailing,
+      unended,
+      // Under an operator with a number: shifts at the limits of their
+      // counts, others of the format's codes.
+      evaluated({symbol(n.label), constant(6), op(fe::kOpAdd), constant(1), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(6), op(fe::kOpSub), constant(15), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(16), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(31), op(fe::kOpShl)}),
+      evaluated({symbol(n.label), constant(32), op(fe::kOpShl)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(40), op(fe::kOpShr)}),
+      evaluated({symbol(far_label), constant(0xFFFF, true), op(fe::kOpAnd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(3), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), constant(0x10000), op(fe::kOpDiv)}),
+      evaluated({symbol(n.label), constant(2), op(fe::kOpNe)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpShr)}, fe::kExprLowByte),
+      // Near shapes the general encoder writes otherwise.
+      evaluated({symbol(n.label), constant(2), op(fe::kOpDot)}),
+      evaluated({symbol(n.label), constant(2, false, 5), op(fe::kOpShr)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpShr), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(1), op(fe::kOpMul), constant(4), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), symbol(n.label), op(fe::kOpAnd)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpAdd), constant(4), op(fe::kOpAdd)}),
+      evaluated({constant(4), symbol(n.label), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), constant(4, false, 3), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label, 11), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(bit_label), constant(4), op(fe::kOpSub)}),
+      evaluated({symbol(n.ext), constant(4), op(fe::kOpAdd)}),
+      evaluated({symbol(n.label), location(), op(fe::kOpSub)}),
+      evaluated({symbol(n.label), constant(4), op(fe::kOpMul)}),
+      evaluated({symbol(n.label), op(fe::kOpMinus), constant(4), op(fe::kOpAdd)}),
   };
   for (size_t k = 0; k < values.size(); ++k) {
     std::vector<uint8_t> quick, general;
@@ -339,6 +386,43 @@ TEST(FixupExpression, ItemsThatFormNoExpressionAreMalformed) {
   EXPECT_EQ(encode_fixup_expression(evaluated({symbol(n.ext), symbol(n.ext)}), {}).fault, ExprFault::Malformed);
   EXPECT_EQ(encode_fixup_expression(evaluated({constant(1), op(fe::kOpSizeofW)}), {}).fault,
             ExprFault::Malformed);
+}
+
+// The program body's parts frame as the general part buffer does: the
+// same appends give the same bytes, last part or continued, after a
+// fresh start, and with a unit that goes past the limit.
+TEST(BodyPart, FramesAsThePartBufferDoes) {
+  constexpr size_t kLimit = 12;
+  omf::PartBuffer general(kLimit);
+  general.start(omf::kFixup);
+  BodyPart part(omf::kFixup, kLimit);
+  const uint8_t unit[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+  const auto append = [&](size_t n) {
+    general.put_bytes(unit, n);
+    part.put_bytes(unit, n);
+  };
+  const auto same_frame = [&](bool continued) {
+    const std::vector<uint8_t> expected = general.frame(continued);
+    const std::span<const uint8_t> got = part.frame(continued);
+    EXPECT_EQ(Bytes(got.begin(), got.end()), expected);
+    EXPECT_TRUE(part.empty());
+  };
+  general.put1(0x1FF);
+  part.put1(0x1FF);
+  general.put2(0x12345);
+  part.put2(0x12345);
+  append(3);
+  EXPECT_EQ(part.body_size(), general.body_size());
+  EXPECT_EQ(part.fits(6), general.fits(6));
+  EXPECT_EQ(part.fits(7), general.fits(7));
+  general.patch1(omf::kPartHeader + 3, 0x77);
+  part.patch1(omf::kPartHeader + 3, 0x77);
+  same_frame(true);
+  append(2);
+  same_frame(false);
+  same_frame(false);   // an empty part
+  append(sizeof unit);
+  same_frame(false);
 }
 
 TEST(ModuleRecords, DateDigits) {
