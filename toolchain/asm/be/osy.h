@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <new>
+#include <type_traits>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -100,36 +102,102 @@ enum OsyItemType : uint8_t {
 
 enum OsyDecision : uint8_t { kOsyOpen = 0, kOsyShort = 1, kOsyLong = 2, kOsyForcedLong = 3 };
 
-struct OsyLabelEntry;
-
+// An item of the lists. Items are reached by their index in the state's
+// store (0 is no item): a large program has hundreds of thousands of
+// them, and at the size of the pointers the lists were a tenth of the
+// run's peak.
 struct OsyItem {
-  OsyItem* next_active = nullptr;
-  OsyItem* next_made = nullptr;
-  uint8_t type = kOsyLabel;
-  uint8_t size_index = 0;
-  uint8_t forward = 0;
-  uint8_t decision = kOsyOpen;
-  uint8_t extra = 0;
-  uint16_t block = 0;
+  // Estimates while the decisions run; then addr_hi holds the address in
+  // the layout of the decisions.
   int64_t addr_hi = 0;
   int64_t addr_lo = 0;
-  OsyItem* target = nullptr;          // branches: the target's label item
   int64_t constant = 0;               // branches: m; alignments: the alignment
-  OsyLabelEntry* label = nullptr;
+  uint32_t next_active = 0;
+  uint32_t next_made = 0;
+  // A label: its label entry. A branch: its target's label entry until the
+  // first pass over the lists, then the target's item.
+  uint32_t link = 0;
   // What the layout after the decisions is computed from: the location in
-  // the first pass (before the directive for an alignment) and the
-  // padding that pass gave an alignment.
+  // the first pass (before the directive for an alignment).
   uint32_t location = 0;
-  uint32_t first_padding = 0;
-  const fe::StatementRecord* record = nullptr;   // branches
-  int64_t final_address = 0;                     // in the layout of the decisions
+  // An alignment: the padding the first pass gave it. Labels and
+  // branches: their rank while the decisions by change run.
+  uint32_t aux = 0;
+  uint16_t block = 0;
+  uint8_t extra = 0;
+  uint8_t type : 3 = kOsyLabel;
+  uint8_t decision : 2 = kOsyOpen;
+  uint8_t forward : 1 = 0;
+};
+static_assert(sizeof(OsyItem) <= 48, "a large program has an item for each label and branch");
+static_assert(kOsyAlign < 8 && kOsyForcedLong < 4, "the type and decision fields hold every value");
+
+// The items, in chunks that never move, so that an index finds its item
+// with a shift and a mask. The chunks come from a record arena, which
+// takes huge pages for a large program and has them made resident ahead
+// of the fill.
+class OsyItems {
+ public:
+  static constexpr uint32_t kShift = 12;
+  static constexpr uint32_t kChunk = uint32_t{1} << kShift;
+
+  OsyItems() = default;
+  OsyItems(const OsyItems&) = delete;
+  OsyItems& operator=(const OsyItems&) = delete;
+  OsyItems(OsyItems&&) noexcept = default;
+  OsyItems& operator=(OsyItems&&) noexcept = default;
+
+  OsyItem& operator[](uint32_t index) { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  const OsyItem& operator[](uint32_t index) const { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  // A fresh item (a copy of `from` if given) and its index; never 0.
+  uint32_t add(const OsyItem& from = OsyItem{}) {
+    if ((size_ & (kChunk - 1)) == 0) add_chunk();
+    ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) OsyItem(from);
+    return size_++;
+  }
+  // Items made, the unused index 0 among them.
+  uint32_t size() const { return size_; }
+  void clear() {
+    chunks_.clear();
+    arena_.clear();
+    size_ = 0;
+  }
+
+ private:
+  struct Chunk {
+    // Items are made one at a time; the room stays unwritten until then.
+    Chunk() {}
+    OsyItem& at(uint32_t i) { return std::launder(reinterpret_cast<OsyItem*>(room))[i]; }
+    const OsyItem& at(uint32_t i) const { return std::launder(reinterpret_cast<const OsyItem*>(room))[i]; }
+    alignas(OsyItem) unsigned char room[kChunk * sizeof(OsyItem)];
+  };
+  static_assert(std::is_trivially_copyable_v<OsyItem> && std::is_trivially_destructible_v<OsyItem>,
+                "items are copied and dropped as bytes");
+  void add_chunk() {
+    chunks_.reserve(chunks_.size() + 1);
+    chunks_.push_back(&arena_.emplace_back());
+    // Index 0 is no item.
+    if (size_ == 0) ::new (static_cast<void*>(&chunks_.back()->at(0))) OsyItem{}, size_ = 1;
+  }
+  RecordArena<Chunk, 1> arena_;
+  std::vector<Chunk*> chunks_;
+  uint32_t size_ = 0;
 };
 
 struct OsyLabelEntry {
   const fe::SymbolEntry* symbol = nullptr;
-  OsyItem* item = nullptr;
+  uint32_t item = 0;
   int32_t section = -1;    // -1 until the label is met
   int32_t block = -1;
+};
+
+// A branch item made for a statement: which, in the list of which
+// section; its decision once made.
+struct OsyBranchRef {
+  const fe::StatementRecord* record = nullptr;
+  uint32_t item = 0;
+  uint16_t section = 0;
+  uint8_t decision = kOsyOpen;
 };
 
 // A decided branch as the pass after the decisions fetches it.
@@ -148,9 +216,10 @@ struct OsySection {
   // A .ORG to a label of the section: the layout of the decisions cannot
   // place it, so every branch of the section is long.
   bool origin_at_label = false;
-  OsyItem* first = nullptr;
-  OsyItem* last = nullptr;
-  OsyItem* cursor = nullptr;      // first active item
+  // Items by index.
+  uint32_t first = 0;
+  uint32_t last = 0;
+  uint32_t cursor = 0;            // first active item
   // Once decided: the branches in the order they were made, and the
   // next one to fetch.
   std::vector<OsyFetch> decisions;
@@ -170,19 +239,20 @@ struct OsyState {
   bool force = false;
   // Blocks of their own, given back to the system when the lists are
   // released before the final pass.
-  RecordArena<OsyItem> items;
+  OsyItems items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
   // The one asked for last: a program's branches come a section at a time.
   OsySection* last_section = nullptr;
-  // Reached from the symbol through its osy_label index.
-  std::deque<OsyLabelEntry> labels;
+  // Reached from the symbol through its osy_label index; the first is no
+  // label's, for a branch whose target has none.
+  std::deque<OsyLabelEntry> labels = std::deque<OsyLabelEntry>(1);
   // The branches by statement, for a walk that meets them out of list
   // order, which is rare: sorted at the first such lookup, so making a
   // branch costs an append and not a hash insert.
-  std::vector<std::pair<const fe::StatementRecord*, OsyItem*>> by_record;
-  // The same with the decisions, once the lists are gone.
-  std::vector<OsyFetch> decided;
+  std::vector<OsyBranchRef> by_record;
+  // The same vector with the decisions, once the lists are gone.
+  std::vector<OsyBranchRef> decided;
   bool decided_sorted = false;
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
