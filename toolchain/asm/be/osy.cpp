@@ -33,17 +33,18 @@ constexpr int64_t kShortHighest = 127;
 
 bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= kShortHighest; }
 
-OsyState* state(AsmRun& run) {
-  if (!run.be.osy) {
-    try {
-      run.be.osy = std::make_shared<OsyState>();
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-    run.be.osy->mode = run.value(kOpt_bra_opt_mode) == 0 ? 0 : 1;
+[[gnu::noinline]] OsyState* new_state(AsmRun& run) {
+  try {
+    run.be.osy = std::make_shared<OsyState>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
+  run.be.osy->mode = run.value(kOpt_bra_opt_mode) == 0 ? 0 : 1;
   return run.be.osy.get();
 }
+
+// Made at its first use, which every label and branch asks for.
+inline OsyState* state(AsmRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
 
 // The lists are kept only in the first pass, with optimisation on, for
 // code sections.
@@ -78,15 +79,16 @@ OsySection& section_list(OsyState& st, uint16_t number) {
   return *(st.last_section = &made);
 }
 
-OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t location) {
+[[gnu::always_inline]] inline OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type,
+                                                   uint32_t location) {
   const uint32_t at = st.items.add();
-  OsyItem& item = st.items[at];
-  item.type = type;
-  item.location = location;
-  item.block = sec.blocks;
   if (sec.last) st.items[sec.last].next_made = at;
   else sec.first = at;
   sec.last = at;
+  OsyItem& item = st.items.back();
+  item.type = type;
+  item.location = location;
+  item.block = sec.blocks;
   return item;
 }
 
@@ -311,10 +313,10 @@ namespace {
 
 OsyLabelEntry& label_entry(OsyState& st, const fe::SymbolEntry& symbol) {
   const uint32_t at = symbol.osy_label;
-  if (at < st.labels.size() && st.labels[at].symbol == &symbol) return st.labels[at];
-  OsyLabelEntry& entry = st.labels.emplace_back();
+  if (at != 0 && at < st.labels.size() && st.labels[at].symbol == &symbol) return st.labels[at];
+  symbol.osy_label = st.labels.add();
+  OsyLabelEntry& entry = st.labels.back();
   entry.symbol = &symbol;
-  symbol.osy_label = static_cast<uint32_t>(st.labels.size() - 1);
   return entry;
 }
 
@@ -541,20 +543,20 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
 void osy_first_pass(OsyState& st) {
   for (OsySection& sec : st.sections) {
     int64_t shift_hi = 0, shift_lo = 0;
-    uint32_t tail = 0;
+    OsyItem* tail = nullptr;
     sec.cursor = 0;
     auto activate = [&](OsyItem& it, uint32_t at) {
       it.next_active = 0;
-      if (tail) st.items[tail].next_active = at;
+      if (tail) tail->next_active = at;
       else sec.cursor = at;
-      tail = at;
+      tail = &it;
     };
     for (uint32_t at = sec.first; at;) {
       OsyItem* it = &st.items[at];
       switch (it->type) {
         case kOsyBranch: {
-          const OsyLabelEntry& entry = st.labels[it->link];
-          if (!entry.item || entry.section != sec.number) {
+          const OsyLabelEntry* entry = it->link ? &st.labels[it->link] : nullptr;
+          if (!entry || !entry->item || entry->section != sec.number) {
             // The target never became a label of this section here.
             it->link = 0;
             it->decision = kOsyLong;
@@ -565,7 +567,7 @@ void osy_first_pass(OsyState& st) {
             shift_lo += it->extra;
             break;
           }
-          it->link = entry.item;
+          it->link = entry->item;
           it->addr_hi += shift_hi;
           it->addr_lo += shift_lo;
           activate(*it, at);
@@ -940,7 +942,7 @@ void osy_keep_decisions(OsyState& st) {
   st.by_record = {};
   st.decided_sorted = false;
   st.items.clear();
-  std::deque<OsyLabelEntry>().swap(st.labels);
+  st.labels.clear();
 }
 
 void release_branch_lists(AsmRun& run) {

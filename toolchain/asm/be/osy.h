@@ -132,57 +132,70 @@ struct OsyItem {
 static_assert(sizeof(OsyItem) <= 48, "a large program has an item for each label and branch");
 static_assert(kOsyAlign < 8 && kOsyForcedLong < 4, "the type and decision fields hold every value");
 
-// The items, in chunks that never move, so that an index finds its item
-// with a shift and a mask. The chunks come from a record arena, which
-// takes huge pages for a large program and has them made resident ahead
-// of the fill.
-class OsyItems {
+// Records reached by a 32-bit index, in chunks that never move, so that
+// an index finds its record with a shift and a mask. The chunks come from
+// a record arena, which takes huge pages for a large program and has them
+// made resident ahead of the fill. Index 0 is made with the first chunk
+// and stands for none.
+template <typename T, uint32_t kShift>
+class ChunkStore {
  public:
-  static constexpr uint32_t kShift = 12;
   static constexpr uint32_t kChunk = uint32_t{1} << kShift;
 
-  OsyItems() = default;
-  OsyItems(const OsyItems&) = delete;
-  OsyItems& operator=(const OsyItems&) = delete;
-  OsyItems(OsyItems&&) noexcept = default;
-  OsyItems& operator=(OsyItems&&) noexcept = default;
+  ChunkStore() = default;
+  ChunkStore(const ChunkStore&) = delete;
+  ChunkStore& operator=(const ChunkStore&) = delete;
+  ChunkStore(ChunkStore&&) noexcept = default;
+  ChunkStore& operator=(ChunkStore&&) noexcept = default;
 
-  OsyItem& operator[](uint32_t index) { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
-  const OsyItem& operator[](uint32_t index) const { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
-  // A fresh item (a copy of `from` if given) and its index; never 0.
-  uint32_t add(const OsyItem& from = OsyItem{}) {
+  T& operator[](uint32_t index) { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  const T& operator[](uint32_t index) const { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  // A fresh record at the end (a copy of `from` if given); back() is it.
+  [[gnu::always_inline]] uint32_t add() {
     if ((size_ & (kChunk - 1)) == 0) add_chunk();
-    ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) OsyItem(from);
+    last_ = ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) T();
     return size_++;
   }
-  // Items made, the unused index 0 among them.
+  uint32_t add(const T& from) {
+    if ((size_ & (kChunk - 1)) == 0) add_chunk();
+    last_ = ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) T(from);
+    return size_++;
+  }
+  T& back() { return *last_; }
+  // Records made, the unused index 0 among them.
   uint32_t size() const { return size_; }
   void clear() {
-    chunks_.clear();
+    chunks_ = {};
     arena_.clear();
     size_ = 0;
+    last_ = nullptr;
   }
 
  private:
   struct Chunk {
-    // Items are made one at a time; the room stays unwritten until then.
+    // Records are made one at a time; the room stays unwritten until then.
     Chunk() {}
-    OsyItem& at(uint32_t i) { return std::launder(reinterpret_cast<OsyItem*>(room))[i]; }
-    const OsyItem& at(uint32_t i) const { return std::launder(reinterpret_cast<const OsyItem*>(room))[i]; }
-    alignas(OsyItem) unsigned char room[kChunk * sizeof(OsyItem)];
+    T& at(uint32_t i) { return std::launder(reinterpret_cast<T*>(room))[i]; }
+    const T& at(uint32_t i) const { return std::launder(reinterpret_cast<const T*>(room))[i]; }
+    alignas(T) unsigned char room[kChunk * sizeof(T)];
   };
-  static_assert(std::is_trivially_copyable_v<OsyItem> && std::is_trivially_destructible_v<OsyItem>,
-                "items are copied and dropped as bytes");
-  void add_chunk() {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "records are copied and dropped as bytes");
+  [[gnu::noinline]] void add_chunk() {
     chunks_.reserve(chunks_.size() + 1);
     chunks_.push_back(&arena_.emplace_back());
-    // Index 0 is no item.
-    if (size_ == 0) ::new (static_cast<void*>(&chunks_.back()->at(0))) OsyItem{}, size_ = 1;
+    if (size_ == 0) {
+      ::new (static_cast<void*>(&chunks_.back()->at(0))) T();
+      size_ = 1;
+    }
   }
   RecordArena<Chunk, 1> arena_;
   std::vector<Chunk*> chunks_;
   uint32_t size_ = 0;
+  T* last_ = nullptr;
 };
+
+using OsyItems = ChunkStore<OsyItem, 12>;
 
 struct OsyLabelEntry {
   const fe::SymbolEntry* symbol = nullptr;
@@ -246,7 +259,7 @@ struct OsyState {
   OsySection* last_section = nullptr;
   // Reached from the symbol through its osy_label index; the first is no
   // label's, for a branch whose target has none.
-  std::deque<OsyLabelEntry> labels = std::deque<OsyLabelEntry>(1);
+  ChunkStore<OsyLabelEntry, 12> labels;
   // The branches by statement, for a walk that meets them out of list
   // order, which is rare: sorted at the first such lookup, so making a
   // branch costs an append and not a hash insert.

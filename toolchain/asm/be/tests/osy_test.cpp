@@ -33,11 +33,11 @@ class Lists {
 
   OsyItem& label(int64_t hi, int64_t lo, uint16_t block = 0) {
     OsyItem& it = add(kOsyLabel, hi, lo, block);
-    OsyLabelEntry& e = st.labels.emplace_back();
+    it.link = st.labels.add();
+    OsyLabelEntry& e = st.labels.back();
     e.item = index(it);
     e.section = current->number;
     e.block = block;
-    it.link = static_cast<uint32_t>(st.labels.size() - 1);
     return it;
   }
 
