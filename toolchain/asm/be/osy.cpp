@@ -502,7 +502,7 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
     item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
     ++sec.pending;
     sec.shift_lo += size.extra;
-    st->by_record.push_back({.record = run.fe.walk.current, .item = sec.last, .section = sec.number});
+    st->by_record.push_back({.record = run.fe.walk.current, .link = sec.last, .section = sec.number});
   } catch (const std::bad_alloc&) {
     switch_off(run);
     return kOsyLong;
@@ -521,18 +521,24 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
       auto found = st->by_number.find(s->number);
       if (found != st->by_number.end()) sec = st->last_section = found->second;
     }
-    if (sec && sec->fetch_at < sec->decisions.size() && sec->decisions[sec->fetch_at].record == self)
-      return sec->decisions[sec->fetch_at++].decision;
-    // Not in list order (a statement the walk met in another order).
-    const auto by_statement = [](const OsyBranchRef& a, const OsyBranchRef& b) { return a.record < b.record; };
-    if (!st->decided_sorted) {
-      // Stable, so that of two items of one statement the later one wins.
-      std::stable_sort(st->decided.begin(), st->decided.end(), by_statement);
-      st->decided_sorted = true;
+    if (sec && sec->fetch_at != kOsyNoFetch && st->decided[sec->fetch_at].record == self) {
+      const OsyBranchRef& next = st->decided[sec->fetch_at];
+      sec->fetch_at = next.link;
+      return next.decision;
     }
-    const OsyBranchRef key{.record = self};
-    auto after = std::upper_bound(st->decided.begin(), st->decided.end(), key, by_statement);
-    if (after != st->decided.begin() && (after - 1)->record == self) return (after - 1)->decision;
+    // Not in list order (a statement the walk met in another order).
+    const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
+    std::vector<OsyFetch>& sorted = st->by_statement;
+    if (!st->by_statement_made) {
+      sorted.reserve(st->decided.size());
+      for (const OsyBranchRef& ref : st->decided) sorted.push_back({ref.record, ref.decision});
+      // Stable, so that of two items of one statement the later one wins.
+      std::stable_sort(sorted.begin(), sorted.end(), by_statement);
+      st->by_statement_made = true;
+    }
+    const OsyFetch key{self, kOsyOpen};
+    auto after = std::upper_bound(sorted.begin(), sorted.end(), key, by_statement);
+    if (after != sorted.begin() && (after - 1)->record == self) return (after - 1)->decision;
   }
   std::fputs("*** BUG! OSYset_bra()\n", stdout);
   return 0;
@@ -923,24 +929,23 @@ void decide_branch_sizes(AsmRun& run) {
 void osy_keep_decisions(OsyState& st) {
   // A section's branch items are made in its list's order, each with its
   // entry in by_record: that list's branches are its entries in order.
-  OsySection* sec = nullptr;
-  const auto section_of = [&](uint16_t number) -> OsySection& {
-    if (!sec || sec->number != number) sec = &section_list(st, number);
-    return *sec;
-  };
-  for (const OsyBranchRef& ref : st.by_record) ++section_of(ref.section).fetch_at;
+  // Linked from the last to the first, each section's first is its first fetch.
   for (OsySection& s : st.sections) {
-    s.decisions.reserve(s.fetch_at);
-    s.fetch_at = 0;
+    s.fetch_at = kOsyNoFetch;
     s.first = s.last = s.cursor = 0;
   }
-  for (OsyBranchRef& ref : st.by_record) {
-    ref.decision = st.items[ref.item].decision;
-    section_of(ref.section).decisions.push_back({ref.record, ref.decision});
+  OsySection* sec = nullptr;
+  for (size_t i = st.by_record.size(); i-- > 0;) {
+    OsyBranchRef& ref = st.by_record[i];
+    if (!sec || sec->number != ref.section) sec = &section_list(st, ref.section);
+    ref.decision = st.items[ref.link].decision;
+    ref.link = sec->fetch_at;
+    sec->fetch_at = static_cast<uint32_t>(i);
   }
   st.decided = std::move(st.by_record);
   st.by_record = {};
-  st.decided_sorted = false;
+  st.by_statement = {};
+  st.by_statement_made = false;
   st.items.clear();
   st.labels.clear();
 }

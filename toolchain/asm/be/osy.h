@@ -204,14 +204,18 @@ struct OsyLabelEntry {
   int32_t block = -1;
 };
 
-// A branch item made for a statement: which, in the list of which
-// section; its decision once made.
+inline constexpr uint32_t kOsyNoFetch = UINT32_MAX;
+
+// A branch item made for a statement, in the list of which section; once
+// decided, its decision, and in place of the item the index of the next
+// branch of the same section (kOsyNoFetch at the last).
 struct OsyBranchRef {
   const fe::StatementRecord* record = nullptr;
-  uint32_t item = 0;
+  uint32_t link = 0;
   uint16_t section = 0;
   uint8_t decision = kOsyOpen;
 };
+static_assert(sizeof(OsyBranchRef) <= 16, "one for each branch of a large program");
 
 // A decided branch as the pass after the decisions fetches it.
 struct OsyFetch {
@@ -233,10 +237,9 @@ struct OsySection {
   uint32_t first = 0;
   uint32_t last = 0;
   uint32_t cursor = 0;            // first active item
-  // Once decided: the branches in the order they were made, and the
-  // next one to fetch.
-  std::vector<OsyFetch> decisions;
-  size_t fetch_at = 0;
+  // Once decided: the next of its branches to fetch, in the order they
+  // were made (an index into the state's `decided`).
+  uint32_t fetch_at = kOsyNoFetch;
 };
 
 struct OsyStatistics {
@@ -260,13 +263,16 @@ struct OsyState {
   // Reached from the symbol through its osy_label index; the first is no
   // label's, for a branch whose target has none.
   ChunkStore<OsyLabelEntry, 12> labels;
-  // The branches by statement, for a walk that meets them out of list
-  // order, which is rare: sorted at the first such lookup, so making a
-  // branch costs an append and not a hash insert.
+  // The branches in the order they were made.
   std::vector<OsyBranchRef> by_record;
-  // The same vector with the decisions, once the lists are gone.
+  // The same vector with the decisions, once the lists are gone: each
+  // section's fetches follow their links in it.
   std::vector<OsyBranchRef> decided;
-  bool decided_sorted = false;
+  // The decisions by statement, for a walk that meets them out of list
+  // order, which is rare: made and sorted at the first such lookup, so
+  // making a branch costs an append and not a hash insert.
+  std::vector<OsyFetch> by_statement;
+  bool by_statement_made = false;
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;
