@@ -502,7 +502,8 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
     item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
     ++sec.pending;
     sec.shift_lo += size.extra;
-    st->by_record.push_back({.record = run.fe.walk.current, .link = sec.last, .section = sec.number});
+    st->branches.add();
+    st->branches.back() = {.record = run.fe.walk.current, .link = sec.last, .section = sec.number};
   } catch (const std::bad_alloc&) {
     switch_off(run);
     return kOsyLong;
@@ -521,8 +522,8 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
       auto found = st->by_number.find(s->number);
       if (found != st->by_number.end()) sec = st->last_section = found->second;
     }
-    if (sec && sec->fetch_at != kOsyNoFetch && st->decided[sec->fetch_at].record == self) {
-      const OsyBranchRef& next = st->decided[sec->fetch_at];
+    if (sec && sec->fetch_at && st->branches[sec->fetch_at].record == self) {
+      const OsyBranchRef& next = st->branches[sec->fetch_at];
       sec->fetch_at = next.link;
       return next.decision;
     }
@@ -530,8 +531,9 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
     const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
     std::vector<OsyFetch>& sorted = st->by_statement;
     if (!st->by_statement_made) {
-      sorted.reserve(st->decided.size());
-      for (const OsyBranchRef& ref : st->decided) sorted.push_back({ref.record, ref.decision});
+      const uint32_t made = st->branches.size();
+      sorted.reserve(made);
+      for (uint32_t i = 1; i < made; ++i) sorted.push_back({st->branches[i].record, st->branches[i].decision});
       // Stable, so that of two items of one statement the later one wins.
       std::stable_sort(sorted.begin(), sorted.end(), by_statement);
       st->by_statement_made = true;
@@ -928,22 +930,20 @@ void decide_branch_sizes(AsmRun& run) {
 
 void osy_keep_decisions(OsyState& st) {
   // A section's branch items are made in its list's order, each with its
-  // entry in by_record: that list's branches are its entries in order.
+  // entry in `branches`: that list's branches are its entries in order.
   // Linked from the last to the first, each section's first is its first fetch.
   for (OsySection& s : st.sections) {
-    s.fetch_at = kOsyNoFetch;
+    s.fetch_at = 0;
     s.first = s.last = s.cursor = 0;
   }
   OsySection* sec = nullptr;
-  for (size_t i = st.by_record.size(); i-- > 0;) {
-    OsyBranchRef& ref = st.by_record[i];
+  for (uint32_t i = st.branches.size(); i-- > 1;) {
+    OsyBranchRef& ref = st.branches[i];
     if (!sec || sec->number != ref.section) sec = &section_list(st, ref.section);
     ref.decision = st.items[ref.link].decision;
     ref.link = sec->fetch_at;
-    sec->fetch_at = static_cast<uint32_t>(i);
+    sec->fetch_at = i;
   }
-  st.decided = std::move(st.by_record);
-  st.by_record = {};
   st.by_statement = {};
   st.by_statement_made = false;
   st.items.clear();

@@ -204,11 +204,9 @@ struct OsyLabelEntry {
   int32_t block = -1;
 };
 
-inline constexpr uint32_t kOsyNoFetch = UINT32_MAX;
-
 // A branch item made for a statement, in the list of which section; once
 // decided, its decision, and in place of the item the index of the next
-// branch of the same section (kOsyNoFetch at the last).
+// branch of the same section (0 after the last).
 struct OsyBranchRef {
   const fe::StatementRecord* record = nullptr;
   uint32_t link = 0;
@@ -238,8 +236,8 @@ struct OsySection {
   uint32_t last = 0;
   uint32_t cursor = 0;            // first active item
   // Once decided: the next of its branches to fetch, in the order they
-  // were made (an index into the state's `decided`).
-  uint32_t fetch_at = kOsyNoFetch;
+  // were made (an index into the state's `branches`, 0 for none).
+  uint32_t fetch_at = 0;
 };
 
 struct OsyStatistics {
@@ -263,11 +261,11 @@ struct OsyState {
   // Reached from the symbol through its osy_label index; the first is no
   // label's, for a branch whose target has none.
   ChunkStore<OsyLabelEntry, 12> labels;
-  // The branches in the order they were made.
-  std::vector<OsyBranchRef> by_record;
-  // The same vector with the decisions, once the lists are gone: each
-  // section's fetches follow their links in it.
-  std::vector<OsyBranchRef> decided;
+  // The branches in the order they were made; once the lists are gone,
+  // with their decisions, and each section's fetches follow their links.
+  // In chunks, as the items: grown by doubling, a vector of them was
+  // copied and faulted in again at each step.
+  ChunkStore<OsyBranchRef, 12> branches;
   // The decisions by statement, for a walk that meets them out of list
   // order, which is rare: made and sorted at the first such lookup, so
   // making a branch costs an append and not a hash insert.

@@ -405,7 +405,8 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
     if (sec.last) st->items[sec.last].next_made = at;
     else sec.first = at;
     sec.last = at;
-    st->by_record.push_back({.record = record, .link = at, .section = 7});
+    st->branches.add();
+    st->branches.back() = {.record = record, .link = at, .section = 7};
   }
   osy_keep_decisions(*st);
   fe::Expression target;
