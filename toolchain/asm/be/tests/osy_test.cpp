@@ -420,6 +420,55 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
   run.fe.walk.current = nullptr;
 }
 
+// Branches of two sections made in turn, past the first chunk of the
+// stores: each section's walk, in its own list order, gets its own
+// decisions without the lookup by statement.
+TEST_F(OsyRun, EachSectionFetchesItsOwnDecisionsInListOrder) {
+  auto st = std::make_shared<OsyState>();
+  run.be.osy = st;
+  constexpr uint16_t kNumbers[] = {7, 9};
+  for (const uint16_t number : kNumbers) {
+    OsySection& sec = st->sections.emplace_back();
+    sec.number = number;
+    st->by_number[number] = &sec;
+  }
+  constexpr size_t kMade = OsyItems::kChunk + 900;
+  std::vector<fe::StatementRecord> records(kMade);
+  const auto decision_of = [](size_t k) { return static_cast<uint8_t>(k % 3 == 0 ? kOsyShort : kOsyLong); };
+  for (size_t k = 0; k < kMade; ++k) {
+    // Now and then a label item between, so that item and branch indices differ.
+    OsySection& sec = st->sections[k % 2];
+    const int items = k % 5 == 0 ? 2 : 1;
+    uint32_t at = 0;
+    for (int i = 0; i < items; ++i) {
+      at = st->items.add();
+      if (sec.last) st->items[sec.last].next_made = at;
+      else sec.first = at;
+      sec.last = at;
+    }
+    OsyItem& it = st->items[at];
+    it.type = kOsyDecided;
+    it.decision = decision_of(k);
+    st->branches.add();
+    st->branches.back() = {.record = &records[k], .link = at, .section = sec.number};
+  }
+  osy_keep_decisions(*st);
+  fe::Expression target;
+  for (const size_t first : {size_t{1}, size_t{0}}) {
+    fe::SectionRecord code;
+    code.number = kNumbers[first];
+    run.fe.sections.current = &code;
+    for (size_t k = first; k < kMade; k += 2) {
+      run.fe.walk.current = &records[k];
+      ASSERT_EQ(OSYset_bra(run, target), decision_of(k)) << k;
+    }
+  }
+  EXPECT_FALSE(st->by_statement_made);
+  EXPECT_EQ(printed(), "");
+  run.fe.sections.current = nullptr;
+  run.fe.walk.current = nullptr;
+}
+
 }  // namespace
 }  // namespace qasm::be
 
