@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <deque>
 #include <new>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -145,8 +145,15 @@ class ChunkStore {
   ChunkStore() = default;
   ChunkStore(const ChunkStore&) = delete;
   ChunkStore& operator=(const ChunkStore&) = delete;
-  ChunkStore(ChunkStore&&) noexcept = default;
-  ChunkStore& operator=(ChunkStore&&) noexcept = default;
+  // The store moved from is left empty.
+  ChunkStore(ChunkStore&& other) noexcept { take(other); }
+  ChunkStore& operator=(ChunkStore&& other) noexcept {
+    if (this != &other) {
+      clear();
+      take(other);
+    }
+    return *this;
+  }
 
   T& operator[](uint32_t index) { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
   const T& operator[](uint32_t index) const { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
@@ -188,6 +195,12 @@ class ChunkStore {
       ::new (static_cast<void*>(&chunks_.back()->at(0))) T();
       size_ = 1;
     }
+  }
+  void take(ChunkStore& other) {
+    arena_ = std::move(other.arena_);
+    chunks_.swap(other.chunks_);
+    size_ = std::exchange(other.size_, 0);
+    last_ = std::exchange(other.last_, nullptr);
   }
   RecordArena<Chunk, 1> arena_;
   std::vector<Chunk*> chunks_;
