@@ -33,17 +33,18 @@ constexpr int64_t kShortHighest = 127;
 
 bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= kShortHighest; }
 
-OsyState* state(AsmRun& run) {
-  if (!run.be.osy) {
-    try {
-      run.be.osy = std::make_shared<OsyState>();
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-    run.be.osy->mode = run.value(kOpt_bra_opt_mode) == 0 ? 0 : 1;
+[[gnu::noinline]] OsyState* new_state(AsmRun& run) {
+  try {
+    run.be.osy = std::make_shared<OsyState>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
   }
+  run.be.osy->mode = run.value(kOpt_bra_opt_mode) == 0 ? 0 : 1;
   return run.be.osy.get();
 }
+
+// Made at its first use, which every label and branch asks for.
+inline OsyState* state(AsmRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
 
 // The lists are kept only in the first pass, with optimisation on, for
 // code sections.
@@ -78,14 +79,16 @@ OsySection& section_list(OsyState& st, uint16_t number) {
   return *(st.last_section = &made);
 }
 
-OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type, uint32_t location) {
-  OsyItem& item = st.items.emplace_back();
+[[gnu::always_inline]] inline OsyItem& append_item(OsyState& st, OsySection& sec, uint8_t type,
+                                                   uint32_t location) {
+  const uint32_t at = st.items.add();
+  if (sec.last) st.items[sec.last].next_made = at;
+  else sec.first = at;
+  sec.last = at;
+  OsyItem& item = st.items.back();
   item.type = type;
   item.location = location;
   item.block = sec.blocks;
-  if (sec.last) sec.last->next_made = &item;
-  else sec.first = &item;
-  sec.last = &item;
   return item;
 }
 
@@ -196,8 +199,8 @@ void alignment_step(const OsyState& st, OsyItem& it, int64_t& shift_hi, int64_t&
 
 enum class Rule { Open, Short, Long, ForcedLong };
 
-Rule distance_rule(const OsyItem& branch, int64_t d_hi, int64_t d_lo, bool force) {
-  const bool same_block = branch.target && branch.target->block == branch.block;
+Rule distance_rule(const OsyItem& branch, const OsyItem& target, int64_t d_hi, int64_t d_lo, bool force) {
+  const bool same_block = target.block == branch.block;
   const int64_t own = same_block ? branch.extra : 0;
   if (d_hi >= kShortLowest && d_hi - own <= kShortHighest) return Rule::Short;
   if (d_lo < kShortLowest || d_lo > kShortHighest) return Rule::Long;
@@ -214,13 +217,14 @@ struct Walk {
 
 // The rule for a branch of distances d_hi and d_lo, with the stall rule
 // taken if it is due and the count of the rule that decided.
-Rule branch_rule(OsyState& st, OsyStatistics& stats, const OsyItem& b, int64_t d_hi, int64_t d_lo) {
+Rule branch_rule(OsyState& st, OsyStatistics& stats, const OsyItem& b, const OsyItem& t, int64_t d_hi,
+                 int64_t d_lo) {
   if (st.stall && b.forward) {
     st.stall = false;
     ++first_forced(st, stats);
     return reaches(st.mode == 0 ? d_lo : d_hi) ? Rule::Short : Rule::Long;
   }
-  const Rule rule = distance_rule(b, d_hi, d_lo, st.force);
+  const Rule rule = distance_rule(b, t, d_hi, d_lo, st.force);
   if (rule == Rule::Short || rule == Rule::Long) ++stats.by_distance;
   else if (rule == Rule::ForcedLong) ++stats.forced;
   return rule;
@@ -242,7 +246,7 @@ std::pair<int64_t, int64_t> take_decision(OsySection& sec, OsyItem& b, Rule rule
 // Settles the branch if it can; whether it was settled.
 bool evaluate_branch(Walk& w, OsyItem& b) {
   OsyState& st = w.st;
-  const OsyItem& t = *b.target;
+  const OsyItem& t = st.items[b.link];
   const bool forward = b.forward != 0;
   const bool before_shifts = st.mode == 1 && forward && w.sec.origin_or_align;
   int64_t d_hi = 0, d_lo = 0;
@@ -258,7 +262,7 @@ bool evaluate_branch(Walk& w, OsyItem& b) {
     d_hi = t_hi - b.addr_hi + b.constant;
     d_lo = t_lo - b.addr_lo + b.constant;
   }
-  const Rule rule = branch_rule(st, w.stats, b, d_hi, d_lo);
+  const Rule rule = branch_rule(st, w.stats, b, t, d_hi, d_lo);
   if (before_shifts) {
     b.addr_hi += own_hi;
     b.addr_lo += own_lo;
@@ -271,8 +275,8 @@ bool evaluate_branch(Walk& w, OsyItem& b) {
 }
 
 // Items before the first pending branch never move again.
-OsyItem* first_pending(OsyItem* from) {
-  while (from && from->type != kOsyBranch) from = from->next_active;
+uint32_t first_pending(const OsyItems& items, uint32_t from) {
+  while (from && items[from].type != kOsyBranch) from = items[from].next_active;
   return from;
 }
 
@@ -309,10 +313,10 @@ namespace {
 
 OsyLabelEntry& label_entry(OsyState& st, const fe::SymbolEntry& symbol) {
   const uint32_t at = symbol.osy_label;
-  if (at < st.labels.size() && st.labels[at].symbol == &symbol) return st.labels[at];
-  OsyLabelEntry& entry = st.labels.emplace_back();
+  if (at != 0 && at < st.labels.size() && st.labels[at].symbol == &symbol) return st.labels[at];
+  symbol.osy_label = st.labels.add();
+  OsyLabelEntry& entry = st.labels.back();
   entry.symbol = &symbol;
-  symbol.osy_label = static_cast<uint32_t>(st.labels.size() - 1);
   return entry;
 }
 
@@ -333,8 +337,8 @@ void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
     OsyLabelEntry& entry = label_entry(*st, label);
     entry.section = s->number;
     entry.block = sec.blocks;
-    entry.item = &item;
-    item.label = &entry;
+    entry.item = sec.last;
+    item.link = label.osy_label;
   } catch (const std::bad_alloc&) {
     switch_off(run);
   }
@@ -376,19 +380,20 @@ void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t loca
     OsySection& sec = section_list(*st, s.number);
     // A label on the data's own line stands after the padding: the
     // alignment takes the label's place in the list, the label follows.
-    OsyItem* label_item = nullptr;
-    if (moved_label && sec.last && sec.last->type == kOsyLabel && sec.last->label &&
-        sec.last->label->symbol == moved_label)
-      label_item = sec.last;
+    uint32_t label_item = 0;
+    if (moved_label && sec.last) {
+      const OsyItem& last = st->items[sec.last];
+      if (last.type == kOsyLabel && st->labels[last.link].symbol == moved_label) label_item = sec.last;
+    }
     ++sec.blocks;
     OsyItem* align = nullptr;
     if (label_item) {
-      OsyItem& label = st->items.emplace_back(*label_item);
-      *label_item = OsyItem{};
-      label_item->next_made = &label;
-      label.next_made = nullptr;
-      sec.last = &label;
-      align = label_item;
+      const uint32_t moved = st->items.add(st->items[label_item]);
+      align = &st->items[label_item];
+      *align = OsyItem{};
+      align->next_made = moved;
+      st->items[moved].next_made = 0;
+      sec.last = moved;
       align->type = kOsyAlign;
       align->location = location;
       align->block = sec.blocks;
@@ -396,18 +401,17 @@ void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t loca
       align = &append_item(*st, sec, kOsyAlign, location);
     }
     align->constant = b;
-    align->first_padding = padding;
+    align->aux = padding;
     first_pass_alignment(*st, sec, *align);
     if (label_item) {
-      OsyItem& label = *sec.last;
+      OsyItem& label = st->items[sec.last];
       label.location = location + padding;
       label.block = sec.blocks;
       label.addr_hi = label.location + sec.shift_hi;
       label.addr_lo = label.location + sec.shift_hi - sec.shift_lo;
-      if (label.label) {
-        label.label->item = &label;
-        label.label->block = sec.blocks;
-      }
+      OsyLabelEntry& entry = st->labels[label.link];
+      entry.item = sec.last;
+      entry.block = sec.blocks;
     }
   } catch (const std::bad_alloc&) {
     switch_off(run);
@@ -490,17 +494,16 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
     OsyLabelEntry& entry = label_entry(*st, *form->symbol);
     const PseudoSize size = pseudo_size(size_index);
     OsyItem& item = append_item(*st, sec, kOsyBranch, s->location);
-    item.size_index = static_cast<uint8_t>(size_index);
-    item.forward = entry.item == nullptr;
+    item.forward = entry.item == 0;
     item.extra = size.extra;
     item.constant = form->constant;
-    item.label = &entry;
-    item.record = run.fe.walk.current;
+    item.link = form->symbol->osy_label;
     item.addr_hi = s->location + sec.shift_hi;
     item.addr_lo = s->location + sec.shift_hi - sec.shift_lo;
     ++sec.pending;
     sec.shift_lo += size.extra;
-    st->by_record.emplace_back(item.record, &item);
+    st->branches.add();
+    st->branches.back() = {.record = run.fe.walk.current, .link = sec.last, .section = sec.number};
   } catch (const std::bad_alloc&) {
     switch_off(run);
     return kOsyLong;
@@ -519,18 +522,25 @@ int OSYset_bra(AsmRun& run, const fe::Expression& target) {
       auto found = st->by_number.find(s->number);
       if (found != st->by_number.end()) sec = st->last_section = found->second;
     }
-    if (sec && sec->fetch_at < sec->decisions.size() && sec->decisions[sec->fetch_at].record == self)
-      return sec->decisions[sec->fetch_at++].decision;
+    if (sec && sec->fetch_at && st->branches[sec->fetch_at].record == self) {
+      const OsyBranchRef& next = st->branches[sec->fetch_at];
+      sec->fetch_at = next.link;
+      return next.decision;
+    }
     // Not in list order (a statement the walk met in another order).
     const auto by_statement = [](const OsyFetch& a, const OsyFetch& b) { return a.record < b.record; };
-    if (!st->decided_sorted) {
+    std::vector<OsyFetch>& sorted = st->by_statement;
+    if (!st->by_statement_made) {
+      const uint32_t made = st->branches.size();
+      sorted.reserve(made);
+      for (uint32_t i = 1; i < made; ++i) sorted.push_back({st->branches[i].record, st->branches[i].decision});
       // Stable, so that of two items of one statement the later one wins.
-      std::stable_sort(st->decided.begin(), st->decided.end(), by_statement);
-      st->decided_sorted = true;
+      std::stable_sort(sorted.begin(), sorted.end(), by_statement);
+      st->by_statement_made = true;
     }
     const OsyFetch key{self, kOsyOpen};
-    auto after = std::upper_bound(st->decided.begin(), st->decided.end(), key, by_statement);
-    if (after != st->decided.begin() && (after - 1)->record == self) return (after - 1)->decision;
+    auto after = std::upper_bound(sorted.begin(), sorted.end(), key, by_statement);
+    if (after != sorted.begin() && (after - 1)->record == self) return (after - 1)->decision;
   }
   std::fputs("*** BUG! OSYset_bra()\n", stdout);
   return 0;
@@ -542,19 +552,21 @@ void osy_first_pass(OsyState& st) {
   for (OsySection& sec : st.sections) {
     int64_t shift_hi = 0, shift_lo = 0;
     OsyItem* tail = nullptr;
-    sec.cursor = nullptr;
-    auto activate = [&](OsyItem& it) {
-      it.next_active = nullptr;
-      if (tail) tail->next_active = &it;
-      else sec.cursor = &it;
+    sec.cursor = 0;
+    auto activate = [&](OsyItem& it, uint32_t at) {
+      it.next_active = 0;
+      if (tail) tail->next_active = at;
+      else sec.cursor = at;
       tail = &it;
     };
-    for (OsyItem* it = sec.first; it; it = it->next_made) {
+    for (uint32_t at = sec.first; at;) {
+      OsyItem* it = &st.items[at];
       switch (it->type) {
         case kOsyBranch: {
-          const OsyLabelEntry* entry = it->label;
+          const OsyLabelEntry* entry = it->link ? &st.labels[it->link] : nullptr;
           if (!entry || !entry->item || entry->section != sec.number) {
             // The target never became a label of this section here.
+            it->link = 0;
             it->decision = kOsyLong;
             it->type = kOsyDecided;
             --sec.pending;
@@ -563,21 +575,21 @@ void osy_first_pass(OsyState& st) {
             shift_lo += it->extra;
             break;
           }
-          it->target = entry->item;
+          it->link = entry->item;
           it->addr_hi += shift_hi;
           it->addr_lo += shift_lo;
-          activate(*it);
+          activate(*it, at);
           break;
         }
         case kOsyLabel:
           it->addr_hi += shift_hi;
           it->addr_lo += shift_lo;
-          activate(*it);
+          activate(*it, at);
           break;
         case kOsyOrigin:
           shift_hi = shift_lo = 0;
           sec.origin_or_align = true;
-          activate(*it);
+          activate(*it, at);
           break;
         case kOsyAlign:
           if (st.mode == 0) {
@@ -587,10 +599,11 @@ void osy_first_pass(OsyState& st) {
             it->addr_lo += shift_lo;
             sec.origin_or_align = true;
           }
-          activate(*it);
+          activate(*it, at);
           break;
         default: break;
       }
+      at = it->next_made;
     }
   }
 }
@@ -689,18 +702,26 @@ struct ChangeWalks {
 // target outside the list or on the other side of what the branch says).
 bool rank_items(ChangeWalks& c) {
   if (c.sec.origin_or_align) return false;
-  for (OsyItem* it = c.sec.cursor; it; it = it->next_active) {
-    if (it->type != kOsyLabel && it->type != kOsyBranch) return false;
-    it->final_address = -1;
+  OsyItems& items = c.st.items;
+  // A label before the cursor keeps the rank 0 it was made with: nothing
+  // before it moves.
+  constexpr uint32_t kUnranked = UINT32_MAX;
+  for (uint32_t at = c.sec.cursor; at; at = items[at].next_active) {
+    OsyItem& it = items[at];
+    if (it.type != kOsyLabel && it.type != kOsyBranch) return false;
+    it.aux = kUnranked;
   }
-  for (OsyItem* it = c.sec.cursor; it; it = it->next_active) {
-    it->final_address = static_cast<int64_t>(c.items.size());
-    c.items.push_back(it);
+  for (uint32_t at = c.sec.cursor; at; at = items[at].next_active) {
+    OsyItem& it = items[at];
+    it.aux = static_cast<uint32_t>(c.items.size());
+    c.items.push_back(&it);
   }
   for (OsyItem* it : c.items) {
     if (it->type != kOsyBranch) continue;
-    if (!it->target || it->target->type != kOsyLabel || it->target->final_address < 0) return false;
-    const int64_t at = it->final_address, to = it->target->final_address;
+    if (!it->link) return false;
+    const OsyItem& target = items[it->link];
+    if (target.type != kOsyLabel || target.aux == kUnranked) return false;
+    const int64_t at = it->aux, to = target.aux;
     if ((to > at) != (it->forward != 0)) return false;
     c.position.push_back(static_cast<uint32_t>(at));
     c.target.push_back(static_cast<uint32_t>(to));
@@ -716,11 +737,11 @@ void change_step(ChangeWalks& c, uint32_t rank,
                  std::priority_queue<uint32_t, std::vector<uint32_t>, std::greater<>>& later,
                  std::vector<uint32_t>& next) {
   OsyItem& b = *c.branches[rank];
-  const OsyItem& t = *b.target;
+  const OsyItem& t = c.st.items[b.link];
   const uint32_t at = c.position[rank], to = c.target[rank];
   const int64_t b_hi = b.addr_hi + c.moved_hi.before(at), b_lo = b.addr_lo + c.moved_lo.before(at);
   const int64_t t_hi = t.addr_hi + c.moved_hi.before(to), t_lo = t.addr_lo + c.moved_lo.before(to);
-  const Rule rule = branch_rule(c.st, c.stats, b, t_hi - b_hi + b.constant, t_lo - b_lo + b.constant);
+  const Rule rule = branch_rule(c.st, c.stats, b, t, t_hi - b_hi + b.constant, t_lo - b_lo + b.constant);
   if (rule == Rule::Open) {
     c.waiting[rank] = 1;
     c.spans.wait(rank, std::min(at, to), std::max(at, to));
@@ -819,10 +840,11 @@ bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats, si
     const int32_t threshold = st.stall ? sec.pending - 1 : sec.pending;
     const int32_t before = sec.pending;
     Walk w{st, sec, stats};
-    sec.cursor = first_pending(sec.cursor);
+    sec.cursor = first_pending(st.items, sec.cursor);
     OsyItem* previous = nullptr;
-    for (OsyItem* it = sec.cursor; it && sec.pending > 0;) {
-      OsyItem* next = it->next_active;
+    for (uint32_t at = sec.cursor; at && sec.pending > 0;) {
+      OsyItem* it = &st.items[at];
+      const uint32_t next = it->next_active;
       bool removed = false;
       switch (it->type) {
         case kOsyLabel:
@@ -840,7 +862,7 @@ bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats, si
       } else {
         previous = it;
       }
-      it = next;
+      at = next;
     }
     if (st.stall && sec.pending == before) st.force = true;
     else if (sec.pending >= threshold) st.stall = true;
@@ -849,35 +871,38 @@ bool osy_decide_by_walks(OsyState& st, OsySection& sec, OsyStatistics& stats, si
 }
 
 int osy_settle_layout(OsyState& st, OsySection& sec) {
-  (void)st;
   int changed_total = 0;
+  OsyItems& items = st.items;
   for (;;) {
+    // The estimates are done with: addr_hi takes the address in the layout.
     int64_t delta = 0;
-    for (OsyItem* it = sec.first; it; it = it->next_made) {
+    for (uint32_t at = sec.first; at; at = items[at].next_made) {
+      OsyItem* it = &items[at];
       switch (it->type) {
-        case kOsyLabel: it->final_address = it->location + delta; break;
+        case kOsyLabel: it->addr_hi = it->location + delta; break;
         case kOsyBranch:
         case kOsyDecided:
-          it->final_address = it->location + delta;
+          it->addr_hi = it->location + delta;
           if (it->decision == kOsyShort) delta -= it->extra;
           break;
         case kOsyAlign: {
-          const int64_t at = it->location + delta;
-          it->final_address = at;
-          delta += osy_padding(at, it->constant) - it->first_padding;
+          const int64_t address = it->location + delta;
+          it->addr_hi = address;
+          delta += osy_padding(address, it->constant) - it->aux;
           break;
         }
         case kOsyOrigin:
           delta = 0;
-          it->final_address = it->location;
+          it->addr_hi = it->location;
           break;
         default: break;
       }
     }
     int changed = 0;
-    for (OsyItem* it = sec.first; it; it = it->next_made) {
-      if ((it->type != kOsyDecided && it->type != kOsyBranch) || it->decision != kOsyShort || !it->target) continue;
-      if (reaches(it->target->final_address - it->final_address + it->constant)) continue;
+    for (uint32_t at = sec.first; at; at = items[at].next_made) {
+      OsyItem* it = &items[at];
+      if ((it->type != kOsyDecided && it->type != kOsyBranch) || it->decision != kOsyShort || !it->link) continue;
+      if (reaches(items[it->link].addr_hi - it->addr_hi + it->constant)) continue;
       it->decision = kOsyLong;
       ++changed;
     }
@@ -893,8 +918,10 @@ void decide_branch_sizes(AsmRun& run) {
   for (OsySection& sec : st->sections) {
     if (!OSYexe_optimize(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
     if (sec.origin_at_label) {
-      for (OsyItem* it = sec.first; it; it = it->next_made)
-        if (it->type == kOsyBranch || it->type == kOsyDecided) it->decision = kOsyLong;
+      for (uint32_t at = sec.first; at; at = st->items[at].next_made) {
+        OsyItem& it = st->items[at];
+        if (it.type == kOsyBranch || it.type == kOsyDecided) it.decision = kOsyLong;
+      }
     }
     st->corrected += osy_settle_layout(*st, sec);
   }
@@ -902,22 +929,25 @@ void decide_branch_sizes(AsmRun& run) {
 }
 
 void osy_keep_decisions(OsyState& st) {
-  for (OsySection& sec : st.sections) {
-    size_t branches = 0;
-    for (const OsyItem* it = sec.first; it; it = it->next_made)
-      if (it->type == kOsyBranch || it->type == kOsyDecided) ++branches;
-    sec.decisions.reserve(branches);
-    for (const OsyItem* it = sec.first; it; it = it->next_made)
-      if (it->type == kOsyBranch || it->type == kOsyDecided) sec.decisions.push_back({it->record, it->decision});
-    sec.fetch_at = 0;
-    sec.first = sec.last = sec.cursor = nullptr;
+  // A section's branch items are made in its list's order, each with its
+  // entry in `branches`: that list's branches are its entries in order.
+  // Linked from the last to the first, each section's first is its first fetch.
+  for (OsySection& s : st.sections) {
+    s.fetch_at = 0;
+    s.first = s.last = s.cursor = 0;
   }
-  st.decided.reserve(st.by_record.size());
-  for (const auto& [record, item] : st.by_record) st.decided.push_back({record, item->decision});
-  st.decided_sorted = false;
-  std::vector<std::pair<const fe::StatementRecord*, OsyItem*>>().swap(st.by_record);
+  OsySection* sec = nullptr;
+  for (uint32_t i = st.branches.size(); i-- > 1;) {
+    OsyBranchRef& ref = st.branches[i];
+    if (!sec || sec->number != ref.section) sec = &section_list(st, ref.section);
+    ref.decision = st.items[ref.link].decision;
+    ref.link = sec->fetch_at;
+    sec->fetch_at = i;
+  }
+  st.by_statement = {};
+  st.by_statement_made = false;
   st.items.clear();
-  std::deque<OsyLabelEntry>().swap(st.labels);
+  st.labels.clear();
 }
 
 void release_branch_lists(AsmRun& run) {

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <new>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -100,37 +102,131 @@ enum OsyItemType : uint8_t {
 
 enum OsyDecision : uint8_t { kOsyOpen = 0, kOsyShort = 1, kOsyLong = 2, kOsyForcedLong = 3 };
 
-struct OsyLabelEntry;
-
+// An item of the lists. Items are reached by their index in the state's
+// store (0 is no item): a large program has hundreds of thousands of
+// them, and at the size of the pointers the lists were a tenth of the
+// run's peak.
 struct OsyItem {
-  OsyItem* next_active = nullptr;
-  OsyItem* next_made = nullptr;
-  uint8_t type = kOsyLabel;
-  uint8_t size_index = 0;
-  uint8_t forward = 0;
-  uint8_t decision = kOsyOpen;
-  uint8_t extra = 0;
-  uint16_t block = 0;
+  // Estimates while the decisions run; then addr_hi holds the address in
+  // the layout of the decisions.
   int64_t addr_hi = 0;
   int64_t addr_lo = 0;
-  OsyItem* target = nullptr;          // branches: the target's label item
   int64_t constant = 0;               // branches: m; alignments: the alignment
-  OsyLabelEntry* label = nullptr;
+  uint32_t next_active = 0;
+  uint32_t next_made = 0;
+  // A label: its label entry. A branch: its target's label entry until the
+  // first pass over the lists, then the target's item.
+  uint32_t link = 0;
   // What the layout after the decisions is computed from: the location in
-  // the first pass (before the directive for an alignment) and the
-  // padding that pass gave an alignment.
+  // the first pass (before the directive for an alignment).
   uint32_t location = 0;
-  uint32_t first_padding = 0;
-  const fe::StatementRecord* record = nullptr;   // branches
-  int64_t final_address = 0;                     // in the layout of the decisions
+  // An alignment: the padding the first pass gave it. Labels and
+  // branches: their rank while the decisions by change run.
+  uint32_t aux = 0;
+  uint16_t block = 0;
+  uint8_t extra = 0;
+  uint8_t type : 3 = kOsyLabel;
+  uint8_t decision : 2 = kOsyOpen;
+  uint8_t forward : 1 = 0;
 };
+static_assert(sizeof(OsyItem) <= 48, "a large program has an item for each label and branch");
+static_assert(kOsyAlign < 8 && kOsyForcedLong < 4, "the type and decision fields hold every value");
+
+// Records reached by a 32-bit index, in chunks that never move, so that
+// an index finds its record with a shift and a mask. The chunks come from
+// a record arena, which takes huge pages for a large program and has them
+// made resident ahead of the fill. Index 0 is made with the first chunk
+// and stands for none.
+template <typename T, uint32_t kShift>
+class ChunkStore {
+ public:
+  static constexpr uint32_t kChunk = uint32_t{1} << kShift;
+
+  ChunkStore() = default;
+  ChunkStore(const ChunkStore&) = delete;
+  ChunkStore& operator=(const ChunkStore&) = delete;
+  // The store moved from is left empty.
+  ChunkStore(ChunkStore&& other) noexcept { take(other); }
+  ChunkStore& operator=(ChunkStore&& other) noexcept {
+    if (this != &other) {
+      clear();
+      take(other);
+    }
+    return *this;
+  }
+
+  T& operator[](uint32_t index) { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  const T& operator[](uint32_t index) const { return chunks_[index >> kShift]->at(index & (kChunk - 1)); }
+  // A fresh record at the end (a copy of `from` if given); back() is it.
+  [[gnu::always_inline]] uint32_t add() {
+    if ((size_ & (kChunk - 1)) == 0) add_chunk();
+    last_ = ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) T();
+    return size_++;
+  }
+  uint32_t add(const T& from) {
+    if ((size_ & (kChunk - 1)) == 0) add_chunk();
+    last_ = ::new (static_cast<void*>(&chunks_.back()->at(size_ & (kChunk - 1)))) T(from);
+    return size_++;
+  }
+  T& back() { return *last_; }
+  // Records made, the unused index 0 among them.
+  uint32_t size() const { return size_; }
+  void clear() {
+    chunks_ = {};
+    arena_.clear();
+    size_ = 0;
+    last_ = nullptr;
+  }
+
+ private:
+  struct Chunk {
+    // Records are made one at a time; the room stays unwritten until then.
+    Chunk() {}
+    T& at(uint32_t i) { return std::launder(reinterpret_cast<T*>(room))[i]; }
+    const T& at(uint32_t i) const { return std::launder(reinterpret_cast<const T*>(room))[i]; }
+    alignas(T) unsigned char room[kChunk * sizeof(T)];
+  };
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "records are copied and dropped as bytes");
+  [[gnu::noinline]] void add_chunk() {
+    chunks_.reserve(chunks_.size() + 1);
+    chunks_.push_back(&arena_.emplace_back());
+    if (size_ == 0) {
+      ::new (static_cast<void*>(&chunks_.back()->at(0))) T();
+      size_ = 1;
+    }
+  }
+  void take(ChunkStore& other) {
+    arena_ = std::move(other.arena_);
+    chunks_.swap(other.chunks_);
+    size_ = std::exchange(other.size_, 0);
+    last_ = std::exchange(other.last_, nullptr);
+  }
+  RecordArena<Chunk, 1> arena_;
+  std::vector<Chunk*> chunks_;
+  uint32_t size_ = 0;
+  T* last_ = nullptr;
+};
+
+using OsyItems = ChunkStore<OsyItem, 12>;
 
 struct OsyLabelEntry {
   const fe::SymbolEntry* symbol = nullptr;
-  OsyItem* item = nullptr;
+  uint32_t item = 0;
   int32_t section = -1;    // -1 until the label is met
   int32_t block = -1;
 };
+
+// A branch item made for a statement, in the list of which section; once
+// decided, its decision, and in place of the item the index of the next
+// branch of the same section (0 after the last).
+struct OsyBranchRef {
+  const fe::StatementRecord* record = nullptr;
+  uint32_t link = 0;
+  uint16_t section = 0;
+  uint8_t decision = kOsyOpen;
+};
+static_assert(sizeof(OsyBranchRef) <= 16, "one for each branch of a large program");
 
 // A decided branch as the pass after the decisions fetches it.
 struct OsyFetch {
@@ -148,13 +244,13 @@ struct OsySection {
   // A .ORG to a label of the section: the layout of the decisions cannot
   // place it, so every branch of the section is long.
   bool origin_at_label = false;
-  OsyItem* first = nullptr;
-  OsyItem* last = nullptr;
-  OsyItem* cursor = nullptr;      // first active item
-  // Once decided: the branches in the order they were made, and the
-  // next one to fetch.
-  std::vector<OsyFetch> decisions;
-  size_t fetch_at = 0;
+  // Items by index.
+  uint32_t first = 0;
+  uint32_t last = 0;
+  uint32_t cursor = 0;            // first active item
+  // Once decided: the next of its branches to fetch, in the order they
+  // were made (an index into the state's `branches`, 0 for none).
+  uint32_t fetch_at = 0;
 };
 
 struct OsyStatistics {
@@ -170,20 +266,24 @@ struct OsyState {
   bool force = false;
   // Blocks of their own, given back to the system when the lists are
   // released before the final pass.
-  RecordArena<OsyItem> items;
+  OsyItems items;
   std::deque<OsySection> sections;                       // in order of first use
   std::unordered_map<uint16_t, OsySection*> by_number;
   // The one asked for last: a program's branches come a section at a time.
   OsySection* last_section = nullptr;
-  // Reached from the symbol through its osy_label index.
-  std::deque<OsyLabelEntry> labels;
-  // The branches by statement, for a walk that meets them out of list
-  // order, which is rare: sorted at the first such lookup, so making a
-  // branch costs an append and not a hash insert.
-  std::vector<std::pair<const fe::StatementRecord*, OsyItem*>> by_record;
-  // The same with the decisions, once the lists are gone.
-  std::vector<OsyFetch> decided;
-  bool decided_sorted = false;
+  // Reached from the symbol through its osy_label index; the first is no
+  // label's, for a branch whose target has none.
+  ChunkStore<OsyLabelEntry, 12> labels;
+  // The branches in the order they were made; once the lists are gone,
+  // with their decisions, and each section's fetches follow their links.
+  // In chunks, as the items: grown by doubling, a vector of them was
+  // copied and faulted in again at each step.
+  ChunkStore<OsyBranchRef, 12> branches;
+  // The decisions by statement, for a walk that meets them out of list
+  // order, which is rare: made and sorted at the first such lookup, so
+  // making a branch costs an append and not a hash insert.
+  std::vector<OsyFetch> by_statement;
+  bool by_statement_made = false;
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <unordered_map>
 #include <vector>
 
 #include "toolchain/asm/be/osy.h"
@@ -32,11 +33,11 @@ class Lists {
 
   OsyItem& label(int64_t hi, int64_t lo, uint16_t block = 0) {
     OsyItem& it = add(kOsyLabel, hi, lo, block);
-    OsyLabelEntry& e = entries.emplace_back();
-    e.item = &it;
+    it.link = st.labels.add();
+    OsyLabelEntry& e = st.labels.back();
+    e.item = index(it);
     e.section = current->number;
     e.block = block;
-    it.label = &e;
     return it;
   }
 
@@ -44,7 +45,7 @@ class Lists {
   OsyItem& branch(int64_t hi, int64_t lo, OsyItem& target, bool forward, uint8_t extra = 1, int64_t m = -2,
                   uint16_t block = 0) {
     OsyItem& it = add(kOsyBranch, hi, lo, block);
-    it.label = target.label;
+    it.link = target.link;
     it.forward = forward;
     it.extra = extra;
     it.constant = m;
@@ -61,12 +62,13 @@ class Lists {
     ++current->pending;
     return it;
   }
-  void bind(OsyItem& branch, OsyItem& label) { branch.label = label.label; }
+  void bind(OsyItem& branch, OsyItem& label) { branch.link = label.link; }
+  uint32_t index(const OsyItem& it) const { return made.at(&it); }
 
   OsyItem& align(int64_t location, int64_t b, uint32_t first_padding, uint16_t block) {
     OsyItem& it = add(kOsyAlign, location, location, block);
     it.constant = b;
-    it.first_padding = first_padding;
+    it.aux = first_padding;
     return it;
   }
 
@@ -77,21 +79,23 @@ class Lists {
 
   OsyState st;
   OsySection* current = nullptr;
-  std::deque<OsyLabelEntry> entries;
 
  private:
   OsyItem& add(uint8_t type, int64_t hi, int64_t lo, uint16_t block) {
-    OsyItem& it = st.items.emplace_back();
+    const uint32_t at = st.items.add();
+    OsyItem& it = st.items[at];
+    made[&it] = at;
     it.type = type;
     it.addr_hi = hi;
     it.addr_lo = lo;
     it.location = static_cast<uint32_t>(hi);
     it.block = block;
-    if (current->last) current->last->next_made = &it;
-    else current->first = &it;
-    current->last = &it;
+    if (current->last) st.items[current->last].next_made = at;
+    else current->first = at;
+    current->last = at;
     return it;
   }
+  std::unordered_map<const OsyItem*, uint32_t> made;
 };
 
 // T2: .SKIP 4 / A: BRA16 T1 / .SKIP 120 / B: BRA16 T2 / .SKIP 5 / T1:
@@ -195,9 +199,9 @@ TEST(OsyDecisions, UnknownItemTypeIsRefused) {
   OsyItem& t = l.label(0, 0);
   OsyItem& b = l.branch(130, 100, t, false);
   osy_first_pass(l.st);
-  OsyItem& bad = l.st.items.emplace_back();
-  bad.type = 9;
-  b.next_active = &bad;
+  const uint32_t bad = l.st.items.add();
+  l.st.items[bad].type = 7;
+  b.next_active = bad;
   EXPECT_FALSE(OSYexe_optimize(l.st, *l.current));
 }
 
@@ -326,8 +330,8 @@ TEST(OsyLayout, ShortDecisionThatCannotReachBecomesLong) {
     OsyItem& t = l.label(t_location, t_location, 1);
     l.bind(q, t);
     osy_first_pass(l.st);
-    p.target = &lp;
-    q.target = &t;
+    EXPECT_EQ(p.link, l.index(lp));
+    EXPECT_EQ(q.link, l.index(t));
     p.decision = q.decision = kOsyShort;
     const int changed = osy_settle_layout(l.st, *l.current);
     EXPECT_EQ(p.decision, kOsyShort);
@@ -394,14 +398,15 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
   const std::pair<fe::StatementRecord*, uint8_t> made[] = {
       {&a, kOsyShort}, {&b, kOsyLong}, {&c, kOsyLong}, {&b, kOsyShort}};
   for (const auto& [record, decision] : made) {
-    OsyItem& it = st->items.emplace_back();
+    const uint32_t at = st->items.add();
+    OsyItem& it = st->items[at];
     it.type = kOsyDecided;
     it.decision = decision;
-    it.record = record;
-    if (sec.last) sec.last->next_made = &it;
-    else sec.first = &it;
-    sec.last = &it;
-    st->by_record.emplace_back(record, &it);
+    if (sec.last) st->items[sec.last].next_made = at;
+    else sec.first = at;
+    sec.last = at;
+    st->branches.add();
+    st->branches.back() = {.record = record, .link = at, .section = 7};
   }
   osy_keep_decisions(*st);
   fe::Expression target;
@@ -411,6 +416,55 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
     run.fe.walk.current = record;
     EXPECT_EQ(OSYset_bra(run, target), decision);
   }
+  run.fe.sections.current = nullptr;
+  run.fe.walk.current = nullptr;
+}
+
+// Branches of two sections made in turn, past the first chunk of the
+// stores: each section's walk, in its own list order, gets its own
+// decisions without the lookup by statement.
+TEST_F(OsyRun, EachSectionFetchesItsOwnDecisionsInListOrder) {
+  auto st = std::make_shared<OsyState>();
+  run.be.osy = st;
+  constexpr uint16_t kNumbers[] = {7, 9};
+  for (const uint16_t number : kNumbers) {
+    OsySection& sec = st->sections.emplace_back();
+    sec.number = number;
+    st->by_number[number] = &sec;
+  }
+  constexpr size_t kMade = OsyItems::kChunk + 900;
+  std::vector<fe::StatementRecord> records(kMade);
+  const auto decision_of = [](size_t k) { return static_cast<uint8_t>(k % 3 == 0 ? kOsyShort : kOsyLong); };
+  for (size_t k = 0; k < kMade; ++k) {
+    // Now and then a label item between, so that item and branch indices differ.
+    OsySection& sec = st->sections[k % 2];
+    const int items = k % 5 == 0 ? 2 : 1;
+    uint32_t at = 0;
+    for (int i = 0; i < items; ++i) {
+      at = st->items.add();
+      if (sec.last) st->items[sec.last].next_made = at;
+      else sec.first = at;
+      sec.last = at;
+    }
+    OsyItem& it = st->items[at];
+    it.type = kOsyDecided;
+    it.decision = decision_of(k);
+    st->branches.add();
+    st->branches.back() = {.record = &records[k], .link = at, .section = sec.number};
+  }
+  osy_keep_decisions(*st);
+  fe::Expression target;
+  for (const size_t first : {size_t{1}, size_t{0}}) {
+    fe::SectionRecord code;
+    code.number = kNumbers[first];
+    run.fe.sections.current = &code;
+    for (size_t k = first; k < kMade; k += 2) {
+      run.fe.walk.current = &records[k];
+      ASSERT_EQ(OSYset_bra(run, target), decision_of(k)) << k;
+    }
+  }
+  EXPECT_FALSE(st->by_statement_made);
+  EXPECT_EQ(printed(), "");
   run.fe.sections.current = nullptr;
   run.fe.walk.current = nullptr;
 }
