@@ -57,15 +57,20 @@ void close_first_pass(PpRun& pp) {
 
 // An ordinary line: names replaced, then either a macro call or one line
 // out. A block comment left open continues over the following lines.
+// A line that is no call and that replacement only shortens can go
+// straight out; false when it needs the general way, with nothing written
+// but the pending counts. `text` is the line, in pp.line or still in the
+// reader's buffer.
+bool plain_ordinary(PpRun& pp, std::string_view text) {
+  if ((pp.macros.has_block() && may_be_call(pp, text)) || !write_plain_text(pp, text)) return false;
+  if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
+  pp.comment_by_ordinary = pp.comment_open;
+  return true;
+}
+
 void handle_ordinary(PpRun& pp) {
   rewind_line_count(pp);
-  // A line that is no call and that replacement only shortens can go
-  // straight out.
-  if ((!pp.macros.has_block() || !may_be_call(pp)) && write_plain_line(pp)) {
-    if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
-    pp.comment_by_ordinary = pp.comment_open;
-    return;
-  }
+  if (plain_ordinary(pp, pp.line)) return;
   const uint32_t skipped = pp.skipped;
   replace_names(pp, 0, false);
   pp.line.swap(pp.out);
@@ -97,11 +102,37 @@ void handle_empty(PpRun& pp, LineClass cls) {
   flush_diagnostics(pp);
 }
 
+// A line read in place (take_viewed_line) that the first bytes show to be
+// a line comment, or an ordinary line the plain way writes: handled as
+// pass1 and handle_empty or handle_ordinary would handle it once in
+// pp.line, which they would read only with the comments kept or for the
+// general way. False, with nothing done but what handle_ordinary does
+// before its general way, when the line needs pp.line.
+bool handled_in_place(PpRun& pp, std::string_view text) {
+  pp.comment_by_ordinary = false;
+  LineClass cls;
+  if (pp.set.keep_comments || !class_at_sight(pp, text, cls)) return false;
+  if (cls == LineClass::Empty) {
+    handle_empty(pp, cls);
+    return true;
+  }
+  rewind_line_count(pp);
+  return plain_ordinary(pp, text);
+}
+
 void pass1(PpRun& pp) {
   for (;;) {
     abort_check(pp.run);
     pp.statement_lines = 0;
-    if (read_line(pp) < 0) {
+    // Nearly every line lies whole in the reader's buffer and goes out
+    // the plain way: it is not copied out of the buffer first.
+    if (plat::TextReader::LineView view; view_next_line(pp, view)) {
+      take_viewed_line(pp, view);
+      if (handled_in_place(pp, view.text)) continue;
+      // The view stays valid until the next read: the line is now what
+      // read_line would have made it.
+      pp.line.assign(view.text);
+    } else if (read_line(pp) < 0) {
       write_pending_counts(pp);
       if (pop_level(pp)) return;
       continue;

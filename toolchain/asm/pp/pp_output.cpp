@@ -75,14 +75,16 @@ void write_line(PpRun& pp, std::string_view text) {
   if (pp.expanding && pp.expansion) put(pp.expansion, line);
 }
 
-bool write_plain_line(PpRun& pp) {
-  if (!pp.first_pass.in_memory() || !plain_way_open(pp)) return false;
+bool write_plain_line(PpRun& pp) { return write_plain_text(pp, pp.line); }
+
+bool write_plain_text(PpRun& pp, std::string_view line) {
+  if (!pp.first_pass.in_memory() || !plain_way_open(pp, line.size())) return false;
   // Nothing reaches the text between the replacement and write_line, so
   // the counts can go first.
   if (pp.skipped || pp.directive_lines) write_pending_counts(pp);
-  char* const begin = pp.first_pass.room(pp.line.size() + 1);
+  char* const begin = pp.first_pass.room(line.size() + 1);
   if (!begin) return false;
-  char* const end = put_plain_line(pp, 0, begin);
+  char* const end = put_plain_line(pp, line, 0, begin);
   if (!end) return false;
   *end = '\n';
   const std::string_view text(begin, static_cast<size_t>(end - begin));
