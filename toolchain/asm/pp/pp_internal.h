@@ -39,10 +39,30 @@ int read_line(PpRun& pp);
 // lies whole in the file's buffer with its line end, outside any comment,
 // neither continued nor long: seen in place (plat::TextReader::view_line);
 // false for any other, which read_line reads.
-bool view_next_line(PpRun& pp, plat::TextReader::LineView& view);
+inline bool view_next_line(PpRun& pp, plat::TextReader::LineView& view) {
+  Level& lv = pp.current();
+  if (lv.kind != LevelKind::File || lv.end_reached || pp.comment_open || !lv.reader.view_line(view)) return false;
+  // Below the limit read_file_line cuts at, and with no backslash at the
+  // end, so no continuation, trail byte or cut is in question.
+  const std::string_view text = view.text;
+  return text.size() <= kMaxOutput && (text.empty() || text.back() != '\\');
+}
+
 // Reads the line view_next_line gave as read_line would have, all but the
 // copy into pp.line, which is left as it was.
-void take_viewed_line(PpRun& pp, const plat::TextReader::LineView& view);
+inline void take_viewed_line(PpRun& pp, const plat::TextReader::LineView& view) {
+  Level& lv = pp.current();
+  lv.reader.take_viewed(view);
+  // read_file_line's steps for a line it reads at once, with its end.
+  pp.overflow = false;
+  lv.line_base += lv.physical;
+  lv.line = lv.line_base;
+  lv.physical = 1;
+  // read_line's, with no comment open.
+  pp.statement_lines += 1;
+  pp.comment_prefix = 0;
+  pp.comment_whole = false;
+}
 void push_include(PpRun& pp, const std::string& name, uint8_t depth);
 void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body);
 void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body);
