@@ -91,8 +91,12 @@ bool write_plain_text(PpRun& pp, std::string_view line) {
   const size_t at = static_cast<size_t>(begin - pp.first_pass.text().data());
   pp.first_pass.commit(end + 1);
   // What pass 2 would look for in the line: a marker's ';' at its start, a
-  // '.' after its blanks, a backslash before its end.
-  const size_t first = blanks_end(text);
+  // '.' after its blanks, a backslash before its end. The walk wrote every
+  // run of blanks and every comment as one space and a tab only inside
+  // quotes, so the blanks a line starts with are a space or a few: counted
+  // here as blanks_end would count them, without its word-wide steps.
+  size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
   if (text.empty() || (text[0] != ';' && text.back() != '\\' && (first == text.size() || text[first] != '.')))
     pp.first_pass.note_copied_line(at, at + text.size() + 1);
   if (pp.expanding && pp.expansion) {
