@@ -464,7 +464,9 @@ size_t plain_quote_end(std::string_view s, size_t i) {
 }
 
 // Most runs between blanks are a few bytes: copied by two overlapping
-// words instead of a call.
+// words, or byte by byte below four (the first, middle and last byte are
+// all of one to three), instead of a call; the run before a line's first
+// blank is empty. The line and the text written never overlap.
 void copy_bytes(char* to, const char* from, size_t n) {
   if (n >= 8 && n <= 16) {
     uint64_t head, tail;
@@ -478,8 +480,12 @@ void copy_bytes(char* to, const char* from, size_t n) {
     std::memcpy(&tail, from + n - 4, 4);
     std::memcpy(to, &head, 4);
     std::memcpy(to + n - 4, &tail, 4);
-  } else {
+  } else if (n > 16) {
     std::memcpy(to, from, n);
+  } else if (n != 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
   }
 }
 
