@@ -116,7 +116,8 @@ bool handled_in_place(PpRun& pp, std::string_view text) {
     handle_empty(pp, cls);
     return true;
   }
-  rewind_line_count(pp);
+  // handle_ordinary would rewind the line count first: take_viewed_line
+  // has just put it at the line's first physical line.
   return plain_ordinary(pp, text);
 }
 
