@@ -68,9 +68,8 @@ bool plain_ordinary(PpRun& pp, std::string_view text) {
   return true;
 }
 
-void handle_ordinary(PpRun& pp) {
-  rewind_line_count(pp);
-  if (plain_ordinary(pp, pp.line)) return;
+// An ordinary line in pp.line that the plain way did not take.
+void replace_ordinary(PpRun& pp) {
   const uint32_t skipped = pp.skipped;
   replace_names(pp, 0, false);
   pp.line.swap(pp.out);
@@ -95,6 +94,11 @@ void handle_ordinary(PpRun& pp) {
   pp.comment_by_ordinary = pp.comment_open;
 }
 
+void handle_ordinary(PpRun& pp) {
+  rewind_line_count(pp);
+  if (!plain_ordinary(pp, pp.line)) replace_ordinary(pp);
+}
+
 void handle_empty(PpRun& pp, LineClass cls) {
   if (pp.set.keep_comments && cls == LineClass::Empty) write_line(pp, pp.line);
   else add_skipped(pp, pp.statement_lines);
@@ -103,11 +107,11 @@ void handle_empty(PpRun& pp, LineClass cls) {
 }
 
 // A line read in place (take_viewed_line) that the first bytes show to be
-// a line comment, or an ordinary line the plain way writes: handled as
-// pass1 and handle_empty or handle_ordinary would handle it once in
-// pp.line, which they would read only with the comments kept or for the
-// general way. False, with nothing done but what handle_ordinary does
-// before its general way, when the line needs pp.line.
+// a line comment or an ordinary line: handled as pass1 and handle_empty or
+// handle_ordinary would handle it once in pp.line. They read pp.line only
+// with the comments kept or for replacement, so the line is copied there
+// only for that: the view stays valid until the next read. False, with
+// nothing done, when only classify can tell the line's class.
 bool handled_in_place(PpRun& pp, std::string_view text) {
   pp.comment_by_ordinary = false;
   LineClass cls;
@@ -117,8 +121,13 @@ bool handled_in_place(PpRun& pp, std::string_view text) {
     return true;
   }
   // handle_ordinary would rewind the line count first: take_viewed_line
-  // has just put it at the line's first physical line.
-  return plain_ordinary(pp, text);
+  // has just put it at the line's first physical line. A plain way not
+  // taken here would not be taken there either.
+  if (!plain_ordinary(pp, text)) {
+    pp.line.assign(text);
+    replace_ordinary(pp);
+  }
+  return true;
 }
 
 void pass1(PpRun& pp) {
@@ -130,8 +139,7 @@ void pass1(PpRun& pp) {
     if (plat::TextReader::LineView view; view_next_line(pp, view)) {
       take_viewed_line(pp, view);
       if (handled_in_place(pp, view.text)) continue;
-      // The view stays valid until the next read: the line is now what
-      // read_line would have made it.
+      // The line is now what read_line would have made it.
       pp.line.assign(view.text);
     } else if (read_line(pp) < 0) {
       write_pending_counts(pp);
