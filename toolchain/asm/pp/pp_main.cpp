@@ -55,8 +55,6 @@ void close_first_pass(PpRun& pp) {
   if (pp.first_pass.failed() || too_big) fatal(pp, Msg::kWriteError, name);
 }
 
-// An ordinary line: names replaced, then either a macro call or one line
-// out. A block comment left open continues over the following lines.
 // A line that is no call and that replacement only shortens can go
 // straight out; false when it needs the general way, with nothing written
 // but the pending counts. `text` is the line, in pp.line or still in the
@@ -94,6 +92,8 @@ void replace_ordinary(PpRun& pp) {
   pp.comment_by_ordinary = pp.comment_open;
 }
 
+// An ordinary line: names replaced, then either a macro call or one line
+// out. A block comment left open continues over the following lines.
 void handle_ordinary(PpRun& pp) {
   rewind_line_count(pp);
   if (!plain_ordinary(pp, pp.line)) replace_ordinary(pp);
