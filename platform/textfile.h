@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -96,6 +97,32 @@ class TextReader {
   // Passes over the rest of a line that append_line_part cut, completing
   // `line` (its full length, whether a LF ended it).
   void pass_rest(Line& line);
+
+  // The next line seen where it lies in the buffer, not copied out.
+  struct LineView {
+    std::string_view text;  // without the line end; a CR or the LF follows
+    size_t next = 0;        // where the line after it starts in the buffer
+  };
+  // The next line when it lies whole in the buffer with its LF: the text
+  // append_line_part would give it, still unread and valid until the next
+  // read. False when it is not there (the file's end, or a line spread
+  // over reads): append_line_part then reads it as ever.
+  bool view_line(LineView& view) const {
+    if (fd_ < 0 || pos_ >= end_) return false;
+    const char* from = buf_.get() + pos_;
+    const char* nl = static_cast<const char*>(std::memchr(from, '\n', end_ - pos_));
+    if (!nl) return false;
+    size_t len = static_cast<size_t>(nl - from);
+    view.next = pos_ + len + 1;
+    if (len > 0 && from[len - 1] == '\r') --len;
+    view.text = std::string_view(from, len);
+    return true;
+  }
+  // Reads the line view_line gave, as append_line_part would have.
+  void take_viewed(const LineView& view) {
+    pos_ = view.next;
+    last_ = before_last_ = 0;
+  }
 
  private:
   bool refill();

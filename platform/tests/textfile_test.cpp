@@ -221,6 +221,61 @@ TEST(TextFile, LinesInOneReadAsAcrossReads) {
   EXPECT_EQ(read_all(size_t{1} << 16, 4)[1], ">abc|3e|3e");
 }
 
+// Lines seen in place where they lie whole in the buffer, the others
+// read: the same lines as reading them all, with no view of a line a
+// refill splits or of a last line without its LF.
+TEST(TextFile, ViewedLinesAreTheLinesRead) {
+  plat_test::TestDir t;
+  const std::string bytes = "ab\r\nabc\r\n\nabcd\r\r\nx\ry\r\n\\\nlast\r";
+  t.write("f", bytes);
+  auto read_all = [&](size_t buffer, bool view, std::string* viewed) {
+    plat::TextReader::Options o;
+    o.buffer = buffer;
+    o.end_mark = plat::EndMark::kLast;
+    plat::TextReader r(o);
+    std::vector<std::string> got;
+    if (!r.open(t.file("f"))) return got;
+    for (;;) {
+      plat::TextReader::LineView v;
+      if (view && r.view_line(v)) {
+        // The line end follows the view in the buffer.
+        EXPECT_TRUE(v.text.data()[v.text.size()] == '\n' || v.text.data()[v.text.size()] == '\r');
+        got.emplace_back(v.text);
+        *viewed += got.back() + "|";
+        r.take_viewed(v);
+        continue;
+      }
+      std::string text;
+      plat::TextReader::Line line;
+      if (!r.append_line(text, std::string::npos, line)) break;
+      got.push_back(text);
+    }
+    return got;
+  };
+  std::string none;
+  const auto read = read_all(size_t{1} << 16, false, &none);
+  EXPECT_EQ(read, (std::vector<std::string>{"ab", "abc", "", "abcd\r", "x\ry", "\\", "last\r"}));
+  const struct {
+    size_t buffer;
+    const char* viewed;
+  } kBuffers[] = {
+      // The first line comes before any read; so does every line with
+      // a one-byte buffer.
+      {1, ""},
+      // "abc\r\n" ends the first read; "x\ry\r\n" is split by the third.
+      {9, "abc|abcd\r|\\|"},
+      // Only "\n" and "\\\n" lie whole in one read of seven bytes.
+      {7, "|\\|"},
+      {size_t{1} << 16, "abc||abcd\r|x\ry|\\|"},
+  };
+  for (const auto& b : kBuffers) {
+    SCOPED_TRACE(b.buffer);
+    std::string viewed;
+    EXPECT_EQ(read_all(b.buffer, true, &viewed), read);
+    EXPECT_EQ(viewed, b.viewed);
+  }
+}
+
 // A read that fails (here EIO: /proc/self/mem at offset 0, for root and
 // anyone else alike) ends the lines as the end of the file would, and is
 // told apart from it; reading a directory fails the same way.

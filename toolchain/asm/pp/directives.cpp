@@ -97,23 +97,28 @@ void account_statement(PpRun& pp) {
   if (n) account_directive_lines(pp, n);
 }
 
-LineClass classify(PpRun& pp, const DirectiveRow** row) {
+bool class_at_sight(const PpRun& pp, std::string_view s, LineClass& cls) {
   // Most lines start with a blank, then a mnemonic, a label or a
   // directive's '.': no scan needed to see that they are no directive.
-  if (pp.comment_prefix == 0) {
-    const std::string& s = pp.line;
-    const size_t i = blanks_end(s);
-    if (i != s.size()) {
-      const char c = s[i];
-      if (opens_ordinary_line(static_cast<unsigned char>(c))) return LineClass::Ordinary;
-      // A comment line: the scan would pass the comment to the line's end
-      // and find nothing, counting only the joined lines in it.
-      const bool line_comment = (c == ';' && !pp.set.semicolon_separates) ||
-                                (c == '!' && !pp.set.bang_is_operator && !pp.replacing_directive) ||
-                                (c == '/' && i + 1 < s.size() && s[i + 1] == '/');
-      if (line_comment && s.find(kJoinFeed, i) == std::string::npos) return LineClass::Empty;
-    }
+  const size_t i = blanks_end(s);
+  if (i == s.size()) return false;
+  const char c = s[i];
+  if (opens_ordinary_line(static_cast<unsigned char>(c))) {
+    cls = LineClass::Ordinary;
+    return true;
   }
+  // A comment line: the scan would pass the comment to the line's end
+  // and find nothing, counting only the joined lines in it.
+  const bool line_comment = (c == ';' && !pp.set.semicolon_separates) ||
+                            (c == '!' && !pp.set.bang_is_operator && !pp.replacing_directive) ||
+                            (c == '/' && i + 1 < s.size() && s[i + 1] == '/');
+  if (!line_comment || s.find(kJoinFeed, i) != std::string_view::npos) return false;
+  cls = LineClass::Empty;
+  return true;
+}
+
+LineClass classify(PpRun& pp, const DirectiveRow** row) {
+  if (LineClass cls; pp.comment_prefix == 0 && class_at_sight(pp, pp.line, cls)) return cls;
   start_scan(pp, 0);
   const Token& first = next_token(pp, Scan::LineStart);
   if (first.kind == kEnd) return LineClass::Empty;

@@ -62,9 +62,8 @@ const Macro* macro_call_target(PpRun& pp) {
   return m && m->kind == MacroKind::Block ? m : nullptr;
 }
 
-bool may_be_call(PpRun& pp) {
+bool may_be_call(PpRun& pp, std::string_view s) {
   if (!pp.macros.has_block()) return false;
-  const std::string& s = pp.line;
   const size_t i = blanks_end(s);
   if (i == s.size()) return false;
   const char c = s[i];
@@ -76,7 +75,7 @@ bool may_be_call(PpRun& pp) {
   // and write_plain_line writes the pending counts before it finds a name
   // to replace, which must not come before a call's markers.
   const size_t end = name_token_end(pp, s.data(), i);
-  return pp.macros.find(std::string_view(s).substr(i, end - i)) != nullptr;
+  return pp.macros.find(s.substr(i, end - i)) != nullptr;
 }
 
 void expand_macro_call(PpRun& pp, const Macro& macro) {

@@ -434,7 +434,7 @@ bool plain_inside(unsigned char b) { return (b >= 0x20 && b < 0x7F) || b == '\t'
 
 // The end of the block comment that starts at i ("/*"), or npos when it
 // stays open or holds a byte outside printable ASCII.
-size_t plain_block_comment_end(const std::string& s, size_t i) {
+size_t plain_block_comment_end(std::string_view s, size_t i) {
   for (size_t k = i + 2; k + 1 < s.size(); ++k) {
     if (s[k] == '*' && s[k + 1] == '/') return k + 2;
     if (!plain_inside(static_cast<unsigned char>(s[k]))) return std::string::npos;
@@ -446,7 +446,7 @@ size_t plain_block_comment_end(const std::string& s, size_t i) {
 // closing quote, or the line's end when it has none (the line scanner's
 // text, escape pairs taken together; the line is below the string limit).
 // npos for a byte outside printable ASCII.
-size_t plain_quote_end(const std::string& s, size_t i) {
+size_t plain_quote_end(std::string_view s, size_t i) {
   const char quote = s[i];
   size_t k = i + 1;
   while (k < s.size()) {
@@ -464,7 +464,9 @@ size_t plain_quote_end(const std::string& s, size_t i) {
 }
 
 // Most runs between blanks are a few bytes: copied by two overlapping
-// words instead of a call.
+// words, or byte by byte below four (the first, middle and last byte are
+// all of one to three), instead of a call; the run before a line's first
+// blank is empty. The line and the text written never overlap.
 void copy_bytes(char* to, const char* from, size_t n) {
   if (n >= 8 && n <= 16) {
     uint64_t head, tail;
@@ -478,15 +480,18 @@ void copy_bytes(char* to, const char* from, size_t n) {
     std::memcpy(&tail, from + n - 4, 4);
     std::memcpy(to, &head, 4);
     std::memcpy(to + n - 4, &tail, 4);
-  } else {
+  } else if (n > 16) {
     std::memcpy(to, from, n);
+  } else if (n != 0) {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
   }
 }
 
 }  // namespace
 
-char* put_plain_line(PpRun& pp, size_t from, char* to) {
-  const std::string& s = pp.line;
+char* put_plain_line(PpRun& pp, std::string_view s, size_t from, char* to) {
   const char* const line = s.data();
   const std::array<uint8_t, 256>& of = plain_classes(pp);
   const auto class_at = [&](size_t i) { return of[static_cast<unsigned char>(line[i])]; };
@@ -570,7 +575,7 @@ bool replace_plain_line(PpRun& pp, size_t from) {
   // Room for the whole line: a plain line never grows.
   std::string& out = pp.out;
   out.resize(pp.line.size());
-  char* const end = put_plain_line(pp, from, out.data());
+  char* const end = put_plain_line(pp, pp.line, from, out.data());
   if (!end) return false;
   out.resize(static_cast<size_t>(end - out.data()));
   // The scan ends as the general way leaves it: at the line's end.

@@ -35,6 +35,34 @@ void open_source(PpRun& pp, const std::string& name);
 // Reads the next logical line of the current level into pp.line: its
 // length, or -1 when the level is exhausted.
 int read_line(PpRun& pp);
+// The current level's next logical line when it is one physical line that
+// lies whole in the file's buffer with its line end, outside any comment,
+// neither continued nor long: seen in place (plat::TextReader::view_line);
+// false for any other, which read_line reads.
+inline bool view_next_line(PpRun& pp, plat::TextReader::LineView& view) {
+  Level& lv = pp.current();
+  if (lv.kind != LevelKind::File || lv.end_reached || pp.comment_open || !lv.reader.view_line(view)) return false;
+  // Below the limit read_file_line cuts at, and with no backslash at the
+  // end, so no continuation, trail byte or cut is in question.
+  const std::string_view text = view.text;
+  return text.size() <= kMaxOutput && (text.empty() || text.back() != '\\');
+}
+
+// Reads the line view_next_line gave as read_line would have, all but the
+// copy into pp.line, which is left as it was.
+inline void take_viewed_line(PpRun& pp, const plat::TextReader::LineView& view) {
+  Level& lv = pp.current();
+  lv.reader.take_viewed(view);
+  // read_file_line's steps for a line it reads at once, with its end.
+  pp.overflow = false;
+  lv.line_base += lv.physical;
+  lv.line = lv.line_base;
+  lv.physical = 1;
+  // read_line's, with no comment open.
+  pp.statement_lines += 1;
+  pp.comment_prefix = 0;
+  pp.comment_whole = false;
+}
 void push_include(PpRun& pp, const std::string& name, uint8_t depth);
 void push_macro_call(PpRun& pp, std::vector<Argument> args, std::shared_ptr<const Body> body);
 void push_repeat(PpRun& pp, uint64_t remaining, std::shared_ptr<const Body> body);
@@ -56,6 +84,9 @@ void write_line(PpRun& pp, std::string_view text);
 // one pass over it and without the copy between them; false, with nothing
 // written but the pending counts, when the line needs the general way.
 bool write_plain_line(PpRun& pp);
+// The same for the line `text`, the current line seen in the reader's
+// buffer before it is read.
+bool write_plain_text(PpRun& pp, std::string_view text);
 void write_empty_lines(PpRun& pp, uint32_t n);
 void write_pending_counts(PpRun& pp);
 void add_skipped(PpRun& pp, uint32_t n);
@@ -160,21 +191,26 @@ void replace_names(PpRun& pp, size_t from, bool first_verbatim);
 // Replacement without a scan of tokens is open to the line (a line of
 // pass 1 outside macro calls, short of the output's limit, with no comment
 // open into it and none kept).
-inline bool plain_way_open(const PpRun& pp) {
-  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive &&
-         pp.line.size() <= kMaxOutput && pp.macro_depth == 0;
+inline bool plain_way_open(const PpRun& pp, size_t line_size) {
+  return !pp.set.keep_comments && pp.comment_prefix == 0 && !pp.replacing_directive && line_size <= kMaxOutput &&
+         pp.macro_depth == 0;
 }
-// When replacement would leave pp.line changed only in its blanks and
-// comments (no name on it has a replacement), writes the line as it would
-// be, the bytes before offset from as they are, to `to` (room for the
-// line's size) and returns the end of what it wrote; otherwise nullptr,
-// with nothing but `to` touched. For lines the plain way is open to.
-char* put_plain_line(PpRun& pp, size_t from, char* to);
+inline bool plain_way_open(const PpRun& pp) { return plain_way_open(pp, pp.line.size()); }
+// When replacement would leave the line (pp.line, or the same line seen in
+// the reader's buffer) changed only in its blanks and comments (no name on
+// it has a replacement), writes the line as it would be, the bytes before
+// offset from as they are, to `to` (room for the line's size) and returns
+// the end of what it wrote; otherwise nullptr, with nothing but `to`
+// touched. For lines the plain way is open to. The byte after the line is
+// one that stops the walk: the string's terminator, or the CR or LF that
+// ends the line in the buffer.
+char* put_plain_line(PpRun& pp, std::string_view line, size_t from, char* to);
 // The block macro the line's first token names, or nullptr.
 const Macro* macro_call_target(PpRun& pp);
 // Whether the line, once its names are replaced, could call a block macro:
 // false when none is defined or its first token is no macro's name.
-bool may_be_call(PpRun& pp);
+bool may_be_call(PpRun& pp, std::string_view line);
+inline bool may_be_call(PpRun& pp) { return may_be_call(pp, pp.line); }
 void expand_macro_call(PpRun& pp, const Macro& macro);
 
 void on_define(PpRun& pp);
@@ -206,6 +242,10 @@ enum class LineClass { Empty, LoneHash, Directive, Ordinary };
 
 // Counts the physical lines the statement took so far as directive lines.
 void account_statement(PpRun& pp);
+// The class of a line that starts outside a comment when its first bytes
+// tell it without a scan: an ordinary line or a line comment; false when
+// only the scan can tell.
+bool class_at_sight(const PpRun& pp, std::string_view line, LineClass& cls);
 // Classifies pp.line; for a directive the scan stands after its name.
 LineClass classify(PpRun& pp, const DirectiveRow** row);
 // Replaces the line when the row asks for it, runs the handler and writes

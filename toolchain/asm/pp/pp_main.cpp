@@ -55,17 +55,19 @@ void close_first_pass(PpRun& pp) {
   if (pp.first_pass.failed() || too_big) fatal(pp, Msg::kWriteError, name);
 }
 
-// An ordinary line: names replaced, then either a macro call or one line
-// out. A block comment left open continues over the following lines.
-void handle_ordinary(PpRun& pp) {
-  rewind_line_count(pp);
-  // A line that is no call and that replacement only shortens can go
-  // straight out.
-  if ((!pp.macros.has_block() || !may_be_call(pp)) && write_plain_line(pp)) {
-    if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
-    pp.comment_by_ordinary = pp.comment_open;
-    return;
-  }
+// A line that is no call and that replacement only shortens can go
+// straight out; false when it needs the general way, with nothing written
+// but the pending counts. `text` is the line, in pp.line or still in the
+// reader's buffer.
+bool plain_ordinary(PpRun& pp, std::string_view text) {
+  if ((pp.macros.has_block() && may_be_call(pp, text)) || !write_plain_text(pp, text)) return false;
+  if (!pp.run.pending.entries().empty()) flush_diagnostics(pp);
+  pp.comment_by_ordinary = pp.comment_open;
+  return true;
+}
+
+// An ordinary line in pp.line that the plain way did not take.
+void replace_ordinary(PpRun& pp) {
   const uint32_t skipped = pp.skipped;
   replace_names(pp, 0, false);
   pp.line.swap(pp.out);
@@ -90,6 +92,13 @@ void handle_ordinary(PpRun& pp) {
   pp.comment_by_ordinary = pp.comment_open;
 }
 
+// An ordinary line: names replaced, then either a macro call or one line
+// out. A block comment left open continues over the following lines.
+void handle_ordinary(PpRun& pp) {
+  rewind_line_count(pp);
+  if (!plain_ordinary(pp, pp.line)) replace_ordinary(pp);
+}
+
 void handle_empty(PpRun& pp, LineClass cls) {
   if (pp.set.keep_comments && cls == LineClass::Empty) write_line(pp, pp.line);
   else add_skipped(pp, pp.statement_lines);
@@ -97,11 +106,42 @@ void handle_empty(PpRun& pp, LineClass cls) {
   flush_diagnostics(pp);
 }
 
+// A line read in place (take_viewed_line) that the first bytes show to be
+// a line comment or an ordinary line: handled as pass1 and handle_empty or
+// handle_ordinary would handle it once in pp.line. They read pp.line only
+// with the comments kept or for replacement, so the line is copied there
+// only for that: the view stays valid until the next read. False, with
+// nothing done, when only classify can tell the line's class.
+bool handled_in_place(PpRun& pp, std::string_view text) {
+  pp.comment_by_ordinary = false;
+  LineClass cls;
+  if (pp.set.keep_comments || !class_at_sight(pp, text, cls)) return false;
+  if (cls == LineClass::Empty) {
+    handle_empty(pp, cls);
+    return true;
+  }
+  // handle_ordinary would rewind the line count first: take_viewed_line
+  // has just put it at the line's first physical line. A plain way not
+  // taken here would not be taken there either.
+  if (!plain_ordinary(pp, text)) {
+    pp.line.assign(text);
+    replace_ordinary(pp);
+  }
+  return true;
+}
+
 void pass1(PpRun& pp) {
   for (;;) {
     abort_check(pp.run);
     pp.statement_lines = 0;
-    if (read_line(pp) < 0) {
+    // Nearly every line lies whole in the reader's buffer and goes out
+    // the plain way: it is not copied out of the buffer first.
+    if (plat::TextReader::LineView view; view_next_line(pp, view)) {
+      take_viewed_line(pp, view);
+      if (handled_in_place(pp, view.text)) continue;
+      // The line is now what read_line would have made it.
+      pp.line.assign(view.text);
+    } else if (read_line(pp) < 0) {
       write_pending_counts(pp);
       if (pop_level(pp)) return;
       continue;

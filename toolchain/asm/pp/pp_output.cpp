@@ -75,22 +75,28 @@ void write_line(PpRun& pp, std::string_view text) {
   if (pp.expanding && pp.expansion) put(pp.expansion, line);
 }
 
-bool write_plain_line(PpRun& pp) {
-  if (!pp.first_pass.in_memory() || !plain_way_open(pp)) return false;
+bool write_plain_line(PpRun& pp) { return write_plain_text(pp, pp.line); }
+
+bool write_plain_text(PpRun& pp, std::string_view line) {
+  if (!pp.first_pass.in_memory() || !plain_way_open(pp, line.size())) return false;
   // Nothing reaches the text between the replacement and write_line, so
   // the counts can go first.
   if (pp.skipped || pp.directive_lines) write_pending_counts(pp);
-  char* const begin = pp.first_pass.room(pp.line.size() + 1);
+  char* const begin = pp.first_pass.room(line.size() + 1);
   if (!begin) return false;
-  char* const end = put_plain_line(pp, 0, begin);
+  char* const end = put_plain_line(pp, line, 0, begin);
   if (!end) return false;
   *end = '\n';
   const std::string_view text(begin, static_cast<size_t>(end - begin));
   const size_t at = static_cast<size_t>(begin - pp.first_pass.text().data());
   pp.first_pass.commit(end + 1);
   // What pass 2 would look for in the line: a marker's ';' at its start, a
-  // '.' after its blanks, a backslash before its end.
-  const size_t first = blanks_end(text);
+  // '.' after its blanks, a backslash before its end. The walk wrote every
+  // run of blanks and every comment as one space and a tab only inside
+  // quotes, so the blanks a line starts with are a space or a few: counted
+  // here as blanks_end would count them, without its word-wide steps.
+  size_t first = 0;
+  while (first < text.size() && text[first] == ' ') ++first;
   if (text.empty() || (text[0] != ';' && text.back() != '\\' && (first == text.size() || text[first] != '.')))
     pp.first_pass.note_copied_line(at, at + text.size() + 1);
   if (pp.expanding && pp.expansion) {
