@@ -2,9 +2,10 @@
 ; EXIT: 0
 // Branch targets of every kind the encoders meet: labels behind and
 // ahead, in this section, in another code section, in a data section,
-// in sections assigned a bank, imported ones and $. The target's section
-// names the bank the prefix test compares with the code bank: a wrong
-// bank shows as a prefix byte, a wrong sign as a displacement.
+// in sections assigned a bank, imported ones and $. Each target's
+// descriptor is filled without evaluating it; its expression, its field
+// and whether the back end gave it directly (the expanded pseudo-branches)
+// show in the displacements and in the relocation items.
  .IMPORT XT
  .SECTION DATA1, DATA
 VADB: .RES.W 1
