@@ -1042,6 +1042,15 @@ int lone_number(AsmRun& run, fe::Expression& expr) {
   }
   PostfixItem item = constant_item(Constant{items[0].value, items[0].is_signed != 0, 0});
   item.last = 1;
+  // The number as it stands, the commonest first evaluation: the copy
+  // only shares the item, which allocates nothing and so cannot fail,
+  // and take_short_result's guard has nothing to catch. The same steps.
+  if (fe::same_item(item, items[0])) {
+    expr.evaluated.assign_or_share({&item, 1}, items);
+    expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
+    run.be.error_text.clear();
+    return fe::kExprOk;
+  }
   return take_short_result(run, expr, {&item, 1}, 0);
 }
 

@@ -220,7 +220,17 @@ int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
+namespace {
+
+// The rows of the two branch-target kinds, looked up once: the table is a
+// constant, so its rows never change.
+const OperandKind* const kRelativeKinds[2] = {&fe::operand_kind(kKindRelative8), &fe::operand_kind(kKindRelative16)};
+
+bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindRelative16; }
+
+// The general fill, out of line: most address operands are branch
+// targets, and their fill below then returns without its register saves.
+[[gnu::noinline]] int fill_address(AsmRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
@@ -235,6 +245,33 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
   const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
   settle_address(run, item, d, index, absolute);
   return 0;
+}
+
+}  // namespace
+
+int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
+  // A branch target without qualifiers and with its expression: the
+  // general fill's steps for it, in the same order. Without qualifiers
+  // CPUcollect_qualifiers leaves the descriptor as it was, and the
+  // default bank it sets first is then set to PCB; the target is not
+  // evaluated here in either.
+  if (is_relative(item.kind) && !item.qualifiers && item.expr) {
+    OperandDesc& d = operand(run, index);
+    const OperandKind& kind = *kRelativeKinds[item.kind - kKindRelative8];
+    d.category = fe::kCatAddress;
+    d.kind = item.kind;
+    d.sign_mode = kind.sign_mode;
+    d.width = kind.group_or_width;
+    d.expr = item.expr;
+    d.symbol_section = first_symbol_section(item.expr);
+    d.direct = item.depth != 0;
+    if (d.bank == kBankNone && d.symbol_section) d.bank = d.symbol_section->bank;
+    mark_signed(d);
+    d.field_bytes = 1;
+    d.default_bank = kBankPCB;
+    return 0;
+  }
+  return fill_address(run, item, index);
 }
 
 int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {

@@ -752,6 +752,42 @@ TEST_F(Eval, LoneNumberKeepsTheMarksOfTheLongWay) {
   EXPECT_EQ(printed(), "");
 }
 
+// A lone number's result is the number marked last, signed 0 or 1: only an
+// item that already stands so may be shared, any other gets a copy of
+// its own in that form, and a later value never reaches the source.
+TEST_F(Eval, LoneNumberSharesOnlyAnItemThatIsItsResult) {
+  assemble(" .SECTION R, CODE, ALIGN=2\nC .EQU 5\n");
+  Expression& c = equ("C");
+  ASSERT_EQ(c.items.size(), 1u);
+  struct Case {
+    uint8_t last, is_signed;
+    bool shared;
+  };
+  for (const Case& k : {Case{1, 0, true}, Case{1, 1, true}, Case{0, 0, false}, Case{1, 2, false}}) {
+    SCOPED_TRACE(std::to_string(k.last) + "/" + std::to_string(k.is_signed));
+    c.evaluated.clear();   // nothing shares the items while they are set
+    c.items[0].last = k.last;
+    c.items[0].is_signed = k.is_signed;
+    run.be.error_text = "stale";
+    ASSERT_EQ(BEXevaluate(run, c), fe::kExprOk);
+    // Read only: a write through a shared list would copy it first.
+    const fe::ItemList& result = c.evaluated;
+    const fe::ItemList& source = c.items;
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(c.evaluated_count, 1u);
+    EXPECT_EQ(result.shared() && result.data() == source.data(), k.shared);
+    EXPECT_EQ(result[0].last, 1);
+    EXPECT_EQ(result[0].is_signed, k.is_signed != 0 ? 1 : 0);
+    EXPECT_EQ(BEXvalue(c), 5u);
+    EXPECT_TRUE(run.be.error_text.empty());
+    BEXset_absval(run, c, 9);
+    EXPECT_EQ(BEXvalue(c), 9u);
+    EXPECT_EQ(c.items[0].value, 5u);
+    EXPECT_EQ(c.items[0].last, k.last);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
