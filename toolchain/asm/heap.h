@@ -150,7 +150,7 @@ class RecordArena {
   }
 
   // The block is full, or its fill went past a mark of the page supply.
-  void pass_mark() {
+  [[gnu::noinline]] void pass_mark() {
     if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
     Block& b = blocks_.back();
     watch_.passed((b.used + 1) * sizeof(T));
