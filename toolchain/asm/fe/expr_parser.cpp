@@ -554,11 +554,25 @@ std::string message_text(AsmRun& run, std::string_view text) {
   return std::string(text.substr(0, whole_characters(text, kKept, kanji_code(run)))) + "..";
 }
 
+namespace {
+
+// The first parse's operator stack, with its bottom marker.
+[[gnu::noinline]] void start_operators(ExprParser& p) {
+  p.operators.clear();
+  p.operators.push_back({kOpBottom, row_of(kOpBottom).priority, false});
+}
+
+}  // namespace
+
 Expression* FEXex_init(AsmRun& run) {
   ExprParser& p = run.fe.expr;
   p.current = guarded(run, "FEXex_init", [&] { return &p.records.emplace_back(); });
-  p.operators.clear();
-  p.operators.push_back({kOpBottom, row_of(kOpBottom).priority, false});
+  // Nothing pops the bottom marker (no operator's priority reaches its
+  // own, and every loop that pops stops at it or at a "("), nor changes
+  // it, so a stack that holds it is cut back to it in place of being
+  // built again.
+  if (p.operators.empty() || p.operators.front().op_class != kOpBottom) start_operators(p);
+  else p.operators.erase(p.operators.begin() + 1, p.operators.end());
   p.operands.clear();
   p.output.clear();
   p.open_parens = 0;
