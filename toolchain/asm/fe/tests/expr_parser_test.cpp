@@ -256,6 +256,7 @@ TEST_F(Expr, LoneOperandRecordIsTheGeneralOne) {
   for (const Lone& c : {Lone{"5", 0}, Lone{"'A'", 1}, Lone{"Q", 0}, Lone{"Q", 1}, Lone{"C", 1}}) {
     SCOPED_TRACE(c.text);
     Expression alone, general;
+    std::string alone_text, general_text;
     for (Expression* into : {&alone, &general}) {
       static PostfixItem used[3];
       std::memset(static_cast<void*>(used), 0xA5, sizeof used);
@@ -268,11 +269,13 @@ TEST_F(Expr, LoneOperandRecordIsTheGeneralOne) {
       EXPECT_EQ(token().kind, ',');
       EXPECT_EQ(expr->items.data(), used);
       *into = *expr;
+      // The next start frees this one's symbols: the names are read now.
+      (into == &alone ? alone_text : general_text) = render(*expr);
     }
     ASSERT_EQ(alone.items.size(), 1u);
     ASSERT_EQ(general.items.size(), 1u);
     // Each start makes the symbols anew: the names are compared.
-    EXPECT_EQ(render(alone), render(general));
+    EXPECT_EQ(alone_text, general_text);
     EXPECT_EQ(alone.items[0].type, general.items[0].type);
     EXPECT_EQ(alone.items[0].value, general.items[0].value);
     EXPECT_EQ(alone.items[0].last, 1);
