@@ -150,7 +150,7 @@ class RecordArena {
   }
 
   // The block is full, or its fill went past a mark of the page supply.
-  void pass_mark() {
+  [[gnu::noinline]] void pass_mark() {
     if (blocks_.empty() || blocks_.back().used == blocks_.back().capacity) add_block();
     Block& b = blocks_.back();
     watch_.passed((b.used + 1) * sizeof(T));
@@ -239,7 +239,7 @@ class ByteArena {
   };
 
   // The piece does not fit before the block's end or a mark of the page supply.
-  uint8_t* allocate_past_mark(size_t count) {
+  [[gnu::noinline]] uint8_t* allocate_past_mark(size_t count) {
     if (blocks_.empty() || count > static_cast<size_t>(blocks_.back().bytes + blocks_.back().size - free_))
       add_block(count);
     const Block& b = blocks_.back();

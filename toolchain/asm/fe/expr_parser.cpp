@@ -167,6 +167,10 @@ class Parse {
  public:
   explicit Parse(AsmRun& run) : run_(run), p_(run.fe.expr) {}
   int run();
+  // After a successful run: the expression was one number or name, held
+  // here and not in the parser's stacks.
+  bool lone() const { return lone_; }
+  const PostfixItem& lone_item() const { return lone_item_; }
 
  private:
   struct Current {
@@ -186,6 +190,7 @@ class Parse {
 
   int push_operator(int32_t op_class, int32_t priority, bool binary_colon = false);
   int push_operand(const Token& t, int32_t op_class);
+  PostfixItem operand_item(const Token& t, int32_t op_class);
   int operator_step(int32_t op_class, int32_t priority, bool binary_colon = false);
   int apply(const ExprParser::StackEntry& e);
   int apply_binary(int32_t op_class);
@@ -201,6 +206,8 @@ class Parse {
   AsmRun& run_;
   ExprParser& p_;
   int kept_ = kExprOk;   // a folded division by zero, still a success
+  bool lone_ = false;
+  PostfixItem lone_item_{};
 };
 
 const Token& Parse::read() {
@@ -286,8 +293,7 @@ int Parse::push_operator(int32_t op_class, int32_t priority, bool binary_colon) 
   return kExprOk;
 }
 
-int Parse::push_operand(const Token& t, int32_t op_class) {
-  if (p_.operands.size() >= kMaxExprStack) return fail_token(kExprTooComplex);
+PostfixItem Parse::operand_item(const Token& t, int32_t op_class) {
   PostfixItem item;
   if (op_class == kOpConstant) {
     item.type = kItemConstant;
@@ -300,7 +306,12 @@ int Parse::push_operand(const Token& t, int32_t op_class) {
     item.symbol = r.entry;
     if (r.result == 0) p_.current->flags |= kExprForward;
   }
-  p_.operands.push_back(item);
+  return item;
+}
+
+int Parse::push_operand(const Token& t, int32_t op_class) {
+  if (p_.operands.size() >= kMaxExprStack) return fail_token(kExprTooComplex);
+  p_.operands.push_back(operand_item(t, op_class));
   p_.output.push_back(kOpConstant);
   return kExprOk;
 }
@@ -406,6 +417,10 @@ int Parse::apply_down_to_bottom() {
 // is the end column, which with no "(" open applies down to the bottom.
 // Only an initialiser list looks ahead there; a size suffix or a "+"
 // after the operand, or any other token, goes on in the loop from there.
+// The operand's item is made (and its name referred to) before the next
+// token is read, as the loop does; when the end follows, the item is the
+// whole expression and stays out of the stacks, which would only hold it
+// for the record (applying down to the bottom then applies nothing).
 static_assert(kActions[static_cast<size_t>(Row::Bottom)][static_cast<size_t>(Column::Operand)] == Action::Operand &&
               kActions[static_cast<size_t>(Row::AfterOperand)][static_cast<size_t>(Column::End)] == Action::End);
 static_assert(kClassByKind.of[kTokEnd] == kOpEnd && kClassByKind.of[','] == kOpEnd &&
@@ -418,10 +433,16 @@ int Parse::run() {
   if (p_.previous == kOpBottom && p_.open_parens == 0 && !p_.initialiser_list &&
       (first->kind == kTokInteger || first->kind == kTokChar || first->kind == kTokName)) {
     const int32_t op_class = first->kind == kTokName ? kOpName : kOpConstant;
-    if (int rc = push_operand(*first, op_class); rc != kExprOk) return rc;
+    const PostfixItem item = operand_item(*first, op_class);
     p_.previous = op_class;
     first = &read();
-    if (first->kind == kTokEnd || first->kind == ',') return apply_down_to_bottom();
+    if (first->kind == kTokEnd || first->kind == ',') {
+      lone_ = true;
+      lone_item_ = item;
+      return kExprOk;
+    }
+    p_.operands.push_back(item);
+    p_.output.push_back(kOpConstant);
   }
   for (const Token* next = first;; next = &read()) {
     const Token& t = *next;
@@ -533,11 +554,25 @@ std::string message_text(AsmRun& run, std::string_view text) {
   return std::string(text.substr(0, whole_characters(text, kKept, kanji_code(run)))) + "..";
 }
 
+namespace {
+
+// The first parse's operator stack, with its bottom marker.
+[[gnu::noinline]] void start_operators(ExprParser& p) {
+  p.operators.clear();
+  p.operators.push_back({kOpBottom, row_of(kOpBottom).priority, false});
+}
+
+}  // namespace
+
 Expression* FEXex_init(AsmRun& run) {
   ExprParser& p = run.fe.expr;
   p.current = guarded(run, "FEXex_init", [&] { return &p.records.emplace_back(); });
-  p.operators.clear();
-  p.operators.push_back({kOpBottom, row_of(kOpBottom).priority, false});
+  // Nothing pops the bottom marker (no operator's priority reaches its
+  // own, and every loop that pops stops at it or at a "("), nor changes
+  // it, so a stack that holds it is cut back to it in place of being
+  // built again.
+  if (p.operators.empty() || p.operators.front().op_class != kOpBottom) start_operators(p);
+  else p.operators.erase(p.operators.begin() + 1, p.operators.end());
   p.operands.clear();
   p.output.clear();
   p.open_parens = 0;
@@ -582,19 +617,42 @@ void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
   if (caller_mark & 1) e.flags |= kExprSigned;
 }
 
+namespace {
+
+// FEXmk_FEpos for an expression of the one item `item`: the same record
+// as its walk over a one-entry output makes, in room of the same size.
+void make_lone_record(AsmRun& run, const PostfixItem& item, uint8_t caller_mark) {
+  ExprParser& p = run.fe.expr;
+  Expression& e = *p.current;
+  PostfixItem* out = guarded(run, "FEXmk_FEpos",
+                             [&] { return e.items.open_items(1, 1 + static_cast<size_t>(p.appended_items)); });
+  *out = item;
+  out->last = 1;
+  const uint8_t relative = item.type == kItemSymbol || item.type == kItemLocation ? 1 : 0;
+  e.item_count = 1;
+  e.relative_count = relative;
+  e.relative = relative;
+  if (caller_mark & 1) e.flags |= kExprSigned;
+}
+
+}  // namespace
+
 int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out) {
   ExprParser& p = run.fe.expr;
   if (out) *out = nullptr;
   FEXex_init(run);
-  int rc = Parse(run).run();
-  if (rc == kExprOk && p.output.size() + static_cast<size_t>(p.appended_items) > kMaxItems) {
+  Parse parse(run);
+  int rc = parse.run();
+  const size_t count = parse.lone() ? 1 : p.output.size();
+  if (rc == kExprOk && count + static_cast<size_t>(p.appended_items) > kMaxItems) {
     p.error = kExprTooComplex;
     p.message = expr_message(kExprTooComplex);
     p.error_text.clear();
     rc = kExprTooComplex;
   }
   if (rc == kExprOk) {
-    FEXmk_FEpos(run, caller_mark);
+    if (parse.lone()) make_lone_record(run, parse.lone_item(), caller_mark);
+    else FEXmk_FEpos(run, caller_mark);
     p.last = p.current;
     if (out) *out = p.current;
     rc = p.error;   // a folded division by zero is kept as the result

@@ -12,11 +12,11 @@ namespace qasm::fe {
 namespace {
 
 // Lives as long as the process: expressions outlive every phase, and
-// tests make them without a run.
-ByteArena& item_pool() {
-  static ByteArena pool;
-  return pool;
-}
+// tests make them without a run. Constant-initialised, so that it is
+// there before any other object's set-up asks for items, and no call
+// pays for a first-use test.
+constinit ByteArena g_item_pool;
+ByteArena& item_pool() { return g_item_pool; }
 
 // Recycled room by item count, each piece holding the next in its first
 // item; counts above kSpareCounts are not kept.

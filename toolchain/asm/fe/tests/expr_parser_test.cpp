@@ -245,6 +245,49 @@ TEST_F(Expr, ItemsAreWholeInRoomGivenBack) {
   EXPECT_EQ(expr->items[3].bit_offset, 0u);
 }
 
+// A lone number or name is made into its record without the stacks: the
+// record must be the one the same operand makes in parentheses, which goes
+// the general way, and its one item whole in room given back.
+TEST_F(Expr, LoneOperandRecordIsTheGeneralOne) {
+  struct Lone {
+    const char* text;
+    uint8_t mark;
+  };
+  for (const Lone& c : {Lone{"5", 0}, Lone{"'A'", 1}, Lone{"Q", 0}, Lone{"Q", 1}, Lone{"C", 1}}) {
+    SCOPED_TRACE(c.text);
+    Expression alone, general;
+    std::string alone_text, general_text;
+    for (Expression* into : {&alone, &general}) {
+      static PostfixItem used[3];
+      std::memset(static_cast<void*>(used), 0xA5, sizeof used);
+      const std::string text = into == &alone ? c.text : std::string("(") + c.text + ")";
+      start(text + ", 1");
+      SYMmk_sym(run, "C").entry->kind = kSymAbsolute;
+      recycle_items(used, 3);
+      run.fe.expr.appended_items = 2;
+      ASSERT_EQ(parse_expression(run, c.mark, &expr), 0);
+      EXPECT_EQ(token().kind, ',');
+      EXPECT_EQ(expr->items.data(), used);
+      *into = *expr;
+      // The next start frees this one's symbols: the names are read now.
+      (into == &alone ? alone_text : general_text) = render(*expr);
+    }
+    ASSERT_EQ(alone.items.size(), 1u);
+    ASSERT_EQ(general.items.size(), 1u);
+    // Each start makes the symbols anew: the names are compared.
+    EXPECT_EQ(alone_text, general_text);
+    EXPECT_EQ(alone.items[0].type, general.items[0].type);
+    EXPECT_EQ(alone.items[0].value, general.items[0].value);
+    EXPECT_EQ(alone.items[0].last, 1);
+    EXPECT_EQ(alone.items[0].bit_offset, 0u);
+    EXPECT_EQ(alone.items[0].is_signed, 0);
+    EXPECT_EQ(alone.item_count, general.item_count);
+    EXPECT_EQ(alone.relative, general.relative);
+    EXPECT_EQ(alone.relative_count, general.relative_count);
+    EXPECT_EQ(alone.flags, general.flags);
+  }
+}
+
 TEST_F(Expr, DotJoinsAStructureMember) {
   start("S.M, M.S, (S+1).M");
   SymbolEntry* s = SYMmk_sym(run, "S").entry;
