@@ -47,7 +47,12 @@ const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run
 // quotes, all from the scan position on). Every reader of the two is done
 // with them within the statement. A text of a token's own (a character
 // constant cut to its limit) is copied, as it changes with the next token.
+// Such a text is only ever a character constant's, so every other kind
+// (the words, markers and blanks nearly every head keeps) is taken as a
+// view by its kind alone; an empty text views nothing, as its copy holds
+// nothing.
 void keep_head_token(AsmRun& run, const Token& t, Token& to) {
+  if (t.kind != kTokChar) return to.view_of(t);
   const std::string& l = scanner(run).line;
   const auto at = reinterpret_cast<uintptr_t>(t.text.data());
   const auto begin = reinterpret_cast<uintptr_t>(l.data());
