@@ -900,16 +900,14 @@ const Token& next_token_blank_unplaced(AsmRun& run) {
 
 // The blank's token is never made: the token after it sets every field
 // the blank would have set (kind, value, text, start and origin, on the
-// short path and in scan alike), and its high-water mark, taken at a later
-// start, is at least the one the blank would have left.
+// short path and in scan alike), and the high-water mark it takes at its
+// own, later start is the greater of the two the blank and it would have
+// left.
 const Token& next_token_past_blank(AsmRun& run, bool& passed) {
   Scanner& s = scanner(run);
   const size_t end = unplaced_blank_end(s);
   passed = end != 0;
-  if (passed) {
-    s.high_water = std::max(s.high_water, s.pos);
-    s.pos = end;
-  }
+  if (passed) s.pos = end;
   return next_token(run);
 }
 
