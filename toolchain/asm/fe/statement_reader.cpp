@@ -197,7 +197,7 @@ void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
 
 // The head of a line that begins with blanks, from the token `after` the
 // first blank on.
-HeadResult indented_head(AsmRun& run, const Token& after) {
+[[gnu::always_inline]] inline HeadResult indented_head(AsmRun& run, const Token& after) {
   Scanner& s = scanner(run);
   StatementReader& r = reader(run);
   // A closed block comment is a blank of its own, so blanks can follow
