@@ -865,25 +865,50 @@ const Token& next_token(AsmRun& run) {
   return s.token;
 }
 
-const Token& next_token_blank_unplaced(AsmRun& run) {
-  Scanner& s = scanner(run);
-  if (s.eof || s.exhausted || s.skip_blanks) return next_token(run);
-  // What scan does for such a run, its origin left out; a blank at the
-  // line's start is never a marker line. Text after an open block
-  // comment's start is the comment's. A run with a joint in it goes the
-  // whole way: counting the joint's line may report, and a report records
-  // the current token's position.
-  if (s.pos >= s.line.size() || (s.in_comment && s.pos >= s.comment_from)) return next_token(run);
+namespace {
+
+// The end of the blank run next_token_blank_unplaced makes itself from the
+// scan position, or 0 where it leaves the scan to next_token. That is what
+// scan does for such a run, its origin left out; a blank at the line's
+// start is never a marker line. Text after an open block comment's start
+// is the comment's. A run with a joint in it goes the whole way: counting
+// the joint's line may report, and a report records the current token's
+// position.
+size_t unplaced_blank_end(const Scanner& s) {
+  if (s.eof || s.exhausted || s.skip_blanks) return 0;
+  if (s.pos >= s.line.size() || (s.in_comment && s.pos >= s.comment_from)) return 0;
   // The string's own terminator ends the walk at the line's end.
   const char* const begin = s.line.data();
   const char* p = begin + s.pos;
   while (*p == ' ' || *p == '\t') ++p;
-  if (p == begin + s.pos || *p == kJoint) return next_token(run);
+  if (p == begin + s.pos || *p == kJoint) return 0;
+  return static_cast<size_t>(p - begin);
+}
+
+}  // namespace
+
+const Token& next_token_blank_unplaced(AsmRun& run) {
+  Scanner& s = scanner(run);
+  const size_t end = unplaced_blank_end(s);
+  if (end == 0) return next_token(run);
   s.high_water = std::max(s.high_water, s.pos);
   s.start = s.pos;
-  s.pos = static_cast<size_t>(p - begin);
+  s.pos = end;
   finish(s, kTokBlank);
   return s.token;
+}
+
+// The blank's token is never made: the token after it sets every field
+// the blank would have set (kind, value, text, start and origin, on the
+// short path and in scan alike), and the high-water mark it takes at its
+// own, later start is the greater of the two the blank and it would have
+// left.
+const Token& next_token_past_blank(AsmRun& run, bool& passed) {
+  Scanner& s = scanner(run);
+  const size_t end = unplaced_blank_end(s);
+  passed = end != 0;
+  if (passed) s.pos = end;
+  return next_token(run);
 }
 
 void mark(AsmRun& run, int slot) {

@@ -90,6 +90,10 @@ const Token& next_token(AsmRun& run);
 // statement stands (a blank is the run a line or an operand field begins
 // with, found on nearly every line, and its place is never read there).
 const Token& next_token_blank_unplaced(AsmRun& run);
+// The token next_token_blank_unplaced gives, or, when that would be a
+// blank run it makes itself, the token after that run (`passed` tells
+// which): for a reader that only tells a blank from what follows it.
+const Token& next_token_past_blank(AsmRun& run, bool& passed);
 
 void mark(AsmRun& run, int slot);
 // -1 at the end of the file.

@@ -47,7 +47,12 @@ const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run
 // quotes, all from the scan position on). Every reader of the two is done
 // with them within the statement. A text of a token's own (a character
 // constant cut to its limit) is copied, as it changes with the next token.
+// Such a text is only ever a character constant's, so every other kind
+// (the words, markers and blanks nearly every head keeps) is taken as a
+// view by its kind alone; an empty text views nothing, as its copy holds
+// nothing.
 void keep_head_token(AsmRun& run, const Token& t, Token& to) {
+  if (t.kind != kTokChar) return to.view_of(t);
   const std::string& l = scanner(run).line;
   const auto at = reinterpret_cast<uintptr_t>(t.text.data());
   const auto begin = reinterpret_cast<uintptr_t>(l.data());
@@ -95,9 +100,11 @@ HeadResult after_label(AsmRun& run) {
     r.label.text = {};
     return kHeadLabelError;
   }
-  const Token& t = next_past_blank(run);
+  // A blank run passed here is the one operation_field would pass first.
+  bool blank = false;
+  const Token& t = next_token_past_blank(run, blank);
+  if (blank || t.kind == kTokBlank) return operation_field(run, &t);
   if (t.kind == kTokEnd) return kHeadLabelOnly;
-  if (t.kind == kTokBlank) return operation_field(run, &t);
   return copy_to_operation(run, t, kHeadLabelError);
 }
 
@@ -188,6 +195,27 @@ void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
 }
 
 
+// The head of a line that begins with blanks, from the token `after` the
+// first blank on.
+[[gnu::always_inline]] inline HeadResult indented_head(AsmRun& run, const Token& after) {
+  Scanner& s = scanner(run);
+  StatementReader& r = reader(run);
+  // A closed block comment is a blank of its own, so blanks can follow
+  // blanks.
+  const Token* at = &after;
+  while (at->kind == kTokBlank) at = &next_past_blank(run);
+  const Token& u = *at;
+  if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
+    keep_head_token(run, u, r.label);
+    ++s.pos;
+    return after_label(run);
+  }
+  if (is_word(u)) return copy_to_operation(run, u, kHeadOperation);
+  if (u.kind == kTokEnd) return kHeadLabelOnly;
+  if (u.kind == '.') return operation_field(run, &u);
+  return copy_to_operation(run, u, kHeadOperationError);
+}
+
 }  // namespace
 
 void define_statement_label(AsmRun& run, bool then_new_record) {
@@ -272,7 +300,12 @@ HeadResult read_statement_head(AsmRun& run) {
   // After a ";" that separates statements the rest of the line comes next.
   if ((s.exhausted || s.statement_pending) && read_line(run) < 0) return kHeadEndOfSource;
 
-  const Token& t = next_past_blank(run);
+  // A line that begins with a blank run (nearly every one) is given the
+  // token after the run at once; that run is the one the blank branch
+  // below would pass first. No marker or label stands after a blank.
+  bool blank = false;
+  const Token& t = next_token_past_blank(run, blank);
+  if (blank) return indented_head(run, t);
   if (t.kind == kTokMarker) {
     keep_head_token(run, t, r.operation);
     if (is_placeholder_marker(t.value)) mark_placeholder(run);
@@ -288,22 +321,7 @@ HeadResult read_statement_head(AsmRun& run) {
     }
     return after_label(run);
   }
-  if (t.kind == kTokBlank) {
-    // A closed block comment is a blank of its own, so blanks can follow
-    // blanks.
-    const Token* after = &next_past_blank(run);
-    while (after->kind == kTokBlank) after = &next_past_blank(run);
-    const Token& u = *after;
-    if (is_word(u) && next_char(run) == ':' && colon_ends_label(run)) {
-      keep_head_token(run, u, r.label);
-      ++s.pos;
-      return after_label(run);
-    }
-    if (is_word(u)) return copy_to_operation(run, u, kHeadOperation);
-    if (u.kind == kTokEnd) return kHeadLabelOnly;
-    if (u.kind == '.') return operation_field(run, &u);
-    return copy_to_operation(run, u, kHeadOperationError);
-  }
+  if (t.kind == kTokBlank) return indented_head(run, next_past_blank(run));
   if (t.kind == '.') {
     if (run.value(kOpt_mtopop) == 0) {
       keep_head_token(run, t, r.label);

@@ -76,6 +76,16 @@ INSTANTIATE_TEST_SUITE_P(
         HeadCase{"", false, false, kHeadLabelOnly, "", ""},
         HeadCase{"   ", false, false, kHeadLabelOnly, "", ""},
         HeadCase{"  , x", false, false, kHeadOperationError, "", ","},
+        // Blank runs passed without a token of their own, and those that
+        // take the whole scan (a joint, a comment) before the same fields.
+        HeadCase{"\tLAB:\tNOP", false, false, kHeadOperation, "LAB", "NOP"},
+        HeadCase{"L:\t ", false, false, kHeadLabelOnly, "L", ""},
+        HeadCase{"L \t/* c */\tNOP", false, false, kHeadOperation, "L", "NOP"},
+        HeadCase{"  \\\n  NOP", false, false, kHeadOperation, "", "NOP"},
+        HeadCase{"L: \\\n NOP", false, false, kHeadOperation, "L", "NOP"},
+        HeadCase{"L: \\\n", false, false, kHeadLabelOnly, "L", ""},
+        HeadCase{"\t'AB' x", false, false, kHeadOperationError, "", "'AB'"},
+        HeadCase{"L \t, x", false, false, kHeadLabelError, "L", ","},
         HeadCase{"  .5", false, false, kHeadOperationError, "", "5"},
         HeadCase{"L:, x", false, false, kHeadLabelError, "L", ","},
         HeadCase{"r0 NOP", false, false, kHeadLabelError, "", "r0"},
