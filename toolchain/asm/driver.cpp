@@ -142,6 +142,12 @@ void run_assembler(int argc, char** argv) {
     // The front end's records end far below the peak the back end's
     // passes reach, so its arenas can have their next pages made early.
     pages::ask_early(phase.code < Phase::BE);
+    // From the back end on the thread helps no more: there the next page
+    // can only be asked for late, near the peak, and on a large program
+    // its zeroing beside the fill cost more than the fill's own faults
+    // (a heavy 1.5 M-line run 1.64 s with it against 1.30 s without,
+    // medians of eight; no run was slower without it).
+    if (phase.code == Phase::BE) pages::stop();
     phase.work(run);
     pages::settle();
     timing_end(run);
