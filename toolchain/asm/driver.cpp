@@ -146,7 +146,7 @@ void run_assembler(int argc, char** argv) {
     // can only be asked for late, near the peak, and on a large program
     // its zeroing beside the fill cost more than the fill's own faults
     // (a heavy 1.5 M-line run 1.64 s with it against 1.30 s without,
-    // medians of eight; no run was slower without it).
+    // medians of eight; other sets of runs found the two level).
     if (phase.code == Phase::BE) pages::stop();
     phase.work(run);
     pages::settle();
