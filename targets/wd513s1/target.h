@@ -271,7 +271,7 @@ struct Target {
   WvdiExecStatus status{};
   int32_t step_range = 1;
   int32_t interrupt_table[kInterruptTable] = {};
-  int32_t chip_value = 68;
+  int32_t chip_value = -1;  // what WvdiEnvGetChip reports; -1 until set
   bool executing = false;  // the layer's execution flag
   bool debug_session = false;
 
