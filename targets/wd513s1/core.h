@@ -130,6 +130,9 @@ int32_t check_in_ram_trap(Target& t);
 int32_t low_power_step(Target& t);
 void idle_step(Target& t);
 void reset_cpu(Target& t);
+// The debugger's reset: registers, the core's reset and a run state as
+// at load.
+void reset_mcu(Target& t);
 void init_registers(Target& t);
 bool special_write(Target& t, uint32_t address, uint8_t value);
 bool special_read(Target& t, uint32_t address, uint8_t* out);

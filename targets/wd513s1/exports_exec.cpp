@@ -115,9 +115,7 @@ extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
 }
 extern "C" int32_t WvdiExecResetMCU(int32_t kind) {
   if (kind != 0) return wvdi::not_available();
-  Target& t = target();
-  init_registers(t);
-  reset_cpu(t);
+  reset_mcu(target());
   return 0;
 }
 extern "C" void WvdiExecSetStepRange(int32_t value) { target().step_range = value; }

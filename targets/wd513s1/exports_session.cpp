@@ -61,7 +61,7 @@ extern "C" int32_t WvdiInitialize() {
   session_defaults(t);
   if (int32_t r = map_clear_all(t); r != 0) return r;
   t.chip.hit_interrupt = -1;
-  reset_cpu(t);
+  reset_mcu(t);
   trace_reset(t);
   init_ports(t);
   return 0;

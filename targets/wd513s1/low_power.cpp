@@ -136,3 +136,13 @@ void reset_cpu(Target& t) {
 }
 
 }  // namespace wd513s1
+
+namespace wd513s1 {
+
+void reset_mcu(Target& t) {
+  init_registers(t);
+  reset_cpu(t);
+  t.run = RunControl{};
+}
+
+}  // namespace wd513s1
