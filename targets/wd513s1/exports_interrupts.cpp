@@ -25,10 +25,7 @@ inline constexpr int32_t kIcrCount = 16;
 
 int32_t setting_out_of_range() { return wvdi::cb::err_push(wvdi::kErrSetUp); }
 
-std::string& arch_file_name() {
-  static std::string name;
-  return name;
-}
+std::string& arch_file_name() { return target().arch_file; }
 
 }  // namespace
 

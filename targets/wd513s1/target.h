@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "targets/iface/records.h"
 #include "targets/memmap/area_list.h"
@@ -274,6 +275,7 @@ struct Target {
   int32_t chip_value = -1;  // what WvdiEnvGetChip reports; -1 until set
   bool executing = false;  // the layer's execution flag
   bool debug_session = false;
+  std::string arch_file;
 
   Target();
   ~Target();
