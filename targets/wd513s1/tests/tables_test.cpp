@@ -3,12 +3,28 @@
 #include <vector>
 
 #include "targets/iface/dasm.h"
+#include "targets/wd513s1/addressing_routines.h"
+#include "targets/wd513s1/handlers.h"
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
 namespace {
 
 inline constexpr int kKinds[4] = {66, 68, 64, 70};
+
+TEST(HandlerTable, Layout) {
+  EXPECT_EQ(kHandlerTable[0x6C], &op::group_6c);
+  EXPECT_EQ(kHandlerTable[0x6E], &op::group_6e);
+  EXPECT_EQ(kHandlerTable[0x6F], &op::group_6f);
+  for (int b = 0x70; b <= 0x78; ++b) EXPECT_EQ(kHandlerTable[b], &op::group_modes);
+  EXPECT_EQ(kHandlerTable[0x0D], &op::undefined);
+  EXPECT_EQ(kHandlerTable[kEaReadBase], &ea::read_routine<0>);
+  EXPECT_EQ(kHandlerTable[kEaReadPointerBase + 0x0C], &ea::read_pointer_routine<0x0C>);
+  EXPECT_EQ(kHandlerTable[kEaWriteBase + 0x1E], &ea::write_routine<0x1E>);
+  EXPECT_EQ(kHandlerTable[kEaAddressBase + 31], &ea::address_routine<31>);
+  // Until the groups are executed, every one of their entries stops.
+  for (int i = kGroup6F; i < kHandlerCount; ++i) EXPECT_EQ(kHandlerTable[i], &op::group_pending) << i;
+}
 
 struct CycleCase {
   const char* name;
