@@ -1,5 +1,8 @@
 // The edge cases of the step, the memory routines, the addressing modes,
 // the ALU and the first-byte instructions, on a fresh target each.
+#include <cstdio>
+#include <string>
+
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
@@ -277,6 +280,32 @@ TEST_F(CoreTest, TheUndefinedCodeEntersVector10) {
   step();
   EXPECT_EQ(full_pc(t), 0xFF5000u);
   EXPECT_EQ(peek16(t.r[kSSP] + 2), 0x1000u) << "the saved PC is the code's own";
+}
+
+}  // namespace
+}  // namespace wd513s1
+
+namespace wd513s1 {
+namespace {
+
+// Past the buffer limit a page lives in a spill file; reads and writes
+// alternate on it, and the file goes when the page does.
+TEST_F(CoreTest, ASpilledPageKeepsItsBytes) {
+  t.memory.pages.buffer_limit = 0;
+  map(0x300000, 0x30FFFF, 3);
+  const memmap::MapPage& page = t.memory.pages.page[memmap::page_of(t.memory.pages, 0x30)];
+  ASSERT_FALSE(page.spill_path.empty());
+  const std::string path = page.spill_path;
+  for (uint32_t i = 0; i < 8; ++i) {
+    ASSERT_EQ(image_write(t, 0x30FF00 + i, static_cast<uint8_t>(0xA0 + i)), 0);
+    EXPECT_EQ(peek(0x30FF00 + i), 0xA0 + i);
+  }
+  EXPECT_EQ(peek(0x300000), 0x00);
+  EXPECT_EQ(peek(0x30FF03), 0xA3);
+  map(0x300000, 0x30FFFF, 0);
+  std::FILE* gone = std::fopen(path.c_str(), "rb");
+  EXPECT_EQ(gone, nullptr) << path;
+  if (gone) std::fclose(gone);
 }
 
 }  // namespace
