@@ -63,8 +63,7 @@ enum class Owner : uint8_t {
   kDisassembler,
 };
 
-// The target modules, one bit each. The interpretive simulator's column
-// comes with that target.
+// The target modules, one bit each.
 enum Target : uint16_t {
   kWv513f3 = 1 << 0,
   kWv513f1 = 1 << 1,
@@ -74,9 +73,11 @@ enum Target : uint16_t {
   kWd513e3 = 1 << 5,
   kWd513e4 = 1 << 6,
   kWd513r1 = 1 << 7,
+  kWd513s1 = 1 << 8,
 };
 inline constexpr uint16_t kFastSimulators = kWv513f3 | kWv513f1 | kWv513f2;
-inline constexpr uint16_t kEveryTarget = kFastSimulators | kWd513e1 | kWd513e2 | kWd513e3 | kWd513e4 | kWd513r1;
+inline constexpr uint16_t kEveryTarget =
+    kFastSimulators | kWd513e1 | kWd513e2 | kWd513e3 | kWd513e4 | kWd513r1 | kWd513s1;
 inline constexpr uint16_t kAllButOtherFastCores = kEveryTarget & ~(kWv513f1 | kWv513f2);
 
 struct TargetName {
@@ -86,6 +87,7 @@ struct TargetName {
 inline constexpr TargetName kTargetNames[] = {
     {"Wv513f3", kWv513f3}, {"Wv513f1", kWv513f1}, {"Wv513f2", kWv513f2}, {"Wd513e1", kWd513e1},
     {"Wd513e2", kWd513e2}, {"Wd513e3", kWd513e3}, {"Wd513e4", kWd513e4}, {"Wd513r1", kWd513r1},
+    {"Wd513s1", kWd513s1},
 };
 
 // A fixed reply: what the export answers whatever it is given, the error
@@ -658,6 +660,7 @@ static_assert(count_exports(kWv513f3) == 433);
 static_assert(count_exports(kWv513f1) == 432 && count_exports(kWv513f2) == 432);
 static_assert(count_exports(kWd513e1) == 424 && count_exports(kWd513e2) == 424 && count_exports(kWd513e3) == 424 &&
               count_exports(kWd513e4) == 424 && count_exports(kWd513r1) == 424);
+static_assert(count_exports(kWd513s1) == 424, "the interpretive simulator exports what the emulators do");
 static_assert(count_family(Family::kDll) == 6 && count_family(Family::kInit) == 23 &&
               count_family(Family::kExec) == 16 && count_family(Family::kRegister) == 11 &&
               count_family(Family::kCheckpoint) == 3 && count_family(Family::kPluginService) == 8 &&

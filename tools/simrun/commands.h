@@ -5,6 +5,7 @@
 //   session close          WvdiInitClose, WvdiExit
 //   call NAME ARGS...      one export, its records made by its signature
 //   map, read, reg, load ...   the machine commands (machine_commands.h)
+//   go, step, irq, cycles ...  the run commands (run_commands.h)
 //
 // Arguments of call, one per parameter in order (missing ones take the
 // default): an integer (0x for hexadecimal, _ for 0) for a number; for an

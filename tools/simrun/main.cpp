@@ -6,7 +6,7 @@
 //   simrun [--sym ADDR=NAME]... [--abort N] TARGET SCRIPT
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
-// The commands are in commands.h and machine_commands.h.
+// The commands are in commands.h, machine_commands.h and run_commands.h.
 // --sym gives the symbol text of a code address, --abort makes the abort
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
 // not run, 2 when the module cannot be used.
@@ -19,6 +19,7 @@
 #include "platform/textfile.h"
 #include "tools/simrun/commands.h"
 #include "tools/simrun/host.h"
+#include "tools/simrun/run_commands.h"
 #include "tools/simrun/standins.h"
 
 namespace {
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "simrun: %s\n", error.c_str());
     return 2;
   }
+  simrun::set_run_target(o.target);
   simrun::Binding binding = simrun::bind(module);
   int missing = module.missing_count();
   auto& s = simrun::stand_ins();

@@ -179,32 +179,68 @@ int32_t map_changed(int32_t flag) {
 }  // namespace info
 
 namespace port {
-int32_t take_interrupt_request() {
-  log("port.take_interrupt()");
-  return -1;
+void log_port(std::string entry) {
+  if (state().log_port) log(std::move(entry));
 }
+// The first active request whose accumulated cycles reached its period;
+// none while the mode word is 1.
+int32_t take_interrupt_request() {
+  int32_t n = -1;
+  if (state().port_mode != 1)
+    for (const PortRequest& r : state().requests)
+      if (r.active && r.accumulated >= r.period) {
+        n = r.number;
+        break;
+      }
+  log_port("port.take_interrupt()" + (n >= 0 ? "=" + std::to_string(n) : std::string()));
+  return n;
+}
+// A periodic request keeps the rest of its count below its period; a
+// one-shot request is switched off.
 int32_t ack_interrupt(int32_t entry) {
-  log("port.ack(" + std::to_string(entry) + ")");
-  return 0;
+  log_port("port.ack(" + std::to_string(entry) + ")");
+  for (PortRequest& r : state().requests) {
+    if (r.number != entry) continue;
+    if (r.periodic && r.period != 0) {
+      r.accumulated %= r.period;
+    } else {
+      r.active = false;
+      r.accumulated = 0;
+    }
+    return 0;
+  }
+  return state().requests.empty() ? 0 : push_entry({769, {}, {}});
 }
 int32_t advance_cycles(uint32_t cycles) {
-  log("port.advance(" + std::to_string(cycles) + ")");
+  log_port("port.advance(" + std::to_string(cycles) + ")");
+  for (PortRequest& r : state().requests)
+    if (r.active) r.accumulated += cycles;
   return 0;
 }
 int32_t count_down_timers(uint32_t cycles) {
-  log("port.timers(" + std::to_string(cycles) + ")");
+  log_port("port.timers(" + std::to_string(cycles) + ")");
   return 1;
 }
+// The cycles a sleeping core may skip: the least that any active request
+// still needs.
 int32_t cycles_to_next_event() {
-  log("port.next_event()");
-  return 0;
+  log_port("port.next_event()");
+  uint64_t least = 0;
+  bool any = false;
+  for (const PortRequest& r : state().requests) {
+    if (!r.active) continue;
+    const uint64_t rest = r.accumulated >= r.period ? 0 : r.period - r.accumulated;
+    if (!any || rest < least) least = rest;
+    any = true;
+  }
+  return static_cast<int32_t>(least > 0x7FFFFFFF ? 0x7FFFFFFF : least);
 }
 int32_t hold_flag() {
-  log("port.hold()");
-  return 0;
+  log_port("port.hold()");
+  return state().port_mode;
 }
 int32_t port_access(const deb_addr* a, int32_t direction, int32_t size_code, uint32_t cycles) {
-  log("port.access(" + address_text(a) + "," + args_text({direction, size_code, cycles}) + ")");
+  log_port("port.access(" + address_text(a) + "," + args_text({direction, size_code, cycles}) + ")");
   return 0;
 }
 }  // namespace port

@@ -1,7 +1,8 @@
 // Console stand-ins for the debugger's seven callback tables: an error
 // stack of eight entries with the debugger's rule for notices, symbol
 // texts given on the command line, a scripted answer to the abort poll,
-// and a log of the calls of every other slot. The test host and the
+// scripted interrupt requests of the port simulation, and a log of the
+// calls of every other slot. The test host and the
 // tests hand the same record to the target.
 #pragma once
 
@@ -24,18 +25,31 @@ struct ErrorEntry {
   std::optional<std::array<uint32_t, 3>> value;
 };
 
+// An interrupt request of the port simulation: due once the cycles it
+// has accumulated reach its period.
+struct PortRequest {
+  int32_t number = 0;
+  uint32_t period = 0;
+  uint64_t accumulated = 0;
+  bool periodic = true;
+  bool active = true;
+};
+
 struct StandInState {
   std::vector<ErrorEntry> errors;
   std::map<uint32_t, std::string> symbols;  // code address -> symbol text
   long abort_from_poll = 0;                 // the poll of this number and later ones answer 1; 0: never
   long polls = 0;
   std::vector<std::string> log;  // calls of the slots that only log
+  std::vector<PortRequest> requests;  // in the order scripted
+  int32_t port_mode = 0;              // the simulation's mode word
+  bool log_port = true;               // off while a run loop steps the target
 };
 
 StandInState& stand_ins();
 
-// Empties the error stack, the log and the poll count; symbols and the
-// abort script stay.
+// Empties the error stack, the log and the poll count; symbols, the
+// abort script and the scripted requests stay.
 void clear_stand_in_results();
 
 // The record with the seven tables filled; the spare word and the words

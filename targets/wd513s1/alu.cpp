@@ -1,0 +1,126 @@
+// The arithmetic, logic and shift routines and the flag rules they share.
+// Nothing here touches CCR while NCC is in force; the results are the same.
+#include "targets/wd513s1/core.h"
+
+namespace wd513s1 {
+namespace {
+
+constexpr uint32_t mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+constexpr uint32_t sign_of(int width) { return 1u << (width - 1); }
+
+void write_flags(Target& t, uint32_t set_mask, uint32_t values) {
+  if (ncc_active(t)) return;
+  t.r[kPS] = (t.r[kPS] & ~set_mask) | (values & set_mask);
+}
+
+void nz_of(Target& t, uint32_t result, int width) {
+  const uint32_t r = result & mask_of(width);
+  write_flags(t, kFlagN | kFlagZ, (r & sign_of(width) ? kFlagN : 0) | (r == 0 ? kFlagZ : 0));
+}
+
+}  // namespace
+
+uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width) {
+  const uint32_t m = mask_of(width), s = sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t sum = uint64_t{a} + b + (carry ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(sum) & m;
+  t.alu.c = sum > m ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+
+uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width) {
+  const uint32_t m = mask_of(width), s = sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t take = uint64_t{b} + (borrow ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(uint64_t{a} - take) & m;
+  t.alu.c = take > a ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+
+void commit_cnzv(Target& t) {
+  write_flags(t, kFlagC | kFlagN | kFlagZ | kFlagV, t.alu.c | t.alu.n | t.alu.z | t.alu.v);
+}
+void commit_nzv(Target& t) { write_flags(t, kFlagN | kFlagZ | kFlagV, t.alu.n | t.alu.z | t.alu.v); }
+void commit_nz(Target& t) { write_flags(t, kFlagN | kFlagZ, t.alu.n | t.alu.z); }
+
+uint32_t alu_add_decimal(Target& t, uint32_t a, uint32_t b, uint32_t carry) {
+  a &= 0xFF;
+  b &= 0xFF;
+  const uint32_t c = carry ? 1 : 0;
+  const uint32_t sum = a + b + c;
+  const uint32_t low = (a & 0x0F) + (b & 0x0F) + c;
+  const uint32_t correction = (low > 9 ? 0x06 : 0) + (sum > 0x99 ? 0x60 : 0);
+  const uint32_t r = alu_add(t, sum & 0xFF, correction, 0, 8);
+  commit_cnzv(t);
+  write_flags(t, kFlagC, sum > 0x99 ? kFlagC : 0);
+  return r;
+}
+
+uint32_t alu_sub_decimal(Target& t, uint32_t a, uint32_t b, uint32_t borrow) {
+  a &= 0xFF;
+  b &= 0xFF;
+  const uint32_t c = borrow ? 1 : 0;
+  const uint32_t d = (a - b - c) & 0xFFFF;
+  const uint32_t lowd = ((a & 0x0F) - (b & 0x0F) - c) & 0xFFFF;
+  const uint32_t correction = (lowd > 9 ? 0x06 : 0) + (d > 0x9F ? 0x60 : 0);
+  const uint32_t r = alu_sub(t, d & 0xFF, correction, 0, 8);
+  commit_cnzv(t);
+  write_flags(t, kFlagC, a < b + c ? kFlagC : 0);
+  return r;
+}
+
+uint32_t alu_logic(Target& t, uint32_t result, int width) {
+  write_flags(t, kFlagV, 0);
+  nz_of(t, result, width);
+  return result;
+}
+
+uint32_t alu_not(Target& t, uint32_t a, int width) {
+  const uint32_t r = ~a & mask_of(width);
+  write_flags(t, kFlagV, 0);
+  nz_of(t, r, width);
+  return r;
+}
+
+uint32_t alu_shift_left(Target& t, uint32_t a, uint32_t count, int width) {
+  const uint32_t m = mask_of(width), s = sign_of(width);
+  uint32_t v = a & m;
+  uint32_t c = 0;
+  for (uint32_t i = 0; i < count && i <= static_cast<uint32_t>(width); ++i) {
+    c = v & s ? kFlagC : 0;
+    v = (v << 1) & m;
+  }
+  write_flags(t, kFlagC, c);
+  nz_of(t, v, width);
+  return width == 8 ? (a & 0xFF00) | v : v;
+}
+
+uint32_t alu_shift_right(Target& t, uint32_t a, uint32_t count, int width, bool arithmetic, bool clear_first) {
+  const uint32_t m = mask_of(width), s = sign_of(width);
+  uint32_t v = a & m;
+  const uint32_t sign = v & s;
+  bool c = clear_first ? false : flag(t, kFlagC);
+  bool tf = clear_first ? false : flag(t, kFlagT);
+  // Past the width every step repeats the same bit, so the loop stops
+  // early without changing the answer.
+  const uint32_t steps = count > static_cast<uint32_t>(width) + 1 ? static_cast<uint32_t>(width) + 1 : count;
+  for (uint32_t i = 0; i < steps; ++i) {
+    if (c) tf = true;
+    c = (v & 1) != 0;
+    v = (v >> 1) | (arithmetic ? sign : 0);
+  }
+  write_flags(t, kFlagC | kFlagT, (c ? kFlagC : 0) | (tf ? kFlagT : 0));
+  nz_of(t, v, width);
+  return width == 8 ? (a & 0xFF00) | v : v;
+}
+
+}  // namespace wd513s1

@@ -1,0 +1,159 @@
+// The routines of the interpretive core, by concern. Every one works on
+// the Target it is given; none allocates.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wd513s1/target.h"
+
+namespace wd513s1 {
+
+// ---- memory image (memory_image.cpp) ----
+// The byte reader and writer every access ends in: special registers
+// first, then the page of the bank. 0 or a pushed error's answer.
+int32_t image_read(Target& t, uint32_t address, uint8_t* out);
+int32_t image_write(Target& t, uint32_t address, uint8_t value);
+// The same after the map test: an unmapped address pushes 267; the
+// writer skips the standby-control address.
+int32_t checked_read(Target& t, uint32_t address, uint8_t* out);
+int32_t checked_write(Target& t, uint32_t address, uint8_t value);
+// WvdiMemRead's and WvdiMemWrite's bodies.
+int32_t block_read(Target& t, uint32_t start, int32_t shift, uint16_t* count, uint8_t* buffer);
+int32_t block_write(Target& t, uint32_t start, int32_t shift, uint16_t count, const uint8_t* data);
+// The map kind (bit 0 read, 1 write, 2 execute) of an address.
+uint8_t map_kind_at(const Target& t, uint32_t address);
+// -1 when the address lies in no area, else the distance to the end of
+// its run of mapped areas in *distance and 0.
+int32_t map_run_end(const Target& t, uint32_t address, uint32_t* distance);
+uint8_t access_kind_at(const Target& t, uint32_t address);
+// The map operations; 0 or the answer of the pushed error.
+int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind);
+int32_t map_clear_range(Target& t, uint32_t start, uint32_t end);
+int32_t map_clear_all(Target& t);
+void close_page_file(Target& t);
+void release_memory(Target& t);
+// Bus widths.
+int32_t set_bus_width(Target& t, int32_t width);
+void set_region_widths(Target& t, int32_t io_area, int32_t high_area, int32_t flags);
+uint32_t width_at(const Target& t, uint32_t address);
+
+// ---- primitives (primitives.cpp) ----
+uint32_t read_mem(Target& t, uint32_t address, int count);
+uint32_t read_mem_masked(Target& t, uint32_t address, int count);
+uint32_t data_address(Target& t, uint32_t offset);
+uint32_t read_data(Target& t, uint32_t offset, int count);
+uint32_t read_data_masked(Target& t, uint32_t offset, int count);
+void write_mem(Target& t, uint32_t address, uint32_t value, int count);
+void write_data(Target& t, uint32_t offset, uint32_t value, int count);
+uint32_t read_quiet(Target& t, uint32_t address, int count);
+int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count);
+uint32_t wait_cycles(const Target& t, uint32_t address, int count);
+// Operand bytes 2 onward of the current instruction.
+void fetch_operands(Target& t, int count);
+void fetch_operands_ea(Target& t, int extra);
+
+void set_nz8(Target& t, uint32_t v);
+void set_nz16(Target& t, uint32_t v);
+void set_nz32(Target& t, uint32_t v);
+void set_register(Target& t, Reg index, uint32_t value);
+void load_a8(Target& t, uint32_t v);
+void load_a16(Target& t, uint32_t v);
+void load_a32(Target& t, uint32_t v);
+uint32_t get_al8(Target& t);
+uint32_t get_al16(Target& t);
+uint32_t get_a32(Target& t);
+
+void push_word(Target& t, uint32_t w);
+uint32_t pop_word(Target& t);
+void push_frame(Target& t);
+void pop_frame(Target& t);
+void pop_frame_keep_ps(Target& t);
+void branch_rel(Target& t, uint8_t disp);
+void load_vector(Target& t, uint32_t n);
+void load_call_vector(Target& t, uint32_t n);
+void poke_bit(Target& t, uint32_t address, int bit, bool set);
+
+// The register bank in bank 0.
+uint32_t bank_base(const Target& t);
+inline uint32_t reg_byte_address(const Target& t, int i) { return bank_base(t) + 8 + i; }
+inline uint32_t reg_word_address(const Target& t, int i) { return bank_base(t) + 2 * i; }
+
+// ---- addressing (addressing.cpp) ----
+inline constexpr uint8_t kEaLength[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                          1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 2, 2};
+uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code);
+uint32_t ea_read(Target& t, int size, bool for_modify);
+uint32_t ea_read_pointer(Target& t);
+void ea_write(Target& t, uint32_t value, int size);
+uint32_t ea_address(Target& t);
+
+// ---- ALU (alu.cpp) ----
+uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width);
+uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width);
+void commit_cnzv(Target& t);
+void commit_nzv(Target& t);
+void commit_nz(Target& t);
+uint32_t alu_add_decimal(Target& t, uint32_t a, uint32_t b, uint32_t carry);
+uint32_t alu_sub_decimal(Target& t, uint32_t a, uint32_t b, uint32_t borrow);
+uint32_t alu_logic(Target& t, uint32_t result, int width);
+uint32_t alu_not(Target& t, uint32_t a, int width);
+uint32_t alu_shift_left(Target& t, uint32_t a, uint32_t count, int width);
+uint32_t alu_shift_right(Target& t, uint32_t a, uint32_t count, int width, bool arithmetic, bool clear_first);
+
+// ---- run (step.cpp) ----
+int32_t exec_one(Target& t);
+int32_t start_run(Target& t);
+int32_t start_step(Target& t, bool over);
+int32_t fetch_instruction(Target& t);
+int32_t query_run_state(Target& t, int32_t* state);
+void set_chip(Target& t, int32_t kind);
+void count_cycles(Target& t, uint32_t n);
+void clear_counters(Target& t);
+void record_step_over(Target& t);
+void abort_run(Target& t);
+
+// ---- interrupts (interrupts.cpp) ----
+void check_interrupts(Target& t);
+void accept_interrupts(Target& t, uint32_t cycles);
+int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr);
+void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained);
+void enter_exception10(Target& t);
+void check_stack_limits(Target& t);
+void check_delayed_interrupt(Target& t);
+void report_cycles(Target& t, uint32_t cycles);
+void return_from_interrupt(Target& t);
+uint32_t icr_address(const Target& t, int32_t n);
+uint8_t icr_shadow(const Target& t, uint32_t address);
+
+// ---- low power, reset, special registers (low_power.cpp) ----
+int32_t check_in_ram_trap(Target& t);
+int32_t low_power_step(Target& t);
+void idle_step(Target& t);
+void reset_cpu(Target& t);
+// The debugger's reset: registers, the core's reset and a run state as
+// at load.
+void reset_mcu(Target& t);
+void init_registers(Target& t);
+bool special_write(Target& t, uint32_t address, uint8_t value);
+bool special_read(Target& t, uint32_t address, uint8_t* out);
+bool is_standby_address(const Target& t, uint32_t address);
+
+// ---- events and ports (events.cpp) ----
+int32_t check_code_events(Target& t, uint32_t address);
+int32_t check_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value);
+void clear_event_state(Target& t);
+bool is_port(const PortTable& table, uint32_t address, uint32_t value);
+int32_t add_port(PortTable& table, const PortEntry& e);
+int32_t remove_port(PortTable& table, const uint32_t* address);
+void init_ports(Target& t);
+void free_breaks(Target& t);
+
+// ---- trace (trace.cpp) ----
+int32_t trace_hook(Target& t);
+void trace_reset(Target& t);
+
+// ---- handler table (handlers.cpp) ----
+using Handler = void (*)(Target&);
+void dispatch(Target& t);
+
+}  // namespace wd513s1

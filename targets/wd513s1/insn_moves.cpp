@@ -1,0 +1,339 @@
+// First-byte moves: to and from the accumulator by every operand form,
+// the register moves by an addressing mode (0x79-0x7F), and the stack.
+#include "targets/wd513s1/handlers.h"
+
+namespace wd513s1::op {
+namespace {
+
+uint32_t io_address(const Target& t) { return t.fetch[1]; }
+uint32_t low3(const Target& t) { return t.fetch[0] & 7; }
+uint32_t ri_address(const Target& t) { return reg_byte_address(t, static_cast<int>(low3(t))); }
+uint32_t rwi_address(const Target& t) { return reg_word_address(t, static_cast<int>(low3(t))); }
+// The register of the 0x79-0x7F forms: bits 5-7 of byte 1.
+int ea_register(const Target& t) { return t.fetch[1] >> 5; }
+
+// @RWi+disp8 of the 0xB8-0xCF forms.
+uint32_t rwi_disp_address(Target& t) {
+  const int i = static_cast<int>(low3(t));
+  const uint32_t offset = (read_mem(t, reg_word_address(t, i), 2) + sext8(t.fetch[1])) & 0xFFFF;
+  return ea_bank_address(t, offset, i);
+}
+
+// Stack moves of the current stack mark it for the stack-limit check.
+void mark_stack(Target& t) { t.stack.moved = flag(t, kFlagS) ? 1 : 2; }
+
+// The PC advance and the register- or memory-mode entry of an ea form.
+void finish_ea(Target& t, uint32_t own_bytes) {
+  const bool memory_mode = (t.fetch[1] & 31) >= 8;
+  advance(t, 2 + kEaLength[t.fetch[1] & 31] + own_bytes);
+  add_entry(t, cyc::kEaForms + 2 * (t.fetch[0] - 0x79) + (memory_mode ? 1 : 0));
+}
+
+}  // namespace
+
+void mov_a_dir(Target& t) {
+  load_a8(t, read_data(t, dir_offset(t), 1));
+  finish(t, 2);
+}
+void mov_dir_a(Target& t) {
+  write_data(t, dir_offset(t), get_al8(t), 1);
+  finish(t, 2);
+}
+void mov_a_imm8(Target& t) {
+  load_a8(t, t.fetch[1]);
+  finish(t, 2);
+}
+void movx_a_imm8(Target& t) {
+  load_a16(t, sext8(t.fetch[1]));
+  finish(t, 2);
+}
+void mov_dir_imm8(Target& t) {
+  fetch_operands(t, 1);
+  write_data(t, dir_offset(t), t.fetch[2], 1);
+  finish(t, 3);
+}
+void movx_a_dir(Target& t) {
+  load_a16(t, sext8(read_data(t, dir_offset(t), 1)));
+  finish(t, 2);
+}
+void movw_a_sp(Target& t) {
+  load_a16(t, sp(t));
+  mark_stack(t);
+  finish(t, 1);
+}
+void movw_sp_a(Target& t) {
+  set_register(t, sp_index(t), t.r[kAL]);
+  mark_stack(t);
+  finish(t, 1);
+}
+void movw_a_dir(Target& t) {
+  load_a16(t, read_data(t, dir_offset(t), 2));
+  finish(t, 2);
+}
+void movw_dir_a(Target& t) {
+  write_data(t, dir_offset(t), get_al16(t), 2);
+  finish(t, 2);
+}
+void movw_a_imm16(Target& t) {
+  fetch_operands(t, 1);
+  load_a16(t, imm16_at(t, 1));
+  finish(t, 3);
+}
+void movl_a_imm32(Target& t) {
+  fetch_operands(t, 3);
+  load_a32(t, t.fetch[1] | uint32_t{t.fetch[2]} << 8 | uint32_t{t.fetch[3]} << 16 | uint32_t{t.fetch[4]} << 24);
+  finish(t, 5);
+}
+
+void mov_a_io(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  load_a8(t, read_mem(t, io_address(t), 1));
+  finish(t, 2);
+}
+void mov_io_a(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  write_mem(t, io_address(t), get_al8(t), 1);
+  finish(t, 2);
+}
+void mov_a_addr16(Target& t) {
+  fetch_operands(t, 1);
+  load_a8(t, read_data(t, imm16_at(t, 1), 1));
+  finish(t, 3);
+}
+void mov_addr16_a(Target& t) {
+  fetch_operands(t, 1);
+  write_data(t, imm16_at(t, 1), get_al8(t), 1);
+  finish(t, 3);
+}
+void mov_io_imm8(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  fetch_operands(t, 1);
+  write_mem(t, io_address(t), t.fetch[2], 1);
+  finish(t, 3);
+}
+void movx_a_io(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  load_a16(t, sext8(read_mem(t, io_address(t), 1)));
+  finish(t, 2);
+}
+void movw_io_imm16(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  fetch_operands(t, 2);
+  write_mem(t, io_address(t), imm16_at(t, 2), 2);
+  finish(t, 4);
+}
+void movx_a_addr16(Target& t) {
+  fetch_operands(t, 1);
+  load_a16(t, sext8(read_data(t, imm16_at(t, 1), 1)));
+  finish(t, 3);
+}
+void movw_a_io(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  load_a16(t, read_mem(t, io_address(t), 2));
+  finish(t, 2);
+}
+void movw_io_a(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  write_mem(t, io_address(t), get_al16(t), 2);
+  finish(t, 2);
+}
+void movw_a_addr16(Target& t) {
+  fetch_operands(t, 1);
+  load_a16(t, read_data(t, imm16_at(t, 1), 2));
+  finish(t, 3);
+}
+void movw_addr16_a(Target& t) {
+  fetch_operands(t, 1);
+  write_data(t, imm16_at(t, 1), get_al16(t), 2);
+  finish(t, 3);
+}
+
+void mov_a_ri(Target& t) {
+  load_a8(t, read_mem(t, ri_address(t), 1));
+  finish(t, 1);
+}
+void movw_a_rwi(Target& t) {
+  load_a16(t, read_mem(t, rwi_address(t), 2));
+  finish(t, 1);
+}
+void mov_ri_a(Target& t) {
+  write_mem(t, ri_address(t), get_al8(t), 1);
+  finish(t, 1);
+}
+void movw_rwi_a(Target& t) {
+  write_mem(t, rwi_address(t), get_al16(t), 2);
+  finish(t, 1);
+}
+void mov_ri_imm8(Target& t) {
+  write_mem(t, ri_address(t), t.fetch[1], 1);
+  set_nz8(t, t.fetch[1]);
+  finish(t, 2);
+}
+void movw_rwi_imm16(Target& t) {
+  fetch_operands(t, 1);
+  const uint32_t v = imm16_at(t, 1);
+  write_mem(t, rwi_address(t), v, 2);
+  set_nz16(t, v);
+  finish(t, 3);
+}
+void movx_a_ri(Target& t) {
+  load_a16(t, sext8(read_mem(t, ri_address(t), 1)));
+  finish(t, 1);
+}
+void movw_a_disp(Target& t) {
+  load_a16(t, read_mem(t, rwi_disp_address(t), 2));
+  finish(t, 2);
+}
+void movx_a_disp(Target& t) {
+  load_a16(t, sext8(read_mem(t, rwi_disp_address(t), 1)));
+  finish(t, 2);
+}
+void movw_disp_a(Target& t) {
+  const uint32_t a = rwi_disp_address(t);
+  write_mem(t, a, get_al16(t), 2);
+  finish(t, 2);
+}
+void movn(Target& t) {
+  load_a16(t, t.fetch[0] & 0x0F);
+  finish(t, 1);
+}
+
+void movea_ea(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t offset = ea_address(t);
+  write_mem(t, reg_word_address(t, ea_register(t)), offset, 2);
+  finish_ea(t, 0);
+}
+void mov_ri_ea(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t v = ea_read(t, 1, false);
+  write_mem(t, reg_byte_address(t, ea_register(t)), v, 1);
+  set_nz8(t, v);
+  finish_ea(t, 0);
+}
+void movw_rwi_ea(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t v = ea_read(t, 2, false);
+  write_mem(t, reg_word_address(t, ea_register(t)), v, 2);
+  set_nz16(t, v);
+  finish_ea(t, 0);
+}
+void mov_ea_ri(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t v = read_mem(t, reg_byte_address(t, ea_register(t)), 1);
+  ea_write(t, v, 1);
+  set_nz8(t, v);
+  finish_ea(t, 0);
+}
+void movw_ea_rwi(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t v = read_mem(t, reg_word_address(t, ea_register(t)), 2);
+  ea_write(t, v, 2);
+  set_nz16(t, v);
+  finish_ea(t, 0);
+}
+void xch_ri_ea(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t r = reg_byte_address(t, ea_register(t));
+  const uint32_t v = ea_read(t, 1, true);
+  ea_write(t, read_mem(t, r, 1), 1);
+  write_mem(t, r, v, 1);
+  finish_ea(t, 0);
+}
+void xchw_rwi_ea(Target& t) {
+  fetch_operands_ea(t, 0);
+  const uint32_t r = reg_word_address(t, ea_register(t));
+  const uint32_t v = ea_read(t, 2, true);
+  ea_write(t, read_mem(t, r, 2), 2);
+  write_mem(t, r, v, 2);
+  finish_ea(t, 0);
+}
+
+void pushw_a(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  push_word(t, t.r[kAL]);
+  finish(t, 1);
+}
+void pushw_ah(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  push_word(t, t.r[kAH]);
+  finish(t, 1);
+}
+void pushw_ps(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  push_word(t, t.r[kPS]);
+  finish(t, 1);
+}
+void pushw_list(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  const uint32_t list = t.fetch[1];
+  uint32_t n = 0, lowest = 7;
+  for (int i = 7; i >= 0; --i) {
+    if (!(list >> i & 1)) continue;
+    push_word(t, read_mem(t, reg_word_address(t, i), 2));
+    ++n;
+    lowest = static_cast<uint32_t>(i);
+  }
+  advance(t, 2);
+  const uint32_t base = t.cycles[cyc::kPushListBase], per = t.cycles[cyc::kPushListPerRegister];
+  add_cycles(t, t.core_kind == 66 ? base + n * per : base - lowest * per + n);
+}
+void popw_a(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  const uint32_t w = pop_word(t);
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = w;
+  finish(t, 1);
+}
+void popw_ah(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  t.r[kAH] = pop_word(t);
+  finish(t, 1);
+}
+void popw_ps(Target& t) {
+  refuse_if(t, t.prefix.pending != kOff);
+  t.prefix.this_step_prefix = true;
+  t.r[kPS] = pop_word(t);
+  finish(t, 1);
+}
+void popw_list(Target& t) {
+  refuse_if(t, bank_prefix_active(t));
+  const uint32_t list = t.fetch[1];
+  uint32_t n = 0, highest = 0;
+  for (int i = 0; i < 8; ++i) {
+    if (!(list >> i & 1)) continue;
+    write_mem(t, reg_word_address(t, i), pop_word(t), 2);
+    ++n;
+    highest = static_cast<uint32_t>(i);
+  }
+  advance(t, 2);
+  const uint32_t base = t.cycles[cyc::kPopListBase], per = t.cycles[cyc::kPopListPerRegister];
+  add_cycles(t, t.core_kind == 66 ? base + n * per : base + highest * t.cycles[cyc::kPopListPerHighest] + n * per);
+}
+void link(Target& t) {
+  push_word(t, read_mem(t, reg_word_address(t, 3), 2));
+  write_mem(t, reg_word_address(t, 3), sp(t), 2);
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] - t.fetch[1]) & 0xFFFF;
+  finish(t, 2);
+}
+void unlink(Target& t) {
+  t.r[sp_index(t)] = read_mem(t, reg_word_address(t, 3), 2);
+  write_mem(t, reg_word_address(t, 3), pop_word(t), 2);
+  finish(t, 1);
+}
+void addsp_imm8(Target& t) {
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] + sext8(t.fetch[1])) & 0xFFFF;
+  mark_stack(t);
+  finish(t, 2);
+}
+void addsp_imm16(Target& t) {
+  fetch_operands(t, 1);
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] + imm16_at(t, 1)) & 0xFFFF;
+  mark_stack(t);
+  finish(t, 3);
+}
+
+}  // namespace wd513s1::op

@@ -1,0 +1,284 @@
+// How instructions reach memory, the accumulator, the flags and the
+// stacks: wait cycles, access attributes, port notices and data events
+// on every data access; operand fetches without any of them.
+#include "targets/iface/callbacks.h"
+#include "targets/iface/layer.h"
+#include "targets/iface/settings.h"
+#include "targets/wd513s1/core.h"
+
+namespace wd513s1 {
+namespace {
+
+inline constexpr uint32_t kBankBase = 0x180;
+
+int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
+
+bool external(const Target& t, uint32_t a) {
+  if (t.core_kind == 66) return a <= t.chip.io_max[0] || a >= t.chip.in_ram[0];
+  return access_kind_at(t, a) != 0;
+}
+
+uint32_t bus_width(const Target& t, uint32_t a) {
+  return t.core_kind == 64 || t.core_kind == 66 ? t.chip.bus_width : width_at(t, a);
+}
+
+void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
+  const deb_addr a{address, 0, 0};
+  if (wvdi::cb::port_access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
+}
+
+uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+  add_cycles(t, wait_cycles(t, address, count));
+  if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
+    if (events) check_data_events(t, false, a, -1, 0);
+    uint8_t b = 0xFF;
+    if (!(map_kind_at(t, a) & 1) || image_read(t, a, &b) != 0) {
+      b = 0xFF;
+      t.run.fault_address = a;
+      set_stop(t, kStopRead);
+    }
+    value = value << 8 | b;
+  }
+  if (masked && is_standby_address(t, address)) value &= 0x7F7F7F7F & (count == 4 ? 0xFFFFFFFF : (1u << 8 * count) - 1);
+  if (events) check_data_events(t, false, address, size_code(count), value);
+  return value;
+}
+
+}  // namespace
+
+uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
+
+uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
+  const bool kind66 = t.core_kind == 66;
+  auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && access_kind_at(t, address) != 0); };
+  switch (count) {
+    case 1: return external(t, address) ? 1 : 0;
+    case 2:
+      if (slow()) {
+        const uint32_t ext = external(t, address) + external(t, bank_step(address, 1));
+        return (kind66 ? 1 : 2) + ext;
+      }
+      return external(t, address) ? 1 : 0;
+    case 4:
+      if (slow()) {
+        uint32_t ext = 0;
+        for (uint32_t i = 0; i < 4; ++i) ext += external(t, bank_step(address, i));
+        return (kind66 ? 2 : 4) + ext;
+      }
+      return uint32_t{external(t, address)} + external(t, bank_step(address, 2));
+    default: return 0;
+  }
+}
+
+uint32_t read_mem(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, t.executing, false); }
+
+uint32_t read_mem_masked(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, true, true); }
+
+uint32_t data_address(Target& t, uint32_t offset) {
+  uint32_t bank = t.r[kDTB];
+  if (bank_prefix_active(t)) {
+    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
+    bank = t.r[t.prefix.selector];
+  }
+  return bank << 16 | (offset & 0xFFFF);
+}
+
+uint32_t read_data(Target& t, uint32_t offset, int count) {
+  return read_bytes(t, data_address(t, offset), count, true, false);
+}
+
+uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
+  return read_bytes(t, data_address(t, offset), count, true, true);
+}
+
+void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  add_cycles(t, wait_cycles(t, address, count));
+  for (int i = 0; i < count; ++i) {
+    const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
+    check_data_events(t, true, a, -1, 0);
+    if (a <= t.chip.io_max[0]) t.flags.io_written = true;
+    if (i == 0) {
+      t.last_write_value = value;
+      t.last_write_count = static_cast<uint32_t>(count);
+    }
+    if (!(map_kind_at(t, a) & 2) || image_write(t, a, static_cast<uint8_t>(value >> 8 * i)) != 0) {
+      t.run.fault_address = a;
+      set_stop(t, kStopWrite);
+      break;
+    }
+  }
+  if (is_port(t.output_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 2, count);
+  check_data_events(t, true, address, size_code(count), value);
+}
+
+void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
+  write_mem(t, data_address(t, offset), value, count);
+}
+
+uint32_t read_quiet(Target& t, uint32_t address, int count) {
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    uint8_t b = 0xFF;
+    uint16_t n = 1;
+    if (block_read(t, bank_step(address, static_cast<uint32_t>(i)), 0, &n, &b) != 0) set_stop(t, kStopRead);
+    value = value << 8 | b;
+  }
+  return value;
+}
+
+int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) {
+    const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
+    if (!(map_kind_at(t, a) & 2) || image_write(t, a, static_cast<uint8_t>(value >> 8 * i)) != 0) {
+      t.run.fault_address = a;
+      set_stop(t, kStopWrite);
+      break;
+    }
+  }
+  const int32_t result = t.run.stop;
+  if (t.run.stop == kStopWrite) t.run.stop = kStopNone;
+  return result;
+}
+
+void fetch_operands(Target& t, int count) {
+  for (int i = 0; i < count && 2 + i < 7; ++i) {
+    uint8_t b = 0xFF;
+    if (int32_t r = image_read(t, bank_step(t.insn_address, 2 + static_cast<uint32_t>(i)), &b); r != 0)
+      set_stop(t, r);
+    t.fetch[2 + i] = b;
+  }
+}
+
+void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
+
+namespace {
+void set_nz(Target& t, bool zero, bool negative) {
+  if (ncc_active(t)) return;
+  set_flag(t, kFlagZ, zero);
+  set_flag(t, kFlagN, negative);
+}
+}  // namespace
+
+void set_nz8(Target& t, uint32_t v) { set_nz(t, (v & 0xFF) == 0, (v & 0x80) != 0); }
+void set_nz16(Target& t, uint32_t v) { set_nz(t, (v & 0xFFFF) == 0, (v & 0x8000) != 0); }
+void set_nz32(Target& t, uint32_t v) { set_nz(t, v == 0, (v & 0x80000000u) != 0); }
+
+void set_register(Target& t, Reg index, uint32_t value) {
+  if (index <= kPC) {
+    t.r[index] = value & 0xFFFF;
+    set_nz16(t, value);
+  } else {
+    t.r[index] = value & 0xFF;
+    set_nz8(t, value);
+  }
+}
+
+void load_a8(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFF;
+  set_nz8(t, v);
+}
+
+void load_a16(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFFFF;
+  set_nz16(t, v);
+}
+
+void load_a32(Target& t, uint32_t v) {
+  t.r[kAL] = v & 0xFFFF;
+  t.r[kAH] = v >> 16;
+  set_nz32(t, v);
+}
+
+uint32_t get_al8(Target& t) {
+  const uint32_t v = t.r[kAL] & 0xFF;
+  set_nz8(t, v);
+  return v;
+}
+
+uint32_t get_al16(Target& t) {
+  const uint32_t v = t.r[kAL];
+  set_nz16(t, v);
+  return v;
+}
+
+uint32_t get_a32(Target& t) {
+  const uint32_t v = t.r[kAH] << 16 | t.r[kAL];
+  set_nz32(t, v);
+  return v;
+}
+
+void push_word(Target& t, uint32_t w) {
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] - 2) & 0xFFFF;
+  write_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], w & 0xFFFF, 2);
+}
+
+uint32_t pop_word(Target& t) {
+  const Reg p = sp_index(t);
+  const uint32_t w = read_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], 2);
+  t.r[p] = (t.r[p] + 2) & 0xFFFF;
+  return w;
+}
+
+namespace {
+uint32_t system_stack(const Target& t, uint32_t offset) { return t.r[kSSB] << 16 | ((t.r[kSSP] + offset) & 0xFFFF); }
+
+void restore_frame(Target& t) {
+  t.r[kPC] = read_mem(t, system_stack(t, 2), 2);
+  const uint32_t banks = read_mem(t, system_stack(t, 4), 2);
+  t.r[kPCB] = banks & 0xFF;
+  t.r[kDTB] = banks >> 8;
+  const uint32_t direct = read_mem(t, system_stack(t, 6), 2);
+  t.r[kADB] = direct & 0xFF;
+  t.r[kDPR] = direct >> 8;
+  t.r[kAL] = read_mem(t, system_stack(t, 8), 2);
+  t.r[kAH] = read_mem(t, system_stack(t, 10), 2);
+  t.r[kSSP] = (t.r[kSSP] + 12) & 0xFFFF;
+}
+}  // namespace
+
+void push_frame(Target& t) {
+  write_mem(t, system_stack(t, 0x10000 - 2), t.r[kAH], 2);
+  write_mem(t, system_stack(t, 0x10000 - 4), t.r[kAL], 2);
+  write_mem(t, system_stack(t, 0x10000 - 6), t.r[kDPR] << 8 | t.r[kADB], 2);
+  write_mem(t, system_stack(t, 0x10000 - 8), t.r[kDTB] << 8 | t.r[kPCB], 2);
+  write_mem(t, system_stack(t, 0x10000 - 10), t.r[kPC], 2);
+  write_mem(t, system_stack(t, 0x10000 - 12), t.r[kPS], 2);
+  t.r[kSSP] = (t.r[kSSP] - 12) & 0xFFFF;
+}
+
+void pop_frame(Target& t) {
+  t.r[kPS] = read_mem(t, system_stack(t, 0), 2);
+  restore_frame(t);
+}
+
+void pop_frame_keep_ps(Target& t) { restore_frame(t); }
+
+void branch_rel(Target& t, uint8_t disp) {
+  t.r[kPC] = (t.r[kPC] + static_cast<uint32_t>(static_cast<int8_t>(disp))) & 0xFFFF;
+}
+
+void load_vector(Target& t, uint32_t n) {
+  const uint32_t at = (0xFFFFFC - 4 * n) & wvdi::kAddressMask;
+  t.r[kPC] = read_mem(t, at, 2);
+  t.r[kPCB] = read_mem(t, bank_step(at, 2), 1);
+}
+
+void load_call_vector(Target& t, uint32_t n) {
+  t.r[kPC] = read_mem(t, t.r[kPCB] << 16 | ((0xFFFE - 2 * n) & 0xFFFF), 2);
+}
+
+void poke_bit(Target& t, uint32_t address, int bit, bool set) {
+  uint8_t b = 0;
+  uint16_t n = 1;
+  if (block_read(t, address, 0, &n, &b) != 0) return;
+  b = set ? static_cast<uint8_t>(b | 1u << bit) : static_cast<uint8_t>(b & ~(1u << bit));
+  if (block_write(t, address, 0, 1, &b) == 0) wvdi::mark_changed(wvdi::Change::kMemory);
+}
+
+}  // namespace wd513s1

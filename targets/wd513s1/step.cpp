@@ -1,0 +1,188 @@
+// One step of the core: the instruction (or the in-RAM trap), the
+// interrupt check, the counters and timers, low power, the next fetch and
+// its code events; and the start operations and the run-state query the
+// debugger's execution thread drives it with.
+#include "targets/iface/callbacks.h"
+#include "targets/wd513s1/core.h"
+#include "targets/wd513s1/handlers.h"
+
+namespace wd513s1 {
+namespace {
+
+void age(uint8_t& f, bool keep) {
+  if (f == kJustSet)
+    f = kActive;
+  else if (f == kActive && !keep)
+    f = kOff;
+}
+
+void count(uint32_t* words, int value_word, int overflow_word, uint32_t n) {
+  const uint32_t before = words[value_word];
+  words[value_word] = before + n;
+  if (words[value_word] < before) words[overflow_word] = 1;
+}
+
+bool ends_step_at_once(int32_t stop) {
+  return stop != kStopNone && stop != kStopCodeEvent && stop != kStopDataRead && stop != kStopDataWrite &&
+         stop != kStopAborted && stop != kStopRefusedPrefix;
+}
+
+int32_t step(Target& t) {
+  t.step_cycles = 0;
+  t.r[kInterruptTaken] = 0;
+  t.prefix.this_step_prefix = false;
+  t.flags.io_written = false;
+  t.flags.idle = false;
+  if (t.core_kind == 66) {
+    t.stack.ssp_before = t.r[kSSP];
+    t.stack.usp_before = t.r[kUSP];
+  }
+  int32_t trapped = -1;
+  if (t.core_kind == 64 || t.core_kind == 66) trapped = check_in_ram_trap(t);
+  if (trapped > 0) {
+    set_stop(t, trapped);
+    return trapped;
+  }
+  if (trapped < 0) dispatch(t);
+  if (ends_step_at_once(t.run.stop)) return t.run.stop;
+  if (t.core_kind == 66) check_stack_limits(t);
+  check_interrupts(t);
+  count_cycles(t, t.step_cycles);
+  wvdi::cb::port_count_down_timers(t.step_cycles);
+  if (int32_t r = low_power_step(t); r != 0) {
+    set_stop(t, r);
+    return r;
+  }
+  if (t.flags.check_done)
+    t.flags.check_done = false;
+  else
+    accept_interrupts(t, 0);
+  if (int32_t r = fetch_instruction(t); r != 0) set_stop(t, r);
+  if (t.run.stop == kStopNone) return check_code_events(t, t.insn_address);
+  return t.run.stop;
+}
+
+int32_t restart_fetch(Target& t) {
+  t.run.abort = false;
+  t.run.stop = kStopNone;
+  for (int w : {kRunCyclesOverflow, kZero4, kRunCycles, kRunInsnsOverflow, kRunInsns}) t.counter[w] = 0;
+  const int32_t r = fetch_instruction(t);
+  if (r != 0) set_stop(t, r);
+  return r;
+}
+
+}  // namespace
+
+void dispatch(Target& t) {
+  t.ea.operand_offset = 0;
+  t.flags.check_done = false;
+  kHandlerTable[t.fetch[0]](t);
+  const int32_t traced = trace_hook(t);
+  const bool keep = t.prefix.this_step_prefix;
+  age(t.prefix.bank, keep);
+  age(t.prefix.ncc, keep);
+  age(t.prefix.cmr, keep);
+  age(t.prefix.pending, keep);
+  count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
+  count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
+  if (traced != 0) set_stop(t, traced);
+}
+
+void count_cycles(Target& t, uint32_t n) {
+  count(t.counter, kTotalCycles, kTotalCyclesOverflow, n);
+  count(t.counter, kRunCycles, kRunCyclesOverflow, n);
+}
+
+void clear_counters(Target& t) {
+  for (uint32_t& w : t.counter) w = 0;
+}
+
+int32_t fetch_instruction(Target& t) {
+  const uint32_t address = full_pc(t);
+  t.insn_address = address;
+  if (!(map_kind_at(t, address) & 4)) {
+    t.run.fault_address = address;
+    return kStopFetch;
+  }
+  for (int i = 0; i < 2; ++i) {
+    uint8_t b = 0xFF;
+    if (int32_t r = image_read(t, bank_step(address, static_cast<uint32_t>(i)), &b); r != 0) return r;
+    t.fetch[i] = b;
+  }
+  return 0;
+}
+
+int32_t exec_one(Target& t) {
+  if (t.run.stop != kStopNone) return t.run.stop;
+  const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
+  t.run.stop = r;
+  t.run.running = false;
+  return r;
+}
+
+int32_t start_run(Target& t) {
+  const int32_t r = restart_fetch(t);
+  if (r == 0) {
+    t.run.mode = kRunGo;
+    t.run.running = true;
+  }
+  return r;
+}
+
+int32_t start_step(Target& t, bool over) {
+  const int32_t r = restart_fetch(t);
+  if (r == 0) {
+    t.run.step_over_pending = false;
+    t.run.running = true;
+    t.run.mode = over ? kRunStepOver : kRunStep;
+  }
+  return r;
+}
+
+int32_t query_run_state(Target& t, int32_t* state) {
+  if (t.run.running) {
+    *state = kStateRunning;
+    return 0;
+  }
+  *state = kStateStopped;
+  if (t.run.stop == kStopNone) {
+    if (t.run.mode == kRunGo) {
+      *state = kStateRunning;
+    } else if (t.run.mode == kRunStepOver && t.run.step_over_pending) {
+      if (full_pc(t) == t.run.step_over_return)
+        t.run.step_over_pending = false;
+      else
+        *state = kStateRunning;
+    }
+  }
+  if (t.run.low_power == kPowerStop) *state = kStateStopMode;
+  if (t.run.low_power == kPowerSleep) *state = kStateSleep;
+  if (t.run.abort) {
+    *state = kStateStopped;
+    return kStopAborted;
+  }
+  return t.run.stop;
+}
+
+void set_chip(Target& t, int32_t kind) {
+  switch (kind) {
+    case 66: t.cycles = kCycleTables[kTable66].data(); break;
+    case 68: t.cycles = kCycleTables[kTable68].data(); break;
+    case 64: t.cycles = kCycleTables[kTable64].data(); break;
+    case 70:
+    case 80: t.cycles = kCycleTables[kTable70].data(); break;
+    default: return;
+  }
+  t.core_kind = kind;
+  t.io_kind_66 = kind == 66;
+}
+
+void record_step_over(Target& t) {
+  if (t.run.step_over_pending) return;
+  t.run.step_over_return = full_pc(t);
+  t.run.step_over_pending = true;
+}
+
+void abort_run(Target& t) { t.run.abort = true; }
+
+}  // namespace wd513s1

@@ -1,0 +1,23 @@
+// The module's one target, made on first use.
+#include "targets/wd513s1/target.h"
+
+#include "targets/wd513s1/core.h"
+
+namespace wd513s1 {
+
+Target::Target() {
+  memmap::reset_areas(memory.areas);
+  memmap::reset_areas(memory.access_kinds);
+}
+
+Target::~Target() {
+  free_breaks(*this);
+  release_memory(*this);
+}
+
+Target& target() {
+  static Target t;
+  return t;
+}
+
+}  // namespace wd513s1

@@ -1,0 +1,319 @@
+// The interpretive simulator's whole mutable state: one processor of the
+// family with its memory image, run control, counters, breaks, ports,
+// trace and settings. A module holds exactly one Target; the tests make
+// their own.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "targets/iface/records.h"
+#include "targets/memmap/area_list.h"
+#include "targets/memmap/page_store.h"
+#include "targets/wd513s1/cycle_tables.h"
+
+namespace wd513s1 {
+
+// Register indexes of the core (the interface numbers them differently,
+// see registers.h).
+enum Reg : uint8_t {
+  kAH,
+  kAL,
+  kUSP,
+  kSSP,
+  kPS,
+  kPC,
+  kDPR,
+  kPCB,
+  kDTB,
+  kUSB,
+  kSSB,
+  kADB,
+  kUSPCU,
+  kUSPCL,
+  kSSPCU,
+  kSSPCL,
+  kDelayedRequest,
+  kInterruptTaken,
+  kRegCount
+};
+
+// CCR bits of PS.
+inline constexpr uint32_t kFlagC = 0x01, kFlagV = 0x02, kFlagZ = 0x04, kFlagN = 0x08, kFlagT = 0x10,
+                          kFlagS = 0x20, kFlagI = 0x40;
+
+// Stop codes of a step.
+inline constexpr int32_t kStopNone = 0;
+inline constexpr int32_t kStopCodeEvent = 900;
+inline constexpr int32_t kStopDataRead = 901;
+inline constexpr int32_t kStopDataWrite = 902;
+inline constexpr int32_t kStopAborted = 903;
+inline constexpr int32_t kStopRefusedPrefix = 905;
+inline constexpr int32_t kStopFetch = 907;
+inline constexpr int32_t kStopRead = 908;
+inline constexpr int32_t kStopWrite = 909;
+inline constexpr int32_t kStopGroupPending = 911;  // a second-byte group not executed yet
+inline constexpr int32_t kStopTraceFull = 912;
+
+// Run states of the status read.
+inline constexpr int32_t kStateStopped = 2;
+inline constexpr int32_t kStateSleep = 5;
+inline constexpr int32_t kStateStopMode = 6;
+inline constexpr int32_t kStateRunning = 10;
+
+// Low-power states.
+inline constexpr uint8_t kPowerReset = 16, kPowerSleep = 64, kPowerStop = 128;
+
+// A prefix flag's age: set by the prefix, active for the next instruction.
+inline constexpr uint8_t kOff = 0, kJustSet = 1, kActive = 2;
+
+struct PrefixState {
+  uint8_t bank = kOff;
+  uint8_t selector = 0;  // register index of the chosen bank
+  uint8_t ncc = kOff;
+  uint8_t cmr = kOff;
+  uint8_t pending = kOff;
+  bool this_step_prefix = false;
+};
+
+struct StepFlags {
+  bool io_written = false;
+  bool idle = false;
+  bool check_done = false;  // the instruction ran the interrupt check itself
+};
+
+enum RunMode : uint8_t { kRunGo, kRunStep, kRunStepOver };
+
+struct RunControl {
+  RunMode mode = kRunGo;
+  bool running = false;
+  bool abort = false;
+  int32_t stop = kStopNone;
+  uint32_t fault_address = 0;
+  bool step_over_pending = false;
+  uint32_t step_over_return = 0;
+  uint8_t low_power = 0;
+  bool pin_state = false;
+};
+
+// Ten words as the timer record carries them.
+enum Counter : uint8_t {
+  kTotalCyclesOverflow,
+  kZero1,
+  kTotalCycles,
+  kRunCyclesOverflow,
+  kZero4,
+  kRunCycles,
+  kTotalInsnsOverflow,
+  kTotalInsns,
+  kRunInsnsOverflow,
+  kRunInsns,
+  kCounterCount
+};
+
+// What an addressing-mode routine of the handler table is asked and
+// answers.
+struct EaState {
+  uint8_t size = 1;
+  bool for_modify = false;
+  uint8_t operand_offset = 0;  // displacements start at byte 2 plus this
+  uint32_t value = 0;          // read or to be written
+};
+
+// The add and subtract routines leave their flags here before a commit.
+struct AluFlags {
+  uint32_t c = 0, n = 0, v = 0, z = 0;
+};
+
+// Stack-limit check of core kind 66.
+struct StackLimit {
+  bool enabled = false;
+  bool check_again = false;
+  uint8_t moved = 0;  // 1 system, 2 user
+  uint8_t last_moved = 0;
+  uint8_t failed = 0;
+  uint32_t ssp_before = 0, usp_before = 0;
+};
+
+// The chip set-up the debugger hands down.
+struct ChipSettings {
+  uint32_t io_max[3] = {0xBF, 0, 0};
+  uint32_t in_ram[3] = {0xBF, 0, 0};
+  uint32_t further_setting = 895;
+  uint32_t further_address = 0xFFC00;
+  uint32_t further_word = 0xDF0030;
+  uint32_t further_flag = 1;
+  int64_t standby_address = -1;  // the copy the core compares with
+  uint32_t standby_setting = 0xFFFFFFFF;
+  uint32_t icr_start = 0xB0;
+  uint32_t dir_address[3] = {0, 0, 0};
+  uint32_t dir_offset = 0;
+  int32_t irq_icr[256];
+  int32_t iios = 0;
+  int32_t max_int = 0;
+  int32_t reset_vector_number = 0;
+  uint32_t reset_vector_address = 0;
+  uint32_t masked_read_config = 0xFFFFFFFF;
+  uint8_t bus_width = 16;
+  uint8_t region_word = 0;
+  bool in_ram_trap = true;
+  int32_t hit_interrupt = -1;
+  int32_t window_check = 0;
+  int32_t skip_intp = 0;
+
+  ChipSettings() {
+    for (int32_t& v : irq_icr) v = -1;
+  }
+};
+
+// A copied break record in the break list.
+inline constexpr int kBreakWords = 26;
+struct BreakNode {
+  int32_t key;  // 1 software, 2 data
+  uint32_t word[kBreakWords];
+  BreakNode* next;
+};
+inline constexpr int32_t kSoftBreak = 1, kDataBreak = 2;
+
+struct EventState {
+  int32_t state = 0;  // 0, or the pending 900-902
+  int32_t hit = -1;
+  deb_addr address{};
+};
+
+// Port tables: input ports checked on reads, output ports on writes.
+inline constexpr int kPortEntries = 4096;
+struct PortEntry {
+  bool in_use = false;
+  uint32_t address = 0;
+  uint32_t zero = 0;
+  uint32_t value = 0;
+  uint32_t further = 0;
+  int16_t next = -1;
+};
+struct PortTable {
+  PortEntry entry[kPortEntries];
+  int16_t first = -1;
+};
+
+// The instruction trace ring.
+inline constexpr int kTraceSlots = 1001;
+inline constexpr int kTraceWords = 39;
+struct TraceRecord {
+  uint32_t word[kTraceWords];
+};
+inline constexpr int32_t kTraceOff = 1, kTraceRecording = 2, kTraceSuspended = 3;
+struct Trace {
+  std::unique_ptr<TraceRecord[]> ring;
+  uint16_t write_index = 0;
+  uint16_t count = 0;
+  uint16_t start_index = 0;
+  int32_t state = kTraceOff;
+  int32_t mode = 0;  // 0 every instruction, 2 source lines
+  const char* last_file = nullptr;
+  uint32_t last_line = 0;
+  int32_t buffer_full_mode = 0;
+};
+
+// The page file that is open at the moment.
+struct OpenPageFile {
+  std::FILE* file = nullptr;
+  uint16_t page = memmap::kNoPage;
+  int64_t next_position = -1;
+  enum Direction : uint8_t { kNone, kRead, kWrite } direction = kNone;
+};
+
+struct MemoryImage {
+  memmap::MapAreaList areas{};
+  memmap::MapAreaList access_kinds{};  // external-bus areas: kind 1 costs waits
+  memmap::MapPageStore pages;
+  OpenPageFile open_file;
+  uint8_t in_ram[0x10000] = {};
+  uint8_t vector_area[0x400] = {};
+};
+
+inline constexpr int kInterruptTable = 256;
+
+struct Target {
+  // Core.
+  uint32_t r[kRegCount] = {};
+  PrefixState prefix;
+  StepFlags flags;
+  uint8_t fetch[7] = {};
+  uint32_t insn_address = 0;
+  uint16_t step_cycles = 0;
+  const uint8_t* cycles = kCycleTables[kTable68].data();
+  int32_t core_kind = 68;
+  bool io_kind_66 = false;
+  RunControl run;
+  uint32_t counter[kCounterCount] = {};
+  EaState ea;
+  AluFlags alu;
+  StackLimit stack;
+  // The ICRs as written, and apart from them the end status of the I/O
+  // service that reads in bits 4-5, so that the status never overwrites
+  // the descriptor number written there.
+  uint8_t icr[16] = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  uint8_t icr_status[16] = {};
+  uint32_t last_write_value = 0;
+  uint32_t last_write_count = 0;
+
+  // Memory, breaks, ports, trace, settings.
+  MemoryImage memory;
+  ChipSettings chip;
+  BreakNode* breaks = nullptr;
+  EventState event;
+  PortTable input_ports;
+  PortTable output_ports;
+  Trace trace;
+  WvdiExecStatus status{};
+  int32_t step_range = 1;
+  int32_t interrupt_table[kInterruptTable] = {};
+  int32_t chip_value = -1;  // what WvdiEnvGetChip reports; -1 until set
+  bool executing = false;  // the layer's execution flag
+  bool debug_session = false;
+  std::string arch_file;
+
+  Target();
+  ~Target();
+  Target(const Target&) = delete;
+  Target& operator=(const Target&) = delete;
+};
+
+// The module's one target.
+Target& target();
+
+// Helpers every part of the core uses.
+inline uint32_t ps(const Target& t) { return t.r[kPS]; }
+inline bool flag(const Target& t, uint32_t bit) { return (t.r[kPS] & bit) != 0; }
+inline void set_flag(Target& t, uint32_t bit, bool on) {
+  if (on)
+    t.r[kPS] |= bit;
+  else
+    t.r[kPS] &= ~bit;
+}
+inline uint32_t ilm(const Target& t) { return t.r[kPS] >> 13 & 7; }
+inline uint32_t rp(const Target& t) { return t.r[kPS] >> 8 & 0x1F; }
+inline bool ncc_active(const Target& t) { return t.prefix.ncc != kOff; }
+inline bool bank_prefix_active(const Target& t) { return t.prefix.bank != kOff; }
+
+inline uint32_t sp(const Target& t) { return flag(t, kFlagS) ? t.r[kSSP] : t.r[kUSP]; }
+inline Reg sp_index(const Target& t) { return flag(t, kFlagS) ? kSSP : kUSP; }
+inline Reg stack_bank_index(const Target& t) { return flag(t, kFlagS) ? kSSB : kUSB; }
+
+inline uint32_t full_pc(const Target& t) { return t.r[kPCB] << 16 | t.r[kPC]; }
+// An address a few bytes on, within its bank.
+inline uint32_t bank_step(uint32_t address, uint32_t n) {
+  return (address & 0xFF0000) | ((address + n) & 0xFFFF);
+}
+
+inline void add_cycles(Target& t, uint32_t n) { t.step_cycles = static_cast<uint16_t>(t.step_cycles + n); }
+inline void add_entry(Target& t, int entry) { add_cycles(t, t.cycles[entry]); }
+
+// Sets a stop code the step ends with.
+inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
+
+}  // namespace wd513s1
