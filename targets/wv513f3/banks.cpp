@@ -41,8 +41,6 @@ inline constexpr WaitValues kWaitTable[4][2] = {
     {{0xFF, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF}},
 };
 
-Machine* g_active = nullptr;
-
 void unlink_break(Machine& m, AccessBreakNode* node) {
   if (node->next == node) {
     m.break_ring = nullptr;
@@ -62,20 +60,7 @@ Machine::~Machine() {
   free_all_banks(*this);
   free_events(*this);
   memmap::release_all_pages(pages);
-  if (g_active == this) g_active = nullptr;
 }
-
-Machine& machine() {
-  if (!g_active) {
-    // The module's own machine lives as long as the module and frees its
-    // banks when the module is unloaded.
-    static Machine own;
-    g_active = &own;
-  }
-  return *g_active;
-}
-
-void use_machine(Machine* m) { g_active = m; }
 
 uint8_t attribute_of_kind(int32_t kind) {
   for (const KindAttribute& k : kKindAttributes)

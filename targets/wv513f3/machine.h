@@ -1,7 +1,9 @@
 // The simulated machine as one record: the banks of memory with a cell
 // per byte, the decoded-instruction entries of code banks, the CPU
 // registers, the event lists, the CPU configuration, the counters and the
-// stop state. The module keeps one; tests make fresh ones.
+// stop state. The module's Target object holds one; tests make fresh ones.
+// Everything below the exports reaches it through the pointer or
+// reference it is given.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +23,10 @@ struct Machine;
 
 using SimExecutor = uint32_t (*)(DecodedInsn* entry);
 using SimOperandAccess = int32_t (*)(DecodedInsn* entry, void* value);
-// hook(address, data, access kind, cycles low, cycles high, extra-cycle
-// word, read-modify-write flag)
-using SimCellHook = int32_t (*)(uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+// hook(machine, address, data, access kind, cycles low, cycles high,
+// extra-cycle word, read-modify-write flag). The machine is the one whose
+// cell carries the hook, so that a hook never has to look it up.
+using SimCellHook = int32_t (*)(Machine* m, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
                                 uint32_t cycles_high, uint32_t* extra, int32_t rmw);
 using SimBreakCallback = int32_t (*)(int32_t zero, uint32_t address);
 
@@ -297,10 +300,5 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
-
-// The machine the module's exports and the built-in register hooks work
-// on; a test points it at a fresh one.
-Machine& machine();
-void use_machine(Machine* m);
 
 }  // namespace wv513f3

@@ -5,51 +5,42 @@
 // answers.
 #include "targets/iface/exports.h"
 #include "targets/iface/fixed_reply.h"
+#include "targets/wv513f3/target.h"
 
 using wvdi::export_index;
 using wvdi::fixed_reply;
+using wv513f3::RamCheck;
+using wv513f3::RamCheckChannel;
+using wv513f3::kRamCheckChannels;
 
 namespace {
 
-inline constexpr int32_t kChannelCount = 16;
-
-struct RamCheckChannel {
-  bool in_use;
-  deb_addr address;
-  int32_t width;  // the caller's size word, kept as given
-};
-
-struct RamCheck {
-  bool enabled;
-  RamCheckChannel channel[kChannelCount];
-  void* data_callback;  // kept; this target delivers no samples
-};
-constinit RamCheck g_ram_check{};
+RamCheck& ram_check() { return wv513f3::target().ram_check; }
 
 // Channels are 0 to 15; a negative one would index outside the table.
-RamCheckChannel* channel(int32_t n) { return n >= 0 && n < kChannelCount ? &g_ram_check.channel[n] : nullptr; }
+RamCheckChannel* channel(int32_t n) { return n >= 0 && n < kRamCheckChannels ? &ram_check().channel[n] : nullptr; }
 
 }  // namespace
 
 extern "C" int32_t WvdiRamChkInitialize() {
-  g_ram_check.enabled = false;
-  for (RamCheckChannel& c : g_ram_check.channel) c.in_use = false;
+  ram_check().enabled = false;
+  for (RamCheckChannel& c : ram_check().channel) c.in_use = false;
   return 0;
 }
 
 extern "C" int32_t WvdiRamChkSetInterval(int32_t) { return 0; }
 
 extern "C" int32_t WvdiRamChkEnable() {
-  g_ram_check.enabled = true;
+  ram_check().enabled = true;
   return 0;
 }
 
 extern "C" int32_t WvdiRamChkDisable() {
-  g_ram_check.enabled = false;
+  ram_check().enabled = false;
   return 0;
 }
 
-extern "C" int32_t WvdiRamChkGetMaxChannel() { return kChannelCount; }
+extern "C" int32_t WvdiRamChkGetMaxChannel() { return kRamCheckChannels; }
 
 extern "C" int32_t WvdiRamChkSetAddr(int32_t n, const deb_addr* address, int32_t width) {
   RamCheckChannel* c = channel(n);
@@ -80,7 +71,7 @@ extern "C" int32_t WvdiRamChkGetData(int32_t, int32_t* data) {
 }
 
 extern "C" int32_t WvdiRamChkCallBack(void* callback) {
-  g_ram_check.data_callback = callback;
+  ram_check().data_callback = callback;
   return 0;
 }
 

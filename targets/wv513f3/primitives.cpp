@@ -110,7 +110,7 @@ uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* 
   // The tail copy lets the image be read at once even across 0xFFFF.
   if (first.hook) {
     uint32_t word = 0;
-    int32_t r = first.hook(address, out, k.hook_code, static_cast<uint32_t>(m.run.cycles),
+    int32_t r = first.hook(&m, address, out, k.hook_code, static_cast<uint32_t>(m.run.cycles),
                            static_cast<uint32_t>(m.run.cycles >> 32), &word, current_rmw(m));
     wait = word & 0xFF;
     if (!(first.hook == m.value_hook && r == 0)) std::memcpy(out, &data[offset], k.size);
@@ -150,7 +150,7 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
     uint32_t word = 0;
     uint8_t buffer[4];
     std::memcpy(buffer, value, k.size);
-    if (hook(address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
+    if (hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
     store_image(data, offset, value, k.size);
     invalidate_written(cells, offset, k.size);
     return word;
@@ -161,7 +161,7 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
   uint32_t word = 0;
   uint8_t buffer[4];
   std::memcpy(buffer, value, k.size);
-  hook(address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m));
+  hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m));
   return word;
 }
 

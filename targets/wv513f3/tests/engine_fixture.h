@@ -1,5 +1,5 @@
 // A fresh machine for each test, initialised as a session starts: only
-// the register block mapped. The built-in register hooks work on it.
+// the register block mapped.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +13,9 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_ = std::make_unique<wv513f3::Machine>();
-    wv513f3::use_machine(m_.get());
     ASSERT_EQ(wv513f3::init_memory(*m_), 0);
     m_->fill_word = 0;
   }
-  void TearDown() override { wv513f3::use_machine(nullptr); }
-
   wv513f3::Machine& m() { return *m_; }
   void map(uint32_t start, uint32_t end, int32_t kind) { ASSERT_EQ(wv513f3::map_set(*m_, start, end, kind), 0); }
   uint8_t byte(uint32_t address) {

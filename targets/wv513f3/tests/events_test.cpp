@@ -257,7 +257,7 @@ struct Handed {
   int32_t kind;
 };
 std::vector<Handed> g_handed;
-int32_t plugin_stand_in(uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+int32_t plugin_stand_in(Machine*, uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
   g_handed.push_back({address, kind});
   *extra = 5;
   return 0;

@@ -96,7 +96,7 @@ TEST_F(Primitives, MarksAndTracesAnAccess) {
 
 int32_t g_hook_answer = 0;
 int g_hook_calls = 0;
-int32_t value_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+int32_t value_hook(Machine*, uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
   ++g_hook_calls;
   if ((kind & 0xF0) == 0x10) std::memset(data, 0x5A, kind & 0xF);
   *extra = 0x103;
