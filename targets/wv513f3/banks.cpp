@@ -54,7 +54,12 @@ void unlink_break(Machine& m, AccessBreakNode* node) {
 
 }  // namespace
 
-Machine::Machine() = default;
+// The map of a machine no session has set up yet is the reset map, one
+// unmapped area over the whole space, as after every clear.
+Machine::Machine() {
+  memmap::reset_areas(map);
+  memmap::reset_areas(out_bus);
+}
 
 Machine::~Machine() {
   free_all_banks(*this);

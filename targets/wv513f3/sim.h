@@ -78,10 +78,13 @@ uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t
 
 // Session initialisation: no banks, the register block mapped read/write.
 int32_t init_memory(Machine& m);
-// Answers 0 or a debugger error number (263, 774) or an engine failure.
+// Answers 0, a debugger error number (6 for a kind outside 0-7, 263 for a
+// range past the address space or the area list, 774) or kSimNoMemory; a
+// refused map set changes nothing.
 int32_t map_set(Machine& m, uint32_t start, uint32_t end, int32_t kind);
 // Answers 0, or 263 when the area list could not take the range (the
-// cells are cleared all the same).
+// cells are cleared all the same) or the range lies past the address
+// space (nothing is cleared).
 int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end);
 uint8_t map_kind_at(const Machine& m, uint32_t address);
 int32_t set_out_bus_area(Machine& m, uint32_t start, uint32_t end);
