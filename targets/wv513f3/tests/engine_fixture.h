@@ -28,6 +28,12 @@ class EngineTest : public ::testing::Test {
     ASSERT_TRUE(wv513f3::store_bytes(*m_, address, v.data(), static_cast<uint32_t>(v.size())));
   }
   wv513f3::SimMemoryCell& cell(uint32_t address) { return *wv513f3::cell_at(*m_, address); }
+  // The decoded entry of a code cell, its bank's entries made if need be.
+  wv513f3::DecodedInsn& entry(uint32_t address) {
+    wv513f3::DecodedInsn* e = wv513f3::decoded_entry(*m_, cell(address));
+    EXPECT_NE(e, nullptr) << std::hex << address;
+    return *e;
+  }
   uint8_t* data(uint32_t bank) { return m_->banks.data[bank]; }
   wv513f3::SimMemoryCell* cells(uint32_t bank) { return m_->banks.cells[bank]; }
 
