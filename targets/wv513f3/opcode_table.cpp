@@ -78,7 +78,10 @@ constexpr void expand_map(Expanded& x, int map, const Row (&rows)[N]) {
   }
 }
 
-constexpr uint8_t ea_length(int ea, uint8_t further) { return static_cast<uint8_t>(2 + kEaForms[ea].bytes + further); }
+// The register forms (ea 0-7) take no extension bytes.
+constexpr uint8_t ea_length(int ea, uint8_t further) {
+  return static_cast<uint8_t>(2 + (ea < 8 ? 0 : kEaForms[ea].bytes) + further);
+}
 
 constexpr void expand_ea_maps(Expanded& x) {
   for (const EaRow& row : kEaMaps) {
@@ -88,7 +91,7 @@ constexpr void expand_ea_maps(Expanded& x) {
       const EaHalf& h = ea < 8 ? row.reg : row.mem;
       const int32_t cycles = ea >= 8 && (row.other_eas >> ea & 1) ? row.other_cycles : h.cycles;
       set_record(x, row.map, b, h.form, h.exec, 0, cycles, h.not_taken,
-                 ea_length(ea < 8 ? 0 : ea, row.further), row.mnemonic);
+                 ea_length(ea, row.further), row.mnemonic);
     }
     x.pre_decoders[row.map] += 2;
   }

@@ -2,9 +2,9 @@
 // template over the shape of a form: which routines it installs, whether
 // it is a read-modify-write, where its register goes and which operand
 // bytes follow the ea extension. A memory form's pre-decoder is the
-// instance of its shape:
+// instance of its shape, which its row in kBuiltPreDecoders names:
 //
-//   {PreForm::kEaReadLong, &predecode_memory<memory_shape(PreForm::kEaReadLong)>}
+//   {PreForm::kEaReadLong, memory_pre_decoder(PreForm::kEaReadLong)}
 //
 // The executor and the cycle words come from the first record of the
 // form's half of its operation (op x 32 + 8; record 0x08 in maps 13-19,
@@ -12,7 +12,9 @@
 // MOVEA RWi,ea from the record itself.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 
 #include "targets/wv513f3/ea_access.h"
 #include "targets/wv513f3/fetch.h"
@@ -153,6 +155,26 @@ void predecode_memory(Machine* m, DecodedInsn* e, const OpcodeRecord* own, uint3
   e->executor = first->executor[m->decode.variant];
   fetch_further(m, e, S.further[0]);
   fetch_further(m, e, S.further[1]);
+}
+
+inline constexpr int kFirstMemoryForm = static_cast<int>(PreForm::kEaReadByte);
+inline constexpr int kMemoryFormCount = static_cast<int>(PreForm::kEaExchangeWord) - kFirstMemoryForm + 1;
+
+namespace detail {
+template <int... F>
+constexpr std::array<SimPreDecoder, sizeof...(F)> memory_instances(std::integer_sequence<int, F...>) {
+  return {&predecode_memory<memory_shape(static_cast<PreForm>(kFirstMemoryForm + F))>...};
+}
+}  // namespace detail
+
+inline constexpr std::array<SimPreDecoder, kMemoryFormCount> kMemoryPreDecoders =
+    detail::memory_instances(std::make_integer_sequence<int, kMemoryFormCount>{});
+
+// The instance of a memory form (kEaReadByte to kEaExchangeWord); null for
+// any other form.
+constexpr SimPreDecoder memory_pre_decoder(PreForm f) {
+  const int i = static_cast<int>(f) - kFirstMemoryForm;
+  return i >= 0 && i < kMemoryFormCount ? kMemoryPreDecoders[i] : nullptr;
 }
 
 }  // namespace wv513f3
