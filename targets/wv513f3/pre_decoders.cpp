@@ -27,6 +27,10 @@ constexpr ChainByte chain_byte(uint32_t b) {
   }
 }
 
+// 0x04-0x07 select the groups 1-4 of EaAccessTable, held as group x 36.
+constexpr uint32_t bank_group_of(uint32_t prefix) { return (prefix - 0x04 + 1) * 36; }
+static_assert(bank_group_of(0x04) == 36 && bank_group_of(0x07) == 144);
+
 // An instruction met inside the chain runs at once, decoded into the
 // chain's entry, with its cycles and its count; the prefixed instruction
 // then runs from the chain's first byte as every instruction runs from its
@@ -51,7 +55,7 @@ void SimPreDecodePrefix(Machine* m, DecodedInsn* e, const OpcodeRecord*, uint32_
     const OpcodeRecord* r = &map0[byte];
     switch (chain_byte(byte)) {
       case ChainByte::kBankPrefix:
-        d.bank_group = (byte - 0x03) * 36;
+        d.bank_group = bank_group_of(byte);
         prefix_cycles += r->cycles;
         break;
       case ChainByte::kVariantPrefix:

@@ -8,8 +8,9 @@
 // current cell, a fetch outside a code area, an instruction a hook wrote
 // into, a refused access ...), with the stop flags and address set and
 // the entry that was being decoded left empty; the run loop catches it.
-// Before the first step of a run the run loop clears the decoder state
-// (clear_decode_state).
+// The run loop keeps the current cell in the program bank (PCB and
+// Machine::run.program) and clears the decoder state before the first step
+// of a run (clear_decode_state).
 #pragma once
 
 #include "targets/wv513f3/machine.h"

@@ -1,7 +1,7 @@
 // The module's mutable state in one object: the interface layer's part,
 // the session, the plug-in host, the RAM checker's channels, the go
 // budget, the block the architecture information hands the debugger and
-// the simulated machine. Every piece is constant-initialised, so nothing
+// the simulated machine. All of it is constant-initialised, so nothing
 // runs when the module is loaded; the machine is made at its first use.
 #pragma once
 

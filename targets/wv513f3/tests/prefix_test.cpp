@@ -86,7 +86,7 @@ TEST_F(Prefix, PrefixesChooseTheVariantAndAddTheirCycles) {
 TEST_F(Prefix, AnUndefinedOpcodeAfterPrefixesTrapsWithTheirCycles) {
   map(0x1000, 0x10FF, 7);
   map(0xFF0000, 0xFFFFFF, 3);
-  put(0xFFFFD4, {0x00, 0x10, 0x00, 0x00});
+  put(0xFFFFD4, {0x80, 0x10, 0x00, 0x00});
   m().cpu.ssp = 0x0800;
   map(0x0700, 0x07FF, 3);
   put(0x1000, {0x11, 0x10, 0x0D});
@@ -98,7 +98,10 @@ TEST_F(Prefix, AnUndefinedOpcodeAfterPrefixesTrapsWithTheirCycles) {
   EXPECT_EQ(e.cycles, 2);
   EXPECT_EQ(m().run.cycles, 0u);
   EXPECT_EQ(m().run.instructions, 1u);
-  EXPECT_EQ(m().run.current_cell, &cell(0x1000));
+  EXPECT_EQ(m().run.current_cell, &cell(0x1080));
+  // The return offset on the stack is the first prefix byte's.
+  EXPECT_EQ(m().cpu.ssp, 0x07F4);
+  EXPECT_EQ(byte(0x07F6) | byte(0x07F7) << 8, 0x1000);
 }
 
 // Every undefined opcode of maps 0-3 is the trap at once: the byte after
