@@ -226,15 +226,22 @@ inline constexpr ByteRange kUndefinedOpcodes[] = {
     {3, 0x49, 0x49}, {3, 0x4B, 0x4B}, {3, 0x4D, 0x4D}, {3, 0x4F, 0x77}, {3, 0x7B, 0xFF},
 };
 
+// The checks compare the names of the routines, not their addresses, which
+// not every build can compare at compile time; the test of the table
+// checks the addresses.
+constexpr bool all_families(int i, Exec family) {
+  for (const ExecRef& r : kExpanded.refs[i])
+    if (r.family != family) return false;
+  return true;
+}
+
 static_assert([] {
   int n = 0;
   for (int i = 0; i < record_index(4, 0); ++i) {
     const bool undefined = listed(kUndefinedOpcodes, static_cast<int>(std::size(kUndefinedOpcodes)), i >> 8, i & 0xFF);
     const OpcodeRecord& r = kExpanded.opcodes.records[i];
-    const bool trap = r.predecode == kPreDecoders[static_cast<int>(PreForm::kUndefined)] && r.cycles == -1 &&
-                      r.cycles_not_taken == -1 && r.executor[0] == SimExecUndefined &&
-                      r.executor[1] == SimExecUndefined && r.executor[2] == SimExecUndefined &&
-                      r.executor[3] == SimExecUndefined;
+    const bool trap = kExpanded.table.facts[i].form == PreForm::kUndefined && all_families(i, Exec::kUndefined) &&
+                      r.cycles == -1 && r.cycles_not_taken == -1;
     if (undefined != trap || undefined != (kExpanded.table.facts[i].kind == RecordKind::kUndefined)) return false;
     n += undefined;
   }
@@ -264,26 +271,25 @@ static_assert([] {
 // reads through the first of its range --------------------------------------------
 
 static_assert([] {
-  for (int b = 0; b < kMapSize; ++b) {
-    const RecordKind k = kExpanded.table.facts[b].kind;
-    const OpcodeRecord& r = kExpanded.opcodes.records[b];
-    const bool no_executors = !r.executor[0] && !r.executor[1] && !r.executor[2] && !r.executor[3];
-    if ((k == RecordKind::kPrefix || k == RecordKind::kEscape) != no_executors) return false;
+  for (int i = 0; i < kRecordCount; ++i) {
+    const RecordKind k = kExpanded.table.facts[i].kind;
+    if ((k == RecordKind::kPrefix || k == RecordKind::kEscape) != all_families(i, Exec::kNone)) return false;
+    for (const ExecRef& r : kExpanded.refs[i])
+      if ((r.family == Exec::kNone) != all_families(i, Exec::kNone)) return false;
+    const int b = i & 0xFF;
     if (k == RecordKind::kEscape) {
       const int map = b == 0x6C ? 1 : b == 0x6E ? 2 : b == 0x6F ? 3 : b - 0x6C;
-      if (r.predecode != kPreDecoders[static_cast<int>(escape_form(map))]) return false;
+      if (i >= kMapSize || kExpanded.table.facts[i].form != escape_form(map)) return false;
     }
   }
-  for (int i = kMapSize; i < kRecordCount; ++i)
-    for (SimExecutor x : kExpanded.opcodes.records[i].executor)
-      if (!x) return false;
   return true;
 }(), "only the prefix and escape records lack executors; each escape opens its map");
 
-constexpr bool same_words(const OpcodeRecord& a, const OpcodeRecord& b, bool with_cycles) {
-  for (int v = 0; v < kVariantCount; ++v)
-    if (a.executor[v] != b.executor[v]) return false;
-  return a.predecode == b.predecode && a.cycles_not_taken == b.cycles_not_taken && (!with_cycles || a.cycles == b.cycles);
+constexpr bool same_words(int a, int b, bool with_cycles) {
+  const OpcodeRecord& x = kExpanded.opcodes.records[a];
+  const OpcodeRecord& y = kExpanded.opcodes.records[b];
+  return kExpanded.table.facts[a].form == kExpanded.table.facts[b].form &&
+         x.cycles_not_taken == y.cycles_not_taken && (!with_cycles || x.cycles == y.cycles);
 }
 
 constexpr bool same_refs(int a, int b) {
@@ -299,7 +305,7 @@ constexpr bool ranges_equal(int map, const Row (&rows)[N]) {
     const int first = record_index(map, row.first);
     for (int b = row.first; b <= row.last; b += row.step) {
       const int i = record_index(map, b);
-      if (!same_words(kExpanded.opcodes.records[i], kExpanded.opcodes.records[first], true) || !same_refs(i, first)) return false;
+      if (!same_words(i, first, true) || !same_refs(i, first)) return false;
     }
   }
   return true;
@@ -315,8 +321,7 @@ constexpr bool ea_halves_equal() {
       if (row.op != kEveryRegister && row.op != op) continue;
       const int first = record_index(row.map, (row.op == kEveryRegister ? 0 : op * 32) + (ea < 8 ? 0 : 8));
       const int i = record_index(row.map, b);
-      if (!same_words(kExpanded.opcodes.records[i], kExpanded.opcodes.records[first], row.other_eas == 0) || !same_refs(i, first))
-        return false;
+      if (!same_words(i, first, row.other_eas == 0) || !same_refs(i, first)) return false;
     }
   return true;
 }

@@ -39,6 +39,15 @@
 // chooses. It does not count the instruction. An abandoning stop sets the
 // stop flags and address and throws RunExit; a break hit only records its
 // stop and returns.
+//
+// Filling in: the rows of opcode_rows.h name every record's pre-decoder
+// form and executor families (opcode_ids.h). A pre-decoder joins by its
+// row in kBuiltPreDecoders (pre_decoders.h; the memory forms of maps 4-19
+// are the instances of predecode_memory.h), an executor family by its row
+// in kBuiltExecutors (executors.h), an operand routine by its template in
+// EaAccessTable's owned_routine() (ea_access.cpp). Whatever is not named
+// there yet is a placeholder (placeholders.h), and the test of the table
+// lists the records that still reach one.
 #pragma once
 
 #include <cstdint>

@@ -80,7 +80,7 @@ inline constexpr std::array<SimPreDecoder, kPreFormCount> kPreDecoders = detail:
 static_assert([] {
   bool seen[kPreFormCount] = {};
   for (const PreDecoderRow& r : kBuiltPreDecoders) {
-    if (seen[static_cast<int>(r.form)] || !r.routine) return false;
+    if (seen[static_cast<int>(r.form)]) return false;
     seen[static_cast<int>(r.form)] = true;
   }
   return true;

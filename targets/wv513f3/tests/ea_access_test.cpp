@@ -32,7 +32,9 @@ TEST(EaTable, SharedCellsHoldTheVerySameRoutine) {
       // Bank-independent columns: one routine for the five groups.
       for (int c : {0, 2, 4, 5, 6, 7}) EXPECT_EQ(at(o, g, c), at(o, 0, c)) << op << ' ' << g << ' ' << c;
       for (int c = 24; c <= 27; ++c) EXPECT_EQ(at(o, g, c), at(o, g, c - 8)) << op << ' ' << g << ' ' << c;
-      if (g > 0) EXPECT_EQ(at(o, g, 31), at(o, g, 30)) << op << ' ' << g;
+      if (g > 0) {
+        EXPECT_EQ(at(o, g, 31), at(o, g, 30)) << op << ' ' << g;
+      }
     }
     // Column 30 of the default row is the PCB group's in every operation.
     EXPECT_EQ(at(o, 0, 30), at(o, 1, 30)) << op;

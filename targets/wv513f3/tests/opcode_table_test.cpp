@@ -108,11 +108,12 @@ std::string placeholder_records(const OpcodeRecord* records) {
       }
       if (placeholder && first < 0) first = b;
       if (!placeholder && first >= 0) {
-        line += " " + hex(first, 2) + (b - 1 > first ? "-" + hex(b - 1, 2) : "");
+        line.append(" ").append(hex(first, 2));
+        if (b - 1 > first) line.append("-").append(hex(b - 1, 2));
         first = -1;
       }
     }
-    if (!line.empty()) out += std::to_string(map) + ":" + line + "\n";
+    if (!line.empty()) out.append(std::to_string(map)).append(":").append(line).append("\n");
   }
   return out;
 }
@@ -125,6 +126,23 @@ TEST(OpcodeTable, RecordsStillOnPlaceholders) {
             "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n"
             "4: 00-FF\n5: 00-FF\n6: 00-FF\n7: 00-FF\n8: 00-FF\n9: 00-FF\n10: 00-FF\n11: 00-FF\n12: 00-FF\n"
             "13: 00-FF\n14: 00-FF\n15: 00-FF\n16: 00-FF\n17: 00-FF\n18: 00-FF\n19: 00-FF\n");
+}
+
+// Each record holds the routines its facts name: the form's pre-decoder,
+// and executors everywhere but in the prefix and escape records.
+TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
+  for (int i = 0; i < kRecordCount; ++i) {
+    const OpcodeRecord& r = kFirstCoreTable.records[i];
+    const RecordFacts& f = kFirstCoreFacts.facts[i];
+    EXPECT_EQ(r.predecode, kPreDecoders[static_cast<int>(f.form)]) << record_name(i);
+    const bool none = f.kind == RecordKind::kPrefix || f.kind == RecordKind::kEscape;
+    for (int v = 0; v < kVariantCount; ++v) {
+      EXPECT_EQ(r.executor[v] == nullptr, none) << record_name(i) << ' ' << v;
+      if (f.kind == RecordKind::kUndefined) {
+        EXPECT_EQ(r.executor[v], SimExecUndefined) << record_name(i);
+      }
+    }
+  }
 }
 
 // The prefix, escape and undefined records are built with the table.
