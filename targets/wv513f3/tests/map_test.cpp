@@ -45,6 +45,12 @@ TEST_F(Map, ARefusedMapSetChangesNothing) {
   EXPECT_EQ(memmap::page_of(m().pages, 5), memmap::kNoPage);
 }
 
+// Under an address-space limit that lets the map make only a few dozen
+// banks: the refused map leaves no bank, page or area behind. The
+// sanitizer's shadow memory does not fit such a limit.
+#if defined(__SANITIZE_ADDRESS__)
+TEST_F(Map, AMapSetThatRunsOutOfMemoryChangesNothing) { GTEST_SKIP() << "no address-space limit under the sanitizer"; }
+#else
 // The address space the process holds now, in bytes.
 uint64_t address_space_in_use() {
   unsigned long pages = 0;
@@ -56,8 +62,6 @@ uint64_t address_space_in_use() {
   return uint64_t{pages} * static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Under an address-space limit that lets the map make only a few dozen
-// banks: the refused map leaves no bank, page or area behind.
 bool out_of_memory_changes_nothing(Machine& m) {
   const rlim_t limit = address_space_in_use() + (rlim_t{160} << 20);
   const rlimit r{limit, limit};
@@ -72,12 +76,9 @@ bool out_of_memory_changes_nothing(Machine& m) {
 }
 
 TEST_F(Map, AMapSetThatRunsOutOfMemoryChangesNothing) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer's shadow memory does not fit an address-space limit";
-#else
   EXPECT_EXIT(_exit(out_of_memory_changes_nothing(m()) ? 0 : 1), ::testing::ExitedWithCode(0), "");
-#endif
 }
+#endif
 
 // Map kinds are 0-7; another kind would be listed by its low bits while
 // its cells stay unmapped.
