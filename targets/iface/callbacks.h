@@ -1,6 +1,7 @@
 // The target's copies of the debugger's callback tables and one forwarder
 // per slot. The debugger's tables are read once, when they are handed
-// over; every later call goes through the copies.
+// over; every later call goes through the copies, which live in the
+// module's Target object (layer_state.h).
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,18 @@
 #include "targets/iface/records.h"
 
 namespace wvdi {
+
+// The copies, empty until the debugger hands its tables over.
+struct CallbackCopies {
+  DebBreakCallbacks brk;
+  DebRegisterCallbacks reg;
+  DebErrorCallbacks error;
+  DebOutputCallbacks output;
+  DebProgressCallbacks progress;
+  DebInfoCallbacks info;
+  DebPortCallbacks port;
+  DebSpareCallbacks spare;
+};
 
 // Copies the slots of the tables the record points to. Words 0 to 6 are
 // taken every time (a null word leaves that table's slots empty); the
@@ -80,5 +93,6 @@ int32_t spare_slot4();
 
 // Number of forwarders above, one per slot of the eight tables.
 inline constexpr int kForwarderCount = 44;
+static_assert(sizeof(CallbackCopies) == kForwarderCount * sizeof(void*), "one forwarder per slot");
 
 }  // namespace wvdi

@@ -44,7 +44,8 @@ enum class Family : uint8_t {
 inline constexpr int kFamilyCount = 22;
 
 // The module of the fast simulator that answers an export; each module is
-// one source file of the target.
+// one source file of the target, the fixed replies the one the build
+// writes from this table.
 enum class Owner : uint8_t {
   kSession,
   kFixedReplies,

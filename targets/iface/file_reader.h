@@ -4,8 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 namespace wvdi {
+
+// The reader's state in the module's Target object (layer_state.h).
+struct FileReader {
+  std::FILE* file = nullptr;
+};
 
 // Opens path for binary reading. A file already open pushes error 515; a
 // file that cannot be opened pushes 515 with the path. 0 or the push's

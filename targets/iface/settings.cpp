@@ -2,22 +2,12 @@
 
 #include <cstring>
 
+#include "targets/iface/layer_state.h"
+
 namespace wvdi {
 namespace {
 
-struct Settings {
-  CommandStore commands{1, 1, 0, 0, {}, 0, 0};
-  int32_t send_length = 1000;
-  int32_t receive_length = 64;
-  int32_t reset_after_mode = 0;
-  deb_addr reset_after_address{};
-  int32_t reset_after_value = 0;
-  void* mode_pin = nullptr;
-  bool access_permitted = false;
-  bool running = false;
-  int32_t changed[5] = {};
-};
-constinit Settings g_settings{};
+Settings& settings() { return layer_state().settings; }
 
 int32_t clip_length(int32_t n, int32_t limit, int32_t& stored) {
   if (n > limit) {
@@ -31,7 +21,7 @@ int32_t clip_length(int32_t n, int32_t limit, int32_t& stored) {
 }  // namespace
 
 void keep_command(int32_t command, intptr_t value) {
-  CommandStore& c = g_settings.commands;
+  CommandStore& c = settings().commands;
   switch (command) {
     case kCommandWordC: c.word_c = static_cast<int32_t>(value); break;
     case kCommandWordD: c.word_d = static_cast<int32_t>(value); break;
@@ -51,19 +41,19 @@ void keep_command(int32_t command, intptr_t value) {
 
 void layer_status(int32_t kind, int32_t* out, int32_t* out2) {
   if (kind == kStatusWordD) {
-    if (out) *out = g_settings.commands.word_d;
+    if (out) *out = settings().commands.word_d;
     return;
   }
   if (out) *out = 0;
   if (out2) *out2 = 0;
 }
 
-const CommandStore& command_store() { return g_settings.commands; }
+const CommandStore& command_store() { return settings().commands; }
 
-int32_t set_send_length(int32_t n) { return clip_length(n, kSendLimit, g_settings.send_length); }
-int32_t set_receive_length(int32_t n) { return clip_length(n, kReceiveLimit, g_settings.receive_length); }
-int32_t send_length() { return g_settings.send_length; }
-int32_t receive_length() { return g_settings.receive_length; }
+int32_t set_send_length(int32_t n) { return clip_length(n, kSendLimit, settings().send_length); }
+int32_t set_receive_length(int32_t n) { return clip_length(n, kReceiveLimit, settings().receive_length); }
+int32_t send_length() { return settings().send_length; }
+int32_t receive_length() { return settings().receive_length; }
 
 int32_t read_com_limits(int32_t* send_max, int32_t* receive_max) {
   if (send_max) *send_max = kSendLimit;
@@ -72,32 +62,32 @@ int32_t read_com_limits(int32_t* send_max, int32_t* receive_max) {
 }
 
 void set_reset_after_mode(int32_t mode, const deb_addr* address, int32_t value) {
-  g_settings.reset_after_mode = mode;
-  if (address) g_settings.reset_after_address = *address;
-  g_settings.reset_after_value = value;
+  settings().reset_after_mode = mode;
+  if (address) settings().reset_after_address = *address;
+  settings().reset_after_value = value;
 }
 
 int32_t get_reset_after_mode(deb_addr* address, int32_t* value) {
-  if (g_settings.reset_after_mode != 0) {
-    if (address) *address = g_settings.reset_after_address;
-    if (value) *value = g_settings.reset_after_value;
+  if (settings().reset_after_mode != 0) {
+    if (address) *address = settings().reset_after_address;
+    if (value) *value = settings().reset_after_value;
   }
-  return g_settings.reset_after_mode;
+  return settings().reset_after_mode;
 }
 
-void* set_mode_pin(void* pin) { return g_settings.mode_pin = pin; }
-void* mode_pin() { return g_settings.mode_pin; }
+void* set_mode_pin(void* pin) { return settings().mode_pin = pin; }
+void* mode_pin() { return settings().mode_pin; }
 
-void permit_target_access(bool on) { g_settings.access_permitted = on; }
-bool target_access_permitted() { return g_settings.access_permitted; }
+void permit_target_access(bool on) { settings().access_permitted = on; }
+bool target_access_permitted() { return settings().access_permitted; }
 
-void set_running(bool on) { g_settings.running = on; }
-bool is_running() { return g_settings.running; }
+void set_running(bool on) { settings().running = on; }
+bool is_running() { return settings().running; }
 
-int32_t changed(Change what) { return g_settings.changed[static_cast<int>(what)]; }
-void mark_changed(Change what) { g_settings.changed[static_cast<int>(what)] = 1; }
-void clear_changed(Change what) { g_settings.changed[static_cast<int>(what)] = 0; }
+int32_t changed(Change what) { return settings().changed[static_cast<int>(what)]; }
+void mark_changed(Change what) { settings().changed[static_cast<int>(what)] = 1; }
+void clear_changed(Change what) { settings().changed[static_cast<int>(what)] = 0; }
 
-void reset_settings() { g_settings = Settings{}; }
+void reset_settings() { settings() = Settings{}; }
 
 }  // namespace wvdi

@@ -71,11 +71,27 @@ void set_running(bool on);
 bool is_running();
 
 enum class Change : uint8_t { kMemory, kRegister, kPc, kSelectedRegister, kBusStatus };
+inline constexpr int kChangeKinds = 5;
 int32_t changed(Change what);
 void mark_changed(Change what);
 void clear_changed(Change what);
 
 // Everything back to its state at load.
 void reset_settings();
+
+// What the functions above keep, in the module's Target object
+// (layer_state.h), at its values at load.
+struct Settings {
+  CommandStore commands{1, 1, 0, 0, {}, 0, 0};
+  int32_t send_length = 1000;
+  int32_t receive_length = 64;
+  int32_t reset_after_mode = 0;
+  deb_addr reset_after_address{};
+  int32_t reset_after_value = 0;
+  void* mode_pin = nullptr;
+  bool access_permitted = false;
+  bool running = false;
+  int32_t changed[kChangeKinds] = {};
+};
 
 }  // namespace wvdi

@@ -1,6 +1,7 @@
 // Banks come into being when the map first touches them and go away
 // only when the whole map is cleared or the session ends.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -41,8 +42,6 @@ inline constexpr WaitValues kWaitTable[4][2] = {
     {{0xFF, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF}},
 };
 
-Machine* g_active = nullptr;
-
 void unlink_break(Machine& m, AccessBreakNode* node) {
   if (node->next == node) {
     m.break_ring = nullptr;
@@ -56,26 +55,18 @@ void unlink_break(Machine& m, AccessBreakNode* node) {
 
 }  // namespace
 
-Machine::Machine() = default;
+// The map of a machine no session has set up yet is the reset map, one
+// unmapped area over the whole space, as after every clear.
+Machine::Machine() {
+  memmap::reset_areas(map);
+  memmap::reset_areas(out_bus);
+}
 
 Machine::~Machine() {
   free_all_banks(*this);
   free_events(*this);
   memmap::release_all_pages(pages);
-  if (g_active == this) g_active = nullptr;
 }
-
-Machine& machine() {
-  if (!g_active) {
-    // The module's own machine lives as long as the module and frees its
-    // banks when the module is unloaded.
-    static Machine own;
-    g_active = &own;
-  }
-  return *g_active;
-}
-
-void use_machine(Machine* m) { g_active = m; }
 
 uint8_t attribute_of_kind(int32_t kind) {
   for (const KindAttribute& k : kKindAttributes)
@@ -107,11 +98,21 @@ int32_t create_bank(Machine& m, int bank) {
 
 int32_t create_decoded(Machine& m, int bank) {
   if (m.banks.decoded[bank]) return 0;
-  auto* entries = new (std::nothrow) DecodedInsn[kBankSize];
+  // Zeroed pages from the system: the entries cost memory only where
+  // instructions are decoded.
+  auto* entries = static_cast<DecodedInsn*>(std::calloc(kBankSize, sizeof(DecodedInsn)));
   if (!entries) return kSimNoMemory;
-  std::memset(static_cast<void*>(entries), 0, sizeof(DecodedInsn) * kBankSize);
   m.banks.decoded[bank] = entries;
+  SimMemoryCell* cells = m.banks.cells[bank];
+  for (uint32_t i = 0; i < kBankSize; ++i)
+    if (cells[i].flags & kCellCode) cells[i].decoded = &entries[i];
   return 0;
+}
+
+DecodedInsn* decoded_entry(Machine& m, SimMemoryCell& c) {
+  if (c.decoded || !(c.flags & kCellCode)) return c.decoded;
+  create_decoded(m, static_cast<int>(c.address >> 16));
+  return c.decoded;
 }
 
 void free_bank(Machine& m, int bank) {
@@ -122,7 +123,7 @@ void free_bank(Machine& m, int bank) {
     for (uint32_t i = 0; i < kBankSize; ++i)
       if (cells[i].data_break) unlink_break(m, cells[i].data_break);
   }
-  delete[] m.banks.decoded[bank];
+  std::free(m.banks.decoded[bank]);
   delete[] cells;
   delete[] m.banks.data[bank];
   m.banks.data[bank] = nullptr;
@@ -154,24 +155,27 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
       }
       if (int32_t r = create_bank(m, bank); r != 0) return r;
     }
-    if ((attribute & kAttrCode) != 0) {
-      if (int32_t r = create_decoded(m, bank); r != 0) return r;
-    }
     SimMemoryCell* cells = m.banks.cells[bank];
     DecodedInsn* entries = m.banks.decoded[bank];
+    const bool code = (attribute & kAttrCode) != 0;
     for (uint32_t off = a & 0xFFFF; off <= (bank_end & 0xFFFF); ++off) {
       SimMemoryCell& c = cells[off];
-      c.flags = static_cast<uint8_t>((c.flags & ~(kCellReadable | kCellWritable)) | (access << 1));
+      c.flags = static_cast<uint8_t>((c.flags & ~(kCellReadable | kCellWritable | kCellCode)) | (access << 1));
       const WaitValues& w = waits[off & 1];
       c.wait_byte = w.byte_access;
       c.wait_word = w.word_access;
       c.wait_long = w.long_access;
       if (flag & 2) c.hook = hook;
-      if (attribute & kAttrCode) {
-        c.decoded = &entries[off];
-        c.decoded->executor = nullptr;
-        c.decoded->length = 0;
+      // A code cell gets its entry when its bank's entries exist; they
+      // are made at the first decode.
+      if (code) {
+        c.flags |= kCellCode;
         c.flags &= ~kCellInsideInsn;
+        c.decoded = entries ? &entries[off] : nullptr;
+        if (c.decoded) {
+          c.decoded->executor = nullptr;
+          c.decoded->length = 0;
+        }
       } else {
         c.decoded = nullptr;
       }

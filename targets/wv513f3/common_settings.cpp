@@ -1,16 +1,15 @@
 // The settings every target keeps the same way, as this target exports
 // them: environment stores, transfer lengths, change information, analyzer
-// errors and the instruction-group query.
+// errors and the instruction-group query. The transport numbers, which
+// matter only to targets with a transport, and conditional execution,
+// which this family lacks, have fixed replies that the build generates.
 #include "targets/iface/analyzer_errors.h"
 #include "targets/iface/exports.h"
-#include "targets/iface/fixed_reply.h"
 #include "targets/iface/instruction_group.h"
 #include "targets/iface/settings.h"
 #include "targets/wv513f3/engine.h"
 
 using wvdi::Change;
-using wvdi::export_index;
-using wvdi::fixed_reply;
 
 namespace {
 
@@ -52,14 +51,6 @@ extern "C" int32_t WvdiEnvSetReceiveLength(int32_t n) { return wvdi::set_receive
 extern "C" int32_t WvdiEnvGetSendLength() { return wvdi::send_length(); }
 extern "C" int32_t WvdiEnvGetReceiveLength() { return wvdi::receive_length(); }
 
-// The transport numbers matter only to targets with a transport.
-extern "C" int32_t WvdiEnvSetComNumber(int32_t a0, int32_t a1) {
-  return fixed_reply<export_index("WvdiEnvSetComNumber")>(a0, a1);
-}
-extern "C" int32_t WvdiEnvInitComNumber(int32_t a0) {
-  return fixed_reply<export_index("WvdiEnvInitComNumber")>(a0);
-}
-
 extern "C" int32_t WvdiEnvSetResetAfterMode(int32_t mode, const deb_addr* address, int32_t value) {
   wvdi::set_reset_after_mode(mode, address, value);
   return 0;
@@ -78,18 +69,6 @@ extern "C" int32_t WvdiExecPermitToAccessTargetResource() {
 extern "C" int32_t WvdiExecForbidToAccessTragetResource() {
   wvdi::permit_target_access(false);
   return 0;
-}
-
-// Conditional execution does not exist in this family: every instruction
-// executes.
-extern "C" int32_t WvdiEnvCondExecJudgeA(const deb_addr* a0, int32_t* a1) {
-  return fixed_reply<export_index("WvdiEnvCondExecJudgeA")>(a0, a1);
-}
-extern "C" int32_t WvdiEnvCondExecJudgeCC(const deb_addr* a0, int32_t* a1) {
-  return fixed_reply<export_index("WvdiEnvCondExecJudgeCC")>(a0, a1);
-}
-extern "C" int32_t WvdiEnvInstCondCheckC(const deb_addr* a0, int32_t* a1) {
-  return fixed_reply<export_index("WvdiEnvInstCondCheckC")>(a0, a1);
 }
 
 extern "C" int32_t WvdiOtherGetAnlError(int32_t code, const char* text) {

@@ -3,7 +3,7 @@
 #include "targets/iface/dasm.h"
 #include "targets/iface/exports.h"
 #include "targets/wv513f3/engine.h"
-#include "targets/wv513f3/machine.h"
+#include "targets/wv513f3/target.h"
 
 namespace wv513f3::disasm {
 

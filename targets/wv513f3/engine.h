@@ -15,7 +15,6 @@ struct Session {
   void* common_handle;
   void* module_handle;
 };
-Session& session();
 
 // Run control (run_control.cpp).
 namespace run {

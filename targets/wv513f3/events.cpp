@@ -57,23 +57,23 @@ void start_or_stop_interval(Machine& m) {
 // With a plug-in taking part, every register hook first hands it the
 // access: its answer changes nothing here, the wait cycles it reports are
 // the access's.
-void hand_to_plugin(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                    uint32_t* extra, int32_t rmw) {
-  if (SimCellHook dispatcher = machine().value_hook)
-    dispatcher(address, data, kind, cycles_low, cycles_high, extra, rmw);
+void hand_to_plugin(Machine* m, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                    uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  if (SimCellHook dispatcher = m->value_hook)
+    dispatcher(m, address, data, kind, cycles_low, cycles_high, extra, rmw);
 }
 
-int32_t tbr_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                 uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  if (is_write(kind)) load_tbr_from_image(machine());
+int32_t tbr_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                 uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  if (is_write(kind)) load_tbr_from_image(*sim);
   return 1;
 }
 
-int32_t software_reset_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                            uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  Machine& m = machine();
+int32_t software_reset_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                            uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, kSoftwareReset);
   if (v & 1) m.run.stop_flags |= kStopReset;
@@ -81,10 +81,10 @@ int32_t software_reset_hook(uint32_t address, void* data, int32_t kind, uint32_t
   return 1;
 }
 
-int32_t standby_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                     uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  Machine& m = machine();
+int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                     uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, m.config.stbyc_address);
   if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
@@ -92,17 +92,17 @@ int32_t standby_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles
   return 1;
 }
 
-int32_t dir_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                 uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  if (is_write(kind)) start_or_stop_interval(machine());
+int32_t dir_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                 uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  if (is_write(kind)) start_or_stop_interval(*sim);
   return 1;
 }
 
-int32_t level_data_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                        uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  Machine& m = machine();
+int32_t level_data_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                        uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
   if (!is_write(kind)) return 1;
   const auto* bytes = static_cast<const uint8_t*>(data);
   if ((kind & 0xF) == 1)
@@ -112,17 +112,17 @@ int32_t level_data_hook(uint32_t address, void* data, int32_t kind, uint32_t cyc
   return 1;
 }
 
-int32_t level_index_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                         uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  if (is_write(kind)) reload_level_data(machine(), static_cast<const uint8_t*>(data)[0]);
+int32_t level_index_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                         uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  if (is_write(kind)) reload_level_data(*sim, static_cast<const uint8_t*>(data)[0]);
   return 1;
 }
 
-int32_t clear_on_write_hook(uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
-                            uint32_t* extra, int32_t rmw) {
-  hand_to_plugin(address, data, kind, cycles_low, cycles_high, extra, rmw);
-  Machine& m = machine();
+int32_t clear_on_write_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+                            uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
   if (!is_write(kind)) return 1;
   const uint32_t first = m.config.clear_on_write_address;
   for (int32_t i = 0; i < (kind & 0xF); ++i) {

@@ -7,6 +7,7 @@
 #include "targets/iface/callbacks.h"
 #include "targets/iface/layer.h"
 #include "targets/wv513f3/sim.h"
+#include "targets/wv513f3/target.h"
 
 namespace wv513f3 {
 

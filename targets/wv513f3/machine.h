@@ -1,7 +1,9 @@
 // The simulated machine as one record: the banks of memory with a cell
 // per byte, the decoded-instruction entries of code banks, the CPU
 // registers, the event lists, the CPU configuration, the counters and the
-// stop state. The module keeps one; tests make fresh ones.
+// stop state. The module's Target object holds one; tests make fresh ones.
+// Everything below the exports reaches it through the pointer or
+// reference it is given.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
+#include "targets/wv513f3/opcodes.h"
 
 namespace wv513f3 {
 
@@ -19,11 +22,14 @@ struct SimMemoryCell;
 struct AccessBreakNode;
 struct Machine;
 
-using SimExecutor = uint32_t (*)(DecodedInsn* entry);
-using SimOperandAccess = int32_t (*)(DecodedInsn* entry, void* value);
-// hook(address, data, access kind, cycles low, cycles high, extra-cycle
-// word, read-modify-write flag)
-using SimCellHook = int32_t (*)(uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
+// An operand routine of EaAccessTable (ea_access.h): the access of one
+// operation, bank group and address form, with the entry's operand field;
+// answers the extra cycles.
+using SimOperandAccess = uint32_t (*)(Machine* m, DecodedInsn* entry, void* value);
+// hook(machine, address, data, access kind, cycles low, cycles high,
+// extra-cycle word, read-modify-write flag). The machine is the one whose
+// cell carries the hook, so that a hook never has to look it up.
+using SimCellHook = int32_t (*)(Machine* m, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
                                 uint32_t cycles_high, uint32_t* extra, int32_t rmw);
 using SimBreakCallback = int32_t (*)(int32_t zero, uint32_t address);
 
@@ -34,10 +40,13 @@ inline constexpr uint32_t kBankSize = 0x10000;
 inline constexpr uint32_t kBankDataSize = kBankSize + 8;
 inline constexpr uint32_t kAddressMask = 0xFFFFFF;
 
-// Cell flag bits.
+// Cell flag bits. A code cell's decoded entry exists once an instruction
+// of its bank has been decoded: the entries of a bank are made at its
+// first decode, so that mapping code costs no more than mapping data.
 inline constexpr uint8_t kCellInsideInsn = 0x01;
 inline constexpr uint8_t kCellReadable = 0x02;
 inline constexpr uint8_t kCellWritable = 0x04;
+inline constexpr uint8_t kCellCode = 0x08;
 
 // Coverage mark bits.
 inline constexpr uint8_t kMarkRead = 0x01;
@@ -54,7 +63,7 @@ struct SimMemoryCell {
   uint8_t wait_long;
   uint8_t flags;
   SimCellHook hook;
-  DecodedInsn* decoded;  // non-null exactly in code areas
+  DecodedInsn* decoded;  // null outside code areas and until the bank's entries exist
   AccessBreakNode* data_break;
 };
 static_assert(sizeof(SimMemoryCell) == 32);
@@ -62,19 +71,26 @@ static_assert(sizeof(SimMemoryCell) == 32);
 // The decoded form of the instruction that starts at one address. What a
 // cached execution reads comes first and fills one cache line; the far
 // branch targets and the code-break words follow.
+// The operand that an instruction reads (or whose address it takes):
+// its routine, or in register forms the register number.
+union OperandAccess {
+  SimOperandAccess routine;
+  uintptr_t reg;
+};
+
 struct DecodedInsn {
   SimExecutor executor;  // null: not decoded
   SimMemoryCell* next_cell;
   SimMemoryCell* target_cell;
-  void* access;  // a SimOperandAccess, or a register number in register forms
+  OperandAccess access;
   SimOperandAccess write_access;
   int32_t operand_address;
   uint32_t immediate;
-  int32_t cycles;
+  int32_t cycles;  // including the prefix bytes' cycles
   int32_t cycles_not_taken;
   uint16_t bit_mask;
-  uint16_t length;
-  uint8_t rmw_flag;
+  uint16_t length;  // bytes, prefixes included; 0 when not decoded
+  uint8_t rmw_flag;  // passed to every hook call made for the instruction
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
@@ -215,7 +231,14 @@ inline constexpr uint32_t kStopReadRefused = 0x09;
 inline constexpr uint32_t kStopWriteRefused = 0x0A;
 inline constexpr uint32_t kStopNoCode = 0x0C;
 inline constexpr uint32_t kStopReset = 0x10;
-inline constexpr uint32_t kStopNoEvent = 0x8000;
+// The instruction cannot be completed as it was decoded: a hook wrote
+// into it, or a prefix chain did not end.
+inline constexpr uint32_t kStopInvalidated = 0x4000;
+// The general stop, which the run status reports as cause 17: no memory
+// for an event node or for a bank's decoded entries, or a routine that is
+// not part of the simulator yet.
+inline constexpr uint32_t kStopGeneral = 0x8000;
+inline constexpr uint32_t kStopNoEvent = kStopGeneral;
 
 struct RunState {
   uint64_t cycles;
@@ -233,8 +256,21 @@ struct RunState {
   BreakHit write_hit;
 };
 
-// The non-local exit of a refused access; the run loop catches it.
+// The non-local exit of an abandoning stop; the run loop catches it.
 struct RunExit {};
+
+// The decoder state of the instruction being decoded (SimExecVariant,
+// SimBankGroup, SimInsnLength). variant and bank_group are 0 whenever no
+// prefix chain is being decoded; a run that stops inside a chain leaves
+// them to the start of the next run.
+struct DecodeState {
+  uint32_t variant;     // bit 0 after 0x11, bit 1 after 0x10
+  uint32_t bank_group;  // 36 x the group of the last bank prefix
+  uint16_t length;
+  // An instruction ran inside the chain being decoded: the chain is
+  // decoded again on every pass, so that it runs again too.
+  bool decode_afresh;
+};
 
 // A watch-read snapshot.
 struct WatchSnapshot {
@@ -273,6 +309,8 @@ struct MemorySettings {
 };
 
 struct Machine {
+  CoreTables core = kFirstCore;
+  DecodeState decode{};
   Banks banks{};
   memmap::MapAreaList map{};
   memmap::MapPageStore pages;
@@ -297,10 +335,5 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
-
-// The machine the module's exports and the built-in register hooks work
-// on; a test points it at a fresh one.
-Machine& machine();
-void use_machine(Machine* m);
 
 }  // namespace wv513f3

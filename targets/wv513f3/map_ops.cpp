@@ -8,6 +8,8 @@ namespace wv513f3 {
 namespace {
 
 inline constexpr uint32_t kMaxMapLength = 0x7FFFFFF;
+inline constexpr int32_t kMaxMapKind = 7;
+inline constexpr int32_t kErrParameter = 6;
 inline constexpr int32_t kErrMapArea = 263;
 
 // The on-chip register block keeps its contents through map changes.
@@ -58,6 +60,36 @@ int32_t enter_areas(Machine& m, uint32_t start, uint32_t end, uint8_t kind) {
   return 0;
 }
 
+// A range the area list can take: inside the address space and not
+// longer than the map allows. Addresses are tested before any masking, so
+// a range past 0xFFFFFF is not mistaken for a shorter one.
+bool range_accepted(uint32_t start, uint32_t end) {
+  return start <= kAddressMask && end <= kAddressMask && end - start <= kMaxMapLength;
+}
+
+// The banks of [start, end] that did not exist, made up front so that
+// setting the cells cannot fail; undo() frees them again when the map set
+// is refused after all.
+struct NewBanks {
+  bool made[kBankCount] = {};
+  void undo(Machine& m) const {
+    for (int b = 0; b < kBankCount; ++b)
+      if (made[b]) free_bank(m, b);
+  }
+};
+
+int32_t create_banks(Machine& m, uint32_t start, uint32_t end, NewBanks& banks) {
+  for (uint32_t b = start >> 16; b <= end >> 16; ++b) {
+    if (m.banks.data[b]) continue;
+    if (create_bank(m, static_cast<int>(b)) != 0) {
+      banks.undo(m);
+      return kSimNoMemory;
+    }
+    banks.made[b] = true;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int32_t init_memory(Machine& m) {
@@ -73,13 +105,20 @@ int32_t init_memory(Machine& m) {
 }
 
 int32_t map_set(Machine& m, uint32_t start, uint32_t end, int32_t kind) {
-  start &= kAddressMask;
-  end &= kAddressMask;
-  if (end - start > kMaxMapLength) return kErrMapArea;
-  if (int32_t r = enter_areas(m, start, end, static_cast<uint8_t>(kind)); r != 0) return r;
+  if (kind < 0 || kind > kMaxMapKind) return kErrParameter;
+  if (!range_accepted(start, end)) return kErrMapArea;
   const uint8_t attribute = attribute_of_kind(kind);
-  const SavedBlock block = save_block(m);
+  // Everything that can fail comes before the area list changes, so a
+  // refused map set changes nothing. The banks are made with zeros.
   m.fill_word = 0;
+  NewBanks banks;
+  if (attribute != 0)
+    if (int32_t r = create_banks(m, start, end, banks); r != 0) return r;
+  if (int32_t r = enter_areas(m, start, end, static_cast<uint8_t>(kind)); r != 0) {
+    banks.undo(m);
+    return r;
+  }
+  const SavedBlock block = save_block(m);
   if (int32_t r = set_cells(m, start, end, attribute, 3, m.value_hook); r != 0) return r;
   if (start > 0xFFFF) {
     zero_range(m, start, end);
@@ -101,9 +140,7 @@ int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end) {
     free_all_banks(m);
     set_cells(m, kBlockStart, kInitialEnd, attribute_of_kind(3), 3, nullptr);
   } else {
-    start &= kAddressMask;
-    end &= kAddressMask;
-    if (end - start > kMaxMapLength) {
+    if (!range_accepted(start, end)) {
       result = kErrMapArea;
     } else {
       result = enter_areas(m, start, end, 0);

@@ -6,6 +6,7 @@
 #include "targets/iface/layer.h"
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/exports_common.h"
+#include "targets/wv513f3/target.h"
 
 namespace wv513f3::plugin {
 namespace {
@@ -17,42 +18,37 @@ inline constexpr int32_t kSwitchCommand = 1;
 inline constexpr int32_t kReadyCommand = 3;
 inline constexpr intptr_t kReadySequence = 2;
 
-struct PluginState {
-  bool enabled = false;   // the host's InitDLL succeeded
-  int32_t peripheral_switch = -1;
-  bool loaded = false;    // every event entry present at engine preparation
-  bool ready = false;
-};
-constinit PluginState g_plugin{};
+PluginState& state() { return target().plugin; }
 
 }  // namespace
 
 // Without a bound host no entry is present.
 bool event_entries_present() { return false; }
-void set_loaded(bool loaded) { g_plugin.loaded = loaded; }
+void set_loaded(bool loaded) { state().loaded = loaded; }
 void end_plugin() {}
-void unload_host() { g_plugin.enabled = false; }
+void unload_host() { state().enabled = false; }
 void clear_port_watches() {}
 void register_memory_hooks() {}
-void clear_ready() { g_plugin.ready = false; }
+void clear_ready() { state().ready = false; }
 
 int32_t command(int32_t command, intptr_t value) {
-  if (command == kSwitchCommand && g_plugin.enabled) g_plugin.peripheral_switch = static_cast<int32_t>(value);
-  if (command == kReadyCommand && value == kReadySequence) g_plugin.ready = true;
+  PluginState& p = state();
+  if (command == kSwitchCommand && p.enabled) p.peripheral_switch = static_cast<int32_t>(value);
+  if (command == kReadyCommand && value == kReadySequence) p.ready = true;
   return 0;
 }
 
-int32_t peripheral_status() { return g_plugin.enabled ? g_plugin.peripheral_switch : -1; }
+int32_t peripheral_status() { return state().enabled ? state().peripheral_switch : -1; }
 
 }  // namespace wv513f3::plugin
 
 extern "C" void* WvdiDllSetCommonHandle(void* handle) {
-  wv513f3::session().common_handle = handle;
+  wv513f3::target().session.common_handle = handle;
   return handle;
 }
 
 extern "C" int32_t WvdiDllInitPeripheral(void* module) {
-  wv513f3::session().module_handle = module;
+  wv513f3::target().session.module_handle = module;
   return wv513f3::plugin::kHostMissing;
 }
 

@@ -22,8 +22,10 @@ struct AccessKind {
 inline constexpr AccessKind kReadByte{1, 1, kCellReadable, 0x11, 0x01, kMarkRead, 0x12, kStopReadRefused};
 inline constexpr AccessKind kReadWord{2, 2, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
 inline constexpr AccessKind kReadLong{4, 4, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
-// A vector fetch tests its first cell only.
+// A vector fetch tests its first cell only, and so does the word read of
+// the undefined-instruction trap's vector.
 inline constexpr AccessKind kReadVector{4, 1, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
+inline constexpr AccessKind kReadWordFirstCell{2, 1, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
 inline constexpr AccessKind kWriteByte{1, 1, kCellWritable, 0x21, 0x02, kMarkWritten, 0x13, kStopWriteRefused};
 inline constexpr AccessKind kWriteWord{2, 2, kCellWritable, 0x22, 0x08, kMarkWritten, 0x23, kStopWriteRefused};
 inline constexpr AccessKind kWriteLong{4, 4, kCellWritable, 0x24, 0x20, kMarkWritten, 0x33, kStopWriteRefused};
@@ -110,7 +112,7 @@ uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* 
   // The tail copy lets the image be read at once even across 0xFFFF.
   if (first.hook) {
     uint32_t word = 0;
-    int32_t r = first.hook(address, out, k.hook_code, static_cast<uint32_t>(m.run.cycles),
+    int32_t r = first.hook(&m, address, out, k.hook_code, static_cast<uint32_t>(m.run.cycles),
                            static_cast<uint32_t>(m.run.cycles >> 32), &word, current_rmw(m));
     wait = word & 0xFF;
     if (!(first.hook == m.value_hook && r == 0)) std::memcpy(out, &data[offset], k.size);
@@ -150,7 +152,7 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
     uint32_t word = 0;
     uint8_t buffer[4];
     std::memcpy(buffer, value, k.size);
-    if (hook(address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
+    if (hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
     store_image(data, offset, value, k.size);
     invalidate_written(cells, offset, k.size);
     return word;
@@ -161,7 +163,7 @@ uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t*
   uint32_t word = 0;
   uint8_t buffer[4];
   std::memcpy(buffer, value, k.size);
-  hook(address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m));
+  hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m));
   return word;
 }
 
@@ -233,6 +235,24 @@ uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell
   uint32_t wait = read_sequence(m, kReadVector, bank, data, cells, offset, b);
   *out = value_of(b, 4);
   return wait;
+}
+
+uint32_t SimReadWord(Machine& m, uint32_t bank, uint32_t offset, uint16_t* out) {
+  bank &= 0xFF;
+  uint8_t b[2];
+  uint32_t wait = read_sequence(m, kReadWordFirstCell, bank, m.banks.data[bank], m.banks.cells[bank], offset, b);
+  *out = static_cast<uint16_t>(b[0] | b[1] << 8);
+  return wait;
+}
+
+void SimSetProgramCounter(Machine& m, uint32_t address) {
+  address &= kAddressMask;
+  trace_branch(m, address);
+  m.cpu.pcb = static_cast<uint8_t>(address >> 16);
+  refresh_bank_cache(m);
+  // PCB and the program pair name the missing bank when the run stops.
+  if (!m.run.program.data) refuse(m, kStopNoCode, address);
+  m.run.current_cell = &m.run.program.cells[address & 0xFFFF];
 }
 
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value) {

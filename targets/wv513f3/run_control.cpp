@@ -4,17 +4,12 @@
 #include "targets/iface/layer.h"
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/sim.h"
+#include "targets/wv513f3/target.h"
 
 namespace wv513f3::run {
-namespace {
 
-inline constexpr uint32_t kDefaultGoBudget = 100000;
-constinit uint32_t g_go_budget = kDefaultGoBudget;
-
-}  // namespace
-
-void set_go_budget(uint32_t budget) { g_go_budget = budget; }
-uint32_t go_budget() { return g_go_budget; }
+void set_go_budget(uint32_t budget) { target().go_budget = budget; }
+uint32_t go_budget() { return target().go_budget; }
 
 // No run call-back is installed while nothing executes.
 void remove_run_callbacks() {}

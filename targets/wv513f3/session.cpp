@@ -1,24 +1,17 @@
 // The module's frame: what it tells the debugger about itself, the
 // debugger's callback tables, and the calls that open and close a debug
-// session. Nothing runs when the module is loaded; every piece of state
-// below is constant-initialised.
+// session.
 #include "targets/iface/callbacks.h"
 #include "targets/iface/exports.h"
 #include "targets/wv513f3/engine.h"
+#include "targets/wv513f3/target.h"
 
 namespace wv513f3 {
 namespace {
 
-constinit Session g_session{};
-
 // Words 0 to 11 of the architecture information; word 4 is the number of
 // registers of this core and word 8 the first external-interrupt number.
 inline constexpr int32_t kArchWords[12] = {1, 16, 16, 32, 109, 256, 1, 1, 12, 0, 0, 0};
-
-// The block word 12 of the architecture information points to. It is the
-// debugger's to use; the target never writes it.
-inline constexpr size_t kArchBlockSize = 2052;
-constinit uint8_t g_arch_block[kArchBlockSize]{};
 
 inline constexpr int32_t kSimulatorKind = 1;
 inline constexpr int32_t kDebLimits[4] = {0, 0xFFFF, 0xFFFF, 10};
@@ -52,9 +45,6 @@ int32_t close_engine() {
 }
 
 }  // namespace
-
-Session& session() { return g_session; }
-
 }  // namespace wv513f3
 
 using namespace wv513f3;
@@ -62,7 +52,7 @@ using namespace wv513f3;
 extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
   if (!info) return info;
   for (int i = 0; i < 12; ++i) info->word[i] = kArchWords[i];
-  info->block = g_arch_block;
+  info->block = target().arch_block;
   return info;
 }
 
@@ -94,22 +84,22 @@ extern "C" int32_t WvdiInitInfoMCU() { return 0; }
 
 extern "C" int32_t WvdiInitOpen() {
   open_engine();
-  g_session.debug_session = true;
+  target().session.debug_session = true;
   return 0;
 }
 
-extern "C" int32_t WvdiInitIsDebugSession() { return g_session.debug_session ? 1 : 0; }
+extern "C" int32_t WvdiInitIsDebugSession() { return target().session.debug_session ? 1 : 0; }
 
 extern "C" int32_t WvdiInitClose() {
-  int32_t result = g_session.debug_session ? close_engine() : 0;
+  int32_t result = target().session.debug_session ? close_engine() : 0;
   plugin::unload_host();
-  g_session.common_handle = nullptr;
-  g_session.debug_session = false;
+  target().session.common_handle = nullptr;
+  target().session.debug_session = false;
   return result;
 }
 
 extern "C" int32_t WvdiExit() {
-  if (!g_session.debug_session) return 0;
+  if (!target().session.debug_session) return 0;
   int32_t result = memory::end_session() != 0 ? 1 : 0;
   plugin::clear_ready();
   return result;

@@ -22,6 +22,8 @@ uint8_t attribute_of_kind(int32_t kind);
 inline constexpr uint8_t kAttrCode = 0x80;
 
 int32_t create_bank(Machine& m, int bank);
+// Makes the bank's decoded entries, all empty, and points its code cells
+// at them; 0 or kSimNoMemory.
 int32_t create_decoded(Machine& m, int bank);
 void free_bank(Machine& m, int bank);
 void free_all_banks(Machine& m);
@@ -38,9 +40,10 @@ inline SimMemoryCell* cell_at(const Machine& m, uint32_t address) {
   SimMemoryCell* cells = m.banks.cells[(address >> 16) & 0xFF];
   return cells ? &cells[address & 0xFFFF] : nullptr;
 }
-inline bool cell_mapped(const SimMemoryCell& c) {
-  return (c.flags & (kCellReadable | kCellWritable)) != 0 || c.decoded != nullptr;
-}
+inline bool cell_mapped(const SimMemoryCell& c) { return (c.flags & (kCellReadable | kCellWritable | kCellCode)) != 0; }
+// The decoded entry of a code cell, its bank's entries made when they do
+// not exist yet; null outside code areas or when they cannot be made.
+DecodedInsn* decoded_entry(Machine& m, SimMemoryCell& c);
 inline bool byte_mapped(const Machine& m, uint32_t address) {
   const SimMemoryCell* c = cell_at(m, address);
   return c && cell_mapped(*c);
@@ -66,8 +69,15 @@ uint32_t SimReadLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* 
 // A vector fetch: a long read that tests only the first cell.
 uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                          uint32_t* out);
+// A word read by bank number that tests only the first cell, as the
+// undefined-instruction trap reads its vector.
+uint32_t SimReadWord(Machine& m, uint32_t bank, uint32_t offset, uint16_t* out);
 // A branch record of the trace ring, when branches are traced.
 void trace_branch(Machine& m, uint32_t target);
+// The transfer to a 24-bit address: the branch record, the program bank
+// and its pair, and the current cell; a missing bank stops the run with
+// stop flags 12 at the address.
+void SimSetProgramCounter(Machine& m, uint32_t address);
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value);
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value);
 uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
@@ -78,10 +88,13 @@ uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t
 
 // Session initialisation: no banks, the register block mapped read/write.
 int32_t init_memory(Machine& m);
-// Answers 0 or a debugger error number (263, 774) or an engine failure.
+// Answers 0, a debugger error number (6 for a kind outside 0-7, 263 for a
+// range past the address space or the area list, 774) or kSimNoMemory; a
+// refused map set changes nothing.
 int32_t map_set(Machine& m, uint32_t start, uint32_t end, int32_t kind);
 // Answers 0, or 263 when the area list could not take the range (the
-// cells are cleared all the same).
+// cells are cleared all the same) or the range lies past the address
+// space (nothing is cleared).
 int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end);
 uint8_t map_kind_at(const Machine& m, uint32_t address);
 int32_t set_out_bus_area(Machine& m, uint32_t start, uint32_t end);

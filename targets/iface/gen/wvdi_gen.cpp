@@ -1,10 +1,12 @@
 // Writes what the build derives from the catalogue: the typed prototypes
-// of the exports, the typed callers of the test host, and the export list
-// (a linker version script) of one target module.
+// of the exports, the typed callers of the test host, and for one target
+// module its export list (a linker version script) and the entries of its
+// exports whose reply the catalogue fixes.
 //
 //   wvdi_gen prototypes OUT
 //   wvdi_gen callers OUT
 //   wvdi_gen exports TARGET OUT
+//   wvdi_gen fixed_replies TARGET OUT
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -100,16 +102,39 @@ std::string callers() {
   return out + "};\n\n}  // namespace wvdi\n";
 }
 
-bool export_list(std::string_view target, std::string& out) {
-  for (const auto& t : wvdi::kTargetNames) {
-    if (t.name != target) continue;
-    out = "{\n  global:\n";
-    for (const auto& e : kExports)
-      if (e.exported_by(t.bit)) out += "    " + std::string(e.name) + ";\n";
-    out += "  local:\n    *;\n};\n";
-    return true;
+const wvdi::TargetName* find_target(std::string_view name) {
+  for (const auto& t : wvdi::kTargetNames)
+    if (t.name == name) return &t;
+  return nullptr;
+}
+
+std::string export_list(const wvdi::TargetName& t) {
+  std::string out = "{\n  global:\n";
+  for (const auto& e : kExports)
+    if (e.exported_by(t.bit)) out += "    " + std::string(e.name) + ";\n";
+  return out + "  local:\n    *;\n};\n";
+}
+
+// Each entry hands its arguments to the reply of its catalogue row, which
+// checks at compile time that the parameters are the row's.
+std::string fixed_replies(const wvdi::TargetName& t) {
+  std::string out =
+      "// Generated from the catalogue of the target interface; do not edit.\n"
+      "// The exports of " + std::string(t.name) + " whose reply the catalogue fixes.\n"
+      "#include \"targets/iface/exports.h\"\n#include \"targets/iface/fixed_reply.h\"\n\n"
+      "using wvdi::export_index;\nusing wvdi::fixed_reply;\n";
+  for (const auto& e : kExports) {
+    if (!e.exported_by(t.bit) || e.reply.kind == wvdi::ReplyKind::kNone) continue;
+    wvdi::Signature s = e.signature();
+    std::string params, args;
+    for (int i = 0; i < s.count; ++i) {
+      params += (i ? ", " : "") + c_type(s.params[i]) + " a" + std::to_string(i);
+      args += (i ? ", a" : "a") + std::to_string(i);
+    }
+    out += "\nextern \"C\" " + result_type(e) + " " + std::string(e.name) + "(" + params + ") {\n" +
+           "  return fixed_reply<export_index(\"" + std::string(e.name) + "\")>(" + args + ");\n}\n";
   }
-  return false;
+  return out;
 }
 
 // Writes under a work name beside the output and renames it when whole.
@@ -125,7 +150,7 @@ bool write_file(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-  std::fputs("usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT\n", stderr);
+  std::fputs("usage: wvdi_gen prototypes OUT | callers OUT | exports TARGET OUT | fixed_replies TARGET OUT\n", stderr);
   return 2;
 }
 
@@ -140,11 +165,13 @@ int main(int argc, char** argv) {
     text = prototypes();
   } else if (what == "callers") {
     text = callers();
-  } else if (what == "exports" && argc == 4) {
-    if (!export_list(argv[2], text)) {
+  } else if ((what == "exports" || what == "fixed_replies") && argc == 4) {
+    const wvdi::TargetName* t = find_target(argv[2]);
+    if (!t) {
       std::fprintf(stderr, "wvdi_gen: no target %s\n", argv[2]);
       return 2;
     }
+    text = what == "exports" ? export_list(*t) : fixed_replies(*t);
     out = argv[3];
   } else {
     return usage();

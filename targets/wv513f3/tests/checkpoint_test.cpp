@@ -15,7 +15,7 @@ namespace {
 
 using namespace wv513f3;
 
-uint32_t dummy_executor(DecodedInsn*) { return 0; }
+uint32_t dummy_executor(Machine*, DecodedInsn*) { return 0; }
 
 class Checkpoint : public EngineTest {
  protected:
@@ -129,9 +129,9 @@ TEST_F(Checkpoint, ReadsNoMoreThanTheHeaderPromises) {
 TEST_F(Checkpoint, RestoredCodeIsDecodedAfresh) {
   map(0, 0xFFFF, 7);
   ASSERT_EQ(save_checkpoint(m(), path_.c_str()), 0);
-  cell(0x2000).decoded->executor = dummy_executor;
-  cell(0x2000).decoded->length = 2;
-  cell(0x2000).decoded->break_flags = 1;
+  entry(0x2000).executor = dummy_executor;
+  entry(0x2000).length = 2;
+  entry(0x2000).break_flags = 1;
   cell(0x2001).flags |= kCellInsideInsn;
   m().cpu.tbr = 0x1234;
   m().run.cycles = 77;

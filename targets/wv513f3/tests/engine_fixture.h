@@ -1,5 +1,5 @@
 // A fresh machine for each test, initialised as a session starts: only
-// the register block mapped. The built-in register hooks work on it.
+// the register block mapped.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,12 +13,9 @@ class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_ = std::make_unique<wv513f3::Machine>();
-    wv513f3::use_machine(m_.get());
     ASSERT_EQ(wv513f3::init_memory(*m_), 0);
     m_->fill_word = 0;
   }
-  void TearDown() override { wv513f3::use_machine(nullptr); }
-
   wv513f3::Machine& m() { return *m_; }
   void map(uint32_t start, uint32_t end, int32_t kind) { ASSERT_EQ(wv513f3::map_set(*m_, start, end, kind), 0); }
   uint8_t byte(uint32_t address) {
@@ -31,6 +28,12 @@ class EngineTest : public ::testing::Test {
     ASSERT_TRUE(wv513f3::store_bytes(*m_, address, v.data(), static_cast<uint32_t>(v.size())));
   }
   wv513f3::SimMemoryCell& cell(uint32_t address) { return *wv513f3::cell_at(*m_, address); }
+  // The decoded entry of a code cell, its bank's entries made if need be.
+  wv513f3::DecodedInsn& entry(uint32_t address) {
+    wv513f3::DecodedInsn* e = wv513f3::decoded_entry(*m_, cell(address));
+    EXPECT_NE(e, nullptr) << std::hex << address;
+    return *e;
+  }
   uint8_t* data(uint32_t bank) { return m_->banks.data[bank]; }
   wv513f3::SimMemoryCell* cells(uint32_t bank) { return m_->banks.cells[bank]; }
 

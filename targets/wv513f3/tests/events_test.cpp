@@ -187,6 +187,18 @@ TEST_F(Events, TheIntervalSourceRequestsAfterEveryInstruction) {
   EXPECT_EQ(taken(), -1);
 }
 
+// A register hook acts on the machine whose cell it hangs on, whichever
+// machine the module's exports work on.
+TEST_F(Events, RegisterHooksActOnTheirOwnMachine) {
+  Machine other;
+  ASSERT_EQ(init_memory(other), 0);
+  ASSERT_EQ(map_set(other, 0x000000, 0x00FFFF, 7), 0);
+  const uint16_t tbr = 0x56FF;
+  SimWriteWordAt(other, 0, 0x39A, &tbr);
+  EXPECT_EQ(other.cpu.tbr, 0x56FC);
+  EXPECT_EQ(m().cpu.tbr, 0xFFFC);
+}
+
 TEST_F(Events, TheLevelRegistersReadAndSetTheTable) {
   m().events.level[20] = 6;
   const uint8_t index = 20;
@@ -257,7 +269,7 @@ struct Handed {
   int32_t kind;
 };
 std::vector<Handed> g_handed;
-int32_t plugin_stand_in(uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+int32_t plugin_stand_in(Machine*, uint32_t address, void*, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
   g_handed.push_back({address, kind});
   *extra = 5;
   return 0;

@@ -10,13 +10,13 @@ namespace {
 using namespace wv513f3;
 using Primitives = EngineTest;
 
-uint32_t dummy_executor(DecodedInsn*) { return 0; }
+uint32_t dummy_executor(Machine*, DecodedInsn*) { return 0; }
 
 // Marks [start, start + length) as one decoded instruction.
 void decode(Machine& m, uint32_t start, uint16_t length) {
-  SimMemoryCell* c = cell_at(m, start);
-  c->decoded->executor = dummy_executor;
-  c->decoded->length = length;
+  DecodedInsn* e = decoded_entry(m, *cell_at(m, start));
+  e->executor = dummy_executor;
+  e->length = length;
   for (uint16_t i = 1; i < length; ++i) cell_at(m, (start & 0xFF0000) | ((start + i) & 0xFFFF))->flags |= kCellInsideInsn;
 }
 
@@ -96,7 +96,7 @@ TEST_F(Primitives, MarksAndTracesAnAccess) {
 
 int32_t g_hook_answer = 0;
 int g_hook_calls = 0;
-int32_t value_hook(uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+int32_t value_hook(Machine*, uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {
   ++g_hook_calls;
   if ((kind & 0xF0) == 0x10) std::memset(data, 0x5A, kind & 0xF);
   *extra = 0x103;
@@ -222,17 +222,37 @@ TEST_F(Primitives, ADebuggerWriteIntoAnInstructionEmptiesItsEntry) {
   EXPECT_EQ(byte(0x9022), 0xAA);
 }
 
-TEST_F(Primitives, MappingCodeGivesEmptyEntriesAndDataNone) {
+// Mapping code costs no decoded entries: a bank gets them at its first
+// decode, all empty, and they are emptied again when code is mapped anew.
+TEST_F(Primitives, CodeBanksGetTheirEntriesAtTheFirstDecode) {
   map(0xA000, 0xA0FF, 5);
   map(0xA100, 0xA1FF, 3);
-  EXPECT_NE(cell(0xA000).decoded, nullptr);
+  EXPECT_EQ(m().banks.decoded[0], nullptr);
+  EXPECT_EQ(cell(0xA000).decoded, nullptr);
+  EXPECT_NE(cell(0xA000).flags & kCellCode, 0);
+  EXPECT_EQ(cell(0xA000).flags & (kCellReadable | kCellWritable), kCellReadable);
+  EXPECT_EQ(cell(0xA100).flags & kCellCode, 0);
+  decode(m(), 0xA010, 2);
+  ASSERT_NE(m().banks.decoded[0], nullptr);
+  EXPECT_EQ(cell(0xA000).decoded, &m().banks.decoded[0][0xA000]);
   EXPECT_EQ(cell(0xA000).decoded->executor, nullptr);
   EXPECT_EQ(cell(0xA100).decoded, nullptr);
-  EXPECT_EQ(cell(0xA000).flags & (kCellReadable | kCellWritable), kCellReadable);
-  decode(m(), 0xA010, 2);
   map(0xA000, 0xA0FF, 7);
   EXPECT_EQ(cell(0xA010).decoded->executor, nullptr);
   EXPECT_EQ(cell(0xA011).flags & kCellInsideInsn, 0);
+  map(0xA000, 0xA0FF, 3);
+  EXPECT_EQ(cell(0xA010).decoded, nullptr);
+  EXPECT_EQ(cell(0xA010).flags & kCellCode, 0);
+}
+
+// Banks mapped as code have cells but no decoded entries.
+TEST_F(Primitives, ManyCodeBanksMapWithoutEntries) {
+  m().pages.storage_on = false;
+  map(0x000000, 0x0FFFFF, 7);
+  for (int b = 0; b < 16; ++b) {
+    EXPECT_NE(m().banks.cells[b], nullptr) << b;
+    EXPECT_EQ(m().banks.decoded[b], nullptr) << b;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "targets/wv513f3/placeholders.h"
+
+namespace wv513f3 {
+
+void stop_at_placeholder(Machine& m) {
+  m.run.stop_flags |= kStopGeneral;
+  m.run.stop_address = m.run.current_cell ? m.run.current_cell->address : 0;
+  throw RunExit{};
+}
+
+void predecode_placeholder(Machine* m, DecodedInsn*, const OpcodeRecord*, uint32_t) { stop_at_placeholder(*m); }
+
+uint32_t execute_placeholder(Machine* m, DecodedInsn*) { stop_at_placeholder(*m); }
+
+}  // namespace wv513f3

@@ -1,0 +1,93 @@
+#include "targets/wv513f3/step.h"
+
+#include "targets/wv513f3/fetch.h"
+#include "targets/wv513f3/sim.h"
+
+namespace wv513f3 {
+namespace {
+
+[[noreturn]] void stop(Machine& m, uint32_t flags, uint32_t address) {
+  m.run.stop_flags |= flags;
+  m.run.stop_address = address;
+  throw RunExit{};
+}
+
+// Empties an entry when it goes out of scope unless kept, also when the
+// run unwinds through it: a decode that stops half-way leaves nothing the
+// next pass could take for a decoded instruction.
+struct EmptyUnlessKept {
+  DecodedInsn* entry;
+  bool keep = false;
+  ~EmptyUnlessKept() {
+    if (keep) return;
+    entry->executor = nullptr;
+    entry->length = 0;
+  }
+};
+
+// The entry of the current cell, its bank's entries made at the bank's
+// first decode.
+DecodedInsn* entry_to_decode(Machine& m, SimMemoryCell* cell) {
+  if (!(cell->flags & kCellCode)) stop(m, kStopNoCode, cell->address);
+  if (create_decoded(m, static_cast<int>(cell->address >> 16)) != 0) stop(m, kStopGeneral, cell->address);
+  return cell->decoded;
+}
+
+void decode(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
+  Cpu& c = m.cpu;
+  c.pc = static_cast<uint16_t>(cell->address);
+  cell->marks |= kMarkExecuted;
+  m.decode.length = 1;
+  m.decode.decode_afresh = false;
+  EmptyUnlessKept empty{e};
+  // The opcode's hook hears of the fetch with the flag the entry had.
+  if (cell->hook) call_fetch_hook(m, *cell, 1, e);
+  const uint32_t opcode = m.run.program.data[c.pc];
+  c.pc = static_cast<uint16_t>(c.pc + 1);
+  e->rmw_flag = 0;
+  const OpcodeRecord* r = &m.core.records[opcode];
+  r->predecode(&m, e, r, opcode);
+  e->next_cell = &m.run.program.cells[c.pc];
+  e->length = m.decode.length;
+  empty.keep = true;
+}
+
+inline void execute(Machine& m, DecodedInsn* e) {
+  m.run.cycles += e->executor(&m, e);
+  ++m.run.instructions;
+}
+
+}  // namespace
+
+void stop_no_code(Machine& m, uint32_t offset) { stop(m, kStopNoCode, offset); }
+
+void call_fetch_hook(Machine& m, SimMemoryCell& c, uint32_t size, const DecodedInsn* entry) {
+  // The value buffer is the hook's to fill; instruction bytes always come
+  // from the image.
+  uint8_t value[4] = {};
+  uint32_t extra = 0;
+  c.hook(&m, c.address, value, static_cast<int32_t>(0x10 + size), static_cast<uint32_t>(m.run.cycles),
+         static_cast<uint32_t>(m.run.cycles >> 32), &extra, entry->rmw_flag);
+  m.run.cycles += static_cast<int64_t>(static_cast<int32_t>(extra));
+}
+
+void cached_fetch_hook(Machine& m, SimMemoryCell& c, DecodedInsn* entry) {
+  call_fetch_hook(m, c, 1, entry);
+  if (!entry->executor) stop(m, kStopInvalidated, m.run.stop_address);
+}
+
+void step_decoding(Machine& m, SimMemoryCell* cell) {
+  DecodedInsn* e = cell->decoded ? cell->decoded : entry_to_decode(m, cell);
+  decode(m, cell, e);
+  if (!m.decode.decode_afresh) {
+    execute(m, e);
+    return;
+  }
+  // A chain in which an instruction ran is not kept, so that the next
+  // pass runs that instruction again.
+  m.decode.decode_afresh = false;
+  EmptyUnlessKept empty{e};
+  execute(m, e);
+}
+
+}  // namespace wv513f3

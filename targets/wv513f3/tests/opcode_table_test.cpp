@@ -1,0 +1,163 @@
+// The first core's opcode table against the disassembler, which describes
+// the instruction set independently, and the records whose routines are
+// still placeholders.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "targets/iface/dasm.h"
+#include "targets/iface/dasm_print.h"
+#include "targets/wv513f3/executors.h"
+#include "targets/wv513f3/opcode_table.h"
+#include "targets/wv513f3/placeholders.h"
+#include "targets/wv513f3/pre_decoders.h"
+
+namespace {
+
+using namespace wv513f3;
+
+// The chip code whose disassembly is the first core's.
+inline constexpr int32_t kFirstCoreChip = 70;
+
+std::string hex(int v, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string s(digits, '0');
+  for (int i = digits - 1; i >= 0; --i, v >>= 4) s[i] = kDigits[v & 0xF];
+  return s;
+}
+
+std::string record_name(int i) { return "map " + std::to_string(i >> 8) + " " + hex(i & 0xFF, 2); }
+
+// The bytes that select record i: the byte alone in map 0, behind its
+// escape byte in maps 1-19.
+void selecting_bytes(int i, uint8_t (&bytes)[8]) {
+  static constexpr uint8_t kEscapes[4] = {0, 0x6C, 0x6E, 0x6F};
+  const int map = i >> 8;
+  std::memset(bytes, 0, sizeof bytes);
+  if (map == 0) {
+    bytes[0] = static_cast<uint8_t>(i);
+    return;
+  }
+  bytes[0] = map <= 3 ? kEscapes[map] : static_cast<uint8_t>(0x6C + map);
+  bytes[1] = static_cast<uint8_t>(i);
+}
+
+// Every record on which the table and the disassembler disagree: defined
+// against assigned, and for the defined ones the length and the name.
+// Prefix bytes are one-byte instructions; an escape byte is compared
+// through the records of its map.
+std::vector<std::string> differences(const OpcodeRecord* records, const RecordFacts* facts) {
+  std::vector<std::string> out;
+  for (int i = 0; i < kRecordCount; ++i) {
+    if (facts[i].kind == RecordKind::kEscape) continue;
+    uint8_t bytes[8];
+    selecting_bytes(i, bytes);
+    char text[dasm::kWorkTextSize] = {};
+    wvdi::DasmDecodeInstruction(kFirstCoreChip, 0, bytes, text);
+    const bool assigned = std::strncmp(text, dasm::kUnassignedText, 3) != 0;
+    const bool defined = records[i].predecode != SimPreDecodeUndefined;
+    const std::string mnemonic(text, std::strcspn(text, " "));
+    if (defined != assigned) {
+      out.push_back(record_name(i) + (defined ? ": defined, not assigned" : ": undefined, assigned as " + mnemonic));
+      continue;
+    }
+    if (!defined) continue;
+    const int32_t length = wvdi::DasmInstructionLength(kFirstCoreChip, bytes);
+    if (length != facts[i].length)
+      out.push_back(record_name(i) + ": length " + std::to_string(facts[i].length) + ", disassembler " +
+                    std::to_string(length));
+    if (mnemonic != facts[i].mnemonic)
+      out.push_back(record_name(i) + ": " + std::string(facts[i].mnemonic) + ", disassembler " + mnemonic);
+  }
+  return out;
+}
+
+TEST(OpcodeTable, AgreesWithTheDisassembler) {
+  EXPECT_EQ(differences(kFirstCoreTable.records, kFirstCoreFacts.facts), std::vector<std::string>{});
+}
+
+// A fault planted in one record, in its words or in its facts, shows.
+TEST(OpcodeTable, APlantedFaultShows) {
+  std::vector<OpcodeRecord> records(std::begin(kFirstCoreTable.records), std::end(kFirstCoreTable.records));
+  std::vector<RecordFacts> facts(std::begin(kFirstCoreFacts.facts), std::end(kFirstCoreFacts.facts));
+  records[record_index(1, 0x3A)].predecode = SimPreDecodeUndefined;
+  records[record_index(3, 0x21)].predecode = predecode_placeholder;
+  facts[record_index(7, 0x9F)].length = 3;
+  facts[record_index(0, 0x53)].mnemonic = "MOVX";
+  EXPECT_EQ(differences(records.data(), facts.data()),
+            (std::vector<std::string>{"map 0 53: MOVX, disassembler MOV", "map 1 3A: undefined, assigned as MOVB",
+                                      "map 3 21: defined, not assigned", "map 7 9F: length 3, disassembler 4"}));
+}
+
+// The records of a core: its records whose pre-decoder or an executor is
+// still a placeholder, as byte ranges per map. Each issue that builds
+// routines shortens the list.
+std::string placeholder_records(const OpcodeRecord* records) {
+  std::string out;
+  for (int map = 0; map < kMapCount; ++map) {
+    std::string line;
+    int first = -1;
+    for (int b = 0; b <= kMapSize; ++b) {
+      bool placeholder = false;
+      if (b < kMapSize) {
+        const OpcodeRecord& r = records[record_index(map, b)];
+        placeholder = r.predecode == predecode_placeholder;
+        for (SimExecutor x : r.executor) placeholder = placeholder || x == execute_placeholder;
+      }
+      if (placeholder && first < 0) first = b;
+      if (!placeholder && first >= 0) {
+        line.append(" ").append(hex(first, 2));
+        if (b - 1 > first) line.append("-").append(hex(b - 1, 2));
+        first = -1;
+      }
+    }
+    if (!line.empty()) out.append(std::to_string(map)).append(":").append(line).append("\n");
+  }
+  return out;
+}
+
+TEST(OpcodeTable, RecordsStillOnPlaceholders) {
+  EXPECT_EQ(placeholder_records(kFirstCoreTable.records),
+            "0: 00-03 08-0C 0E-0F 12-6B 80-FF\n"
+            "1: 00-0F 18-2F 38-4F 58-6F 78-8F 98-AF B8-C7 E0-E7 F8-FF\n"
+            "2: 00-3F 80-83 90-93 A0-A3 B0-B3 C0-C3 E0-E3\n"
+            "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n"
+            "4: 00-FF\n5: 00-FF\n6: 00-FF\n7: 00-FF\n8: 00-FF\n9: 00-FF\n10: 00-FF\n11: 00-FF\n12: 00-FF\n"
+            "13: 00-FF\n14: 00-FF\n15: 00-FF\n16: 00-FF\n17: 00-FF\n18: 00-FF\n19: 00-FF\n");
+}
+
+// Each record holds the routines its facts name: the form's pre-decoder,
+// and executors everywhere but in the prefix and escape records.
+TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
+  for (int i = 0; i < kRecordCount; ++i) {
+    const OpcodeRecord& r = kFirstCoreTable.records[i];
+    const RecordFacts& f = kFirstCoreFacts.facts[i];
+    EXPECT_EQ(r.predecode, kPreDecoders[static_cast<int>(f.form)]) << record_name(i);
+    const bool none = f.kind == RecordKind::kPrefix || f.kind == RecordKind::kEscape;
+    for (int v = 0; v < kVariantCount; ++v) {
+      EXPECT_EQ(r.executor[v] == nullptr, none) << record_name(i) << ' ' << v;
+      if (f.kind == RecordKind::kUndefined) {
+        EXPECT_EQ(r.executor[v], SimExecUndefined) << record_name(i);
+      }
+    }
+  }
+}
+
+// The prefix, escape and undefined records are built with the table.
+TEST(OpcodeTable, ThePrefixEscapeAndUndefinedRecordsAreBuilt) {
+  const OpcodeRecord* r = kFirstCoreTable.records;
+  for (int b : {0x04, 0x05, 0x06, 0x07, 0x10, 0x11}) {
+    EXPECT_EQ(r[b].predecode, SimPreDecodePrefix) << b;
+    EXPECT_EQ(r[b].cycles, 1) << b;
+  }
+  EXPECT_EQ(r[0x6C].predecode, SimPreDecodeSecondByte<1>);
+  EXPECT_EQ(r[0x6E].predecode, SimPreDecodeSecondByte<2>);
+  EXPECT_EQ(r[0x6F].predecode, SimPreDecodeSecondByte<3>);
+  for (int b = 0x70; b <= 0x7F; ++b) EXPECT_NE(r[b].predecode, r[b == 0x70 ? 0x71 : 0x70].predecode) << b;
+  EXPECT_EQ(r[0x7F].predecode, SimPreDecodeSecondByte<19>);
+  EXPECT_EQ(r[0x0D].executor[3], SimExecUndefined);
+}
+
+}  // namespace
