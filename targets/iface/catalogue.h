@@ -80,6 +80,10 @@ inline constexpr uint16_t kFastSimulators = kWv513f3 | kWv513f1 | kWv513f2;
 inline constexpr uint16_t kEveryTarget =
     kFastSimulators | kWd513e1 | kWd513e2 | kWd513e3 | kWd513e4 | kWd513r1 | kWd513s1;
 inline constexpr uint16_t kAllButOtherFastCores = kEveryTarget & ~(kWv513f1 | kWv513f2);
+// The fixed replies of this table are the fast simulators' answers; the
+// interpretive simulator, the emulators and the monitor answer those
+// exports in their own way, so their modules get no generated entries.
+inline constexpr uint16_t kCatalogueReplyTargets = kFastSimulators;
 
 struct TargetName {
   std::string_view name;

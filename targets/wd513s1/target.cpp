@@ -21,3 +21,5 @@ Target& target() {
 }
 
 }  // namespace wd513s1
+
+wvdi::LayerState& wvdi::layer_state() { return wd513s1::target().layer; }

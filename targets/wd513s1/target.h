@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "targets/iface/layer_state.h"
 #include "targets/iface/records.h"
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
@@ -276,6 +277,8 @@ struct Target {
   bool executing = false;  // the layer's execution flag
   bool debug_session = false;
   std::string arch_file;
+  // The interface layer's callback copies, file reader and settings.
+  wvdi::LayerState layer;
 
   Target();
   ~Target();

@@ -123,6 +123,7 @@ std::string fixed_replies(const wvdi::TargetName& t) {
       "// The exports of " + std::string(t.name) + " whose reply the catalogue fixes.\n"
       "#include \"targets/iface/exports.h\"\n#include \"targets/iface/fixed_reply.h\"\n\n"
       "using wvdi::export_index;\nusing wvdi::fixed_reply;\n";
+  if (!(t.bit & wvdi::kCatalogueReplyTargets)) return out;
   for (const auto& e : kExports) {
     if (!e.exported_by(t.bit) || e.reply.kind == wvdi::ReplyKind::kNone) continue;
     wvdi::Signature s = e.signature();
