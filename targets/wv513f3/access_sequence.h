@@ -7,7 +7,7 @@
 //
 // The constants of an access are a template argument, so an instance is
 // the sequence of one size and direction with nothing left to decide at
-// run time. What few accesses meet (a refusal, a hook, a break node, data
+// run time; it is always inlined, so that every routine carries its own. What few accesses meet (a refusal, a hook, a break node, data
 // trace, code under the written bytes) is a call out of line; the common
 // access is the tests, one copy, the mark and the wait byte.
 #pragma once
@@ -78,7 +78,7 @@ inline uint32_t wait_byte(const SimMemoryCell& c) {
 // The address of an access whose bank exists and whose tested cells all
 // allow it; a refusal names the first byte whichever cell refused.
 template <AccessKind K>
-inline uint32_t tested_address(Machine& m, uint32_t bank, const uint8_t* data, const SimMemoryCell* cells,
+[[gnu::always_inline]] inline uint32_t tested_address(Machine& m, uint32_t bank, const uint8_t* data, const SimMemoryCell* cells,
                                uint32_t offset) {
   const uint32_t address = (bank & 0xFF) << 16 | offset;
   if (!data) [[unlikely]]
@@ -93,7 +93,7 @@ inline uint32_t tested_address(Machine& m, uint32_t bank, const uint8_t* data, c
 // extra cycles. The tail copy lets the image be read with one load even
 // across 0xFFFF.
 template <AccessKind K>
-inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+[[gnu::always_inline]] inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                              uint8_t* out) {
   offset &= 0xFFFF;
   const uint32_t address = tested_address<K>(m, bank, data, cells, offset);
@@ -116,7 +116,7 @@ inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data, Sim
 // offsets near either end of the bank the wrap and the tail copy; then
 // the decoded instructions under the bytes are dropped.
 template <int Size>
-inline void store_written(uint8_t* data, SimMemoryCell* cells, uint32_t offset, const uint8_t* value) {
+[[gnu::always_inline]] inline void store_written(uint8_t* data, SimMemoryCell* cells, uint32_t offset, const uint8_t* value) {
   if (offset >= 3 && offset <= kBankSize - Size) [[likely]]
     std::memcpy(data + offset, value, Size);
   else
@@ -133,7 +133,7 @@ inline void store_written(uint8_t* data, SimMemoryCell* cells, uint32_t offset, 
 // Writes K.size bytes from value at the offset of the bank; answers the
 // extra cycles.
 template <AccessKind K>
-inline uint32_t write_operand(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+[[gnu::always_inline]] inline uint32_t write_operand(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                               const uint8_t* value) {
   offset &= 0xFFFF;
   const uint32_t address = tested_address<K>(m, bank, data, cells, offset);
