@@ -192,8 +192,8 @@ int main(int argc, char** argv) {
 
   std::printf("module: %.1f MB, %zu records, largest record %u bytes\n", size / 1e6, best.records, best.largest);
   std::printf("read: %.3f s, %.1f MB/s (best of 5)\n", best.seconds, size / 1e6 / best.seconds);
-  std::printf("reader buffers: part %zu bytes, join %zu bytes; name pool %zu blocks\n", r.part_buffer.capacity(),
-              r.join_buffer.capacity(), r.names.blocks());
+  std::printf("reader buffers: part %zu bytes, join %zu bytes; name pool %zu blocks\n", r.framer.buffer_capacity(),
+              r.joined.joined.capacity(), r.names.blocks());
   std::printf("peak resident size grew by %ld KiB while reading\n", rss_after - rss_before);
   return 0;
 }

@@ -73,6 +73,15 @@ LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t&
   }
 }
 
+LibraryError check_member(std::span<const uint8_t> bytes, size_t offset, size_t size, std::string_view name) {
+  if (size < kPartFraming || offset > bytes.size() || bytes.size() - offset < size)
+    return fault(offset, "module " + std::string(name) + " not where the index says");
+  size_t records_end = 0;
+  if (LibraryError e = check_module(bytes, offset, records_end); e.fault != LibraryFault::kNone) return e;
+  if (records_end + kPartFraming != offset + size) return fault(offset, "module " + std::string(name) + " of another size");
+  return {};
+}
+
 LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Library& out) {
   out = {};
   Part head;
@@ -149,11 +158,8 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
   }
   for (const ModuleEntry& m : out.modules) {
     if (m.symbols.size() != m.symbol_count) return fault(m.offset, "symbol count of module " + m.name + " differs");
-    if (m.offset != end || m.size < kPartFraming || bytes.size() - end < m.size)
-      return fault(m.offset, "module " + m.name + " not where the index says");
-    size_t records_end = 0;
-    if (LibraryError e = check_module(bytes, m.offset, records_end); e.fault != LibraryFault::kNone) return e;
-    if (records_end + kPartFraming != m.offset + m.size) return fault(m.offset, "module " + m.name + " of another size");
+    if (m.offset != end) return fault(m.offset, "module " + m.name + " not where the index says");
+    if (LibraryError e = check_member(bytes, m.offset, m.size, m.name); e.fault != LibraryFault::kNone) return e;
     if (!zeros(bytes, m.offset + m.size, padded(m.offset + m.size)))
       return fault(m.offset + m.size, "padding after module " + m.name + " not zero");
     end = padded(m.offset + m.size);

@@ -1,8 +1,5 @@
 #include "common/omfread/reader.h"
 
-#include <algorithm>
-#include <new>
-
 #include "common/omf/omf.h"
 #include "common/omfread/decode.h"
 
@@ -10,53 +7,47 @@ namespace omfread {
 
 namespace {
 
-// A bogus length field must not make the reader allocate what the file
-// does not hold: the buffer grows by at most this much ahead of the bytes
-// that actually arrive.
-constexpr size_t kReadChunk = size_t{1} << 20;
-
-// Kinds whose format-2 parts keep a 2-byte length.
-constexpr bool short_length_kind(int kind_byte) { return kind_byte == 0x80 || kind_byte == 0x81 || kind_byte == 0xE0; }
-
-int length_width(const OmfReader& r, int kind_byte) { return r.format == 2 && !short_length_kind(kind_byte) ? 4 : 2; }
-
 int fault(OmfReader& r, OmfFrameFault what, int code) {
   r.frame.fault = what;
-  r.position = -1;   // wherever reading stopped; asked of the file next time
+  r.bound = false;   // wherever reading stopped; asked of the file next time
   r.last_record_size = 0;
   return code;
 }
 
-// Reads n bytes appended to buf (growing it chunk by chunk); 0, or the
-// fault's code.
-int read_into(OmfReader& r, std::FILE* f, std::vector<uint8_t>& buf, size_t n) {
-  size_t have = 0;
-  while (have < n) {
-    const size_t step = std::min(n - have, kReadChunk);
-    try {
-      buf.resize(have + step);
-    } catch (const std::bad_alloc&) {
-      return fault(r, OmfFrameFault::kNoMemory, kOmfNoMemory);
-    }
-    const size_t got = std::fread(buf.data() + have, 1, step, f);
-    have += got;
-    if (got < step) {
-      buf.resize(have);
-      if (std::ferror(f)) return fault(r, OmfFrameFault::kReadError, kOmfReadError);
-      return fault(r, OmfFrameFault::kTruncatedBody, kOmfFormatError);
-    }
+// The framer over f at its current position; the file is asked only when
+// the reader has lost count (a new file, an error, a fresh start).
+omf::Framer& framer_for(OmfReader& r, std::FILE* f) {
+  if (f != r.file || !r.bound) {
+    r.file = f;
+    r.bound = true;
+    r.framer.bind(f, static_cast<uint64_t>(std::ftell(f)));
   }
-  return kOmfOk;
+  r.framer.set_wide_lengths(r.format == 2);
+  return r.framer;
 }
 
-// The position of the next part; the file is asked only when the reader
-// has lost count (a new file, an error, a fresh start).
-long file_position(OmfReader& r, std::FILE* f) {
-  if (f != r.file || r.position < 0) {
-    r.file = f;
-    r.position = std::ftell(f);
+// A framing fault as the reader's code, its detail noted.
+int frame_fault(OmfReader& r, omf::FrameFault f, const omf::FramedPart& part) {
+  r.frame.offset = static_cast<long>(part.offset);
+  r.frame.kind = part.kind_byte;
+  r.frame.length = part.length;
+  switch (f) {
+    case omf::FrameFault::kNone: return kOmfOk;
+    case omf::FrameFault::kEnd: return fault(r, OmfFrameFault::kEndOfFile, kOmfEndOfFile);
+    case omf::FrameFault::kReadError: return fault(r, OmfFrameFault::kReadError, kOmfReadError);
+    case omf::FrameFault::kNoMemory: return fault(r, OmfFrameFault::kNoMemory, kOmfNoMemory);
+    case omf::FrameFault::kTruncatedLength: return fault(r, OmfFrameFault::kTruncatedLength, kOmfFormatError);
+    case omf::FrameFault::kLengthTooSmall:
+    case omf::FrameFault::kLengthTooLarge: return fault(r, OmfFrameFault::kLengthTooSmall, kOmfFormatError);
+    case omf::FrameFault::kTruncatedBody: return fault(r, OmfFrameFault::kTruncatedBody, kOmfFormatError);
+    case omf::FrameFault::kCheckByte:
+      r.frame.found = part.found;
+      r.frame.expected = part.expected;
+      return fault(r, OmfFrameFault::kCheckByte, kOmfCheckByte);
+    case omf::FrameFault::kKindChanged: return fault(r, OmfFrameFault::kKindChanged, kOmfFormatError);
+    case omf::FrameFault::kEndInRecord: return fault(r, OmfFrameFault::kEndInRecord, kOmfFormatError);
   }
-  return r.position;
+  return kOmfFormatError;
 }
 
 }  // namespace
@@ -73,112 +64,80 @@ int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_file
   r.last_record_size = 0;
   r.frame = {};
   r.file = nullptr;
-  r.position = -1;
+  r.bound = false;
   return temp_files != 0 ? kOmfTableError : kOmfOk;
 }
+
+namespace {
+
+// One part framed, its detail noted; 0 or the fault's code.
+int take_part(OmfReader& r, std::FILE* f, omf::FramedPart& part, int& kind) {
+  r.frame = {};
+  const omf::FrameFault e = framer_for(r, f).next_part(part);
+  if (e == omf::FrameFault::kNone) {
+    r.frame.offset = static_cast<long>(part.offset);
+    r.frame.kind = part.kind_byte;
+    r.frame.length = part.length;
+    kind = part.kind_byte;
+    r.last_record_size = part.length;
+    return kOmfOk;
+  }
+  // No kind byte came: the end of the file, or a read error where a part
+  // should begin.
+  const bool nothing = part.offset == r.framer.position();
+  kind = nothing ? kOmfKindEof : part.kind_byte;
+  return frame_fault(r, e, part);
+}
+
+}  // namespace
 
 int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
   body = {};
   length = 0;
-  r.frame = {};
-  r.frame.offset = file_position(r, f);
-  const int k = std::getc(f);
-  if (k == EOF) {
-    kind = kOmfKindEof;
-    if (std::ferror(f)) return fault(r, OmfFrameFault::kReadError, kOmfReadError);
-    return fault(r, OmfFrameFault::kEndOfFile, kOmfEndOfFile);
-  }
-  kind = k;
-  r.frame.kind = static_cast<uint8_t>(k);
-  const int width = length_width(r, k);
-  uint8_t head[5] = {static_cast<uint8_t>(k)};
-  const size_t got = std::fread(head + 1, 1, static_cast<size_t>(width), f);
-  if (got < static_cast<size_t>(width)) {
-    if (std::ferror(f)) return fault(r, OmfFrameFault::kReadError, kOmfReadError);
-    return fault(r, OmfFrameFault::kTruncatedLength, kOmfFormatError);
-  }
-  uint32_t total = 0;
-  for (int i = 1; i <= width; ++i) total = total << 8 | head[i];
-  r.frame.length = total;
-  const uint32_t framing = 1 + static_cast<uint32_t>(width);
-  if (total < framing + 1) return fault(r, OmfFrameFault::kLengthTooSmall, kOmfFormatError);
-  // Body and check byte.
-  if (int e = read_into(r, f, r.part_buffer, total - framing)) return e;
-  const size_t n = total - framing - 1;
-  uint8_t sum = static_cast<uint8_t>(~omf::check_byte(head, framing));
-  sum = static_cast<uint8_t>(sum + static_cast<uint8_t>(~omf::check_byte(r.part_buffer.data(), n)));
-  const uint8_t want = static_cast<uint8_t>(~sum);
-  if (r.part_buffer[n] != want) {
-    r.frame.found = r.part_buffer[n];
-    r.frame.expected = want;
-    return fault(r, OmfFrameFault::kCheckByte, kOmfCheckByte);
-  }
-  body = std::span<const uint8_t>(r.part_buffer.data(), n);
-  length = static_cast<uint32_t>(n);
-  if (r.position >= 0) r.position += static_cast<long>(total);
-  r.last_record_size = static_cast<uint32_t>(n) + framing + 1;   // and the check byte
+  omf::FramedPart part;
+  if (int e = take_part(r, f, part, kind)) return e;
+  body = part.body();
+  length = static_cast<uint32_t>(body.size());
   return kOmfOk;
 }
 
 int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
   body = {};
   length = 0;
-  r.record_offset = file_position(r, f);
+  omf::Framer& framer = framer_for(r, f);
+  r.record_offset = static_cast<long>(framer.position());
   r.record_parts = 0;
   r.record_largest_part = 0;
   r.record_largest_offset = -1;
-  std::span<const uint8_t> part;
-  uint32_t n = 0;
+  omf::FramedPart head;
   int k = 0;
-  if (int e = omf_read_part(r, f, part, k, n)) {
+  if (int e = take_part(r, f, head, k)) {
     kind = k;
     return e;
   }
   r.record_parts = 1;
-  r.record_largest_part = r.frame.length;
-  r.record_largest_offset = r.frame.offset;
-  if (r.format != 1) {
-    kind = k;
-    body = part;
-    length = n;
-    return kOmfOk;
-  }
+  r.record_largest_part = head.length;
+  r.record_largest_offset = static_cast<long>(head.offset);
   const int first = k & 0x7F;
-  if (k & omf::kLastPart) {
+  if (r.format != 1 || head.last()) {
     // One part: its body stays where it is, nothing is copied.
-    kind = first == 0 ? 0x80 : first;
-    body = part;
-    length = n;
+    kind = r.format != 1 ? k : first == 0 ? 0x80 : first;
+    body = head.body();
+    length = static_cast<uint32_t>(body.size());
     return kOmfOk;
   }
-  r.join_buffer.assign(part.begin(), part.end());
-  while (!(k & omf::kLastPart)) {
-    if (int e = omf_read_part(r, f, part, k, n)) {
-      kind = first;
-      // The end of the file inside a record is a format error, not the
-      // clean end 15 stands for.
-      if (e == kOmfEndOfFile) return fault(r, OmfFrameFault::kEndInRecord, kOmfFormatError);
-      return e;
-    }
-    ++r.record_parts;
-    if (r.frame.length > r.record_largest_part) {
-      r.record_largest_part = r.frame.length;
-      r.record_largest_offset = r.frame.offset;
-    }
-    if ((k & 0x7F) != first) {
-      kind = first;
-      return fault(r, OmfFrameFault::kKindChanged, kOmfFormatError);
-    }
-    try {
-      r.join_buffer.insert(r.join_buffer.end(), part.begin(), part.end());
-    } catch (const std::bad_alloc&) {
-      kind = first;
-      return fault(r, OmfFrameFault::kNoMemory, kOmfNoMemory);
-    }
+  const omf::FrameFault e = framer.join(head, r.joined);
+  r.record_parts = r.joined.parts;
+  r.record_largest_part = r.joined.largest_part;
+  r.record_largest_offset = static_cast<long>(r.joined.largest_offset);
+  if (e != omf::FrameFault::kNone) {
+    kind = first;
+    r.frame = {};
+    return frame_fault(r, e, r.joined.last);
   }
   kind = first == 0 ? 0x80 : first;
-  body = r.join_buffer;
-  length = static_cast<uint32_t>(r.join_buffer.size());
+  body = r.joined.body;
+  length = static_cast<uint32_t>(body.size());
   r.last_record_size = length + 4;
   return kOmfOk;
 }
@@ -195,18 +154,16 @@ int omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record)
 
 int omf_seek_type(OmfReader& r, std::FILE* f, int kind) {
   for (;;) {
-    const long at = file_position(r, f);
-    if (at < 0) return kOmfReadError;
+    const uint64_t at = framer_for(r, f).position();
     std::span<const uint8_t> body;
     uint32_t n = 0;
     int k = 0;
     if (int e = omf_read_part(r, f, body, k, n)) return e;
     if (r.format == 1 ? (k & 0x7F) != (kind & 0x7F) : k != kind) continue;
-    if (std::fseek(f, at, SEEK_SET) != 0) {
-      r.position = -1;
+    if (!r.framer.seek(at)) {
+      r.bound = false;
       return kOmfReadError;
     }
-    r.position = at;
     return kOmfOk;
   }
 }
@@ -217,8 +174,8 @@ int omf_rec_free(OmfRecordPtr& record, int kind) {
   return kOmfOk;
 }
 
-void omf_free_part_buffer(OmfReader& r) { std::vector<uint8_t>().swap(r.part_buffer); }
-void omf_free_record_buffer(OmfReader& r) { std::vector<uint8_t>().swap(r.join_buffer); }
+void omf_free_part_buffer(OmfReader& r) { r.framer.release_buffer(); }
+void omf_free_record_buffer(OmfReader& r) { std::vector<uint8_t>().swap(r.joined.joined); }
 
 void omf_reader_free(OmfReader& r) {
   omf_free_part_buffer(r);

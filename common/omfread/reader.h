@@ -11,6 +11,7 @@
 #include <span>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "common/omfread/name_pool.h"
 #include "common/omfread/records.h"
 
@@ -72,15 +73,15 @@ struct OmfReader {
   uint32_t decoded_length = 0;
   OmfFrameDetail frame;
 
-  // Where the next part starts in `file`, counted as parts are read: taking
-  // the position from the file costs a system call a part (counting it
-  // raised bench/omfread_bench from about 160 to 260 MB/s). A caller that
-  // moves the file itself initialises the reader again.
+  // The framer over `file`, which counts where the next part starts as
+  // parts are read: taking the position from the file costs a system call
+  // a part (counting it raised bench/omfread_bench from about 160 to 260
+  // MB/s). It is bound again when another file comes, or after a fault; a
+  // caller that moves the file itself initialises the reader again.
   std::FILE* file = nullptr;
-  long position = -1;
-
-  std::vector<uint8_t> part_buffer;
-  std::vector<uint8_t> join_buffer;
+  bool bound = false;
+  omf::Framer framer;
+  omf::FramedRecord joined;
   NamePool names;
 };
 

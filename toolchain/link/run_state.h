@@ -16,6 +16,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "common/omf/framer.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
@@ -227,8 +228,8 @@ struct InputFile {
   std::FILE* stream = nullptr;
   bool unusable = false;
   bool from_library = false;
-  uint64_t position = 0;  // of the next byte the stream gives
   uint64_t start = 0;     // of a library member's first record
+  omf::Framer framer;     // over the stream while it is open
 };
 
 // The message machinery's state.

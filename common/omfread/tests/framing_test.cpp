@@ -143,7 +143,7 @@ TEST(OmfFraming, HugeLengthEndsAtTheFile) {
   auto reads = read_all(m.bytes, r);
   ASSERT_EQ(reads.size(), 2u);
   EXPECT_EQ(reads[1].code, kOmfFormatError);
-  EXPECT_LT(r.part_buffer.capacity(), size_t{4} << 20);
+  EXPECT_LT(r.framer.buffer_capacity(), size_t{4} << 20);
 }
 
 TEST(OmfFraming, SeekType) {
