@@ -154,7 +154,13 @@ FrameFault Framer::join(const FramedPart& first, FramedRecord& record, std::vect
 
 FrameFault Framer::next_record(FramedRecord& record) {
   FramedPart first;
-  if (FrameFault f = next_part(first); f != FrameFault::kNone) return f;
+  if (FrameFault f = next_part(first); f != FrameFault::kNone) {
+    record.kind = first.kind();
+    record.offset = first.offset;
+    record.parts = 0;
+    record.last = first;
+    return f;
+  }
   return join(first, record);
 }
 

@@ -1,14 +1,13 @@
 #include "toolchain/lib/module_scan.h"
 
 #include "common/lib513/record.h"
+#include "common/omf/framer.h"
 #include "common/omfread/reader.h"
 
 namespace qlib {
 
 namespace {
 
-using lib513::Part;
-using lib513::PartFault;
 using namespace omfread;
 
 constexpr uint8_t kStartBytes[] = {3, 2, 3, 3};
@@ -28,23 +27,21 @@ struct Walk {
   size_t at = 0;
 };
 
-// The next record whole; false on a framing fault or a continued part of
-// another kind.
+// The next record whole; false on a framing fault, a kind no module
+// holds or a continued part of another kind.
 bool next_record(Walk& w, Record& r) {
   r.body.clear();
   r.offset = w.at;
-  bool first = true;
-  for (;;) {
-    Part p;
-    if (lib513::read_part(w.bytes, w.at, p) != PartFault::kNone) return false;
-    const uint8_t kind = p.kind & lib513::kKindMask;
-    if (!first && kind != r.kind) return false;
-    if (first) r.kind = p.kind == 0x80 ? 0x80 : kind;
-    first = false;
-    r.body.insert(r.body.end(), p.body.begin(), p.body.end());
-    w.at += p.length;
-    if (p.kind & lib513::kLastPartBit) return true;
-  }
+  if (w.at < w.bytes.size() && !lib513::kind_valid(w.bytes[w.at])) return false;
+  omf::Framer framer(w.bytes);
+  framer.set_max_part(lib513::kMaxPart);
+  framer.seek(w.at);
+  omf::FramedRecord framed;
+  if (framer.next_record(framed) != omf::FrameFault::kNone) return false;
+  r.kind = framed.kind == 0 && framed.parts == 1 ? 0x80 : framed.kind;
+  r.body.assign(framed.body.begin(), framed.body.end());
+  w.at = static_cast<size_t>(framer.position());
+  return true;
 }
 
 std::string digits_text(const char* s) { return s ? std::string(s) : std::string(); }
