@@ -13,7 +13,7 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ struct Pass {
   uint32_t largest = 0;
 };
 
-Pass read_module(const std::string& path, omfread::OmfReader& r) {
+Pass read_module(const std::string& path, omf::OmfReader& r) {
   Pass p;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
@@ -129,19 +129,19 @@ Pass read_module(const std::string& path, omfread::OmfReader& r) {
   }
   std::vector<char> buffer(size_t{1} << 20);
   std::setvbuf(f, buffer.data(), _IOFBF, buffer.size());
-  omfread::omf_reader_init(r, 0, 0, 0, 0);
+  omf::omf_reader_init(r, 0, 0, 0, 0);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     int kind = 0;
-    omfread::OmfRecordPtr rec;
-    const int code = omfread::omf_next_record(r, f, kind, rec);
-    if (code == omfread::kOmfEndOfFile) break;
+    omf::OmfRecordPtr rec;
+    const int code = omf::omf_next_record(r, f, kind, rec);
+    if (code == omf::kOmfEndOfFile) break;
     if (code != 0) {
       p.code = code;
       break;
     }
     ++p.records;
-    if (omfread::omf_last_record_size(r) > p.largest) p.largest = omfread::omf_last_record_size(r);
+    if (omf::omf_last_record_size(r) > p.largest) p.largest = omf::omf_last_record_size(r);
   }
   p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fclose(f);
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
   std::fclose(f);
 
   const long rss_before = peak_rss_kib();
-  omfread::OmfReader r;
+  omf::OmfReader r;
   Pass best;
   for (int i = 0; i < 5; ++i) {
     const Pass p = read_module(path, r);

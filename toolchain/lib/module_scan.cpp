@@ -2,13 +2,13 @@
 
 #include "common/lib513/record.h"
 #include "common/omf/framer.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
 namespace qlib {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 constexpr uint8_t kStartBytes[] = {3, 2, 3, 3};
 constexpr uint8_t kHeaderKind = 0x04, kSummaryKind = 0x10, kSectionKind = 0x12, kReferenceKind = 0x14,

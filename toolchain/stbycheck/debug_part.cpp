@@ -13,7 +13,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 // Item descriptions nest (a function's parameters, a block's items, a
 // function's blocks); no compiler nests them this deep, and a module that

@@ -9,7 +9,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 inline constexpr const char* kFamilies[] = {
     "V3QN-16L",      "V3QN-16LX",      "V3QN-16F",      "V3QN-16FX",

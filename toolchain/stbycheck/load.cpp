@@ -9,7 +9,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 void internal_error(StbyRun& run, const char* text) {
   std::fputs(text, run.out);

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "common/omfread/grouped_table.h"
-#include "common/omfread/reader.h"
+#include "common/omf/grouped_table.h"
+#include "common/omf/module_reader.h"
 
 namespace stby {
 
@@ -24,7 +24,7 @@ static_assert(format1_kind(0xB3) == 0xB3 && format1_kind(0x30) == 0x30);
 
 class Records {
  public:
-  Records(omfread::OmfReader& reader, std::FILE* file) : reader_(reader), file_(file) {}
+  Records(omf::OmfReader& reader, std::FILE* file) : reader_(reader), file_(file) {}
 
   // The next record; false on any reader error, the end of the file
   // included (a module ends with its end record).
@@ -34,31 +34,31 @@ class Records {
     uint32_t length = 0;
     record_.reset();
     grouped_ = false;
-    if (omfread::omf_read_record(reader_, file_, body, raw, length) != omfread::kOmfOk) return false;
+    if (omf::omf_read_record(reader_, file_, body, raw, length) != omf::kOmfOk) return false;
     kind_ = format1_kind(raw);
     if (grouped_kind(raw)) {
       // Checked as the reader would decode it, read into the caller's own
       // table by grouped_entries() while the body is still in the buffer.
       body_ = body;
       grouped_ = true;
-      omfread::Fields f(reader_, body);
-      walk_grouped_table(f, [](uint32_t) {}, [](uint32_t, uint32_t) {}, [](const omfread::OmfGroupedEntry&) {});
-      return f.result() == omfread::kOmfOk;
+      omf::Fields f(reader_, body);
+      walk_grouped_table(f, [](uint32_t) {}, [](uint32_t, uint32_t) {}, [](const omf::OmfGroupedEntry&) {});
+      return f.result() == omf::kOmfOk;
     }
-    return omfread::omf_decode_record(reader_, raw, body, record_) == omfread::kOmfOk;
+    return omf::omf_decode_record(reader_, raw, body, record_) == omf::kOmfOk;
   }
   // The entries of the grouped address table just read: start(total),
   // then each to entry(); false when the record is none.
   template <class Start, class Entry>
   bool grouped_entries(Start&& start, Entry&& entry) {
     if (!grouped_) return false;
-    omfread::Fields f(reader_, body_);
+    omf::Fields f(reader_, body_);
     walk_grouped_table(f, start, [](uint32_t, uint32_t) {}, entry);
     return true;
   }
   // Skips forward to the next record of the kind (as the format writes
   // it), and reads it.
-  bool seek(int kind) { return omfread::omf_seek_type(reader_, file_, kind) == omfread::kOmfOk; }
+  bool seek(int kind) { return omf::omf_seek_type(reader_, file_, kind) == omf::kOmfOk; }
   bool seek_and_read(int kind) { return seek(kind) && next(); }
 
   int kind() const { return kind_; }
@@ -67,15 +67,15 @@ class Records {
   bool grouped_kind(int raw) const { return (reader_.format == 1 && raw == 0x58) || (reader_.format == 2 && raw == 0xD8); }
   template <class T>
   const T* as() const {
-    return omfread::omf_as<T>(record_);
+    return omf::omf_as<T>(record_);
   }
-  omfread::OmfReader& reader() { return reader_; }
+  omf::OmfReader& reader() { return reader_; }
 
  private:
-  omfread::OmfReader& reader_;
+  omf::OmfReader& reader_;
   std::FILE* file_;
   int kind_ = 0;
-  omfread::OmfRecordPtr record_;
+  omf::OmfRecordPtr record_;
   std::span<const uint8_t> body_;
   bool grouped_ = false;
 };

@@ -3,18 +3,18 @@
 #include <cstdarg>
 
 #include "common/omf/omf.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "tools/omfdump/printer.h"
 
 namespace omfdump {
 
 namespace {
 
-using omfread::OmfFrameFault;
+using omf::OmfFrameFault;
 
 // What a bad frame is, as the reader found it.
-std::string frame_text(const omfread::OmfReader& r, int kind) {
-  const omfread::OmfFrameDetail& d = r.frame;
+std::string frame_text(const omf::OmfReader& r, int kind) {
+  const omf::OmfFrameDetail& d = r.frame;
   std::string where = format("at offset 0x%06lX: ", static_cast<unsigned long>(d.offset < 0 ? 0 : d.offset));
   switch (d.fault) {
     case OmfFrameFault::kTruncatedLength: return where + "truncated part: the file ends inside the length";
@@ -34,9 +34,9 @@ std::string frame_text(const omfread::OmfReader& r, int kind) {
 
 const char* code_text(int code) {
   switch (code) {
-    case omfread::kOmfTableError: return "a debug string offset outside its table";
-    case omfread::kOmfFormatError: return "format error";
-    case omfread::kOmfNoMemory: return "out of memory";
+    case omf::kOmfTableError: return "a debug string offset outside its table";
+    case omf::kOmfFormatError: return "format error";
+    case omf::kOmfNoMemory: return "out of memory";
     default: return "error";
   }
 }
@@ -46,7 +46,7 @@ const char* kind_text(int format, int kind) {
   if (format == 1 || kind < 0x80) {
     if (const char* n = omf::kind_name(static_cast<uint8_t>(kind))) return n;
   }
-  if (const char* n = omfread::omf_kind_name(kind)) return n;
+  if (const char* n = omf::omf_kind_name(kind)) return n;
   return "unknown record";
 }
 
@@ -79,17 +79,17 @@ std::string quoted(std::string_view text) {
 }
 
 bool dump_module(std::FILE* f, std::string& out) {
-  omfread::OmfReader r;
+  omf::OmfReader r;
   // Until a module header says otherwise, the fields are read as the
   // suite's own modules have them.
-  omfread::omf_reader_init(r, omf::kAddressFieldWidth, 1, 0, 0);
+  omf::omf_reader_init(r, omf::kAddressFieldWidth, 1, 0, 0);
   Printer p(out, r);
   for (;;) {
     std::span<const uint8_t> body;
     int kind = 0;
     uint32_t length = 0;
-    const int e = omfread::omf_read_record(r, f, body, kind, length);
-    if (e == omfread::kOmfEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
+    const int e = omf::omf_read_record(r, f, body, kind, length);
+    if (e == omf::kOmfEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
     if (e) {
       p.line(0, "error: " + frame_text(r, kind));
       p.ok = false;
@@ -105,8 +105,8 @@ bool dump_module(std::FILE* f, std::string& out) {
       p.ok = false;
       break;
     }
-    omfread::OmfRecordPtr rec;
-    if (const int d = omfread::omf_decode_record(r, kind, body, rec)) {
+    omf::OmfRecordPtr rec;
+    if (const int d = omf::omf_decode_record(r, kind, body, rec)) {
       p.error(1, format("the reader refuses the body (%d, %s): ", d, code_text(d)) + hex_bytes(body));
       continue;
     }

@@ -6,7 +6,7 @@
 
 namespace omfdump {
 
-using namespace omfread;
+using namespace omf;
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "tools/simrun/machine_commands.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 inline constexpr uint16_t kLargestPiece = 1000;
 inline constexpr int32_t kRegisterIp = 0x4006;

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "common/omfread/writer.h"
+#include "common/omf/string_table_writer.h"
 
 namespace abs_fixture {
 
@@ -23,7 +23,7 @@ struct Body {
 };
 
 void record(std::vector<uint8_t>& out, int kind_byte, const Body& body) {
-  omfread::omf_frame_record(out, body.b, kind_byte, 1);
+  omf::omf_frame_record(out, body.b, kind_byte, 1);
 }
 
 constexpr std::string_view kDate = "00000000000000";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace stby_test {
 

@@ -415,7 +415,7 @@ namespace {
 // sections.
 Bytes format2_module(const char* versions) {
   const bool v3 = versions[1] == '3';
-  omfread::StringTableBuilder st;
+  omf::StringTableBuilder st;
   Body head;
   head.u8(0).u8(0).text("00000000000000").u32(1).raw({0, 0, 0, 0}).raw({0, 0, 0, 0}).u8(0);
   head.raw({8, 1, 2, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("out")).u32(st.intern("V3QN-16FX"));

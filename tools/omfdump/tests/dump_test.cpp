@@ -13,7 +13,7 @@
 #include "common/lib513/library.h"
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -686,8 +686,8 @@ TEST(OmfDump, Library) {
 // A module of format 2, its names by offset into the string tables.
 TEST(OmfDump, Format2Module) {
   using omfread_test::Body;
-  omfread::StringTableBuilder st;
-  omfread::StringTableBuilder dst;
+  omf::StringTableBuilder st;
+  omf::StringTableBuilder dst;
   Body head;
   head.u8(2).u8(255).text("20240229235958").u32(1).raw({1, 2, 3, 4});
   head.raw({8, 0, 4, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("mod")).u32(st.intern("T_FAMILY"));

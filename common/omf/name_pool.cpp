@@ -1,8 +1,8 @@
-#include "common/omfread/name_pool.h"
+#include "common/omf/name_pool.h"
 
 #include <cstring>
 
-namespace omfread {
+namespace omf {
 
 const char* NamePool::copy(const uint8_t* text, size_t n) {
   const size_t need = n + 1;
@@ -29,4 +29,4 @@ void NamePool::clear() {
   used_ = kBlock;
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <string>
 
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 using namespace omfread_test;
 
 struct Outcome {

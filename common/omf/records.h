@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace omfread {
+namespace omf {
 
 // Result codes of every reader operation; 0 is success.
 enum OmfStatus : int {
@@ -401,4 +401,4 @@ struct OmfDebugKindString : OmfRecord {
   const char* string = nullptr;
 };
 
-}  // namespace omfread
+}  // namespace omf

@@ -1,8 +1,8 @@
 // The kinds of format 2 alone: the string tables and the further debug
 // records.
-#include "common/omfread/decode.h"
+#include "common/omf/decode.h"
 
-namespace omfread {
+namespace omf {
 
 namespace {
 
@@ -111,4 +111,4 @@ OmfRecordPtr decode_kind_string(Fields& f) {
   return r;
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -4,11 +4,11 @@
 // built here.
 #include <gtest/gtest.h>
 
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 using namespace omfread_test;
 
 Body start2(const char* versions) { return Body().text(versions).raw({3, 2, 3, 7, 0, 0xFF}); }

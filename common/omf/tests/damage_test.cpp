@@ -12,11 +12,11 @@
 #include <string>
 
 #include "common/omf/omf.h"
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 using namespace omfread_test;
 
 Bytes load(const char* name) {

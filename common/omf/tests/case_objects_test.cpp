@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <set>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace omfread;
+using namespace omf;
 
 TEST(OmfCaseObjects, EveryModuleDecodes) {
   ASSERT_TRUE(fs::is_directory(QASM_CASE_OBJECTS)) << "the end-to-end cases have not run";

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/omfread/reader.h"
-#include "common/omfread/writer.h"
+#include "common/omf/module_reader.h"
+#include "common/omf/string_table_writer.h"
 
 namespace omfread_test {
 
@@ -31,11 +31,11 @@ struct Module {
   // A format-1 record of one part, or one part with the kind byte as given.
   Module& rec1(int kind, const Body& body = {}) { return part(kind | 0x80, body); }
   Module& part(int kind_byte, const Body& body) {
-    omfread::omf_frame_record(bytes, body.b, kind_byte, 1);
+    omf::omf_frame_record(bytes, body.b, kind_byte, 1);
     return *this;
   }
   Module& rec2(int kind, const Body& body = {}) {
-    omfread::omf_frame_record(bytes, body.b, kind, 2);
+    omf::omf_frame_record(bytes, body.b, kind, 2);
     return *this;
   }
   Module& raw(std::initializer_list<uint8_t> b) {
@@ -53,11 +53,11 @@ struct Module {
 struct Read {
   int code = 0;
   int kind = -1;
-  omfread::OmfRecordPtr record;
+  omf::OmfRecordPtr record;
 };
 
 // Reads records until the end of the file or a read error.
-std::vector<Read> read_all(const Bytes& bytes, omfread::OmfReader& r, int format = 0);
+std::vector<Read> read_all(const Bytes& bytes, omf::OmfReader& r, int format = 0);
 
 // A file over bytes in memory.
 std::FILE* memory_file(const Bytes& bytes);

@@ -1,8 +1,8 @@
-#include "common/omfread/writer.h"
+#include "common/omf/string_table_writer.h"
 
 #include "common/omf/omf.h"
 
-namespace omfread {
+namespace omf {
 
 bool omf_frame_record(std::vector<uint8_t>& out, std::span<const uint8_t> body, int kind, int format) {
   const bool short_length = format != 2 || kind == 0x80 || kind == 0x81 || kind == 0xE0;
@@ -34,4 +34,4 @@ uint32_t StringTableBuilder::intern(std::string_view s) {
   return it->second;
 }
 
-}  // namespace omfread
+}  // namespace omf

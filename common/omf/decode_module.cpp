@@ -1,9 +1,9 @@
 // Module, section, symbol and body records of both formats.
 #include <cstring>
 
-#include "common/omfread/decode.h"
+#include "common/omf/decode.h"
 
-namespace omfread {
+namespace omf {
 
 namespace {
 
@@ -284,4 +284,4 @@ OmfRecordPtr decode_fixups(Fields& f) {
   return l;
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -1,11 +1,11 @@
-#include "common/omfread/decode.h"
+#include "common/omf/decode.h"
 
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <new>
 
-namespace omfread {
+namespace omf {
 
 namespace {
 
@@ -234,4 +234,4 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
   return kOmfOk;
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace omfread {
+namespace omf {
 
 // One part: the kind byte, the length (4 bytes in format 2 except for the
 // kinds 0x80, 0x81 and 0xE0, else 2) counting the whole part, the body
@@ -33,4 +33,4 @@ class StringTableBuilder {
   std::vector<uint8_t> body_;
 };
 
-}  // namespace omfread
+}  // namespace omf

@@ -1,4 +1,4 @@
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace omfread_test {
 
@@ -41,16 +41,16 @@ std::FILE* memory_file(const Bytes& bytes) {
   return fmemopen(const_cast<uint8_t*>(bytes.data()), bytes.size(), "rb");
 }
 
-std::vector<Read> read_all(const Bytes& bytes, omfread::OmfReader& r, int format) {
+std::vector<Read> read_all(const Bytes& bytes, omf::OmfReader& r, int format) {
   std::vector<Read> out;
-  omfread::omf_reader_init(r, 0, 0, 0, format);
+  omf::omf_reader_init(r, 0, 0, 0, format);
   std::FILE* f = memory_file(bytes);
   if (!f) return out;
   for (;;) {
     Read one;
-    one.code = omfread::omf_next_record(r, f, one.kind, one.record);
+    one.code = omf::omf_next_record(r, f, one.kind, one.record);
     const bool read_error = one.kind == -1;
-    if (one.code == omfread::kOmfEndOfFile && read_error) break;
+    if (one.code == omf::kOmfEndOfFile && read_error) break;
     out.push_back(std::move(one));
     if (read_error) break;
   }

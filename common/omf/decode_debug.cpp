@@ -1,8 +1,8 @@
 // Debug records of both formats.
-#include "common/omfread/decode.h"
-#include "common/omfread/grouped_table.h"
+#include "common/omf/decode.h"
+#include "common/omf/grouped_table.h"
 
-namespace omfread {
+namespace omf {
 
 namespace {
 
@@ -233,4 +233,4 @@ OmfRecordPtr decode_tagged_bytes(Fields& f) {
   return t;
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "common/omf/record_reader.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
-namespace omfread {
+namespace omf {
 
 // The address masks from the address size.
 void set_address_masks(OmfReader& r);
@@ -122,4 +122,4 @@ OmfRecordPtr decode_kind_names(Fields& f);
 OmfRecordPtr decode_name_value(Fields& f);
 OmfRecordPtr decode_kind_string(Fields& f);
 
-}  // namespace omfread
+}  // namespace omf

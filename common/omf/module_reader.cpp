@@ -1,9 +1,9 @@
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
 #include "common/omf/omf.h"
-#include "common/omfread/decode.h"
+#include "common/omf/decode.h"
 
-namespace omfread {
+namespace omf {
 
 namespace {
 
@@ -183,4 +183,4 @@ void omf_reader_free(OmfReader& r) {
   r.names.clear();
 }
 
-}  // namespace omfread
+}  // namespace omf

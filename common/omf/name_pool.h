@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace omfread {
+namespace omf {
 
 class NamePool {
  public:
@@ -24,4 +24,4 @@ class NamePool {
   size_t used_ = kBlock;   // of the last block of kBlock bytes
 };
 
-}  // namespace omfread
+}  // namespace omf

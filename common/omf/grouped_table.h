@@ -5,9 +5,9 @@
 // on every entry and every refusal.
 #pragma once
 
-#include "common/omfread/decode.h"
+#include "common/omf/decode.h"
 
-namespace omfread {
+namespace omf {
 
 template <size_t kAddress, class Entry>
 void walk_format1_group(const uint8_t* p, uint32_t key, uint32_t count, Entry& entry) {
@@ -80,4 +80,4 @@ void walk_grouped_table(Fields& f, Start&& start, Group&& group, Entry&& entry) 
   }
 }
 
-}  // namespace omfread
+}  // namespace omf

@@ -1,11 +1,11 @@
 // Decoding of the record bodies of format 1, debug records included.
 #include <gtest/gtest.h>
 
-#include "common/omfread/tests/module_builder.h"
+#include "common/omf/tests/module_builder.h"
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 using namespace omfread_test;
 
 // A reader in format 1 after a module header of the given shape.

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "common/omf/framer.h"
-#include "common/omfread/name_pool.h"
-#include "common/omfread/records.h"
+#include "common/omf/name_pool.h"
+#include "common/omf/records.h"
 
-namespace omfread {
+namespace omf {
 
 // What a framing error found, for callers that say more than the code.
 enum class OmfFrameFault : uint8_t {
@@ -131,4 +131,4 @@ void omf_reader_free(OmfReader& r);
 void omf_free_part_buffer(OmfReader& r);
 void omf_free_record_buffer(OmfReader& r);
 
-}  // namespace omfread
+}  // namespace omf
