@@ -14,15 +14,13 @@
 #include <vector>
 
 #include "common/lib513/record.h"
+#include "common/omf/omf.h"
 
 namespace lib513 {
 
-inline constexpr uint8_t kHeaderKind = 0xE0;
-inline constexpr uint8_t kModuleIndexKind = 0x62;
-inline constexpr uint8_t kSymbolIndexKind = 0x64;
+// The header as its kind byte stands in the file: one part, the last.
+inline constexpr uint8_t kHeaderKindByte = omf::twin(omf::kLibraryHeader);
 inline constexpr uint8_t kHeaderFormat = 0xFF;
-inline constexpr uint8_t kObjectEndKind = 0x7F;  // also the library's end of a module
-inline constexpr uint8_t kStartKind = 0x80;
 inline constexpr uint8_t kEndOfModule[] = {0xFF, 0x00, 0x04, 0xFC};
 inline constexpr uint8_t kEndOfLibrary[] = {0xEF, 0x00, 0x04, 0x0C};
 inline constexpr std::string_view kLibraryTag = "U_V3QN-16";

@@ -19,70 +19,70 @@ struct KindRow {
 // clang-format off
 inline constexpr KindRow kKinds[] = {
   // Format 1: module, sections, symbols, body.
-  {1, 0x04, decode_module_header,    "module header"},
-  {1, 0x05, decode_name_list,        "name list"},
-  {1, 0x06, decode_named_value_list, "named value list"},
-  {1, 0x07, decode_global_section,   "global section"},
-  {1, 0x10, decode_module_summary,   "module summary record"},
-  {1, 0x12, decode_section,          "section record"},
-  {1, 0x14, decode_external_refs,    "external-reference list"},
-  {1, 0x16, decode_external_defs,    "external-definition list"},
-  {1, 0x20, decode_body_position,    "body position"},
-  {1, 0x22, decode_body_data,        "body data"},
-  {1, 0x24, decode_fixups,           "fixup list"},
+  {1, kModuleHeader, decode_module_header,    "module header"},
+  {1, kLibraryList, decode_name_list,        "name list"},
+  {1, kNamedValues, decode_named_value_list, "named value list"},
+  {1, kGlobalSections, decode_global_section,   "global section"},
+  {1, kSummary, decode_module_summary,   "module summary record"},
+  {1, kSection, decode_section,          "section record"},
+  {1, kExternals, decode_external_refs,    "external-reference list"},
+  {1, kPublics, decode_external_defs,    "external-definition list"},
+  {1, kBlockHeader, decode_body_position,    "body position"},
+  {1, kText, decode_body_data,        "body data"},
+  {1, kFixup, decode_fixups,           "fixup list"},
   // Format 1: debug records.
-  {1, 0x30, nullptr,                 "debug start"},
-  {1, 0x32, decode_debug_header,     "debug header value"},
-  {1, 0x34, decode_debug_symbol,     "debug symbol"},
-  {1, 0x42, decode_byte_pair,        "debug byte pair"},
-  {1, 0x43, decode_debug_reference,  "debug reference"},
-  {1, 0x46, decode_address_pairs,    "address-pair list"},
-  {1, 0x48, nullptr,                 "debug mark"},
-  {1, 0x4A, decode_flag_byte,        "debug flag byte"},
-  {1, 0x50, decode_debug_mode,       "debug mode"},
-  {1, 0x52, decode_value_list,       "debug value list"},
-  {1, 0x54, decode_name_pair,        "debug name pair"},
-  {1, 0x58, decode_grouped_table,    "grouped address table"},
-  {1, 0x70, decode_tagged_bytes,     "tagged byte string"},
-  {1, 0x7F, nullptr,                 "module end"},
+  {1, kDebugStart, nullptr,                 "debug start"},
+  {1, kDebugModule, decode_debug_header,     "debug header value"},
+  {1, kDebugSymbol, decode_debug_symbol,     "debug symbol"},
+  {1, kBasicType, decode_byte_pair,        "debug byte pair"},
+  {1, kMember, decode_debug_reference,  "debug reference"},
+  {1, kArray, decode_address_pairs,    "address-pair list"},
+  {1, kPointer, nullptr,                 "debug mark"},
+  {1, kTyped, decode_flag_byte,        "debug flag byte"},
+  {1, kParameter, decode_debug_mode,       "debug mode"},
+  {1, kConfig, decode_value_list,       "debug value list"},
+  {1, kFunction, decode_name_pair,        "debug name pair"},
+  {1, kLines, decode_grouped_table,    "grouped address table"},
+  {1, kLinkerControl, decode_tagged_bytes,     "tagged byte string"},
+  {1, kEnd, nullptr,                 "module end"},
   // Format 2: the string table and the twins of format 1.
-  {2, 0x82, decode_string_table,     "string table"},
-  {2, 0x84, decode_module_header,    "module header"},
-  {2, 0x85, decode_name_list,        "name list"},
-  {2, 0x86, decode_named_value_list, "named value list"},
-  {2, 0x90, decode_module_summary,   "module summary record"},
-  {2, 0x92, decode_section,          "section record"},
-  {2, 0x94, decode_external_refs,    "external-reference list"},
-  {2, 0x96, decode_external_defs,    "external-definition list"},
-  {2, 0x97, decode_string_refs,      "string reference list"},
-  {2, 0xA0, decode_body_position,    "body position"},
-  {2, 0xA2, decode_body_data,        "body data"},
-  {2, 0xA4, decode_fixups,           "fixup list"},
-  {2, 0xB0, nullptr,                 "debug start"},
-  {2, 0xB1, decode_number_list,      "number list"},
-  {2, 0xB2, decode_debug_header,     "debug header value"},
-  {2, 0xB3, decode_debug_string_table, "debug string table"},
-  {2, 0xB4, decode_debug_symbol,     "debug symbol"},
-  {2, 0xC1, decode_flag_byte,        "debug byte"},
-  {2, 0xC2, decode_byte_pair,        "debug byte pair"},
-  {2, 0xC3, decode_debug_reference,  "debug reference"},
-  {2, 0xC4, decode_value_flag,       "debug value and flag"},
-  {2, 0xC5, decode_byte_name,        "debug byte and name"},
-  {2, 0xC6, decode_address_pairs,    "address-pair list"},
-  {2, 0xC7, decode_long,             "debug long"},
-  {2, 0xC8, nullptr,                 "debug mark"},
-  {2, 0xC9, nullptr,                 "debug mark 2"},
-  {2, 0xCA, decode_flag_byte,        "debug flag byte"},
-  {2, 0xCC, decode_long_pair,        "debug long pair"},
-  {2, 0xCD, decode_kind_names,       "debug kind and names"},
-  {2, 0xCE, decode_name_value,       "debug name and value"},
-  {2, 0xCF, decode_kind_string,      "debug kind and string"},
-  {2, 0xD0, decode_debug_mode,       "debug mode"},
-  {2, 0xD2, decode_value_list,       "debug value list"},
-  {2, 0xD4, decode_name_pair,        "debug name pair"},
-  {2, 0xD8, decode_grouped_table,    "grouped address table"},
-  {2, 0xF0, decode_tagged_bytes,     "tagged byte string"},
-  {2, 0xFF, nullptr,                 "module end"},
+  {2, kStringTable, decode_string_table,     "string table"},
+  {2, twin(kModuleHeader), decode_module_header,    "module header"},
+  {2, twin(kLibraryList), decode_name_list,        "name list"},
+  {2, twin(kNamedValues), decode_named_value_list, "named value list"},
+  {2, twin(kSummary), decode_module_summary,   "module summary record"},
+  {2, twin(kSection), decode_section,          "section record"},
+  {2, twin(kExternals), decode_external_refs,    "external-reference list"},
+  {2, twin(kPublics), decode_external_defs,    "external-definition list"},
+  {2, kStringRefs, decode_string_refs,      "string reference list"},
+  {2, twin(kBlockHeader), decode_body_position,    "body position"},
+  {2, twin(kText), decode_body_data,        "body data"},
+  {2, twin(kFixup), decode_fixups,           "fixup list"},
+  {2, twin(kDebugStart), nullptr,                 "debug start"},
+  {2, kNumberList, decode_number_list,      "number list"},
+  {2, twin(kDebugModule), decode_debug_header,     "debug header value"},
+  {2, kDebugStringTable, decode_debug_string_table, "debug string table"},
+  {2, twin(kDebugSymbol), decode_debug_symbol,     "debug symbol"},
+  {2, kDebugByte, decode_flag_byte,        "debug byte"},
+  {2, twin(kBasicType), decode_byte_pair,        "debug byte pair"},
+  {2, twin(kMember), decode_debug_reference,  "debug reference"},
+  {2, kDebugValueFlag, decode_value_flag,       "debug value and flag"},
+  {2, kDebugByteName, decode_byte_name,        "debug byte and name"},
+  {2, twin(kArray), decode_address_pairs,    "address-pair list"},
+  {2, kDebugLong, decode_long,             "debug long"},
+  {2, twin(kPointer), nullptr,                 "debug mark"},
+  {2, twin(kDebugMark2), nullptr,                 "debug mark 2"},
+  {2, twin(kTyped), decode_flag_byte,        "debug flag byte"},
+  {2, kDebugLongPair, decode_long_pair,        "debug long pair"},
+  {2, kDebugKindNames, decode_kind_names,       "debug kind and names"},
+  {2, kDebugNameValue, decode_name_value,       "debug name and value"},
+  {2, kDebugKindString, decode_kind_string,      "debug kind and string"},
+  {2, twin(kParameter), decode_debug_mode,       "debug mode"},
+  {2, twin(kConfig), decode_value_list,       "debug value list"},
+  {2, twin(kFunction), decode_name_pair,        "debug name pair"},
+  {2, twin(kLines), decode_grouped_table,    "grouped address table"},
+  {2, twin(kLinkerControl), decode_tagged_bytes,     "tagged byte string"},
+  {2, twin(kEnd), nullptr,                 "module end"},
 };
 // clang-format on
 
@@ -110,21 +110,21 @@ const KindRow* find_kind(int format, int kind) {
   return nullptr;
 }
 
-// Kinds of the format-1 debug records whose first (0x42) or second (0x34,
-// 0x43) field gets bit 31 when it is 15 or less.
+// Kinds of the format-1 debug records whose first (kBasicType) or second
+// (kDebugSymbol, kMember) field gets bit 31 when it is 15 or less.
 constexpr uint32_t kMark = 0x80000000u;
 constexpr uint32_t mark(uint32_t v) { return v <= 15 ? v | kMark : v; }
 
 }  // namespace
 
 bool omf_kind_known(int kind) {
-  if (kind == 0x80 || kind == 0x81) return true;
+  if (kind == kStart1 || kind == kStart2) return true;
   return find_kind(kind < 0x80 ? 1 : 2, kind) != nullptr;
 }
 
 const char* omf_kind_name(int kind) {
-  if (kind == 0x80) return "format-1 start record";
-  if (kind == 0x81) return "format-2 start record";
+  if (kind == kStart1) return "format-1 start record";
+  if (kind == kStart2) return "format-2 start record";
   const KindRow* row = find_kind(kind < 0x80 ? 1 : 2, kind);
   return row ? row->name : nullptr;
 }
@@ -199,9 +199,9 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
   record.reset();
   r.decoded_length = 0;
   Decoder decode = nullptr;
-  if (kind == 0x80) {
+  if (kind == kStart1) {
     decode = decode_start1;
-  } else if (kind == 0x81) {
+  } else if (kind == kStart2) {
     decode = decode_start2;
   } else {
     const KindRow* row = r.format == 1 || r.format == 2 ? find_kind(r.format, kind) : nullptr;
@@ -218,13 +218,13 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
   }
   if (int e = f.result()) return e == kOmfDebugString ? kOmfTableError : e;
   if (r.format == 1) {
-    if (kind == 0x42) {
+    if (kind == kBasicType) {
       auto* p = static_cast<OmfDebugBytePair*>(out.get());
       p->first = mark(p->first);
-    } else if (kind == 0x34) {
+    } else if (kind == kDebugSymbol) {
       auto* s = static_cast<OmfDebugSymbol*>(out.get());
       s->reference = mark(s->reference);
-    } else if (kind == 0x43) {
+    } else if (kind == kMember) {
       auto* d = static_cast<OmfDebugReference*>(out.get());
       d->reference = mark(d->reference);
     }

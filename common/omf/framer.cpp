@@ -17,7 +17,7 @@ constexpr size_t kReadChunk = size_t{1} << 20;
 // Kinds whose format-2 parts keep a 2-byte length: the two start records
 // and the library header.
 constexpr bool short_length_kind(uint8_t kind_byte) {
-  return kind_byte == 0x80 || kind_byte == 0x81 || kind_byte == 0xE0;
+  return kind_byte == kStart1 || kind_byte == kStart2 || kind_byte == twin(kLibraryHeader);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The decoded records of object and absolute modules, both record
-// formats: one plain structure per record kind, the twins of the two
-// formats sharing one. Names point into the reader's name pool and stay
-// valid until the reader is freed; everything else belongs to the record.
+// formats: one plain structure per record kind (the kinds are named in
+// omf.h), the twins of the two formats sharing one. Names point into the
+// reader's name pool and stay valid until the reader is freed; everything
+// else belongs to the record.
 #pragma once
 
 #include <cstdint>
@@ -40,14 +41,14 @@ const T* omf_as(const OmfRecordPtr& r) {
 
 // ---- Module, section, symbol and body records --------------------------------
 
-// 0x80 (all version words 0) and 0x81.
+// kStart1 (all version words 0) and kStart2.
 struct OmfStartRecord : OmfRecord {
   uint16_t version[3] = {};
   uint8_t bytes[6] = {};
 };
 struct OmfStartRecord2 : OmfStartRecord {};
 
-// 0x04 / 0x84.
+// kModuleHeader and its twin.
 struct OmfModuleHeader : OmfRecord {
   uint8_t header_kind = 0;     // 0 or 1: the optional block is present
   uint8_t header_flag = 0;
@@ -75,13 +76,13 @@ struct OmfModuleHeader : OmfRecord {
   uint8_t segment_shift() const { return machine[5]; }
 };
 
-// 0x05 / 0x85.
+// kLibraryList and its twin.
 struct OmfNameList : OmfRecord {
   uint32_t count = 0;
   std::vector<const char*> names;
 };
 
-// 0x06 / 0x86.
+// kNamedValues and its twin.
 struct OmfNamedValueList : OmfRecord {
   const char* name = nullptr;
   uint8_t flag = 0;
@@ -90,7 +91,7 @@ struct OmfNamedValueList : OmfRecord {
   std::vector<uint32_t> values;
 };
 
-// 0x10 / 0x90.
+// kSummary and its twin.
 struct OmfModuleSummary : OmfRecord {
   uint8_t summary_kind = 0;
   uint32_t section_count = 0;
@@ -108,7 +109,7 @@ struct OmfModuleSummary : OmfRecord {
   std::vector<const char*> source_files;
 };
 
-// 0x12 / 0x92.
+// kSection and its twin.
 struct OmfSectionRecord : OmfRecord {
   uint8_t section_kind = 0;
   uint32_t segment = 0;
@@ -123,7 +124,7 @@ struct OmfSectionRecord : OmfRecord {
   const char* name = nullptr;
 };
 
-// 0x14 / 0x94.
+// kExternals and its twin.
 struct OmfExternalRef {
   uint8_t tag = 0;
   const char* name = nullptr;
@@ -133,7 +134,7 @@ struct OmfExternalRefList : OmfRecord {
   std::vector<OmfExternalRef> entries;
 };
 
-// 0x16 / 0x96.
+// kPublics and its twin.
 struct OmfExternalDef {
   uint8_t kind = 0;
   uint32_t section = 0;        // kinds 0, 1, 2, 4
@@ -148,21 +149,21 @@ struct OmfExternalDefList : OmfRecord {
   std::vector<OmfExternalDef> entries;
 };
 
-// 0x20 / 0xA0.
+// kBlockHeader and its twin.
 struct OmfBodyPosition : OmfRecord {
   uint32_t module_index = 0;
   uint32_t section_index = 0;
   uint32_t third = 0;
 };
 
-// 0x22 / 0xA2.
+// kText and its twin.
 struct OmfBodyData : OmfRecord {
   uint32_t offset = 0;
   uint32_t count = 0;
   std::vector<uint8_t> bytes;
 };
 
-// 0x24 / 0xA4.
+// kFixup and its twin.
 struct OmfFixupPair {
   uint8_t first = 0;
   uint8_t second = 0;
@@ -185,7 +186,7 @@ struct OmfFixupList : OmfRecord {
 
 // ---- Debug records ------------------------------------------------------------
 
-// 0x32 / 0xB2.
+// kDebugModule and its twin.
 struct OmfDebugHeaderValue : OmfRecord {
   uint32_t value = 0;
   uint32_t marker = 0;         // format 2, major version 3: 0xFFFFFFFF
@@ -209,7 +210,7 @@ struct OmfDebugSub {
   uint32_t extra_long = 0;     // format 2, type 5
 };
 
-// 0x34 / 0xB4.
+// kDebugSymbol and its twin.
 struct OmfDebugSymbol : OmfRecord {
   uint8_t type = 0;
   uint32_t reference = 0;      // format 1: bit 31 set when 15 or less
@@ -217,13 +218,13 @@ struct OmfDebugSymbol : OmfRecord {
   std::unique_ptr<OmfDebugSub> sub;   // null for type 8
 };
 
-// 0x42 / 0xC2.
+// kBasicType and its twin.
 struct OmfDebugBytePair : OmfRecord {
   uint32_t first = 0;          // format 1: bit 31 set when 15 or less
   uint32_t second = 0;
 };
 
-// 0x43 / 0xC3.
+// kMember and its twin.
 struct OmfDebugReference : OmfRecord {
   uint8_t kind = 0;
   uint32_t reference = 0;      // format 1: bit 31 set when 15 or less
@@ -231,7 +232,7 @@ struct OmfDebugReference : OmfRecord {
   uint8_t last = 0;
 };
 
-// 0x46 / 0xC6.
+// kArray and its twin.
 struct OmfAddressPair {
   uint32_t first = 0;
   uint32_t second = 0;
@@ -243,19 +244,19 @@ struct OmfAddressPairList : OmfRecord {
   std::vector<OmfAddressPair> pairs;
 };
 
-// 0x4A / 0xCA, and 0xC1.
+// kTyped and its twin, and kDebugByte.
 struct OmfDebugFlagByte : OmfRecord {
   uint8_t value = 0;
 };
 
-// 0x50 / 0xD0.
+// kParameter and its twin.
 struct OmfDebugMode : OmfRecord {
   uint8_t kind = 0;
   uint32_t first = 0;
   uint8_t second = 0;
 };
 
-// 0x52 / 0xD2.
+// kConfig and its twin.
 struct OmfDebugValueList : OmfRecord {
   uint8_t kind = 0;
   uint8_t form = 0;
@@ -267,14 +268,14 @@ struct OmfDebugValueList : OmfRecord {
   uint32_t end_value = 0;
 };
 
-// 0x54 / 0xD4.
+// kFunction and its twin.
 struct OmfDebugNamePair : OmfRecord {
   const char* first_name = nullptr;
   const char* second_name = nullptr;
   uint32_t value = 0;
 };
 
-// 0x58 / 0xD8.
+// kLines and its twin.
 struct OmfGroupedEntry {
   uint32_t key = 0;
   uint32_t first = 0;
@@ -300,8 +301,8 @@ struct OmfGroupedAddressTable : OmfRecord {
   std::vector<OmfGroup> groups;
 };
 
-// 0x07 / 0x87: one merged section of an incremental-link module, with
-// the (module, piece) pairs it links.
+// kGlobalSections and its twin: one merged section of an
+// incremental-link module, with the (module, piece) pairs it links.
 struct OmfGlobalSection : OmfRecord {
   uint8_t placement = 0;
   uint32_t bank = 0;
@@ -314,7 +315,7 @@ struct OmfGlobalSection : OmfRecord {
   std::vector<std::pair<uint32_t, uint32_t>> links;
 };
 
-// 0x70 / 0xF0.
+// kLinkerControl and its twin.
 struct OmfTaggedBytes : OmfRecord {
   uint8_t tag_high = 0;
   uint8_t tag_low = 0;
@@ -324,19 +325,19 @@ struct OmfTaggedBytes : OmfRecord {
 
 // ---- Kinds of format 2 alone --------------------------------------------------
 
-// 0x82: the record and the reader share the table's bytes.
+// kStringTable: the record and the reader share the table's bytes.
 struct OmfStringTable : OmfRecord {
   uint32_t length = 0;
   std::shared_ptr<const std::vector<uint8_t>> body;
 };
 
-// 0xB3.
+// kDebugStringTable.
 struct OmfDebugStringTable : OmfRecord {
   uint32_t length = 0;
   std::shared_ptr<const std::vector<uint8_t>> body;
 };
 
-// 0x97.
+// kStringRefs.
 struct OmfStringRef {
   const char* string = nullptr;
   uint8_t first = 0;
@@ -347,13 +348,13 @@ struct OmfStringRefList : OmfRecord {
   std::vector<OmfStringRef> entries;
 };
 
-// 0xB1.
+// kNumberList.
 struct OmfNumberList : OmfRecord {
   uint32_t count = 0;
   std::vector<uint32_t> values;
 };
 
-// 0xC4: long value, byte first, byte flag, addr value when the flag is 1.
+// kDebugValueFlag: long value, byte first, byte flag, addr value when the flag is 1.
 struct OmfDebugValueFlag : OmfRecord {
   uint32_t value = 0;
   uint8_t first = 0;
@@ -361,26 +362,26 @@ struct OmfDebugValueFlag : OmfRecord {
   uint32_t address = 0;
 };
 
-// 0xC5: byte first, name, long value.
+// kDebugByteName: byte first, name, long value.
 struct OmfDebugByteName : OmfRecord {
   uint8_t first = 0;
   const char* name = nullptr;
   uint32_t value = 0;
 };
 
-// 0xC7.
+// kDebugLong.
 struct OmfDebugLong : OmfRecord {
   uint32_t value = 0;
 };
 
-// 0xCC: byte kind; when 0, two longs.
+// kDebugLongPair: byte kind; when 0, two longs.
 struct OmfDebugLongPair : OmfRecord {
   uint8_t kind = 0;
   uint32_t first = 0;
   uint32_t second = 0;
 };
 
-// 0xCD: byte kind, long value, a name, a second name when the kind is 0.
+// kDebugKindNames: byte kind, long value, a name, a second name when the kind is 0.
 struct OmfDebugKindNames : OmfRecord {
   uint8_t kind = 0;
   uint32_t value = 0;
@@ -388,13 +389,13 @@ struct OmfDebugKindNames : OmfRecord {
   const char* second_name = nullptr;
 };
 
-// 0xCE: a name and a long value.
+// kDebugNameValue: a name and a long value.
 struct OmfDebugNameValue : OmfRecord {
   const char* name = nullptr;
   uint32_t value = 0;
 };
 
-// 0xCF: byte kind; a value for kind 0, a string offset for any other.
+// kDebugKindString: byte kind; a value for kind 0, a string offset for any other.
 struct OmfDebugKindString : OmfRecord {
   uint8_t kind = 0;
   uint32_t value = 0;

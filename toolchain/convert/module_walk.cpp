@@ -122,7 +122,7 @@ struct Walk {
     // Only a tagged record may stand before the string table.
     do {
       if (!next()) return false;
-    } while (kind == 0xF0);
+    } while (kind == omf::twin(omf::kLinkerControl));
     return kind == kStringTable ? true : fail(Msg::kFormat);
   }
 

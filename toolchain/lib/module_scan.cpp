@@ -11,8 +11,9 @@ namespace {
 using namespace omf;
 
 constexpr uint8_t kStartBytes[] = {3, 2, 3, 3};
-constexpr uint8_t kHeaderKind = 0x04, kSummaryKind = 0x10, kSectionKind = 0x12, kReferenceKind = 0x14,
-                  kDefinitionKind = 0x16, kDebugKind = 0x30, kEndKind = 0x7F;
+constexpr uint8_t kHeaderKind = omf::kModuleHeader, kSummaryKind = omf::kSummary, kSectionKind = omf::kSection,
+                  kReferenceKind = omf::kExternals, kDefinitionKind = omf::kPublics, kDebugKind = omf::kDebugStart,
+                  kEndKind = omf::kEnd;
 constexpr uint8_t kObjectModuleFormat = 2;
 
 // One record: its parts joined, the kind of its parts.

@@ -56,7 +56,7 @@ bool read_directory(LinkRun& run, LibraryFile& lib) {
   RecordPart part;
   while (lib.directory.size() < lib.entry_count) {
     if (read_record(run, &lib.file, part) != 0) return false;
-    if (part.kind() != lib513::kSymbolIndexKind) return refuse(run, lib, Msg::kBadRecord);
+    if (part.kind() != omf::kSymbolIndex) return refuse(run, lib, Msg::kBadRecord);
     omf::BodyCursor in(part.body());
     while (!in.done() && lib.directory.size() < lib.entry_count) {
       LibraryFile::Entry e;
@@ -79,7 +79,7 @@ bool read_table_part(LinkRun& run, LibraryFile& lib) {
   if (!seek_input(run, lib.file, lib.table_next)) return false;
   RecordPart part;
   if (read_record(run, &lib.file, part) != 0) return false;
-  if (part.kind() != lib513::kModuleIndexKind) return refuse(run, lib, Msg::kBadRecord);
+  if (part.kind() != omf::kModuleIndex) return refuse(run, lib, Msg::kBadRecord);
   const auto body = part.body();
   for (size_t at = 0; at < body.size();) {
     if (body.size() - at < kDescriptorFixed + 1 || body.size() - at - kDescriptorFixed - 1 < body[at + kDescriptorFixed])

@@ -28,7 +28,8 @@ bool version_accepted(int format, uint32_t major, uint32_t minor) {
 }
 
 bool passed_over_between_modules(int kind) {
-  return kind == 0x05 || kind == 0x06 || kind == 0x07 || kind == 0x70 || kind == 0xF0;
+  return kind == omf::kLibraryList || kind == omf::kNamedValues || kind == omf::kGlobalSections ||
+         kind == omf::kLinkerControl || kind == omf::twin(omf::kLinkerControl);
 }
 
 SectionEntry section_entry(const OmfSectionRecord& s, uint32_t address_mask) {

@@ -12,8 +12,10 @@ namespace stby {
 // Kinds that keep bit 7 in a format-2 module: they have no format-1 twin.
 constexpr bool keeps_bit7(int kind) {
   switch (kind) {
-    case 0x70: case 0x80: case 0x81: case 0x82: case 0x97: case 0xB1: case 0xB3: case 0xC1: case 0xC4:
-    case 0xC5: case 0xC7: case 0xCC: case 0xCD: case 0xCE: case 0xCF: case 0xF0:
+    case omf::kLinkerControl: case omf::twin(omf::kLinkerControl): case omf::kStart1: case omf::kStart2:
+    case omf::kStringTable: case omf::kStringRefs: case omf::kNumberList: case omf::kDebugStringTable:
+    case omf::kDebugByte: case omf::kDebugValueFlag: case omf::kDebugByteName: case omf::kDebugLong:
+    case omf::kDebugLongPair: case omf::kDebugKindNames: case omf::kDebugNameValue: case omf::kDebugKindString:
       return true;
     default: return false;
   }
@@ -64,7 +66,9 @@ class Records {
   int kind() const { return kind_; }
   // Whether the record is a grouped address table, whose entries only
   // grouped_entries() gives.
-  bool grouped_kind(int raw) const { return (reader_.format == 1 && raw == 0x58) || (reader_.format == 2 && raw == 0xD8); }
+  bool grouped_kind(int raw) const {
+    return (reader_.format == 1 && raw == omf::kLines) || (reader_.format == 2 && raw == omf::twin(omf::kLines));
+  }
   template <class T>
   const T* as() const {
     return omf::omf_as<T>(record_);

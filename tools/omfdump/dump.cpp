@@ -19,7 +19,11 @@ std::string frame_text(const omf::OmfReader& r, int kind) {
   switch (d.fault) {
     case OmfFrameFault::kTruncatedLength: return where + "truncated part: the file ends inside the length";
     case OmfFrameFault::kLengthTooSmall:
-      return where + format("part length %u below %d", d.length, r.format == 2 && d.kind != 0x80 && d.kind != 0x81 && d.kind != 0xE0 ? 6 : 4);
+      return where + format("part length %u below %d", d.length,
+                            r.format == 2 && d.kind != omf::kStart1 && d.kind != omf::kStart2 &&
+                                    d.kind != omf::twin(omf::kLibraryHeader)
+                                ? 6
+                                : 4);
     case OmfFrameFault::kTruncatedBody: return where + format("truncated part: length %u, the file ends inside it", d.length);
     case OmfFrameFault::kKindChanged:
       return where + format("kind 0x%02X inside a record of kind 0x%02X", d.kind & 0x7F, kind);
@@ -42,7 +46,7 @@ const char* code_text(int code) {
 }
 
 const char* kind_text(int format, int kind) {
-  if (kind == 0x80) return omf::kind_name(omf::kFormat);
+  if (kind == omf::kStart1) return omf::kind_name(omf::kFormat);
   if (format == 1 || kind < 0x80) {
     if (const char* n = omf::kind_name(static_cast<uint8_t>(kind))) return n;
   }
