@@ -14,6 +14,7 @@
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "common/omf/module_reader.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
@@ -23,20 +24,15 @@ long peak_rss_kib() {
   return u.ru_maxrss;
 }
 
-void put(std::FILE* f, const std::vector<uint8_t>& part) { std::fwrite(part.data(), 1, part.size(), f); }
-
-void record(std::FILE* f, omf::PartBuffer& b) { put(f, b.frame(false)); }
-
 // A module as the assembler writes one: header, summary, one section, then
 // blocks of a block header, a full text record and a fixup record; every
 // 64th fixup record runs over several parts.
 bool write_module(const std::string& path, size_t bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  omf::PartBuffer b;
+  omf_builder::Module m;
+  omf::PartBuffer& b = m.buf();
   b.start(omf::kFormat);
   b.put_bytes(omf::kFormatBody, 6);
-  record(f, b);
+  m.part(false);
   b.start(omf::kModuleHeader);
   b.put1(omf::kClassObject);
   b.put1(omf::kVariantAssembler);
@@ -48,7 +44,7 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(0);
   b.put_counted("bench");
   b.put_counted("V3QN-16LX");
-  record(f, b);
+  m.part(false);
   b.start(omf::kSummary);
   b.put1(1);
   b.put2(1);
@@ -62,7 +58,7 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(255);
   b.put2(1);
   b.put_counted("bench.asm");
-  record(f, b);
+  m.part(false);
   b.start(omf::kSection);
   b.put1(1);
   b.put2(0);
@@ -73,27 +69,27 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(0x00);
   b.put1(0x45);
   b.put_counted("CODE");
-  record(f, b);
+  m.part(false);
   uint8_t data[omf::kMaxTextData];
   for (size_t i = 0; i < sizeof data; ++i) data[i] = static_cast<uint8_t>(i * 7);
   static const uint8_t kExpr[] = {omf::kTermSection, 0, 0, omf::kTermConstant, 0, 1, 0x10, omf::kOpAdd, omf::kExprEnd};
   uint32_t offset = 0;
-  for (size_t block = 0; static_cast<size_t>(std::ftell(f)) < bytes; ++block) {
+  for (size_t block = 0; m.bytes.size() < bytes; ++block) {
     b.start(omf::kBlockHeader);
     b.put2(0);
     b.put2(0);
     b.put2(0);
-    record(f, b);
+    m.part(false);
     b.start(omf::kText);
     b.put2(offset & 0xFFFF);
     b.put1(sizeof data);
     b.put_bytes(data, sizeof data);
-    record(f, b);
+    m.part(false);
     b.start(omf::kFixup);
     const int items = block % 64 == 0 ? 200 : 8;
     for (int i = 0; i < items; ++i) {
       const size_t item = 1 + 2 + 4 + 2 + 1 + sizeof kExpr;
-      if (!b.fits(item)) put(f, b.frame(true));
+      if (!b.fits(item)) m.part(true);
       b.put1(0x10);
       b.put2((offset + 2 * static_cast<uint32_t>(i)) & 0xFFFF);
       b.put1(8);
@@ -104,12 +100,14 @@ bool write_module(const std::string& path, size_t bytes) {
       b.put1(sizeof kExpr);
       b.put_bytes(kExpr, sizeof kExpr);
     }
-    record(f, b);
+    m.part(false);
     offset += sizeof data;
   }
   b.start(omf::kEnd);
-  record(f, b);
-  const bool ok = std::ferror(f) == 0;
+  m.part(false);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(m.bytes.data(), 1, m.bytes.size(), f) == m.bytes.size();
   return std::fclose(f) == 0 && ok;
 }
 

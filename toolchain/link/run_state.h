@@ -248,6 +248,11 @@ struct Diagnostics {
   int list_errors = 0;
   int errors_in_run = 0;      // E and F messages, for -cmsg
   bool out_of_memory = false;
+  // While message 999 is the answer to what an input holds (a fixup of a
+  // place outside its text, a symbol or section number the module lacks,
+  // a CPU information file the linker cannot use), not a fault of the
+  // linker's own: the fuzzing build aborts only on the latter.
+  bool internal_from_input = false;
   // While a fixup item is evaluated its messages show its source file
   // and line.
   bool at_position = false;

@@ -235,7 +235,7 @@ void set_entry_point(LinkRun& run) {
 ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
   ExternalValue v;
   if (n >= module.externals.size()) {
-    message(run, Msg::kInternal, hex_text(n, "ILLSYMNO"));
+    input_internal_error(run, hex_text(n, "ILLSYMNO"));
     return v;
   }
   const Symbol* ref = module.externals[n];
@@ -259,7 +259,7 @@ ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
     uint32_t base = 0;
     if (def->module) {
       if (def->section >= def->module->pieces.size()) {
-        message(run, Msg::kInternal, hex_text(def->section, "ILLSECNO"));
+        input_internal_error(run, hex_text(def->section, "ILLSECNO"));
         return v;
       }
       base = def->module->pieces[def->section]->a.address;

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "common/omf/omf.h"
-#include "common/omf/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
 using namespace omf;
-using namespace omfread_test;
+using namespace omf_builder;
 
 Bytes load(const char* name) {
   std::ifstream in(std::string(OMFREAD_TEST_DATA) + "/" + name, std::ios::binary);

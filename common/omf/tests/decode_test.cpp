@@ -1,12 +1,12 @@
 // Decoding of the record bodies of format 1, debug records included.
 #include <gtest/gtest.h>
 
-#include "common/omf/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
 using namespace omf;
-using namespace omfread_test;
+using namespace omf_builder;
 
 // A reader in format 1 after a module header of the given shape.
 OmfReader format1(int address_size = 2, int segmented = 1, int shift = 16) {

@@ -4,12 +4,12 @@
 // built here.
 #include <gtest/gtest.h>
 
-#include "common/omf/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
 using namespace omf;
-using namespace omfread_test;
+using namespace omf_builder;
 
 Body start2(const char* versions) { return Body().text(versions).raw({3, 2, 3, 7, 0, 0xFF}); }
 

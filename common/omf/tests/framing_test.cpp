@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "common/omf/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
 using namespace omf;
-using namespace omfread_test;
+using namespace omf_builder;
 
 struct Outcome {
   int code;

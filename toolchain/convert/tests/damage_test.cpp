@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "common/omf/string_table_writer.h"
-#include "toolchain/convert/tests/abs_fixture.h"
+#include "tests/omf_builder/abs_module.h"
 
 extern char** environ;
 

@@ -1,6 +1,6 @@
-#include "common/omf/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
-namespace omfread_test {
+namespace omf_builder {
 
 // Out of line: GCC 12 takes the inlined chains of push_back for writes
 // past the end.
@@ -26,6 +26,20 @@ Body& Body::raw(std::initializer_list<uint8_t> bytes) {
   for (uint8_t x : bytes) u8(x);
   return *this;
 }
+Body& Body::bytes(const Bytes& more) {
+  b.insert(b.end(), more.begin(), more.end());
+  return *this;
+}
+
+Module& Module::part(int kind_byte, const Body& body) {
+  omf::omf_frame_record(bytes, body.b, kind_byte, 1);
+  return *this;
+}
+
+Module& Module::rec2(int kind, const Body& body) {
+  omf::omf_frame_record(bytes, body.b, kind, 2);
+  return *this;
+}
 
 Module& Module::header1(int address_size, int segmented, int shift) {
   Body b;
@@ -33,6 +47,18 @@ Module& Module::header1(int address_size, int segmented, int shift) {
   b.raw({8}).u8(segmented).u8(address_size).raw({16, 8}).u8(shift).raw({0, 0, 1});
   b.u8(0).u8(0).str("m").str("V3QN-16LX");
   return rec1(0x04, b);
+}
+
+Module& Module::rec(uint8_t kind, const std::function<void(omf::PartBuffer&)>& fill) {
+  buffer_.start(kind);
+  if (fill) fill(buffer_);
+  return part(false);
+}
+
+Module& Module::part(bool continued) {
+  const Bytes& p = buffer_.frame(continued);
+  bytes.insert(bytes.end(), p.begin(), p.end());
+  return *this;
 }
 
 std::FILE* memory_file(const Bytes& bytes) {
@@ -58,4 +84,4 @@ std::vector<Read> read_all(const Bytes& bytes, omf::OmfReader& r, int format) {
   return out;
 }
 
-}  // namespace omfread_test
+}  // namespace omf_builder

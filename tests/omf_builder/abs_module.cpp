@@ -1,30 +1,14 @@
-#include "toolchain/convert/tests/abs_fixture.h"
+#include "tests/omf_builder/abs_module.h"
 
 #include <sstream>
 
-#include "common/omf/string_table_writer.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace abs_fixture {
 
 namespace {
 
-struct Body {
-  std::vector<uint8_t> b;
-  Body& u8(uint32_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    return *this;
-  }
-  Body& u16(uint32_t v) { return u8(v >> 8).u8(v); }
-  Body& text(std::string_view s) {
-    b.insert(b.end(), s.begin(), s.end());
-    return *this;
-  }
-  Body& counted(std::string_view s) { return u8(static_cast<uint32_t>(s.size())).text(s); }
-};
-
-void record(std::vector<uint8_t>& out, int kind_byte, const Body& body) {
-  omf::omf_frame_record(out, body.b, kind_byte, 1);
-}
+using omf_builder::Body;
 
 constexpr std::string_view kDate = "00000000000000";
 constexpr uint8_t kTarget[9] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
@@ -32,48 +16,48 @@ constexpr uint8_t kTarget[9] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
 }  // namespace
 
 std::vector<uint8_t> build(const Spec& spec) {
-  std::vector<uint8_t> out;
-  record(out, 0x80, Body().u8(3).u8(2).u8(3).u8(3).u8(0).u8(0xFF));
+  omf_builder::Module out;
+  out.part(0x80, Body().u8(3).u8(2).u8(3).u8(3).u8(0).u8(0xFF));
 
   Body h;
   h.u8(spec.module_class).u8(0).text(kDate).u16(static_cast<uint32_t>(spec.modules.size())).text("0103");
-  h.counted("L_V3QN-16").u8(spec.error_level);
+  h.str("L_V3QN-16").u8(spec.error_level);
   for (uint8_t t : kTarget) h.u8(t);
   h.u8(spec.has_entry ? 1 : 0);
   if (spec.has_entry) h.u16(spec.entry_module).u16(spec.entry_section).u16(spec.entry_offset);
-  h.u8(0).counted(spec.output_name).counted(spec.family);
-  record(out, 0x84, h);
+  h.u8(0).str(spec.output_name).str(spec.family);
+  out.part(0x84, h);
 
   for (const Module& m : spec.modules) {
     Body s;
-    s.u8(0).u16(static_cast<uint32_t>(m.sections.size())).u16(0).u16(0).counted(m.name).counted("A_V3QN-16");
-    s.text(kDate).u8(0).u8(0x7F).u8(0xFF).u16(1).counted(m.name + ".asm");
-    record(out, 0x90, s);
+    s.u8(0).u16(static_cast<uint32_t>(m.sections.size())).u16(0).u16(0).str(m.name).str("A_V3QN-16");
+    s.text(kDate).u8(0).u8(0x7F).u8(0xFF).u16(1).str(m.name + ".asm");
+    out.part(0x90, s);
     for (const Section& sec : m.sections) {
       Body r;
       const bool full = sec.size >= 0x10000;
       r.u8(0).u16(sec.bank).u16(sec.offset).u8(full ? 1 : 0).u16(full ? 0 : sec.size).u16(1);
-      r.u8(0x00).u8(0x40 | 0x04).counted(sec.name);
-      record(out, 0x92, r);
+      r.u8(0x00).u8(0x40 | 0x04).str(sec.name);
+      out.part(0x92, r);
     }
   }
 
   for (const Block& b : spec.blocks) {
     for (size_t at = 0; at < b.bytes.size(); at += 255) {
       const size_t n = std::min<size_t>(255, b.bytes.size() - at);
-      record(out, 0xA0, Body().u16(b.module).u16(b.section).u16(0));
+      out.part(0xA0, Body().u16(b.module).u16(b.section).u16(0));
       Body t;
       t.u16(static_cast<uint32_t>(b.offset + at)).u8(static_cast<uint32_t>(n));
-      t.b.insert(t.b.end(), b.bytes.begin() + static_cast<long>(at), b.bytes.begin() + static_cast<long>(at + n));
-      record(out, 0xA2, t);
+      t.bytes(std::vector<uint8_t>(b.bytes.begin() + static_cast<long>(at), b.bytes.begin() + static_cast<long>(at + n)));
+      out.part(0xA2, t);
     }
   }
   if (spec.debug_part) {
-    record(out, 0xB0, Body().u8(0).u8(0).u8(0).u8(0));
-    record(out, 0xB2, Body().u16(0).u16(0).u16(0));
+    out.part(0xB0, Body().u8(0).u8(0).u8(0).u8(0));
+    out.part(0xB2, Body().u16(0).u16(0).u16(0));
   }
-  record(out, 0xFF, Body());
-  return out;
+  out.part(0xFF, Body());
+  return out.bytes;
 }
 
 std::vector<uint8_t> random_bytes(size_t n, uint32_t seed) {

@@ -1,5 +1,6 @@
-// Absolute modules for the converters' tests and benchmark, laid out as
-// the linker writes them: the format record, the module header, per module
+// Absolute modules for the converters' tests and benchmark, made with the
+// tests' module builder (module_builder.h) and laid out as the linker
+// writes them: the format record, the module header, per module
 // its summary and section records, block header and text record pairs
 // (at most 255 bytes each), the end record. A small text form describes
 // one, so that end-to-end cases can make theirs before the converter runs.
