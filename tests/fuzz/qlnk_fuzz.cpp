@@ -7,34 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/link_entry.h"
 #include "tests/fuzz/tool_fuzz.h"
 #include "tests/fuzz/uses_object.h"
-#include "toolchain/link/driver.h"
-#include "toolchain/link/run_state.h"
-
-namespace {
-
-// A fresh run each time; the exit leaves it behind, as the tool's own
-// ending does, and the next run frees it.
-lnk::LinkRun* g_run = nullptr;
-
-int link(int argc, char** argv) {
-  delete g_run;
-  g_run = new lnk::LinkRun;
-  lnk::run_linker(*g_run, argc, argv);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && data[0] == 0xE0) {
     m513_fuzz::write_input("in.lib", data, size);
     m513_fuzz::write_input("uses.obj", m513_fuzz::kUsesObject, sizeof m513_fuzz::kUsesObject);
-    m513_fuzz::run_tool(link, {"qlnk513s", "-cpu", "KQ51242", "-Xm", "-l", "in", "-el", "_sub=in", "-o", "p.abs",
-                               "uses.obj"});
+    m513_fuzz::run_tool(m513_fuzz::run_link,
+                        {"qlnk513s", "-cpu", "KQ51242", "-Xm", "-l", "in", "-el", "_sub=in", "-o", "p.abs", "uses.obj"});
   } else {
     m513_fuzz::write_input("in.obj", data, size);
-    m513_fuzz::run_tool(link, {"qlnk513s", "-cpu", "KQ51242", "-ml", "-xl", "-o", "p.abs", "in.obj"});
+    m513_fuzz::run_tool(m513_fuzz::run_link, {"qlnk513s", "-cpu", "KQ51242", "-ml", "-xl", "-o", "p.abs", "in.obj"});
   }
   return 0;
 }
