@@ -132,10 +132,10 @@ Pass read_module(const std::string& path, omf::OmfReader& r) {
   for (;;) {
     int kind = 0;
     omf::OmfRecordPtr rec;
-    const int code = omf::omf_next_record(r, f, kind, rec);
-    if (code == omf::kOmfEndOfFile) break;
-    if (code != 0) {
-      p.code = code;
+    const omf::OmfStatus code = omf::omf_next_record(r, f, kind, rec);
+    if (code == omf::OmfStatus::kEndOfFile) break;
+    if (code != omf::OmfStatus::kOk) {
+      p.code = omf::status_code(code);
       break;
     }
     ++p.records;

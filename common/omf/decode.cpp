@@ -158,7 +158,7 @@ const char* Fields::cstr() {
   return r_.names.copy(text.data(), n);
 }
 
-const char* Fields::table_string(const std::vector<uint8_t>* table, uint32_t offset, int code) {
+const char* Fields::table_string(const std::vector<uint8_t>* table, uint32_t offset, OmfStatus code) {
   if (c_.failed) return nullptr;
   if (!table || offset >= table->size()) {
     refuse(code);
@@ -168,7 +168,7 @@ const char* Fields::table_string(const std::vector<uint8_t>* table, uint32_t off
   const void* nul = std::memchr(start, 0, table->size() - offset);
   if (!nul) {
     // The last string runs to the table's end without its NUL.
-    refuse(kOmfFormatError);
+    refuse(OmfStatus::kFormatError);
     return nullptr;
   }
   return r_.names.copy(start, static_cast<size_t>(static_cast<const uint8_t*>(nul) - start));
@@ -176,26 +176,26 @@ const char* Fields::table_string(const std::vector<uint8_t>* table, uint32_t off
 
 const char* Fields::soff() {
   const uint32_t offset = c_.get4();
-  return table_string(r_.string_table.get(), offset, kOmfFormatError);
+  return table_string(r_.string_table.get(), offset, OmfStatus::kFormatError);
 }
 
 const char* Fields::dsoff() {
   const uint32_t offset = c_.get4();
-  if (major3()) return table_string(r_.debug_string_table.get(), offset, kOmfDebugString);
-  return table_string(r_.string_table.get(), offset, kOmfFormatError);
+  if (major3()) return table_string(r_.debug_string_table.get(), offset, OmfStatus::kDebugString);
+  return table_string(r_.string_table.get(), offset, OmfStatus::kFormatError);
 }
 
 bool Fields::room(uint64_t count, size_t each) {
   if (count * std::max<size_t>(each, 1) <= c_.left() || (count == 0)) return true;
-  refuse(kOmfFormatError);
+  refuse(OmfStatus::kFormatError);
   return false;
 }
 
-void Fields::refuse(int code) {
-  if (status_ == kOmfOk) status_ = code;
+void Fields::refuse(OmfStatus code) {
+  if (status_ == OmfStatus::kOk) status_ = code;
 }
 
-int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record) {
+OmfStatus omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record) {
   record.reset();
   r.decoded_length = 0;
   Decoder decode = nullptr;
@@ -205,8 +205,8 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
     decode = decode_start2;
   } else {
     const KindRow* row = r.format == 1 || r.format == 2 ? find_kind(r.format, kind) : nullptr;
-    if (!row) return kOmfFormatError;
-    if (!row->decode) return kOmfOk;
+    if (!row) return OmfStatus::kFormatError;
+    if (!row->decode) return OmfStatus::kOk;
     decode = row->decode;
   }
   Fields f(r, body);
@@ -214,9 +214,9 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
   try {
     out = decode(f);
   } catch (const std::bad_alloc&) {
-    return kOmfNoMemory;
+    return OmfStatus::kNoMemory;
   }
-  if (int e = f.result()) return e == kOmfDebugString ? kOmfTableError : e;
+  if (OmfStatus e = f.result(); e != OmfStatus::kOk) return e == OmfStatus::kDebugString ? OmfStatus::kTableError : e;
   if (r.format == 1) {
     if (kind == kBasicType) {
       auto* p = static_cast<OmfDebugBytePair*>(out.get());
@@ -231,7 +231,7 @@ int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, Omf
   }
   r.decoded_length = static_cast<uint32_t>(f.used());
   record = std::move(out);
-  return kOmfOk;
+  return OmfStatus::kOk;
 }
 
 }  // namespace omf

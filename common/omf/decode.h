@@ -63,22 +63,24 @@ class Fields {
     return true;
   }
   // Refuses the body with the code (the first one given stays).
-  void refuse(int code);
+  void refuse(OmfStatus code);
 
-  bool ok() const { return status_ == kOmfOk && !c_.failed; }
+  bool ok() const { return status_ == OmfStatus::kOk && !c_.failed; }
   // The decoder's answer: its own refusal, 17 when the body ended inside a
   // field, else 0.
-  int result() const { return status_ != kOmfOk ? status_ : c_.failed ? kOmfFormatError : kOmfOk; }
+  OmfStatus result() const {
+    return status_ != OmfStatus::kOk ? status_ : c_.failed ? OmfStatus::kFormatError : OmfStatus::kOk;
+  }
   size_t used() const { return c_.pos; }
   size_t left() const { return c_.left(); }
 
  private:
   uint32_t odd_addr();
-  const char* table_string(const std::vector<uint8_t>* table, uint32_t offset, int code);
+  const char* table_string(const std::vector<uint8_t>* table, uint32_t offset, OmfStatus code);
 
   OmfReader& r_;
   omf::BodyCursor c_;
-  int status_ = kOmfOk;
+  OmfStatus status_ = OmfStatus::kOk;
 };
 
 // The decoders, by the Part of the format they read.

@@ -115,7 +115,7 @@ OmfRecordPtr decode_debug_symbol(Fields& f) {
   if (s->type == 8) return s;
   auto sub = std::make_unique<OmfDebugSub>();
   if (!decode_sub(f, s->type, *sub)) {
-    f.refuse(kOmfFormatError);
+    f.refuse(OmfStatus::kFormatError);
     return s;
   }
   s->sub = std::move(sub);
@@ -180,11 +180,11 @@ OmfRecordPtr decode_value_list(Fields& f) {
   if (!f.ok()) return l;
   const bool f2 = f.format2();
   if (l->form < 1 || l->form > (f2 ? 4 : 2)) {
-    f.refuse(kOmfFormatError);
+    f.refuse(OmfStatus::kFormatError);
     return l;
   }
   if (l->form >= 3) {
-    f.refuse(kOmfTableError);
+    f.refuse(OmfStatus::kTableError);
     return l;
   }
   l->number = f.number();

@@ -45,7 +45,7 @@ void walk_grouped_table(Fields& f, Start&& start, Group&& group, Entry&& entry) 
     group(key, count);
     if (!f.ok()) break;
     if (count > total - done) {
-      f.refuse(kOmfFormatError);
+      f.refuse(OmfStatus::kFormatError);
       break;
     }
     // Format 1 entries have one size: a group wholly in the body is read

@@ -7,7 +7,7 @@ namespace omf {
 
 namespace {
 
-int fault(OmfReader& r, OmfFrameFault what, int code) {
+OmfStatus fault(OmfReader& r, OmfFrameFault what, OmfStatus code) {
   r.frame.fault = what;
   r.bound = false;   // wherever reading stopped; asked of the file next time
   r.last_record_size = 0;
@@ -27,32 +27,32 @@ omf::Framer& framer_for(OmfReader& r, std::FILE* f) {
 }
 
 // A framing fault as the reader's code, its detail noted.
-int frame_fault(OmfReader& r, omf::FrameFault f, const omf::FramedPart& part) {
+OmfStatus frame_fault(OmfReader& r, omf::FrameFault f, const omf::FramedPart& part) {
   r.frame.offset = static_cast<long>(part.offset);
   r.frame.kind = part.kind_byte;
   r.frame.length = part.length;
   switch (f) {
-    case omf::FrameFault::kNone: return kOmfOk;
-    case omf::FrameFault::kEnd: return fault(r, OmfFrameFault::kEndOfFile, kOmfEndOfFile);
-    case omf::FrameFault::kReadError: return fault(r, OmfFrameFault::kReadError, kOmfReadError);
-    case omf::FrameFault::kNoMemory: return fault(r, OmfFrameFault::kNoMemory, kOmfNoMemory);
-    case omf::FrameFault::kTruncatedLength: return fault(r, OmfFrameFault::kTruncatedLength, kOmfFormatError);
+    case omf::FrameFault::kNone: return OmfStatus::kOk;
+    case omf::FrameFault::kEnd: return fault(r, OmfFrameFault::kEndOfFile, OmfStatus::kEndOfFile);
+    case omf::FrameFault::kReadError: return fault(r, OmfFrameFault::kReadError, OmfStatus::kReadError);
+    case omf::FrameFault::kNoMemory: return fault(r, OmfFrameFault::kNoMemory, OmfStatus::kNoMemory);
+    case omf::FrameFault::kTruncatedLength: return fault(r, OmfFrameFault::kTruncatedLength, OmfStatus::kFormatError);
     case omf::FrameFault::kLengthTooSmall:
-    case omf::FrameFault::kLengthTooLarge: return fault(r, OmfFrameFault::kLengthTooSmall, kOmfFormatError);
-    case omf::FrameFault::kTruncatedBody: return fault(r, OmfFrameFault::kTruncatedBody, kOmfFormatError);
+    case omf::FrameFault::kLengthTooLarge: return fault(r, OmfFrameFault::kLengthTooSmall, OmfStatus::kFormatError);
+    case omf::FrameFault::kTruncatedBody: return fault(r, OmfFrameFault::kTruncatedBody, OmfStatus::kFormatError);
     case omf::FrameFault::kCheckByte:
       r.frame.found = part.found;
       r.frame.expected = part.expected;
-      return fault(r, OmfFrameFault::kCheckByte, kOmfCheckByte);
-    case omf::FrameFault::kKindChanged: return fault(r, OmfFrameFault::kKindChanged, kOmfFormatError);
-    case omf::FrameFault::kEndInRecord: return fault(r, OmfFrameFault::kEndInRecord, kOmfFormatError);
+      return fault(r, OmfFrameFault::kCheckByte, OmfStatus::kCheckByte);
+    case omf::FrameFault::kKindChanged: return fault(r, OmfFrameFault::kKindChanged, OmfStatus::kFormatError);
+    case omf::FrameFault::kEndInRecord: return fault(r, OmfFrameFault::kEndInRecord, OmfStatus::kFormatError);
   }
-  return kOmfFormatError;
+  return OmfStatus::kFormatError;
 }
 
 }  // namespace
 
-int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_files, int format) {
+OmfStatus omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_files, int format) {
   r.format = format;
   r.address_size = address_size;
   r.segmented = segmented;
@@ -65,13 +65,13 @@ int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_file
   r.frame = {};
   r.file = nullptr;
   r.bound = false;
-  return temp_files != 0 ? kOmfTableError : kOmfOk;
+  return temp_files != 0 ? OmfStatus::kTableError : OmfStatus::kOk;
 }
 
 namespace {
 
 // One part framed, its detail noted; 0 or the fault's code.
-int take_part(OmfReader& r, std::FILE* f, omf::FramedPart& part, int& kind) {
+OmfStatus take_part(OmfReader& r, std::FILE* f, omf::FramedPart& part, int& kind) {
   r.frame = {};
   const omf::FrameFault e = framer_for(r, f).next_part(part);
   if (e == omf::FrameFault::kNone) {
@@ -80,7 +80,7 @@ int take_part(OmfReader& r, std::FILE* f, omf::FramedPart& part, int& kind) {
     r.frame.length = part.length;
     kind = part.kind_byte;
     r.last_record_size = part.length;
-    return kOmfOk;
+    return OmfStatus::kOk;
   }
   // No kind byte came: the end of the file, or a read error where a part
   // should begin.
@@ -91,17 +91,17 @@ int take_part(OmfReader& r, std::FILE* f, omf::FramedPart& part, int& kind) {
 
 }  // namespace
 
-int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
+OmfStatus omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
   body = {};
   length = 0;
   omf::FramedPart part;
-  if (int e = take_part(r, f, part, kind)) return e;
+  if (OmfStatus e = take_part(r, f, part, kind); e != OmfStatus::kOk) return e;
   body = part.body();
   length = static_cast<uint32_t>(body.size());
-  return kOmfOk;
+  return OmfStatus::kOk;
 }
 
-int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
+OmfStatus omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length) {
   body = {};
   length = 0;
   omf::Framer& framer = framer_for(r, f);
@@ -111,7 +111,7 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
   r.record_largest_offset = -1;
   omf::FramedPart head;
   int k = 0;
-  if (int e = take_part(r, f, head, k)) {
+  if (OmfStatus e = take_part(r, f, head, k); e != OmfStatus::kOk) {
     kind = k;
     return e;
   }
@@ -124,7 +124,7 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
     kind = r.format != 1 ? k : first == 0 ? 0x80 : first;
     body = head.body();
     length = static_cast<uint32_t>(body.size());
-    return kOmfOk;
+    return OmfStatus::kOk;
   }
   const omf::FrameFault e = framer.join(head, r.joined);
   r.record_parts = r.joined.parts;
@@ -139,39 +139,39 @@ int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, 
   body = r.joined.body;
   length = static_cast<uint32_t>(body.size());
   r.last_record_size = length + 4;
-  return kOmfOk;
+  return OmfStatus::kOk;
 }
 
-int omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record) {
+OmfStatus omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record) {
   record.reset();
   std::span<const uint8_t> body;
   uint32_t length = 0;
   int k = 0;
-  if (int e = omf_read_record(r, f, body, k, length)) return e;
+  if (OmfStatus e = omf_read_record(r, f, body, k, length); e != OmfStatus::kOk) return e;
   kind = k;
   return omf_decode_record(r, k, body, record);
 }
 
-int omf_seek_type(OmfReader& r, std::FILE* f, int kind) {
+OmfStatus omf_seek_type(OmfReader& r, std::FILE* f, int kind) {
   for (;;) {
     const uint64_t at = framer_for(r, f).position();
     std::span<const uint8_t> body;
     uint32_t n = 0;
     int k = 0;
-    if (int e = omf_read_part(r, f, body, k, n)) return e;
+    if (OmfStatus e = omf_read_part(r, f, body, k, n); e != OmfStatus::kOk) return e;
     if (r.format == 1 ? (k & 0x7F) != (kind & 0x7F) : k != kind) continue;
     if (!r.framer.seek(at)) {
       r.bound = false;
-      return kOmfReadError;
+      return OmfStatus::kReadError;
     }
-    return kOmfOk;
+    return OmfStatus::kOk;
   }
 }
 
-int omf_rec_free(OmfRecordPtr& record, int kind) {
-  if (!omf_kind_known(kind)) return kOmfTableError;
+OmfStatus omf_rec_free(OmfRecordPtr& record, int kind) {
+  if (!omf_kind_known(kind)) return OmfStatus::kTableError;
   record.reset();
-  return kOmfOk;
+  return OmfStatus::kOk;
 }
 
 void omf_free_part_buffer(OmfReader& r) { r.framer.release_buffer(); }

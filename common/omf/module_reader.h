@@ -1,8 +1,8 @@
-// The object module reader: reads the record framing of both formats from
-// a file, joins continued parts, recognises the format from the start
+// The object module reader: frames the records of both formats from a
+// file through the framer (framer.h), recognises the format from the start
 // record and decodes each body into its structure (records.h). It prints
-// nothing; every operation answers one of the OmfStatus codes and its
-// callers map them to their own messages.
+// nothing; every operation answers an OmfStatus and its callers map it to
+// their own messages.
 #pragma once
 
 #include <cstdint>
@@ -98,26 +98,26 @@ inline uint16_t omf_minor_version(const OmfReader& r) { return r.format == 1 ? r
 // shift, counts and versions; buffers and string tables are kept. The
 // string-table builder's temporary files are not carried: a non-zero
 // temporary-file flag answers 1.
-int omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_files, int format);
+OmfStatus omf_reader_init(OmfReader& r, int address_size, int segmented, int temp_files, int format);
 
 // Reads and decodes the next record. A read error is returned with
 // nothing stored; otherwise the kind is stored (also when decoding fails)
 // and the decoder's code returned. The record is null for kinds without a
 // body and after a failed decode.
-int omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record);
+OmfStatus omf_next_record(OmfReader& r, std::FILE* f, int& kind, OmfRecordPtr& record);
 
 // One whole record, its body in the reader's buffers until the next read.
-int omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length);
+OmfStatus omf_read_record(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length);
 // One part, the kind byte as read.
-int omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length);
+OmfStatus omf_read_part(OmfReader& r, std::FILE* f, std::span<const uint8_t>& body, int& kind, uint32_t& length);
 
 // Reads parts forward until one of the kind (format 1: its low 7 bits)
 // and goes back to its start; 15 at the end of the file, 11 when the
 // position cannot be taken or restored.
-int omf_seek_type(OmfReader& r, std::FILE* f, int kind);
+OmfStatus omf_seek_type(OmfReader& r, std::FILE* f, int kind);
 
 // Decodes one body; the record is reset first.
-int omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record);
+OmfStatus omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record);
 
 // Whether the reader knows the kind (with or without a body).
 bool omf_kind_known(int kind);
@@ -125,7 +125,7 @@ bool omf_kind_known(int kind);
 const char* omf_kind_name(int kind);
 
 // 0, or 1 for a kind the reader does not know; a null record is accepted.
-int omf_rec_free(OmfRecordPtr& record, int kind);
+OmfStatus omf_rec_free(OmfRecordPtr& record, int kind);
 
 void omf_reader_free(OmfReader& r);
 void omf_free_part_buffer(OmfReader& r);

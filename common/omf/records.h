@@ -11,19 +11,21 @@
 
 namespace omf {
 
-// Result codes of every reader operation; 0 is success.
-enum OmfStatus : int {
-  kOmfOk = 0,
-  kOmfTableError = 1,    // also: a debug string offset outside its table
-  kOmfDebugString = 2,   // inside the decoders only, reported as 1
-  kOmfCheckByte = 10,
-  kOmfReadError = 11,
-  kOmfWriteError = 12,
-  kOmfTempOpen = 13,
-  kOmfEndOfFile = 15,
-  kOmfFormatError = 17,
-  kOmfNoMemory = 20,
+// The result of every reader operation; its number (status_code) is the
+// one dumps and messages show.
+enum class OmfStatus : uint8_t {
+  kOk = 0,
+  kTableError = 1,    // also: a debug string offset outside its table
+  kDebugString = 2,   // inside the decoders only, reported as 1
+  kCheckByte = 10,
+  kReadError = 11,
+  kWriteError = 12,
+  kTempOpen = 13,
+  kEndOfFile = 15,
+  kFormatError = 17,
+  kNoMemory = 20,
 };
+constexpr int status_code(OmfStatus s) { return static_cast<int>(s); }
 
 // The kind an end of file where a record should begin hands back.
 constexpr int kOmfKindEof = 0x7E;

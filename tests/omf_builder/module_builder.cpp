@@ -74,9 +74,9 @@ std::vector<Read> read_all(const Bytes& bytes, omf::OmfReader& r, int format) {
   if (!f) return out;
   for (;;) {
     Read one;
-    one.code = omf::omf_next_record(r, f, one.kind, one.record);
+    one.code = omf::status_code(omf::omf_next_record(r, f, one.kind, one.record));
     const bool read_error = one.kind == -1;
-    if (one.code == omf::kOmfEndOfFile && read_error) break;
+    if (one.code == omf::status_code(omf::OmfStatus::kEndOfFile) && read_error) break;
     out.push_back(std::move(one));
     if (read_error) break;
   }

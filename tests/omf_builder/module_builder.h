@@ -66,7 +66,7 @@ struct Module {
 // One result of omf_next_record; `kind` -1 for a read error (nothing was
 // stored).
 struct Read {
-  int code = 0;
+  int code = 0;   // status_code() of the result
   int kind = -1;
   omf::OmfRecordPtr record;
 };

@@ -62,13 +62,13 @@ struct Walk {
   }
 
   // The reader's codes as the converters report them.
-  bool fail_code(int code) {
+  bool fail_code(omf::OmfStatus code) {
     switch (code) {
-      case omf::kOmfCheckByte: return fail(Msg::kChecksum);
-      case omf::kOmfReadError:
+      case omf::OmfStatus::kCheckByte: return fail(Msg::kChecksum);
+      case omf::OmfStatus::kReadError:
         frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
         return false;
-      case omf::kOmfNoMemory:
+      case omf::OmfStatus::kNoMemory:
         frame::message(run, frame::Msg::kNoMemory);
         return false;
       default: return fail(Msg::kFormat);
@@ -83,7 +83,8 @@ struct Walk {
     frame::check_abort(run);
     record.reset();
     uint32_t length = 0;
-    if (int e = omf::omf_read_record(reader, run.in, body, kind, length)) return fail_code(e);
+    if (const omf::OmfStatus e = omf::omf_read_record(reader, run.in, body, kind, length); e != omf::OmfStatus::kOk)
+      return fail_code(e);
     return true;
   }
   bool next_frame() {
@@ -95,7 +96,8 @@ struct Walk {
     std::span<const uint8_t> body;
     if (!next_frame(body)) return false;
     if (passed_over(kind)) return true;
-    if (int e = omf::omf_decode_record(reader, kind, body, record)) return fail_code(e);
+    if (const omf::OmfStatus e = omf::omf_decode_record(reader, kind, body, record); e != omf::OmfStatus::kOk)
+      return fail_code(e);
     return true;
   }
   bool is(int base) const { return kind == (reader.format == 2 ? twin(base) : base); }

@@ -50,7 +50,7 @@ std::string digits_text(const char* s) { return s ? std::string(s) : std::string
 // Decodes a record that must use its whole body.
 template <class T>
 const T* decode(OmfReader& reader, const Record& r, OmfRecordPtr& holder, bool whole) {
-  if (omf_decode_record(reader, r.kind, r.body, holder) != kOmfOk) return nullptr;
+  if (omf_decode_record(reader, r.kind, r.body, holder) != OmfStatus::kOk) return nullptr;
   if (whole && reader.decoded_length != r.body.size()) return nullptr;
   return omf_as<T>(holder);
 }

@@ -36,7 +36,7 @@ class Records {
     uint32_t length = 0;
     record_.reset();
     grouped_ = false;
-    if (omf::omf_read_record(reader_, file_, body, raw, length) != omf::kOmfOk) return false;
+    if (omf::omf_read_record(reader_, file_, body, raw, length) != omf::OmfStatus::kOk) return false;
     kind_ = format1_kind(raw);
     if (grouped_kind(raw)) {
       // Checked as the reader would decode it, read into the caller's own
@@ -45,9 +45,9 @@ class Records {
       grouped_ = true;
       omf::Fields f(reader_, body);
       walk_grouped_table(f, [](uint32_t) {}, [](uint32_t, uint32_t) {}, [](const omf::OmfGroupedEntry&) {});
-      return f.result() == omf::kOmfOk;
+      return f.result() == omf::OmfStatus::kOk;
     }
-    return omf::omf_decode_record(reader_, raw, body, record_) == omf::kOmfOk;
+    return omf::omf_decode_record(reader_, raw, body, record_) == omf::OmfStatus::kOk;
   }
   // The entries of the grouped address table just read: start(total),
   // then each to entry(); false when the record is none.
@@ -60,7 +60,7 @@ class Records {
   }
   // Skips forward to the next record of the kind (as the format writes
   // it), and reads it.
-  bool seek(int kind) { return omf::omf_seek_type(reader_, file_, kind) == omf::kOmfOk; }
+  bool seek(int kind) { return omf::omf_seek_type(reader_, file_, kind) == omf::OmfStatus::kOk; }
   bool seek_and_read(int kind) { return seek(kind) && next(); }
 
   int kind() const { return kind_; }

@@ -36,11 +36,11 @@ std::string frame_text(const omf::OmfReader& r, int kind) {
   return where + "bad frame";
 }
 
-const char* code_text(int code) {
+const char* code_text(omf::OmfStatus code) {
   switch (code) {
-    case omf::kOmfTableError: return "a debug string offset outside its table";
-    case omf::kOmfFormatError: return "format error";
-    case omf::kOmfNoMemory: return "out of memory";
+    case omf::OmfStatus::kTableError: return "a debug string offset outside its table";
+    case omf::OmfStatus::kFormatError: return "format error";
+    case omf::OmfStatus::kNoMemory: return "out of memory";
     default: return "error";
   }
 }
@@ -92,9 +92,9 @@ bool dump_module(std::FILE* f, std::string& out) {
     std::span<const uint8_t> body;
     int kind = 0;
     uint32_t length = 0;
-    const int e = omf::omf_read_record(r, f, body, kind, length);
-    if (e == omf::kOmfEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
-    if (e) {
+    const omf::OmfStatus e = omf::omf_read_record(r, f, body, kind, length);
+    if (e == omf::OmfStatus::kEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
+    if (e != omf::OmfStatus::kOk) {
       p.line(0, "error: " + frame_text(r, kind));
       p.ok = false;
       break;
@@ -110,8 +110,8 @@ bool dump_module(std::FILE* f, std::string& out) {
       break;
     }
     omf::OmfRecordPtr rec;
-    if (const int d = omf::omf_decode_record(r, kind, body, rec)) {
-      p.error(1, format("the reader refuses the body (%d, %s): ", d, code_text(d)) + hex_bytes(body));
+    if (const omf::OmfStatus d = omf::omf_decode_record(r, kind, body, rec); d != omf::OmfStatus::kOk) {
+      p.error(1, format("the reader refuses the body (%d, %s): ", omf::status_code(d), code_text(d)) + hex_bytes(body));
       continue;
     }
     if (rec) p.record(kind, *rec);

@@ -30,11 +30,11 @@ TEST(OmfCaseObjects, EveryModuleDecodes) {
       std::span<const uint8_t> body;
       int kind = 0;
       uint32_t length = 0;
-      const int code = omf_read_record(r, f, body, kind, length);
-      if (code == kOmfEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
+      const int code = status_code(omf_read_record(r, f, body, kind, length));
+      if (code == status_code(OmfStatus::kEndOfFile) && r.frame.fault == OmfFrameFault::kEndOfFile) break;
       ASSERT_EQ(code, 0) << e.path() << " at " << r.record_offset;
       OmfRecordPtr rec;
-      EXPECT_EQ(omf_decode_record(r, kind, body, rec), 0) << e.path() << " at " << r.record_offset;
+      EXPECT_EQ(status_code(omf_decode_record(r, kind, body, rec)), 0) << e.path() << " at " << r.record_offset;
       EXPECT_EQ(r.decoded_length, length) << e.path() << " kind " << kind << " at " << r.record_offset;
       kinds.insert(kind);
     }

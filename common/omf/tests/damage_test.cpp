@@ -34,7 +34,8 @@ std::vector<size_t> part_starts(const Bytes& m) {
   return starts;
 }
 
-const std::set<int> kCodes = {kOmfOk, kOmfTableError, kOmfCheckByte, kOmfFormatError, kOmfEndOfFile, kOmfNoMemory};
+const std::set<OmfStatus> kCodes = {OmfStatus::kOk,          OmfStatus::kTableError, OmfStatus::kCheckByte,
+                                    OmfStatus::kFormatError, OmfStatus::kEndOfFile,  OmfStatus::kNoMemory};
 
 // Reads the whole of the bytes; each result must be one of the reader's
 // codes, a decoded record must not claim more than its body, and the
@@ -48,9 +49,9 @@ void read_damaged(const Bytes& bytes, const std::string& what) {
     ASSERT_LE(reads, bytes.size() / 4 + 1) << what << ": more records than the bytes can hold";
     int kind = -1;
     OmfRecordPtr rec;
-    const int code = omf_next_record(r, f, kind, rec);
-    ASSERT_TRUE(kCodes.count(code)) << what << ": code " << code;
-    if (code == kOmfOk) {
+    const OmfStatus code = omf_next_record(r, f, kind, rec);
+    ASSERT_TRUE(kCodes.count(code)) << what << ": code " << status_code(code);
+    if (code == OmfStatus::kOk) {
       ASSERT_LE(r.decoded_length, r.last_record_size) << what;
     } else {
       ASSERT_EQ(rec, nullptr) << what;

@@ -25,7 +25,7 @@ struct Decoded {
 
 Decoded decode(OmfReader& r, int kind, const Body& body) {
   Decoded d;
-  d.code = omf_decode_record(r, kind, body.b, d.record);
+  d.code = status_code(omf_decode_record(r, kind, body.b, d.record));
   return d;
 }
 
@@ -117,7 +117,7 @@ TEST(OmfDecode, ListsTakeTheSummaryCounts) {
   EXPECT_STREQ(l->entries[2].name, "other");
 
   // One entry fewer than the summary asks for.
-  EXPECT_EQ(decode(r, 0x14, Body().u8(255).str("e1")).code, kOmfFormatError);
+  EXPECT_EQ(decode(r, 0x14, Body().u8(255).str("e1")).code, status_code(OmfStatus::kFormatError));
 }
 
 TEST(OmfDecode, BodyAndFixups) {
@@ -170,7 +170,7 @@ TEST(OmfDecode, BodiesThatEndEarly) {
   for (const Case& c : cases) {
     OmfReader r = format1(2, 0, 0);
     Decoded d = decode(r, c.kind, c.body);
-    EXPECT_EQ(d.code, kOmfFormatError) << c.name;
+    EXPECT_EQ(d.code, status_code(OmfStatus::kFormatError)) << c.name;
     EXPECT_EQ(d.record, nullptr) << c.name;
   }
 }
@@ -346,7 +346,7 @@ TEST(OmfDecode, GroupedTableOfEveryAddressWidth) {
       Body part;
       part.b.assign(b.b.begin(), b.b.begin() + static_cast<long>(cut));
       const Decoded c = decode(r, 0x58, part);
-      EXPECT_EQ(c.code, kOmfFormatError) << "cut at " << cut;
+      EXPECT_EQ(c.code, status_code(OmfStatus::kFormatError)) << "cut at " << cut;
       EXPECT_EQ(c.record, nullptr) << "cut at " << cut;
     }
   }

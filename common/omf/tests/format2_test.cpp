@@ -101,7 +101,7 @@ TEST(OmfFormat2, DebugStringOffsets) {
     ASSERT_EQ(reads[4].code, 0);
     EXPECT_STREQ(omf_as<OmfDebugSymbol>(reads[4].record)->name, v3 ? "dbg" : "a-longer-table-of-names");
     if (v3) {
-      EXPECT_EQ(reads[5].code, kOmfTableError);
+      EXPECT_EQ(reads[5].code, status_code(OmfStatus::kTableError));
       EXPECT_EQ(reads[5].record, nullptr);
       EXPECT_EQ(reads[5].kind, 0xB4);
     } else {
@@ -126,7 +126,7 @@ TEST(OmfFormat2, StringOffsetsOutsideTheTable) {
     OmfReader r;
     auto reads = read_module(*m, r);
     ASSERT_GE(reads.size(), 2u);
-    EXPECT_EQ(reads.back().code, kOmfFormatError);
+    EXPECT_EQ(reads.back().code, status_code(OmfStatus::kFormatError));
     EXPECT_EQ(reads.back().record, nullptr);
   }
 }
@@ -143,10 +143,10 @@ TEST(OmfFormat2, FreedStringTableStaysReadable) {
   int kind = 0;
   OmfRecordPtr rec;
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(omf_next_record(r, f, kind, rec), 0);
-    EXPECT_EQ(omf_rec_free(rec, kind), 0);
+    ASSERT_EQ(status_code(omf_next_record(r, f, kind, rec)), 0);
+    EXPECT_EQ(status_code(omf_rec_free(rec, kind)), 0);
   }
-  ASSERT_EQ(omf_next_record(r, f, kind, rec), 0);
+  ASSERT_EQ(status_code(omf_next_record(r, f, kind, rec)), 0);
   std::fclose(f);
   EXPECT_STREQ(omf_as<OmfNameList>(rec)->names[0], "kept");
   EXPECT_EQ(omf_last_record_size(r), 8u + 6);   // a 4-byte length field
@@ -164,9 +164,9 @@ TEST(OmfFormat2, VersionWideFields) {
     {"020200", 0xC6, Body().u8(0).u16(0x10).u32(1).u16(1).u16(2), 0},             // four-byte count
     {"020200", 0xD0, Body().u8(0).u32(0x12345).u8(3), 0},
     {"020100", 0xD0, Body().u8(0).u8(0x45).u8(3), 0},
-    {"020100", 0xD2, Body().u8(0).u8(3), kOmfTableError},
-    {"020100", 0xD2, Body().u8(0).u8(4), kOmfTableError},
-    {"020100", 0xD2, Body().u8(0).u8(5), kOmfFormatError},
+    {"020100", 0xD2, Body().u8(0).u8(3), status_code(OmfStatus::kTableError)},
+    {"020100", 0xD2, Body().u8(0).u8(4), status_code(OmfStatus::kTableError)},
+    {"020100", 0xD2, Body().u8(0).u8(5), status_code(OmfStatus::kFormatError)},
     {"020100", 0xD2, Body().u8(0).u8(2).u32(7).u16(0x10).u8(1).u16(0x20), 0},   // end value always there
   };
   for (const Case& c : cases) {

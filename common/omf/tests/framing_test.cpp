@@ -87,8 +87,8 @@ TEST(OmfFraming, JoinedBodyAndSizes) {
   std::FILE* f = memory_file(m.bytes);
   int kind = 0;
   OmfRecordPtr start, rec;
-  ASSERT_EQ(omf_next_record(r, f, kind, start), 0);
-  ASSERT_EQ(omf_next_record(r, f, kind, rec), 0);
+  ASSERT_EQ(status_code(omf_next_record(r, f, kind, start)), 0);
+  ASSERT_EQ(status_code(omf_next_record(r, f, kind, rec)), 0);
   std::fclose(f);
   const auto* names = omf_as<OmfNameList>(rec);
   ASSERT_NE(names, nullptr);
@@ -112,11 +112,11 @@ TEST(OmfFraming, EndOfFileKinds) {
   std::span<const uint8_t> body;
   int kind = 0;
   uint32_t length = 0;
-  ASSERT_EQ(omf_read_record(r, f, body, kind, length), 0);
+  ASSERT_EQ(status_code(omf_read_record(r, f, body, kind, length)), 0);
   EXPECT_EQ(kind, 0x80);
   EXPECT_EQ(length, 6u);
   EXPECT_EQ(omf_last_record_size(r), 10u);
-  EXPECT_EQ(omf_read_record(r, f, body, kind, length), kOmfEndOfFile);
+  EXPECT_EQ(status_code(omf_read_record(r, f, body, kind, length)), status_code(OmfStatus::kEndOfFile));
   EXPECT_EQ(kind, kOmfKindEof);
   EXPECT_EQ(length, 0u);
   EXPECT_EQ(omf_last_record_size(r), 0u);
@@ -126,8 +126,8 @@ TEST(OmfFraming, EndOfFileKinds) {
   cut.start1().raw({0x85, 0x00, 0x07, 0x00});
   f = memory_file(cut.bytes);
   omf_reader_init(r, 0, 0, 0, 0);
-  ASSERT_EQ(omf_read_record(r, f, body, kind, length), 0);
-  EXPECT_EQ(omf_read_record(r, f, body, kind, length), kOmfFormatError);
+  ASSERT_EQ(status_code(omf_read_record(r, f, body, kind, length)), 0);
+  EXPECT_EQ(status_code(omf_read_record(r, f, body, kind, length)), status_code(OmfStatus::kFormatError));
   EXPECT_EQ(r.frame.fault, OmfFrameFault::kTruncatedBody);
   EXPECT_TRUE(body.empty());
   std::fclose(f);
@@ -142,7 +142,7 @@ TEST(OmfFraming, HugeLengthEndsAtTheFile) {
   OmfReader r;
   auto reads = read_all(m.bytes, r);
   ASSERT_EQ(reads.size(), 2u);
-  EXPECT_EQ(reads[1].code, kOmfFormatError);
+  EXPECT_EQ(reads[1].code, status_code(OmfStatus::kFormatError));
   EXPECT_LT(r.framer.buffer_capacity(), size_t{4} << 20);
 }
 
@@ -152,29 +152,29 @@ TEST(OmfFraming, SeekType) {
   OmfReader r;
   omf_reader_init(r, 0, 0, 0, 1);
   std::FILE* f = memory_file(m.bytes);
-  ASSERT_EQ(omf_seek_type(r, f, 0x32), 0);
+  ASSERT_EQ(status_code(omf_seek_type(r, f, 0x32)), 0);
   int kind = 0;
   OmfRecordPtr rec;
-  EXPECT_EQ(omf_next_record(r, f, kind, rec), 0);
+  EXPECT_EQ(status_code(omf_next_record(r, f, kind, rec)), 0);
   EXPECT_EQ(kind, 0x32);
   EXPECT_NE(omf_as<OmfDebugHeaderValue>(rec), nullptr);
   // Positions are counted on from where the seek left the file.
   Module before;
   before.start1().header1().rec1(0x30);
   EXPECT_EQ(r.record_offset, static_cast<long>(before.bytes.size()));
-  EXPECT_EQ(omf_next_record(r, f, kind, rec), 0);
+  EXPECT_EQ(status_code(omf_next_record(r, f, kind, rec)), 0);
   EXPECT_EQ(r.record_offset, static_cast<long>(before.bytes.size() + 6));
-  EXPECT_EQ(omf_seek_type(r, f, 0x58), kOmfEndOfFile);
+  EXPECT_EQ(status_code(omf_seek_type(r, f, 0x58)), status_code(OmfStatus::kEndOfFile));
   EXPECT_EQ(std::ftell(f), static_cast<long>(m.bytes.size()));
   std::fclose(f);
 }
 
 TEST(OmfFraming, FreeByKind) {
   OmfRecordPtr none;
-  for (int kind : {0x30, 0x48, 0x7F, 0xB0, 0xFF}) EXPECT_EQ(omf_rec_free(none, kind), 0) << kind;
-  EXPECT_EQ(omf_rec_free(none, 0x01), 1);
+  for (int kind : {0x30, 0x48, 0x7F, 0xB0, 0xFF}) EXPECT_EQ(status_code(omf_rec_free(none, kind)), 0) << kind;
+  EXPECT_EQ(status_code(omf_rec_free(none, 0x01)), 1);
   OmfReader r;
-  EXPECT_EQ(omf_reader_init(r, 2, 0, 1, 0), kOmfTableError);   // no string-table builder
+  EXPECT_EQ(omf_reader_init(r, 2, 0, 1, 0), OmfStatus::kTableError);   // no string-table builder
 }
 
 }  // namespace
