@@ -104,10 +104,21 @@ constexpr bool twins_keep_bit7() {
 }
 static_assert(twins_keep_bit7(), "format-1 kinds have bit 7 clear, format-2 kinds set");
 
+// The row of each kind byte; format-1 kinds have bit 7 clear and
+// format-2 kinds set, so the kind byte alone picks the row. Every record
+// read looks its kind up.
+constexpr std::array<int8_t, 256> make_row_index() {
+  std::array<int8_t, 256> index{};
+  index.fill(-1);
+  for (size_t i = 0; i < std::size(kKinds); ++i) index[kKinds[i].kind] = static_cast<int8_t>(i);
+  return index;
+}
+constexpr std::array<int8_t, 256> kRowOfKind = make_row_index();
+
 const KindRow* find_kind(int format, int kind) {
-  for (const KindRow& row : kKinds)
-    if (row.format == format && row.kind == kind) return &row;
-  return nullptr;
+  if (kind < 0 || kind > 0xFF || kRowOfKind[static_cast<size_t>(kind)] < 0) return nullptr;
+  const KindRow& row = kKinds[static_cast<size_t>(kRowOfKind[static_cast<size_t>(kind)])];
+  return row.format == format ? &row : nullptr;
 }
 
 // Kinds of the format-1 debug records whose first (kBasicType) or second

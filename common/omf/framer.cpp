@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace omf {
@@ -57,21 +58,24 @@ FrameFault Framer::read_file(size_t from, size_t n) {
   return FrameFault::kNone;
 }
 
-FrameFault Framer::next_part(FramedPart& part) {
-  part = FramedPart{};
+FrameFault Framer::next_part(FramedPart& part) { return next_part_into({}, part); }
+
+FrameFault Framer::next_part_into(std::span<uint8_t> room, FramedPart& part) {
+  part.kind_byte = 0;
+  part.length_width = 2;
+  part.length = 0;
   part.offset = position_;
+  part.bytes = {};
+  part.found = part.expected = 0;
   const uint8_t* p = nullptr;
-  uint8_t kind = 0;
-  int width = 2;
   uint32_t total = 0;
   if (!file_) {
     const size_t at = static_cast<size_t>(position_ - base_);
     const size_t left = at < data_.size() ? data_.size() - at : 0;
     if (left == 0) return FrameFault::kEnd;
     p = data_.data() + at;
-    kind = p[0];
-    width = length_width(kind);
-    part.kind_byte = kind;
+    const int width = length_width(p[0]);
+    part.kind_byte = p[0];
     part.length_width = static_cast<uint8_t>(width);
     if (left < static_cast<size_t>(1 + width)) return FrameFault::kTruncatedLength;
     for (int i = 1; i <= width; ++i) total = total << 8 | p[i];
@@ -79,32 +83,55 @@ FrameFault Framer::next_part(FramedPart& part) {
     if (total < static_cast<uint32_t>(2 + width)) return FrameFault::kLengthTooSmall;
     if (max_part_ != 0 && total > max_part_) return FrameFault::kLengthTooLarge;
     if (left < total) return FrameFault::kTruncatedBody;
+    position_ += total;
+    if (total <= room.size()) {
+      std::memcpy(room.data(), p, total);
+      p = room.data();
+    }
   } else {
-    const int k = std::getc(file_);
-    if (k == EOF) return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kEnd;
-    ++position_;
-    kind = static_cast<uint8_t>(k);
-    width = length_width(kind);
-    part.kind_byte = kind;
-    part.length_width = static_cast<uint8_t>(width);
-    if (buffer_.size() < 5) buffer_.resize(kMaxOwnPart);
-    buffer_[0] = kind;
-    const size_t got = std::fread(buffer_.data() + 1, 1, static_cast<size_t>(width), file_);
+    // The kind and a 2-byte length in one read; a 4-byte length's other
+    // two bytes in a second.
+    uint8_t head[5];
+    size_t got = std::fread(head, 1, 3, file_);
     position_ += got;
-    if (got < static_cast<size_t>(width))
-      return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kTruncatedLength;
-    for (int i = 1; i <= width; ++i) total = total << 8 | buffer_[i];
+    if (got == 0) return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kEnd;
+    const int width = length_width(head[0]);
+    part.kind_byte = head[0];
+    part.length_width = static_cast<uint8_t>(width);
+    if (got == 3 && width == 4) {
+      got += std::fread(head + 3, 1, 2, file_);
+      position_ += got - 3;
+    }
+    const size_t head_size = 1 + static_cast<size_t>(width);
+    if (got < head_size) return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kTruncatedLength;
+    for (size_t i = 1; i < head_size; ++i) total = total << 8 | head[i];
     part.length = total;
     if (total < static_cast<uint32_t>(2 + width)) return FrameFault::kLengthTooSmall;
     if (max_part_ != 0 && total > max_part_) return FrameFault::kLengthTooLarge;
-    const size_t head = 1 + static_cast<size_t>(width);
-    if (FrameFault f = read_file(head, total - head); f != FrameFault::kNone) return f;
-    p = buffer_.data();
+    if (total <= room.size()) {
+      // Straight into the caller's room: the length is within it. (Copies
+      // of a constant size: a call to memcpy cost a fifth of the framing.)
+      if (head_size == 3)
+        std::memcpy(room.data(), head, 3);
+      else
+        std::memcpy(room.data(), head, 5);
+      const size_t want = total - head_size;
+      const size_t rest = std::fread(room.data() + head_size, 1, want, file_);
+      position_ += rest;
+      if (rest < want) return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kTruncatedBody;
+      p = room.data();
+    } else {
+      if (buffer_.size() < kMaxOwnPart) buffer_.resize(kMaxOwnPart);
+      std::memcpy(buffer_.data(), head, head_size);
+      if (FrameFault f = read_file(head_size, total - head_size); f != FrameFault::kNone) return f;
+      p = buffer_.data();
+    }
   }
   part.bytes = std::span<const uint8_t>(p, total);
+  // The sum in line: it runs over every byte read, and vectorises here.
   uint8_t sum = 0;
-  for (uint32_t i = 0; i + 1 < total; ++i) sum = static_cast<uint8_t>(sum + p[i]);
-  if (!file_) position_ += total;
+  const size_t summed = total - 1;
+  for (size_t i = 0; i < summed; ++i) sum = static_cast<uint8_t>(sum + p[i]);
   const uint8_t want = static_cast<uint8_t>(~sum);
   if (p[total - 1] != want) {
     part.found = p[total - 1];

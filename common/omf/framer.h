@@ -85,6 +85,9 @@ class Framer {
   // part with a wrong check byte is read past and given with kCheckByte,
   // so a reader that skips parts unseen may go on.
   FrameFault next_part(FramedPart& part);
+  // As next_part, the part's bytes put into `room` when it holds them
+  // (read straight into it from a file), else kept as next_part keeps them.
+  FrameFault next_part_into(std::span<uint8_t> room, FramedPart& part);
   // The next record, its continued parts joined (bit 7 marks the last).
   FrameFault next_record(FramedRecord& record);
   // The rest of the record `first` begins; `framed`, when given, gets

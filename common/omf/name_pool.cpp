@@ -8,11 +8,11 @@ const char* NamePool::copy(const uint8_t* text, size_t n) {
   const size_t need = n + 1;
   char* out;
   if (need > kBlock) {
-    large_.push_back(std::make_unique<char[]>(need));
+    large_.push_back(std::make_unique_for_overwrite<char[]>(need));
     out = large_.back().get();
   } else {
     if (kBlock - used_ < need) {
-      blocks_.push_back(std::make_unique<char[]>(kBlock));
+      blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
       used_ = 0;
     }
     out = blocks_.back().get() + used_;

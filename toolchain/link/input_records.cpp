@@ -40,7 +40,7 @@ int read_record(LinkRun& run, InputFile* file, RecordPart& part) {
   }
   part.length = 0;
   omf::FramedPart framed;
-  const omf::FrameFault fault = file->framer.next_part(framed);
+  const omf::FrameFault fault = file->framer.next_part_into(part.bytes, framed);
   part.position = framed.offset;
   switch (fault) {
     case omf::FrameFault::kNone: break;
@@ -57,7 +57,6 @@ int read_record(LinkRun& run, InputFile* file, RecordPart& part) {
       bad_record(run, *file);
       return 2;
   }
-  std::copy(framed.bytes.begin(), framed.bytes.end(), part.bytes.begin());
   part.length = framed.length;
   return 0;
 }

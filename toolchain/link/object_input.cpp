@@ -66,15 +66,13 @@ struct FileReader {
   FileTables tables;
   RecordPart part;
   JoinedRecord record;
-  // The object-file library's decoders of the record bodies, in the
-  // format and address widths the header check allows.
-  omf::OmfReader decoder;
   omf::OmfRecordPtr decoded;
 
+  // The run's decoder in the format and address widths the header check
+  // allows.
   FileReader(LinkRun& r, InputFile& f, ModuleSet& s) : run(r), file(f), set(s) {
-    omf::omf_reader_init(decoder, omf::kAddressFieldWidth, 1, 0, 1);
+    omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   }
-  ~FileReader() { omf::omf_reader_free(decoder); }
 
   bool next() { return read_record(run, &file, part) == 0; }
   bool join() { return read_joined(run, file, part, record) == 0; }
@@ -83,14 +81,14 @@ struct FileReader {
     message(run, msg, file.name);
     return false;
   }
-  // The joined record's body as the structure its kind decodes to; null
-  // when the body is malformed.
+  // The joined record's body as the structure its kind decodes to (the
+  // caller has checked the kind); null when the body is malformed.
   template <class T>
   const T* decode() {
-    if (omf::omf_decode_record(decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
-    return omf::omf_as<T>(decoded);
+    if (omf::omf_decode_record(run.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
+    return static_cast<const T*>(decoded.get());
   }
-  std::string_view name(const char* decoded_name) { return run.pool.copy(decoded_name); }
+  std::string_view name(const char* decoded_name) { return decoded_name; }
 };
 
 bool read_format(FileReader& r) {

@@ -17,6 +17,7 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
@@ -305,6 +306,10 @@ struct LinkRun {
   Settings settings;
   OptionLists lists;
   StringPool pool;
+  // The object-file library's decoder of the inputs' record bodies; the
+  // names it decodes stay in its pool for the run, so the link model
+  // takes them as they are.
+  omf::OmfReader decoder;
   std::vector<InputFile> inputs;
   std::unordered_set<std::string_view> input_names;
   Chip chip;

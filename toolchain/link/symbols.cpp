@@ -42,7 +42,7 @@ bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList
   for (const omf::OmfExternalRef& e : list.entries) {
     Symbol& ref = new_symbol(run);
     ref.kind = e.tag;
-    ref.name = run.pool.copy(e.name);
+    ref.name = e.name;   // in the run's decoder, for the run
     ref.module = &module;
     ref.flags = kSymbolExternal;
     out.push_back(&ref);
@@ -76,7 +76,7 @@ bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& 
       def.number = v;
       def.width = e.length;
     }
-    def.name = run.pool.copy(e.name);
+    def.name = e.name;
     out.push_back(&def);
   }
   return true;
@@ -130,29 +130,23 @@ void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& def
 
 namespace {
 
-// A list record's body decoded with the module's counts; the names stay in
-// the decoder's pool while it lives.
-struct ListDecoder {
-  omf::OmfReader reader;
-  omf::OmfRecordPtr holder;
-
-  explicit ListDecoder(const Module& module) {
-    omf::omf_reader_init(reader, omf::kAddressFieldWidth, 1, 0, 1);
-    reader.external_ref_count = module.external_count;
-    reader.external_def_count = module.public_count;
-  }
-  template <class List>
-  const List* decode(uint8_t kind, std::span<const uint8_t> body) {
-    if (omf::omf_decode_record(reader, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
-    return omf::omf_as<List>(holder);
-  }
-};
+// A list record's body decoded by the run's decoder with the module's
+// counts.
+template <class List>
+const List* decode_list(LinkRun& run, const Module& module, uint8_t kind, std::span<const uint8_t> body,
+                        omf::OmfRecordPtr& holder) {
+  omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  run.decoder.external_ref_count = module.external_count;
+  run.decoder.external_def_count = module.public_count;
+  if (omf::omf_decode_record(run.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  return static_cast<const List*>(holder.get());
+}
 
 }  // namespace
 
 bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
-  ListDecoder decoder(module);
-  const auto* list = decoder.decode<omf::OmfExternalRefList>(omf::kExternals, body);
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalRefList>(run, module, omf::kExternals, body, holder);
   std::vector<Symbol*> refs;
   if (!list || !parse_externals(run, module, *list, refs)) return false;
   enter_externals(run, module, refs);
@@ -160,8 +154,8 @@ bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body)
 }
 
 bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
-  ListDecoder decoder(module);
-  const auto* list = decoder.decode<omf::OmfExternalDefList>(omf::kPublics, body);
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalDefList>(run, module, omf::kPublics, body, holder);
   std::vector<Symbol*> defs;
   if (!list || !parse_publics(run, module, *list, defs)) return false;
   enter_publics(run, module, defs);
