@@ -1,14 +1,25 @@
 #include "common/lib513/record.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/omf/framer.h"
 
 namespace lib513 {
 
-bool kind_valid(uint8_t kind_byte) {
-  return std::binary_search(std::begin(kValidKinds), std::end(kValidKinds), static_cast<uint8_t>(kind_byte & kKindMask));
+namespace {
+
+// Every part read asks: a table of the 128 kinds rather than a search.
+constexpr std::array<bool, 128> make_valid_kinds() {
+  std::array<bool, 128> valid{};
+  for (uint8_t kind : kValidKinds) valid[kind] = true;
+  return valid;
 }
+constexpr std::array<bool, 128> kValid = make_valid_kinds();
+
+}  // namespace
+
+bool kind_valid(uint8_t kind_byte) { return kValid[kind_byte & kKindMask]; }
 
 PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part) {
   if (offset >= bytes.size() || bytes.size() - offset < 3) return PartFault::kCut;

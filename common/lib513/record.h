@@ -36,7 +36,7 @@ constexpr bool ascending(std::span<const uint8_t> v) {
     if (v[i - 1] >= v[i]) return false;
   return true;
 }
-static_assert(ascending(kValidKinds), "searched by halving");
+static_assert(ascending(kValidKinds), "each kind once, in order");
 
 bool kind_valid(uint8_t kind_byte);
 

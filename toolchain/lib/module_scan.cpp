@@ -26,6 +26,10 @@ struct Record {
 struct Walk {
   std::span<const uint8_t> bytes;
   size_t at = 0;
+  omf::Framer framer;
+  omf::FramedRecord framed;
+
+  explicit Walk(std::span<const uint8_t> b) : bytes(b), framer(b) { framer.set_max_part(lib513::kMaxPart); }
 };
 
 // The next record whole; false on a framing fault, a kind no module
@@ -34,14 +38,10 @@ bool next_record(Walk& w, Record& r) {
   r.body.clear();
   r.offset = w.at;
   if (w.at < w.bytes.size() && !lib513::kind_valid(w.bytes[w.at])) return false;
-  omf::Framer framer(w.bytes);
-  framer.set_max_part(lib513::kMaxPart);
-  framer.seek(w.at);
-  omf::FramedRecord framed;
-  if (framer.next_record(framed) != omf::FrameFault::kNone) return false;
-  r.kind = framed.kind == 0 && framed.parts == 1 ? 0x80 : framed.kind;
-  r.body.assign(framed.body.begin(), framed.body.end());
-  w.at = static_cast<size_t>(framer.position());
+  if (w.framer.next_record(w.framed) != omf::FrameFault::kNone) return false;
+  r.kind = w.framed.kind == 0 && w.framed.parts == 1 ? 0x80 : w.framed.kind;
+  r.body.assign(w.framed.body.begin(), w.framed.body.end());
+  w.at = static_cast<size_t>(w.framer.position());
   return true;
 }
 
@@ -67,7 +67,7 @@ ScanFault scan_module(std::span<const uint8_t> bytes, ModuleInfo& out) {
   out = {};
   ReaderHolder holder;
   OmfReader& reader = holder.r;
-  Walk w{bytes, 0};
+  Walk w(bytes);
   Record r;
   OmfRecordPtr rec;
 
