@@ -20,7 +20,7 @@ using namespace omf;
 using namespace omf_builder;
 
 Bytes load(const char* name) {
-  std::ifstream in(std::string(OMFREAD_TEST_DATA) + "/" + name, std::ios::binary);
+  std::ifstream in(std::string(OMF_TEST_DATA) + "/" + name, std::ios::binary);
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
