@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/convert/tests/abs_fixture.h"
+#include "tests/omf_builder/abs_module.h"
 
 extern char** environ;
 

@@ -13,7 +13,8 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace {
 
@@ -23,20 +24,15 @@ long peak_rss_kib() {
   return u.ru_maxrss;
 }
 
-void put(std::FILE* f, const std::vector<uint8_t>& part) { std::fwrite(part.data(), 1, part.size(), f); }
-
-void record(std::FILE* f, omf::PartBuffer& b) { put(f, b.frame(false)); }
-
 // A module as the assembler writes one: header, summary, one section, then
 // blocks of a block header, a full text record and a fixup record; every
 // 64th fixup record runs over several parts.
 bool write_module(const std::string& path, size_t bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  omf::PartBuffer b;
+  omf_builder::Module m;
+  omf::PartBuffer& b = m.buf();
   b.start(omf::kFormat);
   b.put_bytes(omf::kFormatBody, 6);
-  record(f, b);
+  m.part(false);
   b.start(omf::kModuleHeader);
   b.put1(omf::kClassObject);
   b.put1(omf::kVariantAssembler);
@@ -48,7 +44,7 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(0);
   b.put_counted("bench");
   b.put_counted("V3QN-16LX");
-  record(f, b);
+  m.part(false);
   b.start(omf::kSummary);
   b.put1(1);
   b.put2(1);
@@ -62,7 +58,7 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(255);
   b.put2(1);
   b.put_counted("bench.asm");
-  record(f, b);
+  m.part(false);
   b.start(omf::kSection);
   b.put1(1);
   b.put2(0);
@@ -73,27 +69,27 @@ bool write_module(const std::string& path, size_t bytes) {
   b.put1(0x00);
   b.put1(0x45);
   b.put_counted("CODE");
-  record(f, b);
+  m.part(false);
   uint8_t data[omf::kMaxTextData];
   for (size_t i = 0; i < sizeof data; ++i) data[i] = static_cast<uint8_t>(i * 7);
   static const uint8_t kExpr[] = {omf::kTermSection, 0, 0, omf::kTermConstant, 0, 1, 0x10, omf::kOpAdd, omf::kExprEnd};
   uint32_t offset = 0;
-  for (size_t block = 0; static_cast<size_t>(std::ftell(f)) < bytes; ++block) {
+  for (size_t block = 0; m.bytes.size() < bytes; ++block) {
     b.start(omf::kBlockHeader);
     b.put2(0);
     b.put2(0);
     b.put2(0);
-    record(f, b);
+    m.part(false);
     b.start(omf::kText);
     b.put2(offset & 0xFFFF);
     b.put1(sizeof data);
     b.put_bytes(data, sizeof data);
-    record(f, b);
+    m.part(false);
     b.start(omf::kFixup);
     const int items = block % 64 == 0 ? 200 : 8;
     for (int i = 0; i < items; ++i) {
       const size_t item = 1 + 2 + 4 + 2 + 1 + sizeof kExpr;
-      if (!b.fits(item)) put(f, b.frame(true));
+      if (!b.fits(item)) m.part(true);
       b.put1(0x10);
       b.put2((offset + 2 * static_cast<uint32_t>(i)) & 0xFFFF);
       b.put1(8);
@@ -104,12 +100,14 @@ bool write_module(const std::string& path, size_t bytes) {
       b.put1(sizeof kExpr);
       b.put_bytes(kExpr, sizeof kExpr);
     }
-    record(f, b);
+    m.part(false);
     offset += sizeof data;
   }
   b.start(omf::kEnd);
-  record(f, b);
-  const bool ok = std::ferror(f) == 0;
+  m.part(false);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = std::fwrite(m.bytes.data(), 1, m.bytes.size(), f) == m.bytes.size();
   return std::fclose(f) == 0 && ok;
 }
 
@@ -120,7 +118,7 @@ struct Pass {
   uint32_t largest = 0;
 };
 
-Pass read_module(const std::string& path, omfread::OmfReader& r) {
+Pass read_module(const std::string& path, omf::OmfReader& r) {
   Pass p;
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) {
@@ -129,19 +127,19 @@ Pass read_module(const std::string& path, omfread::OmfReader& r) {
   }
   std::vector<char> buffer(size_t{1} << 20);
   std::setvbuf(f, buffer.data(), _IOFBF, buffer.size());
-  omfread::omf_reader_init(r, 0, 0, 0, 0);
+  omf::omf_reader_init(r, 0, 0, 0, 0);
   const auto start = std::chrono::steady_clock::now();
   for (;;) {
     int kind = 0;
-    omfread::OmfRecordPtr rec;
-    const int code = omfread::omf_next_record(r, f, kind, rec);
-    if (code == omfread::kOmfEndOfFile) break;
-    if (code != 0) {
-      p.code = code;
+    omf::OmfRecordPtr rec;
+    const omf::OmfStatus code = omf::omf_next_record(r, f, kind, rec);
+    if (code == omf::OmfStatus::kEndOfFile) break;
+    if (code != omf::OmfStatus::kOk) {
+      p.code = omf::status_code(code);
       break;
     }
     ++p.records;
-    if (omfread::omf_last_record_size(r) > p.largest) p.largest = omfread::omf_last_record_size(r);
+    if (omf::omf_last_record_size(r) > p.largest) p.largest = omf::omf_last_record_size(r);
   }
   p.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fclose(f);
@@ -176,7 +174,7 @@ int main(int argc, char** argv) {
   std::fclose(f);
 
   const long rss_before = peak_rss_kib();
-  omfread::OmfReader r;
+  omf::OmfReader r;
   Pass best;
   for (int i = 0; i < 5; ++i) {
     const Pass p = read_module(path, r);
@@ -192,8 +190,8 @@ int main(int argc, char** argv) {
 
   std::printf("module: %.1f MB, %zu records, largest record %u bytes\n", size / 1e6, best.records, best.largest);
   std::printf("read: %.3f s, %.1f MB/s (best of 5)\n", best.seconds, size / 1e6 / best.seconds);
-  std::printf("reader buffers: part %zu bytes, join %zu bytes; name pool %zu blocks\n", r.part_buffer.capacity(),
-              r.join_buffer.capacity(), r.names.blocks());
+  std::printf("reader buffers: part %zu bytes, join %zu bytes; name pool %zu blocks\n", r.framer.buffer_capacity(),
+              r.joined.joined.capacity(), r.names.blocks());
   std::printf("peak resident size grew by %ld KiB while reading\n", rss_after - rss_before);
   return 0;
 }

@@ -62,9 +62,9 @@ LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t&
       case PartFault::kBadLength: return fault(offset, "record length out of range");
       case PartFault::kBadSum: return fault(offset, "check byte wrong");
     }
-    if (first && part.kind != kStartKind) return fault(offset, "module does not begin with its format record");
+    if (first && part.kind != omf::kStart1) return fault(offset, "module does not begin with its format record");
     first = false;
-    if ((part.kind & kKindMask) == kObjectEndKind) {
+    if ((part.kind & kKindMask) == omf::kEnd) {
       if (part.length != kPartFraming) return fault(offset, "end record with a body");
       records_end = offset;
       return {};
@@ -73,10 +73,19 @@ LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t&
   }
 }
 
+LibraryError check_member(std::span<const uint8_t> bytes, size_t offset, size_t size, std::string_view name) {
+  if (size < kPartFraming || offset > bytes.size() || bytes.size() - offset < size)
+    return fault(offset, "module " + std::string(name) + " not where the index says");
+  size_t records_end = 0;
+  if (LibraryError e = check_module(bytes, offset, records_end); e.fault != LibraryFault::kNone) return e;
+  if (records_end + kPartFraming != offset + size) return fault(offset, "module " + std::string(name) + " of another size");
+  return {};
+}
+
 LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Library& out) {
   out = {};
   Part head;
-  if (read_part(bytes, 0, head) != PartFault::kNone || head.kind != kHeaderKind) return fault(0, "no library header");
+  if (read_part(bytes, 0, head) != PartFault::kNone || head.kind != kHeaderKindByte) return fault(0, "no library header");
   const auto body = head.body;
   if (body.size() < kHeaderBody + 1 || body[0] != kHeaderFormat) return fault(0, "bad library header");
   LibraryHeader& h = out.header;
@@ -117,7 +126,7 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
       }
       return true;
     };
-    if (LibraryError e = read_index(bytes, end, kModuleIndexKind, "module index", end, take); e.fault != LibraryFault::kNone)
+    if (LibraryError e = read_index(bytes, end, omf::kModuleIndex, "module index", end, take); e.fault != LibraryFault::kNone)
       return e;
     if (out.modules.size() != h.module_count) return fault(kIndexStart, "module count differs from the module index");
     if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the module index not zero");
@@ -140,7 +149,7 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
       }
       return true;
     };
-    if (LibraryError e = read_index(bytes, end, kSymbolIndexKind, "symbol index", end, take); e.fault != LibraryFault::kNone)
+    if (LibraryError e = read_index(bytes, end, omf::kSymbolIndex, "symbol index", end, take); e.fault != LibraryFault::kNone)
       return e;
     if (out.symbols.size() != h.symbol_count) return fault(h.symbol_offset, "symbol count differs from the symbol index");
     if (!zeros(bytes, end, padded(end))) return fault(end, "padding after the symbol index not zero");
@@ -149,11 +158,8 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
   }
   for (const ModuleEntry& m : out.modules) {
     if (m.symbols.size() != m.symbol_count) return fault(m.offset, "symbol count of module " + m.name + " differs");
-    if (m.offset != end || m.size < kPartFraming || bytes.size() - end < m.size)
-      return fault(m.offset, "module " + m.name + " not where the index says");
-    size_t records_end = 0;
-    if (LibraryError e = check_module(bytes, m.offset, records_end); e.fault != LibraryFault::kNone) return e;
-    if (records_end + kPartFraming != m.offset + m.size) return fault(m.offset, "module " + m.name + " of another size");
+    if (m.offset != end) return fault(m.offset, "module " + m.name + " not where the index says");
+    if (LibraryError e = check_member(bytes, m.offset, m.size, m.name); e.fault != LibraryFault::kNone) return e;
     if (!zeros(bytes, m.offset + m.size, padded(m.offset + m.size)))
       return fault(m.offset + m.size, "padding after module " + m.name + " not zero");
     end = padded(m.offset + m.size);
@@ -171,7 +177,7 @@ std::span<const uint8_t> module_records(std::span<const uint8_t> bytes, const Mo
 
 LibraryLayout lay_out_library(std::string_view created, std::string_view revised, std::span<const ModulePlan> modules,
                               std::span<const SymbolPlan> symbols) {
-  CutRecord module_index(kModuleIndexKind), symbol_index(kSymbolIndexKind);
+  CutRecord module_index(omf::kModuleIndex), symbol_index(omf::kSymbolIndex);
   std::vector<uint8_t> entry;
   for (const SymbolPlan& s : symbols) {
     entry.clear();
@@ -183,7 +189,7 @@ LibraryLayout lay_out_library(std::string_view created, std::string_view revised
   if (!modules.empty()) {
     // Entries of a known size: the index's size, and so every module's
     // offset, is known before any entry is made.
-    CutRecord sizing(kModuleIndexKind);
+    CutRecord sizing(omf::kModuleIndex);
     for (const ModulePlan& m : modules) {
       entry.assign(kModuleEntryFixed + m.name.size(), 0);
       sizing.add(entry);
@@ -216,7 +222,7 @@ LibraryLayout lay_out_library(std::string_view created, std::string_view revised
   put16(body, static_cast<uint16_t>(symbols.size()));
   put32(body, symbols.empty() ? 0 : static_cast<uint32_t>(symbol_index_at));
   put_counted(body, kLibraryTag);
-  put_part(out.head, kHeaderKind, body);
+  put_part(out.head, kHeaderKindByte, body);
   out.head.resize(kIndexStart, 0);
   if (!modules.empty()) {
     const std::vector<uint8_t> framed = module_index.framed();

@@ -2,7 +2,8 @@
 // object modules each padded to 16 bytes, and an end record. The
 // librarian writes them; the librarian and omfdump read them through
 // read_library. The linker reads only what its search needs, part by
-// part, with these constants (toolchain/link/library_file.h).
+// part, with these constants (toolchain/link/library_file.h), and takes a
+// member only when check_member accepts it.
 #pragma once
 
 #include <cstddef>
@@ -13,15 +14,13 @@
 #include <vector>
 
 #include "common/lib513/record.h"
+#include "common/omf/omf.h"
 
 namespace lib513 {
 
-inline constexpr uint8_t kHeaderKind = 0xE0;
-inline constexpr uint8_t kModuleIndexKind = 0x62;
-inline constexpr uint8_t kSymbolIndexKind = 0x64;
+// The header as its kind byte stands in the file: one part, the last.
+inline constexpr uint8_t kHeaderKindByte = omf::twin(omf::kLibraryHeader);
 inline constexpr uint8_t kHeaderFormat = 0xFF;
-inline constexpr uint8_t kObjectEndKind = 0x7F;  // also the library's end of a module
-inline constexpr uint8_t kStartKind = 0x80;
 inline constexpr uint8_t kEndOfModule[] = {0xFF, 0x00, 0x04, 0xFC};
 inline constexpr uint8_t kEndOfLibrary[] = {0xEF, 0x00, 0x04, 0x0C};
 inline constexpr std::string_view kLibraryTag = "U_V3QN-16";
@@ -85,6 +84,12 @@ std::span<const uint8_t> module_records(std::span<const uint8_t> bytes, const Mo
 // Checks the records of a module from offset up to its first end record
 // (kind 0x7F); the bytes before that record, or a fault.
 LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t& records_end);
+
+// A module where an index entry puts it: offset and size inside the
+// bytes, its records checked, and its first end record the one that
+// closes it. The linker takes a member only when this accepts it, so a
+// library is good or bad alike for both tools.
+LibraryError check_member(std::span<const uint8_t> bytes, size_t offset, size_t size, std::string_view name);
 
 // What the writer needs of a module and of a symbol, in name order.
 struct ModulePlan {

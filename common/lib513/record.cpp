@@ -1,27 +1,44 @@
 #include "common/lib513/record.h"
 
 #include <algorithm>
+#include <array>
+
+#include "common/omf/framer.h"
 
 namespace lib513 {
 
-bool kind_valid(uint8_t kind_byte) {
-  return std::binary_search(std::begin(kValidKinds), std::end(kValidKinds), static_cast<uint8_t>(kind_byte & kKindMask));
+namespace {
+
+// Every part read asks: a table of the 128 kinds rather than a search.
+constexpr std::array<bool, 128> make_valid_kinds() {
+  std::array<bool, 128> valid{};
+  for (uint8_t kind : kValidKinds) valid[kind] = true;
+  return valid;
 }
+constexpr std::array<bool, 128> kValid = make_valid_kinds();
+
+}  // namespace
+
+bool kind_valid(uint8_t kind_byte) { return kValid[kind_byte & kKindMask]; }
 
 PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part) {
   if (offset >= bytes.size() || bytes.size() - offset < 3) return PartFault::kCut;
-  const uint8_t kind = bytes[offset];
-  const size_t length = get16(bytes, offset + 1);
-  if (!kind_valid(kind)) return PartFault::kBadKind;
-  if (length < kMinPart || length > kMaxPart) return PartFault::kBadLength;
-  if (bytes.size() - offset < length) return PartFault::kCut;
-  uint8_t sum = 0;
-  for (size_t i = 0; i < length; ++i) sum = static_cast<uint8_t>(sum + bytes[offset + i]);
-  if (sum != 0xFF) return PartFault::kBadSum;
-  part.kind = kind;
+  if (!kind_valid(bytes[offset])) return PartFault::kBadKind;
+  omf::Framer framer(bytes);
+  framer.set_max_part(kMaxPart);
+  framer.seek(offset);
+  omf::FramedPart p;
+  switch (framer.next_part(p)) {
+    case omf::FrameFault::kNone: break;
+    case omf::FrameFault::kLengthTooSmall:
+    case omf::FrameFault::kLengthTooLarge: return PartFault::kBadLength;
+    case omf::FrameFault::kCheckByte: return PartFault::kBadSum;
+    default: return PartFault::kCut;
+  }
+  part.kind = p.kind_byte;
   part.offset = offset;
-  part.length = length;
-  part.body = bytes.subspan(offset + 3, length - kPartFraming);
+  part.length = p.length;
+  part.body = p.body();
   return PartFault::kNone;
 }
 

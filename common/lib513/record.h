@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/omf/omf.h"
+
 namespace lib513 {
 
 inline constexpr size_t kPartFraming = 4;  // kind, length, check byte
@@ -21,15 +23,20 @@ inline constexpr uint8_t kKindMask = 0x7F;
 // The record kinds a library or a module in it may hold (their low seven
 // bits); anything else is a format error of the file being read.
 inline constexpr uint8_t kValidKinds[] = {
-    0x00, 0x04, 0x05, 0x06, 0x07, 0x10, 0x12, 0x14, 0x16, 0x20, 0x22, 0x24, 0x30, 0x32, 0x34,
-    0x40, 0x42, 0x43, 0x44, 0x46, 0x48, 0x4A, 0x50, 0x52, 0x54, 0x58, 0x60, 0x62, 0x64, 0x6F, 0x70, 0x7F,
+    omf::kFormat,       omf::kModuleHeader,   omf::kLibraryList,  omf::kNamedValues,   omf::kGlobalSections,
+    omf::kSummary,      omf::kSection,        omf::kExternals,    omf::kPublics,       omf::kBlockHeader,
+    omf::kText,         omf::kFixup,          omf::kDebugStart,   omf::kDebugModule,   omf::kDebugSymbol,
+    omf::kDebugUnused40, omf::kBasicType,     omf::kMember,       omf::kDebugUnused44, omf::kArray,
+    omf::kPointer,      omf::kTyped,          omf::kParameter,    omf::kConfig,        omf::kFunction,
+    omf::kLines,        omf::kLibraryHeader,  omf::kModuleIndex,  omf::kSymbolIndex,   omf::kLibraryEnd,
+    omf::kLinkerControl, omf::kEnd,
 };
 constexpr bool ascending(std::span<const uint8_t> v) {
   for (size_t i = 1; i < v.size(); ++i)
     if (v[i - 1] >= v[i]) return false;
   return true;
 }
-static_assert(ascending(kValidKinds), "searched by halving");
+static_assert(ascending(kValidKinds), "each kind once, in order");
 
 bool kind_valid(uint8_t kind_byte);
 

@@ -13,7 +13,7 @@ const char* kind_name(uint8_t kind) {
     case kFormat: return "format record";
     case kModuleHeader: return "module header record";
     case kLibraryList: return "library list record";
-    case 0x07: return "global-section record";   // linker's incremental output
+    case kGlobalSections: return "global-section record";
     case kSummary: return "module summary record";
     case kSection: return "section record";
     case kExternals: return "external list record";
@@ -33,7 +33,7 @@ const char* kind_name(uint8_t kind) {
     case kConfig: return "configuration record";
     case kFunction: return "function record";
     case kLines: return "line record";
-    case 0x70: return "linker-control record";   // linker's incremental output
+    case kLinkerControl: return "linker-control record";
     case kEnd: return "end record";
     default: return nullptr;
   }

@@ -8,6 +8,10 @@
 
 namespace omf {
 
+// Every record kind of object, absolute and library modules, named once.
+// Format 1 gives the kind in bits 0-6 (bit 7 marks a record's last part);
+// format 2 writes each of these kinds with bit 7 set (its twin, `twin()`)
+// and has kinds of its own, which keep bit 7 (kStart2 and below).
 enum RecordKind : uint8_t {
   kFormat = 0x00,
   kModuleHeader = 0x04,
@@ -24,19 +28,43 @@ enum RecordKind : uint8_t {
   kDebugStart = 0x30,
   kDebugModule = 0x32,
   kDebugSymbol = 0x34,
+  kDebugUnused40 = 0x40,   // valid in a library member, read by no tool
   kBasicType = 0x42,     // ._BTYPE
   kMember = 0x43,        // ._MEMBER
+  kDebugUnused44 = 0x44,   // valid in a library member, read by no tool
   kArray = 0x46,         // ._ARRAY
   kPointer = 0x48,       // ._POINTER
+  kDebugMark2 = 0x49,    // format 2 alone, as its twin 0xC9
   kTyped = 0x4A,         // ._TYPED
   kParameter = 0x50,     // ._FPARAM
   kConfig = 0x52,        // ._CONFIG
   kFunction = 0x54,      // ._FUNCTION
   kLines = 0x58,
+  kLibraryHeader = 0x60,   // written 0xE0: its last and only part
+  kModuleIndex = 0x62,
+  kSymbolIndex = 0x64,
+  kLibraryEnd = 0x6F,      // written 0xEF
   kLinkerControl = 0x70,   // the linker's incremental output
   kEnd = 0x7F,
+  // Format 2 alone; the start records of both formats open a module.
+  kStart1 = 0x80,          // the format record as a whole record: kFormat, last part
+  kStart2 = 0x81,
+  kStringTable = 0x82,
+  kStringRefs = 0x97,
+  kNumberList = 0xB1,
+  kDebugStringTable = 0xB3,
+  kDebugByte = 0xC1,
+  kDebugValueFlag = 0xC4,
+  kDebugByteName = 0xC5,
+  kDebugLong = 0xC7,
+  kDebugLongPair = 0xCC,
+  kDebugKindNames = 0xCD,
+  kDebugNameValue = 0xCE,
+  kDebugKindString = 0xCF,
 };
 constexpr uint8_t kLastPart = 0x80;   // bit 7 of the kind byte
+// A format-1 kind as format 2 writes it.
+constexpr uint8_t twin(RecordKind kind) { return static_cast<uint8_t>(kind | 0x80); }
 
 // A part: kind byte, 16-bit length (the whole part), body, check byte.
 constexpr size_t kPartHeader = 3;

@@ -14,8 +14,7 @@ std::string hex(size_t v, int digits) {
 
 }  // namespace
 
-RecordReader::RecordReader(std::span<const uint8_t> data, size_t max_part)
-    : data_(data), max_part_(max_part) {}
+RecordReader::RecordReader(std::span<const uint8_t> data, size_t max_part) : data_(data), max_part_(max_part) {}
 
 bool RecordReader::fail(size_t offset, const std::string& what) {
   error_ = "at offset " + hex(offset, 6) + ": " + what;
@@ -27,45 +26,57 @@ void RecordReader::seek(size_t pos) {
   error_.clear();
 }
 
+// What a fault of the framer says, in the words of this reader.
+bool RecordReader::fault(FrameFault f, const FramedPart& part, uint8_t record_kind) {
+  const size_t at = static_cast<size_t>(part.offset);
+  const size_t left = at < data_.size() ? data_.size() - at : 0;
+  switch (f) {
+    case FrameFault::kTruncatedLength:
+      return fail(at, "truncated part: " + std::to_string(left) + " of 3 header bytes");
+    case FrameFault::kLengthTooSmall: return fail(at, "part length " + std::to_string(part.length) + " below 4");
+    case FrameFault::kLengthTooLarge:
+      return fail(at, "part length " + std::to_string(part.length) + " above " + std::to_string(max_part_));
+    case FrameFault::kTruncatedBody:
+      return fail(at, "truncated part: length " + std::to_string(part.length) + ", " + std::to_string(left) +
+                          " bytes left");
+    case FrameFault::kCheckByte:
+      return fail(at, "bad check byte " + hex(part.found, 2) + ", expected " + hex(part.expected, 2));
+    case FrameFault::kKindChanged:
+      return fail(at, "kind " + hex(part.kind(), 2) + " inside a record of kind " + hex(record_kind, 2));
+    case FrameFault::kEndInRecord:
+      return fail(at, "record of kind " + hex(record_kind, 2) + " ends without its last part");
+    default: return fail(at, "unreadable part");
+  }
+}
+
 bool RecordReader::next_part(Part& part) {
   if (!error_.empty() || at_end()) return false;
-  const size_t at = pos_;
-  const size_t left = data_.size() - at;
-  if (left < kPartHeader) return fail(at, "truncated part: " + std::to_string(left) + " of 3 header bytes");
-  const size_t length = (size_t{data_[at + 1]} << 8) | data_[at + 2];
-  if (length < kPartHeader + 1)
-    return fail(at, "part length " + std::to_string(length) + " below 4");
-  if (length > max_part_)
-    return fail(at, "part length " + std::to_string(length) + " above " + std::to_string(max_part_));
-  if (length > left)
-    return fail(at, "truncated part: length " + std::to_string(length) + ", " + std::to_string(left) +
-                        " bytes left");
-  const uint8_t want = check_byte(&data_[at], length - 1);
-  if (data_[at + length - 1] != want)
-    return fail(at, "bad check byte " + hex(data_[at + length - 1], 2) + ", expected " + hex(want, 2));
-  part.kind_byte = data_[at];
-  part.offset = at;
-  part.length = length;
-  part.body = data_.subspan(at + kPartHeader, length - kPartHeader - 1);
-  pos_ = at + length;
+  Framer framer(data_);
+  framer.set_max_part(static_cast<uint32_t>(max_part_));
+  framer.seek(pos_);
+  FramedPart framed;
+  if (const FrameFault f = framer.next_part(framed); f != FrameFault::kNone) return fault(f, framed, 0);
+  part.kind_byte = framed.kind_byte;
+  part.offset = static_cast<size_t>(framed.offset);
+  part.length = framed.length;
+  part.body = framed.body();
+  pos_ = static_cast<size_t>(framer.position());
   return true;
 }
 
 bool RecordReader::next(Record& record) {
-  Part part;
-  if (!next_part(part)) return false;
-  record.kind = part.kind();
-  record.offset = part.offset;
-  record.parts = 1;
-  record.body.assign(part.body.begin(), part.body.end());
-  while (!part.last()) {
-    if (at_end()) return fail(pos_, "record of kind " + hex(record.kind, 2) + " ends without its last part");
-    if (!next_part(part)) return false;
-    if (part.kind() != record.kind)
-      return fail(part.offset, "kind " + hex(part.kind(), 2) + " inside a record of kind " + hex(record.kind, 2));
-    ++record.parts;
-    record.body.insert(record.body.end(), part.body.begin(), part.body.end());
-  }
+  if (!error_.empty() || at_end()) return false;
+  Framer framer(data_);
+  framer.set_max_part(static_cast<uint32_t>(max_part_));
+  framer.seek(pos_);
+  FramedRecord framed;
+  if (const FrameFault f = framer.next_record(framed); f != FrameFault::kNone)
+    return fault(f, framed.last, framed.kind);
+  record.kind = framed.kind;
+  record.offset = static_cast<size_t>(framed.offset);
+  record.parts = static_cast<int>(framed.parts);
+  record.body.assign(framed.body.begin(), framed.body.end());
+  pos_ = static_cast<size_t>(framer.position());
   return true;
 }
 

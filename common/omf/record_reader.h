@@ -1,6 +1,6 @@
-// Reading record parts and joining them into records, with every frame
-// checked: the length, the check byte and that the parts of one record
-// keep their kind.
+// Records of a module in memory through the framer (framer.h), with a
+// fault told as a line of text for dumps and tests; and the cursor over a
+// record body that the decoders read fields with.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "common/omf/omf.h"
 
 namespace omf {
@@ -55,6 +56,7 @@ class RecordReader {
 
  private:
   bool fail(size_t offset, const std::string& what);
+  bool fault(FrameFault f, const FramedPart& part, uint8_t record_kind);
 
   std::span<const uint8_t> data_;
   size_t max_part_;

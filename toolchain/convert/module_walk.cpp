@@ -4,14 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 
 namespace convert {
 
 namespace {
 
-using omfread::OmfReader;
-using omfread::OmfRecordPtr;
+using omf::OmfReader;
+using omf::OmfRecordPtr;
 
 // The kinds the walk reads without decoding: symbol lists, linker-control
 // and debug records.
@@ -53,8 +53,8 @@ struct Walk {
   int kind = 0;
   OmfRecordPtr record;
 
-  Walk(frame::Run& r, WarningLatch& l) : run(r), latch(l) { omfread::omf_reader_init(reader, 0, 0, 0, 0); }
-  ~Walk() { omfread::omf_reader_free(reader); }
+  Walk(frame::Run& r, WarningLatch& l) : run(r), latch(l) { omf::omf_reader_init(reader, 0, 0, 0, 0); }
+  ~Walk() { omf::omf_reader_free(reader); }
 
   bool fail(Msg id) {
     input_message(run, id);
@@ -62,13 +62,13 @@ struct Walk {
   }
 
   // The reader's codes as the converters report them.
-  bool fail_code(int code) {
+  bool fail_code(omf::OmfStatus code) {
     switch (code) {
-      case omfread::kOmfCheckByte: return fail(Msg::kChecksum);
-      case omfread::kOmfReadError:
+      case omf::OmfStatus::kCheckByte: return fail(Msg::kChecksum);
+      case omf::OmfStatus::kReadError:
         frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
         return false;
-      case omfread::kOmfNoMemory:
+      case omf::OmfStatus::kNoMemory:
         frame::message(run, frame::Msg::kNoMemory);
         return false;
       default: return fail(Msg::kFormat);
@@ -83,7 +83,8 @@ struct Walk {
     frame::check_abort(run);
     record.reset();
     uint32_t length = 0;
-    if (int e = omfread::omf_read_record(reader, run.in, body, kind, length)) return fail_code(e);
+    if (const omf::OmfStatus e = omf::omf_read_record(reader, run.in, body, kind, length); e != omf::OmfStatus::kOk)
+      return fail_code(e);
     return true;
   }
   bool next_frame() {
@@ -95,19 +96,20 @@ struct Walk {
     std::span<const uint8_t> body;
     if (!next_frame(body)) return false;
     if (passed_over(kind)) return true;
-    if (int e = omfread::omf_decode_record(reader, kind, body, record)) return fail_code(e);
+    if (const omf::OmfStatus e = omf::omf_decode_record(reader, kind, body, record); e != omf::OmfStatus::kOk)
+      return fail_code(e);
     return true;
   }
   bool is(int base) const { return kind == (reader.format == 2 ? twin(base) : base); }
 
   template <class T>
   const T* as() const {
-    return omfread::omf_as<T>(record);
+    return omf::omf_as<T>(record);
   }
 
   bool start_record() {
     if (!next()) return false;
-    const auto* s = as<omfread::OmfStartRecord>();
+    const auto* s = as<omf::OmfStartRecord>();
     if ((kind != kStart1 && kind != kStart2) || !s) return fail(Msg::kFormat);
     const uint8_t* b = s->bytes;
     if (b[0] != 3 || b[1] != 2 || b[2] != 3) return fail(Msg::kFormat);
@@ -122,15 +124,15 @@ struct Walk {
     // Only a tagged record may stand before the string table.
     do {
       if (!next()) return false;
-    } while (kind == 0xF0);
+    } while (kind == omf::twin(omf::kLinkerControl));
     return kind == kStringTable ? true : fail(Msg::kFormat);
   }
 
-  bool header(const omfread::OmfModuleHeader*& out) {
+  bool header(const omf::OmfModuleHeader*& out) {
     do {
       if (!next()) return false;
     } while (one_of(kind, kTagged));
-    const auto* h = as<omfread::OmfModuleHeader>();
+    const auto* h = as<omf::OmfModuleHeader>();
     if (!is(kHeader) || !h) return fail(Msg::kFormat);
     if (h->header_kind != 0) return fail(Msg::kNotAbsolute);
     if (reader.format == 1 && (h->version_major != 1 || h->version_third < 2 || h->version_third > 3))
@@ -148,7 +150,7 @@ struct Walk {
       do {
         if (!next()) return false;
       } while (one_of(kind, kBetweenSummaries));
-      const auto* s = as<omfread::OmfModuleSummary>();
+      const auto* s = as<omf::OmfModuleSummary>();
       if (!is(kSummary) || !s) return fail(Msg::kFormat);
       const uint32_t count = s->section_count;
       std::vector<uint32_t>& starts = sections.emplace_back();
@@ -156,7 +158,7 @@ struct Walk {
         do {
           if (!next()) return false;
         } while (one_of(kind, kTagged));
-        const auto* sec = as<omfread::OmfSectionRecord>();
+        const auto* sec = as<omf::OmfSectionRecord>();
         if (!is(kSection) || !sec) return fail(Msg::kFormat);
         starts.push_back(sec->start_address);
       }
@@ -170,7 +172,7 @@ struct Walk {
     return &sections[module][section];
   }
 
-  void hand_over(ImageSink& sink, uint32_t start, const omfread::OmfBodyData& data) {
+  void hand_over(ImageSink& sink, uint32_t start, const omf::OmfBodyData& data) {
     const uint64_t first = uint64_t{start} + data.offset;
     size_t n = std::min<size_t>(data.bytes.size(), data.count);
     if (n == 0) return;
@@ -192,7 +194,7 @@ struct Walk {
       if (!next()) return false;
     } while (one_of(kind, kBetweenSummaries));
     while (!one_of(kind, kEndKinds)) {
-      const auto* pos = as<omfread::OmfBodyPosition>();
+      const auto* pos = as<omf::OmfBodyPosition>();
       if (!is(kPosition) || !pos) return fail(Msg::kFormat);
       const uint32_t* start = section_start(pos->module_index, pos->section_index);
       if (!start) return fail(Msg::kFormat);
@@ -200,7 +202,7 @@ struct Walk {
       do {
         if (!next()) return false;
       } while (one_of(kind, kTagged));
-      const auto* data = as<omfread::OmfBodyData>();
+      const auto* data = as<omf::OmfBodyData>();
       if (!is(kData) || !data) return fail(Msg::kFormat);
       hand_over(sink, base, *data);
       do {
@@ -219,7 +221,7 @@ struct Walk {
 
 bool walk_module(frame::Run& run, ImageSink& sink, WarningLatch& latch) {
   Walk w(run, latch);
-  const omfread::OmfModuleHeader* h = nullptr;
+  const omf::OmfModuleHeader* h = nullptr;
   if (!w.start_record()) return false;
   if (!w.header(h)) return false;
   // The header record goes when the next one is read.

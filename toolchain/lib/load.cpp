@@ -44,6 +44,13 @@ uint64_t digest_of(std::span<const uint8_t> bytes) {
   return h;
 }
 
+// Whether the first part's kind and length could begin a module or a
+// library; the bytes that hold them must have come.
+bool may_begin_a_module(const std::vector<uint8_t>& bytes) {
+  const size_t length = lib513::get16(bytes, 1);
+  return lib513::kind_valid(bytes[0]) && length >= lib513::kMinPart && length <= lib513::kMaxPart;
+}
+
 bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -68,6 +75,9 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
     if (frame::aborted()) break;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    // What cannot begin a module is refused as it stands, however much
+    // more the file would give (a device such as /dev/zero gives for ever).
+    if (out.size() >= 3 && !may_begin_a_module(out)) break;
     step = std::max<size_t>(step, 1 << 16);
   }
   ::close(fd);

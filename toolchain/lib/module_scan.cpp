@@ -1,19 +1,19 @@
 #include "toolchain/lib/module_scan.h"
 
 #include "common/lib513/record.h"
-#include "common/omfread/reader.h"
+#include "common/omf/framer.h"
+#include "common/omf/module_reader.h"
 
 namespace qlib {
 
 namespace {
 
-using lib513::Part;
-using lib513::PartFault;
-using namespace omfread;
+using namespace omf;
 
 constexpr uint8_t kStartBytes[] = {3, 2, 3, 3};
-constexpr uint8_t kHeaderKind = 0x04, kSummaryKind = 0x10, kSectionKind = 0x12, kReferenceKind = 0x14,
-                  kDefinitionKind = 0x16, kDebugKind = 0x30, kEndKind = 0x7F;
+constexpr uint8_t kHeaderKind = omf::kModuleHeader, kSummaryKind = omf::kSummary, kSectionKind = omf::kSection,
+                  kReferenceKind = omf::kExternals, kDefinitionKind = omf::kPublics, kDebugKind = omf::kDebugStart,
+                  kEndKind = omf::kEnd;
 constexpr uint8_t kObjectModuleFormat = 2;
 
 // One record: its parts joined, the kind of its parts.
@@ -26,25 +26,23 @@ struct Record {
 struct Walk {
   std::span<const uint8_t> bytes;
   size_t at = 0;
+  omf::Framer framer;
+  omf::FramedRecord framed;
+
+  explicit Walk(std::span<const uint8_t> b) : bytes(b), framer(b) { framer.set_max_part(lib513::kMaxPart); }
 };
 
-// The next record whole; false on a framing fault or a continued part of
-// another kind.
+// The next record whole; false on a framing fault, a kind no module
+// holds or a continued part of another kind.
 bool next_record(Walk& w, Record& r) {
   r.body.clear();
   r.offset = w.at;
-  bool first = true;
-  for (;;) {
-    Part p;
-    if (lib513::read_part(w.bytes, w.at, p) != PartFault::kNone) return false;
-    const uint8_t kind = p.kind & lib513::kKindMask;
-    if (!first && kind != r.kind) return false;
-    if (first) r.kind = p.kind == 0x80 ? 0x80 : kind;
-    first = false;
-    r.body.insert(r.body.end(), p.body.begin(), p.body.end());
-    w.at += p.length;
-    if (p.kind & lib513::kLastPartBit) return true;
-  }
+  if (w.at < w.bytes.size() && !lib513::kind_valid(w.bytes[w.at])) return false;
+  if (w.framer.next_record(w.framed) != omf::FrameFault::kNone) return false;
+  r.kind = w.framed.kind == 0 && w.framed.parts == 1 ? 0x80 : w.framed.kind;
+  r.body.assign(w.framed.body.begin(), w.framed.body.end());
+  w.at = static_cast<size_t>(w.framer.position());
+  return true;
 }
 
 std::string digits_text(const char* s) { return s ? std::string(s) : std::string(); }
@@ -52,7 +50,7 @@ std::string digits_text(const char* s) { return s ? std::string(s) : std::string
 // Decodes a record that must use its whole body.
 template <class T>
 const T* decode(OmfReader& reader, const Record& r, OmfRecordPtr& holder, bool whole) {
-  if (omf_decode_record(reader, r.kind, r.body, holder) != kOmfOk) return nullptr;
+  if (omf_decode_record(reader, r.kind, r.body, holder) != OmfStatus::kOk) return nullptr;
   if (whole && reader.decoded_length != r.body.size()) return nullptr;
   return omf_as<T>(holder);
 }
@@ -69,7 +67,7 @@ ScanFault scan_module(std::span<const uint8_t> bytes, ModuleInfo& out) {
   out = {};
   ReaderHolder holder;
   OmfReader& reader = holder.r;
-  Walk w{bytes, 0};
+  Walk w(bytes);
   Record r;
   OmfRecordPtr rec;
 

@@ -82,7 +82,7 @@ int load_cpu_information(LinkRun& run) {
       else
         message(run, Msg::kCpuFilesNotOpened);
       break;
-    default: message(run, Msg::kInternal, std::nullopt, std::nullopt, kUnknownResult); break;
+    default: input_internal_error(run, std::nullopt, kUnknownResult); break;
   }
   return 2;
 }
@@ -98,7 +98,7 @@ bool set_chip_defaults(LinkRun& run) {
   if (auto type = core_type_of(chip.family, run.settings.register_parameters))
     run.chip.core_type = *type;
   else
-    message(run, Msg::kInternal, std::nullopt, std::nullopt, kUnknownCore);
+    input_internal_error(run, std::nullopt, kUnknownCore);
   run.chip.name = chip.name;
   if (run.output_kind() == OutputKind::kAbsolute && run.settings.set_rora) add_chip_areas(run, chip);
   if (run.diag.error_level < 3) run.chip.memory = chip_memory_of(chip);

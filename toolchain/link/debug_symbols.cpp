@@ -179,7 +179,7 @@ class DebugReading {
       : run_(run), reader_(reader), tables_(tables), symbols_(symbols) {}
 
   int run() {
-    if (!reader_.stream || std::fseek(reader_.stream, 0, SEEK_SET) != 0) {
+    if (!seek_load_module(reader_, 0)) {
       message(run_, Msg::kReadFailed, run_.output_name);
       return 3;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 
 #include "common/msg/diag_line.h"
@@ -100,6 +101,14 @@ int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
     put_line(stdout, line);
   }
   put_line(run.temps.message_copy_stream, line);
+#ifdef M513_FUZZ
+  // An internal error the input did not ask for is the linker's own
+  // fault: the fuzzer must see it as a crash.
+  if (number == static_cast<uint16_t>(Msg::kInternal) && !d.internal_from_input) {
+    std::fflush(stdout);
+    std::abort();
+  }
+#endif
 
   book(run, severity);
   if (severity >= msg::kFatal && !queued) {
@@ -124,6 +133,13 @@ int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::op
   }
   const int severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
   if (run.diag.out_of_memory) finish(run);
+  return severity;
+}
+
+int input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n) {
+  run.diag.internal_from_input = true;
+  const int severity = message(run, Msg::kInternal, a, std::nullopt, n);
+  run.diag.internal_from_input = false;
   return severity;
 }
 

@@ -175,6 +175,10 @@ int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued);
 int message(LinkRun& run, Msg number, std::optional<std::string_view> a = std::nullopt,
             std::optional<std::string_view> b = std::nullopt, uint32_t n = 0);
 
+// Message 999 as the answer to what an input holds, as message() gives it
+// otherwise.
+int input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n = 0);
+
 // The message file of LUMLANG under $LUMTEST, else under the tool root;
 // the queue is on from here.
 void load_message_file(LinkRun& run);

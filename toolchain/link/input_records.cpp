@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "toolchain/link/diagnostics.h"
@@ -36,57 +38,52 @@ int read_record(LinkRun& run, InputFile* file, RecordPart& part) {
     file->unusable = true;
     return message(run, Msg::kReadFailed, file->name);
   }
-  std::FILE* f = file->stream;
-  part.position = file->position;
   part.length = 0;
-  const size_t head = std::fread(part.bytes.data(), 1, omf::kPartHeader, f);
-  file->position += head;
-  if (head < omf::kPartHeader) {
-    fail_read(run, *file, f);
-    return 2;
+  omf::FramedPart framed;
+  const omf::FrameFault fault = file->framer.next_part_into(part.bytes, framed);
+  part.position = framed.offset;
+  switch (fault) {
+    case omf::FrameFault::kNone: break;
+    case omf::FrameFault::kEnd:
+    case omf::FrameFault::kTruncatedLength:
+    case omf::FrameFault::kTruncatedBody:
+    case omf::FrameFault::kReadError:
+      fail_read(run, *file, file->stream);
+      return 2;
+    case omf::FrameFault::kNoMemory: throw std::bad_alloc();
+    default:
+      // A part longer than the limit is refused: what follows it cannot
+      // be found again.
+      bad_record(run, *file);
+      return 2;
   }
-  const size_t length = size_t{part.bytes[1]} << 8 | part.bytes[2];
-  if (length <= omf::kPartHeader) {
-    bad_record(run, *file);
-    return 2;
-  }
-  // A part longer than the limit is read up to it, and refused: what
-  // follows it cannot be found again.
-  const size_t taken = std::min(length, omf::kMaxPart);
-  const size_t rest = std::fread(part.bytes.data() + omf::kPartHeader, 1, taken - omf::kPartHeader, f);
-  file->position += rest;
-  if (rest < taken - omf::kPartHeader) {
-    fail_read(run, *file, f);
-    return 2;
-  }
-  part.length = taken;
-  uint8_t sum = 0;
-  for (size_t i = 0; i + 1 < taken; ++i) sum = static_cast<uint8_t>(sum + part.bytes[i]);
-  if (length > omf::kMaxPart || static_cast<uint8_t>(~sum) != part.bytes[taken - 1]) {
-    part.length = 0;
-    bad_record(run, *file);
-    return 2;
-  }
+  part.length = framed.length;
   return 0;
 }
 
 int read_joined(LinkRun& run, InputFile& file, const RecordPart& first, JoinedRecord& record) {
+  omf::FramedPart head;
+  head.kind_byte = first.kind_byte();
+  head.length = static_cast<uint32_t>(first.length);
+  head.offset = first.position;
+  head.bytes = first.framed();
   record.kind = first.kind();
   record.position = first.position;
-  record.body.assign(first.body().begin(), first.body().end());
-  record.parts.assign(first.framed().begin(), first.framed().end());
-  if (first.last()) return 0;
-  RecordPart part;
-  while (true) {
-    if (int rc = read_record(run, &file, part)) return rc;
-    if (part.kind() != record.kind) {
+  switch (file.framer.join(head, record.framed, &record.parts)) {
+    case omf::FrameFault::kNone: break;
+    case omf::FrameFault::kEndInRecord:
+    case omf::FrameFault::kTruncatedLength:
+    case omf::FrameFault::kTruncatedBody:
+    case omf::FrameFault::kReadError:
+      fail_read(run, file, file.stream);
+      return 2;
+    case omf::FrameFault::kNoMemory: throw std::bad_alloc();
+    default:
       bad_record(run, file);
       return 2;
-    }
-    record.body.insert(record.body.end(), part.body().begin(), part.body().end());
-    record.parts.insert(record.parts.end(), part.framed().begin(), part.framed().end());
-    if (part.last()) return 0;
   }
+  record.body = record.framed.body;
+  return 0;
 }
 
 bool open_input(LinkRun& run, InputFile& file) {
@@ -105,24 +102,25 @@ bool open_input(LinkRun& run, InputFile& file) {
     return false;
   }
   std::setvbuf(file.stream, nullptr, _IOFBF, kStreamBuffer);
-  file.position = 0;
+  file.framer.bind(file.stream, 0);
+  file.framer.set_max_part(omf::kMaxPart);
   return true;
 }
 
 void close_input(InputFile& file) {
   if (file.stream) std::fclose(file.stream);
   file.stream = nullptr;
-  file.position = 0;
+  file.framer.bind(nullptr, 0);
+  file.framer.release_buffer();
 }
 
 bool seek_input(LinkRun& run, InputFile& file, uint64_t position) {
   if (!file.stream && !open_input(run, file)) return false;
-  if (std::fseek(file.stream, static_cast<long>(position), SEEK_SET) != 0) {
+  if (!file.framer.seek(position)) {
     file.unusable = true;
     message(run, Msg::kReadFailed, file.name);
     return false;
   }
-  file.position = position;
   return true;
 }
 

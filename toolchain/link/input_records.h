@@ -1,6 +1,7 @@
 // Reading the input files record part by record part, each part framed
-// and checked, and the reads the passes build on it: whole records of
-// joined parts and the counted names of their bodies.
+// and checked by the object-file library's framer, and the reads the
+// passes build on it: whole records of joined parts and the counted names
+// of their bodies, with the linker's messages for what framing finds.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 #include "toolchain/link/run_state.h"
@@ -29,11 +31,13 @@ struct RecordPart {
 };
 
 // A record: the bodies of its parts joined, and the parts as they were.
+// The body stays valid until the file's next read.
 struct JoinedRecord {
   uint8_t kind = 0;
   uint64_t position = 0;
-  std::vector<uint8_t> body;
+  std::span<const uint8_t> body;
   std::vector<uint8_t> parts;
+  omf::FramedRecord framed;
 };
 
 // The next part of the file, checked; 0, or the severity of the message

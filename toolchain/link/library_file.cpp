@@ -1,6 +1,9 @@
 #include "toolchain/link/library_file.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <vector>
 
 #include "common/lib513/library.h"
 #include "common/omf/record_reader.h"
@@ -53,7 +56,7 @@ bool read_directory(LinkRun& run, LibraryFile& lib) {
   RecordPart part;
   while (lib.directory.size() < lib.entry_count) {
     if (read_record(run, &lib.file, part) != 0) return false;
-    if (part.kind() != lib513::kSymbolIndexKind) return refuse(run, lib, Msg::kBadRecord);
+    if (part.kind() != omf::kSymbolIndex) return refuse(run, lib, Msg::kBadRecord);
     omf::BodyCursor in(part.body());
     while (!in.done() && lib.directory.size() < lib.entry_count) {
       LibraryFile::Entry e;
@@ -76,16 +79,38 @@ bool read_table_part(LinkRun& run, LibraryFile& lib) {
   if (!seek_input(run, lib.file, lib.table_next)) return false;
   RecordPart part;
   if (read_record(run, &lib.file, part) != 0) return false;
-  if (part.kind() != lib513::kModuleIndexKind) return refuse(run, lib, Msg::kBadRecord);
+  if (part.kind() != omf::kModuleIndex) return refuse(run, lib, Msg::kBadRecord);
   const auto body = part.body();
   for (size_t at = 0; at < body.size();) {
     if (body.size() - at < kDescriptorFixed + 1 || body.size() - at - kDescriptorFixed - 1 < body[at + kDescriptorFixed])
       return refuse(run, lib, Msg::kBadRecord);
     lib.member_at.push_back(lib513::get32(body, at + kMemberOffsetAt));
+    lib.member_size.push_back(lib513::get32(body, at + kMemberOffsetAt + 4));
+    lib.member_checked.push_back(false);
     at += kDescriptorFixed + 1 + body[at + kDescriptorFixed];
   }
   lib.table_next = part.position + part.length;
   lib.table_ended = part.last();
+  return true;
+}
+
+// The member's bytes read (never more than the file holds) and checked as
+// the librarian checks them before it takes a library.
+bool check_member(LinkRun& run, LibraryFile& lib, uint16_t k) {
+  std::FILE* f = lib.file.stream;
+  struct stat st;
+  if (!f || ::fstat(fileno(f), &st) != 0) return refuse(run, lib, Msg::kReadFailed);
+  const uint64_t at = lib.member_at[k];
+  const uint64_t size = lib.member_size[k];
+  const uint64_t file_size = static_cast<uint64_t>(st.st_size);
+  if (at > file_size || file_size - at < size) return refuse(run, lib, Msg::kBadRecord);
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  if (!seek_input(run, lib.file, at)) return false;
+  if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) return refuse(run, lib, Msg::kReadFailed);
+  lib.file.framer.bind(f, at + size);
+  if (lib513::check_member(bytes, 0, bytes.size(), {}).fault != lib513::LibraryFault::kNone)
+    return refuse(run, lib, Msg::kBadRecord);
+  lib.member_checked[k] = true;
   return true;
 }
 
@@ -102,6 +127,8 @@ LibraryOpen open_library(LinkRun& run, std::string_view path, LibraryFile& lib) 
     return LibraryOpen::kNotOpened;
   }
   std::setvbuf(lib.file.stream, nullptr, _IOFBF, kStreamBuffer);
+  lib.file.framer.bind(lib.file.stream, 0);
+  lib.file.framer.set_max_part(omf::kMaxPart);
   lib.table_next = lib513::kIndexStart;
   if (!read_header(run, lib)) {
     close_library(lib);
@@ -137,6 +164,7 @@ std::optional<uint16_t> find_member(const LibraryFile& lib, std::string_view nam
 std::optional<uint64_t> member_offset(LinkRun& run, LibraryFile& lib, uint16_t k) {
   while (lib.member_at.size() <= k)
     if (lib.file.unusable || !read_table_part(run, lib)) return std::nullopt;
+  if (!lib.member_checked[k] && !check_member(run, lib, k)) return std::nullopt;
   return lib.member_at[k];
 }
 

@@ -30,6 +30,8 @@ struct LibraryFile {
   std::string names;
   // The member table as far as it was read: each member's first record.
   std::vector<uint64_t> member_at;
+  std::vector<uint32_t> member_size;  // through its end-of-module record
+  std::vector<bool> member_checked;
   uint64_t table_next = 0;  // the next part of the table
   bool table_ended = false;
 
@@ -51,7 +53,9 @@ void close_library(LibraryFile& lib);
 // compared unsigned, as the librarian sorts them.
 std::optional<uint16_t> find_member(const LibraryFile& lib, std::string_view name);
 
-// The file offset of member k's first record; nullopt after 138 or 115.
+// The file offset of member k's first record, once the member is where
+// its descriptor says and of the size it gives, as the librarian checks
+// it; nullopt after 138 or 115.
 std::optional<uint64_t> member_offset(LinkRun& run, LibraryFile& lib, uint16_t k);
 
 }  // namespace lnk

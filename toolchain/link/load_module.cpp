@@ -106,12 +106,6 @@ int unreadable(LinkRun& run) {
   return 3;
 }
 
-bool check_byte_matches(std::span<const uint8_t> part) {
-  uint8_t sum = 0;
-  for (size_t i = 0; i + 1 < part.size(); ++i) sum = static_cast<uint8_t>(sum + part[i]);
-  return static_cast<uint8_t>(~sum) == part.back();
-}
-
 }  // namespace
 
 LoadModuleReader::~LoadModuleReader() { close_load_module(*this); }
@@ -119,6 +113,11 @@ LoadModuleReader::~LoadModuleReader() { close_load_module(*this); }
 void close_load_module(LoadModuleReader& reader) {
   if (reader.stream) std::fclose(reader.stream);
   reader.stream = nullptr;
+  reader.framer.bind(nullptr, 0);
+}
+
+bool seek_load_module(LoadModuleReader& reader, uint64_t position) {
+  return reader.stream && reader.framer.seek(position);
 }
 
 int open_load_module(LinkRun& run, LoadModuleReader& reader) {
@@ -128,6 +127,8 @@ int open_load_module(LinkRun& run, LoadModuleReader& reader) {
     message(run, Msg::kCannotCreateOutput, run.output_name);
     return 3;
   }
+  reader.framer.bind(reader.stream, 0);
+  reader.framer.set_max_part(kMaxLoadPart);
   return 0;
 }
 
@@ -148,59 +149,63 @@ uint16_t load_kind_refusal(Phase phase, LoadModuleReader& reader, uint8_t kind, 
   return kUnknownKind;
 }
 
+namespace {
+
+// The next part whole, its check byte not yet judged: 0, or 3 after the
+// message.
+int next_load_part(LinkRun& run, LoadModuleReader& reader, omf::FramedPart& part, omf::FrameFault& fault) {
+  fault = reader.framer.next_part(part);
+  switch (fault) {
+    case omf::FrameFault::kNone:
+    case omf::FrameFault::kCheckByte: return 0;
+    case omf::FrameFault::kLengthTooSmall:
+    case omf::FrameFault::kLengthTooLarge: return internal(run, kBadLength);
+    case omf::FrameFault::kNoMemory: throw std::bad_alloc();
+    default: return unreadable(run);
+  }
+}
+
+}  // namespace
+
 int read_load_record(LinkRun& run, LoadModuleReader& reader, uint8_t wanted) {
-  std::vector<uint8_t>& part = reader.part;
   for (;;) {
-    part.clear();
+    reader.part.clear();
     reader.data = {};
-    const int kind = reader.stream ? std::fgetc(reader.stream) : EOF;
-    if (kind == EOF) return unreadable(run);
+    const int kind = reader.stream ? reader.framer.peek_kind() : -1;
+    if (kind < 0) return unreadable(run);
     const auto k = static_cast<uint8_t>(kind & 0x7F);
     if (const uint16_t refusal = load_kind_refusal(run.phase, reader, k, wanted)) return internal(run, refusal);
-    uint8_t length_bytes[2];
-    if (std::fread(length_bytes, 1, 2, reader.stream) != 2) return unreadable(run);
-    const size_t length = bytes::get_be2(length_bytes);
-    if (length > kMaxLoadPart || length < kHeader) return internal(run, kBadLength);
-    part.resize(length);
-    part[0] = static_cast<uint8_t>(kind);
-    part[1] = length_bytes[0];
-    part[2] = length_bytes[1];
-    if (std::fread(part.data() + kHeader, 1, length - kHeader, reader.stream) != length - kHeader)
-      return unreadable(run);
+    omf::FramedPart part;
+    omf::FrameFault fault;
+    if (const int rc = next_load_part(run, reader, part, fault)) return rc;
     if (!accepted_for(k, wanted)) continue;
-    if (!check_byte_matches(part)) return internal(run, kBadCheckByte);
+    if (fault == omf::FrameFault::kCheckByte) return internal(run, kBadCheckByte);
+    reader.part.assign(part.bytes.begin(), part.bytes.end());
     return 0;
   }
 }
 
 int index_bodies(LinkRun& run, LoadModuleReader& reader, ListUnits& units) {
-  if (!reader.stream || std::fseek(reader.stream, 0, SEEK_SET) != 0) return unreadable(run);
+  if (!seek_load_module(reader, 0)) return unreadable(run);
   std::optional<uint16_t> previous;
-  std::vector<uint8_t> rest;
   for (;;) {
-    const long position = std::ftell(reader.stream);
-    uint8_t header[kHeader];
-    if (position < 0 || std::fread(header, 1, kHeader, reader.stream) != kHeader) return unreadable(run);
-    const uint8_t k = header[0] & 0x7F;
+    const uint64_t position = reader.framer.position();
+    const int kind = reader.framer.peek_kind();
+    if (kind < 0) return unreadable(run);
+    const uint8_t k = static_cast<uint8_t>(kind & 0x7F);
     if (k == omf::kDebugStart || k == omf::kEnd) break;
-    const size_t length = bytes::get_be2(header + 1);
-    if (length < kHeader) return internal(run, kBadLength);
-    try {
-      rest.resize(length - kHeader);
-    } catch (const std::bad_alloc&) {
-      message(run, Msg::kNoMemory);
-      return 3;
-    }
-    if (std::fread(rest.data(), 1, rest.size(), reader.stream) != rest.size()) return unreadable(run);
+    omf::FramedPart part;
+    omf::FrameFault fault;
+    if (const int rc = next_load_part(run, reader, part, fault)) return rc;
     if (k != omf::kBlockHeader) continue;
-    if (rest.size() < 3) return internal(run, kBadLength);  // its first word and the check byte
-    const uint16_t unit = bytes::get_be2(rest.data());
+    if (part.length < kHeader + 3) return internal(run, kBadLength);  // its first word and the check byte
+    const uint16_t unit = bytes::get_be2(part.bytes.data() + kHeader);
     if (previous == unit) continue;
     previous = unit;
     if (!units.has_unit(unit)) return internal(run, kIndexWithoutUnit);
-    units.set_body_position(unit, position);
+    units.set_body_position(unit, static_cast<long>(position));
   }
-  if (std::fseek(reader.stream, 0, SEEK_SET) != 0) return unreadable(run);
+  if (!seek_load_module(reader, 0)) return unreadable(run);
   return 0;
 }
 

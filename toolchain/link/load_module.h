@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
@@ -35,6 +36,7 @@ inline constexpr size_t kMaxLoadPart = 2048;
 
 struct LoadModuleReader {
   std::FILE* stream = nullptr;
+  omf::Framer framer;          // over the stream while it is open
   bool debug_reading = false;  // the phase reads the debug records
   bool end_of_module = false;  // the end record was met under the wanted kind 0x23
   // The last part accepted: kind byte, length, body, check byte.
@@ -60,6 +62,10 @@ struct LoadModuleReader {
 // message 9015 with the output module's name.
 int open_load_module(LinkRun& run, LoadModuleReader& reader);
 void close_load_module(LoadModuleReader& reader);
+// Where the next part starts, and back or forward to a part found before;
+// false when the module is not open or cannot go there.
+inline uint64_t load_module_position(const LoadModuleReader& reader) { return reader.framer.position(); }
+bool seek_load_module(LoadModuleReader& reader, uint64_t position);
 
 // Reads parts until one is accepted for the wanted kind and checks its
 // check byte: 0, or 3 after the message.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/omf/module_reader.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 #include "toolchain/link/diagnostics.h"
@@ -65,6 +66,13 @@ struct FileReader {
   FileTables tables;
   RecordPart part;
   JoinedRecord record;
+  omf::OmfRecordPtr decoded;
+
+  // The run's decoder in the format and address widths the header check
+  // allows.
+  FileReader(LinkRun& r, InputFile& f, ModuleSet& s) : run(r), file(f), set(s) {
+    omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  }
 
   bool next() { return read_record(run, &file, part) == 0; }
   bool join() { return read_joined(run, file, part, record) == 0; }
@@ -73,6 +81,14 @@ struct FileReader {
     message(run, msg, file.name);
     return false;
   }
+  // The joined record's body as the structure its kind decodes to (the
+  // caller has checked the kind); null when the body is malformed.
+  template <class T>
+  const T* decode() {
+    if (omf::omf_decode_record(run.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
+    return static_cast<const T*>(decoded.get());
+  }
+  std::string_view name(const char* decoded_name) { return decoded_name; }
 };
 
 bool read_format(FileReader& r) {
@@ -141,14 +157,13 @@ bool read_header(FileReader& r) {
 }
 
 bool read_library_list(FileReader& r) {
-  omf::BodyCursor in(r.record.body);
-  const uint32_t count = in.get2();
-  std::vector<std::string_view> names;
-  for (uint32_t i = 0; i < count && !in.failed; ++i) names.push_back(counted_name(r.run, in));
-  if (in.failed) return r.refuse(Msg::kBadRecord);
+  const auto* names = r.decode<omf::OmfNameList>();
+  if (!names) return r.refuse(Msg::kBadRecord);
   auto& list = r.run.model.requested_libraries;
-  for (std::string_view name : names)
+  for (const char* decoded : names->names) {
+    const std::string_view name = r.name(decoded);
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
+  }
   return true;
 }
 
@@ -211,20 +226,17 @@ bool check_model(FileReader& r, uint8_t model, uint8_t reserved) {
 bool read_summary(FileReader& r, Module& module) {
   if (r.part.kind() != omf::kSummary) return r.refuse(Msg::kBadRecord);
   if (!r.join()) return false;
-  omf::BodyCursor in(r.record.body);
-  module.version = static_cast<uint8_t>(in.get1());
-  module.section_count = static_cast<uint16_t>(in.get2());
-  module.external_count = static_cast<uint16_t>(in.get2());
-  module.public_count = static_cast<uint16_t>(in.get2());
-  module.name = counted_name(r.run, in);
-  module.language = counted_name(r.run, in);
-  in.bytes(omf::kDateDigits);
-  in.get1();  // status
-  const uint8_t model = static_cast<uint8_t>(in.get1());
-  const uint8_t reserved = static_cast<uint8_t>(in.get1());
-  const uint32_t files = in.get2();
-  for (uint32_t i = 0; i < files && !in.failed; ++i) module.source_files.push_back(counted_name(r.run, in));
-  if (in.failed) return r.refuse(Msg::kBadRecord);
+  const auto* s = r.decode<omf::OmfModuleSummary>();
+  if (!s) return r.refuse(Msg::kBadRecord);
+  module.version = s->summary_kind;
+  module.section_count = static_cast<uint16_t>(s->section_count);
+  module.external_count = static_cast<uint16_t>(s->external_ref_count);
+  module.public_count = static_cast<uint16_t>(s->external_def_count);
+  module.name = r.name(s->module_name);
+  module.language = r.name(s->language_tag);
+  const uint8_t model = static_cast<uint8_t>(s->model_flag << 7 | s->model_number);
+  const uint8_t reserved = s->attribute2;
+  for (const char* file : s->source_files) module.source_files.push_back(r.name(file));
   module.summary_parts = std::move(r.record.parts);
   return check_model(r, model, reserved);
 }
@@ -232,27 +244,21 @@ bool read_summary(FileReader& r, Module& module) {
 bool read_piece(FileReader& r, Module& module) {
   if (r.part.kind() != omf::kSection) return r.refuse(Msg::kBadRecord);
   if (!r.join()) return false;
-  omf::BodyCursor in(r.record.body);
+  const auto* s = r.decode<omf::OmfSectionRecord>();
+  if (!s) return r.refuse(Msg::kBadRecord);
   SectionPiece& p = r.run.model.pieces.emplace_back();
-  p.placement = p.input_placement = static_cast<uint8_t>(in.get1());
-  const uint32_t bank = in.get2();
-  const uint32_t offset = in.get(omf::kAddressFieldWidth);
-  p.a.address = p.b.address = (bank & 0xFF) << 16 | offset;
-  const bool full = in.get1() != 0;
-  const uint32_t size = in.get(omf::kAddressFieldWidth);
-  p.full_bank = full;
-  p.size = full ? kFullBank : size;
-  p.alignment = static_cast<uint16_t>(in.get(omf::kAddressFieldWidth));
-  const uint8_t class_byte = static_cast<uint8_t>(in.get1());
-  p.type = class_byte >> 4;
-  p.combine = class_byte & 0x0F;
-  const uint8_t access = static_cast<uint8_t>(in.get1());
-  p.r = access >> 6 & 3;
-  p.w = access >> 4 & 3;
-  p.x = access >> 2 & 3;
-  p.i = access & 3;
-  p.name = counted_name(r.run, in);
-  if (in.failed) return r.refuse(Msg::kBadRecord);
+  p.placement = p.input_placement = s->section_kind;
+  p.a.address = p.b.address = (s->segment & 0xFF) << 16 | s->offset;
+  p.full_bank = s->size_flag != 0;
+  p.size = p.full_bank ? kFullBank : s->size;
+  p.alignment = static_cast<uint16_t>(s->fixed_address);
+  p.type = s->class_high;
+  p.combine = s->class_low;
+  p.r = s->mode[0];
+  p.w = s->mode[1];
+  p.x = s->mode[2];
+  p.i = s->mode[3];
+  p.name = r.name(s->name);
   p.a_fixed = p.placement == 0;
   p.index = static_cast<uint16_t>(module.pieces.size());
   p.module = &module;
@@ -272,13 +278,15 @@ bool read_module(FileReader& r, uint16_t index) {
   std::vector<Symbol*> externals, publics;
   if (r.part.kind() == omf::kExternals) {
     if (!r.join()) return false;
-    if (!parse_externals(r.run, module, r.record.body, externals)) return r.refuse(Msg::kBadRecord);
+    const auto* list = r.decode<omf::OmfExternalRefList>();
+    if (!list || !parse_externals(r.run, module, *list, externals)) return r.refuse(Msg::kBadRecord);
     module.external_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
   if (r.part.kind() == omf::kPublics) {
     if (!r.join()) return false;
-    if (!parse_publics(r.run, module, r.record.body, publics)) return r.refuse(Msg::kBadRecord);
+    const auto* list = r.decode<omf::OmfExternalDefList>();
+    if (!list || !parse_publics(r.run, module, *list, publics)) return r.refuse(Msg::kBadRecord);
     module.public_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
@@ -335,7 +343,7 @@ void read_file(LinkRun& run, size_t i) {
     close_input(file);
     return;
   }
-  FileReader r{run, file, set, {}, {}, {}};
+  FileReader r(run, file, set);
   bool ok = read_format(r) && read_header(r) && read_optional_records(r);
   for (uint16_t n = 0; ok && n < set.module_count; ++n) ok = read_module(r, n);
   if (ok) {

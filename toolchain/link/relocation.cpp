@@ -69,6 +69,8 @@ class BodyFixups final : public FixupModel {
       case Msg::kBadRecord: message(run_, msg, place_.file->name); break;
       case Msg::kBadExpression:
       case Msg::kDivisionByZero: message(run_, msg); break;
+      // The fixup item asks for what its module does not hold.
+      case Msg::kInternal: input_internal_error(run_, text); break;
       default: message(run_, msg, text); break;
     }
   }

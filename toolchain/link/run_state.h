@@ -16,6 +16,8 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "common/omf/framer.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
@@ -227,8 +229,8 @@ struct InputFile {
   std::FILE* stream = nullptr;
   bool unusable = false;
   bool from_library = false;
-  uint64_t position = 0;  // of the next byte the stream gives
   uint64_t start = 0;     // of a library member's first record
+  omf::Framer framer;     // over the stream while it is open
 };
 
 // The message machinery's state.
@@ -247,6 +249,11 @@ struct Diagnostics {
   int list_errors = 0;
   int errors_in_run = 0;      // E and F messages, for -cmsg
   bool out_of_memory = false;
+  // While message 999 is the answer to what an input holds (a fixup of a
+  // place outside its text, a symbol or section number the module lacks,
+  // a CPU information file the linker cannot use), not a fault of the
+  // linker's own: the fuzzing build aborts only on the latter.
+  bool internal_from_input = false;
   // While a fixup item is evaluated its messages show its source file
   // and line.
   bool at_position = false;
@@ -299,6 +306,10 @@ struct LinkRun {
   Settings settings;
   OptionLists lists;
   StringPool pool;
+  // The object-file library's decoder of the inputs' record bodies; the
+  // names it decodes stay in its pool for the run, so the link model
+  // takes them as they are.
+  omf::OmfReader decoder;
   std::vector<InputFile> inputs;
   std::unordered_set<std::string_view> input_names;
   Chip chip;

@@ -156,7 +156,7 @@ class BodyText {
   int load(LinkRun& run, SymbolTables& tables, LoadModuleReader& reader) {
     if (loaded_) return 0;
     loaded_ = true;
-    if (!reader.stream || std::fseek(reader.stream, 0, SEEK_SET) != 0) {
+    if (!seek_load_module(reader, 0)) {
       message(run, Msg::kReadFailed, run.output_name);
       return 3;
     }
@@ -211,7 +211,8 @@ class SymbolListings {
 
   int write() {
     const bool was_reading = src_.reader.debug_reading;
-    const long position = src_.reader.stream ? std::ftell(src_.reader.stream) : -1;
+    const bool open = src_.reader.stream != nullptr;
+    const uint64_t position = open ? load_module_position(src_.reader) : 0;
     const std::optional<uint16_t> unit = src_.reader.current_unit;
     const std::optional<uint16_t> section = src_.reader.current_section;
     src_.reader.debug_reading = true;
@@ -220,7 +221,7 @@ class SymbolListings {
     src_.reader.debug_reading = was_reading;
     src_.reader.current_unit = unit;
     src_.reader.current_section = section;
-    if (position >= 0 && std::fseek(src_.reader.stream, position, SEEK_SET) != 0 && rc == 0) {
+    if (open && !seek_load_module(src_.reader, position) && rc == 0) {
       message(run_, Msg::kReadFailed, run_.output_name);
       rc = 3;
     }

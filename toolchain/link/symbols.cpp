@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/omf/record_reader.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/generated_sections.h"
@@ -38,15 +38,11 @@ std::string hex_text(uint32_t n, const char* what) {
 
 }  // namespace
 
-bool parse_externals(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
-  omf::BodyCursor in(body);
-  for (uint32_t n = 0; n < module.external_count; ++n) {
-    const uint8_t type = static_cast<uint8_t>(in.get1());
-    const std::string_view name = counted_name(run, in);
-    if (in.failed) return false;
+bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList& list, std::vector<Symbol*>& out) {
+  for (const omf::OmfExternalRef& e : list.entries) {
     Symbol& ref = new_symbol(run);
-    ref.kind = type;
-    ref.name = name;
+    ref.kind = e.tag;
+    ref.name = e.name;   // in the run's decoder, for the run
     ref.module = &module;
     ref.flags = kSymbolExternal;
     out.push_back(&ref);
@@ -54,27 +50,33 @@ bool parse_externals(LinkRun& run, Module& module, std::span<const uint8_t> body
   return true;
 }
 
-bool parse_publics(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out) {
-  omf::BodyCursor in(body);
-  for (uint32_t n = 0; n < module.public_count; ++n) {
+bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& list, std::vector<Symbol*>& out) {
+  for (const omf::OmfExternalDef& e : list.entries) {
     Symbol& def = new_symbol(run);
-    def.kind = static_cast<uint8_t>(in.get1());
+    def.kind = e.kind;
     def.module = &module;
     def.flags = kSymbolPublic;
     if (section_relative(def.kind)) {
-      def.section = static_cast<uint16_t>(in.get2());
-      def.value = in.get(omf::kAddressFieldWidth);
+      def.section = static_cast<uint16_t>(e.section);
+      def.value = e.value;
     } else if (def.kind == 5) {
-      def.value = in.get(omf::kAddressFieldWidth);
+      def.value = e.value;
     }
     if (carries_number(def.kind)) {
-      def.sign = in.get1() != 0;
-      int width = 0;
-      def.number = in.sized(def.sign, &width);
-      def.width = static_cast<uint8_t>(width);
+      // A sign flag, then a number of 1, 2 or 4 bytes, sign-extended when
+      // the flag is set.
+      def.sign = e.type_byte != 0;
+      if (e.length != 1 && e.length != 2 && e.length != 4) return false;
+      uint32_t v = 0;
+      for (uint8_t byte : e.bytes) v = v << 8 | byte;
+      if (def.sign && e.length < 4) {
+        const uint32_t sign = 1u << (8 * e.length - 1);
+        if (v & sign) v |= ~((sign << 1) - 1);
+      }
+      def.number = v;
+      def.width = e.length;
     }
-    def.name = counted_name(run, in);
-    if (in.failed) return false;
+    def.name = e.name;
     out.push_back(&def);
   }
   return true;
@@ -126,16 +128,36 @@ void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& def
   }
 }
 
+namespace {
+
+// A list record's body decoded by the run's decoder with the module's
+// counts.
+template <class List>
+const List* decode_list(LinkRun& run, const Module& module, uint8_t kind, std::span<const uint8_t> body,
+                        omf::OmfRecordPtr& holder) {
+  omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  run.decoder.external_ref_count = module.external_count;
+  run.decoder.external_def_count = module.public_count;
+  if (omf::omf_decode_record(run.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  return static_cast<const List*>(holder.get());
+}
+
+}  // namespace
+
 bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalRefList>(run, module, omf::kExternals, body, holder);
   std::vector<Symbol*> refs;
-  if (!parse_externals(run, module, body, refs)) return false;
+  if (!list || !parse_externals(run, module, *list, refs)) return false;
   enter_externals(run, module, refs);
   return true;
 }
 
 bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalDefList>(run, module, omf::kPublics, body, holder);
   std::vector<Symbol*> defs;
-  if (!parse_publics(run, module, body, defs)) return false;
+  if (!list || !parse_publics(run, module, *list, defs)) return false;
   enter_publics(run, module, defs);
   return true;
 }
@@ -235,7 +257,7 @@ void set_entry_point(LinkRun& run) {
 ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
   ExternalValue v;
   if (n >= module.externals.size()) {
-    message(run, Msg::kInternal, hex_text(n, "ILLSYMNO"));
+    input_internal_error(run, hex_text(n, "ILLSYMNO"));
     return v;
   }
   const Symbol* ref = module.externals[n];
@@ -259,7 +281,7 @@ ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
     uint32_t base = 0;
     if (def->module) {
       if (def->section >= def->module->pieces.size()) {
-        message(run, Msg::kInternal, hex_text(def->section, "ILLSECNO"));
+        input_internal_error(run, hex_text(def->section, "ILLSECNO"));
         return v;
       }
       base = def->module->pieces[def->section]->a.address;

@@ -8,18 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "common/omf/records.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
 
-// The external list and public list records of a module: first read
-// (false when a body is malformed; 138 is the caller's), then entered
+// The external list and public list records of a module, as the
+// object-file library decodes them: first read (false when a body is
+// malformed; 138 is the caller's), then entered
 // into the name trees with the type rules once the whole file was read.
-bool parse_externals(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out);
-bool parse_publics(LinkRun& run, Module& module, std::span<const uint8_t> body, std::vector<Symbol*>& out);
+bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList& list, std::vector<Symbol*>& out);
+bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& list, std::vector<Symbol*>& out);
 void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& refs);
 void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& defs);
-// Both steps at once.
+// Both steps at once, from the record's body.
 bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body);
 bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body);
 

@@ -13,7 +13,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 // Item descriptions nest (a function's parameters, a block's items, a
 // function's blocks); no compiler nests them this deep, and a module that
@@ -101,10 +101,10 @@ class DebugReader {
 
   bool read() {
     int kind = r_.kind();
-    if (kind == 0x7F) return true;
-    if (kind != 0x30 || !r_.next()) return false;
-    if (r_.kind() == 0xB1 && !r_.next()) return false;
-    while (r_.kind() != 0x7F)
+    if (kind == omf::kEnd) return true;
+    if (kind != omf::kDebugStart || !r_.next()) return false;
+    if (r_.kind() == omf::kNumberList && !r_.next()) return false;
+    while (r_.kind() != omf::kEnd)
       if (!module_block()) return false;
     for (size_t m = 0; m < keepers_.size(); ++m) keepers_[m].finish(info_.modules[m].lines);
     return true;
@@ -115,7 +115,7 @@ class DebugReader {
   int kind() const { return r_.kind(); }
 
   bool module_block() {
-    if (kind() != 0x32) return false;
+    if (kind() != omf::kDebugModule) return false;
     const auto* h = r_.as<OmfDebugHeaderValue>();
     if (!h || h->value >= info_.modules.size()) return false;
     module_ = &info_.modules[h->value];
@@ -124,10 +124,10 @@ class DebugReader {
     items_ = 0;
     references_.clear();
     if (!next()) return false;
-    if (kind() == 0xB3 && !next()) return false;   // the reader keeps the table
-    while (kind() == 0xCC)
+    if (kind() == omf::kDebugStringTable && !next()) return false;   // the reader keeps the table
+    while (kind() == omf::kDebugLongPair)
       if (!configuration_block()) return false;
-    while (kind() == 0x42) {
+    while (kind() == omf::kBasicType) {
       const auto* m = r_.as<OmfDebugBytePair>();
       if (!m) return false;
       const uint32_t number = m->first & 0x7FFFFFFFu;
@@ -135,11 +135,11 @@ class DebugReader {
       info_.base_types[number] = static_cast<uint8_t>(m->second);
       if (!next()) return false;
     }
-    while (kind() == 0x34 || kind() == 0x43)
-      if (!(kind() == 0x34 ? item(0) : block(0))) return false;
+    while (kind() == omf::kDebugSymbol || kind() == omf::kMember)
+      if (!(kind() == omf::kDebugSymbol ? item(0) : block(0))) return false;
     for (uint32_t ref : references_)
       if (ref >= kFirstItemNumber + static_cast<uint64_t>(items_)) return false;
-    if (kind() == 0x58) {
+    if (kind() == omf::kLines) {
       if (!line_table()) return false;
       if (!next()) return false;
     }
@@ -149,10 +149,10 @@ class DebugReader {
   bool configuration_block() {
     const auto* open = r_.as<OmfDebugLongPair>();
     if (!open || open->kind != 0 || !next()) return false;
-    while (kind() == 0xCD)
+    while (kind() == omf::kDebugKindNames)
       if (!next()) return false;
     const auto* close = r_.as<OmfDebugLongPair>();
-    if (kind() != 0xCC || !close || close->kind != 1) return false;
+    if (kind() != omf::kDebugLongPair || !close || close->kind != 1) return false;
     return next();
   }
 
@@ -179,33 +179,34 @@ class DebugReader {
     if (!next()) return false;
     if (function && !parameters(depth)) return false;
     if (!attributes()) return false;
-    if (function && kind() == 0x52) return function_body(depth);
+    if (function && kind() == omf::kConfig) return function_body(depth);
     return true;
   }
 
   bool parameters(int depth) {
     const auto* open = r_.as<OmfDebugMode>();
-    if (kind() != 0x50 || !open || open->kind != 0) return false;
+    if (kind() != omf::kParameter || !open || open->kind != 0) return false;
     if (static_cast<int32_t>(open->first) < 0) return false;
     const uint32_t count = open->first;
     if (!next()) return false;
     for (uint32_t i = 0; i < count; ++i)
-      if (kind() != 0x34 || !item(depth + 1)) return false;
+      if (kind() != omf::kDebugSymbol || !item(depth + 1)) return false;
     const auto* close = r_.as<OmfDebugMode>();
-    if (kind() != 0x50 || !close || close->kind != 1) return false;
+    if (kind() != omf::kParameter || !close || close->kind != 1) return false;
     return next();
   }
 
   bool attributes() {
     for (;;) {
       switch (kind()) {
-        case 0x4A: {
+        case omf::kTyped: {
           const auto* f = r_.as<OmfDebugFlagByte>();
           if (!f || f->value < 1 || f->value > 5) return false;
           break;
         }
-        case 0x46: case 0x48: case 0x49: case 0xC5: case 0xC7: case 0xCF: break;
-        case 0x50: {
+        case omf::kArray: case omf::kPointer: case omf::kDebugMark2: case omf::kDebugByteName: case omf::kDebugLong:
+        case omf::kDebugKindString: break;
+        case omf::kParameter: {
           // A close is the end of the parameter list this item is in.
           const auto* m = r_.as<OmfDebugMode>();
           if (!m) return false;
@@ -222,8 +223,8 @@ class DebugReader {
   // A 0x50 block up to its matching close, nested ones counted.
   bool skip_mode_block() {
     for (uint64_t level = 1; level > 0;) {
-      if (!next() || kind() == 0x7F) return false;
-      if (kind() != 0x50) continue;
+      if (!next() || kind() == omf::kEnd) return false;
+      if (kind() != omf::kParameter) continue;
       const auto* m = r_.as<OmfDebugMode>();
       if (!m) return false;
       if (m->kind == 0) ++level;
@@ -251,19 +252,19 @@ class DebugReader {
       range.end = range.start + f->end_value - 1;
       if (range.end < range.start) return false;
     }
-    if (!next() || kind() != 0x54) return false;
+    if (!next() || kind() != omf::kFunction) return false;
     module_->functions.push_back(range);
     if (!next()) return false;
     for (uint64_t level = 0;;) {
       switch (kind()) {
-        case 0x34:
+        case omf::kDebugSymbol:
           if (!item(depth + 1)) return false;
           continue;
-        case 0x43:
+        case omf::kMember:
           if (!block(depth + 1)) return false;
           continue;
-        case 0xC5: break;
-        case 0x52: {
+        case omf::kDebugByteName: break;
+        case omf::kConfig: {
           const auto* n = r_.as<OmfDebugValueList>();
           if (!n) return false;
           if (n->kind == 0 && n->form == 2) {
@@ -288,11 +289,12 @@ class DebugReader {
     if (!open || open->kind != 0 || !next()) return false;
     for (;;) {
       switch (kind()) {
-        case 0x34:
+        case omf::kDebugSymbol:
           if (!item(depth + 1)) return false;
           continue;
-        case 0xC1: case 0xC4: case 0xC5: case 0xCE: case 0xCF: break;
-        case 0x43: {
+        case omf::kDebugByte: case omf::kDebugValueFlag: case omf::kDebugByteName: case omf::kDebugNameValue:
+        case omf::kDebugKindString: break;
+        case omf::kMember: {
           const auto* close = r_.as<OmfDebugReference>();
           if (!close || close->kind != 1) return false;
           return next();

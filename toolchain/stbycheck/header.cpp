@@ -9,7 +9,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 inline constexpr const char* kFamilies[] = {
     "V3QN-16L",      "V3QN-16LX",      "V3QN-16F",      "V3QN-16FX",
@@ -28,7 +28,8 @@ bool version_accepted(int format, uint32_t major, uint32_t minor) {
 }
 
 bool passed_over_between_modules(int kind) {
-  return kind == 0x05 || kind == 0x06 || kind == 0x07 || kind == 0x70 || kind == 0xF0;
+  return kind == omf::kLibraryList || kind == omf::kNamedValues || kind == omf::kGlobalSections ||
+         kind == omf::kLinkerControl || kind == omf::twin(omf::kLinkerControl);
 }
 
 SectionEntry section_entry(const OmfSectionRecord& s, uint32_t address_mask) {

@@ -9,7 +9,7 @@ namespace stby {
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 void internal_error(StbyRun& run, const char* text) {
   std::fputs(text, run.out);
@@ -64,7 +64,7 @@ bool read_program_part(StbyRun& run, Records& records) {
   for (;;) {
     if (!records.next()) return false;
     switch (records.kind()) {
-      case 0x20: {
+      case omf::kBlockHeader: {
         const auto* p = records.as<OmfBodyPosition>();
         if (!p || p->module_index >= info.modules.size()) return false;
         const ModuleInfo& m = info.modules[p->module_index];
@@ -73,15 +73,15 @@ bool read_program_part(StbyRun& run, Records& records) {
         run.current = CurrentSection{true, p->module_index, p->section_index, s.start, s.is_code()};
         break;
       }
-      case 0x22: {
+      case omf::kText: {
         if (!run.current.set || !run.current.code) break;
         const auto* d = records.as<OmfBodyData>();
         if (!d) return false;
         stby_put_section_data(run, d->offset, d->bytes.data(), static_cast<uint32_t>(d->bytes.size()));
         break;
       }
-      case 0x30:
-      case 0x7F:
+      case omf::kDebugStart:
+      case omf::kEnd:
         if (run.image.started) check_image(run);
         return true;
       default: break;

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/stbycheck/image.h"
 #include "toolchain/stbycheck/messages.h"
 #include "toolchain/stbycheck/module_tables.h"
@@ -28,7 +28,7 @@ struct StbyRun {
   CheckMode check_mode = CheckMode::kBoth;
   std::FILE* out = stdout;
 
-  omfread::OmfReader reader;   // its name pool holds the names the tables point to
+  omf::OmfReader reader;   // its name pool holds the names the tables point to
   LoadInfo info;
   SectionImage image;
   CurrentSection current;

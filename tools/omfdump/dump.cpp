@@ -3,23 +3,27 @@
 #include <cstdarg>
 
 #include "common/omf/omf.h"
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "tools/omfdump/printer.h"
 
 namespace omfdump {
 
 namespace {
 
-using omfread::OmfFrameFault;
+using omf::OmfFrameFault;
 
 // What a bad frame is, as the reader found it.
-std::string frame_text(const omfread::OmfReader& r, int kind) {
-  const omfread::OmfFrameDetail& d = r.frame;
+std::string frame_text(const omf::OmfReader& r, int kind) {
+  const omf::OmfFrameDetail& d = r.frame;
   std::string where = format("at offset 0x%06lX: ", static_cast<unsigned long>(d.offset < 0 ? 0 : d.offset));
   switch (d.fault) {
     case OmfFrameFault::kTruncatedLength: return where + "truncated part: the file ends inside the length";
     case OmfFrameFault::kLengthTooSmall:
-      return where + format("part length %u below %d", d.length, r.format == 2 && d.kind != 0x80 && d.kind != 0x81 && d.kind != 0xE0 ? 6 : 4);
+      return where + format("part length %u below %d", d.length,
+                            r.format == 2 && d.kind != omf::kStart1 && d.kind != omf::kStart2 &&
+                                    d.kind != omf::twin(omf::kLibraryHeader)
+                                ? 6
+                                : 4);
     case OmfFrameFault::kTruncatedBody: return where + format("truncated part: length %u, the file ends inside it", d.length);
     case OmfFrameFault::kKindChanged:
       return where + format("kind 0x%02X inside a record of kind 0x%02X", d.kind & 0x7F, kind);
@@ -32,21 +36,21 @@ std::string frame_text(const omfread::OmfReader& r, int kind) {
   return where + "bad frame";
 }
 
-const char* code_text(int code) {
+const char* code_text(omf::OmfStatus code) {
   switch (code) {
-    case omfread::kOmfTableError: return "a debug string offset outside its table";
-    case omfread::kOmfFormatError: return "format error";
-    case omfread::kOmfNoMemory: return "out of memory";
+    case omf::OmfStatus::kTableError: return "a debug string offset outside its table";
+    case omf::OmfStatus::kFormatError: return "format error";
+    case omf::OmfStatus::kNoMemory: return "out of memory";
     default: return "error";
   }
 }
 
 const char* kind_text(int format, int kind) {
-  if (kind == 0x80) return omf::kind_name(omf::kFormat);
+  if (kind == omf::kStart1) return omf::kind_name(omf::kFormat);
   if (format == 1 || kind < 0x80) {
     if (const char* n = omf::kind_name(static_cast<uint8_t>(kind))) return n;
   }
-  if (const char* n = omfread::omf_kind_name(kind)) return n;
+  if (const char* n = omf::omf_kind_name(kind)) return n;
   return "unknown record";
 }
 
@@ -79,18 +83,18 @@ std::string quoted(std::string_view text) {
 }
 
 bool dump_module(std::FILE* f, std::string& out) {
-  omfread::OmfReader r;
+  omf::OmfReader r;
   // Until a module header says otherwise, the fields are read as the
   // suite's own modules have them.
-  omfread::omf_reader_init(r, omf::kAddressFieldWidth, 1, 0, 0);
+  omf::omf_reader_init(r, omf::kAddressFieldWidth, 1, 0, 0);
   Printer p(out, r);
   for (;;) {
     std::span<const uint8_t> body;
     int kind = 0;
     uint32_t length = 0;
-    const int e = omfread::omf_read_record(r, f, body, kind, length);
-    if (e == omfread::kOmfEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
-    if (e) {
+    const omf::OmfStatus e = omf::omf_read_record(r, f, body, kind, length);
+    if (e == omf::OmfStatus::kEndOfFile && r.frame.fault == OmfFrameFault::kEndOfFile) break;
+    if (e != omf::OmfStatus::kOk) {
       p.line(0, "error: " + frame_text(r, kind));
       p.ok = false;
       break;
@@ -105,9 +109,9 @@ bool dump_module(std::FILE* f, std::string& out) {
       p.ok = false;
       break;
     }
-    omfread::OmfRecordPtr rec;
-    if (const int d = omfread::omf_decode_record(r, kind, body, rec)) {
-      p.error(1, format("the reader refuses the body (%d, %s): ", d, code_text(d)) + hex_bytes(body));
+    omf::OmfRecordPtr rec;
+    if (const omf::OmfStatus d = omf::omf_decode_record(r, kind, body, rec); d != omf::OmfStatus::kOk) {
+      p.error(1, format("the reader refuses the body (%d, %s): ", omf::status_code(d), code_text(d)) + hex_bytes(body));
       continue;
     }
     if (rec) p.record(kind, *rec);

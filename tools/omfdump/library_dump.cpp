@@ -12,7 +12,7 @@ std::string date_text(const std::string& d) { return quoted(d); }
 
 }  // namespace
 
-bool is_library(std::span<const uint8_t> bytes) { return !bytes.empty() && bytes[0] == lib513::kHeaderKind; }
+bool is_library(std::span<const uint8_t> bytes) { return !bytes.empty() && bytes[0] == lib513::kHeaderKindByte; }
 
 bool dump_library(std::span<const uint8_t> bytes, std::string& out) {
   lib513::Library lib;

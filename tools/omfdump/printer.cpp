@@ -6,7 +6,7 @@
 
 namespace omfdump {
 
-using namespace omfread;
+using namespace omf;
 
 namespace {
 
@@ -78,26 +78,27 @@ std::string Printer::sized_text(std::span<const uint8_t> bytes, bool signed_rule
 }
 
 void Printer::record(int kind, const OmfRecord& rec) {
-  const int k = kind == 0x80 || kind == 0x81 ? kind : kind & 0x7F;
-  if (format2() && kind >= 0x80 && kind != 0x81) {
+  const int k = kind == omf::kStart1 || kind == omf::kStart2 ? kind : kind & 0x7F;
+  if (format2() && kind >= 0x80 && kind != omf::kStart2) {
     switch (kind) {
-      case 0x82: case 0x97: case 0xB1: case 0xB3: case 0xC1: case 0xC4: case 0xC5: case 0xC7: case 0xCC:
-      case 0xCD: case 0xCE: case 0xCF:
+      case omf::kStringTable: case omf::kStringRefs: case omf::kNumberList: case omf::kDebugStringTable:
+      case omf::kDebugByte: case omf::kDebugValueFlag: case omf::kDebugByteName: case omf::kDebugLong:
+      case omf::kDebugLongPair: case omf::kDebugKindNames: case omf::kDebugNameValue: case omf::kDebugKindString:
         format2_only(kind, rec);
         return;
       default: break;
     }
   }
   switch (k) {
-    case 0x80: case 0x81: start(static_cast<const OmfStartRecord&>(rec)); break;
-    case 0x04: module_header(static_cast<const OmfModuleHeader&>(rec)); break;
-    case 0x05: {
+    case omf::kStart1: case omf::kStart2: start(static_cast<const OmfStartRecord&>(rec)); break;
+    case omf::kModuleHeader: module_header(static_cast<const OmfModuleHeader&>(rec)); break;
+    case omf::kLibraryList: {
       const auto& l = static_cast<const OmfNameList&>(rec);
       num(1, "count", l.count);
       for (size_t i = 0; i < l.names.size(); ++i) str(1, format("name %zu", i).c_str(), l.names[i]);
       break;
     }
-    case 0x06: {
+    case omf::kNamedValues: {
       const auto& l = static_cast<const OmfNamedValueList&>(rec);
       str(1, "name", l.name);
       num(1, "flag", l.flag);
@@ -106,7 +107,7 @@ void Printer::record(int kind, const OmfRecord& rec) {
       for (size_t i = 0; i < l.values.size(); ++i) num(1, format("value %zu", i).c_str(), l.values[i]);
       break;
     }
-    case 0x07: {
+    case omf::kGlobalSections: {
       const auto& g = static_cast<const OmfGlobalSection&>(rec);
       num(1, "placement kind", g.placement);
       line(1, format("start: 0x%02X:%04X", g.bank, g.offset));
@@ -118,31 +119,31 @@ void Printer::record(int kind, const OmfRecord& rec) {
         line(1, format("link %zu: module %u, piece %u", i, g.links[i].first, g.links[i].second));
       break;
     }
-    case 0x10: summary(static_cast<const OmfModuleSummary&>(rec)); break;
-    case 0x12: section(static_cast<const OmfSectionRecord&>(rec)); break;
-    case 0x14: {
+    case omf::kSummary: summary(static_cast<const OmfModuleSummary&>(rec)); break;
+    case omf::kSection: section(static_cast<const OmfSectionRecord&>(rec)); break;
+    case omf::kExternals: {
       const auto& l = static_cast<const OmfExternalRefList&>(rec);
       for (size_t i = 0; i < l.entries.size(); ++i)
         line(1, format("external %zu: symbol type %u, name ", i, l.entries[i].tag) + quoted(l.entries[i].name));
       break;
     }
-    case 0x16: publics(static_cast<const OmfExternalDefList&>(rec)); break;
-    case 0x20: {
+    case omf::kPublics: publics(static_cast<const OmfExternalDefList&>(rec)); break;
+    case omf::kBlockHeader: {
       const auto& b = static_cast<const OmfBodyPosition&>(rec);
       num(1, "module number", b.module_index);
       num(1, "section number", b.section_index);
       num(1, "source file number", b.third);
       break;
     }
-    case 0x22: {
+    case omf::kText: {
       const auto& t = static_cast<const OmfBodyData&>(rec);
       addr(1, "offset", t.offset);
       num(1, "count", t.count);
       hex_block(1, "data", t.bytes, t.offset);
       break;
     }
-    case 0x24: fixups(static_cast<const OmfFixupList&>(rec)); break;
-    case 0x32: {
+    case omf::kFixup: fixups(static_cast<const OmfFixupList&>(rec)); break;
+    case omf::kDebugModule: {
       const auto& h = static_cast<const OmfDebugHeaderValue&>(rec);
       num(1, "module number", h.value);
       if (format2()) {
@@ -151,14 +152,14 @@ void Printer::record(int kind, const OmfRecord& rec) {
       }
       break;
     }
-    case 0x34: debug_symbol(static_cast<const OmfDebugSymbol&>(rec)); break;
-    case 0x42: {
+    case omf::kDebugSymbol: debug_symbol(static_cast<const OmfDebugSymbol&>(rec)); break;
+    case omf::kBasicType: {
       const auto& p = static_cast<const OmfDebugBytePair&>(rec);
       marked(1, "operand 1", p.first);
       num(1, "operand 2", p.second);
       break;
     }
-    case 0x43: {
+    case omf::kMember: {
       static const char* const kFirst[] = {"S", "E"};
       static const char* const kLast[] = {nullptr, "S", "U", "E"};
       const auto& d = static_cast<const OmfDebugReference&>(rec);
@@ -169,7 +170,7 @@ void Printer::record(int kind, const OmfRecord& rec) {
       code(1, "code of operand 4", d.last, kLast, 4);
       break;
     }
-    case 0x46: {
+    case omf::kArray: {
       const auto& l = static_cast<const OmfAddressPairList&>(rec);
       num(1, "first byte", l.flag);
       num(1, "operand 1", l.base);
@@ -177,12 +178,12 @@ void Printer::record(int kind, const OmfRecord& rec) {
       for (size_t i = 0; i < l.pairs.size(); ++i) line(1, format("pair %zu: %u, %u", i, l.pairs[i].first, l.pairs[i].second));
       break;
     }
-    case 0x4A: {
+    case omf::kTyped: {
       static const char* const kCodes[] = {nullptr, "C", "V", "F", "N", "I"};
       code(1, "code of operand 1", static_cast<const OmfDebugFlagByte&>(rec).value, kCodes, 6);
       break;
     }
-    case 0x50: {
+    case omf::kParameter: {
       static const char* const kFirst[] = {"S", "E"};
       static const char* const kLast[] = {"F", "V"};
       const auto& m = static_cast<const OmfDebugMode&>(rec);
@@ -192,16 +193,16 @@ void Printer::record(int kind, const OmfRecord& rec) {
       code(1, "code of operand 3", m.second, kLast, 2);
       break;
     }
-    case 0x52: config(static_cast<const OmfDebugValueList&>(rec)); break;
-    case 0x54: {
+    case omf::kConfig: config(static_cast<const OmfDebugValueList&>(rec)); break;
+    case omf::kFunction: {
       const auto& p = static_cast<const OmfDebugNamePair&>(rec);
       str(1, "operand 1", p.first_name);
       str(1, "operand 2", p.second_name);
       addr(1, "operand 3", p.value);
       break;
     }
-    case 0x58: lines(static_cast<const OmfGroupedAddressTable&>(rec)); break;
-    case 0x70: {
+    case omf::kLines: lines(static_cast<const OmfGroupedAddressTable&>(rec)); break;
+    case omf::kLinkerControl: {
       const auto& t = static_cast<const OmfTaggedBytes&>(rec);
       line(1, format("tag: %u, %u", t.tag_high, t.tag_low));
       hex_block(1, "rest", t.rest, 0);

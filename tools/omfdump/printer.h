@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "tools/omfdump/dump.h"
 
 namespace omfdump {
@@ -15,7 +15,7 @@ std::string hex_bytes(std::span<const uint8_t> bytes);
 
 class Printer {
  public:
-  Printer(std::string& out, const omfread::OmfReader& r) : out_(out), r_(r) {}
+  Printer(std::string& out, const omf::OmfReader& r) : out_(out), r_(r) {}
 
   bool ok = true;
   // The summary's language is not the assembler's: debug symbols carry
@@ -38,25 +38,25 @@ class Printer {
   bool format2() const { return r_.format == 2; }
 
   // One decoded record of the kind.
-  void record(int kind, const omfread::OmfRecord& rec);
+  void record(int kind, const omf::OmfRecord& rec);
 
  private:
-  void start(const omfread::OmfStartRecord& s);
-  void module_header(const omfread::OmfModuleHeader& h);
-  void summary(const omfread::OmfModuleSummary& s);
-  void section(const omfread::OmfSectionRecord& s);
-  void publics(const omfread::OmfExternalDefList& l);
-  void fixups(const omfread::OmfFixupList& l);
+  void start(const omf::OmfStartRecord& s);
+  void module_header(const omf::OmfModuleHeader& h);
+  void summary(const omf::OmfModuleSummary& s);
+  void section(const omf::OmfSectionRecord& s);
+  void publics(const omf::OmfExternalDefList& l);
+  void fixups(const omf::OmfFixupList& l);
   void expression(std::span<const uint8_t> bytes);
-  void debug_symbol(const omfread::OmfDebugSymbol& s);
-  void compiler_symbol(const omfread::OmfDebugSymbol& s);
-  void format2_symbol(const omfread::OmfDebugSymbol& s);
-  void config(const omfread::OmfDebugValueList& v);
-  void lines(const omfread::OmfGroupedAddressTable& t);
-  void format2_only(int kind, const omfread::OmfRecord& rec);
+  void debug_symbol(const omf::OmfDebugSymbol& s);
+  void compiler_symbol(const omf::OmfDebugSymbol& s);
+  void format2_symbol(const omf::OmfDebugSymbol& s);
+  void config(const omf::OmfDebugValueList& v);
+  void lines(const omf::OmfGroupedAddressTable& t);
+  void format2_only(int kind, const omf::OmfRecord& rec);
 
   std::string& out_;
-  const omfread::OmfReader& r_;
+  const omf::OmfReader& r_;
 };
 
 }  // namespace omfdump

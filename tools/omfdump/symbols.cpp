@@ -8,7 +8,7 @@
 
 namespace omfdump {
 
-using namespace omfread;
+using namespace omf;
 
 void Printer::debug_symbol(const OmfDebugSymbol& s) {
   num(1, "class", s.type);

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "common/omfread/reader.h"
+#include "common/omf/module_reader.h"
 #include "tools/simrun/machine_commands.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 inline constexpr uint16_t kLargestPiece = 1000;
 inline constexpr int32_t kRegisterIp = 0x4006;
@@ -152,16 +152,18 @@ std::string load_module(const TargetModule& module, const std::string& path, boo
   omf_reader_init(reader, 0, 0, 0, 0);
   Loaded l;
   std::string refused;
-  int kind = 0, code = 0;
+  int kind = 0;
+  OmfStatus code = OmfStatus::kOk;
   OmfRecordPtr rec;
-  while (refused.empty() && (code = omf_next_record(reader, f, kind, rec)) == 0) {
+  while (refused.empty() && (code = omf_next_record(reader, f, kind, rec)) == OmfStatus::kOk) {
     if ((kind & 0x7F) == kDebugPart || (kind & 0x7F) == kModuleEnd) break;
     refused = take(l, kind, rec);
     omf_rec_free(rec, kind);
   }
   omf_reader_free(reader);
   std::fclose(f);
-  if (refused.empty() && code != 0 && code != kOmfEndOfFile) refused = "cannot read the module (code " + std::to_string(code) + ")";
+  if (refused.empty() && code != OmfStatus::kOk && code != OmfStatus::kEndOfFile)
+    refused = "cannot read the module (code " + std::to_string(status_code(code)) + ")";
   if (refused.empty() && !l.has_header) refused = "no module in the file";
   if (!refused.empty()) {
     ok = false;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "common/omf/record_reader.h"
@@ -248,3 +250,57 @@ TEST(OmfKinds, NamesOfTheWrittenKinds) {
 }
 
 }  // namespace
+
+// The framer gives the same parts and the same faults over a file as over
+// the bytes in memory, and into a caller's room as into its own buffer.
+TEST(Framer, FileAndMemoryAgree) {
+  const Bytes fmt = framed(omf::kFormat, Bytes(omf::kFormatBody, omf::kFormatBody + 6));
+  Bytes bad_check = framed(omf::kEnd, {});
+  bad_check[3] ^= 1;
+  const Bytes wide = {0x81, 0x00, 0x05, 0x00, 0x79, 0xA4, 0x00, 0x00, 0x00, 0x06, 0x01, 0x54};
+  const Bytes inputs[] = {
+      cat({fmt, framed(omf::kPublics, {1, 2}, true), framed(omf::kPublics, {3}), framed(omf::kEnd, {})}),
+      cat({fmt, bad_check, framed(omf::kEnd, {})}),
+      cat({fmt, {0xFF, 0x00, 0x03, 0xFD}}),
+      cat({fmt, framed(omf::kText, Bytes(1997, 7))}),
+      cat({fmt, {0x80, 0x00, 0x0A, 0x03}}),
+      cat({fmt, {0xFF}}),
+      wide,
+  };
+  for (const Bytes& in : inputs) {
+    SCOPED_TRACE(in.size());
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fwrite(in.data(), 1, in.size(), f);
+    std::rewind(f);
+    omf::Framer memory(in), file(f, 0), room_file(f, 0);
+    for (omf::Framer* fr : {&memory, &file, &room_file}) {
+      fr->set_max_part(omf::kMaxPart);
+      fr->set_wide_lengths(in[0] == 0x81);
+    }
+    std::vector<uint8_t> room(omf::kMaxPart);
+    for (int n = 0; n < 10; ++n) {
+      omf::FramedPart a, b, c;
+      const omf::FrameFault fa = memory.next_part(a);
+      const omf::FrameFault fb = file.next_part(b);
+      const long at = std::ftell(f);
+      std::fseek(f, static_cast<long>(room_file.position()), SEEK_SET);
+      const omf::FrameFault fc = room_file.next_part_into(room, c);
+      std::fseek(f, at, SEEK_SET);
+      EXPECT_EQ(fa, fb);
+      EXPECT_EQ(fa, fc);
+      EXPECT_EQ(a.offset, b.offset);
+      EXPECT_EQ(a.length, c.length);
+      EXPECT_EQ(a.found, b.found);
+      EXPECT_EQ(Bytes(a.bytes.begin(), a.bytes.end()), Bytes(b.bytes.begin(), b.bytes.end()));
+      EXPECT_EQ(Bytes(a.bytes.begin(), a.bytes.end()), Bytes(c.bytes.begin(), c.bytes.end()));
+      if (fa == omf::FrameFault::kNone || fa == omf::FrameFault::kCheckByte) {
+        EXPECT_EQ(memory.position(), file.position());
+        EXPECT_EQ(c.bytes.data(), room.data()) << "read into the room";
+        continue;
+      }
+      break;
+    }
+    std::fclose(f);
+  }
+}

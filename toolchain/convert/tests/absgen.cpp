@@ -1,10 +1,10 @@
 // absgen LAYOUT OUT: writes the absolute module the text LAYOUT describes
-// (abs_fixture.h), for end-to-end cases to convert.
+// (tests/omf_builder/abs_module.h), for end-to-end cases to convert.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
-#include "toolchain/convert/tests/abs_fixture.h"
+#include "tests/omf_builder/abs_module.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

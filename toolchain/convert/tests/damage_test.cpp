@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "common/omfread/writer.h"
-#include "toolchain/convert/tests/abs_fixture.h"
+#include "common/omf/string_table_writer.h"
+#include "tests/omf_builder/abs_module.h"
 
 extern char** environ;
 
@@ -228,7 +228,7 @@ TEST_F(Damage, AdjustersRefuseImagesWithADigitChanged) {
 // A module of the second format, which no tool of the suite writes: its
 // strings by offset into its table, 4-byte fields.
 std::string format2_module() {
-  omfread::StringTableBuilder st;
+  omf::StringTableBuilder st;
   std::vector<uint8_t> out;
   struct Body {
     std::vector<uint8_t> b;
@@ -236,7 +236,7 @@ std::string format2_module() {
     Body& u32(uint32_t v) { return u8(v >> 24).u8(v >> 16).u8(v >> 8).u8(v); }
     Body& text(std::string_view t) { return b.insert(b.end(), t.begin(), t.end()), *this; }
   };
-  auto rec = [&](int kind, const Body& body) { omfread::omf_frame_record(out, body.b, kind, 2); };
+  auto rec = [&](int kind, const Body& body) { omf::omf_frame_record(out, body.b, kind, 2); };
   Body head;
   head.u8(0).u8(0).text("00000000000000").u32(1).u32(0x01020304).u32(0x05060708).u8(0);
   for (uint8_t m : {8, 0, 4, 16, 8, 16, 0, 0, 1}) head.u8(m);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/lib513/record.h"
-#include "common/omfread/writer.h"
+#include "common/omf/string_table_writer.h"
 #include "tests/tool_run.h"
 
 namespace {
@@ -129,7 +129,7 @@ Bytes renamed_object(const Bytes& object, const std::string& name) {
       renamed.insert(renamed.end(), body.begin() + static_cast<long>(family), body.end());
       body = renamed;
     }
-    EXPECT_TRUE(omfread::omf_frame_record(out, body, p.kind, 1));
+    EXPECT_TRUE(omf::omf_frame_record(out, body, p.kind, 1));
     at += p.length;
   }
   EXPECT_EQ(at, object.size());

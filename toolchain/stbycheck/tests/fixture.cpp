@@ -7,7 +7,7 @@ namespace stby_test {
 
 namespace {
 
-using omfread_test::Module;
+using omf_builder::Module;
 
 constexpr size_t kDataChunk = 255;
 
@@ -135,7 +135,7 @@ Bytes as_linked(const std::string& path, const std::function<void(int, Bytes&)>&
   if (!f) return b;
   for (int c; (c = std::fgetc(f)) != EOF;) b.push_back(static_cast<uint8_t>(c));
   std::fclose(f);
-  omfread_test::Module out;
+  omf_builder::Module out;
   for (size_t at = 0; at + 4 <= b.size();) {
     const size_t length = static_cast<size_t>(b[at + 1]) << 8 | b[at + 2];
     if (length < 4 || at + length > b.size()) return {};

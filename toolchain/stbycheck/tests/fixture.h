@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "common/omfread/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 
 namespace stby_test {
 
-using omfread_test::Body;
-using omfread_test::Bytes;
+using omf_builder::Body;
+using omf_builder::Bytes;
 
 struct FxSection {
   uint32_t bank = 0;

@@ -120,7 +120,7 @@ TEST(Module, TwoDataRecordsWithAGap) {
   FxImage image = one_module({code_at(0x1000, {0x54, 0xA0, 0x10})});
   Body pos;
   pos.u16(0).u16(0).u16(0);
-  omfread_test::Module extra;
+  omf_builder::Module extra;
   extra.rec1(0x20, pos).rec1(0x22, Body().u16(4).u8(1).u8(0x01));
   image.before_debug = extra.bytes;
   EXPECT_EQ(run_check(absolute_module(image)).output, kFetch + " (mov  io, #imm8, 00001000)\n" + total(1));
@@ -129,7 +129,7 @@ TEST(Module, TwoDataRecordsWithAGap) {
 TEST(Module, SectionLongerThan64KIsReportedAndScanned) {
   FxImage image = one_module({code_at(0x0, {0x00})});
   image.modules[0].sections[0].size = 0x10000;
-  omfread_test::Module extra;
+  omf_builder::Module extra;
   Body data;
   data.u16(0xFFFD).u8(6).raw({0x54, 0xA0, 0x10, 0x00, 0x00, 0x00});
   extra.rec1(0x20, Body().u16(0).u16(0).u16(0)).rec1(0x22, data);
@@ -147,7 +147,7 @@ TEST(Module, DataOutsideTheImageIsDropped) {
   FxSection s = code_at(0x100, {0x01});
   s.size = 0x100000;
   image.modules[0].sections = {s};
-  omfread_test::Module extra;
+  omf_builder::Module extra;
   auto data = [&](uint32_t offset, std::vector<uint8_t> bytes) {
     Body b;
     b.u32(offset).u8(static_cast<uint32_t>(bytes.size()));
@@ -291,7 +291,7 @@ TEST_P(Grammar, IsStrict) {
   const GrammarCase& c = GetParam();
   FxImage image = one_module({code_at(0x1000, {0x54, 0xA0, 0x10})});
   image.modules[0].debug = false;
-  omfread_test::Module extra;
+  omf_builder::Module extra;
   extra.rec1(0x30).rec1(0x32, Body().u16(0));
   for (const auto& [kind, body] : c.records) extra.rec1(kind, Body{body});
   image.before_debug = extra.bytes;
@@ -352,7 +352,7 @@ TEST(Module, FunctionOfSizeZeroFails) {
 TEST(Module, DeepNestingIsRefused) {
   FxImage image = one_module({code_at(0x1000, {0x01})});
   image.modules[0].debug = false;
-  omfread_test::Module extra;
+  omf_builder::Module extra;
   extra.rec1(0x30).rec1(0x32, Body().u16(0));
   for (int i = 0; i < 10000; ++i) {
     extra.rec1(0x34, Body().u8(0).u16(0).str("f").u8(0).u8(0));
@@ -415,7 +415,7 @@ namespace {
 // sections.
 Bytes format2_module(const char* versions) {
   const bool v3 = versions[1] == '3';
-  omfread::StringTableBuilder st;
+  omf::StringTableBuilder st;
   Body head;
   head.u8(0).u8(0).text("00000000000000").u32(1).raw({0, 0, 0, 0}).raw({0, 0, 0, 0}).u8(0);
   head.raw({8, 1, 2, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("out")).u32(st.intern("V3QN-16FX"));
@@ -428,7 +428,7 @@ Bytes format2_module(const char* versions) {
   Body lines;
   lines.u32(1).u32(0).u32(1).u32(33).u32(0).u16(0).u8(0);
   if (v3) lines.u32(0);
-  omfread_test::Module m;
+  omf_builder::Module m;
   m.rec2(0x81, Body().text(versions).raw({3, 2, 3, 7, 0, 0xFF})).rec2(0x82, Body{st.body()});
   m.rec2(0x84, head).rec2(0x90, sum).rec2(0x92, sec);
   if (v3) m.rec2(0x97, refs);

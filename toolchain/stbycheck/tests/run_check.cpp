@@ -13,7 +13,7 @@ CheckResult run_check(const Bytes& module, stby::CheckMode mode, stby::Language 
   char* text = nullptr;
   size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
-  std::FILE* in = omfread_test::memory_file(module);
+  std::FILE* in = omf_builder::memory_file(module);
   {
     auto run = std::make_unique<stby::StbyRun>(language);
     run->out = out;

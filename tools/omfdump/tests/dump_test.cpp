@@ -13,37 +13,14 @@
 #include "common/lib513/library.h"
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
-#include "common/omfread/tests/module_builder.h"
+#include "tests/omf_builder/module_builder.h"
 #include "tests/scratch.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-class Module {
- public:
-  // One record of a single part.
-  Module& rec(uint8_t kind, const std::function<void(omf::PartBuffer&)>& fill = {}) {
-    b_.start(kind);
-    if (fill) fill(b_);
-    return part(false);
-  }
-  // The buffer as it stands, framed; the caller fills the next part.
-  Module& part(bool continued) {
-    const Bytes& p = b_.frame(continued);
-    bytes.insert(bytes.end(), p.begin(), p.end());
-    return *this;
-  }
-  omf::PartBuffer& buf() { return b_; }
-  Module& raw(const Bytes& b) {
-    bytes.insert(bytes.end(), b.begin(), b.end());
-    return *this;
-  }
-  Bytes bytes;
-
- private:
-  omf::PartBuffer b_;
-};
+using omf_builder::Module;
 
 void put_date(omf::PartBuffer& b) { b.put_bytes(reinterpret_cast<const uint8_t*>("20240229235958"), 14); }
 void put_target(omf::PartBuffer& b) {
@@ -685,16 +662,16 @@ TEST(OmfDump, Library) {
 
 // A module of format 2, its names by offset into the string tables.
 TEST(OmfDump, Format2Module) {
-  using omfread_test::Body;
-  omfread::StringTableBuilder st;
-  omfread::StringTableBuilder dst;
+  using omf_builder::Body;
+  omf::StringTableBuilder st;
+  omf::StringTableBuilder dst;
   Body head;
   head.u8(2).u8(255).text("20240229235958").u32(1).raw({1, 2, 3, 4});
   head.raw({8, 0, 4, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).u32(st.intern("mod")).u32(st.intern("T_FAMILY"));
   Body sec;
   sec.u8(1).u32(0x1000).u8(0).u32(0x20).u32(2).raw({0x00, 0x45}).u32(st.intern("CODE"));
   const uint32_t dname = dst.intern("sym");
-  omfread_test::Module m2;
+  omf_builder::Module m2;
   m2.rec2(0x81, Body().text("030100").raw({3, 2, 3, 7, 0, 0xFF})).rec2(0x82, Body{st.body()});
   m2.rec2(0x84, head).rec2(0x92, sec).rec2(0xA2, Body().u32(0).u32(2).raw({0xAB, 0xCD}));
   m2.rec2(0xB0).rec2(0xB3, Body{dst.body()}).rec2(0xB4, Body().u8(8).u32(5).u32(dname));

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Fuzzes one reader of outside input with libFuzzer for a while:
+#
+#   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
+#
+# TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz
+# or simrun_load_fuzz (README.md says what each reads). SECONDS defaults to
+# 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
+# M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
+# coverage), gathers the seeds from the tests' fixtures and the end-to-end
+# cases, and runs the target on the corpus build-fuzz/corpus/TARGET, which a
+# later run resumes; findings are build-fuzz/findings/TARGET/crash-* and
+# timeout-*, each a reproducer: build-fuzz/tests/TARGET FILE.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+target=${1:?usage: readers.sh TARGET [SECONDS [JOBS]]}
+seconds=${2:-300}
+jobs=${3:-1}
+build=${BUILD:-$top/build-fuzz}
+
+mkdir -p "$build"
+(
+  flock 9
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DM513_FUZZ=ON \
+      -DM513_SANITIZE=ON -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link > "$build/configure.log"
+  fi
+  # The target, and the tools and data the seeds are made with.
+  cmake --build "$build" -j"${BUILD_JOBS:-8}" > "$build/build.log"
+) 9> "$build/.build.lock"
+
+corpus=$build/corpus/$target
+seeds=$build/seeds/$target
+findings=$build/findings/$target
+mkdir -p "$corpus" "$seeds" "$findings"
+rm -rf "${seeds:?}"/*
+seed() {  # FILE...: copies of the files of up to 64 KiB
+  local f n=0
+  for f in "$@"; do
+    [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 65536 ] || continue
+    cp "$f" "$seeds/$(printf '%05d' $n)_$(basename "$f")"
+    n=$((n + 1))
+  done
+}
+cases=$top/toolchain
+case $target in
+  qlnk_fuzz | qlib_fuzz)
+    # The objects the assembler's end-to-end runs keep, the libraries of
+    # the cases, and libraries built from those objects.
+    mapfile -d '' objs < <(find "${OBJECTS:-$top/build/tests/e2e_objects}" -name '*.obj' -print0 2> /dev/null | sort -z | head -z -n 200)
+    mapfile -d '' libs < <(find "$cases" -name '*.lib' -print0 | sort -z)
+    seed "${objs[@]}" "${libs[@]}" "$top"/common/omf/tests/data/*.obj
+    work=$(mktemp -d)
+    for src in "$cases"/link/tests/cases/link_library_search/files/*.asm; do
+      (cd "$work" && cp "$src" . && "$build/bin/qasm513s" -cpu KQ51242 "$(basename "$src")" > /dev/null) || true
+    done
+    (cd "$work" && "$build/bin/qlib513s" -cpu KQ51242 -a sub1.obj,sub2.obj mylib > /dev/null) || true
+    seed "$work"/*.lib "$work"/*.obj
+    rm -rf "$work"
+    ;;
+  omf_convert_fuzz | simrun_load_fuzz)
+    mapfile -d '' abs < <(find "$cases" "$top/tools" -name '*.abs' -print0 | sort -z)
+    seed "${abs[@]}"
+    ;;
+  hex_fuzz)
+    mapfile -d '' hex < <(find "$cases/convert" -name '*.mhx' -print0 -o -name '*.hex' -print0 -o -name '*.ihx' \
+      -print0 -o -name '*.ehx' -print0 | sort -z | head -z -n 300)
+    seed "${hex[@]}"
+    ;;
+  options_fuzz)
+    mapfile -d '' opts < <(find "$cases" -name '*.opt' -print0 -o -name '*.cmd' -print0 | sort -z)
+    seed "${opts[@]}"
+    printf -- '-cpu KQ51242 -o p.abs\n-l a,b -L d1 -w 2 # a comment\n"q x".obj\n' > "$seeds/words.opt"
+    ;;
+  *) echo "unknown target $target" >&2; exit 2 ;;
+esac
+
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:symbolize=1
+export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+cd "$findings"
+exec "$build/tests/$target" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+  -max_len=65536 -close_fd_mask=3 -jobs="$jobs" -workers="$jobs" -artifact_prefix="$findings/"
