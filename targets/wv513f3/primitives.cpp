@@ -262,13 +262,8 @@ uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_
 
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value) {
   bank &= 0xFF;
-  return SimWriteWordInBank(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
-}
-
-uint32_t SimWriteWordInBank(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
-                            const uint16_t* value) {
   const uint8_t b[2] = {static_cast<uint8_t>(*value), static_cast<uint8_t>(*value >> 8)};
-  return write_sequence(m, kWriteWord, bank, data, cells, offset, b);
+  return write_sequence(m, kWriteWord, bank, m.banks.data[bank], m.banks.cells[bank], offset, b);
 }
 
 uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
@@ -281,6 +276,12 @@ uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell*
 uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t* value) {
   bank &= 0xFF;
   return SimWriteLongAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
+}
+
+uint32_t SimWriteWordInBank(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                            const uint16_t* value) {
+  const uint8_t b[2] = {static_cast<uint8_t>(*value), static_cast<uint8_t>(*value >> 8)};
+  return write_sequence(m, kWriteWord, bank, data, cells, offset, b);
 }
 
 }  // namespace wv513f3
