@@ -14,9 +14,8 @@
 // @RW0+ to @RW3+ and filled in the write operations only.
 //
 // The routines of an entry are shared as the sharing rules below say;
-// each distinct routine is a template instance of its owning cell (see
-// ea_access.cpp), so an operation's routines are filled in by naming
-// their template in routine_of().
+// each distinct routine is the template instance of its owning cell,
+// generated with the table (operand_routines.h).
 #pragma once
 
 #include <array>

@@ -44,10 +44,10 @@
 // form and executor families (opcode_ids.h). A pre-decoder joins by its
 // row in kBuiltPreDecoders (pre_decoders.h; the memory forms of maps 4-19
 // are the instances of predecode_memory.h), an executor family by its row
-// in kBuiltExecutors (executors.h), an operand routine by its template in
-// EaAccessTable's owned_routine() (ea_access.cpp). Whatever is not named
-// there yet is a placeholder (placeholders.h), and the test of the table
-// lists the records that still reach one.
+// in kBuiltExecutors (executors.h); the operand routines of EaAccessTable
+// are generated (operand_routines.h). Whatever is not named there yet is
+// a placeholder (placeholders.h), and the test of the table lists the
+// records that still reach one.
 #pragma once
 
 #include <cstdint>

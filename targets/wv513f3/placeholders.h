@@ -1,7 +1,7 @@
-// The routines that stand for pre-decoders, executors and operand
-// routines that are not part of the simulator yet. Each ends the run at
-// the instruction with the general stop (reported as cause 17), so a
-// program that reaches one stops cleanly where it did.
+// The routines that stand for pre-decoders and executors that are not
+// part of the simulator yet. Each ends the run at the instruction with the
+// general stop (reported as cause 17), so a program that reaches one stops
+// cleanly where it did.
 #pragma once
 
 #include <cstdint>

@@ -1,40 +1,13 @@
-// The one access sequence of every memory operand: attribute test, hook,
-// data-break test, mark, data trace and, for a write, the store with its
-// tail copy and the invalidation of the decoded instructions it covers.
+// The access primitives that the executors, the trap and the interrupt
+// entry call, and the out-of-line paths of the access sequence that they
+// share with the operand routines (access_sequence.h).
 #include <cstring>
 
+#include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
 namespace {
-
-// The constants of the sequence by operand size.
-struct AccessKind {
-  int size;
-  int cells_tested;
-  uint8_t flag;  // readable or writable
-  int32_t hook_code;
-  uint8_t break_bit;
-  uint8_t mark;
-  uint16_t trace_kind;
-  uint32_t refusal;
-};
-inline constexpr AccessKind kReadByte{1, 1, kCellReadable, 0x11, 0x01, kMarkRead, 0x12, kStopReadRefused};
-inline constexpr AccessKind kReadWord{2, 2, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
-inline constexpr AccessKind kReadLong{4, 4, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
-// A vector fetch tests its first cell only, and so does the word read of
-// the undefined-instruction trap's vector.
-inline constexpr AccessKind kReadVector{4, 1, kCellReadable, 0x14, 0x10, kMarkRead, 0x32, kStopReadRefused};
-inline constexpr AccessKind kReadWordFirstCell{2, 1, kCellReadable, 0x12, 0x04, kMarkRead, 0x22, kStopReadRefused};
-inline constexpr AccessKind kWriteByte{1, 1, kCellWritable, 0x21, 0x02, kMarkWritten, 0x13, kStopWriteRefused};
-inline constexpr AccessKind kWriteWord{2, 2, kCellWritable, 0x22, 0x08, kMarkWritten, 0x23, kStopWriteRefused};
-inline constexpr AccessKind kWriteLong{4, 4, kCellWritable, 0x24, 0x20, kMarkWritten, 0x33, kStopWriteRefused};
-
-[[noreturn]] void refuse(Machine& m, uint32_t stop, uint32_t address) {
-  m.run.stop_flags |= stop;
-  m.run.stop_address = address;
-  throw RunExit{};
-}
 
 int32_t current_rmw(const Machine& m) {
   const SimMemoryCell* c = m.run.current_cell;
@@ -88,43 +61,51 @@ void trace_append(Machine& m, uint32_t address, uint32_t value, uint16_t kind) {
   advance_ring(m);
 }
 
-uint8_t wait_of(const SimMemoryCell& c, int size) {
-  return size == 1 ? c.wait_byte : size == 2 ? c.wait_word : c.wait_long;
+}  // namespace
+
+void refuse_access(Machine& m, uint32_t stop, uint32_t address) {
+  m.run.stop_flags |= stop;
+  m.run.stop_address = address;
+  throw RunExit{};
 }
 
-// The access's address, once its bank exists and every cell it tests
-// allows it; a refused access leaves through refuse().
-uint32_t tested_address(Machine& m, const AccessKind& k, uint32_t bank, const uint8_t* data,
-                        const SimMemoryCell* cells, uint32_t offset) {
-  const uint32_t address = ((bank & 0xFF) << 16) | offset;
-  if (!data) refuse(m, k.refusal, address);
-  for (int i = 0; i < k.cells_tested; ++i)
-    if (!(cells[(offset + i) & 0xFFFF].flags & k.flag)) refuse(m, k.refusal, address);
-  return address;
+uint32_t hooked_read(Machine& m, SimMemoryCell& first, uint32_t address, const uint8_t* data, uint32_t offset,
+                     uint8_t* out, int size, int32_t hook_code) {
+  uint32_t word = 0;
+  const int32_t r = first.hook(&m, address, out, hook_code, static_cast<uint32_t>(m.run.cycles),
+                               static_cast<uint32_t>(m.run.cycles >> 32), &word, current_rmw(m));
+  // The hook may have changed itself: the value hook's answer counts only
+  // while it is still the cell's hook.
+  if (!(first.hook == m.value_hook && r == 0)) std::memcpy(out, &data[offset], size);
+  return word & 0xFF;
 }
 
-uint32_t read_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
-                       uint32_t offset, uint8_t* out) {
-  offset &= 0xFFFF;
-  const uint32_t address = tested_address(m, k, bank, data, cells, offset);
-  SimMemoryCell& first = cells[offset];
-  uint32_t wait;
-  // The tail copy lets the image be read at once even across 0xFFFF.
-  if (first.hook) {
-    uint32_t word = 0;
-    int32_t r = first.hook(&m, address, out, k.hook_code, static_cast<uint32_t>(m.run.cycles),
-                           static_cast<uint32_t>(m.run.cycles >> 32), &word, current_rmw(m));
-    wait = word & 0xFF;
-    if (!(first.hook == m.value_hook && r == 0)) std::memcpy(out, &data[offset], k.size);
-  } else {
-    std::memcpy(out, &data[offset], k.size);
-    wait = wait_of(first, k.size);
+uint32_t hooked_write(Machine& m, SimCellHook hook, uint32_t address, uint8_t* data, SimMemoryCell* cells,
+                      uint32_t offset, const uint8_t* value, int size, int32_t hook_code) {
+  const auto cycles_low = static_cast<uint32_t>(m.run.cycles);
+  const auto cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
+  // The hook is given a copy, so that it cannot change the caller's
+  // register or the bytes that are stored.
+  uint8_t buffer[4];
+  std::memcpy(buffer, value, size);
+  uint32_t word = 0;
+  if (hook == m.value_hook) {
+    if (hook(&m, address, buffer, hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
+    store_image(data, offset, value, size);
+    invalidate_written(cells, offset, size);
+    return word;
   }
-  const uint32_t value = value_of(out, k.size);
-  break_test(m, first, k.break_bit, value, address, true);
+  store_image(data, offset, value, size);
+  invalidate_written(cells, offset, size);
+  hook(&m, address, buffer, hook_code, cycles_low, cycles_high, &word, current_rmw(m));
+  return word;
+}
+
+void observe_access(Machine& m, SimMemoryCell& first, const AccessKind& k, uint32_t address, const uint8_t* value) {
+  const uint32_t v = value_of(value, k.size);
+  break_test(m, first, k.break_bit, v, address, k.flag == kCellReadable);
   first.marks |= k.mark;
-  trace_append(m, address, value, k.trace_kind);
-  return wait;
+  trace_append(m, address, v, k.trace_kind);
 }
 
 void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
@@ -135,39 +116,6 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
     c.flags &= ~kCellInsideInsn;
   }
 }
-
-uint32_t write_sequence(Machine& m, const AccessKind& k, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
-                        uint32_t offset, const uint8_t* value) {
-  offset &= 0xFFFF;
-  const uint32_t address = tested_address(m, k, bank, data, cells, offset);
-  SimMemoryCell& first = cells[offset];
-  const uint32_t v = value_of(value, k.size);
-  break_test(m, first, k.break_bit, v, address, false);
-  first.marks |= k.mark;
-  trace_append(m, address, v, k.trace_kind);
-  SimCellHook hook = first.hook;
-  const auto cycles_low = static_cast<uint32_t>(m.run.cycles);
-  const auto cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
-  if (hook && hook == m.value_hook) {
-    uint32_t word = 0;
-    uint8_t buffer[4];
-    std::memcpy(buffer, value, k.size);
-    if (hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m)) == 0) return word;
-    store_image(data, offset, value, k.size);
-    invalidate_written(cells, offset, k.size);
-    return word;
-  }
-  store_image(data, offset, value, k.size);
-  invalidate_written(cells, offset, k.size);
-  if (!hook) return wait_of(first, k.size);
-  uint32_t word = 0;
-  uint8_t buffer[4];
-  std::memcpy(buffer, value, k.size);
-  hook(&m, address, buffer, k.hook_code, cycles_low, cycles_high, &word, current_rmw(m));
-  return word;
-}
-
-}  // namespace
 
 void trace_branch(Machine& m, uint32_t target) {
   if (!(m.run.trace_control & kTraceBranches)) return;
@@ -210,39 +158,28 @@ void store_image(uint8_t* data, uint32_t offset, const uint8_t* bytes, int n) {
 
 uint32_t SimReadByteAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                        uint8_t* out) {
-  return read_sequence(m, kReadByte, bank, data, cells, offset, out);
+  return read_operand<kByteRead>(m, bank, data, cells, offset, out);
 }
 
 uint32_t SimReadWordAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                        uint16_t* out) {
-  uint8_t b[2];
-  uint32_t wait = read_sequence(m, kReadWord, bank, data, cells, offset, b);
-  *out = static_cast<uint16_t>(b[0] | b[1] << 8);
-  return wait;
+  return read_operand<kWordRead>(m, bank, data, cells, offset, reinterpret_cast<uint8_t*>(out));
 }
 
 uint32_t SimReadLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                        uint32_t* out) {
-  uint8_t b[4];
-  uint32_t wait = read_sequence(m, kReadLong, bank, data, cells, offset, b);
-  *out = value_of(b, 4);
-  return wait;
+  return read_operand<kLongRead>(m, bank, data, cells, offset, reinterpret_cast<uint8_t*>(out));
 }
 
 uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                          uint32_t* out) {
-  uint8_t b[4];
-  uint32_t wait = read_sequence(m, kReadVector, bank, data, cells, offset, b);
-  *out = value_of(b, 4);
-  return wait;
+  return read_operand<kLongReadFirstCell>(m, bank, data, cells, offset, reinterpret_cast<uint8_t*>(out));
 }
 
 uint32_t SimReadWord(Machine& m, uint32_t bank, uint32_t offset, uint16_t* out) {
   bank &= 0xFF;
-  uint8_t b[2];
-  uint32_t wait = read_sequence(m, kReadWordFirstCell, bank, m.banks.data[bank], m.banks.cells[bank], offset, b);
-  *out = static_cast<uint16_t>(b[0] | b[1] << 8);
-  return wait;
+  return read_operand<kWordReadFirstCell>(m, bank, m.banks.data[bank], m.banks.cells[bank], offset,
+                                          reinterpret_cast<uint8_t*>(out));
 }
 
 void SimSetProgramCounter(Machine& m, uint32_t address) {
@@ -251,26 +188,24 @@ void SimSetProgramCounter(Machine& m, uint32_t address) {
   m.cpu.pcb = static_cast<uint8_t>(address >> 16);
   refresh_bank_cache(m);
   // PCB and the program pair name the missing bank when the run stops.
-  if (!m.run.program.data) refuse(m, kStopNoCode, address);
+  if (!m.run.program.data) refuse_access(m, kStopNoCode, address);
   m.run.current_cell = &m.run.program.cells[address & 0xFFFF];
 }
 
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value) {
   bank &= 0xFF;
-  return write_sequence(m, kWriteByte, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
+  return write_operand<kByteWrite>(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
 }
 
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value) {
   bank &= 0xFF;
-  const uint8_t b[2] = {static_cast<uint8_t>(*value), static_cast<uint8_t>(*value >> 8)};
-  return write_sequence(m, kWriteWord, bank, m.banks.data[bank], m.banks.cells[bank], offset, b);
+  return write_operand<kWordWrite>(m, bank, m.banks.data[bank], m.banks.cells[bank], offset,
+                                   reinterpret_cast<const uint8_t*>(value));
 }
 
 uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                         const uint32_t* value) {
-  uint8_t b[4];
-  for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(*value >> (8 * i));
-  return write_sequence(m, kWriteLong, bank, data, cells, offset, b);
+  return write_operand<kLongWrite>(m, bank, data, cells, offset, reinterpret_cast<const uint8_t*>(value));
 }
 
 uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t* value) {
@@ -280,8 +215,7 @@ uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t
 
 uint32_t SimWriteWordInBank(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                             const uint16_t* value) {
-  const uint8_t b[2] = {static_cast<uint8_t>(*value), static_cast<uint8_t>(*value >> 8)};
-  return write_sequence(m, kWriteWord, bank, data, cells, offset, b);
+  return write_operand<kWordWrite>(m, bank, data, cells, offset, reinterpret_cast<const uint8_t*>(value));
 }
 
 }  // namespace wv513f3

@@ -1,0 +1,271 @@
+// The operand routines of EaAccessTable, generated. One template over
+// (operation, bank group, column) is the whole family: its body is the
+// access sequence (access_sequence.h) with the operation's constants, the
+// column's address form and the bank source fixed at compile time, so an
+// instance decides nothing about form, prefix or group when it runs. The
+// generator fills the 1440 entries by index sequence, each with the
+// instance of the cell that owns it under the sharing rules (ea_owner),
+// so that shared cells hold the very same pointer.
+//
+// The address forms come from a policy class (OperandForms below), which
+// is the one place that says how a column makes its offset; the tests
+// build a table from a policy with a planted fault to show that their
+// sweep catches it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#include "targets/wv513f3/access_sequence.h"
+#include "targets/wv513f3/ea_access.h"
+#include "targets/wv513f3/machine.h"
+
+namespace wv513f3 {
+
+// ---- Registers, through the current register-bank pointer -----------------------
+
+// An executor of a CMR variant points register_bank at register bank 0 for
+// its instruction, so the routines reach whichever bank is current.
+inline uint32_t word_register(const Machine* m, int j) {
+  uint16_t v;
+  std::memcpy(&v, m->cpu.register_bank + 2 * j, 2);
+  return v;
+}
+
+inline void set_word_register(Machine* m, int j, uint32_t value) {
+  const auto v = static_cast<uint16_t>(value);
+  std::memcpy(m->cpu.register_bank + 2 * j, &v, 2);
+}
+
+// RLi: RW(2i) in the low half, RW(2i + 1) in the high half.
+inline uint32_t long_register(const Machine* m, int i) {
+  uint32_t v;
+  std::memcpy(&v, m->cpu.register_bank + 4 * i, 4);
+  return v;
+}
+
+inline uint32_t field_of(const DecodedInsn* e) { return static_cast<uint32_t>(e->operand_address); }
+
+// ---- Columns ---------------------------------------------------------------------
+
+// io, addr24 and @RL0+disp8 to @RL3+disp8: the bank is part of the address,
+// so one routine serves all five groups.
+constexpr bool bank_in_address(int column) { return column == 0 || column == 2 || (column >= 4 && column <= 7); }
+constexpr bool post_increment(int column) { return column >= 12 && column <= 15; }
+constexpr bool write_back(int column) { return column >= 32 && column <= 35; }
+
+// ---- Address forms ---------------------------------------------------------------
+
+struct OperandForms {
+  // The 16-bit offset of a column whose bank is a bank register (1, 3 and
+  // 8-35); Step is the operation's step of @RWj+, which the write-back
+  // columns take back. Every sum wraps within the bank.
+  template <int Column, uint32_t Step>
+  static uint32_t offset(const Machine* m, const DecodedInsn* e) {
+    const uint32_t field = field_of(e);
+    if constexpr (Column == 1)
+      return uint32_t{m->cpu.dpr} << 8 | (field & 0xFF);  // dir
+    else if constexpr (Column == 3)
+      return m->cpu.a & 0xFFFF;  // @A
+    else if constexpr (Column >= 8 && Column <= 11)
+      return word_register(m, Column - 8);  // @RWj
+    else if constexpr (post_increment(Column))
+      return word_register(m, Column - 12);  // @RWj+, stepped by the caller
+    else if constexpr (Column >= 16 && Column <= 23)
+      return (word_register(m, Column - 16) + field) & 0xFFFF;  // @RWi+disp8
+    else if constexpr (Column >= 24 && Column <= 27)
+      return (word_register(m, Column - 24) + field) & 0xFFFF;  // @RWj+disp16
+    else if constexpr (Column == 28 || Column == 29)
+      return (word_register(m, Column - 28) + word_register(m, 7)) & 0xFFFF;  // @RW0+RW7, @RW1+RW7
+    else if constexpr (Column == 30 || Column == 31)
+      return field & 0xFFFF;  // @PC+disp16 (the target the pre-decoder formed), addr16
+    else {
+      static_assert(write_back(Column), "a column with a bank register");
+      return (word_register(m, Column - 32) - Step) & 0xFFFF;  // where the read of @RWj+ was
+    }
+  }
+
+  // The 24-bit address of a column whose bank is part of the address.
+  template <int Column>
+  static uint32_t address(const Machine* m, const DecodedInsn* e) {
+    const uint32_t field = field_of(e);
+    if constexpr (Column == 0)
+      return field & 0xFF;  // io: bank 0
+    else if constexpr (Column == 2)
+      return field & 0xFFFFFF;  // addr24
+    else
+      return (long_register(m, Column - 4) + field) & 0xFFFFFF;  // @RLi+disp8: a carry moves into the bank
+  }
+
+  // The offset of a far pointer's bank byte, two above its word. An io
+  // pointer keeps it among the io bytes.
+  template <int Column>
+  static constexpr uint32_t bank_byte(uint32_t word_offset) {
+    if constexpr (Column == 0)
+      return (word_offset + 2) & 0xFF;
+    else
+      return (word_offset + 2) & 0xFFFF;
+  }
+
+  // The post-increment of @RWj+ from the value the access used.
+  template <int Column, uint32_t Step>
+  static void step(Machine* m, uint32_t used) {
+    set_word_register(m, Column - 12, used + Step);
+  }
+};
+
+// ---- Operations ------------------------------------------------------------------
+
+struct EaOperation {
+  uint32_t step;           // of @RWj+: the operand size, 4 for a far pointer, 2 for an address
+  AccessKind group_kind;   // the columns with a bank register
+  AccessKind shared_kind;  // io, addr24, @RLi+disp8
+  bool writes;
+};
+
+// The far-pointer read (a byte read and a word read) and the effective
+// address have routines of their own and take only their step from here.
+inline constexpr EaOperation kEaOperations[kEaOps] = {
+    {1, kByteRead, kByteRead, false},          {2, kWordRead, kWordReadFirstCell, false},
+    {4, kLongRead, kLongReadFirstCell, false}, {4, {}, {}, false},
+    {1, kByteWrite, kByteWrite, true},         {2, kWordWrite, kWordWrite, true},
+    {4, kLongWrite, kLongWrite, true},         {2, {}, {}, false},
+};
+
+// ---- Bank sources ----------------------------------------------------------------
+
+template <EaBank B>
+inline uint32_t bank_number(const Machine* m) {
+  if constexpr (B == EaBank::kPcb) return m->cpu.pcb;
+  else if constexpr (B == EaBank::kDtb) return m->cpu.dtb;
+  else if constexpr (B == EaBank::kAdb) return m->cpu.adb;
+  else return m->cpu.stack_bank;
+}
+
+// The image and cells of the bank the register selects, from the run
+// state's bank cache, which follows every change of the register and S.
+template <EaBank B>
+inline const BankView& bank_view(const Machine* m) {
+  if constexpr (B == EaBank::kPcb) return m->run.program;
+  else if constexpr (B == EaBank::kDtb) return m->run.data;
+  else if constexpr (B == EaBank::kAdb) return m->run.additional;
+  else return m->run.stack;
+}
+
+// ---- The family ------------------------------------------------------------------
+
+// The effective address into the buffer, no access. The never-selected
+// direct columns store the start of the register bank of their number.
+template <class Forms, int Group, int Column>
+uint32_t effective_address(Machine* m, DecodedInsn* e, void* value) {
+  uint32_t address;
+  if constexpr (Column < 8) {
+    address = 0x180 + 16 * Column;
+  } else {
+    constexpr EaBank bank = ea_bank(Group, Column);
+    constexpr uint32_t increment = kEaOperations[static_cast<int>(EaOp::kAddress)].step;
+    const uint32_t offset = Forms::template offset<Column, increment>(m, e);
+    if constexpr (post_increment(Column)) Forms::template step<Column, increment>(m, offset);
+    address = bank_number<bank>(m) << 16 | offset;
+  }
+  std::memcpy(value, &address, sizeof address);
+  return 0;
+}
+
+// A far pointer: its bank byte two above the word, then the word, each
+// through the whole sequence; the waits add up. The word's offset is
+// formed again after the byte, from the sources as a hook or a break
+// call-back may have left them (the post-increment forms keep theirs).
+template <class Forms, int Group, int Column>
+uint32_t read_far_pointer(Machine* m, DecodedInsn* e, void* value) {
+  uint8_t* const buffer = static_cast<uint8_t*>(value);
+  if constexpr (bank_in_address(Column)) {
+    const uint32_t a = Forms::template address<Column>(m, e);
+    const uint32_t bank = a >> 16;
+    uint32_t wait = read_operand<kByteRead>(*m, bank, m->banks.data[bank], m->banks.cells[bank],
+                                            Forms::template bank_byte<Column>(a & 0xFFFF), buffer + 2);
+    const uint32_t w = Forms::template address<Column>(m, e);
+    const uint32_t word_bank = w >> 16;
+    wait += read_operand<kWordReadFirstCell>(*m, word_bank, m->banks.data[word_bank], m->banks.cells[word_bank],
+                                             w & 0xFFFF, buffer);
+    return wait;
+  } else {
+    constexpr EaBank B = ea_bank(Group, Column);
+    constexpr uint32_t increment = kEaOperations[static_cast<int>(EaOp::kReadFar)].step;
+    const BankView& v = bank_view<B>(m);
+    const uint32_t offset = Forms::template offset<Column, increment>(m, e);
+    uint32_t wait =
+        read_operand<kByteRead>(*m, bank_number<B>(m), v.data, v.cells, Forms::template bank_byte<Column>(offset),
+                                buffer + 2);
+    const uint32_t word_offset = post_increment(Column) ? offset : Forms::template offset<Column, increment>(m, e);
+    wait += read_operand<kWordRead>(*m, bank_number<B>(m), v.data, v.cells, word_offset, buffer);
+    if constexpr (post_increment(Column)) Forms::template step<Column, increment>(m, offset);
+    return wait;
+  }
+}
+
+// A read or a write: the address of the column, the register of @RWj+
+// stepped after a read and before a write, and the sequence in between.
+template <class Forms, EaOp Op, int Group, int Column>
+uint32_t access_operand(Machine* m, DecodedInsn* e, void* value) {
+  constexpr EaOperation op = kEaOperations[static_cast<int>(Op)];
+  uint8_t* const buffer = static_cast<uint8_t*>(value);
+  if constexpr (bank_in_address(Column)) {
+    const uint32_t a = Forms::template address<Column>(m, e);
+    const uint32_t bank = a >> 16;
+    if constexpr (op.writes)
+      return write_operand<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF, buffer);
+    else
+      return read_operand<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF, buffer);
+  } else {
+    constexpr EaBank B = ea_bank(Group, Column);
+    const BankView& v = bank_view<B>(m);
+    const uint32_t offset = Forms::template offset<Column, op.step>(m, e);
+    if constexpr (op.writes) {
+      if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
+      return write_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
+    } else {
+      const uint32_t wait = read_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
+      if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
+      return wait;
+    }
+  }
+}
+
+// The routine of the cell (operation, group, column) that owns it.
+template <class Forms, int Cell>
+constexpr SimOperandAccess owned_routine() {
+  constexpr auto op = static_cast<EaOp>(Cell / kEaOpStride);
+  constexpr int group = Cell % kEaOpStride / kEaColumns;
+  constexpr int column = Cell % kEaColumns;
+  if constexpr (op == EaOp::kAddress)
+    return &effective_address<Forms, group, column>;
+  else if constexpr (op == EaOp::kReadFar)
+    return &read_far_pointer<Forms, group, column>;
+  else
+    return &access_operand<Forms, op, group, column>;
+}
+
+template <class Forms, int Entry>
+constexpr SimOperandAccess routine_of() {
+  constexpr int owner = ea_owner(Entry);
+  if constexpr (owner < 0)
+    return nullptr;
+  else
+    return owned_routine<Forms, owner>();
+}
+
+template <class Forms, size_t... I>
+constexpr std::array<SimOperandAccess, kEaEntries> generate_operand_table(std::index_sequence<I...>) {
+  return {routine_of<Forms, static_cast<int>(I)>()...};
+}
+
+// The 1440 entries with the routines of the address forms of Forms.
+template <class Forms = OperandForms>
+constexpr std::array<SimOperandAccess, kEaEntries> operand_table() {
+  return generate_operand_table<Forms>(std::make_index_sequence<kEaEntries>{});
+}
+
+}  // namespace wv513f3
