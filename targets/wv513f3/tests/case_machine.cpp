@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "targets/wv513f3/ea_access.h"
 #include "targets/wv513f3/tests/executor_cases.h"
 
 using namespace wv513f3;
@@ -16,30 +15,6 @@ const AssembledImage* assembled_cases(std::string& why) {
   }();
   why = failure;
   return image.get();
-}
-
-namespace {
-
-// A routine on a scratch machine: the placeholder stops with the general
-// stop, any other routine answers or stops with its refusal.
-bool stops_in_general(SimOperandAccess r) {
-  Machine scratch;
-  if (init_memory(scratch) != 0) return false;
-  DecodedInsn e{};
-  uint8_t buffer[8] = {};
-  try {
-    r(&scratch, &e, buffer);
-  } catch (const RunExit&) {
-  }
-  return scratch.run.stop_flags == kStopGeneral;
-}
-
-}  // namespace
-
-bool placeholder_routine(uintptr_t word) {
-  for (SimOperandAccess r : EaAccessTable)
-    if (r && reinterpret_cast<uintptr_t>(r) == word) return stops_in_general(r);
-  return false;
 }
 
 void CaseMachine::SetUp() {
@@ -98,10 +73,4 @@ bool CaseMachine::step() {
   } catch (const RunExit&) {
     return false;
   }
-}
-
-bool CaseMachine::stopped_on_placeholder() {
-  const DecodedInsn* e = m().run.current_cell ? m().run.current_cell->decoded : nullptr;
-  return m().run.stop_flags == kStopGeneral && e &&
-         (placeholder_routine(e->access.reg) || placeholder_routine(reinterpret_cast<uintptr_t>(e->write_access)));
 }

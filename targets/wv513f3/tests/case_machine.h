@@ -14,12 +14,6 @@
 // why when the object cannot be read.
 const AssembledImage* assembled_cases(std::string& why);
 
-// Whether the word an entry holds as its operand routine is one of
-// EaAccessTable's routines that are still placeholders: such a routine
-// ends every call with the general stop. Register numbers are never
-// routines.
-bool placeholder_routine(uintptr_t word);
-
 class CaseMachine : public EngineTest {
  protected:
   void SetUp() override;
@@ -32,7 +26,4 @@ class CaseMachine : public EngineTest {
   void start_at(uint32_t address);
   // One step; false when it stopped the run.
   bool step();
-  // Whether the current instruction stopped on an operand routine that is
-  // still a placeholder.
-  bool stopped_on_placeholder();
 };

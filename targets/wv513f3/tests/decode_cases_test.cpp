@@ -56,7 +56,7 @@ TEST_F(DecodeSnippet, IoFormsIgnoreABankPrefixButCountIt) {
   EXPECT_EQ(e.operand_address, 0x20);
   EXPECT_EQ(e.length, 3);
   EXPECT_EQ(e.cycles, 2);
-  const DecodedInsn& w = decode("mov_io_imm8");
+  const DecodedInsn& w = decode("dtb_mov_io_imm8");
   EXPECT_EQ(w.write_access, EaAccessTable[ea_entry(EaOp::kWriteByte, 0, 0)]);
   EXPECT_EQ(w.operand_address, 0x12);
   EXPECT_EQ(w.immediate, 0x34u);

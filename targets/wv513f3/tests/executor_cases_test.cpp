@@ -1,8 +1,6 @@
 // The executors on the bytes the assembler made of each case of
 // executor_cases.h, run on the single-instruction step; the branch trace
 // of the branches; and the conditions of the conditional branches.
-// Cases whose operand routine is still a placeholder are skipped until
-// the routines exist.
 #include <ostream>
 #include <string>
 
@@ -62,13 +60,13 @@ TEST_P(ExecutorCase, Runs) {
   m().cpu.a = c.a;
   m().cpu.usp = c.usp;
   m().cpu.ssp = c.ssp;
+  m().cpu.dtb = c.dtb;
   for (const executor_cases::Memory& v : c.memory)
     if (v.size) poke_value(m(), v);
   start_at(at);
 
   for (int i = 0; i < c.steps; ++i) {
     const bool completed = step();
-    if (!completed && stopped_on_placeholder()) GTEST_SKIP() << "its operand routine is not built yet";
     if (i + 1 == c.steps && c.stop) {
       ASSERT_FALSE(completed);
       EXPECT_EQ(m().run.stop_flags, c.stop);
