@@ -10,9 +10,13 @@
 //   template <bool NoFlags> static uint32_t run(Machine* m, DecodedInsn* e);
 //
 // that carries the instruction out, leaves current_cell where execution
-// goes on and answers its cycles; NoFlags is set after NCC. The variant
-// template adds CMR: the instruction runs on register bank 0 and RP's
-// bank is selected again when it ends, also when a stop unwinds it.
+// goes on and answers its cycles: the entry's cycles (cycles_not_taken
+// when a conditional branch falls through) plus the extra cycles of the
+// accesses it made. Cycles that an instruction adds straight to
+// m->run.cycles instead are not answered, so that they do not reach the
+// event advance. NoFlags is set after NCC. The variant template adds CMR:
+// the instruction runs on register bank 0 and RP's bank is selected again
+// when it ends, also when a stop unwinds it.
 #pragma once
 
 #include <cstdint>

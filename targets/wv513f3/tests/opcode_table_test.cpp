@@ -128,6 +128,34 @@ TEST(OpcodeTable, RecordsStillOnPlaceholders) {
             "13: 00-FF\n14: 00-FF\n15: 00-FF\n16: 00-FF\n17: 00-FF\n18: 00-FF\n19: 00-FF\n");
 }
 
+// The words a variant pattern makes equal hold one routine, the others
+// different ones; and a move's shape is one routine for every opcode of
+// its form.
+TEST(OpcodeTable, VariantPatternsAndSharedShapesAreOneRoutine) {
+  const OpcodeRecord* r = kFirstCoreTable.records;
+  auto words = [&](int b) { return std::vector<SimExecutor>(std::begin(r[b].executor), std::end(r[b].executor)); };
+  using W = std::vector<SimExecutor>;
+  const SimExecutor bra = r[0x60].executor[0];
+  EXPECT_EQ(words(0x60), (W{bra, bra, bra, bra}));  // same
+  const SimExecutor add = r[0x30].executor[0], add_ncc = r[0x30].executor[1];
+  EXPECT_EQ(words(0x30), (W{add, add_ncc, add, add_ncc}));  // flags
+  EXPECT_NE(add, add_ncc);
+  const W mov = words(0x80);  // both
+  for (int i = 0; i < kVariantCount; ++i)
+    for (int j = i + 1; j < kVariantCount; ++j) EXPECT_NE(mov[i], mov[j]) << i << ' ' << j;
+  for (int b = 0x81; b <= 0x87; ++b) EXPECT_EQ(words(b), mov) << b;
+  // MOV A,dir, MOV A,io and MOV A,addr16; MOVW A,#imm16 and MOVN; the
+  // zero-extending byte loads from a register and from memory differ.
+  EXPECT_EQ(words(0x40), words(0x50));
+  EXPECT_EQ(words(0x40), words(0x52));
+  EXPECT_EQ(words(0x41), words(0x53));
+  EXPECT_EQ(words(0x4A), words(0xD3));
+  EXPECT_EQ(r[0xC0].executor[0], r[0x55].executor[0]);
+  EXPECT_NE(r[0x80].executor[0], r[0x40].executor[0]);
+  // Every conditional branch has a routine of its own.
+  for (int b = 0xF0; b <= 0xFF; ++b) EXPECT_NE(r[b].executor[0], r[b == 0xFF ? 0xF0 : b + 1].executor[0]) << b;
+}
+
 // Each record holds the routines its facts name: the form's pre-decoder,
 // and executors everywhere but in the prefix and escape records.
 TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
