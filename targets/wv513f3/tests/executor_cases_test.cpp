@@ -169,9 +169,11 @@ TEST_F(BranchTrace, AFallThroughWritesNoRecord) {
 
 // ---- The sixteen conditions.
 
+using Conditions = CaseMachine;
+
 // Every condition byte on every combination of C, V, Z, N and T, against
 // the conditions as the instruction set states them.
-TEST_F(BranchTrace, EveryConditionOnEveryFlagCombination) {
+TEST_F(Conditions, EveryConditionOnEveryFlagCombination) {
   auto expected = [](int k, bool c, bool v, bool z, bool n, bool t) {
     switch (k) {
       case 0x0: return z;
