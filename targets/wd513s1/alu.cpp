@@ -123,4 +123,14 @@ uint32_t alu_shift_right(Target& t, uint32_t a, uint32_t count, int width, bool 
   return width == 8 ? (a & 0xFF00) | v : v;
 }
 
+uint32_t alu_rotate_carry(Target& t, uint32_t a, bool left) {
+  const uint32_t byte = a & 0xFF;
+  const uint32_t carry_in = flag(t, kFlagC) ? 1 : 0;
+  const uint32_t carry_out = left ? byte >> 7 : byte & 1;
+  const uint32_t r = left ? ((byte & 0x7F) << 1 | carry_in) : (byte >> 1 | carry_in << 7);
+  nz_of(t, r, 8);
+  write_flags(t, kFlagC, carry_out ? kFlagC : 0);
+  return (a & ~0xFFu) | r;
+}
+
 }  // namespace wd513s1

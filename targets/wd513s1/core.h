@@ -99,6 +99,22 @@ uint32_t alu_logic(Target& t, uint32_t result, int width);
 uint32_t alu_not(Target& t, uint32_t a, int width);
 uint32_t alu_shift_left(Target& t, uint32_t a, uint32_t count, int width);
 uint32_t alu_shift_right(Target& t, uint32_t a, uint32_t count, int width, bool arithmetic, bool clear_first);
+// The low byte of a rotated through C; the bits above it come back as
+// they were.
+uint32_t alu_rotate_carry(Target& t, uint32_t a, bool left);
+
+// ---- string and block moves (string_engines.cpp) ----
+// The value of the bank register of a 2-bit bank code: PCB, DTB, ADB,
+// or the current stack bank.
+uint32_t bank_by_selector(const Target& t, int code);
+// The engines of MOVS, SCEQ and FILS over the count in RW0; each
+// advances PC past its two bytes once the instruction is complete and
+// leaves it on the instruction when an interrupt came in between.
+void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank);
+void scan_string(Target& t, uint32_t bank);
+void fill_string(Target& t, uint32_t bank);
+// MOVM's: count 0 moves 256 elements of size 1 or 2.
+void move_block(Target& t, uint32_t dst, uint32_t src, uint32_t count, int size);
 
 // ---- run (step.cpp) ----
 int32_t exec_one(Target& t);
@@ -122,6 +138,9 @@ void check_stack_limits(Target& t);
 void check_delayed_interrupt(Target& t);
 void report_cycles(Target& t, uint32_t cycles);
 void return_from_interrupt(Target& t);
+// PS from the frame, then a request the new PS accepts chained onto the
+// frame, or the rest of the frame popped.
+void return_or_chain(Target& t);
 uint32_t icr_address(const Target& t, int32_t n);
 uint8_t icr_shadow(const Target& t, uint32_t address);
 

@@ -1,7 +1,11 @@
 // The flat handler table: first bytes, the four addressing-mode tables,
 // and the second-byte groups, all in one constant array.
+#include "targets/wd513s1/accumulator_group.h"
 #include "targets/wd513s1/addressing_routines.h"
+#include "targets/wd513s1/bit_group.h"
+#include "targets/wd513s1/ea_groups.h"
 #include "targets/wd513s1/handlers.h"
+#include "targets/wd513s1/string_group.h"
 
 namespace wd513s1 {
 namespace {
@@ -57,6 +61,11 @@ inline constexpr FirstByteRow kFirstBytes[] = {
     {0x6D, 0x6D, movm_ea}, {0x0D, 0x0D, undefined},
 };
 
+template <size_t... I>
+constexpr void place_ea_groups(std::array<Handler, kHandlerCount>& table, std::index_sequence<I...>) {
+  ((table[kGroupModes + I] = &ea_group::handler<I>), ...);
+}
+
 template <template <uint32_t> class Routine, size_t... M>
 constexpr void place_ea(std::array<Handler, kHandlerCount>& table, int base, std::index_sequence<M...>) {
   ((table[base + M] = Routine<M>::value), ...);
@@ -88,7 +97,12 @@ constexpr std::array<Handler, kHandlerCount> build_table() {
   place_ea<ReadPointer>(table, kEaReadPointerBase, modes);
   place_ea<Write>(table, kEaWriteBase, modes);
   place_ea<Address>(table, kEaAddressBase, modes);
-  for (int i = kGroup6F; i < kHandlerCount; ++i) table[i] = group_pending;
+  for (int b = 0; b < 256; ++b) {
+    table[kGroup6F + b] = acc_group::kHandlers[b];
+    table[kGroup6C + b] = bit_group::kHandlers[b];
+    table[kGroup6E + b] = string_group::kHandlers[b];
+  }
+  place_ea_groups(table, std::make_index_sequence<ea_group::kRowCount>{});
   return table;
 }
 

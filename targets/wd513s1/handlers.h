@@ -39,6 +39,8 @@ inline void finish(Target& t, uint32_t length) {
   add_entry(t, kSingleEntry[t.fetch[0]]);
 }
 inline uint32_t imm16_at(const Target& t, int at) { return t.fetch[at] | uint32_t{t.fetch[at + 1]} << 8; }
+// The value mask of an operand of 1, 2 or 4 bytes.
+constexpr uint32_t width_mask(int bytes) { return bytes == 4 ? 0xFFFFFFFFu : (1u << 8 * bytes) - 1; }
 inline uint32_t sext8(uint32_t v) { return static_cast<uint32_t>(static_cast<int32_t>(static_cast<int8_t>(v))) & 0xFFFF; }
 inline uint32_t dir_offset(const Target& t) { return t.r[kDPR] << 8 | t.fetch[1]; }
 inline void refuse_if(Target& t, bool refused) {
@@ -186,9 +188,23 @@ void group_6c(Target& t);
 void group_6e(Target& t);
 void group_6f(Target& t);
 void group_modes(Target& t);
-void movm_ea(Target& t);
-void group_pending(Target& t);
 void undefined(Target& t);
+
+// The accumulator group's instructions without a row of a table.
+void rolc_a(Target& t);
+void rorc_a(Target& t);
+void nrml(Target& t);
+void retiq(Target& t);
+void setspc(Target& t);
+void clrspc(Target& t);
+void movw_sp_imm16(Target& t);
+void mul_a(Target& t);
+void mulw_a(Target& t);
+void div_a(Target& t);
+
+// Block moves.
+void movm_banks(Target& t);
+void movm_ea(Target& t);
 
 }  // namespace op
 }  // namespace wd513s1

@@ -224,18 +224,8 @@ void group_6e(Target& t) { kHandlerTable[kGroup6E + t.fetch[1]](t); }
 void group_6f(Target& t) { kHandlerTable[kGroup6F + t.fetch[1]](t); }
 void group_modes(Target& t) { kHandlerTable[kGroupModes + 8 * (t.fetch[0] - 0x70) + (t.fetch[1] >> 5)](t); }
 
-// The block move by an addressing mode exists on core kind 66 only.
-void movm_ea(Target& t) {
-  if (t.core_kind == 66)
-    group_pending(t);
-  else
-    undefined(t);
-}
-
-// A second-byte instruction this simulator does not execute yet: the
-// step stops before it, PC on its first byte.
-void group_pending(Target& t) { set_stop(t, kStopGroupPending); }
-
+// A code the kind does not have: nothing of it runs, PC stays on its
+// first byte for the frame, and no byte beyond byte 1 is fetched.
 void undefined(Target& t) {
   if (t.core_kind == 66 && t.fetch[0] != 0x0D) add_cycles(t, 1);
   enter_exception10(t);

@@ -200,19 +200,22 @@ void enter_exception10(Target& t) {
   add_cycles(t, t.core_kind == 66 ? 15 : 22);
 }
 
+void return_or_chain(Target& t) {
+  t.r[kPS] = read_mem(t, t.r[kSSB] << 16 | t.r[kSSP], 2);
+  uint8_t icr = 0;
+  const int32_t n = next_interrupt(t, 0, &icr);
+  if (n != -1)
+    take_interrupt(t, n, icr, true);
+  else
+    pop_frame_keep_ps(t);
+}
+
 void return_from_interrupt(Target& t) {
   if (bank_prefix_active(t) || ncc_active(t)) set_stop(t, kStopRefusedPrefix);
-  if (t.core_kind == 70 || t.core_kind == 80) {
-    t.r[kPS] = read_mem(t, t.r[kSSB] << 16 | t.r[kSSP], 2);
-    uint8_t icr = 0;
-    const int32_t n = next_interrupt(t, 0, &icr);
-    if (n != -1)
-      take_interrupt(t, n, icr, true);
-    else
-      pop_frame_keep_ps(t);
-  } else {
+  if (t.core_kind == 70 || t.core_kind == 80)
+    return_or_chain(t);
+  else
     pop_frame(t);
-  }
   add_entry(t, cyc::kReti);
 }
 

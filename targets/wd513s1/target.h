@@ -56,7 +56,6 @@ inline constexpr int32_t kStopRefusedPrefix = 905;
 inline constexpr int32_t kStopFetch = 907;
 inline constexpr int32_t kStopRead = 908;
 inline constexpr int32_t kStopWrite = 909;
-inline constexpr int32_t kStopGroupPending = 911;  // a second-byte group not executed yet
 inline constexpr int32_t kStopTraceFull = 912;
 
 // Run states of the status read.

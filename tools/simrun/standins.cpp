@@ -192,7 +192,9 @@ int32_t take_interrupt_request() {
         n = r.number;
         break;
       }
-  log_port("port.take_interrupt()" + (n >= 0 ? "=" + std::to_string(n) : std::string()));
+  std::string entry = "port.take_interrupt()";
+  if (n >= 0) entry.append("=").append(std::to_string(n));
+  log_port(std::move(entry));
   return n;
 }
 // A periodic request keeps the rest of its count below its period; a

@@ -268,12 +268,6 @@ TEST_F(CoreTest, PcRelativeModeCountsFromTheInstructionPlusFour) {
   EXPECT_EQ(peek(0x188), 0x99);
 }
 
-TEST_F(CoreTest, TheSecondByteGroupsStopWithTheirOwnCode) {
-  code({0x70, 0x00});
-  EXPECT_EQ(step(), kStopGroupPending);
-  EXPECT_EQ(full_pc(t), kCode);
-}
-
 TEST_F(CoreTest, TheUndefinedCodeEntersVector10) {
   vector_of(*this, 10, 0xFF5000);
   code({0x0D});

@@ -185,15 +185,16 @@ TEST_F(Module, ATraceFullStopsAtTheThousandthRecordAndNumberZeroIsTheOldest) {
   EXPECT_EQ(count, 0) << "a start beyond the recorded count copies nothing";
 }
 
-TEST_F(Module, TheStatusReadPushesAnUnknownStopCode) {
-  ASSERT_EQ(write(0xFF0000, {0x70, 0x00}), 0);
+TEST_F(Module, ASecondByteInstructionSteps) {
+  ASSERT_EQ(write(0xFF0000, {0x70, 0x00}), 0);  // ADDL A,RL0
   ASSERT_EQ(call("WvdiRegWrite", {8, 0xFF}), 0);
   ASSERT_EQ(call("WvdiRegWrite", {6, 0}), 0);
   call("WvdiExecStepMCU");
   call("WvdiExecOneMCU");
   const WvdiExecStatus s = status();
   EXPECT_EQ(s.word[0], 2);
-  EXPECT_EQ(errors(), "[911]");
+  EXPECT_EQ(static_cast<uint32_t>(s.word[kExecProgramAddressWord]), 0xFF0002u);
+  EXPECT_EQ(errors(), "[]");
 }
 
 TEST_F(Module, ASearchWithStepZeroIsRefused) {

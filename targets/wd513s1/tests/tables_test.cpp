@@ -22,8 +22,6 @@ TEST(HandlerTable, Layout) {
   EXPECT_EQ(kHandlerTable[kEaReadPointerBase + 0x0C], &ea::read_pointer_routine<0x0C>);
   EXPECT_EQ(kHandlerTable[kEaWriteBase + 0x1E], &ea::write_routine<0x1E>);
   EXPECT_EQ(kHandlerTable[kEaAddressBase + 31], &ea::address_routine<31>);
-  // Until the groups are executed, every one of their entries stops.
-  for (int i = kGroup6F; i < kHandlerCount; ++i) EXPECT_EQ(kHandlerTable[i], &op::group_pending) << i;
 }
 
 struct CycleCase {

@@ -1,0 +1,395 @@
+// The addressing-mode groups behind first bytes 0x70-0x78: byte 1 is the
+// operation (bits 5-7) and the addressing mode (bits 0-4). One row per
+// operation gives its shape, ALU operation, operand width, the bytes of
+// its own that follow the mode's, its cycle entries and the kinds that
+// have it; the handler of each of the 72 entries is generated from its
+// row.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "targets/wd513s1/availability.h"
+#include "targets/wd513s1/handlers.h"
+
+namespace wd513s1::ea_group {
+
+enum class Shape : uint8_t {
+  kAccumulate,       // A = A op ea
+  kCompare,          // the flags of A - ea
+  kLogicToA,         // A = A op ea with the logic flags
+  kCompareBranch,    // the flags of ea - immediate; branch when they differ
+  kJumpFar,          // PCB:PC = the pointer at ea
+  kCallFar,          // push PCB and the return PC, then jump far
+  kJump,             // PC = the word at ea
+  kCall,             // push the return PC, then jump
+  kStep,             // ea = ea +/- 1, C kept
+  kLoad,             // A = ea
+  kLoadSigned,       // A = the ea byte sign-extended
+  kStore,            // ea = A
+  kStoreImmediate,   // ea = the immediate
+  kAddress,          // AH = AL, AL = the operand's offset
+  kRotate,           // the ea byte rotated through C
+  kExchange,         // A and ea swapped
+  kModify,           // ea = ea op A
+  kNegate,           // ea = 0 - ea
+  kComplement,       // ea = NOT ea
+  kDecrementBranch,  // ea = ea - 1; branch when not 0
+  kMultiplyUnsigned,
+  kMultiplySigned,
+  kDivideUnsigned,
+  kDivideSigned,
+};
+
+enum class AluOp : uint8_t { kNone, kAdd, kAddCarry, kSub, kSubBorrow, kAnd, kOr, kXor, kLeft, kRight };
+
+struct Row {
+  std::string_view mnemonic;
+  Shape shape;
+  AluOp op;
+  uint8_t width;      // operand bytes
+  uint8_t own_bytes;  // immediates and displacement after the mode's bytes
+  // The register forms' outcomes take the entries from here on, the
+  // memory forms' the same number after them.
+  uint16_t entry;
+  uint8_t outcomes;
+  uint8_t kinds = kAllKinds;
+};
+
+// Outcome numbers, in the order of their entries.
+inline constexpr int kTaken = 0, kNotTaken = 1;
+inline constexpr int kProductZero = 0, kProduct = 1, kProductNegative = 2;
+inline constexpr int kDivisorZero = 0, kOverflow = 1, kDone = 2;  // unsigned
+inline constexpr int kOverflowUpperAtLeast = 1, kOverflowUpperBelow = 2, kSignedDone = 3;
+
+using enum Shape;
+using enum AluOp;
+
+// Row k is entry 1152 + k: eight per first byte, by bits 5-7 of byte 1.
+inline constexpr Row kRows[] = {
+    // 0x70: long arithmetic, compare and branch.
+    {"ADDL A,ea", kAccumulate, kAdd, 4, 0, 0x100, 1},
+    {"SUBL A,ea", kAccumulate, kSub, 4, 0, 0x102, 1},
+    {"CWBNE ea,#imm16,rel", kCompareBranch, kSub, 2, 3, 0x104, 2},
+    {"CMPL A,ea", kCompare, kSub, 4, 0, 0x108, 1},
+    {"ANDL A,ea", kLogicToA, kAnd, 4, 0, 0x10A, 1},
+    {"ORL A,ea", kLogicToA, kOr, 4, 0, 0x10C, 1},
+    {"XORL A,ea", kLogicToA, kXor, 4, 0, 0x10E, 1},
+    {"CBNE ea,#imm8,rel", kCompareBranch, kSub, 1, 2, 0x110, 2},
+    // 0x71: far jumps and calls, long steps and moves.
+    {"JMPP @ea", kJumpFar, kNone, 4, 0, 0x114, 1},
+    {"CALLP @ea", kCallFar, kNone, 4, 0, 0x116, 1},
+    {"INCL ea", kStep, kAdd, 4, 0, 0x118, 1},
+    {"DECL ea", kStep, kSub, 4, 0, 0x11A, 1},
+    {"MOVL A,ea", kLoad, kNone, 4, 0, 0x11C, 1},
+    {"MOVL ea,A", kStore, kNone, 4, 0, 0x11E, 1},
+    {"MOV ea,#imm8", kStoreImmediate, kNone, 1, 1, 0x120, 1},
+    {"MOVEA A,ea", kAddress, kNone, 2, 0, 0x122, 1},
+    // 0x72: byte rotates, steps and moves.
+    {"ROLC ea", kRotate, kLeft, 1, 0, 0x124, 1},
+    {"RORC ea", kRotate, kRight, 1, 0, 0x126, 1},
+    {"INC ea", kStep, kAdd, 1, 0, 0x128, 1},
+    {"DEC ea", kStep, kSub, 1, 0, 0x12A, 1},
+    {"MOV A,ea", kLoad, kNone, 1, 0, 0x12C, 1},
+    {"MOV ea,A", kStore, kNone, 1, 0, 0x12E, 1},
+    {"MOVX A,ea", kLoadSigned, kNone, 1, 0, 0x130, 1},
+    {"XCH A,ea", kExchange, kNone, 1, 0, 0x132, 1},
+    // 0x73: near jumps and calls, word steps and moves.
+    {"JMP @ea", kJump, kNone, 2, 0, 0x134, 1},
+    {"CALL @ea", kCall, kNone, 2, 0, 0x136, 1},
+    {"INCW ea", kStep, kAdd, 2, 0, 0x138, 1},
+    {"DECW ea", kStep, kSub, 2, 0, 0x13A, 1},
+    {"MOVW A,ea", kLoad, kNone, 2, 0, 0x13C, 1},
+    {"MOVW ea,A", kStore, kNone, 2, 0, 0x13E, 1},
+    {"MOVW ea,#imm16", kStoreImmediate, kNone, 2, 2, 0x140, 1},
+    {"XCHW A,ea", kExchange, kNone, 2, 0, 0x142, 1},
+    // 0x74: byte arithmetic into A, decrement and branch.
+    {"ADD A,ea", kAccumulate, kAdd, 1, 0, 0x144, 1},
+    {"SUB A,ea", kAccumulate, kSub, 1, 0, 0x146, 1},
+    {"ADDC A,ea", kAccumulate, kAddCarry, 1, 0, 0x148, 1},
+    {"CMP A,ea", kCompare, kSub, 1, 0, 0x14A, 1},
+    {"AND A,ea", kLogicToA, kAnd, 1, 0, 0x14C, 1},
+    {"OR A,ea", kLogicToA, kOr, 1, 0, 0x14E, 1},
+    {"XOR A,ea", kLogicToA, kXor, 1, 0, 0x150, 1},
+    {"DBNZ ea,rel", kDecrementBranch, kSub, 1, 1, 0x152, 2},
+    // 0x75: byte arithmetic into the operand.
+    {"ADD ea,A", kModify, kAdd, 1, 0, 0x156, 1},
+    {"SUB ea,A", kModify, kSub, 1, 0, 0x158, 1},
+    {"SUBC A,ea", kAccumulate, kSubBorrow, 1, 0, 0x15A, 1},
+    {"NEG ea", kNegate, kSub, 1, 0, 0x15C, 1},
+    {"AND ea,A", kModify, kAnd, 1, 0, 0x15E, 1},
+    {"OR ea,A", kModify, kOr, 1, 0, 0x160, 1},
+    {"XOR ea,A", kModify, kXor, 1, 0, 0x162, 1},
+    {"NOT ea", kComplement, kNone, 1, 0, 0x164, 1},
+    // 0x76: word arithmetic into A, decrement and branch.
+    {"ADDW A,ea", kAccumulate, kAdd, 2, 0, 0x166, 1},
+    {"SUBW A,ea", kAccumulate, kSub, 2, 0, 0x168, 1},
+    {"ADDCW A,ea", kAccumulate, kAddCarry, 2, 0, 0x16A, 1},
+    {"CMPW A,ea", kCompare, kSub, 2, 0, 0x16C, 1},
+    {"ANDW A,ea", kLogicToA, kAnd, 2, 0, 0x16E, 1},
+    {"ORW A,ea", kLogicToA, kOr, 2, 0, 0x170, 1},
+    {"XORW A,ea", kLogicToA, kXor, 2, 0, 0x172, 1},
+    {"DWBNZ ea,rel", kDecrementBranch, kSub, 2, 1, 0x174, 2},
+    // 0x77: word arithmetic into the operand.
+    {"ADDW ea,A", kModify, kAdd, 2, 0, 0x178, 1},
+    {"SUBW ea,A", kModify, kSub, 2, 0, 0x17A, 1},
+    {"SUBCW A,ea", kAccumulate, kSubBorrow, 2, 0, 0x17C, 1},
+    {"NEGW ea", kNegate, kSub, 2, 0, 0x17E, 1},
+    {"ANDW ea,A", kModify, kAnd, 2, 0, 0x180, 1},
+    {"ORW ea,A", kModify, kOr, 2, 0, 0x182, 1},
+    {"XORW ea,A", kModify, kXor, 2, 0, 0x184, 1},
+    {"NOTW ea", kComplement, kNone, 2, 0, 0x186, 1},
+    // 0x78: multiply and divide.
+    {"MULU A,ea", kMultiplyUnsigned, kNone, 1, 0, 0x188, 2},
+    {"MULUW A,ea", kMultiplyUnsigned, kNone, 2, 0, 0x18C, 2},
+    {"MUL A,ea", kMultiplySigned, kNone, 1, 0, 0x1E6, 3, kMulDivKinds},
+    {"MULW A,ea", kMultiplySigned, kNone, 2, 0, 0x1EC, 3, kMulDivKinds},
+    {"DIVU A,ea", kDivideUnsigned, kNone, 1, 0, 0x190, 3},
+    {"DIVUW A,ea", kDivideUnsigned, kNone, 2, 0, 0x196, 3},
+    {"DIV A,ea", kDivideSigned, kNone, 1, 0, 0x1F2, 4, kMulDivKinds},
+    {"DIVW A,ea", kDivideSigned, kNone, 2, 0, 0x1FA, 4, kMulDivKinds},
+};
+inline constexpr size_t kRowCount = std::size(kRows);
+static_assert(kRowCount == 72, "nine first bytes of eight operations");
+
+// The rows' entries cover the group's two runs of the cycle table, each
+// entry once.
+static_assert([] {
+  int seen[kCycleEntries] = {};
+  for (const Row& r : kRows)
+    for (int k = 0; k < 2 * r.outcomes; ++k) ++seen[r.entry + k];
+  for (int e = 0; e < kCycleEntries; ++e) {
+    const bool in_group = (e >= 0x100 && e <= 0x19B) || (e >= 0x1E6 && e <= 0x201);
+    if (seen[e] != (in_group ? 1 : 0)) return false;
+  }
+  return true;
+}(), "every entry of the groups belongs to one row");
+
+// Where the instruction's own bytes begin, its length, and whether the
+// mode is a memory mode.
+struct Form {
+  int own;
+  uint32_t length;
+  bool memory;
+};
+inline Form form_of(const Target& t, int own_bytes) {
+  const uint8_t mode = t.fetch[1] & 31;
+  const int own = 2 + kEaLength[mode];
+  return {own, static_cast<uint32_t>(own + own_bytes), mode >= 8};
+}
+
+inline void charge(Target& t, const Row& row, const Form& f, int outcome) {
+  add_entry(t, row.entry + (f.memory ? row.outcomes : 0) + outcome);
+}
+
+constexpr int bits_of(int width) { return 8 * width; }
+
+inline uint32_t accumulator(const Target& t, int width) {
+  if (width == 1) return t.r[kAL] & 0xFF;
+  if (width == 2) return t.r[kAL];
+  return t.r[kAH] << 16 | t.r[kAL];
+}
+inline void set_a32(Target& t, uint32_t v) {
+  t.r[kAH] = v >> 16;
+  t.r[kAL] = v & 0xFFFF;
+}
+inline void set_nz(Target& t, uint32_t v, int width) {
+  if (width == 1)
+    set_nz8(t, v);
+  else if (width == 2)
+    set_nz16(t, v);
+  else
+    set_nz32(t, v);
+}
+inline void set_cv(Target& t, bool c, bool v) {
+  if (ncc_active(t)) return;
+  set_flag(t, kFlagC, c);
+  set_flag(t, kFlagV, v);
+}
+
+// Add and subtract fill the pending flags; the logic operations write N,
+// Z and V themselves.
+template <AluOp Op>
+uint32_t compute(Target& t, uint32_t a, uint32_t b, int width) {
+  const uint32_t c = flag(t, kFlagC) ? 1 : 0;
+  if constexpr (Op == kAdd) return alu_add(t, a, b, 0, bits_of(width));
+  if constexpr (Op == kAddCarry) return alu_add(t, a, b, c, bits_of(width));
+  if constexpr (Op == kSub) return alu_sub(t, a, b, 0, bits_of(width));
+  if constexpr (Op == kSubBorrow) return alu_sub(t, a, b, c, bits_of(width));
+  if constexpr (Op == kAnd) return alu_logic(t, a & b, bits_of(width)) & width_mask(width);
+  if constexpr (Op == kOr) return alu_logic(t, a | b, bits_of(width)) & width_mask(width);
+  if constexpr (Op == kXor) return alu_logic(t, a ^ b, bits_of(width)) & width_mask(width);
+  return 0;
+}
+constexpr bool is_logic(AluOp op) { return op == kAnd || op == kOr || op == kXor; }
+
+// A taken branch adds rel to PC and then the length, each within the bank.
+inline int branch(Target& t, const Form& f, bool taken) {
+  if (taken) branch_rel(t, t.fetch[f.length - 1]);
+  advance(t, f.length);
+  return taken ? kTaken : kNotTaken;
+}
+
+// The post-increment modes have stepped their register when the divisor
+// was read; a division that stores its remainder puts it back first, so
+// that the write of the remainder steps it once in all.
+inline void undo_post_increment(Target& t, int width) {
+  const uint8_t mode = t.fetch[1] & 31;
+  if (mode < 0x0C || mode > 0x0F) return;
+  const uint32_t at = reg_word_address(t, mode - 0x0C);
+  write_quiet(t, at, (read_quiet(t, at, 2) - static_cast<uint32_t>(width)) & 0xFFFF, 2);
+}
+
+int divide_unsigned(Target& t, int width);
+int divide_signed(Target& t, int width, bool memory);
+
+template <size_t I>
+void handler(Target& t) {
+  static constexpr Row row = kRows[I];
+  constexpr int w = row.width;
+  if constexpr (row.kinds != kAllKinds) {
+    if (!kind_in(t.core_kind, row.kinds)) return op::undefined(t);
+  }
+  fetch_operands_ea(t, row.own_bytes);
+  const Form f = form_of(t, row.own_bytes);
+  int outcome = 0;
+  if constexpr (row.shape == kAccumulate) {
+    const uint32_t r = compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
+    commit_cnzv(t);
+    if constexpr (w == 4)
+      set_a32(t, r);
+    else
+      t.r[kAL] = r;  // a byte result replaces the whole of AL
+    advance(t, f.length);
+  } else if constexpr (row.shape == kCompare) {
+    compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
+    commit_cnzv(t);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kLogicToA) {
+    const uint32_t r = compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
+    if constexpr (w == 4)
+      set_a32(t, r);
+    else if constexpr (w == 2)
+      t.r[kAL] = r;
+    else
+      t.r[kAL] = (t.r[kAL] & 0xFF00) | r;  // a byte keeps bits 8-15 of AL
+    advance(t, f.length);
+  } else if constexpr (row.shape == kCompareBranch) {
+    const uint32_t v = ea_read(t, w, false);
+    const uint32_t immediate = w == 2 ? imm16_at(t, f.own) : t.fetch[f.own];
+    const uint32_t r = compute<kSub>(t, v, immediate, w);
+    commit_cnzv(t);
+    outcome = branch(t, f, r != 0);
+  } else if constexpr (row.shape == kJumpFar) {
+    const uint32_t p = ea_read_pointer(t);
+    t.r[kPC] = p & 0xFFFF;
+    t.r[kPCB] = p >> 16 & 0xFF;
+  } else if constexpr (row.shape == kCallFar) {
+    const uint32_t p = ea_read_pointer(t);
+    push_word(t, t.r[kPCB]);
+    advance(t, f.length);
+    record_step_over(t);
+    push_word(t, t.r[kPC]);
+    t.r[kPC] = p & 0xFFFF;
+    t.r[kPCB] = p >> 16 & 0xFF;
+  } else if constexpr (row.shape == kJump) {
+    t.r[kPC] = ea_read(t, 2, false);
+  } else if constexpr (row.shape == kCall) {
+    const uint32_t target = ea_read(t, 2, false);
+    advance(t, f.length);
+    record_step_over(t);
+    push_word(t, t.r[kPC]);
+    t.r[kPC] = target;
+  } else if constexpr (row.shape == kStep) {
+    const uint32_t r = compute<row.op>(t, ea_read(t, w, true), 1, w);
+    commit_nzv(t);
+    ea_write(t, r, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kLoad) {
+    const uint32_t v = ea_read(t, w, false);
+    if constexpr (w == 1)
+      load_a8(t, v);
+    else if constexpr (w == 2)
+      load_a16(t, v);
+    else
+      load_a32(t, v);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kLoadSigned) {
+    load_a16(t, sext8(ea_read(t, 1, false)));
+    advance(t, f.length);
+  } else if constexpr (row.shape == kStore) {
+    const uint32_t v = w == 1 ? get_al8(t) : w == 2 ? get_al16(t) : get_a32(t);
+    ea_write(t, v, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kStoreImmediate) {
+    const uint32_t v = w == 1 ? t.fetch[f.own] : imm16_at(t, f.own);
+    ea_write(t, v, w);
+    if (!f.memory) set_nz(t, v, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kAddress) {
+    const uint32_t offset = ea_address(t);
+    t.r[kAH] = t.r[kAL];
+    t.r[kAL] = offset;
+    advance(t, f.length);
+  } else if constexpr (row.shape == kRotate) {
+    ea_write(t, alu_rotate_carry(t, ea_read(t, 1, true), row.op == kLeft) & 0xFF, 1);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kExchange) {
+    const uint32_t v = ea_read(t, w, true);
+    ea_write(t, accumulator(t, w), w);
+    t.r[kAL] = v;  // a byte is zero-extended into AL
+    advance(t, f.length);
+  } else if constexpr (row.shape == kModify) {
+    const uint32_t r = compute<row.op>(t, ea_read(t, w, true), accumulator(t, w), w);
+    if constexpr (!is_logic(row.op)) commit_cnzv(t);
+    ea_write(t, r, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kNegate) {
+    const uint32_t r = compute<kSub>(t, 0, ea_read(t, w, true), w);
+    commit_cnzv(t);
+    ea_write(t, r, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kComplement) {
+    ea_write(t, alu_not(t, ea_read(t, w, true), bits_of(w)), w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kDecrementBranch) {
+    const uint32_t r = compute<kSub>(t, ea_read(t, w, true), 1, w);
+    commit_nzv(t);
+    ea_write(t, r, w);
+    outcome = branch(t, f, r != 0);
+  } else if constexpr (row.shape == kMultiplyUnsigned) {
+    const uint32_t v = ea_read(t, w, false);
+    // Core kind 66 tests the operand for its short form, the others A.
+    const uint32_t tested = t.core_kind == 66 ? v : accumulator(t, w);
+    if constexpr (w == 1)
+      t.r[kAL] = (t.r[kAL] & 0xFF) * v;
+    else
+      set_a32(t, t.r[kAL] * v);
+    outcome = tested == 0 ? kProductZero : kProduct;
+    advance(t, f.length);
+  } else if constexpr (row.shape == kMultiplySigned) {
+    const uint32_t v = ea_read(t, w, false);
+    bool negative;
+    if constexpr (w == 1) {
+      const uint32_t p = static_cast<uint32_t>(static_cast<int8_t>(t.r[kAL]) * static_cast<int8_t>(v)) & 0xFFFF;
+      t.r[kAL] = p;
+      negative = (p & 0x8000) != 0;
+    } else {
+      const int32_t p = static_cast<int16_t>(t.r[kAL]) * static_cast<int16_t>(v);
+      set_a32(t, static_cast<uint32_t>(p));
+      negative = p < 0;
+    }
+    outcome = v == 0 ? kProductZero : negative ? kProductNegative : kProduct;
+    advance(t, f.length);
+  } else if constexpr (row.shape == kDivideUnsigned) {
+    outcome = divide_unsigned(t, w);
+    advance(t, f.length);
+  } else if constexpr (row.shape == kDivideSigned) {
+    outcome = divide_signed(t, w, f.memory);
+    advance(t, f.length);
+  }
+  charge(t, row, f, outcome);
+}
+
+}  // namespace wd513s1::ea_group
