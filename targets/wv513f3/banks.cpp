@@ -58,6 +58,8 @@ void unlink_break(Machine& m, AccessBreakNode* node) {
 // The map of a machine no session has set up yet is the reset map, one
 // unmapped area over the whole space, as after every clear.
 Machine::Machine() {
+  // S is 0: the current stack is the user stack.
+  cpu.stack_pointer = &cpu.usp;
   memmap::reset_areas(map);
   memmap::reset_areas(out_bus);
 }

@@ -80,18 +80,23 @@ void SimUseUserStack(Machine& m) {
   refresh_bank_cache(m);
 }
 
-void write_ps(Machine& m, uint16_t ps) {
+void SimSetCcr(Machine& m, uint32_t ccr) {
   Cpu& c = m.cpu;
-  c.c = ps & 1;
-  c.v = ps >> 1 & 1;
-  c.z = ps >> 2 & 1;
-  c.n = ps >> 3 & 1;
-  c.t = ps >> 4 & 1;
-  c.i = ps >> 6 & 1;
-  if (ps & 0x20)
+  c.c = ccr & 1;
+  c.v = ccr >> 1 & 1;
+  c.z = ccr >> 2 & 1;
+  c.n = ccr >> 3 & 1;
+  c.t = ccr >> 4 & 1;
+  c.i = ccr >> 6 & 1;
+  if (ccr & 0x20)
     SimUseSystemStack(m);
   else
     SimUseUserStack(m);
+}
+
+void write_ps(Machine& m, uint16_t ps) {
+  Cpu& c = m.cpu;
+  SimSetCcr(m, ps & 0xFF);
   c.rp = ps >> 8 & 0x1F;
   refresh_register_bank(m);
   c.ilm = ps >> 13 & 7;

@@ -285,6 +285,15 @@ static_assert([] {
   return true;
 }(), "only the prefix and escape records lack executors; each escape opens its map");
 
+// Every word names a routine its family's row has: a row built for the
+// wrong variant pattern leaves a word the records use empty.
+static_assert([] {
+  for (int i = 0; i < kRecordCount; ++i)
+    for (const ExecRef& r : kExpanded.refs[i])
+      if (r.family != Exec::kNone && !executor_filled(r.family, r.slot)) return false;
+  return true;
+}(), "every executor word a record uses is filled");
+
 constexpr bool same_words(int a, int b, bool with_cycles) {
   const OpcodeRecord& x = kExpanded.opcodes.records[a];
   const OpcodeRecord& y = kExpanded.opcodes.records[b];

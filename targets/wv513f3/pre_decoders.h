@@ -1,6 +1,7 @@
 // The pre-decoders of word 0, by the form the opcode rows name: the
 // prefix chain, the escapes into the second-byte maps and the undefined
-// opcodes are built here; every other form is named by its row in
+// opcodes are built here, the forms of the one-byte map are the instances
+// of predecode_one_byte.h; every other form is named by its row in
 // kBuiltPreDecoders as it is built, and resolves to the placeholder until
 // then.
 #pragma once
@@ -12,6 +13,7 @@
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/opcode_ids.h"
 #include "targets/wv513f3/placeholders.h"
+#include "targets/wv513f3/predecode_one_byte.h"
 
 namespace wv513f3 {
 
@@ -69,6 +71,8 @@ namespace detail {
 constexpr std::array<SimPreDecoder, kPreFormCount> pre_decoder_array() {
   std::array<SimPreDecoder, kPreFormCount> a{};
   for (SimPreDecoder& p : a) p = predecode_placeholder;
+  for (int f = 0; f < kPreFormCount; ++f)
+    if (has_one_byte_form(static_cast<PreForm>(f))) a[f] = kOneBytePreDecoders[f];
   for (const PreDecoderRow& r : kBuiltPreDecoders) a[static_cast<int>(r.form)] = r.routine;
   return a;
 }
@@ -79,6 +83,7 @@ inline constexpr std::array<SimPreDecoder, kPreFormCount> kPreDecoders = detail:
 
 static_assert([] {
   bool seen[kPreFormCount] = {};
+  for (int f = 0; f < kPreFormCount; ++f) seen[f] = has_one_byte_form(static_cast<PreForm>(f));
   for (const PreDecoderRow& r : kBuiltPreDecoders) {
     if (seen[static_cast<int>(r.form)]) return false;
     seen[static_cast<int>(r.form)] = true;

@@ -213,4 +213,9 @@ uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t
   return SimWriteLongAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
 }
 
+uint32_t SimWriteWordInBank(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                            const uint16_t* value) {
+  return write_operand<kWordWrite>(m, bank, data, cells, offset, reinterpret_cast<const uint8_t*>(value));
+}
+
 }  // namespace wv513f3

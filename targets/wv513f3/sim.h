@@ -80,6 +80,13 @@ void trace_branch(Machine& m, uint32_t target);
 void SimSetProgramCounter(Machine& m, uint32_t address);
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value);
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value);
+// A word write into a bank whose image and cells the caller holds (the
+// stack pushes): both cells writable or stop 10, the write-break test
+// (a hit records stop 2 and the write goes on), mark, data trace, the
+// store with the wrap at 0xFFFF and the tail copy, invalidation, the
+// hook. The bank number only forms the address.
+uint32_t SimWriteWordInBank(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                            const uint16_t* value);
 uint32_t SimWriteLongAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                         const uint32_t* value);
 uint32_t SimWriteLong(Machine& m, uint32_t bank, uint32_t offset, const uint32_t* value);
@@ -111,6 +118,9 @@ bool reg_read(const Machine& m, int32_t id, uint32_t* value);
 bool reg_write(Machine& m, int32_t id, uint32_t value);
 uint16_t compose_ps(const Cpu& c);
 void write_ps(Machine& m, uint16_t ps);
+// Loads I, T, N, Z, V and C from bits 6, 4-0 of the byte and switches
+// the stack by bit 5 when S changes; bit 7, RP and ILM stay.
+void SimSetCcr(Machine& m, uint32_t ccr);
 void SimUseSystemStack(Machine& m);
 void SimUseUserStack(Machine& m);
 void refresh_register_bank(Machine& m);

@@ -120,12 +120,40 @@ std::string placeholder_records(const OpcodeRecord* records) {
 
 TEST(OpcodeTable, RecordsStillOnPlaceholders) {
   EXPECT_EQ(placeholder_records(kFirstCoreTable.records),
-            "0: 00-03 08-0C 0E-0F 12-6B 80-FF\n"
+            "0: 00-02 08-0A 0C 0E-0F 12-17 1A 1C-1F 24-27 2F 4C-4F 5C-5F 61-6B E0-EF\n"
             "1: 00-0F 18-2F 38-4F 58-6F 78-8F 98-AF B8-C7 E0-E7 F8-FF\n"
             "2: 00-3F 80-83 90-93 A0-A3 B0-B3 C0-C3 E0-E3\n"
             "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n"
             "4: 00-FF\n5: 00-FF\n6: 00-FF\n7: 00-FF\n8: 00-FF\n9: 00-FF\n10: 00-FF\n11: 00-FF\n12: 00-FF\n"
             "13: 00-FF\n14: 00-FF\n15: 00-FF\n16: 00-FF\n17: 00-FF\n18: 00-FF\n19: 00-FF\n");
+}
+
+// The words a variant pattern makes equal hold one routine, the others
+// different ones; and a move's shape is one routine for every opcode of
+// its form.
+TEST(OpcodeTable, VariantPatternsAndSharedShapesAreOneRoutine) {
+  const OpcodeRecord* r = kFirstCoreTable.records;
+  auto words = [&](int b) { return std::vector<SimExecutor>(std::begin(r[b].executor), std::end(r[b].executor)); };
+  using W = std::vector<SimExecutor>;
+  const SimExecutor bra = r[0x60].executor[0];
+  EXPECT_EQ(words(0x60), (W{bra, bra, bra, bra}));  // same
+  const SimExecutor add = r[0x30].executor[0], add_ncc = r[0x30].executor[1];
+  EXPECT_EQ(words(0x30), (W{add, add_ncc, add, add_ncc}));  // flags
+  EXPECT_NE(add, add_ncc);
+  const W mov = words(0x80);  // both
+  for (int i = 0; i < kVariantCount; ++i)
+    for (int j = i + 1; j < kVariantCount; ++j) EXPECT_NE(mov[i], mov[j]) << i << ' ' << j;
+  for (int b = 0x81; b <= 0x87; ++b) EXPECT_EQ(words(b), mov) << b;
+  // MOV A,dir, MOV A,io and MOV A,addr16; MOVW A,#imm16 and MOVN; the
+  // zero-extending byte loads from a register and from memory differ.
+  EXPECT_EQ(words(0x40), words(0x50));
+  EXPECT_EQ(words(0x40), words(0x52));
+  EXPECT_EQ(words(0x41), words(0x53));
+  EXPECT_EQ(words(0x4A), words(0xD3));
+  EXPECT_EQ(r[0xC0].executor[0], r[0x55].executor[0]);
+  EXPECT_NE(r[0x80].executor[0], r[0x40].executor[0]);
+  // Every conditional branch has a routine of its own.
+  for (int b = 0xF0; b <= 0xFF; ++b) EXPECT_NE(r[b].executor[0], r[b == 0xFF ? 0xF0 : b + 1].executor[0]) << b;
 }
 
 // Each record holds the routines its facts name: the form's pre-decoder,

@@ -202,7 +202,8 @@ TEST_F(Step, EscapeByteAndSecondByteRunTheRecordOfTheirMap) {
 
 TEST_F(Step, APlaceholderStopsTheRunAtTheInstruction) {
   map(0x8000, 0x80FF, 7);
-  put(0x8010, {0x00});
+  // MOVB A,io:0, whose pre-decoder the bit instructions bring.
+  put(0x8010, {0x6C, 0x00, 0x12});
   start_at(0x8010);
   EXPECT_FALSE(step());
   EXPECT_EQ(m().run.stop_flags, kStopGeneral);

@@ -1,0 +1,84 @@
+// BRA and the sixteen conditional branches of 0xF0-0xFF. The branches
+// write no flag and touch no register, so each has one executor for all
+// four words; they differ only in their condition, which the table below
+// gives in byte order.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "targets/wv513f3/executor_frame.h"
+
+namespace wv513f3::branches {
+
+// What a condition tests; a branch is taken when the test gives
+// taken_when.
+enum class FlagTest : uint8_t {
+  kZ,
+  kC,
+  kN,
+  kV,
+  kT,
+  kLess,           // N XOR V
+  kLessOrEqual,    // (N XOR V) OR Z
+  kLowerOrSame,    // C OR Z
+};
+
+struct Condition {
+  std::string_view mnemonic;
+  FlagTest test;
+  bool taken_when;
+};
+
+inline constexpr Condition kConditions[16] = {
+    {"BZ", FlagTest::kZ, true},           {"BNZ", FlagTest::kZ, false},
+    {"BC", FlagTest::kC, true},           {"BNC", FlagTest::kC, false},
+    {"BN", FlagTest::kN, true},           {"BP", FlagTest::kN, false},
+    {"BV", FlagTest::kV, true},           {"BNV", FlagTest::kV, false},
+    {"BT", FlagTest::kT, true},           {"BNT", FlagTest::kT, false},
+    {"BLT", FlagTest::kLess, true},       {"BGE", FlagTest::kLess, false},
+    {"BLE", FlagTest::kLessOrEqual, true}, {"BGT", FlagTest::kLessOrEqual, false},
+    {"BLS", FlagTest::kLowerOrSame, true}, {"BHI", FlagTest::kLowerOrSame, false},
+};
+inline constexpr uint8_t kFirstConditionalOpcode = 0xF0;
+
+template <FlagTest T>
+inline bool test_flags(const Cpu& c) {
+  if constexpr (T == FlagTest::kZ) return c.z != 0;
+  else if constexpr (T == FlagTest::kC) return c.c != 0;
+  else if constexpr (T == FlagTest::kN) return c.n != 0;
+  else if constexpr (T == FlagTest::kV) return c.v != 0;
+  else if constexpr (T == FlagTest::kT) return c.t != 0;
+  else if constexpr (T == FlagTest::kLess) return (c.n ^ c.v) != 0;
+  else if constexpr (T == FlagTest::kLessOrEqual) return ((c.n ^ c.v) | c.z) != 0;
+  else return (c.c | c.z) != 0;
+}
+
+// BRA: marks 0x08 and 0x10, the branch record, the target.
+struct Always {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    mark_branch(m, true);
+    branch_to(m, e->target_cell);
+    return static_cast<uint32_t>(e->cycles);
+  }
+};
+
+// The conditional branch of opcode 0xF0 + Index.
+template <int Index>
+struct When {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    constexpr Condition k = kConditions[Index];
+    const bool taken = test_flags<k.test>(m->cpu) == k.taken_when;
+    mark_branch(m, taken);
+    if (!taken) {
+      fall_through(m, e);
+      return static_cast<uint32_t>(e->cycles_not_taken);
+    }
+    branch_to(m, e->target_cell);
+    return static_cast<uint32_t>(e->cycles);
+  }
+};
+
+}  // namespace wv513f3::branches

@@ -1,0 +1,153 @@
+// The moves between A, the registers, memory, immediates and SP, as
+// shapes over where the value comes from and where it goes. A shape is
+// one semantic executor (executor_frame.h) for every opcode of its form,
+// whatever map it is in: MOV A,dir, MOV A,io and MOV A,addr16 are the
+// same routine, which reads through the operand routine the pre-decoder
+// chose.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/executor_frame.h"
+
+namespace wv513f3::moves {
+
+// ---- Where a value comes from. read() adds an access's extra cycles to
+// extra.
+
+struct Immediate {
+  static uint32_t read(Machine*, DecodedInsn* e, uint32_t&) { return e->immediate; }
+};
+
+struct ByteRegister {
+  static uint32_t read(Machine* m, DecodedInsn* e, uint32_t&) {
+    return registers(m).r(static_cast<uint32_t>(e->access.reg));
+  }
+  static void write(Machine* m, DecodedInsn* e, uint32_t v, uint32_t&) {
+    registers(m).set_r(static_cast<uint32_t>(e->access.reg), v);
+  }
+};
+
+struct WordRegister {
+  static uint32_t read(Machine* m, DecodedInsn* e, uint32_t&) {
+    return registers(m).rw(static_cast<uint32_t>(e->access.reg));
+  }
+  static void write(Machine* m, DecodedInsn* e, uint32_t v, uint32_t&) {
+    registers(m).set_rw(static_cast<uint32_t>(e->access.reg), v);
+  }
+};
+
+// The operand routines of the entry: access reads, write_access writes,
+// each answering its extra cycles.
+template <int Width>
+struct Memory {
+  static uint32_t read(Machine* m, DecodedInsn* e, uint32_t& extra) {
+    uint32_t value = 0;  // the routine fills the operand's bytes only
+    extra += e->access.routine(m, e, &value);
+    return value & WidthBits<Width>::mask;
+  }
+  static void write(Machine* m, DecodedInsn* e, uint32_t v, uint32_t& extra) {
+    if constexpr (Width == 8) {
+      uint8_t b = static_cast<uint8_t>(v);
+      extra += e->write_access(m, e, &b);
+    } else if constexpr (Width == 16) {
+      uint16_t w = static_cast<uint16_t>(v);
+      extra += e->write_access(m, e, &w);
+    } else {
+      extra += e->write_access(m, e, &v);
+    }
+  }
+};
+
+// The current SP (SSP while S is 1, USP while it is 0).
+struct StackPointer {
+  static uint32_t read(Machine* m, DecodedInsn*, uint32_t&) { return *m->cpu.stack_pointer; }
+  static void write(Machine* m, DecodedInsn*, uint32_t v, uint32_t&) {
+    *m->cpu.stack_pointer = static_cast<uint16_t>(v);
+  }
+};
+
+// ---- The shapes.
+
+enum class Extend : uint8_t { kZeroByte, kSignByte, kWord };
+
+// A load into A: AH = AL (before the source is read), then AL = the
+// byte zero- or sign-extended, or the word; N and Z of the byte or word
+// moved. A zero-extended byte still sets N from its bit 7.
+template <class From, Extend X>
+struct LoadA {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    Cpu& c = m->cpu;
+    uint32_t extra = 0;
+    copy_al_to_ah(c);
+    const uint32_t v = From::read(m, e, extra);
+    if constexpr (X == Extend::kWord) {
+      set_al(c, v);
+      store_move_flags<NoFlags>(c, sign_rule<16>(v));
+    } else {
+      set_al(c, X == Extend::kSignByte ? static_cast<uint32_t>(static_cast<int8_t>(v)) : v & 0xFF);
+      store_move_flags<NoFlags>(c, sign_rule<8>(v));
+    }
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+// A long load: A = the 32-bit value, AH not copied from AL.
+template <class From>
+struct LoadLongA {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    Cpu& c = m->cpu;
+    uint32_t extra = 0;
+    c.a = From::read(m, e, extra);
+    store_move_flags<NoFlags>(c, sign_rule<32>(c.a));
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+// A store of AL's low byte or of AL; N and Z of what was stored, once it
+// is stored.
+template <int Width, class To>
+struct StoreA {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    Cpu& c = m->cpu;
+    uint32_t extra = 0;
+    const uint32_t v = c.a & WidthBits<Width>::mask;
+    To::write(m, e, v, extra);
+    store_move_flags<NoFlags>(c, sign_rule<Width>(v));
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+// An immediate into a register: N and Z of the immediate.
+template <int Width, class To>
+struct StoreImmediate {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint32_t extra = 0;
+    const uint32_t v = e->immediate & WidthBits<Width>::mask;
+    To::write(m, e, v, extra);
+    store_move_flags<NoFlags>(m->cpu, sign_rule<Width>(v));
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+// An immediate into memory: the write routine stores it; no flag.
+template <int Width>
+struct MemoryImmediate {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint32_t extra = 0;
+    Memory<Width>::write(m, e, e->immediate & WidthBits<Width>::mask, extra);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+}  // namespace wv513f3::moves

@@ -1,0 +1,183 @@
+// What every executor keeps to (opcodes.h has the contract): the general
+// registers through the register-bank pointer, the flag words, the rules
+// for results written to A, the transfers of control, pushes and pops on
+// the current stack, the two kinds of stop, and the one template that
+// makes a semantic executor into the four variants its record's words
+// name.
+//
+// A semantic executor is a type Op with
+//
+//   template <bool NoFlags> static uint32_t run(Machine* m, DecodedInsn* e);
+//
+// that carries the instruction out, leaves current_cell where execution
+// goes on and answers its cycles: the entry's cycles (cycles_not_taken
+// when a conditional branch falls through) plus the extra cycles of the
+// accesses it made. Cycles that an instruction adds straight to
+// m->run.cycles instead are not answered, so that they do not reach the
+// event advance. NoFlags is set after NCC. The variant template adds CMR:
+// the instruction runs on register bank 0 and RP's bank is selected again
+// when it ends, also when a stop unwinds it.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/flag_rules.h"
+#include "targets/wv513f3/machine.h"
+#include "targets/wv513f3/sim.h"
+
+namespace wv513f3 {
+
+// ---- Marks of conditional branches, on the branch's own cell --------------------
+
+inline constexpr uint8_t kMarkBranchExecuted = 0x08;
+inline constexpr uint8_t kMarkBranchTaken = 0x10;
+inline constexpr uint8_t kMarkBranchNotTaken = 0x20;
+
+// ---- General registers ------------------------------------------------------------
+
+// The sixteen bytes of a register bank: RWi at 2i (little-endian), Ri at
+// 8 + i, RLi at 4i. Executors reach them without hooks, breaks, marks,
+// trace records or invalidation.
+struct RegisterFile {
+  uint8_t* bank;
+
+  uint32_t r(uint32_t i) const { return bank[8 + i]; }
+  void set_r(uint32_t i, uint32_t v) const { bank[8 + i] = static_cast<uint8_t>(v); }
+  uint32_t rw(uint32_t i) const { return static_cast<uint32_t>(bank[2 * i] | bank[2 * i + 1] << 8); }
+  void set_rw(uint32_t i, uint32_t v) const {
+    bank[2 * i] = static_cast<uint8_t>(v);
+    bank[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  uint32_t rl(uint32_t i) const { return rw(2 * i) | rw(2 * i + 1) << 16; }
+  void set_rl(uint32_t i, uint32_t v) const {
+    set_rw(2 * i, v & 0xFFFF);
+    set_rw(2 * i + 1, v >> 16);
+  }
+};
+
+inline RegisterFile registers(const Machine* m) { return {m->cpu.register_bank}; }
+
+// The register-bank pointer of a CMR executor: bank 0's registers while
+// it runs, RP's bank again when it ends, by return or by an abandoning
+// stop, so that every instruction boundary sees RP's bank.
+class CommonRegisterBank {
+ public:
+  static constexpr uint32_t kOffset = 0x180;
+  explicit CommonRegisterBank(Machine* m) : m_(m) { m->cpu.register_bank = m->banks.data[0] + kOffset; }
+  ~CommonRegisterBank() { refresh_register_bank(*m_); }
+  CommonRegisterBank(const CommonRegisterBank&) = delete;
+  CommonRegisterBank& operator=(const CommonRegisterBank&) = delete;
+
+ private:
+  Machine* m_;
+};
+
+// ---- The accumulator -----------------------------------------------------------------
+
+inline uint32_t al(const Cpu& c) { return c.a & 0xFFFF; }
+inline uint32_t ah(const Cpu& c) { return c.a >> 16; }
+// Word results replace AL; AH stays.
+inline void set_al(Cpu& c, uint32_t v) { c.a = (c.a & 0xFFFF0000u) | (v & 0xFFFF); }
+// The byte logic operations replace the low byte of AL only.
+inline void set_al_low_byte(Cpu& c, uint32_t v) { c.a = (c.a & 0xFFFFFF00u) | (v & 0xFF); }
+// A load into the accumulator first copies AL into AH.
+inline void copy_al_to_ah(Cpu& c) { c.a = al(c) << 16 | al(c); }
+
+// ---- Flags ---------------------------------------------------------------------------
+
+template <bool NoFlags>
+inline void store_flags(Cpu& c, const ArithmeticFlags& f) {
+  if constexpr (!NoFlags) {
+    c.c = f.c;
+    c.v = f.v;
+    c.z = f.z;
+    c.n = f.n;
+  }
+}
+
+// The logic rule: N and Z from the result, V cleared, C kept.
+template <bool NoFlags>
+inline void store_logic_flags(Cpu& c, const SignFlags& f) {
+  if constexpr (!NoFlags) {
+    c.z = f.z;
+    c.n = f.n;
+    c.v = 0;
+  }
+}
+
+// The move rule: N and Z from the value, V and C kept.
+template <bool NoFlags>
+inline void store_move_flags(Cpu& c, const SignFlags& f) {
+  if constexpr (!NoFlags) {
+    c.z = f.z;
+    c.n = f.n;
+  }
+}
+
+// ---- Transfers of control -------------------------------------------------------------
+
+inline void fall_through(Machine* m, const DecodedInsn* e) { m->run.current_cell = e->next_cell; }
+
+// A branch to a target the pre-decoder resolved in the program bank: the
+// branch record (from the instruction's cell, before its cycles count),
+// then the target.
+inline void branch_to(Machine* m, SimMemoryCell* target) {
+  if (m->run.trace_control & kTraceBranches) [[unlikely]]
+    trace_branch(*m, target->address);
+  m->run.current_cell = target;
+}
+
+// A transfer to a computed 24-bit address: SimSetProgramCounter, which
+// writes the branch record, switches the program bank and stops with 12
+// in a bank without memory.
+inline void jump_to(Machine* m, uint32_t address) { SimSetProgramCounter(*m, address); }
+
+// A conditional branch marks its cell as executed and as taken or not.
+inline void mark_branch(Machine* m, bool taken) {
+  m->run.current_cell->marks |= kMarkBranchExecuted | (taken ? kMarkBranchTaken : kMarkBranchNotTaken);
+}
+
+// ---- Stacks ------------------------------------------------------------------------------
+
+// A push on the current stack: SP first goes down by 2, then the word is
+// written through SimWriteWordInBank. Answers the write's extra cycles.
+inline uint32_t push_word(Machine* m, uint16_t value) {
+  Cpu& c = m->cpu;
+  *c.stack_pointer = static_cast<uint16_t>(*c.stack_pointer - 2);
+  return SimWriteWordInBank(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells, *c.stack_pointer, &value);
+}
+
+// A pop from the current stack: the word is read, then SP goes up by 2.
+inline uint32_t pop_word(Machine* m, uint16_t* value) {
+  Cpu& c = m->cpu;
+  const uint32_t extra = SimReadWordAt(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells, *c.stack_pointer, value);
+  *c.stack_pointer = static_cast<uint16_t>(*c.stack_pointer + 2);
+  return extra;
+}
+
+// ---- Stops ---------------------------------------------------------------------------
+
+// An abandoning stop: the instruction is left where it stands, the run
+// loop catches the exit. A recorded stop (a break hit) only sets the stop
+// flags and address, and the instruction completes.
+[[noreturn]] inline void abandon(Machine* m, uint32_t stop, uint32_t address) {
+  m->run.stop_flags |= stop;
+  m->run.stop_address = address;
+  throw RunExit{};
+}
+
+// ---- Variants -------------------------------------------------------------------------
+
+// The executor of Op after the prefixes a variant slot stands for: NCC
+// (slot bit 0) writes no flag, CMR (slot bit 1) works on register bank 0.
+template <class Op, bool NoFlags, bool CommonBank>
+uint32_t executor_variant(Machine* m, DecodedInsn* e) {
+  if constexpr (CommonBank) {
+    const CommonRegisterBank common(m);
+    return Op::template run<NoFlags>(m, e);
+  } else {
+    return Op::template run<NoFlags>(m, e);
+  }
+}
+
+}  // namespace wv513f3

@@ -1,0 +1,212 @@
+// The executors on the bytes the assembler made of each case of
+// executor_cases.h, run on the single-instruction step; the branch trace
+// of the branches; and the conditions of the conditional branches.
+#include <ostream>
+#include <string>
+
+#include "targets/wv513f3/exec_branches.h"
+#include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/opcode_table.h"
+#include "targets/wv513f3/tests/case_machine.h"
+#include "targets/wv513f3/tests/executor_cases.h"
+
+namespace executor_cases {
+// Cases print as their names.
+void PrintTo(const Case* c, std::ostream* os) { *os << c->name; }
+}  // namespace executor_cases
+
+namespace {
+
+using namespace wv513f3;
+using executor_cases::Case;
+
+// ---- The flag rules at their edges.
+
+static_assert(add_rule<8>(0x7F, 0x7F, 0xFF) == ArithmeticFlags{0, 1, 0, 1});  // ADDC with C = 1
+static_assert(add_rule<8>(0xFF, 0x01, 0x00) == ArithmeticFlags{1, 0, 1, 0});
+static_assert(add_rule<16>(0x8000, 0x8000, 0x0000) == ArithmeticFlags{1, 1, 1, 0});
+static_assert(add_rule<32>(0x7FFFFFFF, 1, 0x80000000) == ArithmeticFlags{0, 1, 0, 1});
+static_assert(subtract_rule<8>(0x00, 0x00, 0xFF) == ArithmeticFlags{1, 0, 0, 1});  // SUBC with C = 1
+static_assert(subtract_rule<8>(0x00, 0x80, 0x80) == ArithmeticFlags{1, 1, 0, 1});  // NEG of 0x80
+static_assert(subtract_rule<8>(0x00, 0x00, 0x00) == ArithmeticFlags{0, 0, 1, 0});  // NEG of 0
+static_assert(subtract_rule<16>(0x0001, 0x0002, 0xFFFF) == ArithmeticFlags{1, 0, 0, 1});
+static_assert(subtract_rule<32>(0x80000000, 1, 0x7FFFFFFF) == ArithmeticFlags{0, 1, 0, 0});
+static_assert(sign_rule<8>(0x1280) == SignFlags{0, 1} && sign_rule<16>(0x10000) == SignFlags{1, 0});
+
+class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};
+
+void poke_value(wv513f3::Machine& m, const executor_cases::Memory& v) {
+  uint8_t bytes[4];
+  for (int i = 0; i < v.size; ++i) bytes[i] = static_cast<uint8_t>(v.value >> (8 * i));
+  ASSERT_TRUE(store_bytes(m, v.address, bytes, v.size)) << std::hex << v.address;
+}
+
+uint32_t value_at(const wv513f3::Machine& m, const executor_cases::Memory& v) {
+  uint8_t bytes[4] = {};
+  EXPECT_TRUE(read_bytes(m, v.address, bytes, v.size)) << std::hex << v.address;
+  uint32_t value = 0;
+  for (int i = 0; i < v.size; ++i) value |= uint32_t{bytes[i]} << (8 * i);
+  return value;
+}
+
+TEST_P(ExecutorCase, Runs) {
+  const Case& c = *GetParam();
+  uint32_t assembled_at = 0;
+  const std::vector<uint8_t> bytes = assembled(c.name, &assembled_at);
+  ASSERT_FALSE(bytes.empty());
+  const uint32_t at = c.at ? c.at : assembled_at;
+  load(at, bytes);
+  write_ps(m(), c.ps);
+  m().cpu.a = c.a;
+  m().cpu.usp = c.usp;
+  m().cpu.ssp = c.ssp;
+  m().cpu.dtb = c.dtb;
+  for (const executor_cases::Memory& v : c.memory)
+    if (v.size) poke_value(m(), v);
+  start_at(at);
+
+  for (int i = 0; i < c.steps; ++i) {
+    const bool completed = step();
+    if (i + 1 == c.steps && c.stop) {
+      ASSERT_FALSE(completed);
+      EXPECT_EQ(m().run.stop_flags, c.stop);
+      EXPECT_EQ(m().run.stop_address, c.stop_address);
+    } else {
+      ASSERT_TRUE(completed) << "stop flags " << std::hex << m().run.stop_flags << " at " << m().run.stop_address;
+    }
+  }
+  const Cpu& cpu = m().cpu;
+  EXPECT_EQ(cpu.a, c.expect_a) << std::hex << cpu.a;
+  EXPECT_EQ(compose_ps(cpu), c.expect_ps) << std::hex << compose_ps(cpu);
+  EXPECT_EQ(cpu.usp, c.expect_usp);
+  EXPECT_EQ(cpu.ssp, c.expect_ssp);
+  for (const executor_cases::Memory& v : c.expect_memory) {
+    if (v.size) {
+      EXPECT_EQ(value_at(m(), v), v.value) << std::hex << v.address;
+    }
+  }
+  EXPECT_EQ(cell(at).marks & (kMarkBranchExecuted | kMarkBranchTaken | kMarkBranchNotTaken), c.marks);
+  EXPECT_EQ(m().run.cycles, c.cycles);
+  EXPECT_EQ(m().run.instructions, static_cast<uint64_t>(c.stop ? c.steps - 1 : c.steps));
+  const int32_t next = c.next == executor_cases::kFallThrough ? static_cast<int32_t>(bytes.size()) : c.next;
+  const uint32_t expected_cell = (at & 0xFF0000) | ((at + static_cast<uint32_t>(next)) & 0xFFFF);
+  EXPECT_EQ(m().run.current_cell->address, expected_cell) << std::hex << m().run.current_cell->address;
+  // Every instruction boundary, also after a stop, sees RP's bank.
+  EXPECT_EQ(cpu.register_bank, data(0) + 0x180 + 16 * cpu.rp);
+}
+
+std::string case_name(const ::testing::TestParamInfo<const Case*>& info) { return info.param->name; }
+
+std::vector<const Case*> all_cases() {
+  std::vector<const Case*> v;
+  for (const Case& c : executor_cases::kCases) v.push_back(&c);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assembled, ExecutorCase, ::testing::ValuesIn(all_cases()), case_name);
+
+// ---- Branch trace.
+
+using BranchTrace = CaseMachine;
+
+int g_wraps = 0;
+void count_wrap() { ++g_wraps; }
+
+TEST_F(BranchTrace, ABranchToItselfAppendsARecordEveryTime) {
+  const std::vector<uint8_t> bytes = assembled("bra_self");
+  ASSERT_EQ(bytes, (std::vector<uint8_t>{0x60, 0xFE}));
+  load(0x123000, bytes);
+  m().run.trace_control = kTraceBranches;
+  start_at(0x123000);
+  for (int pass = 1; pass <= 3; ++pass) {
+    ASSERT_TRUE(step());
+    EXPECT_EQ(m().trace_index, static_cast<uint32_t>(pass));
+    const SimTraceRecord& r = m().trace[pass - 1];
+    EXPECT_EQ(r.insn_address, 0x123000u);
+    EXPECT_EQ(r.operand_address, 0x123000u);
+    EXPECT_EQ(r.kind, 1);
+    // The cycles before the branch's own.
+    EXPECT_EQ(r.cycles_low, 2u * (pass - 1));
+  }
+  EXPECT_EQ(cell(0x123000).marks & 0x38, 0x18);
+  EXPECT_EQ(m().run.current_cell, &cell(0x123000));
+}
+
+TEST_F(BranchTrace, OffTheRingIsUntouched) {
+  load(0x123000, assembled("bra_self"));
+  m().trace_index = 5;
+  start_at(0x123000);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(m().trace_index, 5u);
+  EXPECT_FALSE(m().trace_wrapped);
+  EXPECT_EQ(m().trace[5].kind, 0);
+}
+
+TEST_F(BranchTrace, TheRecordAt7FFWrapsTheRingOnce) {
+  load(0x123000, assembled("bra_self"));
+  m().run.trace_control = kTraceBranches;
+  m().trace_index = kTraceRingSize - 1;
+  m().trace_wrap = count_wrap;
+  g_wraps = 0;
+  start_at(0x123000);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(m().trace_index, 0u);
+  EXPECT_TRUE(m().trace_wrapped);
+  EXPECT_EQ(g_wraps, 1);
+  EXPECT_EQ(m().trace[kTraceRingSize - 1].kind, 1);
+}
+
+// A conditional branch that falls through writes no record.
+TEST_F(BranchTrace, AFallThroughWritesNoRecord) {
+  load(0x123000, assembled("cmr_bnz"));
+  m().run.trace_control = kTraceBranches;
+  write_ps(m(), executor_cases::kZ);
+  start_at(0x123000);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(m().trace_index, 0u);
+  EXPECT_EQ(m().run.current_cell, &cell(0x123003));
+}
+
+// ---- The sixteen conditions.
+
+using Conditions = CaseMachine;
+
+// Every condition byte on every combination of C, V, Z, N and T, against
+// the conditions as the instruction set states them.
+TEST_F(Conditions, EveryConditionOnEveryFlagCombination) {
+  auto expected = [](int k, bool c, bool v, bool z, bool n, bool t) {
+    switch (k) {
+      case 0x0: return z;
+      case 0x1: return !z;
+      case 0x2: return c;
+      case 0x3: return !c;
+      case 0x4: return n;
+      case 0x5: return !n;
+      case 0x6: return v;
+      case 0x7: return !v;
+      case 0x8: return t;
+      case 0x9: return !t;
+      case 0xA: return n != v;
+      case 0xB: return n == v;
+      case 0xC: return (n != v) || z;
+      case 0xD: return !((n != v) || z);
+      case 0xE: return c || z;
+      default: return !(c || z);
+    }
+  };
+  for (int k = 0; k < 16; ++k) {
+    EXPECT_EQ(branches::kConditions[k].mnemonic, kFirstCoreFacts.facts[0xF0 + k].mnemonic) << k;
+    for (uint16_t flags = 0; flags < 32; ++flags) {
+      load(0x124000, {static_cast<uint8_t>(0xF0 + k), 0x10});
+      write_ps(m(), flags);
+      start_at(0x124000);
+      ASSERT_TRUE(step());
+      const bool taken = m().run.current_cell == &cell(0x124012);
+      EXPECT_EQ(taken, expected(k, flags & 1, flags & 2, flags & 4, flags & 8, flags & 16))
+          << branches::kConditions[k].mnemonic << " flags " << flags;
+      EXPECT_EQ(compose_ps(m().cpu) & 0x1F, flags);
+    }
+  }
+}
+
+}  // namespace
