@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <memory>
 
-#include "common/omfread/reader.h"
-#include "common/omfread/records.h"
+#include "common/omf/module_reader.h"
 
 namespace {
 
-using namespace omfread;
+using namespace omf;
 
 // Kinds of the records read, without the format bit.
 inline constexpr int kModuleHeader = 0x04;
@@ -113,15 +112,17 @@ bool read_assembled_image(const std::string& path, AssembledImage& image, std::s
   OmfReader reader;
   omf_reader_init(reader, 0, 0, 0, 0);
   Reading r;
-  int kind = 0, code = 0;
+  int kind = 0;
+  OmfStatus code = OmfStatus::kOk;
   OmfRecordPtr rec;
-  while (why.empty() && (code = omf_next_record(reader, f.get(), kind, rec)) == 0) {
+  while (why.empty() && (code = omf_next_record(reader, f.get(), kind, rec)) == OmfStatus::kOk) {
     if ((kind & 0x7F) == kDebugPart || (kind & 0x7F) == kModuleEnd) break;
     why = take(r, image, kind, rec);
     omf_rec_free(rec, kind);
   }
   omf_reader_free(reader);
-  if (why.empty() && code != 0 && code != kOmfEndOfFile) why = "cannot read the module (code " + std::to_string(code) + ")";
+  if (why.empty() && code != OmfStatus::kOk && code != OmfStatus::kEndOfFile)
+    why = "cannot read the module (code " + std::to_string(status_code(code)) + ")";
   if (why.empty() && !r.header) why = "no module in the file";
   uint32_t start = 0;
   if (why.empty() && image.has_entry && section_start(r, r.entry_module, r.entry_section, start))
