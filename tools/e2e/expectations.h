@@ -1,6 +1,7 @@
 // The expectations a case writes into its own input files: the runs in
 // `; ARGS:` / `; EXIT:` headers and, on the lines they name, the bytes of a
-// statement (`; =>`) and the diagnostics (`; ERROR nnn`, `; WARNING nnn`).
+// statement (`; =>`), the fixup items that complete them (`; R:`) and the
+// diagnostics (`; ERROR nnn`, `; WARNING nnn`).
 #pragma once
 
 #include <filesystem>
@@ -16,7 +17,7 @@ struct Run {
   std::vector<std::string> args;
 };
 
-enum class NoteKind { Bytes, Error, Warning };
+enum class NoteKind { Bytes, Fixup, Error, Warning };
 
 // A byte the linker completes (a fixup covers it), and one the object does
 // not hold (a gap inside the statement).
@@ -32,6 +33,11 @@ struct Note {
   int number = 0;     // message number (without the severity's thousands)
   std::string text;   // message text; empty: any
   std::vector<int> bytes;
+  // A fixup item: the layout of its field with its marks ("word",
+  // "byte signed same-bank"), blanks folded, and its expression, blanks
+  // removed.
+  std::string layout;
+  std::string expression;
 };
 
 struct CaseText {
