@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <set>
 
 namespace e2e {
 namespace {
@@ -54,7 +55,10 @@ std::string show_bytes(const std::vector<int>& bytes) {
   std::string s;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (i) s += ' ';
-    s += bytes[i] == kFixupByte ? "R" : bytes[i] == kNoByte ? "--" : hex_text(bytes[i]);
+    s += bytes[i] == kFixupByte            ? "R"
+         : bytes[i] == kNoByte             ? "--"
+         : (bytes[i] & kFixupOverByte) != 0 ? "R=" + hex_text(bytes[i] & 0xFF)
+                                            : hex_text(bytes[i]);
   }
   return s.empty() ? "nothing" : s;
 }
@@ -194,7 +198,14 @@ void check_bytes(const std::vector<const Note*>& notes, const fs::path& work, co
       for (uint32_t a = p.start; a < end; ++a) {
         const uint32_t off = a - s->base;
         const auto byte = s->bytes.find(off);
-        got.push_back(s->fixed.count(off) ? kFixupByte : byte != s->bytes.end() ? byte->second : kNoByte);
+        const auto fixed = s->fixed.find(off);
+        const bool whole = fixed != s->fixed.end() && fixed->second == 0xFF;
+        if (byte == s->bytes.end())
+          got.push_back(fixed != s->fixed.end() ? kFixupByte : kNoByte);
+        else if (whole)
+          got.push_back(byte->second == 0 ? kFixupByte : kFixupOverByte | byte->second);
+        else
+          got.push_back(byte->second);
         claimed[index].insert(off);
       }
       while (!got.empty() && got.back() == kNoByte) got.pop_back();
@@ -210,7 +221,7 @@ void check_bytes(const std::vector<const Note*>& notes, const fs::path& work, co
     const SectionText& s = object.sections[i];
     std::set<uint32_t> held;
     for (const auto& [off, v] : s.bytes) held.insert(off);
-    held.insert(s.fixed.begin(), s.fixed.end());
+    for (const auto& [off, bits] : s.fixed) held.insert(off);
     std::optional<uint32_t> from;
     uint32_t last = 0;
     auto flush = [&] {

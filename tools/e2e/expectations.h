@@ -19,10 +19,15 @@ struct Run {
 
 enum class NoteKind { Bytes, Fixup, Error, Warning };
 
-// A byte the linker completes (a fixup covers it), and one the object does
-// not hold (a gap inside the statement).
+// A byte the linker fills whole (a fixup item's field covers it, and the
+// object holds 0 there), and one the object does not hold (a gap inside
+// the statement). A byte that a field covers in part is the byte the
+// object holds.
 inline constexpr int kFixupByte = -1;
 inline constexpr int kNoByte = -2;
+// A byte a field covers whole over something other than 0: no note
+// stands for it, it shows as R=XX.
+inline constexpr int kFixupOverByte = 0x100;
 
 struct Note {
   NoteKind kind = NoteKind::Bytes;

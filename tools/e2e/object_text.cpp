@@ -190,7 +190,6 @@ ObjectText read_object_dump(const std::string& dump) {
   SectionText pending;   // the section record read so far
   uint32_t placement = 1, bank = 0, start = 0;
   size_t block_section = 0;
-  uint32_t fixup_ranges = 0;
 
   auto section_of_block = [&]() -> SectionText* {
     if (block_section >= out.sections.size()) {
@@ -267,17 +266,18 @@ ObjectText read_object_dump(const std::string& dump) {
         if (block_section < out.sections.size()) s = &out.sections[block_section];
         FixupText* item = s && !s->fixups.empty() ? &s->fixups.back() : nullptr;
         if (!item) break;
-        // An item covers one storage unit per bit range, from its field.
-        if (auto v = number_after(line, "(ranges ")) fixup_ranges = *v;
         if (auto v = number_after(line, ", same-bank ")) item->same_bank = *v != 0;
         if (auto v = number_after(line, ", signed ")) item->mode = *v;
         if (line.find(", bit 2 set") != std::string_view::npos) item->bit2 = true;
-        if (auto v = number_after(line, "    field offset: ")) {
-          item->offset = *v;
-          for (uint32_t i = 0; i < fixup_ranges; ++i) s->fixed.insert(*v + i);
-        }
-        if (constexpr std::string_view kRanges = "    bit ranges:"; line.substr(0, kRanges.size()) == kRanges)
+        if (auto v = number_after(line, "    field offset: ")) item->offset = *v;
+        // Bit positions count from the most significant bit of the
+        // field's first byte on.
+        if (constexpr std::string_view kRanges = "    bit ranges:"; line.substr(0, kRanges.size()) == kRanges) {
           item->ranges = read_ranges(line.substr(kRanges.size()));
+          for (const auto& [p, w] : item->ranges)
+            for (unsigned bit = p; bit < p + w && bit < 8 * 1024; ++bit)
+              s->fixed[item->offset + bit / 8] |= static_cast<uint8_t>(0x80u >> (bit % 8));
+        }
         if (constexpr std::string_view kExpr = "    expression: "; line.substr(0, kExpr.size()) == kExpr) {
           std::string_view rest = line.substr(kExpr.size());
           for (size_t b = 0; (b = rest.find_first_not_of(' ', b)) != std::string_view::npos;) {

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -27,7 +26,9 @@ struct SectionText {
   uint32_t base = 0;   // the address of offset 0 for an absolute section
   uint32_t size = 0;
   std::map<uint32_t, uint8_t> bytes;   // by offset in the section
-  std::set<uint32_t> fixed;            // offsets a fixup item covers
+  // The bits of a byte that fixup items fill, by offset (bit 7 the most
+  // significant).
+  std::map<uint32_t, uint8_t> fixed;
   std::vector<FixupText> fixups;       // in the order of the records
 };
 
