@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "toolchain/asm/messages/asm513_ids.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 

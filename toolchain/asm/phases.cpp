@@ -12,7 +12,7 @@
 
 namespace qasm {
 
-void phase_pp(AsmRun& run) {
+void phase_pp(RunState& run) {
   pp::PPmain(run);
   // A run that only preprocesses ends after this phase; its exit code
   // must show the preprocessor's errors and warnings.
@@ -21,14 +21,14 @@ void phase_pp(AsmRun& run) {
     run.diag.add(msg::kWarning, run.pp_counts.warnings);
   }
 }
-void phase_fe(AsmRun& run) { fe::FEmain(run); }
-void phase_fecpu(AsmRun& run) { be::CPUcheck_core(run); }
+void phase_fe(RunState& run) { fe::FEmain(run); }
+void phase_fecpu(RunState& run) { be::CPUcheck_core(run); }
 // The optimiser phase has no work of its own.
-void phase_mp(AsmRun&) {}
-void phase_be(AsmRun& run) { be::BEmain(run); }
-void phase_osy(AsmRun& run) { be::OSYmain(run); }
-void phase_obj(AsmRun& run) { obj::OBJmain(run); }
-void phase_lst(AsmRun& run) { lst::LSTmain(run); }
-void phase_dmy(AsmRun&) {}
+void phase_mp(RunState&) {}
+void phase_be(RunState& run) { be::BEmain(run); }
+void phase_osy(RunState& run) { be::OSYmain(run); }
+void phase_obj(RunState& run) { obj::OBJmain(run); }
+void phase_lst(RunState& run) { lst::LSTmain(run); }
+void phase_dmy(RunState&) {}
 
 }  // namespace qasm

@@ -12,7 +12,6 @@
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm::be {
@@ -20,15 +19,15 @@ namespace {
 
 using fe::StatementRecord;
 
-fe::SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
+fe::SectionRecord* current_section(BeRun& run) { return run.fe.sections.current; }
 
-void count_instruction(AsmRun& run, const StatementRecord& record) {
+void count_instruction(BeRun& run, const StatementRecord& record) {
   if (record.kind != fe::kStmtInstruction) return;
   if (fe::SectionRecord* section = current_section(run)) ++section->instruction_count;
 }
 
 // The final pass only checks that the passes before it agreed.
-void label_step(AsmRun& run, StatementRecord& record) {
+void label_step(BeRun& run, StatementRecord& record) {
   fe::SymbolEntry* symbol = record.label;
   if (!symbol) return;
   if (run.be.pass == Pass::Final) fe::phase_check(run, *symbol);
@@ -39,7 +38,7 @@ void label_step(AsmRun& run, StatementRecord& record) {
 // A failed statement keeps its place as one NOP byte so that every address
 // after it stays where the other passes put it. Encoded dry, it keeps at
 // least that byte until its real encoding.
-void encode(AsmRun& run, StatementRecord& record) {
+void encode(BeRun& run, StatementRecord& record) {
   fe::MachineRecord& machine = *record.machine;
   if (BMGmain(run, machine) != 0) {
     if (!run.be.dry) {
@@ -53,18 +52,18 @@ void encode(AsmRun& run, StatementRecord& record) {
 }
 
 // A ._CONFIG R or E marker remembers where its block ends.
-void store_configuration_location(AsmRun& run, fe::DebugRecord& debug) {
+void store_configuration_location(BeRun& run, fe::DebugRecord& debug) {
   if (debug.kind != fe::kDbgConfig || debug.state == 0) return;
   const fe::SectionRecord* section = current_section(run);
   debug.word[2] = section ? section->location : 0;
 }
 
 // .DEBUG switches the debug records in statement order.
-void debug_switch(AsmRun& run, const fe::DirectiveRecord& dir) {
+void debug_switch(BeRun& run, const fe::DirectiveRecord& dir) {
   if (dir.kind == fe::kDirKDebug) run.dir(kDirDebug).value = static_cast<int32_t>(dir.number[0]);
 }
 
-void handle(AsmRun& run, StatementRecord& record) {
+void handle(BeRun& run, StatementRecord& record) {
   BackEnd& be = run.be;
   const Pass pass = be.pass;
   const bool final_pass = pass == Pass::Final;
@@ -102,7 +101,7 @@ void handle(AsmRun& run, StatementRecord& record) {
   }
 }
 
-void run_pass(AsmRun& run, Pass pass) {
+void run_pass(BeRun& run, Pass pass) {
   BackEnd& be = run.be;
   be.pass = pass;
   run.fe.optimising_pass = pass == Pass::PostDecision;
@@ -118,20 +117,20 @@ void run_pass(AsmRun& run, Pass pass) {
 
 }  // namespace
 
-void take_location(AsmRun& run, fe::SymbolEntry& label) {
+void take_location(BeRun& run, fe::SymbolEntry& label) {
   const fe::SectionRecord* section = current_section(run);
   label.value = section ? section->location : 0;
   if (label.flags & fe::kSymFlagBit) label.bit_value = section ? section->bit_offset : 0;
 }
 
-bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
+bool encoded_dry(const BeRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
 
-void BEmain(AsmRun& run) {
+void BEmain(BeRun& run) {
   run.be.entry = false;
   run_pass(run, Pass::First);
 }
 
-void OSYmain(AsmRun& run) {
+void OSYmain(BeRun& run) {
   if (run.fe.branch_sizing) {
     decide_branch_sizes(run);
     run_pass(run, Pass::PostDecision);

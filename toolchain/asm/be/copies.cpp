@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/diag.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/fe/operands.h"
 
 namespace qasm::be {
 
@@ -40,7 +39,7 @@ void recycle_elements(BackEnd& be, fe::OperandElement* list) {
 
 // The front end shares an operand that is only a register or register
 // list between statements: it is never the statement's own.
-bool shared_operand(const AsmRun& run, const fe::OperandItem& op) {
+bool shared_operand(const BeRun& run, const fe::OperandItem& op) {
   const auto key = fe::plain_operand_key(op);
   if (!key) return false;
   const auto& shared = run.fe.operands.plain_items;
@@ -69,7 +68,7 @@ void renew_elements(fe::OperandElement* list) {
 
 }  // namespace
 
-void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
+void recycle_replaced(BeRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return;
   BackEnd& be = run.be;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
@@ -83,19 +82,19 @@ void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
   be.machines.recycle(machine);
 }
 
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
+size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }
 
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
+size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }
 
-fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr) {
+fe::Expression* BMGcpy_EX(BeRun& run, const fe::Expression& expr) {
   fe::Expression* copy = guarded(run, "BMGcpy_EX", [&] { return &run.be.expressions.emplace_back(); });
   copy->relative = expr.relative;
   copy->relative_count = expr.relative_count;
@@ -106,14 +105,14 @@ fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr) {
   return copy;
 }
 
-std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list) {
+std::vector<fe::Expression*> BMGcpy_EXLIST(BeRun& run, const std::vector<fe::Expression*>& list) {
   std::vector<fe::Expression*> copies;
   guarded(run, "BMGcpy_EXLIST", [&] { copies.reserve(list.size()); });
   for (const fe::Expression* e : list) copies.push_back(e ? BMGcpy_EX(run, *e) : nullptr);
   return copies;
 }
 
-fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list) {
+fe::OperandElement* BMGcpy_ITEM(BeRun& run, const fe::OperandElement* list) {
   fe::OperandElement* head = nullptr;
   fe::OperandElement** link = &head;
   for (const fe::OperandElement* e = list; e; e = e->next) {
@@ -127,7 +126,7 @@ fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list) {
   return head;
 }
 
-bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine) {
+bool BMGrenew_MCODE(BeRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return false;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
   for (size_t i = 0; i < machine.operands.size(); ++i) {

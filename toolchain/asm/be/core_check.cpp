@@ -13,7 +13,6 @@
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -124,7 +123,7 @@ bool settles_accumulator_indirect(uint16_t code) {
   return code == kInsnNop || code == kInsnAdb || code == kInsnDtb || code == kInsnPcb || code == kInsnSpb;
 }
 
-void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
+void report_may_fail(BeRun& run, fe::StatementRecord& record) {
   const uint16_t line = fe::statement_line(run);
   const std::optional<std::string> message =
       report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
@@ -133,7 +132,7 @@ void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
 
 }  // namespace
 
-void CPUcheck_core(AsmRun& run) {
+void CPUcheck_core(BeRun& run) {
   const uint32_t kind = run.cpu.core_kind & 0xFF;
   // The LX, L, base and FX cores lack forms; the L core without the
   // A suffix has moves that may fail.

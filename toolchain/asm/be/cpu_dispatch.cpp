@@ -2,13 +2,13 @@
 // the instruction row names.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -53,15 +53,15 @@ bool refuses_prefix(uint16_t code, const OperandDesc& first, const OperandDesc& 
   return false;
 }
 
-void emit_bank_prefix(AsmRun& run, const fe::MachineRecord& machine) {
+void emit_bank_prefix(BeRun& run, const fe::MachineRecord& machine) {
   if (machine.bank_prefix != 0) emit(run, static_cast<uint8_t>(machine.bank_prefix));
 }
 
 }  // namespace
 
-uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code) { return CPUbank_prefix(run, code, insn_row(code)); }
+uint8_t CPUbank_prefix(const BeRun& run, uint16_t code) { return CPUbank_prefix(run, code, insn_row(code)); }
 
-uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row) {
+uint8_t CPUbank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
   const BackEnd& be = run.be;
   if (never_prefixed(row) || be.operand_count == 0) return 0;
   const OperandDesc& first = be.operands[0];
@@ -126,11 +126,11 @@ EncoderFn encoder_routine(const InsnRow& row) {
   }
 }
 
-int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
+int CPUdispatch(BeRun& run, fe::MachineRecord& machine) {
   return CPUdispatch(run, machine, insn_row(machine.mnemonic));
 }
 
-int CPUdispatch(AsmRun& run, fe::MachineRecord& machine, const InsnRow* row) {
+int CPUdispatch(BeRun& run, fe::MachineRecord& machine, const InsnRow* row) {
   if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -72,7 +72,7 @@ bool is_data_reg(const OperandDesc& d) {
 
 class Move {
  public:
-  Move(AsmRun& run, const MoveTemplate& t)
+  Move(BeRun& run, const MoveTemplate& t)
       : run_(run), t_(t), dst_(run.be.operands[0]), src_(run.be.operands[1]) {}
 
   int encode() {
@@ -299,7 +299,7 @@ class Move {
     return refuse_source();
   }
 
-  AsmRun& run_;
+  BeRun& run_;
   const MoveTemplate& t_;
   OperandDesc& dst_;
   OperandDesc& src_;
@@ -316,9 +316,9 @@ const MoveTemplate& template_of(const InsnRow& row) {
 
 }  // namespace
 
-int CPUenc_move(AsmRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
+int CPUenc_move(BeRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
 
-int CPUenc_movp(AsmRun& run, const InsnRow& row) {
+int CPUenc_movp(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = run.be.operands[0];
   const OperandDesc& src = run.be.operands[1];
@@ -352,7 +352,7 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
   return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
-int CPUenc_movpx(AsmRun& run, const InsnRow&) {
+int CPUenc_movpx(BeRun& run, const InsnRow&) {
   const OperandDesc& src = run.be.operands[1];
   emit(run, 0x6F);
   if (src.category == fe::kCatAddress) {

@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -39,14 +39,14 @@ constexpr uint8_t kKindJumpTarget = 38;
 constexpr uint8_t kDirectFlag = 255;
 constexpr uint32_t kJmpLength = 3;   // JMP addr16
 
-bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
+bool inserting(const BeRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
 // The pseudo-branch's own record: current until the first insertion.
-fe::StatementRecord* pseudo_record(AsmRun& run) {
+fe::StatementRecord* pseudo_record(BeRun& run) {
   return run.be.insert_origin ? run.be.insert_origin : run.fe.walk.current;
 }
 
-fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
+fe::Expression* constant_expression(BeRun& run, uint32_t value) {
   fe::Expression& e = guarded(run, "CPUmk_Bcc", [&]() -> fe::Expression& { return run.be.expressions.emplace_back(); });
   fe::PostfixItem item;
   item.type = fe::kItemConstant;
@@ -60,7 +60,7 @@ fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
 // The pseudo-branch's target as the user wrote it. The marks its 16-bit
 // relative operand gave it are not the new operand's: a jump's address is
 // unsigned, and a short branch marks its displacement itself.
-fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
+fe::Expression* plain_target(BeRun& run, const fe::Expression& target) {
   fe::Expression* copy = BMGcpy_EX(run, target);
   strip_items(*copy, 4);
   // The copy is the pool's last piece and gets no subtractions again: its
@@ -100,11 +100,11 @@ void rebase_location(fe::Expression& e, uint32_t offset) {
   e.evaluated_count = 0;
 }
 
-fe::OperandItem& new_operand(AsmRun& run, const char* routine) {
+fe::OperandItem& new_operand(BeRun& run, const char* routine) {
   return guarded(run, routine, [&]() -> fe::OperandItem& { return run.be.operand_items.emplace_back(); });
 }
 
-fe::OperandItem& register_a(AsmRun& run, const char* routine) {
+fe::OperandItem& register_a(BeRun& run, const char* routine) {
   fe::OperandItem& a = new_operand(run, routine);
   a.category = fe::kCatRegister;
   a.kind = fe::kRegA;
@@ -164,7 +164,7 @@ FirstOperand first_operand(const OperandDesc& d) {
 // distance and with it the evaluated copy, the long form copies only the
 // items and flags, and the size comes from the decisions. Being pending,
 // the statement takes no marks there and is already encoded dry.
-bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
+bool target_evaluated_alike(BeRun& run, const fe::Expression& target) {
   if (run.be.pass != Pass::PostDecision || !run.be.dry || !fe::operand_marks_settled(run)) return false;
   if ((target.flags & fe::kExprReported) || !(target.flags & fe::kExprDollarSub) || target.evaluated.empty())
     return false;
@@ -174,7 +174,7 @@ bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
 
 enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };
 
-int expand(AsmRun& run, const InsnRow& row, Shape shape) {
+int expand(BeRun& run, const InsnRow& row, Shape shape) {
   BackEnd& be = run.be;
   const uint8_t* p = row.opcode.data();
   fe::StatementRecord* self = run.fe.walk.current;
@@ -269,7 +269,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
 }
 
 // Inserts a statement of `code` made here, with `operands` in order.
-void insert_made(AsmRun& run, uint16_t code, std::initializer_list<fe::OperandItem*> operands) {
+void insert_made(BeRun& run, uint16_t code, std::initializer_list<fe::OperandItem*> operands) {
   fe::MachineRecord m;
   m.mnemonic = code;
   m.counts = counts_for(static_cast<int>(operands.size()));
@@ -284,7 +284,7 @@ PseudoSize pseudo_size(int index) {
   return kSizes[static_cast<size_t>(index)];
 }
 
-int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
+int CPUrel_offset(BeRun& run, fe::Expression& target, uint32_t length) {
   append_distance(run, target, length);
   return evaluate_operand(run, target);
 }
@@ -318,7 +318,7 @@ const fe::OperandItem* lone_address(const fe::MachineRecord& m, uint8_t kind) {
 // target, the final pass sets the sign flag again before reading it and
 // evaluates afresh (a label's target is never the known import the final
 // pass would take without evaluating it).
-bool settle_target_branch(AsmRun& run, fe::MachineRecord& m) {
+bool settle_target_branch(BeRun& run, fe::MachineRecord& m) {
   const fe::OperandItem* op = lone_address(m, kKindRel8);
   if (!op || op->depth != 0) return false;
   const fe::PostfixItem& label = op->expr->items[0];
@@ -365,7 +365,7 @@ bool settle_direct_branch(fe::MachineRecord& m) {
 // relocatable section shares its own item as the evaluated copy (no
 // room); one of an absolute section becomes a number (one item), which
 // the final pass's evaluation then reuses, so that room is taken here.
-bool settle_jump(AsmRun& run, fe::MachineRecord& m) {
+bool settle_jump(BeRun& run, fe::MachineRecord& m) {
   const fe::OperandItem* op = lone_address(m, kKindJumpTarget);
   if (!op || op->depth != kDirectFlag || op->expr->items.size() != 1) return false;
   const fe::PostfixItem& label = op->expr->items[0];
@@ -417,7 +417,7 @@ bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
 
 // Out of line: most statements the pass meets are none of these, and
 // leave at the first test without the register saves of the rest.
-[[gnu::noinline]] bool settle_inserted(AsmRun& run, fe::StatementRecord& record) {
+[[gnu::noinline]] bool settle_inserted(BeRun& run, fe::StatementRecord& record) {
   fe::MachineRecord* m = record.machine;
   if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
   // Of one operand, or the compare's two; the short forms of compare and
@@ -437,12 +437,12 @@ bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
 
 }  // namespace
 
-bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
+bool CPUsettle_short_form(BeRun& run, fe::StatementRecord& record) {
   if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
   return settle_inserted(run, record);
 }
 
-void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
+void CPUmk_Bcc(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;
   fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
   op.category = fe::kCatAddress;
@@ -460,7 +460,7 @@ namespace {
 
 // The short form's changes to its body: the relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
-void make_short(AsmRun& run, fe::MachineRecord& body, uint16_t code, uint32_t constant, bool use_target,
+void make_short(BeRun& run, fe::MachineRecord& body, uint16_t code, uint32_t constant, bool use_target,
                 uint16_t bank_prefix) {
   body.mnemonic = code;
   body.bank_prefix = bank_prefix;
@@ -479,7 +479,7 @@ void make_short(AsmRun& run, fe::MachineRecord& body, uint16_t code, uint32_t co
 
 }  // namespace
 
-bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+bool CPUtake_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* self = run.fe.walk.current;
   if (!inserting(run) || run.be.insert_origin || !self || !self->machine) return false;
   fe::MachineRecord& body = *self->machine;
@@ -489,7 +489,7 @@ bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
   return true;
 }
 
-void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
+void CPUins_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   // A constant displacement replaces the target, so the target is not copied.
@@ -505,7 +505,7 @@ void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target,
   insert_instruction(run, *copy);
 }
 
-void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
+void CPUins_MOV(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
@@ -523,7 +523,7 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
+void CPUins_CMP(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
   if (!inserting(run)) return;
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
@@ -533,7 +533,7 @@ void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uin
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});
 }
 
-uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) {
+uint32_t CPUins_JMP(BeRun& run, const fe::Expression& target, uint32_t offset) {
   if (!inserting(run)) return 0;
   fe::OperandItem& op = new_operand(run, "CPUins_JMP");
   op.category = fe::kCatAddress;
@@ -545,7 +545,7 @@ uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) 
   return BEXvalue(*op.expr);
 }
 
-void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+void CPUins_DEC(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
@@ -557,11 +557,11 @@ void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-int CPUexp_BRA16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
-int CPUexp_Bcc16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
-int CPUexp_BBx16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
-int CPUexp_SBBS16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
-int CPUexp_CBNE16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
-int CPUexp_DBNZ16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
+int CPUexp_BRA16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
+int CPUexp_Bcc16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
+int CPUexp_BBx16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
+int CPUexp_SBBS16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
+int CPUexp_CBNE16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
+int CPUexp_DBNZ16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
 
 }  // namespace qasm::be

@@ -6,10 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -65,7 +65,7 @@ struct Shape {
   }
 };
 
-void collect(AsmRun& run, const OperandElement* e, Shape& shape) {
+void collect(BeRun& run, const OperandElement* e, Shape& shape) {
   for (; e; e = e->next) {
     if (e->post_increment) shape.post_increment = true;
     switch (e->type) {
@@ -128,7 +128,7 @@ std::vector<Part>& spare_parts() {
 
 class IndirectFill {
  public:
-  IndirectFill(AsmRun& run, OperandItem& item, OperandDesc& d, int index)
+  IndirectFill(BeRun& run, OperandItem& item, OperandDesc& d, int index)
       : run_(run), item_(item), d_(d), index_(index) {
     shape_.parts.swap(spare_parts());
     shape_.parts.clear();
@@ -354,7 +354,7 @@ class IndirectFill {
     register_displacement();
   }
 
-  AsmRun& run_;
+  BeRun& run_;
   OperandItem& item_;
   OperandDesc& d_;
   int index_;
@@ -363,7 +363,7 @@ class IndirectFill {
 
 }  // namespace
 
-int CPUfill_indirect(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
+int CPUfill_indirect(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatIndirect;
   d.kind = item.kind;

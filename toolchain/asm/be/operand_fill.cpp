@@ -3,13 +3,13 @@
 // and the range checks by overflow mode.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -60,13 +60,13 @@ void mark_signed(OperandDesc& d) {
 // field's width, or loosely against 24 bits. A direct address is a full
 // address in the direct page whose low byte the field keeps, so it is
 // checked as the 16-bit address it is.
-void check_address_range(AsmRun& run, int index, const OperandDesc& d) {
+void check_address_range(BeRun& run, int index, const OperandDesc& d) {
   check_by_overflow_mode(run, index, d.sign_mode, d.space == kSpaceDirect ? 16 : d.width, *d.expr);
 }
 
 // The address steps shared by address and bit operands, after the
 // expression was evaluated (`absolute`: its value is final).
-void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
+void settle_address(BeRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
   switch (d.kind) {
     case kKindAddress24:
       d.field_bytes = 3;
@@ -113,7 +113,7 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
 
 // The start of an address or bit descriptor: kind, value, qualifiers and
 // the bank of the section the value names.
-void start_address(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+void start_address(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.kind = item.kind;
   d.sign_mode = kind.sign_mode;
@@ -136,7 +136,7 @@ fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
   return nullptr;
 }
 
-void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
+void check_by_overflow_mode(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
                             bool always_exact) {
   if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) CPUcheck_range(run, index, sign_mode, bits, expr);
   else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
@@ -146,7 +146,7 @@ namespace {
 
 // The out-of-range half of CPUcheck_range, out of line: nearly every value
 // fits, and the check then returns without the diagnostic's set-up.
-[[gnu::noinline]] int report_range(AsmRun& run, int index, fe::Expression& expr) {
+[[gnu::noinline]] int report_range(BeRun& run, int index, fe::Expression& expr) {
   const bool warning = run.is_set(kOpt_OVFW);
   if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
     if (warning) be_warning(run, Msg::kOutOfRange, 1, index);
@@ -158,13 +158,13 @@ namespace {
 
 }  // namespace
 
-int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
+int CPUcheck_range(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
   if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
   if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
   return report_range(run, index, expr);
 }
 
-int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
+int CPUcheck_qualifiers(BeRun& run, const OperandItem& item, int index) {
   const bool address = item.category == fe::kCatAddress || item.category == fe::kCatBitAddress;
   bool contradicted = false;   // 756 once for the operand
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
@@ -183,7 +183,7 @@ int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
   return 0;
 }
 
-void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+void CPUcollect_qualifiers(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
@@ -195,7 +195,7 @@ void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d,
   }
 }
 
-int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, int index) {
+int CPUfill_register(BeRun& run, const OperandItem& item, const InsnRow& row, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegister;
   d.kind = item.kind;
@@ -211,7 +211,7 @@ int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, i
   return 0;
 }
 
-int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
+int CPUfill_reglist(BeRun& run, const OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegList;
   d.kind = item.kind;
@@ -230,7 +230,7 @@ bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindR
 
 // The general fill, out of line: most address operands are branch
 // targets, and their fill below then returns without its register saves.
-[[gnu::noinline]] int fill_address(AsmRun& run, OperandItem& item, int index) {
+[[gnu::noinline]] int fill_address(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
@@ -249,7 +249,7 @@ bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindR
 
 }  // namespace
 
-int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
+int CPUfill_address(BeRun& run, OperandItem& item, int index) {
   // A branch target without qualifiers and with its expression: the
   // general fill's steps for it, in the same order. Without qualifiers
   // CPUcollect_qualifiers leaves the descriptor as it was, and the
@@ -274,7 +274,7 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
   return fill_address(run, item, index);
 }
 
-int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
+int CPUfill_immediate(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.category = fe::kCatImmediate;
@@ -297,7 +297,7 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
+int CPUfill_bit(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
@@ -317,7 +317,7 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_operand(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
+int CPUfill_operand(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
   switch (item.category) {
     case fe::kCatRegister: return CPUfill_register(run, item, row, index);
     case fe::kCatRegList: return CPUfill_reglist(run, item, index);

@@ -20,10 +20,10 @@
 #include <new>
 #include <queue>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -33,7 +33,7 @@ constexpr int64_t kShortHighest = 127;
 
 bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= kShortHighest; }
 
-[[gnu::noinline]] OsyState* new_state(AsmRun& run) {
+[[gnu::noinline]] OsyState* new_state(BeRun& run) {
   try {
     run.be.osy = std::make_shared<OsyState>();
   } catch (const std::bad_alloc&) {
@@ -44,11 +44,11 @@ bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= 
 }
 
 // Made at its first use, which every label and branch asks for.
-inline OsyState* state(AsmRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
+inline OsyState* state(BeRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
 
 // The lists are kept only in the first pass, with optimisation on, for
 // code sections.
-fe::SectionRecord* collecting(AsmRun& run) {
+fe::SectionRecord* collecting(BeRun& run) {
   if (run.be.pass != Pass::First || !run.fe.branch_sizing) return nullptr;
   fe::SectionRecord* s = run.fe.sections.current;
   if (!s || s->type != fe::kSecCode) return nullptr;
@@ -58,7 +58,7 @@ fe::SectionRecord* collecting(AsmRun& run) {
 
 // Memory for the lists ran out: from now on every branch is long; those
 // that reserved their long form in this pass keep it.
-void switch_off(AsmRun& run) {
+void switch_off(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st) return;
   std::vector<OsyStatistics> keep;
@@ -322,7 +322,7 @@ OsyLabelEntry& label_entry(OsyState& st, const fe::SymbolEntry& symbol) {
 
 }  // namespace
 
-void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
+void osy_label(BeRun& run, const fe::SymbolEntry& label) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   if (label.kind != fe::kSymAbsLabel && label.kind != fe::kSymRelLabel) return;
@@ -371,7 +371,7 @@ void first_pass_alignment(const OsyState& st, OsySection& sec, OsyItem& item) {
   }
 }
 
-void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t location, uint32_t padding,
+void make_alignment(BeRun& run, fe::SectionRecord& s, uint32_t b, uint32_t location, uint32_t padding,
                     const fe::SymbolEntry* moved_label) {
   if (b <= 1) return;
   OsyState* st = state(run);
@@ -435,7 +435,7 @@ OriginKind origin_kind(const fe::Expression* e, const fe::SectionRecord& s) {
   return kind;
 }
 
-void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
+void osy_directive(BeRun& run, const fe::DirectiveRecord& dir) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   if (dir.kind == fe::kDirKAlign && !(dir.number[2] & fe::kAlignInserted)) {
@@ -460,7 +460,7 @@ void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
   }
 }
 
-void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint32_t padding) {
+void osy_data_alignment(BeRun& run, uint32_t alignment, uint32_t location, uint32_t padding) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   const fe::StatementRecord* here = run.be.statement;
@@ -472,7 +472,7 @@ void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint
 
 // --- The query ---
 
-int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expression& target) {
+int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expression& target) {
   (void)long_length;
   if (!run.fe.branch_sizing) return kOsyLong;
   fe::SectionRecord* s = run.fe.sections.current;
@@ -511,7 +511,7 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
   return -1;
 }
 
-int OSYset_bra(AsmRun& run, const fe::Expression& target) {
+int OSYset_bra(BeRun& run, const fe::Expression& target) {
   (void)target;
   OsyState* st = run.be.osy.get();
   const fe::SectionRecord* s = run.fe.sections.current;
@@ -911,7 +911,7 @@ int osy_settle_layout(OsyState& st, OsySection& sec) {
   }
 }
 
-void decide_branch_sizes(AsmRun& run) {
+void decide_branch_sizes(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st || st->off) return;
   osy_first_pass(*st);
@@ -950,7 +950,7 @@ void osy_keep_decisions(OsyState& st) {
   st.labels.clear();
 }
 
-void release_branch_lists(AsmRun& run) {
+void release_branch_lists(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st) return;
   std::vector<OsyStatistics> keep;
@@ -961,7 +961,7 @@ void release_branch_lists(AsmRun& run) {
   st->statistics.swap(keep);
 }
 
-std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number) {
+std::optional<std::pair<int, int>> branch_statistics(const BeRun& run, uint16_t section_number) {
   const OsyState* st = run.be.osy.get();
   if (!st) return std::nullopt;
   for (const OsyStatistics& s : st->statistics)

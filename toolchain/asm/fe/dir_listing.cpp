@@ -9,7 +9,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -42,7 +41,7 @@ constexpr std::array<Keyword, 15> kListKeywords = {{
 
 // The heading text: string tokens give their content with escapes applied,
 // other tokens their text as written; blanks between tokens do not count.
-std::string heading_text(AsmRun& run) {
+std::string heading_text(FeRun& run) {
   std::string text;
   guarded(run, "FDIheading", [&] { text.reserve(kScanBuffer); });
   for (const Token* t = &next_token(run); t->kind != kTokEnd; t = &next_token(run)) {
@@ -69,7 +68,7 @@ std::string heading_text(AsmRun& run) {
 
 }  // namespace
 
-void dir_heading(AsmRun& run, uint32_t code, uint32_t) {
+void dir_heading(FeRun& run, uint32_t code, uint32_t) {
   if (code == kDcTitle && already_given(run, kDirTitle)) return;
   std::string text = heading_text(run);
   switch (code) {
@@ -91,7 +90,7 @@ void dir_heading(AsmRun& run, uint32_t code, uint32_t) {
   }
 }
 
-void dir_form(AsmRun& run, uint32_t, uint32_t) {
+void dir_form(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   std::array<Expression*, 2> given{};
   bool accepted = false;
@@ -119,7 +118,7 @@ void dir_form(AsmRun& run, uint32_t, uint32_t) {
   d.expr[1] = given[1];
 }
 
-void dir_list(AsmRun& run, uint32_t, uint32_t) {
+void dir_list(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   uint32_t bits = 0;
   bool accepted = false;
@@ -147,13 +146,13 @@ void dir_list(AsmRun& run, uint32_t, uint32_t) {
   MMalloc_dir(run, kDirKList, kLocNone).number[0] = bits;
 }
 
-void dir_page(AsmRun& run, uint32_t, uint32_t) {
+void dir_page(FeRun& run, uint32_t, uint32_t) {
   MMalloc_dir(run, kDirKPage, kLocNone);
   next_token(run);
   skip_statement_with_warning(run);
 }
 
-void dir_space(AsmRun& run, uint32_t, uint32_t) {
+void dir_space(FeRun& run, uint32_t, uint32_t) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
   if (e == nullptr || !expr_parsed(rc)) {

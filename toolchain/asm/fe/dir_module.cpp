@@ -9,7 +9,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -26,14 +25,14 @@ constexpr std::array<Keyword, 2> kDebugKeywords = {{
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
 // After the operand: anything but the end is extra text.
-void finish_statement(AsmRun& run) {
+void finish_statement(FeRun& run) {
   next_token(run);
   skip_statement_with_warning(run);
 }
 
 }  // namespace
 
-bool sanitize_module_name(AsmRun& run, std::string& name) {
+bool sanitize_module_name(FeRun& run, std::string& name) {
   const int kanji = kanji_code(run);
   bool replaced = false;
   for (size_t i = 0; i < name.size();) {
@@ -57,7 +56,7 @@ bool sanitize_module_name(AsmRun& run, std::string& name) {
   return replaced;
 }
 
-void dir_end(AsmRun& run, uint32_t, uint32_t) {
+void dir_end(FeRun& run, uint32_t, uint32_t) {
   run.fe.end_seen = true;
   cap::Value& entry = run.dir(kDirEnd);
   entry.set = true;
@@ -83,7 +82,7 @@ void dir_end(AsmRun& run, uint32_t, uint32_t) {
   skip_statement_with_warning(run);
 }
 
-void dir_program(AsmRun& run, uint32_t, uint32_t) {
+void dir_program(FeRun& run, uint32_t, uint32_t) {
   if (already_given(run, kDirProgram)) return;
   std::string name;
   for (const Token* t = &next_token(run); !at_end(*t); t = &next_token(run)) {
@@ -112,7 +111,7 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
   entry.str = name;
 }
 
-void dir_library(AsmRun& run, uint32_t, uint32_t) {
+void dir_library(FeRun& run, uint32_t, uint32_t) {
   const Token& t = next_token(run);
   if (at_end(t)) {
     report_here(run, Msg::kNoOperands, msg::kError);
@@ -137,7 +136,7 @@ void dir_library(AsmRun& run, uint32_t, uint32_t) {
   finish_statement(run);
 }
 
-void dir_debug(AsmRun& run, uint32_t, uint32_t) {
+void dir_debug(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   const int k = FDIchkkwd(run, kDebugKeywords, used, 1);
   if (k < 0) {
@@ -152,7 +151,7 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
   finish_statement(run);
 }
 
-void dir_reg_pass(AsmRun& run, uint32_t, uint32_t) {
+void dir_reg_pass(FeRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDir15);
   entry.set = true;
   entry.value = 1;

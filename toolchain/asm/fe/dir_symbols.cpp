@@ -7,7 +7,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -24,7 +23,7 @@ uint8_t reg_group() {
 // The label of a directive that names its symbol, defined by `define`;
 // nullptr after error 525 and the dropped statement.
 template <class Define>
-SymbolEntry* define_name(AsmRun& run, Define define) {
+SymbolEntry* define_name(FeRun& run, Define define) {
   const Token& label = run.fe.reader.label;
   SymbolEntry* symbol = nullptr;
   if (define(run, label, &symbol) != 0) {
@@ -37,7 +36,7 @@ SymbolEntry* define_name(AsmRun& run, Define define) {
 
 // The register list of .REG, from the scanner's position; its mask, 0
 // after an error.
-uint32_t reg_operand(AsmRun& run, uint8_t& group) {
+uint32_t reg_operand(FeRun& run, uint8_t& group) {
   group = reg_group();
   const Token& t = next_token(run);
   if (at_end(t)) {
@@ -66,7 +65,7 @@ uint32_t reg_operand(AsmRun& run, uint8_t& group) {
   return list.mask;
 }
 
-using Declare = int (*)(AsmRun&, const Token&, SymbolEntry**);
+using Declare = int (*)(FeRun&, const Token&, SymbolEntry**);
 
 Declare declaration(uint32_t code) {
   switch (code) {
@@ -86,7 +85,7 @@ DirectiveKind declaration_kind(uint32_t code) {
 
 }  // namespace
 
-void dir_equ(AsmRun& run, uint32_t, uint32_t) {
+void dir_equ(FeRun& run, uint32_t, uint32_t) {
   SymbolEntry* symbol = define_name(run, define_constant);
   if (!symbol) return;
   Expression* e = nullptr;
@@ -113,7 +112,7 @@ void dir_equ(AsmRun& run, uint32_t, uint32_t) {
   d.expr[1] = e;
 }
 
-void dir_reg(AsmRun& run, uint32_t, uint32_t) {
+void dir_reg(FeRun& run, uint32_t, uint32_t) {
   SymbolEntry* symbol = define_name(run, define_register_list);
   if (!symbol) return;
   uint8_t group = 0;
@@ -125,7 +124,7 @@ void dir_reg(AsmRun& run, uint32_t, uint32_t) {
   d.symbol = symbol;
 }
 
-void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
+void dir_declare(FeRun& run, uint32_t code, uint32_t) {
   const Token* t = &next_token(run);
   if (at_end(*t)) {
     report_here(run, Msg::kNoOperands, msg::kError);

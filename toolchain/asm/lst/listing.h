@@ -15,7 +15,9 @@
 #include "toolchain/asm/lst/source_state.h"
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 namespace qasm::fe {
 struct StatementRecord;
@@ -85,8 +87,8 @@ struct HeadingTexts {
 
 // The listing's run state.
 struct Listing {
-  explicit Listing(AsmRun& r) : run(r) {}
-  AsmRun& run;
+  explicit Listing(be::BeRun& r) : run(r) {}
+  be::BeRun& run;
   std::FILE* out = nullptr;
   std::string target;           // the listing's name
 
@@ -113,7 +115,7 @@ struct Listing {
 // ---- The phase (lst_phase.cpp) --------------------------------------------
 // Writes the whole listing when option l or lf is on; the file takes its
 // name only when it is complete.
-void LSTmain(AsmRun& run);
+void LSTmain(be::BeRun& run);
 // The page state, the layout and the texts made once from the options
 // (everything of the set-up but the file).
 void LSTinit(Listing& L);

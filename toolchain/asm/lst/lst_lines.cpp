@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/kanji.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {

@@ -21,7 +21,6 @@
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -32,7 +32,7 @@ void finish_listing(Listing& L) {
 }  // namespace
 
 void LSTinit(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   L.part = kPartNone;
   L.page = 0;
   L.page_lines = 0;
@@ -46,7 +46,7 @@ void LSTinit(Listing& L) {
 }
 
 
-void LSTmain(AsmRun& run) {
+void LSTmain(be::BeRun& run) {
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
   if (!run.slots[kSlotList].name) return;
 

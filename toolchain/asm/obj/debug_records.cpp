@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/obj_state.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -70,7 +70,7 @@ bool debug_symbol(omf::PartBuffer& b, const fe::SymbolEntry& s) {
 }
 
 void write_debug_symbols(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const auto debug = [](const fe::SymbolEntry& s) { return (s.flags & fe::kSymFlagDebug) != 0; };
   for (const fe::SymbolEntry* s : fe::symbols_in_table_order(run, debug))
     if (debug_symbol(w.general, *s)) OBJ_wrt(w, w.general, false);
@@ -104,7 +104,7 @@ void write_line_record(ObjWriter& w) {
 }  // namespace
 
 void OBJapp_file(ObjWriter& w, int slot) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   WorkSlot& s = run.slots.at(slot);
   // Each read comes after the writes before it, as each message does.
   settle_writes(w);
@@ -128,7 +128,7 @@ void OBJapp_file(ObjWriter& w, int slot) {
 }
 
 void write_debug_records(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   if (!run.is_set(kOpt_g)) return;
   if (w.compiler) {
     OBJapp_file(w, kSlotDebug);

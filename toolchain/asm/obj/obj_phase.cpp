@@ -5,11 +5,11 @@
 #include <string>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -24,7 +24,7 @@ void open_object(ObjWriter& w) { w.out = open_output(w.run, kSlotObject, "wb"); 
 // interrupt, a listing that cannot be written) must leave no fresh object
 // that make would take for up to date.
 void finish_object(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const bool keep = run.test_mode || run.diag.counters().errors == 0;
   flush_object(w);
   w.out = nullptr;
@@ -95,7 +95,7 @@ void append_entry(ObjWriter& w) {
   w.entry.clear();
 }
 
-void OBJmain(AsmRun& run) {
+void OBJmain(be::BeRun& run) {
   if (!run.test_mode && run.diag.counters().errors != 0) {
     run.options[kOptObject].value = 0;
     return;

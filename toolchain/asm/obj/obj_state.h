@@ -16,7 +16,9 @@
 #include "toolchain/asm/obj/obj_stream.h"
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 
 namespace qasm::fe {
@@ -41,9 +43,9 @@ struct LineEntry {
 };
 
 struct ObjWriter {
-  explicit ObjWriter(AsmRun& r) : run(r) {}
+  explicit ObjWriter(be::BeRun& r) : run(r) {}
 
-  AsmRun& run;
+  be::BeRun& run;
   std::FILE* out = nullptr;
   // What goes to `out`, gathered (it attaches itself to `out`).
   ObjectStream stream;

@@ -3,11 +3,13 @@
 #pragma once
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 
 namespace qasm::obj {
 
-void OBJmain(AsmRun& run);
+void OBJmain(be::BeRun& run);
 
 }  // namespace qasm::obj

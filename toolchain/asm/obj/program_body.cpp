@@ -13,7 +13,6 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/obj/obj_state.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -399,7 +398,7 @@ bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
 
 void handle(ObjWriter& w, const fe::StatementRecord& record) {
   if (!statement_counts(w, record)) return;
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const fe::SectionRecord* section = run.fe.sections.current;
   const uint32_t offset = fe::current_offset(run);
   if (record.kind == fe::kStmtInstruction && record.machine) {
@@ -411,7 +410,7 @@ void handle(ObjWriter& w, const fe::StatementRecord& record) {
   }
 }
 
-bool has_sections(AsmRun& run) {
+bool has_sections(be::BeRun& run) {
   const auto& records = run.fe.sections.records;
   return std::any_of(records.begin(), records.end(), [](const fe::SectionRecord& s) { return written_section(s); });
 }
@@ -419,7 +418,7 @@ bool has_sections(AsmRun& run) {
 }  // namespace
 
 void OBJmk_prgbdy(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   if (!has_sections(run)) return;
   w.data.clear();
   w.fixup.clear();

@@ -3,7 +3,7 @@
 // preprocessed source that the front end reads.
 #pragma once
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm::pp {
 

@@ -51,7 +51,7 @@ class DirectiveHandlers : public test::FeFixture {
 };
 
 TEST(ModuleName, InvalidCharactersBecomeUnderscores) {
-  AsmRun run;
+  be::BeRun run;
   struct Case {
     std::string in, out;
     bool replaced;

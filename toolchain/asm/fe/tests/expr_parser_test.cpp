@@ -381,7 +381,7 @@ TEST_F(Expr, LookAheadReportsAScannedTokenOnce) {
   EXPECT_EQ(out.find("504"), out.rfind("504")) << out;
 }
 
-int size_8_or_16(AsmRun& run) {
+int size_8_or_16(FeRun& run) {
   const Token& t = next_token(run);
   return t.kind == kTokInteger && (t.value == 8 || t.value == 16) ? 0 : kExprSizeSuffix;
 }

@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
+#include "tests/scratch.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/token.h"
 #include "toolchain/asm/init.h"
-#include "toolchain/asm/run_state.h"
-#include "tests/scratch.h"
 
 namespace qasm::fe::test {
 
@@ -110,7 +110,7 @@ class FeFixture : public ::testing::Test {
     return v;
   }
 
-  AsmRun run;
+  be::BeRun run;
   std::FILE* out = nullptr;
   std::filesystem::path dir;
 };

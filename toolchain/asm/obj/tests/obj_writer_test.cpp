@@ -14,17 +14,16 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
+#include "tests/scratch.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
-#include "toolchain/asm/run_state.h"
-#include "tests/scratch.h"
 
 namespace qasm::obj {
 namespace {
@@ -453,7 +452,7 @@ class ObjFiles : public ::testing::Test {
     return b;
   }
 
-  AsmRun run;
+  be::BeRun run;
   std::filesystem::path dir;
 };
 
@@ -607,7 +606,7 @@ class ProgramBody : public ::testing::Test {
     return out;
   }
 
-  AsmRun run;
+  be::BeRun run;
   fe::SectionRecord section;
   Names names;
   std::deque<fe::StatementRecord> records;
