@@ -110,12 +110,9 @@ bool distance_form(const fe::Expression& e, Linear& form) {
 }
 
 // The target as symbol, $ and constants joined by + and -; nothing for
-// any other expression.
-std::optional<Linear> linear_form(const fe::Expression& e, bool quick = true) {
+// any other expression. `stack` is room the caller keeps.
+std::optional<Linear> linear_form(const fe::Expression& e, std::vector<Linear>& stack, bool quick = true) {
   if (Linear form; quick && distance_form(e, form)) return form;
-  // Kept from one target to the next: every pseudo-branch asks, in every
-  // pass, and a fresh stack took two allocations each time.
-  static std::vector<Linear> stack;
   stack.clear();
   for (const fe::PostfixItem& item : e.items) {
     switch (item.type) {
@@ -298,7 +295,8 @@ const fe::SymbolEntry* distance_target_label(const fe::ItemList& items) {
 }
 
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick) {
-  return linear_form(target, quick);
+  std::vector<Linear> stack;
+  return linear_form(target, stack, quick);
 }
 
 int64_t osy_padding(int64_t x, int64_t b) {
@@ -479,7 +477,7 @@ int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expressio
   if (!s || s->type != fe::kSecCode) return kOsyLong;
   OsyState* st = state(run);
   if (!st || st->off) return kOsyLong;
-  const std::optional<Linear> form = linear_form(target);
+  const std::optional<Linear> form = linear_form(target, st->linear_stack);
   if (!form) return kOsyLong;
   if (!form->symbol && form->location_factor == 0) {
     // A distance written against the location counter.

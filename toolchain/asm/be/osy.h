@@ -259,6 +259,14 @@ struct OsyStatistics {
   int32_t forced = 0;
 };
 
+// A branch target as symbol, $ and constants joined by + and -.
+struct OsyLinearForm {
+  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
+  int64_t symbol_factor = 0;
+  int64_t location_factor = 0;
+  int64_t constant = 0;
+};
+
 struct OsyState {
   bool off = false;          // memory ran out: every branch is long
   int mode = 1;
@@ -287,6 +295,11 @@ struct OsyState {
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;
+  // The stack of the target walk, kept from one target to the next: every
+  // pseudo-branch whose target has not the common shape asks, in every
+  // pass; a fresh one cost the heavy benchmark mix 0.14% of its
+  // instructions.
+  std::vector<OsyLinearForm> linear_stack;
 };
 
 // The query of the expanders: 1 short, 2 long, -1 not decided yet (first
@@ -331,13 +344,6 @@ void release_branch_lists(BeRun& run);
 // forced.
 std::optional<std::pair<int, int>> branch_statistics(const BeRun& run, uint16_t section_number);
 
-// A branch target as symbol, $ and constants joined by + and -.
-struct OsyLinearForm {
-  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
-  int64_t symbol_factor = 0;
-  int64_t location_factor = 0;
-  int64_t constant = 0;
-};
 // The form of a target, or nothing; `quick` takes the common shape
 // without the general walk (false, for a test, walks every target).
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick = true);
