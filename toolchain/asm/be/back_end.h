@@ -131,6 +131,14 @@ struct EvaluationStacksDeleter {
   void operator()(EvaluationStacks* stacks) const;
 };
 
+// The parts list of the indirect-operand fill, kept from one fill to the
+// next (indirect_fill.cpp).
+struct IndirectParts;
+struct IndirectPartsDeleter {
+  void operator()(IndirectParts* parts) const;
+};
+IndirectParts* make_indirect_parts();
+
 struct BackEnd {
   Pass pass = Pass::None;
   bool dry = false;                 // diagnostics, code and items are not kept
@@ -158,6 +166,7 @@ struct BackEnd {
   fe::MachineRecord* fresh_copy = nullptr;
 
   std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter> evaluation_stacks;
+  std::unique_ptr<IndirectParts, IndirectPartsDeleter> indirect_parts{make_indirect_parts()};
 
   // Arenas: never freed during the run.
   RecordArena<RelocItem> reloc_items;

@@ -119,21 +119,30 @@ std::span<const Try> forms_of(uint8_t kind, uint8_t pattern) {
   }
 }
 
+}  // namespace
+
 // The parts list of the last fill, kept for the next one: a fresh list
-// took one or two allocations an indirect operand.
-std::vector<Part>& spare_parts() {
-  static std::vector<Part> parts;
-  return parts;
-}
+// took one or two allocations an indirect operand, 2.4% of the plain
+// benchmark mix's instructions and 1.5% of the heavy one's.
+struct IndirectParts {
+  std::vector<Part> parts;
+};
+
+void IndirectPartsDeleter::operator()(IndirectParts* parts) const { delete parts; }
+IndirectParts* make_indirect_parts() { return new IndirectParts; }
+
+namespace {
+
+std::vector<Part>& spare_parts(BeRun& run) { return run.be.indirect_parts->parts; }
 
 class IndirectFill {
  public:
   IndirectFill(BeRun& run, OperandItem& item, OperandDesc& d, int index)
       : run_(run), item_(item), d_(d), index_(index) {
-    shape_.parts.swap(spare_parts());
+    shape_.parts.swap(spare_parts(run));
     shape_.parts.clear();
   }
-  ~IndirectFill() { shape_.parts.swap(spare_parts()); }
+  ~IndirectFill() { shape_.parts.swap(spare_parts(run_)); }
   IndirectFill(const IndirectFill&) = delete;
   IndirectFill& operator=(const IndirectFill&) = delete;
 
