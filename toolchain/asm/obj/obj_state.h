@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,16 @@ struct LineEntry {
   uint16_t offset = 0;
 };
 
+// The fixup encoder's lists, kept from one expression to the next
+// (fixup_expr.cpp).
+struct FixupScratch;
+struct FixupScratchDeleter {
+  void operator()(FixupScratch* room) const;
+};
+FixupScratch* make_fixup_scratch();
+
 struct ObjWriter {
-  explicit ObjWriter(be::BeRun& r) : run(r) {}
+  explicit ObjWriter(be::BeRun& r) : run(r), fixup_scratch(make_fixup_scratch()) {}
 
   be::BeRun& run;
   std::FILE* out = nullptr;
@@ -86,6 +95,7 @@ struct ObjWriter {
   // The bit ranges and the expression of the fixup item being added: one
   // for every item of the run, so that an item costs no allocation.
   omf::FixupItem item;
+  std::unique_ptr<FixupScratch, FixupScratchDeleter> fixup_scratch;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.
@@ -156,12 +166,15 @@ void OBJmk_prgbdy(ObjWriter& w);
 // --- fixup_expr.cpp ---
 
 // The fixup expression of an expression's evaluated copy (its source
-// items when it has none).
+// items when it has none), with the bytes in place of what `bytes` held;
+// the fault. The writer's lists serve every expression of the run.
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  FixupScratch& room, bool quick = true);
+// The same for a test, with lists of its own. `quick` writes a label,
+// alone or plus or minus a number, perhaps under an operator with a
+// number, without the general encoder (false encodes every expression the
+// general way).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
-// The same with the bytes in place of what `bytes` held; the fault.
-// `quick` writes a label, alone or plus or minus a number, perhaps under
-// an operator with a number, without the general encoder (false, for a
-// test, encodes every expression the general way).
 ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
                                   bool quick = true);
 

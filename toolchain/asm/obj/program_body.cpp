@@ -140,7 +140,7 @@ void end_unit(ObjWriter& w) {
 // The item of w.item's ranges for the field at `offset`.
 void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expression& expr, const ExprSite& site) {
   omf::FixupItem& fixup = w.item;
-  const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression);
+  const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression, *w.fixup_scratch);
   // The writes before a message come before it.
   if (fault != ExprFault::None) settle_writes(w);
   // The module cannot hold this value; the error keeps it from being
