@@ -128,7 +128,8 @@ struct OperandElement {
 // record, one or two a line. Number 0 is no list. Each list given to an
 // operand takes a number of its own (they are few); an operand copied
 // keeps the number, so both name the same list. Elements are never freed
-// while their operands live.
+// while their operands live. Process-wide: an operand record has no run
+// to ask.
 inline std::vector<OperandElement*> g_qualifier_refs;
 
 class QualifierRef {
