@@ -85,43 +85,43 @@ uint8_t CPUbank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
 
 EncoderFn encoder_routine(const InsnRow& row) {
   switch (row.encoder) {
-    case Encoder::kFixed: return CPUenc_fixed;
-    case Encoder::kNibble: return CPUenc_nibble;
+    case Encoder::kFixed: return encode_fixed;
+    case Encoder::kNibble: return encode_nibble;
     case Encoder::kMoveByte:
     case Encoder::kMoveWord:
     case Encoder::kMoveLong:
-    case Encoder::kMoveExtend: return CPUenc_move;
-    case Encoder::kMovp: return CPUenc_movp;
-    case Encoder::kMovpx: return CPUenc_movpx;
-    case Encoder::kExchange: return CPUenc_exchange;
-    case Encoder::kAccArith: return CPUenc_acc_arith;
-    case Encoder::kAccEa: return CPUenc_acc_ea;
-    case Encoder::kSignedDiv: return CPUenc_signed_div;
-    case Encoder::kIncDec: return CPUenc_incdec;
-    case Encoder::kLogic: return CPUenc_logic;
-    case Encoder::kSingleEa: return CPUenc_single_ea;
-    case Encoder::kShift: return CPUenc_shift;
-    case Encoder::kRel8: return CPUenc_rel8;
-    case Encoder::kJump: return CPUenc_jump;
-    case Encoder::kCompareBranch: return CPUenc_compare_branch;
-    case Encoder::kDecBranch: return CPUenc_dec_branch;
-    case Encoder::kReglist: return CPUenc_reglist;
-    case Encoder::kMovea: return CPUenc_movea;
-    case Encoder::kAddsp: return CPUenc_addsp;
-    case Encoder::kMovb: return CPUenc_movb;
-    case Encoder::kBit: return CPUenc_bit;
-    case Encoder::kBitBranch: return CPUenc_bit_branch;
-    case Encoder::kString2: return CPUenc_string2;
-    case Encoder::kString1: return CPUenc_string1;
-    case Encoder::kMovm: return CPUenc_movm;
+    case Encoder::kMoveExtend: return encode_move;
+    case Encoder::kMovp: return encode_movp;
+    case Encoder::kMovpx: return encode_movpx;
+    case Encoder::kExchange: return encode_exchange;
+    case Encoder::kAccArith: return encode_acc_arith;
+    case Encoder::kAccEa: return encode_acc_ea;
+    case Encoder::kSignedDiv: return encode_signed_div;
+    case Encoder::kIncDec: return encode_incdec;
+    case Encoder::kLogic: return encode_logic;
+    case Encoder::kSingleEa: return encode_single_ea;
+    case Encoder::kShift: return encode_shift;
+    case Encoder::kRel8: return encode_rel8;
+    case Encoder::kJump: return encode_jump;
+    case Encoder::kCompareBranch: return encode_compare_branch;
+    case Encoder::kDecBranch: return encode_dec_branch;
+    case Encoder::kReglist: return encode_reglist;
+    case Encoder::kMovea: return encode_movea;
+    case Encoder::kAddsp: return encode_addsp;
+    case Encoder::kMovb: return encode_movb;
+    case Encoder::kBit: return encode_bit;
+    case Encoder::kBitBranch: return encode_bit_branch;
+    case Encoder::kString2: return encode_string2;
+    case Encoder::kString1: return encode_string1;
+    case Encoder::kMovm: return encode_movm;
     case Encoder::kExpBra16: return CPUexp_BRA16;
     case Encoder::kExpBcc16: return CPUexp_Bcc16;
     case Encoder::kExpBbx16: return CPUexp_BBx16;
     case Encoder::kExpSbbs16: return CPUexp_SBBS16;
     case Encoder::kExpCbne16: return CPUexp_CBNE16;
     case Encoder::kExpDbnz16: return CPUexp_DBNZ16;
-    case Encoder::kMv: return CPUenc_mv;
-    case Encoder::kMvw: return CPUenc_mvw;
+    case Encoder::kMv: return encode_mv;
+    case Encoder::kMvw: return encode_mvw;
     default: return nullptr;   // the pseudo-moves and pseudo-branches expand elsewhere
   }
 }

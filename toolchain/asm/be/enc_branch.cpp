@@ -33,13 +33,13 @@ void bit_address(BeRun& run, uint8_t data, const OperandDesc& d) {
 
 }  // namespace
 
-int CPUenc_rel8(BeRun& run, const InsnRow& row) {
+int encode_rel8(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   emit_relative(run, operand(run, 0), 0);
   return 0;
 }
 
-int CPUenc_jump(BeRun& run, const InsnRow& row) {
+int encode_jump(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);
   if (d.category == fe::kCatAddress) {
@@ -64,7 +64,7 @@ int CPUenc_jump(BeRun& run, const InsnRow& row) {
   }
 }
 
-int CPUenc_compare_branch(BeRun& run, const InsnRow& row) {
+int encode_compare_branch(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   if (is_register(first, fe::kRegA)) emit(run, p[0]);
@@ -74,14 +74,14 @@ int CPUenc_compare_branch(BeRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_dec_branch(BeRun& run, const InsnRow& row) {
+int encode_dec_branch(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   if (emit_opcode_ea(run, p[2], p[3], operand(run, 0), 0) != 0) return -1;
   emit_relative(run, operand(run, 1), 1);
   return 0;
 }
 
-int CPUenc_reglist(BeRun& run, const InsnRow& row) {
+int encode_reglist(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);
   if (d.category == fe::kCatRegList) {
@@ -96,13 +96,13 @@ int CPUenc_reglist(BeRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_bit(BeRun& run, const InsnRow& row) {
+int encode_bit(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   bit_address(run, row.opcode[1], operand(run, 0));
   return 0;
 }
 
-int CPUenc_movb(BeRun& run, const InsnRow& row) {
+int encode_movb(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
@@ -119,7 +119,7 @@ int CPUenc_movb(BeRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_bit_branch(BeRun& run, const InsnRow& row) {
+int encode_bit_branch(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   bit_address(run, row.opcode[1], operand(run, 0));
   emit_relative(run, operand(run, 1), 1);

@@ -316,9 +316,9 @@ const MoveTemplate& template_of(const InsnRow& row) {
 
 }  // namespace
 
-int CPUenc_move(BeRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
+int encode_move(BeRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
 
-int CPUenc_movp(BeRun& run, const InsnRow& row) {
+int encode_movp(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = run.be.operands[0];
   const OperandDesc& src = run.be.operands[1];
@@ -352,7 +352,7 @@ int CPUenc_movp(BeRun& run, const InsnRow& row) {
   return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
-int CPUenc_movpx(BeRun& run, const InsnRow&) {
+int encode_movpx(BeRun& run, const InsnRow&) {
   const OperandDesc& src = run.be.operands[1];
   emit(run, 0x6F);
   if (src.category == fe::kCatAddress) {

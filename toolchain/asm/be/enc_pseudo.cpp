@@ -79,7 +79,7 @@ void division_through_memory(BeRun& run, bool word, uint8_t reg) {
 
 }  // namespace
 
-int CPUenc_mv(BeRun& run, const InsnRow&) {
+int encode_mv(BeRun& run, const InsnRow&) {
   OperandDesc& d = operand(run, kImmediate);
   uint32_t value = 0;
   if (short_candidate(run, d, value) && value <= 15) {
@@ -91,7 +91,7 @@ int CPUenc_mv(BeRun& run, const InsnRow&) {
   return 0;
 }
 
-int CPUenc_mvw(BeRun& run, const InsnRow&) {
+int encode_mvw(BeRun& run, const InsnRow&) {
   OperandDesc& d = operand(run, kImmediate);
   uint32_t value = 0;
   if (short_candidate(run, d, value)) {
@@ -109,12 +109,12 @@ int CPUenc_mvw(BeRun& run, const InsnRow&) {
   return 0;
 }
 
-int CPUenc_signed_div(BeRun& run, const InsnRow& row) {
+int encode_signed_div(BeRun& run, const InsnRow& row) {
   const CpuState& cpu = run.cpu;
   if (!(cpu.div486_series || cpu.div_replacement_chip) || !divides_by_register(run))
-    return CPUenc_acc_ea(run, row);
+    return encode_acc_ea(run, row);
   if (run.value(kOpt_div_check) != 0) be_warning(run, Msg::kDivisionWithRegister, 1);
-  if (run.value(kOpt_div486) != 0) return CPUenc_acc_ea(run, row);
+  if (run.value(kOpt_div486) != 0) return encode_acc_ea(run, row);
   const OperandDesc& divisor = operand(run, 1);
   division_through_memory(run, divisor.reg_group == fe::kRegRW, divisor.reg);
   return 0;

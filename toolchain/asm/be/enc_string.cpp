@@ -47,7 +47,7 @@ void block_ea_bytes(BeRun& run, uint8_t base, const OperandDesc& d) {
 
 }  // namespace
 
-int CPUenc_string2(BeRun& run, const InsnRow& row) {
+int encode_string2(BeRun& run, const InsnRow& row) {
   const int count = run.be.operand_count;
   const int source_index = count >= 2 ? 1 : 0;
   const uint8_t d = count >= 2 ? string_bank(run, 0) : bank_code(kBankNone);
@@ -66,7 +66,7 @@ int CPUenc_string2(BeRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_string1(BeRun& run, const InsnRow& row) {
+int encode_string1(BeRun& run, const InsnRow& row) {
   const uint8_t c = string_bank(run, 0);
   if (c == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 0);
   emit(run, row.opcode[0]);
@@ -74,7 +74,7 @@ int CPUenc_string1(BeRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_movm(BeRun& run, const InsnRow& row) {
+int encode_movm(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = operand(run, 0);
   const OperandDesc& src = operand(run, 1);
