@@ -82,7 +82,7 @@ void handle(BeRun& run, StatementRecord& record) {
     case fe::kStmtInstruction:
       // After the size decisions only what can move is encoded again.
       if (record.machine && again &&
-          !(pass == Pass::PostDecision && (length_settled(record) || CPUsettle_short_form(run, record))))
+          !(pass == Pass::PostDecision && (length_settled(record) || settle_length(run, record))))
         encode(run, record);
       count_instruction(run, record);
       break;

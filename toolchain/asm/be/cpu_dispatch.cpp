@@ -114,12 +114,12 @@ EncoderFn encoder_routine(const InsnRow& row) {
     case Encoder::kString2: return encode_string2;
     case Encoder::kString1: return encode_string1;
     case Encoder::kMovm: return encode_movm;
-    case Encoder::kExpBra16: return CPUexp_BRA16;
-    case Encoder::kExpBcc16: return CPUexp_Bcc16;
-    case Encoder::kExpBbx16: return CPUexp_BBx16;
-    case Encoder::kExpSbbs16: return CPUexp_SBBS16;
-    case Encoder::kExpCbne16: return CPUexp_CBNE16;
-    case Encoder::kExpDbnz16: return CPUexp_DBNZ16;
+    case Encoder::kExpBra16: return expand_bra16;
+    case Encoder::kExpBcc16: return expand_bcc16;
+    case Encoder::kExpBbx16: return expand_bbx16;
+    case Encoder::kExpSbbs16: return expand_sbbs16;
+    case Encoder::kExpCbne16: return expand_cbne16;
+    case Encoder::kExpDbnz16: return expand_dbnz16;
     case Encoder::kMv: return encode_mv;
     case Encoder::kMvw: return encode_mvw;
     default: return nullptr;   // the pseudo-moves and pseudo-branches expand elsewhere

@@ -219,7 +219,7 @@ int expand(BeRun& run, const InsnRow& row, Shape shape) {
   const PseudoSize size = kSizes[static_cast<size_t>(k)];
   const int short_length = before + size.short_length;
   const int long_length = short_length + size.extra;
-  if (!target_evaluated_alike(run, target)) CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
+  if (!target_evaluated_alike(run, target)) relative_offset(run, target, static_cast<uint32_t>(short_length));
 
   const int answer = branch_size_query(run, k, long_length, target);
   be.length = 0;
@@ -231,35 +231,35 @@ int expand(BeRun& run, const InsnRow& row, Shape shape) {
 
   if (answer == kOsyShort) {
     // Its own records make the short form; nothing is left to give back.
-    if (CPUtake_self(run, short_code, prefix)) {
+    if (take_self(run, short_code, prefix)) {
       retire_origin(run);
       return 0;
     }
-    CPUins_self(run, short_code, 0, true, prefix);
+    insert_self(run, short_code, 0, true, prefix);
   } else {
     switch (shape) {
       case Shape::Bra: break;
-      case Shape::Bcc: CPUmk_Bcc(run, p[1], 3, nullptr); break;
-      case Shape::Bbx: CPUins_self(run, p[1], 3, false, prefix); break;
+      case Shape::Bcc: insert_branch(run, p[1], 3, nullptr); break;
+      case Shape::Bbx: insert_self(run, p[1], 3, false, prefix); break;
       case Shape::Sbbs:
-        CPUins_self(run, short_code, 2, false, prefix);
-        CPUmk_Bcc(run, kInsnBra, 3, nullptr);
+        insert_self(run, short_code, 2, false, prefix);
+        insert_branch(run, kInsnBra, 3, nullptr);
         break;
       case Shape::Cbne: {
-        if (!first.accumulator) CPUins_MOV(run, p[2], first.ea, prefix);
+        if (!first.accumulator) insert_mov(run, p[2], first.ea, prefix);
         const OperandDesc& imm = operand(run, 1);
         // The compare stands before the BEQ and JMP (2 + 3 bytes).
         const uint32_t compare_length = p[3] == kInsnCmp ? 2 : 3;
-        if (imm.expr) CPUins_CMP(run, p[3], *imm.expr, static_cast<uint32_t>(long_length) - 5 - compare_length);
-        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        if (imm.expr) insert_cmp(run, p[3], *imm.expr, static_cast<uint32_t>(long_length) - 5 - compare_length);
+        insert_branch(run, kInsnBeq, 3, nullptr);
         break;
       }
       case Shape::Dbnz:
-        CPUins_DEC(run, p[2], prefix);
-        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        insert_dec(run, p[2], prefix);
+        insert_branch(run, kInsnBeq, 3, nullptr);
         break;
     }
-    CPUins_JMP(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
+    insert_jmp(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
   }
   fe::MachineRecord& replaced = *self->machine;
   retire_origin(run);
@@ -284,7 +284,7 @@ PseudoSize pseudo_size(int index) {
   return kSizes[static_cast<size_t>(index)];
 }
 
-int CPUrel_offset(BeRun& run, fe::Expression& target, uint32_t length) {
+int relative_offset(BeRun& run, fe::Expression& target, uint32_t length) {
   append_distance(run, target, length);
   return evaluate_operand(run, target);
 }
@@ -437,12 +437,12 @@ bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
 
 }  // namespace
 
-bool CPUsettle_short_form(BeRun& run, fe::StatementRecord& record) {
+bool settle_length(BeRun& run, fe::StatementRecord& record) {
   if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
   return settle_inserted(run, record);
 }
 
-void CPUmk_Bcc(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
+void insert_branch(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;
   fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
   op.category = fe::kCatAddress;
@@ -479,7 +479,7 @@ void make_short(BeRun& run, fe::MachineRecord& body, uint16_t code, uint32_t con
 
 }  // namespace
 
-bool CPUtake_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
+bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* self = run.fe.walk.current;
   if (!inserting(run) || run.be.insert_origin || !self || !self->machine) return false;
   fe::MachineRecord& body = *self->machine;
@@ -489,7 +489,7 @@ bool CPUtake_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   return true;
 }
 
-void CPUins_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
+void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   // A constant displacement replaces the target, so the target is not copied.
@@ -505,7 +505,7 @@ void CPUins_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, 
   insert_instruction(run, *copy);
 }
 
-void CPUins_MOV(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
+void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
@@ -523,7 +523,7 @@ void CPUins_MOV(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-void CPUins_CMP(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
+void insert_cmp(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
   if (!inserting(run)) return;
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
@@ -533,7 +533,7 @@ void CPUins_CMP(BeRun& run, uint16_t code, const fe::Expression& immediate, uint
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});
 }
 
-uint32_t CPUins_JMP(BeRun& run, const fe::Expression& target, uint32_t offset) {
+uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset) {
   if (!inserting(run)) return 0;
   fe::OperandItem& op = new_operand(run, "CPUins_JMP");
   op.category = fe::kCatAddress;
@@ -545,7 +545,7 @@ uint32_t CPUins_JMP(BeRun& run, const fe::Expression& target, uint32_t offset) {
   return BEXvalue(*op.expr);
 }
 
-void CPUins_DEC(BeRun& run, uint16_t code, uint16_t bank_prefix) {
+void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
@@ -557,11 +557,11 @@ void CPUins_DEC(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-int CPUexp_BRA16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
-int CPUexp_Bcc16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
-int CPUexp_BBx16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
-int CPUexp_SBBS16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
-int CPUexp_CBNE16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
-int CPUexp_DBNZ16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
+int expand_bra16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
+int expand_bcc16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
+int expand_bbx16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
+int expand_sbbs16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
+int expand_cbne16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
+int expand_dbnz16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
 
 }  // namespace qasm::be

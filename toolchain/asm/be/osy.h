@@ -29,12 +29,12 @@ namespace qasm::be {
 
 // --- The expanders of the pseudo-branches (encoder routines) ---
 
-int CPUexp_BRA16(BeRun& run, const InsnRow& row);
-int CPUexp_Bcc16(BeRun& run, const InsnRow& row);
-int CPUexp_BBx16(BeRun& run, const InsnRow& row);
-int CPUexp_SBBS16(BeRun& run, const InsnRow& row);
-int CPUexp_CBNE16(BeRun& run, const InsnRow& row);
-int CPUexp_DBNZ16(BeRun& run, const InsnRow& row);
+int expand_bra16(BeRun& run, const InsnRow& row);
+int expand_bcc16(BeRun& run, const InsnRow& row);
+int expand_bbx16(BeRun& run, const InsnRow& row);
+int expand_sbbs16(BeRun& run, const InsnRow& row);
+int expand_cbne16(BeRun& run, const InsnRow& row);
+int expand_dbnz16(BeRun& run, const InsnRow& row);
 
 // {short length, bytes the long form adds} by size index.
 struct PseudoSize {
@@ -57,38 +57,38 @@ const fe::SymbolEntry* distance_target_label(const fe::ItemList& items);
 // A branch of one relative operand (kind 36): the target stripped of the
 // pseudo-branch's subtractions, or, without one, `constant` as a
 // displacement given directly.
-void CPUmk_Bcc(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target);
+void insert_branch(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target);
 // The current statement under `code`, its relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
-void CPUins_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
+void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
 // The short form made of the current statement's own records, which the
 // pseudo-branch gives up: false, with nothing changed, where they are not
 // its own (another insertion came first, or it has no body of its own).
-bool CPUtake_self(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
+bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
 // The statement's body renewed in place as BMGcpy_MCODE would copy it (its
 // code and relocations gone, every expression to be evaluated afresh, the
 // front end's shared operands and the qualifier lists copied), and taken as
 // the next inserted statement's body. False for the shared NOP body.
 bool BMGrenew_MCODE(BeRun& run, fe::MachineRecord& machine);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
-void CPUins_MOV(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
+void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
 // CMP/CMPW A, #immediate, standing `offset` bytes into the long form
 // (a `$` in the immediate keeps meaning the pseudo-branch's address).
-void CPUins_CMP(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset);
+void insert_cmp(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset);
 // JMP to the full target, standing `offset` bytes into the long form; the
 // value of the copied target.
-uint32_t CPUins_JMP(BeRun& run, const fe::Expression& target, uint32_t offset);
+uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset);
 // DEC/DECW with the current statement's first operand.
-void CPUins_DEC(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
+void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
 // Appends the subtraction of $ and of `length` once, then evaluates.
-int CPUrel_offset(BeRun& run, fe::Expression& target, uint32_t length);
+int relative_offset(BeRun& run, fe::Expression& target, uint32_t length);
 // In the pass after the decisions, a statement a pseudo-branch made there,
 // not yet encoded, whose dry encoding would give only its length: a short
 // branch to a label the source defined, and of a long form the compare of
 // a number, the count-down of a register, the branch over the jump and the
 // jump to a label behind. Takes that length and says true; false, with
 // nothing changed, for any other statement.
-bool CPUsettle_short_form(BeRun& run, fe::StatementRecord& record);
+bool settle_length(BeRun& run, fe::StatementRecord& record);
 
 // --- The branch-size lists ---
 
