@@ -37,7 +37,7 @@ using cpui::kMaskNever;
 constexpr uint8_t kOneOrTwo = 255;
 
 // Whether a bank prefix may stand before the instruction; kMayPrefix
-// rows still take none for some operand forms (CPUbank_prefix).
+// rows still take none for some operand forms (statement_bank_prefix).
 enum BankPrefix : uint8_t { kMayPrefix, kNoPrefix };
 
 struct InsnRow {

@@ -22,7 +22,7 @@ void phase_pp(RunState& run) {
   }
 }
 void phase_fe(RunState& run) { fe::FEmain(run); }
-void phase_fecpu(RunState& run) { be::CPUcheck_core(run); }
+void phase_fecpu(RunState& run) { be::check_core(run); }
 // The optimiser phase has no work of its own.
 void phase_mp(RunState&) {}
 void phase_be(RunState& run) { be::BEmain(run); }

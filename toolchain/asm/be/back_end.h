@@ -264,7 +264,7 @@ bool data_value_fits(BeRun& run, uint32_t size_code, uint32_t value);
 // Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
 // A data element takes a value that fits its width read either way: as
 // an unsigned number, or as a signed one (-1 is a byte of all ones).
-inline bool CPUfits(uint32_t value, int sign_mode, int bits) {
+inline bool fits_bits(uint32_t value, int sign_mode, int bits) {
   if (bits >= 32) return true;
   const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
   const int64_t smax = mask >> 1;
@@ -311,7 +311,7 @@ size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, std::vecto
 int BMGmain(BeRun& run, fe::MachineRecord& machine);
 // The encoder dispatch: bank prefix, then the encoder of the code. Fills
 // the encoding buffer; 0 or -1 (reported).
-int CPUdispatch(BeRun& run, fe::MachineRecord& machine);
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine);
 // Stores the statement's code (only its length when dry).
 void BMGset_MC(BeRun& run, const uint8_t* bytes, int count);
 // Appends an item to the current statement's list (none when dry).

@@ -132,7 +132,7 @@ void report_may_fail(BeRun& run, fe::StatementRecord& record) {
 
 }  // namespace
 
-void CPUcheck_core(BeRun& run) {
+void check_core(BeRun& run) {
   const uint32_t kind = run.cpu.core_kind & 0xFF;
   // The LX, L, base and FX cores lack forms; the L core without the
   // A suffix has moves that may fail.

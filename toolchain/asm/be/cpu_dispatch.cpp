@@ -59,9 +59,9 @@ void emit_bank_prefix(BeRun& run, const fe::MachineRecord& machine) {
 
 }  // namespace
 
-uint8_t CPUbank_prefix(const BeRun& run, uint16_t code) { return CPUbank_prefix(run, code, insn_row(code)); }
+uint8_t statement_bank_prefix(const BeRun& run, uint16_t code) { return statement_bank_prefix(run, code, insn_row(code)); }
 
-uint8_t CPUbank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
+uint8_t statement_bank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
   const BackEnd& be = run.be;
   if (never_prefixed(row) || be.operand_count == 0) return 0;
   const OperandDesc& first = be.operands[0];
@@ -126,17 +126,17 @@ EncoderFn encoder_routine(const InsnRow& row) {
   }
 }
 
-int CPUdispatch(BeRun& run, fe::MachineRecord& machine) {
-  return CPUdispatch(run, machine, insn_row(machine.mnemonic));
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine) {
+  return dispatch_encoder(run, machine, insn_row(machine.mnemonic));
 }
 
-int CPUdispatch(BeRun& run, fe::MachineRecord& machine, const InsnRow* row) {
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine, const InsnRow* row) {
   if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;
   const EncoderFn encode = encoder_routine(*row);
   if (!encode) return refuse(run, Msg::kOperandKindNotAllowed, -1);
-  if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic, row);
+  if (be.pass == Pass::First) machine.bank_prefix = statement_bank_prefix(run, machine.mnemonic, row);
   emit_bank_prefix(run, machine);
   be.position = be.length;
   return encode(run, *row);

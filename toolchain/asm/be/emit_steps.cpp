@@ -26,7 +26,7 @@ void emit_field(BeRun& run, fe::Expression* expr, int bytes) {
   be.position = be.length;
 }
 
-void CPUfinish_operand(BeRun& run, const OperandDesc& d) { emit_field(run, d.expr, d.field_bytes); }
+void finish_operand(BeRun& run, const OperandDesc& d) { emit_field(run, d.expr, d.field_bytes); }
 
 bool has_ea(const OperandDesc& d) {
   return d.form == kFormAtRW || d.form == kFormShortDisp8 || d.form == kFormEa;
@@ -40,7 +40,7 @@ uint8_t ea_code(const OperandDesc& d) {
   }
 }
 
-bool CPUemit_ea(BeRun& run, uint8_t base, const OperandDesc& d) {
+bool emit_ea(BeRun& run, uint8_t base, const OperandDesc& d) {
   if (!has_ea(d)) return false;
   emit(run, static_cast<uint8_t>(base | ea_code(d)));
   emit_displacement(run, d);
@@ -50,7 +50,7 @@ bool CPUemit_ea(BeRun& run, uint8_t base, const OperandDesc& d) {
 int emit_opcode_ea(BeRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
   if (opcode == 0xFF || !has_ea(d)) return refuse(run, Msg::kOperandKindNotAllowed, index);
   emit(run, opcode);
-  CPUemit_ea(run, base, d);
+  emit_ea(run, base, d);
   return 0;
 }
 
@@ -70,7 +70,7 @@ void emit_displacement(BeRun& run, const OperandDesc& d) {
   }
 }
 
-bool CPUemit_acc_form(BeRun& run, const uint8_t* p, const OperandDesc& d) {
+bool emit_acc_form(BeRun& run, const uint8_t* p, const OperandDesc& d) {
   if (d.category == fe::kCatRegister && d.reg_group == fe::kRegA) {
     emit(run, p[0]);
     if (p[0] == 0x6F) emit(run, p[1]);
@@ -88,15 +88,15 @@ bool CPUemit_acc_form(BeRun& run, const uint8_t* p, const OperandDesc& d) {
   }
   if (d.category == fe::kCatImmediate) {
     emit(run, p[1]);
-    CPUfinish_operand(run, d);
+    finish_operand(run, d);
     return true;
   }
   if (!has_ea(d)) return false;
   emit(run, p[2]);
-  return CPUemit_ea(run, p[3], d);
+  return emit_ea(run, p[3], d);
 }
 
-void CPUemit_dir_io_abs(BeRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d) {
+void emit_dir_io_abs(BeRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d) {
   if (d.space == kSpaceIo || d.space == kSpaceDirect) {
     emit(run, d.space == kSpaceIo ? io : direct);
     emit_field(run, d.expr, 1);
@@ -113,7 +113,7 @@ void emit_relative(BeRun& run, OperandDesc& d, int index) {
   const uint32_t length = run.be.length + 1u;
   if (!d.direct) append_distance(run, target, length);
   target.flags |= fe::kExprSigned;
-  if (evaluate_operand(run, target) == kValueAbsolute) CPUcheck_range(run, index, fe::kSignSigned, 8, target);
+  if (evaluate_operand(run, target) == kValueAbsolute) check_range(run, index, fe::kSignSigned, 8, target);
   emit_code_bank_field(run, &target, 1);
 }
 

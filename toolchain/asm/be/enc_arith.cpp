@@ -17,7 +17,7 @@ bool is_a(const OperandDesc& d) { return is_register(d, fe::kRegA); }
 uint8_t register_field(const OperandDesc& reg) { return static_cast<uint8_t>(reg.reg << 5); }
 
 int acc_form(BeRun& run, const uint8_t* p, int index) {
-  return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, Msg::kOperandKindNotAllowed, index);
+  return emit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, Msg::kOperandKindNotAllowed, index);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ int encode_logic(BeRun& run, const InsnRow& row) {
   if (first.category == fe::kCatRegister && first.reg_group == fe::kRegCCR) {
     if (second.category != fe::kCatImmediate) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, p[0]);
-    CPUfinish_operand(run, second);
+    finish_operand(run, second);
     return 0;
   }
   if (is_a(first)) {
@@ -152,7 +152,7 @@ int encode_movea(BeRun& run, const InsnRow& row) {
 int encode_addsp(BeRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
   emit(run, d.width == 8 ? row.opcode[0] : row.opcode[1]);
-  CPUfinish_operand(run, d);
+  finish_operand(run, d);
   return 0;
 }
 

@@ -28,7 +28,7 @@ void bit_address(BeRun& run, uint8_t data, const OperandDesc& d) {
   be.position = be.length;
   const bool completed = d.expr && (d.expr->flags & (fe::kExprRelocatable | fe::kExprImported));
   if (completed && !be.dry) make_part_relocation(run, bit_position_copy(run, *d.expr), 5, 3);
-  CPUemit_dir_io_abs(run, x, static_cast<uint8_t>(x + 0x08), static_cast<uint8_t>(x + 0x18), d);
+  emit_dir_io_abs(run, x, static_cast<uint8_t>(x + 0x08), static_cast<uint8_t>(x + 0x18), d);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ int encode_compare_branch(BeRun& run, const InsnRow& row) {
   const OperandDesc& first = operand(run, 0);
   if (is_register(first, fe::kRegA)) emit(run, p[0]);
   else if (emit_opcode_ea(run, p[2], p[3], first, 0) != 0) return -1;
-  CPUfinish_operand(run, operand(run, 1));
+  finish_operand(run, operand(run, 1));
   emit_relative(run, operand(run, 2), 2);
   return 0;
 }

@@ -86,7 +86,7 @@ int encode_mv(BeRun& run, const InsnRow&) {
     emit(run, static_cast<uint8_t>(kMovn + value));
     return 0;
   }
-  if (absolute(run, d)) CPUcheck_range(run, kImmediate, fe::kSignEither, 8, *d.expr);
+  if (absolute(run, d)) check_range(run, kImmediate, fe::kSignEither, 8, *d.expr);
   emit_immediate(run, kMovByte, d, 1);
   return 0;
 }
@@ -104,7 +104,7 @@ int encode_mvw(BeRun& run, const InsnRow&) {
       return 0;
     }
   }
-  if (absolute(run, d)) CPUcheck_range(run, kImmediate, fe::kSignEither, 16, *d.expr);
+  if (absolute(run, d)) check_range(run, kImmediate, fe::kSignEither, 16, *d.expr);
   emit_immediate(run, kMovwWord, d, 2);
   return 0;
 }

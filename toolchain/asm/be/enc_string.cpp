@@ -42,7 +42,7 @@ uint8_t block_ea(const OperandDesc& d) {
 // base + ea of `d`, then its displacement.
 void block_ea_bytes(BeRun& run, uint8_t base, const OperandDesc& d) {
   if (d.form == kFormAtRL) emit(run, static_cast<uint8_t>(base + d.reg));
-  else CPUemit_ea(run, base, d);
+  else emit_ea(run, base, d);
 }
 
 }  // namespace
@@ -113,7 +113,7 @@ int encode_movm(BeRun& run, const InsnRow& row) {
   } else {
     return refuse(run, Msg::kOperandKindNotAllowed, 0);
   }
-  CPUfinish_operand(run, count);
+  finish_operand(run, count);
   return 0;
 }
 

@@ -1218,7 +1218,7 @@ void report_not_absolute(BeRun& run, const fe::Expression& expr, bool simple_acc
 }
 
 bool data_value_fits(BeRun& run, uint32_t size_code, uint32_t value) {
-  auto fits = [value](int bits) { return CPUfits(value, fe::kSignEither, bits); };
+  auto fits = [value](int bits) { return fits_bits(value, fe::kSignEither, bits); };
   switch (size_code) {
     case fe::kSizeBit: return value <= 1;
     case fe::kSizeLong: return true;

@@ -214,7 +214,7 @@ int expand(BeRun& run, const InsnRow& row, Shape shape) {
 
   // A bank prefix the short form takes stands before its opcode, and before
   // the first instruction of the long form, which addresses the same operand.
-  const uint8_t prefix = CPUbank_prefix(run, short_code);
+  const uint8_t prefix = statement_bank_prefix(run, short_code);
   const int before = prefix ? 1 : 0;
   const PseudoSize size = kSizes[static_cast<size_t>(k)];
   const int short_length = before + size.short_length;
@@ -349,7 +349,7 @@ bool settle_direct_branch(fe::MachineRecord& m) {
   if (!op || op->depth != kDirectFlag) return false;
   const fe::Expression& e = *op->expr;
   if (e.items.size() != 1 || e.items[0].type != fe::kItemConstant || e.items[0].symbol || e.items[0].bit_offset != 0 ||
-      e.items[0].is_signed > 1 || (e.flags & fe::kExprForward) || !CPUfits(e.items[0].value, fe::kSignSigned, 8))
+      e.items[0].is_signed > 1 || (e.flags & fe::kExprForward) || !fits_bits(e.items[0].value, fe::kSignSigned, 8))
     return false;
   m.code_length = m.bank_prefix != 0 ? 3 : 2;
   return true;

@@ -190,7 +190,7 @@ class IndirectFill {
     if (shape_.register_part()->number > 3) return true;
     if (shape_.size_qualifier) return shape_.size_qualifier == fe::kSize8;
     if (disp.value != kValueAbsolute || item_.sized_long) return false;
-    return CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 8);
+    return fits_bits(BEXvalue(*disp.expr), fe::kSignSigned, 8);
   }
 
   Fit fits(Try form) {
@@ -246,7 +246,7 @@ class IndirectFill {
     if (d_.expr) d_.expr->flags |= fe::kExprSigned;
   }
   void check_displacement(const Part& p, int bits) {
-    if (p.value == kValueAbsolute && p.expr) CPUcheck_range(run_, index_, fe::kSignSigned, bits, *p.expr);
+    if (p.value == kValueAbsolute && p.expr) check_range(run_, index_, fe::kSignSigned, bits, *p.expr);
   }
   void refuse_size(uint8_t size) {
     if (shape_.size_qualifier == size) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
@@ -319,7 +319,7 @@ class IndirectFill {
     const bool absolute = disp.value == kValueAbsolute && disp.expr;
     const bool short_form = short_displacement();
     if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
-    if (absolute && !CPUfits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
+    if (absolute && !fits_bits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
     else if (absolute && short_form) check_displacement(disp, 8);
     if (d_.form == kFormEa) d_.ea = static_cast<uint8_t>((short_form ? 0x10 : 0x18) + i);
     displacement(disp, short_form ? 1 : 2);
@@ -372,13 +372,13 @@ class IndirectFill {
 
 }  // namespace
 
-int CPUfill_indirect(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
+int fill_indirect_operand(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatIndirect;
   d.kind = item.kind;
   d.sign_mode = fe::kSignSigned;
   d.default_bank = kBankDTB;
-  CPUcollect_qualifiers(run, item, d, index);
+  collect_qualifiers(run, item, d, index);
   IndirectFill fill(run, item, d, index);
   return fill.run(forms_of(item.kind, row.pattern[static_cast<size_t>(index)]));
 }

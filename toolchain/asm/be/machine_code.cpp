@@ -142,8 +142,8 @@ int BMGmain(BeRun& run, fe::MachineRecord& machine) {
     if (!operand) rc = refuse(run, Msg::kInvalidOperand, i);
     // Most operands carry no qualifier, and the check then has nothing to
     // find.
-    else if ((rc = operand->qualifiers ? CPUcheck_qualifiers(run, *operand, i) : 0) == 0)
-      rc = CPUfill_operand(run, *operand, *row, i);
+    else if ((rc = operand->qualifiers ? check_operand_qualifiers(run, *operand, i) : 0) == 0)
+      rc = fill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(be, self);
     if (rc != 0) {
       be.operand_index = -1;
@@ -151,7 +151,7 @@ int BMGmain(BeRun& run, fe::MachineRecord& machine) {
     }
   }
   be.operand_index = -1;
-  if (CPUdispatch(run, machine, row) != 0) return -1;
+  if (dispatch_encoder(run, machine, row) != 0) return -1;
 
   // An expander that inserted statements and retired this one leaves its
   // code to the inserted records.

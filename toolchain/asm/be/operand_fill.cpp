@@ -70,7 +70,7 @@ void settle_address(BeRun& run, OperandItem& item, OperandDesc& d, int index, bo
   switch (d.kind) {
     case kKindAddress24:
       d.field_bytes = 3;
-      if (absolute) CPUcheck_range(run, index, d.sign_mode, 24, *d.expr);
+      if (absolute) check_range(run, index, d.sign_mode, 24, *d.expr);
       break;
     case kKindAnyAddress: case kKindNotIoAddress: case kKindAnyBit:
       d.field_bytes = 2;
@@ -122,7 +122,7 @@ void start_address(BeRun& run, const OperandItem& item, OperandDesc& d, int inde
   d.symbol_section = first_symbol_section(item.expr);
   d.default_bank = kBankDTB;
   d.direct = item.depth != 0;
-  CPUcollect_qualifiers(run, item, d, index);
+  collect_qualifiers(run, item, d, index);
   if (d.bank == kBankNone && d.symbol_section) d.bank = d.symbol_section->bank;
   mark_signed(d);
 }
@@ -138,13 +138,13 @@ fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
 
 void check_by_overflow_mode(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
                             bool always_exact) {
-  if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) CPUcheck_range(run, index, sign_mode, bits, expr);
-  else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
+  if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) check_range(run, index, sign_mode, bits, expr);
+  else check_range(run, index, fe::kSignEither, 24, expr);
 }
 
 namespace {
 
-// The out-of-range half of CPUcheck_range, out of line: nearly every value
+// The out-of-range half of check_range, out of line: nearly every value
 // fits, and the check then returns without the diagnostic's set-up.
 [[gnu::noinline]] int report_range(BeRun& run, int index, fe::Expression& expr) {
   const bool warning = run.is_set(kOpt_OVFW);
@@ -158,13 +158,13 @@ namespace {
 
 }  // namespace
 
-int CPUcheck_range(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
+int check_range(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
   if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
-  if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
+  if (fits_bits(BEXvalue(expr), sign_mode, bits)) return 0;
   return report_range(run, index, expr);
 }
 
-int CPUcheck_qualifiers(BeRun& run, const OperandItem& item, int index) {
+int check_operand_qualifiers(BeRun& run, const OperandItem& item, int index) {
   const bool address = item.category == fe::kCatAddress || item.category == fe::kCatBitAddress;
   bool contradicted = false;   // 756 once for the operand
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
@@ -183,7 +183,7 @@ int CPUcheck_qualifiers(BeRun& run, const OperandItem& item, int index) {
   return 0;
 }
 
-void CPUcollect_qualifiers(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
+void collect_qualifiers(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
@@ -195,7 +195,7 @@ void CPUcollect_qualifiers(BeRun& run, const OperandItem& item, OperandDesc& d, 
   }
 }
 
-int CPUfill_register(BeRun& run, const OperandItem& item, const InsnRow& row, int index) {
+int fill_register_operand(BeRun& run, const OperandItem& item, const InsnRow& row, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegister;
   d.kind = item.kind;
@@ -211,7 +211,7 @@ int CPUfill_register(BeRun& run, const OperandItem& item, const InsnRow& row, in
   return 0;
 }
 
-int CPUfill_reglist(BeRun& run, const OperandItem& item, int index) {
+int fill_reglist_operand(BeRun& run, const OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegList;
   d.kind = item.kind;
@@ -249,10 +249,10 @@ bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindR
 
 }  // namespace
 
-int CPUfill_address(BeRun& run, OperandItem& item, int index) {
+int fill_address_operand(BeRun& run, OperandItem& item, int index) {
   // A branch target without qualifiers and with its expression: the
   // general fill's steps for it, in the same order. Without qualifiers
-  // CPUcollect_qualifiers leaves the descriptor as it was, and the
+  // collect_qualifiers leaves the descriptor as it was, and the
   // default bank it sets first is then set to PCB; the target is not
   // evaluated here in either.
   if (is_relative(item.kind) && !item.qualifiers && item.expr) {
@@ -274,7 +274,7 @@ int CPUfill_address(BeRun& run, OperandItem& item, int index) {
   return fill_address(run, item, index);
 }
 
-int CPUfill_immediate(BeRun& run, OperandItem& item, int index) {
+int fill_immediate_operand(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.category = fe::kCatImmediate;
@@ -288,7 +288,7 @@ int CPUfill_immediate(BeRun& run, OperandItem& item, int index) {
   const bool absolute = value == kValueAbsolute;
   if (d.kind == kKindAddspValue) {
     if (value == kValueForward) item.sized_long = 1;
-    if (absolute && !item.sized_long && CPUfits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
+    if (absolute && !item.sized_long && fits_bits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
   }
   d.field_bytes = d.width / 8;
   if (!absolute) return 0;
@@ -297,7 +297,7 @@ int CPUfill_immediate(BeRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_bit(BeRun& run, OperandItem& item, int index) {
+int fill_bit_operand(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
@@ -317,14 +317,14 @@ int CPUfill_bit(BeRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_operand(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
+int fill_operand(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
   switch (item.category) {
-    case fe::kCatRegister: return CPUfill_register(run, item, row, index);
-    case fe::kCatRegList: return CPUfill_reglist(run, item, index);
-    case fe::kCatAddress: return CPUfill_address(run, item, index);
-    case fe::kCatImmediate: return CPUfill_immediate(run, item, index);
-    case fe::kCatIndirect: return CPUfill_indirect(run, item, row, index);
-    case fe::kCatBitAddress: return CPUfill_bit(run, item, index);
+    case fe::kCatRegister: return fill_register_operand(run, item, row, index);
+    case fe::kCatRegList: return fill_reglist_operand(run, item, index);
+    case fe::kCatAddress: return fill_address_operand(run, item, index);
+    case fe::kCatImmediate: return fill_immediate_operand(run, item, index);
+    case fe::kCatIndirect: return fill_indirect_operand(run, item, row, index);
+    case fe::kCatBitAddress: return fill_bit_operand(run, item, index);
     case fe::kCatReserved5:
     case fe::kCatReserved6:
     case fe::kCatReserved7: return refuse(run, Msg::kInvalidOperand, index);   // forms no instruction accepts

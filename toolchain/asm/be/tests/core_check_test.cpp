@@ -26,7 +26,7 @@ class CoreCheck : public fe::test::FeFixture {
     intermediate(" .SECTION C, CODE, LOCATE=0x1000\n" + body + "\n .END\n");
     fe::FEmain(run);
     run.phase = Phase::FECPU;
-    CPUcheck_core(run);
+    check_core(run);
   }
   // Diagnostic numbers kept with the statements, in list order.
   std::vector<int> kept() {
