@@ -212,8 +212,8 @@ std::string in_operand(int operand);
 
 // Evaluates into the evaluated copy; 0 or a negative error code of the
 // shared table (the diagnostic is the caller's).
-int BEXevaluate(BeRun& run, fe::Expression& expr);
-int BEXclassify(BeRun& run, const fe::Expression& expr);
+int evaluate_expression(BeRun& run, fe::Expression& expr);
+int classify_expression(BeRun& run, const fe::Expression& expr);
 // The one constant item an absolute expression's result is (its evaluated
 // copy, else its own items), or null. Inline, as the accessors below: the
 // encoders ask for values several times an operand.
@@ -223,23 +223,23 @@ inline const fe::PostfixItem* evaluated_constant(const fe::Expression& expr) {
   return &items[0];
 }
 // The evaluated value: 0 when not absolute.
-inline uint32_t BEXvalue(const fe::Expression& expr) {
+inline uint32_t evaluated_value(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return c ? c->value : 0;
 }
 // The bit offset of an absolute evaluated value (0-7).
-inline uint32_t BEXbit_offset(const fe::Expression& expr) {
+inline uint32_t bit_offset_of(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return c ? c->bit_offset : 0;
 }
-inline bool BEXis_signed(const fe::Expression& expr) {
+inline bool signed_value(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
 }
 // For a simple relocatable expression: its section and offset.
-std::optional<SectionOffset> BEXsection_offset(BeRun& run, const fe::Expression& expr);
+std::optional<SectionOffset> section_offset_of(BeRun& run, const fe::Expression& expr);
 // The evaluated copy becomes one constant item.
-void BEXset_absval(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset = 0);
+void set_absolute(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset = 0);
 // Evaluate-operand: reports an evaluation error (the expression becomes
 // the absolute 0, marked reported) and gives an OperandValue.
 int evaluate_operand(BeRun& run, fe::Expression& expr);
@@ -302,8 +302,8 @@ fe::OperandElement* BMGcpy_ITEM(BeRun& run, const fe::OperandElement* list);
 // postfix items stay where they lie.
 void recycle_replaced(BeRun& run, fe::MachineRecord& machine);
 // Copies a postfix array up to and including its last item; the count.
-size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
-size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
 
 // --- Machine code ---
 
@@ -371,6 +371,6 @@ void bind_deferred_equs(BeRun& run);
 // data elements pad anew.
 void move_directive(BeRun& run, fe::StatementRecord& record);
 // Writes a debug statement's record to the debug work file (final pass).
-void BEXwrite_debug(BeRun& run, fe::StatementRecord& record);
+void write_debug_record(BeRun& run, fe::StatementRecord& record);
 
 }  // namespace qasm::be

@@ -94,7 +94,7 @@ void handle(BeRun& run, StatementRecord& record) {
       break;
     case fe::kStmtDebug:
       if (!record.debug) break;
-      if (final_pass) BEXwrite_debug(run, record);
+      if (final_pass) write_debug_record(run, record);
       else if (pass == Pass::PostDecision || !run.fe.branch_sizing) store_configuration_location(run, *record.debug);
       break;
     default: break;

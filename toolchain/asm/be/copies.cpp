@@ -82,13 +82,13 @@ void recycle_replaced(BeRun& run, fe::MachineRecord& machine) {
   be.machines.recycle(machine);
 }
 
-size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }
 
-size_t BEXcpy_EXPS(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
@@ -100,7 +100,7 @@ fe::Expression* BMGcpy_EX(BeRun& run, const fe::Expression& expr) {
   copy->relative_count = expr.relative_count;
   copy->flags = static_cast<uint16_t>(expr.flags & ~(fe::kExprReported | fe::kExprForward));
   copy->outer = expr.outer;
-  copy->item_count = static_cast<uint8_t>(BEXcpy_EXPS(run, expr.items, copy->items));
+  copy->item_count = static_cast<uint8_t>(copy_items(run, expr.items, copy->items));
   copy->evaluated_count = 0;
   return copy;
 }

@@ -41,11 +41,11 @@ uint16_t section_number(BeRun& run) {
 // The value of an expression operand; false (reported) unless it is an
 // absolute number.
 bool absolute_value(BeRun& run, fe::Expression* expr, int32_t& value) {
-  if (!expr || BEXevaluate(run, *expr) < 0 || BEXclassify(run, *expr) != kClassAbsolute) {
+  if (!expr || evaluate_expression(run, *expr) < 0 || classify_expression(run, *expr) != kClassAbsolute) {
     be_report(run, Msg::kInvalidOperand, msg::kError, -1, std::string("-- in expression --"));
     return false;
   }
-  value = static_cast<int32_t>(BEXvalue(*expr));
+  value = static_cast<int32_t>(evaluated_value(*expr));
   return true;
 }
 
@@ -176,7 +176,7 @@ void write_line(BeRun& run, const DebugRecord& d) {
 
 }  // namespace
 
-void BEXwrite_debug(BeRun& run, fe::StatementRecord& record) {
+void write_debug_record(BeRun& run, fe::StatementRecord& record) {
   if (!record.debug) return;
   const DebugRecord& d = *record.debug;
   omf::PartBuffer b;

@@ -69,7 +69,7 @@ void report_now(BeRun& run, F&& f) {
 
 // From then on the expression counts as the absolute 0.
 void settle_as_zero(BeRun& run, Expression& e) {
-  BEXset_absval(run, e, 0);
+  set_absolute(run, e, 0);
   e.flags |= kExprReported;
 }
 
@@ -86,7 +86,7 @@ Value evaluate(BeRun& run, Expression& e, int operand) {
   run.be.operand_index = operand;
   Value v;
   v.kind = evaluate_operand(run, e);
-  if (v.kind == kValueAbsolute) v.value = BEXvalue(e);
+  if (v.kind == kValueAbsolute) v.value = evaluated_value(e);
   v.failed = e.flags & (kExprReported | kExprEvalError);
   run.be.operand_index = -1;
   retake_dry(run);
@@ -182,8 +182,8 @@ void align_step(BeRun& run, DirectiveRecord& d) {
 
 // A simple relocatable value that is a place in the section `s` itself.
 std::optional<uint32_t> place_in(BeRun& run, const Expression& e, const SectionRecord& s) {
-  if (BEXclassify(run, e) != kClassSimple) return std::nullopt;
-  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+  if (classify_expression(run, e) != kClassSimple) return std::nullopt;
+  const std::optional<SectionOffset> so = section_offset_of(run, e);
   if (!so || so->section != &s) return std::nullopt;
   return address_in(s, so->offset);
 }
@@ -263,7 +263,7 @@ void mark_pending(BeRun& run, DirectiveRecord& d) {
   const bool dry = run.be.dry;
   run.be.dry = true;
   auto evaluate_and_mark = [&](Expression& e) {
-    BEXevaluate(run, e);
+    evaluate_expression(run, e);
     mark_expression(run, e);
   };
   for (Expression* e : d.expr)
@@ -334,7 +334,7 @@ void check_bit_value(BeRun& run, Expression* e, int operand, bool error) {
       be_report(run, Msg::kOutOfRange, msg::kError, operand);
     } else {
       be_warning(run, Msg::kOutOfRange, 1, operand);
-      BEXset_absval(run, *e, 1);
+      set_absolute(run, *e, 1);
     }
   } else if (v.kind != kValueForward) {
     report_not_absolute(run, *e, false, operand);
@@ -477,12 +477,12 @@ void bind_absolute(SymbolEntry& symbol, uint32_t value, uint32_t bit_offset, boo
 // The symbol takes an evaluated value that is absolute or simple
 // relocatable; false for any other.
 bool bind_value(BeRun& run, SymbolEntry& symbol, const Expression& e) {
-  switch (BEXclassify(run, e)) {
-    case kClassAbsolute: bind_absolute(symbol, BEXvalue(e), BEXbit_offset(e), BEXis_signed(e)); return true;
+  switch (classify_expression(run, e)) {
+    case kClassAbsolute: bind_absolute(symbol, evaluated_value(e), bit_offset_of(e), signed_value(e)); return true;
     case kClassSimple: break;
     default: return false;
   }
-  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+  const std::optional<SectionOffset> so = section_offset_of(run, e);
   if (!so || !so->section) return false;
   SectionRecord& s = *so->section;
   symbol.kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
@@ -532,8 +532,8 @@ void end_step(BeRun& run, DirectiveRecord& d) {
     else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
   }
-  if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
-    const std::optional<SectionOffset> so = BEXsection_offset(run, *e);
+  if (v.kind == kValueRelative && classify_expression(run, *e) == kClassSimple) {
+    const std::optional<SectionOffset> so = section_offset_of(run, *e);
     if (so && so->section && so->offset <= so->section->size) take_start(run, *so->section, so->offset);
     else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
@@ -576,7 +576,7 @@ bool rebind(BeRun& run, const DeferredEqu& entry) {
   run.fe.sections.current = s;
   run.fe.walk.position = entry.position;
   run.be.statement = entry.record;
-  BEXevaluate(run, *d.expr[1]);
+  evaluate_expression(run, *d.expr[1]);
   if (!(d.expr[1]->flags & kExprEvalError)) bind_value(run, symbol, *d.expr[1]);
   if (s) s->location = location;
   return bound() != before;

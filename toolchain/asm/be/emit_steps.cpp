@@ -21,7 +21,7 @@ void emit_field(BeRun& run, fe::Expression* expr, int bytes) {
   be.position = be.length;
   if (bytes > 0) make_field_relocation(run, expr, bytes);
   uint8_t field[4] = {};
-  const int n = bytes::put_target(field, expr ? BEXvalue(*expr) : 0, bytes);
+  const int n = bytes::put_target(field, expr ? evaluated_value(*expr) : 0, bytes);
   for (int i = 0; i < n; ++i) emit(run, field[i]);
   be.position = be.length;
 }

@@ -31,7 +31,7 @@ int encode_fixed(BeRun& run, const InsnRow& row) {
 int encode_nibble(BeRun& run, const InsnRow& row) {
   const int index = operand(run, 0).category == fe::kCatImmediate ? 0 : 1;
   const OperandDesc& d = operand(run, index);
-  const uint32_t value = d.expr ? BEXvalue(*d.expr) : 0;
+  const uint32_t value = d.expr ? evaluated_value(*d.expr) : 0;
   run.be.position = run.be.length;
   emit(run, static_cast<uint8_t>(row.opcode[0] | (value & 0x0F)));
   make_part_relocation(run, d.expr, 4, 4);

@@ -32,10 +32,10 @@ fe::OperandItem* immediate_item(BeRun& run) {
 bool short_candidate(BeRun& run, const OperandDesc& d, uint32_t& value) {
   if (!d.expr) return false;
   fe::OperandItem* item = immediate_item(run);
-  const int cls = BEXclassify(run, *d.expr);
+  const int cls = classify_expression(run, *d.expr);
   if (cls == kClassForward && item) item->sized_long = 1;
   if (cls != kClassAbsolute || (item && item->sized_long)) return false;
-  value = BEXvalue(*d.expr);
+  value = evaluated_value(*d.expr);
   return true;
 }
 
@@ -44,7 +44,7 @@ void emit_immediate(BeRun& run, uint8_t opcode, OperandDesc& d, int bytes) {
   emit_field(run, d.expr, bytes);
 }
 
-bool absolute(BeRun& run, const OperandDesc& d) { return d.expr && BEXclassify(run, *d.expr) == kClassAbsolute; }
+bool absolute(BeRun& run, const OperandDesc& d) { return d.expr && classify_expression(run, *d.expr) == kClassAbsolute; }
 
 bool divides_by_register(const BeRun& run) {
   return run.be.operand_count >= 2 && run.be.operands[1].category == fe::kCatRegister;

@@ -708,7 +708,7 @@ int Evaluation::step(const PostfixItem& item) {
 
 int Evaluation::run() {
   expr_.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-  // The items up to the one marked last, as BEXcpy_EXPS takes them. Only
+  // The items up to the one marked last, as copy_items takes them. Only
   // a unary sign gives simplify_signs work; the others are read in place
   // rather than copied.
   const fe::ItemList& source = expr_.items;
@@ -722,7 +722,7 @@ int Evaluation::run() {
   std::vector<PostfixItem> simplified;
   const PostfixItem* items = source.data();
   if (signs) {
-    BEXcpy_EXPS(run_, expr_.items, simplified);
+    copy_items(run_, expr_.items, simplified);
     simplify_signs(simplified);
     items = simplified.data();
     count = simplified.size();
@@ -1055,10 +1055,10 @@ int lone_number(BeRun& run, fe::Expression& expr) {
 
 }  // namespace
 
-int BEXevaluate(BeRun& run, fe::Expression& expr) {
+int evaluate_expression(BeRun& run, fe::Expression& expr) {
   if (expr.flags & fe::kExprReported) {
     // Its error was reported once; from then on it is the number 0.
-    BEXset_absval(run, expr, 0);
+    set_absolute(run, expr, 0);
     return fe::kExprOk;
   }
   // A lone number of whole bytes, the commonest operand, is its own
@@ -1093,7 +1093,7 @@ int BEXevaluate(BeRun& run, fe::Expression& expr) {
   return Evaluation(run, expr).run();
 }
 
-int BEXclassify(BeRun& run, const fe::Expression& expr) {
+int classify_expression(BeRun& run, const fe::Expression& expr) {
   if (expr.items.empty() && expr.evaluated.empty()) return kClassAbsolute;
   if (single_constant(expr)) return kClassAbsolute;
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kClassForward;
@@ -1101,7 +1101,7 @@ int BEXclassify(BeRun& run, const fe::Expression& expr) {
   return kClassComplex;
 }
 
-std::optional<SectionOffset> BEXsection_offset(BeRun& run, const fe::Expression& expr) {
+std::optional<SectionOffset> section_offset_of(BeRun& run, const fe::Expression& expr) {
   if (!simple_relocatable(expr)) return std::nullopt;
   const fe::ItemList& items = result_items(expr);
   const PostfixItem& head = items[0];
@@ -1126,7 +1126,7 @@ std::optional<SectionOffset> BEXsection_offset(BeRun& run, const fe::Expression&
   return at;
 }
 
-void BEXset_absval(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset) {
+void set_absolute(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset) {
   guarded(run, "BEXset_absval", [&] {
     PostfixItem item = constant_item(Constant{value, false, bit_offset});
     item.last = 1;
@@ -1150,7 +1150,7 @@ namespace {
   const fe::ExpressionTraits traits = marking ? fe::expression_traits(run, expr) : fe::ExpressionTraits{};
   if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
-  const int rc = BEXevaluate(run, expr);
+  const int rc = evaluate_expression(run, expr);
   // The dry state reads only the pass, the statement and its pending mark,
   // which the evaluation leaves alone: only the mark can change it.
   if (marking) {
@@ -1163,13 +1163,13 @@ namespace {
     // Without a symbol or operator to name, the operand is named.
     const bool named = !run.be.error_text.empty();
     be_report(run, fe::expr_message(rc), msg::kError, named ? -1 : run.be.operand_index, run.be.error_text);
-    BEXset_absval(run, expr, 0);
+    set_absolute(run, expr, 0);
     // A dry statement said nothing: the pass that encodes it for real
     // must meet the error again.
     if (!run.be.dry) expr.flags |= fe::kExprReported;
     return kValueAbsolute;
   }
-  if (BEXclassify(run, expr) == kClassAbsolute) return kValueAbsolute;
+  if (classify_expression(run, expr) == kClassAbsolute) return kValueAbsolute;
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kValueForward;
   if (expr.flags & fe::kExprImported) return kValueImported;
   return kValueRelative;
@@ -1195,7 +1195,7 @@ int evaluate_operand(BeRun& run, fe::Expression& expr) {
   if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
     if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
     take_dry_state(run);
-    // BEXevaluate's own first steps: not reported (above), a lone number.
+    // evaluate_expression's own first steps: not reported (above), a lone number.
     lone_number(run, expr);
     return kValueAbsolute;
   }
@@ -1204,7 +1204,7 @@ int evaluate_operand(BeRun& run, fe::Expression& expr) {
 
 void report_not_absolute(BeRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {
   Msg number = Msg::kAbsoluteRequired;
-  switch (BEXclassify(run, expr)) {
+  switch (classify_expression(run, expr)) {
     case kClassAbsolute: return;
     case kClassForward: number = Msg::kForwardReference; break;
     case kClassSimple:

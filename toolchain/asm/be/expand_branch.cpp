@@ -542,7 +542,7 @@ uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset) {
   op.expr = plain_target(run, target);
   rebase_location(*op.expr, offset);
   insert_made(run, kInsnJmp, {&op});
-  return BEXvalue(*op.expr);
+  return evaluated_value(*op.expr);
 }
 
 void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix) {

@@ -190,7 +190,7 @@ class IndirectFill {
     if (shape_.register_part()->number > 3) return true;
     if (shape_.size_qualifier) return shape_.size_qualifier == fe::kSize8;
     if (disp.value != kValueAbsolute || item_.sized_long) return false;
-    return fits_bits(BEXvalue(*disp.expr), fe::kSignSigned, 8);
+    return fits_bits(evaluated_value(*disp.expr), fe::kSignSigned, 8);
   }
 
   Fit fits(Try form) {
@@ -319,7 +319,7 @@ class IndirectFill {
     const bool absolute = disp.value == kValueAbsolute && disp.expr;
     const bool short_form = short_displacement();
     if (i > 3 && shape_.size_qualifier == fe::kSize16) be_report(run_, Msg::kSizeNotAllowed, msg::kError, index_);
-    if (absolute && !fits_bits(BEXvalue(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
+    if (absolute && !fits_bits(evaluated_value(*disp.expr), fe::kSignSigned, 16)) check_displacement(disp, 16);
     else if (absolute && short_form) check_displacement(disp, 8);
     if (d_.form == kFormEa) d_.ea = static_cast<uint8_t>((short_form ? 0x10 : 0x18) + i);
     displacement(disp, short_form ? 1 : 2);

@@ -89,8 +89,8 @@ void settle_address(BeRun& run, OperandItem& item, OperandDesc& d, int index, bo
         // there, as the linker takes it; the full target a jump the back
         // end inserts names drops its bank part in any case.
         const uint32_t bank = run.fe.sections.current ? run.fe.sections.current->location & 0xFFFF0000u : 0;
-        const uint32_t value = BEXvalue(*d.expr);
-        if (item.depth != 0 || (value & 0xFFFF0000u) == bank) BEXset_absval(run, *d.expr, value - bank);
+        const uint32_t value = evaluated_value(*d.expr);
+        if (item.depth != 0 || (value & 0xFFFF0000u) == bank) set_absolute(run, *d.expr, value - bank);
       }
       if (absolute) check_address_range(run, index, d);
       break;
@@ -101,7 +101,7 @@ void settle_address(BeRun& run, OperandItem& item, OperandDesc& d, int index, bo
       break;
   }
   if (d.space == kSpaceDirect) {
-    if (absolute) BEXset_absval(run, *d.expr, BEXvalue(*d.expr) & 0xFF, BEXbit_offset(*d.expr));
+    if (absolute) set_absolute(run, *d.expr, evaluated_value(*d.expr) & 0xFF, bit_offset_of(*d.expr));
     else d.expr->flags |= fe::kExprLowByte;
   }
   if (d.space != kSpaceIo && d.space != kSpaceDirect && (d.kind == kKindEaAddress || d.kind == kKindAnyAddress || d.kind == kKindNotIoAddress)) {
@@ -159,8 +159,8 @@ namespace {
 }  // namespace
 
 int check_range(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
-  if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
-  if (fits_bits(BEXvalue(expr), sign_mode, bits)) return 0;
+  if (sign_mode < 0) sign_mode = signed_value(expr) ? fe::kSignSigned : fe::kSignUnsigned;
+  if (fits_bits(evaluated_value(expr), sign_mode, bits)) return 0;
   return report_range(run, index, expr);
 }
 
@@ -288,7 +288,7 @@ int fill_immediate_operand(BeRun& run, OperandItem& item, int index) {
   const bool absolute = value == kValueAbsolute;
   if (d.kind == kKindAddspValue) {
     if (value == kValueForward) item.sized_long = 1;
-    if (absolute && !item.sized_long && fits_bits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
+    if (absolute && !item.sized_long && fits_bits(evaluated_value(*d.expr), fe::kSignSigned, 8)) d.width = 8;
   }
   d.field_bytes = d.width / 8;
   if (!absolute) return 0;
@@ -305,7 +305,7 @@ int fill_bit_operand(BeRun& run, OperandItem& item, int index) {
   run.be.bit_operand = true;
   const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
   run.be.bit_operand = false;
-  run.be.bit_number = absolute ? static_cast<uint8_t>(BEXbit_offset(*d.expr) & 7) : 0;
+  run.be.bit_number = absolute ? static_cast<uint8_t>(bit_offset_of(*d.expr) & 7) : 0;
   // The linker takes the byte address of a bit address it completes.
   if (!absolute) d.expr->outer = fe::kOpBitadrW;
   if (d.space == kSpaceNone) {

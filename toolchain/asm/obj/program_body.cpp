@@ -158,7 +158,7 @@ void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expressi
   const std::vector<uint8_t>& expression = fixup.expression;
   make_fixup_room(w, 1 + 2 + 2 * ranges.size() + 2 + 1 + expression.size());
   BodyPart& part = w.fixup;
-  part.put1(omf::fixup_flag(ranges.size(), same_bank, be::BEXis_signed(expr)));
+  part.put1(omf::fixup_flag(ranges.size(), same_bank, be::signed_value(expr)));
   part.put2(offset);
   for (const omf::BitRange& r : ranges) {
     part.put1(r.position);
@@ -193,9 +193,9 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
   if (width == 0) return;
   width = std::min<uint32_t>(width, 16);
   std::array<uint8_t, 16> data{};
-  const bool absolute = !expr || be::BEXclassify(w.run, *expr) == be::kClassAbsolute;
+  const bool absolute = !expr || be::classify_expression(w.run, *expr) == be::kClassAbsolute;
   if (absolute && expr)
-    bytes::put_target(data.data(), be::BEXvalue(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
+    bytes::put_target(data.data(), be::evaluated_value(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
   emit_unit(w, section, offset, data.data(), width);
   if (absolute) return;
   // Data items of w bytes: w ranges of 8 bits, highest byte first.
@@ -207,7 +207,7 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
 }
 
 bool bit_value(ObjWriter& w, fe::Expression* expr) {
-  return expr && be::BEXclassify(w.run, *expr) == be::kClassAbsolute && be::BEXvalue(*expr) != 0;
+  return expr && be::classify_expression(w.run, *expr) == be::kClassAbsolute && be::evaluated_value(*expr) != 0;
 }
 
 // Bits from the section's bit offset upward, packed from the least

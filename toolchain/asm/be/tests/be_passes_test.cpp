@@ -450,9 +450,9 @@ TEST_P(LaterEqu, IsBoundBeforeTheFinalPass) {
       GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
   EXPECT_EQ(messages(), std::vector<int>{}) << printed();
   const DirectiveRecord* data = directives(fe::kDirKData)[0];
-  EXPECT_EQ(BEXclassify(run, *data->values[0]), kClassAbsolute);
-  EXPECT_EQ(BEXvalue(*data->values[0]), 7u);
-  auto at = BEXsection_offset(run, *data->values[1]);
+  EXPECT_EQ(classify_expression(run, *data->values[0]), kClassAbsolute);
+  EXPECT_EQ(evaluated_value(*data->values[0]), 7u);
+  auto at = section_offset_of(run, *data->values[1]);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->section, sym("S").section);
   EXPECT_EQ(at->offset, 3u);

@@ -130,7 +130,7 @@ TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
           std::FILE* full = std::fopen("/dev/full", "wb");
           std::setvbuf(full, nullptr, _IONBF, 0);
           run.slots[c.slot].stream = full;
-          be::BEXwrite_debug(run, *c.record);
+          be::write_debug_record(run, *c.record);
         },
         ::testing::ExitedWithCode(3), c.role);
   }
