@@ -161,7 +161,7 @@ struct BackEnd {
   RelocItem* relocs = nullptr;      // this pass's items of the statement
   RelocItem* relocs_tail = nullptr;
   fe::StatementRecord* insert_origin = nullptr;   // the record insertions started from
-  // The last copy BMGcpy_MCODE made, while no statement has taken it: an
+  // The last copy duplicate_machine made, while no statement has taken it: an
   // insertion of it takes the copy itself instead of copying it again.
   fe::MachineRecord* fresh_copy = nullptr;
 
@@ -292,9 +292,9 @@ void append_distance(BeRun& run, fe::Expression& expr, uint32_t length);
 
 // Copies (evaluated copies are not copied; reported and forward marks of
 // a copy are cleared).
-fe::Expression* BMGcpy_EX(BeRun& run, const fe::Expression& expr);
-std::vector<fe::Expression*> BMGcpy_EXLIST(BeRun& run, const std::vector<fe::Expression*>& list);
-fe::OperandElement* BMGcpy_ITEM(BeRun& run, const fe::OperandElement* list);
+fe::Expression* duplicate_expression(BeRun& run, const fe::Expression& expr);
+std::vector<fe::Expression*> duplicate_expressions(BeRun& run, const std::vector<fe::Expression*>& list);
+fe::OperandElement* duplicate_elements(BeRun& run, const fe::OperandElement* list);
 // Gives the body of a statement an expansion replaced back to the
 // arenas: its machine record, its operands, their elements and the
 // expressions of all of them, all made for that statement alone (a
@@ -308,14 +308,14 @@ size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector
 // --- Machine code ---
 
 // Encodes one instruction statement: 0, or -1 when it failed (reported).
-int BMGmain(BeRun& run, fe::MachineRecord& machine);
+int encode_statement(BeRun& run, fe::MachineRecord& machine);
 // The encoder dispatch: bank prefix, then the encoder of the code. Fills
 // the encoding buffer; 0 or -1 (reported).
 int dispatch_encoder(BeRun& run, fe::MachineRecord& machine);
 // Stores the statement's code (only its length when dry).
-void BMGset_MC(BeRun& run, const uint8_t* bytes, int count);
+void set_code(BeRun& run, const uint8_t* bytes, int count);
 // Appends an item to the current statement's list (none when dry).
-void BMGmk_relocate(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+void add_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
                     const std::vector<std::array<uint8_t, 2>>& extra_parts);
 // The item of an n-byte field (n 1-4) at the position counter, for a
 // value the linker completes (relocatable or naming an imported symbol).
@@ -326,7 +326,7 @@ void make_part_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, 
 // operands than the pseudo-branch wrote need not pay for the others. The
 // operand `fresh` gets no copy of its expression (null): the caller gives
 // it a new one.
-fe::MachineRecord* BMGcpy_MCODE(BeRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
+fe::MachineRecord* duplicate_machine(BeRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
                                 int fresh = -1);
 
 // Insertion (first pass and post-decision pass only): a new instruction

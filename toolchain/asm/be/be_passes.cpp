@@ -40,11 +40,11 @@ void label_step(BeRun& run, StatementRecord& record) {
 // least that byte until its real encoding.
 void encode(BeRun& run, StatementRecord& record) {
   fe::MachineRecord& machine = *record.machine;
-  if (BMGmain(run, machine) != 0) {
+  if (encode_statement(run, machine) != 0) {
     if (!run.be.dry) {
       machine = fe::MachineRecord{};
       machine.mnemonic = fe::kMnemonicNop;
-      BMGmain(run, machine);
+      encode_statement(run, machine);
     } else if (machine.code_length == 0) {
       machine.code_length = 1;
     }

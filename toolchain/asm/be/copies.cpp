@@ -47,7 +47,7 @@ bool shared_operand(const BeRun& run, const fe::OperandItem& op) {
   return found != shared.end() && found->second == &op;
 }
 
-// What BMGcpy_EX gives, made of the expression itself.
+// What duplicate_expression gives, made of the expression itself.
 void renew_expression(fe::Expression& expr) {
   // A copy owns its items, up to the one marked last.
   if (expr.items.shared()) (void)expr.items.data();
@@ -94,7 +94,7 @@ size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector
   return count;
 }
 
-fe::Expression* BMGcpy_EX(BeRun& run, const fe::Expression& expr) {
+fe::Expression* duplicate_expression(BeRun& run, const fe::Expression& expr) {
   fe::Expression* copy = guarded(run, "BMGcpy_EX", [&] { return &run.be.expressions.emplace_back(); });
   copy->relative = expr.relative;
   copy->relative_count = expr.relative_count;
@@ -105,28 +105,28 @@ fe::Expression* BMGcpy_EX(BeRun& run, const fe::Expression& expr) {
   return copy;
 }
 
-std::vector<fe::Expression*> BMGcpy_EXLIST(BeRun& run, const std::vector<fe::Expression*>& list) {
+std::vector<fe::Expression*> duplicate_expressions(BeRun& run, const std::vector<fe::Expression*>& list) {
   std::vector<fe::Expression*> copies;
   guarded(run, "BMGcpy_EXLIST", [&] { copies.reserve(list.size()); });
-  for (const fe::Expression* e : list) copies.push_back(e ? BMGcpy_EX(run, *e) : nullptr);
+  for (const fe::Expression* e : list) copies.push_back(e ? duplicate_expression(run, *e) : nullptr);
   return copies;
 }
 
-fe::OperandElement* BMGcpy_ITEM(BeRun& run, const fe::OperandElement* list) {
+fe::OperandElement* duplicate_elements(BeRun& run, const fe::OperandElement* list) {
   fe::OperandElement* head = nullptr;
   fe::OperandElement** link = &head;
   for (const fe::OperandElement* e = list; e; e = e->next) {
     fe::OperandElement* copy = guarded(run, "BMGcpy_ITEM", [&] { return &run.be.elements.emplace_back(*e); });
     copy->next = nullptr;
-    copy->expr = e->expr ? BMGcpy_EX(run, *e->expr) : nullptr;
-    copy->inner = BMGcpy_ITEM(run, e->inner);
+    copy->expr = e->expr ? duplicate_expression(run, *e->expr) : nullptr;
+    copy->inner = duplicate_elements(run, e->inner);
     *link = copy;
     link = &copy->next;
   }
   return head;
 }
 
-bool BMGrenew_MCODE(BeRun& run, fe::MachineRecord& machine) {
+bool renew_machine(BeRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return false;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
   for (size_t i = 0; i < machine.operands.size(); ++i) {
@@ -141,16 +141,16 @@ bool BMGrenew_MCODE(BeRun& run, fe::MachineRecord& machine) {
       fe::OperandItem& to = guarded(run, "BMGcpy_MCODE", [&]() -> fe::OperandItem& {
         return run.be.operand_items.emplace_back(from);
       });
-      if (from.expr) to.expr = BMGcpy_EX(run, *from.expr);
-      to.elements = BMGcpy_ITEM(run, from.elements);
-      to.qualifiers = BMGcpy_ITEM(run, from.qualifiers);
+      if (from.expr) to.expr = duplicate_expression(run, *from.expr);
+      to.elements = duplicate_elements(run, from.elements);
+      to.qualifiers = duplicate_elements(run, from.qualifiers);
       op = &to;
       continue;
     }
     if (op->expr) renew_expression(*op->expr);
     renew_elements(op->elements);
     // A qualifier list may be named by other operands too: it is copied.
-    if (op->qualifiers) op->qualifiers = BMGcpy_ITEM(run, op->qualifiers);
+    if (op->qualifiers) op->qualifiers = duplicate_elements(run, op->qualifiers);
   }
   machine.code = nullptr;
   machine.code_length = 0;

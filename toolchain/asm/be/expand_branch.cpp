@@ -61,7 +61,7 @@ fe::Expression* constant_expression(BeRun& run, uint32_t value) {
 // relative operand gave it are not the new operand's: a jump's address is
 // unsigned, and a short branch marks its displacement itself.
 fe::Expression* plain_target(BeRun& run, const fe::Expression& target) {
-  fe::Expression* copy = BMGcpy_EX(run, target);
+  fe::Expression* copy = duplicate_expression(run, target);
   strip_items(*copy, 4);
   // The copy is the pool's last piece and gets no subtractions again: its
   // room for them goes back. A short form made from the statement itself
@@ -483,7 +483,7 @@ bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* self = run.fe.walk.current;
   if (!inserting(run) || run.be.insert_origin || !self || !self->machine) return false;
   fe::MachineRecord& body = *self->machine;
-  if (!BMGrenew_MCODE(run, body)) return false;
+  if (!renew_machine(run, body)) return false;
   make_short(run, body, code, 0, true, bank_prefix);
   insert_instruction(run, body);
   return true;
@@ -499,7 +499,7 @@ void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, 
     for (int i = 0; rel && i < fe::kMaxOperands; ++i)
       if (origin->machine->operands[static_cast<size_t>(i)] == rel) fresh = i;
   }
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, fe::kMaxOperands, fresh);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, fe::kMaxOperands, fresh);
   if (!copy) return;
   make_short(run, *copy, code, constant, use_target, bank_prefix);
   insert_instruction(run, *copy);
@@ -508,7 +508,7 @@ void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, 
 void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, 1);
   if (!copy) return;
   const bool byte = code == kInsnMov;
   fe::OperandItem* source = copy->operands[0];
@@ -528,7 +528,7 @@ void insert_cmp(BeRun& run, uint16_t code, const fe::Expression& immediate, uint
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
   imm.kind = code == kInsnCmp ? kKindValue8 : kKindValue16;
-  imm.expr = BMGcpy_EX(run, immediate);
+  imm.expr = duplicate_expression(run, immediate);
   rebase_location(*imm.expr, offset);
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});
 }
@@ -548,7 +548,7 @@ uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset) {
 void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, 1);
   if (!copy) return;
   copy->mnemonic = code;
   copy->counts = counts_for(1);

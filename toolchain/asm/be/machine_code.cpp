@@ -1,4 +1,4 @@
-// BMGmain, the machine code of a statement and its relocation items, and
+// encode_statement, the machine code of a statement and its relocation items, and
 // the copying and insertion of statements the pseudo-branches use.
 #include <algorithm>
 #include <array>
@@ -93,7 +93,7 @@ void copy_code(uint8_t* to, const uint8_t* from, size_t n) {
   }
 }
 
-// BMGset_MC of the encoding buffer for the statement BMGmain encoded,
+// set_code of the encoding buffer for the statement encode_statement encoded,
 // once it knows the statement is the walk's current instruction record
 // outside the front end: that record is the one MMset_mcode would find,
 // and emit kept the length within the buffer, so the clamp has nothing
@@ -114,7 +114,7 @@ static_assert(sizeof(BackEnd::code) == 16, "copy_code covers 1 to 16 bytes");
 
 }  // namespace
 
-int BMGmain(BeRun& run, fe::MachineRecord& machine) {
+int encode_statement(BeRun& run, fe::MachineRecord& machine) {
   BackEnd& be = run.be;
   fe::StatementRecord* self = run.fe.walk.current;
   be.statement = self;
@@ -157,13 +157,13 @@ int BMGmain(BeRun& run, fe::MachineRecord& machine) {
   // code to the inserted records.
   if (be.length != 0 && run.fe.walk.current == self && self && self->kind == fe::kStmtInstruction) {
     if (run.phase != Phase::FE) store_code(run, *self);
-    else BMGset_MC(run, be.code.data(), be.length);
+    else set_code(run, be.code.data(), be.length);
     if (!be.dry) machine.relocations = be.relocs;
   }
   return 0;
 }
 
-void BMGset_MC(BeRun& run, const uint8_t* bytes, int count) {
+void set_code(BeRun& run, const uint8_t* bytes, int count) {
   BackEnd& be = run.be;
   const uint8_t length = static_cast<uint8_t>(std::clamp(count, 0, static_cast<int>(be.code.size())));
   if (length == 0) return;
@@ -176,7 +176,7 @@ void BMGset_MC(BeRun& run, const uint8_t* bytes, int count) {
   fe::MMset_mcode(run, block, length);
 }
 
-void BMGmk_relocate(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+void add_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
                     const std::vector<std::array<uint8_t, 2>>& extra_parts) {
   BackEnd& be = run.be;
   if (be.dry) return;
@@ -198,7 +198,7 @@ namespace {
 // before it then returns without this call's set-up.
 [[gnu::noinline]] void field_relocation(BeRun& run, fe::Expression* expr, int bytes) {
   if (bytes < 1 || bytes > 4) report_fatal(run, Msg::kInternalError, "BMGmk_relocate");
-  BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
+  add_relocation(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
 }
 
 }  // namespace
@@ -209,10 +209,10 @@ void make_field_relocation(BeRun& run, fe::Expression* expr, int bytes) {
 
 void make_part_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
   if (!linker_completes(expr)) return;
-  BMGmk_relocate(run, expr, bit_offset, bit_width, {});
+  add_relocation(run, expr, bit_offset, bit_width, {});
 }
 
-fe::MachineRecord* BMGcpy_MCODE(BeRun& run, const fe::MachineRecord& machine, int keep, int fresh) {
+fe::MachineRecord* duplicate_machine(BeRun& run, const fe::MachineRecord& machine, int keep, int fresh) {
   if (!inserting(run)) return nullptr;
   BackEnd& be = run.be;
   fe::MachineRecord& copy = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
@@ -229,9 +229,9 @@ fe::MachineRecord* BMGcpy_MCODE(BeRun& run, const fe::MachineRecord& machine, in
       return be.operand_items.emplace_back(*from);
     });
     if (i == fresh) to.expr = nullptr;
-    else if (from->expr) to.expr = BMGcpy_EX(run, *from->expr);
-    to.elements = BMGcpy_ITEM(run, from->elements);
-    to.qualifiers = BMGcpy_ITEM(run, from->qualifiers);
+    else if (from->expr) to.expr = duplicate_expression(run, *from->expr);
+    to.elements = duplicate_elements(run, from->elements);
+    to.qualifiers = duplicate_elements(run, from->qualifiers);
     copy.operands[static_cast<size_t>(i)] = &to;
   }
   be.fresh_copy = &copy;

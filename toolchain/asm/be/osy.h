@@ -65,11 +65,11 @@ void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, 
 // pseudo-branch gives up: false, with nothing changed, where they are not
 // its own (another insertion came first, or it has no body of its own).
 bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
-// The statement's body renewed in place as BMGcpy_MCODE would copy it (its
+// The statement's body renewed in place as duplicate_machine would copy it (its
 // code and relocations gone, every expression to be evaluated afresh, the
 // front end's shared operands and the qualifier lists copied), and taken as
 // the next inserted statement's body. False for the shared NOP body.
-bool BMGrenew_MCODE(BeRun& run, fe::MachineRecord& machine);
+bool renew_machine(BeRun& run, fe::MachineRecord& machine);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
 void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
 // CMP/CMPW A, #immediate, standing `offset` bytes into the long form

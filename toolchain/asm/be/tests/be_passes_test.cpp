@@ -536,11 +536,11 @@ TEST_F(BePass, InsertedStatementsFollowTheRetiredOne) {
 
   run.be.pass = Pass::Final;
   EXPECT_EQ(insert_instruction(run, *jmp->machine), nullptr);
-  EXPECT_EQ(BMGcpy_MCODE(run, *jmp->machine), nullptr);
+  EXPECT_EQ(duplicate_machine(run, *jmp->machine), nullptr);
 
   run.be.pass = Pass::PostDecision;
   run.be.insert_origin = nullptr;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *jmp->machine);
+  fe::MachineRecord* copy = duplicate_machine(run, *jmp->machine);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy->operands[0], jmp->machine->operands[0]);
   EXPECT_NE(copy->operands[0]->expr, jmp->machine->operands[0]->expr);

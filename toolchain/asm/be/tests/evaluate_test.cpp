@@ -794,7 +794,7 @@ TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   evaluate_expression(run, t);
   t.flags |= fe::kExprReported | fe::kExprSigned;
   t.outer = fe::kOpBitposW;
-  Expression* c = BMGcpy_EX(run, t);
+  Expression* c = duplicate_expression(run, t);
   ASSERT_NE(c, nullptr);
   ASSERT_NE(c, &t);
   EXPECT_EQ(c->items.size(), 3u);
@@ -812,7 +812,7 @@ TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   EXPECT_EQ(copy_items(run, from, to), 2u);
   EXPECT_EQ(to.size(), 2u);
 
-  std::vector<Expression*> list = BMGcpy_EXLIST(run, {&t, nullptr});
+  std::vector<Expression*> list = duplicate_expressions(run, {&t, nullptr});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_NE(list[0], &t);
   EXPECT_EQ(list[1], nullptr);
@@ -822,7 +822,7 @@ TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   outer.inner = &inner;
   outer.next = &second;
   second.value = 7;
-  fe::OperandElement* copy = BMGcpy_ITEM(run, &outer);
+  fe::OperandElement* copy = duplicate_elements(run, &outer);
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy, &outer);
   ASSERT_NE(copy->inner, nullptr);
