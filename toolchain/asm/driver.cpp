@@ -124,7 +124,7 @@ void run_assembler(int argc, char** argv) {
 
   // 9.-12. Options and set-up.
   run.phase = Phase::Init;
-  INmain(run, words);
+  set_up_run(run, words);
   abort_check(run);
   run.family_text = cpui::family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
   if (run.is_set(kOpt_tt)) {

@@ -10,9 +10,9 @@
 
 namespace qasm {
 
-void INinit(AsmRun& run);
+void set_up_defaults(AsmRun& run);
 // Returns only when the run may go on.
-void INmain(AsmRun& run, const std::vector<std::string>& words);
+void set_up_run(AsmRun& run, const std::vector<std::string>& words);
 
 // $TMP with a final separator when a work file can be made there, else the
 // current directory.

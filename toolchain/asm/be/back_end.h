@@ -337,8 +337,8 @@ void retire_origin(BeRun& run);
 
 // --- Passes ---
 
-void BEmain(BeRun& run);     // phase BE
-void OSYmain(BeRun& run);    // phase OSY: size decisions, post-decision pass, final pass
+void run_back_end(BeRun& run);     // phase BE
+void run_branch_sizing(BeRun& run);    // phase OSY: size decisions, post-decision pass, final pass
 // The branch-size decisions of every code section.
 void decide_branch_sizes(BeRun& run);
 

@@ -125,12 +125,12 @@ void take_location(BeRun& run, fe::SymbolEntry& label) {
 
 bool encoded_dry(const BeRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
 
-void BEmain(BeRun& run) {
+void run_back_end(BeRun& run) {
   run.be.entry = false;
   run_pass(run, Pass::First);
 }
 
-void OSYmain(BeRun& run) {
+void run_branch_sizing(BeRun& run) {
   if (run.fe.branch_sizing) {
     decide_branch_sizes(run);
     run_pass(run, Pass::PostDecision);

@@ -191,7 +191,7 @@ void operation_statement(FeRun& run) {
   }
 }
 
-void FEmain(FeRun& run) {
+void run_front_end(FeRun& run) {
   set_up(run);
   std::optional<EndStatement> end;
   while (!run.fe.reader.stopped) {

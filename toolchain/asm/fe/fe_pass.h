@@ -10,7 +10,7 @@ struct FeRun;
 
 namespace qasm::fe {
 
-void FEmain(FeRun& run);
+void run_front_end(FeRun& run);
 // One statement whose head named an operation word: looked up and handed
 // to the instruction, directive or structure handling.
 void operation_statement(FeRun& run);

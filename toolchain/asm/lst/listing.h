@@ -115,7 +115,7 @@ struct Listing {
 // ---- The phase (lst_phase.cpp) --------------------------------------------
 // Writes the whole listing when option l or lf is on; the file takes its
 // name only when it is complete.
-void LSTmain(be::BeRun& run);
+void write_listing(be::BeRun& run);
 // The page state, the layout and the texts made once from the options
 // (everything of the set-up but the file).
 void LSTinit(Listing& L);

@@ -46,7 +46,7 @@ void LSTinit(Listing& L) {
 }
 
 
-void LSTmain(be::BeRun& run) {
+void write_listing(be::BeRun& run) {
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
   if (!run.slots[kSlotList].name) return;
 

@@ -95,7 +95,7 @@ void append_entry(ObjWriter& w) {
   w.entry.clear();
 }
 
-void OBJmain(be::BeRun& run) {
+void write_object(be::BeRun& run) {
   if (!run.test_mode && run.diag.counters().errors != 0) {
     run.options[kOptObject].value = 0;
     return;

@@ -10,6 +10,6 @@ struct BeRun;
 
 namespace qasm::obj {
 
-void OBJmain(be::BeRun& run);
+void write_object(be::BeRun& run);
 
 }  // namespace qasm::obj

@@ -13,6 +13,6 @@ struct Settings;
 void PINsetup_asm(const AsmRun& run, Settings& set);
 
 // Pass 1 into the first-pass file, then pass 2 into work-file slot 4.
-void PPmain(AsmRun& run);
+void preprocess(AsmRun& run);
 
 }  // namespace qasm::pp

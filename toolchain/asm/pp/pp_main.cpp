@@ -285,7 +285,7 @@ void PINsetup_asm(const AsmRun& run, Settings& set) {
   set.include_list = run.slots[kSlotIncludeList].name;
 }
 
-void PPmain(AsmRun& run) {
+void preprocess(AsmRun& run) {
   PpRun pp(run);
   PINsetup_asm(run, pp.set);
   abort_check(run);

@@ -30,15 +30,15 @@ class BePass : public fe::test::FeFixture {
       run.options[id].value = value;
     }
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
   }
   void first_pass() {
     run.phase = Phase::BE;
-    BEmain(run);
+    run_back_end(run);
   }
   void later_passes() {
     run.phase = Phase::OSY;
-    OSYmain(run);
+    run_branch_sizing(run);
   }
   void assemble(const std::string& text, const Options& options = {}) {
     front_end(text, options);

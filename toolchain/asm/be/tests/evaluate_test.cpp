@@ -24,7 +24,7 @@ class Eval : public fe::test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
     start(Pass::First);
   }
 

@@ -351,11 +351,11 @@ class OsyRun : public fe::test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
     run.phase = Phase::BE;
-    BEmain(run);
+    run_back_end(run);
     run.phase = Phase::OSY;
-    OSYmain(run);
+    run_branch_sizing(run);
   }
   uint16_t section_number(const char* name) {
     for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next)

@@ -18,7 +18,7 @@ class DataDirectives : public test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
 
   std::vector<const DirectiveRecord*> directives(uint32_t kind) {

@@ -15,7 +15,7 @@ class DirectiveRows : public test::FeFixture {
  protected:
   void pass(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
   bool shows(int number) { return printed().find(std::to_string(number) + "A") != std::string::npos; }
 };

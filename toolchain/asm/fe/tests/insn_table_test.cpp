@@ -105,7 +105,7 @@ TEST_P(InsnTable, EveryRowIsAcceptedExactlyOnTheCoresOfItsMask) {
   std::span<const InsnRow> rows = insn_rows();
   for (size_t i = 0; i + 1 < rows.size(); ++i) text += statement(rows[i]);
   intermediate(text);
-  FEmain(run);
+  run_front_end(run);
 
   run.phase = Phase::BE;
   MMreset(run);

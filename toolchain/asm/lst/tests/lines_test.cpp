@@ -485,7 +485,7 @@ class ListingPhase : public ListingTest {
 };
 
 TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
-  LSTmain(run);
+  write_listing(run);
   EXPECT_EQ(files(), std::vector<std::string>{"out.lst"});
   EXPECT_EQ(run.slots[kSlotList].name, target);
   EXPECT_FALSE(run.slots[kSlotList].is_work_file);
@@ -494,13 +494,13 @@ TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
 
 TEST_F(ListingPhase, NothingWithoutTheListingOption) {
   run.options[kOpt_l] = cap::Value{};
-  LSTmain(run);
+  write_listing(run);
   EXPECT_TRUE(files().empty());
 }
 
 TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
   run.abort = 1;
-  EXPECT_EXIT(LSTmain(run), testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(write_listing(run), testing::ExitedWithCode(3), "");
   EXPECT_TRUE(files().empty());
 }
 

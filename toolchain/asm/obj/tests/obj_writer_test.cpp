@@ -485,13 +485,13 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   run.options[kOptObject].value = 1;
   run.phase = Phase::OBJ;
   run.abort = 1;
-  EXPECT_EXIT(OBJmain(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(write_object(run), ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   // Without the abort the same module gets the object's name at the end
   // of the run (after the listing), and only it is there then.
   run.abort = 0;
-  OBJmain(run);
+  write_object(run);
   EXPECT_FALSE(std::filesystem::exists(target));
   commit_outputs(run);
   std::vector<std::string> names;
