@@ -485,7 +485,7 @@ int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expressio
   }
   if (!form->symbol || form->symbol_factor != 1 || form->location_factor != -1) return kOsyLong;
   if (form->symbol->section != s) return kOsyLong;
-  if (run.be.pass == Pass::PostDecision) return OSYset_bra(run, target) == kOsyShort ? kOsyShort : kOsyLong;
+  if (run.be.pass == Pass::PostDecision) return branch_decision(run, target) == kOsyShort ? kOsyShort : kOsyLong;
   if (run.be.pass != Pass::First) return kOsyLong;
   try {
     OsySection& sec = section_list(*st, s->number);
@@ -509,7 +509,7 @@ int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expressio
   return -1;
 }
 
-int OSYset_bra(BeRun& run, const fe::Expression& target) {
+int branch_decision(BeRun& run, const fe::Expression& target) {
   (void)target;
   OsyState* st = run.be.osy.get();
   const fe::SectionRecord* s = run.fe.sections.current;
@@ -821,7 +821,7 @@ bool osy_decide_by_change(OsyState& st, OsySection& sec, OsyStatistics& stats) {
   return true;
 }
 
-bool OSYexe_optimize(OsyState& st, OsySection& sec) {
+bool optimise_section(OsyState& st, OsySection& sec) {
   st.statistics.push_back(OsyStatistics{.section = sec.number});
   OsyStatistics& own = st.statistics.back();
   st.stall = st.force = false;
@@ -914,7 +914,7 @@ void decide_branch_sizes(BeRun& run) {
   if (!st || st->off) return;
   osy_first_pass(*st);
   for (OsySection& sec : st->sections) {
-    if (!OSYexe_optimize(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
+    if (!optimise_section(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
     if (sec.origin_at_label) {
       for (uint32_t at = sec.first; at; at = st->items[at].next_made) {
         OsyItem& it = st->items[at];

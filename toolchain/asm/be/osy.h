@@ -306,7 +306,7 @@ struct OsyState {
 // pass only; the statement then reserves `long_length`).
 int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expression& target);
 // The decision of the branch item made for the current statement.
-int OSYset_bra(BeRun& run, const fe::Expression& target);
+int branch_decision(BeRun& run, const fe::Expression& target);
 
 // Item makers of the first pass (they check the pass, the option and the
 // section themselves).
@@ -317,10 +317,10 @@ void osy_directive(BeRun& run, const fe::DirectiveRecord& dir);
 // `padding` what the first pass inserts.
 void osy_data_alignment(BeRun& run, uint32_t alignment, uint32_t location, uint32_t padding);
 
-// The first pass over the lists, then OSYexe_optimize for each.
+// The first pass over the lists, then optimise_section for each.
 void osy_first_pass(OsyState& st);
 // False on an item of unknown type.
-bool OSYexe_optimize(OsyState& st, OsySection& section);
+bool optimise_section(OsyState& st, OsySection& section);
 // The two ways to the decisions, from the first pass's lists: walks over
 // all active items until nothing is open (false on an item of unknown
 // type; at most `most_walks` of them), and, for a section without origin
