@@ -107,7 +107,7 @@ void run_pass(BeRun& run, Pass pass) {
   run.fe.optimising_pass = pass == Pass::PostDecision;
   if (pass == Pass::Final) run.dir(kDirDebug).value = 1;
   be.deferred.clear();
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (StatementRecord* record = run.fe.walk.current; record; record = fe::next_record(run)) handle(run, *record);
   be.statement = nullptr;
   be.dry = false;

@@ -127,7 +127,7 @@ void report_may_fail(BeRun& run, fe::StatementRecord& record) {
   const uint16_t line = fe::statement_line(run);
   const std::optional<std::string> message =
       report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
-  fe::MMset_errinf_tbl(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
+  fe::add_statement_diagnostic(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void check_core(BeRun& run) {
   const bool l_core_check = kind == cpui::kCoreL && !(run.cpu.core_kind & kASuffix);
   if (!restricted && !l_core_check) return;
   bool settled = false;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtInstruction || !r->machine) continue;
     const fe::MachineRecord& m = *r->machine;

@@ -224,7 +224,7 @@ int expand(BeRun& run, const InsnRow& row, Shape shape) {
   const int answer = branch_size_query(run, k, long_length, target);
   be.length = 0;
   if (answer < 0) {
-    fe::MMset_mcode(run, nullptr, static_cast<uint8_t>(long_length));
+    fe::set_machine_code(run, nullptr, static_cast<uint8_t>(long_length));
     return 0;
   }
   if (!inserting(run)) return refuse(run, Msg::kOperandKindNotAllowed, -1);

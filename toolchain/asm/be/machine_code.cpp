@@ -95,7 +95,7 @@ void copy_code(uint8_t* to, const uint8_t* from, size_t n) {
 
 // set_code of the encoding buffer for the statement encode_statement encoded,
 // once it knows the statement is the walk's current instruction record
-// outside the front end: that record is the one MMset_mcode would find,
+// outside the front end: that record is the one set_machine_code would find,
 // and emit kept the length within the buffer, so the clamp has nothing
 // to cut. The same steps in the same order without the calls.
 void store_code(BeRun& run, fe::StatementRecord& record) {
@@ -168,12 +168,12 @@ void set_code(BeRun& run, const uint8_t* bytes, int count) {
   const uint8_t length = static_cast<uint8_t>(std::clamp(count, 0, static_cast<int>(be.code.size())));
   if (length == 0) return;
   if (be.dry) {
-    fe::MMset_mcode(run, nullptr, length);
+    fe::set_machine_code(run, nullptr, length);
     return;
   }
   uint8_t* block = guarded(run, "BMGset_MC", [&] { return be.code_blocks.allocate(length); });
   std::copy(bytes, bytes + length, block);
-  fe::MMset_mcode(run, block, length);
+  fe::set_machine_code(run, block, length);
 }
 
 void add_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,

@@ -95,7 +95,7 @@ void dir_bank(FeRun& run, uint32_t, uint32_t) {
     next_token(run);
     if (!next_operand(run, operand)) break;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKBank, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKBank, kLocNone);
   d.symbol = group && group->kind == kSymGroup ? group : nullptr;
   d.symbols = std::move(members);
 }
@@ -139,7 +139,7 @@ void dir_assignbank(FeRun& run, uint32_t, uint32_t) {
     next_token(run);
     if (!next_operand(run, operand)) break;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKAssignBank, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKAssignBank, kLocNone);
   d.number[0] = bank_word(group, number);
   d.symbols = std::move(sections);
 }

@@ -34,7 +34,7 @@ bool at_comma(FeRun& run) { return scanner(run).token.kind == ','; }
 
 Expression* zero(FeRun& run) {
   Expression* e = nullptr;
-  FEXset_absval2(run, &e, 0);
+  set_constant_expression(run, &e, 0);
   return e;
 }
 
@@ -224,7 +224,7 @@ void record_in_template(FeRun& run, const DirectiveRecord& d) {
 
 // The record of a directive with a size suffix: its size code and unit size.
 DirectiveRecord& sized_record(FeRun& run, uint32_t kind, uint32_t size) {
-  DirectiveRecord& d = MMalloc_dir(run, kind, kLocMoves);
+  DirectiveRecord& d = new_directive(run, kind, kLocMoves);
   d.number[0] = size;
   d.number[1] = unit_size(size);
   return d;
@@ -240,7 +240,7 @@ void dir_data(FeRun& run, uint32_t, uint32_t size) {
 }
 
 void dir_bit(FeRun& run, uint32_t, uint32_t) {
-  DirectiveRecord& d = MMalloc_dir(run, kDirKBit, kLocMoves);
+  DirectiveRecord& d = new_directive(run, kDirKBit, kLocMoves);
   d.number[0] = kSizeBit;
   collect_values(run, d.values, "FDIdbit");
   record_in_template(run, d);
@@ -280,7 +280,7 @@ void dir_fdatab(FeRun& run, uint32_t, uint32_t size) {
 }
 
 void dir_sdata(FeRun& run, uint32_t, uint32_t) {
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSdata, kLocMoves);
+  DirectiveRecord& d = new_directive(run, kDirKSdata, kLocMoves);
   for (int operand = 1;; ++operand) {
     std::string text = string_operand(run, operand, false);
     guarded(run, "FDI_SDATA", [&] { d.strings.push_back(std::move(text)); });
@@ -292,7 +292,7 @@ void dir_sdatab(FeRun& run, uint32_t, uint32_t) {
   Expression* count = count_operand(run, 0);
   if (!count || !second_operand(run)) return;
   std::string text = string_operand(run, 2, true);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSdatab, kLocMoves);
+  DirectiveRecord& d = new_directive(run, kDirKSdatab, kLocMoves);
   d.expr[0] = count;
   guarded(run, "MMset_sdatab", [&] { d.strings.push_back(std::move(text)); });
 }
@@ -304,7 +304,7 @@ void dir_res(FeRun& run, uint32_t code, uint32_t size) {
   const uint32_t kind = code == kDcFres ? kDirKFres : kDirKRes;
   DirectiveRecord& d = sized_record(run, kind, size);
   d.expr[2] = count;
-  // MMalloc_dir leaves only .RES to the handler's own copy.
+  // new_directive leaves only .RES to the handler's own copy.
   if (kind == kDirKRes) record_in_template(run, d);
 }
 

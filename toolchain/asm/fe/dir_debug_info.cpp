@@ -184,7 +184,7 @@ bool listed_only(FeRun& run) {
 }
 
 DebugRecord& make_record(FeRun& run, uint32_t kind, DebugData* data = nullptr) {
-  DebugRecord& record = MMalloc_gdir(run, kind);
+  DebugRecord& record = new_debug_record(run, kind);
   record.data = data;
   return record;
 }

@@ -76,15 +76,15 @@ void dir_heading(FeRun& run, uint32_t code, uint32_t) {
       cap::Value& entry = run.dir(kDirTitle);
       entry.set = true;
       entry.str = std::move(text);
-      MMalloc_dir(run, kDirKTitle, kLocNone);
+      new_directive(run, kDirKTitle, kLocNone);
       break;
     }
     case kDcHeading:
-      guarded(run, "MMset_heading", [&] { MMalloc_dir(run, kDirKHeading, kLocNone).strings.push_back(text); });
+      guarded(run, "MMset_heading", [&] { new_directive(run, kDirKHeading, kLocNone).strings.push_back(text); });
       break;
     default:
       guarded(run, "MMset_subheading", [&] {
-        MMalloc_dir(run, kDirKSubheading, kLocNone).strings.push_back(text);
+        new_directive(run, kDirKSubheading, kLocNone).strings.push_back(text);
       });
       break;
   }
@@ -95,7 +95,7 @@ void dir_form(FeRun& run, uint32_t, uint32_t) {
   std::array<Expression*, 2> given{};
   bool accepted = false;
   for (int operand = 1;; ++operand) {
-    const int k = FDIchkkwd(run, kFormKeywords, used, operand);
+    const int k = check_keyword(run, kFormKeywords, used, operand);
     if (k < 0) {
       skip_to_comma(run);
     } else {
@@ -113,7 +113,7 @@ void dir_form(FeRun& run, uint32_t, uint32_t) {
     drop_statement(run, false);
     return;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKForm, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKForm, kLocNone);
   d.expr[0] = given[0];
   d.expr[1] = given[1];
 }
@@ -123,7 +123,7 @@ void dir_list(FeRun& run, uint32_t, uint32_t) {
   uint32_t bits = 0;
   bool accepted = false;
   for (int operand = 1;; ++operand) {
-    const int k = FDIchkkwd(run, kListKeywords, used, operand);
+    const int k = check_keyword(run, kListKeywords, used, operand);
     if (k >= 0) {
       const Keyword& word = kListKeywords[static_cast<size_t>(k)];
       cap::Value& entry = run.dir(static_cast<DirId>(word.entry));
@@ -143,11 +143,11 @@ void dir_list(FeRun& run, uint32_t, uint32_t) {
     drop_statement(run, false);
     return;
   }
-  MMalloc_dir(run, kDirKList, kLocNone).number[0] = bits;
+  new_directive(run, kDirKList, kLocNone).number[0] = bits;
 }
 
 void dir_page(FeRun& run, uint32_t, uint32_t) {
-  MMalloc_dir(run, kDirKPage, kLocNone);
+  new_directive(run, kDirKPage, kLocNone);
   next_token(run);
   skip_statement_with_warning(run);
 }
@@ -159,7 +159,7 @@ void dir_space(FeRun& run, uint32_t, uint32_t) {
     drop_directive(run);
     return;
   }
-  MMalloc_dir(run, kDirKSpace, kLocNone).expr[0] = e;
+  new_directive(run, kDirKSpace, kLocNone).expr[0] = e;
 }
 
 }  // namespace qasm::fe

@@ -62,7 +62,7 @@ void dir_end(FeRun& run, uint32_t, uint32_t) {
   entry.set = true;
   entry.value = 0;
   run.fe.dir.start_symbol = nullptr;
-  DirectiveRecord& d = MMalloc_dir(run, kDirKEnd, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKEnd, kLocNone);
 
   mark(run, kMarkDirective);
   if (at_end(next_token(run))) return;
@@ -100,7 +100,7 @@ void dir_program(FeRun& run, uint32_t, uint32_t) {
     drop_directive(run);
     return;
   }
-  MMalloc_dir(run, kDirKProgram, kLocNone);
+  new_directive(run, kDirKProgram, kLocNone);
   if (name.empty()) {
     report_here(run, Msg::kNoOperands, msg::kError);
     return;
@@ -132,13 +132,13 @@ void dir_library(FeRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDirLibrary);
   entry.set = true;
   guarded(run, "FDIlibrary", [&] { entry.chain.push_back(content); });
-  MMalloc_dir(run, kDirKLibrary, kLocNone);
+  new_directive(run, kDirKLibrary, kLocNone);
   finish_statement(run);
 }
 
 void dir_debug(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
-  const int k = FDIchkkwd(run, kDebugKeywords, used, 1);
+  const int k = check_keyword(run, kDebugKeywords, used, 1);
   if (k < 0) {
     drop_directive(run);
     return;
@@ -147,7 +147,7 @@ void dir_debug(FeRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDirDebug);
   entry.set = true;
   entry.value = word.value;
-  MMalloc_dir(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
+  new_directive(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
   finish_statement(run);
 }
 
@@ -155,7 +155,7 @@ void dir_reg_pass(FeRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDir15);
   entry.set = true;
   entry.value = 1;
-  MMalloc_dir(run, kDirKRegPass, kLocNone);
+  new_directive(run, kDirKRegPass, kLocNone);
   finish_statement(run);
 }
 

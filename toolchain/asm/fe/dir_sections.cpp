@@ -74,7 +74,7 @@ void placement(FeRun& run, const Attribute& a, Given& g, int operand, const std:
   const int rc = expression_operand(run, operand, 0, &e);
   if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
-    FEXset_absval2(run, &e, a.code == 1 ? default_alignment(run) : 0);
+    set_constant_expression(run, &e, a.code == 1 ? default_alignment(run) : 0);
   }
   g.relocatable = a.code == 1 ? 1 : 0;
   g.placement = e;
@@ -195,7 +195,7 @@ void dir_section(FeRun& run, uint32_t, uint32_t) {
   }
   if (opened == 0) new_section(run, *s, g);
   else reopened_section(run, *s, g);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSection, kLocSelects);
+  DirectiveRecord& d = new_directive(run, kDirKSection, kLocSelects);
   d.section = s;
   d.expr[1] = g.placement;
 }
@@ -209,7 +209,7 @@ void dir_location(FeRun& run, uint32_t code, uint32_t) {
     return;
   }
   if (rc == kExprDivZero) parser_message(run);
-  DirectiveRecord& d = MMalloc_dir(run, location_kind(code), kLocMoves);
+  DirectiveRecord& d = new_directive(run, location_kind(code), kLocMoves);
   d.expr[0] = e;
   skip_statement_with_warning(run);
 }

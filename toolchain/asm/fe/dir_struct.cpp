@@ -115,7 +115,7 @@ Expression* list_value(FeRun& run, int operand, const ListExtent& x) {
     report_in_operand(run, p.message, msg::kError, operand);
     skip_value_rest(run, x, false);
     e = nullptr;
-    FEXset_absval2(run, &e, 0);
+    set_constant_expression(run, &e, 0);
     return e;
   }
   if (rc == kExprDivZero) report_in_operand(run, Msg::kDivisionByZero, msg::kError, operand);
@@ -171,7 +171,7 @@ void lay_out(FeRun& run, const StructTemplate& tpl, const std::vector<Expression
     for (; f && f->record == record; f = f->next, ++k)
       if (data && f->slot >= 0 && given[k])
         laid->values[static_cast<size_t>(f->slot)] = copy_expression(run, *given[k]);
-    StatementRecord* r = MMmk_table(run);
+    StatementRecord* r = new_statement(run);
     r->kind = kStmtDirective;
     r->directive = laid;
   }
@@ -292,7 +292,7 @@ void dir_ends(FeRun& run, uint32_t, uint32_t) {
 
   const StructTemplate* tpl = template_of_current_section(run);
   if (tpl && s->name) enter_structure_name(run, s->name->name, tpl->number);
-  MMalloc_dir(run, kDirKEnds, kLocNone);
+  new_directive(run, kDirKEnds, kLocNone);
   if (!tpl) {
     run.fe.sections.current = nullptr;
     return;
@@ -301,7 +301,7 @@ void dir_ends(FeRun& run, uint32_t, uint32_t) {
   run.fe.structs.outer_section = nullptr;
   run.fe.sections.current = outer;
   if (outer) {
-    MMmk_table(run);
+    new_statement(run);
     make_section_selection(run, *outer);
   }
 }
@@ -318,8 +318,8 @@ void structure_instance(FeRun& run, uint32_t template_number) {
       report_at_statement(run, Msg::kAlreadyDefined, msg::kError, message_text(l.text), l.line);
     } else {
       entry->more |= kSymInStructure;
-      MMset_addrsym(run, *entry);
-      MMmk_table(run);
+      set_label(run, *entry);
+      new_statement(run);
     }
   }
 
@@ -327,7 +327,7 @@ void structure_instance(FeRun& run, uint32_t template_number) {
   InstanceValues v = read_values(run, tpl, x);
 
   need_section(run);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKStructInstance, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKStructInstance, kLocNone);
   d.symbol = tpl.section ? tpl.section->name : nullptr;
   d.values = std::move(v.values);
   lay_out(run, tpl, v.given);

@@ -92,7 +92,7 @@ void dir_equ(FeRun& run, uint32_t, uint32_t) {
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
   if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
-    FEXset_absval2(run, &e, 0);
+    set_constant_expression(run, &e, 0);
   }
   const PostfixItem& first = e->items.front();
   if (first.bit_offset != 0) {
@@ -107,7 +107,7 @@ void dir_equ(FeRun& run, uint32_t, uint32_t) {
     symbol->group = first.is_signed;
     if (first.is_signed & 1) e->flags |= kExprSigned;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKEqu, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKEqu, kLocNone);
   d.symbol = symbol;
   d.expr[1] = e;
 }
@@ -119,7 +119,7 @@ void dir_reg(FeRun& run, uint32_t, uint32_t) {
   const uint32_t mask = reg_operand(run, group);
   symbol->value = mask;
   symbol->group = group;
-  DirectiveRecord& d = MMalloc_dir(run, kDirKReg, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKReg, kLocNone);
   d.number[0] = mask;
   d.symbol = symbol;
 }
@@ -157,7 +157,7 @@ void dir_declare(FeRun& run, uint32_t code, uint32_t) {
     drop_directive(run);
     return;
   }
-  DirectiveRecord& d = MMalloc_dir(run, declaration_kind(code), kLocNone);
+  DirectiveRecord& d = new_directive(run, declaration_kind(code), kLocNone);
   if (code == kDcExport) d.symbols = std::move(exported);
 }
 

@@ -35,7 +35,7 @@ int expression_operand(FeRun& run, int operand, uint32_t flags, Expression** out
   return rc;
 }
 
-int FDIchkkwd(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand) {
+int check_keyword(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand) {
   const Token& t = next_token(run);
   if (at_statement_end(t) || t.kind == ',') {
     report_in_operand(run, Msg::kKeywordMissing, msg::kError, operand);

@@ -109,8 +109,8 @@ void define_directive_label(FeRun& run, bool bit_label) {
     return;
   }
   if (bit_label) entry->flags |= kSymFlagBit;
-  MMset_addrsym(run, *entry);
-  MMmk_table(run);
+  set_label(run, *entry);
+  new_statement(run);
 }
 
 // The label rule of a row; false when the statement was dropped.

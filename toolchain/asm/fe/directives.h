@@ -97,10 +97,10 @@ struct Keyword {
   int32_t value;             // the value it sets there
   bool needs_value;          // must be followed by "=" and an expression
 };
-// FDIchkkwd: the keyword at the scanner (its index), the "=" passed over
+// check_keyword: the keyword at the scanner (its index), the "=" passed over
 // for a keyword that needs a value; -1 after reporting 542, 553, 554 or
 // 548 (the caller skips). `used` collects the groups of the statement.
-int FDIchkkwd(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
+int check_keyword(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
 
 // An error dropped the statement: it becomes a listing line and the rest
 // of it is skipped.

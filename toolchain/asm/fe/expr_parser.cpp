@@ -563,7 +563,7 @@ namespace {
 
 }  // namespace
 
-Expression* FEXex_init(FeRun& run) {
+Expression* new_expression(FeRun& run) {
   ExprParser& p = run.fe.expr;
   p.current = guarded(run, "FEXex_init", [&] { return &p.records.emplace_back(); });
   // Nothing pops the bottom marker (no operator's priority reaches its
@@ -584,11 +584,11 @@ Expression* FEXex_init(FeRun& run) {
   return p.current;
 }
 
-void FEXmk_FEpos(FeRun& run, uint8_t caller_mark) {
+void finish_expression(FeRun& run, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
   Expression& e = *p.current;
   const size_t count = p.output.size();
-  // The record is the one FEXex_init just made, so its list is its own
+  // The record is the one new_expression just made, so its list is its own
   // (never shared) and empty: its room is taken once and every item, with
   // its last mark and the count of symbols and $, written whole in one
   // walk (an operator item is zero but for its type and code, as a
@@ -618,7 +618,7 @@ void FEXmk_FEpos(FeRun& run, uint8_t caller_mark) {
 
 namespace {
 
-// FEXmk_FEpos for an expression of the one item `item`: the same record
+// finish_expression for an expression of the one item `item`: the same record
 // as its walk over a one-entry output makes, in room of the same size.
 void make_lone_record(FeRun& run, const PostfixItem& item, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
@@ -639,7 +639,7 @@ void make_lone_record(FeRun& run, const PostfixItem& item, uint8_t caller_mark) 
 int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out) {
   ExprParser& p = run.fe.expr;
   if (out) *out = nullptr;
-  FEXex_init(run);
+  new_expression(run);
   Parse parse(run);
   int rc = parse.run();
   const size_t count = parse.lone() ? 1 : p.output.size();
@@ -651,7 +651,7 @@ int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out) {
   }
   if (rc == kExprOk) {
     if (parse.lone()) make_lone_record(run, parse.lone_item(), caller_mark);
-    else FEXmk_FEpos(run, caller_mark);
+    else finish_expression(run, caller_mark);
     p.last = p.current;
     if (out) *out = p.current;
     rc = p.error;   // a folded division by zero is kept as the result
@@ -663,7 +663,7 @@ int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out) {
   return rc;
 }
 
-void FEXset_absval2(FeRun& run, Expression** slot, uint32_t value) {
+void set_constant_expression(FeRun& run, Expression** slot, uint32_t value) {
   ExprParser& p = run.fe.expr;
   Expression* e = *slot;
   if (!e) {
@@ -687,7 +687,7 @@ void FEXset_absval2(FeRun& run, Expression** slot, uint32_t value) {
 
 Expression* set_absval_unless_reported(FeRun& run, Expression** slot, uint32_t value) {
   if (*slot && ((*slot)->flags & kExprReported)) return *slot;
-  FEXset_absval2(run, slot, value);
+  set_constant_expression(run, slot, value);
   return *slot;
 }
 

@@ -60,14 +60,14 @@ struct ExprParser {
 };
 
 // A new zeroed record and an empty parse state with the bottom marker.
-Expression* FEXex_init(FeRun& run);
+Expression* new_expression(FeRun& run);
 // Parses from the scanner's position; 0, -3 (a folded division by zero,
 // still a success) or a negative error code. On success `out` receives the
 // record. The token that ended the expression stays in the token record.
 int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out);
-void FEXmk_FEpos(FeRun& run, uint8_t caller_mark);
+void finish_expression(FeRun& run, uint8_t caller_mark);
 // Makes or resets `*slot` to hold the one unsigned constant `value`.
-void FEXset_absval2(FeRun& run, Expression** slot, uint32_t value);
+void set_constant_expression(FeRun& run, Expression** slot, uint32_t value);
 // The back end's replacement of an expression by a constant, except that
 // an expression already reported stays as it is; the record either way.
 Expression* set_absval_unless_reported(FeRun& run, Expression** slot, uint32_t value);

@@ -32,14 +32,14 @@ inline constexpr std::array<ReservedWord, 6> kOperatorWords = {{
 
 void set_up(FeRun& run) {
   set_listing_defaults(run);
-  FWDinit(run);
+  scanner_open(run);
   symbols_init(run);
   statements_init(run);
   run.fe.branch_sizing = !run.is_set(kOpt_XOforward);
-  FFLinit(run);
+  statement_reader_init(run);
   for (const ReservedWord& w : kOperatorWords) enter_reserved_word(run, w.name, w.kind);
-  FMAsetup_register(run);
-  FOPsetup_operand(run);
+  set_up_registers(run);
+  set_up_patterns(run);
   run.fe.dir = DirectiveState{};
   run.fe.end_seen = false;
   run.fe.expr.message = Msg{};
@@ -103,7 +103,7 @@ void read_after_end(FeRun& run, const EndStatement& end) {
     } else {
       constexpr int kLevel = 3;
       OptText message = report_warning(run, Msg::kAfterEnd, kLevel, end.line, end.file);
-      MMset_errinf_tbl(run, message, end.line, msg::kWarning, kLevel, std::nullopt, *end.record);
+      add_statement_diagnostic(run, message, end.line, msg::kWarning, kLevel, std::nullopt, *end.record);
       skip_statement(run);
       return;
     }
@@ -138,7 +138,7 @@ void report_at_source_end(FeRun& run, Msg number, msg::Severity kind, int level 
   const uint16_t line = next > 1 ? static_cast<uint16_t>(next - 1) : 1;
   OptText message = kind == msg::kWarning ? report_warning(run, number, level, line, file)
                                          : report(run, number, kind, line, file);
-  MMset_errinf_tbl(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
+  add_statement_diagnostic(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
 }
 
 // The option's name wins over .PROGRAM; without either the source file
@@ -221,10 +221,10 @@ void run_front_end(FeRun& run) {
   settle_module_name(run);
   check_register_passing(run);
   if (!run.fe.end_seen) report_at_source_end(run, Msg::kEndMissing, msg::kWarning, 3);
-  FWDclose(run);
+  scanner_close(run);
   number_externals(run);
   count_unmarked_pp_diagnostics(run);
-  FFL_release(run);
+  statement_reader_release(run);
 }
 
 }  // namespace qasm::fe

@@ -127,7 +127,7 @@ void instruction_statement(FeRun& run, uint32_t code) {
   if (parse_operand_list(run, *row, work) == 0) {
     work.machine.counts = static_cast<uint8_t>((work.count & 7) << 3);
     for (int i = 0; i < work.count; ++i) work.machine.operands[i] = &work.operands[i];
-    MMset_machine(run, work.machine);
+    set_machine(run, work.machine);
     for (int i = 0; i < work.count; ++i) {
       const OperandItem& op = work.operands[i];
       if (op.expr && may_mark(*op.expr)) mark_operand_expression(run, *op.expr);

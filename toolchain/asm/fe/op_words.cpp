@@ -58,12 +58,12 @@ void op_words_build(FeRun& run, std::span<const OpWordRow> rows) {
   for (const OpWordRow& row : rows) enter(run, row.word, row.type, row.value, "FFLsetup_name");
 }
 
-OpWordEntry* FFLmk_tbl(FeRun& run, std::string_view word, uint8_t type, uint32_t value) {
+OpWordEntry* add_op_word(FeRun& run, std::string_view word, uint8_t type, uint32_t value) {
   return enter(run, word, type, value, "FFLmk_tbl");
 }
 
 void enter_structure_name(FeRun& run, std::string_view name, uint32_t template_number) {
-  if (FFLmk_tbl(run, name, kWordStructure, template_number)) ++run.fe.op_words.structure_names;
+  if (add_op_word(run, name, kWordStructure, template_number)) ++run.fe.op_words.structure_names;
 }
 
 void remove_structure_names(FeRun& run) {

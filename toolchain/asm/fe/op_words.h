@@ -69,7 +69,7 @@ struct OpWord {
 void op_words_build(FeRun& run, std::span<const OpWordRow> rows);
 // The new entry, or nullptr when the word was already there (the first
 // entry wins).
-OpWordEntry* FFLmk_tbl(FeRun& run, std::string_view word, uint8_t type, uint32_t value);
+OpWordEntry* add_op_word(FeRun& run, std::string_view word, uint8_t type, uint32_t value);
 void enter_structure_name(FeRun& run, std::string_view name, uint32_t template_number);
 void remove_structure_names(FeRun& run);
 std::optional<OpWord> look_up_op_word(FeRun& run, std::string_view word);

@@ -180,7 +180,7 @@ int OperandParse::qualifiers() {
   if (kind != kTokName && kind != kTokRegister) return 0;
   while (const QualifierWord* q = qualifier_here(run_)) {
     if (qualifier_count_ == kMaxQualifiers) return fail(Msg::kInvalidOperand);
-    OperandElement* e = FOPalloc_item(run_);
+    OperandElement* e = new_element(run_);
     e->type = kElemQualifier;
     e->group = q->qualifier_class;
     e->value = q->code;
@@ -304,13 +304,13 @@ bool OperandParse::parenthesised_group() {
 // A displacement from the current token, with the size qualifiers that
 // follow it.
 int OperandParse::value_element(ElementList& list, uint8_t mark) {
-  OperandElement* e = FOPalloc_item(run_);
+  OperandElement* e = new_element(run_);
   e->type = kElemExpression;
   if (expression(true, mark, &e->expr, true) < 0) return -1;
   if (add(list, e) < 0) return -1;
   std::vector<uint8_t>& sizes = run_.fe.operands.pending_sizes;
   for (uint8_t size : sizes) {
-    OperandElement* q = FOPalloc_item(run_);
+    OperandElement* q = new_element(run_);
     q->type = kElemSize;
     q->value = size;
     if (add(list, q) < 0) return -1;
@@ -328,19 +328,19 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
     const int32_t kind = t.kind;
     const bool value = starts_value(t);
     if (kind == kTokRegister) {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemRegister;
       e->group = register_group(t);
       e->value = register_number(t);
       if (add(list, e) < 0) return -1;
       advance(run_);
     } else if (kind == kTokName && is_pc(t)) {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemPc;
       if (add(list, e) < 0) return -1;
       advance(run_);
     } else if (kind == '@') {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemGroup;
       while (current(run_).kind == '@') {
         if (add_depth() < 0) return -1;
@@ -359,7 +359,7 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
         advance(run_);
         ElementList inner;
         if (elements(inner, true, mark) < 0) return -1;
-        OperandElement* e = FOPalloc_item(run_);
+        OperandElement* e = new_element(run_);
         e->type = kElemGroup;
         e->inner = inner.head;
         e->value = static_cast<uint32_t>(inner.count);

@@ -177,7 +177,7 @@ struct RegisterList {
   uint32_t duplicates = 0;
 };
 
-// The work area of one instruction statement; MMset_machine copies it.
+// The work area of one instruction statement; set_machine copies it.
 struct InstructionWork {
   MachineRecord machine;
   std::array<OperandItem, kMaxOperands> operands{};
@@ -222,16 +222,16 @@ std::span<const OperandKind, kOperandKinds> operand_kinds();
 
 std::span<const PatternRow> pattern_list();
 
-// FMAsetup_register: the registers as reserved words in any case.
-void FMAsetup_register(FeRun& run);
+// set_up_registers: the registers as reserved words in any case.
+void set_up_registers(FeRun& run);
 // Enters `rows`; a row of group 0 or a name already defined is left out
 // with a notice on the console.
 void enter_registers(FeRun& run, const std::vector<RegisterRow>& rows);
-// FOPsetup_operand: the pattern records (fatal 902 on a broken list).
-void FOPsetup_operand(FeRun& run);
+// set_up_patterns: the pattern records (fatal 902 on a broken list).
+void set_up_patterns(FeRun& run);
 // The same from `rows`, which must run from pattern 1 without gaps.
 void build_patterns(FeRun& run, std::span<const PatternRow> rows);
-OperandElement* FOPalloc_item(FeRun& run);
+OperandElement* new_element(FeRun& run);
 
 // The front end's handling of one instruction statement (label, operand
 // list, machine record or dropped statement).

@@ -167,7 +167,7 @@ void enter_registers(FeRun& run, const std::vector<RegisterRow>& rows) {
   std::fflush(stdout);
 }
 
-void FMAsetup_register(FeRun& run) { enter_registers(run, kRegisters); }
+void set_up_registers(FeRun& run) { enter_registers(run, kRegisters); }
 
 void build_patterns(FeRun& run, std::span<const PatternRow> rows) {
   OperandState& st = run.fe.operands;
@@ -194,9 +194,9 @@ void build_patterns(FeRun& run, std::span<const PatternRow> rows) {
   st.patterns_ready = true;
 }
 
-void FOPsetup_operand(FeRun& run) { build_patterns(run, kPatterns); }
+void set_up_patterns(FeRun& run) { build_patterns(run, kPatterns); }
 
-OperandElement* FOPalloc_item(FeRun& run) {
+OperandElement* new_element(FeRun& run) {
   return guarded(run, "FOPalloc_item", [&] { return &run.fe.operands.elements.emplace_back(); });
 }
 

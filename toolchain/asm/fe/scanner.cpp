@@ -667,9 +667,9 @@ void skip(FeRun& run, bool to_comma, bool warn) {
 
 int kanji_code(const FeRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
 
-void FWDinit(FeRun& run) {
+void scanner_open(FeRun& run) {
   Scanner& s = scanner(run);
-  FWDclose(run);
+  scanner_close(run);
   guarded(run, "FWDinit", [&] {
     s = Scanner{};
     s.line.reserve(kScanBuffer);
@@ -685,7 +685,7 @@ void FWDinit(FeRun& run) {
   s.exhausted = true;
 }
 
-void FWDclose(FeRun& run) {
+void scanner_close(FeRun& run) {
   Scanner& s = scanner(run);
   s.source.close();
 }

@@ -79,8 +79,8 @@ struct Scanner {
 int kanji_code(const FeRun& run);
 
 // Opens work-file slot 4 for reading and marks the line exhausted.
-void FWDinit(FeRun& run);
-void FWDclose(FeRun& run);
+void scanner_open(FeRun& run);
+void scanner_close(FeRun& run);
 
 // The next logical line; its length, or -1 at the end of the file. After a
 // statement that a ';' ended (mmultiop), the rest of the same line instead.

@@ -76,7 +76,7 @@ SectionRecord* skip_dummies(SectionRecord* s) {
 
 }  // namespace
 
-int SECmk_table(FeRun& run, const Token& token, SectionRecord** out) {
+int make_section(FeRun& run, const Token& token, SectionRecord** out) {
   if (const SymbolEntry* known = look_up(run, token.text)) {
     if (known->kind != kSymUndefined || (known->flags & kSymFlagGlobal)) return -1;
   }
@@ -99,7 +99,7 @@ int open_section(FeRun& run, const Token& token, uint32_t type, SectionRecord** 
     return 1;
   }
   SectionRecord* s = nullptr;
-  if (SECmk_table(run, token, &s) != 0) return -1;
+  if (make_section(run, token, &s) != 0) return -1;
   s->type = type;
   s->attributes_given = 0;
   s->number = table(run).next_number++;
@@ -137,7 +137,7 @@ void default_section(FeRun& run) {
     s->base = static_cast<uint32_t>(run.value(kOpt_mdefalign));
   }
   make_section_selection(run, *s);
-  MMmk_table(run);
+  new_statement(run);
 }
 
 void need_section(FeRun& run) {
@@ -278,7 +278,7 @@ int SECGRPmk_tbl(FeRun& run, SymbolEntry& group, const Token& name) {
   GroupMember** tail = &group.members;
   for (; *tail; tail = &(*tail)->next)
     if ((*tail)->symbol && (*tail)->symbol->name == name.text) return -1;
-  SymbolEntry* member = SYMmk_sym(run, name.text).entry;
+  SymbolEntry* member = make_symbol(run, name.text).entry;
   GroupMember& m = guarded(run, "SECGRPmk_tbl()", [&]() -> GroupMember& {
     return run.fe.symbols.group_members.emplace_back();
   });

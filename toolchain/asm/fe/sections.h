@@ -71,7 +71,7 @@ struct SectionTable {
 
 // -1 when the name is already a defined symbol or declared global; else a
 // new section, appended and current, whose name is defined (0).
-int SECmk_table(FeRun& run, const Token& token, SectionRecord** out = nullptr);
+int make_section(FeRun& run, const Token& token, SectionRecord** out = nullptr);
 // 0 a new section of the type, 1 an existing section made current, -1 the
 // name is something else.
 int open_section(FeRun& run, const Token& token, uint32_t type, SectionRecord** out = nullptr);

@@ -178,7 +178,7 @@ void marker_diagnostic(FeRun& run, std::string_view arg) {
   const std::string file = target.file < ft.records.size() ? record_name(ft.records[target.file])
                                                            : statement_file_name(run);
   OptText message = format_only(run, number, kind, line, file, text);
-  MMset_errinf_tbl(run, message, line, kind, 1, text, target);
+  add_statement_diagnostic(run, message, line, kind, 1, text, target);
   run.fe.statements.current->pp_diagnostic = 1;
 }
 
@@ -228,8 +228,8 @@ void define_statement_label(FeRun& run, bool then_new_record) {
     drop_statement(run, false);
     return;
   }
-  MMset_addrsym(run, *entry);
-  if (then_new_record) MMmk_table(run);
+  set_label(run, *entry);
+  if (then_new_record) new_statement(run);
 }
 
 std::string message_text(std::string_view text) {
@@ -260,7 +260,7 @@ static void build_op_words(FeRun& run) {
   op_words_build(run, rows);
 }
 
-void FFLinit(FeRun& run) {
+void statement_reader_init(FeRun& run) {
   StatementReader& r = reader(run);
   r = StatementReader{};
   guarded(run, "FFLinit", [&] {
@@ -270,7 +270,7 @@ void FFLinit(FeRun& run) {
   build_op_words(run);
 }
 
-void FFL_release(FeRun& run) {
+void statement_reader_release(FeRun& run) {
   remove_structure_names(run);
   op_words_release(run);
   reader(run) = StatementReader{};

@@ -44,8 +44,8 @@ struct StatementReader {
   int32_t pp_warnings_seen = 0;
 };
 
-void FFLinit(FeRun& run);
-void FFL_release(FeRun& run);
+void statement_reader_init(FeRun& run);
+void statement_reader_release(FeRun& run);
 
 HeadResult read_statement_head(FeRun& run);
 void handle_marker_line(FeRun& run);

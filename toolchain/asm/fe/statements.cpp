@@ -75,7 +75,7 @@ void statements_init(FeRun& run) {
   sl.global_dir.kind = kDirKGlobal;
   sl.import_dir.kind = kDirKImport;
   sl.library_dir.kind = kDirKLibrary;
-  MMmk_table(run);
+  new_statement(run);
 }
 
 namespace {
@@ -100,7 +100,7 @@ StatementRecord* open_record(FeRun& run) {
 
 }  // namespace
 
-StatementRecord* MMmk_table(FeRun& run) {
+StatementRecord* new_statement(FeRun& run) {
   StatementList& sl = list(run);
   if (sl.current && !reusable(sl.current)) close_statement(run);
   return open_record(run);
@@ -209,7 +209,7 @@ void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding) {
   });
   dir.kind = kDirKAlign;
   dir.location_class = kLocMoves;
-  FEXset_absval2(run, &dir.expr[0], alignment);
+  set_constant_expression(run, &dir.expr[0], alignment);
   dir.number[1] = padding;
   dir.number[2] = kAlignInserted;
   made->kind = kStmtDirective;
@@ -219,13 +219,13 @@ void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding) {
   if (label && label->label) label->label->value += padding;
 }
 
-void MMset_addrsym(FeRun& run, SymbolEntry& symbol) {
+void set_label(FeRun& run, SymbolEntry& symbol) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLabel);
   record.label = &symbol;
 }
 
-DirectiveRecord& MMalloc_dir(FeRun& run, uint32_t kind, uint32_t location_class) {
+DirectiveRecord& new_directive(FeRun& run, uint32_t kind, uint32_t location_class) {
   StatementList& sl = list(run);
   StatementRecord& record = current(run);
   make_kind(record, kStmtDirective);
@@ -253,10 +253,10 @@ DirectiveRecord& MMalloc_dir(FeRun& run, uint32_t kind, uint32_t location_class)
 }
 
 void make_section_selection(FeRun& run, SectionRecord& section) {
-  MMalloc_dir(run, kDirKSection, kLocSelects).section = &section;
+  new_directive(run, kDirKSection, kLocSelects).section = &section;
 }
 
-void MMset_machine(FeRun& run, const MachineRecord& machine) {
+void set_machine(FeRun& run, const MachineRecord& machine) {
   StatementList& sl = list(run);
   StatementRecord& record = current(run);
   make_kind(record, kStmtInstruction);
@@ -300,14 +300,14 @@ std::optional<uint64_t> plain_operand_key(const OperandItem& item) {
          uint64_t{item.group} << 48;
 }
 
-void MMset_mcode(FeRun& run, const uint8_t* code, uint8_t length) {
+void set_machine_code(FeRun& run, const uint8_t* code, uint8_t length) {
   StatementRecord* record = handled(run);
   if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, Msg::kInternalError, "MMset_mcode");
   record->machine->code = code;
   record->machine->code_length = length;
 }
 
-DebugRecord& MMalloc_gdir(FeRun& run, uint32_t kind) {
+DebugRecord& new_debug_record(FeRun& run, uint32_t kind) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtDebug);
   DebugRecord& dbg = guarded(run, "MMalloc_gdir", [&]() -> DebugRecord& { return list(run).debugs.emplace_back(); });
@@ -358,7 +358,7 @@ void count_source_line(FeRun& run) {
   ++list(run).pending_lines;
 }
 
-void MMset_errinf_tbl(FeRun& run, const std::optional<std::string>& message, uint16_t line, msg::Severity severity,
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line, msg::Severity severity,
                       int level, const std::optional<std::string>& text, StatementRecord& record) {
   if (severity == msg::kWarning && level > run.value(kOpt_w)) return;
   StatementList& sl = list(run);
@@ -402,7 +402,7 @@ namespace {
 void attach(FeRun& run, const OptText& message, uint16_t line, msg::Severity severity, int level, const OptText& text) {
   StatementList& sl = list(run);
   StatementRecord* target = diagnostic_target(run);
-  MMset_errinf_tbl(run, message, line, severity, level, text, *target);
+  add_statement_diagnostic(run, message, line, severity, level, text, *target);
   if (sl.pp_diagnostic_request) {
     target->pp_diagnostic = 1;
     sl.pp_diagnostic_request = false;

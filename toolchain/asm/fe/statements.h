@@ -261,7 +261,7 @@ struct Walk {
 void statements_init(FeRun& run);
 
 // Record construction.
-StatementRecord* MMmk_table(FeRun& run);
+StatementRecord* new_statement(FeRun& run);
 void close_statement(FeRun& run);
 void end_statement(FeRun& run);
 void end_pass(FeRun& run);
@@ -271,11 +271,11 @@ void clear_record(StatementRecord& record);
 void cancel_record(StatementRecord& record);
 StatementRecord* insert_generated_instruction(FeRun& run, StatementRecord& record);
 void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding);
-void MMset_addrsym(FeRun& run, SymbolEntry& symbol);
-DirectiveRecord& MMalloc_dir(FeRun& run, uint32_t kind, uint32_t location_class);
-void MMset_machine(FeRun& run, const MachineRecord& machine);
-void MMset_mcode(FeRun& run, const uint8_t* code, uint8_t length);
-DebugRecord& MMalloc_gdir(FeRun& run, uint32_t kind);
+void set_label(FeRun& run, SymbolEntry& symbol);
+DirectiveRecord& new_directive(FeRun& run, uint32_t kind, uint32_t location_class);
+void set_machine(FeRun& run, const MachineRecord& machine);
+void set_machine_code(FeRun& run, const uint8_t* code, uint8_t length);
+DebugRecord& new_debug_record(FeRun& run, uint32_t kind);
 void mark_listing_line(FeRun& run, uint32_t code, uint32_t lines);
 void mark_line_reset(FeRun& run, uint16_t line, uint32_t lines);
 void mark_placeholder(FeRun& run);
@@ -288,7 +288,7 @@ void make_section_selection(FeRun& run, SectionRecord& section);
 void count_source_line(FeRun& run);
 
 // Diagnostics.
-void MMset_errinf_tbl(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
                       msg::Severity severity, int level, const std::optional<std::string>& text,
                       StatementRecord& record);
 // Reports (prints and counts) at the current statement's file and line and
@@ -306,7 +306,7 @@ const StatementDiagnostic* first_diagnostic(FeRun& run);
 const StatementDiagnostic* next_diagnostic(FeRun& run);
 
 // The walk.
-void MMreset(FeRun& run);
+void rewind_walk(FeRun& run);
 // A section selection: the section becomes current and, when the walk has
 // not started it yet and it is no structure body, starts at its base.
 void select_section(FeRun& run, SectionRecord& section);

@@ -53,7 +53,7 @@ struct StructState {
 
 // The template of a structure-body section, or nullptr.
 StructTemplate* template_of_current_section(FeRun& run);
-// Appends a directive record to a template (MMalloc_dir's rule).
+// Appends a directive record to a template (new_directive's rule).
 void template_append(FeRun& run, StructTemplate& tpl, DirectiveRecord& record);
 // A .DATA, .BIT or .RES record of a structure body: the template keeps a
 // copy of it, with copies of its expressions, and each value of the copy

@@ -144,7 +144,7 @@ SymbolEntry* look_up_upper(FeRun& run, std::string_view name) {
   return look_up(run, std::string_view(buffer, name.size()));
 }
 
-MadeSymbol SYMmk_sym(FeRun& run, std::string_view name) {
+MadeSymbol make_symbol(FeRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (SymbolEntry* found = look_up(run, name)) {
     t.cache = found;
@@ -169,7 +169,7 @@ MadeSymbol SYMmk_sym(FeRun& run, std::string_view name) {
 }
 
 Referred refer(FeRun& run, std::string_view name) {
-  MadeSymbol made = SYMmk_sym(run, name);
+  MadeSymbol made = make_symbol(run, name);
   SymbolEntry& e = *made.entry;
   if (made.existed && e.kind > kSymLastUserKind) return {&e, static_cast<int>(e.kind)};
   SYMRset_refno(run, e);
@@ -219,7 +219,7 @@ static void note_word(FeRun& run, SymbolEntry& e) {
 }
 
 SymbolEntry* enter_reserved_word(FeRun& run, std::string_view name, uint32_t kind) {
-  SymbolEntry* e = SYMmk_sym(run, name).entry;
+  SymbolEntry* e = make_symbol(run, name).entry;
   e->kind = kind;
   note_reserved_length(table(run), name);
   note_word(run, *e);
@@ -227,7 +227,7 @@ SymbolEntry* enter_reserved_word(FeRun& run, std::string_view name, uint32_t kin
 }
 
 int enter_register(FeRun& run, std::string_view name, uint32_t index, uint8_t group) {
-  SymbolEntry& e = *SYMmk_sym(run, name).entry;
+  SymbolEntry& e = *make_symbol(run, name).entry;
   if (is_defined(e)) return static_cast<int>(e.kind);
   e.kind = kSymRegister;
   e.value = index & 0xFFFF;
@@ -284,7 +284,7 @@ SymbolEntry* look_up_word(FeRun& run, std::string_view name) {
 
 int define_label(FeRun& run, const Token& token, SymbolEntry** out) {
   need_section(run);
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   SectionRecord* section = run.fe.sections.current;
   if (!section || section->type == kSecDummy) e.kind = kSymAbsolute;
@@ -297,7 +297,7 @@ int define_label(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int define_constant(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymAbsolute;
   e.group = 0;
@@ -307,7 +307,7 @@ int define_constant(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int define_register_list(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymRegList;
   e.flags |= kSymFlagDirective;
@@ -316,7 +316,7 @@ int define_register_list(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int define_section_name(FeRun& run, const Token& token, SectionRecord* section, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymSection;
   e.flags |= kSymFlagDirective;
@@ -329,7 +329,7 @@ int define_section_name(FeRun& run, const Token& token, SectionRecord* section, 
 }
 
 int define_section_group(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   // A group named again goes on with its list.
   if (e.kind == kSymGroup) return give(&e, out, 0);
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
@@ -340,7 +340,7 @@ int define_section_group(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int declare_export(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagImported | kSymFlagGlobal)) return give(&e, out, -1);
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   e.flags |= kSymFlagExported;
@@ -350,7 +350,7 @@ int declare_export(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int declare_global(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagImported | kSymFlagExported)) return give(&e, out, -1);
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   if (!is_defined(e)) e.section = run.fe.sections.current;
@@ -361,7 +361,7 @@ int declare_global(FeRun& run, const Token& token, SymbolEntry** out) {
 }
 
 int declare_import(FeRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagExported | kSymFlagGlobal)) return give(&e, out, -1);
   if (e.kind != kSymUndefined && e.kind != kSymImported) return give(&e, out, static_cast<int>(e.kind));
   e.section = run.fe.sections.current;

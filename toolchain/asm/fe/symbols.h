@@ -210,7 +210,7 @@ struct MadeSymbol {
   SymbolEntry* entry = nullptr;
   bool existed = false;   // the name was known: entry is the old one
 };
-MadeSymbol SYMmk_sym(FeRun& run, std::string_view name);
+MadeSymbol make_symbol(FeRun& run, std::string_view name);
 
 // The result of refer: a reserved word's kind (above 7), 0 for a new or
 // undefined symbol, -1 for a defined one.

@@ -167,7 +167,7 @@ void select_section(FeRun& run, SectionRecord& section) {
   }
 }
 
-void MMreset(FeRun& run) {
+void rewind_walk(FeRun& run) {
   abort_check(run);
   Walk& w = run.fe.walk;
   first_section(run);

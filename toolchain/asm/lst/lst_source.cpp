@@ -392,7 +392,7 @@ void source_listing(Listing& L) {
   S.printed_position = 0;
   S.short_name_file = -1;
 
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (StatementRecord* R = run.fe.walk.current; R; R = fe::next_record(run)) {
     list_record(L, *R);
     S.first_page = false;

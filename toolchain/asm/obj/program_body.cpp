@@ -424,7 +424,7 @@ void OBJmk_prgbdy(ObjWriter& w) {
   w.fixup.clear();
   w.debug_directive_on = true;
   guarded(run, "OBJmk_prgbdy", [&] {
-    fe::MMreset(run);
+    fe::rewind_walk(run);
     for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) handle(w, *r);
     end_block(w);
   });

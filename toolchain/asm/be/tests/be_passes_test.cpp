@@ -247,7 +247,7 @@ TEST_F(BePass, TheObjectWalkFindsEveryLabelWhereThePassesPutIt) {
   EXPECT_EQ(sym("L9").value, 32u);
 
   run.phase = Phase::OBJ;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   int labels = 0;
   for (StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtLabel) continue;
@@ -529,7 +529,7 @@ TEST_F(BePass, FieldItemsFillTheFieldLeastSignificantByteFirst) {
 TEST_F(BePass, InsertedStatementsFollowTheRetiredOne) {
   front_end(" .SECTION S, CODE\n JMP 1\nL: NOP\n .END\n");
   run.phase = Phase::OSY;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   StatementRecord* jmp = of_kind(fe::kStmtInstruction)[0];
   run.fe.walk.current = jmp;
   const uint16_t lines = jmp->lines;

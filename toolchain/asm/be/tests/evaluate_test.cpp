@@ -36,7 +36,7 @@ class Eval : public fe::test::FeFixture {
     run.be.dry = false;
     run.be.bit_operand = false;
     run.be.operand_index = -1;
-    fe::MMreset(run);
+    fe::rewind_walk(run);
     run.be.statement = run.fe.walk.current;
   }
 

@@ -58,10 +58,10 @@ class FeFixture : public ::testing::Test {
   // starts, for tests that drive it statement by statement.
   void start_front_end(const std::string& text) {
     intermediate(text);
-    fe::FWDinit(run);
+    fe::scanner_open(run);
     fe::symbols_init(run);
     fe::statements_init(run);
-    fe::FFLinit(run);
+    fe::statement_reader_init(run);
   }
 
   // A name token as the scanner gives it, for the define operations.

@@ -30,7 +30,7 @@ class Pass : public test::FeFixture {
     run_front_end(run);
     Lines l;
     run.phase = phase;
-    MMreset(run);
+    rewind_walk(run);
     for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
       if (r->kind != kStmtLabel) continue;
       l.defined.push_back(r->label->line);
@@ -332,7 +332,7 @@ TEST_F(FePass, AStructureBodyRefusesInstructionsBeforeTheirHandling) {
   EXPECT_EQ(run.fe.statements.current->kind, kStmtListing);
   EXPECT_EQ(run.fe.statements.current->marks, kListDropped);
   EXPECT_EQ(s->instruction_count, 0);
-  FWDclose(run);
+  scanner_close(run);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_P(InsnTable, EveryRowIsAcceptedExactlyOnTheCoresOfItsMask) {
   run_front_end(run);
 
   run.phase = Phase::BE;
-  MMreset(run);
+  rewind_walk(run);
   std::vector<const StatementRecord*> insns;
   for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
     if (r->kind == kStmtInstruction) insns.push_back(r);

@@ -504,9 +504,9 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
 // errors) is followed by its name alone, as the linker and the object
 // reader read any kind above 5: the entries after it are read right.
 TEST_F(ObjFiles, UndefinedExportIsFollowedByItsNameAlone) {
-  fe::SymbolEntry& lost = *fe::SYMmk_sym(run, "LOST").entry;
+  fe::SymbolEntry& lost = *fe::make_symbol(run, "LOST").entry;
   lost.flags = fe::kSymFlagExported;
-  fe::SymbolEntry& kept = *fe::SYMmk_sym(run, "KEPT").entry;
+  fe::SymbolEntry& kept = *fe::make_symbol(run, "KEPT").entry;
   kept.kind = fe::kSymAbsolute;
   kept.flags = fe::kSymFlagExported;
   kept.value = 5;
