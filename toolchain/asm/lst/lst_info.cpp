@@ -79,7 +79,7 @@ std::string file_header(const char* word) {
 void command_line(Listing& L) {
   const be::BeRun& run = L.run;
   const int n = labelled(L, "Command line", run.test_mode ? kTestModeText : run.command_line, 1);
-  LSTget_lbuf(L, n + 1);
+  group_line(L, n + 1);
   put_lines(L);
 }
 
@@ -102,7 +102,7 @@ void totals(Listing& L) {
     ++line;
   }
   if (c.errors == 0 && c.warnings == 0) put_at(L, "There were no errors.", 40, line++);
-  LSTget_lbuf(L, line);
+  group_line(L, line);
   put_lines(L);
 }
 
@@ -118,7 +118,7 @@ void output_files(Listing& L) {
   int line = 1;
   line += labelled(L, "Object file", object_text, line);
   line += labelled(L, "List file", list_file_name(L), line);
-  LSTget_lbuf(L, line + 1);
+  group_line(L, line + 1);
   put_lines(L);
 }
 
@@ -163,7 +163,7 @@ void source_files(Listing& L) {
   for (const FileRecord& r : L.run.files.records)
     file_entry(L, number++, r.level, r.line_name ? *r.line_name : r.name, false, nullptr);
   put_at(L, kSeparator, kTableColumn, 1);
-  LSTget_lbuf(L, 3);
+  group_line(L, 3);
   put_lines(L);
 }
 

@@ -165,7 +165,7 @@ void append_hex(std::string& out, unsigned long value, int digits) {
   while (n > 0) out += text[--n];
 }
 
-void LSTinit_layout(Listing& L) {
+void set_up_layout(Listing& L) {
   make_layout(L);
   make_headings(L);
 }

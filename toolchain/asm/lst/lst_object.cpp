@@ -75,13 +75,13 @@ void put_bit_offset(Listing& L, int line) {
 
 std::string hex(const Listing& L, const uint8_t* bytes, size_t count) {
   std::string text;
-  LSTbin2hext(L, text, bytes, count, 1);
+  hex_packed(L, text, bytes, count, 1);
   return text;
 }
 
 std::string spaced_hex(const Listing& L, const std::string& s) {
   std::string text;
-  LSTstr2hext(L, text, reinterpret_cast<const uint8_t*>(s.data()), s.size(), 1);
+  hex_spaced(L, text, reinterpret_cast<const uint8_t*>(s.data()), s.size(), 1);
   return text;
 }
 

@@ -31,7 +31,7 @@ void finish_listing(Listing& L) {
 
 }  // namespace
 
-void LSTinit(Listing& L) {
+void set_up_listing(Listing& L) {
   be::BeRun& run = L.run;
   L.part = kPartNone;
   L.page = 0;
@@ -42,7 +42,7 @@ void LSTinit(Listing& L) {
   L.tab = run.value(kOpt_tab);
   L.kanji = fe::kanji_code(run);
   reset_template(L, 0);
-  LSTinit_layout(L);
+  set_up_layout(L);
 }
 
 
@@ -52,7 +52,7 @@ void write_listing(be::BeRun& run) {
 
   Listing L(run);
   open_listing(L);
-  LSTinit(L);
+  set_up_listing(L);
   abort_check(run);
 
   if (run.value(kOpt_linf)) {

@@ -217,7 +217,7 @@ void file_line(Listing& L, uint16_t file) {
   put_lines(L);
 }
 
-void LSTfnamechk(Listing& L, const StatementRecord& R) {
+void follow_source_file(Listing& L, const StatementRecord& R) {
   SourceState& S = L.src;
   if (R.file == S.current_file) return;
   S.current_file = R.file;
@@ -245,7 +245,7 @@ void LSTfnamechk(Listing& L, const StatementRecord& R) {
 
 // The diagnostics of the statement and of the records before it that
 // share its line, each from a fresh line.
-void ERout_lst(Listing& L) {
+void list_diagnostics(Listing& L) {
   be::BeRun& run = L.run;
   // The messages are in the code of the message language, which need not
   // be the code of the source.
@@ -305,7 +305,7 @@ void list_record(Listing& L, StatementRecord& R) {
     }
     // The file is checked now: the call's line is printed from the
     // stream of its file, possibly before any other record of the file.
-    LSTfnamechk(L, R);
+    follow_source_file(L, R);
     S.expansion = 1;
     S.call = &R;
     S.call_lines = R.lines;
@@ -319,7 +319,7 @@ void list_record(Listing& L, StatementRecord& R) {
     put_lines(L);
   }
 
-  LSTfnamechk(L, R);
+  follow_source_file(L, R);
   if (R.include_depth > 0 && listed && option_or_control(run, kOpt_linc, kDirListInc) == 0) listed = false;
 
   if (R.kind == fe::kStmtListing && R.marks == kCodeNoStatement &&
@@ -344,7 +344,7 @@ void list_record(Listing& L, StatementRecord& R) {
     source_lines(L, R, S.expansion == 2 ? S.pending_status : 0);
     put_lines(L);
     S.pending_status = 0;
-    ERout_lst(L);
+    list_diagnostics(L);
     put_lines(L);
     return;
   }
@@ -358,7 +358,7 @@ void list_record(Listing& L, StatementRecord& R) {
   if (listed) put_lines(L);
   else drop_lines(L);
   S.pending_status = 0;
-  ERout_lst(L);
+  list_diagnostics(L);
   put_lines(L);
 }
 
