@@ -112,7 +112,7 @@ void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
   b.put1(static_cast<uint32_t>(a.section_class << 4 | (s.relocatable ? a.common : omf::kCombineNone)));
   b.put1(static_cast<uint32_t>(a.access[0] << 6 | a.access[1] << 4 | a.access[2] << 2 | a.access[3]));
   b.put_counted(s.name ? std::string_view(s.name->name) : std::string_view());
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 }
 
 void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
@@ -167,7 +167,7 @@ void write_symbol_list(ObjWriter& w, uint8_t kind, const std::vector<fe::SymbolE
     entry(w.entry, *s);
     append_entry(w);
   }
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 // Text the record holds without a length byte.
@@ -187,7 +187,7 @@ std::string date_digits(const std::string& date_text) {
 void write_format_record(ObjWriter& w) {
   w.general.start(omf::kFormat);
   w.general.put_bytes(omf::kFormatBody, sizeof omf::kFormatBody);
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void write_module_header(ObjWriter& w) {
@@ -209,7 +209,7 @@ void write_module_header(ObjWriter& w) {
   b.put1(0);
   b.put_counted(module_name(run));
   b.put_counted(run.family_text);
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 }
 
 void write_library_list(ObjWriter& w) {
@@ -221,7 +221,7 @@ void write_library_list(ObjWriter& w) {
     w.entry.put_counted(name);
     append_entry(w);
   }
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void write_symbol_records(ObjWriter& w) {
@@ -250,7 +250,7 @@ void write_symbol_records(ObjWriter& w) {
     w.entry.put_counted(name);
     append_entry(w);
   }
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 
   for (const fe::SectionRecord* s : sections) write_section_record(w, *s);
   write_symbol_list(w, omf::kExternals, ext, external_entry);

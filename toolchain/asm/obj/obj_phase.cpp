@@ -70,23 +70,23 @@ void flush_object(ObjWriter& w) {
   if (!w.stream.finish(failed)) write_failed(w, failed);
 }
 
-void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
+void flush_part(ObjWriter& w, omf::PartBuffer& part, bool continued) {
   const std::vector<uint8_t>& bytes = part.frame(continued);
   write_bytes(w, bytes.data(), bytes.size());
 }
 
-void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued) {
+void flush_part(ObjWriter& w, BodyPart& part, bool continued) {
   const std::span<const uint8_t> bytes = part.frame(continued);
   write_bytes(w, bytes.data(), bytes.size());
 }
 
 void write_empty_record(ObjWriter& w, uint8_t kind) {
   w.general.start(kind);
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void make_room(ObjWriter& w, size_t n) {
-  if (!w.general.fits(n)) OBJ_wrt(w, w.general, true);
+  if (!w.general.fits(n)) flush_part(w, w.general, true);
 }
 
 void append_entry(ObjWriter& w) {
@@ -120,7 +120,7 @@ void write_object(be::BeRun& run) {
   write_symbol_records(w);
   settle_writes(w);
   abort_check(run);
-  OBJmk_prgbdy(w);
+  write_program_body(w);
   settle_writes(w);
   abort_check(run);
   write_debug_records(w);

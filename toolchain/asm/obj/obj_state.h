@@ -123,8 +123,8 @@ struct EncodedExpression {
 
 // Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
 // write); the buffer starts afresh with the same kind.
-void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
-void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued);
+void flush_part(ObjWriter& w, omf::PartBuffer& part, bool continued);
+void flush_part(ObjWriter& w, BodyPart& part, bool continued);
 // Writes a part framed already.
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
 // The same for the bytes of a copied debug work file (fatal 903
@@ -161,7 +161,7 @@ inline bool written_section(const fe::SectionRecord& s) { return s.type != fe::k
 // --- program_body.cpp ---
 
 // Also gathers the line entries of the debug line record.
-void OBJmk_prgbdy(ObjWriter& w);
+void write_program_body(ObjWriter& w);
 
 // --- fixup_expr.cpp ---
 
@@ -182,6 +182,6 @@ ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& si
 
 void write_debug_records(ObjWriter& w);
 // Appends the whole content of the debug work file of slot 6 or 7.
-void OBJapp_file(ObjWriter& w, int slot);
+void append_work_file(ObjWriter& w, int slot);
 
 }  // namespace qasm::obj

@@ -40,14 +40,14 @@ void write_text(ObjWriter& w) {
   header.put2(0);   // module number
   header.put2(w.data_section ? w.data_section->number : 0);
   header.put2(w.block_file);
-  OBJ_wrt(w, header, false);
+  flush_part(w, header, false);
   w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));   // after the address
-  OBJ_wrt(w, w.data, false);
+  flush_part(w, w.data, false);
 }
 
 void close_block(ObjWriter& w) {
   write_text(w);
-  if (!w.fixup.empty()) OBJ_wrt(w, w.fixup, false);
+  if (!w.fixup.empty()) flush_part(w, w.fixup, false);
   w.data_written = false;
 }
 
@@ -125,7 +125,7 @@ void make_fixup_room(ObjWriter& w, size_t n) {
     write_text(w);
     w.data_written = true;
   }
-  OBJ_wrt(w, w.fixup, true);
+  flush_part(w, w.fixup, true);
 }
 
 // The fixup items of one field group (an instruction, a data value) are
@@ -133,7 +133,7 @@ void make_fixup_room(ObjWriter& w, size_t n) {
 // bytes start a text record of their own.
 void end_unit(ObjWriter& w) {
   if (!w.data_written) return;
-  OBJ_wrt(w, w.fixup, false);
+  flush_part(w, w.fixup, false);
   w.data_written = false;
 }
 
@@ -417,7 +417,7 @@ bool has_sections(be::BeRun& run) {
 
 }  // namespace
 
-void OBJmk_prgbdy(ObjWriter& w) {
+void write_program_body(ObjWriter& w) {
   be::BeRun& run = w.run;
   if (!has_sections(run)) return;
   w.data.clear();

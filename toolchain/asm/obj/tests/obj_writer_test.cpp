@@ -466,8 +466,8 @@ TEST_F(ObjFiles, DebugWorkFilesAreAppendedWhole) {
   run.slots[kSlotLineInfo].name = file("d.dln", lines);
   ObjWriter w(run);
   w.out = std::tmpfile();
-  OBJapp_file(w, kSlotDebug);
-  OBJapp_file(w, kSlotLineInfo);
+  append_work_file(w, kSlotDebug);
+  append_work_file(w, kSlotLineInfo);
   flush_object(w);
   Bytes want = debug;
   want.insert(want.end(), lines.begin(), lines.end());
@@ -592,7 +592,7 @@ class ProgramBody : public ::testing::Test {
     ObjWriter w(run);
     w.compiler = run.fe.compiler_source;
     w.out = std::tmpfile();
-    OBJmk_prgbdy(w);
+    write_program_body(w);
     if (with_debug) write_debug_records(w);
     flush_object(w);
     std::rewind(w.out);
