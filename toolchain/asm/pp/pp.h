@@ -10,7 +10,7 @@ namespace qasm::pp {
 struct Settings;
 
 // Fills the preprocessor's settings from the run's option values.
-void PINsetup_asm(const AsmRun& run, Settings& set);
+void settings_from_options(const AsmRun& run, Settings& set);
 
 // Pass 1 into the first-pass file, then pass 2 into work-file slot 4.
 void preprocess(AsmRun& run);
