@@ -52,7 +52,7 @@ void on_source(const cap::Item& item, cap::Context& context) {
   // source, though Linux opens it.
   if (plat::input_state(*with_ext) != plat::InputState::kReadable) report_fatal(run, Msg::kCannotOpen, *with_ext);
   plat::note_input(*with_ext);
-  AMset_srcfile(run, *with_ext);
+  add_source(run, *with_ext);
 }
 
 void on_analyser_error(int error, const std::string& detail, cap::Context& context) {

@@ -249,7 +249,7 @@ const std::string* c_file_name(FeRun& run, uint16_t number) {
   for (const DebugFileEntry& f : state(run).files)
     if (f.number == number) return &f.name;
   if (number >= run.files.records.size()) return nullptr;
-  return &record_name(AMsch_filetbl(run, number));
+  return &record_name(file_record(run, number));
 }
 
 void dir_line(FeRun& run) {
