@@ -73,7 +73,7 @@ const InsnRow* insn_row(uint32_t code);
 // Every row including the last named one, in code order (index = code - 1).
 std::span<const InsnRow> insn_rows();
 
-// CPUinsn_available: whether a row of `core_mask` exists on the core (the
+// Whether a row of `core_mask` exists on the core (the
 // low byte of the core-kind word).
 bool insn_available(uint32_t core_kind, CoreMask core_mask);
 

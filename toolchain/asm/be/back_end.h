@@ -327,7 +327,7 @@ void make_part_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, 
 // operand `fresh` gets no copy of its expression (null): the caller gives
 // it a new one.
 fe::MachineRecord* duplicate_machine(BeRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
-                                int fresh = -1);
+                                     int fresh = -1);
 
 // Insertion (first pass and post-decision pass only): a new instruction
 // record after the current one, made current; retire cancels the record

@@ -59,7 +59,9 @@ void emit_bank_prefix(BeRun& run, const fe::MachineRecord& machine) {
 
 }  // namespace
 
-uint8_t statement_bank_prefix(const BeRun& run, uint16_t code) { return statement_bank_prefix(run, code, insn_row(code)); }
+uint8_t statement_bank_prefix(const BeRun& run, uint16_t code) {
+  return statement_bank_prefix(run, code, insn_row(code));
+}
 
 uint8_t statement_bank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
   const BackEnd& be = run.be;

@@ -11,7 +11,7 @@
 namespace qasm::be {
 namespace {
 
-// CPUmk_BITPOS_EXP: the bit address as the linker's bit number of it.
+// The bit address as the linker's bit number of it.
 fe::Expression* bit_position_copy(BeRun& run, const fe::Expression& expr) {
   fe::Expression& copy = guarded(run, "CPUmk_BITPOS_EXP", [&]() -> fe::Expression& {
     return run.be.expressions.emplace_back(expr);

@@ -44,7 +44,9 @@ void emit_immediate(BeRun& run, uint8_t opcode, OperandDesc& d, int bytes) {
   emit_field(run, d.expr, bytes);
 }
 
-bool absolute(BeRun& run, const OperandDesc& d) { return d.expr && classify_expression(run, *d.expr) == kClassAbsolute; }
+bool absolute(BeRun& run, const OperandDesc& d) {
+  return d.expr && classify_expression(run, *d.expr) == kClassAbsolute;
+}
 
 bool divides_by_register(const BeRun& run) {
   return run.be.operand_count >= 2 && run.be.operands[1].category == fe::kCatRegister;

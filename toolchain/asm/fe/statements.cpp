@@ -358,8 +358,9 @@ void count_source_line(FeRun& run) {
   ++list(run).pending_lines;
 }
 
-void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line, msg::Severity severity,
-                      int level, const std::optional<std::string>& text, StatementRecord& record) {
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+                              msg::Severity severity, int level, const std::optional<std::string>& text,
+                              StatementRecord& record) {
   if (severity == msg::kWarning && level > run.value(kOpt_w)) return;
   StatementList& sl = list(run);
   StatementDiagnostic& d = guarded(run, "MMset_errinf_tbl", [&]() -> StatementDiagnostic& {

@@ -289,8 +289,8 @@ void count_source_line(FeRun& run);
 
 // Diagnostics.
 void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
-                      msg::Severity severity, int level, const std::optional<std::string>& text,
-                      StatementRecord& record);
+                              msg::Severity severity, int level, const std::optional<std::string>& text,
+                              StatementRecord& record);
 // Reports (prints and counts) at the current statement's file and line and
 // attaches the message to the current record (the one before a
 // placeholder).

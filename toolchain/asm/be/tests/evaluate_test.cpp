@@ -723,7 +723,8 @@ TEST_F(Eval, LabelSumsUnderAnOperatorGiveWhatTheGeneralEvaluationGives) {
     start(pass);
     for (size_t i = 0; i < sums.size(); ++i) {
       SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
-      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return evaluate_expression(run, e); });
+      const auto [q, g] =
+          expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return evaluate_expression(run, e); });
       EXPECT_GT(g->items.size(), q->items.size());
       EXPECT_EQ(classify_expression(run, *q), classify_expression(run, *g));
     }
