@@ -274,7 +274,7 @@ void reset_counters(FeRun& run) {
   }
 }
 
-int SECGRPmk_tbl(FeRun& run, SymbolEntry& group, const Token& name) {
+int add_group_member(FeRun& run, SymbolEntry& group, const Token& name) {
   GroupMember** tail = &group.members;
   for (; *tail; tail = &(*tail)->next)
     if ((*tail)->symbol && (*tail)->symbol->name == name.text) return -1;
@@ -289,7 +289,7 @@ int SECGRPmk_tbl(FeRun& run, SymbolEntry& group, const Token& name) {
 
 int add_to_group(FeRun& run, SymbolEntry& group, const Token& name) {
   if (group.kind != kSymGroup) return -1;
-  SECGRPmk_tbl(run, group, name);
+  add_group_member(run, group, name);
   SymbolEntry& member = *refer(run, name.text).entry;
   if (member.more & kSymInGroup) report_at_statement(run, Msg::kAlreadyInGroup, msg::kError, message_text(name.text));
   member.more |= kSymInGroup;

@@ -114,7 +114,7 @@ SectionRecord* find_section(FeRun& run, uint32_t address);
 void reset_counters(FeRun& run);
 
 // -1 when the group already has a member of that name.
-int SECGRPmk_tbl(FeRun& run, SymbolEntry& group, const Token& name);
+int add_group_member(FeRun& run, SymbolEntry& group, const Token& name);
 // -1 unless the entry is a group.
 int add_to_group(FeRun& run, SymbolEntry& group, const Token& name);
 

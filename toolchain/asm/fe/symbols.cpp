@@ -172,7 +172,7 @@ Referred refer(FeRun& run, std::string_view name) {
   MadeSymbol made = make_symbol(run, name);
   SymbolEntry& e = *made.entry;
   if (made.existed && e.kind > kSymLastUserKind) return {&e, static_cast<int>(e.kind)};
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   e.flags |= kSymFlagReferenced;
   return {&e, is_defined(e) ? -1 : 0};
 }
@@ -344,7 +344,7 @@ int declare_export(FeRun& run, const Token& token, SymbolEntry** out) {
   if (e.flags & (kSymFlagImported | kSymFlagGlobal)) return give(&e, out, -1);
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   e.flags |= kSymFlagExported;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   return give(&e, out, 0);
 }
@@ -355,7 +355,7 @@ int declare_global(FeRun& run, const Token& token, SymbolEntry** out) {
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   if (!is_defined(e)) e.section = run.fe.sections.current;
   e.flags |= kSymFlagGlobal;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   return give(&e, out, 0);
 }
@@ -366,7 +366,7 @@ int declare_import(FeRun& run, const Token& token, SymbolEntry** out) {
   if (e.kind != kSymUndefined && e.kind != kSymImported) return give(&e, out, static_cast<int>(e.kind));
   e.section = run.fe.sections.current;
   e.flags |= kSymFlagImported;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   e.kind = kSymImported;
   return give(&e, out, 0);
@@ -444,7 +444,7 @@ void number_externals(FeRun& run) {
   for (SymbolEntry* e : in_table_order(t, numbered)) e->value = t.external_count++;
 }
 
-void SYMRset_refno(FeRun& run, SymbolEntry& entry) {
+void note_reference(FeRun& run, SymbolEntry& entry) {
   if (run.value(kOpt_lcros) == 0) return;
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
   SymbolTable& t = table(run);

@@ -255,7 +255,7 @@ void number_externals(FeRun& run);
 
 // Numbers a reference for the cross-reference list (under lcros with a
 // listing only).
-void SYMRset_refno(FeRun& run, SymbolEntry& entry);
+void note_reference(FeRun& run, SymbolEntry& entry);
 
 // The branch-sizing phase check at a label: a location that differs from
 // the label's value ends the run (fatal 902).

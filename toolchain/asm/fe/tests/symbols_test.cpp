@@ -536,8 +536,8 @@ TEST_F(Symbols, SectionOfFollowsGroupsToTheirLastSection) {
   // A group that ends with a plain section takes that one.
   SymbolEntry* last = nullptr;
   ASSERT_EQ(define_section_group(run, name("LAST"), &last), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *last, name("INNER")), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *last, name("S1")), 0);
+  ASSERT_EQ(add_group_member(run, *last, name("INNER")), 0);
+  ASSERT_EQ(add_group_member(run, *last, name("S1")), 0);
   EXPECT_EQ(section_of(*last), s1);
 
   // Groups that hold each other end at the depth limit.
@@ -545,8 +545,8 @@ TEST_F(Symbols, SectionOfFollowsGroupsToTheirLastSection) {
   SymbolEntry* b = nullptr;
   ASSERT_EQ(define_section_group(run, name("GA"), &a), 0);
   ASSERT_EQ(define_section_group(run, name("GB"), &b), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *a, name("GB")), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *b, name("GA")), 0);
+  ASSERT_EQ(add_group_member(run, *a, name("GB")), 0);
+  ASSERT_EQ(add_group_member(run, *b, name("GA")), 0);
   EXPECT_EQ(section_of(*a), nullptr);
 
   SymbolEntry* label = nullptr;
@@ -570,7 +570,7 @@ TEST_F(Symbols, GroupMembersJoinOnce) {
   EXPECT_EQ(run.diag.counters().errors, 0);
 
   ASSERT_EQ(add_to_group(run, *g1, name("S1")), 0);
-  EXPECT_EQ(SECGRPmk_tbl(run, *g1, name("S1")), -1);
+  EXPECT_EQ(add_group_member(run, *g1, name("S1")), -1);
   EXPECT_TRUE(look_up(run, "S1")->more & kSymInGroup);
   EXPECT_EQ(run.diag.counters().errors, 0);
   ASSERT_EQ(add_to_group(run, *g2, name("S1")), 0);
