@@ -92,6 +92,13 @@ constexpr Family family_of_word(std::string_view word) {
 
 constexpr bool second_convention(Family f) { return f >= Family::kL_Abi2 && f <= Family::kCom_Abi2; }
 
+// The family's counterpart in the second calling convention; kOther and
+// the second convention's own families stay.
+inline constexpr size_t kFamilyConventionStep = kFamilies / 2;
+constexpr Family in_second_convention(Family f) {
+  return index_of(f) < kFamilyConventionStep ? static_cast<Family>(index_of(f) + kFamilyConventionStep) : f;
+}
+
 // ---- Chip classes: the family of modules a chip is made for ---------------------
 
 enum class ChipClass : uint8_t {
@@ -169,8 +176,8 @@ constexpr bool fits_consistent() {
       const auto family = static_cast<Family>(f);
       if ((fit_of(family, chip) == Fit::kOtherConvention) != (second_convention(family) != second_convention(chip)))
         return false;
-      if (f < kFamilies / 2 && c < kConventionStep &&
-          fit_of(family, chip) != fit_of(static_cast<Family>(f + kFamilies / 2), in_second_convention(chip)))
+      if (f < kFamilyConventionStep && c < kConventionStep &&
+          fit_of(family, chip) != fit_of(in_second_convention(family), in_second_convention(chip)))
         return false;
     }
   }
@@ -235,7 +242,7 @@ inline constexpr std::string_view kNoCoreText = "NULL";
 constexpr std::string_view family_text(int core, bool abi2) {
   const Family f = core >= 0 && core < kCoreKinds ? family_of_core(static_cast<CoreKind>(core)) : Family::kOther;
   if (f == Family::kOther) return kNoCoreText;
-  return family_word(abi2 ? static_cast<Family>(index_of(f) + kFamilies / 2) : f);
+  return family_word(abi2 ? in_second_convention(f) : f);
 }
 
 // ---- Chip codes: what the debugger reports for a chip's core --------------------

@@ -34,6 +34,9 @@ TEST(Family, WordsBothWays) {
   for (const char* word : {"", "V3QN-16", "v3qn-16l", "V3QN-16L ", "V3QN-16COM_ABI3"})
     EXPECT_EQ(cpui::family_of_word(word), cpui::Family::kOther) << word;
   EXPECT_EQ(cpui::family_word(cpui::Family::kOther), "");
+  EXPECT_EQ(cpui::in_second_convention(cpui::Family::kCom), cpui::Family::kCom_Abi2);
+  EXPECT_EQ(cpui::in_second_convention(cpui::Family::kL_Abi2), cpui::Family::kL_Abi2);
+  EXPECT_EQ(cpui::in_second_convention(cpui::Family::kOther), cpui::Family::kOther);
 }
 
 TEST(ChipClass, OwnFamilyAndSecondConvention) {
