@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cpuinfo/core.h"
 #include "common/msg/sink.h"
 #include "common/options/analyser.h"
 #include "platform/output_file.h"
@@ -101,7 +102,7 @@ constexpr auto operator<=>(Phase a, Phase b) { return static_cast<int>(a) <=> st
 
 // The chosen core and the chip's flags.
 struct CpuState {
-  uint32_t core_kind = 3;          // low byte the kind, bit 16 the A suffix
+  uint32_t core_kind = cpui::kCoreL;   // low byte the kind, bit 16 the A suffix
   bool div486_series = false;
   bool div_replacement_chip = false;
   std::string chip_upper;           // -cpu value in upper case
