@@ -217,8 +217,9 @@ constexpr const CpuType* cpu_type_of(std::string_view name) {
 
 // The core a CPU type gives; kCoreNone for a name of no core.
 constexpr CoreKind core_of_cpu_type(std::string_view name, bool common_object) {
-  const CpuType* row = cpu_type_of(name);
-  return !row ? kCoreNone : common_object ? row->common : row->core;
+  for (const CpuType& row : kCpuTypes)
+    if (name == row.name) return common_object ? row.common : row.core;
+  return kCoreNone;
 }
 
 // ---- The family a core's modules carry ------------------------------------------
