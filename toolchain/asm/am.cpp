@@ -24,15 +24,15 @@ void warn_line_wrap(AsmRun& run) {
 
 }  // namespace
 
-void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text) {
+void store_text(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text) {
   guarded(run, "AMstrcpy", [&] { slot = text; });
 }
 
-void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text) {
+void set_table_text(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text) {
   guarded(run, "AMset_tbl_str", [&] { cap::set_string(entry(run, table, id), text); });
 }
 
-void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text) {
+void add_chain_text(AsmRun& run, TableSel table, int id, std::string_view text) {
   guarded(run, "AMset_strchn", [&] { cap::append_chain(entry(run, table, id), text); });
 }
 
@@ -43,7 +43,7 @@ const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n) {
   return n >= 1 && n <= chain.size() ? &chain[n - 1] : nullptr;
 }
 
-void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text) {
+void set_directive_value(AsmRun& run, int id, int kind, int32_t value, std::string_view text) {
   guarded(run, "AMset_dirdef", [&] {
     cap::Value& e = run.directives.at(id);
     if (kind == 2) e.str = std::string(text);
@@ -57,7 +57,7 @@ const cap::Define* define_item(const AsmRun& run, size_t n) {
   return n >= 1 && n <= run.defines.size() ? &run.defines[n - 1] : nullptr;
 }
 
-void AMset_srcfile(AsmRun& run, std::string name) {
+void add_source(AsmRun& run, std::string name) {
   guarded(run, "AMset_srcfile", [&] { run.sources.push_back(std::move(name)); });
 }
 
@@ -146,7 +146,7 @@ void close_debug_work_files(AsmRun& run) {
   close_slot(run, kSlotLineInfo);
 }
 
-int AMmk_filetbl(AsmRun& run, const std::optional<std::string>& name) {
+int add_file_record(AsmRun& run, const std::optional<std::string>& name) {
   return guarded(run, "AMmk_filetbl", [&] {
     FileTable& ft = run.files;
     if (static_cast<int>(ft.records.size()) >= FileTable::kMaxRecords) return -1;
@@ -161,7 +161,7 @@ int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode) {
   FileTable& ft = run.files;
   ++ft.changes;
   if (mode != kEnterNested && ft.depth > 0) --ft.depth;
-  int n = AMmk_filetbl(run, mode == kEnterReplaceNoName ? std::nullopt : name);
+  int n = add_file_record(run, mode == kEnterReplaceNoName ? std::nullopt : name);
   if (n < 0) return -1;
   FileRecord& rec = ft.records[n];
   rec.line = 1;
@@ -183,7 +183,7 @@ void leave_file(AsmRun& run) {
   if (ft.depth > 0 && ft.depth - 1 < FileTable::kStackDepth) ft.current = ft.stack[ft.depth - 1];
 }
 
-FileRecord& AMsch_filetbl(AsmRun& run, int number) {
+FileRecord& file_record(AsmRun& run, int number) {
   FileTable& ft = run.files;
   if (number == ft.cache && number >= 0) return ft.records[number];
   if (number < 0 || number >= static_cast<int>(ft.records.size())) report_fatal(run, Msg::kInternalError, "AMsch_filetbl");

@@ -10,24 +10,24 @@
 #include <string_view>
 
 #include "toolchain/asm/messages/asm513_ids.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 
 // Value tables.
-void AMstrcpy(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text);
-void AMset_tbl_str(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text);
-void AMset_strchn(AsmRun& run, TableSel table, int id, std::string_view text);
+void store_text(AsmRun& run, std::optional<std::string>& slot, const std::optional<std::string>& text);
+void set_table_text(AsmRun& run, TableSel table, int id, const std::optional<std::string>& text);
+void add_chain_text(AsmRun& run, TableSel table, int id, std::string_view text);
 size_t chain_count(AsmRun& run, TableSel table, int id);
 // The n-th record of the chain, counted from 1; nullptr when there is none.
 const std::string* chain_item(AsmRun& run, TableSel table, int id, size_t n);
 // Kinds 0, 1 and 5 store value; kind 2 stores a copy of text.
-void AMset_dirdef(AsmRun& run, int id, int kind, int32_t value, std::string_view text = {});
+void set_directive_value(AsmRun& run, int id, int kind, int32_t value, std::string_view text = {});
 
 // Lists.
 size_t define_count(const AsmRun& run);
 const cap::Define* define_item(const AsmRun& run, size_t n);
-void AMset_srcfile(AsmRun& run, std::string name);
+void add_source(AsmRun& run, std::string name);
 const std::string* source_name(const AsmRun& run, size_t n);
 
 // Work-file slots.
@@ -59,12 +59,12 @@ void open_debug_work_files(AsmRun& run);
 void close_debug_work_files(AsmRun& run);
 
 // File table.
-int AMmk_filetbl(AsmRun& run, const std::optional<std::string>& name);
+int add_file_record(AsmRun& run, const std::optional<std::string>& name);
 enum EnterMode : int { kEnterNested = 0, kEnterReplace = 1, kEnterReplaceNoName = 2 };
 // The new record's number, or -1 when the table is full.
 int enter_file(AsmRun& run, const std::optional<std::string>& name, int mode);
 void leave_file(AsmRun& run);
-FileRecord& AMsch_filetbl(AsmRun& run, int number);
+FileRecord& file_record(AsmRun& run, int number);
 // The name a record is shown with: its line-directive name when it has one.
 // These three are inline: the scanner asks them for every token.
 inline const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }

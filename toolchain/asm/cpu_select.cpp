@@ -56,7 +56,7 @@ void cpu_set_core(AsmRun& run, const std::optional<std::string>& cpu_type) {
   if (cpu.chip_arg_length != 0) analyse_chip_name(cpu);
   cpu.cpu_type = cpu_type;
   if (!cpu_type) report_fatal(run, Msg::kCpuInfoNotFound, cpu.chip_upper);
-  const cpui::CoreKind kind = cpui::core_of_family(*cpu_type, run.is_set(kOpt_CO));
+  const cpui::CoreKind kind = cpui::core_of_cpu_type(*cpu_type, run.is_set(kOpt_CO));
   if (kind == cpui::kCoreNone) report_fatal(run, Msg::kCpuInfoNotFound);
   cpu.core_kind = (cpu.core_kind & ~0xFFu) | static_cast<uint32_t>(kind);
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 
@@ -13,7 +13,7 @@ namespace qasm {
 // warning on, floating-point type.
 void cpu_defaults(CpuState& cpu);
 
-// CPUset_core: the chip-name analysis, then the core kind from the CPU
+// The chip-name analysis, then the core kind from the CPU
 // type (nullopt when the chip has no CPU-information record). A chip
 // without a record, or a type that names no core, is fatal 860.
 void cpu_set_core(AsmRun& run, const std::optional<std::string>& cpu_type);

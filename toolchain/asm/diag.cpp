@@ -98,7 +98,8 @@ void count_diagnostic(AsmRun& run, msg::Severity severity, int32_t line) {
   // The preprocessor counts its own diagnostics; the run's counters must
   // not see them twice.
   if (run.phase == Phase::PP) return;
-  run.diag.count(severity, {line, run.phase >= Phase::FE ? fe::statement_position(run) : 0});
+  const bool placed = run.phase >= Phase::FE && run.statement_position;
+  run.diag.count(severity, {line, placed ? run.statement_position(run) : 0});
 }
 
 OptText report_error(AsmRun& run, Msg number, int32_t line, const OptText& file, const OptText& insert) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "toolchain/asm/messages/asm513_ids.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 

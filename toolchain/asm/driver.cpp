@@ -15,6 +15,7 @@
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/page_supply.h"
 #include "toolchain/asm/phases.h"
+#include "toolchain/asm/run_state.h"
 #include "toolchain/asm/time_text.h"
 
 namespace qasm {
@@ -28,16 +29,16 @@ void on_abort_event() {
   install_signal_handlers(run);
 }
 
-void timing_start(AsmRun& run, const char* name) {
-  run.timing_phase = name;
-  run.timing_start_ms = plat::monotonic_ms();
+void timing_start(PhaseTiming& t, const char* name) {
+  t.phase = name;
+  t.start_ms = plat::monotonic_ms();
 }
 
-void timing_end(AsmRun& run) {
-  int64_t elapsed = plat::monotonic_ms() - run.timing_start_ms;
-  if (!run.timing) return;
-  std::printf("  ==%s-phase== : time=%ld[ms]\n", run.timing_phase, static_cast<long>(elapsed));
-  run.timing_total_ms += elapsed;
+void timing_end(PhaseTiming& t) {
+  int64_t elapsed = plat::monotonic_ms() - t.start_ms;
+  if (!t.shown) return;
+  std::printf("  ==%s-phase== : time=%ld[ms]\n", t.phase, static_cast<long>(elapsed));
+  t.total_ms += elapsed;
 }
 
 // The test arguments that may stand first: "#" test mode with fixed
@@ -72,15 +73,15 @@ bool second_convention(const AsmRun& run) {
 
 }  // namespace
 
-AsmRun& the_run() {
+RunState& the_run() {
   // Never destroyed: the run's tables live until the process ends, and
   // taking a large source's records apart one by one at exit would cost
   // a sixth of the run.
-  static AsmRun& run = *new AsmRun;
+  static RunState& run = *new RunState;
   return run;
 }
 
-void print_section_summary(AsmRun& run) {
+void print_section_summary(be::BeRun& run) {
   const char* source = run.sources.empty() ? "" : run.sources.front().c_str();
   bool printed = false;
   for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next) {
@@ -96,7 +97,7 @@ void print_section_summary(AsmRun& run) {
 }
 
 void run_assembler(int argc, char** argv) {
-  AsmRun& run = the_run();
+  RunState& run = the_run();
   std::vector<std::string> words(argv, argv + argc);
   if (words.empty()) words.emplace_back("qasm513s");
   plat::set_argv0(words[0].c_str());
@@ -105,7 +106,7 @@ void run_assembler(int argc, char** argv) {
   if (words.size() > 1 && msg::watch_abort_event(words[1], on_abort_event)) words.erase(words.begin() + 1);
 
   // 2.-4. Clock, language variable, test arguments.
-  timing_start(run, "IN");
+  timing_start(run.timing, "IN");
   take_language_variable(run);
   run.analyser.set_language_variable("LUMLANG");
   take_test_arguments(run, words);
@@ -123,7 +124,7 @@ void run_assembler(int argc, char** argv) {
 
   // 9.-12. Options and set-up.
   run.phase = Phase::Init;
-  INmain(run, words);
+  set_up_run(run, words);
   abort_check(run);
   run.family_text = cpui::family_text(static_cast<int>(run.cpu.core_kind & 0xFF), second_convention(run));
   if (run.is_set(kOpt_tt)) {
@@ -132,12 +133,12 @@ void run_assembler(int argc, char** argv) {
   }
 
   // 13.-14. The phases.
-  run.timing = run.value(kOpt_snap_QASM) != 0;
-  timing_end(run);
+  run.timing.shown = run.value(kOpt_snap_QASM) != 0;
+  timing_end(run.timing);
   for (const PhaseDef& phase : kPhases) {
     if (phase.code == Phase::PP && run.is_set(kOpt_p)) continue;
     abort_check(run);
-    timing_start(run, phase.name);
+    timing_start(run.timing, phase.name);
     run.phase = phase.code;
     // The front end's records end far below the peak the back end's
     // passes reach, so its arenas can have their next pages made early.
@@ -150,7 +151,7 @@ void run_assembler(int argc, char** argv) {
     if (phase.code == Phase::BE) pages::stop();
     phase.work(run);
     pages::settle();
-    timing_end(run);
+    timing_end(run.timing);
     if (phase.code == Phase::PP && (run.is_set(kOpt_P) || run.is_set(kOpt_Pf))) {
       run.phase = Phase::Finish;
       finish_run(run);
@@ -158,7 +159,7 @@ void run_assembler(int argc, char** argv) {
   }
 
   // 15.-17. Totals and the end of the run.
-  if (run.timing) std::printf("----- Total time = %ld[ms]\n", static_cast<long>(run.timing_total_ms));
+  if (run.timing.shown) std::printf("----- Total time = %ld[ms]\n", static_cast<long>(run.timing.total_ms));
   run.phase = Phase::Finish;
   if (run.is_set(kOpt_b_b)) print_section_summary(run);
   finish_run(run);

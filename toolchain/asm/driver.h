@@ -2,9 +2,13 @@
 // its abort checks and timing, and the end of the run.
 #pragma once
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
+
+namespace be {
+struct BeRun;
+}
 
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX Assembler";
 inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler V30L14";
@@ -21,6 +25,6 @@ inline void abort_check(AsmRun& run) {
 }
 
 // The section-size summary of -@b_b.
-void print_section_summary(AsmRun& run);
+void print_section_summary(be::BeRun& run);
 
 }  // namespace qasm

@@ -24,7 +24,7 @@ class Heap {
   static constexpr size_t kFirstBlockSize = 65000;
   static constexpr size_t kMinBlockSize = 64;
 
-  // HMconst_init: a new zero-filled constant block; when the block cannot
+  // A new zero-filled constant block; when the block cannot
   // be had its size is halved (and stays halved) down to kMinBlockSize.
   // 0, or -1 when no block could be made.
   int const_init();

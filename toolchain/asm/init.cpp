@@ -52,7 +52,7 @@ void on_source(const cap::Item& item, cap::Context& context) {
   // source, though Linux opens it.
   if (plat::input_state(*with_ext) != plat::InputState::kReadable) report_fatal(run, Msg::kCannotOpen, *with_ext);
   plat::note_input(*with_ext);
-  AMset_srcfile(run, *with_ext);
+  add_source(run, *with_ext);
 }
 
 void on_analyser_error(int error, const std::string& detail, cap::Context& context) {
@@ -287,7 +287,7 @@ void print_banner(AsmRun& run, bool with_reader_version) {
   run.banner_printed = true;
 }
 
-void INinit(AsmRun& run) {
+void set_up_defaults(AsmRun& run) {
   run.work_dir = default_work_dir();
   open_message_file(run);
   install_signal_handlers(run);
@@ -296,8 +296,8 @@ void INinit(AsmRun& run) {
   cpu_defaults(run.cpu);
 }
 
-void INmain(AsmRun& run, const std::vector<std::string>& words) {
-  INinit(run);
+void set_up_run(AsmRun& run, const std::vector<std::string>& words) {
+  set_up_defaults(run);
   abort_check(run);
 
   if (auto env = plat::env("OPT_QASM513S")) {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm {
 
-void INinit(AsmRun& run);
+void set_up_defaults(AsmRun& run);
 // Returns only when the run may go on.
-void INmain(AsmRun& run, const std::vector<std::string>& words);
+void set_up_run(AsmRun& run, const std::vector<std::string>& words);
 
 // $TMP with a final separator when a work file can be made there, else the
 // current directory.

@@ -37,7 +37,7 @@ using cpui::kMaskNever;
 constexpr uint8_t kOneOrTwo = 255;
 
 // Whether a bank prefix may stand before the instruction; kMayPrefix
-// rows still take none for some operand forms (CPUbank_prefix).
+// rows still take none for some operand forms (statement_bank_prefix).
 enum BankPrefix : uint8_t { kMayPrefix, kNoPrefix };
 
 struct InsnRow {
@@ -73,7 +73,7 @@ const InsnRow* insn_row(uint32_t code);
 // Every row including the last named one, in code order (index = code - 1).
 std::span<const InsnRow> insn_rows();
 
-// CPUinsn_available: whether a row of `core_mask` exists on the core (the
+// Whether a row of `core_mask` exists on the core (the
 // low byte of the core-kind word).
 bool insn_available(uint32_t core_kind, CoreMask core_mask);
 

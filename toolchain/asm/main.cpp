@@ -4,6 +4,7 @@
 
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
+#include "toolchain/asm/run_state.h"
 
 int main(int argc, char** argv) {
   // Services that know their routine name report running out of memory

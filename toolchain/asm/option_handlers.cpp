@@ -4,7 +4,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/init.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm::opt {
 namespace {
@@ -22,7 +22,7 @@ void on_preproc_mode(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   for (int id : {kOpt_p, kOpt_P, kOpt_Pf})
     if (id != item.id()) cancel(r, id);
-  if (item.id() == kOpt_Pf) AMset_tbl_str(r, TableSel::Options, kOpt_Pf, item.text());
+  if (item.id() == kOpt_Pf) set_table_text(r, TableSel::Options, kOpt_Pf, item.text());
   else set_value(r, item.id(), item.row_default());
 }
 
@@ -52,7 +52,7 @@ void on_list(const cap::Item& item, cap::Context& run) {
   AsmRun& r = R(run);
   if (item.id() == kOpt_lf) {
     cancel(r, kOpt_l);
-    AMset_tbl_str(r, TableSel::Options, kOpt_lf, item.text());
+    set_table_text(r, TableSel::Options, kOpt_lf, item.text());
   } else {
     cancel(r, kOpt_lf);
     set_value(r, kOpt_l, item.row_default());
@@ -84,7 +84,7 @@ void on_module_name(const cap::Item& item, cap::Context& run) {
     r.option_error = true;
     return;
   }
-  AMset_tbl_str(r, TableSel::Options, kOpt_name, name);
+  set_table_text(r, TableSel::Options, kOpt_name, name);
 }
 
 }  // namespace qasm::opt

@@ -12,8 +12,8 @@
 
 namespace qasm {
 
-void phase_pp(AsmRun& run) {
-  pp::PPmain(run);
+void phase_pp(RunState& run) {
+  pp::preprocess(run);
   // A run that only preprocesses ends after this phase; its exit code
   // must show the preprocessor's errors and warnings.
   if (run.is_set(kOpt_P) || run.is_set(kOpt_Pf)) {
@@ -21,14 +21,14 @@ void phase_pp(AsmRun& run) {
     run.diag.add(msg::kWarning, run.pp_counts.warnings);
   }
 }
-void phase_fe(AsmRun& run) { fe::FEmain(run); }
-void phase_fecpu(AsmRun& run) { be::CPUcheck_core(run); }
+void phase_fe(RunState& run) { fe::run_front_end(run); }
+void phase_fecpu(RunState& run) { be::check_core(run); }
 // The optimiser phase has no work of its own.
-void phase_mp(AsmRun&) {}
-void phase_be(AsmRun& run) { be::BEmain(run); }
-void phase_osy(AsmRun& run) { be::OSYmain(run); }
-void phase_obj(AsmRun& run) { obj::OBJmain(run); }
-void phase_lst(AsmRun& run) { lst::LSTmain(run); }
-void phase_dmy(AsmRun&) {}
+void phase_mp(RunState&) {}
+void phase_be(RunState& run) { be::run_back_end(run); }
+void phase_osy(RunState& run) { be::run_branch_sizing(run); }
+void phase_obj(RunState& run) { obj::write_object(run); }
+void phase_lst(RunState& run) { lst::write_listing(run); }
+void phase_dmy(RunState&) {}
 
 }  // namespace qasm

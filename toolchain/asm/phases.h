@@ -8,18 +8,18 @@ namespace qasm {
 struct PhaseDef {
   const char* name;
   Phase code;
-  void (*work)(AsmRun& run);
+  void (*work)(RunState& run);
 };
 
-void phase_pp(AsmRun& run);
-void phase_fe(AsmRun& run);
-void phase_fecpu(AsmRun& run);
-void phase_mp(AsmRun& run);
-void phase_be(AsmRun& run);
-void phase_osy(AsmRun& run);
-void phase_obj(AsmRun& run);
-void phase_lst(AsmRun& run);
-void phase_dmy(AsmRun& run);
+void phase_pp(RunState& run);
+void phase_fe(RunState& run);
+void phase_fecpu(RunState& run);
+void phase_mp(RunState& run);
+void phase_be(RunState& run);
+void phase_osy(RunState& run);
+void phase_obj(RunState& run);
+void phase_lst(RunState& run);
+void phase_dmy(RunState& run);
 
 inline constexpr PhaseDef kPhases[] = {
     {"PP", Phase::PP, phase_pp},       {"FE", Phase::FE, phase_fe},

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "common/cpuinfo/core.h"
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
 #include "toolchain/lib/list.h"
@@ -49,8 +50,8 @@ bool select_chip(LibRun& run) {
         say(run, Msg::kCpuFileVersion, reader.file_name());
         break;
       }
-      if (const auto c = class_of_family(reader.family() ? *reader.family() : std::string())) {
-        run.chip_class = run.register_parameters ? abi2_of(*c) : *c;
+      if (const cpui::CpuType* type = cpui::cpu_type_of(reader.family() ? *reader.family() : std::string())) {
+        run.chip_class = run.register_parameters ? cpui::in_second_convention(type->chip_class) : type->chip_class;
         ok = true;
       } else {
         say(run, Msg::kNoCpuFile, *run.chip);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "common/cpuinfo/core.h"
 #include "common/frame/run.h"
 #include "common/lib513/library.h"
 #include "platform/paths.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kLanguageTags[] = {"A_QT20",    "C_QT20",    "A_20H",     "C_20H", "A_V3QN-16",
                                          "C_V3QN-16", "A_V3QN-8L", "C_V3QN-8L", "A_SPL", "C_SPL"};
 constexpr uint8_t kFirstBadModel = 4, kLastBadModel = 126;
-constexpr std::string_view kFamilyPrefix = "V3QN-16";
 
 bool known_tag(const std::string& tag) {
   for (const char* t : kLanguageTags)
@@ -32,9 +32,6 @@ bool is_qt20(const std::string& tag) { return tag == "A_QT20" || tag == "C_QT20"
 
 // The tag without its first letter: assembler and compiler modules mix.
 std::string tag_family(const std::string& tag) { return tag.substr(1); }
-
-bool abi2_variant(Variant v) { return v >= Variant::kL_ABI2 && v <= Variant::kCOM_ABI2; }
-bool abi2_class(ChipClass c) { return c >= ChipClass::kL_ABI2 && c <= ChipClass::kFX_ABI2; }
 
 }  // namespace
 
@@ -123,8 +120,9 @@ bool load_library(LibRun& run) {
       run.model = info.model;
       // A library made for the other calling convention is refused as a
       // whole, as its modules would be one by one.
-      if (run.chip_class != ChipClass::kNone &&
-          abi2_variant(variant_of(info.family_text)) != abi2_class(run.chip_class)) {
+      if (run.chip_class != cpui::ChipClass::kNone &&
+          cpui::second_convention(cpui::family_of_word(info.family_text)) !=
+              cpui::second_convention(run.chip_class)) {
         say(run, Msg::kAbiMismatch, *run.library);
         return false;
       }
@@ -145,25 +143,26 @@ bool load_object(LibRun& run, const std::string& path, Module& out) {
     case ScanFault::kUnsupported: say(run, Msg::kUnsupportedFormat, path); return false;
     case ScanFault::kFormat: say(run, Msg::kFormatError, path); return false;
   }
-  if (info.family_text.compare(0, kFamilyPrefix.size(), kFamilyPrefix) != 0 && !run.no_family_check) {
+  if (info.family_text.compare(0, cpui::kFamilyStem.size(), cpui::kFamilyStem) != 0 && !run.no_family_check) {
     say(run, Msg::kOtherFamily, path);
     return false;
   }
-  if (run.chip_class == ChipClass::kNone) {
+  if (run.chip_class == cpui::ChipClass::kNone) {
     say_number(run, Msg::kInconsistency, static_cast<int32_t>(Inconsistency::kNoChipClass));
     return false;
   }
-  switch (fit_of(variant_of(info.family_text), run.chip_class)) {
-    case Fit::kOk: break;
-    case Fit::kRemark133: say(run, Msg::kVariantRemark, path); break;
-    case Fit::kRemark413: say(run, Msg::kVariantCompatible, path); break;
-    case Fit::kReject107:
+  switch (cpui::fit_of(cpui::family_of_word(info.family_text), run.chip_class)) {
+    case cpui::Fit::kOwn: break;
+    case cpui::Fit::kOtherFamily: say(run, Msg::kVariantRemark, path); break;
+    case cpui::Fit::kRelated: say(run, Msg::kVariantCompatible, path); break;
+    case cpui::Fit::kOtherChip:
+    case cpui::Fit::kUnknownFamily:
       if (!run.no_family_check) {
         say(run, Msg::kVariantRejected, path);
         return false;
       }
       [[fallthrough]];
-    case Fit::kReject4410: say(run, Msg::kAbiMismatch, path); return false;
+    case cpui::Fit::kOtherConvention: say(run, Msg::kAbiMismatch, path); return false;
   }
   if (!known_tag(info.language_tag) || (is_qt20(info.language_tag) && info.attribute2 > 1) ||
       (info.model >= kFirstBadModel && info.model <= kLastBadModel)) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/frame/run.h"
-#include "toolchain/lib/chip_class.h"
+#include "common/cpuinfo/core.h"
 #include "toolchain/lib/messages.h"
 
 namespace qlib {
@@ -80,7 +80,7 @@ struct LibRun {
   std::vector<Request> requests;
 
   // The chip and the library's module kind.
-  ChipClass chip_class = ChipClass::kNone;
+  cpui::ChipClass chip_class = cpui::ChipClass::kNone;
   std::optional<std::string> language_tag;  // without its first letter
   std::optional<uint8_t> model;
 

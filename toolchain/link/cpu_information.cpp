@@ -8,14 +8,6 @@ namespace lnk {
 
 namespace {
 
-struct CoreRow {
-  const char* core_name;
-  int core_type;
-};
-inline constexpr CoreRow kCoreTypes[] = {
-    {"RQN16L", 0}, {"RQN16", 0}, {"RQN16H", 0}, {"RQN16LX", 1}, {"RQN16F", 2}, {"RQN16FX", 3},
-};
-inline constexpr int kRegisterParameterStep = 5;
 inline constexpr int kOldestFile = 4;
 inline constexpr int kCurrentFile = 14;
 inline constexpr uint32_t kUnknownResult = 500;
@@ -48,10 +40,11 @@ ChipMemory chip_memory_of(const cpui::ChipRecord& chip) {
   return m;
 }
 
-std::optional<int> core_type_of(std::string_view core_name, bool register_parameters) {
-  for (const CoreRow& row : kCoreTypes)
-    if (core_name == row.core_name) return row.core_type + (register_parameters ? kRegisterParameterStep : 0);
-  return std::nullopt;
+std::optional<cpui::ChipClass> chip_class_of(std::string_view cpu_type, bool register_parameters) {
+  // The CPU types of other series select no core of this instruction set.
+  const cpui::CpuType* row = cpui::cpu_type_of(cpu_type);
+  if (!row || row->core == cpui::kCoreNone) return std::nullopt;
+  return register_parameters ? cpui::in_second_convention(row->chip_class) : row->chip_class;
 }
 
 int load_cpu_information(LinkRun& run) {
@@ -95,8 +88,8 @@ bool set_chip_defaults(LinkRun& run) {
   else if (reader.file_version() < kCurrentFile)
     message(run, Msg::kOldCpuFile);
   const cpui::ChipRecord& chip = *reader.record();
-  if (auto type = core_type_of(chip.family, run.settings.register_parameters))
-    run.chip.core_type = *type;
+  if (auto chip_class = chip_class_of(chip.family, run.settings.register_parameters))
+    run.chip.chip_class = *chip_class;
   else
     input_internal_error(run, std::nullopt, kUnknownCore);
   run.chip.name = chip.name;

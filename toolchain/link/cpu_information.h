@@ -1,6 +1,6 @@
 // The chip of -cpu: its CPU-information line read with the linker's
-// reader, the reader's results as messages, and the core type the chip's
-// core name gives.
+// reader, the reader's results as messages, and the chip class the chip's
+// CPU type gives.
 #pragma once
 
 #include <optional>
@@ -14,12 +14,12 @@ namespace lnk {
 // 4371 or 4373, 4370 or 4372, 999 with 500).
 int load_cpu_information(LinkRun& run);
 
-// The linker's core type of a core name (0-3), nullopt for another name;
-// the register-parameter variants are 5 higher.
-std::optional<int> core_type_of(std::string_view core_name, bool register_parameters);
+// The chip class of a CPU type of this instruction set, in the second
+// calling convention with -rp; nullopt for another name.
+std::optional<cpui::ChipClass> chip_class_of(std::string_view cpu_type, bool register_parameters);
 
 // The defaults phase's part for the chip: its information read, the
-// version checked, the core type, the area options for absolute output,
+// version checked, the chip class, the area options for absolute output,
 // the standby-check attribute. False when the run is to end.
 bool set_chip_defaults(LinkRun& run);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "common/cpuinfo/core.h"
 #include "common/omf/module_reader.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
@@ -29,24 +30,6 @@ constexpr uint8_t kProducerAbsolute = 0;
 constexpr uint8_t kModelAny = 0x7F;
 constexpr uint8_t kLinkerControlSaved = '1';
 
-// The family words by row; any other word is row 10.
-constexpr std::string_view kFamilyWords[] = {
-    "V3QN-16L",      "V3QN-16LX",      "V3QN-16F",      "V3QN-16FX",      "V3QN-16COM",
-    "V3QN-16L_ABI2", "V3QN-16LX_ABI2", "V3QN-16F_ABI2", "V3QN-16FX_ABI2", "V3QN-16COM_ABI2",
-};
-constexpr int kOtherFamily = 10;
-static_assert(std::size(kFamilyWords) == kOtherFamily);
-
-// What a module of a family (row) gets when linked for a CPU type
-// (column): 0 and 1 accept, 2 refuse with 117, 3 with 4313, 4 accept
-// after 307, 5 accept after 313.
-enum FamilyVerdict : uint8_t { kAccept = 0, kAcceptToo = 1, kTarget = 2, kAbi = 3, kOther = 4, kRelated = 5 };
-constexpr uint8_t kFamilyTable[11][11] = {
-    {0, 4, 4, 4, 1, 3, 3, 3, 3, 1, 1}, {2, 0, 4, 5, 1, 3, 3, 3, 3, 1, 1}, {2, 2, 0, 2, 1, 3, 3, 3, 3, 1, 1},
-    {2, 5, 4, 0, 1, 3, 3, 3, 3, 1, 1}, {2, 0, 4, 0, 1, 3, 3, 3, 3, 1, 1}, {3, 3, 3, 3, 1, 0, 4, 4, 4, 1, 1},
-    {3, 3, 3, 3, 1, 2, 0, 4, 5, 1, 1}, {3, 3, 3, 3, 1, 2, 2, 0, 2, 1, 1}, {3, 3, 3, 3, 1, 2, 5, 4, 0, 1, 1},
-    {3, 3, 3, 3, 1, 2, 0, 4, 0, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
-};
 
 // A file's tables as read, entered into the link only when the whole
 // file was good.
@@ -105,14 +88,15 @@ bool read_format(FileReader& r) {
   return true;
 }
 
+// A module whose word names no family is linked without a message.
 void check_family(FileReader& r, std::string_view word) {
-  const int column = std::clamp(r.run.chip.core_type, 0, kOtherFamily);
-  switch (kFamilyTable[family_row(word)][column]) {
-    case kTarget: message(r.run, Msg::kOtherTarget, r.file.name); break;
-    case kAbi: message(r.run, Msg::kOtherAbi, r.file.name); break;
-    case kOther: message(r.run, Msg::kOtherFamily, r.file.name); break;
-    case kRelated: message(r.run, Msg::kSmallerFamily, r.file.name); break;
-    default: break;
+  switch (cpui::fit_of(cpui::family_of_word(word), r.run.chip.chip_class)) {
+    case cpui::Fit::kOtherChip: message(r.run, Msg::kOtherTarget, r.file.name); break;
+    case cpui::Fit::kOtherConvention: message(r.run, Msg::kOtherAbi, r.file.name); break;
+    case cpui::Fit::kOtherFamily: message(r.run, Msg::kOtherFamily, r.file.name); break;
+    case cpui::Fit::kRelated: message(r.run, Msg::kSmallerFamily, r.file.name); break;
+    case cpui::Fit::kOwn:
+    case cpui::Fit::kUnknownFamily: break;
   }
 }
 
@@ -374,23 +358,10 @@ void reserve_name_tables(LinkRun& run) {
 
 }  // namespace
 
-std::string_view family_word(int cpu_type) {
-  switch (cpu_type) {
-    case 1: case 2: case 3: case 5: case 6: case 7: case 8: return kFamilyWords[cpu_type];
-    default: return kFamilyWords[0];
-  }
-}
-
-int family_row(std::string_view word) {
-  for (int row = 0; row < kOtherFamily; ++row)
-    if (kFamilyWords[row] == word) return row;
-  return kOtherFamily;
-}
-
 void read_object_headers(LinkRun& run) {
   log_phase(run, "OBJ start");
   LinkModel& m = run.model;
-  m.family_word = family_word(run.chip.core_type);
+  m.family_word = cpui::family_word(cpui::family_of_class(run.chip.chip_class));
   m.set_of_input.assign(run.inputs.size(), nullptr);
   for (size_t i = 0; i < run.inputs.size(); ++i) {
     check_abort(run);

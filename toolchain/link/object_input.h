@@ -17,8 +17,4 @@ void read_member(LinkRun& run, size_t input);
 // Link step 8: 1367 for each module whose name another module has.
 void report_duplicate_modules(LinkRun& run);
 
-// The family word of a CPU type and the row of a family word.
-std::string_view family_word(int cpu_type);
-int family_row(std::string_view word);
-
 }  // namespace lnk

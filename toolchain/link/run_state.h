@@ -14,6 +14,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "common/cpuinfo/core.h"
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
@@ -293,7 +294,7 @@ struct ChipMemory {
 struct Chip {
   cpui::Reader reader{cpui::Edition::kV02L02};
   bool read = false;
-  int core_type = 0;          // 0-3, 5-8 with -rp
+  cpui::ChipClass chip_class = cpui::ChipClass::kL;
   int32_t attributes = -1;    // column 48
   std::string name;           // for the output module
   ChipMemory memory;

@@ -1,8 +1,10 @@
 // The module header and the per-module records.
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 #include <new>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/stbycheck/load.h"
 
 namespace stby {
@@ -11,15 +13,16 @@ namespace {
 
 using namespace omf;
 
-inline constexpr const char* kFamilies[] = {
-    "V3QN-16L",      "V3QN-16LX",      "V3QN-16F",      "V3QN-16FX",
-    "V3QN-16L_ABI2", "V3QN-16LX_ABI2", "V3QN-16F_ABI2", "V3QN-16FX_ABI2"};
+// The families of the modules the check reads: a chip's own, in either
+// calling convention; a common object is no chip's program.
+inline constexpr cpui::Family kCheckedFamilies[] = {
+    cpui::Family::kL,      cpui::Family::kLX,      cpui::Family::kF,      cpui::Family::kFX,
+    cpui::Family::kL_Abi2, cpui::Family::kLX_Abi2, cpui::Family::kF_Abi2, cpui::Family::kFX_Abi2};
 
 bool known_family(const char* text) {
   if (!text) return false;
-  for (const char* f : kFamilies)
-    if (std::strcmp(f, text) == 0) return true;
-  return false;
+  const cpui::Family family = cpui::family_of_word(text);
+  return std::find(std::begin(kCheckedFamilies), std::end(kCheckedFamilies), family) != std::end(kCheckedFamilies);
 }
 
 bool version_accepted(int format, uint32_t major, uint32_t minor) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <regex>
+#include <set>
 
 namespace e2e {
 namespace {
@@ -45,7 +46,7 @@ std::optional<Diagnostic> parse_diagnostic(const std::string& line) {
 }
 
 std::string hex_text(int v) {
-  char buf[4];
+  char buf[12];
   std::snprintf(buf, sizeof buf, "%02X", v);
   return buf;
 }
@@ -54,9 +55,48 @@ std::string show_bytes(const std::vector<int>& bytes) {
   std::string s;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (i) s += ' ';
-    s += bytes[i] == kFixupByte ? "R" : bytes[i] == kNoByte ? "--" : hex_text(bytes[i]);
+    s += bytes[i] == kFixupByte            ? "R"
+         : bytes[i] == kNoByte             ? "--"
+         : (bytes[i] & kFixupOverByte) != 0 ? "R=" + hex_text(bytes[i] & 0xFF)
+                                            : hex_text(bytes[i]);
   }
   return s.empty() ? "nothing" : s;
+}
+
+std::string blanks_removed(const std::string& s) {
+  std::string out;
+  for (char c : s)
+    if (c != ' ' && c != '\t') out += c;
+  return out;
+}
+
+// The fixup items whose fields start inside [from, to) of a section, in
+// the order of their fields (of the records where two share a field),
+// against the statement's fixup notes in the order they are written.
+void check_fixups(const std::string& where, const ObjectText& object, const SectionText& s, uint32_t from, uint32_t to,
+                  const std::vector<const Note*>& notes, Failures& failures) {
+  std::vector<const FixupText*> items;
+  for (const FixupText& f : s.fixups)
+    if (f.offset >= from && f.offset < to) items.push_back(&f);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const FixupText* a, const FixupText* b) { return a->offset < b->offset; });
+  auto shown = [&](const FixupText& f) {
+    return "R: " + fixup_layout(f) + ", " + fixup_expression(object, f);
+  };
+  auto at = [&](const FixupText& f) {
+    return "the fixup item at " + s.name + "+" + hex_text(static_cast<int>(s.base + f.offset));
+  };
+  for (size_t i = 0; i < std::max(items.size(), notes.size()); ++i) {
+    if (i >= notes.size()) {
+      failures.push_back(where + ": " + at(*items[i]) + " has no note: " + shown(*items[i]));
+    } else if (i >= items.size()) {
+      failures.push_back(where + ": no fixup item for the note R: " + notes[i]->layout + ", " + notes[i]->expression);
+    } else if (fixup_layout(*items[i]) != notes[i]->layout ||
+               blanks_removed(fixup_expression(object, *items[i])) != notes[i]->expression) {
+      failures.push_back(where + ": " + at(*items[i]) + " is " + shown(*items[i]) + ", expected R: " +
+                         notes[i]->layout + ", " + notes[i]->expression);
+    }
+  }
 }
 
 }  // namespace
@@ -114,8 +154,23 @@ void check_bytes(const std::vector<const Note*>& notes, const fs::path& work, co
     return nullptr;
   };
   std::vector<std::set<uint32_t>> claimed(object.sections.size());
+  // The fixup notes of a statement: those on its file and line.
+  auto fixup_notes = [&](const Note& statement) {
+    std::vector<const Note*> out;
+    for (const Note* n : notes)
+      if (n->kind == NoteKind::Fixup && n->file == statement.file && n->line == statement.line) out.push_back(n);
+    return out;
+  };
+  for (const Note* note : notes) {
+    if (note->kind != NoteKind::Fixup) continue;
+    const bool has_bytes = std::any_of(notes.begin(), notes.end(), [&](const Note* b) {
+      return b->kind == NoteKind::Bytes && b->file == note->file && b->line == note->line;
+    });
+    if (!has_bytes) failures.push_back(describe(*note) + ": names no statement with '; =>'");
+  }
 
   for (const Note* note : notes) {
+    if (note->kind != NoteKind::Bytes) continue;
     bool listed = false;
     for (const Placement& p : listing.placements) {
       if (p.line != note->line || !names_file(work, p.file, note->file)) continue;
@@ -143,12 +198,20 @@ void check_bytes(const std::vector<const Note*>& notes, const fs::path& work, co
       for (uint32_t a = p.start; a < end; ++a) {
         const uint32_t off = a - s->base;
         const auto byte = s->bytes.find(off);
-        got.push_back(s->fixed.count(off) ? kFixupByte : byte != s->bytes.end() ? byte->second : kNoByte);
+        const auto fixed = s->fixed.find(off);
+        const bool whole = fixed != s->fixed.end() && fixed->second == 0xFF;
+        if (byte == s->bytes.end())
+          got.push_back(fixed != s->fixed.end() ? kFixupByte : kNoByte);
+        else if (whole)
+          got.push_back(byte->second == 0 ? kFixupByte : kFixupOverByte | byte->second);
+        else
+          got.push_back(byte->second);
         claimed[index].insert(off);
       }
       while (!got.empty() && got.back() == kNoByte) got.pop_back();
       if (got != note->bytes)
         failures.push_back(where + ": the object holds " + show_bytes(got) + ", expected " + show_bytes(note->bytes));
+      check_fixups(where, object, *s, p.start - s->base, end - s->base, fixup_notes(*note), failures);
     }
     if (!listed)
       failures.push_back(describe(*note) + ": no listed statement shows a location there");
@@ -158,7 +221,7 @@ void check_bytes(const std::vector<const Note*>& notes, const fs::path& work, co
     const SectionText& s = object.sections[i];
     std::set<uint32_t> held;
     for (const auto& [off, v] : s.bytes) held.insert(off);
-    held.insert(s.fixed.begin(), s.fixed.end());
+    for (const auto& [off, bits] : s.fixed) held.insert(off);
     std::optional<uint32_t> from;
     uint32_t last = 0;
     auto flush = [&] {

@@ -22,8 +22,9 @@ void check_messages(const std::vector<const Note*>& notes, const std::filesystem
                     const std::string& standard_output, bool output_compared, Failures& failures);
 
 // The bytes of each statement a `; =>` names, from the object, at the
-// place the listing gives it; every byte of the object must belong to such
-// a statement.
+// place the listing gives it, and the fixup items whose fields start
+// among them against its `; R:` notes, one note an item; every byte of the
+// object must belong to such a statement.
 void check_bytes(const std::vector<const Note*>& notes, const std::filesystem::path& work, const Listing& listing,
                  const ObjectText& object, Failures& failures);
 

@@ -26,12 +26,14 @@ struct Keyword {
 };
 constexpr Keyword kKeywords[] = {
     {"=>", NoteKind::Bytes},
+    {"R", NoteKind::Fixup},
     {"ERROR", NoteKind::Error},
     {"WARNING", NoteKind::Warning},
 };
 
 // Whether a note starts at pos: ';' or '//' and a keyword followed by a
-// blank, '(', '@', ':' or the end; its kind and where the keyword ends.
+// blank, '(', '@', ':' or the end (R, which a comment may well start with,
+// by ':' or '(' alone); its kind and where the keyword ends.
 // The preprocessor replaces names inside a ';' comment (and "defined"
 // there is an error), not inside a '//' one, which it removes first.
 std::optional<std::pair<NoteKind, size_t>> note_at(std::string_view line, size_t pos) {
@@ -47,7 +49,9 @@ std::optional<std::pair<NoteKind, size_t>> note_at(std::string_view line, size_t
   for (const Keyword& k : kKeywords) {
     if (line.compare(p, k.word.size(), k.word) != 0) continue;
     const size_t after = p + k.word.size();
-    if (after == line.size() || std::string_view(" \t(@:").find(line[after]) != std::string_view::npos)
+    const std::string_view follows = k.kind == NoteKind::Fixup ? ":(" : " \t(@:";
+    if ((after == line.size() && k.kind != NoteKind::Fixup) ||
+        (after < line.size() && follows.find(line[after]) != std::string_view::npos))
       return std::make_pair(k.kind, after);
   }
   return std::nullopt;
@@ -64,6 +68,19 @@ std::vector<size_t> note_starts(std::string_view line) {
 bool only_notes(std::string_view line) {
   const size_t b = line.find_first_not_of(kBlanks);
   return b != std::string_view::npos && note_at(line, b).has_value();
+}
+
+// The words of s, one blank between each.
+std::string fold_blanks(std::string_view s) {
+  std::string out;
+  size_t b = 0;
+  while ((b = s.find_first_not_of(kBlanks, b)) != std::string_view::npos) {
+    const size_t e = std::min(s.find_first_of(kBlanks, b), s.size());
+    if (!out.empty()) out += ' ';
+    out.append(s.substr(b, e - b));
+    b = e;
+  }
+  return out;
 }
 
 // "(name)" right at p; advances p past it.
@@ -169,7 +186,11 @@ class Reader {
 
   void note(std::string_view text, int number, int statement_line) {
     const auto [kind, after] = *note_at(text, 0);
-    Note n{kind, file_, statement_line, number, {}, 0, {}, {}};
+    Note n;
+    n.kind = kind;
+    n.file = file_;
+    n.line = statement_line;
+    n.written_at = number;
     size_t p = after;
     const std::optional<std::string> run = run_name(text, p);
     if (!run) return fault(number, "a run is named as (name)");
@@ -186,6 +207,7 @@ class Reader {
       out_.notes.push_back(std::move(n));
       return;
     }
+    if (kind == NoteKind::Fixup) return fixup(std::move(n), text.substr(p), number);
     // Messages name the line they are written on, or one relative to it.
     n.line = number;
     if (p < text.size() && text[p] == '@') {
@@ -208,6 +230,19 @@ class Reader {
       if (rest[0] != ':') return fault(number, "the text of a message follows its number after ':'");
       n.text = trim(rest.substr(1));
     }
+    out_.notes.push_back(std::move(n));
+  }
+
+  // ": LAYOUT[ MARK...], EXPRESSION" after the keyword and the run.
+  void fixup(Note n, std::string_view rest, int number) {
+    const size_t comma = rest.find(',');
+    if (rest.empty() || rest[0] != ':' || comma == std::string_view::npos)
+      return fault(number, "a fixup note is 'R: layout, expression' ('R: word, EXT+2')");
+    n.layout = fold_blanks(rest.substr(1, comma - 1));
+    for (char c : rest.substr(comma + 1))
+      if (kBlanks.find(c) == std::string_view::npos) n.expression += c;
+    if (n.layout.empty() || n.expression.empty())
+      return fault(number, "a fixup note is 'R: layout, expression' ('R: word, EXT+2')");
     out_.notes.push_back(std::move(n));
   }
 
@@ -258,6 +293,7 @@ std::string describe(const Note& note) {
   std::string s = note.file + ":" + std::to_string(note.line) + ": ";
   switch (note.kind) {
     case NoteKind::Bytes: s += "=>"; break;
+    case NoteKind::Fixup: s += "R: " + note.layout + ", " + note.expression; break;
     case NoteKind::Error: s += "ERROR " + std::to_string(note.number); break;
     case NoteKind::Warning: s += "WARNING " + std::to_string(note.number); break;
   }

@@ -1,6 +1,7 @@
 // The expectations a case writes into its own input files: the runs in
 // `; ARGS:` / `; EXIT:` headers and, on the lines they name, the bytes of a
-// statement (`; =>`) and the diagnostics (`; ERROR nnn`, `; WARNING nnn`).
+// statement (`; =>`), the fixup items that complete them (`; R:`) and the
+// diagnostics (`; ERROR nnn`, `; WARNING nnn`).
 #pragma once
 
 #include <filesystem>
@@ -16,12 +17,17 @@ struct Run {
   std::vector<std::string> args;
 };
 
-enum class NoteKind { Bytes, Error, Warning };
+enum class NoteKind { Bytes, Fixup, Error, Warning };
 
-// A byte the linker completes (a fixup covers it), and one the object does
-// not hold (a gap inside the statement).
+// A byte the linker fills whole (a fixup item's field covers it, and the
+// object holds 0 there), and one the object does not hold (a gap inside
+// the statement). A byte that a field covers in part is the byte the
+// object holds.
 inline constexpr int kFixupByte = -1;
 inline constexpr int kNoByte = -2;
+// A byte a field covers whole over something other than 0: no note
+// stands for it, it shows as R=XX.
+inline constexpr int kFixupOverByte = 0x100;
 
 struct Note {
   NoteKind kind = NoteKind::Bytes;
@@ -32,6 +38,11 @@ struct Note {
   int number = 0;     // message number (without the severity's thousands)
   std::string text;   // message text; empty: any
   std::vector<int> bytes;
+  // A fixup item: the layout of its field with its marks ("word",
+  // "byte signed same-bank"), blanks folded, and its expression, blanks
+  // removed.
+  std::string layout;
+  std::string expression;
 };
 
 struct CaseText {

@@ -96,7 +96,7 @@ int check_run(const fs::path& files, const fs::path& work, std::string run, cons
   if (!c.faults.empty()) return faulty(c);
   std::vector<const e2e::Note*> messages, bytes;
   for (const e2e::Note& n : c.notes)
-    if (n.run.empty() || n.run == run) (n.kind == e2e::NoteKind::Bytes ? bytes : messages).push_back(&n);
+    if (n.run.empty() || n.run == run) (n.kind == e2e::NoteKind::Bytes || n.kind == e2e::NoteKind::Fixup ? bytes : messages).push_back(&n);
 
   e2e::Failures failures;
   e2e::check_messages(messages, work, read_file(output), compared, failures);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "common/cpuinfo/core.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -195,14 +196,16 @@ std::string load_image(const TargetModule& module, const std::string& path, uint
 // The chip codes the debugger reports, written as such after chip, and
 // the argument of WvdiEnvSetChip that selects each.
 struct ChipWord {
-  const char* code;
+  cpui::ChipCode code;
   uint32_t argument;
 };
-inline constexpr ChipWord kChipWords[] = {{"68", 0}, {"70", 1}, {"64", 2}, {"66", 4}, {"80", 5}};
+inline constexpr ChipWord kChipWords[] = {
+    {cpui::kChipCodeBase, 0}, {cpui::kChipCodeLX, 1}, {cpui::kChipCodeL, 2}, {cpui::kChipCodeF, 4}, {cpui::kChipCodeFX, 5}};
 
+// The code as written: "068" is no chip code.
 const ChipWord* chip_word(const std::string& w) {
   for (const ChipWord& c : kChipWords)
-    if (w == c.code) return &c;
+    if (w == std::to_string(c.code)) return &c;
   return nullptr;
 }
 

@@ -16,13 +16,10 @@
 #include "common/msg/diag_line.h"
 #include "common/omf/fixup.h"
 #include "toolchain/asm/fe/expression.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/messages/asm513_ids.h"
-
-namespace qasm {
-struct AsmRun;
-}
 
 namespace qasm::fe {
 struct SectionRecord;
@@ -134,6 +131,14 @@ struct EvaluationStacksDeleter {
   void operator()(EvaluationStacks* stacks) const;
 };
 
+// The parts list of the indirect-operand fill, kept from one fill to the
+// next (indirect_fill.cpp).
+struct IndirectParts;
+struct IndirectPartsDeleter {
+  void operator()(IndirectParts* parts) const;
+};
+IndirectParts* make_indirect_parts();
+
 struct BackEnd {
   Pass pass = Pass::None;
   bool dry = false;                 // diagnostics, code and items are not kept
@@ -156,11 +161,12 @@ struct BackEnd {
   RelocItem* relocs = nullptr;      // this pass's items of the statement
   RelocItem* relocs_tail = nullptr;
   fe::StatementRecord* insert_origin = nullptr;   // the record insertions started from
-  // The last copy BMGcpy_MCODE made, while no statement has taken it: an
+  // The last copy duplicate_machine made, while no statement has taken it: an
   // insertion of it takes the copy itself instead of copying it again.
   fe::MachineRecord* fresh_copy = nullptr;
 
   std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter> evaluation_stacks;
+  std::unique_ptr<IndirectParts, IndirectPartsDeleter> indirect_parts{make_indirect_parts()};
 
   // Arenas: never freed during the run.
   RecordArena<RelocItem> reloc_items;
@@ -184,13 +190,20 @@ struct BackEnd {
   std::shared_ptr<struct OsyState> osy;
 };
 
+// The run as the back end works on it: the front end's run, whose records
+// it completes, and the back end's own state, which the object writer
+// reads.
+struct BeRun : fe::FeRun {
+  BackEnd be;
+};
+
 // --- Diagnostics (none while encoding dry) ---
 
 // Reports at the current statement; `operand` 0-3 adds "in operand n",
 // otherwise `text` is the insert.
-void be_report(AsmRun& run, Msg number, msg::Severity severity, int operand = -1,
+void be_report(BeRun& run, Msg number, msg::Severity severity, int operand = -1,
                const std::optional<std::string>& text = {});
-void be_warning(AsmRun& run, Msg number, int level, int operand = -1,
+void be_warning(BeRun& run, Msg number, int level, int operand = -1,
                 const std::optional<std::string>& text = {});
 // "in operand n" for n = operand + 1.
 std::string in_operand(int operand);
@@ -199,8 +212,8 @@ std::string in_operand(int operand);
 
 // Evaluates into the evaluated copy; 0 or a negative error code of the
 // shared table (the diagnostic is the caller's).
-int BEXevaluate(AsmRun& run, fe::Expression& expr);
-int BEXclassify(AsmRun& run, const fe::Expression& expr);
+int evaluate_expression(BeRun& run, fe::Expression& expr);
+int classify_expression(BeRun& run, const fe::Expression& expr);
 // The one constant item an absolute expression's result is (its evaluated
 // copy, else its own items), or null. Inline, as the accessors below: the
 // encoders ask for values several times an operand.
@@ -210,31 +223,31 @@ inline const fe::PostfixItem* evaluated_constant(const fe::Expression& expr) {
   return &items[0];
 }
 // The evaluated value: 0 when not absolute.
-inline uint32_t BEXvalue(const fe::Expression& expr) {
+inline uint32_t evaluated_value(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return c ? c->value : 0;
 }
 // The bit offset of an absolute evaluated value (0-7).
-inline uint32_t BEXbit_offset(const fe::Expression& expr) {
+inline uint32_t bit_offset_of(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return c ? c->bit_offset : 0;
 }
-inline bool BEXis_signed(const fe::Expression& expr) {
+inline bool signed_value(const fe::Expression& expr) {
   const fe::PostfixItem* c = evaluated_constant(expr);
   return (c && c->is_signed) || (expr.flags & fe::kExprSigned);
 }
 // For a simple relocatable expression: its section and offset.
-std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr);
+std::optional<SectionOffset> section_offset_of(BeRun& run, const fe::Expression& expr);
 // The evaluated copy becomes one constant item.
-void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset = 0);
+void set_absolute(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset = 0);
 // Evaluate-operand: reports an evaluation error (the expression becomes
 // the absolute 0, marked reported) and gives an OperandValue.
-int evaluate_operand(AsmRun& run, fe::Expression& expr);
+int evaluate_operand(BeRun& run, fe::Expression& expr);
 // fe::mark_operand_expression. A lone number has no symbol, $ or section
 // among its items, so its traits are all clear without walking them; and
 // with clear traits only a forward mark on the expression can mark the
 // statement.
-inline void mark_expression(AsmRun& run, const fe::Expression& expr) {
+inline void mark_expression(BeRun& run, const fe::Expression& expr) {
   if (expr.items.size() == 1 && expr.items[0].type == fe::kItemConstant) {
     if (expr.flags & fe::kExprForward) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
   } else {
@@ -244,14 +257,14 @@ inline void mark_expression(AsmRun& run, const fe::Expression& expr) {
 // The not-absolute diagnostic for a directive value that must be
 // absolute: 533 forward, 531, or 532 where a simple relocatable value
 // would have been accepted.
-void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand);
+void report_not_absolute(BeRun& run, const fe::Expression& expr, bool simple_accepted, int operand);
 
 // Whether a data value of the element size code fits (data value check).
-bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value);
+bool data_value_fits(BeRun& run, uint32_t size_code, uint32_t value);
 // Whether `value` fits `bits` bits read by `sign_mode` (fe::SignMode).
 // A data element takes a value that fits its width read either way: as
 // an unsigned number, or as a signed one (-1 is a byte of all ones).
-inline bool CPUfits(uint32_t value, int sign_mode, int bits) {
+inline bool fits_bits(uint32_t value, int sign_mode, int bits) {
   if (bits >= 32) return true;
   const uint32_t mask = bits <= 0 ? 0 : (uint32_t{1} << bits) - 1;
   const int64_t smax = mask >> 1;
@@ -270,68 +283,68 @@ inline bool CPUfits(uint32_t value, int sign_mode, int bits) {
 // copy yet: a subtraction of $ (marks the expression), of a constant n;
 // and the stripping of the last n source items of an expression that
 // carries the $ mark.
-void append_subtract_location(AsmRun& run, fe::Expression& expr);
-void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n);
+void append_subtract_location(BeRun& run, fe::Expression& expr);
+void append_subtract_constant(BeRun& run, fe::Expression& expr, uint32_t n);
 void strip_items(fe::Expression& expr, int n);
 // Both subtractions of a relative operand, "expr $ - length -", once:
 // nothing when the expression has them or has been evaluated.
-void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length);
+void append_distance(BeRun& run, fe::Expression& expr, uint32_t length);
 
 // Copies (evaluated copies are not copied; reported and forward marks of
 // a copy are cleared).
-fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr);
-std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list);
-fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list);
+fe::Expression* duplicate_expression(BeRun& run, const fe::Expression& expr);
+std::vector<fe::Expression*> duplicate_expressions(BeRun& run, const std::vector<fe::Expression*>& list);
+fe::OperandElement* duplicate_elements(BeRun& run, const fe::OperandElement* list);
 // Gives the body of a statement an expansion replaced back to the
 // arenas: its machine record, its operands, their elements and the
 // expressions of all of them, all made for that statement alone (a
 // register operand the front end shares between statements stays). Their
 // postfix items stay where they lie.
-void recycle_replaced(AsmRun& run, fe::MachineRecord& machine);
+void recycle_replaced(BeRun& run, fe::MachineRecord& machine);
 // Copies a postfix array up to and including its last item; the count.
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to);
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to);
 
 // --- Machine code ---
 
 // Encodes one instruction statement: 0, or -1 when it failed (reported).
-int BMGmain(AsmRun& run, fe::MachineRecord& machine);
+int encode_statement(BeRun& run, fe::MachineRecord& machine);
 // The encoder dispatch: bank prefix, then the encoder of the code. Fills
 // the encoding buffer; 0 or -1 (reported).
-int CPUdispatch(AsmRun& run, fe::MachineRecord& machine);
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine);
 // Stores the statement's code (only its length when dry).
-void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count);
+void set_code(BeRun& run, const uint8_t* bytes, int count);
 // Appends an item to the current statement's list (none when dry).
-void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+void add_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
                     const std::vector<std::array<uint8_t, 2>>& extra_parts);
 // The item of an n-byte field (n 1-4) at the position counter, for a
 // value the linker completes (relocatable or naming an imported symbol).
-void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes);
+void make_field_relocation(BeRun& run, fe::Expression* expr, int bytes);
 // The single-part item of a nibble (4, 4) or a bit number (5, 3).
-void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width);
+void make_part_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width);
 // Copies the first `keep` operands only: an expander that keeps fewer
 // operands than the pseudo-branch wrote need not pay for the others. The
 // operand `fresh` gets no copy of its expression (null): the caller gives
 // it a new one.
-fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
-                                int fresh = -1);
+fe::MachineRecord* duplicate_machine(BeRun& run, const fe::MachineRecord& machine, int keep = fe::kMaxOperands,
+                                     int fresh = -1);
 
 // Insertion (first pass and post-decision pass only): a new instruction
 // record after the current one, made current; retire cancels the record
 // insertions started from and makes it current again.
-fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& machine);
-void retire_origin(AsmRun& run);
+fe::StatementRecord* insert_instruction(BeRun& run, const fe::MachineRecord& machine);
+void retire_origin(BeRun& run);
 
 // --- Passes ---
 
-void BEmain(AsmRun& run);     // phase BE
-void OSYmain(AsmRun& run);    // phase OSY: size decisions, post-decision pass, final pass
+void run_back_end(BeRun& run);     // phase BE
+void run_branch_sizing(BeRun& run);    // phase OSY: size decisions, post-decision pass, final pass
 // The branch-size decisions of every code section.
-void decide_branch_sizes(AsmRun& run);
+void decide_branch_sizes(BeRun& run);
 
 // A label takes the location it stands at (with the bit offset for a bit
 // label).
-void take_location(AsmRun& run, fe::SymbolEntry& label);
+void take_location(BeRun& run, fe::SymbolEntry& label);
 
 // Whether the pass after the size decisions may leave the statement as
 // the first pass encoded it (see settled_length.cpp).
@@ -343,21 +356,21 @@ bool length_settled(const fe::StatementRecord& record);
 inline bool encoded_dry(const BackEnd& be, const fe::StatementRecord* record) {
   return be.pass != Pass::Final && record && record->size_pending;
 }
-bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record);
+bool encoded_dry(const BeRun& run, const fe::StatementRecord* record);
 
 // The pass-2 step of one directive statement (current in the walk).
 // For .ALIGN it keeps the alignment in use in the first operand word and
 // the padding in the second.
-void pass2_directive(AsmRun& run, fe::StatementRecord& record);
+void pass2_directive(BeRun& run, fe::StatementRecord& record);
 // After a pass before the final one: binds the .EQUs whose values lay
 // ahead of them, as they stand at the end of the pass, so that the
 // statements before them find their values in the next pass.
-void bind_deferred_equs(AsmRun& run);
+void bind_deferred_equs(BeRun& run);
 // The location movement of a directive in a pass that does not run its
 // step; in the pass after the size decisions, .ALIGN and the alignment of
 // data elements pad anew.
-void move_directive(AsmRun& run, fe::StatementRecord& record);
+void move_directive(BeRun& run, fe::StatementRecord& record);
 // Writes a debug statement's record to the debug work file (final pass).
-void BEXwrite_debug(AsmRun& run, fe::StatementRecord& record);
+void write_debug_record(BeRun& run, fe::StatementRecord& record);
 
 }  // namespace qasm::be

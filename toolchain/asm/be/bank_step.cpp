@@ -11,7 +11,6 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -23,12 +22,12 @@ fe::SectionRecord* section_named(const fe::SymbolEntry* symbol) {
 
 }  // namespace
 
-void bank_directive_step(AsmRun& run, fe::DirectiveRecord& d) {
+void bank_directive_step(BeRun& run, fe::DirectiveRecord& d) {
   if (d.kind == fe::kDirKAssignBank && run.be.pass == Pass::First) bank_assignment_step(run, d);
   else if (d.kind == fe::kDirKBank && run.be.pass == Pass::Final) bank_group_check(run, d);
 }
 
-void bank_assignment_step(AsmRun&, const fe::DirectiveRecord& d) {
+void bank_assignment_step(BeRun&, const fe::DirectiveRecord& d) {
   const uint8_t bank = fe::bank_of_word(d.number[0]);
   for (const fe::SymbolEntry* symbol : d.symbols)
     if (fe::SectionRecord* s = section_named(symbol)) s->bank = bank;
@@ -36,7 +35,7 @@ void bank_assignment_step(AsmRun&, const fe::DirectiveRecord& d) {
 
 // A group named by several .BANK statements is checked whole, once: at
 // the statement that gave its last member.
-void bank_group_check(AsmRun& run, const fe::DirectiveRecord& d) {
+void bank_group_check(BeRun& run, const fe::DirectiveRecord& d) {
   const fe::GroupMember* last = d.symbol ? d.symbol->members : nullptr;
   while (last && last->next) last = last->next;
   if (!last || std::find(d.symbols.begin(), d.symbols.end(), last->symbol) == d.symbols.end()) return;

@@ -5,7 +5,9 @@
 #pragma once
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 namespace qasm::fe {
 struct DirectiveRecord;
@@ -15,12 +17,12 @@ namespace qasm::be {
 
 // The step of a .BANK or .ASSIGNBANK record in the current pass; other
 // records are left alone.
-void bank_directive_step(AsmRun& run, fe::DirectiveRecord& d);
+void bank_directive_step(BeRun& run, fe::DirectiveRecord& d);
 
 // Gives every section of the record's list the record's bank register.
-void bank_assignment_step(AsmRun& run, const fe::DirectiveRecord& d);
+void bank_assignment_step(BeRun& run, const fe::DirectiveRecord& d);
 // The absolute sections of a group must lie in one bank: 534 names the
 // first that does not.
-void bank_group_check(AsmRun& run, const fe::DirectiveRecord& d);
+void bank_group_check(BeRun& run, const fe::DirectiveRecord& d);
 
 }  // namespace qasm::be

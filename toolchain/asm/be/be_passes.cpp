@@ -12,7 +12,6 @@
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 #include "toolchain/asm/work_files.h"
 
 namespace qasm::be {
@@ -20,15 +19,15 @@ namespace {
 
 using fe::StatementRecord;
 
-fe::SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
+fe::SectionRecord* current_section(BeRun& run) { return run.fe.sections.current; }
 
-void count_instruction(AsmRun& run, const StatementRecord& record) {
+void count_instruction(BeRun& run, const StatementRecord& record) {
   if (record.kind != fe::kStmtInstruction) return;
   if (fe::SectionRecord* section = current_section(run)) ++section->instruction_count;
 }
 
 // The final pass only checks that the passes before it agreed.
-void label_step(AsmRun& run, StatementRecord& record) {
+void label_step(BeRun& run, StatementRecord& record) {
   fe::SymbolEntry* symbol = record.label;
   if (!symbol) return;
   if (run.be.pass == Pass::Final) fe::phase_check(run, *symbol);
@@ -39,13 +38,13 @@ void label_step(AsmRun& run, StatementRecord& record) {
 // A failed statement keeps its place as one NOP byte so that every address
 // after it stays where the other passes put it. Encoded dry, it keeps at
 // least that byte until its real encoding.
-void encode(AsmRun& run, StatementRecord& record) {
+void encode(BeRun& run, StatementRecord& record) {
   fe::MachineRecord& machine = *record.machine;
-  if (BMGmain(run, machine) != 0) {
+  if (encode_statement(run, machine) != 0) {
     if (!run.be.dry) {
       machine = fe::MachineRecord{};
       machine.mnemonic = fe::kMnemonicNop;
-      BMGmain(run, machine);
+      encode_statement(run, machine);
     } else if (machine.code_length == 0) {
       machine.code_length = 1;
     }
@@ -53,18 +52,18 @@ void encode(AsmRun& run, StatementRecord& record) {
 }
 
 // A ._CONFIG R or E marker remembers where its block ends.
-void store_configuration_location(AsmRun& run, fe::DebugRecord& debug) {
+void store_configuration_location(BeRun& run, fe::DebugRecord& debug) {
   if (debug.kind != fe::kDbgConfig || debug.state == 0) return;
   const fe::SectionRecord* section = current_section(run);
   debug.word[2] = section ? section->location : 0;
 }
 
 // .DEBUG switches the debug records in statement order.
-void debug_switch(AsmRun& run, const fe::DirectiveRecord& dir) {
+void debug_switch(BeRun& run, const fe::DirectiveRecord& dir) {
   if (dir.kind == fe::kDirKDebug) run.dir(kDirDebug).value = static_cast<int32_t>(dir.number[0]);
 }
 
-void handle(AsmRun& run, StatementRecord& record) {
+void handle(BeRun& run, StatementRecord& record) {
   BackEnd& be = run.be;
   const Pass pass = be.pass;
   const bool final_pass = pass == Pass::Final;
@@ -83,7 +82,7 @@ void handle(AsmRun& run, StatementRecord& record) {
     case fe::kStmtInstruction:
       // After the size decisions only what can move is encoded again.
       if (record.machine && again &&
-          !(pass == Pass::PostDecision && (length_settled(record) || CPUsettle_short_form(run, record))))
+          !(pass == Pass::PostDecision && (length_settled(record) || settle_length(run, record))))
         encode(run, record);
       count_instruction(run, record);
       break;
@@ -95,20 +94,20 @@ void handle(AsmRun& run, StatementRecord& record) {
       break;
     case fe::kStmtDebug:
       if (!record.debug) break;
-      if (final_pass) BEXwrite_debug(run, record);
+      if (final_pass) write_debug_record(run, record);
       else if (pass == Pass::PostDecision || !run.fe.branch_sizing) store_configuration_location(run, *record.debug);
       break;
     default: break;
   }
 }
 
-void run_pass(AsmRun& run, Pass pass) {
+void run_pass(BeRun& run, Pass pass) {
   BackEnd& be = run.be;
   be.pass = pass;
   run.fe.optimising_pass = pass == Pass::PostDecision;
   if (pass == Pass::Final) run.dir(kDirDebug).value = 1;
   be.deferred.clear();
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (StatementRecord* record = run.fe.walk.current; record; record = fe::next_record(run)) handle(run, *record);
   be.statement = nullptr;
   be.dry = false;
@@ -118,20 +117,20 @@ void run_pass(AsmRun& run, Pass pass) {
 
 }  // namespace
 
-void take_location(AsmRun& run, fe::SymbolEntry& label) {
+void take_location(BeRun& run, fe::SymbolEntry& label) {
   const fe::SectionRecord* section = current_section(run);
   label.value = section ? section->location : 0;
   if (label.flags & fe::kSymFlagBit) label.bit_value = section ? section->bit_offset : 0;
 }
 
-bool encoded_dry(const AsmRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
+bool encoded_dry(const BeRun& run, const fe::StatementRecord* record) { return encoded_dry(run.be, record); }
 
-void BEmain(AsmRun& run) {
+void run_back_end(BeRun& run) {
   run.be.entry = false;
   run_pass(run, Pass::First);
 }
 
-void OSYmain(AsmRun& run) {
+void run_branch_sizing(BeRun& run) {
   if (run.fe.branch_sizing) {
     decide_branch_sizes(run);
     run_pass(run, Pass::PostDecision);

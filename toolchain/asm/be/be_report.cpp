@@ -4,7 +4,6 @@
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/statements.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
@@ -24,13 +23,13 @@ std::optional<std::string> insert_for(int operand, const std::optional<std::stri
 
 std::string in_operand(int operand) { return "in operand " + std::to_string(operand + 1); }
 
-void be_report(AsmRun& run, Msg number, msg::Severity severity, int operand, const std::optional<std::string>& text) {
+void be_report(BeRun& run, Msg number, msg::Severity severity, int operand, const std::optional<std::string>& text) {
   if (severity == msg::kWarning) return be_warning(run, number, 1, operand, text);
   if (run.be.dry || severity != msg::kError) return;
   fe::report_at_statement(run, number, msg::kError, insert_for(operand, text));
 }
 
-void be_warning(AsmRun& run, Msg number, int level, int operand, const std::optional<std::string>& text) {
+void be_warning(BeRun& run, Msg number, int level, int operand, const std::optional<std::string>& text) {
   if (run.be.dry) return;
   fe::report_warning_at_statement(run, number, level, insert_for(operand, text));
 }

@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/diag.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/fe/operands.h"
 
 namespace qasm::be {
 
@@ -40,7 +39,7 @@ void recycle_elements(BackEnd& be, fe::OperandElement* list) {
 
 // The front end shares an operand that is only a register or register
 // list between statements: it is never the statement's own.
-bool shared_operand(const AsmRun& run, const fe::OperandItem& op) {
+bool shared_operand(const BeRun& run, const fe::OperandItem& op) {
   const auto key = fe::plain_operand_key(op);
   if (!key) return false;
   const auto& shared = run.fe.operands.plain_items;
@@ -48,7 +47,7 @@ bool shared_operand(const AsmRun& run, const fe::OperandItem& op) {
   return found != shared.end() && found->second == &op;
 }
 
-// What BMGcpy_EX gives, made of the expression itself.
+// What duplicate_expression gives, made of the expression itself.
 void renew_expression(fe::Expression& expr) {
   // A copy owns its items, up to the one marked last.
   if (expr.items.shared()) (void)expr.items.data();
@@ -69,7 +68,7 @@ void renew_elements(fe::OperandElement* list) {
 
 }  // namespace
 
-void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
+void recycle_replaced(BeRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return;
   BackEnd& be = run.be;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
@@ -83,51 +82,51 @@ void recycle_replaced(AsmRun& run, fe::MachineRecord& machine) {
   be.machines.recycle(machine);
 }
 
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, fe::ItemList& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }
 
-size_t BEXcpy_EXPS(AsmRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
+size_t copy_items(BeRun& run, std::span<const fe::PostfixItem> from, std::vector<fe::PostfixItem>& to) {
   const size_t count = through_last(from);
   guarded(run, "BEXcpy_EXPS", [&] { to.assign(from.begin(), from.begin() + static_cast<std::ptrdiff_t>(count)); });
   return count;
 }
 
-fe::Expression* BMGcpy_EX(AsmRun& run, const fe::Expression& expr) {
+fe::Expression* duplicate_expression(BeRun& run, const fe::Expression& expr) {
   fe::Expression* copy = guarded(run, "BMGcpy_EX", [&] { return &run.be.expressions.emplace_back(); });
   copy->relative = expr.relative;
   copy->relative_count = expr.relative_count;
   copy->flags = static_cast<uint16_t>(expr.flags & ~(fe::kExprReported | fe::kExprForward));
   copy->outer = expr.outer;
-  copy->item_count = static_cast<uint8_t>(BEXcpy_EXPS(run, expr.items, copy->items));
+  copy->item_count = static_cast<uint8_t>(copy_items(run, expr.items, copy->items));
   copy->evaluated_count = 0;
   return copy;
 }
 
-std::vector<fe::Expression*> BMGcpy_EXLIST(AsmRun& run, const std::vector<fe::Expression*>& list) {
+std::vector<fe::Expression*> duplicate_expressions(BeRun& run, const std::vector<fe::Expression*>& list) {
   std::vector<fe::Expression*> copies;
   guarded(run, "BMGcpy_EXLIST", [&] { copies.reserve(list.size()); });
-  for (const fe::Expression* e : list) copies.push_back(e ? BMGcpy_EX(run, *e) : nullptr);
+  for (const fe::Expression* e : list) copies.push_back(e ? duplicate_expression(run, *e) : nullptr);
   return copies;
 }
 
-fe::OperandElement* BMGcpy_ITEM(AsmRun& run, const fe::OperandElement* list) {
+fe::OperandElement* duplicate_elements(BeRun& run, const fe::OperandElement* list) {
   fe::OperandElement* head = nullptr;
   fe::OperandElement** link = &head;
   for (const fe::OperandElement* e = list; e; e = e->next) {
     fe::OperandElement* copy = guarded(run, "BMGcpy_ITEM", [&] { return &run.be.elements.emplace_back(*e); });
     copy->next = nullptr;
-    copy->expr = e->expr ? BMGcpy_EX(run, *e->expr) : nullptr;
-    copy->inner = BMGcpy_ITEM(run, e->inner);
+    copy->expr = e->expr ? duplicate_expression(run, *e->expr) : nullptr;
+    copy->inner = duplicate_elements(run, e->inner);
     *link = copy;
     link = &copy->next;
   }
   return head;
 }
 
-bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine) {
+bool renew_machine(BeRun& run, fe::MachineRecord& machine) {
   if (&machine == &run.fe.statements.nop) return false;
   const int count = std::min(machine.operand_count(), fe::kMaxOperands);
   for (size_t i = 0; i < machine.operands.size(); ++i) {
@@ -142,16 +141,16 @@ bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine) {
       fe::OperandItem& to = guarded(run, "BMGcpy_MCODE", [&]() -> fe::OperandItem& {
         return run.be.operand_items.emplace_back(from);
       });
-      if (from.expr) to.expr = BMGcpy_EX(run, *from.expr);
-      to.elements = BMGcpy_ITEM(run, from.elements);
-      to.qualifiers = BMGcpy_ITEM(run, from.qualifiers);
+      if (from.expr) to.expr = duplicate_expression(run, *from.expr);
+      to.elements = duplicate_elements(run, from.elements);
+      to.qualifiers = duplicate_elements(run, from.qualifiers);
       op = &to;
       continue;
     }
     if (op->expr) renew_expression(*op->expr);
     renew_elements(op->elements);
     // A qualifier list may be named by other operands too: it is copied.
-    if (op->qualifiers) op->qualifiers = BMGcpy_ITEM(run, op->qualifiers);
+    if (op->qualifiers) op->qualifiers = duplicate_elements(run, op->qualifiers);
   }
   machine.code = nullptr;
   machine.code_length = 0;

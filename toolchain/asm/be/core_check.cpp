@@ -13,7 +13,6 @@
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -124,16 +123,16 @@ bool settles_accumulator_indirect(uint16_t code) {
   return code == kInsnNop || code == kInsnAdb || code == kInsnDtb || code == kInsnPcb || code == kInsnSpb;
 }
 
-void report_may_fail(AsmRun& run, fe::StatementRecord& record) {
+void report_may_fail(BeRun& run, fe::StatementRecord& record) {
   const uint16_t line = fe::statement_line(run);
   const std::optional<std::string> message =
       report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
-  fe::MMset_errinf_tbl(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
+  fe::add_statement_diagnostic(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
 }
 
 }  // namespace
 
-void CPUcheck_core(AsmRun& run) {
+void check_core(BeRun& run) {
   const uint32_t kind = run.cpu.core_kind & 0xFF;
   // The LX, L, base and FX cores lack forms; the L core without the
   // A suffix has moves that may fail.
@@ -141,7 +140,7 @@ void CPUcheck_core(AsmRun& run) {
   const bool l_core_check = kind == cpui::kCoreL && !(run.cpu.core_kind & kASuffix);
   if (!restricted && !l_core_check) return;
   bool settled = false;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtInstruction || !r->machine) continue;
     const fe::MachineRecord& m = *r->machine;

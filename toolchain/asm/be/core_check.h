@@ -3,7 +3,9 @@
 #pragma once
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 
 namespace qasm::be {
@@ -11,6 +13,6 @@ namespace qasm::be {
 // Walks every statement: 629 for the operand forms that the cores of
 // kinds 2 to 5 lack, warning 999 for the accumulator-indirect moves that
 // an L core without the A suffix may get wrong.
-void CPUcheck_core(AsmRun& run);
+void check_core(BeRun& run);
 
 }  // namespace qasm::be

@@ -2,13 +2,13 @@
 // the instruction row names.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -53,15 +53,17 @@ bool refuses_prefix(uint16_t code, const OperandDesc& first, const OperandDesc& 
   return false;
 }
 
-void emit_bank_prefix(AsmRun& run, const fe::MachineRecord& machine) {
+void emit_bank_prefix(BeRun& run, const fe::MachineRecord& machine) {
   if (machine.bank_prefix != 0) emit(run, static_cast<uint8_t>(machine.bank_prefix));
 }
 
 }  // namespace
 
-uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code) { return CPUbank_prefix(run, code, insn_row(code)); }
+uint8_t statement_bank_prefix(const BeRun& run, uint16_t code) {
+  return statement_bank_prefix(run, code, insn_row(code));
+}
 
-uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row) {
+uint8_t statement_bank_prefix(const BeRun& run, uint16_t code, const InsnRow* row) {
   const BackEnd& be = run.be;
   if (never_prefixed(row) || be.operand_count == 0) return 0;
   const OperandDesc& first = be.operands[0];
@@ -85,58 +87,58 @@ uint8_t CPUbank_prefix(const AsmRun& run, uint16_t code, const InsnRow* row) {
 
 EncoderFn encoder_routine(const InsnRow& row) {
   switch (row.encoder) {
-    case Encoder::kFixed: return CPUenc_fixed;
-    case Encoder::kNibble: return CPUenc_nibble;
+    case Encoder::kFixed: return encode_fixed;
+    case Encoder::kNibble: return encode_nibble;
     case Encoder::kMoveByte:
     case Encoder::kMoveWord:
     case Encoder::kMoveLong:
-    case Encoder::kMoveExtend: return CPUenc_move;
-    case Encoder::kMovp: return CPUenc_movp;
-    case Encoder::kMovpx: return CPUenc_movpx;
-    case Encoder::kExchange: return CPUenc_exchange;
-    case Encoder::kAccArith: return CPUenc_acc_arith;
-    case Encoder::kAccEa: return CPUenc_acc_ea;
-    case Encoder::kSignedDiv: return CPUenc_signed_div;
-    case Encoder::kIncDec: return CPUenc_incdec;
-    case Encoder::kLogic: return CPUenc_logic;
-    case Encoder::kSingleEa: return CPUenc_single_ea;
-    case Encoder::kShift: return CPUenc_shift;
-    case Encoder::kRel8: return CPUenc_rel8;
-    case Encoder::kJump: return CPUenc_jump;
-    case Encoder::kCompareBranch: return CPUenc_compare_branch;
-    case Encoder::kDecBranch: return CPUenc_dec_branch;
-    case Encoder::kReglist: return CPUenc_reglist;
-    case Encoder::kMovea: return CPUenc_movea;
-    case Encoder::kAddsp: return CPUenc_addsp;
-    case Encoder::kMovb: return CPUenc_movb;
-    case Encoder::kBit: return CPUenc_bit;
-    case Encoder::kBitBranch: return CPUenc_bit_branch;
-    case Encoder::kString2: return CPUenc_string2;
-    case Encoder::kString1: return CPUenc_string1;
-    case Encoder::kMovm: return CPUenc_movm;
-    case Encoder::kExpBra16: return CPUexp_BRA16;
-    case Encoder::kExpBcc16: return CPUexp_Bcc16;
-    case Encoder::kExpBbx16: return CPUexp_BBx16;
-    case Encoder::kExpSbbs16: return CPUexp_SBBS16;
-    case Encoder::kExpCbne16: return CPUexp_CBNE16;
-    case Encoder::kExpDbnz16: return CPUexp_DBNZ16;
-    case Encoder::kMv: return CPUenc_mv;
-    case Encoder::kMvw: return CPUenc_mvw;
+    case Encoder::kMoveExtend: return encode_move;
+    case Encoder::kMovp: return encode_movp;
+    case Encoder::kMovpx: return encode_movpx;
+    case Encoder::kExchange: return encode_exchange;
+    case Encoder::kAccArith: return encode_acc_arith;
+    case Encoder::kAccEa: return encode_acc_ea;
+    case Encoder::kSignedDiv: return encode_signed_div;
+    case Encoder::kIncDec: return encode_incdec;
+    case Encoder::kLogic: return encode_logic;
+    case Encoder::kSingleEa: return encode_single_ea;
+    case Encoder::kShift: return encode_shift;
+    case Encoder::kRel8: return encode_rel8;
+    case Encoder::kJump: return encode_jump;
+    case Encoder::kCompareBranch: return encode_compare_branch;
+    case Encoder::kDecBranch: return encode_dec_branch;
+    case Encoder::kReglist: return encode_reglist;
+    case Encoder::kMovea: return encode_movea;
+    case Encoder::kAddsp: return encode_addsp;
+    case Encoder::kMovb: return encode_movb;
+    case Encoder::kBit: return encode_bit;
+    case Encoder::kBitBranch: return encode_bit_branch;
+    case Encoder::kString2: return encode_string2;
+    case Encoder::kString1: return encode_string1;
+    case Encoder::kMovm: return encode_movm;
+    case Encoder::kExpBra16: return expand_bra16;
+    case Encoder::kExpBcc16: return expand_bcc16;
+    case Encoder::kExpBbx16: return expand_bbx16;
+    case Encoder::kExpSbbs16: return expand_sbbs16;
+    case Encoder::kExpCbne16: return expand_cbne16;
+    case Encoder::kExpDbnz16: return expand_dbnz16;
+    case Encoder::kMv: return encode_mv;
+    case Encoder::kMvw: return encode_mvw;
     default: return nullptr;   // the pseudo-moves and pseudo-branches expand elsewhere
   }
 }
 
-int CPUdispatch(AsmRun& run, fe::MachineRecord& machine) {
-  return CPUdispatch(run, machine, insn_row(machine.mnemonic));
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine) {
+  return dispatch_encoder(run, machine, insn_row(machine.mnemonic));
 }
 
-int CPUdispatch(AsmRun& run, fe::MachineRecord& machine, const InsnRow* row) {
+int dispatch_encoder(BeRun& run, fe::MachineRecord& machine, const InsnRow* row) {
   if (!row || machine.mnemonic > kInsnLastReal) report_fatal(run, Msg::kInternalError, "CPUdispatch");
   BackEnd& be = run.be;
   be.code_bank = 0;
   const EncoderFn encode = encoder_routine(*row);
   if (!encode) return refuse(run, Msg::kOperandKindNotAllowed, -1);
-  if (be.pass == Pass::First) machine.bank_prefix = CPUbank_prefix(run, machine.mnemonic, row);
+  if (be.pass == Pass::First) machine.bank_prefix = statement_bank_prefix(run, machine.mnemonic, row);
   emit_bank_prefix(run, machine);
   be.position = be.length;
   return encode(run, *row);

@@ -15,7 +15,6 @@
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -26,31 +25,31 @@ using fe::DebugRecord;
 // many bytes, so a group header and an entry still fit behind it.
 constexpr size_t kLinePartFull = 1988;
 
-void write_part(AsmRun& run, int slot, omf::PartBuffer& b, bool continued, const char* role) {
+void write_part(BeRun& run, int slot, omf::PartBuffer& b, bool continued, const char* role) {
   const std::vector<uint8_t>& bytes = b.frame(continued);
   std::FILE* f = run.slots.at(slot).stream;
   if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) report_fatal(run, Msg::kWriteError, role);
 }
 
-void write_record(AsmRun& run, omf::PartBuffer& b) { write_part(run, kSlotDebug, b, false, "dbg-file"); }
+void write_record(BeRun& run, omf::PartBuffer& b) { write_part(run, kSlotDebug, b, false, "dbg-file"); }
 
-uint16_t section_number(AsmRun& run) {
+uint16_t section_number(BeRun& run) {
   const fe::SectionRecord* s = run.fe.sections.current;
   return s ? s->number : 0;
 }
 
 // The value of an expression operand; false (reported) unless it is an
 // absolute number.
-bool absolute_value(AsmRun& run, fe::Expression* expr, int32_t& value) {
-  if (!expr || BEXevaluate(run, *expr) < 0 || BEXclassify(run, *expr) != kClassAbsolute) {
+bool absolute_value(BeRun& run, fe::Expression* expr, int32_t& value) {
+  if (!expr || evaluate_expression(run, *expr) < 0 || classify_expression(run, *expr) != kClassAbsolute) {
     be_report(run, Msg::kInvalidOperand, msg::kError, -1, std::string("-- in expression --"));
     return false;
   }
-  value = static_cast<int32_t>(BEXvalue(*expr));
+  value = static_cast<int32_t>(evaluated_value(*expr));
   return true;
 }
 
-void write_symbol(AsmRun& run, const DebugRecord& d) {
+void write_symbol(BeRun& run, const DebugRecord& d) {
   const DebugData& data = *d.data;
   const uint8_t kind = data.codes[0];
   omf::PartBuffer b;
@@ -106,7 +105,7 @@ void write_symbol(AsmRun& run, const DebugRecord& d) {
 // The opening marker writes the block: where it starts, for F where its
 // R markers stand, and its length up to the closing marker. The markers'
 // locations were stored by the pass before this one.
-void write_config(AsmRun& run, const DebugRecord& d) {
+void write_config(BeRun& run, const DebugRecord& d) {
   omf::PartBuffer b;
   b.start(omf::kConfig);
   if (d.state == fe::kConfigClose) {
@@ -147,7 +146,7 @@ void write_config(AsmRun& run, const DebugRecord& d) {
 
 // One entry per ._LINE, grouped by the runs the front end counted; a part
 // ends after the entry that fills it and after the last entry.
-void write_line(AsmRun& run, const DebugRecord& d) {
+void write_line(BeRun& run, const DebugRecord& d) {
   fe::DebugInfoState& st = run.fe.debug_info;
   if (st.lines_written >= st.line_total) return;
   omf::PartBuffer& b = st.line_part;
@@ -177,7 +176,7 @@ void write_line(AsmRun& run, const DebugRecord& d) {
 
 }  // namespace
 
-void BEXwrite_debug(AsmRun& run, fe::StatementRecord& record) {
+void write_debug_record(BeRun& run, fe::StatementRecord& record) {
   if (!record.debug) return;
   const DebugRecord& d = *record.debug;
   omf::PartBuffer b;

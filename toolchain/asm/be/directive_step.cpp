@@ -20,7 +20,6 @@
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -31,7 +30,7 @@ constexpr uint32_t kLargestAlignment = 0x80000000u;
 constexpr uint64_t kMostReservedBits = 0x80000;
 constexpr uint32_t kDataAlignmentCap = 4;
 
-SectionRecord* current_section(AsmRun& run) { return run.fe.sections.current; }
+SectionRecord* current_section(BeRun& run) { return run.fe.sections.current; }
 
 // The largest offset a section can hold; its size may reach one more.
 uint32_t largest_offset(const SectionRecord* s) { return s ? s->limit : 0xFFFF; }
@@ -41,12 +40,12 @@ uint64_t largest_size(const SectionRecord* s) { return uint64_t{largest_offset(s
 // start address.
 uint32_t address_in(const SectionRecord& s, uint32_t offset) { return s.relocatable ? offset : s.base + offset; }
 
-uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
+uint32_t default_alignment(const BeRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
 
-bool before_final(const AsmRun& run) { return run.be.pass != Pass::Final; }
+bool before_final(const BeRun& run) { return run.be.pass != Pass::Final; }
 
 // An option of the ON/OFF keyword kind, with its default.
-bool option_on(const AsmRun& run, OptId id) { return run.value(id) != 0; }
+bool option_on(const BeRun& run, OptId id) { return run.value(id) != 0; }
 
 uint32_t padding(uint32_t location, uint32_t alignment) {
   if (alignment <= 1) return 0;
@@ -56,12 +55,12 @@ uint32_t padding(uint32_t location, uint32_t alignment) {
 
 // The dry state follows the statement's mark, which an evaluation may
 // just have set.
-void retake_dry(AsmRun& run) { run.be.dry = encoded_dry(run.be, run.be.statement); }
+void retake_dry(BeRun& run) { run.be.dry = encoded_dry(run.be, run.be.statement); }
 
 // Reported even while the statement is encoded dry: used where no later
 // pass would report it.
 template <class F>
-void report_now(AsmRun& run, F&& f) {
+void report_now(BeRun& run, F&& f) {
   const bool dry = run.be.dry;
   run.be.dry = false;
   f();
@@ -69,8 +68,8 @@ void report_now(AsmRun& run, F&& f) {
 }
 
 // From then on the expression counts as the absolute 0.
-void settle_as_zero(AsmRun& run, Expression& e) {
-  BEXset_absval(run, e, 0);
+void settle_as_zero(BeRun& run, Expression& e) {
+  set_absolute(run, e, 0);
   e.flags |= kExprReported;
 }
 
@@ -83,11 +82,11 @@ struct Value {
   bool failed = false;
 };
 
-Value evaluate(AsmRun& run, Expression& e, int operand) {
+Value evaluate(BeRun& run, Expression& e, int operand) {
   run.be.operand_index = operand;
   Value v;
   v.kind = evaluate_operand(run, e);
-  if (v.kind == kValueAbsolute) v.value = BEXvalue(e);
+  if (v.kind == kValueAbsolute) v.value = evaluated_value(e);
   v.failed = e.flags & (kExprReported | kExprEvalError);
   run.be.operand_index = -1;
   retake_dry(run);
@@ -100,7 +99,7 @@ Value evaluate(AsmRun& run, Expression& e, int operand) {
 // (`settles_size`): a size must be known in the first pass, and the value
 // has failed from then on; any other value is taken again in the final
 // pass.
-std::optional<uint32_t> absolute_value(AsmRun& run, Expression* e, int operand, bool settles_size,
+std::optional<uint32_t> absolute_value(BeRun& run, Expression* e, int operand, bool settles_size,
                                        bool simple_accepted = false) {
   if (!e) return std::nullopt;
   const Value v = evaluate(run, *e, operand);
@@ -117,7 +116,7 @@ std::optional<uint32_t> absolute_value(AsmRun& run, Expression* e, int operand, 
 
 // The power-of-two rule of alignments: 0 and values above 2^31 give 541
 // and `fallback`, others are rounded up to the next power of two (565).
-uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
+uint32_t checked_alignment(BeRun& run, uint32_t value, uint32_t fallback) {
   if (value == 0 || value > kLargestAlignment) {
     be_report(run, Msg::kOutOfRange, msg::kError, -1, std::string("align"));
     return fallback;
@@ -129,7 +128,7 @@ uint32_t checked_alignment(AsmRun& run, uint32_t value, uint32_t fallback) {
 
 // The first selection of a section in the walk fixes its alignment or
 // locate address; a later one that names another value keeps the first.
-void section_step(AsmRun& run, DirectiveRecord& d) {
+void section_step(BeRun& run, DirectiveRecord& d) {
   SectionRecord* s = d.section;
   if (!s) return;
   if (d.expr[1] && !s->structure) {
@@ -154,13 +153,13 @@ uint32_t inserted_alignment(const DirectiveRecord& d) {
 }
 
 // The padding that reaches the alignment kept in the first operand word.
-void apply_alignment(AsmRun& run, DirectiveRecord& d) {
+void apply_alignment(BeRun& run, DirectiveRecord& d) {
   const SectionRecord* s = current_section(run);
   d.number[1] = s ? padding(s->location, d.number[0]) : 0;
   advance(run, d.number[1]);
 }
 
-void align_step(AsmRun& run, DirectiveRecord& d) {
+void align_step(BeRun& run, DirectiveRecord& d) {
   if (d.number[2] & kAlignInserted) {
     d.number[0] = inserted_alignment(d);
     apply_alignment(run, d);
@@ -182,15 +181,15 @@ void align_step(AsmRun& run, DirectiveRecord& d) {
 }
 
 // A simple relocatable value that is a place in the section `s` itself.
-std::optional<uint32_t> place_in(AsmRun& run, const Expression& e, const SectionRecord& s) {
-  if (BEXclassify(run, e) != kClassSimple) return std::nullopt;
-  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+std::optional<uint32_t> place_in(BeRun& run, const Expression& e, const SectionRecord& s) {
+  if (classify_expression(run, e) != kClassSimple) return std::nullopt;
+  const std::optional<SectionOffset> so = section_offset_of(run, e);
   if (!so || so->section != &s) return std::nullopt;
   return address_in(s, so->offset);
 }
 
 // The new location: absolute, or a place in the current section.
-void org_step(AsmRun& run, DirectiveRecord& d) {
+void org_step(BeRun& run, DirectiveRecord& d) {
   SectionRecord* s = current_section(run);
   if (!s) return;
   const uint32_t location = s->location;
@@ -228,7 +227,7 @@ void org_step(AsmRun& run, DirectiveRecord& d) {
   set_location(run, target);
 }
 
-void skip_step(AsmRun& run, DirectiveRecord& d) {
+void skip_step(BeRun& run, DirectiveRecord& d) {
   uint32_t count = absolute_value(run, d.expr[0], 0, true).value_or(0);
   if (count > largest_offset(current_section(run))) {
     be_report(run, Msg::kSectionOverflow, msg::kError);
@@ -242,7 +241,7 @@ void skip_step(AsmRun& run, DirectiveRecord& d) {
 // settled from all of them before any is checked: otherwise a value
 // checked before a later one turned out not final would be reported now
 // and again in the final pass.
-void mark_pending(AsmRun& run, DirectiveRecord& d) {
+void mark_pending(BeRun& run, DirectiveRecord& d) {
   if (!before_final(run) || run.be.statement->size_pending) return;
   switch (d.kind) {
     case kDirKData:
@@ -264,7 +263,7 @@ void mark_pending(AsmRun& run, DirectiveRecord& d) {
   const bool dry = run.be.dry;
   run.be.dry = true;
   auto evaluate_and_mark = [&](Expression& e) {
-    BEXevaluate(run, e);
+    evaluate_expression(run, e);
     mark_expression(run, e);
   };
   for (Expression* e : d.expr)
@@ -292,7 +291,7 @@ bool bit_elements(const DirectiveRecord& d) { return d.number[0] == kSizeBit; }
 // Data elements start at their size (at most 4) unless the data is packed.
 // The warning that the section's own alignment cannot keep that boundary
 // is given with the alignment, in the first pass only.
-void align_data(AsmRun& run, uint32_t unit) {
+void align_data(BeRun& run, uint32_t unit) {
   const Pass pass = run.be.pass;
   if (pass != Pass::First && pass != Pass::PostDecision) return;
   if (option_on(run, kOpt_mpack)) return;
@@ -318,7 +317,7 @@ void align_data(AsmRun& run, uint32_t unit) {
   if (before && before->kind == kStmtLabel && before->label) take_location(run, *before->label);
 }
 
-void check_data_value(AsmRun& run, Expression* e, uint32_t size_code, int operand) {
+void check_data_value(BeRun& run, Expression* e, uint32_t size_code, int operand) {
   if (!e) return;
   const Value v = evaluate(run, *e, operand);
   if (v.kind == kValueAbsolute && !data_value_fits(run, size_code, v.value))
@@ -326,7 +325,7 @@ void check_data_value(AsmRun& run, Expression* e, uint32_t size_code, int operan
 }
 
 // A bit is 0 or 1; anything else is taken as 1.
-void check_bit_value(AsmRun& run, Expression* e, int operand, bool error) {
+void check_bit_value(BeRun& run, Expression* e, int operand, bool error) {
   if (!e) return;
   const Value v = evaluate(run, *e, operand);
   if (v.kind == kValueAbsolute) {
@@ -335,7 +334,7 @@ void check_bit_value(AsmRun& run, Expression* e, int operand, bool error) {
       be_report(run, Msg::kOutOfRange, msg::kError, operand);
     } else {
       be_warning(run, Msg::kOutOfRange, 1, operand);
-      BEXset_absval(run, *e, 1);
+      set_absolute(run, *e, 1);
     }
   } else if (v.kind != kValueForward) {
     report_not_absolute(run, *e, false, operand);
@@ -353,7 +352,7 @@ void set_bits(DirectiveRecord& d, uint32_t bits) {
 }
 
 // A block of `count` elements of `unit` bytes fits the section, else 550.
-uint64_t block_size(AsmRun& run, uint64_t unit, uint64_t count) {
+uint64_t block_size(BeRun& run, uint64_t unit, uint64_t count) {
   const uint64_t bytes = unit * count;
   if (bytes <= largest_size(current_section(run))) return bytes;
   be_report(run, Msg::kSectionOverflow, msg::kError);
@@ -361,7 +360,7 @@ uint64_t block_size(AsmRun& run, uint64_t unit, uint64_t count) {
 }
 
 // The repeat count of a data block: below option mblimit unless it is 0.
-uint32_t repeat_count(AsmRun& run, Expression* e) {
+uint32_t repeat_count(BeRun& run, Expression* e) {
   std::optional<uint32_t> count = absolute_value(run, e, 0, true);
   if (!count) return 0;
   const uint32_t limit = static_cast<uint32_t>(run.value(kOpt_mblimit));
@@ -372,7 +371,7 @@ uint32_t repeat_count(AsmRun& run, Expression* e) {
   return *count;
 }
 
-void data_step(AsmRun& run, DirectiveRecord& d) {
+void data_step(BeRun& run, DirectiveRecord& d) {
   if (d.kind == kDirKBit || bit_elements(d)) {
     d.kind = kDirKBit;
     for (size_t i = 0; i < d.values.size(); ++i) check_bit_value(run, d.values[i], static_cast<int>(i), false);
@@ -384,7 +383,7 @@ void data_step(AsmRun& run, DirectiveRecord& d) {
   set_bytes(d, uint64_t{d.number[1]} * d.values.size());
 }
 
-void datab_step(AsmRun& run, DirectiveRecord& d) {
+void datab_step(BeRun& run, DirectiveRecord& d) {
   const bool bits = bit_elements(d);
   if (!bits) align_data(run, d.number[1]);
   const uint32_t count = repeat_count(run, d.expr[2]);
@@ -397,24 +396,24 @@ void datab_step(AsmRun& run, DirectiveRecord& d) {
   set_bytes(d, block_size(run, d.number[1], count));
 }
 
-void fdata_step(AsmRun& run, DirectiveRecord& d) {
+void fdata_step(BeRun& run, DirectiveRecord& d) {
   align_data(run, d.number[1]);
   set_bytes(d, uint64_t{d.number[1]} * d.floats.size());
 }
 
-void fdatab_step(AsmRun& run, DirectiveRecord& d) {
+void fdatab_step(BeRun& run, DirectiveRecord& d) {
   align_data(run, d.number[1]);
   set_bytes(d, block_size(run, d.number[1], repeat_count(run, d.expr[2])));
 }
 
 // A reservation larger than `most` is refused (541) and reserves nothing.
-uint64_t reservation(AsmRun& run, uint64_t size, uint64_t most) {
+uint64_t reservation(BeRun& run, uint64_t size, uint64_t most) {
   if (size <= most) return size;
   be_report(run, Msg::kOutOfRange, msg::kError, 0);
   return 0;
 }
 
-void res_step(AsmRun& run, DirectiveRecord& d) {
+void res_step(BeRun& run, DirectiveRecord& d) {
   const bool bits = d.kind == kDirKResBits || (d.kind == kDirKRes && bit_elements(d));
   if (!bits) align_data(run, d.number[1]);
   const uint64_t count = absolute_value(run, d.expr[2], 0, true).value_or(0);
@@ -432,7 +431,7 @@ void sdata_step(DirectiveRecord& d) {
   set_bytes(d, bytes);
 }
 
-void sdatab_step(AsmRun& run, DirectiveRecord& d) {
+void sdatab_step(BeRun& run, DirectiveRecord& d) {
   const uint32_t count = repeat_count(run, d.expr[0]);
   const uint64_t length = d.strings.empty() ? 0 : d.strings.front().size();
   set_bytes(d, block_size(run, length, count));
@@ -440,7 +439,7 @@ void sdatab_step(AsmRun& run, DirectiveRecord& d) {
 
 // --- Symbols and the module ---
 
-void export_step(AsmRun& run, DirectiveRecord& d) {
+void export_step(BeRun& run, DirectiveRecord& d) {
   for (SymbolEntry* symbol : d.symbols) {
     if (!symbol || (symbol->kind >= kSymAbsolute && symbol->kind <= kSymRelLabel)) continue;
     be_report(run, Msg::kNotDeclarable, msg::kError, -1, message_text(symbol->name));
@@ -477,13 +476,13 @@ void bind_absolute(SymbolEntry& symbol, uint32_t value, uint32_t bit_offset, boo
 
 // The symbol takes an evaluated value that is absolute or simple
 // relocatable; false for any other.
-bool bind_value(AsmRun& run, SymbolEntry& symbol, const Expression& e) {
-  switch (BEXclassify(run, e)) {
-    case kClassAbsolute: bind_absolute(symbol, BEXvalue(e), BEXbit_offset(e), BEXis_signed(e)); return true;
+bool bind_value(BeRun& run, SymbolEntry& symbol, const Expression& e) {
+  switch (classify_expression(run, e)) {
+    case kClassAbsolute: bind_absolute(symbol, evaluated_value(e), bit_offset_of(e), signed_value(e)); return true;
     case kClassSimple: break;
     default: return false;
   }
-  const std::optional<SectionOffset> so = BEXsection_offset(run, e);
+  const std::optional<SectionOffset> so = section_offset_of(run, e);
   if (!so || !so->section) return false;
   SectionRecord& s = *so->section;
   symbol.kind = s.relocatable ? kSymRelLabel : kSymAbsLabel;
@@ -494,7 +493,7 @@ bool bind_value(AsmRun& run, SymbolEntry& symbol, const Expression& e) {
   return true;
 }
 
-void equ_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
+void equ_step(BeRun& run, StatementRecord& record, DirectiveRecord& d) {
   SymbolEntry* symbol = d.symbol;
   Expression* e = d.expr[1];
   if (!symbol || !e) return;
@@ -513,7 +512,7 @@ void equ_step(AsmRun& run, StatementRecord& record, DirectiveRecord& d) {
   if (!bind_value(run, *symbol, *e)) report_not_absolute(run, *e, true, 0);
 }
 
-void take_start(AsmRun& run, const SectionRecord& s, uint32_t offset) {
+void take_start(BeRun& run, const SectionRecord& s, uint32_t offset) {
   if (s.type != kSecCode) be_warning(run, Msg::kStartNotInCode, 1);
   run.be.entry = true;
   run.be.entry_section = s.number;
@@ -522,7 +521,7 @@ void take_start(AsmRun& run, const SectionRecord& s, uint32_t offset) {
 
 // The start address lies inside a section: an absolute address within
 // one's range, or a place within a relocatable section's size.
-void end_step(AsmRun& run, DirectiveRecord& d) {
+void end_step(BeRun& run, DirectiveRecord& d) {
   run.be.entry = false;
   Expression* e = d.expr[0];
   if (!e) return;
@@ -533,8 +532,8 @@ void end_step(AsmRun& run, DirectiveRecord& d) {
     else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
   }
-  if (v.kind == kValueRelative && BEXclassify(run, *e) == kClassSimple) {
-    const std::optional<SectionOffset> so = BEXsection_offset(run, *e);
+  if (v.kind == kValueRelative && classify_expression(run, *e) == kClassSimple) {
+    const std::optional<SectionOffset> so = section_offset_of(run, *e);
     if (so && so->section && so->offset <= so->section->size) take_start(run, *so->section, so->offset);
     else be_report(run, Msg::kBadStartAddress, msg::kError);
     return;
@@ -546,7 +545,7 @@ void end_step(AsmRun& run, DirectiveRecord& d) {
 
 // A value out of its range is left out, so the listing keeps the setting
 // it had.
-void form_value(AsmRun& run, Expression*& e, int operand, uint32_t low, uint32_t high, bool zero_ok,
+void form_value(BeRun& run, Expression*& e, int operand, uint32_t low, uint32_t high, bool zero_ok,
                 const char* name) {
   if (!e) return;
   const std::optional<uint32_t> v = absolute_value(run, e, operand, false);
@@ -555,7 +554,7 @@ void form_value(AsmRun& run, Expression*& e, int operand, uint32_t low, uint32_t
   if (!valid && !run.be.dry) e = nullptr;
 }
 
-void space_step(AsmRun& run, DirectiveRecord& d) {
+void space_step(BeRun& run, DirectiveRecord& d) {
   Expression* e = d.expr[0];
   if (!e) return;
   const std::optional<uint32_t> v = absolute_value(run, e, 0, false);
@@ -565,7 +564,7 @@ void space_step(AsmRun& run, DirectiveRecord& d) {
 }
 
 // One deferred .EQU evaluated where it stood; whether its symbol changed.
-bool rebind(AsmRun& run, const DeferredEqu& entry) {
+bool rebind(BeRun& run, const DeferredEqu& entry) {
   DirectiveRecord& d = *entry.record->directive;
   if (!d.symbol || !d.expr[1]) return false;
   SymbolEntry& symbol = *d.symbol;
@@ -577,7 +576,7 @@ bool rebind(AsmRun& run, const DeferredEqu& entry) {
   run.fe.sections.current = s;
   run.fe.walk.position = entry.position;
   run.be.statement = entry.record;
-  BEXevaluate(run, *d.expr[1]);
+  evaluate_expression(run, *d.expr[1]);
   if (!(d.expr[1]->flags & kExprEvalError)) bind_value(run, symbol, *d.expr[1]);
   if (s) s->location = location;
   return bound() != before;
@@ -597,7 +596,7 @@ bool is_data(uint32_t kind) {
 
 }  // namespace
 
-void pass2_directive(AsmRun& run, StatementRecord& record) {
+void pass2_directive(BeRun& run, StatementRecord& record) {
   if (!record.directive) return;
   BackEnd& be = run.be;
   be.statement = &record;
@@ -635,7 +634,7 @@ void pass2_directive(AsmRun& run, StatementRecord& record) {
   be.operand_index = -1;
 }
 
-void bind_deferred_equs(AsmRun& run) {
+void bind_deferred_equs(BeRun& run) {
   BackEnd& be = run.be;
   if (be.deferred.empty()) return;
   SectionRecord* const current = current_section(run);
@@ -658,7 +657,7 @@ void bind_deferred_equs(AsmRun& run) {
   run.fe.walk.position = position;
 }
 
-void move_directive(AsmRun& run, StatementRecord& record) {
+void move_directive(BeRun& run, StatementRecord& record) {
   if (!record.directive) return;
   run.be.statement = &record;
   retake_dry(run);

@@ -4,29 +4,29 @@
 #include <cstdint>
 
 #include "common/bytes/byte_writer.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
-void emit(AsmRun& run, uint8_t byte) {
+void emit(BeRun& run, uint8_t byte) {
   BackEnd& be = run.be;
   if (be.length < be.code.size()) be.code[be.length++] = byte;
 }
 
-void emit_field(AsmRun& run, fe::Expression* expr, int bytes) {
+void emit_field(BeRun& run, fe::Expression* expr, int bytes) {
   BackEnd& be = run.be;
   be.position = be.length;
   if (bytes > 0) make_field_relocation(run, expr, bytes);
   uint8_t field[4] = {};
-  const int n = bytes::put_target(field, expr ? BEXvalue(*expr) : 0, bytes);
+  const int n = bytes::put_target(field, expr ? evaluated_value(*expr) : 0, bytes);
   for (int i = 0; i < n; ++i) emit(run, field[i]);
   be.position = be.length;
 }
 
-void CPUfinish_operand(AsmRun& run, const OperandDesc& d) { emit_field(run, d.expr, d.field_bytes); }
+void finish_operand(BeRun& run, const OperandDesc& d) { emit_field(run, d.expr, d.field_bytes); }
 
 bool has_ea(const OperandDesc& d) {
   return d.form == kFormAtRW || d.form == kFormShortDisp8 || d.form == kFormEa;
@@ -40,27 +40,27 @@ uint8_t ea_code(const OperandDesc& d) {
   }
 }
 
-bool CPUemit_ea(AsmRun& run, uint8_t base, const OperandDesc& d) {
+bool emit_ea(BeRun& run, uint8_t base, const OperandDesc& d) {
   if (!has_ea(d)) return false;
   emit(run, static_cast<uint8_t>(base | ea_code(d)));
   emit_displacement(run, d);
   return true;
 }
 
-int emit_opcode_ea(AsmRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
+int emit_opcode_ea(BeRun& run, uint8_t opcode, uint8_t base, const OperandDesc& d, int index) {
   if (opcode == 0xFF || !has_ea(d)) return refuse(run, Msg::kOperandKindNotAllowed, index);
   emit(run, opcode);
-  CPUemit_ea(run, base, d);
+  emit_ea(run, base, d);
   return 0;
 }
 
-void emit_code_bank_field(AsmRun& run, fe::Expression* expr, int bytes) {
+void emit_code_bank_field(BeRun& run, fe::Expression* expr, int bytes) {
   run.be.code_bank = kRelocCodeBank;
   emit_field(run, expr, bytes);
   run.be.code_bank = 0;
 }
 
-void emit_displacement(AsmRun& run, const OperandDesc& d) {
+void emit_displacement(BeRun& run, const OperandDesc& d) {
   const uint8_t ea = ea_code(d);
   if (ea >= 0x10 && ea <= 0x17) {
     // @RW4-@RW7 alone stand for a displacement of 0.
@@ -70,7 +70,7 @@ void emit_displacement(AsmRun& run, const OperandDesc& d) {
   }
 }
 
-bool CPUemit_acc_form(AsmRun& run, const uint8_t* p, const OperandDesc& d) {
+bool emit_acc_form(BeRun& run, const uint8_t* p, const OperandDesc& d) {
   if (d.category == fe::kCatRegister && d.reg_group == fe::kRegA) {
     emit(run, p[0]);
     if (p[0] == 0x6F) emit(run, p[1]);
@@ -88,15 +88,15 @@ bool CPUemit_acc_form(AsmRun& run, const uint8_t* p, const OperandDesc& d) {
   }
   if (d.category == fe::kCatImmediate) {
     emit(run, p[1]);
-    CPUfinish_operand(run, d);
+    finish_operand(run, d);
     return true;
   }
   if (!has_ea(d)) return false;
   emit(run, p[2]);
-  return CPUemit_ea(run, p[3], d);
+  return emit_ea(run, p[3], d);
 }
 
-void CPUemit_dir_io_abs(AsmRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d) {
+void emit_dir_io_abs(BeRun& run, uint8_t io, uint8_t direct, uint8_t absolute, const OperandDesc& d) {
   if (d.space == kSpaceIo || d.space == kSpaceDirect) {
     emit(run, d.space == kSpaceIo ? io : direct);
     emit_field(run, d.expr, 1);
@@ -106,18 +106,18 @@ void CPUemit_dir_io_abs(AsmRun& run, uint8_t io, uint8_t direct, uint8_t absolut
   emit_field(run, d.expr, 2);
 }
 
-void emit_relative(AsmRun& run, OperandDesc& d, int index) {
+void emit_relative(BeRun& run, OperandDesc& d, int index) {
   fe::Expression& target = *d.expr;
   // Appended once, before the first evaluation; the later passes find
   // the subtractions in the expression.
   const uint32_t length = run.be.length + 1u;
   if (!d.direct) append_distance(run, target, length);
   target.flags |= fe::kExprSigned;
-  if (evaluate_operand(run, target) == kValueAbsolute) CPUcheck_range(run, index, fe::kSignSigned, 8, target);
+  if (evaluate_operand(run, target) == kValueAbsolute) check_range(run, index, fe::kSignSigned, 8, target);
   emit_code_bank_field(run, &target, 1);
 }
 
-int refuse(AsmRun& run, Msg number, int index) {
+int refuse(BeRun& run, Msg number, int index) {
   be_report(run, number, msg::kError, index);
   return -1;
 }

@@ -3,10 +3,10 @@
 // shifts, MOVEA and ADDSP.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -16,29 +16,29 @@ bool is_a(const OperandDesc& d) { return is_register(d, fe::kRegA); }
 // The register field of a "reg << 5 | ea" byte.
 uint8_t register_field(const OperandDesc& reg) { return static_cast<uint8_t>(reg.reg << 5); }
 
-int acc_form(AsmRun& run, const uint8_t* p, int index) {
-  return CPUemit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, Msg::kOperandKindNotAllowed, index);
+int acc_form(BeRun& run, const uint8_t* p, int index) {
+  return emit_acc_form(run, p, operand(run, index)) ? 0 : refuse(run, Msg::kOperandKindNotAllowed, index);
 }
 
 }  // namespace
 
-int CPUenc_fixed(AsmRun& run, const InsnRow& row) {
+int encode_fixed(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   if (row.opcode[0] > 0x6B) emit(run, row.opcode[1]);
   return 0;
 }
 
-int CPUenc_nibble(AsmRun& run, const InsnRow& row) {
+int encode_nibble(BeRun& run, const InsnRow& row) {
   const int index = operand(run, 0).category == fe::kCatImmediate ? 0 : 1;
   const OperandDesc& d = operand(run, index);
-  const uint32_t value = d.expr ? BEXvalue(*d.expr) : 0;
+  const uint32_t value = d.expr ? evaluated_value(*d.expr) : 0;
   run.be.position = run.be.length;
   emit(run, static_cast<uint8_t>(row.opcode[0] | (value & 0x0F)));
   make_part_relocation(run, d.expr, 4, 4);
   return 0;
 }
 
-int CPUenc_exchange(AsmRun& run, const InsnRow& row) {
+int encode_exchange(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
@@ -51,7 +51,7 @@ int CPUenc_exchange(AsmRun& run, const InsnRow& row) {
   return emit_opcode_ea(run, p[0], register_field(first), second, 1);
 }
 
-int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
+int encode_acc_arith(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   if (run.be.operand_count == 1) {
@@ -70,7 +70,7 @@ int CPUenc_acc_arith(AsmRun& run, const InsnRow& row) {
   return acc_form(run, p, 1);
 }
 
-int CPUenc_acc_ea(AsmRun& run, const InsnRow& row) {
+int encode_acc_ea(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   if (run.be.operand_count == 1) {
     emit(run, p[0]);
@@ -80,7 +80,7 @@ int CPUenc_acc_ea(AsmRun& run, const InsnRow& row) {
   return acc_form(run, p, 1);
 }
 
-int CPUenc_incdec(AsmRun& run, const InsnRow& row) {
+int encode_incdec(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);
   if (is_a(d)) {
@@ -94,14 +94,14 @@ int CPUenc_incdec(AsmRun& run, const InsnRow& row) {
   return emit_opcode_ea(run, p[2], p[3], d, 0);
 }
 
-int CPUenc_logic(AsmRun& run, const InsnRow& row) {
+int encode_logic(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
   if (first.category == fe::kCatRegister && first.reg_group == fe::kRegCCR) {
     if (second.category != fe::kCatImmediate) return refuse(run, Msg::kOperandKindNotAllowed, 1);
     emit(run, p[0]);
-    CPUfinish_operand(run, second);
+    finish_operand(run, second);
     return 0;
   }
   if (is_a(first)) {
@@ -112,7 +112,7 @@ int CPUenc_logic(AsmRun& run, const InsnRow& row) {
   return emit_opcode_ea(run, static_cast<uint8_t>(p[2] + 1), p[3], first, 0);
 }
 
-int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
+int encode_single_ea(BeRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
   if (d.kind == kKindAddress16) {
     // INT addr16: the vector address lies in the code bank.
@@ -123,7 +123,7 @@ int CPUenc_single_ea(AsmRun& run, const InsnRow& row) {
   return acc_form(run, row.opcode.data(), 0);
 }
 
-int CPUenc_shift(AsmRun& run, const InsnRow& row) {
+int encode_shift(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   if (run.be.operand_count == 1) {
     emit(run, p[0]);
@@ -140,7 +140,7 @@ int CPUenc_shift(AsmRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_movea(AsmRun& run, const InsnRow& row) {
+int encode_movea(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
@@ -149,10 +149,10 @@ int CPUenc_movea(AsmRun& run, const InsnRow& row) {
   return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
-int CPUenc_addsp(AsmRun& run, const InsnRow& row) {
+int encode_addsp(BeRun& run, const InsnRow& row) {
   const OperandDesc& d = operand(run, 0);
   emit(run, d.width == 8 ? row.opcode[0] : row.opcode[1]);
-  CPUfinish_operand(run, d);
+  finish_operand(run, d);
   return 0;
 }
 

@@ -2,17 +2,17 @@
 // instructions.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
 
-// CPUmk_BITPOS_EXP: the bit address as the linker's bit number of it.
-fe::Expression* bit_position_copy(AsmRun& run, const fe::Expression& expr) {
+// The bit address as the linker's bit number of it.
+fe::Expression* bit_position_copy(BeRun& run, const fe::Expression& expr) {
   fe::Expression& copy = guarded(run, "CPUmk_BITPOS_EXP", [&]() -> fe::Expression& {
     return run.be.expressions.emplace_back(expr);
   });
@@ -22,24 +22,24 @@ fe::Expression* bit_position_copy(AsmRun& run, const fe::Expression& expr) {
 
 // The byte "bit number | data" in its io, direct or absolute variant,
 // with the address field; a bit number the linker supplies gets its item.
-void bit_address(AsmRun& run, uint8_t data, const OperandDesc& d) {
+void bit_address(BeRun& run, uint8_t data, const OperandDesc& d) {
   BackEnd& be = run.be;
   const uint8_t x = static_cast<uint8_t>(be.bit_number | data);
   be.position = be.length;
   const bool completed = d.expr && (d.expr->flags & (fe::kExprRelocatable | fe::kExprImported));
   if (completed && !be.dry) make_part_relocation(run, bit_position_copy(run, *d.expr), 5, 3);
-  CPUemit_dir_io_abs(run, x, static_cast<uint8_t>(x + 0x08), static_cast<uint8_t>(x + 0x18), d);
+  emit_dir_io_abs(run, x, static_cast<uint8_t>(x + 0x08), static_cast<uint8_t>(x + 0x18), d);
 }
 
 }  // namespace
 
-int CPUenc_rel8(AsmRun& run, const InsnRow& row) {
+int encode_rel8(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   emit_relative(run, operand(run, 0), 0);
   return 0;
 }
 
-int CPUenc_jump(AsmRun& run, const InsnRow& row) {
+int encode_jump(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);
   if (d.category == fe::kCatAddress) {
@@ -64,24 +64,24 @@ int CPUenc_jump(AsmRun& run, const InsnRow& row) {
   }
 }
 
-int CPUenc_compare_branch(AsmRun& run, const InsnRow& row) {
+int encode_compare_branch(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   if (is_register(first, fe::kRegA)) emit(run, p[0]);
   else if (emit_opcode_ea(run, p[2], p[3], first, 0) != 0) return -1;
-  CPUfinish_operand(run, operand(run, 1));
+  finish_operand(run, operand(run, 1));
   emit_relative(run, operand(run, 2), 2);
   return 0;
 }
 
-int CPUenc_dec_branch(AsmRun& run, const InsnRow& row) {
+int encode_dec_branch(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   if (emit_opcode_ea(run, p[2], p[3], operand(run, 0), 0) != 0) return -1;
   emit_relative(run, operand(run, 1), 1);
   return 0;
 }
 
-int CPUenc_reglist(AsmRun& run, const InsnRow& row) {
+int encode_reglist(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& d = operand(run, 0);
   if (d.category == fe::kCatRegList) {
@@ -96,13 +96,13 @@ int CPUenc_reglist(AsmRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_bit(AsmRun& run, const InsnRow& row) {
+int encode_bit(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   bit_address(run, row.opcode[1], operand(run, 0));
   return 0;
 }
 
-int CPUenc_movb(AsmRun& run, const InsnRow& row) {
+int encode_movb(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& first = operand(run, 0);
   const OperandDesc& second = operand(run, 1);
@@ -119,7 +119,7 @@ int CPUenc_movb(AsmRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_bit_branch(AsmRun& run, const InsnRow& row) {
+int encode_bit_branch(BeRun& run, const InsnRow& row) {
   emit(run, row.opcode[0]);
   bit_address(run, row.opcode[1], operand(run, 0));
   emit_relative(run, operand(run, 1), 1);

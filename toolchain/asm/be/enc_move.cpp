@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -72,7 +72,7 @@ bool is_data_reg(const OperandDesc& d) {
 
 class Move {
  public:
-  Move(AsmRun& run, const MoveTemplate& t)
+  Move(BeRun& run, const MoveTemplate& t)
       : run_(run), t_(t), dst_(run.be.operands[0]), src_(run.be.operands[1]) {}
 
   int encode() {
@@ -120,7 +120,7 @@ class Move {
         }
         if (src_.category == fe::kCatImmediate) {
           op(0x6F, 0x65);
-          CPUfinish_operand(run_, src_);
+          finish_operand(run_, src_);
           return 0;
         }
         return refuse_source();
@@ -128,12 +128,12 @@ class Move {
       case fe::kRegILM:
         if (src_.category != fe::kCatImmediate) return no_form(1);
         op(dst_.reg_group == fe::kRegRP ? 0x0A : 0x1A);
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       case fe::kRegSPC:
         if (src_.category != fe::kCatImmediate) return no_form(1);
         op(0x6F, static_cast<uint8_t>(0x56 + dst_.reg));
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       case fe::kRegBank: return to_bank_register();
       default: return bad_register(0);
@@ -159,7 +159,7 @@ class Move {
         return bad_register(1);
       case fe::kCatAddress:
         if (t_.a_abs != kNone) {
-          CPUemit_dir_io_abs(run_, t_.a_io, t_.a_dir, t_.a_abs, src_);
+          emit_dir_io_abs(run_, t_.a_io, t_.a_dir, t_.a_abs, src_);
           return 0;
         }
         op(t_.a_ea, static_cast<uint8_t>(t_.a_ea_base | 0x1F));
@@ -167,7 +167,7 @@ class Move {
         return 0;
       case fe::kCatImmediate:
         op(t_.a_imm);
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       case fe::kCatIndirect: return from_indirect();
       default: return no_form(1);
@@ -188,16 +188,16 @@ class Move {
       case kFormShortDisp8:
         if (t_.a_rw_short == kNone) return no_form(1);
         op(static_cast<uint8_t>(t_.a_rw_short + src_.reg));
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       case kFormRLDisp8:
         if (t_.a_rl_disp == kNone) return no_form(1);
         op(0x6F, static_cast<uint8_t>(t_.a_rl_disp + src_.reg));
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       case kFormSPDisp8:
         op(0x6F, t_.a_sp_disp);
-        CPUfinish_operand(run_, src_);
+        finish_operand(run_, src_);
         return 0;
       default: return ea_form(t_.a_ea, t_.a_ea_base, src_, 1);
     }
@@ -207,7 +207,7 @@ class Move {
     if (src_.category == fe::kCatImmediate) {
       if (t_.reg_imm == kNone) return no_form(1);
       op(static_cast<uint8_t>(t_.reg_imm + dst_.reg));
-      CPUfinish_operand(run_, src_);
+      finish_operand(run_, src_);
       return 0;
     }
     if (is_register(src_, fe::kRegA)) {
@@ -228,7 +228,7 @@ class Move {
     }
     if (src_.category != fe::kCatImmediate) return no_form(1);
     op(0x6F, dst_.reg == kBankSPB ? uint8_t{0x55} : static_cast<uint8_t>(code | 0x50));
-    CPUfinish_operand(run_, src_);
+    finish_operand(run_, src_);
     return 0;
   }
 
@@ -236,7 +236,7 @@ class Move {
     const bool short_space = dst_.space == kSpaceIo || dst_.space == kSpaceDirect;
     if (is_register(src_, fe::kRegA)) {
       if (t_.abs_a != kNone) {
-        CPUemit_dir_io_abs(run_, t_.io_a, t_.dir_a, t_.abs_a, dst_);
+        emit_dir_io_abs(run_, t_.io_a, t_.dir_a, t_.abs_a, dst_);
         return 0;
       }
       if (short_space) return no_form(0);
@@ -251,7 +251,7 @@ class Move {
       } else if (ea_form(t_.ea_imm, t_.ea_imm_base, dst_, 1) != 0) {
         return -1;
       }
-      CPUfinish_operand(run_, src_);
+      finish_operand(run_, src_);
       return 0;
     }
     if (is_data_reg(src_)) {
@@ -274,7 +274,7 @@ class Move {
         const uint8_t second = dst_.form == kFormRLDisp8 ? t_.rl_disp_a : t_.sp_disp_a;
         if (second == kNone) return no_form(0);
         op(0x6F, dst_.form == kFormRLDisp8 ? static_cast<uint8_t>(second + dst_.reg) : second);
-        CPUfinish_operand(run_, dst_);
+        finish_operand(run_, dst_);
         return 0;
       }
       case kFormAtRW:
@@ -293,13 +293,13 @@ class Move {
     if (is_data_reg(src_)) return reg_ea_form(t_.ea_reg, src_, dst_, 1);
     if (src_.category == fe::kCatImmediate) {
       if (ea_form(t_.ea_imm, t_.ea_imm_base, dst_, 1) != 0) return -1;
-      CPUfinish_operand(run_, src_);
+      finish_operand(run_, src_);
       return 0;
     }
     return refuse_source();
   }
 
-  AsmRun& run_;
+  BeRun& run_;
   const MoveTemplate& t_;
   OperandDesc& dst_;
   OperandDesc& src_;
@@ -316,9 +316,9 @@ const MoveTemplate& template_of(const InsnRow& row) {
 
 }  // namespace
 
-int CPUenc_move(AsmRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
+int encode_move(BeRun& run, const InsnRow& row) { return Move(run, template_of(row)).encode(); }
 
-int CPUenc_movp(AsmRun& run, const InsnRow& row) {
+int encode_movp(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = run.be.operands[0];
   const OperandDesc& src = run.be.operands[1];
@@ -352,7 +352,7 @@ int CPUenc_movp(AsmRun& run, const InsnRow& row) {
   return refuse(run, Msg::kOperandKindNotAllowed, 0);
 }
 
-int CPUenc_movpx(AsmRun& run, const InsnRow&) {
+int encode_movpx(BeRun& run, const InsnRow&) {
   const OperandDesc& src = run.be.operands[1];
   emit(run, 0x6F);
   if (src.category == fe::kCatAddress) {

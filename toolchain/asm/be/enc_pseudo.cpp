@@ -3,10 +3,10 @@
 // with a register divisor need care.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -19,7 +19,7 @@ constexpr uint8_t kMovwWord = 0x4A;    // MOVW A,#imm16
 
 // The operand record behind the immediate's descriptor, where the choice
 // of a long form is kept for the later passes.
-fe::OperandItem* immediate_item(AsmRun& run) {
+fe::OperandItem* immediate_item(BeRun& run) {
   fe::StatementRecord* s = run.be.statement;
   if (!s || s->kind != fe::kStmtInstruction || !s->machine || s->machine->operand_count() <= kImmediate)
     return nullptr;
@@ -29,28 +29,30 @@ fe::OperandItem* immediate_item(AsmRun& run) {
 // The immediate's value when it is absolute and the short forms may be
 // taken. A value still ahead takes the long form for good, so that the
 // statement keeps the size the first pass gave it.
-bool short_candidate(AsmRun& run, const OperandDesc& d, uint32_t& value) {
+bool short_candidate(BeRun& run, const OperandDesc& d, uint32_t& value) {
   if (!d.expr) return false;
   fe::OperandItem* item = immediate_item(run);
-  const int cls = BEXclassify(run, *d.expr);
+  const int cls = classify_expression(run, *d.expr);
   if (cls == kClassForward && item) item->sized_long = 1;
   if (cls != kClassAbsolute || (item && item->sized_long)) return false;
-  value = BEXvalue(*d.expr);
+  value = evaluated_value(*d.expr);
   return true;
 }
 
-void emit_immediate(AsmRun& run, uint8_t opcode, OperandDesc& d, int bytes) {
+void emit_immediate(BeRun& run, uint8_t opcode, OperandDesc& d, int bytes) {
   emit(run, opcode);
   emit_field(run, d.expr, bytes);
 }
 
-bool absolute(AsmRun& run, const OperandDesc& d) { return d.expr && BEXclassify(run, *d.expr) == kClassAbsolute; }
+bool absolute(BeRun& run, const OperandDesc& d) {
+  return d.expr && classify_expression(run, *d.expr) == kClassAbsolute;
+}
 
-bool divides_by_register(const AsmRun& run) {
+bool divides_by_register(const BeRun& run) {
   return run.be.operand_count >= 2 && run.be.operands[1].category == fe::kCatRegister;
 }
 
-void xchw_rw3(AsmRun& run, uint8_t rw) {
+void xchw_rw3(BeRun& run, uint8_t rw) {
   emit(run, 0x7F);
   emit(run, static_cast<uint8_t>(0x60 + rw));
 }
@@ -58,7 +60,7 @@ void xchw_rw3(AsmRun& run, uint8_t rw) {
 // The division through memory: the divisor's word register is swapped
 // into RW3, LINK #0 makes @RW3 address it, and the swap is undone after
 // UNLINK.
-void division_through_memory(AsmRun& run, bool word, uint8_t reg) {
+void division_through_memory(BeRun& run, bool word, uint8_t reg) {
   const uint8_t rw = word ? reg : static_cast<uint8_t>(4 + reg / 2);
   const bool swap = rw != 3;
   if (swap) xchw_rw3(run, rw);
@@ -79,19 +81,19 @@ void division_through_memory(AsmRun& run, bool word, uint8_t reg) {
 
 }  // namespace
 
-int CPUenc_mv(AsmRun& run, const InsnRow&) {
+int encode_mv(BeRun& run, const InsnRow&) {
   OperandDesc& d = operand(run, kImmediate);
   uint32_t value = 0;
   if (short_candidate(run, d, value) && value <= 15) {
     emit(run, static_cast<uint8_t>(kMovn + value));
     return 0;
   }
-  if (absolute(run, d)) CPUcheck_range(run, kImmediate, fe::kSignEither, 8, *d.expr);
+  if (absolute(run, d)) check_range(run, kImmediate, fe::kSignEither, 8, *d.expr);
   emit_immediate(run, kMovByte, d, 1);
   return 0;
 }
 
-int CPUenc_mvw(AsmRun& run, const InsnRow&) {
+int encode_mvw(BeRun& run, const InsnRow&) {
   OperandDesc& d = operand(run, kImmediate);
   uint32_t value = 0;
   if (short_candidate(run, d, value)) {
@@ -104,17 +106,17 @@ int CPUenc_mvw(AsmRun& run, const InsnRow&) {
       return 0;
     }
   }
-  if (absolute(run, d)) CPUcheck_range(run, kImmediate, fe::kSignEither, 16, *d.expr);
+  if (absolute(run, d)) check_range(run, kImmediate, fe::kSignEither, 16, *d.expr);
   emit_immediate(run, kMovwWord, d, 2);
   return 0;
 }
 
-int CPUenc_signed_div(AsmRun& run, const InsnRow& row) {
+int encode_signed_div(BeRun& run, const InsnRow& row) {
   const CpuState& cpu = run.cpu;
   if (!(cpu.div486_series || cpu.div_replacement_chip) || !divides_by_register(run))
-    return CPUenc_acc_ea(run, row);
+    return encode_acc_ea(run, row);
   if (run.value(kOpt_div_check) != 0) be_warning(run, Msg::kDivisionWithRegister, 1);
-  if (run.value(kOpt_div486) != 0) return CPUenc_acc_ea(run, row);
+  if (run.value(kOpt_div486) != 0) return encode_acc_ea(run, row);
   const OperandDesc& divisor = operand(run, 1);
   division_through_memory(run, divisor.reg_group == fe::kRegRW, divisor.reg);
   return 0;

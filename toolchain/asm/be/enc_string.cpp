@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "common/cpuinfo/core.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -22,7 +22,7 @@ uint8_t bank_code(uint8_t bank) { return kStringBank[(bank == kBankNone ? uint8_
 
 // The bank code of operand `index` (a bank register), DTB when the
 // operand is not written.
-uint8_t string_bank(AsmRun& run, int index) {
+uint8_t string_bank(BeRun& run, int index) {
   return bank_code(index < run.be.operand_count ? operand(run, index).reg : uint8_t{kBankNone});
 }
 
@@ -40,14 +40,14 @@ uint8_t block_ea(const OperandDesc& d) {
 }
 
 // base + ea of `d`, then its displacement.
-void block_ea_bytes(AsmRun& run, uint8_t base, const OperandDesc& d) {
+void block_ea_bytes(BeRun& run, uint8_t base, const OperandDesc& d) {
   if (d.form == kFormAtRL) emit(run, static_cast<uint8_t>(base + d.reg));
-  else CPUemit_ea(run, base, d);
+  else emit_ea(run, base, d);
 }
 
 }  // namespace
 
-int CPUenc_string2(AsmRun& run, const InsnRow& row) {
+int encode_string2(BeRun& run, const InsnRow& row) {
   const int count = run.be.operand_count;
   const int source_index = count >= 2 ? 1 : 0;
   const uint8_t d = count >= 2 ? string_bank(run, 0) : bank_code(kBankNone);
@@ -66,7 +66,7 @@ int CPUenc_string2(AsmRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_string1(AsmRun& run, const InsnRow& row) {
+int encode_string1(BeRun& run, const InsnRow& row) {
   const uint8_t c = string_bank(run, 0);
   if (c == kNoCode) return refuse(run, Msg::kRegisterNotAllowed, 0);
   emit(run, row.opcode[0]);
@@ -74,7 +74,7 @@ int CPUenc_string1(AsmRun& run, const InsnRow& row) {
   return 0;
 }
 
-int CPUenc_movm(AsmRun& run, const InsnRow& row) {
+int encode_movm(BeRun& run, const InsnRow& row) {
   const uint8_t* p = row.opcode.data();
   const OperandDesc& dst = operand(run, 0);
   const OperandDesc& src = operand(run, 1);
@@ -113,7 +113,7 @@ int CPUenc_movm(AsmRun& run, const InsnRow& row) {
   } else {
     return refuse(run, Msg::kOperandKindNotAllowed, 0);
   }
-  CPUfinish_operand(run, count);
+  finish_operand(run, count);
   return 0;
 }
 

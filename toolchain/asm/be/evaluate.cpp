@@ -22,7 +22,6 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 
@@ -35,7 +34,7 @@ using fe::SectionRecord;
 using fe::SymbolEntry;
 
 // Inserts of the evaluator's messages are cut to 30 characters.
-std::string shown_text(AsmRun& run, const std::string& text) {
+std::string shown_text(BeRun& run, const std::string& text) {
   constexpr size_t kWhole = 30;
   constexpr size_t kKept = 28;
   if (text.size() <= kWhole) return text;
@@ -64,7 +63,7 @@ Constant normalised(Constant c) {
   return c;
 }
 
-bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
+bool final_pass(const BeRun& run) { return run.be.pass == Pass::Final; }
 
 // The fold stays out of line, so that the byte sums below, several to an
 // operand, are made in place.
@@ -81,7 +80,7 @@ bool final_pass(const AsmRun& run) { return run.be.pass == Pass::Final; }
 
 // The statement whose values are evaluated: the one the back end handles,
 // else the one the walk stands at.
-fe::StatementRecord* handled_statement(AsmRun& run) {
+fe::StatementRecord* handled_statement(BeRun& run) {
   return run.be.statement ? run.be.statement : run.fe.walk.current;
 }
 
@@ -106,7 +105,7 @@ bool unbound_equ(const SymbolEntry& s) {
 // and absolute sections their addresses, when the walk passes the
 // definition. Undefined symbols count as such until the final pass, where
 // they are plain unknowns.
-bool forward_symbol(AsmRun& run, const SymbolEntry& s) {
+bool forward_symbol(BeRun& run, const SymbolEntry& s) {
   if (final_pass(run) || run.be.binding_deferred) return false;
   switch (s.kind) {
     case fe::kSymUndefined: return true;
@@ -295,7 +294,7 @@ void EvaluationStacksDeleter::operator()(EvaluationStacks* stacks) const { delet
 
 namespace {
 
-std::vector<std::vector<Term>>& spare_stacks(AsmRun& run) {
+std::vector<std::vector<Term>>& spare_stacks(BeRun& run) {
   std::unique_ptr<EvaluationStacks, EvaluationStacksDeleter>& stacks = run.be.evaluation_stacks;
   if (!stacks) stacks.reset(new EvaluationStacks);
   return stacks->spare;
@@ -305,7 +304,7 @@ class Evaluation {
  public:
   // The stack comes from the run's pool, so that its block outlives the
   // evaluation: most evaluations then allocate nothing at all.
-  Evaluation(AsmRun& run, Expression& expr) : run_(run), expr_(expr) {
+  Evaluation(BeRun& run, Expression& expr) : run_(run), expr_(expr) {
     std::vector<std::vector<Term>>& pool = spare_stacks(run_);
     if (!pool.empty()) {
       stack_ = std::move(pool.back());
@@ -352,7 +351,7 @@ class Evaluation {
   Term combine(int op, const Term& l, const Term& r);
   void mark_flags(std::span<const PostfixItem> items);
 
-  AsmRun& run_;
+  BeRun& run_;
   Expression& expr_;
   std::vector<Term> stack_;
   int code_ = fe::kExprOk;
@@ -680,7 +679,7 @@ void simplify_signs(std::vector<PostfixItem>& items) {
   items = std::move(out);
 }
 
-void store(AsmRun& run, Expression& expr, std::vector<PostfixItem> items) {
+void store(BeRun& run, Expression& expr, std::vector<PostfixItem> items) {
   guarded(run, "BEXevaluate", [&] {
     for (PostfixItem& item : items) item.last = 0;
     if (!items.empty()) items.back().last = 1;
@@ -709,7 +708,7 @@ int Evaluation::step(const PostfixItem& item) {
 
 int Evaluation::run() {
   expr_.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
-  // The items up to the one marked last, as BEXcpy_EXPS takes them. Only
+  // The items up to the one marked last, as copy_items takes them. Only
   // a unary sign gives simplify_signs work; the others are read in place
   // rather than copied.
   const fe::ItemList& source = expr_.items;
@@ -723,7 +722,7 @@ int Evaluation::run() {
   std::vector<PostfixItem> simplified;
   const PostfixItem* items = source.data();
   if (signs) {
-    BEXcpy_EXPS(run_, expr_.items, simplified);
+    copy_items(run_, expr_.items, simplified);
     simplify_signs(simplified);
     items = simplified.data();
     count = simplified.size();
@@ -779,7 +778,7 @@ const PostfixItem* single_constant(const Expression& expr) { return evaluated_co
 
 // The dry state of the statement: a marked statement is encoded again in
 // a later pass; the final pass always speaks.
-void take_dry_state(AsmRun& run) { run.be.dry = encoded_dry(run.be, handled_statement(run)); }
+void take_dry_state(BeRun& run) { run.be.dry = encoded_dry(run.be, handled_statement(run)); }
 
 bool is_simple_operand(const PostfixItem& item) {
   if (item.type == fe::kItemLocation) return true;
@@ -804,7 +803,7 @@ bool simple_relocatable(const Expression& expr) {
 }
 
 // The source items of `expr` become "expr operand -".
-void append_subtraction(AsmRun& run, Expression& expr, const PostfixItem& operand) {
+void append_subtraction(BeRun& run, Expression& expr, const PostfixItem& operand) {
   guarded(run, "FEXendsch_postfix", [&] {
     for (PostfixItem& item : expr.items) item.last = 0;
     // Exactly the room needed: the items stay for the rest of the run.
@@ -829,7 +828,7 @@ size_t used_items(const fe::ItemList& items) {
 // evaluation's result without its terms: `out` is the one result item,
 // `flags` the marks it adds. False, and nothing touched, for anything
 // else, which the general evaluation takes.
-bool quick_result(AsmRun& run, const Expression& expr, size_t count, PostfixItem& out, uint16_t& flags) {
+bool quick_result(BeRun& run, const Expression& expr, size_t count, PostfixItem& out, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
   if ((count != 1 && count != 5) || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
@@ -897,7 +896,7 @@ class ShortResult {
 // and $ as two address terms (a forward label cancels with nothing) and
 // gathers -n, so its result is `label $ - m -` or `label $ - m +`, made
 // here with the same folds. False, and nothing touched, for anything else.
-bool forward_target(AsmRun& run, const Expression& expr, size_t count) {
+bool forward_target(BeRun& run, const Expression& expr, size_t count) {
   const fe::ItemList& items = expr.items;
   if (count != 5 || items[0].type != fe::kItemSymbol || !items[0].symbol) return false;
   const SymbolEntry& s = *items[0].symbol;
@@ -908,7 +907,7 @@ bool forward_target(AsmRun& run, const Expression& expr, size_t count) {
 }
 
 // The result items of a `forward_target`, as append_items writes the sum.
-void make_forward_target(AsmRun& run, const Expression& expr, ShortResult& made) {
+void make_forward_target(BeRun& run, const Expression& expr, ShortResult& made) {
   const fe::ItemList& items = expr.items;
   const SectionRecord& section = *run.fe.sections.current;
   PostfixItem label = items[0];
@@ -940,7 +939,7 @@ const SymbolEntry* plain_label(const PostfixItem& item) {
 //   A B -  A forward, B known: both stay, as the linker would see them;
 //   A n +  or  A n -  with A known: A and the gathered constant.
 // False, and nothing touched, for anything else.
-bool quick_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
+bool quick_sum(BeRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
   if (count != 3 || items[2].type != fe::kItemOperator) return false;
   const SymbolEntry* a = plain_label(items[0]);
@@ -985,7 +984,7 @@ bool quick_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& m
 // term, gathers n into the sum's constant, and with no bits anywhere
 // writes the sum and m out as they stand under op; made here with the
 // same folds. False, and nothing touched, for anything else.
-bool quick_opaque_sum(AsmRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
+bool quick_opaque_sum(BeRun& run, const Expression& expr, size_t count, ShortResult& made, uint16_t& flags) {
   const fe::ItemList& items = expr.items;
   if (count != 3 && count != 5) return false;
   const SymbolEntry* a = plain_label(items[0]);
@@ -1018,7 +1017,7 @@ bool quick_opaque_sum(AsmRun& run, const Expression& expr, size_t count, ShortRe
 
 // A short way's result stands as the evaluated expression, as the general
 // evaluation's would; `flags` are the result flags it found.
-int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const PostfixItem> result, uint16_t flags) {
+int take_short_result(BeRun& run, fe::Expression& expr, std::span<const PostfixItem> result, uint16_t flags) {
   guarded(run, "BEXevaluate", [&] { expr.evaluated.assign_or_share(result, expr.items); });
   expr.evaluated_count = static_cast<uint8_t>(expr.evaluated.size());
   expr.flags |= flags;
@@ -1030,7 +1029,7 @@ int take_short_result(AsmRun& run, fe::Expression& expr, std::span<const Postfix
 // one) as its own result. An evaluated copy that already shares that one
 // item came from the same item, which a list shared must keep as it is:
 // it would be made again exactly as it stands.
-int lone_number(AsmRun& run, fe::Expression& expr) {
+int lone_number(BeRun& run, fe::Expression& expr) {
   expr.flags &= static_cast<uint16_t>(~fe::kExprResultFlags);
   const fe::ItemList& items = expr.items;
   const fe::ItemList& copy = expr.evaluated;   // read only: a write would take the shared items apart
@@ -1056,10 +1055,10 @@ int lone_number(AsmRun& run, fe::Expression& expr) {
 
 }  // namespace
 
-int BEXevaluate(AsmRun& run, fe::Expression& expr) {
+int evaluate_expression(BeRun& run, fe::Expression& expr) {
   if (expr.flags & fe::kExprReported) {
     // Its error was reported once; from then on it is the number 0.
-    BEXset_absval(run, expr, 0);
+    set_absolute(run, expr, 0);
     return fe::kExprOk;
   }
   // A lone number of whole bytes, the commonest operand, is its own
@@ -1094,7 +1093,7 @@ int BEXevaluate(AsmRun& run, fe::Expression& expr) {
   return Evaluation(run, expr).run();
 }
 
-int BEXclassify(AsmRun& run, const fe::Expression& expr) {
+int classify_expression(BeRun& run, const fe::Expression& expr) {
   if (expr.items.empty() && expr.evaluated.empty()) return kClassAbsolute;
   if (single_constant(expr)) return kClassAbsolute;
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kClassForward;
@@ -1102,7 +1101,7 @@ int BEXclassify(AsmRun& run, const fe::Expression& expr) {
   return kClassComplex;
 }
 
-std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression& expr) {
+std::optional<SectionOffset> section_offset_of(BeRun& run, const fe::Expression& expr) {
   if (!simple_relocatable(expr)) return std::nullopt;
   const fe::ItemList& items = result_items(expr);
   const PostfixItem& head = items[0];
@@ -1127,7 +1126,7 @@ std::optional<SectionOffset> BEXsection_offset(AsmRun& run, const fe::Expression
   return at;
 }
 
-void BEXset_absval(AsmRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset) {
+void set_absolute(BeRun& run, fe::Expression& expr, uint32_t value, uint32_t bit_offset) {
   guarded(run, "BEXset_absval", [&] {
     PostfixItem item = constant_item(Constant{value, false, bit_offset});
     item.last = 1;
@@ -1142,7 +1141,7 @@ namespace {
 
 // The part of evaluate_operand after its short ways, out of line: the
 // lone numbers, half the operands, then return without its set-up.
-[[gnu::noinline]] int evaluate_marked(AsmRun& run, fe::Expression& expr) {
+[[gnu::noinline]] int evaluate_marked(BeRun& run, fe::Expression& expr) {
   // Marked before, so that a statement the parse already knew to be
   // pending stays silent; and after, from what this evaluation found (the
   // final pass's operand marks come from its own evaluation alone). The
@@ -1151,7 +1150,7 @@ namespace {
   const fe::ExpressionTraits traits = marking ? fe::expression_traits(run, expr) : fe::ExpressionTraits{};
   if (marking && !final_pass(run)) fe::mark_operand_expression(run, expr, traits);
   take_dry_state(run);
-  const int rc = BEXevaluate(run, expr);
+  const int rc = evaluate_expression(run, expr);
   // The dry state reads only the pass, the statement and its pending mark,
   // which the evaluation leaves alone: only the mark can change it.
   if (marking) {
@@ -1164,13 +1163,13 @@ namespace {
     // Without a symbol or operator to name, the operand is named.
     const bool named = !run.be.error_text.empty();
     be_report(run, fe::expr_message(rc), msg::kError, named ? -1 : run.be.operand_index, run.be.error_text);
-    BEXset_absval(run, expr, 0);
+    set_absolute(run, expr, 0);
     // A dry statement said nothing: the pass that encodes it for real
     // must meet the error again.
     if (!run.be.dry) expr.flags |= fe::kExprReported;
     return kValueAbsolute;
   }
-  if (BEXclassify(run, expr) == kClassAbsolute) return kValueAbsolute;
+  if (classify_expression(run, expr) == kClassAbsolute) return kValueAbsolute;
   if ((expr.flags & fe::kExprForward) && !final_pass(run)) return kValueForward;
   if (expr.flags & fe::kExprImported) return kValueImported;
   return kValueRelative;
@@ -1178,7 +1177,7 @@ namespace {
 
 }  // namespace
 
-int evaluate_operand(AsmRun& run, fe::Expression& expr) {
+int evaluate_operand(BeRun& run, fe::Expression& expr) {
   if (expr.flags & fe::kExprReported) return kValueAbsolute;
   const bool known_imported = (expr.flags & fe::kExprImported) &&
                               !(expr.flags & (fe::kExprRelocatable | fe::kExprForward));
@@ -1196,16 +1195,16 @@ int evaluate_operand(AsmRun& run, fe::Expression& expr) {
   if (items.size() == 1 && items[0].type == fe::kItemConstant && items[0].bit_offset == 0) {
     if (!final_pass(run) && (expr.flags & fe::kExprForward)) fe::mark_operand_expression(run, expr, fe::ExpressionTraits{});
     take_dry_state(run);
-    // BEXevaluate's own first steps: not reported (above), a lone number.
+    // evaluate_expression's own first steps: not reported (above), a lone number.
     lone_number(run, expr);
     return kValueAbsolute;
   }
   return evaluate_marked(run, expr);
 }
 
-void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {
+void report_not_absolute(BeRun& run, const fe::Expression& expr, bool simple_accepted, int operand) {
   Msg number = Msg::kAbsoluteRequired;
-  switch (BEXclassify(run, expr)) {
+  switch (classify_expression(run, expr)) {
     case kClassAbsolute: return;
     case kClassForward: number = Msg::kForwardReference; break;
     case kClassSimple:
@@ -1218,8 +1217,8 @@ void report_not_absolute(AsmRun& run, const fe::Expression& expr, bool simple_ac
   be_report(run, number, msg::kError, operand);
 }
 
-bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
-  auto fits = [value](int bits) { return CPUfits(value, fe::kSignEither, bits); };
+bool data_value_fits(BeRun& run, uint32_t size_code, uint32_t value) {
+  auto fits = [value](int bits) { return fits_bits(value, fe::kSignEither, bits); };
   switch (size_code) {
     case fe::kSizeBit: return value <= 1;
     case fe::kSizeLong: return true;
@@ -1231,7 +1230,7 @@ bool data_value_fits(AsmRun& run, uint32_t size_code, uint32_t value) {
   }
 }
 
-void append_subtract_location(AsmRun& run, fe::Expression& expr) {
+void append_subtract_location(BeRun& run, fe::Expression& expr) {
   if (!expr.evaluated.empty()) return;
   PostfixItem location;
   location.type = fe::kItemLocation;
@@ -1241,12 +1240,12 @@ void append_subtract_location(AsmRun& run, fe::Expression& expr) {
   expr.flags |= fe::kExprDollarSub;
 }
 
-void append_subtract_constant(AsmRun& run, fe::Expression& expr, uint32_t n) {
+void append_subtract_constant(BeRun& run, fe::Expression& expr, uint32_t n) {
   if (!expr.evaluated.empty()) return;
   append_subtraction(run, expr, constant_item(Constant{n, false, 0}));
 }
 
-void append_distance(AsmRun& run, fe::Expression& expr, uint32_t length) {
+void append_distance(BeRun& run, fe::Expression& expr, uint32_t length) {
   if (!expr.evaluated.empty() || (expr.flags & fe::kExprDollarSub)) return;
   // Both subtractions in one step, as append_subtract_location and then
   // append_subtract_constant leave them. Room for all four items at once:

@@ -9,11 +9,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -39,14 +39,14 @@ constexpr uint8_t kKindJumpTarget = 38;
 constexpr uint8_t kDirectFlag = 255;
 constexpr uint32_t kJmpLength = 3;   // JMP addr16
 
-bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
+bool inserting(const BeRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
 // The pseudo-branch's own record: current until the first insertion.
-fe::StatementRecord* pseudo_record(AsmRun& run) {
+fe::StatementRecord* pseudo_record(BeRun& run) {
   return run.be.insert_origin ? run.be.insert_origin : run.fe.walk.current;
 }
 
-fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
+fe::Expression* constant_expression(BeRun& run, uint32_t value) {
   fe::Expression& e = guarded(run, "CPUmk_Bcc", [&]() -> fe::Expression& { return run.be.expressions.emplace_back(); });
   fe::PostfixItem item;
   item.type = fe::kItemConstant;
@@ -60,8 +60,8 @@ fe::Expression* constant_expression(AsmRun& run, uint32_t value) {
 // The pseudo-branch's target as the user wrote it. The marks its 16-bit
 // relative operand gave it are not the new operand's: a jump's address is
 // unsigned, and a short branch marks its displacement itself.
-fe::Expression* plain_target(AsmRun& run, const fe::Expression& target) {
-  fe::Expression* copy = BMGcpy_EX(run, target);
+fe::Expression* plain_target(BeRun& run, const fe::Expression& target) {
+  fe::Expression* copy = duplicate_expression(run, target);
   strip_items(*copy, 4);
   // The copy is the pool's last piece and gets no subtractions again: its
   // room for them goes back. A short form made from the statement itself
@@ -100,11 +100,11 @@ void rebase_location(fe::Expression& e, uint32_t offset) {
   e.evaluated_count = 0;
 }
 
-fe::OperandItem& new_operand(AsmRun& run, const char* routine) {
+fe::OperandItem& new_operand(BeRun& run, const char* routine) {
   return guarded(run, routine, [&]() -> fe::OperandItem& { return run.be.operand_items.emplace_back(); });
 }
 
-fe::OperandItem& register_a(AsmRun& run, const char* routine) {
+fe::OperandItem& register_a(BeRun& run, const char* routine) {
   fe::OperandItem& a = new_operand(run, routine);
   a.category = fe::kCatRegister;
   a.kind = fe::kRegA;
@@ -164,7 +164,7 @@ FirstOperand first_operand(const OperandDesc& d) {
 // distance and with it the evaluated copy, the long form copies only the
 // items and flags, and the size comes from the decisions. Being pending,
 // the statement takes no marks there and is already encoded dry.
-bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
+bool target_evaluated_alike(BeRun& run, const fe::Expression& target) {
   if (run.be.pass != Pass::PostDecision || !run.be.dry || !fe::operand_marks_settled(run)) return false;
   if ((target.flags & fe::kExprReported) || !(target.flags & fe::kExprDollarSub) || target.evaluated.empty())
     return false;
@@ -174,7 +174,7 @@ bool target_evaluated_alike(AsmRun& run, const fe::Expression& target) {
 
 enum class Shape { Bra, Bcc, Bbx, Sbbs, Cbne, Dbnz };
 
-int expand(AsmRun& run, const InsnRow& row, Shape shape) {
+int expand(BeRun& run, const InsnRow& row, Shape shape) {
   BackEnd& be = run.be;
   const uint8_t* p = row.opcode.data();
   fe::StatementRecord* self = run.fe.walk.current;
@@ -214,52 +214,52 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
 
   // A bank prefix the short form takes stands before its opcode, and before
   // the first instruction of the long form, which addresses the same operand.
-  const uint8_t prefix = CPUbank_prefix(run, short_code);
+  const uint8_t prefix = statement_bank_prefix(run, short_code);
   const int before = prefix ? 1 : 0;
   const PseudoSize size = kSizes[static_cast<size_t>(k)];
   const int short_length = before + size.short_length;
   const int long_length = short_length + size.extra;
-  if (!target_evaluated_alike(run, target)) CPUrel_offset(run, target, static_cast<uint32_t>(short_length));
+  if (!target_evaluated_alike(run, target)) relative_offset(run, target, static_cast<uint32_t>(short_length));
 
   const int answer = branch_size_query(run, k, long_length, target);
   be.length = 0;
   if (answer < 0) {
-    fe::MMset_mcode(run, nullptr, static_cast<uint8_t>(long_length));
+    fe::set_machine_code(run, nullptr, static_cast<uint8_t>(long_length));
     return 0;
   }
   if (!inserting(run)) return refuse(run, Msg::kOperandKindNotAllowed, -1);
 
   if (answer == kOsyShort) {
     // Its own records make the short form; nothing is left to give back.
-    if (CPUtake_self(run, short_code, prefix)) {
+    if (take_self(run, short_code, prefix)) {
       retire_origin(run);
       return 0;
     }
-    CPUins_self(run, short_code, 0, true, prefix);
+    insert_self(run, short_code, 0, true, prefix);
   } else {
     switch (shape) {
       case Shape::Bra: break;
-      case Shape::Bcc: CPUmk_Bcc(run, p[1], 3, nullptr); break;
-      case Shape::Bbx: CPUins_self(run, p[1], 3, false, prefix); break;
+      case Shape::Bcc: insert_branch(run, p[1], 3, nullptr); break;
+      case Shape::Bbx: insert_self(run, p[1], 3, false, prefix); break;
       case Shape::Sbbs:
-        CPUins_self(run, short_code, 2, false, prefix);
-        CPUmk_Bcc(run, kInsnBra, 3, nullptr);
+        insert_self(run, short_code, 2, false, prefix);
+        insert_branch(run, kInsnBra, 3, nullptr);
         break;
       case Shape::Cbne: {
-        if (!first.accumulator) CPUins_MOV(run, p[2], first.ea, prefix);
+        if (!first.accumulator) insert_mov(run, p[2], first.ea, prefix);
         const OperandDesc& imm = operand(run, 1);
         // The compare stands before the BEQ and JMP (2 + 3 bytes).
         const uint32_t compare_length = p[3] == kInsnCmp ? 2 : 3;
-        if (imm.expr) CPUins_CMP(run, p[3], *imm.expr, static_cast<uint32_t>(long_length) - 5 - compare_length);
-        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        if (imm.expr) insert_cmp(run, p[3], *imm.expr, static_cast<uint32_t>(long_length) - 5 - compare_length);
+        insert_branch(run, kInsnBeq, 3, nullptr);
         break;
       }
       case Shape::Dbnz:
-        CPUins_DEC(run, p[2], prefix);
-        CPUmk_Bcc(run, kInsnBeq, 3, nullptr);
+        insert_dec(run, p[2], prefix);
+        insert_branch(run, kInsnBeq, 3, nullptr);
         break;
     }
-    CPUins_JMP(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
+    insert_jmp(run, target, static_cast<uint32_t>(long_length) - kJmpLength);
   }
   fe::MachineRecord& replaced = *self->machine;
   retire_origin(run);
@@ -269,7 +269,7 @@ int expand(AsmRun& run, const InsnRow& row, Shape shape) {
 }
 
 // Inserts a statement of `code` made here, with `operands` in order.
-void insert_made(AsmRun& run, uint16_t code, std::initializer_list<fe::OperandItem*> operands) {
+void insert_made(BeRun& run, uint16_t code, std::initializer_list<fe::OperandItem*> operands) {
   fe::MachineRecord m;
   m.mnemonic = code;
   m.counts = counts_for(static_cast<int>(operands.size()));
@@ -284,7 +284,7 @@ PseudoSize pseudo_size(int index) {
   return kSizes[static_cast<size_t>(index)];
 }
 
-int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length) {
+int relative_offset(BeRun& run, fe::Expression& target, uint32_t length) {
   append_distance(run, target, length);
   return evaluate_operand(run, target);
 }
@@ -318,7 +318,7 @@ const fe::OperandItem* lone_address(const fe::MachineRecord& m, uint8_t kind) {
 // target, the final pass sets the sign flag again before reading it and
 // evaluates afresh (a label's target is never the known import the final
 // pass would take without evaluating it).
-bool settle_target_branch(AsmRun& run, fe::MachineRecord& m) {
+bool settle_target_branch(BeRun& run, fe::MachineRecord& m) {
   const fe::OperandItem* op = lone_address(m, kKindRel8);
   if (!op || op->depth != 0) return false;
   const fe::PostfixItem& label = op->expr->items[0];
@@ -349,7 +349,7 @@ bool settle_direct_branch(fe::MachineRecord& m) {
   if (!op || op->depth != kDirectFlag) return false;
   const fe::Expression& e = *op->expr;
   if (e.items.size() != 1 || e.items[0].type != fe::kItemConstant || e.items[0].symbol || e.items[0].bit_offset != 0 ||
-      e.items[0].is_signed > 1 || (e.flags & fe::kExprForward) || !CPUfits(e.items[0].value, fe::kSignSigned, 8))
+      e.items[0].is_signed > 1 || (e.flags & fe::kExprForward) || !fits_bits(e.items[0].value, fe::kSignSigned, 8))
     return false;
   m.code_length = m.bank_prefix != 0 ? 3 : 2;
   return true;
@@ -365,7 +365,7 @@ bool settle_direct_branch(fe::MachineRecord& m) {
 // relocatable section shares its own item as the evaluated copy (no
 // room); one of an absolute section becomes a number (one item), which
 // the final pass's evaluation then reuses, so that room is taken here.
-bool settle_jump(AsmRun& run, fe::MachineRecord& m) {
+bool settle_jump(BeRun& run, fe::MachineRecord& m) {
   const fe::OperandItem* op = lone_address(m, kKindJumpTarget);
   if (!op || op->depth != kDirectFlag || op->expr->items.size() != 1) return false;
   const fe::PostfixItem& label = op->expr->items[0];
@@ -417,7 +417,7 @@ bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
 
 // Out of line: most statements the pass meets are none of these, and
 // leave at the first test without the register saves of the rest.
-[[gnu::noinline]] bool settle_inserted(AsmRun& run, fe::StatementRecord& record) {
+[[gnu::noinline]] bool settle_inserted(BeRun& run, fe::StatementRecord& record) {
   fe::MachineRecord* m = record.machine;
   if (record.kind != fe::kStmtInstruction || !m || m->code_length != 0 || m->code || m->relocations) return false;
   // Of one operand, or the compare's two; the short forms of compare and
@@ -437,12 +437,12 @@ bool settle_count_down(fe::MachineRecord& m, const InsnRow& row) {
 
 }  // namespace
 
-bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record) {
+bool settle_length(BeRun& run, fe::StatementRecord& record) {
   if (run.be.pass != Pass::PostDecision || !(record.marks & fe::kListMarkO) || !record.size_pending) return false;
   return settle_inserted(run, record);
 }
 
-void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
+void insert_branch(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target) {
   if (!inserting(run)) return;
   fe::OperandItem& op = new_operand(run, "CPUmk_Bcc");
   op.category = fe::kCatAddress;
@@ -460,7 +460,7 @@ namespace {
 
 // The short form's changes to its body: the relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
-void make_short(AsmRun& run, fe::MachineRecord& body, uint16_t code, uint32_t constant, bool use_target,
+void make_short(BeRun& run, fe::MachineRecord& body, uint16_t code, uint32_t constant, bool use_target,
                 uint16_t bank_prefix) {
   body.mnemonic = code;
   body.bank_prefix = bank_prefix;
@@ -479,17 +479,17 @@ void make_short(AsmRun& run, fe::MachineRecord& body, uint16_t code, uint32_t co
 
 }  // namespace
 
-bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* self = run.fe.walk.current;
   if (!inserting(run) || run.be.insert_origin || !self || !self->machine) return false;
   fe::MachineRecord& body = *self->machine;
-  if (!BMGrenew_MCODE(run, body)) return false;
+  if (!renew_machine(run, body)) return false;
   make_short(run, body, code, 0, true, bank_prefix);
   insert_instruction(run, body);
   return true;
 }
 
-void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
+void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
   // A constant displacement replaces the target, so the target is not copied.
@@ -499,16 +499,16 @@ void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target,
     for (int i = 0; rel && i < fe::kMaxOperands; ++i)
       if (origin->machine->operands[static_cast<size_t>(i)] == rel) fresh = i;
   }
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, fe::kMaxOperands, fresh);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, fe::kMaxOperands, fresh);
   if (!copy) return;
   make_short(run, *copy, code, constant, use_target, bank_prefix);
   insert_instruction(run, *copy);
 }
 
-void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
+void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, 1);
   if (!copy) return;
   const bool byte = code == kInsnMov;
   fe::OperandItem* source = copy->operands[0];
@@ -523,17 +523,17 @@ void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
+void insert_cmp(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset) {
   if (!inserting(run)) return;
   fe::OperandItem& imm = new_operand(run, "CPUins_CMP");
   imm.category = fe::kCatImmediate;
   imm.kind = code == kInsnCmp ? kKindValue8 : kKindValue16;
-  imm.expr = BMGcpy_EX(run, immediate);
+  imm.expr = duplicate_expression(run, immediate);
   rebase_location(*imm.expr, offset);
   insert_made(run, code, {&register_a(run, "CPUins_CMP"), &imm});
 }
 
-uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) {
+uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset) {
   if (!inserting(run)) return 0;
   fe::OperandItem& op = new_operand(run, "CPUins_JMP");
   op.category = fe::kCatAddress;
@@ -542,13 +542,13 @@ uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset) 
   op.expr = plain_target(run, target);
   rebase_location(*op.expr, offset);
   insert_made(run, kInsnJmp, {&op});
-  return BEXvalue(*op.expr);
+  return evaluated_value(*op.expr);
 }
 
-void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
+void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix) {
   fe::StatementRecord* origin = pseudo_record(run);
   if (!origin || !origin->machine) return;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *origin->machine, 1);
+  fe::MachineRecord* copy = duplicate_machine(run, *origin->machine, 1);
   if (!copy) return;
   copy->mnemonic = code;
   copy->counts = counts_for(1);
@@ -557,11 +557,11 @@ void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix) {
   insert_instruction(run, *copy);
 }
 
-int CPUexp_BRA16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
-int CPUexp_Bcc16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
-int CPUexp_BBx16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
-int CPUexp_SBBS16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
-int CPUexp_CBNE16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
-int CPUexp_DBNZ16(AsmRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
+int expand_bra16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bra); }
+int expand_bcc16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bcc); }
+int expand_bbx16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Bbx); }
+int expand_sbbs16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Sbbs); }
+int expand_cbne16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Cbne); }
+int expand_dbnz16(BeRun& run, const InsnRow& row) { return expand(run, row, Shape::Dbnz); }
 
 }  // namespace qasm::be

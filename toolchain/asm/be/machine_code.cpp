@@ -1,4 +1,4 @@
-// BMGmain, the machine code of a statement and its relocation items, and
+// encode_statement, the machine code of a statement and its relocation items, and
 // the copying and insertion of statements the pseudo-branches use.
 #include <algorithm>
 #include <array>
@@ -11,7 +11,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 using fe::OperandElement;
 using fe::OperandItem;
 
-bool inserting(const AsmRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
+bool inserting(const BeRun& run) { return run.be.pass == Pass::First || run.be.pass == Pass::PostDecision; }
 
 // Every expression of the operand, nested ones included.
 template <typename F>
@@ -33,7 +32,7 @@ void each_expression(OperandElement* element, F&& f) {
 // Before the final pass a statement whose operands are not final yet is
 // encoded dry; its operands say so before any of them is evaluated, so
 // that no diagnostic of the statement is given early.
-void mark_operands(AsmRun& run, fe::StatementRecord* self, const fe::MachineRecord& machine, int count) {
+void mark_operands(BeRun& run, fe::StatementRecord* self, const fe::MachineRecord& machine, int count) {
   if (run.be.pass == Pass::Final) return;
   auto mark = [&](const fe::Expression& e) { mark_expression(run, e); };
   for (int i = 0; i < count; ++i) {
@@ -94,12 +93,12 @@ void copy_code(uint8_t* to, const uint8_t* from, size_t n) {
   }
 }
 
-// BMGset_MC of the encoding buffer for the statement BMGmain encoded,
+// set_code of the encoding buffer for the statement encode_statement encoded,
 // once it knows the statement is the walk's current instruction record
-// outside the front end: that record is the one MMset_mcode would find,
+// outside the front end: that record is the one set_machine_code would find,
 // and emit kept the length within the buffer, so the clamp has nothing
 // to cut. The same steps in the same order without the calls.
-void store_code(AsmRun& run, fe::StatementRecord& record) {
+void store_code(BeRun& run, fe::StatementRecord& record) {
   BackEnd& be = run.be;
   const uint8_t length = be.length;
   uint8_t* block = nullptr;
@@ -115,7 +114,7 @@ static_assert(sizeof(BackEnd::code) == 16, "copy_code covers 1 to 16 bytes");
 
 }  // namespace
 
-int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
+int encode_statement(BeRun& run, fe::MachineRecord& machine) {
   BackEnd& be = run.be;
   fe::StatementRecord* self = run.fe.walk.current;
   be.statement = self;
@@ -143,8 +142,8 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     if (!operand) rc = refuse(run, Msg::kInvalidOperand, i);
     // Most operands carry no qualifier, and the check then has nothing to
     // find.
-    else if ((rc = operand->qualifiers ? CPUcheck_qualifiers(run, *operand, i) : 0) == 0)
-      rc = CPUfill_operand(run, *operand, *row, i);
+    else if ((rc = operand->qualifiers ? check_operand_qualifiers(run, *operand, i) : 0) == 0)
+      rc = fill_operand(run, *operand, *row, i);
     be.dry = encoded_dry(be, self);
     if (rc != 0) {
       be.operand_index = -1;
@@ -152,32 +151,32 @@ int BMGmain(AsmRun& run, fe::MachineRecord& machine) {
     }
   }
   be.operand_index = -1;
-  if (CPUdispatch(run, machine, row) != 0) return -1;
+  if (dispatch_encoder(run, machine, row) != 0) return -1;
 
   // An expander that inserted statements and retired this one leaves its
   // code to the inserted records.
   if (be.length != 0 && run.fe.walk.current == self && self && self->kind == fe::kStmtInstruction) {
     if (run.phase != Phase::FE) store_code(run, *self);
-    else BMGset_MC(run, be.code.data(), be.length);
+    else set_code(run, be.code.data(), be.length);
     if (!be.dry) machine.relocations = be.relocs;
   }
   return 0;
 }
 
-void BMGset_MC(AsmRun& run, const uint8_t* bytes, int count) {
+void set_code(BeRun& run, const uint8_t* bytes, int count) {
   BackEnd& be = run.be;
   const uint8_t length = static_cast<uint8_t>(std::clamp(count, 0, static_cast<int>(be.code.size())));
   if (length == 0) return;
   if (be.dry) {
-    fe::MMset_mcode(run, nullptr, length);
+    fe::set_machine_code(run, nullptr, length);
     return;
   }
   uint8_t* block = guarded(run, "BMGset_MC", [&] { return be.code_blocks.allocate(length); });
   std::copy(bytes, bytes + length, block);
-  fe::MMset_mcode(run, block, length);
+  fe::set_machine_code(run, block, length);
 }
 
-void BMGmk_relocate(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
+void add_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width,
                     const std::vector<std::array<uint8_t, 2>>& extra_parts) {
   BackEnd& be = run.be;
   if (be.dry) return;
@@ -197,23 +196,23 @@ namespace {
 
 // The item itself, out of line: most fields hold a number, and the test
 // before it then returns without this call's set-up.
-[[gnu::noinline]] void field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
+[[gnu::noinline]] void field_relocation(BeRun& run, fe::Expression* expr, int bytes) {
   if (bytes < 1 || bytes > 4) report_fatal(run, Msg::kInternalError, "BMGmk_relocate");
-  BMGmk_relocate(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
+  add_relocation(run, expr, static_cast<uint8_t>(8 * (bytes - 1)), 8, further_parts(bytes));
 }
 
 }  // namespace
 
-void make_field_relocation(AsmRun& run, fe::Expression* expr, int bytes) {
+void make_field_relocation(BeRun& run, fe::Expression* expr, int bytes) {
   if (linker_completes(expr)) field_relocation(run, expr, bytes);
 }
 
-void make_part_relocation(AsmRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
+void make_part_relocation(BeRun& run, fe::Expression* expr, uint8_t bit_offset, uint8_t bit_width) {
   if (!linker_completes(expr)) return;
-  BMGmk_relocate(run, expr, bit_offset, bit_width, {});
+  add_relocation(run, expr, bit_offset, bit_width, {});
 }
 
-fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine, int keep, int fresh) {
+fe::MachineRecord* duplicate_machine(BeRun& run, const fe::MachineRecord& machine, int keep, int fresh) {
   if (!inserting(run)) return nullptr;
   BackEnd& be = run.be;
   fe::MachineRecord& copy = guarded(run, "BMGcpy_MCODE", [&]() -> fe::MachineRecord& {
@@ -230,16 +229,16 @@ fe::MachineRecord* BMGcpy_MCODE(AsmRun& run, const fe::MachineRecord& machine, i
       return be.operand_items.emplace_back(*from);
     });
     if (i == fresh) to.expr = nullptr;
-    else if (from->expr) to.expr = BMGcpy_EX(run, *from->expr);
-    to.elements = BMGcpy_ITEM(run, from->elements);
-    to.qualifiers = BMGcpy_ITEM(run, from->qualifiers);
+    else if (from->expr) to.expr = duplicate_expression(run, *from->expr);
+    to.elements = duplicate_elements(run, from->elements);
+    to.qualifiers = duplicate_elements(run, from->qualifiers);
     copy.operands[static_cast<size_t>(i)] = &to;
   }
   be.fresh_copy = &copy;
   return &copy;
 }
 
-fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& machine) {
+fe::StatementRecord* insert_instruction(BeRun& run, const fe::MachineRecord& machine) {
   BackEnd& be = run.be;
   fe::StatementRecord* current = run.fe.walk.current;
   if (!inserting(run) || !current) return nullptr;
@@ -255,7 +254,7 @@ fe::StatementRecord* insert_instruction(AsmRun& run, const fe::MachineRecord& ma
   return made;
 }
 
-void retire_origin(AsmRun& run) {
+void retire_origin(BeRun& run) {
   BackEnd& be = run.be;
   if (!inserting(run) || !be.insert_origin) return;
   fe::cancel_record(*be.insert_origin);

@@ -3,13 +3,13 @@
 // and the range checks by overflow mode.
 #include <cstdint>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/be/encoding.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -60,17 +60,17 @@ void mark_signed(OperandDesc& d) {
 // field's width, or loosely against 24 bits. A direct address is a full
 // address in the direct page whose low byte the field keeps, so it is
 // checked as the 16-bit address it is.
-void check_address_range(AsmRun& run, int index, const OperandDesc& d) {
+void check_address_range(BeRun& run, int index, const OperandDesc& d) {
   check_by_overflow_mode(run, index, d.sign_mode, d.space == kSpaceDirect ? 16 : d.width, *d.expr);
 }
 
 // The address steps shared by address and bit operands, after the
 // expression was evaluated (`absolute`: its value is final).
-void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
+void settle_address(BeRun& run, OperandItem& item, OperandDesc& d, int index, bool absolute) {
   switch (d.kind) {
     case kKindAddress24:
       d.field_bytes = 3;
-      if (absolute) CPUcheck_range(run, index, d.sign_mode, 24, *d.expr);
+      if (absolute) check_range(run, index, d.sign_mode, 24, *d.expr);
       break;
     case kKindAnyAddress: case kKindNotIoAddress: case kKindAnyBit:
       d.field_bytes = 2;
@@ -89,8 +89,8 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
         // there, as the linker takes it; the full target a jump the back
         // end inserts names drops its bank part in any case.
         const uint32_t bank = run.fe.sections.current ? run.fe.sections.current->location & 0xFFFF0000u : 0;
-        const uint32_t value = BEXvalue(*d.expr);
-        if (item.depth != 0 || (value & 0xFFFF0000u) == bank) BEXset_absval(run, *d.expr, value - bank);
+        const uint32_t value = evaluated_value(*d.expr);
+        if (item.depth != 0 || (value & 0xFFFF0000u) == bank) set_absolute(run, *d.expr, value - bank);
       }
       if (absolute) check_address_range(run, index, d);
       break;
@@ -101,7 +101,7 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
       break;
   }
   if (d.space == kSpaceDirect) {
-    if (absolute) BEXset_absval(run, *d.expr, BEXvalue(*d.expr) & 0xFF, BEXbit_offset(*d.expr));
+    if (absolute) set_absolute(run, *d.expr, evaluated_value(*d.expr) & 0xFF, bit_offset_of(*d.expr));
     else d.expr->flags |= fe::kExprLowByte;
   }
   if (d.space != kSpaceIo && d.space != kSpaceDirect && (d.kind == kKindEaAddress || d.kind == kKindAnyAddress || d.kind == kKindNotIoAddress)) {
@@ -113,7 +113,7 @@ void settle_address(AsmRun& run, OperandItem& item, OperandDesc& d, int index, b
 
 // The start of an address or bit descriptor: kind, value, qualifiers and
 // the bank of the section the value names.
-void start_address(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+void start_address(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.kind = item.kind;
   d.sign_mode = kind.sign_mode;
@@ -122,7 +122,7 @@ void start_address(AsmRun& run, const OperandItem& item, OperandDesc& d, int ind
   d.symbol_section = first_symbol_section(item.expr);
   d.default_bank = kBankDTB;
   d.direct = item.depth != 0;
-  CPUcollect_qualifiers(run, item, d, index);
+  collect_qualifiers(run, item, d, index);
   if (d.bank == kBankNone && d.symbol_section) d.bank = d.symbol_section->bank;
   mark_signed(d);
 }
@@ -136,17 +136,17 @@ fe::SectionRecord* first_symbol_section(const fe::Expression* e) {
   return nullptr;
 }
 
-void check_by_overflow_mode(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
+void check_by_overflow_mode(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr,
                             bool always_exact) {
-  if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) CPUcheck_range(run, index, sign_mode, bits, expr);
-  else CPUcheck_range(run, index, fe::kSignEither, 24, expr);
+  if (always_exact || run.is_set(kOpt_OVFM1) || run.is_set(kOpt_OVFM2)) check_range(run, index, sign_mode, bits, expr);
+  else check_range(run, index, fe::kSignEither, 24, expr);
 }
 
 namespace {
 
-// The out-of-range half of CPUcheck_range, out of line: nearly every value
+// The out-of-range half of check_range, out of line: nearly every value
 // fits, and the check then returns without the diagnostic's set-up.
-[[gnu::noinline]] int report_range(AsmRun& run, int index, fe::Expression& expr) {
+[[gnu::noinline]] int report_range(BeRun& run, int index, fe::Expression& expr) {
   const bool warning = run.is_set(kOpt_OVFW);
   if (!run.be.dry && !(expr.flags & fe::kExprRangeReported)) {
     if (warning) be_warning(run, Msg::kOutOfRange, 1, index);
@@ -158,13 +158,13 @@ namespace {
 
 }  // namespace
 
-int CPUcheck_range(AsmRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
-  if (sign_mode < 0) sign_mode = BEXis_signed(expr) ? fe::kSignSigned : fe::kSignUnsigned;
-  if (CPUfits(BEXvalue(expr), sign_mode, bits)) return 0;
+int check_range(BeRun& run, int index, int sign_mode, int bits, fe::Expression& expr) {
+  if (sign_mode < 0) sign_mode = signed_value(expr) ? fe::kSignSigned : fe::kSignUnsigned;
+  if (fits_bits(evaluated_value(expr), sign_mode, bits)) return 0;
   return report_range(run, index, expr);
 }
 
-int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
+int check_operand_qualifiers(BeRun& run, const OperandItem& item, int index) {
   const bool address = item.category == fe::kCatAddress || item.category == fe::kCatBitAddress;
   bool contradicted = false;   // 756 once for the operand
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
@@ -183,7 +183,7 @@ int CPUcheck_qualifiers(AsmRun& run, const OperandItem& item, int index) {
   return 0;
 }
 
-void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d, int index) {
+void collect_qualifiers(BeRun& run, const OperandItem& item, OperandDesc& d, int index) {
   for (const fe::OperandElement* q = item.qualifiers; q; q = q->next) {
     if (q->type != fe::kElemQualifier) continue;
     uint8_t& slot = q->group == fe::kQualClassBank ? d.bank : d.space;
@@ -195,7 +195,7 @@ void CPUcollect_qualifiers(AsmRun& run, const OperandItem& item, OperandDesc& d,
   }
 }
 
-int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, int index) {
+int fill_register_operand(BeRun& run, const OperandItem& item, const InsnRow& row, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegister;
   d.kind = item.kind;
@@ -211,7 +211,7 @@ int CPUfill_register(AsmRun& run, const OperandItem& item, const InsnRow& row, i
   return 0;
 }
 
-int CPUfill_reglist(AsmRun& run, const OperandItem& item, int index) {
+int fill_reglist_operand(BeRun& run, const OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatRegList;
   d.kind = item.kind;
@@ -230,7 +230,7 @@ bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindR
 
 // The general fill, out of line: most address operands are branch
 // targets, and their fill below then returns without its register saves.
-[[gnu::noinline]] int fill_address(AsmRun& run, OperandItem& item, int index) {
+[[gnu::noinline]] int fill_address(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatAddress;
   start_address(run, item, d, index);
@@ -249,10 +249,10 @@ bool is_relative(uint8_t kind) { return kind == kKindRelative8 || kind == kKindR
 
 }  // namespace
 
-int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
+int fill_address_operand(BeRun& run, OperandItem& item, int index) {
   // A branch target without qualifiers and with its expression: the
   // general fill's steps for it, in the same order. Without qualifiers
-  // CPUcollect_qualifiers leaves the descriptor as it was, and the
+  // collect_qualifiers leaves the descriptor as it was, and the
   // default bank it sets first is then set to PCB; the target is not
   // evaluated here in either.
   if (is_relative(item.kind) && !item.qualifiers && item.expr) {
@@ -274,7 +274,7 @@ int CPUfill_address(AsmRun& run, OperandItem& item, int index) {
   return fill_address(run, item, index);
 }
 
-int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
+int fill_immediate_operand(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   const OperandKind& kind = fe::operand_kind(item.kind);
   d.category = fe::kCatImmediate;
@@ -288,7 +288,7 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   const bool absolute = value == kValueAbsolute;
   if (d.kind == kKindAddspValue) {
     if (value == kValueForward) item.sized_long = 1;
-    if (absolute && !item.sized_long && CPUfits(BEXvalue(*d.expr), fe::kSignSigned, 8)) d.width = 8;
+    if (absolute && !item.sized_long && fits_bits(evaluated_value(*d.expr), fe::kSignSigned, 8)) d.width = 8;
   }
   d.field_bytes = d.width / 8;
   if (!absolute) return 0;
@@ -297,7 +297,7 @@ int CPUfill_immediate(AsmRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
+int fill_bit_operand(BeRun& run, OperandItem& item, int index) {
   OperandDesc& d = operand(run, index);
   d.category = fe::kCatBitAddress;
   start_address(run, item, d, index);
@@ -305,7 +305,7 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   run.be.bit_operand = true;
   const bool absolute = evaluate_operand(run, *d.expr) == kValueAbsolute;
   run.be.bit_operand = false;
-  run.be.bit_number = absolute ? static_cast<uint8_t>(BEXbit_offset(*d.expr) & 7) : 0;
+  run.be.bit_number = absolute ? static_cast<uint8_t>(bit_offset_of(*d.expr) & 7) : 0;
   // The linker takes the byte address of a bit address it completes.
   if (!absolute) d.expr->outer = fe::kOpBitadrW;
   if (d.space == kSpaceNone) {
@@ -317,14 +317,14 @@ int CPUfill_bit(AsmRun& run, OperandItem& item, int index) {
   return 0;
 }
 
-int CPUfill_operand(AsmRun& run, OperandItem& item, const InsnRow& row, int index) {
+int fill_operand(BeRun& run, OperandItem& item, const InsnRow& row, int index) {
   switch (item.category) {
-    case fe::kCatRegister: return CPUfill_register(run, item, row, index);
-    case fe::kCatRegList: return CPUfill_reglist(run, item, index);
-    case fe::kCatAddress: return CPUfill_address(run, item, index);
-    case fe::kCatImmediate: return CPUfill_immediate(run, item, index);
-    case fe::kCatIndirect: return CPUfill_indirect(run, item, row, index);
-    case fe::kCatBitAddress: return CPUfill_bit(run, item, index);
+    case fe::kCatRegister: return fill_register_operand(run, item, row, index);
+    case fe::kCatRegList: return fill_reglist_operand(run, item, index);
+    case fe::kCatAddress: return fill_address_operand(run, item, index);
+    case fe::kCatImmediate: return fill_immediate_operand(run, item, index);
+    case fe::kCatIndirect: return fill_indirect_operand(run, item, row, index);
+    case fe::kCatBitAddress: return fill_bit_operand(run, item, index);
     case fe::kCatReserved5:
     case fe::kCatReserved6:
     case fe::kCatReserved7: return refuse(run, Msg::kInvalidOperand, index);   // forms no instruction accepts

@@ -20,10 +20,10 @@
 #include <new>
 #include <queue>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::be {
 namespace {
@@ -33,7 +33,7 @@ constexpr int64_t kShortHighest = 127;
 
 bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= kShortHighest; }
 
-[[gnu::noinline]] OsyState* new_state(AsmRun& run) {
+[[gnu::noinline]] OsyState* new_state(BeRun& run) {
   try {
     run.be.osy = std::make_shared<OsyState>();
   } catch (const std::bad_alloc&) {
@@ -44,11 +44,11 @@ bool reaches(int64_t distance) { return distance >= kShortLowest && distance <= 
 }
 
 // Made at its first use, which every label and branch asks for.
-inline OsyState* state(AsmRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
+inline OsyState* state(BeRun& run) { return run.be.osy ? run.be.osy.get() : new_state(run); }
 
 // The lists are kept only in the first pass, with optimisation on, for
 // code sections.
-fe::SectionRecord* collecting(AsmRun& run) {
+fe::SectionRecord* collecting(BeRun& run) {
   if (run.be.pass != Pass::First || !run.fe.branch_sizing) return nullptr;
   fe::SectionRecord* s = run.fe.sections.current;
   if (!s || s->type != fe::kSecCode) return nullptr;
@@ -58,7 +58,7 @@ fe::SectionRecord* collecting(AsmRun& run) {
 
 // Memory for the lists ran out: from now on every branch is long; those
 // that reserved their long form in this pass keep it.
-void switch_off(AsmRun& run) {
+void switch_off(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st) return;
   std::vector<OsyStatistics> keep;
@@ -110,12 +110,9 @@ bool distance_form(const fe::Expression& e, Linear& form) {
 }
 
 // The target as symbol, $ and constants joined by + and -; nothing for
-// any other expression.
-std::optional<Linear> linear_form(const fe::Expression& e, bool quick = true) {
+// any other expression. `stack` is room the caller keeps.
+std::optional<Linear> linear_form(const fe::Expression& e, std::vector<Linear>& stack, bool quick = true) {
   if (Linear form; quick && distance_form(e, form)) return form;
-  // Kept from one target to the next: every pseudo-branch asks, in every
-  // pass, and a fresh stack took two allocations each time.
-  static std::vector<Linear> stack;
   stack.clear();
   for (const fe::PostfixItem& item : e.items) {
     switch (item.type) {
@@ -298,7 +295,8 @@ const fe::SymbolEntry* distance_target_label(const fe::ItemList& items) {
 }
 
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick) {
-  return linear_form(target, quick);
+  std::vector<Linear> stack;
+  return linear_form(target, stack, quick);
 }
 
 int64_t osy_padding(int64_t x, int64_t b) {
@@ -322,7 +320,7 @@ OsyLabelEntry& label_entry(OsyState& st, const fe::SymbolEntry& symbol) {
 
 }  // namespace
 
-void osy_label(AsmRun& run, const fe::SymbolEntry& label) {
+void osy_label(BeRun& run, const fe::SymbolEntry& label) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   if (label.kind != fe::kSymAbsLabel && label.kind != fe::kSymRelLabel) return;
@@ -371,7 +369,7 @@ void first_pass_alignment(const OsyState& st, OsySection& sec, OsyItem& item) {
   }
 }
 
-void make_alignment(AsmRun& run, fe::SectionRecord& s, uint32_t b, uint32_t location, uint32_t padding,
+void make_alignment(BeRun& run, fe::SectionRecord& s, uint32_t b, uint32_t location, uint32_t padding,
                     const fe::SymbolEntry* moved_label) {
   if (b <= 1) return;
   OsyState* st = state(run);
@@ -435,7 +433,7 @@ OriginKind origin_kind(const fe::Expression* e, const fe::SectionRecord& s) {
   return kind;
 }
 
-void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
+void osy_directive(BeRun& run, const fe::DirectiveRecord& dir) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   if (dir.kind == fe::kDirKAlign && !(dir.number[2] & fe::kAlignInserted)) {
@@ -460,7 +458,7 @@ void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir) {
   }
 }
 
-void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint32_t padding) {
+void osy_data_alignment(BeRun& run, uint32_t alignment, uint32_t location, uint32_t padding) {
   fe::SectionRecord* s = collecting(run);
   if (!s) return;
   const fe::StatementRecord* here = run.be.statement;
@@ -472,14 +470,14 @@ void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint
 
 // --- The query ---
 
-int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expression& target) {
+int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expression& target) {
   (void)long_length;
   if (!run.fe.branch_sizing) return kOsyLong;
   fe::SectionRecord* s = run.fe.sections.current;
   if (!s || s->type != fe::kSecCode) return kOsyLong;
   OsyState* st = state(run);
   if (!st || st->off) return kOsyLong;
-  const std::optional<Linear> form = linear_form(target);
+  const std::optional<Linear> form = linear_form(target, st->linear_stack);
   if (!form) return kOsyLong;
   if (!form->symbol && form->location_factor == 0) {
     // A distance written against the location counter.
@@ -487,7 +485,7 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
   }
   if (!form->symbol || form->symbol_factor != 1 || form->location_factor != -1) return kOsyLong;
   if (form->symbol->section != s) return kOsyLong;
-  if (run.be.pass == Pass::PostDecision) return OSYset_bra(run, target) == kOsyShort ? kOsyShort : kOsyLong;
+  if (run.be.pass == Pass::PostDecision) return branch_decision(run, target) == kOsyShort ? kOsyShort : kOsyLong;
   if (run.be.pass != Pass::First) return kOsyLong;
   try {
     OsySection& sec = section_list(*st, s->number);
@@ -511,7 +509,7 @@ int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expressi
   return -1;
 }
 
-int OSYset_bra(AsmRun& run, const fe::Expression& target) {
+int branch_decision(BeRun& run, const fe::Expression& target) {
   (void)target;
   OsyState* st = run.be.osy.get();
   const fe::SectionRecord* s = run.fe.sections.current;
@@ -823,7 +821,7 @@ bool osy_decide_by_change(OsyState& st, OsySection& sec, OsyStatistics& stats) {
   return true;
 }
 
-bool OSYexe_optimize(OsyState& st, OsySection& sec) {
+bool optimise_section(OsyState& st, OsySection& sec) {
   st.statistics.push_back(OsyStatistics{.section = sec.number});
   OsyStatistics& own = st.statistics.back();
   st.stall = st.force = false;
@@ -911,12 +909,12 @@ int osy_settle_layout(OsyState& st, OsySection& sec) {
   }
 }
 
-void decide_branch_sizes(AsmRun& run) {
+void decide_branch_sizes(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st || st->off) return;
   osy_first_pass(*st);
   for (OsySection& sec : st->sections) {
-    if (!OSYexe_optimize(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
+    if (!optimise_section(*st, sec)) report_fatal(run, Msg::kInternalError, "OSYexe_optimize");
     if (sec.origin_at_label) {
       for (uint32_t at = sec.first; at; at = st->items[at].next_made) {
         OsyItem& it = st->items[at];
@@ -950,7 +948,7 @@ void osy_keep_decisions(OsyState& st) {
   st.labels.clear();
 }
 
-void release_branch_lists(AsmRun& run) {
+void release_branch_lists(BeRun& run) {
   OsyState* st = run.be.osy.get();
   if (!st) return;
   std::vector<OsyStatistics> keep;
@@ -961,7 +959,7 @@ void release_branch_lists(AsmRun& run) {
   st->statistics.swap(keep);
 }
 
-std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number) {
+std::optional<std::pair<int, int>> branch_statistics(const BeRun& run, uint16_t section_number) {
   const OsyState* st = run.be.osy.get();
   if (!st) return std::nullopt;
   for (const OsyStatistics& s : st->statistics)

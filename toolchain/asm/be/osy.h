@@ -29,12 +29,12 @@ namespace qasm::be {
 
 // --- The expanders of the pseudo-branches (encoder routines) ---
 
-int CPUexp_BRA16(AsmRun& run, const InsnRow& row);
-int CPUexp_Bcc16(AsmRun& run, const InsnRow& row);
-int CPUexp_BBx16(AsmRun& run, const InsnRow& row);
-int CPUexp_SBBS16(AsmRun& run, const InsnRow& row);
-int CPUexp_CBNE16(AsmRun& run, const InsnRow& row);
-int CPUexp_DBNZ16(AsmRun& run, const InsnRow& row);
+int expand_bra16(BeRun& run, const InsnRow& row);
+int expand_bcc16(BeRun& run, const InsnRow& row);
+int expand_bbx16(BeRun& run, const InsnRow& row);
+int expand_sbbs16(BeRun& run, const InsnRow& row);
+int expand_cbne16(BeRun& run, const InsnRow& row);
+int expand_dbnz16(BeRun& run, const InsnRow& row);
 
 // {short length, bytes the long form adds} by size index.
 struct PseudoSize {
@@ -57,38 +57,38 @@ const fe::SymbolEntry* distance_target_label(const fe::ItemList& items);
 // A branch of one relative operand (kind 36): the target stripped of the
 // pseudo-branch's subtractions, or, without one, `constant` as a
 // displacement given directly.
-void CPUmk_Bcc(AsmRun& run, uint16_t code, uint32_t constant, const fe::Expression* target);
+void insert_branch(BeRun& run, uint16_t code, uint32_t constant, const fe::Expression* target);
 // The current statement under `code`, its relative operand made 8-bit,
 // carrying the target or the direct displacement `constant`.
-void CPUins_self(AsmRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
+void insert_self(BeRun& run, uint16_t code, uint32_t constant, bool use_target, uint16_t bank_prefix = 0);
 // The short form made of the current statement's own records, which the
 // pseudo-branch gives up: false, with nothing changed, where they are not
 // its own (another insertion came first, or it has no body of its own).
-bool CPUtake_self(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
-// The statement's body renewed in place as BMGcpy_MCODE would copy it (its
+bool take_self(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
+// The statement's body renewed in place as duplicate_machine would copy it (its
 // code and relocations gone, every expression to be evaluated afresh, the
 // front end's shared operands and the qualifier lists copied), and taken as
 // the next inserted statement's body. False for the shared NOP body.
-bool BMGrenew_MCODE(AsmRun& run, fe::MachineRecord& machine);
+bool renew_machine(BeRun& run, fe::MachineRecord& machine);
 // MOV/MOVW A, the current statement's first operand (ea code `ea`).
-void CPUins_MOV(AsmRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
+void insert_mov(BeRun& run, uint16_t code, uint8_t ea, uint16_t bank_prefix = 0);
 // CMP/CMPW A, #immediate, standing `offset` bytes into the long form
 // (a `$` in the immediate keeps meaning the pseudo-branch's address).
-void CPUins_CMP(AsmRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset);
+void insert_cmp(BeRun& run, uint16_t code, const fe::Expression& immediate, uint32_t offset);
 // JMP to the full target, standing `offset` bytes into the long form; the
 // value of the copied target.
-uint32_t CPUins_JMP(AsmRun& run, const fe::Expression& target, uint32_t offset);
+uint32_t insert_jmp(BeRun& run, const fe::Expression& target, uint32_t offset);
 // DEC/DECW with the current statement's first operand.
-void CPUins_DEC(AsmRun& run, uint16_t code, uint16_t bank_prefix = 0);
+void insert_dec(BeRun& run, uint16_t code, uint16_t bank_prefix = 0);
 // Appends the subtraction of $ and of `length` once, then evaluates.
-int CPUrel_offset(AsmRun& run, fe::Expression& target, uint32_t length);
+int relative_offset(BeRun& run, fe::Expression& target, uint32_t length);
 // In the pass after the decisions, a statement a pseudo-branch made there,
 // not yet encoded, whose dry encoding would give only its length: a short
 // branch to a label the source defined, and of a long form the compare of
 // a number, the count-down of a register, the branch over the jump and the
 // jump to a label behind. Takes that length and says true; false, with
 // nothing changed, for any other statement.
-bool CPUsettle_short_form(AsmRun& run, fe::StatementRecord& record);
+bool settle_length(BeRun& run, fe::StatementRecord& record);
 
 // --- The branch-size lists ---
 
@@ -259,6 +259,14 @@ struct OsyStatistics {
   int32_t forced = 0;
 };
 
+// A branch target as symbol, $ and constants joined by + and -.
+struct OsyLinearForm {
+  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
+  int64_t symbol_factor = 0;
+  int64_t location_factor = 0;
+  int64_t constant = 0;
+};
+
 struct OsyState {
   bool off = false;          // memory ran out: every branch is long
   int mode = 1;
@@ -287,27 +295,32 @@ struct OsyState {
   std::vector<OsyStatistics> statistics;
   // Short decisions the layout after the decisions could not keep.
   int32_t corrected = 0;
+  // The stack of the target walk, kept from one target to the next: every
+  // pseudo-branch whose target has not the common shape asks, in every
+  // pass; a fresh one cost the heavy benchmark mix 0.14% of its
+  // instructions.
+  std::vector<OsyLinearForm> linear_stack;
 };
 
 // The query of the expanders: 1 short, 2 long, -1 not decided yet (first
 // pass only; the statement then reserves `long_length`).
-int branch_size_query(AsmRun& run, int size_index, int long_length, fe::Expression& target);
+int branch_size_query(BeRun& run, int size_index, int long_length, fe::Expression& target);
 // The decision of the branch item made for the current statement.
-int OSYset_bra(AsmRun& run, const fe::Expression& target);
+int branch_decision(BeRun& run, const fe::Expression& target);
 
 // Item makers of the first pass (they check the pass, the option and the
 // section themselves).
-void osy_label(AsmRun& run, const fe::SymbolEntry& label);
+void osy_label(BeRun& run, const fe::SymbolEntry& label);
 // After the pass-2 step of .ALIGN or .ORG.
-void osy_directive(AsmRun& run, const fe::DirectiveRecord& dir);
+void osy_directive(BeRun& run, const fe::DirectiveRecord& dir);
 // The alignment before data elements; `location` before the padding,
 // `padding` what the first pass inserts.
-void osy_data_alignment(AsmRun& run, uint32_t alignment, uint32_t location, uint32_t padding);
+void osy_data_alignment(BeRun& run, uint32_t alignment, uint32_t location, uint32_t padding);
 
-// The first pass over the lists, then OSYexe_optimize for each.
+// The first pass over the lists, then optimise_section for each.
 void osy_first_pass(OsyState& st);
 // False on an item of unknown type.
-bool OSYexe_optimize(OsyState& st, OsySection& section);
+bool optimise_section(OsyState& st, OsySection& section);
 // The two ways to the decisions, from the first pass's lists: walks over
 // all active items until nothing is open (false on an item of unknown
 // type; at most `most_walks` of them), and, for a section without origin
@@ -326,18 +339,11 @@ int osy_settle_layout(OsyState& st, OsySection& section);
 // after the decisions makes its copies in their place.
 void osy_keep_decisions(OsyState& st);
 // Releases the lists (the statistics stay for the summary).
-void release_branch_lists(AsmRun& run);
+void release_branch_lists(BeRun& run);
 // The counters of a section's statistics record: decided by distance,
 // forced.
-std::optional<std::pair<int, int>> branch_statistics(const AsmRun& run, uint16_t section_number);
+std::optional<std::pair<int, int>> branch_statistics(const BeRun& run, uint16_t section_number);
 
-// A branch target as symbol, $ and constants joined by + and -.
-struct OsyLinearForm {
-  const fe::SymbolEntry* symbol = nullptr;   // none where its factor is 0
-  int64_t symbol_factor = 0;
-  int64_t location_factor = 0;
-  int64_t constant = 0;
-};
 // The form of a target, or nothing; `quick` takes the common shape
 // without the general walk (false, for a test, walks every target).
 std::optional<OsyLinearForm> osy_linear_form(const fe::Expression& target, bool quick = true);

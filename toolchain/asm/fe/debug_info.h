@@ -13,7 +13,9 @@
 #include "common/omf/part_writer.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -82,11 +84,11 @@ struct DebugInfoState {
 
 // The handler of the debug directive row (the order of
 // debug_directive_words), after the common rules of the invocation.
-void debug_directive(AsmRun& run, uint32_t row);
+void debug_directive(FeRun& run, uint32_t row);
 
 // The two iterators of the writers: the ._FILE list and the ._LINE runs,
 // in order; null past the last.
-const DebugFileEntry* debug_file(const AsmRun& run, size_t index);
-const DebugLineRun* debug_line_run(const AsmRun& run, size_t index);
+const DebugFileEntry* debug_file(const FeRun& run, size_t index);
+const DebugLineRun* debug_line_run(const FeRun& run, size_t index);
 
 }  // namespace qasm::fe

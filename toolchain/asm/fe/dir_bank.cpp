@@ -17,7 +17,6 @@
 #include "toolchain/asm/fe/statement_reader.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -33,18 +32,18 @@ std::optional<std::string> insert_of(const Token& t) {
 }
 
 // A name a section list may hold: a section, or a name nothing defines yet.
-bool section_or_new(AsmRun& run, std::string_view name) {
+bool section_or_new(FeRun& run, std::string_view name) {
   const SymbolEntry* e = look_up(run, name);
   return !e || e->kind == kSymUndefined || e->kind == kSymSection;
 }
 
-void append(AsmRun& run, std::vector<SymbolEntry*>& list, SymbolEntry* symbol) {
+void append(FeRun& run, std::vector<SymbolEntry*>& list, SymbolEntry* symbol) {
   guarded(run, kListRoutine, [&] { list.push_back(symbol); });
 }
 
 // After an operand: true at a comma (the next token is current), false at
 // the end of the statement or after 629 and the skipped rest.
-bool next_operand(AsmRun& run, int operand) {
+bool next_operand(FeRun& run, int operand) {
   const Token& t = run.fe.scanner.token;
   if (t.kind == kTokEnd) return false;
   if (t.kind != ',') {
@@ -62,7 +61,7 @@ bool is_bank_register(uint32_t number) {
 
 }  // namespace
 
-void dir_bank(AsmRun& run, uint32_t, uint32_t) {
+void dir_bank(FeRun& run, uint32_t, uint32_t) {
   const Token& label = run.fe.reader.label;
   if (label.text.empty()) {
     report_here(run, Msg::kNoOperands, msg::kError);
@@ -96,12 +95,12 @@ void dir_bank(AsmRun& run, uint32_t, uint32_t) {
     next_token(run);
     if (!next_operand(run, operand)) break;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKBank, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKBank, kLocNone);
   d.symbol = group && group->kind == kSymGroup ? group : nullptr;
   d.symbols = std::move(members);
 }
 
-void dir_assignbank(AsmRun& run, uint32_t, uint32_t) {
+void dir_assignbank(FeRun& run, uint32_t, uint32_t) {
   const Token& reg = next_token(run);
   if (reg.kind != kTokRegister) {
     report_here(run, Msg::kBadOperand, msg::kError, insert_of(reg));
@@ -140,7 +139,7 @@ void dir_assignbank(AsmRun& run, uint32_t, uint32_t) {
     next_token(run);
     if (!next_operand(run, operand)) break;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKAssignBank, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKAssignBank, kLocNone);
   d.number[0] = bank_word(group, number);
   d.symbols = std::move(sections);
 }

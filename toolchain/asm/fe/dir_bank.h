@@ -7,15 +7,17 @@
 #include <cstdint>
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
 
 // name .BANK section[,section...]
-void dir_bank(AsmRun& run, uint32_t code, uint32_t size);
+void dir_bank(FeRun& run, uint32_t code, uint32_t size);
 // .ASSIGNBANK bank:name[,name...]
-void dir_assignbank(AsmRun& run, uint32_t code, uint32_t size);
+void dir_assignbank(FeRun& run, uint32_t code, uint32_t size);
 
 // The bank-register word of an .ASSIGNBANK record (number[0]): register
 // group in the high half, register number in the low one.

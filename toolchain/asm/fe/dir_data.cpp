@@ -9,7 +9,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -30,18 +29,18 @@ uint32_t unit_size(uint32_t size) {
   }
 }
 
-Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
-bool at_comma(AsmRun& run) { return scanner(run).token.kind == ','; }
+Scanner& scanner(FeRun& run) { return run.fe.scanner; }
+bool at_comma(FeRun& run) { return scanner(run).token.kind == ','; }
 
-Expression* zero(AsmRun& run) {
+Expression* zero(FeRun& run) {
   Expression* e = nullptr;
-  FEXset_absval2(run, &e, 0);
+  set_constant_expression(run, &e, 0);
   return e;
 }
 
 // Bit data right after a label record: the label addresses the first bit,
 // whether it stands on this line or alone on the line before.
-void bit_label_before(AsmRun& run, uint32_t size) {
+void bit_label_before(FeRun& run, uint32_t size) {
   if (size != kSizeBit) return;
   const StatementRecord* here = run.fe.statements.current;
   StatementRecord* before = here ? here->previous : nullptr;
@@ -50,7 +49,7 @@ void bit_label_before(AsmRun& run, uint32_t size) {
 
 // A value expression; one that fails was reported in its operand and
 // counts as 0, so the operands after it keep their places.
-Expression* value_operand(AsmRun& run, int operand, uint32_t flags) {
+Expression* value_operand(FeRun& run, int operand, uint32_t flags) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, operand, flags, &e);
   if (e == nullptr || !expr_parsed(rc)) return zero(run);
@@ -59,7 +58,7 @@ Expression* value_operand(AsmRun& run, int operand, uint32_t flags) {
 
 // A repeat or reservation count; nullptr after an error, which dropped the
 // statement: without a count there is no size to allocate.
-Expression* count_operand(AsmRun& run, uint32_t flags) {
+Expression* count_operand(FeRun& run, uint32_t flags) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | flags, &e);
   if (e == nullptr || !expr_parsed(rc)) {
@@ -71,7 +70,7 @@ Expression* count_operand(AsmRun& run, uint32_t flags) {
 
 // After the count of .DATAB, .FDATAB and .SDATAB; false after error 567,
 // which dropped the statement.
-bool second_operand(AsmRun& run) {
+bool second_operand(FeRun& run) {
   if (at_comma(run)) return true;
   report_here(run, Msg::kNoOperands, msg::kError);
   drop_directive(run);
@@ -80,7 +79,7 @@ bool second_operand(AsmRun& run) {
 
 // An operand that is not of its kind is passed over up to the next comma,
 // or for the last operand up to the end.
-void skip_bad_operand(AsmRun& run, int operand, bool last) {
+void skip_bad_operand(FeRun& run, int operand, bool last) {
   report_in_operand(run, Msg::kBadOperand, msg::kError, operand);
   if (last) skip_statement(run);
   else skip_to_comma(run);
@@ -88,13 +87,13 @@ void skip_bad_operand(AsmRun& run, int operand, bool last) {
 
 // What follows an operand that was read whole: extra text, warned about,
 // up to the next comma or for the last operand up to the end.
-void after_operand(AsmRun& run, bool last) {
+void after_operand(FeRun& run, bool last) {
   next_token(run);
   if (last) skip_statement_with_warning(run);
   else skip_to_comma_with_warning(run);
 }
 
-void collect_values(AsmRun& run, std::vector<Expression*>& values, const char* routine) {
+void collect_values(FeRun& run, std::vector<Expression*>& values, const char* routine) {
   for (int operand = 1;; ++operand) {
     Expression* e = value_operand(run, operand, 0);
     guarded(run, routine, [&] { values.push_back(e); });
@@ -103,7 +102,7 @@ void collect_values(AsmRun& run, std::vector<Expression*>& values, const char* r
 }
 
 // One string operand, escapes applied; an empty string for anything else.
-std::string string_operand(AsmRun& run, int operand, bool last) {
+std::string string_operand(FeRun& run, int operand, bool last) {
   const Token& t = next_token(run);
   if (t.kind != kTokString) {
     skip_bad_operand(run, operand, last);
@@ -123,7 +122,7 @@ std::string string_operand(AsmRun& run, int operand, bool last) {
 
 // --- Floating constants ---
 
-flt::FloatMode float_mode(const AsmRun& run) {
+flt::FloatMode float_mode(const FeRun& run) {
   flt::FloatMode m;
   m.fixed = run.is_set(kOpt_FIXED) && !run.is_set(kOpt_FLOAT);
   m.fraction_bits = run.value(kOpt_FIXED);
@@ -145,7 +144,7 @@ int hex_digit(char c) {
 // H'... or 0x...: the digits are the bytes themselves, most significant
 // first as written, stored least significant first. Digits that are
 // missing count as 0 at the low end.
-void hex_bytes(AsmRun& run, std::string_view text, FloatConstant& c, int operand) {
+void hex_bytes(FeRun& run, std::string_view text, FloatConstant& c, int operand) {
   const size_t want = size_t{c.byte_count} * 2;
   size_t i = 0;
   for (size_t at = 2; i < want; ++i, ++at) {
@@ -171,7 +170,7 @@ bool letter_fits(uint32_t letter, uint32_t bytes) {
   }
 }
 
-void convert(AsmRun& run, const Token& t, uint32_t size, FloatConstant& c, int operand) {
+void convert(FeRun& run, const Token& t, uint32_t size, FloatConstant& c, int operand) {
   if (!letter_fits(t.value, c.byte_count)) report_in_operand(run, Msg::kExponentLetter, msg::kError, operand);
   switch (flt::convert_constant(t.text, size, float_mode(run), c.bytes.data())) {
     case flt::kConstConverted: break;
@@ -190,7 +189,7 @@ void convert(AsmRun& run, const Token& t, uint32_t size, FloatConstant& c, int o
 }
 
 // One floating operand, read in the scanner's floating mode.
-FloatConstant float_operand(AsmRun& run, int operand, uint32_t size, bool last) {
+FloatConstant float_operand(FeRun& run, int operand, uint32_t size, bool last) {
   FloatConstant c;
   c.size_code = static_cast<uint8_t>(size >> 8);
   c.byte_count = static_cast<uint8_t>(unit_size(size));
@@ -210,7 +209,7 @@ FloatConstant float_operand(AsmRun& run, int operand, uint32_t size, bool last) 
 
 class FloatingMode {
  public:
-  explicit FloatingMode(AsmRun& run) : s_(scanner(run)) { s_.floating = true; }
+  explicit FloatingMode(FeRun& run) : s_(scanner(run)) { s_.floating = true; }
   ~FloatingMode() { s_.floating = false; }
   FloatingMode(const FloatingMode&) = delete;
   FloatingMode& operator=(const FloatingMode&) = delete;
@@ -219,13 +218,13 @@ class FloatingMode {
   Scanner& s_;
 };
 
-void record_in_template(AsmRun& run, const DirectiveRecord& d) {
+void record_in_template(FeRun& run, const DirectiveRecord& d) {
   if (StructTemplate* tpl = template_of_current_section(run)) template_record_copy(run, *tpl, d);
 }
 
 // The record of a directive with a size suffix: its size code and unit size.
-DirectiveRecord& sized_record(AsmRun& run, uint32_t kind, uint32_t size) {
-  DirectiveRecord& d = MMalloc_dir(run, kind, kLocMoves);
+DirectiveRecord& sized_record(FeRun& run, uint32_t kind, uint32_t size) {
+  DirectiveRecord& d = new_directive(run, kind, kLocMoves);
   d.number[0] = size;
   d.number[1] = unit_size(size);
   return d;
@@ -233,21 +232,21 @@ DirectiveRecord& sized_record(AsmRun& run, uint32_t kind, uint32_t size) {
 
 }  // namespace
 
-void dir_data(AsmRun& run, uint32_t, uint32_t size) {
+void dir_data(FeRun& run, uint32_t, uint32_t size) {
   bit_label_before(run, size);
   DirectiveRecord& d = sized_record(run, kDirKData, size);
   collect_values(run, d.values, "FDI_DATA");
   record_in_template(run, d);
 }
 
-void dir_bit(AsmRun& run, uint32_t, uint32_t) {
-  DirectiveRecord& d = MMalloc_dir(run, kDirKBit, kLocMoves);
+void dir_bit(FeRun& run, uint32_t, uint32_t) {
+  DirectiveRecord& d = new_directive(run, kDirKBit, kLocMoves);
   d.number[0] = kSizeBit;
   collect_values(run, d.values, "FDIdbit");
   record_in_template(run, d);
 }
 
-void dir_datab(AsmRun& run, uint32_t, uint32_t size) {
+void dir_datab(FeRun& run, uint32_t, uint32_t size) {
   Expression* count = count_operand(run, 0);
   if (!count || !second_operand(run)) return;
   Expression* value = value_operand(run, 2, kExprEndAfter);
@@ -257,7 +256,7 @@ void dir_datab(AsmRun& run, uint32_t, uint32_t size) {
   d.expr[3] = value;
 }
 
-void dir_fdata(AsmRun& run, uint32_t, uint32_t size) {
+void dir_fdata(FeRun& run, uint32_t, uint32_t size) {
   DirectiveRecord& d = sized_record(run, kDirKFdata, size);
   FloatingMode floating(run);
   for (int operand = 1;; ++operand) {
@@ -267,7 +266,7 @@ void dir_fdata(AsmRun& run, uint32_t, uint32_t size) {
   }
 }
 
-void dir_fdatab(AsmRun& run, uint32_t, uint32_t size) {
+void dir_fdatab(FeRun& run, uint32_t, uint32_t size) {
   Expression* count = count_operand(run, 0);
   if (!count || !second_operand(run)) return;
   FloatConstant c;
@@ -280,8 +279,8 @@ void dir_fdatab(AsmRun& run, uint32_t, uint32_t size) {
   guarded(run, "MMset_fdatab", [&] { d.floats.push_back(c); });
 }
 
-void dir_sdata(AsmRun& run, uint32_t, uint32_t) {
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSdata, kLocMoves);
+void dir_sdata(FeRun& run, uint32_t, uint32_t) {
+  DirectiveRecord& d = new_directive(run, kDirKSdata, kLocMoves);
   for (int operand = 1;; ++operand) {
     std::string text = string_operand(run, operand, false);
     guarded(run, "FDI_SDATA", [&] { d.strings.push_back(std::move(text)); });
@@ -289,23 +288,23 @@ void dir_sdata(AsmRun& run, uint32_t, uint32_t) {
   }
 }
 
-void dir_sdatab(AsmRun& run, uint32_t, uint32_t) {
+void dir_sdatab(FeRun& run, uint32_t, uint32_t) {
   Expression* count = count_operand(run, 0);
   if (!count || !second_operand(run)) return;
   std::string text = string_operand(run, 2, true);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSdatab, kLocMoves);
+  DirectiveRecord& d = new_directive(run, kDirKSdatab, kLocMoves);
   d.expr[0] = count;
   guarded(run, "MMset_sdatab", [&] { d.strings.push_back(std::move(text)); });
 }
 
-void dir_res(AsmRun& run, uint32_t code, uint32_t size) {
+void dir_res(FeRun& run, uint32_t code, uint32_t size) {
   Expression* count = count_operand(run, kExprEndAfter);
   if (!count) return;
   bit_label_before(run, size);   // never for .FRES, which has no bit size
   const uint32_t kind = code == kDcFres ? kDirKFres : kDirKRes;
   DirectiveRecord& d = sized_record(run, kind, size);
   d.expr[2] = count;
-  // MMalloc_dir leaves only .RES to the handler's own copy.
+  // new_directive leaves only .RES to the handler's own copy.
   if (kind == kDirKRes) record_in_template(run, d);
 }
 

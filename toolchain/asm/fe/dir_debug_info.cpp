@@ -17,7 +17,6 @@
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -56,9 +55,9 @@ constexpr Letter kTyped[] = {{'C', 1}, {'V', 2}, {'F', 3}, {'N', 4}, {'I', 5}};
 constexpr uint8_t kCodeS = 0;   // ._CONFIG, ._FPARAM and ._MEMBER: S opens
 constexpr uint8_t kConfigR = 2;
 
-DebugInfoState& state(AsmRun& run) { return run.fe.debug_info; }
+DebugInfoState& state(FeRun& run) { return run.fe.debug_info; }
 
-bool in_structure_body(AsmRun& run) {
+bool in_structure_body(FeRun& run) {
   const SectionRecord* s = run.fe.sections.current;
   return s && s->structure;
 }
@@ -67,7 +66,7 @@ bool in_structure_body(AsmRun& run) {
 // statement would have been one anyway); every other fault drops it.
 enum class Fault { Syntax, Keyword, Value };
 
-void fail(AsmRun& run, Fault fault, std::string_view text) {
+void fail(FeRun& run, Fault fault, std::string_view text) {
   report_here(run, Msg::kInvalidOperand, msg::kError, std::string(text));
   if (fault != Fault::Syntax && in_structure_body(run)) {
     make_comment(run);
@@ -86,7 +85,7 @@ std::string cut(std::string text) {
 // ends the statement, so a handler returns as soon as one is false.
 class Operands {
  public:
-  explicit Operands(AsmRun& run) : run_(run) {}
+  explicit Operands(FeRun& run) : run_(run) {}
 
   // The next token, or the one that ended an expression.
   const Token& token() {
@@ -173,30 +172,30 @@ class Operands {
   }
 
  private:
-  AsmRun& run_;
+  FeRun& run_;
   bool held_ = false;
 };
 
 // Inside a structure body the directive is checked and then only listed.
-bool listed_only(AsmRun& run) {
+bool listed_only(FeRun& run) {
   if (!in_structure_body(run)) return false;
   make_comment(run);
   return true;
 }
 
-DebugRecord& make_record(AsmRun& run, uint32_t kind, DebugData* data = nullptr) {
-  DebugRecord& record = MMalloc_gdir(run, kind);
+DebugRecord& make_record(FeRun& run, uint32_t kind, DebugData* data = nullptr) {
+  DebugRecord& record = new_debug_record(run, kind);
   record.data = data;
   return record;
 }
 
-DebugData& new_data(AsmRun& run, const char* routine) {
+DebugData& new_data(FeRun& run, const char* routine) {
   return guarded(run, routine, [&]() -> DebugData& { return state(run).data.emplace_back(); });
 }
 
 // The language name goes on over a "-" written directly after it with
 // the identifier characters that follow ("C_V3QN-16").
-std::string language_text(AsmRun& run, const Token& name) {
+std::string language_text(FeRun& run, const Token& name) {
   std::string text(name.text);
   const Scanner& s = run.fe.scanner;
   if (s.pos + 1 < s.line.size() && s.line[s.pos] == '-' &&
@@ -209,7 +208,7 @@ std::string language_text(AsmRun& run, const Token& name) {
   return cut(std::move(text));
 }
 
-void dir_language(AsmRun& run) {
+void dir_language(FeRun& run) {
   DebugInfoState& st = state(run);
   Operands op(run);
   const Token& name = op.token();
@@ -232,7 +231,7 @@ void dir_language(AsmRun& run) {
   make_record(run, kDbgLanguage);
 }
 
-void dir_file(AsmRun& run) {
+void dir_file(FeRun& run) {
   Operands op(run);
   std::string name;
   uint32_t number = 0;
@@ -246,14 +245,14 @@ void dir_file(AsmRun& run) {
 // The C file a ._LINE names: the ._FILE of that number, else the file
 // table's entry of that number; a number neither knows names no file
 // (the diagnostics keep the assembly source's name).
-const std::string* c_file_name(AsmRun& run, uint16_t number) {
+const std::string* c_file_name(FeRun& run, uint16_t number) {
   for (const DebugFileEntry& f : state(run).files)
     if (f.number == number) return &f.name;
   if (number >= run.files.records.size()) return nullptr;
-  return &record_name(AMsch_filetbl(run, number));
+  return &record_name(file_record(run, number));
 }
 
-void dir_line(AsmRun& run) {
+void dir_line(FeRun& run) {
   DebugInfoState& st = state(run);
   need_section(run);
   Operands op(run);
@@ -297,7 +296,7 @@ void dir_line(AsmRun& run) {
   record.word[1] = line;
 }
 
-void dir_config(AsmRun& run) {
+void dir_config(FeRun& run) {
   DebugInfoState& st = state(run);
   need_section(run);
   Operands op(run);
@@ -340,7 +339,7 @@ void dir_config(AsmRun& run) {
   }
 }
 
-void dir_symbol(AsmRun& run) {
+void dir_symbol(FeRun& run) {
   Operands op(run);
   DebugData d;
   uint8_t& kind = d.codes[0];
@@ -392,7 +391,7 @@ void dir_symbol(AsmRun& run) {
   record.word[0] = type & 0xFFFF;
 }
 
-void dir_btype(AsmRun& run) {
+void dir_btype(FeRun& run) {
   Operands op(run);
   uint32_t first = 0, second = 0;
   if (!op.integer_in(first, 1, 15) || !op.then([&] { return op.integer(second); })) return;
@@ -403,7 +402,7 @@ void dir_btype(AsmRun& run) {
   record.word[1] = second & 0xFF;
 }
 
-void dir_fparam(AsmRun& run) {
+void dir_fparam(FeRun& run) {
   Operands op(run);
   uint8_t first = 0, last = 0;
   uint32_t count = 0;
@@ -419,7 +418,7 @@ void dir_fparam(AsmRun& run) {
   record.word[0] = count & 0xFF;
 }
 
-void dir_typed(AsmRun& run) {
+void dir_typed(FeRun& run) {
   Operands op(run);
   uint8_t code = 0;
   if (!op.keyword(kTyped, code)) return;
@@ -428,7 +427,7 @@ void dir_typed(AsmRun& run) {
   make_record(run, kDbgTyped).state = code;
 }
 
-void dir_member(AsmRun& run) {
+void dir_member(FeRun& run) {
   Operands op(run);
   uint8_t first = 0, last = 0;
   uint32_t tag = 0, size = 0;
@@ -449,7 +448,7 @@ void dir_member(AsmRun& run) {
 constexpr uint32_t kMaxArrayPairs = 255;
 constexpr uint32_t kMaxPointerLevels = 255;
 
-void dir_array(AsmRun& run) {
+void dir_array(FeRun& run) {
   Operands op(run);
   uint32_t type = 0, count = 0;
   if (!op.integer(type) ||
@@ -472,7 +471,7 @@ void dir_array(AsmRun& run) {
   make_record(run, kDbgArray, &data).word[0] = count;
 }
 
-void dir_pointer(AsmRun& run) {
+void dir_pointer(FeRun& run) {
   Operands op(run);
   uint32_t count = 0;
   // One record per level of indirection: a count no C type reaches would
@@ -483,7 +482,7 @@ void dir_pointer(AsmRun& run) {
   make_record(run, kDbgPointer).word[0] = count;
 }
 
-void dir_function(AsmRun& run) {
+void dir_function(FeRun& run) {
   Operands op(run);
   DebugData d;
   uint32_t value = 0;
@@ -500,7 +499,7 @@ void dir_function(AsmRun& run) {
 
 }  // namespace
 
-void debug_directive(AsmRun& run, uint32_t row) {
+void debug_directive(FeRun& run, uint32_t row) {
   // With .DEBUG OFF the compiler's information is not wanted.
   if (run.dir(kDirDebug).value == 0) {
     make_comment(run);
@@ -534,12 +533,12 @@ void debug_directive(AsmRun& run, uint32_t row) {
   }
 }
 
-const DebugFileEntry* debug_file(const AsmRun& run, size_t index) {
+const DebugFileEntry* debug_file(const FeRun& run, size_t index) {
   const auto& files = run.fe.debug_info.files;
   return index < files.size() ? &files[index] : nullptr;
 }
 
-const DebugLineRun* debug_line_run(const AsmRun& run, size_t index) {
+const DebugLineRun* debug_line_run(const FeRun& run, size_t index) {
   const auto& runs = run.fe.debug_info.runs;
   return index < runs.size() ? &runs[index] : nullptr;
 }

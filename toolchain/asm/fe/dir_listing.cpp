@@ -9,7 +9,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -42,7 +41,7 @@ constexpr std::array<Keyword, 15> kListKeywords = {{
 
 // The heading text: string tokens give their content with escapes applied,
 // other tokens their text as written; blanks between tokens do not count.
-std::string heading_text(AsmRun& run) {
+std::string heading_text(FeRun& run) {
   std::string text;
   guarded(run, "FDIheading", [&] { text.reserve(kScanBuffer); });
   for (const Token* t = &next_token(run); t->kind != kTokEnd; t = &next_token(run)) {
@@ -69,7 +68,7 @@ std::string heading_text(AsmRun& run) {
 
 }  // namespace
 
-void dir_heading(AsmRun& run, uint32_t code, uint32_t) {
+void dir_heading(FeRun& run, uint32_t code, uint32_t) {
   if (code == kDcTitle && already_given(run, kDirTitle)) return;
   std::string text = heading_text(run);
   switch (code) {
@@ -77,26 +76,26 @@ void dir_heading(AsmRun& run, uint32_t code, uint32_t) {
       cap::Value& entry = run.dir(kDirTitle);
       entry.set = true;
       entry.str = std::move(text);
-      MMalloc_dir(run, kDirKTitle, kLocNone);
+      new_directive(run, kDirKTitle, kLocNone);
       break;
     }
     case kDcHeading:
-      guarded(run, "MMset_heading", [&] { MMalloc_dir(run, kDirKHeading, kLocNone).strings.push_back(text); });
+      guarded(run, "MMset_heading", [&] { new_directive(run, kDirKHeading, kLocNone).strings.push_back(text); });
       break;
     default:
       guarded(run, "MMset_subheading", [&] {
-        MMalloc_dir(run, kDirKSubheading, kLocNone).strings.push_back(text);
+        new_directive(run, kDirKSubheading, kLocNone).strings.push_back(text);
       });
       break;
   }
 }
 
-void dir_form(AsmRun& run, uint32_t, uint32_t) {
+void dir_form(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   std::array<Expression*, 2> given{};
   bool accepted = false;
   for (int operand = 1;; ++operand) {
-    const int k = FDIchkkwd(run, kFormKeywords, used, operand);
+    const int k = check_keyword(run, kFormKeywords, used, operand);
     if (k < 0) {
       skip_to_comma(run);
     } else {
@@ -114,17 +113,17 @@ void dir_form(AsmRun& run, uint32_t, uint32_t) {
     drop_statement(run, false);
     return;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKForm, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKForm, kLocNone);
   d.expr[0] = given[0];
   d.expr[1] = given[1];
 }
 
-void dir_list(AsmRun& run, uint32_t, uint32_t) {
+void dir_list(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
   uint32_t bits = 0;
   bool accepted = false;
   for (int operand = 1;; ++operand) {
-    const int k = FDIchkkwd(run, kListKeywords, used, operand);
+    const int k = check_keyword(run, kListKeywords, used, operand);
     if (k >= 0) {
       const Keyword& word = kListKeywords[static_cast<size_t>(k)];
       cap::Value& entry = run.dir(static_cast<DirId>(word.entry));
@@ -144,23 +143,23 @@ void dir_list(AsmRun& run, uint32_t, uint32_t) {
     drop_statement(run, false);
     return;
   }
-  MMalloc_dir(run, kDirKList, kLocNone).number[0] = bits;
+  new_directive(run, kDirKList, kLocNone).number[0] = bits;
 }
 
-void dir_page(AsmRun& run, uint32_t, uint32_t) {
-  MMalloc_dir(run, kDirKPage, kLocNone);
+void dir_page(FeRun& run, uint32_t, uint32_t) {
+  new_directive(run, kDirKPage, kLocNone);
   next_token(run);
   skip_statement_with_warning(run);
 }
 
-void dir_space(AsmRun& run, uint32_t, uint32_t) {
+void dir_space(FeRun& run, uint32_t, uint32_t) {
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
   if (e == nullptr || !expr_parsed(rc)) {
     drop_directive(run);
     return;
   }
-  MMalloc_dir(run, kDirKSpace, kLocNone).expr[0] = e;
+  new_directive(run, kDirKSpace, kLocNone).expr[0] = e;
 }
 
 }  // namespace qasm::fe

@@ -9,7 +9,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -26,14 +25,14 @@ constexpr std::array<Keyword, 2> kDebugKeywords = {{
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
 // After the operand: anything but the end is extra text.
-void finish_statement(AsmRun& run) {
+void finish_statement(FeRun& run) {
   next_token(run);
   skip_statement_with_warning(run);
 }
 
 }  // namespace
 
-bool sanitize_module_name(AsmRun& run, std::string& name) {
+bool sanitize_module_name(FeRun& run, std::string& name) {
   const int kanji = kanji_code(run);
   bool replaced = false;
   for (size_t i = 0; i < name.size();) {
@@ -57,13 +56,13 @@ bool sanitize_module_name(AsmRun& run, std::string& name) {
   return replaced;
 }
 
-void dir_end(AsmRun& run, uint32_t, uint32_t) {
+void dir_end(FeRun& run, uint32_t, uint32_t) {
   run.fe.end_seen = true;
   cap::Value& entry = run.dir(kDirEnd);
   entry.set = true;
   entry.value = 0;
   run.fe.dir.start_symbol = nullptr;
-  DirectiveRecord& d = MMalloc_dir(run, kDirKEnd, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKEnd, kLocNone);
 
   mark(run, kMarkDirective);
   if (at_end(next_token(run))) return;
@@ -83,7 +82,7 @@ void dir_end(AsmRun& run, uint32_t, uint32_t) {
   skip_statement_with_warning(run);
 }
 
-void dir_program(AsmRun& run, uint32_t, uint32_t) {
+void dir_program(FeRun& run, uint32_t, uint32_t) {
   if (already_given(run, kDirProgram)) return;
   std::string name;
   for (const Token* t = &next_token(run); !at_end(*t); t = &next_token(run)) {
@@ -101,7 +100,7 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
     drop_directive(run);
     return;
   }
-  MMalloc_dir(run, kDirKProgram, kLocNone);
+  new_directive(run, kDirKProgram, kLocNone);
   if (name.empty()) {
     report_here(run, Msg::kNoOperands, msg::kError);
     return;
@@ -112,7 +111,7 @@ void dir_program(AsmRun& run, uint32_t, uint32_t) {
   entry.str = name;
 }
 
-void dir_library(AsmRun& run, uint32_t, uint32_t) {
+void dir_library(FeRun& run, uint32_t, uint32_t) {
   const Token& t = next_token(run);
   if (at_end(t)) {
     report_here(run, Msg::kNoOperands, msg::kError);
@@ -133,13 +132,13 @@ void dir_library(AsmRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDirLibrary);
   entry.set = true;
   guarded(run, "FDIlibrary", [&] { entry.chain.push_back(content); });
-  MMalloc_dir(run, kDirKLibrary, kLocNone);
+  new_directive(run, kDirKLibrary, kLocNone);
   finish_statement(run);
 }
 
-void dir_debug(AsmRun& run, uint32_t, uint32_t) {
+void dir_debug(FeRun& run, uint32_t, uint32_t) {
   uint32_t used = 0;
-  const int k = FDIchkkwd(run, kDebugKeywords, used, 1);
+  const int k = check_keyword(run, kDebugKeywords, used, 1);
   if (k < 0) {
     drop_directive(run);
     return;
@@ -148,15 +147,15 @@ void dir_debug(AsmRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDirDebug);
   entry.set = true;
   entry.value = word.value;
-  MMalloc_dir(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
+  new_directive(run, kDirKDebug, kLocNone).number[0] = static_cast<uint32_t>(word.value);
   finish_statement(run);
 }
 
-void dir_reg_pass(AsmRun& run, uint32_t, uint32_t) {
+void dir_reg_pass(FeRun& run, uint32_t, uint32_t) {
   cap::Value& entry = run.dir(kDir15);
   entry.set = true;
   entry.value = 1;
-  MMalloc_dir(run, kDirKRegPass, kLocNone);
+  new_directive(run, kDirKRegPass, kLocNone);
   finish_statement(run);
 }
 

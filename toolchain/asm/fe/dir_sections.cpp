@@ -10,7 +10,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -61,11 +60,11 @@ struct Given {
 
 bool at_end(const Token& t) { return t.kind == kTokEnd; }
 
-uint32_t default_alignment(const AsmRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
+uint32_t default_alignment(const FeRun& run) { return static_cast<uint32_t>(run.value(kOpt_mdefalign)); }
 
 // ALIGN=expression or LOCATE=expression, after the word; the value stands
 // in for an expression that fails, so the section still gets a placement.
-void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std::string& word) {
+void placement(FeRun& run, const Attribute& a, Given& g, int operand, const std::string& word) {
   if (next_token(run).kind != '=') {
     report_here(run, Msg::kValueRequired, msg::kError, word);
     skip_to_comma(run);
@@ -75,7 +74,7 @@ void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std
   const int rc = expression_operand(run, operand, 0, &e);
   if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
-    FEXset_absval2(run, &e, a.code == 1 ? default_alignment(run) : 0);
+    set_constant_expression(run, &e, a.code == 1 ? default_alignment(run) : 0);
   }
   g.relocatable = a.code == 1 ? 1 : 0;
   g.placement = e;
@@ -83,7 +82,7 @@ void placement(AsmRun& run, const Attribute& a, Given& g, int operand, const std
 
 // One attribute operand; the scanner is left at the comma or the end
 // after it.
-void attribute(AsmRun& run, Given& g, int operand) {
+void attribute(FeRun& run, Given& g, int operand) {
   const Token& t = next_token(run);
   if (at_end(t) || t.kind == ',') {
     report_in_operand(run, Msg::kKeywordMissing, msg::kError, operand);
@@ -117,7 +116,7 @@ void attribute(AsmRun& run, Given& g, int operand) {
   skip_to_comma_with_warning(run);
 }
 
-void new_section(AsmRun& run, SectionRecord& s, const Given& g) {
+void new_section(FeRun& run, SectionRecord& s, const Given& g) {
   const uint32_t type = g.device ? *g.device : g.type.value_or(kSecCode);
   const bool relocatable = g.relocatable < 0 ? type != kSecDummy : g.relocatable == 1;
   set_attributes(run, s, type, relocatable);
@@ -128,7 +127,7 @@ void new_section(AsmRun& run, SectionRecord& s, const Given& g) {
   if (relocatable && !g.placement) s.base = default_alignment(run);
 }
 
-void reopened_section(AsmRun& run, const SectionRecord& s, const Given& g) {
+void reopened_section(FeRun& run, const SectionRecord& s, const Given& g) {
   if (g.type && *g.type != s.type) report_here(run, Msg::kAttributeDiffers, msg::kError, "section attribute");
   if (g.relocatable >= 0 && g.relocatable != (s.relocatable ? 1 : 0))
     report_here(run, Msg::kAttributeDiffers, msg::kError, "locate/align attribute");
@@ -136,7 +135,7 @@ void reopened_section(AsmRun& run, const SectionRecord& s, const Given& g) {
 }
 
 // The parser's own message and text, not the operand number.
-void parser_message(AsmRun& run) {
+void parser_message(FeRun& run) {
   const ExprParser& p = run.fe.expr;
   report_here(run, p.message, msg::kError, p.error_text.empty() ? std::nullopt : std::optional<std::string>(p.error_text));
 }
@@ -151,7 +150,7 @@ DirectiveKind location_kind(uint32_t code) {
 
 }  // namespace
 
-void dir_section(AsmRun& run, uint32_t, uint32_t) {
+void dir_section(FeRun& run, uint32_t, uint32_t) {
   const Token& first = next_token(run);
   switch (first.kind) {
     case kTokName: break;
@@ -196,12 +195,12 @@ void dir_section(AsmRun& run, uint32_t, uint32_t) {
   }
   if (opened == 0) new_section(run, *s, g);
   else reopened_section(run, *s, g);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKSection, kLocSelects);
+  DirectiveRecord& d = new_directive(run, kDirKSection, kLocSelects);
   d.section = s;
   d.expr[1] = g.placement;
 }
 
-void dir_location(AsmRun& run, uint32_t code, uint32_t) {
+void dir_location(FeRun& run, uint32_t code, uint32_t) {
   Expression* e = nullptr;
   const int rc = parse_expression(run, 0, &e);
   if (e == nullptr) {
@@ -210,7 +209,7 @@ void dir_location(AsmRun& run, uint32_t code, uint32_t) {
     return;
   }
   if (rc == kExprDivZero) parser_message(run);
-  DirectiveRecord& d = MMalloc_dir(run, location_kind(code), kLocMoves);
+  DirectiveRecord& d = new_directive(run, location_kind(code), kLocMoves);
   d.expr[0] = e;
   skip_statement_with_warning(run);
 }

@@ -11,20 +11,19 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 
-Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
-const Token& label(AsmRun& run) { return run.fe.reader.label; }
+Scanner& scanner(FeRun& run) { return run.fe.scanner; }
+const Token& label(FeRun& run) { return run.fe.reader.label; }
 
 std::optional<std::string> text_or_none(std::string_view text) {
   if (text.empty()) return std::nullopt;
   return message_text(text);
 }
 
-DirectiveRecord& copy_record(AsmRun& run, const DirectiveRecord& from) {
+DirectiveRecord& copy_record(FeRun& run, const DirectiveRecord& from) {
   DirectiveRecord& to = guarded(run, "FDImk_tgtbl", [&]() -> DirectiveRecord& {
     return run.fe.statements.directives.emplace_back(from);
   });
@@ -43,7 +42,7 @@ void link_last(T*& head, T*& tail, T& item) {
   tail = &item;
 }
 
-void add_field(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record, int slot, Expression* value) {
+void add_field(FeRun& run, StructTemplate& tpl, DirectiveRecord& record, int slot, Expression* value) {
   StructField& f = guarded(run, "FDImk_tgtbl", [&]() -> StructField& { return run.fe.structs.fields.emplace_back(); });
   f.record = &record;
   f.slot = slot;
@@ -64,7 +63,7 @@ struct ListExtent {
 
 // From mark slot 10 to the end of the statement; the scanner is rewound
 // to the mark.
-ListExtent list_extent(AsmRun& run) {
+ListExtent list_extent(FeRun& run) {
   Scanner& s = scanner(run);
   ListExtent x;
   for (;;) {
@@ -78,24 +77,24 @@ ListExtent list_extent(AsmRun& run) {
   return x;
 }
 
-std::string line_text(AsmRun& run, size_t from, size_t to) {
+std::string line_text(FeRun& run, size_t from, size_t to) {
   const std::string& l = scanner(run).line;
   if (from >= to || from >= l.size()) return std::string();
   return l.substr(from, std::min(to, l.size()) - from);
 }
 
-bool at_close(AsmRun& run, const ListExtent& x) {
+bool at_close(FeRun& run, const ListExtent& x) {
   const Scanner& s = scanner(run);
   return x.closed && s.token.kind == '>' && s.start == x.close_at;
 }
 
-bool value_ended(AsmRun& run, const ListExtent& x) {
+bool value_ended(FeRun& run, const ListExtent& x) {
   const Token& t = scanner(run).token;
   return t.kind == ',' || t.kind == kTokEnd || at_close(run, x) || scanner(run).exhausted;
 }
 
 // Up to the comma, the closing ">" or the end.
-void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
+void skip_value_rest(FeRun& run, const ListExtent& x, bool warn) {
   // The first reading passed the whole list: the scanner's own reports
   // would stay silent here, so the warnings are given directly.
   while (!value_ended(run, x)) {
@@ -106,7 +105,7 @@ void skip_value_rest(AsmRun& run, const ListExtent& x, bool warn) {
 }
 
 // One value, from the mark; one that fails counts as 0.
-Expression* list_value(AsmRun& run, int operand, const ListExtent& x) {
+Expression* list_value(FeRun& run, int operand, const ListExtent& x) {
   ExprParser& p = run.fe.expr;
   // The closing ">" is the last token, so it ends the last expression.
   p.initialiser_list = x.closed;
@@ -116,7 +115,7 @@ Expression* list_value(AsmRun& run, int operand, const ListExtent& x) {
     report_in_operand(run, p.message, msg::kError, operand);
     skip_value_rest(run, x, false);
     e = nullptr;
-    FEXset_absval2(run, &e, 0);
+    set_constant_expression(run, &e, 0);
     return e;
   }
   if (rc == kExprDivZero) report_in_operand(run, Msg::kDivisionByZero, msg::kError, operand);
@@ -132,7 +131,7 @@ size_t field_count(const StructTemplate& tpl) {
 
 // The size suffix a structure name may not have, and the "<" of the list;
 // gives the list's extent, with mark slot 10 left at the start of the values.
-ListExtent list_start(AsmRun& run) {
+ListExtent list_start(FeRun& run) {
   Scanner& s = scanner(run);
   mark(run, kMarkDirective);
   const Token* t = &next_token(run);
@@ -161,7 +160,7 @@ ListExtent list_start(AsmRun& run) {
 // Lays out the template's records after the instance record, each in a
 // record of its own that consumes no source line; a data record as a copy
 // with the instance's values, a reservation as the template's own record.
-void lay_out(AsmRun& run, const StructTemplate& tpl, const std::vector<Expression*>& given) {
+void lay_out(FeRun& run, const StructTemplate& tpl, const std::vector<Expression*>& given) {
   const StructField* f = tpl.fields;
   size_t k = 0;
   for (const StructEntry* e = tpl.entries; e; e = e->next) {
@@ -172,7 +171,7 @@ void lay_out(AsmRun& run, const StructTemplate& tpl, const std::vector<Expressio
     for (; f && f->record == record; f = f->next, ++k)
       if (data && f->slot >= 0 && given[k])
         laid->values[static_cast<size_t>(f->slot)] = copy_expression(run, *given[k]);
-    StatementRecord* r = MMmk_table(run);
+    StatementRecord* r = new_statement(run);
     r->kind = kStmtDirective;
     r->directive = laid;
   }
@@ -185,7 +184,7 @@ struct InstanceValues {
   std::vector<Expression*> given;
 };
 
-InstanceValues read_values(AsmRun& run, const StructTemplate& tpl, const ListExtent& x) {
+InstanceValues read_values(FeRun& run, const StructTemplate& tpl, const ListExtent& x) {
   const Scanner& s = scanner(run);
   InstanceValues v;
   v.given.assign(field_count(tpl), nullptr);
@@ -229,25 +228,25 @@ InstanceValues read_values(AsmRun& run, const StructTemplate& tpl, const ListExt
 
 }  // namespace
 
-Expression* copy_expression(AsmRun& run, const Expression& expr) {
+Expression* copy_expression(FeRun& run, const Expression& expr) {
   Expression copy = expr;
   return guarded(run, "FDI_DATA", [&] { return &run.fe.expr.records.emplace_back(std::move(copy)); });
 }
 
-StructTemplate* template_of_current_section(AsmRun& run) {
+StructTemplate* template_of_current_section(FeRun& run) {
   const SectionRecord* s = run.fe.sections.current;
   if (!s || !s->structure) return nullptr;
   std::deque<StructTemplate>& t = run.fe.structs.templates;
   return s->kind_code < t.size() ? &t[s->kind_code] : nullptr;
 }
 
-void template_append(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record) {
+void template_append(FeRun& run, StructTemplate& tpl, DirectiveRecord& record) {
   StructEntry& e = guarded(run, "FDImk_tgtbl", [&]() -> StructEntry& { return run.fe.structs.entries.emplace_back(); });
   e.record = &record;
   link_last(tpl.entries, tpl.entries_tail, e);
 }
 
-void template_record_copy(AsmRun& run, StructTemplate& tpl, const DirectiveRecord& record) {
+void template_record_copy(FeRun& run, StructTemplate& tpl, const DirectiveRecord& record) {
   DirectiveRecord& copy = copy_record(run, record);
   template_append(run, tpl, copy);
   if (copy.kind == kDirKRes) {
@@ -257,7 +256,7 @@ void template_record_copy(AsmRun& run, StructTemplate& tpl, const DirectiveRecor
   for (size_t i = 0; i < copy.values.size(); ++i) add_field(run, tpl, copy, static_cast<int>(i), copy.values[i]);
 }
 
-void dir_struct(AsmRun& run, uint32_t, uint32_t) {
+void dir_struct(FeRun& run, uint32_t, uint32_t) {
   const Token& name = label(run);
   SectionRecord* outer = run.fe.sections.current;
   SectionRecord* s = nullptr;
@@ -279,7 +278,7 @@ void dir_struct(AsmRun& run, uint32_t, uint32_t) {
   make_section_selection(run, *s);
 }
 
-void dir_ends(AsmRun& run, uint32_t, uint32_t) {
+void dir_ends(FeRun& run, uint32_t, uint32_t) {
   const Token& name = label(run);
   SectionRecord* s = run.fe.sections.current;
   if (!s) {
@@ -293,7 +292,7 @@ void dir_ends(AsmRun& run, uint32_t, uint32_t) {
 
   const StructTemplate* tpl = template_of_current_section(run);
   if (tpl && s->name) enter_structure_name(run, s->name->name, tpl->number);
-  MMalloc_dir(run, kDirKEnds, kLocNone);
+  new_directive(run, kDirKEnds, kLocNone);
   if (!tpl) {
     run.fe.sections.current = nullptr;
     return;
@@ -302,12 +301,12 @@ void dir_ends(AsmRun& run, uint32_t, uint32_t) {
   run.fe.structs.outer_section = nullptr;
   run.fe.sections.current = outer;
   if (outer) {
-    MMmk_table(run);
+    new_statement(run);
     make_section_selection(run, *outer);
   }
 }
 
-void structure_instance(AsmRun& run, uint32_t template_number) {
+void structure_instance(FeRun& run, uint32_t template_number) {
   std::deque<StructTemplate>& templates = run.fe.structs.templates;
   if (template_number >= templates.size()) report_fatal(run, Msg::kInternalError, "structure_instance");
   const StructTemplate& tpl = templates[template_number];
@@ -319,8 +318,8 @@ void structure_instance(AsmRun& run, uint32_t template_number) {
       report_at_statement(run, Msg::kAlreadyDefined, msg::kError, message_text(l.text), l.line);
     } else {
       entry->more |= kSymInStructure;
-      MMset_addrsym(run, *entry);
-      MMmk_table(run);
+      set_label(run, *entry);
+      new_statement(run);
     }
   }
 
@@ -328,7 +327,7 @@ void structure_instance(AsmRun& run, uint32_t template_number) {
   InstanceValues v = read_values(run, tpl, x);
 
   need_section(run);
-  DirectiveRecord& d = MMalloc_dir(run, kDirKStructInstance, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKStructInstance, kLocNone);
   d.symbol = tpl.section ? tpl.section->name : nullptr;
   d.values = std::move(v.values);
   lay_out(run, tpl, v.given);

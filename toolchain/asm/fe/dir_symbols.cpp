@@ -7,7 +7,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -24,7 +23,7 @@ uint8_t reg_group() {
 // The label of a directive that names its symbol, defined by `define`;
 // nullptr after error 525 and the dropped statement.
 template <class Define>
-SymbolEntry* define_name(AsmRun& run, Define define) {
+SymbolEntry* define_name(FeRun& run, Define define) {
   const Token& label = run.fe.reader.label;
   SymbolEntry* symbol = nullptr;
   if (define(run, label, &symbol) != 0) {
@@ -37,7 +36,7 @@ SymbolEntry* define_name(AsmRun& run, Define define) {
 
 // The register list of .REG, from the scanner's position; its mask, 0
 // after an error.
-uint32_t reg_operand(AsmRun& run, uint8_t& group) {
+uint32_t reg_operand(FeRun& run, uint8_t& group) {
   group = reg_group();
   const Token& t = next_token(run);
   if (at_end(t)) {
@@ -66,7 +65,7 @@ uint32_t reg_operand(AsmRun& run, uint8_t& group) {
   return list.mask;
 }
 
-using Declare = int (*)(AsmRun&, const Token&, SymbolEntry**);
+using Declare = int (*)(FeRun&, const Token&, SymbolEntry**);
 
 Declare declaration(uint32_t code) {
   switch (code) {
@@ -86,14 +85,14 @@ DirectiveKind declaration_kind(uint32_t code) {
 
 }  // namespace
 
-void dir_equ(AsmRun& run, uint32_t, uint32_t) {
+void dir_equ(FeRun& run, uint32_t, uint32_t) {
   SymbolEntry* symbol = define_name(run, define_constant);
   if (!symbol) return;
   Expression* e = nullptr;
   const int rc = expression_operand(run, 1, kExprSkipToEndOnError | kExprEndAfter, &e);
   if (e == nullptr || !expr_parsed(rc)) {
     e = nullptr;
-    FEXset_absval2(run, &e, 0);
+    set_constant_expression(run, &e, 0);
   }
   const PostfixItem& first = e->items.front();
   if (first.bit_offset != 0) {
@@ -108,24 +107,24 @@ void dir_equ(AsmRun& run, uint32_t, uint32_t) {
     symbol->group = first.is_signed;
     if (first.is_signed & 1) e->flags |= kExprSigned;
   }
-  DirectiveRecord& d = MMalloc_dir(run, kDirKEqu, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKEqu, kLocNone);
   d.symbol = symbol;
   d.expr[1] = e;
 }
 
-void dir_reg(AsmRun& run, uint32_t, uint32_t) {
+void dir_reg(FeRun& run, uint32_t, uint32_t) {
   SymbolEntry* symbol = define_name(run, define_register_list);
   if (!symbol) return;
   uint8_t group = 0;
   const uint32_t mask = reg_operand(run, group);
   symbol->value = mask;
   symbol->group = group;
-  DirectiveRecord& d = MMalloc_dir(run, kDirKReg, kLocNone);
+  DirectiveRecord& d = new_directive(run, kDirKReg, kLocNone);
   d.number[0] = mask;
   d.symbol = symbol;
 }
 
-void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
+void dir_declare(FeRun& run, uint32_t code, uint32_t) {
   const Token* t = &next_token(run);
   if (at_end(*t)) {
     report_here(run, Msg::kNoOperands, msg::kError);
@@ -158,7 +157,7 @@ void dir_declare(AsmRun& run, uint32_t code, uint32_t) {
     drop_directive(run);
     return;
   }
-  DirectiveRecord& d = MMalloc_dir(run, declaration_kind(code), kLocNone);
+  DirectiveRecord& d = new_directive(run, declaration_kind(code), kLocNone);
   if (code == kDcExport) d.symbols = std::move(exported);
 }
 

@@ -11,7 +11,6 @@
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/fe/statement_reader.h"
 #include "toolchain/asm/fe/statements.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -20,7 +19,7 @@ bool at_statement_end(const Token& t) { return t.kind == kTokEnd; }
 
 }  // namespace
 
-int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** out) {
+int expression_operand(FeRun& run, int operand, uint32_t flags, Expression** out) {
   ExprParser& p = run.fe.expr;
   const int rc = parse_expression(run, 0, out);
   if (!expr_parsed(rc)) {
@@ -36,7 +35,7 @@ int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** ou
   return rc;
 }
 
-int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int operand) {
+int check_keyword(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand) {
   const Token& t = next_token(run);
   if (at_statement_end(t) || t.kind == ',') {
     report_in_operand(run, Msg::kKeywordMissing, msg::kError, operand);
@@ -72,12 +71,12 @@ int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int o
   return found;
 }
 
-void drop_directive(AsmRun& run) {
+void drop_directive(FeRun& run) {
   drop_statement(run, false);
   skip_statement(run);
 }
 
-bool already_given(AsmRun& run, DirId entry) {
+bool already_given(FeRun& run, DirId entry) {
   if (!run.dir(entry).set) return false;
   report_here(run, Msg::kDirectiveTwice, msg::kError, message_text(run.fe.reader.operation.text));
   drop_directive(run);

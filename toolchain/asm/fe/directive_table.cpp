@@ -13,7 +13,6 @@
 #include "toolchain/asm/fe/statement_reader.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -88,12 +87,12 @@ std::span<const std::string_view> debug_directive_words() { return kDebugWords; 
 
 namespace {
 
-Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
-const Token& operation(AsmRun& run) { return run.fe.reader.operation; }
-const Token& label(AsmRun& run) { return run.fe.reader.label; }
-bool has_label(AsmRun& run) { return !label(run).text.empty(); }
+Scanner& scanner(FeRun& run) { return run.fe.scanner; }
+const Token& operation(FeRun& run) { return run.fe.reader.operation; }
+const Token& label(FeRun& run) { return run.fe.reader.label; }
+bool has_label(FeRun& run) { return !label(run).text.empty(); }
 
-bool in_structure_body(AsmRun& run) {
+bool in_structure_body(FeRun& run) {
   const SectionRecord* s = run.fe.sections.current;
   return s && s->structure;
 }
@@ -101,7 +100,7 @@ bool in_structure_body(AsmRun& run) {
 // The label of a directive that allocates: an address label with a record
 // of its own (a bit label for .BIT). A name defined already is reported
 // and the directive still runs, so the addresses after it do not move.
-void define_directive_label(AsmRun& run, bool bit_label) {
+void define_directive_label(FeRun& run, bool bit_label) {
   const Token& l = label(run);
   if (l.text.empty() || l.kind != kTokName) return;
   SymbolEntry* entry = nullptr;
@@ -110,12 +109,12 @@ void define_directive_label(AsmRun& run, bool bit_label) {
     return;
   }
   if (bit_label) entry->flags |= kSymFlagBit;
-  MMset_addrsym(run, *entry);
-  MMmk_table(run);
+  set_label(run, *entry);
+  new_statement(run);
 }
 
 // The label rule of a row; false when the statement was dropped.
-bool label_rule(AsmRun& run, const DirectiveRow& row) {
+bool label_rule(FeRun& run, const DirectiveRow& row) {
   if (has_label(run)) {
     if (!(row.flags & kDirLabelAddress)) {
       report_at_statement(run, Msg::kLabelIgnored, msg::kWarning, message_text(label(run).text), label(run).line);
@@ -132,7 +131,7 @@ bool label_rule(AsmRun& run, const DirectiveRow& row) {
   return true;
 }
 
-bool structure_rule(AsmRun& run, const DirectiveRow& row) {
+bool structure_rule(FeRun& run, const DirectiveRow& row) {
   if (!in_structure_body(run)) return true;
   switch (row.code) {
     case kDcData: case kDcRes: case kDcBit: case kDcEnds: return true;
@@ -164,7 +163,7 @@ bool ends_word(const Token& t) { return t.kind == kTokBlank || t.kind == kTokEnd
 // The size suffix right after the directive word; false after the
 // statement was dropped. The scanner is left at the operands with blanks
 // skipped.
-bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
+bool size_suffix(FeRun& run, const DirectiveRow& row, uint32_t& size) {
   size = row.default_size;
   const Token* t = &next_token(run);
   if (t->kind == '.') {
@@ -193,7 +192,7 @@ bool size_suffix(AsmRun& run, const DirectiveRow& row, uint32_t& size) {
 
 }  // namespace
 
-void invoke_directive(AsmRun& run, const DirectiveRow& row) {
+void invoke_directive(FeRun& run, const DirectiveRow& row) {
   if (!label_rule(run, row)) return;
   if (!structure_rule(run, row)) return;
   uint32_t size = 0;
@@ -206,7 +205,7 @@ void invoke_directive(AsmRun& run, const DirectiveRow& row) {
   if (row.code == kDcEnd) run.fe.end_seen = true;
 }
 
-void invoke_debug_directive(AsmRun& run, uint32_t row) {
+void invoke_debug_directive(FeRun& run, uint32_t row) {
   define_directive_label(run, false);
   if (!run.is_set(kOpt_g)) {
     make_comment(run);

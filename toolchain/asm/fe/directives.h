@@ -14,7 +14,9 @@
 #include "toolchain/asm/option_ids.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -22,7 +24,7 @@ namespace qasm::fe {
 struct Expression;
 
 // The handler of a directive row: the directive code and the size code.
-using DirectiveHandler = void (*)(AsmRun& run, uint32_t code, uint32_t size);
+using DirectiveHandler = void (*)(FeRun& run, uint32_t code, uint32_t size);
 
 enum DirectiveFlag : uint8_t {
   kDirLabelAddress = 0x01,   // a label defines an address label
@@ -65,19 +67,19 @@ struct DirectiveState {
 
 // Runs one directive row for the current statement: the label rule, the
 // structure-body rule, the size suffix, the default section, the handler.
-void invoke_directive(AsmRun& run, const DirectiveRow& row);
+void invoke_directive(FeRun& run, const DirectiveRow& row);
 // Runs one debug directive (its row in debug_directive_words).
-void invoke_debug_directive(AsmRun& run, uint32_t row);
+void invoke_debug_directive(FeRun& run, uint32_t row);
 // A statement naming a structure: the instantiation (template number).
-void structure_instance(AsmRun& run, uint32_t template_number);
+void structure_instance(FeRun& run, uint32_t template_number);
 
 // --- Operand helpers of the handlers ---
 
 // At the current token, without the scanner's high-water test.
-void report_here(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
+void report_here(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 // With the text "in operand %d"; for 514, 516, 519, 528 and 529 the
 // parser's own text when it gave one.
-void report_in_operand(AsmRun& run, Msg number, msg::Severity severity, int operand);
+void report_in_operand(FeRun& run, Msg number, msg::Severity severity, int operand);
 
 enum ExprOperandFlag : uint32_t {
   kExprSkipToEndOnError = 0x01,   // after an error skip the statement, not to the comma
@@ -86,7 +88,7 @@ enum ExprOperandFlag : uint32_t {
 // Parses an expression operand (`operand` from 1); the parser's result.
 // An error is reported in the operand and skipped over as the flags say;
 // after success the rest up to the comma (or the end) gives warning 535.
-int expression_operand(AsmRun& run, int operand, uint32_t flags, Expression** out);
+int expression_operand(FeRun& run, int operand, uint32_t flags, Expression** out);
 
 struct Keyword {
   std::string_view word;     // upper case
@@ -95,50 +97,50 @@ struct Keyword {
   int32_t value;             // the value it sets there
   bool needs_value;          // must be followed by "=" and an expression
 };
-// FDIchkkwd: the keyword at the scanner (its index), the "=" passed over
+// check_keyword: the keyword at the scanner (its index), the "=" passed over
 // for a keyword that needs a value; -1 after reporting 542, 553, 554 or
 // 548 (the caller skips). `used` collects the groups of the statement.
-int FDIchkkwd(AsmRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
+int check_keyword(FeRun& run, std::span<const Keyword> table, uint32_t& used, int operand);
 
 // An error dropped the statement: it becomes a listing line and the rest
 // of it is skipped.
-void drop_directive(AsmRun& run);
+void drop_directive(FeRun& run);
 
 // Already given: when the directive value table entry is set, error 536
 // with the operation word, the statement dropped and skipped; true then.
-bool already_given(AsmRun& run, DirId entry);
+bool already_given(FeRun& run, DirId entry);
 
 // The module-name rule: an invalid first character (not a letter or "_")
 // and every later one that is not an identifier character becomes "_" (a
 // double-byte character "__"); true when something was replaced.
-bool sanitize_module_name(AsmRun& run, std::string& name);
+bool sanitize_module_name(FeRun& run, std::string& name);
 
 // --- The handlers of the section, symbol, module and listing directives ---
-void dir_section(AsmRun& run, uint32_t code, uint32_t size);
-void dir_location(AsmRun& run, uint32_t code, uint32_t size);   // .ORG .ALIGN .SKIP
-void dir_equ(AsmRun& run, uint32_t code, uint32_t size);
-void dir_reg(AsmRun& run, uint32_t code, uint32_t size);
-void dir_declare(AsmRun& run, uint32_t code, uint32_t size);    // .EXPORT .GLOBAL .IMPORT
-void dir_end(AsmRun& run, uint32_t code, uint32_t size);
-void dir_program(AsmRun& run, uint32_t code, uint32_t size);
-void dir_library(AsmRun& run, uint32_t code, uint32_t size);
-void dir_heading(AsmRun& run, uint32_t code, uint32_t size);    // .TITLE .HEADING .SUBHEADING
-void dir_form(AsmRun& run, uint32_t code, uint32_t size);
-void dir_list(AsmRun& run, uint32_t code, uint32_t size);
-void dir_page(AsmRun& run, uint32_t code, uint32_t size);
-void dir_space(AsmRun& run, uint32_t code, uint32_t size);
-void dir_debug(AsmRun& run, uint32_t code, uint32_t size);
-void dir_reg_pass(AsmRun& run, uint32_t code, uint32_t size);
+void dir_section(FeRun& run, uint32_t code, uint32_t size);
+void dir_location(FeRun& run, uint32_t code, uint32_t size);   // .ORG .ALIGN .SKIP
+void dir_equ(FeRun& run, uint32_t code, uint32_t size);
+void dir_reg(FeRun& run, uint32_t code, uint32_t size);
+void dir_declare(FeRun& run, uint32_t code, uint32_t size);    // .EXPORT .GLOBAL .IMPORT
+void dir_end(FeRun& run, uint32_t code, uint32_t size);
+void dir_program(FeRun& run, uint32_t code, uint32_t size);
+void dir_library(FeRun& run, uint32_t code, uint32_t size);
+void dir_heading(FeRun& run, uint32_t code, uint32_t size);    // .TITLE .HEADING .SUBHEADING
+void dir_form(FeRun& run, uint32_t code, uint32_t size);
+void dir_list(FeRun& run, uint32_t code, uint32_t size);
+void dir_page(FeRun& run, uint32_t code, uint32_t size);
+void dir_space(FeRun& run, uint32_t code, uint32_t size);
+void dir_debug(FeRun& run, uint32_t code, uint32_t size);
+void dir_reg_pass(FeRun& run, uint32_t code, uint32_t size);
 // --- The data, storage and structure directives ---
-void dir_data(AsmRun& run, uint32_t code, uint32_t size);     // .DATA .BYTE .HALF .EXTEND .LONG .WORD
-void dir_datab(AsmRun& run, uint32_t code, uint32_t size);
-void dir_fdata(AsmRun& run, uint32_t code, uint32_t size);    // .FDATA .FLOAT .DOUBLE
-void dir_fdatab(AsmRun& run, uint32_t code, uint32_t size);
-void dir_sdata(AsmRun& run, uint32_t code, uint32_t size);    // .SDATA .ASCII
-void dir_sdatab(AsmRun& run, uint32_t code, uint32_t size);
-void dir_bit(AsmRun& run, uint32_t code, uint32_t size);
-void dir_res(AsmRun& run, uint32_t code, uint32_t size);      // .RES .FRES
-void dir_struct(AsmRun& run, uint32_t code, uint32_t size);
-void dir_ends(AsmRun& run, uint32_t code, uint32_t size);
+void dir_data(FeRun& run, uint32_t code, uint32_t size);     // .DATA .BYTE .HALF .EXTEND .LONG .WORD
+void dir_datab(FeRun& run, uint32_t code, uint32_t size);
+void dir_fdata(FeRun& run, uint32_t code, uint32_t size);    // .FDATA .FLOAT .DOUBLE
+void dir_fdatab(FeRun& run, uint32_t code, uint32_t size);
+void dir_sdata(FeRun& run, uint32_t code, uint32_t size);    // .SDATA .ASCII
+void dir_sdatab(FeRun& run, uint32_t code, uint32_t size);
+void dir_bit(FeRun& run, uint32_t code, uint32_t size);
+void dir_res(FeRun& run, uint32_t code, uint32_t size);      // .RES .FRES
+void dir_struct(FeRun& run, uint32_t code, uint32_t size);
+void dir_ends(FeRun& run, uint32_t code, uint32_t size);
 
 }  // namespace qasm::fe

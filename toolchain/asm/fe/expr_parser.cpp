@@ -8,7 +8,6 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/fold.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 
@@ -165,7 +164,7 @@ Row row_after(int32_t previous) {
 // The parse over one expression; the state lives in run.fe.expr.
 class Parse {
  public:
-  explicit Parse(AsmRun& run) : run_(run), p_(run.fe.expr) {}
+  explicit Parse(FeRun& run) : run_(run), p_(run.fe.expr) {}
   int run();
   // After a successful run: the expression was one number or name, held
   // here and not in the parser's stacks.
@@ -203,7 +202,7 @@ class Parse {
     return p_.output.size() > back && p_.output[p_.output.size() - 1 - back] == kOpConstant;
   }
 
-  AsmRun& run_;
+  FeRun& run_;
   ExprParser& p_;
   int kept_ = kExprOk;   // a folded division by zero, still a success
   bool lone_ = false;
@@ -547,7 +546,7 @@ constexpr size_t kMaxItems = 255;
 
 }  // namespace
 
-std::string message_text(AsmRun& run, std::string_view text) {
+std::string message_text(FeRun& run, std::string_view text) {
   constexpr size_t kWhole = 31;
   constexpr size_t kKept = 29;
   if (text.size() <= kWhole) return std::string(text);
@@ -564,7 +563,7 @@ namespace {
 
 }  // namespace
 
-Expression* FEXex_init(AsmRun& run) {
+Expression* new_expression(FeRun& run) {
   ExprParser& p = run.fe.expr;
   p.current = guarded(run, "FEXex_init", [&] { return &p.records.emplace_back(); });
   // Nothing pops the bottom marker (no operator's priority reaches its
@@ -585,11 +584,11 @@ Expression* FEXex_init(AsmRun& run) {
   return p.current;
 }
 
-void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
+void finish_expression(FeRun& run, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
   Expression& e = *p.current;
   const size_t count = p.output.size();
-  // The record is the one FEXex_init just made, so its list is its own
+  // The record is the one new_expression just made, so its list is its own
   // (never shared) and empty: its room is taken once and every item, with
   // its last mark and the count of symbols and $, written whole in one
   // walk (an operator item is zero but for its type and code, as a
@@ -619,9 +618,9 @@ void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark) {
 
 namespace {
 
-// FEXmk_FEpos for an expression of the one item `item`: the same record
+// finish_expression for an expression of the one item `item`: the same record
 // as its walk over a one-entry output makes, in room of the same size.
-void make_lone_record(AsmRun& run, const PostfixItem& item, uint8_t caller_mark) {
+void make_lone_record(FeRun& run, const PostfixItem& item, uint8_t caller_mark) {
   ExprParser& p = run.fe.expr;
   Expression& e = *p.current;
   PostfixItem* out = guarded(run, "FEXmk_FEpos",
@@ -637,10 +636,10 @@ void make_lone_record(AsmRun& run, const PostfixItem& item, uint8_t caller_mark)
 
 }  // namespace
 
-int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out) {
+int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out) {
   ExprParser& p = run.fe.expr;
   if (out) *out = nullptr;
-  FEXex_init(run);
+  new_expression(run);
   Parse parse(run);
   int rc = parse.run();
   const size_t count = parse.lone() ? 1 : p.output.size();
@@ -652,7 +651,7 @@ int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out) {
   }
   if (rc == kExprOk) {
     if (parse.lone()) make_lone_record(run, parse.lone_item(), caller_mark);
-    else FEXmk_FEpos(run, caller_mark);
+    else finish_expression(run, caller_mark);
     p.last = p.current;
     if (out) *out = p.current;
     rc = p.error;   // a folded division by zero is kept as the result
@@ -664,7 +663,7 @@ int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out) {
   return rc;
 }
 
-void FEXset_absval2(AsmRun& run, Expression** slot, uint32_t value) {
+void set_constant_expression(FeRun& run, Expression** slot, uint32_t value) {
   ExprParser& p = run.fe.expr;
   Expression* e = *slot;
   if (!e) {
@@ -686,13 +685,13 @@ void FEXset_absval2(AsmRun& run, Expression** slot, uint32_t value) {
   e->evaluated_count = 1;
 }
 
-Expression* set_absval_unless_reported(AsmRun& run, Expression** slot, uint32_t value) {
+Expression* set_absval_unless_reported(FeRun& run, Expression** slot, uint32_t value) {
   if (*slot && ((*slot)->flags & kExprReported)) return *slot;
-  FEXset_absval2(run, slot, value);
+  set_constant_expression(run, slot, value);
   return *slot;
 }
 
-int sizeof_check(AsmRun& run) {
+int sizeof_check(FeRun& run) {
   ExprParser& p = run.fe.expr;
   if (!p.sizeof_used) return kExprOk;
   p.error = kExprSizeofHere;

@@ -11,7 +11,9 @@
 #include "toolchain/asm/heap.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -45,7 +47,7 @@ struct ExprParser {
   bool in_indirect_form = false;   // "+PC" ends the displacement, as "+RWi" does
   int appended_items = 0;          // items the operand parser will append
   // Reads the size after a backslash (the operand parser's); 0 or -15.
-  int (*size_suffix)(AsmRun& run) = nullptr;
+  int (*size_suffix)(FeRun& run) = nullptr;
 
   // The last error: code, message and the offending token's text.
   int error = 0;
@@ -58,22 +60,22 @@ struct ExprParser {
 };
 
 // A new zeroed record and an empty parse state with the bottom marker.
-Expression* FEXex_init(AsmRun& run);
+Expression* new_expression(FeRun& run);
 // Parses from the scanner's position; 0, -3 (a folded division by zero,
 // still a success) or a negative error code. On success `out` receives the
 // record. The token that ended the expression stays in the token record.
-int parse_expression(AsmRun& run, uint8_t caller_mark, Expression** out);
-void FEXmk_FEpos(AsmRun& run, uint8_t caller_mark);
+int parse_expression(FeRun& run, uint8_t caller_mark, Expression** out);
+void finish_expression(FeRun& run, uint8_t caller_mark);
 // Makes or resets `*slot` to hold the one unsigned constant `value`.
-void FEXset_absval2(AsmRun& run, Expression** slot, uint32_t value);
+void set_constant_expression(FeRun& run, Expression** slot, uint32_t value);
 // The back end's replacement of an expression by a constant, except that
 // an expression already reported stays as it is; the record either way.
-Expression* set_absval_unless_reported(AsmRun& run, Expression** slot, uint32_t value);
+Expression* set_absval_unless_reported(FeRun& run, Expression** slot, uint32_t value);
 // -11 (message 539) when the last parsed expression used SIZEOF, else 0.
-int sizeof_check(AsmRun& run);
+int sizeof_check(FeRun& run);
 
 // The text a message shows for `text`: whole up to 31 bytes, else its
 // first 29 bytes (a double-byte character is not split) and "..".
-std::string message_text(AsmRun& run, std::string_view text);
+std::string message_text(FeRun& run, std::string_view text);
 
 }  // namespace qasm::fe

@@ -11,15 +11,19 @@ namespace qasm::fe {
 
 namespace {
 
-// Lives as long as the process: expressions outlive every phase, and
-// tests make them without a run. Constant-initialised, so that it is
-// there before any other object's set-up asks for items, and no call
-// pays for a first-use test.
+// Lives as long as the process, outside the run: expressions outlive
+// every phase, an item list holds no run to ask (a pointer in each would
+// give back much of the 40 bytes a line the pool saves, allocate_items
+// says how), and tests make them without a run. Constant-initialised, so
+// that it is there before any other object's set-up asks for items, and
+// no call pays for a first-use test.
 constinit ByteArena g_item_pool;
 ByteArena& item_pool() { return g_item_pool; }
 
 // Recycled room by item count, each piece holding the next in its first
-// item; counts above kSpareCounts are not kept.
+// item; counts above kSpareCounts are not kept. Beside the pool for the
+// same reason; it took the heavy benchmark mix from 305 to 291 bytes a
+// line.
 constexpr size_t kSpareCounts = 16;
 std::array<PostfixItem*, kSpareCounts + 1> g_spare_items{};
 

@@ -45,7 +45,8 @@ enum ItemType : uint8_t { kItemOperator = 1, kItemConstant = 2, kItemSymbol = 3,
 // items, four or five a line with the back end's copies, were a quarter of
 // its memory). Number 0 is no symbol. An entry keeps its number, so the
 // same entry always gives the same number; entries are never freed while
-// their items live.
+// their items live. Process-wide, as the item pool: an item has no run to
+// ask.
 inline std::vector<SymbolEntry*> g_symbol_refs;
 
 // A symbol of an item, used as the pointer it stands for.

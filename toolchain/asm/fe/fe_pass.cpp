@@ -16,7 +16,6 @@
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/list_controls.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -31,23 +30,23 @@ inline constexpr std::array<ReservedWord, 6> kOperatorWords = {{
     {"PAGE", kSymPage}, {"BNKSEC", kSymBnksec}, {"BNKSYM", kSymBnksym},
 }};
 
-void set_up(AsmRun& run) {
+void set_up(FeRun& run) {
   set_listing_defaults(run);
-  FWDinit(run);
+  scanner_open(run);
   symbols_init(run);
   statements_init(run);
   run.fe.branch_sizing = !run.is_set(kOpt_XOforward);
-  FFLinit(run);
+  statement_reader_init(run);
   for (const ReservedWord& w : kOperatorWords) enter_reserved_word(run, w.name, w.kind);
-  FMAsetup_register(run);
-  FOPsetup_operand(run);
+  set_up_registers(run);
+  set_up_patterns(run);
   run.fe.dir = DirectiveState{};
   run.fe.end_seen = false;
   run.fe.expr.message = Msg{};
   run.fe.expr.error_text.clear();
 }
 
-void unknown_word(AsmRun& run) {
+void unknown_word(FeRun& run) {
   const Token& op = run.fe.reader.operation;
   define_statement_label(run, true);
   if (!op.text.empty() && op.text.front() == '.') {
@@ -67,7 +66,7 @@ bool allowed_in_structure(const OpWord& word) {
 
 // A line with more diagnostics than the preprocessor's per-line table holds
 // loses the markers of the rest; they were printed and must still count.
-void count_unmarked_pp_diagnostics(AsmRun& run) {
+void count_unmarked_pp_diagnostics(FeRun& run) {
   const StatementReader& r = run.fe.reader;
   const PpCounts& pp = run.pp_counts;
   if (pp.errors > r.pp_errors_seen) run.diag.add(msg::kError, pp.errors - r.pp_errors_seen);
@@ -81,7 +80,7 @@ struct EndStatement {
   std::string file;
 };
 
-EndStatement end_statement_place(AsmRun& run) {
+EndStatement end_statement_place(FeRun& run) {
   const Token& op = run.fe.reader.operation;
   EndStatement e;
   e.record = diagnostic_target(run);
@@ -92,7 +91,7 @@ EndStatement end_statement_place(AsmRun& run) {
 
 // After .END only empty lines and marker lines may follow; the first real
 // statement is told about once, on the .END line, and ends the reading.
-void read_after_end(AsmRun& run, const EndStatement& end) {
+void read_after_end(FeRun& run, const EndStatement& end) {
   while (!run.fe.reader.stopped) {
     abort_check(run);
     HeadResult head = read_statement_head(run);
@@ -104,7 +103,7 @@ void read_after_end(AsmRun& run, const EndStatement& end) {
     } else {
       constexpr int kLevel = 3;
       OptText message = report_warning(run, Msg::kAfterEnd, kLevel, end.line, end.file);
-      MMset_errinf_tbl(run, message, end.line, msg::kWarning, kLevel, std::nullopt, *end.record);
+      add_statement_diagnostic(run, message, end.line, msg::kWarning, kLevel, std::nullopt, *end.record);
       skip_statement(run);
       return;
     }
@@ -112,7 +111,7 @@ void read_after_end(AsmRun& run, const EndStatement& end) {
   }
 }
 
-std::string source_base_name(AsmRun& run) {
+std::string source_base_name(FeRun& run) {
   if (!run.sources.empty()) return plat::base_name_of(run.sources.front());
   if (!run.files.records.empty()) return plat::base_name_of(run.files.records.front().name);
   return std::string();
@@ -120,7 +119,7 @@ std::string source_base_name(AsmRun& run) {
 
 // At most 255 bytes, never ending in the first half of a double-byte
 // character; true when the name was cut.
-bool cut_module_name(AsmRun& run, std::string& name) {
+bool cut_module_name(FeRun& run, std::string& name) {
   constexpr size_t kLimit = 255;
   if (name.size() <= kLimit) return false;
   name.resize(whole_characters(name, kLimit, kanji_code(run)));
@@ -130,7 +129,7 @@ bool cut_module_name(AsmRun& run, std::string& name) {
 // The checks of the whole source are told at its end: the last line of
 // the file being read there (the source itself, whatever include or
 // marker was read last), never at a line past it or at line 0.
-void report_at_source_end(AsmRun& run, Msg number, msg::Severity kind, int level = 1) {
+void report_at_source_end(FeRun& run, Msg number, msg::Severity kind, int level = 1) {
   const FileTable& ft = run.files;
   const std::string& file = ft.current >= 0 ? record_name(ft.records[ft.current]) : run.fe.scanner.token.file_name
                                                                                      ? *run.fe.scanner.token.file_name
@@ -139,12 +138,12 @@ void report_at_source_end(AsmRun& run, Msg number, msg::Severity kind, int level
   const uint16_t line = next > 1 ? static_cast<uint16_t>(next - 1) : 1;
   OptText message = kind == msg::kWarning ? report_warning(run, number, level, line, file)
                                          : report(run, number, kind, line, file);
-  MMset_errinf_tbl(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
+  add_statement_diagnostic(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));
 }
 
 // The option's name wins over .PROGRAM; without either the source file
 // names the module.
-void settle_module_name(AsmRun& run) {
+void settle_module_name(FeRun& run) {
   cap::Value& program = run.dir(kDirProgram);
   const cap::Value& option = run.opt(kOpt_name);
   if (program.set && !option.set) return;
@@ -159,7 +158,7 @@ void settle_module_name(AsmRun& run) {
   program.str = std::move(name);
 }
 
-void check_register_passing(AsmRun& run) {
+void check_register_passing(FeRun& run) {
   if (run.is_set(kOpt_abi) && run.value(kOpt_abi) != 0) return;
   if (run.is_set(kOpt_rp) != run.dir(kDir15).set) report_at_source_end(run, Msg::kRegPassMismatch, msg::kError);
 }
@@ -168,7 +167,7 @@ void check_register_passing(AsmRun& run) {
 
 // One statement with an operation word. Not static: the unit tests drive
 // it with a structure body current, which no directive makes yet.
-void operation_statement(AsmRun& run) {
+void operation_statement(FeRun& run) {
   const Token& op = run.fe.reader.operation;
   std::optional<OpWord> word = look_up_op_word(run, op.text);
   if (!word) {
@@ -192,7 +191,7 @@ void operation_statement(AsmRun& run) {
   }
 }
 
-void FEmain(AsmRun& run) {
+void run_front_end(FeRun& run) {
   set_up(run);
   std::optional<EndStatement> end;
   while (!run.fe.reader.stopped) {
@@ -222,10 +221,10 @@ void FEmain(AsmRun& run) {
   settle_module_name(run);
   check_register_passing(run);
   if (!run.fe.end_seen) report_at_source_end(run, Msg::kEndMissing, msg::kWarning, 3);
-  FWDclose(run);
+  scanner_close(run);
   number_externals(run);
   count_unmarked_pp_diagnostics(run);
-  FFL_release(run);
+  statement_reader_release(run);
 }
 
 }  // namespace qasm::fe

@@ -3,14 +3,16 @@
 #pragma once
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
 
-void FEmain(AsmRun& run);
+void run_front_end(FeRun& run);
 // One statement whose head named an operation word: looked up and handed
 // to the instruction, directive or structure handling.
-void operation_statement(AsmRun& run);
+void operation_statement(FeRun& run);
 
 }  // namespace qasm::fe

@@ -1,6 +1,6 @@
 // The state the front end builds and every later phase reads: symbols,
 // sections, statement records, and the front end's scanner, parser and
-// statement reader.
+// statement reader; and the run's layer that holds it.
 #pragma once
 
 #include "toolchain/asm/fe/debug_info.h"
@@ -14,6 +14,7 @@
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/structures.h"
 #include "toolchain/asm/fe/symbols.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm::fe {
 
@@ -34,6 +35,16 @@ struct FrontEnd {
   bool end_seen = false;         // .END was handled
   bool compiler_source = false;  // ._LANGUAGE was given: the compiler's debug records
   DebugInfoState debug_info;     // what the compiler's debug directives gave
+};
+
+// The run as the front end works on it: the context and the front end's
+// state, which the phases after it read (the back end's run builds on
+// this one).
+struct FeRun : AsmRun {
+  FeRun() {
+    AsmRun::statement_position = [](AsmRun& run) { return fe::statement_position(static_cast<FeRun&>(run)); };
+  }
+  FrontEnd fe;
 };
 
 }  // namespace qasm::fe

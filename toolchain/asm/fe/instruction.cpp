@@ -9,7 +9,6 @@
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -18,12 +17,12 @@ namespace {
 // turns out to be an expression is parsed again from there.
 constexpr int kMarkToken = 4;
 
-const Token& advance(AsmRun& run) {
+const Token& advance(FeRun& run) {
   mark(run, kMarkToken);
   return next_token(run);
 }
 
-bool statement_over(const AsmRun& run) {
+bool statement_over(const FeRun& run) {
   const Scanner& s = run.fe.scanner;
   return s.token.kind == kTokEnd || s.eof;
 }
@@ -31,7 +30,7 @@ bool statement_over(const AsmRun& run) {
 // Warning 535 for each token up to the end of the statement. Not the
 // scanner's skip with warning: its high-water test would keep quiet about
 // tokens an operand's look-ahead had already passed over and given back.
-void extra_text(AsmRun& run) {
+void extra_text(FeRun& run) {
   for (; !statement_over(run); next_token(run)) {
     const Token& t = run.fe.scanner.token;
     if (t.kind != kTokBad && t.kind != kTokBlank) report_here(run, Msg::kExtraText, msg::kWarning, std::string(t.text));
@@ -44,7 +43,7 @@ void extra_text(AsmRun& run) {
 // marking leaves the record as it is.
 bool may_mark(const Expression& e) { return e.relative != 0 || (e.flags & kExprForward); }
 
-void mark_elements(AsmRun& run, const OperandElement* e) {
+void mark_elements(FeRun& run, const OperandElement* e) {
   for (; e; e = e->next) {
     if (e->type == kElemExpression && e->expr && may_mark(*e->expr)) mark_operand_expression(run, *e->expr);
     if (e->type == kElemGroup) mark_elements(run, e->inner);
@@ -56,7 +55,7 @@ void mark_elements(AsmRun& run, const OperandElement* e) {
 static_assert(std::tuple_size_v<decltype(InsnRow::pattern)> == kMaxOperands,
               "a machine record holds an operand for each position of a row");
 
-int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
+int parse_operand_list(FeRun& run, const InsnRow& row, InstructionWork& work) {
   run.fe.scanner.skip_blanks = true;
   const int n = row.operand_count;
   const int most = n == kOneOrTwo ? 2 : n;
@@ -100,7 +99,7 @@ int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work) {
   }
 }
 
-void instruction_statement(AsmRun& run, uint32_t code) {
+void instruction_statement(FeRun& run, uint32_t code) {
   const InsnRow* row = insn_row(code);
   if (!row) report_fatal(run, Msg::kInternalError, "instruction_statement");
   define_statement_label(run, true);
@@ -128,7 +127,7 @@ void instruction_statement(AsmRun& run, uint32_t code) {
   if (parse_operand_list(run, *row, work) == 0) {
     work.machine.counts = static_cast<uint8_t>((work.count & 7) << 3);
     for (int i = 0; i < work.count; ++i) work.machine.operands[i] = &work.operands[i];
-    MMset_machine(run, work.machine);
+    set_machine(run, work.machine);
     for (int i = 0; i < work.count; ++i) {
       const OperandItem& op = work.operands[i];
       if (op.expr && may_mark(*op.expr)) mark_operand_expression(run, *op.expr);

@@ -1,6 +1,6 @@
 #include "toolchain/asm/fe/list_controls.h"
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/fe/front_end.h"
 
 namespace qasm::fe {
 namespace {
@@ -14,12 +14,12 @@ void clear(cap::Value& e) {
 
 }  // namespace
 
-void set_listing_defaults(AsmRun& run) {
+void set_listing_defaults(FeRun& run) {
   for (DirId id : {kDirEnd, kDirTitle, kDirLibrary}) clear(run.dir(id));
   for (const DirectiveDefault& d : kListingDefaults) run.dir(d.id).value = d.value;
 }
 
-void restore_list_switches(AsmRun& run) {
+void restore_list_switches(FeRun& run) {
   for (const DirectiveDefault& d : kListingDefaults)
     if (d.id >= kDirList && d.id <= kDirListInc) run.dir(d.id).value = d.value;
 }

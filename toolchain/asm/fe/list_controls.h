@@ -9,7 +9,9 @@
 #include "toolchain/asm/option_ids.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -34,8 +36,8 @@ inline constexpr std::array<DirectiveDefault, 11> kListingDefaults = {{
 }};
 
 // Entries 0 and 2 to 14.
-void set_listing_defaults(AsmRun& run);
+void set_listing_defaults(FeRun& run);
 // The .LIST switches, entries 6 to 12.
-void restore_list_switches(AsmRun& run);
+void restore_list_switches(FeRun& run);
 
 }  // namespace qasm::fe

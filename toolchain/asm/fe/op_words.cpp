@@ -6,8 +6,8 @@
 
 #include "common/options/analyser.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/name_hash.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -29,7 +29,7 @@ void forget_seen(OpWordTable& table) {
   table.seen_filled = false;
 }
 
-OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
+OpWordEntry* enter(FeRun& run, std::string_view word, uint8_t type, uint32_t value, const char* routine) {
   OpWordTable& table = run.fe.op_words;
   std::string key = plat::ascii_upper_copy(word);
   uint32_t hash = name_hash(key);
@@ -53,20 +53,20 @@ OpWordEntry* enter(AsmRun& run, std::string_view word, uint8_t type, uint32_t va
 
 }  // namespace
 
-void op_words_build(AsmRun& run, std::span<const OpWordRow> rows) {
+void op_words_build(FeRun& run, std::span<const OpWordRow> rows) {
   run.fe.op_words = OpWordTable{};
   for (const OpWordRow& row : rows) enter(run, row.word, row.type, row.value, "FFLsetup_name");
 }
 
-OpWordEntry* FFLmk_tbl(AsmRun& run, std::string_view word, uint8_t type, uint32_t value) {
+OpWordEntry* add_op_word(FeRun& run, std::string_view word, uint8_t type, uint32_t value) {
   return enter(run, word, type, value, "FFLmk_tbl");
 }
 
-void enter_structure_name(AsmRun& run, std::string_view name, uint32_t template_number) {
-  if (FFLmk_tbl(run, name, kWordStructure, template_number)) ++run.fe.op_words.structure_names;
+void enter_structure_name(FeRun& run, std::string_view name, uint32_t template_number) {
+  if (add_op_word(run, name, kWordStructure, template_number)) ++run.fe.op_words.structure_names;
 }
 
-void remove_structure_names(AsmRun& run) {
+void remove_structure_names(FeRun& run) {
   OpWordTable& table = run.fe.op_words;
   if (table.structure_names == 0) return;
   for (OpWordEntry*& head : table.heads) {
@@ -104,7 +104,7 @@ void remove_structure_names(AsmRun& run) {
   return OpWord{e->type, e->value};
 }
 
-std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
+std::optional<OpWord> look_up_op_word(FeRun& run, std::string_view word) {
   OpWordTable& table = run.fe.op_words;
   // Every statement asks this, nearly always for a spelling seen before.
   if (word.empty() || word.size() > sizeof(uint64_t)) return look_up_unseen(table, word, nullptr, 0);
@@ -115,6 +115,6 @@ std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word) {
   return look_up_unseen(table, word, &seen, key);
 }
 
-void op_words_release(AsmRun& run) { run.fe.op_words = OpWordTable{}; }
+void op_words_release(FeRun& run) { run.fe.op_words = OpWordTable{}; }
 
 }  // namespace qasm::fe

@@ -11,7 +11,9 @@
 #include <string_view>
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -64,13 +66,13 @@ struct OpWord {
   uint32_t value = 0;
 };
 
-void op_words_build(AsmRun& run, std::span<const OpWordRow> rows);
+void op_words_build(FeRun& run, std::span<const OpWordRow> rows);
 // The new entry, or nullptr when the word was already there (the first
 // entry wins).
-OpWordEntry* FFLmk_tbl(AsmRun& run, std::string_view word, uint8_t type, uint32_t value);
-void enter_structure_name(AsmRun& run, std::string_view name, uint32_t template_number);
-void remove_structure_names(AsmRun& run);
-std::optional<OpWord> look_up_op_word(AsmRun& run, std::string_view word);
-void op_words_release(AsmRun& run);
+OpWordEntry* add_op_word(FeRun& run, std::string_view word, uint8_t type, uint32_t value);
+void enter_structure_name(FeRun& run, std::string_view name, uint32_t template_number);
+void remove_structure_names(FeRun& run);
+std::optional<OpWord> look_up_op_word(FeRun& run, std::string_view word);
+void op_words_release(FeRun& run);
 
 }  // namespace qasm::fe

@@ -16,7 +16,6 @@
 #include "toolchain/asm/fe/directives.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -59,8 +58,8 @@ const OperandKind& kind_row(int kind) {
   return kind > 0 && kind < kOperandKinds ? kKindRows[static_cast<size_t>(kind)] : kKindRows[0];
 }
 
-const Token& current(AsmRun& run) { return run.fe.scanner.token; }
-const Token& advance(AsmRun& run) {
+const Token& current(FeRun& run) { return run.fe.scanner.token; }
+const Token& advance(FeRun& run) {
   mark(run, kMarkToken);
   return next_token(run);
 }
@@ -84,7 +83,7 @@ uint8_t register_group(const Token& t) { return static_cast<uint8_t>(t.value >> 
 uint16_t register_number(const Token& t) { return static_cast<uint16_t>(t.value & 0xFFFF); }
 
 // A qualifier word directly followed by a colon, at the current token.
-const QualifierWord* qualifier_here(AsmRun& run) {
+const QualifierWord* qualifier_here(FeRun& run) {
   const Token& t = current(run);
   if (t.kind != kTokName && t.kind != kTokRegister) return nullptr;
   const Scanner& s = run.fe.scanner;
@@ -95,7 +94,7 @@ const QualifierWord* qualifier_here(AsmRun& run) {
 }
 
 // The size qualifier after a displacement, for the expression parser.
-int read_size_suffix(AsmRun& run) {
+int read_size_suffix(FeRun& run) {
   const Token& t = next_token(run);
   if (t.kind == kTokInteger && (t.value == 8 || t.value == 16)) {
     run.fe.operands.pending_sizes.push_back(t.value == 8 ? kSize8 : kSize16);
@@ -129,7 +128,7 @@ struct ElementList {
 // One operand being parsed.
 class OperandParse {
  public:
-  OperandParse(AsmRun& run, const OperandPattern& pattern, OperandItem& item, int number)
+  OperandParse(FeRun& run, const OperandPattern& pattern, OperandItem& item, int number)
       : run_(run), pattern_(pattern), item_(item), number_(number) {}
   int run();
 
@@ -163,7 +162,7 @@ class OperandParse {
   int match_template(const TemplateElement* t);
   void check_qualifiers(uint8_t rule);
 
-  AsmRun& run_;
+  FeRun& run_;
   const OperandPattern& pattern_;
   OperandItem& item_;
   int number_;
@@ -181,7 +180,7 @@ int OperandParse::qualifiers() {
   if (kind != kTokName && kind != kTokRegister) return 0;
   while (const QualifierWord* q = qualifier_here(run_)) {
     if (qualifier_count_ == kMaxQualifiers) return fail(Msg::kInvalidOperand);
-    OperandElement* e = FOPalloc_item(run_);
+    OperandElement* e = new_element(run_);
     e->type = kElemQualifier;
     e->group = q->qualifier_class;
     e->value = q->code;
@@ -305,13 +304,13 @@ bool OperandParse::parenthesised_group() {
 // A displacement from the current token, with the size qualifiers that
 // follow it.
 int OperandParse::value_element(ElementList& list, uint8_t mark) {
-  OperandElement* e = FOPalloc_item(run_);
+  OperandElement* e = new_element(run_);
   e->type = kElemExpression;
   if (expression(true, mark, &e->expr, true) < 0) return -1;
   if (add(list, e) < 0) return -1;
   std::vector<uint8_t>& sizes = run_.fe.operands.pending_sizes;
   for (uint8_t size : sizes) {
-    OperandElement* q = FOPalloc_item(run_);
+    OperandElement* q = new_element(run_);
     q->type = kElemSize;
     q->value = size;
     if (add(list, q) < 0) return -1;
@@ -329,19 +328,19 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
     const int32_t kind = t.kind;
     const bool value = starts_value(t);
     if (kind == kTokRegister) {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemRegister;
       e->group = register_group(t);
       e->value = register_number(t);
       if (add(list, e) < 0) return -1;
       advance(run_);
     } else if (kind == kTokName && is_pc(t)) {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemPc;
       if (add(list, e) < 0) return -1;
       advance(run_);
     } else if (kind == '@') {
-      OperandElement* e = FOPalloc_item(run_);
+      OperandElement* e = new_element(run_);
       e->type = kElemGroup;
       while (current(run_).kind == '@') {
         if (add_depth() < 0) return -1;
@@ -360,7 +359,7 @@ int OperandParse::elements(ElementList& list, bool in_parens, uint8_t mark) {
         advance(run_);
         ElementList inner;
         if (elements(inner, true, mark) < 0) return -1;
-        OperandElement* e = FOPalloc_item(run_);
+        OperandElement* e = new_element(run_);
         e->type = kElemGroup;
         e->inner = inner.head;
         e->value = static_cast<uint32_t>(inner.count);
@@ -514,7 +513,7 @@ int OperandParse::run() {
 }
 
 // Skips the rest of a failed register list: up to and past its ")".
-void skip_list(AsmRun& run) {
+void skip_list(FeRun& run) {
   while (current(run).kind != kTokEnd && current(run).kind != ')') next_token(run);
   if (current(run).kind == ')') advance(run);
 }
@@ -555,7 +554,7 @@ void settle_choices(OperandPattern& pattern) {
   }
 }
 
-int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item) {
+int parse_operand(FeRun& run, int index, uint8_t pattern, OperandItem& item) {
   OperandState& st = run.fe.operands;
   item = OperandItem{};
   st.operand_number = index + 1;
@@ -563,7 +562,7 @@ int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item) {
   return OperandParse(run, st.patterns[pattern], item, index + 1).run();
 }
 
-int parse_register_list(AsmRun& run, RegisterList& out) {
+int parse_register_list(FeRun& run, RegisterList& out) {
   out = RegisterList{};
   const int number = run.fe.operands.operand_number > 0 ? run.fe.operands.operand_number : 1;
   const bool open = current(run).kind == '(';

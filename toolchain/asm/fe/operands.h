@@ -16,7 +16,9 @@
 #include "toolchain/asm/operand_codes.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 struct InsnRow;
 }
 
@@ -126,7 +128,8 @@ struct OperandElement {
 // record, one or two a line. Number 0 is no list. Each list given to an
 // operand takes a number of its own (they are few); an operand copied
 // keeps the number, so both name the same list. Elements are never freed
-// while their operands live.
+// while their operands live. Process-wide: an operand record has no run
+// to ask.
 inline std::vector<OperandElement*> g_qualifier_refs;
 
 class QualifierRef {
@@ -174,7 +177,7 @@ struct RegisterList {
   uint32_t duplicates = 0;
 };
 
-// The work area of one instruction statement; MMset_machine copies it.
+// The work area of one instruction statement; set_machine copies it.
 struct InstructionWork {
   MachineRecord machine;
   std::array<OperandItem, kMaxOperands> operands{};
@@ -219,26 +222,26 @@ std::span<const OperandKind, kOperandKinds> operand_kinds();
 
 std::span<const PatternRow> pattern_list();
 
-// FMAsetup_register: the registers as reserved words in any case.
-void FMAsetup_register(AsmRun& run);
+// set_up_registers: the registers as reserved words in any case.
+void set_up_registers(FeRun& run);
 // Enters `rows`; a row of group 0 or a name already defined is left out
 // with a notice on the console.
-void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows);
-// FOPsetup_operand: the pattern records (fatal 902 on a broken list).
-void FOPsetup_operand(AsmRun& run);
+void enter_registers(FeRun& run, const std::vector<RegisterRow>& rows);
+// set_up_patterns: the pattern records (fatal 902 on a broken list).
+void set_up_patterns(FeRun& run);
 // The same from `rows`, which must run from pattern 1 without gaps.
-void build_patterns(AsmRun& run, std::span<const PatternRow> rows);
-OperandElement* FOPalloc_item(AsmRun& run);
+void build_patterns(FeRun& run, std::span<const PatternRow> rows);
+OperandElement* new_element(FeRun& run);
 
 // The front end's handling of one instruction statement (label, operand
 // list, machine record or dropped statement).
-void instruction_statement(AsmRun& run, uint32_t code);
+void instruction_statement(FeRun& run, uint32_t code);
 // 0, or -1 after the error was reported.
-int parse_operand_list(AsmRun& run, const InsnRow& row, InstructionWork& work);
+int parse_operand_list(FeRun& run, const InsnRow& row, InstructionWork& work);
 // One operand (`index` from 0) against `pattern`, from the current token;
 // the token after the operand is left current. 0, or -1 after the error
 // was reported.
-int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item);
+int parse_operand(FeRun& run, int index, uint8_t pattern, OperandItem& item);
 // From the scanner's position (at "(" or the first register); 0, or -1
 // after the error was reported (the list skipped up to its ")"). Warning
 // 546 for duplicates unless Xreglst_check is given.
@@ -246,6 +249,6 @@ int parse_operand(AsmRun& run, int index, uint8_t pattern, OperandItem& item);
 // on success the token after the list is current. Without "(" the list
 // runs to the end of the statement. Messages name the operand
 // run.fe.operands.operand_number (operand 1 when it is 0).
-int parse_register_list(AsmRun& run, RegisterList& out);
+int parse_register_list(FeRun& run, RegisterList& out);
 
 }  // namespace qasm::fe

@@ -6,7 +6,6 @@
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -142,7 +141,7 @@ static_assert([] {
   return true;
 }(), "the pattern list runs from pattern 1 without gaps");
 
-[[noreturn]] void broken_pattern_list(AsmRun& run, const char* why, int pattern) {
+[[noreturn]] void broken_pattern_list(FeRun& run, const char* why, int pattern) {
   std::printf("FOPsetup_operand: %s (pattern %d)\n", why, pattern);
   std::fflush(stdout);
   report_fatal(run, Msg::kInternalError, "FOPsetup_operand");
@@ -160,7 +159,7 @@ std::span<const OperandKind, kOperandKinds> operand_kinds() { return kKinds; }
 
 std::span<const PatternRow> pattern_list() { return kPatterns; }
 
-void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows) {
+void enter_registers(FeRun& run, const std::vector<RegisterRow>& rows) {
   for (const RegisterRow& r : rows) {
     if (r.group != 0 && enter_register(run, r.name, r.number, r.group) == 0) continue;
     std::printf("register %s not entered\n", r.name ? r.name : "");
@@ -168,9 +167,9 @@ void enter_registers(AsmRun& run, const std::vector<RegisterRow>& rows) {
   std::fflush(stdout);
 }
 
-void FMAsetup_register(AsmRun& run) { enter_registers(run, kRegisters); }
+void set_up_registers(FeRun& run) { enter_registers(run, kRegisters); }
 
-void build_patterns(AsmRun& run, std::span<const PatternRow> rows) {
+void build_patterns(FeRun& run, std::span<const PatternRow> rows) {
   OperandState& st = run.fe.operands;
   st.patterns_ready = false;
   if (rows.empty()) broken_pattern_list(run, "no patterns", 0);
@@ -195,9 +194,9 @@ void build_patterns(AsmRun& run, std::span<const PatternRow> rows) {
   st.patterns_ready = true;
 }
 
-void FOPsetup_operand(AsmRun& run) { build_patterns(run, kPatterns); }
+void set_up_patterns(FeRun& run) { build_patterns(run, kPatterns); }
 
-OperandElement* FOPalloc_item(AsmRun& run) {
+OperandElement* new_element(FeRun& run) {
   return guarded(run, "FOPalloc_item", [&] { return &run.fe.operands.elements.emplace_back(); });
 }
 

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/statements.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 
-void report_here(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
+void report_here(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
   report_at_statement(run, number, severity, text, run.fe.scanner.token.line);
 }
 
-void report_in_operand(AsmRun& run, Msg number, msg::Severity severity, int operand) {
+void report_in_operand(FeRun& run, Msg number, msg::Severity severity, int operand) {
   const ExprParser& p = run.fe.expr;
   const bool own_text = number == Msg::kRegisterInExpression || number == Msg::kExprSyntax ||
                         number == Msg::kRegListInExpression || number == Msg::kSizeofOperand ||

@@ -16,7 +16,6 @@
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
@@ -28,7 +27,7 @@ constexpr size_t kInputChunk = size_t{1} << 20;
 constexpr char kJoint = '\n';
 constexpr const char* kMarkerLetters = "MSCTXABGHIJNE";   // index = marker code
 
-Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
+Scanner& scanner(FeRun& run) { return run.fe.scanner; }
 
 unsigned char at(std::string_view s, size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0; }
 
@@ -89,14 +88,14 @@ bool ends_in_continuation(const std::string& line, size_t begin, int kanji) {
 // C line numbers will choose the C file's name here once the compiler's
 // line information reaches the scanner; until then the file table names it.
 // A joint at `i` counts its source line once.
-void count_joint(AsmRun& run, Scanner& s, size_t i) {
+void count_joint(FeRun& run, Scanner& s, size_t i) {
   s.counted_joints.push_back(i);
   count_source_line(run);
 }
 
 // The origin read from the file table as the scan stands; kept for the
 // tokens that follow while it stays good (see set_origin).
-[[gnu::noinline]] void read_origin(AsmRun& run, Scanner& s) {
+[[gnu::noinline]] void read_origin(FeRun& run, Scanner& s) {
   const FileTable& ft = run.files;
   if (ft.current != s.origin_file) {
     s.origin_file = ft.current;
@@ -129,7 +128,7 @@ void count_joint(AsmRun& run, Scanner& s, size_t i) {
 // while the count stays the origin read last stands, its file's name too:
 // only a line directive gives a record another name to show, and it moves
 // the count first.
-void set_origin(AsmRun& run, Scanner& s) {
+void set_origin(FeRun& run, Scanner& s) {
   if (!s.origin_kept || run.files.changes != s.origin_changes) read_origin(run, s);
   s.token.file_name = s.origin_name;
   s.token.line = s.origin_line;
@@ -143,7 +142,7 @@ void finish(Scanner& s, int32_t kind, uint32_t value = 0) {
   s.token.text = std::string_view(s.line.data() + s.start, std::min(s.pos - s.start, kTextLimit));
 }
 
-void end_of_line(AsmRun& run, Scanner& s) {
+void end_of_line(FeRun& run, Scanner& s) {
   s.pos = s.line.size();
   s.start = s.pos;
   s.token.kind = kTokEnd;
@@ -164,7 +163,7 @@ void end_of_line(AsmRun& run, Scanner& s) {
 }
 
 // Identifier characters that follow a malformed number join its text.
-void bad_number(AsmRun& run, Scanner& s, size_t i) {
+void bad_number(FeRun& run, Scanner& s, size_t i) {
   while (plat::is_identifier_char(at(s.line, i))) ++i;
   s.pos = i;
   finish(s, kTokBad, key_of(Msg::kMalformedNumber));
@@ -172,7 +171,7 @@ void bad_number(AsmRun& run, Scanner& s, size_t i) {
 }
 
 // A comment to the end of the line: its joints still count source lines.
-void line_comment(AsmRun& run, Scanner& s) {
+void line_comment(FeRun& run, Scanner& s) {
   // Found by memchr: a comment is the longest run of bytes a line has, and
   // most hold no joint at all.
   char* const l = s.line.data();
@@ -189,7 +188,7 @@ void line_comment(AsmRun& run, Scanner& s) {
 
 // Blanks a block comment from the scan position; the closed comment is a
 // blank token, a comment still open at the end of the line ends it.
-void block_comment(AsmRun& run, Scanner& s, int kanji) {
+void block_comment(FeRun& run, Scanner& s, int kanji) {
   std::string& l = s.line;
   size_t i = s.pos;
   while (i < l.size()) {
@@ -211,7 +210,7 @@ void block_comment(AsmRun& run, Scanner& s, int kanji) {
 }
 
 // Moves the scan position past a run of blanks.
-void pass_blanks(AsmRun& run, Scanner& s) {
+void pass_blanks(FeRun& run, Scanner& s) {
   std::string& l = s.line;
   size_t i = s.pos;
   for (;; ++i) {
@@ -228,14 +227,14 @@ void pass_blanks(AsmRun& run, Scanner& s) {
   s.pos = i;
 }
 
-void blanks(AsmRun& run, Scanner& s) {
+void blanks(FeRun& run, Scanner& s) {
   pass_blanks(run, s);
   finish(s, kTokBlank);
 }
 
 // A name token that may be a reserved word becomes a register or an
 // operator word when it is one.
-void word_kind(AsmRun& run, Scanner& s) {
+void word_kind(FeRun& run, Scanner& s) {
   const SymbolEntry* e = look_up_word(run, s.token.text);
   if (!e) return;
   if (e->kind == kSymRegister) {
@@ -247,7 +246,7 @@ void word_kind(AsmRun& run, Scanner& s) {
   }
 }
 
-void name(AsmRun& run, Scanner& s) {
+void name(FeRun& run, Scanner& s) {
   // The string's own terminator is no identifier character, so the walk
   // needs no test of the line's end.
   const char* const begin = s.line.data();
@@ -265,7 +264,7 @@ void name(AsmRun& run, Scanner& s) {
 
 // Digits of `radix` from `digits`; `suffix` is the radix letter to pass
 // over after them (0 for the prefixed forms).
-void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char suffix) {
+void integer(FeRun& run, Scanner& s, size_t digits, int radix, unsigned char suffix) {
   const std::string& l = s.line;
   // In floating mode a hexadecimal number stands for the bytes of a
   // floating cell: its text is used, not its value.
@@ -300,7 +299,7 @@ void integer(AsmRun& run, Scanner& s, size_t digits, int radix, unsigned char su
 
 // A floating constant from `from` (after F' or 0R, or at the sign, point
 // or digit that began it); the token starts at s.start.
-void floating(AsmRun& run, Scanner& s, size_t from) {
+void floating(FeRun& run, Scanner& s, size_t from) {
   const std::string& l = s.line;
   size_t i = from;
   if (at(l, i) == '+' || at(l, i) == '-') ++i;
@@ -416,7 +415,7 @@ bool plain_integer(Scanner& s, size_t p, size_t run_end) {
   return true;
 }
 
-void number(AsmRun& run, Scanner& s) {
+void number(FeRun& run, Scanner& s) {
   const std::string& l = s.line;
   const size_t p = s.pos;
   size_t run_end = p;
@@ -443,7 +442,7 @@ void number(AsmRun& run, Scanner& s) {
 // A string or a character constant: joints inside it are taken out of the
 // line (each counts its source line), a backslash takes the next
 // character with it, double-byte characters go as pairs.
-void quoted(AsmRun& run, Scanner& s, int kanji) {
+void quoted(FeRun& run, Scanner& s, int kanji) {
   std::string& l = s.line;
   const char quote = l[s.pos];
   auto drop_joints = [&](size_t i) {
@@ -504,7 +503,7 @@ int marker_code(unsigned char letter) {
 
 // A line of the preprocessor's own: ";", a marker letter and ">" at the
 // start of a line.
-bool is_marker_line(const AsmRun& run, const std::string& l) {
+bool is_marker_line(const FeRun& run, const std::string& l) {
   if (l.size() < 3 || l[2] != '>' || !plat::ascii_is_alpha(at(l, 1)) || marker_code(at(l, 1)) < 0) return false;
   return l[0] == ';' || (l[0] == '!' && run.value(kOpt_mnotop) == 0);
 }
@@ -563,7 +562,7 @@ static_assert(kByteClass['_'] == kByteLetter && kByteClass['Z'] == kByteLetter &
               kByteClass[0] == kByteOther && kByteClass['<'] == kByteOther && kByteClass[0x81] == kByteOther);
 
 // One token, blanks included.
-void scan(AsmRun& run, Scanner& s) {
+void scan(FeRun& run, Scanner& s) {
   std::string& l = s.line;
   s.high_water = std::max(s.high_water, s.pos);
   s.token.kind = kTokNone;
@@ -656,7 +655,7 @@ void scan(AsmRun& run, Scanner& s) {
 
 bool statement_ended(const Scanner& s) { return s.token.kind == kTokEnd || s.eof || s.exhausted; }
 
-void skip(AsmRun& run, bool to_comma, bool warn) {
+void skip(FeRun& run, bool to_comma, bool warn) {
   Scanner& s = scanner(run);
   while (!statement_ended(s) && !(to_comma && s.token.kind == ',')) {
     if (warn && s.token.kind != kTokBad && s.token.kind != kTokBlank) report_at_token(run, Msg::kExtraText, msg::kWarning, std::string(s.token.text));
@@ -666,11 +665,11 @@ void skip(AsmRun& run, bool to_comma, bool warn) {
 
 }  // namespace
 
-int kanji_code(const AsmRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
+int kanji_code(const FeRun& run) { return run.value(kOpt_kanji) == kKanjiEuc ? kKanjiEuc : kKanjiSjis; }
 
-void FWDinit(AsmRun& run) {
+void scanner_open(FeRun& run) {
   Scanner& s = scanner(run);
-  FWDclose(run);
+  scanner_close(run);
   guarded(run, "FWDinit", [&] {
     s = Scanner{};
     s.line.reserve(kScanBuffer);
@@ -686,12 +685,12 @@ void FWDinit(AsmRun& run) {
   s.exhausted = true;
 }
 
-void FWDclose(AsmRun& run) {
+void scanner_close(FeRun& run) {
   Scanner& s = scanner(run);
   s.source.close();
 }
 
-int read_line(AsmRun& run) {
+int read_line(FeRun& run) {
   Scanner& s = scanner(run);
   if (s.eof) return -1;
   if (s.statement_pending) {
@@ -752,7 +751,7 @@ int read_line(AsmRun& run) {
 
 namespace {
 
-[[gnu::noinline]] const Token& next_token_general(AsmRun& run) {
+[[gnu::noinline]] const Token& next_token_general(FeRun& run) {
   Scanner& s = scanner(run);
   for (;;) {
     if (s.eof || s.exhausted) return s.token;
@@ -769,12 +768,12 @@ namespace {
   }
 }
 
-[[gnu::noinline]] const Token& line_end_token(AsmRun& run, Scanner& s) {
+[[gnu::noinline]] const Token& line_end_token(FeRun& run, Scanner& s) {
   end_of_line(run, s);
   return s.token;
 }
 
-[[gnu::noinline]] const Token& word_token(AsmRun& run, Scanner& s) {
+[[gnu::noinline]] const Token& word_token(FeRun& run, Scanner& s) {
   word_kind(run, s);
   return s.token;
 }
@@ -794,7 +793,7 @@ namespace {
 // byte is among the bytes taken here; a name stays within its limit, a
 // number is one plain_integer would take). Anything else goes the general
 // way from the state it was found in, as nothing is changed before that.
-const Token& next_token(AsmRun& run) {
+const Token& next_token(FeRun& run) {
   Scanner& s = scanner(run);
   if (s.eof || s.exhausted) return s.token;
   if (s.in_comment || !s.origin_kept || run.files.changes != s.origin_changes) return next_token_general(run);
@@ -887,7 +886,7 @@ size_t unplaced_blank_end(const Scanner& s) {
 
 }  // namespace
 
-const Token& next_token_blank_unplaced(AsmRun& run) {
+const Token& next_token_blank_unplaced(FeRun& run) {
   Scanner& s = scanner(run);
   const size_t end = unplaced_blank_end(s);
   if (end == 0) return next_token(run);
@@ -903,7 +902,7 @@ const Token& next_token_blank_unplaced(AsmRun& run) {
 // short path and in scan alike), and the high-water mark it takes at its
 // own, later start is the greater of the two the blank and it would have
 // left.
-const Token& next_token_past_blank(AsmRun& run, bool& passed) {
+const Token& next_token_past_blank(FeRun& run, bool& passed) {
   Scanner& s = scanner(run);
   const size_t end = unplaced_blank_end(s);
   passed = end != 0;
@@ -911,12 +910,12 @@ const Token& next_token_past_blank(AsmRun& run, bool& passed) {
   return next_token(run);
 }
 
-void mark(AsmRun& run, int slot) {
+void mark(FeRun& run, int slot) {
   Scanner& s = scanner(run);
   s.marks.at(slot) = s.pos;
 }
 
-int rewind(AsmRun& run, int slot) {
+int rewind(FeRun& run, int slot) {
   Scanner& s = scanner(run);
   if (s.eof) return -1;
   s.high_water = std::max(s.high_water, s.pos);
@@ -929,16 +928,16 @@ int rewind(AsmRun& run, int slot) {
   return 0;
 }
 
-void set_high_water(AsmRun& run, size_t position) { scanner(run).high_water = position; }
+void set_high_water(FeRun& run, size_t position) { scanner(run).high_water = position; }
 
 void copy_token(const Token& from, Token& to) { to = from; }
 
-void skip_statement(AsmRun& run) { skip(run, false, false); }
-void skip_statement_with_warning(AsmRun& run) { skip(run, false, true); }
-void skip_to_comma(AsmRun& run) { skip(run, true, false); }
-void skip_to_comma_with_warning(AsmRun& run) { skip(run, true, true); }
+void skip_statement(FeRun& run) { skip(run, false, false); }
+void skip_statement_with_warning(FeRun& run) { skip(run, false, true); }
+void skip_to_comma(FeRun& run) { skip(run, true, false); }
+void skip_to_comma_with_warning(FeRun& run) { skip(run, true, true); }
 
-void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
+void report_at_token(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text) {
   Scanner& s = scanner(run);
   if (s.pos <= s.high_water) return;
   report_at_statement(run, number, severity, text, s.token.line);
@@ -959,7 +958,7 @@ int string_content(const Token& token, std::string& out, size_t limit) {
   return 0;
 }
 
-int64_t character_value(AsmRun& run, const Token& token) {
+int64_t character_value(FeRun& run, const Token& token) {
   const int kanji = kanji_code(run);
   const std::string_view t = token.text;
   if (t.empty()) return 0;
@@ -973,7 +972,7 @@ int64_t character_value(AsmRun& run, const Token& token) {
   return v.fits() ? static_cast<int64_t>(v.value) : -1;
 }
 
-size_t escape_copy(AsmRun& run, const std::string& text, std::string& out) {
+size_t escape_copy(FeRun& run, const std::string& text, std::string& out) {
   out = apply_escapes(text, kanji_code(run));
   return out.size();
 }

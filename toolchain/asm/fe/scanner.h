@@ -15,7 +15,9 @@
 #include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 struct FileRecord;
 }
 
@@ -74,49 +76,49 @@ struct Scanner {
 };
 
 // The double-byte code of option kanji.
-int kanji_code(const AsmRun& run);
+int kanji_code(const FeRun& run);
 
 // Opens work-file slot 4 for reading and marks the line exhausted.
-void FWDinit(AsmRun& run);
-void FWDclose(AsmRun& run);
+void scanner_open(FeRun& run);
+void scanner_close(FeRun& run);
 
 // The next logical line; its length, or -1 at the end of the file. After a
 // statement that a ';' ended (mmultiop), the rest of the same line instead.
-int read_line(AsmRun& run);
-const Token& next_token(AsmRun& run);
+int read_line(FeRun& run);
+const Token& next_token(FeRun& run);
 // As next_token with blanks shown, but a blank run's token takes no file,
 // line or position: those stay the last token's. Only for a reader that
 // goes on to the next token before anything reports or records where the
 // statement stands (a blank is the run a line or an operand field begins
 // with, found on nearly every line, and its place is never read there).
-const Token& next_token_blank_unplaced(AsmRun& run);
+const Token& next_token_blank_unplaced(FeRun& run);
 // The token next_token_blank_unplaced gives, or, when that would be a
 // blank run it makes itself, the token after that run (`passed` tells
 // which): for a reader that only tells a blank from what follows it.
-const Token& next_token_past_blank(AsmRun& run, bool& passed);
+const Token& next_token_past_blank(FeRun& run, bool& passed);
 
-void mark(AsmRun& run, int slot);
+void mark(FeRun& run, int slot);
 // -1 at the end of the file.
-int rewind(AsmRun& run, int slot);
-void set_high_water(AsmRun& run, size_t position);
+int rewind(FeRun& run, int slot);
+void set_high_water(FeRun& run, size_t position);
 void copy_token(const Token& from, Token& to);
 
-void skip_statement(AsmRun& run);
-void skip_statement_with_warning(AsmRun& run);
-void skip_to_comma(AsmRun& run);
-void skip_to_comma_with_warning(AsmRun& run);
+void skip_statement(FeRun& run);
+void skip_statement_with_warning(FeRun& run);
+void skip_to_comma(FeRun& run);
+void skip_to_comma_with_warning(FeRun& run);
 
 // Reports at the current token's file and line, only beyond the
 // high-water mark, so a stretch scanned again does not report twice.
-void report_at_token(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
+void report_at_token(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {});
 
 // The characters between a string token's quotes; -1 when they were cut
 // to fit `limit - 1` characters, else 0.
 int string_content(const Token& token, std::string& out, size_t limit);
 // The packed bytes of a character constant, escapes applied, first byte
 // highest; -1 when it holds more than four bytes.
-int64_t character_value(AsmRun& run, const Token& token);
+int64_t character_value(FeRun& run, const Token& token);
 // Escapes applied; the byte count.
-size_t escape_copy(AsmRun& run, const std::string& text, std::string& out);
+size_t escape_copy(FeRun& run, const std::string& text, std::string& out);
 
 }  // namespace qasm::fe

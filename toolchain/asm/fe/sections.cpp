@@ -10,29 +10,28 @@
 
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 constexpr uint64_t kAddressEnd = 0x1000000;
 
-SectionTable& table(AsmRun& run) { return run.fe.sections; }
+SectionTable& table(FeRun& run) { return run.fe.sections; }
 
-bool before_osy(const AsmRun& run) { return run.phase < Phase::OSY; }
+bool before_osy(const FeRun& run) { return run.phase < Phase::OSY; }
 
 // Whether the walk finds the sizes: the walks before OSY, and under
 // branch sizing the pass after the decisions as well, since before it
 // every undecided pseudo-branch held its long form.
-bool sizing(const AsmRun& run) { return before_osy(run) || run.fe.optimising_pass; }
+bool sizing(const FeRun& run) { return before_osy(run) || run.fe.optimising_pass; }
 
 // Whether an overflow found now is real: under branch sizing the walks
 // before the decisions only estimate.
-bool sizes_final(const AsmRun& run) { return !(run.fe.branch_sizing && before_osy(run)); }
+bool sizes_final(const FeRun& run) { return !(run.fe.branch_sizing && before_osy(run)); }
 
 bool is_direct(const SectionRecord& s) { return s.type >= kSecDirect && s.type <= kSecDirectCommon; }
 
 // Reported once per section: the mark stays through every later walk.
-void overflow(AsmRun& run, SectionRecord& s, bool report) {
+void overflow(FeRun& run, SectionRecord& s, bool report) {
   const bool first = s.state != kSecOverflowReported;
   s.state = kSecOverflowReported;
   if (report && first) report_at_statement(run, Msg::kSectionOverflow, msg::kError);
@@ -66,7 +65,7 @@ uint64_t location_bound(const SectionRecord& s) {
 
 // The front end's phases leave the bounds to the walks when branch
 // sizing follows.
-bool unbounded(const AsmRun& run) {
+bool unbounded(const FeRun& run) {
   return (run.phase == Phase::FE || run.phase == Phase::FECPU) && run.fe.branch_sizing;
 }
 
@@ -77,7 +76,7 @@ SectionRecord* skip_dummies(SectionRecord* s) {
 
 }  // namespace
 
-int SECmk_table(AsmRun& run, const Token& token, SectionRecord** out) {
+int make_section(FeRun& run, const Token& token, SectionRecord** out) {
   if (const SymbolEntry* known = look_up(run, token.text)) {
     if (known->kind != kSymUndefined || (known->flags & kSymFlagGlobal)) return -1;
   }
@@ -93,14 +92,14 @@ int SECmk_table(AsmRun& run, const Token& token, SectionRecord** out) {
   return 0;
 }
 
-int open_section(AsmRun& run, const Token& token, uint32_t type, SectionRecord** out) {
+int open_section(FeRun& run, const Token& token, uint32_t type, SectionRecord** out) {
   if (SymbolEntry* known = look_up(run, token.text); known && known->kind == kSymSection) {
     table(run).current = known->section;
     if (out) *out = known->section;
     return 1;
   }
   SectionRecord* s = nullptr;
-  if (SECmk_table(run, token, &s) != 0) return -1;
+  if (make_section(run, token, &s) != 0) return -1;
   s->type = type;
   s->attributes_given = 0;
   s->number = table(run).next_number++;
@@ -109,7 +108,7 @@ int open_section(AsmRun& run, const Token& token, uint32_t type, SectionRecord**
   return 0;
 }
 
-void set_attributes(AsmRun& run, SectionRecord& section, uint32_t type, bool relocatable) {
+void set_attributes(FeRun& run, SectionRecord& section, uint32_t type, bool relocatable) {
   const bool had_attributes = section.attributes_given;
   section.type = type;
   section.relocatable = relocatable ? 1 : 0;
@@ -121,7 +120,7 @@ void set_attributes(AsmRun& run, SectionRecord& section, uint32_t type, bool rel
   if (!had_attributes && next > 0 && section.number == next - 1) --next;
 }
 
-void default_section(AsmRun& run) {
+void default_section(FeRun& run) {
   report_at_statement(run, Msg::kNoSection, msg::kError);
   Token name;
   name.kind = kTokName;
@@ -138,33 +137,33 @@ void default_section(AsmRun& run) {
     s->base = static_cast<uint32_t>(run.value(kOpt_mdefalign));
   }
   make_section_selection(run, *s);
-  MMmk_table(run);
+  new_statement(run);
 }
 
-void need_section(AsmRun& run) {
+void need_section(FeRun& run) {
   if (!table(run).current) default_section(run);
 }
 
-SectionRecord* first_section(AsmRun& run) {
+SectionRecord* first_section(FeRun& run) {
   SectionTable& t = table(run);
   t.iter = skip_dummies(t.first);
   t.current = t.iter;
   return t.iter;
 }
 
-SectionRecord* next_section(AsmRun& run) {
+SectionRecord* next_section(FeRun& run) {
   SectionTable& t = table(run);
   t.iter = t.iter ? skip_dummies(t.iter->next) : nullptr;
   t.current = t.iter;
   return t.iter;
 }
 
-void set_start(AsmRun&, uint32_t value, SectionRecord& section) {
+void set_start(FeRun&, uint32_t value, SectionRecord& section) {
   section.base = value;
   section.started = 1;
 }
 
-int set_location(AsmRun& run, uint32_t value) {
+int set_location(FeRun& run, uint32_t value) {
   SectionRecord* current = table(run).current;
   if (!current) return 0;
   SectionRecord& s = *current;
@@ -193,7 +192,7 @@ int set_location(AsmRun& run, uint32_t value) {
   return 0;
 }
 
-int advance(AsmRun& run, uint32_t bytes) {
+int advance(FeRun& run, uint32_t bytes) {
   SectionRecord* current = table(run).current;
   if (bytes == 0 || !current) return 0;
   SectionRecord& s = *current;
@@ -221,7 +220,7 @@ int advance(AsmRun& run, uint32_t bytes) {
   return 0;
 }
 
-PlainStretch plain_stretch(const AsmRun& run) {
+PlainStretch plain_stretch(const FeRun& run) {
   const SectionRecord* s = run.fe.sections.current;
   if (!s) return {};
   // Past the start and below the bound, 2^24 and the next 64 KB boundary,
@@ -233,7 +232,7 @@ PlainStretch plain_stretch(const AsmRun& run) {
   return {s, start + 1, end - start - 1, static_cast<uint32_t>(start), !unbounded(run) && sizing(run)};
 }
 
-void advance_bits(AsmRun& run, uint32_t bits) {
+void advance_bits(FeRun& run, uint32_t bits) {
   SectionRecord* s = table(run).current;
   if (!s) return;
   const uint32_t total = bits + s->bit_offset;
@@ -241,13 +240,13 @@ void advance_bits(AsmRun& run, uint32_t bits) {
   advance(run, total / 8);
 }
 
-uint32_t current_offset(const AsmRun& run) {
+uint32_t current_offset(const FeRun& run) {
   const SectionRecord* s = run.fe.sections.current;
   if (!s) return 0;
   return s->relocatable ? s->location : s->location - s->base;
 }
 
-SectionRecord* find_section(AsmRun& run, uint32_t address) {
+SectionRecord* find_section(FeRun& run, uint32_t address) {
   SectionRecord* found = nullptr;
   for (SectionRecord* s = table(run).first; s; s = s->next) {
     if (s->relocatable || s->type == kSecDummy) continue;
@@ -258,7 +257,7 @@ SectionRecord* find_section(AsmRun& run, uint32_t address) {
   return found;
 }
 
-void reset_counters(AsmRun& run) {
+void reset_counters(FeRun& run) {
   const bool sizing = qasm::fe::sizing(run);
   const bool from_be = run.phase >= Phase::BE;
   for (SectionRecord* s = table(run).first; s; s = s->next) {
@@ -275,11 +274,11 @@ void reset_counters(AsmRun& run) {
   }
 }
 
-int SECGRPmk_tbl(AsmRun& run, SymbolEntry& group, const Token& name) {
+int add_group_member(FeRun& run, SymbolEntry& group, const Token& name) {
   GroupMember** tail = &group.members;
   for (; *tail; tail = &(*tail)->next)
     if ((*tail)->symbol && (*tail)->symbol->name == name.text) return -1;
-  SymbolEntry* member = SYMmk_sym(run, name.text).entry;
+  SymbolEntry* member = make_symbol(run, name.text).entry;
   GroupMember& m = guarded(run, "SECGRPmk_tbl()", [&]() -> GroupMember& {
     return run.fe.symbols.group_members.emplace_back();
   });
@@ -288,9 +287,9 @@ int SECGRPmk_tbl(AsmRun& run, SymbolEntry& group, const Token& name) {
   return 0;
 }
 
-int add_to_group(AsmRun& run, SymbolEntry& group, const Token& name) {
+int add_to_group(FeRun& run, SymbolEntry& group, const Token& name) {
   if (group.kind != kSymGroup) return -1;
-  SECGRPmk_tbl(run, group, name);
+  add_group_member(run, group, name);
   SymbolEntry& member = *refer(run, name.text).entry;
   if (member.more & kSymInGroup) report_at_statement(run, Msg::kAlreadyInGroup, msg::kError, message_text(name.text));
   member.more |= kSymInGroup;

@@ -7,7 +7,9 @@
 #include <deque>
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -69,26 +71,26 @@ struct SectionTable {
 
 // -1 when the name is already a defined symbol or declared global; else a
 // new section, appended and current, whose name is defined (0).
-int SECmk_table(AsmRun& run, const Token& token, SectionRecord** out = nullptr);
+int make_section(FeRun& run, const Token& token, SectionRecord** out = nullptr);
 // 0 a new section of the type, 1 an existing section made current, -1 the
 // name is something else.
-int open_section(AsmRun& run, const Token& token, uint32_t type, SectionRecord** out = nullptr);
-void set_attributes(AsmRun& run, SectionRecord& section, uint32_t type, bool relocatable);
+int open_section(FeRun& run, const Token& token, uint32_t type, SectionRecord** out = nullptr);
+void set_attributes(FeRun& run, SectionRecord& section, uint32_t type, bool relocatable);
 // Made when a statement needs a section and none is current: error 502 on
 // the statement, the mdefsec section, a section-selection record, and the
 // statement goes on in a new record.
-void default_section(AsmRun& run);
+void default_section(FeRun& run);
 // Ensures a current section (the default section when none is).
-void need_section(AsmRun& run);
+void need_section(FeRun& run);
 
-SectionRecord* first_section(AsmRun& run);
-SectionRecord* next_section(AsmRun& run);
+SectionRecord* first_section(FeRun& run);
+SectionRecord* next_section(FeRun& run);
 
-void set_start(AsmRun& run, uint32_t value, SectionRecord& section);
+void set_start(FeRun& run, uint32_t value, SectionRecord& section);
 // 0, -1 (below the start of an absolute section) or -2 (overflow).
-int set_location(AsmRun& run, uint32_t value);
+int set_location(FeRun& run, uint32_t value);
 // 0, or -1 when the section overflowed.
-int advance(AsmRun& run, uint32_t bytes);
+int advance(FeRun& run, uint32_t bytes);
 
 // The stretch of a section's locations that `advance` reaches with no
 // more effect than to move the location and, while the sizes are found,
@@ -104,16 +106,16 @@ struct PlainStretch {
   bool follows = false;    // the highest location and the size follow
 };
 // The stretch of the current section, for the phase the run is in.
-PlainStretch plain_stretch(const AsmRun& run);
-void advance_bits(AsmRun& run, uint32_t bits);
-uint32_t current_offset(const AsmRun& run);
-SectionRecord* find_section(AsmRun& run, uint32_t address);
+PlainStretch plain_stretch(const FeRun& run);
+void advance_bits(FeRun& run, uint32_t bits);
+uint32_t current_offset(const FeRun& run);
+SectionRecord* find_section(FeRun& run, uint32_t address);
 // For a new walk; what is reset depends on the phase.
-void reset_counters(AsmRun& run);
+void reset_counters(FeRun& run);
 
 // -1 when the group already has a member of that name.
-int SECGRPmk_tbl(AsmRun& run, SymbolEntry& group, const Token& name);
+int add_group_member(FeRun& run, SymbolEntry& group, const Token& name);
 // -1 unless the entry is a group.
-int add_to_group(AsmRun& run, SymbolEntry& group, const Token& name);
+int add_to_group(FeRun& run, SymbolEntry& group, const Token& name);
 
 }  // namespace qasm::fe

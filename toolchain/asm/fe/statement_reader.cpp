@@ -11,6 +11,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/directives.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/op_words.h"
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/fe/sections.h"
@@ -18,26 +19,25 @@
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/fixed_texts.h"
 #include "toolchain/asm/insn_table.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 constexpr size_t kMaxWord = 255;
 
-Scanner& scanner(AsmRun& run) { return run.fe.scanner; }
-StatementReader& reader(AsmRun& run) { return run.fe.reader; }
+Scanner& scanner(FeRun& run) { return run.fe.scanner; }
+StatementReader& reader(FeRun& run) { return run.fe.reader; }
 
 bool is_word(const Token& t) { return t.kind == kTokName || t.kind == kTokRegister; }
 
-char next_char(AsmRun& run, size_t ahead = 0) {
+char next_char(FeRun& run, size_t ahead = 0) {
   const Scanner& s = scanner(run);
   size_t at = s.pos + ahead;
   return at < s.line.size() ? s.line[at] : '\0';
 }
 
-const Token& next(AsmRun& run) { return next_token(run); }
+const Token& next(FeRun& run) { return next_token(run); }
 // Where a blank is only passed on the way to the word after it.
-const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run); }
+const Token& next_past_blank(FeRun& run) { return next_token_blank_unplaced(run); }
 
 // The head's label and operation word keep their texts as views into the
 // scanner's line when that is where they stand, which is nearly always:
@@ -51,7 +51,7 @@ const Token& next_past_blank(AsmRun& run) { return next_token_blank_unplaced(run
 // (the words, markers and blanks nearly every head keeps) is taken as a
 // view by its kind alone; an empty text views nothing, as its copy holds
 // nothing.
-void keep_head_token(AsmRun& run, const Token& t, Token& to) {
+void keep_head_token(FeRun& run, const Token& t, Token& to) {
   if (t.kind != kTokChar) return to.view_of(t);
   const std::string& l = scanner(run).line;
   const auto at = reinterpret_cast<uintptr_t>(t.text.data());
@@ -61,7 +61,7 @@ void keep_head_token(AsmRun& run, const Token& t, Token& to) {
 }
 
 // "." and the word after it, at most 255 characters.
-void dotted_operation(AsmRun& run, const Token& word) {
+void dotted_operation(FeRun& run, const Token& word) {
   Token& op = reader(run).operation;
   // The text is set below: the rest of the word's fields are all it takes.
   op.view_of(word);
@@ -70,13 +70,13 @@ void dotted_operation(AsmRun& run, const Token& word) {
   op.set_text(dotted);
 }
 
-HeadResult copy_to_operation(AsmRun& run, const Token& t, HeadResult result) {
+HeadResult copy_to_operation(FeRun& run, const Token& t, HeadResult result) {
   keep_head_token(run, t, reader(run).operation);
   return result;
 }
 
 // The operation field, from the token `t` on.
-HeadResult operation_field(AsmRun& run, const Token* t) {
+HeadResult operation_field(FeRun& run, const Token* t) {
   while (t->kind == kTokBlank) t = &next_past_blank(run);
   if (is_word(*t)) return copy_to_operation(run, *t, kHeadOperation);
   if (t->kind == '.') {
@@ -92,7 +92,7 @@ HeadResult operation_field(AsmRun& run, const Token* t) {
 }
 
 // After a label: the end of the line, or blanks and the operation field.
-HeadResult after_label(AsmRun& run) {
+HeadResult after_label(FeRun& run) {
   StatementReader& r = reader(run);
   // A register is a reserved word, never a label.
   if (r.label.kind == kTokRegister) {
@@ -110,7 +110,7 @@ HeadResult after_label(AsmRun& run) {
 
 // An indented "NAME:" is a label only when what follows the colon could
 // not be an operand.
-bool colon_ends_label(AsmRun& run) {
+bool colon_ends_label(FeRun& run) {
   const Scanner& s = scanner(run);
   if (s.pos + 1 >= s.line.size()) return true;   // the end of the line
   char c = next_char(run, 1);
@@ -154,12 +154,12 @@ std::string unquoted(std::string_view text) {
   return std::string(text);
 }
 
-void count_pp_diagnostic(AsmRun& run, bool error, uint16_t line) {
+void count_pp_diagnostic(FeRun& run, bool error, uint16_t line) {
   count_diagnostic(run, error ? msg::kError : msg::kWarning, line);
   (error ? reader(run).pp_errors_seen : reader(run).pp_warnings_seen) += 1;
 }
 
-void marker_diagnostic(AsmRun& run, std::string_view arg) {
+void marker_diagnostic(FeRun& run, std::string_view arg) {
   bool error = !arg.empty() && arg.front() == 'E';
   if (!arg.empty()) arg.remove_prefix(1);
   if (!arg.empty() && arg.front() == ',') arg.remove_prefix(1);
@@ -178,11 +178,11 @@ void marker_diagnostic(AsmRun& run, std::string_view arg) {
   const std::string file = target.file < ft.records.size() ? record_name(ft.records[target.file])
                                                            : statement_file_name(run);
   OptText message = format_only(run, number, kind, line, file, text);
-  MMset_errinf_tbl(run, message, line, kind, 1, text, target);
+  add_statement_diagnostic(run, message, line, kind, 1, text, target);
   run.fe.statements.current->pp_diagnostic = 1;
 }
 
-void marker_include(AsmRun& run, std::string_view arg) {
+void marker_include(FeRun& run, std::string_view arg) {
   take_number(arg);
   if (enter_file(run, unquoted(arg), kEnterNested) >= 0) return;
   report_at_statement(run, Msg::kTooManyFiles, msg::kError);
@@ -190,14 +190,14 @@ void marker_include(AsmRun& run, std::string_view arg) {
   reader(run).stopped = true;
 }
 
-void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
+void name_expansion_file(FeRun& run, int slot, const std::string& name) {
   if (!name.empty()) set_slot_name_once(run, slot, name);
 }
 
 
 // The head of a line that begins with blanks, from the token `after` the
 // first blank on.
-[[gnu::always_inline]] inline HeadResult indented_head(AsmRun& run, const Token& after) {
+[[gnu::always_inline]] inline HeadResult indented_head(FeRun& run, const Token& after) {
   Scanner& s = scanner(run);
   StatementReader& r = reader(run);
   // A closed block comment is a blank of its own, so blanks can follow
@@ -218,7 +218,7 @@ void name_expansion_file(AsmRun& run, int slot, const std::string& name) {
 
 }  // namespace
 
-void define_statement_label(AsmRun& run, bool then_new_record) {
+void define_statement_label(FeRun& run, bool then_new_record) {
   StatementReader& r = reader(run);
   // Only a name is a label; a "." in the label field is an error of its own.
   if (r.label.text.empty() || r.label.kind != kTokName) return;
@@ -228,8 +228,8 @@ void define_statement_label(AsmRun& run, bool then_new_record) {
     drop_statement(run, false);
     return;
   }
-  MMset_addrsym(run, *entry);
-  if (then_new_record) MMmk_table(run);
+  set_label(run, *entry);
+  if (then_new_record) new_statement(run);
 }
 
 std::string message_text(std::string_view text) {
@@ -241,7 +241,7 @@ std::string message_text(std::string_view text) {
 
 // Instructions first (numbered over all rows, so the unavailable ones keep
 // their codes), then the two directive tables and the debug directives.
-static void build_op_words(AsmRun& run) {
+static void build_op_words(FeRun& run) {
   std::vector<OpWordRow> rows;
   std::span<const InsnRow> insns = insn_rows();
   rows.reserve(insns.size() + directive_table().size() + directive_table2().size() +
@@ -260,7 +260,7 @@ static void build_op_words(AsmRun& run) {
   op_words_build(run, rows);
 }
 
-void FFLinit(AsmRun& run) {
+void statement_reader_init(FeRun& run) {
   StatementReader& r = reader(run);
   r = StatementReader{};
   guarded(run, "FFLinit", [&] {
@@ -270,13 +270,13 @@ void FFLinit(AsmRun& run) {
   build_op_words(run);
 }
 
-void FFL_release(AsmRun& run) {
+void statement_reader_release(FeRun& run) {
   remove_structure_names(run);
   op_words_release(run);
   reader(run) = StatementReader{};
 }
 
-HeadResult read_statement_head(AsmRun& run) {
+HeadResult read_statement_head(FeRun& run) {
   Scanner& s = scanner(run);
   StatementReader& r = reader(run);
   if (r.pending_line) {
@@ -337,7 +337,7 @@ HeadResult read_statement_head(AsmRun& run) {
   return operation_field(run, &t);
 }
 
-void handle_label_only(AsmRun& run) {
+void handle_label_only(FeRun& run) {
   if (reader(run).label.text.empty()) {
     make_comment(run);
     return;
@@ -345,7 +345,7 @@ void handle_label_only(AsmRun& run) {
   define_statement_label(run, false);
 }
 
-void handle_head_error(AsmRun& run, HeadResult result) {
+void handle_head_error(FeRun& run, HeadResult result) {
   StatementReader& r = reader(run);
   define_statement_label(run, true);
   drop_statement(run, false);
@@ -358,7 +358,7 @@ void handle_head_error(AsmRun& run, HeadResult result) {
   if (!scanner(run).exhausted) skip_statement(run);
 }
 
-void handle_marker_line(AsmRun& run) {
+void handle_marker_line(FeRun& run) {
   StatementReader& r = reader(run);
   FileTable& ft = run.files;
   ++ft.changes;   // the expansion flags below

@@ -10,7 +10,9 @@
 #include "toolchain/asm/fe/token.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -42,17 +44,17 @@ struct StatementReader {
   int32_t pp_warnings_seen = 0;
 };
 
-void FFLinit(AsmRun& run);
-void FFL_release(AsmRun& run);
+void statement_reader_init(FeRun& run);
+void statement_reader_release(FeRun& run);
 
-HeadResult read_statement_head(AsmRun& run);
-void handle_marker_line(AsmRun& run);
-void handle_label_only(AsmRun& run);
-void handle_head_error(AsmRun& run, HeadResult result);
+HeadResult read_statement_head(FeRun& run);
+void handle_marker_line(FeRun& run);
+void handle_label_only(FeRun& run);
+void handle_head_error(FeRun& run, HeadResult result);
 // Defines the statement's label as an address label and makes its label
 // record (error 525 and a dropped statement when the name exists); with
 // `then_new_record` the statement goes on in a record of its own.
-void define_statement_label(AsmRun& run, bool then_new_record);
+void define_statement_label(FeRun& run, bool then_new_record);
 
 // A token's text for a message: 256 characters or more are cut to 253 and "..".
 std::string message_text(std::string_view text);

@@ -5,24 +5,24 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/expr_parser.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/scanner.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 
-StatementList& list(AsmRun& run) { return run.fe.statements; }
+StatementList& list(FeRun& run) { return run.fe.statements; }
 
-StatementRecord* open_record(AsmRun& run);
+StatementRecord* open_record(FeRun& run);
 
-StatementRecord& current(AsmRun& run) {
+StatementRecord& current(FeRun& run) {
   StatementList& sl = list(run);
   if (!sl.current) open_record(run);
   return *sl.current;
 }
 
-StatementRecord* new_record(AsmRun& run) {
+StatementRecord* new_record(FeRun& run) {
   return guarded(run, "MMmk_table", [&] { return &list(run).records.emplace_back(); });
 }
 
@@ -57,25 +57,25 @@ void make_kind(StatementRecord& record, uint32_t kind) {
 
 // The statement being handled: the record under construction in the front
 // end, the walk's record in a later phase.
-StatementRecord* handled(AsmRun& run) {
+StatementRecord* handled(FeRun& run) {
   if (run.phase != Phase::FE && run.fe.walk.current) return run.fe.walk.current;
   return &current(run);
 }
 
-void count_instruction(AsmRun& run) {
+void count_instruction(FeRun& run) {
   if (SectionRecord* section = run.fe.sections.current) ++section->instruction_count;
 }
 
 }  // namespace
 
-void statements_init(AsmRun& run) {
+void statements_init(FeRun& run) {
   StatementList& sl = list(run);
   sl = StatementList{};
   sl.nop.mnemonic = kMnemonicNop;
   sl.global_dir.kind = kDirKGlobal;
   sl.import_dir.kind = kDirKImport;
   sl.library_dir.kind = kDirKLibrary;
-  MMmk_table(run);
+  new_statement(run);
 }
 
 namespace {
@@ -86,7 +86,7 @@ bool reusable(const StatementRecord* record) {
 
 // An unfilled record or a placeholder takes the next statement; else a new
 // record goes at the end.
-StatementRecord* open_record(AsmRun& run) {
+StatementRecord* open_record(FeRun& run) {
   StatementList& sl = list(run);
   if (reusable(sl.current)) {
     sl.current->kind = kStmtEmpty;
@@ -100,13 +100,13 @@ StatementRecord* open_record(AsmRun& run) {
 
 }  // namespace
 
-StatementRecord* MMmk_table(AsmRun& run) {
+StatementRecord* new_statement(FeRun& run) {
   StatementList& sl = list(run);
   if (sl.current && !reusable(sl.current)) close_statement(run);
   return open_record(run);
 }
 
-void close_statement(AsmRun& run) {
+void close_statement(FeRun& run) {
   StatementList& sl = list(run);
   StatementRecord& record = current(run);
   const FileTable& ft = run.files;
@@ -136,7 +136,7 @@ void close_statement(AsmRun& run) {
   if (record.file > sl.highest_file) sl.highest_file = record.file;
 }
 
-void end_statement(AsmRun& run) {
+void end_statement(FeRun& run) {
   StatementList& sl = list(run);
   close_statement(run);
   sl.current->lines = static_cast<uint16_t>(sl.pending_lines);
@@ -144,7 +144,7 @@ void end_statement(AsmRun& run) {
   open_record(run);
 }
 
-void end_pass(AsmRun& run) {
+void end_pass(FeRun& run) {
   StatementList& sl = list(run);
   close_statement(run);
   StatementRecord& record = *sl.current;
@@ -156,7 +156,7 @@ void end_pass(AsmRun& run) {
   }
 }
 
-StatementRecord* insert_before(AsmRun& run, StatementRecord& record) {
+StatementRecord* insert_before(FeRun& run, StatementRecord& record) {
   StatementList& sl = list(run);
   StatementRecord* made = new_record(run);
   copy_position(*made, record);
@@ -165,7 +165,7 @@ StatementRecord* insert_before(AsmRun& run, StatementRecord& record) {
   return made;
 }
 
-StatementRecord* insert_after(AsmRun& run, StatementRecord& record) {
+StatementRecord* insert_after(FeRun& run, StatementRecord& record) {
   StatementList& sl = list(run);
   StatementRecord* made = new_record(run);
   copy_position(*made, record);
@@ -186,7 +186,7 @@ void cancel_record(StatementRecord& record) {
   record.marks = (record.marks & 7) | kListMarkX;
 }
 
-StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& record) {
+StatementRecord* insert_generated_instruction(FeRun& run, StatementRecord& record) {
   StatementRecord* made = insert_after(run, record);
   made->kind = kStmtInstruction;
   made->machine = &list(run).nop;
@@ -194,7 +194,7 @@ StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& reco
   return made;
 }
 
-void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding) {
+void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding) {
   StatementRecord& here = *handled(run);
   // A label that shares the statement's line moves with the alignment.
   StatementRecord* label = nullptr;
@@ -209,7 +209,7 @@ void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding) {
   });
   dir.kind = kDirKAlign;
   dir.location_class = kLocMoves;
-  FEXset_absval2(run, &dir.expr[0], alignment);
+  set_constant_expression(run, &dir.expr[0], alignment);
   dir.number[1] = padding;
   dir.number[2] = kAlignInserted;
   made->kind = kStmtDirective;
@@ -219,13 +219,13 @@ void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding) {
   if (label && label->label) label->label->value += padding;
 }
 
-void MMset_addrsym(AsmRun& run, SymbolEntry& symbol) {
+void set_label(FeRun& run, SymbolEntry& symbol) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLabel);
   record.label = &symbol;
 }
 
-DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class) {
+DirectiveRecord& new_directive(FeRun& run, uint32_t kind, uint32_t location_class) {
   StatementList& sl = list(run);
   StatementRecord& record = current(run);
   make_kind(record, kStmtDirective);
@@ -252,11 +252,11 @@ DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class
   return dir;
 }
 
-void make_section_selection(AsmRun& run, SectionRecord& section) {
-  MMalloc_dir(run, kDirKSection, kLocSelects).section = &section;
+void make_section_selection(FeRun& run, SectionRecord& section) {
+  new_directive(run, kDirKSection, kLocSelects).section = &section;
 }
 
-void MMset_machine(AsmRun& run, const MachineRecord& machine) {
+void set_machine(FeRun& run, const MachineRecord& machine) {
   StatementList& sl = list(run);
   StatementRecord& record = current(run);
   make_kind(record, kStmtInstruction);
@@ -300,14 +300,14 @@ std::optional<uint64_t> plain_operand_key(const OperandItem& item) {
          uint64_t{item.group} << 48;
 }
 
-void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length) {
+void set_machine_code(FeRun& run, const uint8_t* code, uint8_t length) {
   StatementRecord* record = handled(run);
   if (!record || record->kind != kStmtInstruction || !record->machine) report_fatal(run, Msg::kInternalError, "MMset_mcode");
   record->machine->code = code;
   record->machine->code_length = length;
 }
 
-DebugRecord& MMalloc_gdir(AsmRun& run, uint32_t kind) {
+DebugRecord& new_debug_record(FeRun& run, uint32_t kind) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtDebug);
   DebugRecord& dbg = guarded(run, "MMalloc_gdir", [&]() -> DebugRecord& { return list(run).debugs.emplace_back(); });
@@ -316,7 +316,7 @@ DebugRecord& MMalloc_gdir(AsmRun& run, uint32_t kind) {
   return dbg;
 }
 
-void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines) {
+void mark_listing_line(FeRun& run, uint32_t code, uint32_t lines) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtListing);
   record.marks = code;
@@ -324,7 +324,7 @@ void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines) {
   list(run).pending_lines += lines;
 }
 
-void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
+void mark_line_reset(FeRun& run, uint16_t line, uint32_t lines) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtLineReset);
   record.reset = LineReset{line, static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current)};
@@ -332,9 +332,9 @@ void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines) {
   list(run).pending_lines += lines;
 }
 
-void mark_placeholder(AsmRun& run) { make_kind(current(run), kStmtPlaceholder); }
+void mark_placeholder(FeRun& run) { make_kind(current(run), kStmtPlaceholder); }
 
-void drop_statement(AsmRun& run, bool with_code) {
+void drop_statement(FeRun& run, bool with_code) {
   StatementRecord& record = current(run);
   if (record.size_pending) return;
   if (with_code) {
@@ -347,19 +347,20 @@ void drop_statement(AsmRun& run, bool with_code) {
   }
 }
 
-void make_comment(AsmRun& run) {
+void make_comment(FeRun& run) {
   StatementRecord& record = current(run);
   make_kind(record, kStmtListing);
   record.marks = kListComment;
 }
 
-void count_source_line(AsmRun& run) {
+void count_source_line(FeRun& run) {
   next_line(run, false);
   ++list(run).pending_lines;
 }
 
-void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line, msg::Severity severity,
-                      int level, const std::optional<std::string>& text, StatementRecord& record) {
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+                              msg::Severity severity, int level, const std::optional<std::string>& text,
+                              StatementRecord& record) {
   if (severity == msg::kWarning && level > run.value(kOpt_w)) return;
   StatementList& sl = list(run);
   StatementDiagnostic& d = guarded(run, "MMset_errinf_tbl", [&]() -> StatementDiagnostic& {
@@ -391,7 +392,7 @@ const StatementDiagnostic* record_diagnostics(const StatementList& list, const S
   return record.has_diagnostics ? list.diagnostic_lists.at(&record) : nullptr;
 }
 
-StatementRecord* diagnostic_target(AsmRun& run) {
+StatementRecord* diagnostic_target(FeRun& run) {
   StatementRecord* record = handled(run);
   if (record->kind == kStmtPlaceholder && record->previous) return record->previous;
   return record;
@@ -399,10 +400,10 @@ StatementRecord* diagnostic_target(AsmRun& run) {
 
 namespace {
 
-void attach(AsmRun& run, const OptText& message, uint16_t line, msg::Severity severity, int level, const OptText& text) {
+void attach(FeRun& run, const OptText& message, uint16_t line, msg::Severity severity, int level, const OptText& text) {
   StatementList& sl = list(run);
   StatementRecord* target = diagnostic_target(run);
-  MMset_errinf_tbl(run, message, line, severity, level, text, *target);
+  add_statement_diagnostic(run, message, line, severity, level, text, *target);
   if (sl.pp_diagnostic_request) {
     target->pp_diagnostic = 1;
     sl.pp_diagnostic_request = false;
@@ -411,19 +412,19 @@ void attach(AsmRun& run, const OptText& message, uint16_t line, msg::Severity se
 
 }  // namespace
 
-void report_at_statement(AsmRun& run, Msg number, msg::Severity severity, const OptText& text, uint16_t line) {
+void report_at_statement(FeRun& run, Msg number, msg::Severity severity, const OptText& text, uint16_t line) {
   uint16_t at = line ? line : statement_line(run);
   OptText message = report(run, number, severity, at, statement_file_name(run), text);
   attach(run, message, at, severity, 1, text);
 }
 
-void report_warning_at_statement(AsmRun& run, Msg number, int level, const OptText& text, uint16_t line) {
+void report_warning_at_statement(FeRun& run, Msg number, int level, const OptText& text, uint16_t line) {
   uint16_t at = line ? line : statement_line(run);
   OptText message = report_warning(run, number, level, at, statement_file_name(run), text);
   attach(run, message, at, msg::kWarning, level, text);
 }
 
-const StatementDiagnostic* first_diagnostic(AsmRun& run) {
+const StatementDiagnostic* first_diagnostic(FeRun& run) {
   Walk& w = run.fe.walk;
   const StatementRecord* here = handled(run);
   // The records that share the current line come before it with no lines.
@@ -434,7 +435,7 @@ const StatementDiagnostic* first_diagnostic(AsmRun& run) {
   return next_diagnostic(run);
 }
 
-const StatementDiagnostic* next_diagnostic(AsmRun& run) {
+const StatementDiagnostic* next_diagnostic(FeRun& run) {
   Walk& w = run.fe.walk;
   const StatementRecord* here = handled(run);
   while (w.diag_record) {
@@ -466,7 +467,7 @@ char listing_mark_letter(const StatementRecord& record) {
 
 namespace {
 
-ExpressionTraits properties(AsmRun& run, const Expression& expr) {
+ExpressionTraits properties(FeRun& run, const Expression& expr) {
   ExpressionTraits p;
   const SectionRecord* section = run.fe.sections.current;
   for (const PostfixItem& item : expr.items) {
@@ -488,9 +489,9 @@ ExpressionTraits properties(AsmRun& run, const Expression& expr) {
 
 }  // namespace
 
-ExpressionTraits expression_traits(AsmRun& run, const Expression& expr) { return properties(run, expr); }
+ExpressionTraits expression_traits(FeRun& run, const Expression& expr) { return properties(run, expr); }
 
-char expression_mark_letter(AsmRun& run, const Expression& expr) {
+char expression_mark_letter(FeRun& run, const Expression& expr) {
   ExpressionTraits p = properties(run, expr);
   const bool forward = p.undefined || (expr.flags & kExprForward);
   if (!p.symbols) return ' ';
@@ -503,18 +504,18 @@ char expression_mark_letter(AsmRun& run, const Expression& expr) {
 
 namespace {
 
-bool marks_settled(const AsmRun& run, const StatementRecord& record) {
+bool marks_settled(const FeRun& run, const StatementRecord& record) {
   return (run.phase == Phase::BE || run.fe.optimising_pass) && record.size_pending;
 }
 
 }  // namespace
 
-bool operand_marks_settled(AsmRun& run) { return marks_settled(run, *handled(run)); }
+bool operand_marks_settled(FeRun& run) { return marks_settled(run, *handled(run)); }
 
 namespace {
 
 // The marks themselves, once the caller knows they are not settled.
-void apply_operand_marks(AsmRun& run, StatementRecord& record, const Expression& expr, const ExpressionTraits& p) {
+void apply_operand_marks(FeRun& run, StatementRecord& record, const Expression& expr, const ExpressionTraits& p) {
   const bool forward = p.undefined || (expr.flags & kExprForward);
   bool before_osy = run.phase < Phase::OSY;
   if (before_osy) {
@@ -535,13 +536,13 @@ void apply_operand_marks(AsmRun& run, StatementRecord& record, const Expression&
 
 // The record is found and the settled test made once: reading the items
 // changes neither.
-void mark_operand_expression(AsmRun& run, const Expression& expr) {
+void mark_operand_expression(FeRun& run, const Expression& expr) {
   StatementRecord& record = *handled(run);
   if (marks_settled(run, record)) return;
   apply_operand_marks(run, record, expr, properties(run, expr));
 }
 
-void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& p) {
+void mark_operand_expression(FeRun& run, const Expression& expr, const ExpressionTraits& p) {
   if (operand_marks_settled(run)) return;
   apply_operand_marks(run, *handled(run), expr, p);
 }

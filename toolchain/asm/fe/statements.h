@@ -18,7 +18,9 @@
 #include "toolchain/asm/messages/asm513_ids.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 namespace qasm::be {
 struct RelocItem;
@@ -256,73 +258,73 @@ struct Walk {
   const StatementDiagnostic* diag_item = nullptr;
 };
 
-void statements_init(AsmRun& run);
+void statements_init(FeRun& run);
 
 // Record construction.
-StatementRecord* MMmk_table(AsmRun& run);
-void close_statement(AsmRun& run);
-void end_statement(AsmRun& run);
-void end_pass(AsmRun& run);
-StatementRecord* insert_before(AsmRun& run, StatementRecord& record);
-StatementRecord* insert_after(AsmRun& run, StatementRecord& record);
+StatementRecord* new_statement(FeRun& run);
+void close_statement(FeRun& run);
+void end_statement(FeRun& run);
+void end_pass(FeRun& run);
+StatementRecord* insert_before(FeRun& run, StatementRecord& record);
+StatementRecord* insert_after(FeRun& run, StatementRecord& record);
 void clear_record(StatementRecord& record);
 void cancel_record(StatementRecord& record);
-StatementRecord* insert_generated_instruction(AsmRun& run, StatementRecord& record);
-void insert_alignment(AsmRun& run, uint32_t alignment, uint32_t padding);
-void MMset_addrsym(AsmRun& run, SymbolEntry& symbol);
-DirectiveRecord& MMalloc_dir(AsmRun& run, uint32_t kind, uint32_t location_class);
-void MMset_machine(AsmRun& run, const MachineRecord& machine);
-void MMset_mcode(AsmRun& run, const uint8_t* code, uint8_t length);
-DebugRecord& MMalloc_gdir(AsmRun& run, uint32_t kind);
-void mark_listing_line(AsmRun& run, uint32_t code, uint32_t lines);
-void mark_line_reset(AsmRun& run, uint16_t line, uint32_t lines);
-void mark_placeholder(AsmRun& run);
-void drop_statement(AsmRun& run, bool with_code);
-void make_comment(AsmRun& run);
+StatementRecord* insert_generated_instruction(FeRun& run, StatementRecord& record);
+void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding);
+void set_label(FeRun& run, SymbolEntry& symbol);
+DirectiveRecord& new_directive(FeRun& run, uint32_t kind, uint32_t location_class);
+void set_machine(FeRun& run, const MachineRecord& machine);
+void set_machine_code(FeRun& run, const uint8_t* code, uint8_t length);
+DebugRecord& new_debug_record(FeRun& run, uint32_t kind);
+void mark_listing_line(FeRun& run, uint32_t code, uint32_t lines);
+void mark_line_reset(FeRun& run, uint16_t line, uint32_t lines);
+void mark_placeholder(FeRun& run);
+void drop_statement(FeRun& run, bool with_code);
+void make_comment(FeRun& run);
 // A section-selection record for `section` (the default section, .ENDS).
-void make_section_selection(AsmRun& run, SectionRecord& section);
+void make_section_selection(FeRun& run, SectionRecord& section);
 
 // One physical source line of the statement was read.
-void count_source_line(AsmRun& run);
+void count_source_line(FeRun& run);
 
 // Diagnostics.
-void MMset_errinf_tbl(AsmRun& run, const std::optional<std::string>& message, uint16_t line,
-                      msg::Severity severity, int level, const std::optional<std::string>& text,
-                      StatementRecord& record);
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+                              msg::Severity severity, int level, const std::optional<std::string>& text,
+                              StatementRecord& record);
 // Reports (prints and counts) at the current statement's file and line and
 // attaches the message to the current record (the one before a
 // placeholder).
-void report_at_statement(AsmRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {},
+void report_at_statement(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {},
                          uint16_t line = 0);
-void report_warning_at_statement(AsmRun& run, Msg number, int level,
+void report_warning_at_statement(FeRun& run, Msg number, int level,
                                  const std::optional<std::string>& text = {}, uint16_t line = 0);
 // The diagnostics attached to `record`, in order; nullptr when it has none.
 const StatementDiagnostic* record_diagnostics(const StatementList& list, const StatementRecord& record);
 // The record a diagnostic reported now goes to.
-StatementRecord* diagnostic_target(AsmRun& run);
-const StatementDiagnostic* first_diagnostic(AsmRun& run);
-const StatementDiagnostic* next_diagnostic(AsmRun& run);
+StatementRecord* diagnostic_target(FeRun& run);
+const StatementDiagnostic* first_diagnostic(FeRun& run);
+const StatementDiagnostic* next_diagnostic(FeRun& run);
 
 // The walk.
-void MMreset(AsmRun& run);
+void rewind_walk(FeRun& run);
 // A section selection: the section becomes current and, when the walk has
 // not started it yet and it is no structure body, starts at its base.
-void select_section(AsmRun& run, SectionRecord& section);
-StatementRecord* next_record(AsmRun& run);
+void select_section(FeRun& run, SectionRecord& section);
+StatementRecord* next_record(FeRun& run);
 
 // Where the current statement stands, in the front end or in a walk.
-uint16_t statement_line(AsmRun& run);
-uint32_t statement_position(AsmRun& run);
-uint32_t statement_lines(AsmRun& run);
-uint32_t group_lines(AsmRun& run);
-const std::string& statement_file_name(AsmRun& run);
-uint8_t statement_include_depth(AsmRun& run);
+uint16_t statement_line(FeRun& run);
+uint32_t statement_position(FeRun& run);
+uint32_t statement_lines(FeRun& run);
+uint32_t group_lines(FeRun& run);
+const std::string& statement_file_name(FeRun& run);
+uint8_t statement_include_depth(FeRun& run);
 
 // Letters of the listing's mark columns.
 char operand_mark_letter(const StatementRecord& record);
 char listing_mark_letter(const StatementRecord& record);
-char expression_mark_letter(AsmRun& run, const Expression& expr);
-void mark_operand_expression(AsmRun& run, const Expression& expr);
+char expression_mark_letter(FeRun& run, const Expression& expr);
+void mark_operand_expression(FeRun& run, const Expression& expr);
 // What the marks read of an expression's items. The back end marks each
 // operand before and after evaluating it, and an evaluation changes
 // nothing of this (only the expression's flags), so it is read once.
@@ -333,12 +335,12 @@ struct ExpressionTraits {
   bool relocatable = false;
   bool undefined = false;   // an undefined symbol is among the items
 };
-ExpressionTraits expression_traits(AsmRun& run, const Expression& expr);
-void mark_operand_expression(AsmRun& run, const Expression& expr, const ExpressionTraits& traits);
+ExpressionTraits expression_traits(FeRun& run, const Expression& expr);
+void mark_operand_expression(FeRun& run, const Expression& expr, const ExpressionTraits& traits);
 // Whether marking the operands of the statement in hand can change
 // nothing: a statement pending in a pass before the final one stays
 // pending, and the final pass clears its marks and encodes it again
 // before anything reads them.
-bool operand_marks_settled(AsmRun& run);
+bool operand_marks_settled(FeRun& run);
 
 }  // namespace qasm::fe

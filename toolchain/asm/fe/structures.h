@@ -6,7 +6,9 @@
 #include <deque>
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -50,15 +52,15 @@ struct StructState {
 };
 
 // The template of a structure-body section, or nullptr.
-StructTemplate* template_of_current_section(AsmRun& run);
-// Appends a directive record to a template (MMalloc_dir's rule).
-void template_append(AsmRun& run, StructTemplate& tpl, DirectiveRecord& record);
+StructTemplate* template_of_current_section(FeRun& run);
+// Appends a directive record to a template (new_directive's rule).
+void template_append(FeRun& run, StructTemplate& tpl, DirectiveRecord& record);
 // A .DATA, .BIT or .RES record of a structure body: the template keeps a
 // copy of it, with copies of its expressions, and each value of the copy
 // becomes a field (a .RES one field without value).
-void template_record_copy(AsmRun& run, StructTemplate& tpl, const DirectiveRecord& record);
+void template_record_copy(FeRun& run, StructTemplate& tpl, const DirectiveRecord& record);
 // A copy of an expression of its own, so that the back end's evaluation of
 // one record never shows in another.
-Expression* copy_expression(AsmRun& run, const Expression& expr);
+Expression* copy_expression(FeRun& run, const Expression& expr);
 
 }  // namespace qasm::fe

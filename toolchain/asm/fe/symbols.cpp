@@ -16,12 +16,11 @@
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/name_hash.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 
-SymbolTable& table(AsmRun& run) { return run.fe.symbols; }
+SymbolTable& table(FeRun& run) { return run.fe.symbols; }
 
 bool is_defined(const SymbolEntry& e) { return e.kind != kSymUndefined; }
 
@@ -29,7 +28,7 @@ bool is_user_symbol(const SymbolEntry& e) { return e.kind != kSymSection && e.ki
 
 // The part every define and declare shares. A token that was never
 // scanned (no line) takes the statement's own line and position.
-void set_definition_data(AsmRun& run, SymbolEntry& e, const Token& token) {
+void set_definition_data(FeRun& run, SymbolEntry& e, const Token& token) {
   if (debug_on(run)) e.flags |= kSymFlagDebug;
   e.file = static_cast<uint16_t>(run.files.current < 0 ? 0 : run.files.current);
   if (token.line != 0) {
@@ -82,7 +81,7 @@ std::vector<SymbolEntry*> in_table_order(SymbolTable& t, Keep keep) {
 
 }  // namespace
 
-void symbols_init(AsmRun& run) {
+void symbols_init(FeRun& run) {
   SymbolTable& t = table(run);
   t = SymbolTable{};
   t.symundef = run.value(kOpt_msymundef) != 0;
@@ -119,7 +118,7 @@ void SymbolIndex::insert(std::string_view name, SymbolEntry* entry) {
   ++count_;
 }
 
-SymbolEntry* look_up(AsmRun& run, std::string_view name) {
+SymbolEntry* look_up(FeRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   // Equal names have equal hashes, so the entry found last is compared by
   // its name alone, without hashing this one.
@@ -133,7 +132,7 @@ static void note_reserved_length(SymbolTable& t, std::string_view name) {
   t.longest_reserved = std::max(t.longest_reserved, name.size());
 }
 
-SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
+SymbolEntry* look_up_upper(FeRun& run, std::string_view name) {
   // The scanner asks this for every name it reads; a name of usual length
   // is upper-cased on the stack rather than into a new string.
   char buffer[64];
@@ -145,7 +144,7 @@ SymbolEntry* look_up_upper(AsmRun& run, std::string_view name) {
   return look_up(run, std::string_view(buffer, name.size()));
 }
 
-MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
+MadeSymbol make_symbol(FeRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (SymbolEntry* found = look_up(run, name)) {
     t.cache = found;
@@ -169,11 +168,11 @@ MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name) {
   return {&e, false};
 }
 
-Referred refer(AsmRun& run, std::string_view name) {
-  MadeSymbol made = SYMmk_sym(run, name);
+Referred refer(FeRun& run, std::string_view name) {
+  MadeSymbol made = make_symbol(run, name);
   SymbolEntry& e = *made.entry;
   if (made.existed && e.kind > kSymLastUserKind) return {&e, static_cast<int>(e.kind)};
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   e.flags |= kSymFlagReferenced;
   return {&e, is_defined(e) ? -1 : 0};
 }
@@ -209,7 +208,7 @@ static void note_short_word(SymbolTable& t, SymbolEntry& e) {
   ++t.short_word_count;
 }
 
-static void note_word(AsmRun& run, SymbolEntry& e) {
+static void note_word(FeRun& run, SymbolEntry& e) {
   SymbolTable& t = table(run);
   if (t.words.find(e.name)) return;
   guarded(run, "SYMmk_sym", [&] {
@@ -219,16 +218,16 @@ static void note_word(AsmRun& run, SymbolEntry& e) {
   if (!e.name.empty()) t.word_lengths[static_cast<unsigned char>(e.name[0])] |= length_bit(e.name.size());
 }
 
-SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind) {
-  SymbolEntry* e = SYMmk_sym(run, name).entry;
+SymbolEntry* enter_reserved_word(FeRun& run, std::string_view name, uint32_t kind) {
+  SymbolEntry* e = make_symbol(run, name).entry;
   e->kind = kind;
   note_reserved_length(table(run), name);
   note_word(run, *e);
   return e;
 }
 
-int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t group) {
-  SymbolEntry& e = *SYMmk_sym(run, name).entry;
+int enter_register(FeRun& run, std::string_view name, uint32_t index, uint8_t group) {
+  SymbolEntry& e = *make_symbol(run, name).entry;
   if (is_defined(e)) return static_cast<int>(e.kind);
   e.kind = kSymRegister;
   e.value = index & 0xFFFF;
@@ -238,7 +237,7 @@ int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t g
   return 0;
 }
 
-SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
+SymbolEntry* look_up_reserved(FeRun& run, std::string_view name) {
   if (name.size() > table(run).longest_reserved) return nullptr;
   return look_up_upper(run, name);
 }
@@ -261,7 +260,7 @@ SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name) {
 // Only these two functions give an entry the kind of a register or an
 // operator word, so the small index holds every such entry, and a name
 // that is none of them is answered without the whole table.
-SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
+SymbolEntry* look_up_word(FeRun& run, std::string_view name) {
   SymbolTable& t = table(run);
   if (name.empty()) return t.words.find(name);
   if (!may_be_word(t, name)) return nullptr;
@@ -283,9 +282,9 @@ SymbolEntry* look_up_word(AsmRun& run, std::string_view name) {
   return look_up_long_word(t, name);
 }
 
-int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {
+int define_label(FeRun& run, const Token& token, SymbolEntry** out) {
   need_section(run);
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   SectionRecord* section = run.fe.sections.current;
   if (!section || section->type == kSecDummy) e.kind = kSymAbsolute;
@@ -297,8 +296,8 @@ int define_label(AsmRun& run, const Token& token, SymbolEntry** out) {
   return give(&e, out, 0);
 }
 
-int define_constant(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int define_constant(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymAbsolute;
   e.group = 0;
@@ -307,8 +306,8 @@ int define_constant(AsmRun& run, const Token& token, SymbolEntry** out) {
   return give(&e, out, 0);
 }
 
-int define_register_list(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int define_register_list(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymRegList;
   e.flags |= kSymFlagDirective;
@@ -316,8 +315,8 @@ int define_register_list(AsmRun& run, const Token& token, SymbolEntry** out) {
   return give(&e, out, 0);
 }
 
-int define_section_name(AsmRun& run, const Token& token, SectionRecord* section, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int define_section_name(FeRun& run, const Token& token, SectionRecord* section, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
   e.kind = kSymSection;
   e.flags |= kSymFlagDirective;
@@ -329,8 +328,8 @@ int define_section_name(AsmRun& run, const Token& token, SectionRecord* section,
   return give(&e, out, 0);
 }
 
-int define_section_group(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int define_section_group(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   // A group named again goes on with its list.
   if (e.kind == kSymGroup) return give(&e, out, 0);
   if (is_defined(e)) return give(&e, out, static_cast<int>(e.kind));
@@ -340,40 +339,40 @@ int define_section_group(AsmRun& run, const Token& token, SymbolEntry** out) {
   return give(&e, out, 0);
 }
 
-int declare_export(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int declare_export(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagImported | kSymFlagGlobal)) return give(&e, out, -1);
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   e.flags |= kSymFlagExported;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   return give(&e, out, 0);
 }
 
-int declare_global(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int declare_global(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagImported | kSymFlagExported)) return give(&e, out, -1);
   if (e.kind > kSymRelLabel) return give(&e, out, static_cast<int>(e.kind));
   if (!is_defined(e)) e.section = run.fe.sections.current;
   e.flags |= kSymFlagGlobal;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   return give(&e, out, 0);
 }
 
-int declare_import(AsmRun& run, const Token& token, SymbolEntry** out) {
-  SymbolEntry& e = *SYMmk_sym(run, token.text).entry;
+int declare_import(FeRun& run, const Token& token, SymbolEntry** out) {
+  SymbolEntry& e = *make_symbol(run, token.text).entry;
   if (e.flags & (kSymFlagExported | kSymFlagGlobal)) return give(&e, out, -1);
   if (e.kind != kSymUndefined && e.kind != kSymImported) return give(&e, out, static_cast<int>(e.kind));
   e.section = run.fe.sections.current;
   e.flags |= kSymFlagImported;
-  SYMRset_refno(run, e);
+  note_reference(run, e);
   if (!is_defined(e)) set_definition_data(run, e, token);
   e.kind = kSymImported;
   return give(&e, out, 0);
 }
 
-void withdraw_export(AsmRun& run, SymbolEntry& entry) {
+void withdraw_export(FeRun& run, SymbolEntry& entry) {
   if (!(entry.flags & kSymFlagExported)) return;
   entry.flags &= static_cast<uint8_t>(~kSymFlagExported);
   uint32_t& count = table(run).export_count;
@@ -393,7 +392,7 @@ uint32_t relative_value(const SymbolEntry& entry) {
   return entry.value;
 }
 
-std::vector<SymbolEntry*> symbols_in_table_order(AsmRun& run, SymbolFilter keep) {
+std::vector<SymbolEntry*> symbols_in_table_order(FeRun& run, SymbolFilter keep) {
   return in_table_order(table(run), [keep](const SymbolEntry& e) { return is_user_symbol(e) && keep(e); });
 }
 
@@ -407,7 +406,7 @@ SectionRecord* section_of(const SymbolEntry& entry) {
   }
 }
 
-void number_externals(AsmRun& run) {
+void number_externals(FeRun& run) {
   SymbolTable& t = table(run);
   t.external_count = 0;
   t.export_count = 0;
@@ -445,7 +444,7 @@ void number_externals(AsmRun& run) {
   for (SymbolEntry* e : in_table_order(t, numbered)) e->value = t.external_count++;
 }
 
-void SYMRset_refno(AsmRun& run, SymbolEntry& entry) {
+void note_reference(FeRun& run, SymbolEntry& entry) {
   if (run.value(kOpt_lcros) == 0) return;
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
   SymbolTable& t = table(run);
@@ -457,7 +456,7 @@ void SYMRset_refno(AsmRun& run, SymbolEntry& entry) {
   entry.last_reference = ++t.reference_counter;
 }
 
-void phase_check(AsmRun& run, const SymbolEntry& entry) {
+void phase_check(FeRun& run, const SymbolEntry& entry) {
   const SectionRecord* section = run.fe.sections.current;
   if (!section || section->location == entry.value) return;
   std::vector<char> text(entry.name.size() + 64);

@@ -16,7 +16,9 @@
 #include "platform/ascii.h"
 
 namespace qasm {
-struct AsmRun;
+namespace fe {
+struct FeRun;
+}
 }
 
 namespace qasm::fe {
@@ -183,15 +185,15 @@ struct SymbolTable {
 };
 
 // Clears the buckets and the references and reads option msymundef.
-void symbols_init(AsmRun& run);
+void symbols_init(FeRun& run);
 
-SymbolEntry* look_up(AsmRun& run, std::string_view name);
-SymbolEntry* look_up_upper(AsmRun& run, std::string_view name);
+SymbolEntry* look_up(FeRun& run, std::string_view name);
+SymbolEntry* look_up_upper(FeRun& run, std::string_view name);
 // A register or operator word of that name in any spelling, or nullptr
 // (also for a user's symbol that the upper-case text happens to name).
-SymbolEntry* look_up_reserved(AsmRun& run, std::string_view name);
+SymbolEntry* look_up_reserved(FeRun& run, std::string_view name);
 // A register or operator word of that name in any spelling, or nullptr.
-SymbolEntry* look_up_word(AsmRun& run, std::string_view name);
+SymbolEntry* look_up_word(FeRun& run, std::string_view name);
 
 // The bit of `word_lengths` for a name of `length` bytes.
 constexpr uint64_t word_length_bit(size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
@@ -208,7 +210,7 @@ struct MadeSymbol {
   SymbolEntry* entry = nullptr;
   bool existed = false;   // the name was known: entry is the old one
 };
-MadeSymbol SYMmk_sym(AsmRun& run, std::string_view name);
+MadeSymbol make_symbol(FeRun& run, std::string_view name);
 
 // The result of refer: a reserved word's kind (above 7), 0 for a new or
 // undefined symbol, -1 for a defined one.
@@ -216,25 +218,25 @@ struct Referred {
   SymbolEntry* entry = nullptr;
   int result = 0;
 };
-Referred refer(AsmRun& run, std::string_view name);
+Referred refer(FeRun& run, std::string_view name);
 
-SymbolEntry* enter_reserved_word(AsmRun& run, std::string_view name, uint32_t kind);
+SymbolEntry* enter_reserved_word(FeRun& run, std::string_view name, uint32_t kind);
 // 0, or the existing kind when the name was already defined.
-int enter_register(AsmRun& run, std::string_view name, uint32_t index, uint8_t group);
+int enter_register(FeRun& run, std::string_view name, uint32_t index, uint8_t group);
 
 // The define operations give 0, or the existing kind (or -1 where noted)
 // when the name cannot be defined; `out` receives the entry either way.
-int define_label(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int define_constant(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int define_register_list(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int define_section_name(AsmRun& run, const Token& token, SectionRecord* section,
+int define_label(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_constant(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_register_list(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_section_name(FeRun& run, const Token& token, SectionRecord* section,
                         SymbolEntry** out = nullptr);
-int define_section_group(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int declare_export(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int declare_global(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
-int declare_import(AsmRun& run, const Token& token, SymbolEntry** out = nullptr);
+int define_section_group(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_export(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_global(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
+int declare_import(FeRun& run, const Token& token, SymbolEntry** out = nullptr);
 
-void withdraw_export(AsmRun& run, SymbolEntry& entry);
+void withdraw_export(FeRun& run, SymbolEntry& entry);
 // Only for an absolute symbol (kind 1); else -1.
 int make_section_relative(SymbolEntry& entry, uint32_t kind, SectionRecord* section, uint32_t value);
 uint32_t relative_value(const SymbolEntry& entry);
@@ -243,20 +245,20 @@ uint32_t relative_value(const SymbolEntry& entry);
 // accepts, in the table's order: bucket by bucket, each chain in the order
 // its names were made, which is the order of the object's lists.
 using SymbolFilter = bool (*)(const SymbolEntry&);
-std::vector<SymbolEntry*> symbols_in_table_order(AsmRun& run, SymbolFilter keep);
+std::vector<SymbolEntry*> symbols_in_table_order(FeRun& run, SymbolFilter keep);
 
 SectionRecord* section_of(const SymbolEntry& entry);
 
 // End of the front end: globals, exports and imports are settled and the
 // externals numbered from 0 in table order.
-void number_externals(AsmRun& run);
+void number_externals(FeRun& run);
 
 // Numbers a reference for the cross-reference list (under lcros with a
 // listing only).
-void SYMRset_refno(AsmRun& run, SymbolEntry& entry);
+void note_reference(FeRun& run, SymbolEntry& entry);
 
 // The branch-sizing phase check at a label: a location that differs from
 // the label's value ends the run (fatal 902).
-void phase_check(AsmRun& run, const SymbolEntry& entry);
+void phase_check(FeRun& run, const SymbolEntry& entry);
 
 }  // namespace qasm::fe

@@ -5,20 +5,20 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
+#include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/list_controls.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::fe {
 namespace {
 
-bool in_fe(const AsmRun& run) { return run.phase == Phase::FE; }
-bool after_osy(const AsmRun& run) { return run.phase > Phase::OSY; }
+bool in_fe(const FeRun& run) { return run.phase == Phase::FE; }
+bool after_osy(const FeRun& run) { return run.phase > Phase::OSY; }
 
 // Bits of data end at a byte boundary once something else follows.
-void close_bit_data(AsmRun& run) {
+void close_bit_data(FeRun& run) {
   Walk& w = run.fe.walk;
   w.bit_pending = false;
   SectionRecord* section = run.fe.sections.current;
@@ -39,7 +39,7 @@ bool sets_bit_data(const DirectiveRecord& dir) {
   }
 }
 
-void apply_directive(AsmRun& run, const DirectiveRecord& dir) {
+void apply_directive(FeRun& run, const DirectiveRecord& dir) {
   switch (dir.kind) {
     case kDirKSection:
       if (dir.section) select_section(run, *dir.section);
@@ -54,7 +54,7 @@ void apply_directive(AsmRun& run, const DirectiveRecord& dir) {
 // The listing reads the switches at each statement, so a .LIST takes
 // effect where it stands. A group whose on and off bits are both set is
 // the third state (EXPOBJ).
-void apply_list_switches(AsmRun& run, uint32_t bits) {
+void apply_list_switches(FeRun& run, uint32_t bits) {
   struct Switch {
     DirId entry;
     uint32_t group;
@@ -71,7 +71,7 @@ void apply_list_switches(AsmRun& run, uint32_t bits) {
   }
 }
 
-void enter_record(AsmRun& run, StatementRecord& record) {
+void enter_record(FeRun& run, StatementRecord& record) {
   Walk& w = run.fe.walk;
   switch (record.kind) {
     case kStmtLabel: {
@@ -126,7 +126,7 @@ uint16_t& line_counter(Walk& w, uint16_t file) {
   return w.line_counters[file];
 }
 
-[[gnu::noinline]] void advance_afresh(AsmRun& run, Walk& w, uint32_t bytes) {
+[[gnu::noinline]] void advance_afresh(FeRun& run, Walk& w, uint32_t bytes) {
   advance(run, bytes);
   w.stretch = plain_stretch(run);
 }
@@ -135,7 +135,7 @@ uint16_t& line_counter(Walk& w, uint16_t file) {
 // location (and while the sizes are found, the highest location and the
 // size) moves as `advance` would move it, without its phase and bound
 // tests; elsewhere `advance` itself, which also gives the next stretch.
-void advance_instruction(AsmRun& run, Walk& w, uint32_t bytes) {
+void advance_instruction(FeRun& run, Walk& w, uint32_t bytes) {
   // No bytes: `advance` does nothing.
   if (bytes == 0) return;
   SectionRecord* s = run.fe.sections.current;
@@ -155,7 +155,7 @@ void advance_instruction(AsmRun& run, Walk& w, uint32_t bytes) {
 
 }  // namespace
 
-void select_section(AsmRun& run, SectionRecord& section) {
+void select_section(FeRun& run, SectionRecord& section) {
   run.fe.sections.current = &section;
   if (section.started || section.structure) return;
   if (section.relocatable) {
@@ -167,7 +167,7 @@ void select_section(AsmRun& run, SectionRecord& section) {
   }
 }
 
-void MMreset(AsmRun& run) {
+void rewind_walk(FeRun& run) {
   abort_check(run);
   Walk& w = run.fe.walk;
   first_section(run);
@@ -190,7 +190,7 @@ void MMreset(AsmRun& run) {
 namespace {
 
 // The whole step from `record` (the walk's current one) to the next.
-[[gnu::noinline]] StatementRecord* step_from(AsmRun& run, Walk& w, StatementRecord* record) {
+[[gnu::noinline]] StatementRecord* step_from(FeRun& run, Walk& w, StatementRecord* record) {
   if (record->kind == kStmtInstruction && record->machine) {
     advance_instruction(run, w, record->machine->code_length);
   } else if (record->kind == kStmtDirective && record->directive) {
@@ -234,7 +234,7 @@ namespace {
 // but a directive's or a debug record's) and whose kind keeps the
 // stretch. Anything else takes the whole step, from the same state, as
 // nothing is changed here before every test has passed.
-StatementRecord* next_record(AsmRun& run) {
+StatementRecord* next_record(FeRun& run) {
   abort_check(run);
   Walk& w = run.fe.walk;
   StatementRecord* record = w.current;
@@ -269,7 +269,7 @@ StatementRecord* next_record(AsmRun& run) {
   return entered;
 }
 
-uint16_t statement_line(AsmRun& run) {
+uint16_t statement_line(FeRun& run) {
   if (in_fe(run)) return run.fe.scanner.token.line;
   const Walk& w = run.fe.walk;
   const StatementRecord* record = w.current;
@@ -281,24 +281,24 @@ uint16_t statement_line(AsmRun& run) {
   return line;
 }
 
-uint32_t statement_position(AsmRun& run) {
+uint32_t statement_position(FeRun& run) {
   if (in_fe(run)) return run.fe.scanner.token.position;
   return run.fe.walk.position;
 }
 
-uint32_t statement_lines(AsmRun& run) {
+uint32_t statement_lines(FeRun& run) {
   if (in_fe(run)) return run.fe.statements.pending_lines;
   return run.fe.walk.current ? run.fe.walk.current->lines : 0;
 }
 
-uint32_t group_lines(AsmRun& run) {
+uint32_t group_lines(FeRun& run) {
   const StatementRecord* record = in_fe(run) ? run.fe.statements.current : run.fe.walk.current;
   for (; record; record = record->next)
     if (record->lines != 0) return record->lines;
   return 0;
 }
 
-const std::string& statement_file_name(AsmRun& run) {
+const std::string& statement_file_name(FeRun& run) {
   static const std::string kNone;
   FileTable& ft = run.files;
   if (in_fe(run)) {
@@ -317,7 +317,7 @@ const std::string& statement_file_name(AsmRun& run) {
   return record_name(ft.records[record->file]);
 }
 
-uint8_t statement_include_depth(AsmRun& run) {
+uint8_t statement_include_depth(FeRun& run) {
   if (in_fe(run)) return static_cast<uint8_t>(run.files.depth > 0 ? run.files.depth - 1 : 0);
   return run.fe.walk.current ? run.fe.walk.current->include_depth : 0;
 }

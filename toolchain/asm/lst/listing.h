@@ -15,7 +15,9 @@
 #include "toolchain/asm/lst/source_state.h"
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 namespace qasm::fe {
 struct StatementRecord;
@@ -85,8 +87,8 @@ struct HeadingTexts {
 
 // The listing's run state.
 struct Listing {
-  explicit Listing(AsmRun& r) : run(r) {}
-  AsmRun& run;
+  explicit Listing(be::BeRun& r) : run(r) {}
+  be::BeRun& run;
   std::FILE* out = nullptr;
   std::string target;           // the listing's name
 
@@ -113,15 +115,15 @@ struct Listing {
 // ---- The phase (lst_phase.cpp) --------------------------------------------
 // Writes the whole listing when option l or lf is on; the file takes its
 // name only when it is complete.
-void LSTmain(AsmRun& run);
+void write_listing(be::BeRun& run);
 // The page state, the layout and the texts made once from the options
 // (everything of the set-up but the file).
-void LSTinit(Listing& L);
+void set_up_listing(Listing& L);
 
 // ---- Set-up (lst_layout.cpp) ----------------------------------------------
 // The layout, column texts and heading texts from the options and the
 // directive value table.
-void LSTinit_layout(Listing& L);
+void set_up_layout(Listing& L);
 // Column texts: each already at its field's exact width would be wrong for
 // the little-endian placement, so these give the texts; put_field cuts.
 std::string loc_text(const Listing& L, uint32_t value);      // "%.06lX"
@@ -137,7 +139,7 @@ std::string given_title(std::string_view text);
 
 // ---- Line group and text placement (lst_lines.cpp) ------------------------
 // Line n of the group (from 1, after the base), made when first asked for.
-char* LSTget_lbuf(Listing& L, int n);
+char* group_line(Listing& L, int n);
 // Writes every line of the group (base lines too), with paging, and empties it.
 void put_lines(Listing& L);
 // Empties the group without writing.
@@ -187,8 +189,8 @@ int place_in_byte_order_at(Listing& L, std::string_view text, int column, int of
 // Hexadecimal texts of count bytes, one item per step bytes (1, 2 or 4);
 // the little-endian form takes the bytes from the last to the first. The
 // result is the text's length.
-size_t LSTstr2hext(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step);
-size_t LSTbin2hext(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step);
+size_t hex_spaced(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step);
+size_t hex_packed(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step);
 
 // ---- Page frame (lst_page.cpp) ---------------------------------------------
 // A new page's heading for the current part.

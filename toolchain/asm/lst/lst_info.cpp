@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 #include "toolchain/asm/time_text.h"
 
 namespace qasm::lst {
@@ -63,9 +63,9 @@ int labelled(Listing& L, const char* text, std::string_view value, int line) {
   return place_text(L, value, kValueColumn, kValueWidth, line);
 }
 
-bool fixed_times(const AsmRun& run) { return run.fixed_time || run.is_set(kOpt_tt); }
+bool fixed_times(const be::BeRun& run) { return run.fixed_time || run.is_set(kOpt_tt); }
 
-std::string modification_time(const AsmRun& run, const std::string& name) {
+std::string modification_time(const be::BeRun& run, const std::string& name) {
   const std::optional<std::string> t = file_time_text(name, fixed_times(run));
   return t ? date_form(*t) : std::string(kNone);
 }
@@ -77,9 +77,9 @@ std::string file_header(const char* word) {
 }
 
 void command_line(Listing& L) {
-  const AsmRun& run = L.run;
+  const be::BeRun& run = L.run;
   const int n = labelled(L, "Command line", run.test_mode ? kTestModeText : run.command_line, 1);
-  LSTget_lbuf(L, n + 1);
+  group_line(L, n + 1);
   put_lines(L);
 }
 
@@ -102,7 +102,7 @@ void totals(Listing& L) {
     ++line;
   }
   if (c.errors == 0 && c.warnings == 0) put_at(L, "There were no errors.", 40, line++);
-  LSTget_lbuf(L, line);
+  group_line(L, line);
   put_lines(L);
 }
 
@@ -112,13 +112,13 @@ std::string list_file_name(const Listing& L) {
 }
 
 void output_files(Listing& L) {
-  const AsmRun& run = L.run;
+  const be::BeRun& run = L.run;
   const std::optional<std::string>& object = run.slots[kSlotObject].name;
   const std::string object_text = run.value(kOptObject) != 0 && object ? *object : std::string(kNone);
   int line = 1;
   line += labelled(L, "Object file", object_text, line);
   line += labelled(L, "List file", list_file_name(L), line);
-  LSTget_lbuf(L, line + 1);
+  group_line(L, line + 1);
   put_lines(L);
 }
 
@@ -126,7 +126,7 @@ void output_files(Listing& L) {
 // and for an option file the lines it holds.
 void file_entry(Listing& L, int number, int nest, const std::string& name, bool option_file,
                 std::vector<char>* contents) {
-  const AsmRun& run = L.run;
+  const be::BeRun& run = L.run;
   put_at(L, kSeparator, kTableColumn, 1);
   if (nest > 0) put_field(L, std::string(static_cast<size_t>(nest), '*'), Field{kNestColumn, kNestWidth}, 2);
   put_at(L, number_text("%2lu", static_cast<unsigned long>(number)), kTableColumn, 2);
@@ -163,7 +163,7 @@ void source_files(Listing& L) {
   for (const FileRecord& r : L.run.files.records)
     file_entry(L, number++, r.level, r.line_name ? *r.line_name : r.name, false, nullptr);
   put_at(L, kSeparator, kTableColumn, 1);
-  LSTget_lbuf(L, 3);
+  group_line(L, 3);
   put_lines(L);
 }
 
@@ -194,14 +194,14 @@ void variable_path(Listing& L, const char* text, const char* variable, const std
 
 // The default option file's directory as the option analyser was given
 // it, with the file's own name in parentheses.
-std::string default_option_text(const AsmRun& run) {
+std::string default_option_text(const be::BeRun& run) {
   std::string directory = plat::directory_of(run.default_option_file);
   if (directory.empty()) directory = "./";
   return directory + " (" + plat::name_of(run.default_option_file) + ")";
 }
 
 void paths(Listing& L) {
-  const AsmRun& run = L.run;
+  const be::BeRun& run = L.run;
   current_path(L);
   const char* inc = std::getenv("INC513");
   variable_path(L, "Include path", "INC513", inc ? std::string(inc) : run.lib_dir + "include");
@@ -222,7 +222,7 @@ void paths(Listing& L) {
 }
 
 void option_files(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   if (run.option_files.empty()) return;
   put_at(L, file_header("OPTION"), kTableColumn, 3);
   put_lines(L);

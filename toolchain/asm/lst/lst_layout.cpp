@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -18,7 +18,7 @@ constexpr const char* kSourceTitle = "- SOURCE LISTING - ( %s )\n";
 constexpr size_t kModuleChars = 46;
 constexpr int kRuleChars = 77;
 
-bool on(const AsmRun& run, OptId id) { return run.value(id) != 0; }
+bool on(const be::BeRun& run, OptId id) { return run.value(id) != 0; }
 
 // Puts a word into a heading line made of blanks, widening it as needed.
 void place(std::string& line, int column, const char* word) {
@@ -48,7 +48,7 @@ std::string signed_text(int width, uint32_t value) {
 }
 
 void make_layout(Listing& L) {
-  const AsmRun& run = L.run;
+  const be::BeRun& run = L.run;
   ListingLayout& y = L.layout;
   y = ListingLayout{};
   y.little = on(run, kOpt_llittle);
@@ -115,7 +115,7 @@ std::string cross_columns() {
 }
 
 void make_headings(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   HeadingTexts& h = L.headings;
   h.rule.assign(kRuleChars, '_');
 
@@ -165,7 +165,7 @@ void append_hex(std::string& out, unsigned long value, int digits) {
   while (n > 0) out += text[--n];
 }
 
-void LSTinit_layout(Listing& L) {
+void set_up_layout(Listing& L) {
   make_layout(L);
   make_headings(L);
 }

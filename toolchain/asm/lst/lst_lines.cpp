@@ -9,10 +9,10 @@
 #include <string>
 
 #include "platform/kanji.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -37,7 +37,7 @@ void reset_buffer(const LineGroup& g, LineBuffer& b) {
 // Copies into line n from the column on, never past the buffer's end.
 void copy_into(Listing& L, int n, int column, std::string_view text) {
   if (column >= kLineChars || text.empty()) return;
-  char* buffer = LSTget_lbuf(L, n);
+  char* buffer = group_line(L, n);
   const size_t room = static_cast<size_t>(kLineChars - column);
   std::memcpy(buffer + column, text.data(), std::min(text.size(), room));
 }
@@ -68,13 +68,13 @@ int place_forward(Listing& L, std::string_view text, int column, int offset, int
   size_t expanded = 0;        // position in the expanded text
   // Buffers never move once made, so the line's buffer is taken once per
   // piece and not once per character.
-  char* buffer = LSTget_lbuf(L, n);
+  char* buffer = group_line(L, n);
   auto next_piece = [&] {
     ++n;
     at = column;
     room = width;
     col = 0;
-    buffer = LSTget_lbuf(L, n);
+    buffer = group_line(L, n);
   };
   auto put = [&](char c) {
     if (at + col < kLineChars) buffer[at + col] = c;
@@ -124,7 +124,7 @@ int place_backward(Listing& L, std::string_view text, int column, int offset, in
   size_t end = text.size();
   int right = column + width - offset;
   int room = width - offset;
-  LSTget_lbuf(L, n);
+  group_line(L, n);
   while (end > 0) {
     size_t start = end > static_cast<size_t>(room) ? end - static_cast<size_t>(room) : 0;
     start = boundary_from(L, text, start);
@@ -134,7 +134,7 @@ int place_backward(Listing& L, std::string_view text, int column, int offset, in
     end = start;
     if (end > 0) {
       ++n;
-      LSTget_lbuf(L, n);
+      group_line(L, n);
       right = column + width;
       room = width;
     }
@@ -169,7 +169,7 @@ size_t hex_text(const Listing& L, std::string& out, const uint8_t* bytes, size_t
 
 }  // namespace
 
-char* LSTget_lbuf(Listing& L, int n) {
+char* group_line(Listing& L, int n) {
   if (n < 1) n = 1;
   LineGroup& g = L.group;
   const size_t index = static_cast<size_t>(g.base + n - 1);
@@ -286,12 +286,12 @@ int place_in_byte_order_at(Listing& L, std::string_view text, int column, int of
   return place_backward(L, visible(text), column, offset, width, line);
 }
 
-size_t LSTstr2hext(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step) {
+size_t hex_spaced(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step) {
   return hex_text(L, out, bytes, count, step, true,
                   "*LSTstr2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n");
 }
 
-size_t LSTbin2hext(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step) {
+size_t hex_packed(const Listing& L, std::string& out, const uint8_t* bytes, size_t count, int step) {
   return hex_text(L, out, bytes, count, step, false,
                   "*LSTbin2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n");
 }

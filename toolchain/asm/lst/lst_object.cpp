@@ -21,7 +21,6 @@
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/insn_table.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -40,7 +39,7 @@ std::string letter_text(char c) { return std::string(1, c); }
 
 // The value of an expression as the back end left it after the final
 // pass: 0 when it did not come out as a number.
-uint32_t value_of(const Expression* e) { return e ? be::BEXvalue(*e) : 0; }
+uint32_t value_of(const Expression* e) { return e ? be::evaluated_value(*e) : 0; }
 
 char mark_of(Listing& L, const Expression* e) { return e ? fe::expression_mark_letter(L.run, *e) : ' '; }
 
@@ -76,13 +75,13 @@ void put_bit_offset(Listing& L, int line) {
 
 std::string hex(const Listing& L, const uint8_t* bytes, size_t count) {
   std::string text;
-  LSTbin2hext(L, text, bytes, count, 1);
+  hex_packed(L, text, bytes, count, 1);
   return text;
 }
 
 std::string spaced_hex(const Listing& L, const std::string& s) {
   std::string text;
-  LSTstr2hext(L, text, reinterpret_cast<const uint8_t*>(s.data()), s.size(), 1);
+  hex_spaced(L, text, reinterpret_cast<const uint8_t*>(s.data()), s.size(), 1);
   return text;
 }
 
@@ -158,8 +157,8 @@ void end_line(Listing& L, const DirectiveRecord& d) {
     return;
   }
   uint32_t address = value_of(e);
-  if (be::BEXclassify(L.run, *e) == be::kClassSimple) {
-    if (const auto at = be::BEXsection_offset(L.run, *e)) address = at->offset;
+  if (be::classify_expression(L.run, *e) == be::kClassSimple) {
+    if (const auto at = be::section_offset_of(L.run, *e)) address = at->offset;
   }
   std::string text = "=>  ";
   text += number_text("%.08lX", address);
@@ -307,7 +306,7 @@ void fdata_lines(Listing& L, const DirectiveRecord& d) {
 std::string bit_digits(Listing& L, const std::vector<Expression*>& values) {
   std::string digits;
   for (const Expression* e : values) {
-    if (e && be::BEXclassify(L.run, *e) != be::kClassAbsolute) digits += 'R';
+    if (e && be::classify_expression(L.run, *e) != be::kClassAbsolute) digits += 'R';
     else digits += number_text("%1lu", value_of(e));
   }
   if (little(L)) std::reverse(digits.begin(), digits.end());

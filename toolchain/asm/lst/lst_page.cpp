@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {

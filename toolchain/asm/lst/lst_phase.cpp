@@ -6,11 +6,11 @@
 #include <string>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/scanner.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -31,8 +31,8 @@ void finish_listing(Listing& L) {
 
 }  // namespace
 
-void LSTinit(Listing& L) {
-  AsmRun& run = L.run;
+void set_up_listing(Listing& L) {
+  be::BeRun& run = L.run;
   L.part = kPartNone;
   L.page = 0;
   L.page_lines = 0;
@@ -42,17 +42,17 @@ void LSTinit(Listing& L) {
   L.tab = run.value(kOpt_tab);
   L.kanji = fe::kanji_code(run);
   reset_template(L, 0);
-  LSTinit_layout(L);
+  set_up_layout(L);
 }
 
 
-void LSTmain(AsmRun& run) {
+void write_listing(be::BeRun& run) {
   if (!run.is_set(kOpt_l) && !run.is_set(kOpt_lf)) return;
   if (!run.slots[kSlotList].name) return;
 
   Listing L(run);
   open_listing(L);
-  LSTinit(L);
+  set_up_listing(L);
   abort_check(run);
 
   if (run.value(kOpt_linf)) {

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <string>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -50,7 +50,7 @@ void section_line(Listing& L, const fe::SectionRecord& s) {
 }  // namespace
 
 void section_list(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   L.part = kPartSections;
   reset_template(L, 0);
   page_heading(L);

@@ -13,11 +13,11 @@
 
 #include "platform/paths.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -44,11 +44,11 @@ constexpr uint32_t kCodeNoStatement = 5;
 
 bool expanded(const StatementRecord& R) { return R.macro_mark || R.generated_mark; }
 
-bool control_on(AsmRun& run, DirId id) { return run.dir(id).value != 0; }
+bool control_on(be::BeRun& run, DirId id) { return run.dir(id).value != 0; }
 
 // An option given on the command line decides; otherwise the listing
 // control the .LIST records set.
-int32_t option_or_control(AsmRun& run, OptId option, DirId control) {
+int32_t option_or_control(be::BeRun& run, OptId option, DirId control) {
   return run.is_set(option) ? run.value(option) : run.dir(control).value;
 }
 
@@ -95,7 +95,7 @@ void skip_lines(SourceState& S, std::FILE* f, uint32_t n) {
     if (!read_line(S, f, text)) return;
 }
 
-std::FILE* open_expansion_file(AsmRun& run, int slot, const char* error) {
+std::FILE* open_expansion_file(be::BeRun& run, int slot, const char* error) {
   const std::optional<std::string>& name = run.slots[slot].name;
   std::FILE* f = name ? std::fopen(name->c_str(), "r") : nullptr;
   if (!f) report_fatal(run, Msg::kInternalError, std::string(error), Fault::kEnvironment);
@@ -148,12 +148,12 @@ struct LinePlace {
   uint16_t line = 0;
 };
 
-LinePlace own_place(AsmRun& run) { return {fe::statement_position(run), fe::statement_line(run)}; }
+LinePlace own_place(be::BeRun& run) { return {fe::statement_position(run), fe::statement_line(run)}; }
 LinePlace call_place(const SourceState& S) { return {S.call_position, S.call_line}; }
 
 void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* stream, char status,
                  LinePlace place) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   SourceState& S = L.src;
   const ListingLayout& y = L.layout;
   const uint32_t position = place.position;
@@ -203,7 +203,7 @@ void open_stream(Listing& L, int index, uint16_t file) {
 // "<name>" and the rules of the number columns: every change of file is
 // shown, whether or not the statements after it are listed.
 void file_line(Listing& L, uint16_t file) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   const ListingLayout& y = L.layout;
   const std::string name = shown_file_name(run, record_name(run.files.records[file]));
   std::string text;
@@ -217,7 +217,7 @@ void file_line(Listing& L, uint16_t file) {
   put_lines(L);
 }
 
-void LSTfnamechk(Listing& L, const StatementRecord& R) {
+void follow_source_file(Listing& L, const StatementRecord& R) {
   SourceState& S = L.src;
   if (R.file == S.current_file) return;
   S.current_file = R.file;
@@ -245,8 +245,8 @@ void LSTfnamechk(Listing& L, const StatementRecord& R) {
 
 // The diagnostics of the statement and of the records before it that
 // share its line, each from a fresh line.
-void ERout_lst(Listing& L) {
-  AsmRun& run = L.run;
+void list_diagnostics(Listing& L) {
+  be::BeRun& run = L.run;
   // The messages are in the code of the message language, which need not
   // be the code of the source.
   const int source_code = L.kanji;
@@ -264,7 +264,7 @@ void ERout_lst(Listing& L) {
 
 // Steps c to j for one record.
 void list_record(Listing& L, StatementRecord& R) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   SourceState& S = L.src;
   if (S.first_page) page_heading(L);
   S.x_mode = option_or_control(run, kOpt_lexp, kDirListExp);
@@ -305,7 +305,7 @@ void list_record(Listing& L, StatementRecord& R) {
     }
     // The file is checked now: the call's line is printed from the
     // stream of its file, possibly before any other record of the file.
-    LSTfnamechk(L, R);
+    follow_source_file(L, R);
     S.expansion = 1;
     S.call = &R;
     S.call_lines = R.lines;
@@ -319,7 +319,7 @@ void list_record(Listing& L, StatementRecord& R) {
     put_lines(L);
   }
 
-  LSTfnamechk(L, R);
+  follow_source_file(L, R);
   if (R.include_depth > 0 && listed && option_or_control(run, kOpt_linc, kDirListInc) == 0) listed = false;
 
   if (R.kind == fe::kStmtListing && R.marks == kCodeNoStatement &&
@@ -344,7 +344,7 @@ void list_record(Listing& L, StatementRecord& R) {
     source_lines(L, R, S.expansion == 2 ? S.pending_status : 0);
     put_lines(L);
     S.pending_status = 0;
-    ERout_lst(L);
+    list_diagnostics(L);
     put_lines(L);
     return;
   }
@@ -358,7 +358,7 @@ void list_record(Listing& L, StatementRecord& R) {
   if (listed) put_lines(L);
   else drop_lines(L);
   S.pending_status = 0;
-  ERout_lst(L);
+  list_diagnostics(L);
   put_lines(L);
 }
 
@@ -373,7 +373,7 @@ void close_streams(SourceState& S) {
 }  // namespace
 
 void source_listing(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   SourceState& S = L.src;
   L.part = kPartSource;
   guarded(run, "LSTfgetbuf", [&] {
@@ -392,7 +392,7 @@ void source_listing(Listing& L) {
   S.printed_position = 0;
   S.short_name_file = -1;
 
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   for (StatementRecord* R = run.fe.walk.current; R; R = fe::next_record(run)) {
     list_record(L, *R);
     S.first_page = false;
@@ -412,7 +412,7 @@ void source_listing(Listing& L) {
 }
 
 void source_lines(Listing& L, StatementRecord& R, char status) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   SourceState& S = L.src;
   if (R.kind == fe::kStmtEmpty) return;
   const uint32_t position = fe::statement_position(run);

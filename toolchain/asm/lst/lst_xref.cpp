@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/lst/listing.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::lst {
 namespace {
@@ -111,7 +111,7 @@ Attributes attributes(const SymbolEntry& e) {
 
 // The reference positions, oldest first; the stored chain runs newest
 // first and stays as it is.
-std::vector<uint32_t> reference_positions(const AsmRun& run, const SymbolEntry& e) {
+std::vector<uint32_t> reference_positions(const be::BeRun& run, const SymbolEntry& e) {
   const std::vector<fe::Reference>& table = run.fe.symbols.references;
   std::vector<uint32_t> positions;
   for (uint32_t n = e.last_reference; n != 0 && n < table.size(); n = table[n].previous) {
@@ -147,7 +147,7 @@ void symbol_entry(Listing& L, const SymbolEntry& e, int per_line) {
 }  // namespace
 
 void cross_reference_list(Listing& L) {
-  AsmRun& run = L.run;
+  be::BeRun& run = L.run;
   L.part = kPartCrossReference;
   reset_template(L, 0);
   page_heading(L);

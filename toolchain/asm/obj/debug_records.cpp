@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/obj_state.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -70,10 +70,10 @@ bool debug_symbol(omf::PartBuffer& b, const fe::SymbolEntry& s) {
 }
 
 void write_debug_symbols(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const auto debug = [](const fe::SymbolEntry& s) { return (s.flags & fe::kSymFlagDebug) != 0; };
   for (const fe::SymbolEntry* s : fe::symbols_in_table_order(run, debug))
-    if (debug_symbol(w.general, *s)) OBJ_wrt(w, w.general, false);
+    if (debug_symbol(w.general, *s)) flush_part(w, w.general, false);
 }
 
 // The line record: one entry per instruction the program body counted,
@@ -88,7 +88,7 @@ void write_line_record(ObjWriter& w) {
   for (size_t group = 0; group < lines.size();) {
     size_t end = group;
     while (end < lines.size() && lines[end].file == lines[group].file) ++end;
-    if (group != 0) OBJ_wrt(w, b, true);
+    if (group != 0) flush_part(w, b, true);
     b.put2(lines[group].file);
     b.put2(static_cast<uint32_t>(end - group));
     for (; group < end; ++group) {
@@ -98,13 +98,13 @@ void write_line_record(ObjWriter& w) {
       b.put2(lines[group].offset);
     }
   }
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 }
 
 }  // namespace
 
-void OBJapp_file(ObjWriter& w, int slot) {
-  AsmRun& run = w.run;
+void append_work_file(ObjWriter& w, int slot) {
+  be::BeRun& run = w.run;
   WorkSlot& s = run.slots.at(slot);
   // Each read comes after the writes before it, as each message does.
   settle_writes(w);
@@ -128,17 +128,17 @@ void OBJapp_file(ObjWriter& w, int slot) {
 }
 
 void write_debug_records(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   if (!run.is_set(kOpt_g)) return;
   if (w.compiler) {
-    OBJapp_file(w, kSlotDebug);
-    OBJapp_file(w, kSlotLineInfo);
+    append_work_file(w, kSlotDebug);
+    append_work_file(w, kSlotLineInfo);
     return;
   }
   write_empty_record(w, omf::kDebugStart);
   w.general.start(omf::kDebugModule);
   w.general.put2(0);
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
   write_debug_symbols(w);
   write_line_record(w);
 }

@@ -112,11 +112,14 @@ struct Summand {
   bool negative;
 };
 
+}  // namespace
+
 // The encoder's lists, kept from one expression to the next: a large
 // program has a fixup for most lines, and each took a dozen small
-// allocations. The summand lists go by depth, one for each sum being
+// allocations (fresh lists cost the heavy benchmark mix 1.3% of its
+// instructions). The summand lists go by depth, one for each sum being
 // written (a deque, so that a deeper one leaves the others in place).
-struct Scratch {
+struct FixupScratch {
   std::vector<const PostfixItem*> items;
   std::vector<int> stack;
   std::vector<Node> nodes;
@@ -125,10 +128,10 @@ struct Scratch {
   std::deque<std::vector<Summand>> summands;
 };
 
-Scratch& scratch() {
-  static Scratch room;
-  return room;
-}
+void FixupScratchDeleter::operator()(FixupScratch* room) const { delete room; }
+FixupScratch* make_fixup_scratch() { return new FixupScratch; }
+
+namespace {
 
 // The linker shifts right logically only by less than 16 bits (a larger
 // count gives 0), so a longer constant shift is written as several.
@@ -502,8 +505,7 @@ bool label_sum(const fe::Expression& expr, TermBytes& out) {
 }  // namespace
 
 ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
-                                  bool quick) {
-  Scratch& room = scratch();
+                                  FixupScratch& room, bool quick) {
   Written& suffix = room.suffix;
   suffix.elements.clear();
   suffix.size = 0;
@@ -528,6 +530,12 @@ ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& si
   elements.insert(elements.end(), suffix.elements.begin(), suffix.elements.end());
   omf::encode_expression(elements, bytes);
   return enc.fault;
+}
+
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  bool quick) {
+  FixupScratch room;
+  return encode_fixup_expression(expr, site, bytes, room, quick);
 }
 
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site) {

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/debug_info.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/obj_state.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -38,7 +38,7 @@ constexpr SectionAttributes kAttributes[] = {
     {omf::kClassDirect, 1, {1, 1, 0, 0}},                // direct common
 };
 
-std::vector<const fe::SectionRecord*> module_sections(AsmRun& run) {
+std::vector<const fe::SectionRecord*> module_sections(be::BeRun& run) {
   std::vector<const fe::SectionRecord*> v;
   for (const fe::SectionRecord& s : run.fe.sections.records)
     if (written_section(s)) v.push_back(&s);
@@ -52,7 +52,7 @@ struct ExportLists {
 };
 
 // One walk of the table serves both lists.
-ExportLists export_lists(AsmRun& run) {
+ExportLists export_lists(be::BeRun& run) {
   ExportLists l;
   const auto listed = [](const fe::SymbolEntry& s) { return (s.flags & (fe::kSymFlagImported | fe::kSymFlagExported)) != 0; };
   for (fe::SymbolEntry* s : fe::symbols_in_table_order(run, listed)) {
@@ -63,7 +63,7 @@ ExportLists export_lists(AsmRun& run) {
   return l;
 }
 
-const std::string& module_name(AsmRun& run) {
+const std::string& module_name(be::BeRun& run) {
   static const std::string kNone;
   const auto& name = run.dir(kDirProgram).str;
   return name ? *name : kNone;
@@ -76,7 +76,7 @@ std::string summary_file_name(ObjWriter& w, const FileRecord& file) {
   return shown_file_name(w.run, name);
 }
 
-uint8_t status_byte(const AsmRun& run) {
+uint8_t status_byte(const be::BeRun& run) {
   const uint8_t own = run.diag.counters().errors != 0 ? 2 : run.diag.counters().warnings != 0 ? 1 : 0;
   // The compiler's own level counts for its module.
   const fe::DebugInfoState& dbg = run.fe.debug_info;
@@ -112,7 +112,7 @@ void write_section_record(ObjWriter& w, const fe::SectionRecord& s) {
   b.put1(static_cast<uint32_t>(a.section_class << 4 | (s.relocatable ? a.common : omf::kCombineNone)));
   b.put1(static_cast<uint32_t>(a.access[0] << 6 | a.access[1] << 4 | a.access[2] << 2 | a.access[3]));
   b.put_counted(s.name ? std::string_view(s.name->name) : std::string_view());
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 }
 
 void public_entry(omf::PartBuffer& e, const fe::SymbolEntry& s) {
@@ -167,7 +167,7 @@ void write_symbol_list(ObjWriter& w, uint8_t kind, const std::vector<fe::SymbolE
     entry(w.entry, *s);
     append_entry(w);
   }
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 // Text the record holds without a length byte.
@@ -187,11 +187,11 @@ std::string date_digits(const std::string& date_text) {
 void write_format_record(ObjWriter& w) {
   w.general.start(omf::kFormat);
   w.general.put_bytes(omf::kFormatBody, sizeof omf::kFormatBody);
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void write_module_header(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   omf::PartBuffer& b = w.general;
   b.start(omf::kModuleHeader);
   b.put1(omf::kClassObject);
@@ -209,7 +209,7 @@ void write_module_header(ObjWriter& w) {
   b.put1(0);
   b.put_counted(module_name(run));
   b.put_counted(run.family_text);
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 }
 
 void write_library_list(ObjWriter& w) {
@@ -221,11 +221,11 @@ void write_library_list(ObjWriter& w) {
     w.entry.put_counted(name);
     append_entry(w);
   }
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void write_symbol_records(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const auto sections = module_sections(run);
   const ExportLists lists = export_lists(run);
   const auto& ext = lists.externals;
@@ -250,7 +250,7 @@ void write_symbol_records(ObjWriter& w) {
     w.entry.put_counted(name);
     append_entry(w);
   }
-  OBJ_wrt(w, b, false);
+  flush_part(w, b, false);
 
   for (const fe::SectionRecord* s : sections) write_section_record(w, *s);
   write_symbol_list(w, omf::kExternals, ext, external_entry);

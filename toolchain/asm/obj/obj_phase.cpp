@@ -5,11 +5,11 @@
 #include <string>
 
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -24,7 +24,7 @@ void open_object(ObjWriter& w) { w.out = open_output(w.run, kSlotObject, "wb"); 
 // interrupt, a listing that cannot be written) must leave no fresh object
 // that make would take for up to date.
 void finish_object(ObjWriter& w) {
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const bool keep = run.test_mode || run.diag.counters().errors == 0;
   flush_object(w);
   w.out = nullptr;
@@ -70,23 +70,23 @@ void flush_object(ObjWriter& w) {
   if (!w.stream.finish(failed)) write_failed(w, failed);
 }
 
-void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued) {
+void flush_part(ObjWriter& w, omf::PartBuffer& part, bool continued) {
   const std::vector<uint8_t>& bytes = part.frame(continued);
   write_bytes(w, bytes.data(), bytes.size());
 }
 
-void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued) {
+void flush_part(ObjWriter& w, BodyPart& part, bool continued) {
   const std::span<const uint8_t> bytes = part.frame(continued);
   write_bytes(w, bytes.data(), bytes.size());
 }
 
 void write_empty_record(ObjWriter& w, uint8_t kind) {
   w.general.start(kind);
-  OBJ_wrt(w, w.general, false);
+  flush_part(w, w.general, false);
 }
 
 void make_room(ObjWriter& w, size_t n) {
-  if (!w.general.fits(n)) OBJ_wrt(w, w.general, true);
+  if (!w.general.fits(n)) flush_part(w, w.general, true);
 }
 
 void append_entry(ObjWriter& w) {
@@ -95,7 +95,7 @@ void append_entry(ObjWriter& w) {
   w.entry.clear();
 }
 
-void OBJmain(AsmRun& run) {
+void write_object(be::BeRun& run) {
   if (!run.test_mode && run.diag.counters().errors != 0) {
     run.options[kOptObject].value = 0;
     return;
@@ -120,7 +120,7 @@ void OBJmain(AsmRun& run) {
   write_symbol_records(w);
   settle_writes(w);
   abort_check(run);
-  OBJmk_prgbdy(w);
+  write_program_body(w);
   settle_writes(w);
   abort_check(run);
   write_debug_records(w);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,9 @@
 #include "toolchain/asm/obj/obj_stream.h"
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 
 namespace qasm::fe {
@@ -40,10 +43,18 @@ struct LineEntry {
   uint16_t offset = 0;
 };
 
-struct ObjWriter {
-  explicit ObjWriter(AsmRun& r) : run(r) {}
+// The fixup encoder's lists, kept from one expression to the next
+// (fixup_expr.cpp).
+struct FixupScratch;
+struct FixupScratchDeleter {
+  void operator()(FixupScratch* room) const;
+};
+FixupScratch* make_fixup_scratch();
 
-  AsmRun& run;
+struct ObjWriter {
+  explicit ObjWriter(be::BeRun& r) : run(r), fixup_scratch(make_fixup_scratch()) {}
+
+  be::BeRun& run;
   std::FILE* out = nullptr;
   // What goes to `out`, gathered (it attaches itself to `out`).
   ObjectStream stream;
@@ -84,6 +95,7 @@ struct ObjWriter {
   // The bit ranges and the expression of the fixup item being added: one
   // for every item of the run, so that an item costs no allocation.
   omf::FixupItem item;
+  std::unique_ptr<FixupScratch, FixupScratchDeleter> fixup_scratch;
 };
 
 // Where `$` stands for an expression: the statement's section and offset.
@@ -111,8 +123,8 @@ struct EncodedExpression {
 
 // Frames the buffer's part and writes it (fatal 903 "OBJ_wrt" on a failed
 // write); the buffer starts afresh with the same kind.
-void OBJ_wrt(ObjWriter& w, omf::PartBuffer& part, bool continued);
-void OBJ_wrt(ObjWriter& w, BodyPart& part, bool continued);
+void flush_part(ObjWriter& w, omf::PartBuffer& part, bool continued);
+void flush_part(ObjWriter& w, BodyPart& part, bool continued);
 // Writes a part framed already.
 void write_bytes(ObjWriter& w, const uint8_t* bytes, size_t count);
 // The same for the bytes of a copied debug work file (fatal 903
@@ -149,17 +161,20 @@ inline bool written_section(const fe::SectionRecord& s) { return s.type != fe::k
 // --- program_body.cpp ---
 
 // Also gathers the line entries of the debug line record.
-void OBJmk_prgbdy(ObjWriter& w);
+void write_program_body(ObjWriter& w);
 
 // --- fixup_expr.cpp ---
 
 // The fixup expression of an expression's evaluated copy (its source
-// items when it has none).
+// items when it has none), with the bytes in place of what `bytes` held;
+// the fault. The writer's lists serve every expression of the run.
+ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
+                                  FixupScratch& room, bool quick = true);
+// The same for a test, with lists of its own. `quick` writes a label,
+// alone or plus or minus a number, perhaps under an operator with a
+// number, without the general encoder (false encodes every expression the
+// general way).
 EncodedExpression encode_fixup_expression(const fe::Expression& expr, const ExprSite& site);
-// The same with the bytes in place of what `bytes` held; the fault.
-// `quick` writes a label, alone or plus or minus a number, perhaps under
-// an operator with a number, without the general encoder (false, for a
-// test, encodes every expression the general way).
 ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& site, std::vector<uint8_t>& bytes,
                                   bool quick = true);
 
@@ -167,6 +182,6 @@ ExprFault encode_fixup_expression(const fe::Expression& expr, const ExprSite& si
 
 void write_debug_records(ObjWriter& w);
 // Appends the whole content of the debug work file of slot 6 or 7.
-void OBJapp_file(ObjWriter& w, int slot);
+void append_work_file(ObjWriter& w, int slot);
 
 }  // namespace qasm::obj

@@ -18,8 +18,8 @@
 
 namespace qasm::obj {
 
-// Whose writes the bytes are: the records' (OBJ_wrt) or the copied
-// debug work files' (OBJapp_file).
+// Whose writes the bytes are: the records' (flush_part) or the copied
+// debug work files' (append_work_file).
 enum class ObjWriteSite : uint8_t { kRecords, kDebugCopy };
 
 class ObjectStream {

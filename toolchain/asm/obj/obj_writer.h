@@ -3,11 +3,13 @@
 #pragma once
 
 namespace qasm {
-struct AsmRun;
+namespace be {
+struct BeRun;
+}
 }
 
 namespace qasm::obj {
 
-void OBJmain(AsmRun& run);
+void write_object(be::BeRun& run);
 
 }  // namespace qasm::obj

@@ -13,7 +13,6 @@
 #include "toolchain/asm/fe/sections.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/obj/obj_state.h"
-#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -41,14 +40,14 @@ void write_text(ObjWriter& w) {
   header.put2(0);   // module number
   header.put2(w.data_section ? w.data_section->number : 0);
   header.put2(w.block_file);
-  OBJ_wrt(w, header, false);
+  flush_part(w, header, false);
   w.data.patch1(omf::kPartHeader + 2, static_cast<uint8_t>(data_bytes(w)));   // after the address
-  OBJ_wrt(w, w.data, false);
+  flush_part(w, w.data, false);
 }
 
 void close_block(ObjWriter& w) {
   write_text(w);
-  if (!w.fixup.empty()) OBJ_wrt(w, w.fixup, false);
+  if (!w.fixup.empty()) flush_part(w, w.fixup, false);
   w.data_written = false;
 }
 
@@ -126,7 +125,7 @@ void make_fixup_room(ObjWriter& w, size_t n) {
     write_text(w);
     w.data_written = true;
   }
-  OBJ_wrt(w, w.fixup, true);
+  flush_part(w, w.fixup, true);
 }
 
 // The fixup items of one field group (an instruction, a data value) are
@@ -134,14 +133,14 @@ void make_fixup_room(ObjWriter& w, size_t n) {
 // bytes start a text record of their own.
 void end_unit(ObjWriter& w) {
   if (!w.data_written) return;
-  OBJ_wrt(w, w.fixup, false);
+  flush_part(w, w.fixup, false);
   w.data_written = false;
 }
 
 // The item of w.item's ranges for the field at `offset`.
 void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expression& expr, const ExprSite& site) {
   omf::FixupItem& fixup = w.item;
-  const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression);
+  const ExprFault fault = encode_fixup_expression(expr, site, fixup.expression, *w.fixup_scratch);
   // The writes before a message come before it.
   if (fault != ExprFault::None) settle_writes(w);
   // The module cannot hold this value; the error keeps it from being
@@ -159,7 +158,7 @@ void add_fixup(ObjWriter& w, bool same_bank, uint32_t offset, const fe::Expressi
   const std::vector<uint8_t>& expression = fixup.expression;
   make_fixup_room(w, 1 + 2 + 2 * ranges.size() + 2 + 1 + expression.size());
   BodyPart& part = w.fixup;
-  part.put1(omf::fixup_flag(ranges.size(), same_bank, be::BEXis_signed(expr)));
+  part.put1(omf::fixup_flag(ranges.size(), same_bank, be::signed_value(expr)));
   part.put2(offset);
   for (const omf::BitRange& r : ranges) {
     part.put1(r.position);
@@ -194,9 +193,9 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
   if (width == 0) return;
   width = std::min<uint32_t>(width, 16);
   std::array<uint8_t, 16> data{};
-  const bool absolute = !expr || be::BEXclassify(w.run, *expr) == be::kClassAbsolute;
+  const bool absolute = !expr || be::classify_expression(w.run, *expr) == be::kClassAbsolute;
   if (absolute && expr)
-    bytes::put_target(data.data(), be::BEXvalue(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
+    bytes::put_target(data.data(), be::evaluated_value(*expr), static_cast<int>(std::min<uint32_t>(width, 4)));
   emit_unit(w, section, offset, data.data(), width);
   if (absolute) return;
   // Data items of w bytes: w ranges of 8 bits, highest byte first.
@@ -208,7 +207,7 @@ void emit_value(ObjWriter& w, fe::Expression* expr, uint32_t width, const fe::Se
 }
 
 bool bit_value(ObjWriter& w, fe::Expression* expr) {
-  return expr && be::BEXclassify(w.run, *expr) == be::kClassAbsolute && be::BEXvalue(*expr) != 0;
+  return expr && be::classify_expression(w.run, *expr) == be::kClassAbsolute && be::evaluated_value(*expr) != 0;
 }
 
 // Bits from the section's bit offset upward, packed from the least
@@ -399,7 +398,7 @@ bool statement_counts(ObjWriter& w, const fe::StatementRecord& record) {
 
 void handle(ObjWriter& w, const fe::StatementRecord& record) {
   if (!statement_counts(w, record)) return;
-  AsmRun& run = w.run;
+  be::BeRun& run = w.run;
   const fe::SectionRecord* section = run.fe.sections.current;
   const uint32_t offset = fe::current_offset(run);
   if (record.kind == fe::kStmtInstruction && record.machine) {
@@ -411,21 +410,21 @@ void handle(ObjWriter& w, const fe::StatementRecord& record) {
   }
 }
 
-bool has_sections(AsmRun& run) {
+bool has_sections(be::BeRun& run) {
   const auto& records = run.fe.sections.records;
   return std::any_of(records.begin(), records.end(), [](const fe::SectionRecord& s) { return written_section(s); });
 }
 
 }  // namespace
 
-void OBJmk_prgbdy(ObjWriter& w) {
-  AsmRun& run = w.run;
+void write_program_body(ObjWriter& w) {
+  be::BeRun& run = w.run;
   if (!has_sections(run)) return;
   w.data.clear();
   w.fixup.clear();
   w.debug_directive_on = true;
   guarded(run, "OBJmk_prgbdy", [&] {
-    fe::MMreset(run);
+    fe::rewind_walk(run);
     for (fe::StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) handle(w, *r);
     end_block(w);
   });

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "toolchain/asm/pp/pp_internal.h"
 
 namespace qasm::pp {
@@ -147,11 +148,11 @@ void init_macros(PpRun& pp) {
   predefine(pp, "__CPU_" + chip + "__", kCpu, "1");
   const char* core = nullptr;
   switch (run.cpu.core_kind & 0xFF) {
-    case 1: core = "__CPU_16F__"; break;
-    case 2: core = "__CPU_16LX__"; break;
-    case 3:
-    case 4: core = "__CPU_16L__"; break;
-    case 5: core = "__CPU_16FX__"; break;
+    case cpui::kCoreF: core = "__CPU_16F__"; break;
+    case cpui::kCoreLX: core = "__CPU_16LX__"; break;
+    case cpui::kCoreL:
+    case cpui::kCoreBase: core = "__CPU_16L__"; break;
+    case cpui::kCoreFX: core = "__CPU_16FX__"; break;
     default: break;
   }
   if (core) predefine(pp, core, kCpu, "1");

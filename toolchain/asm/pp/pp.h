@@ -3,16 +3,16 @@
 // preprocessed source that the front end reads.
 #pragma once
 
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm::pp {
 
 struct Settings;
 
 // Fills the preprocessor's settings from the run's option values.
-void PINsetup_asm(const AsmRun& run, Settings& set);
+void settings_from_options(const AsmRun& run, Settings& set);
 
 // Pass 1 into the first-pass file, then pass 2 into work-file slot 4.
-void PPmain(AsmRun& run);
+void preprocess(AsmRun& run);
 
 }  // namespace qasm::pp

@@ -257,7 +257,7 @@ void take_const(PpRun& pp, size_t bytes, const char* routine) {
 
 // ---- The phase
 
-void PINsetup_asm(const AsmRun& run, Settings& set) {
+void settings_from_options(const AsmRun& run, Settings& set) {
   const bool pp_only = run.is_set(kOpt_P) || run.is_set(kOpt_Pf);
   set = Settings{};
   set.statistics = run.heap_stats;
@@ -285,9 +285,9 @@ void PINsetup_asm(const AsmRun& run, Settings& set) {
   set.include_list = run.slots[kSlotIncludeList].name;
 }
 
-void PPmain(AsmRun& run) {
+void preprocess(AsmRun& run) {
   PpRun pp(run);
-  PINsetup_asm(run, pp.set);
+  settings_from_options(run, pp.set);
   abort_check(run);
 
   pp.area.print_blocks = pp.set.statistics;

@@ -15,7 +15,7 @@
 #include "toolchain/asm/pp/first_pass_text.h"
 #include "toolchain/asm/pp/macro_table.h"
 #include "toolchain/asm/pp/pp_area.h"
-#include "toolchain/asm/run_state.h"
+#include "toolchain/asm/run_context.h"
 
 namespace qasm::pp {
 

@@ -15,7 +15,7 @@ TEST(FileTable, IncludesNestAndReturn) {
   EXPECT_EQ(run.files.current, 1);
   leave_file(run);
   EXPECT_EQ(run.files.current, 0);
-  EXPECT_EQ(AMsch_filetbl(run, 2).name, "c.inc");
+  EXPECT_EQ(file_record(run, 2).name, "c.inc");
 }
 
 TEST(FileTable, LinesCountAndTheEndIsMarked) {
@@ -49,20 +49,20 @@ TEST(FileTable, LineDirectiveWithAnotherNameEntersARecord) {
 
 TEST(FileTable, RefusesTheRecordAfterTheLast) {
   AsmRun run;
-  for (int i = 0; i < FileTable::kMaxRecords; ++i) ASSERT_EQ(AMmk_filetbl(run, std::nullopt), i);
-  EXPECT_EQ(AMmk_filetbl(run, std::string("x")), -1);
+  for (int i = 0; i < FileTable::kMaxRecords; ++i) ASSERT_EQ(add_file_record(run, std::nullopt), i);
+  EXPECT_EQ(add_file_record(run, std::string("x")), -1);
   EXPECT_EQ(enter_file(run, std::string("x"), kEnterNested), -1);
 }
 
 TEST(ValueTables, ChainsKeepOrder) {
   AsmRun run;
-  AMset_strchn(run, TableSel::Options, kOpt_I, "inc1");
-  AMset_strchn(run, TableSel::Options, kOpt_I, "inc2");
+  add_chain_text(run, TableSel::Options, kOpt_I, "inc1");
+  add_chain_text(run, TableSel::Options, kOpt_I, "inc2");
   EXPECT_TRUE(run.is_set(kOpt_I));
   EXPECT_EQ(chain_count(run, TableSel::Options, kOpt_I), 2u);
   EXPECT_EQ(*chain_item(run, TableSel::Options, kOpt_I, 2), "inc2");
   EXPECT_EQ(chain_item(run, TableSel::Options, kOpt_I, 3), nullptr);
-  AMset_dirdef(run, kDirTitle, 2, 0, "Title");
+  set_directive_value(run, kDirTitle, 2, 0, "Title");
   EXPECT_EQ(run.directives[kDirTitle].str, "Title");
   EXPECT_FALSE(run.directives[kDirTitle].set) << "the set flag is the directive's own";
 }

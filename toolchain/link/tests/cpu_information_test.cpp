@@ -1,20 +1,26 @@
 #include "toolchain/link/cpu_information.h"
 
+#include <tuple>
+
 #include "toolchain/link/tests/linker_fixture.h"
 
 namespace {
 
 using lnk_test::Linker;
 
-TEST(CoreType, ByCoreName) {
-  const std::pair<const char*, int> cases[] = {{"RQN16L", 0}, {"RQN16", 0}, {"RQN16H", 0},
-                                               {"RQN16LX", 1}, {"RQN16F", 2}, {"RQN16FX", 3}};
-  for (auto [name, type] : cases) {
-    EXPECT_EQ(lnk::core_type_of(name, false), type) << name;
-    EXPECT_EQ(lnk::core_type_of(name, true), type + 5) << name;
+TEST(ChipClass, ByCpuType) {
+  using cpui::ChipClass;
+  const std::tuple<const char*, ChipClass, ChipClass> cases[] = {
+      {"RQN16L", ChipClass::kL, ChipClass::kL_Abi2},   {"RQN16", ChipClass::kL, ChipClass::kL_Abi2},
+      {"RQN16H", ChipClass::kL, ChipClass::kL_Abi2},   {"RQN16LX", ChipClass::kLX, ChipClass::kLX_Abi2},
+      {"RQN16F", ChipClass::kF, ChipClass::kF_Abi2},   {"RQN16FX", ChipClass::kFX, ChipClass::kFX_Abi2}};
+  for (auto [name, plain, abi2] : cases) {
+    EXPECT_EQ(lnk::chip_class_of(name, false), plain) << name;
+    EXPECT_EQ(lnk::chip_class_of(name, true), abi2) << name;
   }
-  EXPECT_FALSE(lnk::core_type_of("rqn16l", false));
-  EXPECT_FALSE(lnk::core_type_of("RQN16COM", false));
+  // Another series' types (the librarian knows their classes) and names
+  // of no type.
+  for (const char* name : {"rqn16l", "RQN16COM", "RQN8L", "RQN8FX", "QT"}) EXPECT_FALSE(lnk::chip_class_of(name, false));
 }
 
 class Chip : public Linker {
@@ -40,7 +46,7 @@ class Chip : public Linker {
 TEST_F(Chip, AreasCoreAndAttributes) {
   ASSERT_TRUE(chip("kq5f782"));
   EXPECT_EQ(queued(), "");
-  EXPECT_EQ(run().chip.core_type, 3);
+  EXPECT_EQ(run().chip.chip_class, cpui::ChipClass::kFX);
   EXPECT_EQ(run().chip.name, "KQ5F782");
   EXPECT_TRUE(lnk::standby_attribute(run()));
   ASSERT_EQ(run().lists.rom.size(), 2u);
@@ -56,7 +62,7 @@ TEST_F(Chip, NoAreasForOtherOutputOrXsetRora) {
   run().settings.register_parameters = true;
   run().set_output_kind(lnk::OutputKind::kRelocatable);
   ASSERT_TRUE(chip("KQ51242"));
-  EXPECT_EQ(run().chip.core_type, 5);
+  EXPECT_EQ(run().chip.chip_class, cpui::ChipClass::kL_Abi2);
   EXPECT_FALSE(lnk::standby_attribute(run()));
   EXPECT_TRUE(run().lists.rom.empty());
   run().set_output_kind(lnk::OutputKind::kAbsolute);

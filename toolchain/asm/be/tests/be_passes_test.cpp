@@ -30,15 +30,15 @@ class BePass : public fe::test::FeFixture {
       run.options[id].value = value;
     }
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
   }
   void first_pass() {
     run.phase = Phase::BE;
-    BEmain(run);
+    run_back_end(run);
   }
   void later_passes() {
     run.phase = Phase::OSY;
-    OSYmain(run);
+    run_branch_sizing(run);
   }
   void assemble(const std::string& text, const Options& options = {}) {
     front_end(text, options);
@@ -247,7 +247,7 @@ TEST_F(BePass, TheObjectWalkFindsEveryLabelWhereThePassesPutIt) {
   EXPECT_EQ(sym("L9").value, 32u);
 
   run.phase = Phase::OBJ;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   int labels = 0;
   for (StatementRecord* r = run.fe.walk.current; r; r = fe::next_record(run)) {
     if (r->kind != fe::kStmtLabel) continue;
@@ -450,9 +450,9 @@ TEST_P(LaterEqu, IsBoundBeforeTheFinalPass) {
       GetParam() ? Options{} : Options{{kOpt_XOforward, 1}});
   EXPECT_EQ(messages(), std::vector<int>{}) << printed();
   const DirectiveRecord* data = directives(fe::kDirKData)[0];
-  EXPECT_EQ(BEXclassify(run, *data->values[0]), kClassAbsolute);
-  EXPECT_EQ(BEXvalue(*data->values[0]), 7u);
-  auto at = BEXsection_offset(run, *data->values[1]);
+  EXPECT_EQ(classify_expression(run, *data->values[0]), kClassAbsolute);
+  EXPECT_EQ(evaluated_value(*data->values[0]), 7u);
+  auto at = section_offset_of(run, *data->values[1]);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->section, sym("S").section);
   EXPECT_EQ(at->offset, 3u);
@@ -529,18 +529,18 @@ TEST_F(BePass, FieldItemsFillTheFieldLeastSignificantByteFirst) {
 TEST_F(BePass, InsertedStatementsFollowTheRetiredOne) {
   front_end(" .SECTION S, CODE\n JMP 1\nL: NOP\n .END\n");
   run.phase = Phase::OSY;
-  fe::MMreset(run);
+  fe::rewind_walk(run);
   StatementRecord* jmp = of_kind(fe::kStmtInstruction)[0];
   run.fe.walk.current = jmp;
   const uint16_t lines = jmp->lines;
 
   run.be.pass = Pass::Final;
   EXPECT_EQ(insert_instruction(run, *jmp->machine), nullptr);
-  EXPECT_EQ(BMGcpy_MCODE(run, *jmp->machine), nullptr);
+  EXPECT_EQ(duplicate_machine(run, *jmp->machine), nullptr);
 
   run.be.pass = Pass::PostDecision;
   run.be.insert_origin = nullptr;
-  fe::MachineRecord* copy = BMGcpy_MCODE(run, *jmp->machine);
+  fe::MachineRecord* copy = duplicate_machine(run, *jmp->machine);
   ASSERT_NE(copy, nullptr);
   EXPECT_NE(copy->operands[0], jmp->machine->operands[0]);
   EXPECT_NE(copy->operands[0]->expr, jmp->machine->operands[0]->expr);

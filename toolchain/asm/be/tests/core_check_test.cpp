@@ -24,9 +24,9 @@ class CoreCheck : public fe::test::FeFixture {
   void check(const std::string& body, uint32_t core) {
     run.cpu.core_kind = core;
     intermediate(" .SECTION C, CODE, LOCATE=0x1000\n" + body + "\n .END\n");
-    fe::FEmain(run);
+    fe::run_front_end(run);
     run.phase = Phase::FECPU;
-    CPUcheck_core(run);
+    check_core(run);
   }
   // Diagnostic numbers kept with the statements, in list order.
   std::vector<int> kept() {
@@ -82,9 +82,9 @@ TEST_F(CoreCheck, ARefusedStatementIsKeptAndEncoded) {
   EXPECT_NE(printed().find("t.asm(2) E4629A: Invalid operand\n"), std::string::npos) << printed();
   EXPECT_EQ(kept(), (std::vector<int>{629, 629}));
   run.phase = Phase::BE;
-  BEmain(run);
+  run_back_end(run);
   run.phase = Phase::OSY;
-  OSYmain(run);
+  run_branch_sizing(run);
   std::vector<int> lengths;
   for (const fe::StatementRecord* r : records())
     if (r->kind == fe::kStmtInstruction && r->machine) lengths.push_back(r->machine->code_length);

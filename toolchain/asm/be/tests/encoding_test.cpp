@@ -36,14 +36,14 @@ class Encoding : public fe::test::FeFixture {
     }
     run.cpu.core_kind = core;
     intermediate(section + body + "\n .END\n");
-    fe::FEmain(run);
+    fe::run_front_end(run);
     back_end();
   }
   void back_end() {
     run.phase = Phase::BE;
-    BEmain(run);
+    run_back_end(run);
     run.phase = Phase::OSY;
-    OSYmain(run);
+    run_branch_sizing(run);
   }
 
   std::vector<const fe::StatementRecord*> instructions() {
@@ -347,7 +347,7 @@ TEST_F(Encoding, TheBankOfTheSymbolsSectionGivesThePrefix) {
   run.cpu.core_kind = kFullCore;
   intermediate(" .SECTION D, DATA\nVAR: .RES.W 1\n .SECTION C, CODE\n MOVW A,VAR\n MOVW A,@RW2+VAR\n"
                " MOVW A,DTB:VAR\n MOVW A,@RW0+VAR\n .END\n");
-  fe::FEmain(run);
+  fe::run_front_end(run);
   fe::SymbolEntry* var = fe::look_up(run, "VAR");
   ASSERT_TRUE(var && var->section);
   var->section->bank = kBankADB;

@@ -24,7 +24,7 @@ class Eval : public fe::test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
     start(Pass::First);
   }
 
@@ -36,7 +36,7 @@ class Eval : public fe::test::FeFixture {
     run.be.dry = false;
     run.be.bit_operand = false;
     run.be.operand_index = -1;
-    fe::MMreset(run);
+    fe::rewind_walk(run);
     run.be.statement = run.fe.walk.current;
   }
 
@@ -195,9 +195,9 @@ TEST_F(Eval, FoldsWhatTheAssemblerKnowsAndKeepsTheRestForTheLinker) {
   lay_out();
   for (size_t i = 0; i < cases.size(); ++i) {
     Expression& e = equ(named('E', i));
-    EXPECT_EQ(BEXevaluate(run, e), cases[i].code) << cases[i].expr;
+    EXPECT_EQ(evaluate_expression(run, e), cases[i].code) << cases[i].expr;
     EXPECT_EQ(shape(e), cases[i].shape) << cases[i].expr;
-    EXPECT_EQ(BEXclassify(run, e), cases[i].cls) << cases[i].expr;
+    EXPECT_EQ(classify_expression(run, e), cases[i].cls) << cases[i].expr;
   }
 }
 
@@ -206,23 +206,23 @@ TEST_F(Eval, LocationCounterIsANumberOnlyInAnAbsoluteSection) {
   lay_out();
   place("L1", 2);
   Expression& x1 = equ("X1");
-  ASSERT_EQ(BEXevaluate(run, x1), 0);
-  EXPECT_EQ(BEXclassify(run, x1), kClassAbsolute);
-  EXPECT_EQ(BEXvalue(x1), 0x21001u);
+  ASSERT_EQ(evaluate_expression(run, x1), 0);
+  EXPECT_EQ(classify_expression(run, x1), kClassAbsolute);
+  EXPECT_EQ(evaluated_value(x1), 0x21001u);
 
   Expression& x2 = equ("X2");
   const uint32_t offset = 6;
   run.fe.sections.current->location = offset;
-  ASSERT_EQ(BEXevaluate(run, x2), 0);
-  EXPECT_EQ(BEXclassify(run, x2), kClassAbsolute);
-  EXPECT_EQ(BEXvalue(x2), 4u);
+  ASSERT_EQ(evaluate_expression(run, x2), 0);
+  EXPECT_EQ(classify_expression(run, x2), kClassAbsolute);
+  EXPECT_EQ(evaluated_value(x2), 4u);
 
   Expression& x3 = equ("X3");
-  ASSERT_EQ(BEXevaluate(run, x3), 0);
+  ASSERT_EQ(evaluate_expression(run, x3), 0);
   EXPECT_EQ(shape(x3), "$ 2 +");
-  EXPECT_EQ(BEXclassify(run, x3), kClassSimple);
+  EXPECT_EQ(classify_expression(run, x3), kClassSimple);
   EXPECT_EQ(x3.flags & fe::kExprRelocatable, fe::kExprRelocatable);
-  auto at = BEXsection_offset(run, x3);
+  auto at = section_offset_of(run, x3);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->section, sym("R").section);
   EXPECT_EQ(at->offset, offset + 2);
@@ -240,34 +240,34 @@ TEST_F(Eval, BitLabelsCountBitsAndCarryIntoTheByte) {
   bit_label("B", 5);
   bit_label("RB", 5);
   Expression& x1 = equ("X1");
-  ASSERT_EQ(BEXevaluate(run, x1), 0);
-  EXPECT_EQ(BEXvalue(x1), 0x11u);
-  EXPECT_EQ(BEXbit_offset(x1), 1u);
+  ASSERT_EQ(evaluate_expression(run, x1), 0);
+  EXPECT_EQ(evaluated_value(x1), 0x11u);
+  EXPECT_EQ(bit_offset_of(x1), 1u);
 
   Expression& x2 = equ("X2");
-  ASSERT_EQ(BEXevaluate(run, x2), 0);
+  ASSERT_EQ(evaluate_expression(run, x2), 0);
   EXPECT_EQ(shape(x2), "RB:9");
-  auto at = BEXsection_offset(run, x2);
+  auto at = section_offset_of(run, x2);
   ASSERT_TRUE(at);
   EXPECT_EQ(at->offset, 0x11u);
   EXPECT_EQ(at->bit_offset, 1u);
 
   // The bits of a relocatable label do not depend on where it lands.
   Expression& x3 = equ("X3");
-  ASSERT_EQ(BEXevaluate(run, x3), 0);
+  ASSERT_EQ(evaluate_expression(run, x3), 0);
   EXPECT_EQ(shape(x3), "5");
   Expression& x4 = equ("X4");
-  ASSERT_EQ(BEXevaluate(run, x4), 0);
+  ASSERT_EQ(evaluate_expression(run, x4), 0);
   EXPECT_EQ(shape(x4), "RB");
-  EXPECT_EQ(BEXclassify(run, x4), kClassSimple);
+  EXPECT_EQ(classify_expression(run, x4), kClassSimple);
   Expression& x5 = equ("X5");
-  ASSERT_EQ(BEXevaluate(run, x5), 0);
+  ASSERT_EQ(evaluate_expression(run, x5), 0);
   EXPECT_EQ(shape(x5), "12");
   Expression& x6 = equ("X6");
-  ASSERT_EQ(BEXevaluate(run, x6), 0);
+  ASSERT_EQ(evaluate_expression(run, x6), 0);
   EXPECT_EQ(shape(x6), "0");
   Expression& x7 = equ("X7");
-  EXPECT_EQ(BEXevaluate(run, x7), fe::kExprSyntax);
+  EXPECT_EQ(evaluate_expression(run, x7), fe::kExprSyntax);
   EXPECT_EQ(run.be.error_text, "*");
 }
 
@@ -278,26 +278,26 @@ TEST_F(Eval, BitValueInAnInstructionsByteOperandFailsWhereTheStatementSpeaks) {
   bit_label("B", 5);
   Expression& x = equ("X");
   // A directive takes the bit value as it is.
-  EXPECT_EQ(BEXevaluate(run, x), 0);
-  EXPECT_EQ(BEXbit_offset(x), 5u);
+  EXPECT_EQ(evaluate_expression(run, x), 0);
+  EXPECT_EQ(bit_offset_of(x), 5u);
   StatementRecord* nop = run.be.statement;
   while (nop && nop->kind != fe::kStmtInstruction) nop = fe::next_record(run);
   ASSERT_NE(nop, nullptr);
   run.be.statement = nop;
-  EXPECT_EQ(BEXevaluate(run, x), fe::kExprSyntax);
+  EXPECT_EQ(evaluate_expression(run, x), fe::kExprSyntax);
   EXPECT_EQ(x.flags & fe::kExprEvalError, fe::kExprEvalError);
   EXPECT_EQ(shape(x), "0");
   run.be.bit_operand = true;
-  EXPECT_EQ(BEXevaluate(run, x), 0);
+  EXPECT_EQ(evaluate_expression(run, x), 0);
   EXPECT_EQ(x.flags & fe::kExprEvalError, 0);
   run.be.bit_operand = false;
   // The pass between sizing decisions only sizes; the final pass speaks for
   // a statement that was dry in the first.
   run.be.pass = Pass::PostDecision;
-  EXPECT_EQ(BEXevaluate(run, x), 0);
-  EXPECT_EQ(BEXbit_offset(x), 5u);
+  EXPECT_EQ(evaluate_expression(run, x), 0);
+  EXPECT_EQ(bit_offset_of(x), 5u);
   run.be.pass = Pass::Final;
-  EXPECT_EQ(BEXevaluate(run, x), fe::kExprSyntax);
+  EXPECT_EQ(evaluate_expression(run, x), fe::kExprSyntax);
 }
 
 TEST_F(Eval, LaterSymbolsAreForwardUntilTheFinalPass) {
@@ -307,7 +307,7 @@ TEST_F(Eval, LaterSymbolsAreForwardUntilTheFinalPass) {
   locate("ABS", 0x300);
   Expression& f1 = equ("F1");
   ASSERT_EQ(evaluate_operand(run, f1), kValueForward);
-  EXPECT_EQ(BEXclassify(run, f1), kClassForward);
+  EXPECT_EQ(classify_expression(run, f1), kClassForward);
   EXPECT_EQ(shape(f1), "L9 L1 -");
   EXPECT_EQ(f1.flags & (fe::kExprForward | fe::kExprRelocatable), fe::kExprForward | fe::kExprRelocatable);
   Expression& f2 = equ("F2");
@@ -318,14 +318,14 @@ TEST_F(Eval, LaterSymbolsAreForwardUntilTheFinalPass) {
   start(Pass::Final);
   Expression& g1 = equ("F1");
   ASSERT_EQ(evaluate_operand(run, g1), kValueAbsolute);
-  EXPECT_EQ(BEXvalue(g1), 3u);
+  EXPECT_EQ(evaluated_value(g1), 3u);
   EXPECT_EQ(g1.flags & fe::kExprForward, 0);
   Expression& g2 = equ("F2");
   ASSERT_EQ(evaluate_operand(run, g2), kValueAbsolute);
-  EXPECT_EQ(BEXvalue(g2), 8u);
+  EXPECT_EQ(evaluated_value(g2), 8u);
   Expression& g3 = equ("F3");
   ASSERT_EQ(evaluate_operand(run, g3), kValueAbsolute);
-  EXPECT_EQ(BEXvalue(g3), 0x300u);
+  EXPECT_EQ(evaluated_value(g3), 0x300u);
   EXPECT_EQ(printed(), "");
 }
 
@@ -333,30 +333,30 @@ TEST_F(Eval, UndefinedSymbolWarnsAndCountsAsForward) {
   const std::string long_name(40, 'Q');
   assemble(" .SECTION R, CODE, ALIGN=2\nU1 .EQU UNDEF+1\nU2 .EQU " + long_name + "\n");
   Expression& u1 = equ("U1");
-  EXPECT_EQ(BEXevaluate(run, u1), 0);
-  EXPECT_EQ(BEXclassify(run, u1), kClassForward);
+  EXPECT_EQ(evaluate_expression(run, u1), 0);
+  EXPECT_EQ(classify_expression(run, u1), kClassForward);
   EXPECT_EQ(u1.flags & fe::kExprImported, fe::kExprImported);
   EXPECT_EQ(count(527), 1);
   EXPECT_NE(printed().find("Undefined symbol : UNDEF\n"), std::string::npos) << printed();
 
   u1.flags |= fe::kExprUndefinedOk;
-  EXPECT_EQ(BEXevaluate(run, u1), 0);
+  EXPECT_EQ(evaluate_expression(run, u1), 0);
   EXPECT_EQ(count(527), 1);
 
   run.be.dry = true;
   u1.flags &= static_cast<uint16_t>(~fe::kExprUndefinedOk);
-  EXPECT_EQ(BEXevaluate(run, u1), 0);
+  EXPECT_EQ(evaluate_expression(run, u1), 0);
   EXPECT_EQ(count(527), 1);
   run.be.dry = false;
 
   Expression& u2 = equ("U2");
-  BEXevaluate(run, u2);
+  evaluate_expression(run, u2);
   EXPECT_NE(printed().find("Undefined symbol : " + std::string(28, 'Q') + "..\n"), std::string::npos) << printed();
 
   start(Pass::Final);
   Expression& f = equ("U1");
   EXPECT_EQ(evaluate_operand(run, f), kValueImported);
-  EXPECT_EQ(BEXclassify(run, f), kClassComplex);
+  EXPECT_EQ(classify_expression(run, f), kClassComplex);
   EXPECT_EQ(shape(f), "UNDEF 1 +");
 }
 
@@ -395,7 +395,7 @@ TEST_F(Eval, OperatorWordsTakeTheirOwnKindOfOperand) {
     for (size_t i = 0; i < cases.size(); ++i) {
       const WordCase& c = cases[i];
       Expression& e = equ(named('W', i));
-      const int rc = BEXevaluate(run, e);
+      const int rc = evaluate_expression(run, e);
       EXPECT_EQ(rc, c.code) << c.expr;
       if (rc != 0) {
         EXPECT_EQ(run.be.error_text, c.text) << c.expr;
@@ -411,12 +411,12 @@ TEST_F(Eval, SizeofIsOpenBeforeTheFinalPassAndLeftToTheLinker) {
   lay_out();
   Expression& z = equ("Z");
   ASSERT_EQ(evaluate_operand(run, z), kValueForward);
-  EXPECT_EQ(BEXclassify(run, z), kClassForward);
+  EXPECT_EQ(classify_expression(run, z), kClassForward);
   EXPECT_EQ(z.flags & fe::kExprSectionRef, fe::kExprSectionRef);
   start(Pass::Final);
   Expression& f = equ("Z");
   ASSERT_EQ(evaluate_operand(run, f), kValueRelative);
-  EXPECT_EQ(BEXclassify(run, f), kClassComplex);
+  EXPECT_EQ(classify_expression(run, f), kClassComplex);
 }
 
 TEST_F(Eval, SymbolsThatNoExpressionMayHoldFail) {
@@ -436,7 +436,7 @@ TEST_F(Eval, SymbolsThatNoExpressionMayHoldFail) {
     item.symbol = &s;
     item.last = 1;
     e.items = {item};
-    EXPECT_EQ(BEXevaluate(run, e), c.code) << s.name;
+    EXPECT_EQ(evaluate_expression(run, e), c.code) << s.name;
     EXPECT_EQ(run.be.error_text, s.name);
 
     // Reported once; from then on the expression is the number 0.
@@ -447,7 +447,7 @@ TEST_F(Eval, SymbolsThatNoExpressionMayHoldFail) {
     EXPECT_EQ(e.flags & fe::kExprReported, fe::kExprReported);
     EXPECT_EQ(shape(e), "0");
     EXPECT_EQ(evaluate_operand(run, e), kValueAbsolute);
-    EXPECT_EQ(BEXevaluate(run, e), 0);
+    EXPECT_EQ(evaluate_expression(run, e), 0);
     EXPECT_EQ(count(c.message), 1);
   }
   // The messages went to the statement for the listing.
@@ -534,7 +534,7 @@ TEST_F(Eval, NotAbsoluteDiagnosticByClass) {
   for (const Case& c : cases) {
     start(Pass::First);
     Expression& e = equ(c.name);
-    BEXevaluate(run, e);
+    evaluate_expression(run, e);
     const int before531 = count(531), before532 = count(532), before533 = count(533);
     report_not_absolute(run, e, c.simple_ok, 0);
     EXPECT_EQ(count(531) - before531, c.number == 531) << c.name;
@@ -588,8 +588,8 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   append_subtract_constant(run, t, 2);
   EXPECT_EQ(t.flags & fe::kExprDollarSub, fe::kExprDollarSub);
   EXPECT_EQ(t.item_count, 5u);
-  ASSERT_EQ(BEXevaluate(run, t), 0);
-  EXPECT_EQ(BEXvalue(t), sym("L2").value - run.fe.sections.current->location - 2);
+  ASSERT_EQ(evaluate_expression(run, t), 0);
+  EXPECT_EQ(evaluated_value(t), sym("L2").value - run.fe.sections.current->location - 2);
   // With an evaluated copy no more appends are made.
   append_subtract_constant(run, t, 1);
   EXPECT_EQ(t.items.size(), 5u);
@@ -601,12 +601,12 @@ TEST_F(Eval, SetAbsvalAndAppends) {
   strip_items(t, 1);   // no mark: nothing happens
   EXPECT_EQ(t.items.size(), 1u);
 
-  ASSERT_EQ(BEXevaluate(run, t), 0);
-  EXPECT_EQ(BEXclassify(run, t), kClassSimple);
-  BEXset_absval(run, t, 0x1234, 3);
-  EXPECT_EQ(BEXclassify(run, t), kClassAbsolute);
-  EXPECT_EQ(BEXvalue(t), 0x1234u);
-  EXPECT_EQ(BEXbit_offset(t), 3u);
+  ASSERT_EQ(evaluate_expression(run, t), 0);
+  EXPECT_EQ(classify_expression(run, t), kClassSimple);
+  set_absolute(run, t, 0x1234, 3);
+  EXPECT_EQ(classify_expression(run, t), kClassAbsolute);
+  EXPECT_EQ(evaluated_value(t), 0x1234u);
+  EXPECT_EQ(bit_offset_of(t), 3u);
   EXPECT_EQ(t.flags & (fe::kExprRelocatable | fe::kExprSectionRel), 0);
   EXPECT_EQ(t.items.size(), 1u);
 }
@@ -723,9 +723,10 @@ TEST_F(Eval, LabelSumsUnderAnOperatorGiveWhatTheGeneralEvaluationGives) {
     start(pass);
     for (size_t i = 0; i < sums.size(); ++i) {
       SCOPED_TRACE(sums[i] + " in pass " + std::to_string(int(pass)));
-      const auto [q, g] = expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return BEXevaluate(run, e); });
+      const auto [q, g] =
+          expect_alike(named('Q', i), named('G', i), [&](Expression& e) { return evaluate_expression(run, e); });
       EXPECT_GT(g->items.size(), q->items.size());
-      EXPECT_EQ(BEXclassify(run, *q), BEXclassify(run, *g));
+      EXPECT_EQ(classify_expression(run, *q), classify_expression(run, *g));
     }
   }
   EXPECT_EQ(printed(), "");
@@ -744,7 +745,7 @@ TEST_F(Eval, LoneNumberKeepsTheMarksOfTheLongWay) {
     c.flags |= fe::kExprForward;
     run.be.statement->size_pending = 0;
     ASSERT_EQ(evaluate_operand(run, c), kValueAbsolute);
-    EXPECT_EQ(BEXvalue(c), 5u);
+    EXPECT_EQ(evaluated_value(c), 5u);
     EXPECT_EQ(c.flags & fe::kExprResultFlags, 0);
     EXPECT_EQ(run.be.statement->size_pending, pass == Pass::First ? 1 : 0);
     EXPECT_EQ(run.be.dry, pass == Pass::First);
@@ -769,7 +770,7 @@ TEST_F(Eval, LoneNumberSharesOnlyAnItemThatIsItsResult) {
     c.items[0].last = k.last;
     c.items[0].is_signed = k.is_signed;
     run.be.error_text = "stale";
-    ASSERT_EQ(BEXevaluate(run, c), fe::kExprOk);
+    ASSERT_EQ(evaluate_expression(run, c), fe::kExprOk);
     // Read only: a write through a shared list would copy it first.
     const fe::ItemList& result = c.evaluated;
     const fe::ItemList& source = c.items;
@@ -778,10 +779,10 @@ TEST_F(Eval, LoneNumberSharesOnlyAnItemThatIsItsResult) {
     EXPECT_EQ(result.shared() && result.data() == source.data(), k.shared);
     EXPECT_EQ(result[0].last, 1);
     EXPECT_EQ(result[0].is_signed, k.is_signed != 0 ? 1 : 0);
-    EXPECT_EQ(BEXvalue(c), 5u);
+    EXPECT_EQ(evaluated_value(c), 5u);
     EXPECT_TRUE(run.be.error_text.empty());
-    BEXset_absval(run, c, 9);
-    EXPECT_EQ(BEXvalue(c), 9u);
+    set_absolute(run, c, 9);
+    EXPECT_EQ(evaluated_value(c), 9u);
     EXPECT_EQ(c.items[0].value, 5u);
     EXPECT_EQ(c.items[0].last, k.last);
   }
@@ -791,10 +792,10 @@ TEST_F(Eval, LoneNumberSharesOnlyAnItemThatIsItsResult) {
 TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   assemble(std::string(kSections) + " .SECTION R\nT .EQU L9+1\nL9:\n");
   Expression& t = equ("T");
-  BEXevaluate(run, t);
+  evaluate_expression(run, t);
   t.flags |= fe::kExprReported | fe::kExprSigned;
   t.outer = fe::kOpBitposW;
-  Expression* c = BMGcpy_EX(run, t);
+  Expression* c = duplicate_expression(run, t);
   ASSERT_NE(c, nullptr);
   ASSERT_NE(c, &t);
   EXPECT_EQ(c->items.size(), 3u);
@@ -809,10 +810,10 @@ TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   // Items after the last mark are not copied.
   std::vector<PostfixItem> from(4), to;
   from[1].last = 1;
-  EXPECT_EQ(BEXcpy_EXPS(run, from, to), 2u);
+  EXPECT_EQ(copy_items(run, from, to), 2u);
   EXPECT_EQ(to.size(), 2u);
 
-  std::vector<Expression*> list = BMGcpy_EXLIST(run, {&t, nullptr});
+  std::vector<Expression*> list = duplicate_expressions(run, {&t, nullptr});
   ASSERT_EQ(list.size(), 2u);
   EXPECT_NE(list[0], &t);
   EXPECT_EQ(list[1], nullptr);
@@ -822,7 +823,7 @@ TEST_F(Eval, CopiesAreDeepAndForgetTheEvaluation) {
   outer.inner = &inner;
   outer.next = &second;
   second.value = 7;
-  fe::OperandElement* copy = BMGcpy_ITEM(run, &outer);
+  fe::OperandElement* copy = duplicate_elements(run, &outer);
   ASSERT_NE(copy, nullptr);
   ASSERT_NE(copy, &outer);
   ASSERT_NE(copy->inner, nullptr);

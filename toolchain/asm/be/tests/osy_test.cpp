@@ -74,7 +74,7 @@ class Lists {
 
   void decide() {
     osy_first_pass(st);
-    for (OsySection& s : st.sections) ASSERT_TRUE(OSYexe_optimize(st, s));
+    for (OsySection& s : st.sections) ASSERT_TRUE(optimise_section(st, s));
   }
 
   OsyState st;
@@ -202,7 +202,7 @@ TEST(OsyDecisions, UnknownItemTypeIsRefused) {
   const uint32_t bad = l.st.items.add();
   l.st.items[bad].type = 7;
   b.next_active = bad;
-  EXPECT_FALSE(OSYexe_optimize(l.st, *l.current));
+  EXPECT_FALSE(optimise_section(l.st, *l.current));
 }
 
 // Random sections of labels and branches near the short range's edges,
@@ -351,11 +351,11 @@ class OsyRun : public fe::test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    fe::FEmain(run);
+    fe::run_front_end(run);
     run.phase = Phase::BE;
-    BEmain(run);
+    run_back_end(run);
     run.phase = Phase::OSY;
-    OSYmain(run);
+    run_branch_sizing(run);
   }
   uint16_t section_number(const char* name) {
     for (const fe::SectionRecord* s = run.fe.sections.first; s; s = s->next)
@@ -414,7 +414,7 @@ TEST_F(OsyRun, DecisionOfAStatementMetOutOfListOrder) {
       {&c, kOsyLong}, {&b, kOsyShort}, {&a, kOsyShort}, {&b, kOsyLong}};
   for (const auto& [record, decision] : asked) {
     run.fe.walk.current = record;
-    EXPECT_EQ(OSYset_bra(run, target), decision);
+    EXPECT_EQ(branch_decision(run, target), decision);
   }
   run.fe.sections.current = nullptr;
   run.fe.walk.current = nullptr;
@@ -460,7 +460,7 @@ TEST_F(OsyRun, EachSectionFetchesItsOwnDecisionsInListOrder) {
     run.fe.sections.current = &code;
     for (size_t k = first; k < kMade; k += 2) {
       run.fe.walk.current = &records[k];
-      ASSERT_EQ(OSYset_bra(run, target), decision_of(k)) << k;
+      ASSERT_EQ(branch_decision(run, target), decision_of(k)) << k;
     }
   }
   EXPECT_FALSE(st->by_statement_made);

@@ -20,15 +20,15 @@ class BankDirectives : public test::FeFixture {
  protected:
   void front(const std::string& body) {
     intermediate(body + " .END\n");
-    FEmain(run);
+    run_front_end(run);
   }
   void assemble(const std::string& body) {
     run.cpu.core_kind = 1;
     front(body);
     run.phase = Phase::BE;
-    be::BEmain(run);
+    be::run_back_end(run);
     run.phase = Phase::OSY;
-    be::OSYmain(run);
+    be::run_branch_sizing(run);
   }
   const DirectiveRecord* directive(uint32_t kind, int nth = 0) {
     for (const StatementRecord* r : records())

@@ -18,7 +18,7 @@ class DataDirectives : public test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
 
   std::vector<const DirectiveRecord*> directives(uint32_t kind) {
@@ -449,9 +449,9 @@ TEST_F(DataDirectives, OtherAllocatingRecordsOfABodyGoToTheTemplateAsTheyAre) {
   assemble("S .STRUCT\n .DATA 1\n");
   ASSERT_NE(template_of_current_section(run), nullptr);
   const StructTemplate& tpl = *template_of_current_section(run);
-  DirectiveRecord& skip = MMalloc_dir(run, kDirKSkip, kLocMoves);
-  MMalloc_dir(run, kDirKData, kLocMoves);
-  MMalloc_dir(run, kDirKEnds, kLocNone);
+  DirectiveRecord& skip = new_directive(run, kDirKSkip, kLocMoves);
+  new_directive(run, kDirKData, kLocMoves);
+  new_directive(run, kDirKEnds, kLocNone);
   ASSERT_NE(tpl.entries, nullptr);
   ASSERT_NE(tpl.entries->next, nullptr);
   EXPECT_EQ(tpl.entries->next->record, &skip);

@@ -35,14 +35,14 @@ class DebugDirectives : public test::FeFixture {
 
   void front_end(const std::string& body) {
     intermediate(std::string(kHead) + body + " .END\n");
-    FEmain(run);
+    run_front_end(run);
   }
   void assemble(const std::string& body) {
     front_end(body);
     run.phase = Phase::BE;
-    be::BEmain(run);
+    be::run_back_end(run);
     run.phase = Phase::OSY;
-    be::OSYmain(run);
+    be::run_branch_sizing(run);
   }
 
   int records_of(uint32_t debug_kind) {
@@ -130,7 +130,7 @@ TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
           std::FILE* full = std::fopen("/dev/full", "wb");
           std::setvbuf(full, nullptr, _IONBF, 0);
           run.slots[c.slot].stream = full;
-          be::BEXwrite_debug(run, *c.record);
+          be::write_debug_record(run, *c.record);
         },
         ::testing::ExitedWithCode(3), c.role);
   }

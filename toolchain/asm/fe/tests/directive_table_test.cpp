@@ -15,7 +15,7 @@ class DirectiveRows : public test::FeFixture {
  protected:
   void pass(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
   bool shows(int number) { return printed().find(std::to_string(number) + "A") != std::string::npos; }
 };
@@ -126,7 +126,7 @@ class StructureBody : public DirectiveRows {
     s->structure = 1;
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     DirectiveRows::TearDown();
   }
   // The directive code the handler got; 0 when it did not run.
@@ -184,7 +184,7 @@ class Operands : public DirectiveRows {
     run.fe.scanner.skip_blanks = true;
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     DirectiveRows::TearDown();
   }
   int32_t token() { return run.fe.scanner.token.kind; }
@@ -212,7 +212,7 @@ TEST_P(Keywords, FindsTheWordOrReports) {
   const KeywordCase& c = GetParam();
   at(c.line);
   uint32_t used = c.used_before;
-  EXPECT_EQ(FDIchkkwd(run, kKeywords, used, 2), c.result) << c.line;
+  EXPECT_EQ(check_keyword(run, kKeywords, used, 2), c.result) << c.line;
   const std::string p = printed();
   if (c.message == 0) {
     EXPECT_EQ(p, "") << c.line;
@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Operands, AKeywordWithAValueLeavesTheScannerAtTheExpression) {
   at("LIN = 7, X");
   uint32_t used = 0;
-  ASSERT_EQ(FDIchkkwd(run, kKeywords, used, 1), 2);
+  ASSERT_EQ(check_keyword(run, kKeywords, used, 1), 2);
   Expression* e = nullptr;
   EXPECT_EQ(expression_operand(run, 1, 0, &e), 0);
   ASSERT_NE(e, nullptr);

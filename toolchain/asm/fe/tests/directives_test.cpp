@@ -18,7 +18,7 @@ class DirectiveHandlers : public test::FeFixture {
  protected:
   void assemble(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
 
   // The directive records of one kind, in statement order.
@@ -51,7 +51,7 @@ class DirectiveHandlers : public test::FeFixture {
 };
 
 TEST(ModuleName, InvalidCharactersBecomeUnderscores) {
-  AsmRun run;
+  be::BeRun run;
   struct Case {
     std::string in, out;
     bool replaced;

@@ -46,7 +46,7 @@ class Expr : public test::FeFixture {
   // it, with the registers and operator words the scanner must know.
   void start(const std::string& line) {
     intermediate(line + "\n");
-    FWDinit(run);
+    scanner_open(run);
     symbols_init(run);
     statements_init(run);
     enter_register(run, "RW0", 0, 3);
@@ -59,7 +59,7 @@ class Expr : public test::FeFixture {
     return parse_expression(run, mark, &expr);
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     FeFixture::TearDown();
   }
   const Token& token() { return run.fe.scanner.token; }
@@ -198,7 +198,7 @@ TEST_F(Expr, EndingTokenStaysForTheCaller) {
 
 TEST_F(Expr, RecordCountsSymbolsAndMarks) {
   start("B+C-$");
-  SymbolEntry* c = SYMmk_sym(run, "C").entry;
+  SymbolEntry* c = make_symbol(run, "C").entry;
   c->kind = kSymAbsolute;
   ASSERT_EQ(parse_expression(run, 1, &expr), 0);
   EXPECT_EQ(render(*expr), "B C + $ -");
@@ -209,7 +209,7 @@ TEST_F(Expr, RecordCountsSymbolsAndMarks) {
 
   // Only defined symbols: no forward mark; constants only: not relative.
   start("C*2");
-  c = SYMmk_sym(run, "C").entry;
+  c = make_symbol(run, "C").entry;
   c->kind = kSymAbsolute;
   ASSERT_EQ(parse_expression(run, 0, &expr), 0);
   EXPECT_EQ(expr->flags, 0);
@@ -262,7 +262,7 @@ TEST_F(Expr, LoneOperandRecordIsTheGeneralOne) {
       std::memset(static_cast<void*>(used), 0xA5, sizeof used);
       const std::string text = into == &alone ? c.text : std::string("(") + c.text + ")";
       start(text + ", 1");
-      SYMmk_sym(run, "C").entry->kind = kSymAbsolute;
+      make_symbol(run, "C").entry->kind = kSymAbsolute;
       recycle_items(used, 3);
       run.fe.expr.appended_items = 2;
       ASSERT_EQ(parse_expression(run, c.mark, &expr), 0);
@@ -290,10 +290,10 @@ TEST_F(Expr, LoneOperandRecordIsTheGeneralOne) {
 
 TEST_F(Expr, DotJoinsAStructureMember) {
   start("S.M, M.S, (S+1).M");
-  SymbolEntry* s = SYMmk_sym(run, "S").entry;
+  SymbolEntry* s = make_symbol(run, "S").entry;
   s->kind = kSymAbsolute;
   s->more = kSymInStructure;
-  SYMmk_sym(run, "M").entry->kind = kSymAbsolute;
+  make_symbol(run, "M").entry->kind = kSymAbsolute;
   ASSERT_EQ(parse_expression(run, 0, &expr), 0);
   EXPECT_EQ(render(*expr), "S M +");
   EXPECT_EQ(parse_expression(run, 0, &expr), kExprSyntax);
@@ -381,7 +381,7 @@ TEST_F(Expr, LookAheadReportsAScannedTokenOnce) {
   EXPECT_EQ(out.find("504"), out.rfind("504")) << out;
 }
 
-int size_8_or_16(AsmRun& run) {
+int size_8_or_16(FeRun& run) {
   const Token& t = next_token(run);
   return t.kind == kTokInteger && (t.value == 8 || t.value == 16) ? 0 : kExprSizeSuffix;
 }
@@ -433,7 +433,7 @@ TEST_F(Expr, MessageTextKeepsThirtyOneBytes) {
 
 TEST_F(Expr, SetAbsoluteValue) {
   Expression* slot = nullptr;
-  FEXset_absval2(run, &slot, 0x1234);
+  set_constant_expression(run, &slot, 0x1234);
   ASSERT_NE(slot, nullptr);
   EXPECT_EQ(render(*slot), "4660");
   EXPECT_EQ(slot->items[0].last, 1);
@@ -445,7 +445,7 @@ TEST_F(Expr, SetAbsoluteValue) {
   EXPECT_EQ(set_absval_unless_reported(run, &e, 9), expr);
   EXPECT_EQ(render(*e), "B C D * +") << "a reported expression stays";
 
-  FEXset_absval2(run, &e, 9);
+  set_constant_expression(run, &e, 9);
   EXPECT_EQ(e, expr) << "the record is reused";
   EXPECT_EQ(render(*e), "9");
   EXPECT_EQ(e->flags, kExprForward | kExprSigned);

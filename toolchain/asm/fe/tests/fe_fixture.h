@@ -14,12 +14,12 @@
 
 #include <unistd.h>
 
+#include "tests/scratch.h"
 #include "toolchain/asm/am.h"
+#include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/token.h"
 #include "toolchain/asm/init.h"
-#include "toolchain/asm/run_state.h"
-#include "tests/scratch.h"
 
 namespace qasm::fe::test {
 
@@ -58,10 +58,10 @@ class FeFixture : public ::testing::Test {
   // starts, for tests that drive it statement by statement.
   void start_front_end(const std::string& text) {
     intermediate(text);
-    fe::FWDinit(run);
+    fe::scanner_open(run);
     fe::symbols_init(run);
     fe::statements_init(run);
-    fe::FFLinit(run);
+    fe::statement_reader_init(run);
   }
 
   // A name token as the scanner gives it, for the define operations.
@@ -110,7 +110,7 @@ class FeFixture : public ::testing::Test {
     return v;
   }
 
-  AsmRun run;
+  be::BeRun run;
   std::FILE* out = nullptr;
   std::filesystem::path dir;
 };

@@ -27,10 +27,10 @@ class Pass : public test::FeFixture {
   };
   Lines labels_after(const std::string& text, Phase phase) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
     Lines l;
     run.phase = phase;
-    MMreset(run);
+    rewind_walk(run);
     for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
       if (r->kind != kStmtLabel) continue;
       l.defined.push_back(r->label->line);
@@ -89,7 +89,7 @@ TEST_F(Pass, ALineDirectiveThatEndsAnIncludeFileLeavesTheIncluderAlone) {
 
 TEST_F(Pass, APreprocessorDiagnosticAfterAnIncludeNamesTheIncludingFile) {
   intermediate("\n;M>1\n;I>1,\"inc.h\"\n;E>W,134,2,extra\n\n");
-  FEmain(run);
+  run_front_end(run);
   const StatementDiagnostic* found = nullptr;
   for (StatementRecord* r = run.fe.statements.head; r; r = r->next)
     if (record_diagnostics(run.fe.statements, *r)) found = record_diagnostics(run.fe.statements, *r);
@@ -100,7 +100,7 @@ TEST_F(Pass, APreprocessorDiagnosticAfterAnIncludeNamesTheIncludingFile) {
 TEST_F(Pass, APreprocessorErrorMakesTheRunFail) {
   intermediate("\n;E>E,110,1,X\n");
   run.pp_counts.errors = 1;
-  FEmain(run);
+  run_front_end(run);
   EXPECT_EQ(run.diag.counters().errors, 1);
   EXPECT_EQ(printed(), "");
 }
@@ -109,7 +109,7 @@ TEST_F(Pass, DiagnosticsThePreprocessorCouldNotMarkStillCount) {
   intermediate("\n;E>W,124,1,\n");
   run.pp_counts.errors = 2;
   run.pp_counts.warnings = 3;
-  FEmain(run);
+  run_front_end(run);
   EXPECT_EQ(run.diag.counters().errors, 2);
   EXPECT_EQ(run.diag.counters().warnings, 3);
 }
@@ -121,7 +121,7 @@ class FePass : public test::FeFixture {
  protected:
   void pass(const std::string& text) {
     intermediate(text);
-    FEmain(run);
+    run_front_end(run);
   }
   int diagnostics_of(const StatementRecord& r) {
     int n = 0;
@@ -332,7 +332,7 @@ TEST_F(FePass, AStructureBodyRefusesInstructionsBeforeTheirHandling) {
   EXPECT_EQ(run.fe.statements.current->kind, kStmtListing);
   EXPECT_EQ(run.fe.statements.current->marks, kListDropped);
   EXPECT_EQ(s->instruction_count, 0);
-  FWDclose(run);
+  scanner_close(run);
 }
 
 }  // namespace

@@ -105,10 +105,10 @@ TEST_P(InsnTable, EveryRowIsAcceptedExactlyOnTheCoresOfItsMask) {
   std::span<const InsnRow> rows = insn_rows();
   for (size_t i = 0; i + 1 < rows.size(); ++i) text += statement(rows[i]);
   intermediate(text);
-  FEmain(run);
+  run_front_end(run);
 
   run.phase = Phase::BE;
-  MMreset(run);
+  rewind_walk(run);
   std::vector<const StatementRecord*> insns;
   for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
     if (r->kind == kStmtInstruction) insns.push_back(r);

@@ -85,14 +85,14 @@ class OperandParser : public test::FeFixture {
   void start(const std::string& text, bool with_section = true) {
     run.cpu.core_kind = 1;   // every row exists
     start_front_end(text);
-    FMAsetup_register(run);
-    FOPsetup_operand(run);
+    set_up_registers(run);
+    set_up_patterns(run);
     if (!with_section) return;
     SectionRecord* s = nullptr;
     ASSERT_EQ(open_section(run, name("CODE"), kSecCode, &s), 0);
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     FeFixture::TearDown();
   }
   void reg_symbol(const std::string& n, uint32_t mask, uint8_t group = kRegRW) {
@@ -345,7 +345,7 @@ TEST_F(OperandParser, AnInstructionOutsideASectionMakesTheDefaultOne) {
 TEST_F(OperandParser, RegistersAreReservedInAnySpelling) {
   run.cpu.core_kind = 1;
   symbols_init(run);
-  FMAsetup_register(run);
+  set_up_registers(run);
   for (const RegisterRow& r : register_table()) {
     const SymbolEntry* e = look_up_upper(run, r.name);
     ASSERT_TRUE(e) << r.name;
@@ -354,14 +354,14 @@ TEST_F(OperandParser, RegistersAreReservedInAnySpelling) {
     EXPECT_EQ(e->value, r.number);
   }
   intermediate("rl1 Pcb spcl x\n");
-  FWDinit(run);
+  scanner_open(run);
   ASSERT_GE(read_line(run), 0);
   run.fe.scanner.skip_blanks = true;
   EXPECT_EQ(next_token(run).value, uint32_t{kRegRL} << 16 | 2);
   EXPECT_EQ(next_token(run).value, uint32_t{kRegBank} << 16 | 7);
   EXPECT_EQ(next_token(run).value, uint32_t{kRegSPC} << 16 | 1);
   EXPECT_EQ(next_token(run).kind, kTokName);
-  FWDclose(run);
+  scanner_close(run);
 }
 
 TEST_F(OperandParser, ARegisterThatCannotBeEnteredIsNamedOnTheConsole) {
@@ -381,7 +381,7 @@ TEST_F(OperandParser, ARegisterThatCannotBeEnteredIsNamedOnTheConsole) {
 }
 
 TEST_F(OperandParser, PatternRecordsKnowTheirCategoriesAndLastQualifier) {
-  FOPsetup_operand(run);
+  set_up_patterns(run);
   const OperandState& st = run.fe.operands;
   ASSERT_TRUE(st.patterns_ready);
   EXPECT_EQ(st.patterns[8].kinds, std::vector<uint8_t>{7});
@@ -403,7 +403,7 @@ TEST_F(OperandParser, PatternRecordsKnowTheirCategoriesAndLastQualifier) {
 // group's kind ahead (pattern 64: A, R, AH, RP, ILM, a bank register, an
 // 8-bit value, an address, an indirect form).
 TEST_F(OperandParser, PatternTablesAnswerAsTheWalkOverTheKinds) {
-  FOPsetup_operand(run);
+  set_up_patterns(run);
   const OperandState& st = run.fe.operands;
   for (int n = 0; n <= kOperandPatterns; ++n) {
     const OperandPattern& p = st.patterns[static_cast<size_t>(n)];
@@ -440,7 +440,7 @@ TEST_F(OperandParser, PatternTablesAnswerAsTheWalkOverTheKinds) {
 }
 
 TEST_F(OperandParser, EveryRowPatternIsDefined) {
-  FOPsetup_operand(run);
+  set_up_patterns(run);
   for (const InsnRow& row : insn_rows()) {
     const int n = row.operand_count == kOneOrTwo ? 2 : row.operand_count;
     for (int i = 0; i < n; ++i) {

@@ -21,13 +21,13 @@ class Scan : public test::FeFixture {
     enter_reserved_word(run, "BNKSYM", kSymBnksym);
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     FeFixture::TearDown();
   }
 
   void open(const std::string& text) {
     intermediate(text);
-    FWDinit(run);
+    scanner_open(run);
   }
 
   // The tokens of the next statement up to its end (not included).
@@ -647,7 +647,7 @@ TEST_F(Scan, CopyTokenTakesEveryField) {
 
 TEST_F(Scan, UnreadableIntermediateFileIsFatal952) {
   run.slots[kSlotPreprocessed].name = (dir / "missing.as").string();
-  EXPECT_EXIT(FWDinit(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(scanner_open(run), ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(Scan, ControlCharactersAreBadTokensNotOtherKinds) {
@@ -737,7 +737,7 @@ TEST_F(Scan, TokensAreTheSameWhetherTheOriginIsKeptOrReadAfresh) {
     int kept_messages = 0;
     int fresh_messages = 0;
     const std::vector<Scanned> kept = scan_all(skip_blanks, false, kept_messages);
-    FWDclose(run);
+    scanner_close(run);
     TearDown();
     run.files = FileTable{};
     SetUp();
@@ -753,7 +753,7 @@ TEST_F(Scan, TokensAreTheSameWhetherTheOriginIsKeptOrReadAfresh) {
                                        << kept[i].high_water << "/" << fresh[i].high_water;
     EXPECT_EQ(kept_messages, fresh_messages);
     EXPECT_EQ(kept_messages, 5);   // 504 three times, 505 and 511
-    FWDclose(run);
+    scanner_close(run);
     TearDown();
     run.files = FileTable{};
     SetUp();

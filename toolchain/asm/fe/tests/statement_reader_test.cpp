@@ -16,7 +16,7 @@ class Reader : public test::FeFixture {
     enter_reserved_word(run, "SIZEOF", kSymSizeof);
   }
   void TearDown() override {
-    FWDclose(run);
+    scanner_close(run);
     FeFixture::TearDown();
   }
   // Reads one statement as the front-end pass would, operands skipped.

@@ -30,24 +30,24 @@ class Statements : public test::FeFixture {
     static const uint8_t kCode[8] = {};
     MachineRecord m;
     m.mnemonic = 2;
-    MMset_machine(run, m);
-    MMset_mcode(run, kCode, length);
+    set_machine(run, m);
+    set_machine_code(run, kCode, length);
   }
 
   void label(const char* text, bool own_line) {
     SymbolEntry* entry = nullptr;
     ASSERT_EQ(define_label(run, name(text), &entry), 0);
-    MMset_addrsym(run, *entry);
+    set_label(run, *entry);
     if (own_line) {
       run.fe.statements.pending_lines = 1;
       end_statement(run);
     } else {
-      MMmk_table(run);
+      new_statement(run);
     }
   }
 
   void bits(uint32_t n) {
-    DirectiveRecord& d = MMalloc_dir(run, kDirKData, kLocMoves);
+    DirectiveRecord& d = new_directive(run, kDirKData, kLocMoves);
     d.number[0] = kSizeBit;
     d.size_bits = n;
   }
@@ -64,7 +64,7 @@ class Statements : public test::FeFixture {
   std::vector<uint32_t> walk(Phase phase) {
     run.phase = phase;
     std::vector<uint32_t> at;
-    MMreset(run);
+    rewind_walk(run);
     for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run))
       at.push_back(run.fe.sections.current ? run.fe.sections.current->location : 0xFFFFFFFF);
     return at;
@@ -131,7 +131,7 @@ TEST_F(Statements, LineCountersFollowTheLinesFields) {
   run.phase = Phase::BE;
   std::vector<uint16_t> lines;
   std::vector<uint32_t> positions;
-  MMreset(run);
+  rewind_walk(run);
   for (StatementRecord* r = run.fe.walk.current; r; r = next_record(run)) {
     lines.push_back(statement_line(run));
     positions.push_back(statement_position(run));
@@ -168,7 +168,7 @@ TEST_F(Statements, PlaceholderPassesItsDiagnosticToTheRecordBefore) {
 TEST_F(Statements, DiagnosticsAlternatingBetweenRecordsKeepTheirOrder) {
   StatementRecord a, b;
   for (auto [record, text] : {std::pair{&a, "A1"}, {&b, "B1"}, {&a, "A2"}, {&a, "A3"}, {&b, "B2"}})
-    MMset_errinf_tbl(run, std::string("m"), 1, msg::kError, 0, std::string(text), *record);
+    add_statement_diagnostic(run, std::string("m"), 1, msg::kError, 0, std::string(text), *record);
   auto texts = [this](const StatementRecord& r) {
     std::vector<std::string> v;
     for (const StatementDiagnostic* d = record_diagnostics(run.fe.statements, r); d; d = d->next) v.push_back(d->text.value_or(""));
@@ -217,9 +217,9 @@ TEST_F(Statements, DiagnosticsOfALineIncludeItsLabelRecord) {
   line();
   SymbolEntry* here = nullptr;
   ASSERT_EQ(define_label(run, name("HERE"), &here), 0);
-  MMset_addrsym(run, *here);
+  set_label(run, *here);
   report_at_statement(run, Msg::kAlreadyDefined, msg::kError, std::string("A"));
-  MMmk_table(run);
+  new_statement(run);
   report_at_statement(run, Msg::kUnknownInstruction, msg::kError, std::string("B"));
   std::vector<std::string> texts;
   for (const StatementDiagnostic* d = first_diagnostic(run); d; d = next_diagnostic(run))
@@ -237,7 +237,7 @@ TEST_F(Statements, AWalkReportsOnTheRecordItIsAt) {
   for (int i = 0; i < 3; ++i) line();
   end_pass(run);
   run.phase = Phase::BE;
-  MMreset(run);
+  rewind_walk(run);
   StatementRecord* second = next_record(run);
   report_at_statement(run, Msg::kOutOfRange, msg::kError);
   EXPECT_NE(record_diagnostics(run.fe.statements, *second), nullptr);
@@ -260,10 +260,10 @@ TEST_F(Statements, CodeAndAlignmentGoToTheRecordTheWalkIsAt) {
   line();
   end_pass(run);
   run.phase = Phase::BE;
-  MMreset(run);
+  rewind_walk(run);
   StatementRecord* first = next_record(run);
   static const uint8_t kBytes[3] = {1, 2, 3};
-  MMset_mcode(run, kBytes, 3);
+  set_machine_code(run, kBytes, 3);
   EXPECT_EQ(first->machine->code_length, 3);
   insert_alignment(run, 4, 1);
   ASSERT_EQ(first->previous->kind, kStmtDirective);
@@ -299,7 +299,7 @@ TEST_F(Statements, TheLocationOfAnAbsoluteSectionIsNoRelocation) {
   dollar.type = kItemLocation;
   dollar.last = 1;
   e.items.push_back(dollar);
-  MMalloc_dir(run, kDirKData, kLocMoves);
+  new_directive(run, kDirKData, kLocMoves);
   mark_operand_expression(run, e);
   EXPECT_EQ(operand_mark_letter(*run.fe.statements.current), ' ');
   abs->relocatable = 1;

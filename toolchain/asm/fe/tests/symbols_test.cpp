@@ -49,8 +49,8 @@ std::vector<std::string> same_bucket_names(size_t n) {
 }
 
 TEST_F(Symbols, NamesAreCaseSensitiveAndMadeOnce) {
-  MadeSymbol lower = SYMmk_sym(run, "Abc");
-  MadeSymbol upper = SYMmk_sym(run, "ABC");
+  MadeSymbol lower = make_symbol(run, "Abc");
+  MadeSymbol upper = make_symbol(run, "ABC");
   EXPECT_FALSE(lower.existed);
   EXPECT_FALSE(upper.existed);
   EXPECT_NE(lower.entry, upper.entry);
@@ -58,7 +58,7 @@ TEST_F(Symbols, NamesAreCaseSensitiveAndMadeOnce) {
   EXPECT_EQ(look_up(run, "ABC"), upper.entry);
   EXPECT_EQ(look_up(run, "abc"), nullptr);
   EXPECT_EQ(look_up_upper(run, "abc"), upper.entry);
-  MadeSymbol again = SYMmk_sym(run, "Abc");
+  MadeSymbol again = make_symbol(run, "Abc");
   EXPECT_TRUE(again.existed);
   EXPECT_EQ(again.entry, lower.entry);
   EXPECT_EQ(lower.entry->kind, kSymUndefined);
@@ -67,7 +67,7 @@ TEST_F(Symbols, NamesAreCaseSensitiveAndMadeOnce) {
 
 TEST_F(Symbols, ChainsKeepTheOrderOfEntryAndIterationSkipsReservedAndSectionNames) {
   std::vector<std::string> names = same_bucket_names(3);
-  for (const std::string& s : names) SYMmk_sym(run, s);
+  for (const std::string& s : names) make_symbol(run, s);
   enter_register(run, "R0", 0, 1);
   enter_reserved_word(run, "SIZEOF", kSymSizeof);
   section("CODE", kSecCode, true);
@@ -153,7 +153,7 @@ TEST_F(Symbols, EveryNameIsFoundAfterTheIndexGrew) {
   std::vector<std::string> names = same_bucket_names(50);
   for (int i = 0; i < 5000; ++i) names.push_back(std::string(1, 'L').append(std::to_string(i)));
   std::vector<SymbolEntry*> made;
-  for (const std::string& s : names) made.push_back(SYMmk_sym(run, s).entry);
+  for (const std::string& s : names) made.push_back(make_symbol(run, s).entry);
   for (size_t i = 0; i < names.size(); ++i) ASSERT_EQ(look_up(run, names[i]), made[i]) << names[i];
   EXPECT_EQ(look_up(run, "L5000"), nullptr);
   EXPECT_EQ(look_up(run, "l1"), nullptr);
@@ -164,7 +164,7 @@ TEST_F(Symbols, EveryNameIsFoundAfterTheIndexGrew) {
 TEST_F(Symbols, WordLookUpFindsOnlyRegistersAndOperatorWords) {
   ASSERT_EQ(enter_register(run, "RW3", 3, 3), 0);
   SymbolEntry* sizeof_word = enter_reserved_word(run, "SIZEOF", kSymSizeof);
-  SymbolEntry* label = SYMmk_sym(run, "LBL").entry;
+  SymbolEntry* label = make_symbol(run, "LBL").entry;
   EXPECT_EQ(look_up_word(run, "rw3"), look_up(run, "RW3"));
   EXPECT_EQ(look_up_word(run, "SizeOf"), sizeof_word);
   EXPECT_EQ(look_up_word(run, "lbl"), nullptr);
@@ -536,8 +536,8 @@ TEST_F(Symbols, SectionOfFollowsGroupsToTheirLastSection) {
   // A group that ends with a plain section takes that one.
   SymbolEntry* last = nullptr;
   ASSERT_EQ(define_section_group(run, name("LAST"), &last), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *last, name("INNER")), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *last, name("S1")), 0);
+  ASSERT_EQ(add_group_member(run, *last, name("INNER")), 0);
+  ASSERT_EQ(add_group_member(run, *last, name("S1")), 0);
   EXPECT_EQ(section_of(*last), s1);
 
   // Groups that hold each other end at the depth limit.
@@ -545,8 +545,8 @@ TEST_F(Symbols, SectionOfFollowsGroupsToTheirLastSection) {
   SymbolEntry* b = nullptr;
   ASSERT_EQ(define_section_group(run, name("GA"), &a), 0);
   ASSERT_EQ(define_section_group(run, name("GB"), &b), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *a, name("GB")), 0);
-  ASSERT_EQ(SECGRPmk_tbl(run, *b, name("GA")), 0);
+  ASSERT_EQ(add_group_member(run, *a, name("GB")), 0);
+  ASSERT_EQ(add_group_member(run, *b, name("GA")), 0);
   EXPECT_EQ(section_of(*a), nullptr);
 
   SymbolEntry* label = nullptr;
@@ -570,7 +570,7 @@ TEST_F(Symbols, GroupMembersJoinOnce) {
   EXPECT_EQ(run.diag.counters().errors, 0);
 
   ASSERT_EQ(add_to_group(run, *g1, name("S1")), 0);
-  EXPECT_EQ(SECGRPmk_tbl(run, *g1, name("S1")), -1);
+  EXPECT_EQ(add_group_member(run, *g1, name("S1")), -1);
   EXPECT_TRUE(look_up(run, "S1")->more & kSymInGroup);
   EXPECT_EQ(run.diag.counters().errors, 0);
   ASSERT_EQ(add_to_group(run, *g2, name("S1")), 0);

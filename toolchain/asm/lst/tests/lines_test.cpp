@@ -225,13 +225,13 @@ TEST_F(ListingTest, ALongStatementNeverRunsPastThePageLength) {
 
 TEST_F(ListingTest, PutLinesTrimsBlanksTurnsZerosIntoBlanksAndCutsAtTheWidth) {
   make();
-  char* b = LSTget_lbuf(*L, 1);
+  char* b = group_line(*L, 1);
   b[0] = 'a';
   b[1] = 0;
   b[2] = 'b';
   b[10] = 0;
   place_text(*L, "0123456789ABCDEF", 90, 20, 2);
-  LSTget_lbuf(*L, 3);
+  group_line(*L, 3);
   put_lines(*L);
   EXPECT_EQ(written(), "a b\n" + std::string(90, ' ') + "012345678\n\n");
   EXPECT_EQ(L->page_lines, 3);
@@ -262,13 +262,13 @@ TEST_F(ListingTest, KeptLinesComeFirstAndMergedLinesTakeTheNextText) {
 
 TEST_F(ListingTest, FramedTemplateAndItsReset) {
   make();
-  LSTget_lbuf(*L, 2);
+  group_line(*L, 2);
   put_lines(*L);
   reset_template(*L, '|');
   place_text(*L, "x", 2, 10, 3);
   put_lines(*L);
   reset_template(*L, 0);
-  LSTget_lbuf(*L, 1);
+  group_line(*L, 1);
   put_lines(*L);
   const std::string framed = "|" + std::string(75, ' ') + "|";
   EXPECT_EQ(written(), "\n\n" + framed + "\n" + framed + "\n|" + " x" + std::string(73, ' ') + "|\n\n");
@@ -442,9 +442,9 @@ TEST_F(ListingTest, HexTextsInBothForms) {
   };
   for (const Case& c : cases) {
     L->layout.little = c.little;
-    EXPECT_EQ(LSTstr2hext(*L, out, bytes, 4, c.step), std::strlen(c.spaced));
+    EXPECT_EQ(hex_spaced(*L, out, bytes, 4, c.step), std::strlen(c.spaced));
     EXPECT_EQ(out, c.spaced) << c.step << c.little;
-    EXPECT_EQ(LSTbin2hext(*L, out, bytes, 4, c.step), std::strlen(c.packed));
+    EXPECT_EQ(hex_packed(*L, out, bytes, 4, c.step), std::strlen(c.packed));
     EXPECT_EQ(out, c.packed) << c.step << c.little;
   }
 }
@@ -454,8 +454,8 @@ TEST_F(ListingTest, HexTextWithABadStepReportsOnStandardOutput) {
   const uint8_t bytes[] = {1, 2, 3};
   std::string out = "old";
   testing::internal::CaptureStdout();
-  EXPECT_EQ(LSTstr2hext(*L, out, bytes, 3, 3), 0u);
-  EXPECT_EQ(LSTbin2hext(*L, out, bytes, 3, 0), 0u);
+  EXPECT_EQ(hex_spaced(*L, out, bytes, 3, 3), 0u);
+  EXPECT_EQ(hex_packed(*L, out, bytes, 3, 0), 0u);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "*LSTstr2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n"
             "*LSTbin2hext()\x82\xc5\x93\xe0\x95\x94\x83\x47\x83\x89\x81\x5b\x8c\x9f\x8f\x6f*\n");
@@ -485,7 +485,7 @@ class ListingPhase : public ListingTest {
 };
 
 TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
-  LSTmain(run);
+  write_listing(run);
   EXPECT_EQ(files(), std::vector<std::string>{"out.lst"});
   EXPECT_EQ(run.slots[kSlotList].name, target);
   EXPECT_FALSE(run.slots[kSlotList].is_work_file);
@@ -494,13 +494,13 @@ TEST_F(ListingPhase, CompletedListingTakesItsNameAndLeavesNoWorkFile) {
 
 TEST_F(ListingPhase, NothingWithoutTheListingOption) {
   run.options[kOpt_l] = cap::Value{};
-  LSTmain(run);
+  write_listing(run);
   EXPECT_TRUE(files().empty());
 }
 
 TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
   run.abort = 1;
-  EXPECT_EXIT(LSTmain(run), testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(write_listing(run), testing::ExitedWithCode(3), "");
   EXPECT_TRUE(files().empty());
 }
 

@@ -28,7 +28,7 @@ class ListingFixture : public fe::test::FeFixture {
   Listing& make() {
     L = new Listing(run);
     L->out = std::tmpfile();
-    LSTinit(*L);
+    set_up_listing(*L);
     return *L;
   }
 
@@ -39,7 +39,7 @@ class ListingFixture : public fe::test::FeFixture {
 
   // Line n of the group as it stands, without the trailing blanks.
   std::string line(int n) {
-    std::string s(LSTget_lbuf(*L, n), kLineChars);
+    std::string s(group_line(*L, n), kLineChars);
     const size_t end = s.find_last_not_of(' ');
     return end == std::string::npos ? std::string() : s.substr(0, end + 1);
   }

@@ -14,17 +14,16 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
+#include "tests/scratch.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
-#include "toolchain/asm/run_state.h"
-#include "tests/scratch.h"
 
 namespace qasm::obj {
 namespace {
@@ -453,7 +452,7 @@ class ObjFiles : public ::testing::Test {
     return b;
   }
 
-  AsmRun run;
+  be::BeRun run;
   std::filesystem::path dir;
 };
 
@@ -467,8 +466,8 @@ TEST_F(ObjFiles, DebugWorkFilesAreAppendedWhole) {
   run.slots[kSlotLineInfo].name = file("d.dln", lines);
   ObjWriter w(run);
   w.out = std::tmpfile();
-  OBJapp_file(w, kSlotDebug);
-  OBJapp_file(w, kSlotLineInfo);
+  append_work_file(w, kSlotDebug);
+  append_work_file(w, kSlotLineInfo);
   flush_object(w);
   Bytes want = debug;
   want.insert(want.end(), lines.begin(), lines.end());
@@ -486,13 +485,13 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   run.options[kOptObject].value = 1;
   run.phase = Phase::OBJ;
   run.abort = 1;
-  EXPECT_EXIT(OBJmain(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EXIT(write_object(run), ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   // Without the abort the same module gets the object's name at the end
   // of the run (after the listing), and only it is there then.
   run.abort = 0;
-  OBJmain(run);
+  write_object(run);
   EXPECT_FALSE(std::filesystem::exists(target));
   commit_outputs(run);
   std::vector<std::string> names;
@@ -505,9 +504,9 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
 // errors) is followed by its name alone, as the linker and the object
 // reader read any kind above 5: the entries after it are read right.
 TEST_F(ObjFiles, UndefinedExportIsFollowedByItsNameAlone) {
-  fe::SymbolEntry& lost = *fe::SYMmk_sym(run, "LOST").entry;
+  fe::SymbolEntry& lost = *fe::make_symbol(run, "LOST").entry;
   lost.flags = fe::kSymFlagExported;
-  fe::SymbolEntry& kept = *fe::SYMmk_sym(run, "KEPT").entry;
+  fe::SymbolEntry& kept = *fe::make_symbol(run, "KEPT").entry;
   kept.kind = fe::kSymAbsolute;
   kept.flags = fe::kSymFlagExported;
   kept.value = 5;
@@ -593,7 +592,7 @@ class ProgramBody : public ::testing::Test {
     ObjWriter w(run);
     w.compiler = run.fe.compiler_source;
     w.out = std::tmpfile();
-    OBJmk_prgbdy(w);
+    write_program_body(w);
     if (with_debug) write_debug_records(w);
     flush_object(w);
     std::rewind(w.out);
@@ -607,7 +606,7 @@ class ProgramBody : public ::testing::Test {
     return out;
   }
 
-  AsmRun run;
+  be::BeRun run;
   fe::SectionRecord section;
   Names names;
   std::deque<fe::StatementRecord> records;

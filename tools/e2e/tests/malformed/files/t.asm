@@ -3,4 +3,5 @@
  .SECTION C, CODE
  NOP                    ; => 4G
  NOP                    ; ERROR 4541
+ NOP                    ; R: word EXT
  .END

@@ -9,16 +9,25 @@ VB: .RES.W 1
  .SECTION SECC, DATA
 VC: .RES.W 1
  .SECTION C, CODE
- MOVW A, VA
+ MOVW A, VA                 ; => 5A R R
+                            ;   R: word, SEC(SECA)+0
 B1 .BANK SECA, SECB
  .ASSIGNBANK ADB:B1
- MOVW A, VA
- MOV A, VB
- MOVW A, @RW2+VA
- MOVW A, @RW0+VB
- MOVW A, VC
- MOVW VB, A
+ MOVW A, VA                 ; => 06 5A R R
+                            ;   R: word, SEC(SECA)+0
+ MOV A, VB                  ; => 06 52 R R
+                            ;   R: word, SEC(SECB)+0
+ MOVW A, @RW2+VA            ; => 73 9A R R
+                            ;   R: word signed, SEC(SECA)+0
+ MOVW A, @RW0+VB            ; => 06 73 98 R R
+                            ;   R: word signed, SEC(SECB)+0
+ MOVW A, VC                 ; => 5A R R
+                            ;   R: word, SEC(SECC)+0
+ MOVW VB, A                 ; => 06 5B R R
+                            ;   R: word, SEC(SECB)+0
  .ASSIGNBANK SPB:SECA
- MOVW A, VA
- MOVW A, VB
+ MOVW A, VA                 ; => 07 5A R R
+                            ;   R: word, SEC(SECA)+0
+ MOVW A, VB                 ; => 06 5A R R
+                            ;   R: word, SEC(SECB)+0
  .END

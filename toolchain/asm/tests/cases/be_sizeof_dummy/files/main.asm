@@ -7,5 +7,6 @@ F1 .DATA.W 0
 F2 .DATA.L 0
 REC .ENDS
  .SECTION D1, DATA
- .DATA.B SIZEOF DM, SIZEOF REC, SIZEOF D1
+ .DATA.B SIZEOF DM, SIZEOF REC, SIZEOF D1 ; => 03 06 R
+                                          ;   R: byte, SIZEOF(D1)
  .END

@@ -52,4 +52,5 @@ L9: nop                     ; => 00
  movw A, @rw1+              ; => 73 8D
  pushw (rw0-RW3)            ; => 4F 0F
  Mov a, dtb:DL              ; => 52 R R
+                            ;   R: word, SEC(d1)+0
  .eNd

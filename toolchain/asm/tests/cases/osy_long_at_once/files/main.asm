@@ -13,6 +13,7 @@ B1:
  .SKIP 2
 B2:
  BRA16 EXT                  ; => 62 R R
+                            ;   R: word same-bank, EXT
  BRA16 OTHER                ; => 62 00 20
  BRA16 $+20                 ; => 60 12
  BRA16 $+200                ; => 62 4E 11

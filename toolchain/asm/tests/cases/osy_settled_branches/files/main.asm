@@ -19,10 +19,15 @@ B1:
  .SKIP 200
 FAR:
  BEQ16 EQ1                  ; => F1 03 62 R R
+                            ;   R: word same-bank, SEC(P)+0x154
  BEQ16 EXT                  ; => F1 03 62 R R
+                            ;   R: word same-bank, EXT
  BRA16 FAR2                 ; => 62 R R
+                            ;   R: word same-bank, SEC(P)+0x154
  NOP                        ; => 00
  .DATA.W FAR2, B1-A1, $-A1, EQ1 ; => R R 0F 00 E5 00 R R
+                                ;   R: word, SEC(P)+0x154
+                                ;   R: word, SEC(P)+0x154
  .SECTION P, CODE, ALIGN=16
 P1:
  BRA16 P2                   ; => 60 06
