@@ -27,7 +27,7 @@ bool fits(Run& run, Assembly& a, size_t n) {
     return true;
   }
   a.full = true;
-  message(run, Msg::kLineTooLong, {}, true);
+  message(run, run.tool.numbers->too_long, {}, true);
   return false;
 }
 
@@ -45,7 +45,7 @@ bool append_option_file(Run& run, Assembly& a, const std::string& path) {
     if (!fits(run, a, part.size() + 1)) break;
     split_tokens(part, a.tokens);
   }
-  if (reader.failed() && !reader.aborted()) message(run, Msg::kOptionFileRead, with_text(path), true);
+  if (reader.failed() && !reader.aborted()) message(run, run.tool.numbers->read_error, with_text(path), true);
   return true;
 }
 
@@ -56,7 +56,7 @@ void append_default_file(Run& run, Assembly& a) {
   const std::string path = plat::join(folder, name);
   // Only a file that is not there is passed over in silence.
   if (plat::input_state(path) == plat::InputState::kMissing) return;
-  if (!append_option_file(run, a, path)) message(run, Msg::kOptionFileRead, with_text(path), true);
+  if (!append_option_file(run, a, path)) message(run, run.tool.numbers->read_error, with_text(path), true);
 }
 
 bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
@@ -104,11 +104,11 @@ std::vector<std::string> assemble_command_line(Run& run) {
     if (arg == kOptionFile) {
       const bool named = i + 1 < run.args.size() && run.args[i + 1].compare(0, 1, "-") != 0;
       if (!named) {
-        message(run, Msg::kBadOptionValue, with_text(kOptionFile), true);
+        message(run, run.tool.numbers->bad_parameter, with_text(kOptionFile), true);
         continue;
       }
       const std::string& path = run.args[++i];
-      if (!append_option_file(run, a, path)) message(run, Msg::kCannotOpen, with_text(path), true);
+      if (!append_option_file(run, a, path)) message(run, run.tool.numbers->cannot_open, with_text(path), true);
       continue;
     }
     // An empty argument would make an empty pair of quotes, which the

@@ -7,8 +7,8 @@
 #include "common/frame/command_line.h"
 #include "common/frame/options.h"
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
 #include "common/msg/banner.h"
+#include "common/msg/builtin.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -37,10 +37,10 @@ void load_messages(Run& run) {
   run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
   try {
     if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.messages) != 0)
-      message(run, kCannotOpenBuiltin, with_text(run.message_path));
+      message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
   } catch (const std::bad_alloc&) {
     run.messages = {};
-    message(run, kNoMemoryBuiltin);
+    message(run, msg::kNoMemoryBuiltin);
   }
 }
 
@@ -57,7 +57,7 @@ std::string make_temporary(Run& run) {
   const std::string folder = temporary_folder();
   auto name = plat::make_unique_file(folder + kTemporaryPrefix);
   if (!name) {
-    message(run, kCannotOpenBuiltin, with_text(folder + kTemporaryTemplate));
+    message(run, msg::kCannotOpenBuiltin, with_text(folder + kTemporaryTemplate));
     return "";
   }
   plat::register_cleanup_file(*name);
@@ -82,7 +82,7 @@ bool make_temporaries(Run& run) {
   if (made) {
     run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
     if (!run.deferred) {
-      message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
+      message(run, msg::kCannotOpenBuiltin, with_text(run.deferred_name));
       made = false;
     }
   }
@@ -97,7 +97,7 @@ void open_files(Run& run) {
   if (!run.input) return;
   run.in = std::fopen(run.input->c_str(), "rb");
   if (!run.in) {
-    message(run, Msg::kCannotOpen, with_text(*run.input), true);
+    message(run, run.tool.numbers->cannot_open, with_text(*run.input), true);
     return;
   }
   plat::note_input(*run.input);
@@ -105,7 +105,7 @@ void open_files(Run& run) {
   // end, so an older file of that name stays until the run succeeds. A
   // run that already failed writes none.
   if (run.output && run.adjust_output.empty() && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
-    message(run, Msg::kCannotOpen, with_text(*run.output), true);
+    message(run, run.tool.numbers->cannot_open, with_text(*run.output), true);
 }
 
 void close_deferred(Run& run) {
@@ -214,12 +214,12 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
 
 int finish(Run& run) {
   check_abort(run);
-  if (run.in && std::fclose(run.in) != 0) message(run, Msg::kCloseFailed, with_text(*run.input));
+  if (run.in && std::fclose(run.in) != 0) message(run, run.tool.numbers->close_error, with_text(*run.input));
   run.in = nullptr;
   if (run.out.is_open() || run.out.closed()) {
     if (run.worst < 2 && !run.help) {
       const std::string name = run.out.target();
-      if (!run.out.finish(true)) message(run, Msg::kWriteFailed, with_text(name));
+      if (!run.out.finish(true)) message(run, run.tool.numbers->write_error, with_text(name));
     } else {
       run.out.discard();
     }

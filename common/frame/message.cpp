@@ -2,17 +2,15 @@
 #include <algorithm>
 
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 
 namespace frame {
 
 namespace {
 
-constexpr uint16_t kFirstBuiltin = kCannotOpenBuiltin;
-
 const msg::Entry* find_entry(const Run& run, uint16_t id) {
-  if (id >= kFirstBuiltin) return builtin_message(id);
+  if (id >= msg::kFirstBuiltin) return msg::builtin_message(id);
   return msg::find_tool_message(run.messages, id);
 }
 
@@ -22,10 +20,6 @@ void put_line(std::FILE* to, const std::string& line) {
 }
 
 }  // namespace
-
-void message(Run& run, Msg id, const Slots& slots, bool deferred) {
-  message(run, static_cast<uint16_t>(id), slots, deferred);
-}
 
 void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
   const msg::Entry* entry = find_entry(run, id);

@@ -23,7 +23,7 @@ void take_no_default_file(Run&, Tokens&) {}
 // An option file named inside an option file is not read; its name goes
 // with it, so that it is not taken for the input.
 void take_nested_option_file(Run& run, Tokens& rest) {
-  message(run, Msg::kNestedOptionFile, with_text("-f"), true);
+  message(run, run.tool.numbers->nested_option_file, with_text("-f"), true);
   rest.take_value();
 }
 
@@ -34,7 +34,7 @@ std::string with_tool_extension(const Run& run, const std::string& name) {
 void take_output(Run& run, Tokens& rest) {
   const std::string* name = rest.take_value();
   if (!name) {
-    message(run, Msg::kBadOptionValue, with_text("-o"), true);
+    message(run, run.tool.numbers->bad_parameter, with_text("-o"), true);
     return;
   }
   run.output = with_tool_extension(run, *name);
@@ -62,7 +62,7 @@ static_assert(sorted_by_name(kCommonOptions));
 // names it.
 void take_input(Run& run, const std::string& token) {
   if (run.input) {
-    message(run, Msg::kSecondInput, with_text(token), true);
+    message(run, run.tool.numbers->second_input, with_text(token), true);
     return;
   }
   const std::string name = plat::name_of(token);
@@ -111,7 +111,7 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
     // -@V shows the reader's version; a tool without the reader has none.
     if (row && row->take == take_banner_and_reader && !run.tool.identity->reader_version) row = nullptr;
     if (!row) {
-      message(run, Msg::kUnknownOption, with_text(token), true);
+      message(run, run.tool.numbers->unknown_option, with_text(token), true);
       continue;
     }
     row->take(run, rest);
@@ -121,11 +121,11 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
 void check_parse(Run& run) {
   if (run.tool.check) run.tool.check(run);
   if (!run.input) {
-    if (!run.banner && !run.help) message(run, Msg::kNoInput, {}, true);
+    if (!run.banner && !run.help) message(run, run.tool.numbers->no_input, {}, true);
     return;
   }
   if (run.output && (*run.input == *run.output || plat::same_file(*run.input, *run.output)))
-    message(run, run.tool.same_file_message, with_text(*run.input), true);
+    message(run, run.tool.numbers->same_file, with_text(*run.input), true);
 }
 
 }  // namespace frame

@@ -12,6 +12,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/frame/identity.h"
@@ -20,26 +21,20 @@
 
 namespace frame {
 
-// The messages of the frame itself; each tool keeps the numbers it raises
-// in a table like kFrameMessages, checked against its message file.
-enum class Msg : uint16_t {
-  kLineTooLong = 101,
-  kUnknownOption = 102,
-  kBadOptionValue = 103,
-  kNoInput = 104,
-  kSecondInput = 105,
-  kNestedOptionFile = 107,
-  kSameFile = 111,
-  kCannotOpen = 113,
-  kWriteFailed = 114,
-  kOptionFileRead = 115,
-  kCloseFailed = 116,
-  kNoMemory = 936,
-};
-inline constexpr Msg kFrameMessages[] = {
-    Msg::kLineTooLong, Msg::kUnknownOption, Msg::kBadOptionValue, Msg::kNoInput,
-    Msg::kSecondInput, Msg::kNestedOptionFile, Msg::kSameFile,    Msg::kCannotOpen,
-    Msg::kWriteFailed, Msg::kOptionFileRead,   Msg::kCloseFailed, Msg::kNoMemory,
+// The numbers of the messages the frame raises itself, as the tool's
+// message file holds them.
+struct FrameMessages {
+  uint16_t too_long;            // the assembled command line
+  uint16_t unknown_option;
+  uint16_t bad_parameter;       // an option's argument missing or illegal
+  uint16_t no_input;
+  uint16_t second_input;
+  uint16_t nested_option_file;  // -f inside an option file
+  uint16_t same_file;           // the output names the input
+  uint16_t cannot_open;
+  uint16_t write_error;
+  uint16_t read_error;          // of an option file too
+  uint16_t close_error;
 };
 
 // A message's arguments: what stands before the severity letter (a file
@@ -89,8 +84,8 @@ struct ToolFrame {
   void* state = nullptr;
   // Tools without an adjuster make no option file for it.
   bool adjuster_file = true;
-  // The message an output naming the input gives.
-  uint16_t same_file_message = static_cast<uint16_t>(Msg::kSameFile);
+  // The numbers of the frame's own messages.
+  const FrameMessages* numbers = nullptr;
 };
 
 struct Run {
@@ -157,8 +152,13 @@ void show_deferred(Run& run);
 
 // Every message goes through here. A deferred one waits in the
 // deferred-message file until the banner is out.
-void message(Run& run, Msg id, const Slots& slots = {}, bool deferred = false);
 void message(Run& run, uint16_t id, const Slots& slots = {}, bool deferred = false);
+// A message of the tool's generated ids.
+template <class Id>
+  requires std::is_enum_v<Id>
+void message(Run& run, Id id, const Slots& slots = {}, bool deferred = false) {
+  message(run, static_cast<uint16_t>(id), slots, deferred);
+}
 inline Slots with_text(std::string text) {
   Slots s;
   s.text = std::move(text);

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "toolchain/convert/coverage.h"
 #include "toolchain/convert/fill_option.h"
+#include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/latch.h"
 #include "toolchain/convert/line_writer.h"
 #include "toolchain/convert/tools.h"
@@ -27,6 +28,13 @@ constexpr frame::ToolIdentity kCrossTools[] = {
      ".ihx"},
 };
 static_assert(std::size(kCrossTools) == 4);
+
+// An output naming the input is a format fault of theirs.
+constexpr frame::FrameMessages kCrossMessages = [] {
+  frame::FrameMessages m = kFrameMessages;
+  m.same_file = static_cast<uint16_t>(Msg::kFormat);
+  return m;
+}();
 
 // The padding area reaches no further in any of the four.
 constexpr uint32_t kPaddingLast = 0xFFFF;
@@ -60,7 +68,7 @@ void reader_message(frame::Run& run, ReadStatus status) {
   switch (status) {
     case ReadStatus::kChecksum: input_message(run, Msg::kChecksum); break;
     case ReadStatus::kReadError:
-      frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
+      frame::message(run, Msg::kReadError, frame::with_text(*run.input));
       break;
     default: input_message(run, Msg::kFormat); break;
   }
@@ -285,7 +293,7 @@ void ihex_to_srec(frame::Run& run, CrossRun& s) {
         continue;
       }
       case kIhexStartSegment:
-        frame::message(run, static_cast<uint16_t>(Msg::kStartIgnored));
+        frame::message(run, Msg::kStartIgnored);
         continue;
       case kIhexEnd:
         if (s.padding)
@@ -307,7 +315,7 @@ int run_cross(int argc, char** argv, const frame::ToolIdentity& id, void (*conve
   tool.check = check_cross;
   tool.state = &s;
   tool.adjuster_file = false;
-  tool.same_file_message = static_cast<uint16_t>(Msg::kFormat);
+  tool.numbers = &kCrossMessages;
   if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) {
     s.out.file = run.out.stream();
     convert(run, s);

@@ -68,7 +68,7 @@ bool take_length(HexToolRun& run, const HexOptionUse& use) {
       hex_tool_state<AdjustRun>(run).length = v;
       return true;
     }
-  return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  return hex_tool_message(run, Msg::kBadParameter, use.name);
 }
 
 bool take_output_start(HexToolRun& run, const HexOptionUse& use) {
@@ -101,18 +101,18 @@ bool check(HexToolRun& run, AdjustRun& a) {
   // An -o that names one of the inputs is refused before anything else:
   // whatever else is wrong with the run, the input must not be the target.
   if (s.output && !s.output->empty() && !hex_tool_not_an_input(run, *s.output)) return false;
-  if (s.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
-  if (!s.range_given) return hex_tool_message(run, HexMsg::kNoRange);
+  if (s.inputs.empty()) return hex_tool_message(run, Msg::kNoInput);
+  if (!s.range_given) return hex_tool_message(run, Msg::kNoRange);
   if (s.range_start > s.range_end)
-    return hex_tool_range_message(run, HexMsg::kRangeReversed, "-ran", s.range_start, s.range_end);
+    return hex_tool_range_message(run, Msg::kRangeReversed, "-ran", s.range_start, s.range_end);
   if (a.moved) {
     // A moved image must fit the form, and any form ends at 0xFFFFFFFF.
     const uint64_t last = uint64_t{a.output_start} + (s.range_end - s.range_start);
     if (last > a.form->limit)
-      return hex_tool_range_message(run, HexMsg::kRangeBeyondForm, "-ST", a.output_start,
+      return hex_tool_range_message(run, Msg::kRangeBeyondForm, "-ST", a.output_start,
                                     static_cast<uint32_t>(last));
   } else if (s.range_end > a.form->limit) {
-    return hex_tool_range_message(run, HexMsg::kRangeBeyondForm, "-ran", s.range_start, s.range_end);
+    return hex_tool_range_message(run, Msg::kRangeBeyondForm, "-ran", s.range_start, s.range_end);
   }
   return hex_tool_check_inputs(run);
 }

@@ -26,20 +26,20 @@ bool take_cmsg(HexToolRun& run, const HexOptionUse&) { return run.settings.cmsg 
 bool take_no_cmsg(HexToolRun& run, const HexOptionUse&) { return !(run.settings.cmsg = false); }
 
 bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
-  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
+  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
   return true;
 }
 
 bool take_output(HexToolRun& run, const HexOptionUse& use) {
   const std::string& name = use.values[0];
-  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, use.name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   run.settings.output = name;
   return true;
 }
 
 bool take_range(HexToolRun& run, const HexOptionUse& use) {
-  if (use.count == 0) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  if (use.count == 0) return hex_tool_message(run, Msg::kBadParameter, use.name);
   uint32_t start = 0;
   if (!hex_tool_number(run, use.name, use.values[0], start)) return false;
   uint32_t end = start > 0xFFFF0000u ? 0xFFFFFFFFu : start + 0xFFFFu;
@@ -53,7 +53,7 @@ bool take_range(HexToolRun& run, const HexOptionUse& use) {
 bool take_pad(HexToolRun& run, const HexOptionUse& use) {
   uint32_t v = 0;
   if (!hex_tool_number(run, use.name, use.values[0], v)) return false;
-  if (v > 0xFF) return hex_tool_message(run, HexMsg::kBadValue, use.values[0]);
+  if (v > 0xFF) return hex_tool_message(run, Msg::kBadValue, use.values[0]);
   run.settings.pad = static_cast<uint8_t>(v);
   return true;
 }
@@ -120,19 +120,19 @@ bool names_no_default_file(const HexToolRun& run, std::string_view text) {
 }
 
 bool enter_name(HexToolRun& run) {
-  if (++run.names > kHexNameListMax) return hex_tool_message(run, HexMsg::kTooLong);
+  if (++run.names > kHexNameListMax) return hex_tool_message(run, Msg::kTooLong);
   return true;
 }
 
 bool take_input(HexToolRun& run, std::string name) {
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   // "." alone names the current folder, not an empty name (103 below).
   if (name.back() == '.') {
     if (name.size() > 1) name.pop_back();
   } else if (!plat::has_extension(name)) {
     name += run.program.constants->input_extension;
   }
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   run.settings.inputs.push_back(std::move(name));
   return true;
@@ -151,13 +151,13 @@ bool read_option_file(HexToolRun& run, const std::string& path) {
 }
 
 bool take_option_file(HexToolRun& run, const std::string& name) {
-  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
-  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
+  if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   switch (plat::input_state(name)) {
-    case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, name);
-    case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
+    case plat::InputState::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, name);
+    case plat::InputState::kDirectory: return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
     default: break;
   }
   return read_option_file(run, name);
@@ -179,10 +179,10 @@ bool process_text(HexToolRun& run, std::string_view text) {
         if (!take_input(run, token.substr(1))) return false;
         continue;
       }
-      return hex_tool_message(run, HexMsg::kUnknownOption, token);
+      return hex_tool_message(run, Msg::kUnknownOption, token);
     }
     HexOptionUse use;
-    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, HexMsg::kBadParameter, row->name);
+    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, Msg::kBadParameter, row->name);
     if (use.name == kOptionFileOption) {
       if (!take_option_file(run, use.values[0])) return false;
     } else if (!row->handler(run, use)) {
@@ -244,18 +244,18 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
 
 bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
   plat::TextReader reader;
-  if (!reader.open(path)) return hex_tool_message(run, HexMsg::kCannotOpen, path);
+  if (!reader.open(path)) return hex_tool_message(run, Msg::kCannotOpen, path);
   std::string line;
   plat::TextReader::Line shape;
   for (;;) {
     line.clear();
     if (!reader.append_line_part(line, kHexOptionLineMax + 1, shape)) break;
-    if (line.size() > kHexOptionLineMax) return hex_tool_message(run, HexMsg::kTooLong);
+    if (line.size() > kHexOptionLineMax) return hex_tool_message(run, Msg::kTooLong);
     if (!text.empty()) text += ' ';
     text += frame::line_before_comment(line);
   }
   if (!hex_tool_go_on(run)) return false;
-  if (reader.failed()) return hex_tool_message(run, HexMsg::kReadError, path);
+  if (reader.failed()) return hex_tool_message(run, Msg::kReadError, path);
   return true;
 }
 
@@ -275,8 +275,8 @@ int hex_tool_parse_number(std::string_view text, uint32_t& value) {
 bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value) {
   switch (hex_tool_parse_number(text, value)) {
     case 0: return true;
-    case 1: return hex_tool_message(run, HexMsg::kBadValue, text);
-    default: return hex_tool_message(run, HexMsg::kBadParameter, option);
+    case 1: return hex_tool_message(run, Msg::kBadValue, text);
+    default: return hex_tool_message(run, Msg::kBadParameter, option);
   }
 }
 

@@ -41,7 +41,7 @@ std::string compose_line(const msg::Entry* entry, std::string_view text, uint32_
   return msg::compose(entry, args, msg::kFatal, msg::kHexToolLayout);
 }
 
-bool print_message(HexToolRun& run, HexMsg id, std::string_view text, uint32_t start, uint32_t end) {
+bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t start, uint32_t end) {
   put_line(compose_line(msg::find_tool_message(run.messages, static_cast<uint16_t>(id)), text, start, end));
   run.outputs.discard();
   run.failed = true;
@@ -112,8 +112,8 @@ plat::OutputFile* HexToolOutputs::open(HexToolRun& run, const std::string& targe
   if (!hex_tool_go_on(run)) return nullptr;
   auto file = std::make_unique<plat::OutputFile>();
   if (!file->open(target, mode, plat::OutputFile::Options{kOutputBuffer, true, false, false})) {
-    if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, HexMsg::kSameFile, target);
-    else hex_tool_message(run, HexMsg::kCannotOpen, target);
+    if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, Msg::kSameFile, target);
+    else hex_tool_message(run, Msg::kCannotOpen, target);
     return nullptr;
   }
   files_.push_back(std::move(file));
@@ -127,11 +127,11 @@ bool HexToolOutputs::commit(HexToolRun& run) {
   // The message discards every output, so the name is taken first.
   for (auto& f : files_) {
     const std::string target = f->target();
-    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->is_open() && !f->close()) return hex_tool_message(run, Msg::kWriteError, target);
   }
   for (auto& f : files_) {
     const std::string target = f->target();
-    if (f->closed() && !f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->closed() && !f->commit()) return hex_tool_message(run, Msg::kWriteError, target);
     named_.push_back(target);
   }
   files_.clear();
@@ -146,9 +146,9 @@ void HexToolOutputs::discard() {
   named_.clear();
 }
 
-bool hex_tool_message(HexToolRun& run, HexMsg id, std::string_view text) { return print_message(run, id, text, 0, 0); }
+bool hex_tool_message(HexToolRun& run, Msg id, std::string_view text) { return print_message(run, id, text, 0, 0); }
 
-bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view option, uint32_t start, uint32_t end) {
+bool hex_tool_range_message(HexToolRun& run, Msg id, std::string_view option, uint32_t start, uint32_t end) {
   return print_message(run, id, option, start, end);
 }
 
@@ -162,10 +162,10 @@ bool hex_tool_go_on(HexToolRun& run) {
 }
 
 bool hex_tool_not_an_input(HexToolRun& run, const std::string& output) {
-  return hex_tool_distinct(run, output, run.settings.inputs, HexMsg::kSameFile);
+  return hex_tool_distinct(run, output, run.settings.inputs, Msg::kSameFile);
 }
 
-bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, HexMsg id) {
+bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, Msg id) {
   for (const std::string& other : others)
     if (plat::same_file(name, other)) return hex_tool_message(run, id, name);
   return true;
@@ -174,8 +174,8 @@ bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const
 bool hex_tool_check_inputs(HexToolRun& run) {
   for (const std::string& input : run.settings.inputs) {
     switch (plat::input_state(input)) {
-      case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, input);
-      case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, input);
+      case plat::InputState::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, input);
+      case plat::InputState::kDirectory: return hex_tool_message(run, Msg::kBadParameter, input);
       case plat::InputState::kReadable:
       case plat::InputState::kUnreadable: break;  // the open says 113
     }
@@ -188,7 +188,7 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
   const std::optional<std::string>& given = run.settings.output;
   std::string base;
   if (given) {
-    if (given->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+    if (given->empty()) return hex_tool_message(run, Msg::kBadParameter, "-o");
     base = *given;
     if (base.back() == '.') {
       // "-o ." names the current folder (103), not an empty name.
@@ -197,14 +197,14 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     }
     if (!plat::has_extension(base)) base += extension;
   } else {
-    if (run.settings.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
+    if (run.settings.inputs.empty()) return hex_tool_message(run, Msg::kNoInput);
     const std::string& first = run.settings.inputs.front();
     // The base name keeps any inner dot ("a.b" of "a.b.hex"), so the
     // extension goes on whatever it holds.
     base = plat::directory_of(first) + plat::base_name_of(first) + std::string(extension);
   }
-  if (base.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, base);
-  if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+  if (base.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, base);
+  if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, Msg::kBadParameter, "-o");
   name = std::move(base);
   return true;
 }

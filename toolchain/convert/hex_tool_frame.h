@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/msg/tool_messages.h"
+#include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
 
 namespace convert {
@@ -48,38 +49,6 @@ constexpr const HexToolConstants* hex_tool_constants(std::string_view program) {
   return nullptr;
 }
 static_assert(hex_tool_constants("srec2bin") == &kHexTools[3]);
-
-// The message numbers the HEX tools raise (texts in the converters'
-// message file, kind 0x50). Every one of them ends the run.
-enum class HexMsg : uint16_t {
-  kTooLong = 101,          // more than 64 names, or an option-file line over 1024 characters
-  kUnknownOption = 102,    // $1 the option as typed
-  kBadParameter = 103,     // $1 the option, or a file name naming a directory
-  kNoInput = 104,
-  kNestedOptionFile = 107, // -f or -Xdof inside an option file
-  kSameFile = 111,         // $1 the output
-  kNoSuchFile = 112,       // $1 the file
-  kCannotOpen = 113,       // $1 the file
-  kWriteError = 114,       // $1 the file
-  kReadError = 115,        // $1 the file
-  kRangeBeyondForm = 122,  // $1 "-ran" or "-ST", #1 start, #2 end
-  kRangeReversed = 123,    // $1 "-ran", #1 start, #2 end
-  kBadValue = 124,         // $1 the argument as typed
-  kFormat = 138,           // $1 the input
-  kNoRange = 143,
-  kRangeTooLarge = 144,
-  kInfoIsImage = 145,      // $1 the information file
-  kNameTooLong = 146,      // $1 the name
-  kNoMemory = 936,
-  kInternal = 999,         // $1 "1" or "2"
-};
-inline constexpr HexMsg kHexToolMessages[] = {
-    HexMsg::kTooLong,       HexMsg::kUnknownOption, HexMsg::kBadParameter,     HexMsg::kNoInput,
-    HexMsg::kNestedOptionFile, HexMsg::kSameFile,   HexMsg::kNoSuchFile,       HexMsg::kCannotOpen,
-    HexMsg::kWriteError,    HexMsg::kReadError,     HexMsg::kRangeBeyondForm,  HexMsg::kRangeReversed,
-    HexMsg::kBadValue,      HexMsg::kFormat,        HexMsg::kNoRange,          HexMsg::kRangeTooLarge,
-    HexMsg::kInfoIsImage,   HexMsg::kNameTooLong,   HexMsg::kNoMemory,         HexMsg::kInternal,
-};
 
 // Names stay below this many characters (146).
 inline constexpr size_t kHexNameLimit = 260;
@@ -173,11 +142,11 @@ T& hex_tool_state(HexToolRun& run) {
 // The whole run of a program: its exit code, 0 or 3.
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv);
 
-// Prints the message (every message is fatal), deletes the outputs of the
-// run and marks it failed. Always false, for the caller to return.
-bool hex_tool_message(HexToolRun& run, HexMsg id, std::string_view text = {});
+// Prints the message (every message the HEX tools raise is fatal), deletes
+// the outputs of the run and marks it failed. Always false, for the caller to return.
+bool hex_tool_message(HexToolRun& run, Msg id, std::string_view text = {});
 // Message 122 or 123: the option and the range's two numbers.
-bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view option, uint32_t start, uint32_t end);
+bool hex_tool_range_message(HexToolRun& run, Msg id, std::string_view option, uint32_t start, uint32_t end);
 
 // 0 and the value; 1 when it passes 0xFFFFFFFF; 2 when the text is no
 // number (decimal digits, or 0x / 0X and hexadecimal digits).
@@ -203,6 +172,6 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
 bool hex_tool_not_an_input(HexToolRun& run, const std::string& output);
 // A name that is one of others (as above) is message id with the name
 // (145: the information file is one of the images).
-bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, HexMsg id);
+bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, Msg id);
 
 }  // namespace convert

@@ -66,10 +66,10 @@ struct Walk {
     switch (code) {
       case omfread::kOmfCheckByte: return fail(Msg::kChecksum);
       case omfread::kOmfReadError:
-        frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
+        frame::message(run, Msg::kReadError, frame::with_text(*run.input));
         return false;
       case omfread::kOmfNoMemory:
-        frame::message(run, frame::Msg::kNoMemory);
+        frame::message(run, Msg::kNoMemory);
         return false;
       default: return fail(Msg::kFormat);
     }

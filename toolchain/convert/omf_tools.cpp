@@ -6,6 +6,7 @@
 #include "common/frame/options.h"
 #include "platform/paths.h"
 #include "toolchain/convert/adjust_run.h"
+#include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/hex_image.h"
 #include "toolchain/convert/srec_image.h"
 #include "toolchain/convert/tools.h"
@@ -50,7 +51,7 @@ void take_fill_or_pad(frame::Run& run, frame::Tokens& rest) {
   }
   const auto byte = value.find(',') == std::string::npos ? parse_option_number(value) : std::nullopt;
   if (!byte || *byte > 0xFF) {
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
+    frame::message(run, Msg::kBadParameter, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
     return;
   }
   s.adjust.pad = static_cast<uint8_t>(*byte);
@@ -127,9 +128,9 @@ static_assert(frame::sorted_by_name(kFixedHexOptions));
 // -p's two forms: a range to fill without -adjust, the byte alone with it.
 void check_fill_or_pad(frame::Run& run, uint32_t limit) {
   OmfToolRun& s = state(run);
-  if (s.adjust.adjust && s.fill) frame::message(run, frame::Msg::kUnknownOption, frame::with_text("-p"), true);
+  if (s.adjust.adjust && s.fill) frame::message(run, Msg::kUnknownOption, frame::with_text("-p"), true);
   if (!s.adjust.adjust && s.adjust.pad)
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(s.adjust.pad_text), true);
+    frame::message(run, Msg::kBadParameter, frame::with_text(s.adjust.pad_text), true);
   if (s.fill && !s.adjust.adjust) check_fill_range(run, *s.fill, limit);
   check_adjust_options(run, s.adjust);
 }
@@ -139,7 +140,7 @@ void check_srec(frame::Run& run) { check_fill_or_pad(run, 0xFFFFFFFF); }
 void check_hex(frame::Run& run) {
   OmfToolRun& s = state(run);
   if (s.form == HexForm::k16 && s.entry && !s.ihex_style)
-    frame::message(run, static_cast<uint16_t>(Msg::kEntryWithI16), {}, true);
+    frame::message(run, Msg::kEntryWithI16, {}, true);
   check_fill_or_pad(run, hex_form_last(s.form));
 }
 
@@ -181,6 +182,7 @@ int run_tool(int argc, char** argv, const char* program, std::span<const frame::
   frame::Run run;
   frame::ToolFrame tool;
   tool.identity = frame::converter_identity(program);
+  tool.numbers = &kFrameMessages;
   tool.options = options;
   tool.check = check;
   tool.state = &s;

@@ -127,7 +127,7 @@ void set_defaults(LinkRun& run) {
   } else {
     Slots slots;
     slots.first = dir + "__XXXXXX";
-    issue(run, static_cast<uint16_t>(Msg::kCannotOpenFile), slots, run.diag.queue);
+    issue(run, msg::kCannotOpenBuiltin, slots, run.diag.queue);
   }
   const std::string_view file = file_name_part(run.output_name);
   run.module_name = std::string(file.substr(0, file.find('.')));

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 #include "platform/paths.h"
 #include "toolchain/link/driver.h"
@@ -13,8 +14,6 @@ namespace lnk {
 
 namespace {
 
-constexpr uint16_t kFirstBuiltin = 60000;
-const msg::Entry kCannotOpenEntry{3, kFirstBuiltin, 9998, " Can not open file ($1)"};
 
 // The memory checks' findings show at every level: the checks are asked
 // for by name.
@@ -30,7 +29,7 @@ constexpr size_t kVersionByte = 15;
 constexpr const char* kMessageFileStem = "lib/513/lkt513_";
 
 const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
-  if (number >= kFirstBuiltin) return number == kFirstBuiltin ? &kCannotOpenEntry : nullptr;
+  if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
   return msg::find_tool_message(run.diag.file, number);
 }
 
@@ -158,7 +157,7 @@ void load_message_file(LinkRun& run) {
   if (rc != 0) {
     Slots slots;
     slots.first = d.path;
-    issue(run, kFirstBuiltin, slots, true);
+    issue(run, msg::kCannotOpenBuiltin, slots, true);
     run.no_arguments = false;
     return;
   }

@@ -25,7 +25,7 @@ std::string make_or_report(LinkRun& run) {
   if (name) return *name;
   Slots slots;
   slots.first = run.temps.directory + kTemplate;
-  issue(run, static_cast<uint16_t>(Msg::kCannotOpenFile), slots, run.diag.queue);
+  issue(run, msg::kCannotOpenBuiltin, slots, run.diag.queue);
   return "";
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/msg/banner.h"
+#include "common/msg/language.h"
 #include "toolchain/stbycheck/load.h"
 #include "toolchain/stbycheck/report.h"
 
@@ -38,7 +39,7 @@ struct FileCloser {
 }  // namespace
 
 int stby_main(int argc, char** argv) {
-  auto run = std::make_unique<StbyRun>(language_from(std::getenv("LUMLANG")));
+  auto run = std::make_unique<StbyRun>(msg::message_language());
   std::FILE* out = run->out;
   if (argc <= 1) {
     print_banner(out);
@@ -46,13 +47,13 @@ int stby_main(int argc, char** argv) {
   }
   if (argc - 1 > kMaxArguments) {
     // A usage error: 1, which the linker's caller takes as a failed check.
-    stby_print_message(out, run->messages, kTooManyOptions);
+    stby_print_message(out, run->messages, Msg::kTooManyOptions);
     print_usage(out);
     return 1;
   }
   for (int i = 1; i < argc - 1; ++i) {
     if (!is_wf(argv[i])) {
-      stby_print_message(out, run->messages, kIllegalOption, argv[i]);
+      stby_print_message(out, run->messages, Msg::kIllegalOption, argv[i]);
       print_usage(out);
       return 1;
     }
@@ -61,14 +62,14 @@ int stby_main(int argc, char** argv) {
   const char* name = argv[argc - 1];
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
   if (!file) {
-    stby_print_message(out, run->messages, kOpenError, name);
+    stby_print_message(out, run->messages, Msg::kOpenError, name);
     return 1;
   }
   // A module of a few megabytes read 4 KiB a system call took a tenth of
   // the check's time.
   std::setvbuf(file.get(), nullptr, _IOFBF, kReadBuffer);
   if (stby_load_module(*run, file.get(), name, 0) != 0) {
-    stby_print_message(out, run->messages, kReadError, name);
+    stby_print_message(out, run->messages, Msg::kReadError, name);
     return 1;
   }
   stby_report(*run);

@@ -8,7 +8,8 @@
 #include "common/frame/command_line.h"
 #include "common/frame/options.h"
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
+#include "common/msg/builtin.h"
+#include "toolchain/convert/frame_messages.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -25,6 +26,7 @@ class FrameTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     run_.tool.identity = &kTestTool;
+    run_.tool.numbers = &convert::kFrameMessages;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -116,21 +118,11 @@ TEST_F(FrameTest, ExitCodeCountsWarningsOnlyWithCwnoAtTheEnd) {
   EXPECT_EQ(frame::exit_code(run_), 2);
 }
 
-TEST(FrameTexts, NumberTextsAndBuiltins) {
-  EXPECT_EQ(frame::decimal_text(7, 4), "0007");
-  EXPECT_EQ(frame::decimal_text(9998, 4), "9998");
-  EXPECT_EQ(frame::decimal_text(12345, 4), "2345");
-  EXPECT_EQ(frame::hex_text(255), "0x000000FF");
-  EXPECT_EQ(frame::hex_text(0xDEADBEEF), "0xDEADBEEF");
-  struct D {
-    char c;
-    int v;
-  } digits[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', 16}, {'G', 16}, {' ', 16}, {'\xA1', 16}};
-  for (const D& d : digits) EXPECT_EQ(frame::hex_digit_value(d.c), d.v) << d.c;
-  ASSERT_NE(frame::builtin_message(60000), nullptr);
-  EXPECT_EQ(frame::builtin_message(60000)->shown, 9998);
-  EXPECT_EQ(frame::builtin_message(60001)->text, " Insufficient memory");
-  EXPECT_EQ(frame::builtin_message(101), nullptr);
+TEST(FrameTexts, Builtins) {
+  ASSERT_NE(msg::builtin_message(60000), nullptr);
+  EXPECT_EQ(msg::builtin_message(60000)->shown, 9998);
+  EXPECT_EQ(msg::builtin_message(60001)->text, " Insufficient memory");
+  EXPECT_EQ(msg::builtin_message(101), nullptr);
 }
 
 TEST(FrameCommandLine, CommentsQuotesAndTokens) {
@@ -176,6 +168,7 @@ TEST_F(FrameTest, CutAndFlippedOptionFiles) {
     const std::string path = write("o.opt", bytes);
     frame::Run run;
     run.tool.identity = &kTestTool;
+    run.tool.numbers = &convert::kFrameMessages;
     run.deferred = run_.deferred;
     run.args = {"-Xdof", "-f", path, "x.abs"};
     frame::parse_tokens(run, frame::assemble_command_line(run));
@@ -209,6 +202,7 @@ TEST_F(FrameTest, SjisLanguageConvertsTheEucFile) {
   char* argv[] = {prog, opt, dof, nullptr};
   frame::ToolFrame tool;
   tool.identity = &kTestTool;
+  tool.numbers = &convert::kFrameMessages;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(frame::start(run_, tool, 3, argv));
   const int code = frame::finish(run_);
@@ -222,14 +216,12 @@ TEST_F(FrameTest, SjisLanguageConvertsTheEucFile) {
   EXPECT_TRUE(fs::is_empty(fs::path(dir_) / "tmp"));  // both temporary files gone
 }
 
-// Every message the frame raises has its record in both built files.
-TEST(FrameMessages, EveryIdOfTheFrameIsInTheBuiltFiles) {
+// The built files hold the usage text.
+TEST(FrameMessages, TheBuiltFilesHoldTheUsage) {
   for (const char* name : {"lkt_a.msg", "lkt_e.msg"}) {
     msg::ToolMessages m;
     ASSERT_EQ(msg::load_tool_messages(std::string(M513_BUILD_ROOT "/lib/") + name, msg::kConverterMessages, false, m), 0)
         << name;
-    for (frame::Msg id : frame::kFrameMessages)
-      EXPECT_NE(msg::find_tool_message(m, static_cast<uint16_t>(id)), nullptr) << name << " lacks " << +static_cast<uint16_t>(id);
     EXPECT_TRUE(m.usage) << name;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "common/frame/options.h"
 #include "common/frame/run.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ProbeRun {
 void take_say(frame::Run& run, frame::Tokens& rest) {
   const std::string* value = rest.take_value();
   if (!value) {
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text("-say"), true);
+    frame::message(run, convert::Msg::kBadParameter, frame::with_text("-say"), true);
     return;
   }
   std::vector<std::string> parts(1);
@@ -59,7 +60,7 @@ void copy(frame::Run& run) {
     frame::check_abort(run);
     if ((n = std::fread(buf, 1, sizeof buf, run.in)) == 0) break;
     if (std::fwrite(buf, 1, n, run.out.stream()) != n) {
-      frame::message(run, frame::Msg::kWriteFailed, frame::with_text(*run.output));
+      frame::message(run, convert::Msg::kWriteError, frame::with_text(*run.output));
       return;
     }
   }
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   frame::Run run;
   frame::ToolFrame tool;
   tool.identity = &kProbe;
+  tool.numbers = &convert::kFrameMessages;
   tool.options = kProbeOptions;
   tool.state = &probe;
   if (frame::start(run, tool, argc, argv)) {

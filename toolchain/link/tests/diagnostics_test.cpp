@@ -7,21 +7,20 @@ namespace {
 
 using lnk_test::Linker;
 
-// Every number the linker raises is in the built file, with its severity.
-TEST(MessageFile, HoldsEveryNumberWithItsSeverity) {
+// The built file holds every message of its source as the linker shows
+// it (the ids and severities of the code are generated from that source),
+// the usage text, and the Japanese file as many messages.
+TEST(MessageFile, HoldsEveryMessageAndTheUsage) {
   msg::ToolMessages m;
   ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, m), 0);
-  for (const lnk::MessageRow& row : lnk::kLinkerMessageRows) {
-    const auto number = static_cast<uint16_t>(row.number);
-    const msg::Entry* e = msg::find_tool_message(m, number);
-    ASSERT_NE(e, nullptr) << number;
-    EXPECT_EQ(msg::severity_of_class(e->cls), row.severity) << number;
-    EXPECT_EQ(e->shown, number);
-    EXPECT_EQ(e->text.substr(0, 1), " ") << number;
+  ASSERT_FALSE(m.table.empty());
+  for (const msg::Entry& e : m.table.entries()) {
+    EXPECT_EQ(e.shown, e.key);
+    EXPECT_EQ(e.text.substr(0, 1), " ") << e.key;
   }
+  EXPECT_EQ(msg::severity_of_class(msg::find_tool_message(m, 936)->cls), lnk::severity_of(lnk::Msg::kNoMemory));
   ASSERT_TRUE(m.usage);
   EXPECT_EQ(m.usage->substr(0, 25), "Usage: qlnk513s [options]");
-  // The Japanese file has them too.
   msg::ToolMessages ja;
   ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES_EUC, msg::kLinkerMessages, true, ja), 0);
   EXPECT_EQ(ja.table.size(), m.table.size());
