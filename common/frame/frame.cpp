@@ -9,6 +9,7 @@
 #include "common/frame/run.h"
 #include "common/msg/banner.h"
 #include "common/msg/builtin.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -27,12 +28,12 @@ void on_abort() { g_abort = 1; }
 constexpr const char* kTemporaryPrefix = "__";
 constexpr const char* kTemporaryTemplate = "__XXXXXX";
 
-// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
-// converting its texts; anything else the _a file.
+// The message file of the language: Japanese takes the _e file, in
+// Shift-JIS converting its texts; English the _a file.
 void load_messages(Run& run) {
-  const auto lang = plat::env("LUMLANG");
-  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
-  run.sjis = lang && *lang == "SJIS";
+  const plat::TextCode language = msg::message_language();
+  const bool japanese = language != plat::kAscii;
+  run.sjis = language == plat::kSjis;
   const msg::ToolKind& kind = *run.tool.messages;
   run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
   try {

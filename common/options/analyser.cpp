@@ -291,8 +291,6 @@ class NoContext : public Context {
 
 struct Analyser::State {
   int language = kAscii;
-  std::string language_variable;
-  bool has_language_variable = false;
   const Row* last_table = nullptr;
 
   // The current run.
@@ -660,10 +658,6 @@ struct Analyser::State {
       cfg = config;
       if (!cfg.context) cfg.context = &no_context;
       last_table = config.table;
-      if (has_language_variable) {
-        std::optional<std::string> value = plat::env(language_variable.c_str());
-        language = language_from_value(value ? value->c_str() : nullptr);
-      }
       words = in_words;
       if (command_line && words.size() < 2) {
         if (cfg.on_no_args)
@@ -714,11 +708,6 @@ struct Analyser::State {
 
 Analyser::Analyser() : s_(std::make_unique<State>()) {}
 Analyser::~Analyser() = default;
-
-void Analyser::set_language_variable(const char* name) {
-  s_->has_language_variable = name != nullptr;
-  s_->language_variable = name ? name : "";
-}
 
 void Analyser::set_language(int language) { s_->language = language; }
 int Analyser::language() const { return s_->language; }
@@ -795,13 +784,6 @@ std::vector<std::string> split_environment_words(std::string_view value) {
     words.push_back(std::move(word));
   }
   return words;
-}
-
-int language_from_value(const char* value) {
-  if (!value) return kAscii;
-  if (std::strcmp(value, "SJIS") == 0) return kSjis;
-  if (std::strcmp(value, "EUC") == 0) return kEuc;
-  return kAscii;
 }
 
 }  // namespace cap

@@ -91,8 +91,8 @@ class Analyser {
   Analyser(const Analyser&) = delete;
   Analyser& operator=(const Analyser&) = delete;
 
-  // Name of the variable the language is read from at each run ("LUMLANG").
-  void set_language_variable(const char* name);
+  // The language of the texts (the tool sets it: each tool reads LUMLANG
+  // through common/msg).
   void set_language(int language);
   int language() const;
 
@@ -129,8 +129,5 @@ class Analyser {
 // separate outside double quotes; quotes switch quoting and are dropped;
 // \\ is one backslash and \" a literal quote.
 std::vector<std::string> split_environment_words(std::string_view value);
-
-// The language code of a variable's value: "SJIS" 1, "EUC" 2, else 0.
-int language_from_value(const char* value);
 
 }  // namespace cap

@@ -107,7 +107,6 @@ void run_assembler(int argc, char** argv) {
   // 2.-4. Clock, language variable, test arguments.
   timing_start(run, "IN");
   take_language_variable(run);
-  run.analyser.set_language_variable("LUMLANG");
   take_test_arguments(run, words);
 
   // 5.-8. Banner texts, heaps, paths.

@@ -7,6 +7,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/banner.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -278,7 +279,7 @@ void reset_run_tables(AsmRun& run) {
 
 void take_language_variable(AsmRun& run) {
   run.options[kOpt_e].set = true;
-  run.options[kOpt_e].value = cap::language_from_value(std::getenv("LUMLANG"));
+  run.options[kOpt_e].value = msg::message_language();
 }
 
 void print_banner(AsmRun& run, bool with_reader_version) {
@@ -309,6 +310,9 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   std::string& default_file = run.default_option_file;
   if (auto dir = plat::env("OPT513")) default_file = plat::join(plat::with_trailing_separator(*dir), kDefaultOptionFile);
   else default_file = run.lib_dir + kDefaultOptionFile;
+  // The command line is analysed in LUMLANG's language again, whatever -e
+  // the environment's options gave.
+  run.analyser.set_language(msg::message_language());
   cap::Config c = analyser_config(run);
   c.default_file = default_file.c_str();
   c.suffix = ".opt";

@@ -7,6 +7,7 @@
 
 #include "common/msg/banner.h"
 #include "common/msg/diag_line.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -48,16 +49,16 @@ bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t star
   return false;
 }
 
-// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
-// converting its texts to Shift-JIS; anything else the _a file. False
-// after one of the fixed lines.
+// The message file of the language: Japanese takes the _e file, in
+// Shift-JIS converting its texts; English the _a file. False after one of
+// the fixed lines.
 bool load_messages(HexToolRun& run) {
-  const auto lang = plat::env("LUMLANG");
-  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
+  const plat::TextCode language = msg::message_language();
+  const bool japanese = language != plat::kAscii;
   const msg::ToolKind& kind = msg::kConverterMessages;
   const std::string path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
   try {
-    if (msg::load_tool_messages(path, kind, lang && *lang == "SJIS", run.messages) != 0) {
+    if (msg::load_tool_messages(path, kind, language == plat::kSjis, run.messages) != 0) {
       put_line(compose_line(&kCannotOpenMessageFile, path, 0, 0));
       return false;
     }

@@ -6,6 +6,7 @@
 
 #include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/work_files.h"
@@ -126,10 +127,8 @@ int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::op
   return severity;
 }
 
-std::string message_file_path(const std::string& test_dir, const std::string& tool_root,
-                              const std::optional<std::string>& language) {
-  const bool euc = language && (*language == "EUC" || *language == "SJIS");
-  const std::string name = std::string(kMessageFileStem) + (euc ? "e.msg" : "a.msg");
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese) {
+  const std::string name = std::string(kMessageFileStem) + (japanese ? "e.msg" : "a.msg");
   if (!test_dir.empty()) {
     const std::string under_test = plat::join(test_dir, name);
     if (std::FILE* f = std::fopen(under_test.c_str(), "rb")) {
@@ -142,9 +141,9 @@ std::string message_file_path(const std::string& test_dir, const std::string& to
 
 void load_message_file(LinkRun& run) {
   Diagnostics& d = run.diag;
-  const auto language = plat::env("LUMLANG");
-  d.sjis = language && *language == "SJIS";
-  d.path = message_file_path(run.test_dir, run.tool_root, language);
+  const plat::TextCode language = msg::message_language();
+  d.sjis = language == plat::kSjis;
+  d.path = message_file_path(run.test_dir, run.tool_root, language != plat::kAscii);
   d.queue = true;
   int rc = -1;
   try {

@@ -33,13 +33,12 @@ int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued);
 int message(LinkRun& run, Msg number, std::optional<std::string_view> a = std::nullopt,
             std::optional<std::string_view> b = std::nullopt, uint32_t n = 0);
 
-// The message file of LUMLANG under $LUMTEST, else under the tool root;
+// The message file of the language under $LUMTEST, else under the tool root;
 // the queue is on from here.
 void load_message_file(LinkRun& run);
 
 // The path of the message file for these settings.
-std::string message_file_path(const std::string& test_dir, const std::string& tool_root,
-                              const std::optional<std::string>& language);
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese);
 
 // The usage text, as the file holds it.
 void print_usage(const LinkRun& run);

@@ -187,25 +187,6 @@ TEST(Analyser, MemoryExhaustionGivesErrorEightAndMinusOne) {
   EXPECT_EQ(log.text(), "E8:");
 }
 
-TEST(Analyser, LanguageComesFromTheVariableAtEachRun) {
-  Log log;
-  cap::Analyser a;
-  a.set_language_variable("M513_TEST_LANG");
-  {
-    ScopedEnv env("M513_TEST_LANG", "EUC");
-    a.analyse(command({"-l"}), config(log));
-    EXPECT_EQ(a.language(), cap::kEuc);
-  }
-  {
-    ScopedEnv env("M513_TEST_LANG", "sjis");  // exact and case-sensitive
-    a.analyse(command({"-l"}), config(log));
-    EXPECT_EQ(a.language(), cap::kAscii);
-  }
-  EXPECT_EQ(cap::language_from_value("SJIS"), 1);
-  EXPECT_EQ(cap::language_from_value("EUC"), 2);
-  EXPECT_EQ(cap::language_from_value(nullptr), 0);
-}
-
 TEST(Analyser, TableFaultsArePrintedAndTheOptionSkipped) {
   static const cap::Row table[] = {
       {"k", 0, Kind::Keyword, 1, 1, 0, nullptr, nullptr, record, nullptr, nullptr, nullptr},

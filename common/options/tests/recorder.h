@@ -74,7 +74,11 @@ struct Log : cap::Context {
 inline Log& log_of(cap::Context& ctx) { return static_cast<Log&>(ctx); }
 inline void record(const Item& it, cap::Context& ctx) { log_of(ctx).events.push_back(describe(it)); }
 inline void record_error(int error, const std::string& detail, cap::Context& ctx) {
-  log_of(ctx).events.push_back("E" + std::to_string(error) + ":" + detail);
+  std::string event = "E";
+  event += std::to_string(error);
+  event += ':';
+  event += detail;
+  log_of(ctx).events.push_back(std::move(event));
 }
 inline void record_no_args(cap::Context& ctx) { log_of(ctx).events.push_back("no-args"); }
 
