@@ -19,12 +19,6 @@ namespace frame {
 
 namespace {
 
-// Set by the interrupt signals and the abort event's thread; the main
-// thread polls it.
-volatile std::sig_atomic_t g_abort = 0;
-
-void on_abort() { g_abort = 1; }
-
 constexpr const char* kTemporaryPrefix = "__";
 constexpr const char* kTemporaryTemplate = "__XXXXXX";
 
@@ -131,8 +125,6 @@ void show_deferred(Run& run) {
   if (!run.keep_temporaries) remove_temporary(run.deferred_name);
 }
 
-bool aborted() { return g_abort != 0; }
-
 void check_abort(Run& run) {
   if (aborted()) abort_end(run);
 }
@@ -169,13 +161,12 @@ void print_help_text(const Run& run) {
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  reset_abort();
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
-  if (!run.args.empty() && msg::watch_abort_event(run.args[0], on_abort)) run.args.erase(run.args.begin());
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  if (!run.args.empty() && watch_abort_event(run.args[0])) run.args.erase(run.args.begin());
+  start_abort_watch();
   run.start_time = std::time(nullptr);
 
   run.root = plat::tool_root();

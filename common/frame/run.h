@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "common/frame/identity.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
@@ -166,8 +167,7 @@ inline Slots with_text(std::string text) {
 }
 
 // The abort flag is set (Ctrl-C, the abort event): the tool tests it before
-// each record. aborted() says so; check_abort() ends the run at once then.
-bool aborted();
+// each record (aborted()); check_abort() ends the run at once then.
 void check_abort(Run& run);
 [[noreturn]] void abort_end(Run& run);
 

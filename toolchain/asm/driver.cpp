@@ -22,12 +22,6 @@ namespace {
 
 constexpr const char* kTestModeVersion = "//TestMode//";
 
-void on_abort_event() {
-  AsmRun& run = the_run();
-  run.abort = 1;
-  install_signal_handlers(run);
-}
-
 void timing_start(AsmRun& run, const char* name) {
   run.timing_phase = name;
   run.timing_start_ms = plat::monotonic_ms();
@@ -102,7 +96,8 @@ void run_assembler(int argc, char** argv) {
   plat::set_argv0(words[0].c_str());
 
   // 1. The abort event named by a "$$$" first argument.
-  if (words.size() > 1 && msg::watch_abort_event(words[1], on_abort_event)) words.erase(words.begin() + 1);
+  frame::reset_abort();
+  if (words.size() > 1 && frame::watch_abort_event(words[1])) words.erase(words.begin() + 1);
 
   // 2.-4. Clock, language variable, test arguments.
   timing_start(run, "IN");

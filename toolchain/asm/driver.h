@@ -2,6 +2,7 @@
 // its abort checks and timing, and the end of the run.
 #pragma once
 
+#include "common/frame/abort.h"
 #include "toolchain/asm/run_state.h"
 
 namespace qasm {
@@ -17,7 +18,7 @@ inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler
 // Ends the run with exit code 3 when an abort was requested. Inline: every
 // walk asks it for every statement.
 inline void abort_check(AsmRun& run) {
-  if (run.abort) [[unlikely]] fatal_exit(run);
+  if (frame::aborted()) [[unlikely]] fatal_exit(run);
 }
 
 // The section-size summary of -@b_b.

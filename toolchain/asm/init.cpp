@@ -6,6 +6,7 @@
 #include <new>
 
 #include "common/cpuinfo/cpuinfo.h"
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
 #include "platform/paths.h"
@@ -250,10 +251,7 @@ std::string default_include_dir(const AsmRun& run) {
 }
 
 void install_signal_handlers(AsmRun& run) {
-  plat::SignalSetup setup;
-  setup.abort_flag = &run.abort;
-  setup.crash_text = internal_error_text(run);
-  plat::install_signals(setup);
+  frame::start_abort_watch(internal_error_text(run));
 }
 
 void reset_run_tables(AsmRun& run) {

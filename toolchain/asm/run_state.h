@@ -139,7 +139,6 @@ struct AsmRun final : cap::Context {
   be::BackEnd be;
 
   // Run flags.
-  volatile std::sig_atomic_t abort = 0;
   Phase phase = Phase::Init;
   bool test_mode = false;
   bool fixed_time = false;

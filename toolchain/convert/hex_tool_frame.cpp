@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <new>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "common/msg/diag_line.h"
 #include "common/msg/language.h"
@@ -16,11 +17,6 @@
 namespace convert {
 
 namespace {
-
-// Set by SIGINT and the Ctrl-C event's thread; the main thread polls it.
-volatile std::sig_atomic_t g_abort = 0;
-
-void on_abort() { g_abort = 1; }
 
 // The lines printed when the message file itself fails.
 const msg::Entry kCannotOpenMessageFile{3, 0, 9998, " Can not open file ($1)"};
@@ -91,7 +87,7 @@ int end_code(int code) {
 }
 
 int end_run(HexToolRun& run) {
-  if (g_abort) {
+  if (frame::aborted()) {
     run.outputs.discard();
     return end_code(3);
   }
@@ -153,10 +149,8 @@ bool hex_tool_range_message(HexToolRun& run, Msg id, std::string_view option, ui
   return print_message(run, id, option, start, end);
 }
 
-bool hex_tool_aborted() { return g_abort != 0; }
-
 bool hex_tool_go_on(HexToolRun& run) {
-  if (!g_abort) return true;
+  if (!frame::aborted()) return true;
   run.outputs.discard();
   run.failed = true;
   return false;
@@ -211,6 +205,7 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
 }
 
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
+  frame::reset_abort();
   std::signal(SIGINT, SIG_IGN);
   HexToolRun run;
   run.program = program;
@@ -223,10 +218,8 @@ int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
     print_help(run);
     return end_code(0);
   }
-  if (msg::watch_abort_event(args[0], on_abort)) args.erase(args.begin());
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  if (frame::watch_abort_event(args[0])) args.erase(args.begin());
+  frame::start_abort_watch();
 
   if (!hex_tool_read_command_line(run, args)) return end_run(run);
   const HexToolSettings& s = run.settings;

@@ -155,9 +155,8 @@ int hex_tool_parse_number(std::string_view text, uint32_t& value);
 // it is too large, 103 with the option when it is no number.
 bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value);
 
-// Ctrl-C was pressed. hex_tool_go_on answers false once it was: the
+// hex_tool_go_on answers false once the abort flag is set (Ctrl-C): the
 // outputs go and the run ends with 3 and no message.
-bool hex_tool_aborted();
 bool hex_tool_go_on(HexToolRun& run);
 
 // Every input must exist (112) and be no directory (103 with its name).

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
 #include "platform/ascii.h"
 #include "platform/output_file.h"
@@ -30,9 +31,6 @@ constexpr std::string_view kTitle = kInternalVersion.substr(15);
 static_assert(kTitle == "Z4QN-16 Family MERIDAX Linker V30L13");
 constexpr const char* kTestTitle = "Integrated Linker";
 constexpr const char* kProgram = "qlnk513s";
-
-// Set by the interrupt signals; the phases poll it.
-volatile std::sig_atomic_t g_abort = 0;
 
 // "-.test" and "-.time" as the first two arguments, in either order and
 // any case, so that the run-time log covers the whole run.
@@ -114,10 +112,8 @@ void link(LinkRun& run) {
 
 }  // namespace
 
-bool abort_requested() { return g_abort != 0; }
-
 void check_abort(LinkRun& run) {
-  if (abort_requested()) abort_link(run);
+  if (frame::aborted()) abort_link(run);
 }
 
 void abort_link(LinkRun& run) {
@@ -212,10 +208,9 @@ void finish(LinkRun& run) {
 
 void run_linker(LinkRun& run, int argc, char** argv) {
   // 1: the state is fresh; interrupts only raise the abort flag.
+  frame::reset_abort();
   std::signal(SIGINT, SIG_IGN);
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   run.start_seconds = std::time(nullptr);
   run.phase = Phase::kLink;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);

@@ -15,10 +15,8 @@ namespace lnk {
 // exit with the error level.
 [[noreturn]] void finish(LinkRun& run);
 
-// Ctrl-C was pressed: the phases test this.
-bool abort_requested();
-// The abort clean-up when it was: the lists and work files closed and
-// removed (the output never touched), exit 3.
+// The abort clean-up when the abort flag is set (Ctrl-C): the lists and
+// work files closed and removed (the output never touched), exit 3.
 void check_abort(LinkRun& run);
 [[noreturn]] void abort_link(LinkRun& run);
 

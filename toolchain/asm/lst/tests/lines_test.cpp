@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
@@ -499,8 +500,9 @@ TEST_F(ListingPhase, NothingWithoutTheListingOption) {
 }
 
 TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
-  run.abort = 1;
+  frame::request_abort();
   EXPECT_EXIT(LSTmain(run), testing::ExitedWithCode(3), "");
+  frame::reset_abort();
   EXPECT_TRUE(files().empty());
 }
 

@@ -14,6 +14,7 @@
 
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
+#include "common/frame/abort.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/statements.h"
@@ -485,13 +486,13 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   run.slots[kSlotObject].name = target;
   run.options[kOptObject].value = 1;
   run.phase = Phase::OBJ;
-  run.abort = 1;
+  frame::request_abort();
   EXPECT_EXIT(OBJmain(run), ::testing::ExitedWithCode(3), "");
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   // Without the abort the same module gets the object's name at the end
   // of the run (after the listing), and only it is there then.
-  run.abort = 0;
+  frame::reset_abort();
   OBJmain(run);
   EXPECT_FALSE(std::filesystem::exists(target));
   commit_outputs(run);
