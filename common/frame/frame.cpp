@@ -19,9 +19,6 @@ namespace frame {
 
 namespace {
 
-constexpr const char* kTemporaryPrefix = "__";
-constexpr const char* kTemporaryTemplate = "__XXXXXX";
-
 // The message file of the language: Japanese takes the _e file, in
 // Shift-JIS converting its texts; English the _a file.
 void load_messages(Run& run) {
@@ -39,30 +36,20 @@ void load_messages(Run& run) {
   }
 }
 
-// $TMP with a separator, else the current folder.
-std::string temporary_folder() {
-  auto tmp = plat::env("TMP");
-  return tmp && !tmp->empty() ? plat::with_trailing_separator(*tmp) : std::string();
-}
-
-// A temporary file made empty at once, to prove the folder takes it.
 }  // namespace
 
 std::string make_temporary(Run& run) {
-  const std::string folder = temporary_folder();
-  auto name = plat::make_unique_file(folder + kTemporaryPrefix);
+  const std::string folder = plat::temp_dir();
+  auto name = plat::make_temporary(folder);
   if (!name) {
-    message(run, msg::kCannotOpenBuiltin, with_text(folder + kTemporaryTemplate));
+    message(run, msg::kCannotOpenBuiltin, with_text(plat::temporary_template(folder)));
     return "";
   }
-  plat::register_cleanup_file(*name);
   return *name;
 }
 
 void remove_temporary(std::string& name) {
-  if (name.empty()) return;
-  std::remove(name.c_str());
-  plat::unregister_cleanup_file(name);
+  plat::remove_temporary(name);
   name.clear();
 }
 

@@ -142,9 +142,9 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv);
 // start time, the tool root and the message file.
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv);
 
-// A temporary file "__XXXXXX" in $TMP (else the current folder), made
-// empty at once and removed by the crash handler; "" (and message 60000)
-// when it cannot be made. remove_temporary removes it and clears the name.
+// A temporary file (plat::make_temporary), made empty at once to prove the
+// folder takes it; "" (and message 60000) when it cannot be made.
+// remove_temporary removes it and clears the name.
 std::string make_temporary(Run& run);
 void remove_temporary(std::string& name);
 // The messages held while the options were read, shown after the banner;

@@ -237,7 +237,7 @@ void refuse_outputs_over_inputs(AsmRun& run) {
 
 std::string default_work_dir() {
   std::string dir = plat::temp_dir();
-  if (dir == "./") return dir;
+  if (dir.empty()) return "./";
   if (auto probe = work_file_name(dir, ".tmp")) {
     std::remove(probe->c_str());
     return dir;

@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/run_inputs.h"
+#include "platform/tempfile.h"
 #include "toolchain/link/cpu_information.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/driver.h"
@@ -122,11 +123,11 @@ void set_defaults(LinkRun& run) {
   // The load module is written beside the output, so that it takes the
   // output's name by one rename.
   const std::string dir = directory_part(run.output_name);
-  if (auto name = make_temporary(dir)) {
+  if (auto name = plat::make_temporary(dir)) {
     run.temps.load_module = *name;
   } else {
     Slots slots;
-    slots.first = dir + "__XXXXXX";
+    slots.first = plat::temporary_template(dir);
     issue(run, msg::kCannotOpenBuiltin, slots, run.diag.queue);
   }
   const std::string_view file = file_name_part(run.output_name);

@@ -8,6 +8,7 @@
 #include "common/msg/diag_line.h"
 #include "common/msg/language.h"
 #include "platform/paths.h"
+#include "platform/tempfile.h"
 #include "toolchain/link/driver.h"
 #include "toolchain/link/work_files.h"
 
@@ -186,7 +187,7 @@ void print_queued(LinkRun& run) {
       while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) std::fwrite(buf, 1, n, stdout);
       std::fclose(f);
     }
-    remove_temporary(t.error_stack);
+    plat::remove_temporary(t.error_stack);
   }
   run.diag.queue = false;
 }

@@ -1,5 +1,7 @@
 #include "toolchain/link/driver.h"
 
+#include "platform/paths.h"
+#include "platform/tempfile.h"
 #include "toolchain/link/tests/linker_fixture.h"
 
 namespace {
@@ -21,7 +23,7 @@ class Finish : public Linker {
     Linker::SetUp();
     write("out.abs", "old");
     run().output_name = dir_ + "out.abs";
-    run().temps.load_module = *lnk::make_temporary(dir_);
+    run().temps.load_module = *plat::make_temporary(plat::with_trailing_separator(dir_));
     std::ofstream(run().temps.load_module, std::ios::binary) << "new";
     run().temps.load_module_written = true;
   }
