@@ -127,7 +127,12 @@ void abort_end(Run& run) {
   remove_temporary(run.adjust_name);
   remove_temporary(run.adjust_output);
   std::fflush(stdout);
-  std::exit(3);
+  throw msg::RunEnd{3};
+}
+
+int out_of_memory(Run& run) {
+  message(run, run.tool.numbers->no_memory);
+  return finish(run);
 }
 
 std::string banner_lines(const Run& run) {

@@ -12,11 +12,14 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "common/frame/abort.h"
 #include "common/frame/identity.h"
+#include "common/msg/run_end.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
 
@@ -36,6 +39,7 @@ struct FrameMessages {
   uint16_t write_error;
   uint16_t read_error;          // of an option file too
   uint16_t close_error;
+  uint16_t no_memory;
 };
 
 // A message's arguments: what stands before the severity letter (a file
@@ -170,6 +174,27 @@ inline Slots with_text(std::string text) {
 // each record (aborted()); check_abort() ends the run at once then.
 void check_abort(Run& run);
 [[noreturn]] void abort_end(Run& run);
+
+// Memory ran out: the tool's message of it, and the end of the run with
+// its clean-up; the exit code.
+int out_of_memory(Run& run);
+
+// The tool's part of a run, from the start to frame::finish, as one call
+// that answers the exit code: a run that ends inside it (Ctrl-C) gives its
+// code, and memory running out anywhere gives the tool's message of it and
+// the run's clean-up.
+template <class Body>
+int guarded(Run& run, Body&& body) {
+  try {
+    try {
+      return std::forward<Body>(body)();
+    } catch (const std::bad_alloc&) {
+      return out_of_memory(run);
+    }
+  } catch (const msg::RunEnd& end) {
+    return end.code;
+  }
+}
 
 // The end of a run: the files closed (the output takes its name only when
 // the run ends below severity 2), the temporary files removed, the running

@@ -1,6 +1,5 @@
 #include "common/msg/sink.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace msg {
@@ -71,7 +70,7 @@ void Sink::exit(int code) {
   if (auto clean_up = std::exchange(clean_up_, nullptr)) clean_up(code);
   if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
   std::fflush(stderr);
-  std::exit(code);
+  throw RunEnd{code};
 }
 
 }  // namespace msg

@@ -1,6 +1,6 @@
 // The diagnostics sink of a run: the message table, the stream lines go
 // to, the tool's line layout, the counters, the warning level, the exit
-// code and the exit itself. A tool's own entry points (which know its
+// code and the end of the run. A tool's own entry points (which know its
 // files and lines) stand in front of it.
 #pragma once
 
@@ -12,6 +12,7 @@
 
 #include "common/msg/diag_line.h"
 #include "common/msg/message_file.h"
+#include "common/msg/run_end.h"
 
 namespace msg {
 
@@ -85,12 +86,12 @@ class Sink {
   // failed write.
   void set_on_write_failure(std::function<void()> on_failure) { on_write_failure_ = std::move(on_failure); }
 
-  // Called before the process ends, with its exit code: the tool removes
-  // its work files there.
+  // Called before the run ends, with its exit code: the tool removes its
+  // work files there.
   void set_clean_up(std::function<void(int code)> clean_up) { clean_up_ = std::move(clean_up); }
-  // The clean-up, then the end of the process with the code; a standard
-  // output that could not be written ends it with 3, so what was lost is
-  // never taken for a success.
+  // The clean-up, then the end of the run with the code (msg::RunEnd, to
+  // the tool's entry); a standard output that could not be written ends it
+  // with 3, so what was lost is never taken for a success.
   [[noreturn]] void exit(int code);
   // Exit code 3.
   [[noreturn]] void fatal_exit() { exit(3); }

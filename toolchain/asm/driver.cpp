@@ -1,6 +1,8 @@
 #include "toolchain/asm/driver.h"
 
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,6 +89,23 @@ void print_section_summary(AsmRun& run) {
     printed = true;
   }
   if (!printed) std::printf("%s,Not exist CODE section\n", source);
+}
+
+int run_qasm513s(int argc, char** argv) {
+  try {
+    // Services that know their routine name report running out of memory
+    // themselves; anything else that escapes still ends as a fatal message
+    // with the work files removed, never as an abort.
+    try {
+      run_assembler(argc, argv);
+    } catch (const std::bad_alloc&) {
+      report_fatal(the_run(), Msg::kNoMemory, "main");
+    } catch (const std::exception&) {
+      report_fatal(the_run(), Msg::kInternalError, "main");
+    }
+  } catch (const msg::RunEnd& end) {
+    return end.code;
+  }
 }
 
 void run_assembler(int argc, char** argv) {

@@ -10,7 +10,11 @@ namespace qasm {
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX Assembler";
 inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler V30L14";
 
-// The program entry; never returns.
+// One run of the assembler with these arguments (argv[0] the program); its
+// exit code. Every end of the run comes back here.
+int run_qasm513s(int argc, char** argv);
+
+// The run itself; it ends only through finish_run or fatal_exit.
 [[noreturn]] void run_assembler(int argc, char** argv);
 
 [[noreturn]] void fatal_exit(AsmRun& run);

@@ -316,18 +316,20 @@ int run_cross(int argc, char** argv, const frame::ToolIdentity& id, void (*conve
   tool.state = &s;
   tool.adjuster_file = false;
   tool.numbers = &kCrossMessages;
-  if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) {
-    s.out.file = run.out.stream();
-    convert(run, s);
-  }
-  return frame::finish(run);
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) {
+      s.out.file = run.out.stream();
+      convert(run, s);
+    }
+    return frame::finish(run);
+  });
 }
 
 }  // namespace
 
-int srec2ihex_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[0], srec_to_ihex); }
-int srec2ehex_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[1], srec_to_ehex); }
-int ehex2srec_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[2], ehex_to_srec); }
-int ihex2srec_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[3], ihex_to_srec); }
+int run_srec2ihex(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[0], srec_to_ihex); }
+int run_srec2ehex(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[1], srec_to_ehex); }
+int run_ehex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[2], ehex_to_srec); }
+int run_ihex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[3], ihex_to_srec); }
 
 }  // namespace convert

@@ -22,6 +22,7 @@ inline constexpr frame::FrameMessages kFrameMessages = {
     .write_error = static_cast<uint16_t>(Msg::kWriteError),
     .read_error = static_cast<uint16_t>(Msg::kReadError),
     .close_error = static_cast<uint16_t>(Msg::kCloseError),
+    .no_memory = static_cast<uint16_t>(Msg::kNoMemory),
 };
 
 }  // namespace convert

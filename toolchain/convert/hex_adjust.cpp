@@ -152,7 +152,7 @@ int adjuster_main(const AdjusterKind& kind, std::span<const HexOptionRow> option
 
 }  // namespace
 
-int ihexadj_main(int argc, char** argv) { return adjuster_main(kIhexAdjuster, kIhexOptions, argc, argv); }
-int srecadj_main(int argc, char** argv) { return adjuster_main(kSrecAdjuster, kSrecOptions, argc, argv); }
+int run_ihexadj(int argc, char** argv) { return adjuster_main(kIhexAdjuster, kIhexOptions, argc, argv); }
+int run_srecadj(int argc, char** argv) { return adjuster_main(kSrecAdjuster, kSrecOptions, argc, argv); }
 
 }  // namespace convert

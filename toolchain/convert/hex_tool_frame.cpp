@@ -204,11 +204,9 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
   return true;
 }
 
-int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  frame::reset_abort();
-  std::signal(SIGINT, SIG_IGN);
-  HexToolRun run;
-  run.program = program;
+namespace {
+
+int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char** argv) {
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   run.root = plat::tool_root();
   if (!load_messages(run)) return end_code(3);
@@ -235,6 +233,22 @@ int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
   if (!program.work(run)) run.failed = true;
   else run.outputs.commit(run);
   return end_run(run);
+}
+
+}  // namespace
+
+int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
+  frame::reset_abort();
+  std::signal(SIGINT, SIG_IGN);
+  HexToolRun run;
+  run.program = program;
+  try {
+    return hex_tool_run(run, program, argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Anywhere: the outputs go with the message, as after any other.
+    hex_tool_message(run, Msg::kNoMemory);
+    return end_run(run);
+  }
 }
 
 }  // namespace convert

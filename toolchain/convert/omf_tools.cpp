@@ -186,13 +186,15 @@ int run_tool(int argc, char** argv, const char* program, std::span<const frame::
   tool.options = options;
   tool.check = check;
   tool.state = &s;
-  if (frame::start(run, tool, argc, argv) && run.in) {
-    if (!run.adjust_output.empty())
-      convert_and_adjust(run, s, convert, adjuster);
-    else if (run.out.is_open())
-      convert(run, s, run.out.stream());
-  }
-  return frame::finish(run);
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv) && run.in) {
+      if (!run.adjust_output.empty())
+        convert_and_adjust(run, s, convert, adjuster);
+      else if (run.out.is_open())
+        convert(run, s, run.out.stream());
+    }
+    return frame::finish(run);
+  });
 }
 
 void walk(frame::Run& run, OmfToolRun& s, ImageSink& image) {
@@ -223,24 +225,24 @@ void convert_hex(frame::Run& run, OmfToolRun& s, std::FILE* out) {
 
 }  // namespace
 
-int omf2srec_main(int argc, char** argv) {
+int run_omf2srec(int argc, char** argv) {
   OmfToolRun s;
   return run_tool(argc, argv, "omf2srec", kSrecOptions, check_srec, s, convert_srec, srec_adjuster);
 }
 
-int omf2hex_main(int argc, char** argv) {
+int run_omf2hex(int argc, char** argv) {
   OmfToolRun s;
   return run_tool(argc, argv, "omf2hex", kHexOptions, check_hex, s, convert_hex, hex_adjuster);
 }
 
-int omf2ihex_main(int argc, char** argv) {
+int run_omf2ihex(int argc, char** argv) {
   OmfToolRun s;
   s.ihex_style = true;
   s.form = HexForm::k16;
   return run_tool(argc, argv, "omf2ihex", kFixedHexOptions, check_fixed_hex, s, convert_hex);
 }
 
-int omf2ehex_main(int argc, char** argv) {
+int run_omf2ehex(int argc, char** argv) {
   OmfToolRun s;
   s.ehex_style = true;
   s.form = HexForm::k20;

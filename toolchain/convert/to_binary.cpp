@@ -247,7 +247,7 @@ int run_program(const char* name, HexInputFormat format, int argc, char** argv) 
 
 }  // namespace
 
-int ihex2bin_main(int argc, char** argv) { return run_program("ihex2bin", HexInputFormat::kIntelHex, argc, argv); }
-int srec2bin_main(int argc, char** argv) { return run_program("srec2bin", HexInputFormat::kSrec, argc, argv); }
+int run_ihex2bin(int argc, char** argv) { return run_program("ihex2bin", HexInputFormat::kIntelHex, argc, argv); }
+int run_srec2bin(int argc, char** argv) { return run_program("srec2bin", HexInputFormat::kSrec, argc, argv); }
 
 }  // namespace convert

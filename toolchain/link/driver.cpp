@@ -2,11 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <new>
 #include <ctime>
 
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/run_end.h"
 #include "platform/ascii.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
@@ -129,10 +130,10 @@ void abort_link(LinkRun& run) {
   }
   close_work_files(run);
   remove_work_files(run);
-  // The lists being written go too; _Exit runs no exit handler.
+  // The lists being written go too.
   plat::discard_unfinished_outputs();
   std::fflush(stdout);
-  std::_Exit(3);
+  throw msg::RunEnd{3};
 }
 
 std::string banner_lines(const LinkRun& run) {
@@ -193,9 +194,9 @@ void finish(LinkRun& run) {
   else
     remove_work_files(run);
   run.chip.reader.free();
-  d.error_level = std::max(d.error_level, d.list_maximum);
+  int code = std::max(d.error_level, d.list_maximum);
   if (run.has(kModeRunningTime)) running_time(run);
-  if (d.error_level == 1 && !run.settings.cwno) d.error_level = 0;
+  if (code == 1 && !run.settings.cwno) code = 0;
   if (run.settings.cmsg) {
     if (d.errors_in_run)
       std::printf("%s Completed found %d error\n", kProgram, d.errors_in_run);
@@ -203,7 +204,29 @@ void finish(LinkRun& run) {
       std::printf("%s Completed found no error\n", kProgram);
   }
   std::fflush(stdout);
-  std::exit(d.error_level);
+  throw msg::RunEnd{code};
+}
+
+int run_qlnk513s(int argc, char** argv, Teardown teardown) {
+  LinkRun* run = new LinkRun;
+  int code = 3;
+  try {
+    try {
+      run_linker(*run, argc, argv);
+    } catch (const std::bad_alloc&) {
+      // Memory ran out outside the places that report it themselves: 936,
+      // which ends the run through its finishing step.
+      run->diag.queue = false;
+      message(*run, Msg::kNoMemory);
+      finish(*run);
+    }
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  // The run's records live until the process ends when it is about to:
+  // freeing them one by one at the exit took a fifth of a large link.
+  if (teardown == Teardown::kFree) delete run;
+  return code;
 }
 
 void run_linker(LinkRun& run, int argc, char** argv) {

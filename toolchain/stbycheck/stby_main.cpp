@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
@@ -38,7 +39,7 @@ struct FileCloser {
 
 }  // namespace
 
-int stby_main(int argc, char** argv) {
+int run_stbycheck(int argc, char** argv) {
   auto run = std::make_unique<StbyRun>(msg::message_language());
   std::FILE* out = run->out;
   if (argc <= 1) {
@@ -68,11 +69,17 @@ int stby_main(int argc, char** argv) {
   // A module of a few megabytes read 4 KiB a system call took a tenth of
   // the check's time.
   std::setvbuf(file.get(), nullptr, _IOFBF, kReadBuffer);
-  if (stby_load_module(*run, file.get(), name, 0) != 0) {
+  try {
+    if (stby_load_module(*run, file.get(), name, 0) != 0) {
+      stby_print_message(out, run->messages, Msg::kReadError, name);
+      return 1;
+    }
+    stby_report(*run);
+  } catch (const std::bad_alloc&) {
+    // A module too large to hold is one the check cannot read.
     stby_print_message(out, run->messages, Msg::kReadError, name);
     return 1;
   }
-  stby_report(*run);
   return 0;
 }
 

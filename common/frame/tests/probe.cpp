@@ -76,12 +76,14 @@ int main(int argc, char** argv) {
   tool.numbers = &convert::kFrameMessages;
   tool.options = kProbeOptions;
   tool.state = &probe;
-  if (frame::start(run, tool, argc, argv)) {
-    if (probe.wait) {
-      for (int i = 0; i < 3000 && !frame::aborted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv)) {
+      if (probe.wait) {
+        for (int i = 0; i < 3000 && !frame::aborted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (run.in && run.out.is_open()) copy(run);
+      for (const Say& s : probe.says) frame::message(run, s.id, s.slots);
     }
-    if (run.in && run.out.is_open()) copy(run);
-    for (const Say& s : probe.says) frame::message(run, s.id, s.slots);
-  }
-  return frame::finish(run);
+    return frame::finish(run);
+  });
 }

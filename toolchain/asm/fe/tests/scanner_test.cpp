@@ -6,6 +6,7 @@
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
+#include "tests/run_end.h"
 
 namespace qasm::fe {
 namespace {
@@ -647,7 +648,7 @@ TEST_F(Scan, CopyTokenTakesEveryField) {
 
 TEST_F(Scan, UnreadableIntermediateFileIsFatal952) {
   run.slots[kSlotPreprocessed].name = (dir / "missing.as").string();
-  EXPECT_EXIT(FWDinit(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { FWDinit(run); }), 3);
 }
 
 TEST_F(Scan, ControlCharactersAreBadTokensNotOtherKinds) {

@@ -12,6 +12,7 @@
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
 #include "toolchain/asm/lst/tests/listing_fixture.h"
+#include "tests/run_end.h"
 
 namespace qasm::lst {
 namespace {
@@ -501,7 +502,7 @@ TEST_F(ListingPhase, NothingWithoutTheListingOption) {
 
 TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
   frame::request_abort();
-  EXPECT_EXIT(LSTmain(run), testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { LSTmain(run); }), 3);
   frame::reset_abort();
   EXPECT_TRUE(files().empty());
 }

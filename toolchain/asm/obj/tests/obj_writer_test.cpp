@@ -26,6 +26,7 @@
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
 #include "tests/scratch.h"
+#include "tests/run_end.h"
 
 namespace qasm::obj {
 namespace {
@@ -487,7 +488,7 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   run.options[kOptObject].value = 1;
   run.phase = Phase::OBJ;
   frame::request_abort();
-  EXPECT_EXIT(OBJmain(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { OBJmain(run); }), 3);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   // Without the abort the same module gets the object's name at the end
