@@ -2,7 +2,7 @@
 
 #include "common/frame/run.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
+#include "common/frame/option_file.h"
 
 namespace frame {
 
@@ -33,19 +33,18 @@ bool fits(Run& run, Assembly& a, size_t n) {
 
 // Appends the lines of an option file; false when it cannot be opened.
 bool append_option_file(Run& run, Assembly& a, const std::string& path) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return false;
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    // No line that passes the buffer could be taken, so no more of it is kept.
-    if (!reader.append_line(line, kCommandLineBuffer, shape)) break;
+  // No line that passes the buffer could be taken, so no more of it is
+  // kept than the buffer holds.
+  const OptionFileRead read = read_option_file(path, kCommandLineBuffer, [&](std::string_view line, bool first) {
+    if (!first) return true;
     const std::string_view part = line_before_comment(line);
-    if (!fits(run, a, part.size() + 1)) break;
+    if (!fits(run, a, part.size() + 1)) return false;
     split_tokens(part, a.tokens);
-  }
-  if (reader.failed() && !reader.aborted()) message(run, run.tool.numbers->read_error, with_text(path), true);
+    return true;
+  });
+  if (read == OptionFileRead::kCannotOpen) return false;
+  if (read == OptionFileRead::kReadError || read == OptionFileRead::kTooLarge)
+    message(run, run.tool.numbers->read_error, with_text(path), true);
   return true;
 }
 

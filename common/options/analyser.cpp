@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "common/frame/option_file.h"
 #include "common/options/help_render.h"
 #include "common/options/texts.h"
 #include "platform/ascii.h"
@@ -570,7 +571,7 @@ struct Analyser::State {
   // Reads an option file's words at the given level into list.
   bool read_file(const std::string& name, int level, std::vector<Item>& list) {
     std::string text;
-    if (!plat::read_text_file(name, text)) return false;
+    if (!plat::read_text_file(name, text, frame::kMaxOptionFileText)) return false;
     // An option file is an input of the run: no output may replace it.
     plat::note_input(name);
     FileSource src(text, cfg.comment_char);

@@ -82,6 +82,8 @@ bool next_record(frame::Run& run, Reader& in, Record& r) {
   frame::check_abort(run);
   const ReadStatus status = in.next(r);
   if (status == ReadStatus::kRecord) return true;
+  // A read that Ctrl-C cut short is no fault of the input.
+  frame::check_abort(run);
   reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
   return false;
 }
@@ -274,6 +276,7 @@ void ihex_to_srec(frame::Run& run, CrossRun& s) {
   for (;;) {
     frame::check_abort(run);
     const ReadStatus status = in.next(r);
+    if (status != ReadStatus::kRecord) frame::check_abort(run);
     if (status == ReadStatus::kChecksum) {
       // The record is still converted; the run has failed and keeps no
       // output, but goes on to show what else is wrong.

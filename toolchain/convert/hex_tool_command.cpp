@@ -2,7 +2,7 @@
 
 #include "common/frame/command_line.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
+#include "common/frame/option_file.h"
 #include "toolchain/convert/option_number.h"
 
 namespace convert {
@@ -243,19 +243,18 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
 }
 
 bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return hex_tool_message(run, Msg::kCannotOpen, path);
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    if (!reader.append_line_part(line, kHexOptionLineMax + 1, shape)) break;
-    if (line.size() > kHexOptionLineMax) return hex_tool_message(run, Msg::kTooLong);
-    if (!text.empty()) text += ' ';
-    text += frame::line_before_comment(line);
-  }
+  bool too_long = false;
+  const frame::OptionFileRead read =
+      frame::read_option_file(path, kHexOptionLineMax + 1, [&](std::string_view line, bool) {
+        if (line.size() > kHexOptionLineMax) return !(too_long = true);
+        if (!text.empty()) text += ' ';
+        text += frame::line_before_comment(line);
+        return true;
+      });
+  if (read == frame::OptionFileRead::kCannotOpen) return hex_tool_message(run, Msg::kCannotOpen, path);
+  if (too_long) return hex_tool_message(run, Msg::kTooLong);
   if (!hex_tool_go_on(run)) return false;
-  if (reader.failed()) return hex_tool_message(run, Msg::kReadError, path);
+  if (read != frame::OptionFileRead::kWhole) return hex_tool_message(run, Msg::kReadError, path);
   return true;
 }
 

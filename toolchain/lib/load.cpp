@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "common/frame/run.h"
 #include "common/lib513/library.h"
@@ -44,9 +45,28 @@ uint64_t digest_of(std::span<const uint8_t> bytes) {
   return h;
 }
 
+namespace {
+
+// No library reaches past its 32-bit offsets, nor can an object it takes
+// in; an input that goes on past them (a device that never ends) is
+// refused there as memory the run cannot hold, before it takes all there
+// is.
+constexpr size_t kMaxInput = 0xFFFFFFFF;
+
+// Closed however the read ends (memory may run out in the middle).
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
 bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  const int fd = file.fd;
   if (fd < 0) {
     frame::check_abort(run.frame);
     say(run, Msg::kCannotOpen, path, "open");
@@ -61,6 +81,7 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
   bool ok = true;
   for (;;) {
     const size_t at = out.size();
+    if (at + step > kMaxInput + 1) throw std::bad_alloc();
     out.resize(at + step);
     const ssize_t n = ::read(fd, out.data() + at, step);
     out.resize(at + (n > 0 ? static_cast<size_t>(n) : 0));
@@ -70,7 +91,6 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
     if (n <= 0) break;
     step = std::max<size_t>(step, 1 << 16);
   }
-  ::close(fd);
   frame::check_abort(run.frame);
   if (!ok) say(run, Msg::kReadError, path);
   return ok;

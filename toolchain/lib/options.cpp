@@ -6,7 +6,7 @@
 #include "common/frame/options.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
+#include "common/frame/option_file.h"
 
 namespace qlib {
 
@@ -275,18 +275,17 @@ bool fits(LibRun& run, Text& t, size_t n) {
 // The lines of an option file, each up to its "#" comment; false when it
 // cannot be opened.
 bool append_file(LibRun& run, Text& t, const std::string& path) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return false;
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    if (!reader.append_line(line, kMaxArgumentText + 1, shape)) break;
-    const std::string_view part = frame::line_before_comment(line);
-    if (!fits(run, t, part.size() + 1)) break;
-    frame::split_tokens(part, t.tokens);
-  }
-  if (reader.failed() && !reader.aborted()) deferred(run, Msg::kReadError, path);
+  const frame::OptionFileRead read =
+      frame::read_option_file(path, kMaxArgumentText + 1, [&](std::string_view line, bool first) {
+        if (!first) return true;
+        const std::string_view part = frame::line_before_comment(line);
+        if (!fits(run, t, part.size() + 1)) return false;
+        frame::split_tokens(part, t.tokens);
+        return true;
+      });
+  if (read == frame::OptionFileRead::kCannotOpen) return false;
+  if (read == frame::OptionFileRead::kReadError || read == frame::OptionFileRead::kTooLarge)
+    deferred(run, Msg::kReadError, path);
   return true;
 }
 

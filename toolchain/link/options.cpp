@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "platform/paths.h"
-#include "platform/textfile.h"
+#include "common/frame/option_file.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/name_lists.h"
 #include "toolchain/link/runtime_log.h"
@@ -21,7 +21,6 @@ constexpr const char* kObjectSuffix = ".obj";
 // An option file is read in pieces of this many characters; a longer line
 // is taken as several.
 constexpr size_t kOptionFilePiece = 1022;
-constexpr size_t kMaxOptionText = size_t{16} << 20;
 
 bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
 
@@ -188,31 +187,32 @@ void analyse_option_file(LinkRun& run, const std::string& path, OptionSource sou
     message(run, Msg::kFileMissing, path);
     return;
   }
-  plat::TextReader reader;
-  if (::access(path.c_str(), R_OK) != 0 || !reader.open(path)) {
+  if (::access(path.c_str(), R_OK) != 0) {
     message(run, Msg::kReadFailed, path);
     return;
   }
   std::string joined;
-  plat::TextReader::Line line;
-  std::string piece;
-  size_t taken = 0;
   // A line longer than a piece goes on as further lines, as a reader of a
-  // fixed buffer takes it; a text past any sensible size (a device that
-  // never ends) is no option file. What is read counts, not what is kept:
-  // the text after a NUL byte of a line is dropped.
-  while (reader.append_line_part(piece, kOptionFilePiece, line)) {
-    taken += piece.size() + 1;
+  // fixed buffer takes it. What is read counts, not what is kept: the text
+  // after a NUL byte of a line is dropped.
+  const frame::OptionFileRead read = frame::read_option_file(path, kOptionFilePiece, [&](std::string_view piece, bool) {
     joined += option_file_line(piece);
     joined += ' ';
-    piece.clear();
-    if (taken > kMaxOptionText) {
+    return true;
+  });
+  switch (read) {
+    case frame::OptionFileRead::kCannotOpen:
+    case frame::OptionFileRead::kTooLarge:
       message(run, Msg::kReadFailed, path);
       return;
-    }
+    case frame::OptionFileRead::kReadError:
+      message(run, Msg::kReadFailed, path);
+      break;
+    case frame::OptionFileRead::kWhole:
+    case frame::OptionFileRead::kStopped:
+    case frame::OptionFileRead::kAborted:
+      break;
   }
-  if (reader.failed() && !reader.aborted()) message(run, Msg::kReadFailed, path);
-  reader.close();
   const OptionSource outer = run.option_source;
   run.option_source = source;
   analyse_text(run, joined);
