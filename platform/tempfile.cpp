@@ -58,7 +58,7 @@ bool replace_file(const std::string& tmp, const std::string& target) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::chmod(tmp.c_str(), 0666 & ~mask);
-  return std::rename(tmp.c_str(), target.c_str()) == 0;
+  return std::rename(tmp.c_str(), resolve_links(target).c_str()) == 0;
 }
 
 bool rename_no_replace(const std::string& from, const std::string& target) {

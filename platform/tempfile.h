@@ -25,7 +25,8 @@ void remove_temporary(const std::string& name);
 std::optional<std::string> make_unique_file(const std::string& prefix);
 
 // Moves tmp over target with rename(2), so target is never left half
-// written; target gets the mode of an ordinary new file. False (and tmp
+// written; target gets the mode of an ordinary new file. A target that is
+// a symbolic link stays one: the file it names is replaced. False (and tmp
 // kept) when the rename fails.
 bool replace_file(const std::string& tmp, const std::string& target);
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/tempfile.h"
 #include "toolchain/link/cpu_information.h"
@@ -120,9 +121,10 @@ void set_defaults(LinkRun& run) {
   run.output_name = output_name_for(run);
   if (!output_usable(run.output_name)) message(run, Msg::kCannotCreateOutput, run.output_name);
 
-  // The load module is written beside the output, so that it takes the
-  // output's name by one rename.
-  const std::string dir = directory_part(run.output_name);
+  // The load module is written beside the output (the file it names when
+  // it is a symbolic link), so that it takes the output's place by one
+  // rename.
+  const std::string dir = directory_part(plat::resolve_links(run.output_name));
   if (auto name = plat::make_temporary(dir)) {
     run.temps.load_module = *name;
   } else {
