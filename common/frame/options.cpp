@@ -41,22 +41,22 @@ void take_output(Run& run, Tokens& rest) {
 }
 
 // Sorted by byte value.
-constexpr OptionRow kCommonOptions[] = {
-    {"@V", take_banner_and_reader},
-    {"V", take_banner},
-    {"XV", take_no_banner},
-    {"Xcmsg", take_no_cmsg},
-    {"Xcwno", take_no_cwno},
-    {"Xdof", take_no_default_file},
-    {"cmsg", take_cmsg},
-    {"cwno", take_cwno},
-    {"f", take_nested_option_file},
-    {"fdi", take_fdi},
-    {"help", take_help},
-    {"o", take_output},
-    {"time", take_time},
+constexpr cap::Row kCommonOptions[] = {
+    option<take_banner_and_reader>("@V"),
+    option<take_banner>("V"),
+    option<take_no_banner>("XV"),
+    option<take_no_cmsg>("Xcmsg"),
+    option<take_no_cwno>("Xcwno"),
+    option<take_no_default_file>("Xdof"),
+    option<take_cmsg>("cmsg"),
+    option<take_cwno>("cwno"),
+    option<take_nested_option_file>("f", cap::Kind::String),
+    option<take_fdi>("fdi"),
+    option<take_help>("help"),
+    option<take_output>("o", cap::Kind::String),
+    option<take_time>("time"),
 };
-static_assert(sorted_by_name(kCommonOptions));
+static_assert(cap::sorted_by_name(kCommonOptions));
 
 // The output is named after the input unless -o, before or after it,
 // names it.
@@ -80,21 +80,7 @@ const std::string* Tokens::take_value() {
   return t;
 }
 
-const OptionRow* find_option(std::span<const OptionRow> rows, const char* name) {
-  size_t lo = 0, hi = rows.size();
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    const int c = std::strcmp(rows[mid].name, name);
-    if (c == 0) return &rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
-}
-
-std::span<const OptionRow> common_options() { return kCommonOptions; }
+std::span<const cap::Row> common_options() { return kCommonOptions; }
 
 void parse_tokens(Run& run, std::vector<std::string> tokens) {
   Tokens rest(std::move(tokens));
@@ -105,16 +91,16 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
       take_input(run, token);
       continue;
     }
-    const char* name = token.c_str() + 1;
-    const OptionRow* row = find_option(run.tool.options, name);
-    if (!row) row = find_option(kCommonOptions, name);
+    const std::string_view name = std::string_view(token).substr(1);
+    const cap::Row* row = cap::find_row(run.tool.options, name);
+    if (!row) row = cap::find_row(kCommonOptions, name);
     // -@V shows the reader's version; a tool without the reader has none.
-    if (row && row->take == take_banner_and_reader && !run.tool.identity->reader_version) row = nullptr;
+    if (row && row->handler == row_handler<take_banner_and_reader> && !run.tool.identity->reader_version) row = nullptr;
     if (!row) {
       message(run, run.tool.numbers->unknown_option, with_text(token), true);
       continue;
     }
-    row->take(run, rest);
+    row->handler(cap::Item(*row, rest), run);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "common/frame/abort.h"
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
+#include "common/options/analyser.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
 
@@ -55,7 +56,7 @@ struct Slots {
 };
 
 // The tokens of the assembled command line, for the option handlers.
-class Tokens {
+class Tokens : public cap::ArgumentSource {
  public:
   explicit Tokens(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
   // The next token, or nullptr at the end.
@@ -70,11 +71,22 @@ class Tokens {
 };
 
 struct Run;
-// One option: its name without "-" and what it does with the tokens after it.
-struct OptionRow {
-  const char* name;
-  void (*take)(Run& run, Tokens& rest);
-};
+// What an option of a frame tool does with the tokens after it.
+using Take = void (*)(Run& run, Tokens& rest);
+
+template <Take TakeIt>
+void row_handler(const cap::Item& item, cap::Context& run);
+
+// The row of an option of a frame tool: its name without "-" and its take;
+// kind String when it takes an argument from the tokens.
+template <Take TakeIt>
+constexpr cap::Row option(const char* name, cap::Kind kind = cap::Kind::Switch) {
+  cap::Row row;
+  row.name = name;
+  row.kind = kind;
+  row.handler = row_handler<TakeIt>;
+  return row;
+}
 
 // What a tool adds to the frame.
 struct ToolFrame {
@@ -82,7 +94,7 @@ struct ToolFrame {
   const msg::ToolKind* messages = &msg::kConverterMessages;
   // Its own options, sorted by name (they are searched by halving); the
   // frame's common options stand behind them.
-  std::span<const OptionRow> options;
+  std::span<const cap::Row> options;
   // Its checks after the parse, before the frame's own.
   void (*check)(Run& run) = nullptr;
   // The tool's run state, for its option handlers (tool_state()).
@@ -93,7 +105,7 @@ struct ToolFrame {
   const FrameMessages* numbers = nullptr;
 };
 
-struct Run {
+struct Run : cap::Context {
   ToolFrame tool;
   std::vector<std::string> args;  // without the program and a "$$$" argument
   std::string root;
@@ -132,6 +144,11 @@ struct Run {
 template <class T>
 T& tool_state(Run& run) {
   return *static_cast<T*>(run.tool.state);
+}
+
+template <Take TakeIt>
+void row_handler(const cap::Item& item, cap::Context& run) {
+  TakeIt(static_cast<Run&>(run), item.source<Tokens>());
 }
 
 // Start-up: the abort event and the interrupt handler, the message file,

@@ -278,7 +278,7 @@ std::string error_text_for(int n, int language) {
 }  // namespace
 
 // The run of a configuration that names none: no values, nothing kept.
-class NoContext : public Context {
+class NoContext : public ValueContext {
  public:
   std::span<Value> option_values() override { return {}; }
   std::vector<Define>& define_list() override { return defines_; }

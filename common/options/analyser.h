@@ -32,9 +32,25 @@ enum Error : int {
   kErrMemory = 8,
 };
 
+// Where a tool's own walk of its command line takes the words or the text
+// after an option from; the handlers of its rows take it back as what it
+// is (Item::source).
+class ArgumentSource {
+ protected:
+  ~ArgumentSource() = default;
+};
+
 // One option found, one source name, one option file or the default file.
 class Item {
  public:
+  Item() = default;
+  // An option a tool's own walk found, its argument still in source.
+  Item(const Row& row, ArgumentSource& source) : kind_(row.kind), row_(&row), source_(&source) {}
+  template <class Source>
+  Source& source() const {
+    return static_cast<Source&>(*source_);
+  }
+
   Kind kind() const { return kind_; }
   const Row* row() const { return row_; }
   int id() const { return row_ ? row_->id : 0; }
@@ -65,6 +81,7 @@ class Item {
   int level_ = 0;
   bool open_pending_ = false;
   bool active_ = true;
+  ArgumentSource* source_ = nullptr;
 };
 
 using SourceHandler = void (*)(const Item& item, Context& context);

@@ -1,8 +1,13 @@
-// The rows a console tool describes its options with. One table of rows
-// drives the analysis, the argument checks and the help output.
+// The rows every console tool describes its options with. One table of
+// rows drives the analysis, the argument checks and, where the tool prints
+// one from its table, the help text; the tools whose usage text stands in
+// their message file walk their command line with their rows by name.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
 
 namespace cap {
 
@@ -62,6 +67,11 @@ class Item;
 class Context;
 using Handler = void (*)(const Item& item, Context& context);
 
+// How the argument after an option is quoted when a tool joins its command
+// line into one text (the linker): whole, item by item of a comma list, or
+// value by value of a list of key=value items.
+enum class Quoting : uint8_t { kWhole = 0, kListItems = 1, kValues = 2 };
+
 // A bilingual text is the English text, the byte 0x01 and the Japanese text
 // in Shift-JIS; either part may be empty, and nullptr means no text.
 struct Row {
@@ -77,6 +87,36 @@ struct Row {
   const char* arg_text = nullptr;
   const char* help_text = nullptr;
   const char* default_text = nullptr;
+  Quoting quoting = Quoting::kWhole;
+  bool silent = false;               // no option "seen" for the linker (-V, -@V, -XV)
 };
+
+// Tables a tool searches by halving must be sorted by the bytes of the
+// names, each name once.
+constexpr bool sorted_by_name(std::span<const Row> rows) {
+  for (size_t i = 1; i < rows.size(); ++i) {
+    const char* a = rows[i - 1].name;
+    const char* b = rows[i].name;
+    size_t k = 0;
+    while (a[k] && a[k] == b[k]) ++k;
+    if (static_cast<unsigned char>(a[k]) >= static_cast<unsigned char>(b[k])) return false;
+  }
+  return true;
+}
+
+// The row named name in a sorted table, or nullptr.
+inline const Row* find_row(std::span<const Row> rows, std::string_view name) {
+  size_t lo = 0, hi = rows.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    const std::string_view at = rows[mid].name;
+    if (at == name) return &rows[mid];
+    if (at < name)
+      lo = mid + 1;
+    else
+      hi = mid;
+  }
+  return nullptr;
+}
 
 }  // namespace cap

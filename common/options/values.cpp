@@ -9,8 +9,8 @@ namespace cap {
 
 namespace {
 
-Value& entry(Context& ctx, int id) {
-  std::span<Value> values = ctx.option_values();
+Value& entry(Context& context, int id) {
+  std::span<Value> values = static_cast<ValueContext&>(context).option_values();
   // The rows' ids are the tool's own, so a bad one is a fault of its table.
   if (id < 0 || static_cast<size_t>(id) >= values.size()) throw std::out_of_range("option id");
   return values[static_cast<size_t>(id)];
@@ -21,7 +21,7 @@ void storing(Context& ctx, Store what, F&& f) {
   try {
     f();
   } catch (const std::bad_alloc&) {
-    ctx.out_of_memory(what);
+    static_cast<ValueContext&>(ctx).out_of_memory(what);
     throw;
   }
 }
@@ -70,14 +70,17 @@ void chain(const Item& item, Context& ctx) {
 
 void define(const Item& item, Context& ctx) {
   storing(ctx, Store::kDefine, [&] {
-    ctx.define_list().push_back(Define{item.define_name(), item.define_value()});
+    static_cast<ValueContext&>(ctx).define_list().push_back(Define{item.define_name(), item.define_value()});
     entry(ctx, item.id()).set = true;
   });
 }
 
 void option_file(const Item& item, Context& ctx) {
   storing(ctx, Store::kOptionFile,
-          [&] { ctx.option_file_list().push_back(OptionFileRecord{item.text().value_or(""), item.level()}); });
+          [&] {
+            static_cast<ValueContext&>(ctx).option_file_list().push_back(
+                OptionFileRecord{item.text().value_or(""), item.level()});
+          });
 }
 
 }  // namespace handle

@@ -45,11 +45,17 @@ void append_chain(Value& v, std::string_view text);
 // What a handler stores into, when memory runs out.
 enum class Store : uint8_t { kString, kChain, kDefine, kOptionFile };
 
-// The run the analyser hands to every handler. A tool's run state is one,
-// and its own handlers take it back as what it is.
+// The run every handler of an option row is handed. A tool's run state is
+// one, and its own handlers take it back as what it is.
 class Context {
  public:
   virtual ~Context() = default;
+};
+
+// A run whose options fill a value table (the assembler's): what the
+// handlers of the common kinds below store into.
+class ValueContext : public Context {
+ public:
   virtual std::span<Value> option_values() = 0;
   virtual std::vector<Define>& define_list() = 0;
   virtual std::vector<OptionFileRecord>& option_file_list() = 0;

@@ -118,7 +118,7 @@ struct PpCounts {
 };
 
 // The run is also what the option analyser hands the option handlers.
-struct AsmRun final : cap::Context {
+struct AsmRun final : cap::ValueContext {
   // Connects the sink to the run: the warning level of option w, the
   // clean-up of the work files at the exit.
   AsmRun();
@@ -180,7 +180,7 @@ struct AsmRun final : cap::Context {
   cap::Value& dir(DirId id) { return directives[id]; }
   int language() const { return options[kOpt_e].value; }
 
-  // cap::Context: what the common option handlers fill.
+  // cap::ValueContext: what the common option handlers fill.
   std::span<cap::Value> option_values() override { return options; }
   std::vector<cap::Define>& define_list() override { return defines; }
   std::vector<cap::OptionFileRecord>& option_file_list() override { return option_files; }

@@ -53,10 +53,10 @@ void take_padding(frame::Run& run, frame::Tokens& rest) {
   if (auto fill = take_fill(run, rest)) state(run).padding = fill;
 }
 
-constexpr frame::OptionRow kCrossOptions[] = {
-    {"p", take_padding},
+constexpr cap::Row kCrossOptions[] = {
+    frame::option<take_padding>("p", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kCrossOptions));
+static_assert(cap::sorted_by_name(kCrossOptions));
 
 void check_cross(frame::Run& run) {
   const auto& padding = state(run).padding;

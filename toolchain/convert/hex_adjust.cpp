@@ -78,22 +78,25 @@ bool take_output_start(HexToolRun& run, const HexOptionUse& use) {
   return true;
 }
 
-constexpr HexOptionRow kIhexOptions[] = {
-    {take_length, "-len", 1},
-    {take_output_start, "-ST", 1},
-    {take_output_start, "-@ST", 1},
-    {take_form, "-I16", 0},
-    {take_form, "-I20", 0},
-    {take_form, "-I32", 0},
+// Sorted by name.
+constexpr cap::Row kIhexOptions[] = {
+    hex_option<take_output_start>("@ST", cap::Kind::String),
+    hex_option<take_form>("I16"),
+    hex_option<take_form>("I20"),
+    hex_option<take_form>("I32"),
+    hex_option<take_output_start>("ST", cap::Kind::String),
+    hex_option<take_length>("len", cap::Kind::String),
 };
-constexpr HexOptionRow kSrecOptions[] = {
-    {take_length, "-len", 1},
-    {take_output_start, "-ST", 1},
-    {take_output_start, "-@ST", 1},
-    {take_form, "-S1", 0},
-    {take_form, "-S2", 0},
-    {take_form, "-S3", 0},
+static_assert(cap::sorted_by_name(kIhexOptions));
+constexpr cap::Row kSrecOptions[] = {
+    hex_option<take_output_start>("@ST", cap::Kind::String),
+    hex_option<take_form>("S1"),
+    hex_option<take_form>("S2"),
+    hex_option<take_form>("S3"),
+    hex_option<take_output_start>("ST", cap::Kind::String),
+    hex_option<take_length>("len", cap::Kind::String),
 };
+static_assert(cap::sorted_by_name(kSrecOptions));
 
 // The checks before any input is read.
 bool check(HexToolRun& run, AdjustRun& a) {
@@ -138,7 +141,7 @@ bool adjust(HexToolRun& run) {
   return write_adjusted_srec(run, file->stream(), out, a.form->srec_type, a.image.header);
 }
 
-int adjuster_main(const AdjusterKind& kind, std::span<const HexOptionRow> options, int argc, char** argv) {
+int adjuster_main(const AdjusterKind& kind, std::span<const cap::Row> options, int argc, char** argv) {
   AdjustRun state;
   state.kind = &kind;
   state.form = &kind.forms.back();

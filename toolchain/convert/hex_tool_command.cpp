@@ -61,37 +61,39 @@ bool take_pad(HexToolRun& run, const HexOptionUse& use) {
 constexpr const char* kOptionFileOption = "-f";
 constexpr const char* kNoDefaultFileOption = "-Xdof";
 
-constexpr HexOptionRow kCommonOptions[] = {
-    {take_nothing, kOptionFileOption, 1},
-    {take_banner, "-V", 0},
-    {take_no_banner, "-XV", 0},
-    {take_help, "-help", 0},
-    {take_cmsg, "-cmsg", 0},
-    {take_no_cmsg, "-Xcmsg", 0},
-    {take_nothing, "-cwno", 0},
-    {take_nothing, "-Xcwno", 0},
-    {take_nothing, "-dqerr", 0},
-    {take_nothing, "-Xdqerr", 0},
-    {take_no_default_file, kNoDefaultFileOption, 0},
-    {take_output, "-o", 1},
-    {take_range, "-ran", 2},
-    {take_pad, "-p", 1},
+// Sorted by name: searched by halving.
+constexpr cap::Row kCommonOptions[] = {
+    hex_option<take_banner>("V"),
+    hex_option<take_no_banner>("XV"),
+    hex_option<take_no_cmsg>("Xcmsg"),
+    hex_option<take_nothing>("Xcwno"),
+    hex_option<take_no_default_file>("Xdof"),
+    hex_option<take_nothing>("Xdqerr"),
+    hex_option<take_cmsg>("cmsg"),
+    hex_option<take_nothing>("cwno"),
+    hex_option<take_nothing>("dqerr"),
+    hex_option<take_nothing>("f", cap::Kind::String),
+    hex_option<take_help>("help"),
+    hex_option<take_output>("o", cap::Kind::String),
+    hex_option<take_pad>("p", cap::Kind::String),
+    hex_option<take_range>("ran", cap::Kind::List),
 };
+static_assert(cap::sorted_by_name(kCommonOptions));
 
-const HexOptionRow* find_row(const HexToolRun& run, std::string_view name) {
-  for (const HexOptionRow& r : run.program.options)
-    if (name == r.name) return &r;
-  for (const HexOptionRow& r : kCommonOptions)
-    if (name == r.name) return &r;
-  return nullptr;
+// The row of an option as typed, with its "-".
+const cap::Row* find_row(const HexToolRun& run, std::string_view option) {
+  if (option.empty() || option[0] != '-') return nullptr;
+  const std::string_view name = option.substr(1);
+  if (const cap::Row* row = cap::find_row(run.program.options, name)) return row;
+  return cap::find_row(kCommonOptions, name);
 }
 
 // The row's arguments from text at at. False when a required one is
 // missing.
-bool take_arguments(const HexOptionRow& row, std::string_view text, size_t& at, HexOptionUse& use) {
-  use.name = row.name;
-  if (row.arguments == 0) return true;
-  if (row.arguments == 1) {
+bool take_arguments(const cap::Row& row, std::string_view text, size_t& at, HexOptionUse& use) {
+  use.name = std::string("-") + row.name;
+  if (row.kind == cap::Kind::Switch) return true;
+  if (row.kind == cap::Kind::String) {
     if (!hex_tool_next_token(text, at, HexTokenMode::kWord, use.values[0])) return false;
     use.count = 1;
     return true;
@@ -112,7 +114,7 @@ bool names_no_default_file(const HexToolRun& run, std::string_view text) {
   std::string token;
   while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
     if (token == kNoDefaultFileOption) return true;
-    const HexOptionRow* row = token.empty() || token[0] != '-' ? nullptr : find_row(run, token);
+    const cap::Row* row = find_row(run, token);
     HexOptionUse use;
     if (row) take_arguments(*row, text, at, use);
   }
@@ -173,7 +175,7 @@ bool process_text(HexToolRun& run, std::string_view text) {
       if (!take_input(run, token)) return false;
       continue;
     }
-    const HexOptionRow* row = find_row(run, token);
+    const cap::Row* row = find_row(run, token);
     if (!row) {
       if (token.size() > 2 && token[1] == '-') {
         if (!take_input(run, token.substr(1))) return false;
@@ -182,11 +184,12 @@ bool process_text(HexToolRun& run, std::string_view text) {
       return hex_tool_message(run, Msg::kUnknownOption, token);
     }
     HexOptionUse use;
-    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, Msg::kBadParameter, row->name);
+    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, Msg::kBadParameter, use.name);
     if (use.name == kOptionFileOption) {
       if (!take_option_file(run, use.values[0])) return false;
-    } else if (!row->handler(run, use)) {
-      return false;
+    } else {
+      row->handler(cap::Item(*row, use), run);
+      if (run.failed) return false;
     }
   }
   return true;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/msg/tool_messages.h"
+#include "common/options/analyser.h"
 #include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
 
@@ -59,21 +60,32 @@ inline constexpr uint8_t kHexDefaultPad = 0xFF;
 
 struct HexToolRun;
 
-// An option as found: its row's name and the arguments its count took
-// (a comma list gives up to two).
-struct HexOptionUse {
-  std::string_view name;
+// An option as found: its name with its "-" and the arguments its row's
+// kind took (Switch none, String one token, List a comma list of up to
+// two values).
+struct HexOptionUse : cap::ArgumentSource {
+  std::string name;
   std::string values[2];
   size_t count = 0;
 };
 
-// One option: the handler answers false after a message (the run ends).
-// arguments: 0 none, 1 one token, 2 a comma list of up to two values.
-struct HexOptionRow {
-  bool (*handler)(HexToolRun& run, const HexOptionUse& use);
-  const char* name;  // with its "-", compared exactly
-  int arguments;
-};
+// What an option does with what was found; false after a message (the
+// run ends).
+using HexTake = bool (*)(HexToolRun& run, const HexOptionUse& use);
+
+template <HexTake TakeIt>
+void hex_row_handler(const cap::Item& item, cap::Context& run);
+
+// The row of an option of the HEX tools: its name without "-" (compared
+// exactly), its take and the kind of its arguments.
+template <HexTake TakeIt>
+constexpr cap::Row hex_option(const char* name, cap::Kind kind = cap::Kind::Switch) {
+  cap::Row row;
+  row.name = name;
+  row.kind = kind;
+  row.handler = hex_row_handler<TakeIt>;
+  return row;
+}
 
 // The settings of the options every program has.
 struct HexToolSettings {
@@ -115,15 +127,15 @@ class HexToolOutputs {
 // What a program gives the frame.
 struct HexToolProgram {
   const HexToolConstants* constants = nullptr;
-  // Its own options, looked at before the common ones.
-  std::span<const HexOptionRow> options;
+  // Its own options, sorted by name, looked at before the common ones.
+  std::span<const cap::Row> options;
   // Its checks and work, called after the command line; false after a
   // message. The frame names the outputs when it answers true.
   bool (*work)(HexToolRun& run) = nullptr;
   void* state = nullptr;  // the program's run state, for its handlers
 };
 
-struct HexToolRun {
+struct HexToolRun : cap::Context {
   HexToolProgram program;
   HexToolSettings settings;
   std::string root;  // the tool root, with its separator
@@ -137,6 +149,11 @@ struct HexToolRun {
 template <class T>
 T& hex_tool_state(HexToolRun& run) {
   return *static_cast<T*>(run.program.state);
+}
+
+template <HexTake TakeIt>
+void hex_row_handler(const cap::Item& item, cap::Context& run) {
+  TakeIt(static_cast<HexToolRun&>(run), item.source<HexOptionUse>());
 }
 
 // The whole run of a program: its exit code, 0 or 3.

@@ -91,39 +91,45 @@ void take_ehex_style(frame::Run& run, frame::Tokens&) {
 void take_entry(frame::Run& run, frame::Tokens&) { state(run).entry = true; }
 void take_no_entry(frame::Run& run, frame::Tokens&) { state(run).entry = false; }
 
-constexpr frame::OptionRow kSrecOptions[] = {
-    {"S1", take_s1}, {"S2", take_s2},   {"S3", take_s3},          {"ST", take_st},
-    {"adjust", take_adjust}, {"len", take_len}, {"p", take_fill_or_pad}, {"ran", take_ran},
+constexpr cap::Row kSrecOptions[] = {
+    frame::option<take_s1>("S1"),
+    frame::option<take_s2>("S2"),
+    frame::option<take_s3>("S3"),
+    frame::option<take_st>("ST", cap::Kind::String),
+    frame::option<take_adjust>("adjust"),
+    frame::option<take_len>("len", cap::Kind::String),
+    frame::option<take_fill_or_pad>("p", cap::Kind::String),
+    frame::option<take_ran>("ran", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kSrecOptions));
+static_assert(cap::sorted_by_name(kSrecOptions));
 
-constexpr frame::OptionRow kHexOptions[] = {
-    {"I16", take_i16},
-    {"I20", take_i20},
-    {"I32", take_i32},
-    {"S1", take_nothing},
-    {"S2", take_nothing},
-    {"S3", take_nothing},
-    {"ST", take_st},
-    {"Xentry", take_no_entry},
-    {"adjust", take_adjust},
-    {"entry", take_entry},
-    {"len", take_len},
-    {"omf2ehex", take_ehex_style},
-    {"omf2ihex", take_ihex_style},
-    {"p", take_fill_or_pad},
-    {"ran", take_ran},
+constexpr cap::Row kHexOptions[] = {
+    frame::option<take_i16>("I16"),
+    frame::option<take_i20>("I20"),
+    frame::option<take_i32>("I32"),
+    frame::option<take_nothing>("S1"),
+    frame::option<take_nothing>("S2"),
+    frame::option<take_nothing>("S3"),
+    frame::option<take_st>("ST", cap::Kind::String),
+    frame::option<take_no_entry>("Xentry"),
+    frame::option<take_adjust>("adjust"),
+    frame::option<take_entry>("entry"),
+    frame::option<take_len>("len", cap::Kind::String),
+    frame::option<take_ehex_style>("omf2ehex"),
+    frame::option<take_ihex_style>("omf2ihex"),
+    frame::option<take_fill_or_pad>("p", cap::Kind::String),
+    frame::option<take_ran>("ran", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kHexOptions));
+static_assert(cap::sorted_by_name(kHexOptions));
 
 // omf2ihex and omf2ehex.
-constexpr frame::OptionRow kFixedHexOptions[] = {
-    {"S1", take_nothing},
-    {"S2", take_nothing},
-    {"S3", take_nothing},
-    {"p", take_fill_option},
+constexpr cap::Row kFixedHexOptions[] = {
+    frame::option<take_nothing>("S1"),
+    frame::option<take_nothing>("S2"),
+    frame::option<take_nothing>("S3"),
+    frame::option<take_fill_option>("p", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kFixedHexOptions));
+static_assert(cap::sorted_by_name(kFixedHexOptions));
 
 // -p's two forms: a range to fill without -adjust, the byte alone with it.
 void check_fill_or_pad(frame::Run& run, uint32_t limit) {
@@ -176,7 +182,7 @@ void convert_and_adjust(frame::Run& run, OmfToolRun& s, Convert convert, Adjuste
   run_adjuster(run, s.adjust, s.data, adjuster(s));
 }
 
-int run_tool(int argc, char** argv, const char* program, std::span<const frame::OptionRow> options,
+int run_tool(int argc, char** argv, const char* program, std::span<const cap::Row> options,
              void (*check)(frame::Run&), OmfToolRun& s, Convert convert,
              AdjusterCall (*adjuster)(const OmfToolRun&) = nullptr) {
   frame::Run run;

@@ -58,12 +58,14 @@ bool take_no_info(HexToolRun& run, const HexOptionUse&) {
   return true;
 }
 
-constexpr HexOptionRow kToBinaryOptions[] = {
-    {take_split, "-sp", 2},
-    {take_no_split, "-Xsp", 0},
-    {take_info, "-m", 1},
-    {take_no_info, "-Xm", 0},
+// Sorted by name.
+constexpr cap::Row kToBinaryOptions[] = {
+    hex_option<take_no_info>("Xm"),
+    hex_option<take_no_split>("Xsp"),
+    hex_option<take_info>("m", cap::Kind::String),
+    hex_option<take_split>("sp", cap::Kind::List),
 };
+static_assert(cap::sorted_by_name(kToBinaryOptions));
 
 bool is_directory(const std::string& name) { return plat::input_state(name) == plat::InputState::kDirectory; }
 

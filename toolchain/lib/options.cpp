@@ -216,42 +216,42 @@ void take_nested_option_file(frame::Run& f, frame::Tokens& rest) {
 }
 
 // Sorted by byte value: searched by halving.
-constexpr frame::OptionRow kOptions[] = {
-    {"@NCTK", take_no_family_check},
-    {"@V", take_banner_and_cpu},
-    {"@Xmc", take_model_mismatch},
-    {"O", take_optimise},
-    {"V", take_banner},
-    {"XV", take_no_banner},
-    {"Xb", take_no_backup},
-    {"Xcmsg", take_no_cmsg},
-    {"Xcwno", take_no_cwno},
-    {"Xdof", take_no_default_file},
-    {"Xg", take_no_debug},
-    {"Xm", take_no_list},
-    {"Xrp", take_no_register_parameters},
-    {"a", take_add},
-    {"b", take_backup},
-    {"c", take_check},
-    {"cif", take_cif},
-    {"cmsg", take_cmsg},
-    {"cpu", take_cpu},
-    {"cwno", take_cwno},
-    {"d", take_delete},
-    {"dt", take_details},
-    {"exectime", take_exectime},
-    {"f", take_nested_option_file},
-    {"g", take_debug},
-    {"help", take_help},
-    {"m", take_list},
-    {"nocuttmp", take_nocuttmp},
-    {"pl", take_page_length},
-    {"pw", take_page_width},
-    {"r", take_replace},
-    {"rp", take_register_parameters},
-    {"x", take_extract},
+constexpr cap::Row kOptions[] = {
+    frame::option<take_no_family_check>("@NCTK"),
+    frame::option<take_banner_and_cpu>("@V"),
+    frame::option<take_model_mismatch>("@Xmc"),
+    frame::option<take_optimise>("O"),
+    frame::option<take_banner>("V"),
+    frame::option<take_no_banner>("XV"),
+    frame::option<take_no_backup>("Xb"),
+    frame::option<take_no_cmsg>("Xcmsg"),
+    frame::option<take_no_cwno>("Xcwno"),
+    frame::option<take_no_default_file>("Xdof"),
+    frame::option<take_no_debug>("Xg"),
+    frame::option<take_no_list>("Xm"),
+    frame::option<take_no_register_parameters>("Xrp"),
+    frame::option<take_add>("a", cap::Kind::String),
+    frame::option<take_backup>("b"),
+    frame::option<take_check>("c"),
+    frame::option<take_cif>("cif", cap::Kind::String),
+    frame::option<take_cmsg>("cmsg"),
+    frame::option<take_cpu>("cpu", cap::Kind::String),
+    frame::option<take_cwno>("cwno"),
+    frame::option<take_delete>("d", cap::Kind::String),
+    frame::option<take_details>("dt", cap::Kind::String),
+    frame::option<take_exectime>("exectime"),
+    frame::option<take_nested_option_file>("f", cap::Kind::String),
+    frame::option<take_debug>("g"),
+    frame::option<take_help>("help"),
+    frame::option<take_list>("m", cap::Kind::String),
+    frame::option<take_nocuttmp>("nocuttmp"),
+    frame::option<take_page_length>("pl", cap::Kind::String),
+    frame::option<take_page_width>("pw", cap::Kind::String),
+    frame::option<take_replace>("r", cap::Kind::String),
+    frame::option<take_register_parameters>("rp"),
+    frame::option<take_extract>("x", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kOptions));
+static_assert(cap::sorted_by_name(kOptions));
 static_assert(std::size(kOptions) == 33);
 
 // The argument text as it is made: its length, and its tokens.
@@ -401,12 +401,12 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     const std::string token = *tok;
     rest.skip();
     if (!token.empty() && token[0] == '-') {
-      const frame::OptionRow* row = frame::find_option(kOptions, token.c_str() + 1);
+      const cap::Row* row = cap::find_row(kOptions, std::string_view(token).substr(1));
       if (!row) {
         deferred(run, Msg::kUnknownOption, token);
         continue;
       }
-      row->take(run.frame, rest);
+      row->handler(cap::Item(*row, rest), run.frame);
       continue;
     }
     // An empty name is refused whether or not a library is named too.

@@ -46,20 +46,20 @@ std::string per_item(std::string_view arg, F f) {
   return out;
 }
 
-std::string requote(std::string_view arg, Quoting kind) {
+std::string requote(std::string_view arg, cap::Quoting kind) {
   // An empty argument stays one, rather than letting the next word pass
   // for the argument of the option before it.
   if (arg.empty()) return "\"\"";
   switch (kind) {
-    case Quoting::kListItems:
+    case cap::Quoting::kListItems:
       return per_item(arg, [](std::string_view item) { return has_blank(item) ? quoted(item) : std::string(item); });
-    case Quoting::kValues:
+    case cap::Quoting::kValues:
       return per_item(arg, [](std::string_view item) {
         const size_t eq = item.find('=');
         if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
         return std::string(item.substr(0, eq + 1)) + quoted(item.substr(eq + 1));
       });
-    case Quoting::kWhole:
+    case cap::Quoting::kWhole:
       break;
   }
   return has_blank(arg) ? quoted(arg) : std::string(arg);
@@ -86,9 +86,9 @@ void analyse_option(LinkRun& run, Cursor& in) {
   }
   in.skip_blanks();
   in.begin_option(name);
-  if (const OptionRow* row = find_option(name)) {
-    if (row->seen == Seen::kCounts) run.set(kModeOptionSeen);
-    row->handle(run, in);
+  if (const cap::Row* row = find_option(name)) {
+    if (!row->silent) run.set(kModeOptionSeen);
+    row->handler(cap::Item(*row, in), run);
   } else {
     message(run, Msg::kUnknownOption, in.option_text());
   }
@@ -140,15 +140,15 @@ void analyse_text(LinkRun& run, std::string_view text) {
 
 std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   std::string joined;
-  Quoting kind = Quoting::kWhole;
+  cap::Quoting kind = cap::Quoting::kWhole;
   bool takes_this = false;  // the argument belongs to the option before it
   for (const std::string& arg : args) {
     if (arg == "-Xdof" && !takes_this) run.settings.no_default_file = true;
     joined += requote(arg, kind);
     joined += ' ';
-    const OptionRow* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
-    kind = row ? row->quoting : Quoting::kWhole;
-    takes_this = row && row->takes == Takes::kArgument;
+    const cap::Row* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
+    kind = row ? row->quoting : cap::Quoting::kWhole;
+    takes_this = row && row->kind != cap::Kind::Switch;
   }
   return joined;
 }

@@ -16,6 +16,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/tool_messages.h"
+#include "common/options/values.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"
@@ -292,7 +293,7 @@ struct Chip {
   ChipMemory memory;
 };
 
-struct LinkRun {
+struct LinkRun : cap::Context {
   uint32_t mode = 0;
   Phase phase = Phase::kLink;
   Diagnostics diag;

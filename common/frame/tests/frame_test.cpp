@@ -147,10 +147,10 @@ TEST(FrameCommandLine, CommentsQuotesAndTokens) {
 }
 
 TEST(FrameOptions, CommonOptionsAreFoundByHalving) {
-  for (const frame::OptionRow& row : frame::common_options())
-    EXPECT_EQ(frame::find_option(frame::common_options(), row.name), &row) << row.name;
+  for (const cap::Row& row : frame::common_options())
+    EXPECT_EQ(cap::find_row(frame::common_options(), row.name), &row) << row.name;
   for (const char* name : {"", "v", "-V", "Xdo", "timex", "zz"})
-    EXPECT_EQ(frame::find_option(frame::common_options(), name), nullptr) << name;
+    EXPECT_EQ(cap::find_row(frame::common_options(), name), nullptr) << name;
 }
 
 TEST_F(FrameTest, AnArgumentWithAQuoteStaysOneToken) {

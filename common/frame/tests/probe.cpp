@@ -44,11 +44,11 @@ void take_say(frame::Run& run, frame::Tokens& rest) {
 
 void take_wait(frame::Run& run, frame::Tokens&) { frame::tool_state<ProbeRun>(run).wait = true; }
 
-constexpr frame::OptionRow kProbeOptions[] = {
-    {"say", take_say},
-    {"wait", take_wait},
+constexpr cap::Row kProbeOptions[] = {
+    frame::option<take_say>("say", cap::Kind::String),
+    frame::option<take_wait>("wait"),
 };
-static_assert(frame::sorted_by_name(kProbeOptions));
+static_assert(cap::sorted_by_name(kProbeOptions));
 
 constexpr frame::ToolIdentity kProbe = {"frameprobe", "MERIDAX Console Frame Probe ", "V00L01", ".out",
                                         "frameprobe.opt", "frameprobe", frame::kReaderVersion};

@@ -55,7 +55,7 @@ inline std::string describe(const Item& it) {
 
 // The run the handlers are handed: what they were given, in order, and a
 // value table for the common handlers.
-struct Log : cap::Context {
+struct Log : cap::ValueContext {
   std::vector<std::string> events;
   std::vector<cap::Value> values = std::vector<cap::Value>(20);
   std::vector<cap::Define> defines;
