@@ -174,7 +174,7 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
   // do not count either.
   const int worst_before = run.worst;
   const bool warned_before = run.warned;
-  parse_tokens(run, assemble_command_line(run));
+  parse_tokens(run, assemble_command_line(run, *run.tool.command_line));
   check_abort(run);
   check_parse(run);
   if (!run.help) open_files(run);

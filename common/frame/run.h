@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "common/frame/command_line.h"
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
 #include "common/options/analyser.h"
@@ -103,6 +104,8 @@ struct ToolFrame {
   bool adjuster_file = true;
   // The numbers of the frame's own messages.
   const FrameMessages* numbers = nullptr;
+  // How its command line is assembled.
+  const CommandLinePolicy* command_line = &kFrameCommandLine;
 };
 
 struct Run : cap::Context {

@@ -6,7 +6,6 @@
 #include "common/frame/options.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
-#include "common/frame/option_file.h"
 
 namespace qlib {
 
@@ -254,42 +253,10 @@ constexpr cap::Row kOptions[] = {
 static_assert(cap::sorted_by_name(kOptions));
 static_assert(std::size(kOptions) == 33);
 
-// The argument text as it is made: its length, and its tokens.
-struct Text {
-  size_t length = 0;
-  bool full = false;
-  std::vector<std::string> tokens;
-};
-
-bool fits(LibRun& run, Text& t, size_t n) {
-  if (t.full) return false;
-  if (t.length + n <= kMaxArgumentText) {
-    t.length += n;
-    return true;
-  }
-  t.full = true;
-  deferred(run, Msg::kOptionTextTooLong);
-  return false;
-}
-
-// The lines of an option file, each up to its "#" comment; false when it
-// cannot be opened.
-bool append_file(LibRun& run, Text& t, const std::string& path) {
-  const frame::OptionFileRead read =
-      frame::read_option_file(path, kMaxArgumentText + 1, [&](std::string_view line, bool first) {
-        if (!first) return true;
-        const std::string_view part = frame::line_before_comment(line);
-        if (!fits(run, t, part.size() + 1)) return false;
-        frame::split_tokens(part, t.tokens);
-        return true;
-      });
-  if (read == frame::OptionFileRead::kCannotOpen) return false;
-  if (read == frame::OptionFileRead::kReadError || read == frame::OptionFileRead::kTooLarge)
-    deferred(run, Msg::kReadError, path);
-  return true;
-}
-
-bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+// The argument text: $OPT513 or the tool root's lib/513/ for the default
+// option file, a million characters, every argument taken.
+constexpr frame::CommandLinePolicy kCommandLine = {"OPT513", "lib/513/", kMaxArgumentText + 1, false, false,
+                                                   "-f option", "open", false};
 
 // The options that -O and -c allow beside them are -exectime and
 // -nocuttmp alone; settings of the run (chip, messages, banner, option
@@ -355,36 +322,7 @@ void check_options(LibRun& run, bool empty_name) {
 
 }  // namespace
 
-std::vector<std::string> argument_tokens(LibRun& run) {
-  Text t;
-  bool read_default = true;
-  for (const std::string& arg : run.frame.args)
-    if (arg == "-Xdof") read_default = false;
-  if (read_default) {
-    const auto dir = plat::env("OPT513");
-    const std::string folder = dir && !dir->empty() ? *dir : run.frame.root + "lib/513/";
-    const std::string path = plat::join(folder, kDefaultOptionFile);
-    if (plat::input_state(path) != plat::InputState::kMissing && !append_file(run, t, path))
-      deferred(run, Msg::kCannotOpen, path, "open");
-  }
-  const std::vector<std::string>& args = run.frame.args;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-f") {
-      if (i + 1 >= args.size() || args[i + 1].compare(0, 1, "-") == 0) {
-        deferred(run, Msg::kBadOptionArgument, "-f option");
-        continue;
-      }
-      const std::string& path = args[++i];
-      if (!append_file(run, t, path)) deferred(run, Msg::kCannotOpen, path, "open");
-      continue;
-    }
-    // An argument stays one token as it stands; in the text it counts as
-    // it would be written, quoted when it holds a blank.
-    if (!fits(run, t, args[i].size() + (has_blank(args[i]) ? 2 : 0) + 1)) break;
-    t.tokens.push_back(args[i]);
-  }
-  return t.tokens;
-}
+std::vector<std::string> argument_tokens(LibRun& run) { return frame::assemble_command_line(run.frame, kCommandLine); }
 
 void banner_pass(LibRun& run, const std::vector<std::string>& tokens) {
   for (const std::string& tok : tokens) {

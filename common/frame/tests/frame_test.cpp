@@ -155,7 +155,7 @@ TEST(FrameOptions, CommonOptionsAreFoundByHalving) {
 
 TEST_F(FrameTest, AnArgumentWithAQuoteStaysOneToken) {
   run_.args = {"-Xdof", "a\"b", "c d", ""};
-  EXPECT_EQ(frame::assemble_command_line(run_), (std::vector<std::string>{"-Xdof", "a\"b", "c d"}));
+  EXPECT_EQ(frame::assemble_command_line(run_, frame::kFrameCommandLine), (std::vector<std::string>{"-Xdof", "a\"b", "c d"}));
 }
 
 // Option files cut anywhere and with any byte flipped go through the
@@ -171,7 +171,7 @@ TEST_F(FrameTest, CutAndFlippedOptionFiles) {
     run.tool.numbers = &convert::kFrameMessages;
     run.deferred = run_.deferred;
     run.args = {"-Xdof", "-f", path, "x.abs"};
-    frame::parse_tokens(run, frame::assemble_command_line(run));
+    frame::parse_tokens(run, frame::assemble_command_line(run, frame::kFrameCommandLine));
     frame::check_parse(run);
     EXPECT_LE(run.worst, 3);
   };
