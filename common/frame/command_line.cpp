@@ -64,9 +64,50 @@ void append_default_file(Run& run, Assembly& a) {
     say(run, run.tool.numbers->cannot_open, path, a.policy.cannot_open_text2);
 }
 
-bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
+
+std::string in_quotes(std::string_view s) {
+  std::string q = "\"";
+  q += s;
+  q += '"';
+  return q;
+}
+
+// Each comma-separated piece through f.
+template <typename F>
+std::string per_item(std::string_view arg, F f) {
+  std::string out;
+  size_t at = 0;
+  while (true) {
+    const size_t comma = arg.find(',', at);
+    out += f(arg.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) break;
+    out += ',';
+    at = comma + 1;
+  }
+  return out;
+}
 
 }  // namespace
+
+std::string quoted_argument(std::string_view arg, cap::Quoting quoting) {
+  // An empty argument stays one, rather than letting the next word pass
+  // for the argument of the option before it.
+  if (arg.empty()) return "\"\"";
+  switch (quoting) {
+    case cap::Quoting::kListItems:
+      return per_item(arg, [](std::string_view item) { return has_blank(item) ? in_quotes(item) : std::string(item); });
+    case cap::Quoting::kValues:
+      return per_item(arg, [](std::string_view item) {
+        const size_t eq = item.find('=');
+        if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
+        return std::string(item.substr(0, eq + 1)) + in_quotes(item.substr(eq + 1));
+      });
+    case cap::Quoting::kWhole:
+      break;
+  }
+  return has_blank(arg) ? in_quotes(arg) : std::string(arg);
+}
 
 std::string default_option_file(const char* name, const char* variable, const std::string& folder, bool fall_back) {
   if (auto dir = plat::env(variable); dir && !dir->empty()) {

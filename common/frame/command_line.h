@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/options/option_row.h"
+
 namespace frame {
 
 struct Run;
@@ -23,6 +25,12 @@ inline constexpr const char* kOptionFileOption = "-f";
 // $variable's folder is looked for in folder as well.
 std::string default_option_file(const char* name, const char* variable, const std::string& folder,
                                 bool fall_back = false);
+
+// An argument as it stands in a joined command line, by how the option
+// before it quotes its argument: an empty one, or one that holds a blank,
+// in double quotes (each item of a comma list, or each value of a list of
+// key=value items, by itself).
+std::string quoted_argument(std::string_view arg, cap::Quoting quoting = cap::Quoting::kWhole);
 
 // How a frame tool's command line is assembled.
 struct CommandLinePolicy {

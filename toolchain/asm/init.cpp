@@ -7,6 +7,7 @@
 
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/frame/abort.h"
+#include "common/frame/command_line.h"
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
 #include "platform/paths.h"
@@ -306,8 +307,7 @@ void INmain(AsmRun& run, const std::vector<std::string>& words) {
   }
 
   std::string& default_file = run.default_option_file;
-  if (auto dir = plat::env("OPT513")) default_file = plat::join(plat::with_trailing_separator(*dir), kDefaultOptionFile);
-  else default_file = run.lib_dir + kDefaultOptionFile;
+  default_file = frame::default_option_file(kDefaultOptionFile, "OPT513", run.lib_dir);
   // The command line is analysed in LUMLANG's language again, whatever -e
   // the environment's options gave.
   run.analyser.set_language(msg::message_language());

@@ -2,6 +2,7 @@
 
 #include "common/frame/command_line.h"
 #include "platform/paths.h"
+#include "common/frame/command_line.h"
 #include "common/frame/option_file.h"
 #include "toolchain/convert/option_number.h"
 
@@ -58,8 +59,8 @@ bool take_pad(HexToolRun& run, const HexOptionUse& use) {
   return true;
 }
 
-constexpr const char* kOptionFileOption = "-f";
-constexpr const char* kNoDefaultFileOption = "-Xdof";
+using frame::kNoDefaultFileOption;
+using frame::kOptionFileOption;
 
 // Sorted by name: searched by halving.
 constexpr cap::Row kCommonOptions[] = {
@@ -198,18 +199,12 @@ bool process_text(HexToolRun& run, std::string_view text) {
 // $OPT when it holds the file, else <root>/lib/; a directory of that name
 // is passed over like a missing file.
 std::optional<std::string> default_option_file(const HexToolRun& run) {
-  const char* name = run.program.constants->option_file;
-  std::vector<std::string> places;
-  if (auto dir = plat::env("OPT"); dir && !dir->empty()) places.push_back(plat::join(*dir, name));
-  places.push_back(run.root + "lib/" + name);
-  for (const std::string& path : places) {
-    switch (plat::input_state(path)) {
-      case plat::InputState::kMissing: continue;
-      case plat::InputState::kDirectory: return std::nullopt;
-      default: return path;
-    }
+  const std::string path = frame::default_option_file(run.program.constants->option_file, "OPT", run.root + "lib/", true);
+  switch (plat::input_state(path)) {
+    case plat::InputState::kMissing:
+    case plat::InputState::kDirectory: return std::nullopt;
+    default: return path;
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -235,12 +230,7 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) {
     if (!text.empty()) text += ' ';
-    // An empty argument stays a token of its own ("-o \"\"" is an empty
-    // name, not the next argument).
-    const bool blank = a.empty() || a.find_first_of(" \t") != std::string::npos;
-    if (blank) text += '"';
-    text += a;
-    if (blank) text += '"';
+    text += frame::quoted_argument(a);
   }
   return text;
 }

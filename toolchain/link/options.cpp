@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/paths.h"
+#include "common/frame/command_line.h"
 #include "common/frame/option_file.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/name_lists.h"
@@ -16,54 +17,11 @@ namespace lnk {
 namespace {
 
 constexpr const char* kDefaultFileName = "qlnk513.opt";
-constexpr const char* kDefaultFileUnder = "lib/513/qlnk513.opt";
+constexpr const char* kLibFolder = "lib/513/";
 constexpr const char* kObjectSuffix = ".obj";
 // An option file is read in pieces of this many characters; a longer line
 // is taken as several.
 constexpr size_t kOptionFilePiece = 1022;
-
-bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
-
-std::string quoted(std::string_view s) {
-  std::string q = "\"";
-  q += s;
-  q += '"';
-  return q;
-}
-
-// Each comma-separated piece through f.
-template <typename F>
-std::string per_item(std::string_view arg, F f) {
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t comma = arg.find(',', at);
-    out += f(arg.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-    if (comma == std::string_view::npos) break;
-    out += ',';
-    at = comma + 1;
-  }
-  return out;
-}
-
-std::string requote(std::string_view arg, cap::Quoting kind) {
-  // An empty argument stays one, rather than letting the next word pass
-  // for the argument of the option before it.
-  if (arg.empty()) return "\"\"";
-  switch (kind) {
-    case cap::Quoting::kListItems:
-      return per_item(arg, [](std::string_view item) { return has_blank(item) ? quoted(item) : std::string(item); });
-    case cap::Quoting::kValues:
-      return per_item(arg, [](std::string_view item) {
-        const size_t eq = item.find('=');
-        if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
-        return std::string(item.substr(0, eq + 1)) + quoted(item.substr(eq + 1));
-      });
-    case cap::Quoting::kWhole:
-      break;
-  }
-  return has_blank(arg) ? quoted(arg) : std::string(arg);
-}
 
 void write_option_record(LinkRun& run, const std::string& text) {
   std::FILE* f = run.temps.option_record_stream;
@@ -143,8 +101,8 @@ std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   cap::Quoting kind = cap::Quoting::kWhole;
   bool takes_this = false;  // the argument belongs to the option before it
   for (const std::string& arg : args) {
-    if (arg == "-Xdof" && !takes_this) run.settings.no_default_file = true;
-    joined += requote(arg, kind);
+    if (arg == frame::kNoDefaultFileOption && !takes_this) run.settings.no_default_file = true;
+    joined += frame::quoted_argument(arg, kind);
     joined += ' ';
     const cap::Row* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
     kind = row ? row->quoting : cap::Quoting::kWhole;
@@ -154,15 +112,9 @@ std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
 }
 
 std::optional<std::string> default_option_file(const LinkRun& run) {
-  std::string path;
-  if (auto dir = plat::env("OPT513"); dir && !dir->empty())
-    path = plat::with_trailing_separator(*dir) + kDefaultFileName;
-  else if (!run.test_dir.empty())
-    path = plat::join(run.test_dir, kDefaultFileUnder);
-  else if (!run.tool_root.empty())
-    path = plat::join(run.tool_root, kDefaultFileUnder);
-  else
-    path = kDefaultFileName;
+  const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
+  const std::string path =
+      frame::default_option_file(kDefaultFileName, "OPT513", under.empty() ? std::string() : plat::join(under, kLibFolder));
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return path;
