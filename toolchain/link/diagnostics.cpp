@@ -1,6 +1,5 @@
 #include "toolchain/link/diagnostics.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -15,7 +14,6 @@
 namespace lnk {
 
 namespace {
-
 
 // The memory checks' findings show at every level: the checks are asked
 // for by name.
@@ -32,7 +30,7 @@ constexpr const char* kMessageFileStem = "lib/513/lkt513_";
 
 const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
   if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
-  return msg::find_tool_message(run.diag.file, number);
+  return run.diag.sink.messages().find(number);
 }
 
 msg::Args args_of(const Slots& slots) {
@@ -44,74 +42,41 @@ msg::Args args_of(const Slots& slots) {
   return args;
 }
 
-void put_line(std::FILE* to, const std::string& line) {
-  if (!to) return;
-  std::fwrite(line.data(), 1, line.size(), to);
-  std::fputc('\n', to);
-}
-
-// Raises the maximum the running phase keeps.
-void book(LinkRun& run, int severity) {
-  Diagnostics& d = run.diag;
-  const auto level = static_cast<uint8_t>(std::clamp(severity, 0, 3));
-  const auto phase = static_cast<int>(run.phase);
-  if (phase >= static_cast<int>(Phase::kAbsoluteList)) {
-    if (severity == msg::kWarning) ++d.list_warnings;
-    if (severity >= msg::kError) ++d.list_errors;
-  }
-  switch (run.phase) {
-    case Phase::kAbsoluteList: d.phase_maximum[0] = std::max(d.phase_maximum[0], level); break;
-    case Phase::kCrossReference: d.phase_maximum[1] = std::max(d.phase_maximum[1], level); break;
-    case Phase::kLocalSymbols: d.phase_maximum[2] = std::max(d.phase_maximum[2], level); break;
-    case Phase::kSectionMap: d.phase_maximum[3] = std::max(d.phase_maximum[3], level); break;
-    default: d.error_level = std::max(d.error_level, level); break;
-  }
-}
-
 }  // namespace
 
-std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, int* severity) {
+std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity) {
   const msg::Entry* entry = find_entry(run, number);
-  *severity = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
-  if (entry && *severity <= msg::kWarning && !always_shown(number) &&
-      run.settings.warning_level * 10 <= entry->cls) {
-    *severity = -1;
+  const msg::Severity shown = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
+  *severity = shown;
+  if (entry && shown <= msg::kWarning && !always_shown(number) && run.settings.warning_level * 10 <= entry->cls) {
+    severity->reset();
     return {};
   }
   msg::LineStyle style;
   style.file_context = run.diag.file_context || run.diag.at_position;
   style.quote_file = run.settings.dqerr;
-  return msg::compose(entry, args_of(slots), static_cast<msg::Severity>(*severity), msg::kLinkerLayout, style);
+  return msg::compose(entry, args_of(slots), shown, msg::kLinkerLayout, style);
 }
 
-int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
+std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
   Diagnostics& d = run.diag;
   if (number == static_cast<uint16_t>(Msg::kNoMemory)) d.out_of_memory = true;
-  int severity = 0;
+  std::optional<msg::Severity> severity;
   const std::string line = compose_line(run, number, slots, &severity);
-  if (severity < 0) return 0;
-  if (severity >= msg::kError) ++d.errors_in_run;
-
-  if (queued) {
-    TemporaryFiles& t = run.temps;
-    if (!t.error_stack_stream && !t.error_stack.empty()) t.error_stack_stream = std::fopen(t.error_stack.c_str(), "w");
-    // Without an error stack a queued line cannot wait: it is shown now.
-    put_line(t.error_stack_stream ? t.error_stack_stream : stdout, line);
-  } else {
-    put_line(stdout, line);
-  }
-  put_line(run.temps.message_copy_stream, line);
-
-  book(run, severity);
-  if (severity >= msg::kFatal && !queued) {
-    d.error_level = 3;
+  if (!severity) return std::nullopt;
+  // Without an error stack a queued line cannot wait: it is shown now.
+  d.sink.put(line, queued);
+  d.sink.set_phase(sink_phase(run.phase));
+  d.sink.book(*severity);
+  if (*severity >= msg::kFatal && !queued) {
+    d.set_level(msg::kFatal);
     finish(run);
   }
   return severity;
 }
 
-int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
-            uint32_t n) {
+msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
+                      uint32_t n) {
   Slots slots;
   if (run.diag.at_position) {
     slots.line = run.diag.position_line;
@@ -123,9 +88,14 @@ int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::op
   } else if (n != 0) {
     slots.first = std::to_string(n);
   }
-  const int severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
+  const std::optional<msg::Severity> severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
   if (run.diag.out_of_memory) finish(run);
-  return severity;
+  return severity.value_or(msg::kInfo);
+}
+
+void take_message_file(LinkRun& run, msg::ToolMessages file) {
+  run.diag.sink.messages() = std::move(file.table);
+  run.diag.usage = std::move(file.usage);
 }
 
 std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese) {
@@ -148,9 +118,12 @@ void load_message_file(LinkRun& run) {
   d.queue = true;
   int rc = -1;
   try {
-    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, d.file);
+    msg::ToolMessages file;
+    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, file);
+    take_message_file(run, std::move(file));
   } catch (const std::bad_alloc&) {
-    d.file = {};
+    d.sink.messages().clear();
+    d.usage.reset();
     rc = 0;
     message(run, Msg::kNoMemory);
   }
@@ -170,25 +143,13 @@ void load_message_file(LinkRun& run) {
 }
 
 void print_usage(const LinkRun& run) {
-  const auto& usage = run.diag.file.usage;
+  const auto& usage = run.diag.usage;
   if (usage) std::fwrite(usage->data(), 1, usage->size(), stdout);
 }
 
 void print_queued(LinkRun& run) {
-  TemporaryFiles& t = run.temps;
-  if (t.error_stack_stream) {
-    std::fclose(t.error_stack_stream);
-    t.error_stack_stream = nullptr;
-  }
-  if (!t.error_stack.empty()) {
-    if (std::FILE* f = std::fopen(t.error_stack.c_str(), "r")) {
-      char buf[1 << 16];
-      size_t n;
-      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) std::fwrite(buf, 1, n, stdout);
-      std::fclose(f);
-    }
-    plat::remove_temporary(t.error_stack);
-  }
+  run.diag.sink.release_queue();
+  plat::remove_temporary(run.temps.error_stack);
   run.diag.queue = false;
 }
 

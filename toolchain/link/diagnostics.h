@@ -23,19 +23,25 @@ struct Slots {
   std::optional<std::string> second;
 };
 
-// Issues the message; its severity (0-3), or 0 when the warning level
-// suppressed it. A fatal message that is not queued ends the run.
-int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued);
+// Issues the message: its line to the console, or to the error stack when
+// queued, and to the message copy; what its severity raises. The severity,
+// or nullopt when the warning level suppressed it. A fatal message that is
+// not queued ends the run.
+std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued);
 
 // The common form: texts a and b, or, without a text, n in decimal when
-// it is not 0; queued while the queue is on. Ends the run after a message
-// of memory exhaustion.
-int message(LinkRun& run, Msg number, std::optional<std::string_view> a = std::nullopt,
-            std::optional<std::string_view> b = std::nullopt, uint32_t n = 0);
+// it is not 0; queued while the queue is on. Its severity (kInfo when the
+// warning level suppressed it). Ends the run after a message of memory
+// exhaustion.
+msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> a = std::nullopt,
+                      std::optional<std::string_view> b = std::nullopt, uint32_t n = 0);
 
 // The message file of the language under $LUMTEST, else under the tool root;
 // the queue is on from here.
 void load_message_file(LinkRun& run);
+
+// A loaded message file as the run's: its table to the sink, its usage.
+void take_message_file(LinkRun& run, msg::ToolMessages file);
 
 // The path of the message file for these settings.
 std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese);
@@ -47,7 +53,8 @@ void print_usage(const LinkRun& run);
 // is off from here.
 void print_queued(LinkRun& run);
 
-// The line the message would print (for the tests), with its severity.
-std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, int* severity);
+// The line the message would print (for the tests), with its severity
+// (nullopt when the warning level suppresses it).
+std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity);
 
 }  // namespace lnk

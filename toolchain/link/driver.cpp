@@ -49,7 +49,7 @@ void banner_and_queue(LinkRun& run) {
   if (run.args.size() == 1 && run.has(kModeBanner)) {
     run.help_only = true;
     print(banner_lines(run));
-    run.diag.error_level = 0;
+    run.diag.set_level(msg::kInfo);
     run.diag.queue = false;
     return;
   }
@@ -57,13 +57,13 @@ void banner_and_queue(LinkRun& run) {
   if (run.has(kModeBanner) || run.no_arguments) print(banner_lines(run));
   if (run.no_arguments) {
     print_usage(run);
-    run.diag.error_level = 0;
+    run.diag.set_level(msg::kInfo);
     run.diag.queue = false;
     return;
   }
   print_queued(run);
   const bool only_banner = run.has(kModeHasArguments) && run.has(kModeBanner) && !run.has(kModeOptionSeen);
-  if (run.diag.error_level < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
+  if (run.diag.level() < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
 }
 
 void running_time(const LinkRun& run) {
@@ -81,8 +81,8 @@ struct LinkStep {
 };
 
 bool always(const LinkRun&) { return true; }
-bool below_fatal(const LinkRun& run) { return run.diag.error_level < 3; }
-bool below_error(const LinkRun& run) { return run.diag.error_level < 2; }
+bool below_fatal(const LinkRun& run) { return run.diag.level() < 3; }
+bool below_error(const LinkRun& run) { return run.diag.level() < 2; }
 bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
 // Not with -Xm, nor after memory ran out.
 bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
@@ -178,7 +178,7 @@ void finish(LinkRun& run) {
     run.finishing = true;
     run.inputs.clear();
     run.input_names.clear();
-    if (d.error_level < 2 && run.temps.load_module_written) {
+    if (d.level() < 2 && run.temps.load_module_written) {
       // One rename over the old output: there is never a moment without one.
       if (plat::replace_file(run.temps.load_module, run.output_name)) {
         run.temps.renamed_load_module = run.temps.load_module;
@@ -194,12 +194,12 @@ void finish(LinkRun& run) {
   else
     remove_work_files(run);
   run.chip.reader.free();
-  int code = std::max(d.error_level, d.list_maximum);
+  int code = std::max(d.level(), d.list_maximum);
   if (run.has(kModeRunningTime)) running_time(run);
   if (code == 1 && !run.settings.cwno) code = 0;
   if (run.settings.cmsg) {
-    if (d.errors_in_run)
-      std::printf("%s Completed found %d error\n", kProgram, d.errors_in_run);
+    if (d.sink.errors_booked())
+      std::printf("%s Completed found %d error\n", kProgram, static_cast<int>(d.sink.errors_booked()));
     else
       std::printf("%s Completed found no error\n", kProgram);
   }

@@ -78,7 +78,7 @@ HeaderCopy write_header(LinkRun& run, OutputFile& out) {
   b.put_counted(kProducer);
   HeaderCopy h;
   h.level_at = b.size();
-  b.put1(run.diag.error_level);
+  b.put1(run.diag.level());
   b.put_bytes(omf::kTargetDescription, sizeof omf::kTargetDescription);
   b.put1(m.entry.present ? 1 : 0);
   if (m.entry.present) {
@@ -387,8 +387,8 @@ void write_output_module(LinkRun& run) {
   write_debug(run, out);
   check_abort(run);
   out.emit(kEndRecord);
-  if (run.diag.error_level > header.part[header.level_at]) {
-    header.part[header.level_at] = run.diag.error_level;
+  if (run.diag.level() > header.part[header.level_at]) {
+    header.part[header.level_at] = run.diag.level();
     header.part.back() = omf::check_byte(header.part.data(), header.part.size() - 1);
     out.rewrite(header.position, header.part);
   }

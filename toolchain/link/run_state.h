@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/cpuinfo/cpuinfo.h"
+#include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "common/options/values.h"
 #include "toolchain/link/fill_patterns.h"
@@ -232,22 +233,39 @@ struct InputFile {
   uint64_t start = 0;     // of a library member's first record
 };
 
+// The phase of the sink (common/msg) that keeps a phase's worst severity:
+// the link's is the run's own, each list's is apart.
+constexpr int sink_phase(Phase phase) {
+  switch (phase) {
+    case Phase::kAbsoluteList: return 1;
+    case Phase::kCrossReference: return 2;
+    case Phase::kLocalSymbols: return 3;
+    case Phase::kSectionMap: return 4;
+    case Phase::kLink: break;
+  }
+  return 0;
+}
+
 // The message machinery's state.
 struct Diagnostics {
-  msg::ToolMessages file;
+  Diagnostics() { sink.set_stream(stdout); }
+  // The message file's table, the console, the error stack (its queue of
+  // the lines that wait for the banner), the message copy, the worst
+  // severity of the link and of each list, the errors for -cmsg and the
+  // counts of a list's completion line.
+  msg::Sink sink{msg::kLinkerLayout};
+  std::optional<std::string> usage;  // the message file's usage text
   bool loaded = false;
   std::string path;
   uint8_t file_version = 0;  // byte 15 of the header
   bool sjis = false;
   bool queue = false;         // messages go to the error stack
   bool file_context = false;  // lines begin with file(line)
-  uint8_t error_level = 0;
-  uint8_t list_maximum = 0;   // the list phases that have ended
-  std::array<uint8_t, 4> phase_maximum{};  // absolute, cross-reference, local symbols, section map
-  int list_warnings = 0;
-  int list_errors = 0;
-  int errors_in_run = 0;      // E and F messages, for -cmsg
+  msg::Severity list_maximum = msg::kInfo;  // the list phases that have ended
   bool out_of_memory = false;
+  // The link's worst severity so far (the error level).
+  msg::Severity level() const { return sink.maximum(0); }
+  void set_level(msg::Severity severity) { sink.set_maximum(0, severity); }
   // While a fixup item is evaluated its messages show its source file
   // and line.
   bool at_position = false;
@@ -263,9 +281,7 @@ struct TemporaryFiles {
   std::string error_stack;
   std::string load_module;
   std::string renamed_load_module;  // its name before it became the output, for the dump
-  std::FILE* message_copy_stream = nullptr;
   std::FILE* option_record_stream = nullptr;
-  std::FILE* error_stack_stream = nullptr;
   bool load_module_written = false;  // the writer has put a module there
 };
 

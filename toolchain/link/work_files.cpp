@@ -32,17 +32,18 @@ void make_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
   t.directory = plat::temp_dir();
   t.message_copy = make_or_report(run);
-  if (!t.message_copy.empty()) t.message_copy_stream = std::fopen(t.message_copy.c_str(), "w");
+  if (!t.message_copy.empty()) run.diag.sink.set_copy(std::fopen(t.message_copy.c_str(), "w"));
   t.option_record = make_or_report(run);
   if (!t.option_record.empty()) t.option_record_stream = std::fopen(t.option_record.c_str(), "w");
   t.error_stack = make_or_report(run);
+  run.diag.sink.set_queue(t.error_stack);
 }
 
 void close_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
-  close_stream(t.message_copy_stream);
+  run.diag.sink.close_copy();
   close_stream(t.option_record_stream);
-  close_stream(t.error_stack_stream);
+  run.diag.sink.close_queue();
 }
 
 void remove_work_files(LinkRun& run) {

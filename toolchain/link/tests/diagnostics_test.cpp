@@ -31,7 +31,7 @@ class Lines : public Linker {
   // A table of its own: warnings of levels 0 and 1, a text with both
   // kinds of argument.
   void use_table() {
-    run().diag.file.table.load_image(msg::build_tool_message_file(
+    run().diag.sink.messages().load_image(msg::build_tool_message_file(
         {{&msg::kLinkerMessages,
           {{1, 100, 1100, " level zero"},
            {11, 101, 1101, " level one"},
@@ -44,7 +44,7 @@ class Lines : public Linker {
         msg::FileLayout{22, 0x30});
   }
   std::string line(uint16_t number, lnk::Slots slots = {}) {
-    int severity = 0;
+    std::optional<msg::Severity> severity;
     return lnk::compose_line(run(), number, slots, &severity);
   }
 };
@@ -92,16 +92,16 @@ TEST_F(Lines, LongLineIsCut) {
 
 TEST_F(Linker, QueuedFatalDoesNotEndAndRaisesTheLevel) {
   EXPECT_EQ(lnk::message(run(), lnk::Msg::kInputIsOutput, "a.obj"), 3);
-  EXPECT_EQ(run().diag.error_level, 3);
-  EXPECT_EQ(run().diag.errors_in_run, 1);
+  EXPECT_EQ(run().diag.level(), 3);
+  EXPECT_EQ(run().diag.sink.errors_booked(), 1);
   EXPECT_EQ(queued(), "*** F9032L: Input file has the name of an output file : a.obj\n");
   // In a list phase the severity raises that phase's maximum instead.
   run().phase = lnk::Phase::kSectionMap;
-  run().diag.error_level = 0;
+  run().diag.set_level(msg::kInfo);
   lnk::message(run(), lnk::Msg::kNameTwice, "n");
-  EXPECT_EQ(run().diag.error_level, 0);
-  EXPECT_EQ(run().diag.phase_maximum[3], 2);
-  EXPECT_EQ(run().diag.list_errors, 1);
+  EXPECT_EQ(run().diag.level(), 0);
+  EXPECT_EQ(run().diag.sink.maximum(4), 2);
+  EXPECT_EQ(run().diag.sink.phase_counts().errors, 1);
   // A number alone is shown in decimal.
   run().phase = lnk::Phase::kLink;
   lnk::message(run(), lnk::Msg::kInternal, std::nullopt, std::nullopt, 501);

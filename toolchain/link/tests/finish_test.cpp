@@ -38,7 +38,7 @@ TEST_F(Finish, TheLoadModuleTakesTheOutputsNameByOneRename) {
 }
 
 TEST_F(Finish, AnErrorKeepsTheOldOutput) {
-  run().diag.error_level = 2;
+  run().diag.set_level(static_cast<msg::Severity>(2));
   EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
   EXPECT_FALSE(fs::exists(run().temps.load_module));
@@ -61,18 +61,18 @@ TEST_F(Finish, AbortRemovesTheWorkFilesAndNeverTouchesTheOutput) {
 
 TEST_F(Finish, WarningsCountOnlyWithCwno) {
   run().temps.load_module_written = false;
-  run().diag.error_level = 1;
+  run().diag.set_level(static_cast<msg::Severity>(1));
   EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 0);
   run().settings.cwno = true;
   EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 1);
   // A list phase's worst severity decides as well.
-  run().diag.list_maximum = 2;
+  run().diag.list_maximum = static_cast<msg::Severity>(2);
   EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
 }
 
 TEST_F(Finish, FdiKeepsTheWorkFilesAndDumps) {
   run().set(lnk::kModeKeepTemporaries);
-  run().diag.error_level = 2;
+  run().diag.set_level(static_cast<msg::Severity>(2));
   EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
   EXPECT_TRUE(fs::exists(run().temps.load_module));
   EXPECT_TRUE(fs::exists(run().temps.option_record));
