@@ -28,10 +28,14 @@ void load_messages(Run& run) {
   const msg::ToolKind& kind = *run.tool.messages;
   run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
   try {
-    if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.messages) != 0)
-      message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
+    msg::ToolMessages file;
+    const int rc = msg::load_tool_messages(run.message_path, kind, run.sjis, file);
+    run.sink.messages() = std::move(file.table);
+    run.usage = std::move(file.usage);
+    if (rc != 0) message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
   } catch (const std::bad_alloc&) {
-    run.messages = {};
+    run.sink.messages().clear();
+    run.usage.reset();
     message(run, msg::kNoMemoryBuiltin);
   }
 }
@@ -62,8 +66,8 @@ bool make_temporaries(Run& run) {
   run.deferred_name = make_temporary(run);
   bool made = !run.deferred_name.empty();
   if (made) {
-    run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
-    if (!run.deferred) {
+    run.sink.set_queue(run.deferred_name);
+    if (!run.sink.open_queue()) {
       message(run, msg::kCannotOpenBuiltin, with_text(run.deferred_name));
       made = false;
     }
@@ -90,25 +94,14 @@ void open_files(Run& run) {
     message(run, run.tool.numbers->cannot_open, with_text(*run.output), true);
 }
 
-void close_deferred(Run& run) {
-  if (run.deferred) std::fclose(run.deferred);
-  run.deferred = nullptr;
-}
+void close_deferred(Run& run) { run.sink.close_queue(); }
 
 }  // namespace
 
 // The deferred messages after the banner, line by line; the file goes
 // unless -fdi keeps it.
 void show_deferred(Run& run) {
-  if (run.deferred) {
-    std::fflush(run.deferred);
-    std::rewind(run.deferred);
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, run.deferred)) > 0) std::fwrite(buf, 1, n, stdout);
-    std::fclose(run.deferred);
-    run.deferred = nullptr;
-  }
+  run.sink.release_queue();
   if (!run.keep_temporaries) remove_temporary(run.deferred_name);
 }
 
@@ -149,7 +142,7 @@ std::string banner_lines(const Run& run) {
 }
 
 void print_help_text(const Run& run) {
-  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+  if (run.usage) std::fwrite(run.usage->data(), 1, run.usage->size(), stdout);
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
@@ -214,7 +207,8 @@ int finish(Run& run) {
     remove_temporary(run.adjust_name);
     remove_temporary(run.adjust_output);
   }
-  run.messages = {};
+  run.sink.messages().clear();
+  run.usage.reset();
 
   if (run.time) {
     const long elapsed = static_cast<long>(std::time(nullptr) - run.start_time);

@@ -11,12 +11,7 @@ namespace {
 
 const msg::Entry* find_entry(const Run& run, uint16_t id) {
   if (id >= msg::kFirstBuiltin) return msg::builtin_message(id);
-  return msg::find_tool_message(run.messages, id);
-}
-
-void put_line(std::FILE* to, const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), to);
-  std::fputc('\n', to);
+  return run.sink.messages().find(id);
 }
 
 }  // namespace
@@ -32,7 +27,7 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
                           msg::Arg::str(slots.text2),
                           msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
   const std::string line = msg::compose(entry, args, severity, msg::kConverterLayout);
-  put_line(deferred && run.deferred ? run.deferred : stdout, line);
+  run.sink.put(line, deferred);
 
   if (severity == msg::kWarning)
     run.warned = true;

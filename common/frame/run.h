@@ -21,6 +21,7 @@
 #include "common/frame/command_line.h"
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
+#include "common/msg/sink.h"
 #include "common/options/analyser.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
@@ -109,12 +110,16 @@ struct ToolFrame {
 };
 
 struct Run : cap::Context {
+  Run() { sink.set_stream(stdout); }
   ToolFrame tool;
   std::vector<std::string> args;  // without the program and a "$$$" argument
   std::string root;
   std::string message_path;
   bool sjis = false;
-  msg::ToolMessages messages;
+  // The message file's table, standard output and the deferred-message
+  // file (the queue of the lines that wait for the banner).
+  msg::Sink sink{msg::kConverterLayout};
+  std::optional<std::string> usage;  // the message file's usage text
 
   std::time_t start_time = 0;
   // The worst severity shown apart from warnings, and whether a warning
@@ -139,7 +144,6 @@ struct Run : cap::Context {
   // by the tool's checks): the frame opens no output then, and removes
   // this file with the other temporaries.
   std::string adjust_output;
-  std::FILE* deferred = nullptr;
   std::FILE* in = nullptr;
   plat::OutputFile out;
 };

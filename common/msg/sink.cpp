@@ -61,6 +61,7 @@ void Sink::release_queue() {
 void Sink::close_queue() {
   if (queue_) std::fclose(queue_);
   queue_ = nullptr;
+  queue_path_.clear();
 }
 
 void Sink::close_copy() {

@@ -73,8 +73,9 @@ class Sink {
   const std::string& queue_path() const { return queue_path_; }
   // False when the file cannot be made.
   bool open_queue();
+  // Both end the queue: a later queued line is shown at once. Closes the
+  // file, its lines left unshown.
   void release_queue();
-  // Closes the file, the lines in it left unshown.
   void close_queue();
 
   // The copy: every line put goes there as well. The sink closes it.

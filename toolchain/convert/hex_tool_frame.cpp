@@ -7,6 +7,7 @@
 
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 #include "common/msg/language.h"
 #include "platform/paths.h"
@@ -18,28 +19,24 @@ namespace convert {
 
 namespace {
 
-// The lines printed when the message file itself fails.
-const msg::Entry kCannotOpenMessageFile{3, 0, 9998, " Can not open file ($1)"};
+// The lines printed when the message file itself fails (with the built-in
+// 60000 when it cannot be opened).
 constexpr const char* kMessageFileCut = "*** F9999U: Internal Error (Message file read)";
 constexpr const char* kMessagesNoMemory = "*** F9999U: Internal Error (Insufficient memory)";
 
 constexpr size_t kOutputBuffer = size_t{1} << 16;
 
-void put_line(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-std::string compose_line(const msg::Entry* entry, std::string_view text, uint32_t start, uint32_t end) {
+// Every message the HEX tools show is fatal.
+void say(HexToolRun& run, uint16_t key, std::string_view text, uint32_t start = 0, uint32_t end = 0) {
   // Slot 0 a number 0 and slot 1 an empty text, as in the converters'
   // line: "$1" is the text parameter, "#1" and "#2" the range's numbers.
   const msg::Args args = {msg::Arg::num(0), msg::Arg::str(std::string()), msg::Arg::str(std::string(text)),
                           msg::Arg::num(static_cast<int32_t>(start)), msg::Arg::num(static_cast<int32_t>(end))};
-  return msg::compose(entry, args, msg::kFatal, msg::kHexToolLayout);
+  run.sink.put(run.sink.compose(key, msg::kFatal, args));
 }
 
 bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t start, uint32_t end) {
-  put_line(compose_line(msg::find_tool_message(run.messages, static_cast<uint16_t>(id)), text, start, end));
+  say(run, static_cast<uint16_t>(id), text, start, end);
   run.outputs.discard();
   run.failed = true;
   return false;
@@ -54,17 +51,21 @@ bool load_messages(HexToolRun& run) {
   const msg::ToolKind& kind = msg::kConverterMessages;
   const std::string path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
   try {
-    if (msg::load_tool_messages(path, kind, language == plat::kSjis, run.messages) != 0) {
-      put_line(compose_line(&kCannotOpenMessageFile, path, 0, 0));
+    msg::ToolMessages file;
+    const int rc = msg::load_tool_messages(path, kind, language == plat::kSjis, file);
+    run.sink.messages() = std::move(file.table);
+    run.usage = std::move(file.usage);
+    if (rc != 0) {
+      say(run, msg::kCannotOpenBuiltin, path);
       return false;
     }
   } catch (const std::bad_alloc&) {
-    run.messages = {};
-    put_line(kMessagesNoMemory);
+    run.sink.messages().clear();
+    run.sink.put(kMessagesNoMemory);
     return false;
   }
-  if (run.messages.table.cut_short()) {
-    put_line(kMessageFileCut);
+  if (run.sink.messages().cut_short()) {
+    run.sink.put(kMessageFileCut);
     return false;
   }
   return true;
@@ -77,7 +78,7 @@ void print_banner(const HexToolRun& run) {
 }
 
 void print_help(const HexToolRun& run) {
-  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+  if (run.usage) std::fwrite(run.usage->data(), 1, run.usage->size(), stdout);
 }
 
 // What could not reach standard output is no success.
@@ -95,7 +96,8 @@ int end_run(HexToolRun& run) {
   if (run.settings.cmsg)
     std::printf(run.failed ? "%s COMPLITED, FOUND ERRORS" : "%s COMPLITED, FOUND NO ERROR",
                 run.program.constants->completion_name);
-  run.messages = {};
+  run.sink.messages().clear();
+  run.usage.reset();
   return end_code(run.failed ? 3 : 0);
 }
 

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "common/options/analyser.h"
 #include "lib/messages/lkt_converters_ids.h"
@@ -136,10 +137,12 @@ struct HexToolProgram {
 };
 
 struct HexToolRun : cap::Context {
+  HexToolRun() { sink.set_stream(stdout); }
   HexToolProgram program;
   HexToolSettings settings;
   std::string root;  // the tool root, with its separator
-  msg::ToolMessages messages;
+  msg::Sink sink{msg::kHexToolLayout};   // the message file's table, standard output
+  std::optional<std::string> usage;      // the message file's usage text
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
   bool in_option_file = false;  // the tokens come from an option file

@@ -147,7 +147,8 @@ int librarian(LibRun& run, const frame::ToolFrame& tool, int argc, char** argv) 
     return end(run);
   }
   run.frame.deferred_name = frame::make_temporary(run.frame);
-  if (!run.frame.deferred_name.empty()) run.frame.deferred = std::fopen(run.frame.deferred_name.c_str(), "w+");
+  run.frame.sink.set_queue(run.frame.deferred_name);
+  run.frame.sink.open_queue();
 
   const std::vector<std::string> tokens = argument_tokens(run);
   banner_pass(run, tokens);

@@ -39,7 +39,9 @@ class FrameTest : public ::testing::Test {
   void use_messages(std::vector<msg::Entry> entries) {
     const std::string path =
         write("m.msg", msg::build_tool_message_file({{&msg::kConverterMessages, std::move(entries), std::nullopt}}));
-    ASSERT_EQ(msg::load_tool_messages(path, msg::kConverterMessages, false, run_.messages), 0);
+    msg::ToolMessages file;
+    ASSERT_EQ(msg::load_tool_messages(path, msg::kConverterMessages, false, file), 0);
+    run_.sink.messages() = std::move(file.table);
   }
   std::string said(uint16_t id, const frame::Slots& slots = {}) {
     testing::internal::CaptureStdout();
@@ -162,14 +164,13 @@ TEST_F(FrameTest, AnArgumentWithAQuoteStaysOneToken) {
 // assembly and the parse without harm.
 TEST_F(FrameTest, CutAndFlippedOptionFiles) {
   const std::string whole = "-V # comment \"q\"\n-o \"out file\" -f inner\r\n\"unbalanced -cmsg\nin.abs -zz\n";
-  run_.deferred = std::tmpfile();
-  ASSERT_NE(run_.deferred, nullptr);
+  const std::string queue = dir_ + "/deferred";
   auto one = [&](const std::string& bytes) {
     const std::string path = write("o.opt", bytes);
     frame::Run run;
     run.tool.identity = &kTestTool;
     run.tool.numbers = &convert::kFrameMessages;
-    run.deferred = run_.deferred;
+    run.sink.set_queue(queue);
     run.args = {"-Xdof", "-f", path, "x.abs"};
     frame::parse_tokens(run, frame::assemble_command_line(run, frame::kFrameCommandLine));
     frame::check_parse(run);
@@ -182,8 +183,6 @@ TEST_F(FrameTest, CutAndFlippedOptionFiles) {
       d[at] = flip;
       one(d);
     }
-  std::fclose(run_.deferred);
-  run_.deferred = nullptr;
 }
 
 // SJIS reads the _e file and converts it; a kanji of row 80 takes its
