@@ -226,7 +226,7 @@ int run_qlnk513s(int argc, char** argv, Teardown teardown) {
   // The run's records live until the process ends when it is about to:
   // freeing them one by one at the exit took a fifth of a large link. (Held
   // here, where a leak checker sees them still reachable.)
-  static LinkRun* left_to_the_exit = nullptr;
+  [[maybe_unused]] static LinkRun* left_to_the_exit = nullptr;
   if (teardown == Teardown::kFree)
     delete run;
   else
