@@ -1,6 +1,7 @@
 #include "common/frame/abort.h"
 
 #include "common/msg/banner.h"
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 
 namespace frame {
@@ -14,6 +15,11 @@ volatile std::sig_atomic_t g_abort = 0;
 void request_abort() { detail::g_abort = 1; }
 
 void reset_abort() { detail::g_abort = 0; }
+
+void begin_run() {
+  reset_abort();
+  plat::forget_inputs();
+}
 
 void start_abort_watch(const std::string& crash_text) {
   plat::SignalSetup signals;

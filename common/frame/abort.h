@@ -18,8 +18,13 @@ inline bool aborted() { return detail::g_abort != 0; }
 
 // Raises the flag (the abort event's watcher, a host that stops a run).
 void request_abort();
-// Lowers it: a run of a tool starts so, before its abort event is watched.
+// Lowers it.
 void reset_abort();
+
+// A run of a tool starts: the flag down (before its abort event is
+// watched), and no input of an earlier run in the same process known to
+// the outputs' checks (plat::note_input).
+void begin_run();
 
 // The interrupt signals raise the flag from here on; the crash signals
 // write crash_text and remove the registered files.

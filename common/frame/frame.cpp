@@ -146,7 +146,7 @@ void print_help_text(const Run& run) {
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
-  reset_abort();
+  begin_run();
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);

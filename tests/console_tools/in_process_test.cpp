@@ -98,6 +98,10 @@ TEST_F(InProcess, ConverterHexToolAndStandbyCheck) {
   EXPECT_EQ(call(omf2srec, {"omf2srec", "a.abs"}), 0) << said;
   EXPECT_TRUE(fs::exists("a.mhx"));
   EXPECT_TRUE(work_files_gone());
+  // What one run read is no input of the next: its output may be written.
+  auto srec2ihex = [](int argc, char** argv) { return convert::run_srec2ihex(argc, argv); };
+  EXPECT_EQ(call(srec2ihex, {"srec2ihex", "a.mhx"}), 0) << said;
+  EXPECT_EQ(call(omf2srec, {"omf2srec", "a.abs"}), 0) << said;
 
   auto srecadj = [](int argc, char** argv) { return convert::run_srecadj(argc, argv); };
   EXPECT_EQ(call(srecadj, {"srecadj", "-ran", "0,0xFFFF", "-o", "b.mhx", "none.mhx"}), 3) << said;

@@ -115,7 +115,7 @@ void run_assembler(int argc, char** argv) {
   plat::set_argv0(words[0].c_str());
 
   // 1. The abort event named by a "$$$" first argument.
-  frame::reset_abort();
+  frame::begin_run();
   if (words.size() > 1 && frame::watch_abort_event(words[1])) words.erase(words.begin() + 1);
 
   // 2.-4. Clock, language variable, test arguments.

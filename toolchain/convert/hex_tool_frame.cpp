@@ -240,7 +240,7 @@ int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char*
 }  // namespace
 
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  frame::reset_abort();
+  frame::begin_run();
   std::signal(SIGINT, SIG_IGN);
   HexToolRun run;
   run.program = program;

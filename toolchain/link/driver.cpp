@@ -236,7 +236,7 @@ int run_qlnk513s(int argc, char** argv, Teardown teardown) {
 
 void run_linker(LinkRun& run, int argc, char** argv) {
   // 1: the state is fresh; interrupts only raise the abort flag.
-  frame::reset_abort();
+  frame::begin_run();
   std::signal(SIGINT, SIG_IGN);
   frame::start_abort_watch();
   run.start_seconds = std::time(nullptr);
