@@ -130,15 +130,7 @@ int out_of_memory(Run& run) {
 
 std::string banner_lines(const Run& run) {
   const ToolIdentity& id = *run.tool.identity;
-  std::string s = id.banner;
-  s += id.version;
-  s += '\n';
-  s += msg::notice_lines();
-  if (run.reader_version) {
-    s += id.reader_version;
-    s += '\n';
-  }
-  return s;
+  return msg::banner_lines(std::string(id.banner) + id.version, run.reader_version ? id.reader_version : nullptr);
 }
 
 void print_help_text(const Run& run) {

@@ -72,9 +72,8 @@ bool load_messages(HexToolRun& run) {
 }
 
 void print_banner(const HexToolRun& run) {
-  std::printf(run.program.constants->title, run.program.constants->version);
-  const std::string notices = msg::notice_lines();
-  std::fwrite(notices.data(), 1, notices.size(), stdout);
+  const std::string b = msg::banner_lines(std::string(run.program.constants->title) + run.program.constants->version);
+  std::fwrite(b.data(), 1, b.size(), stdout);
 }
 
 void print_help(const HexToolRun& run) {

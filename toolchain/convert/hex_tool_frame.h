@@ -32,15 +32,15 @@ struct HexToolConstants {
   const char* option_file;      // the default option file
   const char* input_extension;  // given to an input name without one
   const char* completion_name;  // before " COMPLITED, ..."
-  const char* title;            // the banner's first line, "%s" the version
+  const char* title;            // the banner's first line before the version
   const char* version;
 };
 
 inline constexpr HexToolConstants kHexTools[] = {
-    {"ihexadj", "ihexadj.opt", ".hex", "IHEXADJ", "MERIDAX HEX-FORMAT Adjuster %s\n", "V30L03"},
-    {"srecadj", "srecadj.opt", ".mhx", "SRECADJ", "MERIDAX S-FORMAT Adjuster %s\n", "V30L07"},
-    {"ihex2bin", "ihex2bin.opt", ".hex", "IHEX2BIN", "MERIDAX HEX-FORMAT to BINARY Converter %s\n", "V30L02"},
-    {"srec2bin", "srec2bin.opt", ".mhx", "SREC2BIN", "MERIDAX S-FORMAT to BINARY Converter %s\n", "V30L04"},
+    {"ihexadj", "ihexadj.opt", ".hex", "IHEXADJ", "MERIDAX HEX-FORMAT Adjuster ", "V30L03"},
+    {"srecadj", "srecadj.opt", ".mhx", "SRECADJ", "MERIDAX S-FORMAT Adjuster ", "V30L07"},
+    {"ihex2bin", "ihex2bin.opt", ".hex", "IHEX2BIN", "MERIDAX HEX-FORMAT to BINARY Converter ", "V30L02"},
+    {"srec2bin", "srec2bin.opt", ".mhx", "SREC2BIN", "MERIDAX S-FORMAT to BINARY Converter ", "V30L04"},
 };
 static_assert(std::size(kHexTools) == 4);
 

@@ -137,22 +137,10 @@ void abort_link(LinkRun& run) {
 }
 
 std::string banner_lines(const LinkRun& run) {
-  const std::string notices = msg::notice_lines();
-  std::string s;
-  if (run.settings.test_mode) {
-    s = kTestTitle;
-    s += '\n';
-    s += notices.substr(0, notices.find('\n') + 1);
-  } else {
-    s = kTitle;
-    s += '\n';
-    s += notices;
-  }
-  if (run.settings.reader_version) {
-    s += run.chip.reader.text();
-    s += '\n';
-  }
-  return s;
+  const std::string reader = run.settings.reader_version ? run.chip.reader.text() : std::string();
+  const char* version = run.settings.reader_version ? reader.c_str() : nullptr;
+  if (run.settings.test_mode) return msg::banner_lines(kTestTitle, version, 1);
+  return msg::banner_lines(kTitle, version);
 }
 
 std::string internal_dump(const LinkRun& run) {

@@ -28,8 +28,7 @@ void print_usage(std::FILE* out) {
 }
 
 void print_banner(std::FILE* out) {
-  std::fprintf(out, "%s (%s %s)\n", kTitle, __DATE__, __TIME__);
-  std::fputs(msg::notice_lines().c_str(), out);
+  std::fputs(msg::banner_lines(std::string(kTitle) + " (" __DATE__ " " __TIME__ ")").c_str(), out);
   print_usage(out);
 }
 
