@@ -207,13 +207,11 @@ int finish(Run& run) {
     std::printf("### Running time is  %ldh ", elapsed / 3600);
     std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
   }
-  int code = exit_code(run);
+  const int code = exit_code(run);
   if (run.cmsg && !run.help)
     std::printf("%s%s", run.tool.identity->completion_name,
                 code == 0 ? " completed, found no error.\n" : " completed, found error.\n");
-  // What could not be written is never taken for a success.
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
-  return code;
+  return msg::checked_exit_code(code);
 }
 
 }  // namespace frame

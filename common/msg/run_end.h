@@ -5,10 +5,24 @@
 // thrown.
 #pragma once
 
+#include "common/msg/severity.h"
+
 namespace msg {
 
 struct RunEnd {
   int code;
 };
+
+// The exit code of a run from the worst severity it showed: 3 after a
+// fatal message, 2 after errors, 1 after warnings when they count
+// (-cwno), else 0.
+constexpr int exit_code_of(Severity worst, bool warnings_count) {
+  if (worst >= kError) return worst > kFatal ? kFatal : worst;
+  return worst == kWarning && warnings_count ? 1 : 0;
+}
+
+// The code the run ends with: what could not be written to standard
+// output is never taken for a success (3).
+int checked_exit_code(int code);
 
 }  // namespace msg

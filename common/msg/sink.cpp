@@ -118,15 +118,14 @@ std::optional<Severity> Sink::class_severity(uint16_t key) const {
 }
 
 int Sink::exit_code(bool warnings_count) const {
-  if (counters_.errors > 0) return 2;
-  if (counters_.warnings > 0 && warnings_count) return 1;
-  return 0;
+  const Severity worst = counters_.errors > 0 ? kError : counters_.warnings > 0 ? kWarning : kInfo;
+  return exit_code_of(worst, warnings_count);
 }
 
 void Sink::exit(int code) {
   // A hook that itself ends in a fatal exit must not run again.
   if (auto clean_up = std::exchange(clean_up_, nullptr)) clean_up(code);
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
+  code = checked_exit_code(code);
   std::fflush(stderr);
   throw RunEnd{code};
 }

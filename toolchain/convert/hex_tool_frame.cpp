@@ -80,11 +80,7 @@ void print_help(const HexToolRun& run) {
   if (run.usage) std::fwrite(run.usage->data(), 1, run.usage->size(), stdout);
 }
 
-// What could not reach standard output is no success.
-int end_code(int code) {
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) return 3;
-  return code;
-}
+int end_code(int code) { return msg::checked_exit_code(code); }
 
 int end_run(HexToolRun& run) {
   if (frame::aborted()) {

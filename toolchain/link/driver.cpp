@@ -182,17 +182,15 @@ void finish(LinkRun& run) {
   else
     remove_work_files(run);
   run.chip.reader.free();
-  int code = std::max(d.level(), d.list_maximum);
+  const int code = msg::exit_code_of(std::max(d.level(), d.list_maximum), run.settings.cwno);
   if (run.has(kModeRunningTime)) running_time(run);
-  if (code == 1 && !run.settings.cwno) code = 0;
   if (run.settings.cmsg) {
     if (d.sink.errors_booked())
       std::printf("%s Completed found %d error\n", kProgram, static_cast<int>(d.sink.errors_booked()));
     else
       std::printf("%s Completed found no error\n", kProgram);
   }
-  std::fflush(stdout);
-  throw msg::RunEnd{code};
+  throw msg::RunEnd{msg::checked_exit_code(code)};
 }
 
 int run_qlnk513s(int argc, char** argv, Teardown teardown) {
