@@ -47,11 +47,12 @@ uint64_t digest_of(std::span<const uint8_t> bytes) {
 
 namespace {
 
-// No library reaches past its 32-bit offsets, nor can an object it takes
-// in; an input that goes on past them (a device that never ends) is
-// refused there as memory the run cannot hold, before it takes all there
-// is.
-constexpr size_t kMaxInput = 0xFFFFFFFF;
+// An object or a library of a chip whose whole address space is 16 MiB
+// holds its code and data, their debug information and symbols many times
+// over in sixteen times that; an input that goes on past it (a device that
+// never ends) is refused there as memory the run will not hold, before it
+// takes all there is.
+constexpr size_t kMaxInput = size_t{256} << 20;
 
 // Closed however the read ends (memory may run out in the middle).
 struct FileDescriptor {

@@ -120,6 +120,23 @@ TEST_F(FrameTest, ExitCodeCountsWarningsOnlyWithCwnoAtTheEnd) {
   EXPECT_EQ(frame::exit_code(run_), 2);
 }
 
+// Memory running out anywhere in a run gives the tool's message of it, the
+// run's clean-up and exit code 3; a run that ends inside gives its code.
+TEST_F(FrameTest, GuardedRunsEndWithTheirCode) {
+  use_messages({{3, 936, 936, " Insufficient memory"}});
+  fs::create_directory(fs::path(dir_) / "tmp");
+  setenv("TMP", (dir_ + "/tmp").c_str(), 1);
+  run_.deferred_name = frame::make_temporary(run_);
+  unsetenv("TMP");
+  ASSERT_FALSE(run_.deferred_name.empty());
+  testing::internal::CaptureStdout();
+  const int code = frame::guarded(run_, []() -> int { throw std::bad_alloc(); });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "*** F0936U: Insufficient memory\n");
+  EXPECT_EQ(code, 3);
+  EXPECT_TRUE(fs::is_empty(fs::path(dir_) / "tmp"));
+  EXPECT_EQ(frame::guarded(run_, []() -> int { throw msg::RunEnd{2}; }), 2);
+}
+
 TEST(FrameTexts, Builtins) {
   ASSERT_NE(msg::builtin_message(60000), nullptr);
   EXPECT_EQ(msg::builtin_message(60000)->shown, 9998);
