@@ -23,16 +23,12 @@ namespace {
 // Shift-JIS converting its texts; English the _a file.
 void load_messages(Run& run) {
   const plat::TextCode language = msg::message_language();
-  const bool japanese = language != plat::kAscii;
   run.sjis = language == plat::kSjis;
   const msg::ToolKind& kind = *run.tool.messages;
-  run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  run.message_path = msg::tool_message_path(run.root, kind, language);
   try {
-    msg::ToolMessages file;
-    const int rc = msg::load_tool_messages(run.message_path, kind, run.sjis, file);
-    run.sink.messages() = std::move(file.table);
-    run.usage = std::move(file.usage);
-    if (rc != 0) message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
+    if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.sink, run.usage) != 0)
+      message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
   } catch (const std::bad_alloc&) {
     run.sink.messages().clear();
     run.usage.reset();

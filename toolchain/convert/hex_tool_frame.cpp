@@ -47,15 +47,9 @@ bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t star
 // the fixed lines.
 bool load_messages(HexToolRun& run) {
   const plat::TextCode language = msg::message_language();
-  const bool japanese = language != plat::kAscii;
-  const msg::ToolKind& kind = msg::kConverterMessages;
-  const std::string path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  const std::string path = msg::tool_message_path(run.root, msg::kConverterMessages, language);
   try {
-    msg::ToolMessages file;
-    const int rc = msg::load_tool_messages(path, kind, language == plat::kSjis, file);
-    run.sink.messages() = std::move(file.table);
-    run.usage = std::move(file.usage);
-    if (rc != 0) {
+    if (msg::load_tool_messages(path, msg::kConverterMessages, language == plat::kSjis, run.sink, run.usage) != 0) {
       say(run, msg::kCannotOpenBuiltin, path);
       return false;
     }

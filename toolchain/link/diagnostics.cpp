@@ -26,7 +26,6 @@ bool always_shown(uint16_t number) {
 }
 
 constexpr size_t kVersionByte = 15;
-constexpr const char* kMessageFileStem = "lib/513/lkt513_";
 
 const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
   if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
@@ -93,34 +92,26 @@ msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> 
   return severity.value_or(msg::kInfo);
 }
 
-void take_message_file(LinkRun& run, msg::ToolMessages file) {
-  run.diag.sink.messages() = std::move(file.table);
-  run.diag.usage = std::move(file.usage);
-}
-
-std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese) {
-  const std::string name = std::string(kMessageFileStem) + (japanese ? "e.msg" : "a.msg");
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, plat::TextCode language) {
   if (!test_dir.empty()) {
-    const std::string under_test = plat::join(test_dir, name);
+    const std::string under_test = msg::tool_message_path(plat::with_trailing_separator(test_dir), msg::kLinkerMessages, language);
     if (std::FILE* f = std::fopen(under_test.c_str(), "rb")) {
       std::fclose(f);
       return under_test;
     }
   }
-  return plat::join(tool_root, name);
+  return msg::tool_message_path(plat::with_trailing_separator(tool_root), msg::kLinkerMessages, language);
 }
 
 void load_message_file(LinkRun& run) {
   Diagnostics& d = run.diag;
   const plat::TextCode language = msg::message_language();
   d.sjis = language == plat::kSjis;
-  d.path = message_file_path(run.test_dir, run.tool_root, language != plat::kAscii);
+  d.path = message_file_path(run.test_dir, run.tool_root, language);
   d.queue = true;
   int rc = -1;
   try {
-    msg::ToolMessages file;
-    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, file);
-    take_message_file(run, std::move(file));
+    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, d.sink, d.usage);
   } catch (const std::bad_alloc&) {
     d.sink.messages().clear();
     d.usage.reset();

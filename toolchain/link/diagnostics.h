@@ -40,11 +40,8 @@ msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> 
 // the queue is on from here.
 void load_message_file(LinkRun& run);
 
-// A loaded message file as the run's: its table to the sink, its usage.
-void take_message_file(LinkRun& run, msg::ToolMessages file);
-
 // The path of the message file for these settings.
-std::string message_file_path(const std::string& test_dir, const std::string& tool_root, bool japanese);
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, plat::TextCode language);
 
 // The usage text, as the file holds it.
 void print_usage(const LinkRun& run);

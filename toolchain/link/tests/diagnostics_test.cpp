@@ -114,9 +114,9 @@ TEST(MessageFilePath, TestFolderFirstAndLanguage) {
   fs::create_directories(dir / "lib/513");
   std::ofstream(dir / "lib/513/lkt513_a.msg") << "";
   const std::string test = dir.string();
-  EXPECT_EQ(lnk::message_file_path(test, "/r/", false), test + "/lib/513/lkt513_a.msg");
-  EXPECT_EQ(lnk::message_file_path(test, "/r/", true), "/r/lib/513/lkt513_e.msg");
-  EXPECT_EQ(lnk::message_file_path("", "/r/", true), "/r/lib/513/lkt513_e.msg");
+  EXPECT_EQ(lnk::message_file_path(test, "/r/", plat::kAscii), test + "/lib/513/lkt513_a.msg");
+  EXPECT_EQ(lnk::message_file_path(test, "/r/", plat::kEuc), "/r/lib/513/lkt513_e.msg");
+  EXPECT_EQ(lnk::message_file_path("", "/r/", plat::kSjis), "/r/lib/513/lkt513_e.msg");
   fs::remove_all(dir);
 }
 

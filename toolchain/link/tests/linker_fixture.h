@@ -39,9 +39,8 @@ class Linker : public ::testing::Test {
     run_ = std::make_unique<lnk::LinkRun>();
     run().tool_root = dir_ + "root/";
     lnk::make_work_files(run());
-    msg::ToolMessages file;
-    ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, file), 0);
-    lnk::take_message_file(run(), std::move(file));
+    ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, run().diag.sink, run().diag.usage),
+              0);
     run().diag.loaded = true;
     run().diag.queue = true;
   }
