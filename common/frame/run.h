@@ -77,17 +77,13 @@ struct Run;
 using Take = void (*)(Run& run, Tokens& rest);
 
 template <Take TakeIt>
-void row_handler(const cap::Item& item, cap::Context& run);
+constexpr cap::Handler row_handler = cap::take_handler<Run, Tokens, TakeIt>;
 
 // The row of an option of a frame tool: its name without "-" and its take;
 // kind String when it takes an argument from the tokens.
 template <Take TakeIt>
 constexpr cap::Row option(const char* name, cap::Kind kind = cap::Kind::Switch) {
-  cap::Row row;
-  row.name = name;
-  row.kind = kind;
-  row.handler = row_handler<TakeIt>;
-  return row;
+  return cap::walked_row(name, kind, row_handler<TakeIt>);
 }
 
 // What a tool adds to the frame.
@@ -153,10 +149,6 @@ T& tool_state(Run& run) {
   return *static_cast<T*>(run.tool.state);
 }
 
-template <Take TakeIt>
-void row_handler(const cap::Item& item, cap::Context& run) {
-  TakeIt(static_cast<Run&>(run), item.source<Tokens>());
-}
 
 // Start-up: the abort event and the interrupt handler, the message file,
 // the temporary files, the command line, the parse and its checks, the

@@ -84,6 +84,23 @@ class Item {
   ArgumentSource* source_ = nullptr;
 };
 
+// The handler of a row that calls a tool's own take: the tool's run and
+// the argument source of its walk, each as what it is.
+template <class Run, class Source, auto Take>
+void take_handler(const Item& item, Context& run) {
+  Take(static_cast<Run&>(run), item.source<Source>());
+}
+
+// A row of a tool that walks its command line itself: the option's name
+// (without "-"), the kind of its argument and its handler.
+constexpr Row walked_row(const char* name, Kind kind, Handler handler) {
+  Row row;
+  row.name = name;
+  row.kind = kind;
+  row.handler = handler;
+  return row;
+}
+
 using SourceHandler = void (*)(const Item& item, Context& context);
 using NoArgsHandler = void (*)(Context& context);
 // detail is the composed detail text (may be empty).

@@ -74,18 +74,11 @@ struct HexOptionUse : cap::ArgumentSource {
 // run ends).
 using HexTake = bool (*)(HexToolRun& run, const HexOptionUse& use);
 
-template <HexTake TakeIt>
-void hex_row_handler(const cap::Item& item, cap::Context& run);
-
 // The row of an option of the HEX tools: its name without "-" (compared
 // exactly), its take and the kind of its arguments.
 template <HexTake TakeIt>
 constexpr cap::Row hex_option(const char* name, cap::Kind kind = cap::Kind::Switch) {
-  cap::Row row;
-  row.name = name;
-  row.kind = kind;
-  row.handler = hex_row_handler<TakeIt>;
-  return row;
+  return cap::walked_row(name, kind, cap::take_handler<HexToolRun, HexOptionUse, TakeIt>);
 }
 
 // The settings of the options every program has.
@@ -154,10 +147,6 @@ T& hex_tool_state(HexToolRun& run) {
   return *static_cast<T*>(run.program.state);
 }
 
-template <HexTake TakeIt>
-void hex_row_handler(const cap::Item& item, cap::Context& run) {
-  TakeIt(static_cast<HexToolRun&>(run), item.source<HexOptionUse>());
-}
 
 // The whole run of a program: its exit code, 0 or 3.
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv);

@@ -14,10 +14,7 @@ enum Takes : bool { kNone, kArg };
 enum Seen : bool { kCounts, kSilent };
 
 constexpr cap::Row row(const char* name, cap::Handler handler, cap::Quoting quoting, Takes takes, Seen seen) {
-  cap::Row r;
-  r.name = name;
-  r.kind = takes == kArg ? cap::Kind::String : cap::Kind::Switch;
-  r.handler = handler;
+  cap::Row r = cap::walked_row(name, takes == kArg ? cap::Kind::String : cap::Kind::Switch, handler);
   r.quoting = quoting;
   r.silent = seen == kSilent;
   return r;

@@ -28,9 +28,7 @@ const cap::Row* find_option(std::string_view name);
 
 // A handler of the rows for each handler of the linker.
 template <void (*Handle)(LinkRun& run, Cursor& in)>
-void row_handler(const cap::Item& item, cap::Context& run) {
-  Handle(static_cast<LinkRun&>(run), item.source<Cursor>());
-}
+constexpr cap::Handler row_handler = cap::take_handler<LinkRun, Cursor, Handle>;
 
 
 // The whole analysis: settings reset, the default option file, the
