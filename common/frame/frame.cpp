@@ -126,7 +126,7 @@ int out_of_memory(Run& run) {
 
 std::string banner_lines(const Run& run) {
   const ToolIdentity& id = *run.tool.identity;
-  return msg::banner_lines(std::string(id.banner) + id.version, run.reader_version ? id.reader_version : nullptr);
+  return msg::banner_lines(std::string(id.banner) + id.version, run.console.reader_version ? id.reader_version : nullptr);
 }
 
 void print_help_text(const Run& run) {
@@ -149,7 +149,7 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
 bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
   begin(run, tool, argc, argv);
   if (!make_temporaries(run)) return false;
-  if (run.args.empty()) run.help = true;
+  if (run.args.empty()) run.console.help = true;
 
   // With -help the messages of the command line are not shown, so they
   // do not count either.
@@ -158,14 +158,14 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
   parse_tokens(run, assemble_command_line(run, *run.tool.command_line));
   check_abort(run);
   check_parse(run);
-  if (!run.help) open_files(run);
+  if (!run.console.help) open_files(run);
   check_abort(run);
 
-  if (run.banner) {
+  if (run.console.banner) {
     const std::string b = banner_lines(run);
     std::fwrite(b.data(), 1, b.size(), stdout);
   }
-  if (run.help) {
+  if (run.console.help) {
     close_deferred(run);
     if (!run.keep_temporaries) remove_temporary(run.deferred_name);
     run.worst = worst_before;
@@ -182,7 +182,7 @@ int finish(Run& run) {
   if (run.in && std::fclose(run.in) != 0) message(run, run.tool.numbers->close_error, with_text(*run.input));
   run.in = nullptr;
   if (run.out.is_open() || run.out.closed()) {
-    if (run.worst < 2 && !run.help) {
+    if (run.worst < 2 && !run.console.help) {
       const std::string name = run.out.target();
       if (!run.out.finish(true)) message(run, run.tool.numbers->write_error, with_text(name));
     } else {
@@ -204,7 +204,7 @@ int finish(Run& run) {
     std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
   }
   const int code = exit_code(run);
-  if (run.cmsg && !run.help)
+  if (run.console.cmsg && !run.console.help)
     std::printf("%s%s", run.tool.identity->completion_name,
                 code == 0 ? " completed, found no error.\n" : " completed, found error.\n");
   return msg::checked_exit_code(code);

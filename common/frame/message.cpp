@@ -39,7 +39,7 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
 
 int exit_code(const Run& run) {
   if (aborted()) return 3;
-  return std::max(run.worst, msg::exit_code_of(run.warned ? msg::kWarning : msg::kInfo, run.cwno));
+  return std::max(run.worst, msg::exit_code_of(run.warned ? msg::kWarning : msg::kInfo, run.console.cwno));
 }
 
 }  // namespace frame

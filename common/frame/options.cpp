@@ -7,15 +7,7 @@ namespace frame {
 
 namespace {
 
-void take_banner(Run& run, Tokens&) { run.banner = true; }
-void take_no_banner(Run& run, Tokens&) { run.banner = run.reader_version = false; }
-void take_banner_and_reader(Run& run, Tokens&) { run.banner = run.reader_version = true; }
-void take_help(Run& run, Tokens&) { run.help = true; }
 void take_time(Run& run, Tokens&) { run.time = true; }
-void take_cmsg(Run& run, Tokens&) { run.cmsg = true; }
-void take_no_cmsg(Run& run, Tokens&) { run.cmsg = false; }
-void take_cwno(Run& run, Tokens&) { run.cwno = true; }
-void take_no_cwno(Run& run, Tokens&) { run.cwno = false; }
 void take_fdi(Run& run, Tokens&) { run.keep_temporaries = true; }
 // Read before the parse; here it only needs to be known.
 void take_no_default_file(Run&, Tokens&) {}
@@ -40,19 +32,11 @@ void take_output(Run& run, Tokens& rest) {
   run.output = with_tool_extension(run, *name);
 }
 
-// Sorted by byte value.
+// Sorted by byte value; the console options stand behind them.
 constexpr cap::Row kCommonOptions[] = {
-    option<take_banner_and_reader>("@V"),
-    option<take_banner>("V"),
-    option<take_no_banner>("XV"),
-    option<take_no_cmsg>("Xcmsg"),
-    option<take_no_cwno>("Xcwno"),
     option<take_no_default_file>("Xdof"),
-    option<take_cmsg>("cmsg"),
-    option<take_cwno>("cwno"),
     option<take_nested_option_file>("f", cap::Kind::String),
     option<take_fdi>("fdi"),
-    option<take_help>("help"),
     option<take_output>("o", cap::Kind::String),
     option<take_time>("time"),
 };
@@ -93,9 +77,8 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
     }
     const std::string_view name = std::string_view(token).substr(1);
     const cap::Row* row = cap::find_row(run.tool.options, name);
-    if (!row) row = cap::find_row(kCommonOptions, name);
     // -@V shows the reader's version; a tool without the reader has none.
-    if (row && row->handler == row_handler<take_banner_and_reader> && !run.tool.identity->reader_version) row = nullptr;
+    if (!row) row = find_console_row(kCommonOptions, name, run.tool.identity->reader_version != nullptr);
     if (!row) {
       message(run, run.tool.numbers->unknown_option, with_text(token), true);
       continue;
@@ -107,7 +90,7 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
 void check_parse(Run& run) {
   if (run.tool.check) run.tool.check(run);
   if (!run.input) {
-    if (!run.banner && !run.help) message(run, run.tool.numbers->no_input, {}, true);
+    if (!run.console.banner && !run.console.help) message(run, run.tool.numbers->no_input, {}, true);
     return;
   }
   if (run.output && (*run.input == *run.output || plat::same_file(*run.input, *run.output)))

@@ -19,6 +19,7 @@
 
 #include "common/frame/abort.h"
 #include "common/frame/command_line.h"
+#include "common/frame/console_options.h"
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
 #include "common/msg/sink.h"
@@ -105,7 +106,7 @@ struct ToolFrame {
   const CommandLinePolicy* command_line = &kFrameCommandLine;
 };
 
-struct Run : cap::Context {
+struct Run : ConsoleRun {
   Run() { sink.set_stream(stdout); }
   ToolFrame tool;
   std::vector<std::string> args;  // without the program and a "$$$" argument
@@ -123,13 +124,8 @@ struct Run : cap::Context {
   int worst = 0;
   bool warned = false;
 
-  // The common options.
-  bool banner = false;
-  bool reader_version = false;
-  bool help = false;
+  // The frame's own common options (the console options are in console).
   bool time = false;
-  bool cmsg = false;
-  bool cwno = false;
   bool keep_temporaries = false;  // -fdi
 
   std::optional<std::string> input;

@@ -57,8 +57,8 @@ std::string option_text(const frame::Run& run, const AdjustOptions& o, const Add
     std::snprintf(buf, sizeof buf, "-p 0x%02X\n", static_cast<unsigned>(*o.pad));
     text += buf;
   }
-  if (run.banner) text += "\"-V\"\n";
-  if (run.cmsg) text += "\"-cmsg\"\n";
+  if (run.console.banner) text += "\"-V\"\n";
+  if (run.console.cmsg) text += "\"-cmsg\"\n";
   if (call.form_option) {
     text += call.form_option;
     text += '\n';

@@ -20,11 +20,6 @@ size_t skip_blanks(std::string_view text, size_t at) {
 // The options every program has. -f is read where it stands, by the
 // token walk itself; its row only gives its name and argument.
 bool take_nothing(HexToolRun&, const HexOptionUse&) { return true; }
-bool take_banner(HexToolRun& run, const HexOptionUse&) { return run.settings.banner = true; }
-bool take_no_banner(HexToolRun& run, const HexOptionUse&) { return !(run.settings.banner = false); }
-bool take_help(HexToolRun& run, const HexOptionUse&) { return run.settings.help = true; }
-bool take_cmsg(HexToolRun& run, const HexOptionUse&) { return run.settings.cmsg = true; }
-bool take_no_cmsg(HexToolRun& run, const HexOptionUse&) { return !(run.settings.cmsg = false); }
 
 bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
   if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
@@ -62,19 +57,13 @@ bool take_pad(HexToolRun& run, const HexOptionUse& use) {
 using frame::kNoDefaultFileOption;
 using frame::kOptionFileOption;
 
-// Sorted by name: searched by halving.
+// Sorted by name: searched by halving; the console options stand behind
+// them (-cwno is taken and means nothing here: every message is fatal).
 constexpr cap::Row kCommonOptions[] = {
-    hex_option<take_banner>("V"),
-    hex_option<take_no_banner>("XV"),
-    hex_option<take_no_cmsg>("Xcmsg"),
-    hex_option<take_nothing>("Xcwno"),
     hex_option<take_no_default_file>("Xdof"),
     hex_option<take_nothing>("Xdqerr"),
-    hex_option<take_cmsg>("cmsg"),
-    hex_option<take_nothing>("cwno"),
     hex_option<take_nothing>("dqerr"),
     hex_option<take_nothing>("f", cap::Kind::String),
-    hex_option<take_help>("help"),
     hex_option<take_output>("o", cap::Kind::String),
     hex_option<take_pad>("p", cap::Kind::String),
     hex_option<take_range>("ran", cap::Kind::List),
@@ -86,7 +75,7 @@ const cap::Row* find_row(const HexToolRun& run, std::string_view option) {
   if (option.empty() || option[0] != '-') return nullptr;
   const std::string_view name = option.substr(1);
   if (const cap::Row* row = cap::find_row(run.program.options, name)) return row;
-  return cap::find_row(kCommonOptions, name);
+  return frame::find_console_row(kCommonOptions, name, false);
 }
 
 // The row's arguments from text at at. False when a required one is

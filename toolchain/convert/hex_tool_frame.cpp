@@ -82,7 +82,7 @@ int end_run(HexToolRun& run) {
     return end_code(3);
   }
   if (run.failed) run.outputs.discard();
-  if (run.settings.cmsg)
+  if (run.console.cmsg)
     std::printf(run.failed ? "%s COMPLITED, FOUND ERRORS" : "%s COMPLITED, FOUND NO ERROR",
                 run.program.constants->completion_name);
   run.sink.messages().clear();
@@ -212,13 +212,13 @@ int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char*
 
   if (!hex_tool_read_command_line(run, args)) return end_run(run);
   const HexToolSettings& s = run.settings;
-  if (s.banner) print_banner(run);
-  if (s.help) {
+  if (run.console.banner) print_banner(run);
+  if (run.console.help) {
     print_help(run);
     return end_code(0);
   }
   // "-V" alone asks for the banner and nothing more.
-  if (s.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
+  if (run.console.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
   if (!hex_tool_go_on(run)) return end_run(run);
   // A work that fails without a message (Ctrl-C) still fails.
   if (!program.work(run)) run.failed = true;

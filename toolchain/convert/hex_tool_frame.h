@@ -20,6 +20,7 @@
 
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
+#include "common/frame/console_options.h"
 #include "common/options/analyser.h"
 #include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
@@ -82,10 +83,8 @@ constexpr cap::Row hex_option(const char* name, cap::Kind kind = cap::Kind::Swit
 }
 
 // The settings of the options every program has.
+// (The banner, -help and -cmsg are the frame's console options.)
 struct HexToolSettings {
-  bool banner = false;   // -V / -XV
-  bool help = false;
-  bool cmsg = false;     // -cmsg / -Xcmsg
   bool no_default_file = false;
   std::optional<std::string> output;  // -o as given
   bool range_given = false;           // -ran
@@ -129,7 +128,7 @@ struct HexToolProgram {
   void* state = nullptr;  // the program's run state, for its handlers
 };
 
-struct HexToolRun : cap::Context {
+struct HexToolRun : frame::ConsoleRun {
   HexToolRun() { sink.set_stream(stdout); }
   HexToolProgram program;
   HexToolSettings settings;

@@ -142,7 +142,7 @@ int run_qlib513s(int argc, char** argv) {
 int librarian(LibRun& run, const frame::ToolFrame& tool, int argc, char** argv) {
   frame::begin(run.frame, tool, argc, argv);
   if (run.frame.args.empty()) {
-    run.frame.help = true;
+    run.frame.console.help = true;
     frame::print_help_text(run.frame);
     return end(run);
   }
@@ -154,15 +154,13 @@ int librarian(LibRun& run, const frame::ToolFrame& tool, int argc, char** argv) 
   banner_pass(run, tokens);
   option_pass(run, tokens);
   frame::check_abort(run.frame);
-  run.frame.reader_version = run.cpu_version;
-  if (run.banner) {
+  if (run.frame.console.banner) {
     const std::string b = frame::banner_lines(run.frame);
     std::fwrite(b.data(), 1, b.size(), stdout);
   }
   run.frame.keep_temporaries = run.keep_temporaries;
   frame::show_deferred(run.frame);
-  if (run.help) {
-    run.frame.help = true;
+  if (run.frame.console.help) {
     run.frame.worst = 0;
     run.frame.warned = false;
     frame::print_help_text(run.frame);

@@ -176,15 +176,11 @@ void take_details(frame::Run& f, frame::Tokens& rest) {
 void take_optimise(frame::Run& f, frame::Tokens&) { lib(f).optimise = true; }
 void take_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = true; }
 void take_no_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = false; }
-void take_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = true; }
-void take_no_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = false; }
-void take_banner_and_cpu(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = true; }
 void take_check(frame::Run& f, frame::Tokens&) { lib(f).check = true; }
 void take_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = true; }
 void take_no_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = false; }
 void take_exectime(frame::Run& f, frame::Tokens&) { lib(f).exectime = true; }
 void take_nocuttmp(frame::Run& f, frame::Tokens&) { lib(f).keep_temporaries = true; }
-void take_help(frame::Run& f, frame::Tokens&) { lib(f).help = true; }
 void take_cpu(frame::Run& f, frame::Tokens& rest) {
   auto v = take_argument(f, rest, "cpu", false);
   if (!v) return;
@@ -199,10 +195,6 @@ void take_cif(frame::Run& f, frame::Tokens& rest) {
 }
 // Read while the argument text was made; here it only needs to be known.
 void take_no_default_file(frame::Run&, frame::Tokens&) {}
-void take_cwno(frame::Run& f, frame::Tokens&) { f.cwno = true; }
-void take_no_cwno(frame::Run& f, frame::Tokens&) { f.cwno = false; }
-void take_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = true; }
-void take_no_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = false; }
 void take_no_family_check(frame::Run& f, frame::Tokens&) { lib(f).no_family_check = true; }
 void take_model_mismatch(frame::Run& f, frame::Tokens&) { lib(f).model_mismatch_ok = true; }
 void take_register_parameters(frame::Run& f, frame::Tokens&) { lib(f).register_parameters = true; }
@@ -217,14 +209,9 @@ void take_nested_option_file(frame::Run& f, frame::Tokens& rest) {
 // Sorted by byte value: searched by halving.
 constexpr cap::Row kOptions[] = {
     frame::option<take_no_family_check>("@NCTK"),
-    frame::option<take_banner_and_cpu>("@V"),
     frame::option<take_model_mismatch>("@Xmc"),
     frame::option<take_optimise>("O"),
-    frame::option<take_banner>("V"),
-    frame::option<take_no_banner>("XV"),
     frame::option<take_no_backup>("Xb"),
-    frame::option<take_no_cmsg>("Xcmsg"),
-    frame::option<take_no_cwno>("Xcwno"),
     frame::option<take_no_default_file>("Xdof"),
     frame::option<take_no_debug>("Xg"),
     frame::option<take_no_list>("Xm"),
@@ -233,15 +220,12 @@ constexpr cap::Row kOptions[] = {
     frame::option<take_backup>("b"),
     frame::option<take_check>("c"),
     frame::option<take_cif>("cif", cap::Kind::String),
-    frame::option<take_cmsg>("cmsg"),
     frame::option<take_cpu>("cpu", cap::Kind::String),
-    frame::option<take_cwno>("cwno"),
     frame::option<take_delete>("d", cap::Kind::String),
     frame::option<take_details>("dt", cap::Kind::String),
     frame::option<take_exectime>("exectime"),
     frame::option<take_nested_option_file>("f", cap::Kind::String),
     frame::option<take_debug>("g"),
-    frame::option<take_help>("help"),
     frame::option<take_list>("m", cap::Kind::String),
     frame::option<take_nocuttmp>("nocuttmp"),
     frame::option<take_page_length>("pl", cap::Kind::String),
@@ -251,7 +235,7 @@ constexpr cap::Row kOptions[] = {
     frame::option<take_extract>("x", cap::Kind::String),
 };
 static_assert(cap::sorted_by_name(kOptions));
-static_assert(std::size(kOptions) == 33);
+static_assert(std::size(kOptions) == 25);
 
 // The argument text: $OPT513 or the tool root's lib/513/ for the default
 // option file, a million characters, every argument taken.
@@ -282,9 +266,9 @@ void need_library(LibRun& run) {
 
 void check_options(LibRun& run, bool empty_name) {
   if (!run.library) {
-    const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.banner;
+    const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.frame.console.banner;
     if (!lone_banner && !empty_name) {
-      deferred(run, run.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
+      deferred(run, run.frame.console.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
       run.stop = true;
     }
     return;
@@ -301,7 +285,7 @@ void check_options(LibRun& run, bool empty_name) {
     return;
   }
   if (!has_action(run)) {
-    if (!run.banner && !run.exectime && !run.keep_temporaries) {
+    if (!run.frame.console.banner && !run.exectime && !run.keep_temporaries) {
       deferred(run, Msg::kNoLibraryName);
       run.stop = true;
       return;
@@ -326,9 +310,10 @@ std::vector<std::string> argument_tokens(LibRun& run) { return frame::assemble_c
 
 void banner_pass(LibRun& run, const std::vector<std::string>& tokens) {
   for (const std::string& tok : tokens) {
-    if (tok == "-V") run.banner = true;
-    if (tok == "-XV") run.banner = run.cpu_version = false;
-    if (tok == "-@V") run.banner = run.cpu_version = true;
+    frame::ConsoleOptions& c = run.frame.console;
+    if (tok == "-V") c.banner = true;
+    if (tok == "-XV") c.banner = c.reader_version = false;
+    if (tok == "-@V") c.banner = c.reader_version = true;
   }
 }
 
@@ -339,7 +324,7 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     const std::string token = *tok;
     rest.skip();
     if (!token.empty() && token[0] == '-') {
-      const cap::Row* row = cap::find_row(kOptions, std::string_view(token).substr(1));
+      const cap::Row* row = frame::find_console_row(kOptions, std::string_view(token).substr(1), true);
       if (!row) {
         deferred(run, Msg::kUnknownOption, token);
         continue;
@@ -361,7 +346,7 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     run.library = plat::has_extension(token) ? token : token + kLibraryExtension;
   }
   // -help does nothing else, so nothing else is checked.
-  if (!run.help) check_options(run, empty_name);
+  if (!run.frame.console.help) check_options(run, empty_name);
 }
 
 }  // namespace qlib

@@ -114,7 +114,7 @@ TEST_F(FrameTest, LongLinesAreCutAt1023) {
 TEST_F(FrameTest, ExitCodeCountsWarningsOnlyWithCwnoAtTheEnd) {
   run_.warned = true;
   EXPECT_EQ(frame::exit_code(run_), 0);
-  run_.cwno = true;
+  run_.console.cwno = true;
   EXPECT_EQ(frame::exit_code(run_), 1);
   run_.worst = 2;
   EXPECT_EQ(frame::exit_code(run_), 2);
