@@ -472,6 +472,19 @@ bool write_outputs(const std::vector<Output>& outs, const std::string& outdir, R
   return true;
 }
 
+// Reads and parses a source; false after a fault (reported).
+bool read_and_parse(const std::string& source, bool names_required, const SourceForm& form, Reporter& rep,
+                    Images& images) {
+  std::string text;
+  if (!read_file(source, text)) {
+    const int e = errno;
+    rep.general("cannot read " + source + ": " + std::strerror(e));
+    return false;
+  }
+  parse(text, names_required, form, rep, images);
+  return rep.count() == 0;
+}
+
 // Rewritten only when it changes, so that a changed text recompiles
 // nothing.
 bool write_header(const std::string& path, const std::string& wanted, Reporter& rep) {
@@ -495,15 +508,8 @@ int compile(const std::string& source, const std::string& stem, const std::strin
     rep.general("the stem \"" + stem + "\" must be a plain file name");
     return 1;
   }
-  std::string text;
-  if (!read_file(source, text)) {
-    const int e = errno;
-    rep.general("cannot read " + source + ": " + std::strerror(e));
-    return 1;
-  }
   Images images;
-  parse(text, want_header, SourceForm{}, rep, images);
-  if (rep.count() != 0) return 1;
+  if (!read_and_parse(source, want_header, SourceForm{}, rep, images)) return 1;
 
   std::vector<Output> outs = {
       {plat::join(outdir, msg::message_file_name(stem, 0)), msg::build_message_file(images.ascii)},
@@ -534,15 +540,8 @@ int compile_tool(const std::string& stem, const std::string& outdir, const std::
       ++faults;
       continue;
     }
-    std::string text;
-    if (!read_file(source, text)) {
-      const int e = errno;
-      rep.general("cannot read " + source + ": " + std::strerror(e));
-      ++faults;
-      continue;
-    }
     Images images;
-    parse(text, !header.path.empty(), SourceForm{true, msg::kMaxToolText}, rep, images);
+    read_and_parse(source, !header.path.empty(), SourceForm{true, msg::kMaxToolText}, rep, images);
     for (const msg::ToolPart& p : ascii)
       if (images.kind && p.kind == images.kind) rep.general(std::string("a second source for the ") + images.kind->name);
     faults += rep.count();
@@ -570,15 +569,8 @@ int compile_builtin(const std::string& source, const HeaderRequest& header, std:
     rep.general("the namespace \"" + header.ns + "\" is not a C++ namespace name");
     return 1;
   }
-  std::string text;
-  if (!read_file(source, text)) {
-    const int e = errno;
-    rep.general("cannot read " + source + ": " + std::strerror(e));
-    return 1;
-  }
   Images images;
-  parse(text, true, SourceForm{}, rep, images);
-  if (rep.count() != 0) return 1;
+  if (!read_and_parse(source, true, SourceForm{}, rep, images)) return 1;
   return write_header(header.path, header_text(source, header.ns, images.ids, true), rep) ? 0 : 1;
 }
 
