@@ -13,7 +13,7 @@
 #include "platform/output_file.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/list_completion.h"
 #include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"

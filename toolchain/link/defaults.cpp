@@ -11,7 +11,7 @@
 #include "platform/tempfile.h"
 #include "toolchain/link/cpu_information.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/phases.h"
 #include "toolchain/link/runtime_log.h"
@@ -112,7 +112,7 @@ void set_defaults(LinkRun& run) {
   if (!s.chip)
     message(run, Msg::kNoCpu, "-cpu");
   else if (!set_chip_defaults(run))
-    finish(run);
+    stop_run();
 
   if (run.allocation_level() == 2 && (run.lists.rom.empty() || run.lists.ram.empty()))
     message(run, Msg::kAllocationAreas);

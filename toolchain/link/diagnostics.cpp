@@ -8,7 +8,7 @@
 #include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/tempfile.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/work_files.h"
 
 namespace lnk {
@@ -69,7 +69,7 @@ std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& s
   d.sink.book(*severity);
   if (*severity >= msg::kFatal && !queued) {
     d.set_level(msg::kFatal);
-    finish(run);
+    stop_run();
   }
   return severity;
 }
@@ -88,7 +88,7 @@ msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> 
     slots.first = std::to_string(n);
   }
   const std::optional<msg::Severity> severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
-  if (run.diag.out_of_memory) finish(run);
+  if (run.diag.out_of_memory) stop_run();
   return severity.value_or(msg::kInfo);
 }
 

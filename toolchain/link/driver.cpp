@@ -113,10 +113,6 @@ void link(LinkRun& run) {
 
 }  // namespace
 
-void check_abort(LinkRun& run) {
-  if (frame::aborted()) abort_link(run);
-}
-
 void abort_link(LinkRun& run) {
   std::signal(SIGINT, SIG_IGN);
   for (InputFile& input : run.inputs)
@@ -193,22 +189,58 @@ void finish(LinkRun& run) {
   throw msg::RunEnd{msg::checked_exit_code(code)};
 }
 
+namespace {
+
+// What ends a step of the entry: the next one, or the exit code.
+struct StepEnd {
+  enum class Next : uint8_t { kDone, kFinish, kAbort, kNoMemory } next;
+  int code = 3;
+};
+
+template <class Step>
+StepEnd attempt(Step&& step) {
+  try {
+    step();
+  } catch (const RunStop& stop) {
+    return {stop.aborted ? StepEnd::Next::kAbort : StepEnd::Next::kFinish};
+  } catch (const msg::RunEnd& end) {
+    return {StepEnd::Next::kDone, end.code};
+  } catch (const std::bad_alloc&) {
+    return {StepEnd::Next::kNoMemory};
+  }
+  return {StepEnd::Next::kFinish};
+}
+
+// The steps after a stop, to the exit code. A message of the finishing
+// step itself comes back to it: the rest of the step still runs, so the
+// work files go all the same. No step can stop more often than the
+// finishing step has places that stop.
+int conclude(LinkRun& run, StepEnd end) {
+  for (int steps = 0; end.next != StepEnd::Next::kDone && steps < 8; ++steps) {
+    switch (end.next) {
+      case StepEnd::Next::kFinish: end = attempt([&] { finish(run); }); break;
+      case StepEnd::Next::kAbort: end = attempt([&] { abort_link(run); }); break;
+      case StepEnd::Next::kNoMemory:
+        // Memory ran out outside the places that report it themselves:
+        // 936, which ends the run through its finishing step.
+        end = attempt([&] {
+          run.diag.queue = false;
+          message(run, Msg::kNoMemory);
+        });
+        break;
+      case StepEnd::Next::kDone: break;
+    }
+  }
+  return end.next == StepEnd::Next::kDone ? end.code : 3;
+}
+
+}  // namespace
+
+int finish_with_code(LinkRun& run) { return conclude(run, {StepEnd::Next::kFinish}); }
+
 int run_qlnk513s(int argc, char** argv, Teardown teardown) {
   LinkRun* run = new LinkRun;
-  int code = 3;
-  try {
-    try {
-      run_linker(*run, argc, argv);
-    } catch (const std::bad_alloc&) {
-      // Memory ran out outside the places that report it themselves: 936,
-      // which ends the run through its finishing step.
-      run->diag.queue = false;
-      message(*run, Msg::kNoMemory);
-      finish(*run);
-    }
-  } catch (const msg::RunEnd& end) {
-    code = end.code;
-  }
+  const int code = conclude(*run, attempt([&] { run_linker(*run, argc, argv); }));
   // The run's records live until the process ends when it is about to:
   // freeing them one by one at the exit took a fifth of a large link. (Held
   // here, where a leak checker sees them still reachable.)

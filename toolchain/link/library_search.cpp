@@ -11,7 +11,7 @@
 
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/library_file.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/object_input.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/list_completion.h"
 #include "toolchain/link/runtime_log.h"
 

@@ -9,7 +9,7 @@
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"

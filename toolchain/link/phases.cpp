@@ -4,7 +4,7 @@
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/library_search.h"
 #include "toolchain/link/local_symbol_list.h"

@@ -47,7 +47,7 @@ TEST_F(Finish, AnErrorKeepsTheOldOutput) {
 TEST_F(Finish, ALoadModuleThatCannotTakeTheNameIsAFault) {
   fs::remove(run().temps.load_module);
   run().diag.queue = false;  // as it is after the banner
-  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 3);
+  EXPECT_EQ(lnk::finish_with_code(run()), 3);
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
   EXPECT_TRUE(fs::is_empty(dir_ + "tmp")) << "the work files go all the same";
 }
