@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "platform/signals.h"
+#include "common/frame/abort.h"
 
 namespace convert {
 
@@ -34,8 +34,11 @@ class CharInput {
   bool failed() const { return failed_; }
 
  private:
+  // Inline, and the flag read inline: a call here (to read the flag or to
+  // refill) cost the reader of a 3 MB S-format file 5% to 35% more
+  // instructions, its loops no longer taken into their callers whole.
   int refill() {
-    if (failed_ || !file_ || plat::abort_requested()) return kEnd;
+    if (failed_ || !file_ || frame::aborted()) return kEnd;
     size_ = std::fread(block_.get(), 1, kBlock, file_);
     at_ = 0;
     if (size_ == 0) {
