@@ -17,12 +17,11 @@ namespace {
 
 // The memory checks' findings show at every level: the checks are asked
 // for by name.
-constexpr uint16_t kAlwaysShownFirst = 1368;
-constexpr uint16_t kAlwaysShownLast = 1375;
-constexpr uint16_t kAlwaysShownDirectSize = 1377;
-
 bool always_shown(uint16_t number) {
-  return (number >= kAlwaysShownFirst && number <= kAlwaysShownLast) || number == kAlwaysShownDirectSize;
+  constexpr auto first = static_cast<uint16_t>(Msg::kRomAreaOutsideChip);
+  constexpr auto last = static_cast<uint16_t>(Msg::kNotPlacedByOption);
+  static_assert(first == 1368 && last == 1375, "the memory checks' findings are numbered together");
+  return (number >= first && number <= last) || number == static_cast<uint16_t>(Msg::kDirectAreasTooLarge);
 }
 
 constexpr size_t kVersionByte = 15;
