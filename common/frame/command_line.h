@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/options/option_row.h"
+#include "common/frame/option_row.h"
 
 namespace frame {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace frame {
 

@@ -23,7 +23,7 @@
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
 #include "common/msg/sink.h"
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "common/msg/sink.h"
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "platform/output_file.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"

@@ -21,7 +21,7 @@
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "common/frame/console_options.h"
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "toolchain/link/option_text.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
 
-// The linker's rows (common/options): a name compared exactly, a handler
+// The linker's rows (common/frame): a name compared exactly, a handler
 // that reads its argument from the text after the name (the Cursor, the
 // item's source), whether the argument after the option belongs to it
 // (kind String, else Switch), how that argument is quoted when the command

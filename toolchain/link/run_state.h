@@ -17,7 +17,7 @@
 #include "common/cpuinfo/cpuinfo.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
-#include "common/options/values.h"
+#include "common/frame/values.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"

@@ -2,8 +2,8 @@
 // option file.
 #include <gtest/gtest.h>
 
-#include "common/options/analyser.h"
-#include "common/options/tests/recorder.h"
+#include "common/frame/analyser.h"
+#include "common/frame/tests/recorder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace cap_test {
 

@@ -1,13 +1,13 @@
 // Help layout: option names and arguments in a column N wide, the help text
 // in a column W wide broken into lines, the default text after it.
-#include "common/options/help_render.h"
+#include "common/frame/help_render.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
-#include "common/options/texts.h"
+#include "common/frame/texts.h"
 
 namespace cap {
 

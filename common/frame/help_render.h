@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace cap {
 

@@ -1,9 +1,9 @@
-#include "common/options/values.h"
+#include "common/frame/values.h"
 
 #include <new>
 #include <stdexcept>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace cap {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/options/option_row.h"
-#include "common/options/values.h"
+#include "common/frame/option_row.h"
+#include "common/frame/values.h"
 #include "platform/kanji.h"
 
 namespace cap {

@@ -1,7 +1,7 @@
 // The option analyser: words from the command line, option files and the
 // environment become one list of items; each is checked against its row and
 // finally handed to its handler in list order.
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "common/frame/option_file.h"
-#include "common/options/help_render.h"
-#include "common/options/texts.h"
+#include "common/frame/help_render.h"
+#include "common/frame/texts.h"
 #include "platform/ascii.h"
 #include "platform/kanji.h"
 #include "platform/paths.h"

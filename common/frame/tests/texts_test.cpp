@@ -2,7 +2,7 @@
 // Shift-JIS, so its Japanese literals are the bytes the analyser holds.
 #include <gtest/gtest.h>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace {
 

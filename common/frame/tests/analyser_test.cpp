@@ -4,8 +4,8 @@
 
 #include <new>
 
-#include "common/options/analyser.h"
-#include "common/options/tests/recorder.h"
+#include "common/frame/analyser.h"
+#include "common/frame/tests/recorder.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The common handlers fill a tool's value table as the option rows say.
-#include "common/options/values.h"
+#include "common/frame/values.h"
 
 #include <gtest/gtest.h>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "recorder.h"
 
 namespace {

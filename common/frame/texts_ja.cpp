@@ -1,6 +1,6 @@
 // Japanese built-in texts of the analyser (this file is compiled to
 // Shift-JIS; keep it free of English-only texts).
-#include "common/options/texts.h"
+#include "common/frame/texts.h"
 
 namespace cap::texts {
 
