@@ -9,8 +9,8 @@
 #include <new>
 #include <utility>
 
-#include "common/frame/option_file.h"
 #include "common/frame/help_render.h"
+#include "common/frame/option_file.h"
 #include "common/frame/texts.h"
 #include "platform/ascii.h"
 #include "platform/kanji.h"

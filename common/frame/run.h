@@ -9,21 +9,21 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
-#include <new>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "common/frame/analyser.h"
 #include "common/frame/command_line.h"
 #include "common/frame/console_options.h"
 #include "common/frame/identity.h"
 #include "common/msg/run_end.h"
 #include "common/msg/sink.h"
-#include "common/frame/analyser.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "common/msg/sink.h"
 #include "common/frame/analyser.h"
+#include "common/msg/sink.h"
 #include "platform/output_file.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/front_end.h"

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/spawn.h"
 #include "toolchain/convert/fill_option.h"
 #include "toolchain/convert/frame_messages.h"
-#include "platform/spawn.h"
 
 namespace convert {
 

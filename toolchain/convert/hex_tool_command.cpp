@@ -1,9 +1,9 @@
 #include "toolchain/convert/hex_tool_command.h"
 
 #include "common/frame/command_line.h"
-#include "platform/paths.h"
 #include "common/frame/command_line.h"
 #include "common/frame/option_file.h"
+#include "platform/paths.h"
 #include "toolchain/convert/option_number.h"
 
 namespace convert {

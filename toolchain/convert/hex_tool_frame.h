@@ -18,10 +18,10 @@
 #include <string_view>
 #include <vector>
 
+#include "common/frame/analyser.h"
+#include "common/frame/console_options.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
-#include "common/frame/console_options.h"
-#include "common/frame/analyser.h"
 #include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
 

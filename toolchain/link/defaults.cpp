@@ -11,9 +11,9 @@
 #include "platform/tempfile.h"
 #include "toolchain/link/cpu_information.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/run_stop.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/phases.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/work_files.h"
 

@@ -2,8 +2,8 @@
 
 #include <csignal>
 #include <cstdio>
-#include <new>
 #include <ctime>
+#include <new>
 
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"

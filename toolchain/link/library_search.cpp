@@ -11,10 +11,10 @@
 
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/run_stop.h"
 #include "toolchain/link/library_file.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/object_input.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/structured_args.h"
 

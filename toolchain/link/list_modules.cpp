@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "toolchain/link/run_stop.h"
 #include "toolchain/link/list_completion.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 
 namespace lnk {

@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "platform/paths.h"
 #include "common/frame/command_line.h"
 #include "common/frame/option_file.h"
+#include "platform/paths.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/name_lists.h"
 #include "toolchain/link/runtime_log.h"

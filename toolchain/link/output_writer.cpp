@@ -9,13 +9,13 @@
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/run_stop.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
 #include "toolchain/link/output_image.h"
 #include "toolchain/link/relocation.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 

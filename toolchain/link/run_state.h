@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "common/cpuinfo/cpuinfo.h"
+#include "common/frame/values.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
-#include "common/frame/values.h"
 #include "toolchain/link/fill_patterns.h"
 #include "toolchain/link/link_model.h"
 #include "toolchain/link/names.h"

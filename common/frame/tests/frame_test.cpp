@@ -9,8 +9,8 @@
 #include "common/frame/options.h"
 #include "common/frame/run.h"
 #include "common/msg/builtin.h"
-#include "toolchain/convert/frame_messages.h"
 #include "tests/scratch.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace {
 

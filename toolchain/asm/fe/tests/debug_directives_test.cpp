@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/debug_info.h"
 #include "toolchain/asm/fe/fe_pass.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
-#include "tests/run_end.h"
 
 namespace qasm::fe {
 namespace {

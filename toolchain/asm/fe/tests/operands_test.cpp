@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/insn_table.h"
-#include "tests/run_end.h"
 
 namespace qasm::fe {
 namespace {

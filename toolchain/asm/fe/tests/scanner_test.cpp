@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
-#include "tests/run_end.h"
 
 namespace qasm::fe {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/name_hash.h"
-#include "tests/run_end.h"
 
 namespace qasm::fe {
 namespace {

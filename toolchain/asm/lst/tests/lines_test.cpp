@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "common/frame/abort.h"
+#include "tests/run_end.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
 #include "toolchain/asm/lst/tests/listing_fixture.h"
-#include "tests/run_end.h"
 
 namespace qasm::lst {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -12,21 +12,21 @@
 
 #include <unistd.h>
 
+#include "common/frame/abort.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
-#include "common/frame/abort.h"
+#include "tests/run_end.h"
+#include "tests/scratch.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
-#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/fe/sections.h"
+#include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
 #include "toolchain/asm/run_state.h"
-#include "tests/scratch.h"
-#include "tests/run_end.h"
 
 namespace qasm::obj {
 namespace {
