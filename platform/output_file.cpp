@@ -71,7 +71,10 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     error_ = Error::kIsInput;
     return false;
   }
-  auto work = make_unique_file(work_prefix(target));
+  // Through a symbolic link: the work file beside the file it names, and
+  // that file replaced, so that the link stays.
+  const std::string path = resolve_links(target);
+  auto work = make_unique_file(work_prefix(path));
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
   if (!f) {
@@ -85,6 +88,7 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   }
   stream_ = f;
   target_ = target;
+  path_ = path;
   work_name_ = *work;
   remove_unfinished_ = options.remove_unfinished;
   may_replace_input_ = options.may_replace_input;
@@ -122,7 +126,7 @@ bool OutputFile::commit() {
     ok = false;
     error_ = Error::kIsInput;
   }
-  if (ok && !replace_file(work_name_, target_)) {
+  if (ok && !replace_file(work_name_, path_)) {
     ok = false;
     error_ = Error::kWriteFailed;
   }

@@ -2,7 +2,8 @@
 // under a work name beside its target (the target's name, a dot and six
 // unique characters, so a rename never crosses a file system; the name is
 // shortened where that would pass the file-name limits) and renamed
-// over the target when finished. One that is never finished is removed:
+// over the target when finished. A target that is a symbolic link is
+// written through it: the file the link names is the one replaced. One that is never finished is removed:
 // when it is discarded, when the process exits (a fatal end of a tool), and
 // by the crash handler of platform/signals.
 #pragma once
@@ -77,6 +78,7 @@ class OutputFile {
   std::FILE* stream_ = nullptr;
   std::unique_ptr<char[]> buffer_;
   std::string target_;
+  std::string path_;  // the target with its links followed
   std::string work_name_;
   bool remove_unfinished_ = true;
   bool may_replace_input_ = false;

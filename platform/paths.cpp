@@ -119,6 +119,22 @@ std::string join(std::string_view dir, std::string_view name) {
   return s;
 }
 
+std::string resolve_links(const std::string& path) {
+  // As many links as the system follows in one path.
+  constexpr int kMaxLinks = 40;
+  std::string at = path;
+  for (int i = 0; i < kMaxLinks; ++i) {
+    struct stat st;
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : kPathMax), '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<size_t>(n) > target.size()) return at;
+    target.resize(static_cast<size_t>(n));
+    at = is_absolute(target) ? target : directory_of(at) + target;
+  }
+  return path;
+}
+
 std::string directory_of(std::string_view path) {
   size_t sep = last_separator(path);
   return sep == std::string_view::npos ? std::string() : std::string(path.substr(0, sep + 1));

@@ -54,6 +54,12 @@ std::string with_trailing_separator(std::string_view dir);
 // dir and name joined with '/' unless dir is empty or ends with a separator.
 std::string join(std::string_view dir, std::string_view name);
 
+// The file an output named path is written to: path itself, or, when it is
+// a symbolic link, the file the link names (a link to a link followed on,
+// a relative one from the link's folder), so that the output goes through
+// the link and leaves it a link. A loop of links gives path.
+std::string resolve_links(const std::string& path);
+
 // Directory part up to and including the last separator ("" when none).
 std::string directory_of(std::string_view path);
 

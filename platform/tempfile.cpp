@@ -10,14 +10,36 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/signals.h"
 
 namespace plat {
+
+namespace {
+
+constexpr const char* kTemporaryPrefix = "__";
+constexpr const char* kTemporaryTemplate = "__XXXXXX";
+
+}  // namespace
 
 std::string temp_dir() {
   for (const char* name : {"TMP", "TMPDIR"}) {
     if (auto dir = env(name); dir && !dir->empty()) return with_trailing_separator(*dir);
   }
-  return "./";
+  return "";
+}
+
+std::optional<std::string> make_temporary(const std::string& dir) {
+  auto name = make_unique_file(dir + kTemporaryPrefix);
+  if (name) register_cleanup_file(*name);
+  return name;
+}
+
+std::string temporary_template(const std::string& dir) { return dir + kTemporaryTemplate; }
+
+void remove_temporary(const std::string& name) {
+  if (name.empty()) return;
+  std::remove(name.c_str());
+  unregister_cleanup_file(name);
 }
 
 std::optional<std::string> make_unique_file(const std::string& prefix) {
@@ -36,7 +58,7 @@ bool replace_file(const std::string& tmp, const std::string& target) {
   mode_t mask = ::umask(0);
   ::umask(mask);
   ::chmod(tmp.c_str(), 0666 & ~mask);
-  return std::rename(tmp.c_str(), target.c_str()) == 0;
+  return std::rename(tmp.c_str(), resolve_links(target).c_str()) == 0;
 }
 
 bool rename_no_replace(const std::string& from, const std::string& target) {

@@ -7,15 +7,26 @@
 
 namespace plat {
 
-// $TMP, else $TMPDIR, else "./"; always ends with a separator.
+// The folder of temporary files, the one rule of every tool: $TMP, else
+// $TMPDIR, with a separator at its end; else the current folder, "".
 std::string temp_dir();
+
+// A tool's temporary file: a new empty file "__" and six unique characters
+// in dir (a temp_dir() value), which the crash handler removes until
+// remove_temporary does; nullopt when it cannot be made.
+std::optional<std::string> make_temporary(const std::string& dir);
+// Its name as a message shows the one that could not be made.
+std::string temporary_template(const std::string& dir);
+// Removes the file of the name and its crash clean-up ("" does nothing).
+void remove_temporary(const std::string& name);
 
 // Creates a new empty file named prefix + six unique characters (mkstemp)
 // and returns its name; nullopt when it cannot be made.
 std::optional<std::string> make_unique_file(const std::string& prefix);
 
 // Moves tmp over target with rename(2), so target is never left half
-// written; target gets the mode of an ordinary new file. False (and tmp
+// written; target gets the mode of an ordinary new file. A target that is
+// a symbolic link stays one: the file it names is replaced. False (and tmp
 // kept) when the rename fails.
 bool replace_file(const std::string& tmp, const std::string& target);
 

@@ -42,7 +42,7 @@ int open_for_reading(const std::string& path) {
 
 }  // namespace
 
-bool read_text_file(const std::string& path, std::string& out) {
+bool read_text_file(const std::string& path, std::string& out, size_t max) {
   out.clear();
   int fd = open_for_reading(path);
   if (fd < 0) return false;
@@ -56,6 +56,10 @@ bool read_text_file(const std::string& path, std::string& out) {
     out.resize(used + static_cast<size_t>(std::max<ssize_t>(n, 0)));
     if (n <= 0) {
       ok = n == 0;
+      break;
+    }
+    if (out.size() > max) {
+      ok = false;
       break;
     }
   }

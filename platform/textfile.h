@@ -12,8 +12,9 @@
 namespace plat {
 
 // The whole file as text with every CR before an LF removed and the text
-// cut at the first 0x1A. False when the file cannot be read.
-bool read_text_file(const std::string& path, std::string& out);
+// cut at the first 0x1A. False when the file cannot be read, or when it
+// holds more than max bytes (a device that never ends).
+bool read_text_file(const std::string& path, std::string& out, size_t max = std::string::npos);
 
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {

@@ -1,18 +1,17 @@
 #include "common/frame/command_line.h"
 
+#include "common/frame/option_file.h"
 #include "common/frame/run.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
+#include "platform/run_inputs.h"
 
 namespace frame {
 
 namespace {
 
-constexpr const char* kNoDefaultFile = "-Xdof";
-constexpr const char* kOptionFile = "-f";
-
 // The room left in the assembled text, the zero aside.
 struct Assembly {
+  const CommandLinePolicy& policy;
   size_t used = 0;
   bool full = false;
   std::vector<std::string> tokens;
@@ -22,46 +21,101 @@ struct Assembly {
 // not fitted, nothing more is taken.
 bool fits(Run& run, Assembly& a, size_t n) {
   if (a.full) return false;
-  if (a.used + n < kCommandLineBuffer) {
+  if (a.used + n < a.policy.room) {
     a.used += n;
     return true;
   }
   a.full = true;
-  message(run, Msg::kLineTooLong, {}, true);
+  message(run, run.tool.numbers->too_long, {}, true);
   return false;
+}
+
+void say(Run& run, uint16_t id, const std::string& text, const char* text2 = nullptr) {
+  Slots slots = with_text(text);
+  if (text2) slots.text2 = text2;
+  message(run, id, slots, true);
 }
 
 // Appends the lines of an option file; false when it cannot be opened.
 bool append_option_file(Run& run, Assembly& a, const std::string& path) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return false;
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    // No line that passes the buffer could be taken, so no more of it is kept.
-    if (!reader.append_line(line, kCommandLineBuffer, shape)) break;
+  // No line that passes the room could be taken, so no more of it is kept
+  // than the room holds.
+  const OptionFileRead read = read_option_file(path, a.policy.room, [&](std::string_view line, bool first) {
+    if (!first) return true;
     const std::string_view part = line_before_comment(line);
-    if (!fits(run, a, part.size() + 1)) break;
+    if (!fits(run, a, part.size() + 1)) return false;
     split_tokens(part, a.tokens);
-  }
-  if (reader.failed() && !reader.aborted()) message(run, Msg::kOptionFileRead, with_text(path), true);
+    return true;
+  });
+  if (read == OptionFileRead::kCannotOpen) return false;
+  if (read == OptionFileRead::kReadError || read == OptionFileRead::kTooLarge)
+    say(run, run.tool.numbers->read_error, path);
   return true;
 }
 
 void append_default_file(Run& run, Assembly& a) {
-  const char* name = run.tool.identity->default_option_file;
-  auto dir = plat::env("OPT");
-  const std::string folder = dir && !dir->empty() ? *dir : run.root + "lib/";
-  const std::string path = plat::join(folder, name);
+  const std::string path =
+      default_option_file(run.tool.identity->default_option_file, a.policy.variable, run.root + a.policy.folder);
   // Only a file that is not there is passed over in silence.
-  if (plat::input_state(path) == plat::InputState::kMissing) return;
-  if (!append_option_file(run, a, path)) message(run, Msg::kOptionFileRead, with_text(path), true);
+  if (plat::input_state(path) == plat::InputState::kMissing || append_option_file(run, a, path)) return;
+  if (a.policy.default_unreadable_is_read_error)
+    say(run, run.tool.numbers->read_error, path);
+  else
+    say(run, run.tool.numbers->cannot_open, path, a.policy.cannot_open_text2);
 }
 
-bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
+
+std::string in_quotes(std::string_view s) {
+  std::string q = "\"";
+  q += s;
+  q += '"';
+  return q;
+}
+
+// Each comma-separated piece through f.
+template <typename F>
+std::string per_item(std::string_view arg, F f) {
+  std::string out;
+  size_t at = 0;
+  while (true) {
+    const size_t comma = arg.find(',', at);
+    out += f(arg.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
+    if (comma == std::string_view::npos) break;
+    out += ',';
+    at = comma + 1;
+  }
+  return out;
+}
 
 }  // namespace
+
+std::string quoted_argument(std::string_view arg, cap::Quoting quoting) {
+  // An empty argument stays one, rather than letting the next word pass
+  // for the argument of the option before it.
+  if (arg.empty()) return "\"\"";
+  switch (quoting) {
+    case cap::Quoting::kListItems:
+      return per_item(arg, [](std::string_view item) { return has_blank(item) ? in_quotes(item) : std::string(item); });
+    case cap::Quoting::kValues:
+      return per_item(arg, [](std::string_view item) {
+        const size_t eq = item.find('=');
+        if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
+        return std::string(item.substr(0, eq + 1)) + in_quotes(item.substr(eq + 1));
+      });
+    case cap::Quoting::kWhole:
+      break;
+  }
+  return has_blank(arg) ? in_quotes(arg) : std::string(arg);
+}
+
+std::string default_option_file(const char* name, const char* variable, const std::string& folder, bool fall_back) {
+  if (auto dir = plat::env(variable); dir && !dir->empty()) {
+    std::string path = plat::join(*dir, name);
+    if (!fall_back || plat::input_state(path) != plat::InputState::kMissing) return path;
+  }
+  return plat::join(folder, name);
+}
 
 std::string_view line_before_comment(std::string_view line) {
   bool quoted = false;
@@ -92,28 +146,29 @@ void split_tokens(std::string_view text, std::vector<std::string>& tokens) {
   if (in_token && !token.empty()) tokens.push_back(token);
 }
 
-std::vector<std::string> assemble_command_line(Run& run) {
-  Assembly a;
+std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy& policy) {
+  Assembly a{policy, 0, false, {}};
   bool read_default = true;
   for (const std::string& arg : run.args)
-    if (arg == kNoDefaultFile) read_default = false;
+    if (arg == kNoDefaultFileOption) read_default = false;
   if (read_default) append_default_file(run, a);
 
-  for (size_t i = 0; i < run.args.size() && run.worst < 2 && !aborted(); ++i) {
+  for (size_t i = 0; i < run.args.size(); ++i) {
+    if (policy.stop_at_error && (run.worst >= 2 || aborted())) break;
     const std::string& arg = run.args[i];
-    if (arg == kOptionFile) {
+    if (arg == kOptionFileOption) {
       const bool named = i + 1 < run.args.size() && run.args[i + 1].compare(0, 1, "-") != 0;
       if (!named) {
-        message(run, Msg::kBadOptionValue, with_text(kOptionFile), true);
+        say(run, run.tool.numbers->bad_parameter, policy.file_option_text);
         continue;
       }
       const std::string& path = run.args[++i];
-      if (!append_option_file(run, a, path)) message(run, Msg::kCannotOpen, with_text(path), true);
+      if (!append_option_file(run, a, path)) say(run, run.tool.numbers->cannot_open, path, policy.cannot_open_text2);
       continue;
     }
     // An empty argument would make an empty pair of quotes, which the
     // parse takes for nothing.
-    if (arg.empty()) continue;
+    if (arg.empty() && policy.skip_empty_arguments) continue;
     // The argument counts as the text it would be in the line: quoted when
     // it holds a blank. It stays one token as it stands, so a quote inside
     // it cannot join it to the arguments after it.

@@ -7,8 +7,9 @@
 #include "common/frame/command_line.h"
 #include "common/frame/options.h"
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
 #include "common/msg/banner.h"
+#include "common/msg/builtin.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -18,56 +19,37 @@ namespace frame {
 
 namespace {
 
-// Set by the interrupt signals and the abort event's thread; the main
-// thread polls it.
-volatile std::sig_atomic_t g_abort = 0;
-
-void on_abort() { g_abort = 1; }
-
-constexpr const char* kTemporaryPrefix = "__";
-constexpr const char* kTemporaryTemplate = "__XXXXXX";
-
-// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
-// converting its texts; anything else the _a file.
+// The message file of the language: Japanese takes the _e file, in
+// Shift-JIS converting its texts; English the _a file.
 void load_messages(Run& run) {
-  const auto lang = plat::env("LUMLANG");
-  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
-  run.sjis = lang && *lang == "SJIS";
+  const plat::TextCode language = msg::message_language();
+  run.sjis = language == plat::kSjis;
   const msg::ToolKind& kind = *run.tool.messages;
-  run.message_path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  run.message_path = msg::tool_message_path(run.root, kind, language);
   try {
-    if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.messages) != 0)
-      message(run, kCannotOpenBuiltin, with_text(run.message_path));
+    if (msg::load_tool_messages(run.message_path, kind, run.sjis, run.sink, run.usage) != 0)
+      message(run, msg::kCannotOpenBuiltin, with_text(run.message_path));
   } catch (const std::bad_alloc&) {
-    run.messages = {};
-    message(run, kNoMemoryBuiltin);
+    run.sink.messages().clear();
+    run.usage.reset();
+    message(run, msg::kNoMemoryBuiltin);
   }
 }
 
-// $TMP with a separator, else the current folder.
-std::string temporary_folder() {
-  auto tmp = plat::env("TMP");
-  return tmp && !tmp->empty() ? plat::with_trailing_separator(*tmp) : std::string();
-}
-
-// A temporary file made empty at once, to prove the folder takes it.
 }  // namespace
 
 std::string make_temporary(Run& run) {
-  const std::string folder = temporary_folder();
-  auto name = plat::make_unique_file(folder + kTemporaryPrefix);
+  const std::string folder = plat::temp_dir();
+  auto name = plat::make_temporary(folder);
   if (!name) {
-    message(run, kCannotOpenBuiltin, with_text(folder + kTemporaryTemplate));
+    message(run, msg::kCannotOpenBuiltin, with_text(plat::temporary_template(folder)));
     return "";
   }
-  plat::register_cleanup_file(*name);
   return *name;
 }
 
 void remove_temporary(std::string& name) {
-  if (name.empty()) return;
-  std::remove(name.c_str());
-  plat::unregister_cleanup_file(name);
+  plat::remove_temporary(name);
   name.clear();
 }
 
@@ -80,9 +62,9 @@ bool make_temporaries(Run& run) {
   run.deferred_name = make_temporary(run);
   bool made = !run.deferred_name.empty();
   if (made) {
-    run.deferred = std::fopen(run.deferred_name.c_str(), "w+");
-    if (!run.deferred) {
-      message(run, kCannotOpenBuiltin, with_text(run.deferred_name));
+    run.sink.set_queue(run.deferred_name);
+    if (!run.sink.open_queue()) {
+      message(run, msg::kCannotOpenBuiltin, with_text(run.deferred_name));
       made = false;
     }
   }
@@ -97,7 +79,7 @@ void open_files(Run& run) {
   if (!run.input) return;
   run.in = std::fopen(run.input->c_str(), "rb");
   if (!run.in) {
-    message(run, Msg::kCannotOpen, with_text(*run.input), true);
+    message(run, run.tool.numbers->cannot_open, with_text(*run.input), true);
     return;
   }
   plat::note_input(*run.input);
@@ -105,32 +87,19 @@ void open_files(Run& run) {
   // end, so an older file of that name stays until the run succeeds. A
   // run that already failed writes none.
   if (run.output && run.adjust_output.empty() && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
-    message(run, Msg::kCannotOpen, with_text(*run.output), true);
+    message(run, run.tool.numbers->cannot_open, with_text(*run.output), true);
 }
 
-void close_deferred(Run& run) {
-  if (run.deferred) std::fclose(run.deferred);
-  run.deferred = nullptr;
-}
+void close_deferred(Run& run) { run.sink.close_queue(); }
 
 }  // namespace
 
 // The deferred messages after the banner, line by line; the file goes
 // unless -fdi keeps it.
 void show_deferred(Run& run) {
-  if (run.deferred) {
-    std::fflush(run.deferred);
-    std::rewind(run.deferred);
-    char buf[1 << 16];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, run.deferred)) > 0) std::fwrite(buf, 1, n, stdout);
-    std::fclose(run.deferred);
-    run.deferred = nullptr;
-  }
+  run.sink.release_queue();
   if (!run.keep_temporaries) remove_temporary(run.deferred_name);
 }
-
-bool aborted() { return g_abort != 0; }
 
 void check_abort(Run& run) {
   if (aborted()) abort_end(run);
@@ -147,34 +116,30 @@ void abort_end(Run& run) {
   remove_temporary(run.adjust_name);
   remove_temporary(run.adjust_output);
   std::fflush(stdout);
-  std::exit(3);
+  throw msg::RunEnd{3};
+}
+
+int out_of_memory(Run& run) {
+  message(run, run.tool.numbers->no_memory);
+  return finish(run);
 }
 
 std::string banner_lines(const Run& run) {
   const ToolIdentity& id = *run.tool.identity;
-  std::string s = id.banner;
-  s += id.version;
-  s += '\n';
-  s += msg::notice_lines();
-  if (run.reader_version) {
-    s += id.reader_version;
-    s += '\n';
-  }
-  return s;
+  return msg::banner_lines(std::string(id.banner) + id.version, run.console.reader_version ? id.reader_version : nullptr);
 }
 
 void print_help_text(const Run& run) {
-  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+  if (run.usage) std::fwrite(run.usage->data(), 1, run.usage->size(), stdout);
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  begin_run();
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
-  if (!run.args.empty() && msg::watch_abort_event(run.args[0], on_abort)) run.args.erase(run.args.begin());
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  if (!run.args.empty() && watch_abort_event(run.args[0])) run.args.erase(run.args.begin());
+  start_abort_watch();
   run.start_time = std::time(nullptr);
 
   run.root = plat::tool_root();
@@ -184,23 +149,23 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
 bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
   begin(run, tool, argc, argv);
   if (!make_temporaries(run)) return false;
-  if (run.args.empty()) run.help = true;
+  if (run.args.empty()) run.console.help = true;
 
   // With -help the messages of the command line are not shown, so they
   // do not count either.
   const int worst_before = run.worst;
   const bool warned_before = run.warned;
-  parse_tokens(run, assemble_command_line(run));
+  parse_tokens(run, assemble_command_line(run, *run.tool.command_line));
   check_abort(run);
   check_parse(run);
-  if (!run.help) open_files(run);
+  if (!run.console.help) open_files(run);
   check_abort(run);
 
-  if (run.banner) {
+  if (run.console.banner) {
     const std::string b = banner_lines(run);
     std::fwrite(b.data(), 1, b.size(), stdout);
   }
-  if (run.help) {
+  if (run.console.help) {
     close_deferred(run);
     if (!run.keep_temporaries) remove_temporary(run.deferred_name);
     run.worst = worst_before;
@@ -214,12 +179,12 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv) {
 
 int finish(Run& run) {
   check_abort(run);
-  if (run.in && std::fclose(run.in) != 0) message(run, Msg::kCloseFailed, with_text(*run.input));
+  if (run.in && std::fclose(run.in) != 0) message(run, run.tool.numbers->close_error, with_text(*run.input));
   run.in = nullptr;
   if (run.out.is_open() || run.out.closed()) {
-    if (run.worst < 2 && !run.help) {
+    if (run.worst < 2 && !run.console.help) {
       const std::string name = run.out.target();
-      if (!run.out.finish(true)) message(run, Msg::kWriteFailed, with_text(name));
+      if (!run.out.finish(true)) message(run, run.tool.numbers->write_error, with_text(name));
     } else {
       run.out.discard();
     }
@@ -230,20 +195,19 @@ int finish(Run& run) {
     remove_temporary(run.adjust_name);
     remove_temporary(run.adjust_output);
   }
-  run.messages = {};
+  run.sink.messages().clear();
+  run.usage.reset();
 
   if (run.time) {
     const long elapsed = static_cast<long>(std::time(nullptr) - run.start_time);
     std::printf("### Running time is  %ldh ", elapsed / 3600);
     std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
   }
-  int code = exit_code(run);
-  if (run.cmsg && !run.help)
+  const int code = exit_code(run);
+  if (run.console.cmsg && !run.console.help)
     std::printf("%s%s", run.tool.identity->completion_name,
                 code == 0 ? " completed, found no error.\n" : " completed, found error.\n");
-  // What could not be written is never taken for a success.
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
-  return code;
+  return msg::checked_exit_code(code);
 }
 
 }  // namespace frame

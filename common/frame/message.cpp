@@ -2,30 +2,19 @@
 #include <algorithm>
 
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 
 namespace frame {
 
 namespace {
 
-constexpr uint16_t kFirstBuiltin = kCannotOpenBuiltin;
-
 const msg::Entry* find_entry(const Run& run, uint16_t id) {
-  if (id >= kFirstBuiltin) return builtin_message(id);
-  return msg::find_tool_message(run.messages, id);
-}
-
-void put_line(std::FILE* to, const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), to);
-  std::fputc('\n', to);
+  if (id >= msg::kFirstBuiltin) return msg::builtin_message(id);
+  return run.sink.messages().find(id);
 }
 
 }  // namespace
-
-void message(Run& run, Msg id, const Slots& slots, bool deferred) {
-  message(run, static_cast<uint16_t>(id), slots, deferred);
-}
 
 void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
   const msg::Entry* entry = find_entry(run, id);
@@ -38,7 +27,7 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
                           msg::Arg::str(slots.text2),
                           msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
   const std::string line = msg::compose(entry, args, severity, msg::kConverterLayout);
-  put_line(deferred && run.deferred ? run.deferred : stdout, line);
+  run.sink.put(line, deferred);
 
   if (severity == msg::kWarning)
     run.warned = true;
@@ -50,7 +39,7 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
 
 int exit_code(const Run& run) {
   if (aborted()) return 3;
-  return std::max(run.worst, run.warned && run.cwno ? 1 : 0);
+  return std::max(run.worst, msg::exit_code_of(run.warned ? msg::kWarning : msg::kInfo, run.console.cwno));
 }
 
 }  // namespace frame

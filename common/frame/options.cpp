@@ -7,15 +7,7 @@ namespace frame {
 
 namespace {
 
-void take_banner(Run& run, Tokens&) { run.banner = true; }
-void take_no_banner(Run& run, Tokens&) { run.banner = run.reader_version = false; }
-void take_banner_and_reader(Run& run, Tokens&) { run.banner = run.reader_version = true; }
-void take_help(Run& run, Tokens&) { run.help = true; }
 void take_time(Run& run, Tokens&) { run.time = true; }
-void take_cmsg(Run& run, Tokens&) { run.cmsg = true; }
-void take_no_cmsg(Run& run, Tokens&) { run.cmsg = false; }
-void take_cwno(Run& run, Tokens&) { run.cwno = true; }
-void take_no_cwno(Run& run, Tokens&) { run.cwno = false; }
 void take_fdi(Run& run, Tokens&) { run.keep_temporaries = true; }
 // Read before the parse; here it only needs to be known.
 void take_no_default_file(Run&, Tokens&) {}
@@ -23,7 +15,7 @@ void take_no_default_file(Run&, Tokens&) {}
 // An option file named inside an option file is not read; its name goes
 // with it, so that it is not taken for the input.
 void take_nested_option_file(Run& run, Tokens& rest) {
-  message(run, Msg::kNestedOptionFile, with_text("-f"), true);
+  message(run, run.tool.numbers->nested_option_file, with_text("-f"), true);
   rest.take_value();
 }
 
@@ -34,35 +26,27 @@ std::string with_tool_extension(const Run& run, const std::string& name) {
 void take_output(Run& run, Tokens& rest) {
   const std::string* name = rest.take_value();
   if (!name) {
-    message(run, Msg::kBadOptionValue, with_text("-o"), true);
+    message(run, run.tool.numbers->bad_parameter, with_text("-o"), true);
     return;
   }
   run.output = with_tool_extension(run, *name);
 }
 
-// Sorted by byte value.
-constexpr OptionRow kCommonOptions[] = {
-    {"@V", take_banner_and_reader},
-    {"V", take_banner},
-    {"XV", take_no_banner},
-    {"Xcmsg", take_no_cmsg},
-    {"Xcwno", take_no_cwno},
-    {"Xdof", take_no_default_file},
-    {"cmsg", take_cmsg},
-    {"cwno", take_cwno},
-    {"f", take_nested_option_file},
-    {"fdi", take_fdi},
-    {"help", take_help},
-    {"o", take_output},
-    {"time", take_time},
+// Sorted by byte value; the console options stand behind them.
+constexpr cap::Row kCommonOptions[] = {
+    option<take_no_default_file>("Xdof"),
+    option<take_nested_option_file>("f", cap::Kind::String),
+    option<take_fdi>("fdi"),
+    option<take_output>("o", cap::Kind::String),
+    option<take_time>("time"),
 };
-static_assert(sorted_by_name(kCommonOptions));
+static_assert(cap::sorted_by_name(kCommonOptions));
 
 // The output is named after the input unless -o, before or after it,
 // names it.
 void take_input(Run& run, const std::string& token) {
   if (run.input) {
-    message(run, Msg::kSecondInput, with_text(token), true);
+    message(run, run.tool.numbers->second_input, with_text(token), true);
     return;
   }
   const std::string name = plat::name_of(token);
@@ -80,21 +64,7 @@ const std::string* Tokens::take_value() {
   return t;
 }
 
-const OptionRow* find_option(std::span<const OptionRow> rows, const char* name) {
-  size_t lo = 0, hi = rows.size();
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    const int c = std::strcmp(rows[mid].name, name);
-    if (c == 0) return &rows[mid];
-    if (c < 0)
-      lo = mid + 1;
-    else
-      hi = mid;
-  }
-  return nullptr;
-}
-
-std::span<const OptionRow> common_options() { return kCommonOptions; }
+std::span<const cap::Row> common_options() { return kCommonOptions; }
 
 void parse_tokens(Run& run, std::vector<std::string> tokens) {
   Tokens rest(std::move(tokens));
@@ -105,27 +75,26 @@ void parse_tokens(Run& run, std::vector<std::string> tokens) {
       take_input(run, token);
       continue;
     }
-    const char* name = token.c_str() + 1;
-    const OptionRow* row = find_option(run.tool.options, name);
-    if (!row) row = find_option(kCommonOptions, name);
+    const std::string_view name = std::string_view(token).substr(1);
+    const cap::Row* row = cap::find_row(run.tool.options, name);
     // -@V shows the reader's version; a tool without the reader has none.
-    if (row && row->take == take_banner_and_reader && !run.tool.identity->reader_version) row = nullptr;
+    if (!row) row = find_console_row(kCommonOptions, name, run.tool.identity->reader_version != nullptr);
     if (!row) {
-      message(run, Msg::kUnknownOption, with_text(token), true);
+      message(run, run.tool.numbers->unknown_option, with_text(token), true);
       continue;
     }
-    row->take(run, rest);
+    row->handler(cap::Item(*row, rest), run);
   }
 }
 
 void check_parse(Run& run) {
   if (run.tool.check) run.tool.check(run);
   if (!run.input) {
-    if (!run.banner && !run.help) message(run, Msg::kNoInput, {}, true);
+    if (!run.console.banner && !run.console.help) message(run, run.tool.numbers->no_input, {}, true);
     return;
   }
   if (run.output && (*run.input == *run.output || plat::same_file(*run.input, *run.output)))
-    message(run, run.tool.same_file_message, with_text(*run.input), true);
+    message(run, run.tool.numbers->same_file, with_text(*run.input), true);
 }
 
 }  // namespace frame

@@ -9,37 +9,41 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "common/frame/abort.h"
+#include "common/frame/analyser.h"
+#include "common/frame/command_line.h"
+#include "common/frame/console_options.h"
 #include "common/frame/identity.h"
+#include "common/msg/run_end.h"
+#include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "platform/output_file.h"
 
 namespace frame {
 
-// The messages of the frame itself; each tool keeps the numbers it raises
-// in a table like kFrameMessages, checked against its message file.
-enum class Msg : uint16_t {
-  kLineTooLong = 101,
-  kUnknownOption = 102,
-  kBadOptionValue = 103,
-  kNoInput = 104,
-  kSecondInput = 105,
-  kNestedOptionFile = 107,
-  kSameFile = 111,
-  kCannotOpen = 113,
-  kWriteFailed = 114,
-  kOptionFileRead = 115,
-  kCloseFailed = 116,
-  kNoMemory = 936,
-};
-inline constexpr Msg kFrameMessages[] = {
-    Msg::kLineTooLong, Msg::kUnknownOption, Msg::kBadOptionValue, Msg::kNoInput,
-    Msg::kSecondInput, Msg::kNestedOptionFile, Msg::kSameFile,    Msg::kCannotOpen,
-    Msg::kWriteFailed, Msg::kOptionFileRead,   Msg::kCloseFailed, Msg::kNoMemory,
+// The numbers of the messages the frame raises itself, as the tool's
+// message file holds them.
+struct FrameMessages {
+  uint16_t too_long;            // the assembled command line
+  uint16_t unknown_option;
+  uint16_t bad_parameter;       // an option's argument missing or illegal
+  uint16_t no_input;
+  uint16_t second_input;
+  uint16_t nested_option_file;  // -f inside an option file
+  uint16_t same_file;           // the output names the input
+  uint16_t cannot_open;
+  uint16_t write_error;
+  uint16_t read_error;          // of an option file too
+  uint16_t close_error;
+  uint16_t no_memory;
 };
 
 // A message's arguments: what stands before the severity letter (a file
@@ -55,7 +59,7 @@ struct Slots {
 };
 
 // The tokens of the assembled command line, for the option handlers.
-class Tokens {
+class Tokens : public cap::ArgumentSource {
  public:
   explicit Tokens(std::vector<std::string> tokens) : tokens_(std::move(tokens)) {}
   // The next token, or nullptr at the end.
@@ -70,11 +74,18 @@ class Tokens {
 };
 
 struct Run;
-// One option: its name without "-" and what it does with the tokens after it.
-struct OptionRow {
-  const char* name;
-  void (*take)(Run& run, Tokens& rest);
-};
+// What an option of a frame tool does with the tokens after it.
+using Take = void (*)(Run& run, Tokens& rest);
+
+template <Take TakeIt>
+constexpr cap::Handler row_handler = cap::take_handler<Run, Tokens, TakeIt>;
+
+// The row of an option of a frame tool: its name without "-" and its take;
+// kind String when it takes an argument from the tokens.
+template <Take TakeIt>
+constexpr cap::Row option(const char* name, cap::Kind kind = cap::Kind::Switch) {
+  return cap::walked_row(name, kind, row_handler<TakeIt>);
+}
 
 // What a tool adds to the frame.
 struct ToolFrame {
@@ -82,24 +93,30 @@ struct ToolFrame {
   const msg::ToolKind* messages = &msg::kConverterMessages;
   // Its own options, sorted by name (they are searched by halving); the
   // frame's common options stand behind them.
-  std::span<const OptionRow> options;
+  std::span<const cap::Row> options;
   // Its checks after the parse, before the frame's own.
   void (*check)(Run& run) = nullptr;
   // The tool's run state, for its option handlers (tool_state()).
   void* state = nullptr;
   // Tools without an adjuster make no option file for it.
   bool adjuster_file = true;
-  // The message an output naming the input gives.
-  uint16_t same_file_message = static_cast<uint16_t>(Msg::kSameFile);
+  // The numbers of the frame's own messages.
+  const FrameMessages* numbers = nullptr;
+  // How its command line is assembled.
+  const CommandLinePolicy* command_line = &kFrameCommandLine;
 };
 
-struct Run {
+struct Run : ConsoleRun {
+  Run() { sink.set_stream(stdout); }
   ToolFrame tool;
   std::vector<std::string> args;  // without the program and a "$$$" argument
   std::string root;
   std::string message_path;
   bool sjis = false;
-  msg::ToolMessages messages;
+  // The message file's table, standard output and the deferred-message
+  // file (the queue of the lines that wait for the banner).
+  msg::Sink sink{msg::kConverterLayout};
+  std::optional<std::string> usage;  // the message file's usage text
 
   std::time_t start_time = 0;
   // The worst severity shown apart from warnings, and whether a warning
@@ -107,13 +124,8 @@ struct Run {
   int worst = 0;
   bool warned = false;
 
-  // The common options.
-  bool banner = false;
-  bool reader_version = false;
-  bool help = false;
+  // The frame's own common options (the console options are in console).
   bool time = false;
-  bool cmsg = false;
-  bool cwno = false;
   bool keep_temporaries = false;  // -fdi
 
   std::optional<std::string> input;
@@ -124,7 +136,6 @@ struct Run {
   // by the tool's checks): the frame opens no output then, and removes
   // this file with the other temporaries.
   std::string adjust_output;
-  std::FILE* deferred = nullptr;
   std::FILE* in = nullptr;
   plat::OutputFile out;
 };
@@ -133,6 +144,7 @@ template <class T>
 T& tool_state(Run& run) {
   return *static_cast<T*>(run.tool.state);
 }
+
 
 // Start-up: the abort event and the interrupt handler, the message file,
 // the temporary files, the command line, the parse and its checks, the
@@ -146,9 +158,9 @@ bool start(Run& run, const ToolFrame& tool, int argc, char** argv);
 // start time, the tool root and the message file.
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv);
 
-// A temporary file "__XXXXXX" in $TMP (else the current folder), made
-// empty at once and removed by the crash handler; "" (and message 60000)
-// when it cannot be made. remove_temporary removes it and clears the name.
+// A temporary file (plat::make_temporary), made empty at once to prove the
+// folder takes it; "" (and message 60000) when it cannot be made.
+// remove_temporary removes it and clears the name.
 std::string make_temporary(Run& run);
 void remove_temporary(std::string& name);
 // The messages held while the options were read, shown after the banner;
@@ -157,8 +169,13 @@ void show_deferred(Run& run);
 
 // Every message goes through here. A deferred one waits in the
 // deferred-message file until the banner is out.
-void message(Run& run, Msg id, const Slots& slots = {}, bool deferred = false);
 void message(Run& run, uint16_t id, const Slots& slots = {}, bool deferred = false);
+// A message of the tool's generated ids.
+template <class Id>
+  requires std::is_enum_v<Id>
+void message(Run& run, Id id, const Slots& slots = {}, bool deferred = false) {
+  message(run, static_cast<uint16_t>(id), slots, deferred);
+}
 inline Slots with_text(std::string text) {
   Slots s;
   s.text = std::move(text);
@@ -166,10 +183,30 @@ inline Slots with_text(std::string text) {
 }
 
 // The abort flag is set (Ctrl-C, the abort event): the tool tests it before
-// each record. aborted() says so; check_abort() ends the run at once then.
-bool aborted();
+// each record (aborted()); check_abort() ends the run at once then.
 void check_abort(Run& run);
 [[noreturn]] void abort_end(Run& run);
+
+// Memory ran out: the tool's message of it, and the end of the run with
+// its clean-up; the exit code.
+int out_of_memory(Run& run);
+
+// The tool's part of a run, from the start to frame::finish, as one call
+// that answers the exit code: a run that ends inside it (Ctrl-C) gives its
+// code, and memory running out anywhere gives the tool's message of it and
+// the run's clean-up.
+template <class Body>
+int guarded(Run& run, Body&& body) {
+  try {
+    try {
+      return std::forward<Body>(body)();
+    } catch (const std::bad_alloc&) {
+      return out_of_memory(run);
+    }
+  } catch (const msg::RunEnd& end) {
+    return end.code;
+  }
+}
 
 // The end of a run: the files closed (the output takes its name only when
 // the run ends below severity 2), the temporary files removed, the running

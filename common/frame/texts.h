@@ -1,26 +1,20 @@
-// Number texts of the numbered messages and the two messages every tool
-// of the frame carries built in.
+// Built-in texts of the analyser. The Japanese ones live in their own
+// source, compiled to Shift-JIS; EUC forms are derived at run time.
 #pragma once
 
-#include <cstdint>
-#include <string>
+namespace cap::texts {
 
-#include "common/msg/message_file.h"
+// Indexed by error number; entry 0 is unused.
+extern const char* const kErrorJapanese[9];
+extern const char kBadErrorNoJapanese[];
 
-namespace frame {
+extern const char kUsageJapanese[];
+extern const char kOptionsJapanese[];
+extern const char kDefaultJapanese[];
 
-// value as exactly width decimal digits with leading zeros (its last
-// width digits when it has more).
-std::string decimal_text(uint16_t value, int width);
-// "0x" and eight upper-case hexadecimal digits.
-std::string hex_text(uint32_t value);
-// 0 to 15 for a hexadecimal digit of either case, 16 for any other byte.
-int hex_digit_value(char c);
+// Table faults have only a Japanese form; each is a printf format.
+extern const char kTableFault[];     // %s: option name
+extern const char kBadKind[];        // %d: the row's kind
+extern const char kNoKeywordRules[];
 
-// The built-in records: 60000 (a file of the frame cannot be opened) and
-// 60001 (no memory for the messages); nullptr for any other number.
-inline constexpr uint16_t kCannotOpenBuiltin = 60000;
-inline constexpr uint16_t kNoMemoryBuiltin = 60001;
-const msg::Entry* builtin_message(uint16_t number);
-
-}  // namespace frame
+}  // namespace cap::texts

@@ -30,14 +30,7 @@ std::string version_from_ident(const char* ident) {
 }
 
 std::string banner_text(const std::string& title, const std::string& version) {
-  std::string s = title;
-  s += ' ';
-  s += version;
-  s += ' ';
-  s += kBuildStamp;
-  s += '\n';
-  s += notice_lines();
-  return s;
+  return banner_lines(title + ' ' + version + ' ' + kBuildStamp);
 }
 
 std::string notice_lines() {
@@ -45,6 +38,22 @@ std::string notice_lines() {
   s += '\n';
   s += kLicenseNotice;
   s += '\n';
+  return s;
+}
+
+std::string banner_lines(std::string_view title_line, const char* reader_version, int notices) {
+  std::string s(title_line);
+  s += '\n';
+  s += kRightsNotice;
+  s += '\n';
+  if (notices > 1) {
+    s += kLicenseNotice;
+    s += '\n';
+  }
+  if (reader_version) {
+    s += reader_version;
+    s += '\n';
+  }
   return s;
 }
 

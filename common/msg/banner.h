@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace msg {
 
@@ -19,6 +20,12 @@ std::string banner_text(const std::string& title, const std::string& version);
 // The rights notice and the licensed-material notice, each with its line
 // end: the banner's last two lines in every tool.
 std::string notice_lines();
+
+// The banner of every console tool: its title line, the two notices, and
+// the version of a reader library when it is asked for; each line with
+// its line end. notices 1 keeps the first notice alone (the linker's test
+// mode).
+std::string banner_lines(std::string_view title_line, const char* reader_version = nullptr, int notices = 2);
 
 // The event named by a first argument that begins with "$$$" ("$$$"
 // alone names "MeridaxCtrlC"); nullopt for any other argument.

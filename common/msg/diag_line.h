@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "common/msg/message_file.h"
+#include "common/msg/severity.h"
 
 namespace msg {
-
-// One type for every tool: the assembler's report kinds 1 to 3 are these.
-enum Severity : uint8_t { kInfo = 0, kWarning = 1, kError = 2, kFatal = 3 };
 
 // Severity letter and base of the shown number ('?' and 0 for others).
 char severity_letter(Severity severity);

@@ -1,7 +1,8 @@
 #include "common/msg/sink.h"
 
-#include <cstdlib>
 #include <utility>
+
+#include "common/msg/builtin.h"
 
 namespace msg {
 
@@ -35,8 +36,64 @@ void Sink::add(Severity severity, int32_t n) {
   else if (severity == kWarning) counters_.warnings += n;
 }
 
+Sink::~Sink() {
+  close_queue();
+  close_copy();
+}
+
+bool Sink::open_queue() {
+  if (!queue_ && !queue_path_.empty()) queue_ = std::fopen(queue_path_.c_str(), "w+");
+  return queue_ != nullptr;
+}
+
+void Sink::release_queue() {
+  if (queue_) {
+    std::fflush(queue_);
+    std::rewind(queue_);
+    char buf[1 << 16];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, queue_)) > 0)
+      if (stream_) std::fwrite(buf, 1, n, stream_);
+  }
+  close_queue();
+}
+
+void Sink::close_queue() {
+  if (queue_) std::fclose(queue_);
+  queue_ = nullptr;
+  queue_path_.clear();
+}
+
+void Sink::close_copy() {
+  if (copy_) std::fclose(copy_);
+  copy_ = nullptr;
+}
+
+void Sink::put(const std::string& line, bool queued) {
+  std::FILE* to = queued && open_queue() ? queue_ : stream_;
+  if (to) {
+    std::fwrite(line.data(), 1, line.size(), to);
+    std::fputc('\n', to);
+  }
+  if (copy_) {
+    std::fwrite(line.data(), 1, line.size(), copy_);
+    std::fputc('\n', copy_);
+  }
+}
+
+void Sink::book(Severity severity) {
+  // A class byte whose units digit is no severity (a damaged file) still
+  // counts no worse than fatal.
+  if (severity > kFatal) severity = kFatal;
+  if (severity > maxima_[phase_]) maxima_[phase_] = severity;
+  if (severity >= kError) ++errors_booked_;
+  if (phase_ == 0) return;
+  if (severity == kWarning) ++phase_counts_.warnings;
+  if (severity >= kError) ++phase_counts_.errors;
+}
+
 std::string Sink::compose(uint16_t key, Severity severity, const Args& args, bool* found) const {
-  const Entry* entry = messages_.find(key);
+  const Entry* entry = key >= kFirstBuiltin ? builtin_message(key) : messages_.find(key);
   if (found) *found = entry != nullptr;
   return msg::compose(entry, args, severity, *layout_, style_);
 }
@@ -55,23 +112,22 @@ std::optional<std::string> Sink::emit(uint16_t key, Severity severity, const Arg
 }
 
 std::optional<Severity> Sink::class_severity(uint16_t key) const {
-  const Entry* entry = messages_.find(key);
+  const Entry* entry = key >= kFirstBuiltin ? builtin_message(key) : messages_.find(key);
   if (!entry) return std::nullopt;
   return severity_of_class(entry->cls);
 }
 
 int Sink::exit_code(bool warnings_count) const {
-  if (counters_.errors > 0) return 2;
-  if (counters_.warnings > 0 && warnings_count) return 1;
-  return 0;
+  const Severity worst = counters_.errors > 0 ? kError : counters_.warnings > 0 ? kWarning : kInfo;
+  return exit_code_of(worst, warnings_count);
 }
 
 void Sink::exit(int code) {
   // A hook that itself ends in a fatal exit must not run again.
   if (auto clean_up = std::exchange(clean_up_, nullptr)) clean_up(code);
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code < 3) code = 3;
+  code = checked_exit_code(code);
   std::fflush(stderr);
-  std::exit(code);
+  throw RunEnd{code};
 }
 
 }  // namespace msg

@@ -58,6 +58,19 @@ int load_tool_messages(const std::string& path, const ToolKind& kind, bool to_sj
 
 const Entry* find_tool_message(const ToolMessages& messages, uint16_t number) { return messages.table.find(number); }
 
+std::string tool_message_path(const std::string& root, const ToolKind& kind, plat::TextCode language) {
+  return root + kind.subdir + message_file_name(kind.stem, language == plat::kAscii ? 0 : 2);
+}
+
+int load_tool_messages(const std::string& path, const ToolKind& kind, bool to_sjis, Sink& sink,
+                       std::optional<std::string>& usage) {
+  ToolMessages file;
+  const int rc = load_tool_messages(path, kind, to_sjis, file);
+  sink.messages() = std::move(file.table);
+  usage = std::move(file.usage);
+  return rc;
+}
+
 std::string build_tool_message_file(const std::vector<ToolPart>& parts) {
   std::string out(kToolHeaderSize, '\0');
   put_be16(out, kToolSharedCountAt, 0);

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "common/msg/message_file.h"
+#include "common/msg/sink.h"
+#include "platform/kanji.h"
 
 namespace msg {
 
@@ -55,6 +57,14 @@ int load_tool_messages(const std::string& path, const ToolKind& kind, bool to_sj
 
 // The record of this number; nullptr when there is none.
 const Entry* find_tool_message(const ToolMessages& messages, uint16_t number);
+
+// The path of a tool's message file under root (ending with a separator)
+// in the language: its _e file for Japanese, its _a file for English.
+std::string tool_message_path(const std::string& root, const ToolKind& kind, plat::TextCode language);
+
+// The same load into a run's sink (its table) and usage text.
+int load_tool_messages(const std::string& path, const ToolKind& kind, bool to_sjis, Sink& sink,
+                       std::optional<std::string>& usage);
 
 // One tool's part of a file to build.
 struct ToolPart {

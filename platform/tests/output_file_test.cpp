@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/textfile.h"
 #include "test_dir.h"
@@ -179,3 +180,30 @@ TEST(OutputFileDeathTest, AnExitRemovesTheUnfinishedUnlessTheyAreToStay) {
 }
 
 }  // namespace
+
+// A target that is a symbolic link is written through it: the file the
+// link names is replaced and the link stays, with no work file left.
+TEST(OutputFile, WritesThroughALink) {
+  plat_test::TestDir t;
+  ASSERT_EQ(mkdir(t.file("real").c_str(), 0755), 0);
+  t.write("real/a.out", "old");
+  ASSERT_EQ(symlink("real/a.out", t.file("link.out").c_str()), 0);
+  plat::OutputFile out;
+  ASSERT_TRUE(out.open(t.file("link.out"), "wb"));
+  EXPECT_EQ(plat::directory_of(out.work_name()), t.file("real/")) << "the work file beside the file named";
+  std::fputs("new", out.stream());
+  ASSERT_TRUE(out.finish(true));
+  struct stat st;
+  ASSERT_EQ(lstat(t.file("link.out").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  std::string text;
+  ASSERT_TRUE(plat::read_text_file(t.file("real/a.out"), text));
+  EXPECT_EQ(text, "new");
+  size_t entries = 0;
+  if (DIR* d = opendir(t.file("real").c_str())) {
+    while (const dirent* e = readdir(d))
+      if (e->d_name[0] != '.') ++entries;
+    closedir(d);
+  }
+  EXPECT_EQ(entries, 1u) << "no work file left";
+}

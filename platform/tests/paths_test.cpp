@@ -281,3 +281,23 @@ TEST(Paths, EnvTellsUnsetFromEmpty) {
 }
 
 }  // namespace
+
+// An output named by a link goes to the file the link names: a chain of
+// links followed, a relative one from its own folder, a dangling one to
+// what it names; a loop, or no link at all, leaves the name as it is.
+TEST(Paths, ResolveLinksFollowsToTheFileNamed) {
+  plat_test::TestDir t;
+  ASSERT_EQ(mkdir(t.file("sub").c_str(), 0755), 0);
+  t.write("sub/real.out", "x");
+  ASSERT_EQ(symlink("real.out", t.file("sub/rel").c_str()), 0);
+  ASSERT_EQ(symlink("sub/rel", t.file("chain").c_str()), 0);
+  ASSERT_EQ(symlink(t.file("none/new.out").c_str(), t.file("dangling").c_str()), 0);
+  ASSERT_EQ(symlink("loop2", t.file("loop1").c_str()), 0);
+  ASSERT_EQ(symlink("loop1", t.file("loop2").c_str()), 0);
+  EXPECT_EQ(plat::resolve_links(t.file("chain")), t.file("sub/real.out"));
+  EXPECT_EQ(plat::resolve_links(t.file("sub/rel")), t.file("sub/real.out"));
+  EXPECT_EQ(plat::resolve_links(t.file("dangling")), t.file("none/new.out"));
+  EXPECT_EQ(plat::resolve_links(t.file("loop1")), t.file("loop1"));
+  EXPECT_EQ(plat::resolve_links(t.file("sub/real.out")), t.file("sub/real.out"));
+  EXPECT_EQ(plat::resolve_links(t.file("missing")), t.file("missing"));
+}

@@ -42,7 +42,7 @@ TEST_F(TempEnv, TempDirPrefersTmpThenTmpdir) {
       {"C:\\t\\", nullptr, "C:\\t\\"},
       {nullptr, "/t2", "/t2/"},
       {"", "/t2", "/t2/"},
-      {nullptr, nullptr, "./"},
+      {nullptr, nullptr, ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.want);

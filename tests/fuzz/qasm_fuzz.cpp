@@ -72,6 +72,6 @@ int main(int argc, char** argv) {
   std::vector<char*> args;
   for (std::string& w : words) args.push_back(w.data());
   args.push_back(nullptr);
-  qasm::run_assembler(static_cast<int>(words.size()), args.data());
-  return 0;
+  // The exit code is the run's: a fuzzer counts only a process that dies.
+  return qasm::run_qasm513s(static_cast<int>(words.size()), args.data());
 }

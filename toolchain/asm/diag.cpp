@@ -60,6 +60,9 @@ AsmRun::AsmRun() {
   diag.set_on_write_failure([this] { report_fatal(*this, Msg::kWriteError, std::string("stdout")); });
   diag.set_clean_up([this](int) {
     cleanup_work_files(*this);
+    // What the run did not finish goes now, not only when the process
+    // ends: the run may be hosted by a program that goes on.
+    for (WorkSlot& slot : slots) slot.output.discard();
     if (heap_stats) {
       std::printf(fixed::kHeapMalloc, static_cast<unsigned long>(heap.malloc_total()));
       std::printf(fixed::kHeapConst, static_cast<unsigned long>(heap.const_total()));

@@ -1,6 +1,8 @@
 #include "toolchain/asm/driver.h"
 
 #include <cstdio>
+#include <exception>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,12 +24,6 @@ namespace qasm {
 namespace {
 
 constexpr const char* kTestModeVersion = "//TestMode//";
-
-void on_abort_event() {
-  AsmRun& run = the_run();
-  run.abort = 1;
-  install_signal_handlers(run);
-}
 
 void timing_start(PhaseTiming& t, const char* name) {
   t.phase = name;
@@ -96,6 +92,23 @@ void print_section_summary(be::BeRun& run) {
   if (!printed) std::printf("%s,Not exist CODE section\n", source);
 }
 
+int run_qasm513s(int argc, char** argv) {
+  try {
+    // Services that know their routine name report running out of memory
+    // themselves; anything else that escapes still ends as a fatal message
+    // with the work files removed, never as an abort.
+    try {
+      run_assembler(argc, argv);
+    } catch (const std::bad_alloc&) {
+      report_fatal(the_run(), Msg::kNoMemory, "main");
+    } catch (const std::exception&) {
+      report_fatal(the_run(), Msg::kInternalError, "main");
+    }
+  } catch (const msg::RunEnd& end) {
+    return end.code;
+  }
+}
+
 void run_assembler(int argc, char** argv) {
   RunState& run = the_run();
   std::vector<std::string> words(argv, argv + argc);
@@ -103,12 +116,12 @@ void run_assembler(int argc, char** argv) {
   plat::set_argv0(words[0].c_str());
 
   // 1. The abort event named by a "$$$" first argument.
-  if (words.size() > 1 && msg::watch_abort_event(words[1], on_abort_event)) words.erase(words.begin() + 1);
+  frame::begin_run();
+  if (words.size() > 1 && frame::watch_abort_event(words[1])) words.erase(words.begin() + 1);
 
   // 2.-4. Clock, language variable, test arguments.
   timing_start(run.timing, "IN");
   take_language_variable(run);
-  run.analyser.set_language_variable("LUMLANG");
   take_test_arguments(run, words);
 
   // 5.-8. Banner texts, heaps, paths.

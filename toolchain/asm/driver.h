@@ -2,6 +2,7 @@
 // its abort checks and timing, and the end of the run.
 #pragma once
 
+#include "common/frame/abort.h"
 #include "toolchain/asm/run_context.h"
 
 namespace qasm {
@@ -13,7 +14,11 @@ struct BeRun;
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX Assembler";
 inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler V30L14";
 
-// The program entry; never returns.
+// One run of the assembler with these arguments (argv[0] the program); its
+// exit code. Every end of the run comes back here.
+int run_qasm513s(int argc, char** argv);
+
+// The run itself; it ends only through finish_run or fatal_exit.
 [[noreturn]] void run_assembler(int argc, char** argv);
 
 [[noreturn]] void fatal_exit(AsmRun& run);
@@ -21,7 +26,7 @@ inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler
 // Ends the run with exit code 3 when an abort was requested. Inline: every
 // walk asks it for every statement.
 inline void abort_check(AsmRun& run) {
-  if (run.abort) [[unlikely]] fatal_exit(run);
+  if (frame::aborted()) [[unlikely]] fatal_exit(run);
 }
 
 // The section-size summary of -@b_b.

@@ -6,7 +6,10 @@
 #include <new>
 
 #include "common/cpuinfo/cpuinfo.h"
+#include "common/frame/abort.h"
+#include "common/frame/command_line.h"
 #include "common/msg/banner.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -235,7 +238,7 @@ void refuse_outputs_over_inputs(AsmRun& run) {
 
 std::string default_work_dir() {
   std::string dir = plat::temp_dir();
-  if (dir == "./") return dir;
+  if (dir.empty()) return "./";
   if (auto probe = work_file_name(dir, ".tmp")) {
     std::remove(probe->c_str());
     return dir;
@@ -249,10 +252,7 @@ std::string default_include_dir(const AsmRun& run) {
 }
 
 void install_signal_handlers(AsmRun& run) {
-  plat::SignalSetup setup;
-  setup.abort_flag = &run.abort;
-  setup.crash_text = internal_error_text(run);
-  plat::install_signals(setup);
+  frame::start_abort_watch(internal_error_text(run));
 }
 
 void reset_run_tables(AsmRun& run) {
@@ -278,7 +278,7 @@ void reset_run_tables(AsmRun& run) {
 
 void take_language_variable(AsmRun& run) {
   run.options[kOpt_e].set = true;
-  run.options[kOpt_e].value = cap::language_from_value(std::getenv("LUMLANG"));
+  run.options[kOpt_e].value = msg::message_language();
 }
 
 void print_banner(AsmRun& run, bool with_reader_version) {
@@ -307,8 +307,10 @@ void set_up_run(AsmRun& run, const std::vector<std::string>& words) {
   }
 
   std::string& default_file = run.default_option_file;
-  if (auto dir = plat::env("OPT513")) default_file = plat::join(plat::with_trailing_separator(*dir), kDefaultOptionFile);
-  else default_file = run.lib_dir + kDefaultOptionFile;
+  default_file = frame::default_option_file(kDefaultOptionFile, "OPT513", run.lib_dir);
+  // The command line is analysed in LUMLANG's language again, whatever -e
+  // the environment's options gave.
+  run.analyser.set_language(msg::message_language());
   cap::Config c = analyser_config(run);
   c.default_file = default_file.c_str();
   c.suffix = ".opt";

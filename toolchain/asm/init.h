@@ -14,8 +14,8 @@ void set_up_defaults(AsmRun& run);
 // Returns only when the run may go on.
 void set_up_run(AsmRun& run, const std::vector<std::string>& words);
 
-// $TMP with a final separator when a work file can be made there, else the
-// current directory.
+// The temporary folder (plat::temp_dir) when a work file can be made there,
+// else the current directory, "./".
 std::string default_work_dir();
 // $INC513, else the library directory's "include", with a final separator.
 std::string default_include_dir(const AsmRun& run);

@@ -1,9 +1,9 @@
 // The assembler's own option handlers: the options that clear one another
 // and those with an effect beyond their entry. The common kinds use the
-// handlers of common/options (cap::handle).
+// handlers of the frame (common/frame, cap::handle).
 #pragma once
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 
 namespace qasm::opt {
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "common/options/values.h"
+#include "common/frame/values.h"
 #include "toolchain/asm/option_handlers.h"
 #include "toolchain/asm/option_ids.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "common/options/option_row.h"
+#include "common/frame/option_row.h"
 
 namespace qasm {
 

@@ -18,7 +18,7 @@
 
 #include "common/cpuinfo/core.h"
 #include "common/msg/sink.h"
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "platform/output_file.h"
 #include "toolchain/asm/heap.h"
 #include "toolchain/asm/option_ids.h"
@@ -121,7 +121,7 @@ struct PpCounts {
 };
 
 // The run is also what the option analyser hands the option handlers.
-struct AsmRun : cap::Context {
+struct AsmRun : cap::ValueContext {
   // Connects the sink to the run: the warning level of option w, the
   // clean-up of the work files at the exit.
   AsmRun();
@@ -140,7 +140,6 @@ struct AsmRun : cap::Context {
   Heap heap;
 
   // Run flags.
-  volatile std::sig_atomic_t abort = 0;
   Phase phase = Phase::Init;
   bool test_mode = false;
   bool fixed_time = false;
@@ -181,7 +180,7 @@ struct AsmRun : cap::Context {
   cap::Value& dir(DirId id) { return directives[id]; }
   int language() const { return options[kOpt_e].value; }
 
-  // cap::Context: what the common option handlers fill.
+  // cap::ValueContext: what the common option handlers fill.
   std::span<cap::Value> option_values() override { return options; }
   std::vector<cap::Define>& define_list() override { return defines; }
   std::vector<cap::OptionFileRecord>& option_file_list() override { return option_files; }

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "toolchain/convert/fill_option.h"
-#include "toolchain/convert/messages.h"
 #include "platform/spawn.h"
+#include "toolchain/convert/fill_option.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace convert {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr size_t kOutputBuffer = 1 << 16;
 
 void bad_value(frame::Run& run, const char* option, const std::string& value) {
-  frame::message(run, frame::Msg::kBadOptionValue,
+  frame::message(run, Msg::kBadParameter,
                  frame::with_text(value.empty() ? std::string(option) : std::string(option) + " " + value), true);
 }
 
@@ -57,8 +57,8 @@ std::string option_text(const frame::Run& run, const AdjustOptions& o, const Add
     std::snprintf(buf, sizeof buf, "-p 0x%02X\n", static_cast<unsigned>(*o.pad));
     text += buf;
   }
-  if (run.banner) text += "\"-V\"\n";
-  if (run.cmsg) text += "\"-cmsg\"\n";
+  if (run.console.banner) text += "\"-V\"\n";
+  if (run.console.cmsg) text += "\"-cmsg\"\n";
   if (call.form_option) {
     text += call.form_option;
     text += '\n';
@@ -70,7 +70,7 @@ bool write_option_file(frame::Run& run, const std::string& text) {
   std::FILE* f = std::fopen(run.adjust_name.c_str(), "w");
   bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
   if (f && std::fclose(f) != 0) ok = false;
-  if (!ok) frame::message(run, frame::Msg::kWriteFailed, frame::with_text(run.adjust_name));
+  if (!ok) frame::message(run, Msg::kWriteError, frame::with_text(run.adjust_name));
   return ok;
 }
 
@@ -107,7 +107,7 @@ void check_adjust_options(frame::Run& run, const AdjustOptions& o) {
     const bool given[] = {o.st.has_value(), o.ran.has_value(), o.len.has_value()};
     constexpr const char* kNames[] = {"-ST", "-ran", "-len"};
     for (size_t i = 0; i < std::size(kNames); ++i)
-      if (given[i]) frame::message(run, frame::Msg::kUnknownOption, frame::with_text(kNames[i]), true);
+      if (given[i]) frame::message(run, Msg::kUnknownOption, frame::with_text(kNames[i]), true);
     return;
   }
   if (run.worst < 2) run.adjust_output = frame::make_temporary(run);
@@ -126,7 +126,7 @@ void DataRangeTap::block(uint32_t address, std::span<const uint8_t> bytes) {
 std::FILE* open_adjust_output(frame::Run& run) {
   std::FILE* f = std::fopen(run.adjust_output.c_str(), "wb");
   if (!f) {
-    frame::message(run, frame::Msg::kCannotOpen, frame::with_text(run.adjust_output));
+    frame::message(run, Msg::kCannotOpen, frame::with_text(run.adjust_output));
     return nullptr;
   }
   std::setvbuf(f, nullptr, _IOFBF, kOutputBuffer);
@@ -136,7 +136,7 @@ std::FILE* open_adjust_output(frame::Run& run) {
 bool close_adjust_output(frame::Run& run, std::FILE* file) {
   bool ok = std::fflush(file) == 0 && !std::ferror(file);
   if (std::fclose(file) != 0) ok = false;
-  if (!ok) frame::message(run, frame::Msg::kWriteFailed, frame::with_text(run.adjust_output));
+  if (!ok) frame::message(run, Msg::kWriteError, frame::with_text(run.adjust_output));
   return ok;
 }
 
@@ -151,7 +151,7 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
     range = {std::min(data->start, call.data_last), std::min(data->end, call.data_last)};
   } else {
     // The adjuster would refuse to run without a range anyway.
-    frame::message(run, static_cast<uint16_t>(Msg::kNoRange));
+    frame::message(run, Msg::kNoRange);
     return;
   }
   if (!write_option_file(run, option_text(run, o, range, call))) return;
@@ -161,7 +161,7 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
   if (std::find(run.args.begin(), run.args.end(), "-Xdof") != run.args.end()) args.emplace_back("-Xdof");
   const plat::ProgramEnd end = plat::run_program(program, args);
   if (end.how == plat::ProgramEnd::How::kNotStarted) {
-    frame::message(run, frame::Msg::kCannotOpen, frame::with_text(program));
+    frame::message(run, Msg::kCannotOpen, frame::with_text(program));
     return;
   }
   // A signal to this program alone leaves the adjuster running on to make

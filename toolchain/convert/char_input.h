@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/frame/abort.h"
+
 namespace convert {
 
 enum class ReadStatus : uint8_t {
@@ -24,14 +26,19 @@ class CharInput {
 
   explicit CharInput(std::FILE* file) : file_(file), block_(new unsigned char[kBlock]) {}
 
-  // The next character, or kEnd at the end of the file or after a read
-  // error (failed() tells which).
+  // The next character, or kEnd at the end of the file, after a read error
+  // (failed() tells which) or once the abort flag is up: a lenient
+  // reader passes over anything between records, which on an input that
+  // never ends would be for ever. The caller looks at the flag first.
   int get() { return at_ < size_ ? block_[at_++] : refill(); }
   bool failed() const { return failed_; }
 
  private:
+  // Inline, and the flag read inline: a call here (to read the flag or to
+  // refill) cost the reader of a 3 MB S-format file 5% to 35% more
+  // instructions, its loops no longer taken into their callers whole.
   int refill() {
-    if (failed_ || !file_) return kEnd;
+    if (failed_ || !file_ || frame::aborted()) return kEnd;
     size_ = std::fread(block_.get(), 1, kBlock, file_);
     at_ = 0;
     if (size_ == 0) {

@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "toolchain/convert/coverage.h"
 #include "toolchain/convert/fill_option.h"
+#include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/latch.h"
 #include "toolchain/convert/line_writer.h"
 #include "toolchain/convert/tools.h"
@@ -28,6 +29,13 @@ constexpr frame::ToolIdentity kCrossTools[] = {
 };
 static_assert(std::size(kCrossTools) == 4);
 
+// An output naming the input is a format fault of theirs.
+constexpr frame::FrameMessages kCrossMessages = [] {
+  frame::FrameMessages m = kFrameMessages;
+  m.same_file = static_cast<uint16_t>(Msg::kFormat);
+  return m;
+}();
+
 // The padding area reaches no further in any of the four.
 constexpr uint32_t kPaddingLast = 0xFFFF;
 constexpr uint32_t kSegmentLast = 0xFFFFF;
@@ -45,10 +53,10 @@ void take_padding(frame::Run& run, frame::Tokens& rest) {
   if (auto fill = take_fill(run, rest)) state(run).padding = fill;
 }
 
-constexpr frame::OptionRow kCrossOptions[] = {
-    {"p", take_padding},
+constexpr cap::Row kCrossOptions[] = {
+    frame::option<take_padding>("p", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kCrossOptions));
+static_assert(cap::sorted_by_name(kCrossOptions));
 
 void check_cross(frame::Run& run) {
   const auto& padding = state(run).padding;
@@ -60,7 +68,7 @@ void reader_message(frame::Run& run, ReadStatus status) {
   switch (status) {
     case ReadStatus::kChecksum: input_message(run, Msg::kChecksum); break;
     case ReadStatus::kReadError:
-      frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
+      frame::message(run, Msg::kReadError, frame::with_text(*run.input));
       break;
     default: input_message(run, Msg::kFormat); break;
   }
@@ -74,6 +82,8 @@ bool next_record(frame::Run& run, Reader& in, Record& r) {
   frame::check_abort(run);
   const ReadStatus status = in.next(r);
   if (status == ReadStatus::kRecord) return true;
+  // A read that Ctrl-C cut short is no fault of the input.
+  frame::check_abort(run);
   reader_message(run, status == ReadStatus::kEnd ? ReadStatus::kFormat : status);
   return false;
 }
@@ -266,6 +276,7 @@ void ihex_to_srec(frame::Run& run, CrossRun& s) {
   for (;;) {
     frame::check_abort(run);
     const ReadStatus status = in.next(r);
+    if (status != ReadStatus::kRecord) frame::check_abort(run);
     if (status == ReadStatus::kChecksum) {
       // The record is still converted; the run has failed and keeps no
       // output, but goes on to show what else is wrong.
@@ -285,7 +296,7 @@ void ihex_to_srec(frame::Run& run, CrossRun& s) {
         continue;
       }
       case kIhexStartSegment:
-        frame::message(run, static_cast<uint16_t>(Msg::kStartIgnored));
+        frame::message(run, Msg::kStartIgnored);
         continue;
       case kIhexEnd:
         if (s.padding)
@@ -307,19 +318,21 @@ int run_cross(int argc, char** argv, const frame::ToolIdentity& id, void (*conve
   tool.check = check_cross;
   tool.state = &s;
   tool.adjuster_file = false;
-  tool.same_file_message = static_cast<uint16_t>(Msg::kFormat);
-  if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) {
-    s.out.file = run.out.stream();
-    convert(run, s);
-  }
-  return frame::finish(run);
+  tool.numbers = &kCrossMessages;
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv) && run.in && run.out.is_open()) {
+      s.out.file = run.out.stream();
+      convert(run, s);
+    }
+    return frame::finish(run);
+  });
 }
 
 }  // namespace
 
-int srec2ihex_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[0], srec_to_ihex); }
-int srec2ehex_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[1], srec_to_ehex); }
-int ehex2srec_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[2], ehex_to_srec); }
-int ihex2srec_main(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[3], ihex_to_srec); }
+int run_srec2ihex(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[0], srec_to_ihex); }
+int run_srec2ehex(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[1], srec_to_ehex); }
+int run_ehex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[2], ehex_to_srec); }
+int run_ihex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[3], ihex_to_srec); }
 
 }  // namespace convert

@@ -1,6 +1,6 @@
 #include "toolchain/convert/fill_option.h"
 
-#include "toolchain/convert/messages.h"
+#include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/option_number.h"
 
 namespace convert {
@@ -55,7 +55,7 @@ std::string take_comma_list(frame::Tokens& rest) {
 std::optional<FillArea> take_fill(frame::Run& run, frame::Tokens& rest) {
   const std::string value = take_comma_list(rest);
   auto fill = parse_fill(value);
-  if (!fill) frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
+  if (!fill) frame::message(run, Msg::kBadParameter, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
   return fill;
 }
 
@@ -64,9 +64,9 @@ void check_fill_range(frame::Run& run, const FillArea& fill, uint32_t limit) {
   s.number1 = static_cast<int32_t>(fill.start);
   s.number2 = static_cast<int32_t>(fill.end);
   if (fill.start > limit || fill.end > limit)
-    frame::message(run, static_cast<uint16_t>(Msg::kRangeBeyondForm), s, true);
+    frame::message(run, Msg::kRangeBeyondForm, s, true);
   else if (fill.end < fill.start)
-    frame::message(run, static_cast<uint16_t>(Msg::kRangeReversed), s, true);
+    frame::message(run, Msg::kRangeReversed, s, true);
 }
 
 }  // namespace convert

@@ -68,7 +68,7 @@ bool take_length(HexToolRun& run, const HexOptionUse& use) {
       hex_tool_state<AdjustRun>(run).length = v;
       return true;
     }
-  return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  return hex_tool_message(run, Msg::kBadParameter, use.name);
 }
 
 bool take_output_start(HexToolRun& run, const HexOptionUse& use) {
@@ -78,22 +78,25 @@ bool take_output_start(HexToolRun& run, const HexOptionUse& use) {
   return true;
 }
 
-constexpr HexOptionRow kIhexOptions[] = {
-    {take_length, "-len", 1},
-    {take_output_start, "-ST", 1},
-    {take_output_start, "-@ST", 1},
-    {take_form, "-I16", 0},
-    {take_form, "-I20", 0},
-    {take_form, "-I32", 0},
+// Sorted by name.
+constexpr cap::Row kIhexOptions[] = {
+    hex_option<take_output_start>("@ST", cap::Kind::String),
+    hex_option<take_form>("I16"),
+    hex_option<take_form>("I20"),
+    hex_option<take_form>("I32"),
+    hex_option<take_output_start>("ST", cap::Kind::String),
+    hex_option<take_length>("len", cap::Kind::String),
 };
-constexpr HexOptionRow kSrecOptions[] = {
-    {take_length, "-len", 1},
-    {take_output_start, "-ST", 1},
-    {take_output_start, "-@ST", 1},
-    {take_form, "-S1", 0},
-    {take_form, "-S2", 0},
-    {take_form, "-S3", 0},
+static_assert(cap::sorted_by_name(kIhexOptions));
+constexpr cap::Row kSrecOptions[] = {
+    hex_option<take_output_start>("@ST", cap::Kind::String),
+    hex_option<take_form>("S1"),
+    hex_option<take_form>("S2"),
+    hex_option<take_form>("S3"),
+    hex_option<take_output_start>("ST", cap::Kind::String),
+    hex_option<take_length>("len", cap::Kind::String),
 };
+static_assert(cap::sorted_by_name(kSrecOptions));
 
 // The checks before any input is read.
 bool check(HexToolRun& run, AdjustRun& a) {
@@ -101,18 +104,18 @@ bool check(HexToolRun& run, AdjustRun& a) {
   // An -o that names one of the inputs is refused before anything else:
   // whatever else is wrong with the run, the input must not be the target.
   if (s.output && !s.output->empty() && !hex_tool_not_an_input(run, *s.output)) return false;
-  if (s.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
-  if (!s.range_given) return hex_tool_message(run, HexMsg::kNoRange);
+  if (s.inputs.empty()) return hex_tool_message(run, Msg::kNoInput);
+  if (!s.range_given) return hex_tool_message(run, Msg::kNoRange);
   if (s.range_start > s.range_end)
-    return hex_tool_range_message(run, HexMsg::kRangeReversed, "-ran", s.range_start, s.range_end);
+    return hex_tool_range_message(run, Msg::kRangeReversed, "-ran", s.range_start, s.range_end);
   if (a.moved) {
     // A moved image must fit the form, and any form ends at 0xFFFFFFFF.
     const uint64_t last = uint64_t{a.output_start} + (s.range_end - s.range_start);
     if (last > a.form->limit)
-      return hex_tool_range_message(run, HexMsg::kRangeBeyondForm, "-ST", a.output_start,
+      return hex_tool_range_message(run, Msg::kRangeBeyondForm, "-ST", a.output_start,
                                     static_cast<uint32_t>(last));
   } else if (s.range_end > a.form->limit) {
-    return hex_tool_range_message(run, HexMsg::kRangeBeyondForm, "-ran", s.range_start, s.range_end);
+    return hex_tool_range_message(run, Msg::kRangeBeyondForm, "-ran", s.range_start, s.range_end);
   }
   return hex_tool_check_inputs(run);
 }
@@ -138,7 +141,7 @@ bool adjust(HexToolRun& run) {
   return write_adjusted_srec(run, file->stream(), out, a.form->srec_type, a.image.header);
 }
 
-int adjuster_main(const AdjusterKind& kind, std::span<const HexOptionRow> options, int argc, char** argv) {
+int adjuster_main(const AdjusterKind& kind, std::span<const cap::Row> options, int argc, char** argv) {
   AdjustRun state;
   state.kind = &kind;
   state.form = &kind.forms.back();
@@ -152,7 +155,7 @@ int adjuster_main(const AdjusterKind& kind, std::span<const HexOptionRow> option
 
 }  // namespace
 
-int ihexadj_main(int argc, char** argv) { return adjuster_main(kIhexAdjuster, kIhexOptions, argc, argv); }
-int srecadj_main(int argc, char** argv) { return adjuster_main(kSrecAdjuster, kSrecOptions, argc, argv); }
+int run_ihexadj(int argc, char** argv) { return adjuster_main(kIhexAdjuster, kIhexOptions, argc, argv); }
+int run_srecadj(int argc, char** argv) { return adjuster_main(kSrecAdjuster, kSrecOptions, argc, argv); }
 
 }  // namespace convert

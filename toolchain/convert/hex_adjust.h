@@ -5,7 +5,7 @@
 
 namespace convert {
 
-int ihexadj_main(int argc, char** argv);
-int srecadj_main(int argc, char** argv);
+int run_ihexadj(int argc, char** argv);
+int run_srecadj(int argc, char** argv);
 
 }  // namespace convert

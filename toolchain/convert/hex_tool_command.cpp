@@ -1,8 +1,9 @@
 #include "toolchain/convert/hex_tool_command.h"
 
 #include "common/frame/command_line.h"
+#include "common/frame/command_line.h"
+#include "common/frame/option_file.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "toolchain/convert/option_number.h"
 
 namespace convert {
@@ -19,27 +20,22 @@ size_t skip_blanks(std::string_view text, size_t at) {
 // The options every program has. -f is read where it stands, by the
 // token walk itself; its row only gives its name and argument.
 bool take_nothing(HexToolRun&, const HexOptionUse&) { return true; }
-bool take_banner(HexToolRun& run, const HexOptionUse&) { return run.settings.banner = true; }
-bool take_no_banner(HexToolRun& run, const HexOptionUse&) { return !(run.settings.banner = false); }
-bool take_help(HexToolRun& run, const HexOptionUse&) { return run.settings.help = true; }
-bool take_cmsg(HexToolRun& run, const HexOptionUse&) { return run.settings.cmsg = true; }
-bool take_no_cmsg(HexToolRun& run, const HexOptionUse&) { return !(run.settings.cmsg = false); }
 
 bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
-  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
+  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
   return true;
 }
 
 bool take_output(HexToolRun& run, const HexOptionUse& use) {
   const std::string& name = use.values[0];
-  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, use.name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   run.settings.output = name;
   return true;
 }
 
 bool take_range(HexToolRun& run, const HexOptionUse& use) {
-  if (use.count == 0) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  if (use.count == 0) return hex_tool_message(run, Msg::kBadParameter, use.name);
   uint32_t start = 0;
   if (!hex_tool_number(run, use.name, use.values[0], start)) return false;
   uint32_t end = start > 0xFFFF0000u ? 0xFFFFFFFFu : start + 0xFFFFu;
@@ -53,45 +49,41 @@ bool take_range(HexToolRun& run, const HexOptionUse& use) {
 bool take_pad(HexToolRun& run, const HexOptionUse& use) {
   uint32_t v = 0;
   if (!hex_tool_number(run, use.name, use.values[0], v)) return false;
-  if (v > 0xFF) return hex_tool_message(run, HexMsg::kBadValue, use.values[0]);
+  if (v > 0xFF) return hex_tool_message(run, Msg::kBadValue, use.values[0]);
   run.settings.pad = static_cast<uint8_t>(v);
   return true;
 }
 
-constexpr const char* kOptionFileOption = "-f";
-constexpr const char* kNoDefaultFileOption = "-Xdof";
+using frame::kNoDefaultFileOption;
+using frame::kOptionFileOption;
 
-constexpr HexOptionRow kCommonOptions[] = {
-    {take_nothing, kOptionFileOption, 1},
-    {take_banner, "-V", 0},
-    {take_no_banner, "-XV", 0},
-    {take_help, "-help", 0},
-    {take_cmsg, "-cmsg", 0},
-    {take_no_cmsg, "-Xcmsg", 0},
-    {take_nothing, "-cwno", 0},
-    {take_nothing, "-Xcwno", 0},
-    {take_nothing, "-dqerr", 0},
-    {take_nothing, "-Xdqerr", 0},
-    {take_no_default_file, kNoDefaultFileOption, 0},
-    {take_output, "-o", 1},
-    {take_range, "-ran", 2},
-    {take_pad, "-p", 1},
+// Sorted by name: searched by halving; the console options stand behind
+// them (-cwno is taken and means nothing here: every message is fatal).
+constexpr cap::Row kCommonOptions[] = {
+    hex_option<take_no_default_file>("Xdof"),
+    hex_option<take_nothing>("Xdqerr"),
+    hex_option<take_nothing>("dqerr"),
+    hex_option<take_nothing>("f", cap::Kind::String),
+    hex_option<take_output>("o", cap::Kind::String),
+    hex_option<take_pad>("p", cap::Kind::String),
+    hex_option<take_range>("ran", cap::Kind::List),
 };
+static_assert(cap::sorted_by_name(kCommonOptions));
 
-const HexOptionRow* find_row(const HexToolRun& run, std::string_view name) {
-  for (const HexOptionRow& r : run.program.options)
-    if (name == r.name) return &r;
-  for (const HexOptionRow& r : kCommonOptions)
-    if (name == r.name) return &r;
-  return nullptr;
+// The row of an option as typed, with its "-".
+const cap::Row* find_row(const HexToolRun& run, std::string_view option) {
+  if (option.empty() || option[0] != '-') return nullptr;
+  const std::string_view name = option.substr(1);
+  if (const cap::Row* row = cap::find_row(run.program.options, name)) return row;
+  return frame::find_console_row(kCommonOptions, name, false);
 }
 
 // The row's arguments from text at at. False when a required one is
 // missing.
-bool take_arguments(const HexOptionRow& row, std::string_view text, size_t& at, HexOptionUse& use) {
-  use.name = row.name;
-  if (row.arguments == 0) return true;
-  if (row.arguments == 1) {
+bool take_arguments(const cap::Row& row, std::string_view text, size_t& at, HexOptionUse& use) {
+  use.name = std::string("-") + row.name;
+  if (row.kind == cap::Kind::Switch) return true;
+  if (row.kind == cap::Kind::String) {
     if (!hex_tool_next_token(text, at, HexTokenMode::kWord, use.values[0])) return false;
     use.count = 1;
     return true;
@@ -112,7 +104,7 @@ bool names_no_default_file(const HexToolRun& run, std::string_view text) {
   std::string token;
   while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
     if (token == kNoDefaultFileOption) return true;
-    const HexOptionRow* row = token.empty() || token[0] != '-' ? nullptr : find_row(run, token);
+    const cap::Row* row = find_row(run, token);
     HexOptionUse use;
     if (row) take_arguments(*row, text, at, use);
   }
@@ -120,19 +112,19 @@ bool names_no_default_file(const HexToolRun& run, std::string_view text) {
 }
 
 bool enter_name(HexToolRun& run) {
-  if (++run.names > kHexNameListMax) return hex_tool_message(run, HexMsg::kTooLong);
+  if (++run.names > kHexNameListMax) return hex_tool_message(run, Msg::kTooLong);
   return true;
 }
 
 bool take_input(HexToolRun& run, std::string name) {
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   // "." alone names the current folder, not an empty name (103 below).
   if (name.back() == '.') {
     if (name.size() > 1) name.pop_back();
   } else if (!plat::has_extension(name)) {
     name += run.program.constants->input_extension;
   }
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   run.settings.inputs.push_back(std::move(name));
   return true;
@@ -151,13 +143,13 @@ bool read_option_file(HexToolRun& run, const std::string& path) {
 }
 
 bool take_option_file(HexToolRun& run, const std::string& name) {
-  if (run.in_option_file) return hex_tool_message(run, HexMsg::kNestedOptionFile);
-  if (name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, name);
+  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
+  if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
+  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   switch (plat::input_state(name)) {
-    case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, name);
-    case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, kOptionFileOption);
+    case plat::InputState::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, name);
+    case plat::InputState::kDirectory: return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
     default: break;
   }
   return read_option_file(run, name);
@@ -173,20 +165,21 @@ bool process_text(HexToolRun& run, std::string_view text) {
       if (!take_input(run, token)) return false;
       continue;
     }
-    const HexOptionRow* row = find_row(run, token);
+    const cap::Row* row = find_row(run, token);
     if (!row) {
       if (token.size() > 2 && token[1] == '-') {
         if (!take_input(run, token.substr(1))) return false;
         continue;
       }
-      return hex_tool_message(run, HexMsg::kUnknownOption, token);
+      return hex_tool_message(run, Msg::kUnknownOption, token);
     }
     HexOptionUse use;
-    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, HexMsg::kBadParameter, row->name);
+    if (!take_arguments(*row, text, at, use)) return hex_tool_message(run, Msg::kBadParameter, use.name);
     if (use.name == kOptionFileOption) {
       if (!take_option_file(run, use.values[0])) return false;
-    } else if (!row->handler(run, use)) {
-      return false;
+    } else {
+      row->handler(cap::Item(*row, use), run);
+      if (run.failed) return false;
     }
   }
   return true;
@@ -195,18 +188,12 @@ bool process_text(HexToolRun& run, std::string_view text) {
 // $OPT when it holds the file, else <root>/lib/; a directory of that name
 // is passed over like a missing file.
 std::optional<std::string> default_option_file(const HexToolRun& run) {
-  const char* name = run.program.constants->option_file;
-  std::vector<std::string> places;
-  if (auto dir = plat::env("OPT"); dir && !dir->empty()) places.push_back(plat::join(*dir, name));
-  places.push_back(run.root + "lib/" + name);
-  for (const std::string& path : places) {
-    switch (plat::input_state(path)) {
-      case plat::InputState::kMissing: continue;
-      case plat::InputState::kDirectory: return std::nullopt;
-      default: return path;
-    }
+  const std::string path = frame::default_option_file(run.program.constants->option_file, "OPT", run.root + "lib/", true);
+  switch (plat::input_state(path)) {
+    case plat::InputState::kMissing:
+    case plat::InputState::kDirectory: return std::nullopt;
+    default: return path;
   }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -232,30 +219,24 @@ std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
   std::string text;
   for (const std::string& a : args) {
     if (!text.empty()) text += ' ';
-    // An empty argument stays a token of its own ("-o \"\"" is an empty
-    // name, not the next argument).
-    const bool blank = a.empty() || a.find_first_of(" \t") != std::string::npos;
-    if (blank) text += '"';
-    text += a;
-    if (blank) text += '"';
+    text += frame::quoted_argument(a);
   }
   return text;
 }
 
 bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return hex_tool_message(run, HexMsg::kCannotOpen, path);
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    if (!reader.append_line_part(line, kHexOptionLineMax + 1, shape)) break;
-    if (line.size() > kHexOptionLineMax) return hex_tool_message(run, HexMsg::kTooLong);
-    if (!text.empty()) text += ' ';
-    text += frame::line_before_comment(line);
-  }
+  bool too_long = false;
+  const frame::OptionFileRead read =
+      frame::read_option_file(path, kHexOptionLineMax + 1, [&](std::string_view line, bool) {
+        if (line.size() > kHexOptionLineMax) return !(too_long = true);
+        if (!text.empty()) text += ' ';
+        text += frame::line_before_comment(line);
+        return true;
+      });
+  if (read == frame::OptionFileRead::kCannotOpen) return hex_tool_message(run, Msg::kCannotOpen, path);
+  if (too_long) return hex_tool_message(run, Msg::kTooLong);
   if (!hex_tool_go_on(run)) return false;
-  if (reader.failed()) return hex_tool_message(run, HexMsg::kReadError, path);
+  if (read != frame::OptionFileRead::kWhole) return hex_tool_message(run, Msg::kReadError, path);
   return true;
 }
 
@@ -275,8 +256,8 @@ int hex_tool_parse_number(std::string_view text, uint32_t& value) {
 bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value) {
   switch (hex_tool_parse_number(text, value)) {
     case 0: return true;
-    case 1: return hex_tool_message(run, HexMsg::kBadValue, text);
-    default: return hex_tool_message(run, HexMsg::kBadParameter, option);
+    case 1: return hex_tool_message(run, Msg::kBadValue, text);
+    default: return hex_tool_message(run, Msg::kBadParameter, option);
   }
 }
 

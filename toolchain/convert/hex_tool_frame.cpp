@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <new>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -16,89 +19,74 @@ namespace convert {
 
 namespace {
 
-// Set by SIGINT and the Ctrl-C event's thread; the main thread polls it.
-volatile std::sig_atomic_t g_abort = 0;
-
-void on_abort() { g_abort = 1; }
-
-// The lines printed when the message file itself fails.
-const msg::Entry kCannotOpenMessageFile{3, 0, 9998, " Can not open file ($1)"};
+// The lines printed when the message file itself fails (with the built-in
+// 60000 when it cannot be opened).
 constexpr const char* kMessageFileCut = "*** F9999U: Internal Error (Message file read)";
 constexpr const char* kMessagesNoMemory = "*** F9999U: Internal Error (Insufficient memory)";
 
 constexpr size_t kOutputBuffer = size_t{1} << 16;
 
-void put_line(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-}
-
-std::string compose_line(const msg::Entry* entry, std::string_view text, uint32_t start, uint32_t end) {
+// Every message the HEX tools show is fatal.
+void say(HexToolRun& run, uint16_t key, std::string_view text, uint32_t start = 0, uint32_t end = 0) {
   // Slot 0 a number 0 and slot 1 an empty text, as in the converters'
   // line: "$1" is the text parameter, "#1" and "#2" the range's numbers.
   const msg::Args args = {msg::Arg::num(0), msg::Arg::str(std::string()), msg::Arg::str(std::string(text)),
                           msg::Arg::num(static_cast<int32_t>(start)), msg::Arg::num(static_cast<int32_t>(end))};
-  return msg::compose(entry, args, msg::kFatal, msg::kHexToolLayout);
+  run.sink.put(run.sink.compose(key, msg::kFatal, args));
 }
 
-bool print_message(HexToolRun& run, HexMsg id, std::string_view text, uint32_t start, uint32_t end) {
-  put_line(compose_line(msg::find_tool_message(run.messages, static_cast<uint16_t>(id)), text, start, end));
+bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t start, uint32_t end) {
+  say(run, static_cast<uint16_t>(id), text, start, end);
   run.outputs.discard();
   run.failed = true;
   return false;
 }
 
-// The message file by LUMLANG: "EUC" and "SJIS" take the _e file, SJIS
-// converting its texts to Shift-JIS; anything else the _a file. False
-// after one of the fixed lines.
+// The message file of the language: Japanese takes the _e file, in
+// Shift-JIS converting its texts; English the _a file. False after one of
+// the fixed lines.
 bool load_messages(HexToolRun& run) {
-  const auto lang = plat::env("LUMLANG");
-  const bool japanese = lang && (*lang == "EUC" || *lang == "SJIS");
-  const msg::ToolKind& kind = msg::kConverterMessages;
-  const std::string path = run.root + kind.subdir + msg::message_file_name(kind.stem, japanese ? 2 : 0);
+  const plat::TextCode language = msg::message_language();
+  const std::string path = msg::tool_message_path(run.root, msg::kConverterMessages, language);
   try {
-    if (msg::load_tool_messages(path, kind, lang && *lang == "SJIS", run.messages) != 0) {
-      put_line(compose_line(&kCannotOpenMessageFile, path, 0, 0));
+    if (msg::load_tool_messages(path, msg::kConverterMessages, language == plat::kSjis, run.sink, run.usage) != 0) {
+      say(run, msg::kCannotOpenBuiltin, path);
       return false;
     }
   } catch (const std::bad_alloc&) {
-    run.messages = {};
-    put_line(kMessagesNoMemory);
+    run.sink.messages().clear();
+    run.sink.put(kMessagesNoMemory);
     return false;
   }
-  if (run.messages.table.cut_short()) {
-    put_line(kMessageFileCut);
+  if (run.sink.messages().cut_short()) {
+    run.sink.put(kMessageFileCut);
     return false;
   }
   return true;
 }
 
 void print_banner(const HexToolRun& run) {
-  std::printf(run.program.constants->title, run.program.constants->version);
-  const std::string notices = msg::notice_lines();
-  std::fwrite(notices.data(), 1, notices.size(), stdout);
+  const std::string b = msg::banner_lines(std::string(run.program.constants->title) + run.program.constants->version);
+  std::fwrite(b.data(), 1, b.size(), stdout);
 }
 
 void print_help(const HexToolRun& run) {
-  if (run.messages.usage) std::fwrite(run.messages.usage->data(), 1, run.messages.usage->size(), stdout);
+  if (run.usage) std::fwrite(run.usage->data(), 1, run.usage->size(), stdout);
 }
 
-// What could not reach standard output is no success.
-int end_code(int code) {
-  if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && code == 0) return 3;
-  return code;
-}
+int end_code(int code) { return msg::checked_exit_code(code); }
 
 int end_run(HexToolRun& run) {
-  if (g_abort) {
+  if (frame::aborted()) {
     run.outputs.discard();
     return end_code(3);
   }
   if (run.failed) run.outputs.discard();
-  if (run.settings.cmsg)
+  if (run.console.cmsg)
     std::printf(run.failed ? "%s COMPLITED, FOUND ERRORS" : "%s COMPLITED, FOUND NO ERROR",
                 run.program.constants->completion_name);
-  run.messages = {};
+  run.sink.messages().clear();
+  run.usage.reset();
   return end_code(run.failed ? 3 : 0);
 }
 
@@ -112,8 +100,8 @@ plat::OutputFile* HexToolOutputs::open(HexToolRun& run, const std::string& targe
   if (!hex_tool_go_on(run)) return nullptr;
   auto file = std::make_unique<plat::OutputFile>();
   if (!file->open(target, mode, plat::OutputFile::Options{kOutputBuffer, true, false, false})) {
-    if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, HexMsg::kSameFile, target);
-    else hex_tool_message(run, HexMsg::kCannotOpen, target);
+    if (file->error() == plat::OutputFile::Error::kIsInput) hex_tool_message(run, Msg::kSameFile, target);
+    else hex_tool_message(run, Msg::kCannotOpen, target);
     return nullptr;
   }
   files_.push_back(std::move(file));
@@ -127,11 +115,11 @@ bool HexToolOutputs::commit(HexToolRun& run) {
   // The message discards every output, so the name is taken first.
   for (auto& f : files_) {
     const std::string target = f->target();
-    if (f->is_open() && !f->close()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->is_open() && !f->close()) return hex_tool_message(run, Msg::kWriteError, target);
   }
   for (auto& f : files_) {
     const std::string target = f->target();
-    if (f->closed() && !f->commit()) return hex_tool_message(run, HexMsg::kWriteError, target);
+    if (f->closed() && !f->commit()) return hex_tool_message(run, Msg::kWriteError, target);
     named_.push_back(target);
   }
   files_.clear();
@@ -146,26 +134,24 @@ void HexToolOutputs::discard() {
   named_.clear();
 }
 
-bool hex_tool_message(HexToolRun& run, HexMsg id, std::string_view text) { return print_message(run, id, text, 0, 0); }
+bool hex_tool_message(HexToolRun& run, Msg id, std::string_view text) { return print_message(run, id, text, 0, 0); }
 
-bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view option, uint32_t start, uint32_t end) {
+bool hex_tool_range_message(HexToolRun& run, Msg id, std::string_view option, uint32_t start, uint32_t end) {
   return print_message(run, id, option, start, end);
 }
 
-bool hex_tool_aborted() { return g_abort != 0; }
-
 bool hex_tool_go_on(HexToolRun& run) {
-  if (!g_abort) return true;
+  if (!frame::aborted()) return true;
   run.outputs.discard();
   run.failed = true;
   return false;
 }
 
 bool hex_tool_not_an_input(HexToolRun& run, const std::string& output) {
-  return hex_tool_distinct(run, output, run.settings.inputs, HexMsg::kSameFile);
+  return hex_tool_distinct(run, output, run.settings.inputs, Msg::kSameFile);
 }
 
-bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, HexMsg id) {
+bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, Msg id) {
   for (const std::string& other : others)
     if (plat::same_file(name, other)) return hex_tool_message(run, id, name);
   return true;
@@ -174,8 +160,8 @@ bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const
 bool hex_tool_check_inputs(HexToolRun& run) {
   for (const std::string& input : run.settings.inputs) {
     switch (plat::input_state(input)) {
-      case plat::InputState::kMissing: return hex_tool_message(run, HexMsg::kNoSuchFile, input);
-      case plat::InputState::kDirectory: return hex_tool_message(run, HexMsg::kBadParameter, input);
+      case plat::InputState::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, input);
+      case plat::InputState::kDirectory: return hex_tool_message(run, Msg::kBadParameter, input);
       case plat::InputState::kReadable:
       case plat::InputState::kUnreadable: break;  // the open says 113
     }
@@ -188,7 +174,7 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
   const std::optional<std::string>& given = run.settings.output;
   std::string base;
   if (given) {
-    if (given->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+    if (given->empty()) return hex_tool_message(run, Msg::kBadParameter, "-o");
     base = *given;
     if (base.back() == '.') {
       // "-o ." names the current folder (103), not an empty name.
@@ -197,22 +183,21 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     }
     if (!plat::has_extension(base)) base += extension;
   } else {
-    if (run.settings.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
+    if (run.settings.inputs.empty()) return hex_tool_message(run, Msg::kNoInput);
     const std::string& first = run.settings.inputs.front();
     // The base name keeps any inner dot ("a.b" of "a.b.hex"), so the
     // extension goes on whatever it holds.
     base = plat::directory_of(first) + plat::base_name_of(first) + std::string(extension);
   }
-  if (base.size() >= kHexNameLimit) return hex_tool_message(run, HexMsg::kNameTooLong, base);
-  if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+  if (base.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, base);
+  if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, Msg::kBadParameter, "-o");
   name = std::move(base);
   return true;
 }
 
-int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  std::signal(SIGINT, SIG_IGN);
-  HexToolRun run;
-  run.program = program;
+namespace {
+
+int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char** argv) {
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
   run.root = plat::tool_root();
   if (!load_messages(run)) return end_code(3);
@@ -222,25 +207,39 @@ int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
     print_help(run);
     return end_code(0);
   }
-  if (msg::watch_abort_event(args[0], on_abort)) args.erase(args.begin());
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  if (frame::watch_abort_event(args[0])) args.erase(args.begin());
+  frame::start_abort_watch();
 
   if (!hex_tool_read_command_line(run, args)) return end_run(run);
   const HexToolSettings& s = run.settings;
-  if (s.banner) print_banner(run);
-  if (s.help) {
+  if (run.console.banner) print_banner(run);
+  if (run.console.help) {
     print_help(run);
     return end_code(0);
   }
   // "-V" alone asks for the banner and nothing more.
-  if (s.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
+  if (run.console.banner && args.size() == 1 && s.inputs.empty()) return end_code(0);
   if (!hex_tool_go_on(run)) return end_run(run);
   // A work that fails without a message (Ctrl-C) still fails.
   if (!program.work(run)) run.failed = true;
   else run.outputs.commit(run);
   return end_run(run);
+}
+
+}  // namespace
+
+int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
+  frame::begin_run();
+  std::signal(SIGINT, SIG_IGN);
+  HexToolRun run;
+  run.program = program;
+  try {
+    return hex_tool_run(run, program, argc, argv);
+  } catch (const std::bad_alloc&) {
+    // Anywhere: the outputs go with the message, as after any other.
+    hex_tool_message(run, Msg::kNoMemory);
+    return end_run(run);
+  }
 }
 
 }  // namespace convert

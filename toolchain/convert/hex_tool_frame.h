@@ -18,7 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/frame/analyser.h"
+#include "common/frame/console_options.h"
+#include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
+#include "lib/messages/lkt_converters_ids.h"
 #include "platform/output_file.h"
 
 namespace convert {
@@ -29,15 +33,15 @@ struct HexToolConstants {
   const char* option_file;      // the default option file
   const char* input_extension;  // given to an input name without one
   const char* completion_name;  // before " COMPLITED, ..."
-  const char* title;            // the banner's first line, "%s" the version
+  const char* title;            // the banner's first line before the version
   const char* version;
 };
 
 inline constexpr HexToolConstants kHexTools[] = {
-    {"ihexadj", "ihexadj.opt", ".hex", "IHEXADJ", "MERIDAX HEX-FORMAT Adjuster %s\n", "V30L03"},
-    {"srecadj", "srecadj.opt", ".mhx", "SRECADJ", "MERIDAX S-FORMAT Adjuster %s\n", "V30L07"},
-    {"ihex2bin", "ihex2bin.opt", ".hex", "IHEX2BIN", "MERIDAX HEX-FORMAT to BINARY Converter %s\n", "V30L02"},
-    {"srec2bin", "srec2bin.opt", ".mhx", "SREC2BIN", "MERIDAX S-FORMAT to BINARY Converter %s\n", "V30L04"},
+    {"ihexadj", "ihexadj.opt", ".hex", "IHEXADJ", "MERIDAX HEX-FORMAT Adjuster ", "V30L03"},
+    {"srecadj", "srecadj.opt", ".mhx", "SRECADJ", "MERIDAX S-FORMAT Adjuster ", "V30L07"},
+    {"ihex2bin", "ihex2bin.opt", ".hex", "IHEX2BIN", "MERIDAX HEX-FORMAT to BINARY Converter ", "V30L02"},
+    {"srec2bin", "srec2bin.opt", ".mhx", "SREC2BIN", "MERIDAX S-FORMAT to BINARY Converter ", "V30L04"},
 };
 static_assert(std::size(kHexTools) == 4);
 
@@ -49,38 +53,6 @@ constexpr const HexToolConstants* hex_tool_constants(std::string_view program) {
 }
 static_assert(hex_tool_constants("srec2bin") == &kHexTools[3]);
 
-// The message numbers the HEX tools raise (texts in the converters'
-// message file, kind 0x50). Every one of them ends the run.
-enum class HexMsg : uint16_t {
-  kTooLong = 101,          // more than 64 names, or an option-file line over 1024 characters
-  kUnknownOption = 102,    // $1 the option as typed
-  kBadParameter = 103,     // $1 the option, or a file name naming a directory
-  kNoInput = 104,
-  kNestedOptionFile = 107, // -f or -Xdof inside an option file
-  kSameFile = 111,         // $1 the output
-  kNoSuchFile = 112,       // $1 the file
-  kCannotOpen = 113,       // $1 the file
-  kWriteError = 114,       // $1 the file
-  kReadError = 115,        // $1 the file
-  kRangeBeyondForm = 122,  // $1 "-ran" or "-ST", #1 start, #2 end
-  kRangeReversed = 123,    // $1 "-ran", #1 start, #2 end
-  kBadValue = 124,         // $1 the argument as typed
-  kFormat = 138,           // $1 the input
-  kNoRange = 143,
-  kRangeTooLarge = 144,
-  kInfoIsImage = 145,      // $1 the information file
-  kNameTooLong = 146,      // $1 the name
-  kNoMemory = 936,
-  kInternal = 999,         // $1 "1" or "2"
-};
-inline constexpr HexMsg kHexToolMessages[] = {
-    HexMsg::kTooLong,       HexMsg::kUnknownOption, HexMsg::kBadParameter,     HexMsg::kNoInput,
-    HexMsg::kNestedOptionFile, HexMsg::kSameFile,   HexMsg::kNoSuchFile,       HexMsg::kCannotOpen,
-    HexMsg::kWriteError,    HexMsg::kReadError,     HexMsg::kRangeBeyondForm,  HexMsg::kRangeReversed,
-    HexMsg::kBadValue,      HexMsg::kFormat,        HexMsg::kNoRange,          HexMsg::kRangeTooLarge,
-    HexMsg::kInfoIsImage,   HexMsg::kNameTooLong,   HexMsg::kNoMemory,         HexMsg::kInternal,
-};
-
 // Names stay below this many characters (146).
 inline constexpr size_t kHexNameLimit = 260;
 // The name list holds inputs and option files together.
@@ -90,27 +62,29 @@ inline constexpr uint8_t kHexDefaultPad = 0xFF;
 
 struct HexToolRun;
 
-// An option as found: its row's name and the arguments its count took
-// (a comma list gives up to two).
-struct HexOptionUse {
-  std::string_view name;
+// An option as found: its name with its "-" and the arguments its row's
+// kind took (Switch none, String one token, List a comma list of up to
+// two values).
+struct HexOptionUse : cap::ArgumentSource {
+  std::string name;
   std::string values[2];
   size_t count = 0;
 };
 
-// One option: the handler answers false after a message (the run ends).
-// arguments: 0 none, 1 one token, 2 a comma list of up to two values.
-struct HexOptionRow {
-  bool (*handler)(HexToolRun& run, const HexOptionUse& use);
-  const char* name;  // with its "-", compared exactly
-  int arguments;
-};
+// What an option does with what was found; false after a message (the
+// run ends).
+using HexTake = bool (*)(HexToolRun& run, const HexOptionUse& use);
+
+// The row of an option of the HEX tools: its name without "-" (compared
+// exactly), its take and the kind of its arguments.
+template <HexTake TakeIt>
+constexpr cap::Row hex_option(const char* name, cap::Kind kind = cap::Kind::Switch) {
+  return cap::walked_row(name, kind, cap::take_handler<HexToolRun, HexOptionUse, TakeIt>);
+}
 
 // The settings of the options every program has.
+// (The banner, -help and -cmsg are the frame's console options.)
 struct HexToolSettings {
-  bool banner = false;   // -V / -XV
-  bool help = false;
-  bool cmsg = false;     // -cmsg / -Xcmsg
   bool no_default_file = false;
   std::optional<std::string> output;  // -o as given
   bool range_given = false;           // -ran
@@ -146,19 +120,21 @@ class HexToolOutputs {
 // What a program gives the frame.
 struct HexToolProgram {
   const HexToolConstants* constants = nullptr;
-  // Its own options, looked at before the common ones.
-  std::span<const HexOptionRow> options;
+  // Its own options, sorted by name, looked at before the common ones.
+  std::span<const cap::Row> options;
   // Its checks and work, called after the command line; false after a
   // message. The frame names the outputs when it answers true.
   bool (*work)(HexToolRun& run) = nullptr;
   void* state = nullptr;  // the program's run state, for its handlers
 };
 
-struct HexToolRun {
+struct HexToolRun : frame::ConsoleRun {
+  HexToolRun() { sink.set_stream(stdout); }
   HexToolProgram program;
   HexToolSettings settings;
   std::string root;  // the tool root, with its separator
-  msg::ToolMessages messages;
+  msg::Sink sink{msg::kHexToolLayout};   // the message file's table, standard output
+  std::optional<std::string> usage;      // the message file's usage text
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
   bool in_option_file = false;  // the tokens come from an option file
@@ -170,14 +146,15 @@ T& hex_tool_state(HexToolRun& run) {
   return *static_cast<T*>(run.program.state);
 }
 
+
 // The whole run of a program: its exit code, 0 or 3.
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv);
 
-// Prints the message (every message is fatal), deletes the outputs of the
-// run and marks it failed. Always false, for the caller to return.
-bool hex_tool_message(HexToolRun& run, HexMsg id, std::string_view text = {});
+// Prints the message (every message the HEX tools raise is fatal), deletes
+// the outputs of the run and marks it failed. Always false, for the caller to return.
+bool hex_tool_message(HexToolRun& run, Msg id, std::string_view text = {});
 // Message 122 or 123: the option and the range's two numbers.
-bool hex_tool_range_message(HexToolRun& run, HexMsg id, std::string_view option, uint32_t start, uint32_t end);
+bool hex_tool_range_message(HexToolRun& run, Msg id, std::string_view option, uint32_t start, uint32_t end);
 
 // 0 and the value; 1 when it passes 0xFFFFFFFF; 2 when the text is no
 // number (decimal digits, or 0x / 0X and hexadecimal digits).
@@ -186,9 +163,8 @@ int hex_tool_parse_number(std::string_view text, uint32_t& value);
 // it is too large, 103 with the option when it is no number.
 bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view text, uint32_t& value);
 
-// Ctrl-C was pressed. hex_tool_go_on answers false once it was: the
+// hex_tool_go_on answers false once the abort flag is set (Ctrl-C): the
 // outputs go and the run ends with 3 and no message.
-bool hex_tool_aborted();
 bool hex_tool_go_on(HexToolRun& run);
 
 // Every input must exist (112) and be no directory (103 with its name).
@@ -203,6 +179,6 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
 bool hex_tool_not_an_input(HexToolRun& run, const std::string& output);
 // A name that is one of others (as above) is message id with the name
 // (145: the information file is one of the images).
-bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, HexMsg id);
+bool hex_tool_distinct(HexToolRun& run, const std::string& name, std::span<const std::string> others, Msg id);
 
 }  // namespace convert

@@ -69,9 +69,9 @@ bool read_input(HexToolRun& run, std::FILE* file, const std::string& name, HexRa
     switch (status) {
       case ReadStatus::kRecord: take_record(image, record); break;
       case ReadStatus::kEnd: return true;
-      case ReadStatus::kReadError: return hex_tool_message(run, HexMsg::kReadError, name);
+      case ReadStatus::kReadError: return hex_tool_message(run, Msg::kReadError, name);
       case ReadStatus::kChecksum:
-      case ReadStatus::kFormat: return hex_tool_message(run, HexMsg::kFormat, name);
+      case ReadStatus::kFormat: return hex_tool_message(run, Msg::kFormat, name);
     }
   }
 }
@@ -91,17 +91,17 @@ bool hex_range_read(HexToolRun& run, HexInputFormat format, HexRangeImage& image
   image.start = s.range_start;
   image.end = s.range_end;
   if (image.start > image.end)
-    return hex_tool_range_message(run, HexMsg::kRangeReversed, "-ran", image.start, image.end);
+    return hex_tool_range_message(run, Msg::kRangeReversed, "-ran", image.start, image.end);
   const uint64_t size = hex_range_size(image.start, image.end);
-  if (size >= kHexRangeLimit) return hex_tool_message(run, HexMsg::kRangeTooLarge);
+  if (size >= kHexRangeLimit) return hex_tool_message(run, Msg::kRangeTooLarge);
   image.bytes.reset(new (std::nothrow) uint8_t[size]);
-  if (!image.bytes) return hex_tool_message(run, HexMsg::kNoMemory);
+  if (!image.bytes) return hex_tool_message(run, Msg::kNoMemory);
   std::memset(image.bytes.get(), s.pad, size);
 
   for (const std::string& name : s.inputs) {
     if (!hex_tool_go_on(run)) return false;
     FileCloser in{std::fopen(name.c_str(), "rb")};
-    if (!in.file) return hex_tool_message(run, HexMsg::kCannotOpen, name);
+    if (!in.file) return hex_tool_message(run, Msg::kCannotOpen, name);
     // The reader takes its own 32 KiB blocks.
     std::setvbuf(in.file, nullptr, _IONBF, 0);
     const bool ok = format == HexInputFormat::kIntelHex

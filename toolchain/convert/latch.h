@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "common/frame/run.h"
-#include "toolchain/convert/messages.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace convert {
 

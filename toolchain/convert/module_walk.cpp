@@ -66,10 +66,10 @@ struct Walk {
     switch (code) {
       case omf::OmfStatus::kCheckByte: return fail(Msg::kChecksum);
       case omf::OmfStatus::kReadError:
-        frame::message(run, frame::Msg::kOptionFileRead, frame::with_text(*run.input));
+        frame::message(run, Msg::kReadError, frame::with_text(*run.input));
         return false;
       case omf::OmfStatus::kNoMemory:
-        frame::message(run, frame::Msg::kNoMemory);
+        frame::message(run, Msg::kNoMemory);
         return false;
       default: return fail(Msg::kFormat);
     }

@@ -6,6 +6,7 @@
 #include "common/frame/options.h"
 #include "platform/paths.h"
 #include "toolchain/convert/adjust_run.h"
+#include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/hex_image.h"
 #include "toolchain/convert/srec_image.h"
 #include "toolchain/convert/tools.h"
@@ -50,7 +51,7 @@ void take_fill_or_pad(frame::Run& run, frame::Tokens& rest) {
   }
   const auto byte = value.find(',') == std::string::npos ? parse_option_number(value) : std::nullopt;
   if (!byte || *byte > 0xFF) {
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
+    frame::message(run, Msg::kBadParameter, frame::with_text(value.empty() ? "-p" : "-p " + value), true);
     return;
   }
   s.adjust.pad = static_cast<uint8_t>(*byte);
@@ -90,46 +91,52 @@ void take_ehex_style(frame::Run& run, frame::Tokens&) {
 void take_entry(frame::Run& run, frame::Tokens&) { state(run).entry = true; }
 void take_no_entry(frame::Run& run, frame::Tokens&) { state(run).entry = false; }
 
-constexpr frame::OptionRow kSrecOptions[] = {
-    {"S1", take_s1}, {"S2", take_s2},   {"S3", take_s3},          {"ST", take_st},
-    {"adjust", take_adjust}, {"len", take_len}, {"p", take_fill_or_pad}, {"ran", take_ran},
+constexpr cap::Row kSrecOptions[] = {
+    frame::option<take_s1>("S1"),
+    frame::option<take_s2>("S2"),
+    frame::option<take_s3>("S3"),
+    frame::option<take_st>("ST", cap::Kind::String),
+    frame::option<take_adjust>("adjust"),
+    frame::option<take_len>("len", cap::Kind::String),
+    frame::option<take_fill_or_pad>("p", cap::Kind::String),
+    frame::option<take_ran>("ran", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kSrecOptions));
+static_assert(cap::sorted_by_name(kSrecOptions));
 
-constexpr frame::OptionRow kHexOptions[] = {
-    {"I16", take_i16},
-    {"I20", take_i20},
-    {"I32", take_i32},
-    {"S1", take_nothing},
-    {"S2", take_nothing},
-    {"S3", take_nothing},
-    {"ST", take_st},
-    {"Xentry", take_no_entry},
-    {"adjust", take_adjust},
-    {"entry", take_entry},
-    {"len", take_len},
-    {"omf2ehex", take_ehex_style},
-    {"omf2ihex", take_ihex_style},
-    {"p", take_fill_or_pad},
-    {"ran", take_ran},
+constexpr cap::Row kHexOptions[] = {
+    frame::option<take_i16>("I16"),
+    frame::option<take_i20>("I20"),
+    frame::option<take_i32>("I32"),
+    frame::option<take_nothing>("S1"),
+    frame::option<take_nothing>("S2"),
+    frame::option<take_nothing>("S3"),
+    frame::option<take_st>("ST", cap::Kind::String),
+    frame::option<take_no_entry>("Xentry"),
+    frame::option<take_adjust>("adjust"),
+    frame::option<take_entry>("entry"),
+    frame::option<take_len>("len", cap::Kind::String),
+    frame::option<take_ehex_style>("omf2ehex"),
+    frame::option<take_ihex_style>("omf2ihex"),
+    frame::option<take_fill_or_pad>("p", cap::Kind::String),
+    frame::option<take_ran>("ran", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kHexOptions));
+static_assert(cap::sorted_by_name(kHexOptions));
 
 // omf2ihex and omf2ehex.
-constexpr frame::OptionRow kFixedHexOptions[] = {
-    {"S1", take_nothing},
-    {"S2", take_nothing},
-    {"S3", take_nothing},
-    {"p", take_fill_option},
+constexpr cap::Row kFixedHexOptions[] = {
+    frame::option<take_nothing>("S1"),
+    frame::option<take_nothing>("S2"),
+    frame::option<take_nothing>("S3"),
+    frame::option<take_fill_option>("p", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kFixedHexOptions));
+static_assert(cap::sorted_by_name(kFixedHexOptions));
 
 // -p's two forms: a range to fill without -adjust, the byte alone with it.
 void check_fill_or_pad(frame::Run& run, uint32_t limit) {
   OmfToolRun& s = state(run);
-  if (s.adjust.adjust && s.fill) frame::message(run, frame::Msg::kUnknownOption, frame::with_text("-p"), true);
+  if (s.adjust.adjust && s.fill) frame::message(run, Msg::kUnknownOption, frame::with_text("-p"), true);
   if (!s.adjust.adjust && s.adjust.pad)
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text(s.adjust.pad_text), true);
+    frame::message(run, Msg::kBadParameter, frame::with_text(s.adjust.pad_text), true);
   if (s.fill && !s.adjust.adjust) check_fill_range(run, *s.fill, limit);
   check_adjust_options(run, s.adjust);
 }
@@ -139,7 +146,7 @@ void check_srec(frame::Run& run) { check_fill_or_pad(run, 0xFFFFFFFF); }
 void check_hex(frame::Run& run) {
   OmfToolRun& s = state(run);
   if (s.form == HexForm::k16 && s.entry && !s.ihex_style)
-    frame::message(run, static_cast<uint16_t>(Msg::kEntryWithI16), {}, true);
+    frame::message(run, Msg::kEntryWithI16, {}, true);
   check_fill_or_pad(run, hex_form_last(s.form));
 }
 
@@ -175,22 +182,25 @@ void convert_and_adjust(frame::Run& run, OmfToolRun& s, Convert convert, Adjuste
   run_adjuster(run, s.adjust, s.data, adjuster(s));
 }
 
-int run_tool(int argc, char** argv, const char* program, std::span<const frame::OptionRow> options,
+int run_tool(int argc, char** argv, const char* program, std::span<const cap::Row> options,
              void (*check)(frame::Run&), OmfToolRun& s, Convert convert,
              AdjusterCall (*adjuster)(const OmfToolRun&) = nullptr) {
   frame::Run run;
   frame::ToolFrame tool;
   tool.identity = frame::converter_identity(program);
+  tool.numbers = &kFrameMessages;
   tool.options = options;
   tool.check = check;
   tool.state = &s;
-  if (frame::start(run, tool, argc, argv) && run.in) {
-    if (!run.adjust_output.empty())
-      convert_and_adjust(run, s, convert, adjuster);
-    else if (run.out.is_open())
-      convert(run, s, run.out.stream());
-  }
-  return frame::finish(run);
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv) && run.in) {
+      if (!run.adjust_output.empty())
+        convert_and_adjust(run, s, convert, adjuster);
+      else if (run.out.is_open())
+        convert(run, s, run.out.stream());
+    }
+    return frame::finish(run);
+  });
 }
 
 void walk(frame::Run& run, OmfToolRun& s, ImageSink& image) {
@@ -221,24 +231,24 @@ void convert_hex(frame::Run& run, OmfToolRun& s, std::FILE* out) {
 
 }  // namespace
 
-int omf2srec_main(int argc, char** argv) {
+int run_omf2srec(int argc, char** argv) {
   OmfToolRun s;
   return run_tool(argc, argv, "omf2srec", kSrecOptions, check_srec, s, convert_srec, srec_adjuster);
 }
 
-int omf2hex_main(int argc, char** argv) {
+int run_omf2hex(int argc, char** argv) {
   OmfToolRun s;
   return run_tool(argc, argv, "omf2hex", kHexOptions, check_hex, s, convert_hex, hex_adjuster);
 }
 
-int omf2ihex_main(int argc, char** argv) {
+int run_omf2ihex(int argc, char** argv) {
   OmfToolRun s;
   s.ihex_style = true;
   s.form = HexForm::k16;
   return run_tool(argc, argv, "omf2ihex", kFixedHexOptions, check_fixed_hex, s, convert_hex);
 }
 
-int omf2ehex_main(int argc, char** argv) {
+int run_omf2ehex(int argc, char** argv) {
   OmfToolRun s;
   s.ehex_style = true;
   s.form = HexForm::k20;

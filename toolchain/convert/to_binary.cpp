@@ -31,7 +31,7 @@ ToBinaryRun& state(HexToolRun& run) { return hex_tool_state<ToBinaryRun>(run); }
 
 bool take_split(HexToolRun& run, const HexOptionUse& use) {
   ToBinaryRun& s = state(run);
-  if (use.count == 0) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  if (use.count == 0) return hex_tool_message(run, Msg::kBadParameter, use.name);
   uint32_t bytes = 1;
   if (!hex_tool_number(run, use.name, use.values[0], s.count)) return false;
   if (use.count > 1 && !hex_tool_number(run, use.name, use.values[1], bytes)) return false;
@@ -48,7 +48,7 @@ bool take_no_split(HexToolRun& run, const HexOptionUse&) {
 }
 
 bool take_info(HexToolRun& run, const HexOptionUse& use) {
-  if (use.count == 0) return hex_tool_message(run, HexMsg::kBadParameter, use.name);
+  if (use.count == 0) return hex_tool_message(run, Msg::kBadParameter, use.name);
   state(run).info = use.values[0];
   return true;
 }
@@ -58,12 +58,14 @@ bool take_no_info(HexToolRun& run, const HexOptionUse&) {
   return true;
 }
 
-constexpr HexOptionRow kToBinaryOptions[] = {
-    {take_split, "-sp", 2},
-    {take_no_split, "-Xsp", 0},
-    {take_info, "-m", 1},
-    {take_no_info, "-Xm", 0},
+// Sorted by name.
+constexpr cap::Row kToBinaryOptions[] = {
+    hex_option<take_no_info>("Xm"),
+    hex_option<take_no_split>("Xsp"),
+    hex_option<take_info>("m", cap::Kind::String),
+    hex_option<take_split>("sp", cap::Kind::List),
 };
+static_assert(cap::sorted_by_name(kToBinaryOptions));
 
 bool is_directory(const std::string& name) { return plat::input_state(name) == plat::InputState::kDirectory; }
 
@@ -78,7 +80,7 @@ std::string with_extension(std::string name, std::string_view extension) {
 }
 
 bool name_fits(HexToolRun& run, const std::string& name) {
-  return name.size() < kHexNameLimit || hex_tool_message(run, HexMsg::kNameTooLong, name);
+  return name.size() < kHexNameLimit || hex_tool_message(run, Msg::kNameTooLong, name);
 }
 
 // The images: one named as an output of the frame, or count of them with
@@ -92,13 +94,13 @@ bool image_names(HexToolRun& run, ToBinaryRun& s) {
     return true;
   }
   const auto& o = run.settings.output;
-  if (o && o->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+  if (o && o->empty()) return hex_tool_message(run, Msg::kBadParameter, "-o");
   std::string base;
   if (o) {
     base = *o;
     if (base.back() == '.') base.pop_back();
     // "." names no image, only an extension.
-    if (base.empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
+    if (base.empty()) return hex_tool_message(run, Msg::kBadParameter, "-o");
   }
   for (uint32_t i = 1; i <= s.count; ++i) {
     char extension[8];
@@ -117,44 +119,44 @@ bool image_names(HexToolRun& run, ToBinaryRun& s) {
 
 bool info_name(HexToolRun& run, ToBinaryRun& s) {
   if (!s.info) return true;
-  if (s.info->empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-m");
+  if (s.info->empty()) return hex_tool_message(run, Msg::kBadParameter, "-m");
   s.info_name = with_extension(*s.info, ".mp3");
   // "." loses its dot and leaves no name: the file asked for would not be written.
-  if (s.info_name.empty()) return hex_tool_message(run, HexMsg::kBadParameter, "-m");
+  if (s.info_name.empty()) return hex_tool_message(run, Msg::kBadParameter, "-m");
   return name_fits(run, s.info_name);
 }
 
 bool checks(HexToolRun& run, ToBinaryRun& s) {
   const HexToolSettings& set = run.settings;
-  if (set.inputs.empty()) return hex_tool_message(run, HexMsg::kNoInput);
-  if (!set.range_given) return hex_tool_message(run, HexMsg::kNoRange);
+  if (set.inputs.empty()) return hex_tool_message(run, Msg::kNoInput);
+  if (!set.range_given) return hex_tool_message(run, Msg::kNoRange);
   if (set.range_end < set.range_start)
-    return hex_tool_range_message(run, HexMsg::kRangeReversed, "-ran", set.range_start, set.range_end);
+    return hex_tool_range_message(run, Msg::kRangeReversed, "-ran", set.range_start, set.range_end);
   if (s.split) {
-    if (s.count < kSplitMin || s.count > kSplitMax) return hex_tool_message(run, HexMsg::kBadValue, s.count_text);
+    if (s.count < kSplitMin || s.count > kSplitMax) return hex_tool_message(run, Msg::kBadValue, s.count_text);
     // Every image must get a byte at least.
     const uint64_t before_last = uint64_t{s.count - 1} * s.bytes;
     if (s.bytes == 0 || before_last >= hex_range_size(set.range_start, set.range_end))
-      return hex_tool_message(run, HexMsg::kBadValue, s.bytes_text);
+      return hex_tool_message(run, Msg::kBadValue, s.bytes_text);
   } else {
     s.count = 1;
   }
   if (!hex_tool_check_inputs(run)) return false;
   if (!image_names(run, s) || !info_name(run, s)) return false;
   for (const std::string& image : s.images)
-    if (is_directory(image)) return hex_tool_message(run, HexMsg::kBadParameter, "-o");
-  if (!s.info_name.empty() && is_directory(s.info_name)) return hex_tool_message(run, HexMsg::kBadParameter, "-m");
+    if (is_directory(image)) return hex_tool_message(run, Msg::kBadParameter, "-o");
+  if (!s.info_name.empty() && is_directory(s.info_name)) return hex_tool_message(run, Msg::kBadParameter, "-m");
   for (const std::string& image : s.images)
     if (!hex_tool_not_an_input(run, image)) return false;
   if (!s.info_name.empty() &&
-      (!hex_tool_distinct(run, s.info_name, s.images, HexMsg::kInfoIsImage) || !hex_tool_not_an_input(run, s.info_name)))
+      (!hex_tool_distinct(run, s.info_name, s.images, Msg::kInfoIsImage) || !hex_tool_not_an_input(run, s.info_name)))
     return false;
   return true;
 }
 
 bool put(HexToolRun& run, plat::OutputFile& out, const uint8_t* bytes, size_t n) {
   if (!hex_tool_go_on(run)) return false;
-  if (std::fwrite(bytes, 1, n, out.stream()) != n) return hex_tool_message(run, HexMsg::kWriteError, out.target());
+  if (std::fwrite(bytes, 1, n, out.stream()) != n) return hex_tool_message(run, Msg::kWriteError, out.target());
   return true;
 }
 
@@ -247,7 +249,7 @@ int run_program(const char* name, HexInputFormat format, int argc, char** argv) 
 
 }  // namespace
 
-int ihex2bin_main(int argc, char** argv) { return run_program("ihex2bin", HexInputFormat::kIntelHex, argc, argv); }
-int srec2bin_main(int argc, char** argv) { return run_program("srec2bin", HexInputFormat::kSrec, argc, argv); }
+int run_ihex2bin(int argc, char** argv) { return run_program("ihex2bin", HexInputFormat::kIntelHex, argc, argv); }
+int run_srec2bin(int argc, char** argv) { return run_program("srec2bin", HexInputFormat::kSrec, argc, argv); }
 
 }  // namespace convert

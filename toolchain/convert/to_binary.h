@@ -15,7 +15,7 @@ inline constexpr uint32_t kSplitMax = 16;
 // Images are written in pieces of this many bytes.
 inline constexpr size_t kBinaryPiece = 1 << 16;
 
-int ihex2bin_main(int argc, char** argv);
-int srec2bin_main(int argc, char** argv);
+int run_ihex2bin(int argc, char** argv);
+int run_srec2bin(int argc, char** argv);
 
 }  // namespace convert

@@ -4,14 +4,14 @@
 
 namespace convert {
 
-int omf2srec_main(int argc, char** argv);
-int omf2hex_main(int argc, char** argv);
-int omf2ihex_main(int argc, char** argv);
-int omf2ehex_main(int argc, char** argv);
+int run_omf2srec(int argc, char** argv);
+int run_omf2hex(int argc, char** argv);
+int run_omf2ihex(int argc, char** argv);
+int run_omf2ehex(int argc, char** argv);
 
-int srec2ihex_main(int argc, char** argv);
-int srec2ehex_main(int argc, char** argv);
-int ehex2srec_main(int argc, char** argv);
-int ihex2srec_main(int argc, char** argv);
+int run_srec2ihex(int argc, char** argv);
+int run_srec2ehex(int argc, char** argv);
+int run_ehex2srec(int argc, char** argv);
+int run_ihex2srec(int argc, char** argv);
 
 }  // namespace convert

@@ -21,6 +21,24 @@ constexpr frame::ToolIdentity kIdentity = {
     "CPUi Library V02L01R04"};
 static_assert(std::char_traits<char>::compare(kIdentity.reader_version, "CPUi Library V02L01R04", 22) == 0);
 
+constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
+
+// The frame's own messages, as the librarian's file numbers them.
+constexpr frame::FrameMessages kFrameMessages = {
+    .too_long = id(Msg::kOptionTextTooLong),
+    .unknown_option = id(Msg::kUnknownOption),
+    .bad_parameter = id(Msg::kBadOptionArgument),
+    .no_input = id(Msg::kNoLibraryName),
+    .second_input = id(Msg::kSecondLibraryName),
+    .nested_option_file = id(Msg::kOptionFileInOptions),
+    .same_file = id(Msg::kCannotOpen),
+    .cannot_open = id(Msg::kCannotOpen),
+    .write_error = id(Msg::kWriteError),
+    .read_error = id(Msg::kReadError),
+    .close_error = id(Msg::kWriteError),
+    .no_memory = id(Msg::kNoMemory),
+};
+
 // The oldest CPU-information file version the librarian reads.
 constexpr int kFirstUsableCpuFile = 4;
 
@@ -112,34 +130,38 @@ void say_number(LibRun& run, Msg id, int32_t number) {
   frame::message(run.frame, static_cast<uint16_t>(id), s);
 }
 
-int run_librarian(int argc, char** argv) {
+int run_qlib513s(int argc, char** argv) {
   LibRun run;
   frame::ToolFrame tool;
   tool.identity = &kIdentity;
   tool.messages = &msg::kLibrarianMessages;
+  tool.numbers = &kFrameMessages;
   tool.state = &run;
+  return frame::guarded(run.frame, [&] { return librarian(run, tool, argc, argv); });
+}
+
+int librarian(LibRun& run, const frame::ToolFrame& tool, int argc, char** argv) {
   frame::begin(run.frame, tool, argc, argv);
   if (run.frame.args.empty()) {
-    run.frame.help = true;
+    run.frame.console.help = true;
     frame::print_help_text(run.frame);
     return end(run);
   }
   run.frame.deferred_name = frame::make_temporary(run.frame);
-  if (!run.frame.deferred_name.empty()) run.frame.deferred = std::fopen(run.frame.deferred_name.c_str(), "w+");
+  run.frame.sink.set_queue(run.frame.deferred_name);
+  run.frame.sink.open_queue();
 
   const std::vector<std::string> tokens = argument_tokens(run);
   banner_pass(run, tokens);
   option_pass(run, tokens);
   frame::check_abort(run.frame);
-  run.frame.reader_version = run.cpu_version;
-  if (run.banner) {
+  if (run.frame.console.banner) {
     const std::string b = frame::banner_lines(run.frame);
     std::fwrite(b.data(), 1, b.size(), stdout);
   }
   run.frame.keep_temporaries = run.keep_temporaries;
   frame::show_deferred(run.frame);
-  if (run.help) {
-    run.frame.help = true;
+  if (run.frame.console.help) {
     run.frame.worst = 0;
     run.frame.warned = false;
     frame::print_help_text(run.frame);

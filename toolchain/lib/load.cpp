@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include "common/cpuinfo/core.h"
 #include "common/frame/run.h"
@@ -48,9 +49,29 @@ bool may_begin_a_module(const std::vector<uint8_t>& bytes) {
   return lib513::kind_valid(bytes[0]) && length >= lib513::kMinPart && length <= lib513::kMaxPart;
 }
 
+namespace {
+
+// An object or a library of a chip whose whole address space is 16 MiB
+// holds its code and data, their debug information and symbols many times
+// over in sixteen times that; an input that goes on past it (a device that
+// never ends) is refused there as memory the run will not hold, before it
+// takes all there is.
+constexpr size_t kMaxInput = size_t{256} << 20;
+
+// Closed however the read ends (memory may run out in the middle).
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
 bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>& out) {
   out.clear();
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+  const int fd = file.fd;
   if (fd < 0) {
     frame::check_abort(run.frame);
     say(run, Msg::kCannotOpen, path, "open");
@@ -65,6 +86,7 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
   bool ok = true;
   for (;;) {
     const size_t at = out.size();
+    if (at + step > kMaxInput + 1) throw std::bad_alloc();
     out.resize(at + step);
     const ssize_t n = ::read(fd, out.data() + at, step);
     out.resize(at + (n > 0 ? static_cast<size_t>(n) : 0));
@@ -77,7 +99,6 @@ bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>&
     if (out.size() >= 3 && !may_begin_a_module(out)) break;
     step = std::max<size_t>(step, 1 << 16);
   }
-  ::close(fd);
   frame::check_abort(run.frame);
   if (!ok) say(run, Msg::kReadError, path);
   return ok;

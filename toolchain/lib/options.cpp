@@ -6,7 +6,6 @@
 #include "common/frame/options.h"
 #include "platform/ascii.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 
 namespace qlib {
 
@@ -177,15 +176,11 @@ void take_details(frame::Run& f, frame::Tokens& rest) {
 void take_optimise(frame::Run& f, frame::Tokens&) { lib(f).optimise = true; }
 void take_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = true; }
 void take_no_debug(frame::Run& f, frame::Tokens&) { lib(f).add_debug = false; }
-void take_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = true; }
-void take_no_banner(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = false; }
-void take_banner_and_cpu(frame::Run& f, frame::Tokens&) { lib(f).banner = lib(f).cpu_version = true; }
 void take_check(frame::Run& f, frame::Tokens&) { lib(f).check = true; }
 void take_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = true; }
 void take_no_backup(frame::Run& f, frame::Tokens&) { lib(f).backup = false; }
 void take_exectime(frame::Run& f, frame::Tokens&) { lib(f).exectime = true; }
 void take_nocuttmp(frame::Run& f, frame::Tokens&) { lib(f).keep_temporaries = true; }
-void take_help(frame::Run& f, frame::Tokens&) { lib(f).help = true; }
 void take_cpu(frame::Run& f, frame::Tokens& rest) {
   auto v = take_argument(f, rest, "cpu", false);
   if (!v) return;
@@ -200,10 +195,6 @@ void take_cif(frame::Run& f, frame::Tokens& rest) {
 }
 // Read while the argument text was made; here it only needs to be known.
 void take_no_default_file(frame::Run&, frame::Tokens&) {}
-void take_cwno(frame::Run& f, frame::Tokens&) { f.cwno = true; }
-void take_no_cwno(frame::Run& f, frame::Tokens&) { f.cwno = false; }
-void take_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = true; }
-void take_no_cmsg(frame::Run& f, frame::Tokens&) { f.cmsg = false; }
 void take_no_family_check(frame::Run& f, frame::Tokens&) { lib(f).no_family_check = true; }
 void take_model_mismatch(frame::Run& f, frame::Tokens&) { lib(f).model_mismatch_ok = true; }
 void take_register_parameters(frame::Run& f, frame::Tokens&) { lib(f).register_parameters = true; }
@@ -216,81 +207,40 @@ void take_nested_option_file(frame::Run& f, frame::Tokens& rest) {
 }
 
 // Sorted by byte value: searched by halving.
-constexpr frame::OptionRow kOptions[] = {
-    {"@NCTK", take_no_family_check},
-    {"@V", take_banner_and_cpu},
-    {"@Xmc", take_model_mismatch},
-    {"O", take_optimise},
-    {"V", take_banner},
-    {"XV", take_no_banner},
-    {"Xb", take_no_backup},
-    {"Xcmsg", take_no_cmsg},
-    {"Xcwno", take_no_cwno},
-    {"Xdof", take_no_default_file},
-    {"Xg", take_no_debug},
-    {"Xm", take_no_list},
-    {"Xrp", take_no_register_parameters},
-    {"a", take_add},
-    {"b", take_backup},
-    {"c", take_check},
-    {"cif", take_cif},
-    {"cmsg", take_cmsg},
-    {"cpu", take_cpu},
-    {"cwno", take_cwno},
-    {"d", take_delete},
-    {"dt", take_details},
-    {"exectime", take_exectime},
-    {"f", take_nested_option_file},
-    {"g", take_debug},
-    {"help", take_help},
-    {"m", take_list},
-    {"nocuttmp", take_nocuttmp},
-    {"pl", take_page_length},
-    {"pw", take_page_width},
-    {"r", take_replace},
-    {"rp", take_register_parameters},
-    {"x", take_extract},
+constexpr cap::Row kOptions[] = {
+    frame::option<take_no_family_check>("@NCTK"),
+    frame::option<take_model_mismatch>("@Xmc"),
+    frame::option<take_optimise>("O"),
+    frame::option<take_no_backup>("Xb"),
+    frame::option<take_no_default_file>("Xdof"),
+    frame::option<take_no_debug>("Xg"),
+    frame::option<take_no_list>("Xm"),
+    frame::option<take_no_register_parameters>("Xrp"),
+    frame::option<take_add>("a", cap::Kind::String),
+    frame::option<take_backup>("b"),
+    frame::option<take_check>("c"),
+    frame::option<take_cif>("cif", cap::Kind::String),
+    frame::option<take_cpu>("cpu", cap::Kind::String),
+    frame::option<take_delete>("d", cap::Kind::String),
+    frame::option<take_details>("dt", cap::Kind::String),
+    frame::option<take_exectime>("exectime"),
+    frame::option<take_nested_option_file>("f", cap::Kind::String),
+    frame::option<take_debug>("g"),
+    frame::option<take_list>("m", cap::Kind::String),
+    frame::option<take_nocuttmp>("nocuttmp"),
+    frame::option<take_page_length>("pl", cap::Kind::String),
+    frame::option<take_page_width>("pw", cap::Kind::String),
+    frame::option<take_replace>("r", cap::Kind::String),
+    frame::option<take_register_parameters>("rp"),
+    frame::option<take_extract>("x", cap::Kind::String),
 };
-static_assert(frame::sorted_by_name(kOptions));
-static_assert(std::size(kOptions) == 33);
+static_assert(cap::sorted_by_name(kOptions));
+static_assert(std::size(kOptions) == 25);
 
-// The argument text as it is made: its length, and its tokens.
-struct Text {
-  size_t length = 0;
-  bool full = false;
-  std::vector<std::string> tokens;
-};
-
-bool fits(LibRun& run, Text& t, size_t n) {
-  if (t.full) return false;
-  if (t.length + n <= kMaxArgumentText) {
-    t.length += n;
-    return true;
-  }
-  t.full = true;
-  deferred(run, Msg::kOptionTextTooLong);
-  return false;
-}
-
-// The lines of an option file, each up to its "#" comment; false when it
-// cannot be opened.
-bool append_file(LibRun& run, Text& t, const std::string& path) {
-  plat::TextReader reader;
-  if (!reader.open(path)) return false;
-  std::string line;
-  plat::TextReader::Line shape;
-  for (;;) {
-    line.clear();
-    if (!reader.append_line(line, kMaxArgumentText + 1, shape)) break;
-    const std::string_view part = frame::line_before_comment(line);
-    if (!fits(run, t, part.size() + 1)) break;
-    frame::split_tokens(part, t.tokens);
-  }
-  if (reader.failed() && !reader.aborted()) deferred(run, Msg::kReadError, path);
-  return true;
-}
-
-bool has_blank(const std::string& s) { return s.find_first_of(" \t") != std::string::npos; }
+// The argument text: $OPT513 or the tool root's lib/513/ for the default
+// option file, a million characters, every argument taken.
+constexpr frame::CommandLinePolicy kCommandLine = {"OPT513", "lib/513/", kMaxArgumentText + 1, false, false,
+                                                   "-f option", "open", false};
 
 // The options that -O and -c allow beside them are -exectime and
 // -nocuttmp alone; settings of the run (chip, messages, banner, option
@@ -316,9 +266,9 @@ void need_library(LibRun& run) {
 
 void check_options(LibRun& run, bool empty_name) {
   if (!run.library) {
-    const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.banner;
+    const bool lone_banner = !has_action(run) && !run.exectime && !run.keep_temporaries && run.frame.console.banner;
     if (!lone_banner && !empty_name) {
-      deferred(run, run.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
+      deferred(run, run.frame.console.banner ? Msg::kNoLibraryName : Msg::kEmptyLibraryName);
       run.stop = true;
     }
     return;
@@ -335,7 +285,7 @@ void check_options(LibRun& run, bool empty_name) {
     return;
   }
   if (!has_action(run)) {
-    if (!run.banner && !run.exectime && !run.keep_temporaries) {
+    if (!run.frame.console.banner && !run.exectime && !run.keep_temporaries) {
       deferred(run, Msg::kNoLibraryName);
       run.stop = true;
       return;
@@ -356,42 +306,14 @@ void check_options(LibRun& run, bool empty_name) {
 
 }  // namespace
 
-std::vector<std::string> argument_tokens(LibRun& run) {
-  Text t;
-  bool read_default = true;
-  for (const std::string& arg : run.frame.args)
-    if (arg == "-Xdof") read_default = false;
-  if (read_default) {
-    const auto dir = plat::env("OPT513");
-    const std::string folder = dir && !dir->empty() ? *dir : run.frame.root + "lib/513/";
-    const std::string path = plat::join(folder, kDefaultOptionFile);
-    if (plat::input_state(path) != plat::InputState::kMissing && !append_file(run, t, path))
-      deferred(run, Msg::kCannotOpen, path, "open");
-  }
-  const std::vector<std::string>& args = run.frame.args;
-  for (size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-f") {
-      if (i + 1 >= args.size() || args[i + 1].compare(0, 1, "-") == 0) {
-        deferred(run, Msg::kBadOptionArgument, "-f option");
-        continue;
-      }
-      const std::string& path = args[++i];
-      if (!append_file(run, t, path)) deferred(run, Msg::kCannotOpen, path, "open");
-      continue;
-    }
-    // An argument stays one token as it stands; in the text it counts as
-    // it would be written, quoted when it holds a blank.
-    if (!fits(run, t, args[i].size() + (has_blank(args[i]) ? 2 : 0) + 1)) break;
-    t.tokens.push_back(args[i]);
-  }
-  return t.tokens;
-}
+std::vector<std::string> argument_tokens(LibRun& run) { return frame::assemble_command_line(run.frame, kCommandLine); }
 
 void banner_pass(LibRun& run, const std::vector<std::string>& tokens) {
   for (const std::string& tok : tokens) {
-    if (tok == "-V") run.banner = true;
-    if (tok == "-XV") run.banner = run.cpu_version = false;
-    if (tok == "-@V") run.banner = run.cpu_version = true;
+    frame::ConsoleOptions& c = run.frame.console;
+    if (tok == "-V") c.banner = true;
+    if (tok == "-XV") c.banner = c.reader_version = false;
+    if (tok == "-@V") c.banner = c.reader_version = true;
   }
 }
 
@@ -402,12 +324,12 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     const std::string token = *tok;
     rest.skip();
     if (!token.empty() && token[0] == '-') {
-      const frame::OptionRow* row = frame::find_option(kOptions, token.c_str() + 1);
+      const cap::Row* row = frame::find_console_row(kOptions, std::string_view(token).substr(1), true);
       if (!row) {
         deferred(run, Msg::kUnknownOption, token);
         continue;
       }
-      row->take(run.frame, rest);
+      row->handler(cap::Item(*row, rest), run.frame);
       continue;
     }
     // An empty name is refused whether or not a library is named too.
@@ -424,7 +346,7 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
     run.library = plat::has_extension(token) ? token : token + kLibraryExtension;
   }
   // -help does nothing else, so nothing else is checked.
-  if (!run.help) check_options(run, empty_name);
+  if (!run.frame.console.help) check_options(run, empty_name);
 }
 
 }  // namespace qlib

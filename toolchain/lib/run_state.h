@@ -56,10 +56,8 @@ struct Symbol {
 struct LibRun {
   frame::Run frame;
 
-  // Options.
-  bool banner = false;
-  bool cpu_version = false;  // -@V
-  bool help = false;
+  // Options (the banner, -help, -cmsg and -cwno are the frame's console
+  // options).
   bool add_debug = false;    // -g
   bool optimise = false;     // -O
   bool check = false;        // -c

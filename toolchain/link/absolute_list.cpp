@@ -13,10 +13,10 @@
 #include "platform/output_file.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/list_completion.h"
 #include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/symbol_listings.h"
 

@@ -12,9 +12,9 @@
 #include "platform/ascii.h"
 #include "toolchain/link/absolute_list_module.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/list_tables.h"
 #include "toolchain/link/names.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 

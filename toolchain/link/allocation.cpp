@@ -8,7 +8,7 @@
 #include "toolchain/link/area_allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/sections.h"
 
 namespace lnk {

@@ -10,7 +10,7 @@
 
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/sections.h"
 
 namespace lnk {

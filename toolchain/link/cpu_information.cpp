@@ -94,7 +94,7 @@ bool set_chip_defaults(LinkRun& run) {
     input_internal_error(run, std::nullopt, kUnknownCore);
   run.chip.name = chip.name;
   if (run.output_kind() == OutputKind::kAbsolute && run.settings.set_rora) add_chip_areas(run, chip);
-  if (run.diag.error_level < 3) run.chip.memory = chip_memory_of(chip);
+  if (run.diag.level() < 3) run.chip.memory = chip_memory_of(chip);
   // A column-48 value of -1 (not read) leaves the check off.
   run.chip.attributes = reader.column48();
   return true;

@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/paths.h"
 #include "platform/run_inputs.h"
+#include "platform/tempfile.h"
 #include "toolchain/link/cpu_information.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/phases.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/work_files.h"
 
@@ -110,7 +112,7 @@ void set_defaults(LinkRun& run) {
   if (!s.chip)
     message(run, Msg::kNoCpu, "-cpu");
   else if (!set_chip_defaults(run))
-    finish(run);
+    stop_run();
 
   if (run.allocation_level() == 2 && (run.lists.rom.empty() || run.lists.ram.empty()))
     message(run, Msg::kAllocationAreas);
@@ -119,15 +121,16 @@ void set_defaults(LinkRun& run) {
   run.output_name = output_name_for(run);
   if (!output_usable(run.output_name)) message(run, Msg::kCannotCreateOutput, run.output_name);
 
-  // The load module is written beside the output, so that it takes the
-  // output's name by one rename.
-  const std::string dir = directory_part(run.output_name);
-  if (auto name = make_temporary(dir)) {
+  // The load module is written beside the output (the file it names when
+  // it is a symbolic link), so that it takes the output's place by one
+  // rename.
+  const std::string dir = directory_part(plat::resolve_links(run.output_name));
+  if (auto name = plat::make_temporary(dir)) {
     run.temps.load_module = *name;
   } else {
     Slots slots;
-    slots.first = dir + "__XXXXXX";
-    issue(run, static_cast<uint16_t>(Msg::kCannotOpenFile), slots, run.diag.queue);
+    slots.first = plat::temporary_template(dir);
+    issue(run, msg::kCannotOpenBuiltin, slots, run.diag.queue);
   }
   const std::string_view file = file_name_part(run.output_name);
   run.module_name = std::string(file.substr(0, file.find('.')));

@@ -1,38 +1,35 @@
 #include "toolchain/link/diagnostics.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <new>
 
+#include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
+#include "common/msg/language.h"
 #include "platform/paths.h"
-#include "toolchain/link/driver.h"
+#include "platform/tempfile.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/work_files.h"
 
 namespace lnk {
 
 namespace {
 
-constexpr uint16_t kFirstBuiltin = 60000;
-const msg::Entry kCannotOpenEntry{3, kFirstBuiltin, 9998, " Can not open file ($1)"};
-
 // The memory checks' findings show at every level: the checks are asked
 // for by name.
-constexpr uint16_t kAlwaysShownFirst = 1368;
-constexpr uint16_t kAlwaysShownLast = 1375;
-constexpr uint16_t kAlwaysShownDirectSize = 1377;
-
 bool always_shown(uint16_t number) {
-  return (number >= kAlwaysShownFirst && number <= kAlwaysShownLast) || number == kAlwaysShownDirectSize;
+  constexpr auto first = static_cast<uint16_t>(Msg::kRomAreaOutsideChip);
+  constexpr auto last = static_cast<uint16_t>(Msg::kNotPlacedByOption);
+  static_assert(first == 1368 && last == 1375, "the memory checks' findings are numbered together");
+  return (number >= first && number <= last) || number == static_cast<uint16_t>(Msg::kDirectAreasTooLarge);
 }
 
 constexpr size_t kVersionByte = 15;
-constexpr const char* kMessageFileStem = "lib/513/lkt513_";
 
 const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
-  if (number >= kFirstBuiltin) return number == kFirstBuiltin ? &kCannotOpenEntry : nullptr;
-  return msg::find_tool_message(run.diag.file, number);
+  if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
+  return run.diag.sink.messages().find(number);
 }
 
 msg::Args args_of(const Slots& slots) {
@@ -44,63 +41,31 @@ msg::Args args_of(const Slots& slots) {
   return args;
 }
 
-void put_line(std::FILE* to, const std::string& line) {
-  if (!to) return;
-  std::fwrite(line.data(), 1, line.size(), to);
-  std::fputc('\n', to);
-}
-
-// Raises the maximum the running phase keeps.
-void book(LinkRun& run, int severity) {
-  Diagnostics& d = run.diag;
-  const auto level = static_cast<uint8_t>(std::clamp(severity, 0, 3));
-  const auto phase = static_cast<int>(run.phase);
-  if (phase >= static_cast<int>(Phase::kAbsoluteList)) {
-    if (severity == msg::kWarning) ++d.list_warnings;
-    if (severity >= msg::kError) ++d.list_errors;
-  }
-  switch (run.phase) {
-    case Phase::kAbsoluteList: d.phase_maximum[0] = std::max(d.phase_maximum[0], level); break;
-    case Phase::kCrossReference: d.phase_maximum[1] = std::max(d.phase_maximum[1], level); break;
-    case Phase::kLocalSymbols: d.phase_maximum[2] = std::max(d.phase_maximum[2], level); break;
-    case Phase::kSectionMap: d.phase_maximum[3] = std::max(d.phase_maximum[3], level); break;
-    default: d.error_level = std::max(d.error_level, level); break;
-  }
-}
-
 }  // namespace
 
-std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, int* severity) {
+std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity) {
   const msg::Entry* entry = find_entry(run, number);
-  *severity = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
-  if (entry && *severity <= msg::kWarning && !always_shown(number) &&
-      run.settings.warning_level * 10 <= entry->cls) {
-    *severity = -1;
+  const msg::Severity shown = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
+  *severity = shown;
+  if (entry && shown <= msg::kWarning && !always_shown(number) && run.settings.warning_level * 10 <= entry->cls) {
+    severity->reset();
     return {};
   }
   msg::LineStyle style;
   style.file_context = run.diag.file_context || run.diag.at_position;
   style.quote_file = run.settings.dqerr;
-  return msg::compose(entry, args_of(slots), static_cast<msg::Severity>(*severity), msg::kLinkerLayout, style);
+  return msg::compose(entry, args_of(slots), shown, msg::kLinkerLayout, style);
 }
 
-int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
+std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
   Diagnostics& d = run.diag;
   if (number == static_cast<uint16_t>(Msg::kNoMemory)) d.out_of_memory = true;
-  int severity = 0;
+  std::optional<msg::Severity> severity;
   const std::string line = compose_line(run, number, slots, &severity);
-  if (severity < 0) return 0;
-  if (severity >= msg::kError) ++d.errors_in_run;
-
-  if (queued) {
-    TemporaryFiles& t = run.temps;
-    if (!t.error_stack_stream && !t.error_stack.empty()) t.error_stack_stream = std::fopen(t.error_stack.c_str(), "w");
-    // Without an error stack a queued line cannot wait: it is shown now.
-    put_line(t.error_stack_stream ? t.error_stack_stream : stdout, line);
-  } else {
-    put_line(stdout, line);
-  }
-  put_line(run.temps.message_copy_stream, line);
+  if (!severity) return std::nullopt;
+  // Without an error stack a queued line cannot wait: it is shown now.
+  d.sink.put(line, queued);
+  d.sink.set_phase(sink_phase(run.phase));
 #ifdef M513_FUZZ
   // An internal error the input did not ask for is the linker's own
   // fault: the fuzzer must see it as a crash.
@@ -109,17 +74,16 @@ int issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
     std::abort();
   }
 #endif
-
-  book(run, severity);
-  if (severity >= msg::kFatal && !queued) {
-    d.error_level = 3;
-    finish(run);
+  d.sink.book(*severity);
+  if (*severity >= msg::kFatal && !queued) {
+    d.set_level(msg::kFatal);
+    stop_run();
   }
   return severity;
 }
 
-int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
-            uint32_t n) {
+msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
+                      uint32_t n) {
   Slots slots;
   if (run.diag.at_position) {
     slots.line = run.diag.position_line;
@@ -131,50 +95,48 @@ int message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::op
   } else if (n != 0) {
     slots.first = std::to_string(n);
   }
-  const int severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
-  if (run.diag.out_of_memory) finish(run);
-  return severity;
+  const std::optional<msg::Severity> severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
+  if (run.diag.out_of_memory) stop_run();
+  return severity.value_or(msg::kInfo);
 }
 
-int input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n) {
+msg::Severity input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n) {
   run.diag.internal_from_input = true;
-  const int severity = message(run, Msg::kInternal, a, std::nullopt, n);
+  const msg::Severity severity = message(run, Msg::kInternal, a, std::nullopt, n);
   run.diag.internal_from_input = false;
   return severity;
 }
 
-std::string message_file_path(const std::string& test_dir, const std::string& tool_root,
-                              const std::optional<std::string>& language) {
-  const bool euc = language && (*language == "EUC" || *language == "SJIS");
-  const std::string name = std::string(kMessageFileStem) + (euc ? "e.msg" : "a.msg");
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, plat::TextCode language) {
   if (!test_dir.empty()) {
-    const std::string under_test = plat::join(test_dir, name);
+    const std::string under_test = msg::tool_message_path(plat::with_trailing_separator(test_dir), msg::kLinkerMessages, language);
     if (std::FILE* f = std::fopen(under_test.c_str(), "rb")) {
       std::fclose(f);
       return under_test;
     }
   }
-  return plat::join(tool_root, name);
+  return msg::tool_message_path(plat::with_trailing_separator(tool_root), msg::kLinkerMessages, language);
 }
 
 void load_message_file(LinkRun& run) {
   Diagnostics& d = run.diag;
-  const auto language = plat::env("LUMLANG");
-  d.sjis = language && *language == "SJIS";
+  const plat::TextCode language = msg::message_language();
+  d.sjis = language == plat::kSjis;
   d.path = message_file_path(run.test_dir, run.tool_root, language);
   d.queue = true;
   int rc = -1;
   try {
-    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, d.file);
+    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, d.sink, d.usage);
   } catch (const std::bad_alloc&) {
-    d.file = {};
+    d.sink.messages().clear();
+    d.usage.reset();
     rc = 0;
     message(run, Msg::kNoMemory);
   }
   if (rc != 0) {
     Slots slots;
     slots.first = d.path;
-    issue(run, kFirstBuiltin, slots, true);
+    issue(run, msg::kCannotOpenBuiltin, slots, true);
     run.no_arguments = false;
     return;
   }
@@ -187,25 +149,13 @@ void load_message_file(LinkRun& run) {
 }
 
 void print_usage(const LinkRun& run) {
-  const auto& usage = run.diag.file.usage;
+  const auto& usage = run.diag.usage;
   if (usage) std::fwrite(usage->data(), 1, usage->size(), stdout);
 }
 
 void print_queued(LinkRun& run) {
-  TemporaryFiles& t = run.temps;
-  if (t.error_stack_stream) {
-    std::fclose(t.error_stack_stream);
-    t.error_stack_stream = nullptr;
-  }
-  if (!t.error_stack.empty()) {
-    if (std::FILE* f = std::fopen(t.error_stack.c_str(), "r")) {
-      char buf[1 << 16];
-      size_t n;
-      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) std::fwrite(buf, 1, n, stdout);
-      std::fclose(f);
-    }
-    remove_temporary(t.error_stack);
-  }
+  run.diag.sink.release_queue();
+  plat::remove_temporary(run.temps.error_stack);
   run.diag.queue = false;
 }
 

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
+#include <new>
 
+#include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/run_end.h"
 #include "platform/ascii.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
@@ -31,9 +33,6 @@ static_assert(kTitle == "Z4QN-16 Family MERIDAX Linker V30L13");
 constexpr const char* kTestTitle = "Integrated Linker";
 constexpr const char* kProgram = "qlnk513s";
 
-// Set by the interrupt signals; the phases poll it.
-volatile std::sig_atomic_t g_abort = 0;
-
 // "-.test" and "-.time" as the first two arguments, in either order and
 // any case, so that the run-time log covers the whole run.
 bool log_whole_run(const std::vector<std::string>& args) {
@@ -50,7 +49,7 @@ void banner_and_queue(LinkRun& run) {
   if (run.args.size() == 1 && run.has(kModeBanner)) {
     run.help_only = true;
     print(banner_lines(run));
-    run.diag.error_level = 0;
+    run.diag.set_level(msg::kInfo);
     run.diag.queue = false;
     return;
   }
@@ -58,13 +57,13 @@ void banner_and_queue(LinkRun& run) {
   if (run.has(kModeBanner) || run.no_arguments) print(banner_lines(run));
   if (run.no_arguments) {
     print_usage(run);
-    run.diag.error_level = 0;
+    run.diag.set_level(msg::kInfo);
     run.diag.queue = false;
     return;
   }
   print_queued(run);
   const bool only_banner = run.has(kModeHasArguments) && run.has(kModeBanner) && !run.has(kModeOptionSeen);
-  if (run.diag.error_level < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
+  if (run.diag.level() < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
 }
 
 void running_time(const LinkRun& run) {
@@ -82,8 +81,8 @@ struct LinkStep {
 };
 
 bool always(const LinkRun&) { return true; }
-bool below_fatal(const LinkRun& run) { return run.diag.error_level < 3; }
-bool below_error(const LinkRun& run) { return run.diag.error_level < 2; }
+bool below_fatal(const LinkRun& run) { return run.diag.level() < 3; }
+bool below_error(const LinkRun& run) { return run.diag.level() < 2; }
 bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
 // Not with -Xm, nor after memory ran out.
 bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
@@ -114,12 +113,6 @@ void link(LinkRun& run) {
 
 }  // namespace
 
-bool abort_requested() { return g_abort != 0; }
-
-void check_abort(LinkRun& run) {
-  if (abort_requested()) abort_link(run);
-}
-
 void abort_link(LinkRun& run) {
   std::signal(SIGINT, SIG_IGN);
   for (InputFile& input : run.inputs)
@@ -133,29 +126,17 @@ void abort_link(LinkRun& run) {
   }
   close_work_files(run);
   remove_work_files(run);
-  // The lists being written go too; _Exit runs no exit handler.
+  // The lists being written go too.
   plat::discard_unfinished_outputs();
   std::fflush(stdout);
-  std::_Exit(3);
+  throw msg::RunEnd{3};
 }
 
 std::string banner_lines(const LinkRun& run) {
-  const std::string notices = msg::notice_lines();
-  std::string s;
-  if (run.settings.test_mode) {
-    s = kTestTitle;
-    s += '\n';
-    s += notices.substr(0, notices.find('\n') + 1);
-  } else {
-    s = kTitle;
-    s += '\n';
-    s += notices;
-  }
-  if (run.settings.reader_version) {
-    s += run.chip.reader.text();
-    s += '\n';
-  }
-  return s;
+  const std::string reader = run.settings.reader_version ? run.chip.reader.text() : std::string();
+  const char* version = run.settings.reader_version ? reader.c_str() : nullptr;
+  if (run.settings.test_mode) return msg::banner_lines(kTestTitle, version, 1);
+  return msg::banner_lines(kTitle, version);
 }
 
 std::string internal_dump(const LinkRun& run) {
@@ -181,7 +162,7 @@ void finish(LinkRun& run) {
     run.finishing = true;
     run.inputs.clear();
     run.input_names.clear();
-    if (d.error_level < 2 && run.temps.load_module_written) {
+    if (d.level() < 2 && run.temps.load_module_written) {
       // One rename over the old output: there is never a moment without one.
       if (plat::replace_file(run.temps.load_module, run.output_name)) {
         run.temps.renamed_load_module = run.temps.load_module;
@@ -197,25 +178,85 @@ void finish(LinkRun& run) {
   else
     remove_work_files(run);
   run.chip.reader.free();
-  d.error_level = std::max(d.error_level, d.list_maximum);
+  const int code = msg::exit_code_of(std::max(d.level(), d.list_maximum), run.settings.cwno);
   if (run.has(kModeRunningTime)) running_time(run);
-  if (d.error_level == 1 && !run.settings.cwno) d.error_level = 0;
   if (run.settings.cmsg) {
-    if (d.errors_in_run)
-      std::printf("%s Completed found %d error\n", kProgram, d.errors_in_run);
+    if (d.sink.errors_booked())
+      std::printf("%s Completed found %d error\n", kProgram, static_cast<int>(d.sink.errors_booked()));
     else
       std::printf("%s Completed found no error\n", kProgram);
   }
-  std::fflush(stdout);
-  std::exit(d.error_level);
+  throw msg::RunEnd{msg::checked_exit_code(code)};
+}
+
+namespace {
+
+// What ends a step of the entry: the next one, or the exit code.
+struct StepEnd {
+  enum class Next : uint8_t { kDone, kFinish, kAbort, kNoMemory } next;
+  int code = 3;
+};
+
+template <class Step>
+StepEnd attempt(Step&& step) {
+  try {
+    step();
+  } catch (const RunStop& stop) {
+    return {stop.aborted ? StepEnd::Next::kAbort : StepEnd::Next::kFinish};
+  } catch (const msg::RunEnd& end) {
+    return {StepEnd::Next::kDone, end.code};
+  } catch (const std::bad_alloc&) {
+    return {StepEnd::Next::kNoMemory};
+  }
+  return {StepEnd::Next::kFinish};
+}
+
+// The steps after a stop, to the exit code. A message of the finishing
+// step itself comes back to it: the rest of the step still runs, so the
+// work files go all the same. No step can stop more often than the
+// finishing step has places that stop.
+int conclude(LinkRun& run, StepEnd end) {
+  for (int steps = 0; end.next != StepEnd::Next::kDone && steps < 8; ++steps) {
+    switch (end.next) {
+      case StepEnd::Next::kFinish: end = attempt([&] { finish(run); }); break;
+      case StepEnd::Next::kAbort: end = attempt([&] { abort_link(run); }); break;
+      case StepEnd::Next::kNoMemory:
+        // Memory ran out outside the places that report it themselves:
+        // 936, which ends the run through its finishing step.
+        end = attempt([&] {
+          run.diag.queue = false;
+          message(run, Msg::kNoMemory);
+        });
+        break;
+      case StepEnd::Next::kDone: break;
+    }
+  }
+  return end.next == StepEnd::Next::kDone ? end.code : 3;
+}
+
+}  // namespace
+
+int finish_with_code(LinkRun& run) { return conclude(run, {StepEnd::Next::kFinish}); }
+
+int run_qlnk513s(int argc, char** argv, Teardown teardown) {
+  LinkRun* run = new LinkRun;
+  const int code = conclude(*run, attempt([&] { run_linker(*run, argc, argv); }));
+  // The run's records live until the process ends when it is about to:
+  // freeing them one by one at the exit took a fifth of a large link. (Held
+  // here, where a leak checker sees them still reachable.)
+  [[maybe_unused]] static LinkRun* left_to_the_exit = nullptr;
+  if (teardown == Teardown::kFree)
+    delete run;
+  else
+    left_to_the_exit = run;
+  return code;
 }
 
 void run_linker(LinkRun& run, int argc, char** argv) {
   // 1: the state is fresh; interrupts only raise the abort flag.
+  frame::begin_run();
   std::signal(SIGINT, SIG_IGN);
-  plat::SignalSetup signals;
-  signals.abort_flag = &g_abort;
-  plat::install_signals(signals);
+  frame::start_abort_watch();
   run.start_seconds = std::time(nullptr);
   run.phase = Phase::kLink;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);

@@ -3,23 +3,33 @@
 #pragma once
 
 #include "toolchain/link/run_state.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 
-// The whole run; it never returns (the process ends with the error level).
+// Whether the entry frees the run's state at its end, or leaves that to
+// the end of the process (which costs nothing).
+enum class Teardown : bool { kFree, kProcessEnds };
+
+// One run of the linker with these arguments (argv[0] the program), in a
+// state of its own; its exit code. Every end of the run comes back here.
+int run_qlnk513s(int argc, char** argv, Teardown teardown = Teardown::kFree);
+
+// The whole run; it ends in finish(), or with a RunStop the entry ends
+// with finish() or abort_link().
 [[noreturn]] void run_linker(LinkRun& run, int argc, char** argv);
 
 // The finishing step: the load module takes the output's name when the
 // run ends below error level 2, the work files go (-fdi keeps them and
 // prints the dump), the running time and the completion line; then the
-// exit with the error level.
+// end of the run with the error level (msg::RunEnd, to the entry).
 [[noreturn]] void finish(LinkRun& run);
+// The finishing step as the entry takes it (a message of its own that
+// stops the run comes back to it); the exit code.
+int finish_with_code(LinkRun& run);
 
-// Ctrl-C was pressed: the phases test this.
-bool abort_requested();
-// The abort clean-up when it was: the lists and work files closed and
-// removed (the output never touched), exit 3.
-void check_abort(LinkRun& run);
+// The abort clean-up (Ctrl-C): the lists and work files closed and
+// removed (the output never touched), the end of the run with 3.
 [[noreturn]] void abort_link(LinkRun& run);
 
 // The banner lines: the title (the test mode's short one), the notices,

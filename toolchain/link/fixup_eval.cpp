@@ -5,10 +5,13 @@
 
 #include "common/bytes/byte_reader.h"
 #include "common/omf/omf.h"
+#include "lib/messages/lkt513_linker_ids.h"
 
 namespace lnk {
 
 namespace {
+
+constexpr uint16_t id(Msg number) { return static_cast<uint16_t>(number); }
 
 constexpr size_t kTextHeader = 3;   // u16 start offset, count byte
 constexpr unsigned kMaxFieldWidth = 32;
@@ -38,7 +41,7 @@ class ModelTerms final : public omf::TermValues {
     const PieceFacts p = model_.piece(n);
     if (!exists(p)) return {};
     if (!p.in_section) {
-      model_.report(kFixupUndefinedCode, {}, 0);
+      model_.report(id(Msg::kBadExpression), {}, 0);
       return {};
     }
     return in_bank(p.section_address, p.name);
@@ -55,29 +58,29 @@ class ModelTerms final : public omf::TermValues {
   StackEntry group_start() override {
     const GroupFacts g = model_.current_group();
     if (!g.exists) {
-      model_.report(kFixupUndefinedCode, {}, 0);
+      model_.report(id(Msg::kBadExpression), {}, 0);
       return {};
     }
     return {g.first_member_address, 0, false};
   }
   void fault(omf::EvalFault f) override {
     switch (f) {
-      case omf::EvalFault::kStackEmpty: model_.report(kFixupMalformed, {}, 0); break;
-      case omf::EvalFault::kUndefinedCode: model_.report(kFixupUndefinedCode, {}, 0); break;
-      case omf::EvalFault::kDivisionByZero: model_.report(kFixupDivisionByZero, {}, 0); break;
+      case omf::EvalFault::kStackEmpty: model_.report(id(Msg::kBadRecord), {}, 0); break;
+      case omf::EvalFault::kUndefinedCode: model_.report(id(Msg::kBadExpression), {}, 0); break;
+      case omf::EvalFault::kDivisionByZero: model_.report(id(Msg::kDivisionByZero), {}, 0); break;
     }
   }
 
  private:
   bool exists(const PieceFacts& p) {
-    if (!p.exists) model_.report(kFixupInternal, kIllegalSection, 0);
+    if (!p.exists) model_.report(id(Msg::kInternal), kIllegalSection, 0);
     return p.exists;
   }
   // An address outside the current piece's bank, under the bank check,
   // is refused: the field gets 0 (plus its addend).
   StackEntry in_bank(uint32_t address, std::string_view name) {
     if (bank_check_ && bank_byte(address) != bank_) {
-      model_.report(kFixupOtherBank, name, 0);
+      model_.report(id(Msg::kOtherBank), name, 0);
       return {};
     }
     return {address, 0, false};
@@ -126,7 +129,7 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
       text_body.size() >= kTextHeader ? std::min<size_t>(text_body[2], text_body.size() - kTextHeader) : 0;
   const size_t first = static_cast<size_t>(location) - start;
   if (width > kMaxFieldWidth || location < start || first >= count || first + last >= count) {
-    model.report(kFixupInternal, kIllegalLocation, 0);
+    model.report(id(Msg::kInternal), kIllegalLocation, 0);
     return false;
   }
   uint8_t* data = text_body.data() + kTextHeader + first;
@@ -149,7 +152,7 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
   }
 
   uint32_t v = static_cast<uint32_t>(addend) + value.value;
-  if (!in_range(v, width, value.is_signed)) model.report(kFixupOutOfRange, {}, v);
+  if (!in_range(v, width, value.is_signed)) model.report(id(Msg::kValueOutOfRange), {}, v);
   if (ranges.size() == 1) v = swap_within(v, width);
 
   // The value's low W bits, most significant first, range after range,
@@ -179,14 +182,14 @@ bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_b
   omf::FixupExpression elements;
   while (!in.done()) {
     if (!omf::read_fixup_item(in, item, omf::kAddressFieldWidth)) {
-      model.report(kFixupMalformed, {}, 0);
+      model.report(id(Msg::kBadRecord), {}, 0);
       return false;
     }
     model.set_line(item.line);
     // Evaluation ends at the end byte; bytes after it are not looked at.
     const omf::DecodeFault fault = omf::decode_expression(item.expression, elements);
     if (fault != omf::DecodeFault::kNone && fault != omf::DecodeFault::kBytesAfterEnd) {
-      model.report(kFixupMalformed, {}, 0);
+      model.report(id(Msg::kBadRecord), {}, 0);
       continue;
     }
     ModelTerms terms(model, static_cast<uint16_t>(item.offset), omf::fixup_same_bank(item.flag), bank);

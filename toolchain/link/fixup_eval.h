@@ -58,15 +58,6 @@ class FixupModel {
   virtual void set_line(uint16_t line) = 0;
 };
 
-// The numbers the evaluator reports.
-enum FixupMessage : uint16_t {
-  kFixupOutOfRange = 122,
-  kFixupMalformed = 138,
-  kFixupUndefinedCode = 214,
-  kFixupDivisionByZero = 250,
-  kFixupOtherBank = 4368,
-  kFixupInternal = 999,
-};
 inline constexpr std::string_view kIllegalSection = "ILLSECNO";
 inline constexpr std::string_view kIllegalLocation = "ILLRLADR";
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 

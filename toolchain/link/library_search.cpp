@@ -11,10 +11,10 @@
 
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/library_file.h"
 #include "toolchain/link/names.h"
 #include "toolchain/link/object_input.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/structured_args.h"
 
@@ -48,7 +48,7 @@ struct Search {
   std::set<std::pair<std::string_view, uint16_t>> taken;
 };
 
-bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.error_level >= 3; }
+bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.level() >= 3; }
 
 bool waiting(const LinkRun& run, std::string_view name) {
   const auto ref = run.model.external_names.find(name);

@@ -45,29 +45,25 @@ std::string completion_text(Phase phase, std::string_view file, int errors, int 
 
 void write_completion_line(LinkRun& run, std::string_view file) {
   if (!run.has(kModeBanner)) return;
-  const std::string text = completion_text(run.phase, file, run.diag.list_errors, run.diag.list_warnings);
+  const msg::PhaseCounts& counts = run.diag.sink.phase_counts();
+  const std::string text = completion_text(run.phase, file, counts.errors, counts.warnings);
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
 }
 
 int end_list_phase(LinkRun& run, int result) {
   Diagnostics& d = run.diag;
-  uint8_t* maximum = nullptr;
-  switch (run.phase) {
-    case Phase::kAbsoluteList: maximum = &d.phase_maximum[0]; break;
-    case Phase::kCrossReference: maximum = &d.phase_maximum[1]; break;
-    case Phase::kLocalSymbols: maximum = &d.phase_maximum[2]; break;
-    case Phase::kSectionMap: maximum = &d.phase_maximum[3]; break;
-    case Phase::kLink: return d.error_level;
-  }
-  *maximum = std::max(*maximum, static_cast<uint8_t>(std::clamp(result, 0, 3)));
-  d.list_maximum = std::max(d.list_maximum, *maximum);
-  return *maximum;
+  const int phase = sink_phase(run.phase);
+  if (phase == 0) return d.level();
+  const auto ended = static_cast<msg::Severity>(std::clamp(result, 0, 3));
+  const msg::Severity maximum = std::max(d.sink.maximum(phase), ended);
+  d.sink.set_maximum(phase, maximum);
+  d.list_maximum = std::max(d.list_maximum, maximum);
+  return maximum;
 }
 
 void reset_list_counts(LinkRun& run) {
-  run.diag.list_errors = 0;
-  run.diag.list_warnings = 0;
+  run.diag.sink.phase_counts() = {};
 }
 
 }  // namespace lnk

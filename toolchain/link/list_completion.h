@@ -15,7 +15,7 @@ namespace lnk {
 std::string completion_text(Phase phase, std::string_view file, int errors, int warnings);
 
 // With -V: the text of the running list phase, with the counts the list
-// phase kept (run.diag.list_errors, list_warnings), and a further line
+// phase kept (the sink's phase counts), and a further line
 // end, to standard output. Nothing without -V.
 void write_completion_line(LinkRun& run, std::string_view file);
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "toolchain/link/driver.h"
 #include "toolchain/link/list_completion.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 
 namespace lnk {
@@ -14,15 +14,6 @@ namespace {
 constexpr int kModuleNumberEnd = 3;  // right-aligned up to this column
 constexpr int kModuleDotColumn = 4;
 constexpr int kModuleNameColumn = 6;
-
-size_t phase_slot(Phase phase) {
-  switch (phase) {
-    case Phase::kAbsoluteList: return 0;
-    case Phase::kCrossReference: return 1;
-    case Phase::kLocalSymbols: return 2;
-    default: return 3;
-  }
-}
 
 }  // namespace
 
@@ -44,7 +35,7 @@ std::vector<const Module*> linked_modules(LinkRun& run) {
   return modules;
 }
 
-int list_maximum(const LinkRun& run) { return run.diag.phase_maximum[phase_slot(run.phase)]; }
+int list_maximum(const LinkRun& run) { return run.diag.sink.maximum(sink_phase(run.phase)); }
 
 int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string& name,
              const std::function<int(ListPage&)>& body) {

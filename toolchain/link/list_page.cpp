@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 

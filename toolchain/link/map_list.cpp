@@ -97,10 +97,7 @@ void errors(MapList& map) {
   LinkRun& run = map.run;
   ListPage& page = map.page;
   text_line(page, 0, "Error(s)");
-  if (run.temps.message_copy_stream) {
-    std::fclose(run.temps.message_copy_stream);
-    run.temps.message_copy_stream = nullptr;
-  }
+  run.diag.sink.close_copy();
   std::vector<std::string> copy;
   read_lines(run.temps.message_copy, copy);
   bool any = false;
@@ -180,7 +177,7 @@ void write_map_file(LinkRun& run) {
     for (const Area& a : run.lists.rom) map.rom.push_back({&a, {}});
   }
   write_control_list(map);
-  if (!map.stopped() && run.diag.error_level < 3) {
+  if (!map.stopped() && run.diag.level() < 3) {
     write_mapping_list(map);
     if (usage && !map.stopped()) write_usage_list(map);
     if (!map.stopped()) write_symbol_list(map);

@@ -12,10 +12,10 @@
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/phases.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/symbols.h"
 

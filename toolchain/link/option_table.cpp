@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <iterator>
 
 #include "toolchain/link/option_handlers.h"
 #include "toolchain/link/options.h"
@@ -7,132 +7,120 @@ namespace lnk {
 
 namespace {
 
-constexpr Quoting kWhole = Quoting::kWhole;
-constexpr Quoting kList = Quoting::kListItems;
-constexpr Quoting kValues = Quoting::kValues;
-constexpr Takes kNone = Takes::kNothing;
-constexpr Takes kArg = Takes::kArgument;
-constexpr Seen kCounts = Seen::kCounts;
-constexpr Seen kSilent = Seen::kSilent;
+constexpr cap::Quoting kWhole = cap::Quoting::kWhole;
+constexpr cap::Quoting kList = cap::Quoting::kListItems;
+constexpr cap::Quoting kValues = cap::Quoting::kValues;
+enum Takes : bool { kNone, kArg };
+enum Seen : bool { kCounts, kSilent };
+
+constexpr cap::Row row(const char* name, cap::Handler handler, cap::Quoting quoting, Takes takes, Seen seen) {
+  cap::Row r = cap::walked_row(name, takes == kArg ? cap::Kind::String : cap::Kind::Switch, handler);
+  r.quoting = quoting;
+  r.silent = seen == kSilent;
+  return r;
+}
 
 // Sorted by the bytes of the names: the analysis finds a name by halving.
-constexpr OptionRow kOptions[] = {
-    {".sec", opt_test_sec, kWhole, kNone, kCounts},
-    {".test", opt_test, kWhole, kNone, kCounts},
-    {".time", opt_test_time, kWhole, kNone, kCounts},
-    {"@V", opt_banner_and_reader, kWhole, kNone, kSilent},
-    {"@Xmc", opt_mixed_models, kWhole, kNone, kCounts},
-    {"@sl", opt_local_symbols_extended, kWhole, kNone, kCounts},
-    {"@slf", opt_local_symbols_extended_file, kWhole, kArg, kCounts},
-    {"AL", opt_allocation_level, kWhole, kArg, kCounts},
-    {"L", opt_library_dirs, kList, kArg, kCounts},
-    {"NCI0302LIB", opt_nci0302lib, kWhole, kNone, kCounts},
-    {"V", opt_banner, kWhole, kNone, kSilent},
-    {"Wf", opt_wf, kWhole, kNone, kCounts},
-    {"XNCI0302LIB", opt_no_nci0302lib, kWhole, kNone, kCounts},
-    {"XV", opt_no_banner, kWhole, kNone, kSilent},
-    {"XWf", opt_no_wf, kWhole, kNone, kCounts},
-    {"XXcheck_SCF", opt_chip_check_scf, kWhole, kNone, kCounts},
-    {"Xalr", opt_no_absolute_list, kWhole, kNone, kCounts},
-    {"Xals", opt_no_second_list, kWhole, kNone, kCounts},
-    {"Xcheck_SCF", opt_no_check_scf, kWhole, kNone, kCounts},
-    {"Xcheck_dirsize", opt_no_check_dirsize, kWhole, kNone, kCounts},
-    {"Xcheck_locate", opt_no_check_locate, kWhole, kNone, kCounts},
-    {"Xcheck_rora", opt_no_check_rora, kWhole, kNone, kCounts},
-    {"Xcheck_section", opt_no_check_section, kWhole, kNone, kCounts},
-    {"Xcheck_size0_sec", opt_no_check_size0_sec, kWhole, kNone, kCounts},
-    {"Xcmsg", opt_no_cmsg, kWhole, kNone, kCounts},
-    {"Xcwno", opt_no_cwno, kWhole, kNone, kCounts},
-    {"Xdof", opt_no_default_file, kWhole, kNone, kCounts},
-    {"Xdqerr", opt_no_dqerr, kWhole, kNone, kCounts},
-    {"Xg", opt_no_debug, kWhole, kNone, kCounts},
-    {"Xm", opt_no_map, kWhole, kNone, kCounts},
-    {"Xml", opt_no_section_map, kList, kNone, kCounts},
-    {"Xrp", opt_no_register_parameters, kWhole, kNone, kCounts},
-    {"Xset_rora", opt_no_set_rora, kWhole, kNone, kCounts},
-    {"Xsl", opt_no_local_symbols, kList, kNone, kCounts},
-    {"Xxl", opt_no_cross_reference, kList, kNone, kCounts},
-    {"a", opt_absolute, kWhole, kNone, kCounts},
-    {"alin", opt_listing_dir, kList, kArg, kCounts},
-    {"alout", opt_list_output_dir, kList, kArg, kCounts},
-    {"alr", opt_absolute_list, kWhole, kNone, kCounts},
-    {"alrf", opt_absolute_list_files, kList, kArg, kCounts},
-    {"als", opt_second_list, kWhole, kNone, kCounts},
-    {"alsf", opt_second_list_files, kList, kArg, kCounts},
-    {"an", opt_by_address, kWhole, kNone, kCounts},
-    {"check_SCF", opt_check_scf, kWhole, kNone, kCounts},
-    {"check_dirsize", opt_check_dirsize, kWhole, kNone, kCounts},
-    {"check_locate", opt_check_locate, kWhole, kNone, kCounts},
-    {"check_rora", opt_check_rora, kWhole, kNone, kCounts},
-    {"check_section", opt_check_section, kWhole, kNone, kCounts},
-    {"check_size0_sec", opt_check_size0_sec, kWhole, kNone, kCounts},
-    {"cif", opt_cpu_file, kList, kArg, kCounts},
-    {"cmsg", opt_cmsg, kWhole, kNone, kCounts},
-    {"cpu", opt_cpu, kWhole, kArg, kCounts},
-    {"cs", opt_check_sum, kWhole, kArg, kCounts},
-    {"cwno", opt_cwno, kWhole, kNone, kCounts},
-    {"df", opt_define, kWhole, kArg, kCounts},
-    {"dqerr", opt_dqerr, kWhole, kNone, kCounts},
-    {"dt", opt_long_names, kWhole, kNone, kCounts},
-    {"e", opt_entry, kWhole, kArg, kCounts},
-    {"el", opt_entry_libraries, kValues, kArg, kCounts},
-    {"f", opt_option_file, kList, kArg, kCounts},
-    {"fdi", opt_fdi, kWhole, kNone, kCounts},
-    {"fill", opt_fill, kWhole, kArg, kCounts},
-    {"g", opt_debug, kWhole, kNone, kCounts},
-    {"gr", opt_groups, kWhole, kArg, kCounts},
-    {"help", opt_help, kWhole, kNone, kCounts},
-    {"il", opt_incremental, kWhole, kNone, kCounts},
-    {"l", opt_libraries, kList, kArg, kCounts},
-    {"m", opt_map, kList, kArg, kCounts},
-    {"ml", opt_section_map, kWhole, kNone, kCounts},
-    {"mlf", opt_section_map_file, kList, kArg, kCounts},
-    {"mmi", opt_rom_ram_info, kWhole, kNone, kCounts},
-    {"na", opt_by_name, kWhole, kNone, kCounts},
-    {"nd", opt_no_default_libraries, kWhole, kNone, kCounts},
-    {"nl", opt_no_library_search, kWhole, kNone, kCounts},
-    {"o", opt_output, kList, kArg, kCounts},
-    {"pl", opt_page_length, kWhole, kArg, kCounts},
-    {"pw", opt_page_width, kWhole, kArg, kCounts},
-    {"r", opt_relocatable, kWhole, kNone, kCounts},
-    {"ra", opt_ram_areas, kWhole, kArg, kCounts},
-    {"rg", opt_register_banks, kWhole, kArg, kCounts},
-    {"ro", opt_rom_areas, kWhole, kArg, kCounts},
-    {"rp", opt_register_parameters, kWhole, kNone, kCounts},
-    {"sc", opt_placements, kWhole, kArg, kCounts},
-    {"set_rora", opt_set_rora, kWhole, kNone, kCounts},
-    {"sl", opt_local_symbols, kWhole, kNone, kCounts},
-    {"slf", opt_local_symbols_file, kList, kArg, kCounts},
-    {"time", opt_time, kWhole, kNone, kCounts},
-    {"w", opt_warning_level, kWhole, kArg, kCounts},
-    {"xl", opt_cross_reference, kWhole, kNone, kCounts},
-    {"xlf", opt_cross_reference_file, kList, kArg, kCounts},
+constexpr cap::Row kOptions[] = {
+    row(".sec", row_handler<opt_test_sec>, kWhole, kNone, kCounts),
+    row(".test", row_handler<opt_test>, kWhole, kNone, kCounts),
+    row(".time", row_handler<opt_test_time>, kWhole, kNone, kCounts),
+    row("@V", row_handler<opt_banner_and_reader>, kWhole, kNone, kSilent),
+    row("@Xmc", row_handler<opt_mixed_models>, kWhole, kNone, kCounts),
+    row("@sl", row_handler<opt_local_symbols_extended>, kWhole, kNone, kCounts),
+    row("@slf", row_handler<opt_local_symbols_extended_file>, kWhole, kArg, kCounts),
+    row("AL", row_handler<opt_allocation_level>, kWhole, kArg, kCounts),
+    row("L", row_handler<opt_library_dirs>, kList, kArg, kCounts),
+    row("NCI0302LIB", row_handler<opt_nci0302lib>, kWhole, kNone, kCounts),
+    row("V", row_handler<opt_banner>, kWhole, kNone, kSilent),
+    row("Wf", row_handler<opt_wf>, kWhole, kNone, kCounts),
+    row("XNCI0302LIB", row_handler<opt_no_nci0302lib>, kWhole, kNone, kCounts),
+    row("XV", row_handler<opt_no_banner>, kWhole, kNone, kSilent),
+    row("XWf", row_handler<opt_no_wf>, kWhole, kNone, kCounts),
+    row("XXcheck_SCF", row_handler<opt_chip_check_scf>, kWhole, kNone, kCounts),
+    row("Xalr", row_handler<opt_no_absolute_list>, kWhole, kNone, kCounts),
+    row("Xals", row_handler<opt_no_second_list>, kWhole, kNone, kCounts),
+    row("Xcheck_SCF", row_handler<opt_no_check_scf>, kWhole, kNone, kCounts),
+    row("Xcheck_dirsize", row_handler<opt_no_check_dirsize>, kWhole, kNone, kCounts),
+    row("Xcheck_locate", row_handler<opt_no_check_locate>, kWhole, kNone, kCounts),
+    row("Xcheck_rora", row_handler<opt_no_check_rora>, kWhole, kNone, kCounts),
+    row("Xcheck_section", row_handler<opt_no_check_section>, kWhole, kNone, kCounts),
+    row("Xcheck_size0_sec", row_handler<opt_no_check_size0_sec>, kWhole, kNone, kCounts),
+    row("Xcmsg", row_handler<opt_no_cmsg>, kWhole, kNone, kCounts),
+    row("Xcwno", row_handler<opt_no_cwno>, kWhole, kNone, kCounts),
+    row("Xdof", row_handler<opt_no_default_file>, kWhole, kNone, kCounts),
+    row("Xdqerr", row_handler<opt_no_dqerr>, kWhole, kNone, kCounts),
+    row("Xg", row_handler<opt_no_debug>, kWhole, kNone, kCounts),
+    row("Xm", row_handler<opt_no_map>, kWhole, kNone, kCounts),
+    row("Xml", row_handler<opt_no_section_map>, kList, kNone, kCounts),
+    row("Xrp", row_handler<opt_no_register_parameters>, kWhole, kNone, kCounts),
+    row("Xset_rora", row_handler<opt_no_set_rora>, kWhole, kNone, kCounts),
+    row("Xsl", row_handler<opt_no_local_symbols>, kList, kNone, kCounts),
+    row("Xxl", row_handler<opt_no_cross_reference>, kList, kNone, kCounts),
+    row("a", row_handler<opt_absolute>, kWhole, kNone, kCounts),
+    row("alin", row_handler<opt_listing_dir>, kList, kArg, kCounts),
+    row("alout", row_handler<opt_list_output_dir>, kList, kArg, kCounts),
+    row("alr", row_handler<opt_absolute_list>, kWhole, kNone, kCounts),
+    row("alrf", row_handler<opt_absolute_list_files>, kList, kArg, kCounts),
+    row("als", row_handler<opt_second_list>, kWhole, kNone, kCounts),
+    row("alsf", row_handler<opt_second_list_files>, kList, kArg, kCounts),
+    row("an", row_handler<opt_by_address>, kWhole, kNone, kCounts),
+    row("check_SCF", row_handler<opt_check_scf>, kWhole, kNone, kCounts),
+    row("check_dirsize", row_handler<opt_check_dirsize>, kWhole, kNone, kCounts),
+    row("check_locate", row_handler<opt_check_locate>, kWhole, kNone, kCounts),
+    row("check_rora", row_handler<opt_check_rora>, kWhole, kNone, kCounts),
+    row("check_section", row_handler<opt_check_section>, kWhole, kNone, kCounts),
+    row("check_size0_sec", row_handler<opt_check_size0_sec>, kWhole, kNone, kCounts),
+    row("cif", row_handler<opt_cpu_file>, kList, kArg, kCounts),
+    row("cmsg", row_handler<opt_cmsg>, kWhole, kNone, kCounts),
+    row("cpu", row_handler<opt_cpu>, kWhole, kArg, kCounts),
+    row("cs", row_handler<opt_check_sum>, kWhole, kArg, kCounts),
+    row("cwno", row_handler<opt_cwno>, kWhole, kNone, kCounts),
+    row("df", row_handler<opt_define>, kWhole, kArg, kCounts),
+    row("dqerr", row_handler<opt_dqerr>, kWhole, kNone, kCounts),
+    row("dt", row_handler<opt_long_names>, kWhole, kNone, kCounts),
+    row("e", row_handler<opt_entry>, kWhole, kArg, kCounts),
+    row("el", row_handler<opt_entry_libraries>, kValues, kArg, kCounts),
+    row("f", row_handler<opt_option_file>, kList, kArg, kCounts),
+    row("fdi", row_handler<opt_fdi>, kWhole, kNone, kCounts),
+    row("fill", row_handler<opt_fill>, kWhole, kArg, kCounts),
+    row("g", row_handler<opt_debug>, kWhole, kNone, kCounts),
+    row("gr", row_handler<opt_groups>, kWhole, kArg, kCounts),
+    row("help", row_handler<opt_help>, kWhole, kNone, kCounts),
+    row("il", row_handler<opt_incremental>, kWhole, kNone, kCounts),
+    row("l", row_handler<opt_libraries>, kList, kArg, kCounts),
+    row("m", row_handler<opt_map>, kList, kArg, kCounts),
+    row("ml", row_handler<opt_section_map>, kWhole, kNone, kCounts),
+    row("mlf", row_handler<opt_section_map_file>, kList, kArg, kCounts),
+    row("mmi", row_handler<opt_rom_ram_info>, kWhole, kNone, kCounts),
+    row("na", row_handler<opt_by_name>, kWhole, kNone, kCounts),
+    row("nd", row_handler<opt_no_default_libraries>, kWhole, kNone, kCounts),
+    row("nl", row_handler<opt_no_library_search>, kWhole, kNone, kCounts),
+    row("o", row_handler<opt_output>, kList, kArg, kCounts),
+    row("pl", row_handler<opt_page_length>, kWhole, kArg, kCounts),
+    row("pw", row_handler<opt_page_width>, kWhole, kArg, kCounts),
+    row("r", row_handler<opt_relocatable>, kWhole, kNone, kCounts),
+    row("ra", row_handler<opt_ram_areas>, kWhole, kArg, kCounts),
+    row("rg", row_handler<opt_register_banks>, kWhole, kArg, kCounts),
+    row("ro", row_handler<opt_rom_areas>, kWhole, kArg, kCounts),
+    row("rp", row_handler<opt_register_parameters>, kWhole, kNone, kCounts),
+    row("sc", row_handler<opt_placements>, kWhole, kArg, kCounts),
+    row("set_rora", row_handler<opt_set_rora>, kWhole, kNone, kCounts),
+    row("sl", row_handler<opt_local_symbols>, kWhole, kNone, kCounts),
+    row("slf", row_handler<opt_local_symbols_file>, kList, kArg, kCounts),
+    row("time", row_handler<opt_time>, kWhole, kNone, kCounts),
+    row("w", row_handler<opt_warning_level>, kWhole, kArg, kCounts),
+    row("xl", row_handler<opt_cross_reference>, kWhole, kNone, kCounts),
+    row("xlf", row_handler<opt_cross_reference_file>, kList, kArg, kCounts),
 };
 
-constexpr int compare(const char* a, const char* b) {
-  while (*a && *a == *b) ++a, ++b;
-  return static_cast<unsigned char>(*a) - static_cast<unsigned char>(*b);
-}
-
-constexpr bool strictly_sorted() {
-  for (size_t i = 1; i < std::size(kOptions); ++i)
-    if (compare(kOptions[i - 1].name, kOptions[i].name) >= 0) return false;
-  return true;
-}
-
 static_assert(std::size(kOptions) == 90);
-static_assert(strictly_sorted(), "the option table must be sorted by the bytes of the names, each name once");
+static_assert(cap::sorted_by_name(kOptions), "the option table must be sorted by the bytes of the names, each name once");
 
 }  // namespace
 
-std::span<const OptionRow> option_table() { return kOptions; }
+std::span<const cap::Row> option_table() { return kOptions; }
 
-const OptionRow* find_option(std::string_view name) {
-  const OptionRow* end = std::end(kOptions);
-  const OptionRow* at = std::lower_bound(std::begin(kOptions), end, name, [](const OptionRow& row, std::string_view n) {
-    return std::string_view(row.name) < n;
-  });
-  return at != end && at->name == name ? at : nullptr;
-}
+const cap::Row* find_option(std::string_view name) { return cap::find_row(kOptions, name); }
 
 }  // namespace lnk

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/frame/analyser.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
@@ -17,7 +18,7 @@ namespace lnk {
 inline constexpr size_t kMaxArgument = 1023;
 inline constexpr size_t kMaxInputName = 255;
 
-class Cursor {
+class Cursor : public cap::ArgumentSource {
  public:
   explicit Cursor(std::string_view text) : text_(text) {}
 

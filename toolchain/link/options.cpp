@@ -5,8 +5,9 @@
 
 #include <cstdio>
 
+#include "common/frame/command_line.h"
+#include "common/frame/option_file.h"
 #include "platform/paths.h"
-#include "platform/textfile.h"
 #include "toolchain/link/diagnostics.h"
 #include "toolchain/link/name_lists.h"
 #include "toolchain/link/runtime_log.h"
@@ -16,55 +17,11 @@ namespace lnk {
 namespace {
 
 constexpr const char* kDefaultFileName = "qlnk513.opt";
-constexpr const char* kDefaultFileUnder = "lib/513/qlnk513.opt";
+constexpr const char* kLibFolder = "lib/513/";
 constexpr const char* kObjectSuffix = ".obj";
 // An option file is read in pieces of this many characters; a longer line
 // is taken as several.
 constexpr size_t kOptionFilePiece = 1022;
-constexpr size_t kMaxOptionText = size_t{16} << 20;
-
-bool has_blank(std::string_view s) { return s.find_first_of(" \t") != std::string_view::npos; }
-
-std::string quoted(std::string_view s) {
-  std::string q = "\"";
-  q += s;
-  q += '"';
-  return q;
-}
-
-// Each comma-separated piece through f.
-template <typename F>
-std::string per_item(std::string_view arg, F f) {
-  std::string out;
-  size_t at = 0;
-  while (true) {
-    const size_t comma = arg.find(',', at);
-    out += f(arg.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at));
-    if (comma == std::string_view::npos) break;
-    out += ',';
-    at = comma + 1;
-  }
-  return out;
-}
-
-std::string requote(std::string_view arg, Quoting kind) {
-  // An empty argument stays one, rather than letting the next word pass
-  // for the argument of the option before it.
-  if (arg.empty()) return "\"\"";
-  switch (kind) {
-    case Quoting::kListItems:
-      return per_item(arg, [](std::string_view item) { return has_blank(item) ? quoted(item) : std::string(item); });
-    case Quoting::kValues:
-      return per_item(arg, [](std::string_view item) {
-        const size_t eq = item.find('=');
-        if (eq == std::string_view::npos || !has_blank(item.substr(eq + 1))) return std::string(item);
-        return std::string(item.substr(0, eq + 1)) + quoted(item.substr(eq + 1));
-      });
-    case Quoting::kWhole:
-      break;
-  }
-  return has_blank(arg) ? quoted(arg) : std::string(arg);
-}
 
 void write_option_record(LinkRun& run, const std::string& text) {
   std::FILE* f = run.temps.option_record_stream;
@@ -87,9 +44,9 @@ void analyse_option(LinkRun& run, Cursor& in) {
   }
   in.skip_blanks();
   in.begin_option(name);
-  if (const OptionRow* row = find_option(name)) {
-    if (row->seen == Seen::kCounts) run.set(kModeOptionSeen);
-    row->handle(run, in);
+  if (const cap::Row* row = find_option(name)) {
+    if (!row->silent) run.set(kModeOptionSeen);
+    row->handler(cap::Item(*row, in), run);
   } else {
     message(run, Msg::kUnknownOption, in.option_text());
   }
@@ -141,29 +98,23 @@ void analyse_text(LinkRun& run, std::string_view text) {
 
 std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   std::string joined;
-  Quoting kind = Quoting::kWhole;
+  cap::Quoting kind = cap::Quoting::kWhole;
   bool takes_this = false;  // the argument belongs to the option before it
   for (const std::string& arg : args) {
-    if (arg == "-Xdof" && !takes_this) run.settings.no_default_file = true;
-    joined += requote(arg, kind);
+    if (arg == frame::kNoDefaultFileOption && !takes_this) run.settings.no_default_file = true;
+    joined += frame::quoted_argument(arg, kind);
     joined += ' ';
-    const OptionRow* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
-    kind = row ? row->quoting : Quoting::kWhole;
-    takes_this = row && row->takes == Takes::kArgument;
+    const cap::Row* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
+    kind = row ? row->quoting : cap::Quoting::kWhole;
+    takes_this = row && row->kind != cap::Kind::Switch;
   }
   return joined;
 }
 
 std::optional<std::string> default_option_file(const LinkRun& run) {
-  std::string path;
-  if (auto dir = plat::env("OPT513"); dir && !dir->empty())
-    path = plat::with_trailing_separator(*dir) + kDefaultFileName;
-  else if (!run.test_dir.empty())
-    path = plat::join(run.test_dir, kDefaultFileUnder);
-  else if (!run.tool_root.empty())
-    path = plat::join(run.tool_root, kDefaultFileUnder);
-  else
-    path = kDefaultFileName;
+  const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
+  const std::string path =
+      frame::default_option_file(kDefaultFileName, "OPT513", under.empty() ? std::string() : plat::join(under, kLibFolder));
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;
   return path;
@@ -188,31 +139,32 @@ void analyse_option_file(LinkRun& run, const std::string& path, OptionSource sou
     message(run, Msg::kFileMissing, path);
     return;
   }
-  plat::TextReader reader;
-  if (::access(path.c_str(), R_OK) != 0 || !reader.open(path)) {
+  if (::access(path.c_str(), R_OK) != 0) {
     message(run, Msg::kReadFailed, path);
     return;
   }
   std::string joined;
-  plat::TextReader::Line line;
-  std::string piece;
-  size_t taken = 0;
   // A line longer than a piece goes on as further lines, as a reader of a
-  // fixed buffer takes it; a text past any sensible size (a device that
-  // never ends) is no option file. What is read counts, not what is kept:
-  // the text after a NUL byte of a line is dropped.
-  while (reader.append_line_part(piece, kOptionFilePiece, line)) {
-    taken += piece.size() + 1;
+  // fixed buffer takes it. What is read counts, not what is kept: the text
+  // after a NUL byte of a line is dropped.
+  const frame::OptionFileRead read = frame::read_option_file(path, kOptionFilePiece, [&](std::string_view piece, bool) {
     joined += option_file_line(piece);
     joined += ' ';
-    piece.clear();
-    if (taken > kMaxOptionText) {
+    return true;
+  });
+  switch (read) {
+    case frame::OptionFileRead::kCannotOpen:
+    case frame::OptionFileRead::kTooLarge:
       message(run, Msg::kReadFailed, path);
       return;
-    }
+    case frame::OptionFileRead::kReadError:
+      message(run, Msg::kReadFailed, path);
+      break;
+    case frame::OptionFileRead::kWhole:
+    case frame::OptionFileRead::kStopped:
+    case frame::OptionFileRead::kAborted:
+      break;
   }
-  if (reader.failed() && !reader.aborted()) message(run, Msg::kReadFailed, path);
-  reader.close();
   const OptionSource outer = run.option_source;
   run.option_source = source;
   analyse_text(run, joined);

@@ -10,34 +10,25 @@
 #include <string_view>
 #include <vector>
 
+#include "common/frame/analyser.h"
 #include "toolchain/link/option_text.h"
 #include "toolchain/link/run_state.h"
 
 namespace lnk {
 
-// How an argument after the option is quoted when the command line is
-// joined: whole, item by item of a comma list, or value by value of a
-// list of key=value items.
-enum class Quoting : uint8_t { kWhole = 0, kListItems = 1, kValues = 2 };
-// Whether the option takes the argument after it.
-enum class Takes : uint8_t { kNothing, kArgument };
-// Whether the option counts as one seen (mode bit 10); -V, -@V and -XV
-// do not.
-enum class Seen : uint8_t { kCounts, kSilent };
-
-using OptionHandler = void (*)(LinkRun& run, Cursor& in);
-
-struct OptionRow {
-  const char* name;  // without the "-"; compared exactly
-  OptionHandler handle;
-  Quoting quoting;
-  Takes takes;
-  Seen seen;
-};
-
-std::span<const OptionRow> option_table();
+// The linker's rows (common/frame): a name compared exactly, a handler
+// that reads its argument from the text after the name (the Cursor, the
+// item's source), whether the argument after the option belongs to it
+// (kind String, else Switch), how that argument is quoted when the command
+// line is joined, and whether the option counts as one seen (mode bit 10;
+// -V, -@V and -XV are silent).
+std::span<const cap::Row> option_table();
 // The row of the name, by halving; nullptr for an unknown name.
-const OptionRow* find_option(std::string_view name);
+const cap::Row* find_option(std::string_view name);
+
+// A handler of the rows for each handler of the linker.
+template <void (*Handle)(LinkRun& run, Cursor& in)>
+constexpr cap::Handler row_handler = cap::take_handler<LinkRun, Cursor, Handle>;
 
 
 // The whole analysis: settings reset, the default option file, the

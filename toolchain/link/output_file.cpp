@@ -2,7 +2,7 @@
 
 #include "common/omf/omf.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 

@@ -9,13 +9,13 @@
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/input_records.h"
 #include "toolchain/link/link_control.h"
 #include "toolchain/link/output_file.h"
 #include "toolchain/link/output_image.h"
 #include "toolchain/link/relocation.h"
+#include "toolchain/link/run_stop.h"
 
 namespace lnk {
 
@@ -78,7 +78,7 @@ HeaderCopy write_header(LinkRun& run, OutputFile& out) {
   b.put_counted(kProducer);
   HeaderCopy h;
   h.level_at = b.size();
-  b.put1(run.diag.error_level);
+  b.put1(run.diag.level());
   b.put_bytes(omf::kTargetDescription, sizeof omf::kTargetDescription);
   b.put1(m.entry.present ? 1 : 0);
   if (m.entry.present) {
@@ -387,8 +387,8 @@ void write_output_module(LinkRun& run) {
   write_debug(run, out);
   check_abort(run);
   out.emit(kEndRecord);
-  if (run.diag.error_level > header.part[header.level_at]) {
-    header.part[header.level_at] = run.diag.error_level;
+  if (run.diag.level() > header.part[header.level_at]) {
+    header.part[header.level_at] = run.diag.level();
     header.part.back() = omf::check_byte(header.part.data(), header.part.size() - 1);
     out.rewrite(header.position, header.part);
   }

@@ -4,7 +4,6 @@
 #include "toolchain/link/allocation.h"
 #include "toolchain/link/defaults.h"
 #include "toolchain/link/diagnostics.h"
-#include "toolchain/link/driver.h"
 #include "toolchain/link/generated_sections.h"
 #include "toolchain/link/library_search.h"
 #include "toolchain/link/local_symbol_list.h"
@@ -13,6 +12,7 @@
 #include "toolchain/link/object_input.h"
 #include "toolchain/link/output_image.h"
 #include "toolchain/link/output_writer.h"
+#include "toolchain/link/run_stop.h"
 #include "toolchain/link/runtime_log.h"
 #include "toolchain/link/section_map_list.h"
 #include "toolchain/link/sections.h"
@@ -23,7 +23,7 @@ namespace lnk {
 
 namespace {
 
-bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.error_level >= 3; }
+bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.level() >= 3; }
 
 }  // namespace
 
@@ -74,9 +74,10 @@ void write_optional_lists(LinkRun& run) {
   write_absolute_lists(run);
   // The cross-reference, local symbol and section map lists, in this order.
   const Settings& s = run.settings;
-  if (s.cross_reference.on && run.diag.phase_maximum[1] < 3) write_xref_list(run);
-  if (s.local_symbols.on && run.diag.phase_maximum[2] < 3) write_local_symbol_list(run);
-  if (s.section_map.on && run.diag.phase_maximum[3] < 3) write_section_map_list(run);
+  const msg::Sink& sink = run.diag.sink;
+  if (s.cross_reference.on && sink.maximum(sink_phase(Phase::kCrossReference)) < 3) write_xref_list(run);
+  if (s.local_symbols.on && sink.maximum(sink_phase(Phase::kLocalSymbols)) < 3) write_local_symbol_list(run);
+  if (s.section_map.on && sink.maximum(sink_phase(Phase::kSectionMap)) < 3) write_section_map_list(run);
 }
 
 }  // namespace lnk

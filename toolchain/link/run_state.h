@@ -16,6 +16,8 @@
 
 #include "common/cpuinfo/core.h"
 #include "common/cpuinfo/cpuinfo.h"
+#include "common/frame/values.h"
+#include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
@@ -234,27 +236,44 @@ struct InputFile {
   omf::Framer framer;     // over the stream while it is open
 };
 
+// The phase of the sink (common/msg) that keeps a phase's worst severity:
+// the link's is the run's own, each list's is apart.
+constexpr int sink_phase(Phase phase) {
+  switch (phase) {
+    case Phase::kAbsoluteList: return 1;
+    case Phase::kCrossReference: return 2;
+    case Phase::kLocalSymbols: return 3;
+    case Phase::kSectionMap: return 4;
+    case Phase::kLink: break;
+  }
+  return 0;
+}
+
 // The message machinery's state.
 struct Diagnostics {
-  msg::ToolMessages file;
+  Diagnostics() { sink.set_stream(stdout); }
+  // The message file's table, the console, the error stack (its queue of
+  // the lines that wait for the banner), the message copy, the worst
+  // severity of the link and of each list, the errors for -cmsg and the
+  // counts of a list's completion line.
+  msg::Sink sink{msg::kLinkerLayout};
+  std::optional<std::string> usage;  // the message file's usage text
   bool loaded = false;
   std::string path;
   uint8_t file_version = 0;  // byte 15 of the header
   bool sjis = false;
   bool queue = false;         // messages go to the error stack
   bool file_context = false;  // lines begin with file(line)
-  uint8_t error_level = 0;
-  uint8_t list_maximum = 0;   // the list phases that have ended
-  std::array<uint8_t, 4> phase_maximum{};  // absolute, cross-reference, local symbols, section map
-  int list_warnings = 0;
-  int list_errors = 0;
-  int errors_in_run = 0;      // E and F messages, for -cmsg
+  msg::Severity list_maximum = msg::kInfo;  // the list phases that have ended
   bool out_of_memory = false;
   // While message 999 is the answer to what an input holds (a fixup of a
   // place outside its text, a symbol or section number the module lacks,
   // a CPU information file the linker cannot use), not a fault of the
   // linker's own: the fuzzing build aborts only on the latter.
   bool internal_from_input = false;
+  // The link's worst severity so far (the error level).
+  msg::Severity level() const { return sink.maximum(0); }
+  void set_level(msg::Severity severity) { sink.set_maximum(0, severity); }
   // While a fixup item is evaluated its messages show its source file
   // and line.
   bool at_position = false;
@@ -270,9 +289,7 @@ struct TemporaryFiles {
   std::string error_stack;
   std::string load_module;
   std::string renamed_load_module;  // its name before it became the output, for the dump
-  std::FILE* message_copy_stream = nullptr;
   std::FILE* option_record_stream = nullptr;
-  std::FILE* error_stack_stream = nullptr;
   bool load_module_written = false;  // the writer has put a module there
 };
 
@@ -300,7 +317,7 @@ struct Chip {
   ChipMemory memory;
 };
 
-struct LinkRun {
+struct LinkRun : cap::Context {
   uint32_t mode = 0;
   Phase phase = Phase::kLink;
   Diagnostics diag;

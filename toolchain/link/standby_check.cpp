@@ -7,7 +7,7 @@
 namespace lnk {
 
 bool standby_check_wanted(const LinkRun& run) {
-  if (run.diag.error_level >= 2 || run.output_kind() != OutputKind::kAbsolute) return false;
+  if (run.diag.level() >= 2 || run.output_kind() != OutputKind::kAbsolute) return false;
   if (!run.temps.load_module_written) return false;
   switch (run.settings.standby) {
     case StandbyCheck::kAlways:

@@ -11,9 +11,6 @@ namespace lnk {
 
 namespace {
 
-constexpr const char* kPrefix = "__";
-constexpr const char* kTemplate = "__XXXXXX";
-
 void close_stream(std::FILE*& f) {
   if (f) std::fclose(f);
   f = nullptr;
@@ -21,54 +18,38 @@ void close_stream(std::FILE*& f) {
 
 // The work file's name, or "" after message 60000.
 std::string make_or_report(LinkRun& run) {
-  auto name = make_temporary(run.temps.directory);
+  auto name = plat::make_temporary(run.temps.directory);
   if (name) return *name;
   Slots slots;
-  slots.first = run.temps.directory + kTemplate;
-  issue(run, static_cast<uint16_t>(Msg::kCannotOpenFile), slots, run.diag.queue);
+  slots.first = plat::temporary_template(run.temps.directory);
+  issue(run, msg::kCannotOpenBuiltin, slots, run.diag.queue);
   return "";
 }
 
 }  // namespace
 
-std::string temporary_directory() {
-  auto tmp = plat::env("TMP");
-  return tmp && !tmp->empty() ? plat::with_trailing_separator(*tmp) : std::string();
-}
-
-std::optional<std::string> make_temporary(const std::string& dir) {
-  auto name = plat::make_unique_file(plat::with_trailing_separator(dir) + kPrefix);
-  if (name) plat::register_cleanup_file(*name);
-  return name;
-}
-
-void remove_temporary(const std::string& name) {
-  if (name.empty()) return;
-  std::remove(name.c_str());
-  plat::unregister_cleanup_file(name);
-}
-
 void make_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
-  t.directory = temporary_directory();
+  t.directory = plat::temp_dir();
   t.message_copy = make_or_report(run);
-  if (!t.message_copy.empty()) t.message_copy_stream = std::fopen(t.message_copy.c_str(), "w");
+  if (!t.message_copy.empty()) run.diag.sink.set_copy(std::fopen(t.message_copy.c_str(), "w"));
   t.option_record = make_or_report(run);
   if (!t.option_record.empty()) t.option_record_stream = std::fopen(t.option_record.c_str(), "w");
   t.error_stack = make_or_report(run);
+  run.diag.sink.set_queue(t.error_stack);
 }
 
 void close_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
-  close_stream(t.message_copy_stream);
+  run.diag.sink.close_copy();
   close_stream(t.option_record_stream);
-  close_stream(t.error_stack_stream);
+  run.diag.sink.close_queue();
 }
 
 void remove_work_files(LinkRun& run) {
   TemporaryFiles& t = run.temps;
   for (const std::string* name : {&t.message_copy, &t.error_stack, &t.option_record, &t.load_module})
-    remove_temporary(*name);
+    plat::remove_temporary(*name);
 }
 
 }  // namespace lnk

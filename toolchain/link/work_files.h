@@ -10,16 +10,6 @@
 
 namespace lnk {
 
-// $TMP, else the current folder (""); with a separator at its end.
-std::string temporary_directory();
-
-// A new empty file "__" and six unique characters in dir (the current
-// folder when dir is ""); nullopt when it cannot be made.
-std::optional<std::string> make_temporary(const std::string& dir);
-
-// Removes the file of a work name (the name is kept for the dump).
-void remove_temporary(const std::string& name);
-
 // Step 4 of the start: the three work files of the messages and options;
 // 60000 for one that cannot be made.
 void make_work_files(LinkRun& run);

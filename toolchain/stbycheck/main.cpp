@@ -2,4 +2,4 @@
 // standby control register that are not followed as the chip requires.
 #include "toolchain/stbycheck/stby_main.h"
 
-int main(int argc, char** argv) { return stby::stby_main(argc, argv); }
+int main(int argc, char** argv) { return stby::run_stbycheck(argc, argv); }

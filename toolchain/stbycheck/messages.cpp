@@ -1,67 +1,48 @@
 #include "toolchain/stbycheck/messages.h"
 
-#include <cstring>
-#include <iterator>
-
-#include "platform/kanji.h"
+#include "common/msg/diag_line.h"
 
 namespace stby {
 
 namespace {
 
-struct EnglishRow {
-  MessageNumber number;
-  const char* text;
-};
-
-inline constexpr EnglishRow kEnglish[] = {
-    {kTooManyOptions, "*** F9021L: Too many options"},
-    {kIllegalOption, "*** F9022L: Illegal option name (%s)"},
-    {kOpenError, "*** F9015L: File open error (%s)"},
-    {kReadError, "*** F9016L: File read error (%s)"},
-    {kByteCheckWarning,
-     "*** W1379L: The standby mode transition instructions which is not suitable was found by byte check"},
-    {kFetchCheckWarning,
-     "*** W1378L: The standby mode transition instructions which is not suitable was found by fetch unit check"},
-    {kWarningTotal, "*** I0312L: Total warning message of S.C.F check : %d"},
-};
-static_assert(std::size(kEnglish) == std::size(kJapaneseTexts));
-
-constexpr bool numbers_unique() {
-  for (size_t i = 0; i < std::size(kEnglish); ++i)
-    for (size_t j = i + 1; j < std::size(kEnglish); ++j)
-      if (kEnglish[i].number == kEnglish[j].number) return false;
+constexpr bool ids_unique() {
+  for (size_t i = 0; i < std::size(kTexts); ++i)
+    for (size_t j = i + 1; j < std::size(kTexts); ++j)
+      if (kTexts[i].id == kTexts[j].id) return false;
   return true;
 }
-static_assert(numbers_unique());
+static_assert(ids_unique());
 
-size_t row_of(MessageNumber number) {
-  for (size_t i = 0; i < std::size(kEnglish); ++i)
-    if (kEnglish[i].number == number) return i;
+size_t row_of(Msg id) {
+  for (size_t i = 0; i < std::size(kTexts); ++i)
+    if (kTexts[i].id == id) return i;
   return 0;
+}
+
+// "*** F9021L: " and the text.
+std::string line_of(const BuiltinText& t, const char* text) {
+  char head[16];
+  std::snprintf(head, sizeof head, "*** %c%04uL: ", msg::severity_letter(severity_of(t.id)),
+                static_cast<unsigned>(t.shown));
+  return head + std::string(text);
 }
 
 }  // namespace
 
-Language language_from(const char* lumlang) {
-  if (!lumlang) return Language::kEnglish;
-  if (std::strcmp(lumlang, "EUC") == 0) return Language::kEuc;
-  if (std::strcmp(lumlang, "SJIS") == 0) return Language::kSjis;
-  return Language::kEnglish;
-}
-
-Messages::Messages(Language language) : language_(language) {
-  for (size_t i = 0; i < std::size(kEnglish); ++i) {
-    if (language == Language::kEnglish) texts_[i] = kEnglish[i].text;
-    else if (language == Language::kSjis) texts_[i] = kJapaneseTexts[i];
-    else texts_[i] = plat::sjis_to_euc(kJapaneseTexts[i]);
+Messages::Messages(plat::TextCode language) : language_(language) {
+  for (size_t i = 0; i < std::size(kTexts); ++i) {
+    const BuiltinText& t = kTexts[i];
+    if (language == plat::kAscii) texts_[i] = line_of(t, t.english);
+    else if (language == plat::kSjis) texts_[i] = line_of(t, t.japanese);
+    else texts_[i] = plat::sjis_to_euc(line_of(t, t.japanese));
   }
 }
 
-const std::string& Messages::text(MessageNumber number) const { return texts_[row_of(number)]; }
+const std::string& Messages::text(Msg id) const { return texts_[row_of(id)]; }
 
-void stby_print_message(std::FILE* out, const Messages& m, MessageNumber number, const char* argument) {
-  const std::string& format = m.text(number);
+void stby_print_message(std::FILE* out, const Messages& m, Msg id, const char* argument) {
+  const std::string& format = m.text(id);
   // The texts hold one %s or %d at most; the argument is put in by hand
   // so that no text from the command line becomes a format.
   const size_t at = format.find("%s");

@@ -22,7 +22,7 @@ struct CurrentSection {
 };
 
 struct StbyRun {
-  explicit StbyRun(Language lang = Language::kEnglish) : messages(lang) {}
+  explicit StbyRun(plat::TextCode lang = plat::kAscii) : messages(lang) {}
 
   Messages messages;
   CheckMode check_mode = CheckMode::kBoth;

@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "common/msg/banner.h"
+#include "common/msg/language.h"
 #include "toolchain/stbycheck/load.h"
 #include "toolchain/stbycheck/report.h"
 
@@ -26,8 +28,7 @@ void print_usage(std::FILE* out) {
 }
 
 void print_banner(std::FILE* out) {
-  std::fprintf(out, "%s (%s %s)\n", kTitle, __DATE__, __TIME__);
-  std::fputs(msg::notice_lines().c_str(), out);
+  std::fputs(msg::banner_lines(std::string(kTitle) + " (" __DATE__ " " __TIME__ ")").c_str(), out);
   print_usage(out);
 }
 
@@ -37,8 +38,8 @@ struct FileCloser {
 
 }  // namespace
 
-int stby_main(int argc, char** argv) {
-  auto run = std::make_unique<StbyRun>(language_from(std::getenv("LUMLANG")));
+int run_stbycheck(int argc, char** argv) {
+  auto run = std::make_unique<StbyRun>(msg::message_language());
   std::FILE* out = run->out;
   if (argc <= 1) {
     print_banner(out);
@@ -46,13 +47,13 @@ int stby_main(int argc, char** argv) {
   }
   if (argc - 1 > kMaxArguments) {
     // A usage error: 1, which the linker's caller takes as a failed check.
-    stby_print_message(out, run->messages, kTooManyOptions);
+    stby_print_message(out, run->messages, Msg::kTooManyOptions);
     print_usage(out);
     return 1;
   }
   for (int i = 1; i < argc - 1; ++i) {
     if (!is_wf(argv[i])) {
-      stby_print_message(out, run->messages, kIllegalOption, argv[i]);
+      stby_print_message(out, run->messages, Msg::kIllegalOption, argv[i]);
       print_usage(out);
       return 1;
     }
@@ -61,17 +62,23 @@ int stby_main(int argc, char** argv) {
   const char* name = argv[argc - 1];
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
   if (!file) {
-    stby_print_message(out, run->messages, kOpenError, name);
+    stby_print_message(out, run->messages, Msg::kOpenError, name);
     return 1;
   }
   // A module of a few megabytes read 4 KiB a system call took a tenth of
   // the check's time.
   std::setvbuf(file.get(), nullptr, _IOFBF, kReadBuffer);
-  if (stby_load_module(*run, file.get(), name, 0) != 0) {
-    stby_print_message(out, run->messages, kReadError, name);
+  try {
+    if (stby_load_module(*run, file.get(), name, 0) != 0) {
+      stby_print_message(out, run->messages, Msg::kReadError, name);
+      return 1;
+    }
+    stby_report(*run);
+  } catch (const std::bad_alloc&) {
+    // A module too large to hold is one the check cannot read.
+    stby_print_message(out, run->messages, Msg::kReadError, name);
     return 1;
   }
-  stby_report(*run);
   return 0;
 }
 

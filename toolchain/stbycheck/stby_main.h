@@ -3,6 +3,6 @@
 namespace stby {
 
 // The whole run; the exit status.
-int stby_main(int argc, char** argv);
+int run_stbycheck(int argc, char** argv);
 
 }  // namespace stby

@@ -8,8 +8,9 @@
 #include "common/frame/command_line.h"
 #include "common/frame/options.h"
 #include "common/frame/run.h"
-#include "common/frame/texts.h"
+#include "common/msg/builtin.h"
 #include "tests/scratch.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ class FrameTest : public ::testing::Test {
     ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
     dir_ = tmpl;
     run_.tool.identity = &kTestTool;
+    run_.tool.numbers = &convert::kFrameMessages;
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -37,7 +39,9 @@ class FrameTest : public ::testing::Test {
   void use_messages(std::vector<msg::Entry> entries) {
     const std::string path =
         write("m.msg", msg::build_tool_message_file({{&msg::kConverterMessages, std::move(entries), std::nullopt}}));
-    ASSERT_EQ(msg::load_tool_messages(path, msg::kConverterMessages, false, run_.messages), 0);
+    msg::ToolMessages file;
+    ASSERT_EQ(msg::load_tool_messages(path, msg::kConverterMessages, false, file), 0);
+    run_.sink.messages() = std::move(file.table);
   }
   std::string said(uint16_t id, const frame::Slots& slots = {}) {
     testing::internal::CaptureStdout();
@@ -110,27 +114,34 @@ TEST_F(FrameTest, LongLinesAreCutAt1023) {
 TEST_F(FrameTest, ExitCodeCountsWarningsOnlyWithCwnoAtTheEnd) {
   run_.warned = true;
   EXPECT_EQ(frame::exit_code(run_), 0);
-  run_.cwno = true;
+  run_.console.cwno = true;
   EXPECT_EQ(frame::exit_code(run_), 1);
   run_.worst = 2;
   EXPECT_EQ(frame::exit_code(run_), 2);
 }
 
-TEST(FrameTexts, NumberTextsAndBuiltins) {
-  EXPECT_EQ(frame::decimal_text(7, 4), "0007");
-  EXPECT_EQ(frame::decimal_text(9998, 4), "9998");
-  EXPECT_EQ(frame::decimal_text(12345, 4), "2345");
-  EXPECT_EQ(frame::hex_text(255), "0x000000FF");
-  EXPECT_EQ(frame::hex_text(0xDEADBEEF), "0xDEADBEEF");
-  struct D {
-    char c;
-    int v;
-  } digits[] = {{'0', 0}, {'9', 9}, {'a', 10}, {'F', 15}, {'g', 16}, {'G', 16}, {' ', 16}, {'\xA1', 16}};
-  for (const D& d : digits) EXPECT_EQ(frame::hex_digit_value(d.c), d.v) << d.c;
-  ASSERT_NE(frame::builtin_message(60000), nullptr);
-  EXPECT_EQ(frame::builtin_message(60000)->shown, 9998);
-  EXPECT_EQ(frame::builtin_message(60001)->text, " Insufficient memory");
-  EXPECT_EQ(frame::builtin_message(101), nullptr);
+// Memory running out anywhere in a run gives the tool's message of it, the
+// run's clean-up and exit code 3; a run that ends inside gives its code.
+TEST_F(FrameTest, GuardedRunsEndWithTheirCode) {
+  use_messages({{3, 936, 936, " Insufficient memory"}});
+  fs::create_directory(fs::path(dir_) / "tmp");
+  setenv("TMP", (dir_ + "/tmp").c_str(), 1);
+  run_.deferred_name = frame::make_temporary(run_);
+  unsetenv("TMP");
+  ASSERT_FALSE(run_.deferred_name.empty());
+  testing::internal::CaptureStdout();
+  const int code = frame::guarded(run_, []() -> int { throw std::bad_alloc(); });
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "*** F0936U: Insufficient memory\n");
+  EXPECT_EQ(code, 3);
+  EXPECT_TRUE(fs::is_empty(fs::path(dir_) / "tmp"));
+  EXPECT_EQ(frame::guarded(run_, []() -> int { throw msg::RunEnd{2}; }), 2);
+}
+
+TEST(FrameTexts, Builtins) {
+  ASSERT_NE(msg::builtin_message(60000), nullptr);
+  EXPECT_EQ(msg::builtin_message(60000)->shown, 9998);
+  EXPECT_EQ(msg::builtin_message(60001)->text, " Insufficient memory");
+  EXPECT_EQ(msg::builtin_message(101), nullptr);
 }
 
 TEST(FrameCommandLine, CommentsQuotesAndTokens) {
@@ -155,30 +166,30 @@ TEST(FrameCommandLine, CommentsQuotesAndTokens) {
 }
 
 TEST(FrameOptions, CommonOptionsAreFoundByHalving) {
-  for (const frame::OptionRow& row : frame::common_options())
-    EXPECT_EQ(frame::find_option(frame::common_options(), row.name), &row) << row.name;
+  for (const cap::Row& row : frame::common_options())
+    EXPECT_EQ(cap::find_row(frame::common_options(), row.name), &row) << row.name;
   for (const char* name : {"", "v", "-V", "Xdo", "timex", "zz"})
-    EXPECT_EQ(frame::find_option(frame::common_options(), name), nullptr) << name;
+    EXPECT_EQ(cap::find_row(frame::common_options(), name), nullptr) << name;
 }
 
 TEST_F(FrameTest, AnArgumentWithAQuoteStaysOneToken) {
   run_.args = {"-Xdof", "a\"b", "c d", ""};
-  EXPECT_EQ(frame::assemble_command_line(run_), (std::vector<std::string>{"-Xdof", "a\"b", "c d"}));
+  EXPECT_EQ(frame::assemble_command_line(run_, frame::kFrameCommandLine), (std::vector<std::string>{"-Xdof", "a\"b", "c d"}));
 }
 
 // Option files cut anywhere and with any byte flipped go through the
 // assembly and the parse without harm.
 TEST_F(FrameTest, CutAndFlippedOptionFiles) {
   const std::string whole = "-V # comment \"q\"\n-o \"out file\" -f inner\r\n\"unbalanced -cmsg\nin.abs -zz\n";
-  run_.deferred = std::tmpfile();
-  ASSERT_NE(run_.deferred, nullptr);
+  const std::string queue = dir_ + "/deferred";
   auto one = [&](const std::string& bytes) {
     const std::string path = write("o.opt", bytes);
     frame::Run run;
     run.tool.identity = &kTestTool;
-    run.deferred = run_.deferred;
+    run.tool.numbers = &convert::kFrameMessages;
+    run.sink.set_queue(queue);
     run.args = {"-Xdof", "-f", path, "x.abs"};
-    frame::parse_tokens(run, frame::assemble_command_line(run));
+    frame::parse_tokens(run, frame::assemble_command_line(run, frame::kFrameCommandLine));
     frame::check_parse(run);
     EXPECT_LE(run.worst, 3);
   };
@@ -189,8 +200,6 @@ TEST_F(FrameTest, CutAndFlippedOptionFiles) {
       d[at] = flip;
       one(d);
     }
-  std::fclose(run_.deferred);
-  run_.deferred = nullptr;
 }
 
 // SJIS reads the _e file and converts it; a kanji of row 80 takes its
@@ -209,6 +218,7 @@ TEST_F(FrameTest, SjisLanguageConvertsTheEucFile) {
   char* argv[] = {prog, opt, dof, nullptr};
   frame::ToolFrame tool;
   tool.identity = &kTestTool;
+  tool.numbers = &convert::kFrameMessages;
   testing::internal::CaptureStdout();
   EXPECT_FALSE(frame::start(run_, tool, 3, argv));
   const int code = frame::finish(run_);
@@ -222,14 +232,12 @@ TEST_F(FrameTest, SjisLanguageConvertsTheEucFile) {
   EXPECT_TRUE(fs::is_empty(fs::path(dir_) / "tmp"));  // both temporary files gone
 }
 
-// Every message the frame raises has its record in both built files.
-TEST(FrameMessages, EveryIdOfTheFrameIsInTheBuiltFiles) {
+// The built files hold the usage text.
+TEST(FrameMessages, TheBuiltFilesHoldTheUsage) {
   for (const char* name : {"lkt_a.msg", "lkt_e.msg"}) {
     msg::ToolMessages m;
     ASSERT_EQ(msg::load_tool_messages(std::string(M513_BUILD_ROOT "/lib/") + name, msg::kConverterMessages, false, m), 0)
         << name;
-    for (frame::Msg id : frame::kFrameMessages)
-      EXPECT_NE(msg::find_tool_message(m, static_cast<uint16_t>(id)), nullptr) << name << " lacks " << +static_cast<uint16_t>(id);
     EXPECT_TRUE(m.usage) << name;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "common/frame/options.h"
 #include "common/frame/run.h"
+#include "toolchain/convert/frame_messages.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct ProbeRun {
 void take_say(frame::Run& run, frame::Tokens& rest) {
   const std::string* value = rest.take_value();
   if (!value) {
-    frame::message(run, frame::Msg::kBadOptionValue, frame::with_text("-say"), true);
+    frame::message(run, convert::Msg::kBadParameter, frame::with_text("-say"), true);
     return;
   }
   std::vector<std::string> parts(1);
@@ -43,11 +44,11 @@ void take_say(frame::Run& run, frame::Tokens& rest) {
 
 void take_wait(frame::Run& run, frame::Tokens&) { frame::tool_state<ProbeRun>(run).wait = true; }
 
-constexpr frame::OptionRow kProbeOptions[] = {
-    {"say", take_say},
-    {"wait", take_wait},
+constexpr cap::Row kProbeOptions[] = {
+    frame::option<take_say>("say", cap::Kind::String),
+    frame::option<take_wait>("wait"),
 };
-static_assert(frame::sorted_by_name(kProbeOptions));
+static_assert(cap::sorted_by_name(kProbeOptions));
 
 constexpr frame::ToolIdentity kProbe = {"frameprobe", "MERIDAX Console Frame Probe ", "V00L01", ".out",
                                         "frameprobe.opt", "frameprobe", frame::kReaderVersion};
@@ -59,7 +60,7 @@ void copy(frame::Run& run) {
     frame::check_abort(run);
     if ((n = std::fread(buf, 1, sizeof buf, run.in)) == 0) break;
     if (std::fwrite(buf, 1, n, run.out.stream()) != n) {
-      frame::message(run, frame::Msg::kWriteFailed, frame::with_text(*run.output));
+      frame::message(run, convert::Msg::kWriteError, frame::with_text(*run.output));
       return;
     }
   }
@@ -72,14 +73,17 @@ int main(int argc, char** argv) {
   frame::Run run;
   frame::ToolFrame tool;
   tool.identity = &kProbe;
+  tool.numbers = &convert::kFrameMessages;
   tool.options = kProbeOptions;
   tool.state = &probe;
-  if (frame::start(run, tool, argc, argv)) {
-    if (probe.wait) {
-      for (int i = 0; i < 3000 && !frame::aborted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return frame::guarded(run, [&] {
+    if (frame::start(run, tool, argc, argv)) {
+      if (probe.wait) {
+        for (int i = 0; i < 3000 && !frame::aborted(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (run.in && run.out.is_open()) copy(run);
+      for (const Say& s : probe.says) frame::message(run, s.id, s.slots);
     }
-    if (run.in && run.out.is_open()) copy(run);
-    for (const Say& s : probe.says) frame::message(run, s.id, s.slots);
-  }
-  return frame::finish(run);
+    return frame::finish(run);
+  });
 }

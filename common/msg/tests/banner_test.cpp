@@ -45,6 +45,16 @@ TEST(Banner, TitleVersionEmptyStampThenTwoNotices) {
   EXPECT_EQ(msg::banner_text("T", "//TestMode//").substr(0, 16), "T //TestMode// \n");
 }
 
+// Every tool's banner: the title line, the notices (the first alone for
+// the linker's test mode), the reader's version when asked for.
+TEST(Banner, LinesOfEveryTool) {
+  const std::string notices = msg::notice_lines();
+  EXPECT_EQ(msg::banner_lines("Tool V1"), "Tool V1\n" + notices);
+  EXPECT_EQ(msg::banner_lines("Tool V1", "Reader V2"), "Tool V1\n" + notices + "Reader V2\n");
+  EXPECT_EQ(msg::banner_lines("Test", "R", 1), "Test\n" + notices.substr(0, notices.find('\n') + 1) + "R\n");
+  EXPECT_EQ(msg::banner_text("T", "V"), msg::banner_lines("T V "));
+}
+
 TEST(AbortEvent, NameFromFirstArgument) {
   EXPECT_EQ(msg::abort_event_name("$$$"), "MeridaxCtrlC");
   EXPECT_EQ(msg::abort_event_name("$$$UviTee"), "UviTee");

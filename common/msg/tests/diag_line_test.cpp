@@ -1,5 +1,6 @@
 #include "common/msg/diag_line.h"
 #include "common/msg/sink.h"
+#include "tests/run_end.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -237,24 +238,24 @@ TEST(Sink, AFailedWriteIsToldOnce) {
   signal(SIGPIPE, SIG_DFL);
 }
 
-TEST(SinkDeathTest, ExitRunsTheCleanUpOnceWithTheCode) {
-  EXPECT_EXIT(
-      {
-        msg::Sink sink(msg::kAssemblerLayout);
-        sink.set_clean_up([&](int code) {
-          std::printf("clean-up %d\n", code);
-          sink.fatal_exit();  // a fatal inside the clean-up ends at once
-        });
-        sink.exit(2);
-      },
-      ::testing::ExitedWithCode(3), "");
-  EXPECT_EXIT(
-      {
-        msg::Sink sink(msg::kAssemblerLayout);
-        sink.set_clean_up([](int code) { std::fprintf(stderr, "clean-up %d\n", code); });
-        sink.fatal_exit();
-      },
-      ::testing::ExitedWithCode(3), "clean-up 3");
+TEST(Sink, ExitRunsTheCleanUpOnceWithTheCode) {
+  {
+    msg::Sink sink(msg::kAssemblerLayout);
+    std::vector<int> cleaned;
+    sink.set_clean_up([&](int code) {
+      cleaned.push_back(code);
+      sink.fatal_exit();  // a fatal inside the clean-up ends at once
+    });
+    EXPECT_EQ(m513_test::run_end_code([&] { sink.exit(2); }), 3);
+    EXPECT_EQ(cleaned, std::vector<int>{2});
+    EXPECT_EQ(m513_test::run_end_code([&] { sink.exit(1); }), 1) << "the clean-up ran once";
+    EXPECT_EQ(cleaned, std::vector<int>{2});
+  }
+  msg::Sink sink(msg::kAssemblerLayout);
+  int cleaned = -1;
+  sink.set_clean_up([&](int code) { cleaned = code; });
+  EXPECT_EQ(m513_test::run_end_code([&] { sink.fatal_exit(); }), 3);
+  EXPECT_EQ(cleaned, 3);
 }
 
 }  // namespace

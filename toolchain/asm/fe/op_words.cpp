@@ -4,7 +4,7 @@
 #include "platform/ascii.h"
 #include "toolchain/asm/fe/op_words.h"
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/name_hash.h"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/options/analyser.h"
+#include "common/frame/analyser.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/diag.h"
 #include "toolchain/asm/fe/front_end.h"

@@ -620,7 +620,7 @@ class Pass2 final : public sc::Sink {
     bool after_break = false;
     std::string_view line;
     for (;;) {
-      if (run_.abort) flush_copies();
+      if (frame::aborted()) flush_copies();
       abort_check(run_);
       if (!run_.pending.entries().empty()) run_.pending.clear();
       if (const FirstPassText::CopiedRun* r = copied_run_here()) {

@@ -1,3 +1,3 @@
 #include "toolchain/convert/tools.h"
 
-int main(int argc, char** argv) { return convert::ehex2srec_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_ehex2srec(argc, argv); }

@@ -1,3 +1,3 @@
 #include "toolchain/convert/tools.h"
 
-int main(int argc, char** argv) { return convert::ihex2srec_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_ihex2srec(argc, argv); }

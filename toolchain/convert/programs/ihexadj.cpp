@@ -1,3 +1,3 @@
 #include "toolchain/convert/hex_adjust.h"
 
-int main(int argc, char** argv) { return convert::ihexadj_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_ihexadj(argc, argv); }

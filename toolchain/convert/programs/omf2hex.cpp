@@ -1,3 +1,3 @@
 #include "toolchain/convert/tools.h"
 
-int main(int argc, char** argv) { return convert::omf2hex_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_omf2hex(argc, argv); }

@@ -1,3 +1,3 @@
 #include "toolchain/convert/to_binary.h"
 
-int main(int argc, char** argv) { return convert::srec2bin_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_srec2bin(argc, argv); }

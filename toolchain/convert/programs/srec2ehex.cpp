@@ -1,3 +1,3 @@
 #include "toolchain/convert/tools.h"
 
-int main(int argc, char** argv) { return convert::srec2ehex_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_srec2ehex(argc, argv); }

@@ -1,3 +1,3 @@
 #include "toolchain/convert/tools.h"
 
-int main(int argc, char** argv) { return convert::srec2ihex_main(argc, argv); }
+int main(int argc, char** argv) { return convert::run_srec2ihex(argc, argv); }

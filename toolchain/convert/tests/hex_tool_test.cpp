@@ -13,7 +13,7 @@
 
 namespace {
 
-using convert::HexMsg;
+using convert::Msg;
 using convert::HexTokenMode;
 
 struct NumberCase {
@@ -97,17 +97,13 @@ TEST(HexAdjustRecords, CutsEndOnMultiplesOfTheLength) {
   EXPECT_EQ(cuts(0xFFFFFF00, 0xFFFFFFFF, 128), (V{{0xFFFFFF00, 128}, {0xFFFFFF80, 128}}));
 }
 
-// Every message the HEX tools raise has its record in both built files,
-// and the usage text names the four programs.
-TEST(HexToolMessages, EveryIdIsInTheBuiltFiles) {
+// Both built files are whole, and the usage text names the four programs.
+TEST(HexToolMessages, TheBuiltFilesAreWholeWithTheUsage) {
   for (const char* name : {"lkt_a.msg", "lkt_e.msg"}) {
     msg::ToolMessages m;
     ASSERT_EQ(msg::load_tool_messages(std::string(M513_BUILD_ROOT "/lib/") + name, msg::kConverterMessages, false, m), 0)
         << name;
     EXPECT_FALSE(m.table.cut_short()) << name;
-    for (HexMsg id : convert::kHexToolMessages)
-      EXPECT_NE(msg::find_tool_message(m, static_cast<uint16_t>(id)), nullptr)
-          << name << " lacks " << static_cast<uint16_t>(id);
     ASSERT_TRUE(m.usage) << name;
     for (const char* program : {"ihexadj", "srecadj", "ihex2bin", "srec2bin"})
       EXPECT_NE(m.usage->find(program), std::string::npos) << name << ": " << program;

@@ -7,21 +7,20 @@ namespace {
 
 using lnk_test::Linker;
 
-// Every number the linker raises is in the built file, with its severity.
-TEST(MessageFile, HoldsEveryNumberWithItsSeverity) {
+// The built file holds every message of its source as the linker shows
+// it (the ids and severities of the code are generated from that source),
+// the usage text, and the Japanese file as many messages.
+TEST(MessageFile, HoldsEveryMessageAndTheUsage) {
   msg::ToolMessages m;
   ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, m), 0);
-  for (const lnk::MessageRow& row : lnk::kLinkerMessageRows) {
-    const auto number = static_cast<uint16_t>(row.number);
-    const msg::Entry* e = msg::find_tool_message(m, number);
-    ASSERT_NE(e, nullptr) << number;
-    EXPECT_EQ(msg::severity_of_class(e->cls), row.severity) << number;
-    EXPECT_EQ(e->shown, number);
-    EXPECT_EQ(e->text.substr(0, 1), " ") << number;
+  ASSERT_FALSE(m.table.empty());
+  for (const msg::Entry& e : m.table.entries()) {
+    EXPECT_EQ(e.shown, e.key);
+    EXPECT_EQ(e.text.substr(0, 1), " ") << e.key;
   }
+  EXPECT_EQ(msg::severity_of_class(msg::find_tool_message(m, 936)->cls), lnk::severity_of(lnk::Msg::kNoMemory));
   ASSERT_TRUE(m.usage);
   EXPECT_EQ(m.usage->substr(0, 25), "Usage: qlnk513s [options]");
-  // The Japanese file has them too.
   msg::ToolMessages ja;
   ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES_EUC, msg::kLinkerMessages, true, ja), 0);
   EXPECT_EQ(ja.table.size(), m.table.size());
@@ -32,7 +31,7 @@ class Lines : public Linker {
   // A table of its own: warnings of levels 0 and 1, a text with both
   // kinds of argument.
   void use_table() {
-    run().diag.file.table.load_image(msg::build_tool_message_file(
+    run().diag.sink.messages().load_image(msg::build_tool_message_file(
         {{&msg::kLinkerMessages,
           {{1, 100, 1100, " level zero"},
            {11, 101, 1101, " level one"},
@@ -45,7 +44,7 @@ class Lines : public Linker {
         msg::FileLayout{22, 0x30});
   }
   std::string line(uint16_t number, lnk::Slots slots = {}) {
-    int severity = 0;
+    std::optional<msg::Severity> severity;
     return lnk::compose_line(run(), number, slots, &severity);
   }
 };
@@ -93,16 +92,16 @@ TEST_F(Lines, LongLineIsCut) {
 
 TEST_F(Linker, QueuedFatalDoesNotEndAndRaisesTheLevel) {
   EXPECT_EQ(lnk::message(run(), lnk::Msg::kInputIsOutput, "a.obj"), 3);
-  EXPECT_EQ(run().diag.error_level, 3);
-  EXPECT_EQ(run().diag.errors_in_run, 1);
+  EXPECT_EQ(run().diag.level(), 3);
+  EXPECT_EQ(run().diag.sink.errors_booked(), 1);
   EXPECT_EQ(queued(), "*** F9032L: Input file has the name of an output file : a.obj\n");
   // In a list phase the severity raises that phase's maximum instead.
   run().phase = lnk::Phase::kSectionMap;
-  run().diag.error_level = 0;
+  run().diag.set_level(msg::kInfo);
   lnk::message(run(), lnk::Msg::kNameTwice, "n");
-  EXPECT_EQ(run().diag.error_level, 0);
-  EXPECT_EQ(run().diag.phase_maximum[3], 2);
-  EXPECT_EQ(run().diag.list_errors, 1);
+  EXPECT_EQ(run().diag.level(), 0);
+  EXPECT_EQ(run().diag.sink.maximum(4), 2);
+  EXPECT_EQ(run().diag.sink.phase_counts().errors, 1);
   // A number alone is shown in decimal.
   run().phase = lnk::Phase::kLink;
   lnk::message(run(), lnk::Msg::kInternal, std::nullopt, std::nullopt, 501);
@@ -115,10 +114,9 @@ TEST(MessageFilePath, TestFolderFirstAndLanguage) {
   fs::create_directories(dir / "lib/513");
   std::ofstream(dir / "lib/513/lkt513_a.msg") << "";
   const std::string test = dir.string();
-  EXPECT_EQ(lnk::message_file_path(test, "/r/", std::nullopt), test + "/lib/513/lkt513_a.msg");
-  EXPECT_EQ(lnk::message_file_path(test, "/r/", std::string("EUC")), "/r/lib/513/lkt513_e.msg");
-  EXPECT_EQ(lnk::message_file_path("", "/r/", std::string("SJIS")), "/r/lib/513/lkt513_e.msg");
-  EXPECT_EQ(lnk::message_file_path("", "/r/", std::string("sjis")), "/r/lib/513/lkt513_a.msg");
+  EXPECT_EQ(lnk::message_file_path(test, "/r/", plat::kAscii), test + "/lib/513/lkt513_a.msg");
+  EXPECT_EQ(lnk::message_file_path(test, "/r/", plat::kEuc), "/r/lib/513/lkt513_e.msg");
+  EXPECT_EQ(lnk::message_file_path("", "/r/", plat::kSjis), "/r/lib/513/lkt513_e.msg");
   fs::remove_all(dir);
 }
 

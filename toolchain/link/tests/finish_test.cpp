@@ -1,5 +1,8 @@
 #include "toolchain/link/driver.h"
 
+#include "platform/paths.h"
+#include "platform/tempfile.h"
+#include "tests/run_end.h"
 #include "toolchain/link/tests/linker_fixture.h"
 
 namespace {
@@ -21,22 +24,22 @@ class Finish : public Linker {
     Linker::SetUp();
     write("out.abs", "old");
     run().output_name = dir_ + "out.abs";
-    run().temps.load_module = *lnk::make_temporary(dir_);
+    run().temps.load_module = *plat::make_temporary(plat::with_trailing_separator(dir_));
     std::ofstream(run().temps.load_module, std::ios::binary) << "new";
     run().temps.load_module_written = true;
   }
 };
 
 TEST_F(Finish, TheLoadModuleTakesTheOutputsNameByOneRename) {
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 0);
   EXPECT_EQ(content(dir_ + "out.abs"), "new");
   EXPECT_FALSE(fs::exists(run().temps.load_module));
   EXPECT_TRUE(fs::is_empty(dir_ + "tmp")) << "the work files are gone";
 }
 
 TEST_F(Finish, AnErrorKeepsTheOldOutput) {
-  run().diag.error_level = 2;
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(2), "");
+  run().diag.set_level(static_cast<msg::Severity>(2));
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
   EXPECT_FALSE(fs::exists(run().temps.load_module));
 }
@@ -44,13 +47,13 @@ TEST_F(Finish, AnErrorKeepsTheOldOutput) {
 TEST_F(Finish, ALoadModuleThatCannotTakeTheNameIsAFault) {
   fs::remove(run().temps.load_module);
   run().diag.queue = false;  // as it is after the banner
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(lnk::finish_with_code(run()), 3);
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
   EXPECT_TRUE(fs::is_empty(dir_ + "tmp")) << "the work files go all the same";
 }
 
 TEST_F(Finish, AbortRemovesTheWorkFilesAndNeverTouchesTheOutput) {
-  EXPECT_EXIT(lnk::abort_link(run()), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::abort_link(run()); }), 3);
   EXPECT_EQ(content(dir_ + "out.abs"), "old");
   EXPECT_FALSE(fs::exists(run().temps.load_module));
   EXPECT_TRUE(fs::is_empty(dir_ + "tmp"));
@@ -58,19 +61,19 @@ TEST_F(Finish, AbortRemovesTheWorkFilesAndNeverTouchesTheOutput) {
 
 TEST_F(Finish, WarningsCountOnlyWithCwno) {
   run().temps.load_module_written = false;
-  run().diag.error_level = 1;
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(0), "");
+  run().diag.set_level(static_cast<msg::Severity>(1));
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 0);
   run().settings.cwno = true;
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(1), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 1);
   // A list phase's worst severity decides as well.
-  run().diag.list_maximum = 2;
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(2), "");
+  run().diag.list_maximum = static_cast<msg::Severity>(2);
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
 }
 
 TEST_F(Finish, FdiKeepsTheWorkFilesAndDumps) {
   run().set(lnk::kModeKeepTemporaries);
-  run().diag.error_level = 2;
-  EXPECT_EXIT(lnk::finish(run()), ::testing::ExitedWithCode(2), "");
+  run().diag.set_level(static_cast<msg::Severity>(2));
+  EXPECT_EQ(m513_test::run_end_code([&] { lnk::finish(run()); }), 2);
   EXPECT_TRUE(fs::exists(run().temps.load_module));
   EXPECT_TRUE(fs::exists(run().temps.option_record));
   const std::string dump = lnk::internal_dump(run());

@@ -39,7 +39,8 @@ class Linker : public ::testing::Test {
     run_ = std::make_unique<lnk::LinkRun>();
     run().tool_root = dir_ + "root/";
     lnk::make_work_files(run());
-    ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, run().diag.file), 0);
+    ASSERT_EQ(msg::load_tool_messages(M513_LINKER_MESSAGES, msg::kLinkerMessages, false, run().diag.sink, run().diag.usage),
+              0);
     run().diag.loaded = true;
     run().diag.queue = true;
   }
@@ -66,7 +67,7 @@ class Linker : public ::testing::Test {
   }
 
   std::string queued() {
-    if (run().temps.error_stack_stream) std::fflush(run().temps.error_stack_stream);
+    if (std::FILE* queue = run().diag.sink.queue()) std::fflush(queue);
     std::ifstream in(run().temps.error_stack, std::ios::binary);
     std::stringstream s;
     s << in.rdbuf();

@@ -8,15 +8,15 @@ using lnk_test::Linker;
 namespace fs = std::filesystem;
 
 TEST(OptionTable, FindsEveryRowAndNoOther) {
-  for (const lnk::OptionRow& row : lnk::option_table()) EXPECT_EQ(lnk::find_option(row.name), &row) << row.name;
+  for (const cap::Row& row : lnk::option_table()) EXPECT_EQ(lnk::find_option(row.name), &row) << row.name;
   for (const char* name : {"", "ofoo", "O", "xL", "check_scf", "test", "-o"})
     EXPECT_EQ(lnk::find_option(name), nullptr) << name;
   // The quoting kinds the command line is joined by.
-  EXPECT_EQ(lnk::find_option("el")->quoting, lnk::Quoting::kValues);
+  EXPECT_EQ(lnk::find_option("el")->quoting, cap::Quoting::kValues);
   for (const char* name : {"L", "Xml", "Xsl", "Xxl", "alin", "alout", "alrf", "alsf", "cif", "f", "l", "m", "mlf", "o",
                            "slf", "xlf"})
-    EXPECT_EQ(lnk::find_option(name)->quoting, lnk::Quoting::kListItems) << name;
-  EXPECT_EQ(lnk::find_option("ro")->quoting, lnk::Quoting::kWhole);
+    EXPECT_EQ(lnk::find_option(name)->quoting, cap::Quoting::kListItems) << name;
+  EXPECT_EQ(lnk::find_option("ro")->quoting, cap::Quoting::kWhole);
 }
 
 TEST_F(Linker, JoinRequotesByTheOptionBefore) {

@@ -38,7 +38,7 @@ TEST_F(Linker, TheCheckRunsOnlyWhereTheOptionsAndTheChipAskForIt) {
     run().set_output_kind(c.kind);
     run().settings.standby = c.setting;
     run().chip.attributes = c.attributes;
-    run().diag.error_level = c.error_level;
+    run().diag.set_level(static_cast<msg::Severity>(c.error_level));
     run().temps.load_module_written = c.written;
     EXPECT_EQ(lnk::standby_check_wanted(run()), c.wanted) << c.what;
   }
@@ -70,7 +70,7 @@ TEST_F(StandbyStart, TheModulesPathIsOneArgumentWithoutQuotes) {
   lnk::run_standby_check(run());
   EXPECT_EQ(argv_seen(), "[" + dir_ + "root/bin/stbycheck]\n[" + dir_ + "tmp/load module]\n");
   EXPECT_EQ(queued(), "");
-  EXPECT_EQ(run().diag.error_level, 0);
+  EXPECT_EQ(run().diag.level(), 0);
 }
 
 TEST_F(StandbyStart, WfIsPassedOn) {
@@ -89,11 +89,11 @@ TEST_F(StandbyStart, AFailedCheckIsAnErrorOfTheLinkEvenAfterTheLists) {
   for (const auto& [what, body] : kEnds) {
     fs::remove(dir_ + "root/bin/stbycheck");
     if (body) stub(body);
-    run().diag.error_level = 0;
+    run().diag.set_level(static_cast<msg::Severity>(0));
     run().phase = lnk::Phase::kLocalSymbols;
     lnk::run_standby_check(run());
     EXPECT_NE(queued().find("9077"), std::string::npos) << what;
-    EXPECT_EQ(run().diag.error_level, 2) << what;
+    EXPECT_EQ(run().diag.level(), 2) << what;
     EXPECT_EQ(run().phase, lnk::Phase::kLocalSymbols) << what;
   }
 }

@@ -364,8 +364,8 @@ TEST(Module, DeepNestingIsRefused) {
 
 TEST(Module, JapaneseTextsInShiftJisAndEuc) {
   const Bytes m = absolute_module(one_module({code_at(0x1000, {0x54, 0xA0, 0x10})}));
-  const CheckResult sjis = run_check(m, CheckMode::kBoth, stby::Language::kSjis);
-  const CheckResult euc = run_check(m, CheckMode::kBoth, stby::Language::kEuc);
+  const CheckResult sjis = run_check(m, CheckMode::kBoth, plat::kSjis);
+  const CheckResult euc = run_check(m, CheckMode::kBoth, plat::kEuc);
   // "フェッチ" in Shift_JIS and in EUC.
   EXPECT_NE(sjis.output.find("\x83\x74\x83\x46\x83\x62\x83\x60"), std::string::npos);
   EXPECT_NE(euc.output.find("\xA5\xD5\xA5\xA7\xA5\xC3\xA5\xC1"), std::string::npos);

@@ -8,7 +8,7 @@
 
 namespace stby_test {
 
-CheckResult run_check(const Bytes& module, stby::CheckMode mode, stby::Language language) {
+CheckResult run_check(const Bytes& module, stby::CheckMode mode, plat::TextCode language) {
   CheckResult result;
   char* text = nullptr;
   size_t size = 0;

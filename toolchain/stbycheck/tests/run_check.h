@@ -14,7 +14,7 @@ struct CheckResult {
 };
 
 CheckResult run_check(const Bytes& module, stby::CheckMode mode = stby::CheckMode::kBoth,
-                      stby::Language language = stby::Language::kEnglish);
+                      plat::TextCode language = plat::kAscii);
 
 // Recomputes the check byte of every part that still frames (format 1).
 void fix_check_bytes(Bytes& module);

@@ -269,6 +269,49 @@ TEST_F(Msgc, ToolFileHoldsEachSourceUnderItsKind) {
   EXPECT_TRUE(m.table.empty());
 }
 
+// A tool source with --ids gets the header of its ids, the severity each
+// takes from the units digit of its class; a line without a name is a
+// fault then.
+TEST_F(Msgc, ToolSourceIdsAndSeverities) {
+  const std::string src = dir_ + "/lnk.msgtxt", header = dir_ + "/lnk_ids.h";
+  std::ofstream(src, std::ios::binary) << "@tool\tlinker\nkNote\t7\t7\t10\t Note\nkBad\t9\t9\t12\t Bad\n"
+                                          "kEnd\t936\t936\t3\t End\n";
+  Outcome r = run_msgc({"--tool", "t", out_, src, "--ids", header, "lnk"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = slurp(header);
+  EXPECT_NE(text.find("enum class Msg : uint16_t {\n  kNote = 7,\n  kBad = 9,\n  kEnd = 936,\n};"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("    case Msg::kNote:\n      return msg::kInfo;\n    case Msg::kBad:\n      return msg::kError;\n"
+                      "    case Msg::kEnd:\n      return msg::kFatal;\n"),
+            std::string::npos)
+      << text;
+  msg::ToolMessages m;
+  ASSERT_EQ(msg::load_tool_messages(out_ + "/t_a.msg", msg::kLinkerMessages, false, m), 0);
+  EXPECT_EQ(msg::find_tool_message(m, 9)->text, " Bad");
+
+  std::ofstream(src, std::ios::binary) << "@tool\tlinker\n7\t7\t10\t Note\n";
+  r = run_msgc({"--tool", "t", out_, src, "--ids", header, "lnk"});
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find(":2: no name"), std::string::npos) << r.err;
+  EXPECT_EQ(run_msgc({"--tool", "t", out_, "--ids", header, "lnk"}).code, 1);
+}
+
+// --builtin: the ids of a tool without a message file, with its texts as
+// literals (Shift-JIS bytes and anything a literal cannot hold as plain
+// octal escapes).
+TEST_F(Msgc, BuiltinTextsAreLiterals) {
+  const std::string header = dir_ + "/b_ids.h";
+  const std::string src = source("kOpen\t9015\t9015\tF\tOpen \"%s\" ?\t\xE3\x83\xA1%s\nkAll\t312\t312\tI\tAll\n");
+  Outcome r = run_msgc({"--builtin", src, header, "b"});
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = slurp(header);
+  EXPECT_NE(text.find("{Msg::kOpen, 9015, \"Open \\042%s\\042 \\077\", \"\\203\\201%s\"},"), std::string::npos) << text;
+  EXPECT_NE(text.find("{Msg::kAll, 312, \"All\", \"All\"},"), std::string::npos) << text;
+  EXPECT_NE(text.find("    case Msg::kAll:\n      return msg::kInfo;\n"), std::string::npos) << text;
+  EXPECT_TRUE(out_files().empty());
+  EXPECT_EQ(run_msgc({"--builtin", source("9015\t9015\tF\tOpen\n"), header, "b"}).code, 1);
+}
+
 TEST_F(Msgc, ToolSourceFaults) {
   struct Case {
     const char* name;

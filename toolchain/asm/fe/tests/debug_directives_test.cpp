@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/be/back_end.h"
 #include "toolchain/asm/fe/debug_info.h"
 #include "toolchain/asm/fe/fe_pass.h"
@@ -122,17 +123,19 @@ TEST_F(DebugDirectives, AFailedWriteOfAWorkFileIsFatal) {
     StatementRecord* record;
     const char* role;
   };
-  for (const Case& c : {Case{kSlotDebug, btype, "903.*dbg-file"}, Case{kSlotLineInfo, line, "903.*dln-file"}}) {
-    EXPECT_EXIT(
-        {
-          run.diag.set_stream(stderr);
-          run.phase = Phase::OSY;
-          std::FILE* full = std::fopen("/dev/full", "wb");
-          std::setvbuf(full, nullptr, _IONBF, 0);
-          run.slots[c.slot].stream = full;
-          be::write_debug_record(run, *c.record);
-        },
-        ::testing::ExitedWithCode(3), c.role);
+  for (const Case& c : {Case{kSlotDebug, btype, "dbg-file"}, Case{kSlotLineInfo, line, "dln-file"}}) {
+    run.diag.set_stream(stderr);
+    run.phase = Phase::OSY;
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    run.slots[c.slot].stream = full;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(m513_test::run_end_code([&] { be::write_debug_record(run, *c.record); }), 3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("903"), std::string::npos) << said;
+    EXPECT_NE(said.find(c.role), std::string::npos) << said;
+    if (run.slots[c.slot].stream) std::fclose(run.slots[c.slot].stream);
+    run.slots[c.slot].stream = nullptr;
   }
 }
 

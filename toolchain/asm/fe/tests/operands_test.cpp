@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/insn_table.h"
@@ -469,8 +470,8 @@ TEST_F(OperandParser, KindsCarryTheirCategoriesAndSignModes) {
 TEST_F(OperandParser, ABrokenPatternListEndsTheRun) {
   std::vector<PatternRow> rows(pattern_list().begin(), pattern_list().end());
   rows.erase(rows.begin() + 10);
-  EXPECT_EXIT(build_patterns(run, rows), ::testing::ExitedWithCode(3), "");
-  EXPECT_EXIT(build_patterns(run, {}), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { build_patterns(run, rows); }), 3);
+  EXPECT_EQ(m513_test::run_end_code([&] { build_patterns(run, {}); }), 3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
@@ -647,7 +648,7 @@ TEST_F(Scan, CopyTokenTakesEveryField) {
 
 TEST_F(Scan, UnreadableIntermediateFileIsFatal952) {
   run.slots[kSlotPreprocessed].name = (dir / "missing.as").string();
-  EXPECT_EXIT(scanner_open(run), ::testing::ExitedWithCode(3), "");
+  EXPECT_EQ(m513_test::run_end_code([&] { scanner_open(run); }), 3);
 }
 
 TEST_F(Scan, ControlCharactersAreBadTokensNotOtherKinds) {

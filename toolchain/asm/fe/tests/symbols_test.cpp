@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/run_end.h"
 #include "toolchain/asm/fe/front_end.h"
 #include "toolchain/asm/fe/tests/fe_fixture.h"
 #include "toolchain/asm/name_hash.h"
@@ -618,12 +619,11 @@ TEST_F(Symbols, PhaseCheckEndsTheRunWhenALabelMoved) {
   s->location = 0x12;
   phase_check(run, *l);   // in step: nothing happens
   s->location = 0x10;
-  EXPECT_EXIT(
-      {
-        run.diag.set_stream(stderr);
-        phase_check(run, *l);
-      },
-      ::testing::ExitedWithCode(3), "902.*--phase error : addr=00000010 symbol<LOOP>=0x00000012");
+  run.diag.set_stream(stderr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(m513_test::run_end_code([&] { phase_check(run, *l); }), 3);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("--phase error : addr=00000010 symbol<LOOP>=0x00000012"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/frame/abort.h"
+#include "tests/run_end.h"
 #include "toolchain/asm/char_constant.h"
 #include "toolchain/asm/fe/statements.h"
 #include "toolchain/asm/lst/listing.h"
@@ -499,8 +501,9 @@ TEST_F(ListingPhase, NothingWithoutTheListingOption) {
 }
 
 TEST_F(ListingPhase, AbortDuringTheListingLeavesNoFile) {
-  run.abort = 1;
-  EXPECT_EXIT(write_listing(run), testing::ExitedWithCode(3), "");
+  frame::request_abort();
+  EXPECT_EQ(m513_test::run_end_code([&] { write_listing(run); }), 3);
+  frame::reset_abort();
   EXPECT_TRUE(files().empty());
 }
 

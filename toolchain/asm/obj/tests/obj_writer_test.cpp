@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -12,8 +12,10 @@
 
 #include <unistd.h>
 
+#include "common/frame/abort.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
+#include "tests/run_end.h"
 #include "tests/scratch.h"
 #include "toolchain/asm/am.h"
 #include "toolchain/asm/be/back_end.h"
@@ -24,6 +26,7 @@
 #include "toolchain/asm/obj/body_part.h"
 #include "toolchain/asm/obj/obj_state.h"
 #include "toolchain/asm/obj/obj_writer.h"
+#include "toolchain/asm/run_state.h"
 
 namespace qasm::obj {
 namespace {
@@ -484,13 +487,13 @@ TEST_F(ObjFiles, AbortLeavesNoObject) {
   run.slots[kSlotObject].name = target;
   run.options[kOptObject].value = 1;
   run.phase = Phase::OBJ;
-  run.abort = 1;
-  EXPECT_EXIT(write_object(run), ::testing::ExitedWithCode(3), "");
+  frame::request_abort();
+  EXPECT_EQ(m513_test::run_end_code([&] { write_object(run); }), 3);
   EXPECT_TRUE(std::filesystem::is_empty(dir));
 
   // Without the abort the same module gets the object's name at the end
   // of the run (after the listing), and only it is there then.
-  run.abort = 0;
+  frame::reset_abort();
   write_object(run);
   EXPECT_FALSE(std::filesystem::exists(target));
   commit_outputs(run);

@@ -1,0 +1,37 @@
+// The abort flag of a run, the one every tool tests: the interrupt signals
+// raise it (platform/signals), and so does the abort event a launcher names
+// with a "$$$" first argument. Every loop over outside input tests it, and
+// the tool ends the run with exit code 3 and its outputs removed.
+#pragma once
+
+#include <csignal>
+#include <string>
+
+namespace frame {
+
+namespace detail {
+extern volatile std::sig_atomic_t g_abort;
+}  // namespace detail
+
+// Inline: the assembler asks it for every statement.
+inline bool aborted() { return detail::g_abort != 0; }
+
+// Raises the flag (the abort event's watcher, a host that stops a run).
+void request_abort();
+// Lowers it.
+void reset_abort();
+
+// A run of a tool starts: the flag down (before its abort event is
+// watched), and no input of an earlier run in the same process known to
+// the outputs' checks (plat::note_input).
+void begin_run();
+
+// The interrupt signals raise the flag from here on; the crash signals
+// write crash_text and remove the registered files.
+void start_abort_watch(const std::string& crash_text = {});
+
+// When the first argument names an abort event ("$$$..."), watches it;
+// true when it did (the argument is then no argument of the tool).
+bool watch_abort_event(const std::string& first_arg);
+
+}  // namespace frame
