@@ -182,6 +182,7 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
         c.decoded = nullptr;
       }
     }
+    if (flag & 2) raise_hook_generation(m);
     if (bank_end == end) return 0;
     a = bank_end + 1;
   }
@@ -199,6 +200,7 @@ int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hoo
     cell_at(m, a)->hook = hook;
     if (a == end) break;
   }
+  raise_hook_generation(m);
   return 0;
 }
 
@@ -206,6 +208,17 @@ void remove_all_hooks(Machine& m) {
   for (SimMemoryCell* cells : m.banks.cells)
     if (cells)
       for (uint32_t i = 0; i < kBankSize; ++i) cells[i].hook = nullptr;
+  raise_hook_generation(m);
+}
+
+void raise_hook_generation(Machine& m) {
+  m.hook_generation = static_cast<uint16_t>(m.hook_generation + 2);
+  if (m.hook_generation != 0) return;
+  // The generation has come round: no stamp may pass for a current one.
+  for (DecodedInsn* entries : m.banks.decoded)
+    if (entries)
+      for (uint32_t i = 0; i < kBankSize; ++i) entries[i].hook_stamp = 0;
+  m.hook_generation = 2;
 }
 
 void refresh_bank_cache(Machine& m) {

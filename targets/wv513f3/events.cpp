@@ -137,6 +137,7 @@ void hook_if_mapped(Machine& m, uint32_t start, uint32_t length, SimCellHook hoo
     uint32_t a = (start + i) & kAddressMask;
     if (byte_mapped(m, a)) cell_at(m, a)->hook = hook;
   }
+  raise_hook_generation(m);
 }
 
 // ---- The request lists.

@@ -92,6 +92,11 @@ struct DecodedInsn {
   uint16_t length;  // bytes, prefixes included; 0 when not decoded
   uint8_t rmw_flag;  // passed to every hook call made for the instruction
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
+  // The machine's hook generation when the instruction's bytes were last
+  // looked at for hooks, with bit 0 set when one of them has a hook; 0
+  // until then. A cached execution whose stamp is the machine's
+  // generation has nothing to tell any hook.
+  uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
   SimBreakCallback on_hit;
@@ -100,6 +105,13 @@ struct DecodedInsn {
 };
 static_assert(offsetof(DecodedInsn, target_bank_data) <= 64);
 static_assert(sizeof(DecodedInsn) == 96);
+
+// Code-break flag bits.
+inline constexpr uint8_t kBreakArmed = 0x01;
+inline constexpr uint8_t kBreakStops = 0x02;
+
+// The stamp bit of an instruction one of whose bytes has a hook.
+inline constexpr uint16_t kStampHooked = 0x01;
 
 // A data break hung on a cell; the nodes form one ring.
 struct AccessBreakNode {
@@ -328,6 +340,10 @@ struct Machine {
   // The plug-in's cell hook, whose answer decides whether it supplies or
   // absorbs a value; null while no plug-in takes part.
   SimCellHook value_hook = nullptr;
+  // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
+  // hook may have changed, so that decoded instructions look at their
+  // bytes' hooks again (DecodedInsn::hook_stamp).
+  uint16_t hook_generation = 2;
   MemorySettings settings;
 
   Machine();

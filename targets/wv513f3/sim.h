@@ -34,6 +34,9 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
 // changes.
 int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hook);
 void remove_all_hooks(Machine& m);
+// Every change of a cell's hook raises the hook generation, so that the
+// cached instructions over the cell look at their hooks again.
+void raise_hook_generation(Machine& m);
 void refresh_bank_cache(Machine& m);
 
 inline SimMemoryCell* cell_at(const Machine& m, uint32_t address) {
