@@ -343,8 +343,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   refresh_bank_cache(m);
   SimMemoryCell* cell = cell_at(m, target);
   if (!cell) {
-    m.run.stop_flags |= kStopNoCode;
-    m.run.stop_address = target;
+    record_abandoning_stop(m.run, kStopNoCode, target);
     throw RunExit{};
   }
   m.run.current_cell = cell;

@@ -271,6 +271,16 @@ struct RunState {
 // The non-local exit of an abandoning stop; the run loop catches it.
 struct RunExit {};
 
+// The stop flags of an abandoning stop replace the break hits that the
+// instruction recorded before it (a read break, then a refused write of a
+// read-modify-write, is a refused write, 10, not 11), so that the run
+// status names the stop that ended the run; a reset request raised before
+// it stays pending.
+inline void record_abandoning_stop(RunState& r, uint32_t flags, uint32_t address) {
+  r.stop_flags = (r.stop_flags & kStopReset) | flags;
+  r.stop_address = address;
+}
+
 // The decoder state of the instruction being decoded (SimExecVariant,
 // SimBankGroup, SimInsnLength). variant and bank_group are 0 whenever no
 // prefix chain is being decoded; a run that stops inside a chain leaves

@@ -7,8 +7,7 @@ namespace wv513f3 {
 namespace {
 
 [[noreturn]] void stop(Machine& m, uint32_t flags, uint32_t address) {
-  m.run.stop_flags |= flags;
-  m.run.stop_address = address;
+  record_abandoning_stop(m.run, flags, address);
   throw RunExit{};
 }
 
