@@ -89,6 +89,7 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
   uint8_t v = peek(m, m.config.stbyc_address);
   if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
   poke(m, m.config.stbyc_address, v & 0xFC);
+  refresh_attention(m);
   return 1;
 }
 
@@ -195,9 +196,8 @@ void free_list(SimEventNode*& head) {
   }
 }
 
-}  // namespace
-
-bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
+// The set operation of set_request.
+bool place_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
   number &= 0xFF;
   if (!(flags & kRequestSet)) {
     remove_request(m, number);
@@ -221,6 +221,23 @@ bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, u
   return true;
 }
 
+}  // namespace
+
+void refresh_attention(Machine& m) {
+  uint32_t a = 0;
+  if (m.cpu.low_power) a |= kAttendLowPower;
+  if (m.run.plugin) a |= kAttendPlugin;
+  if (m.events.processing && (m.events.timer || m.events.pending)) a |= kAttendEvents;
+  if (m.events.interval_counter) a |= kAttendInterval;
+  m.run.attention = a;
+}
+
+bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
+  const bool made = place_request(m, number, level, period, flags);
+  refresh_attention(m);
+  return made;
+}
+
 void relevel_request(Machine& m, uint32_t number, uint32_t level) {
   for (SimEventNode* list : {m.events.pending, m.events.timer})
     for (SimEventNode* n = list; n; n = n->next)
@@ -230,7 +247,11 @@ void relevel_request(Machine& m, uint32_t number, uint32_t level) {
       }
 }
 
-bool SimAdvanceEvents(Machine& m, uint32_t c) {
+namespace {
+
+// The advance of SimAdvanceEvents, which then works out the run loop's
+// attention word.
+bool advance_events(Machine& m, uint32_t c) {
   Events& e = m.events;
   for (SimEventNode* n = e.pending; n; n = n->next) {
     if (n->period == 0) continue;
@@ -296,21 +317,31 @@ bool SimAdvanceEvents(Machine& m, uint32_t c) {
   return true;
 }
 
+}  // namespace
+
+bool SimAdvanceEvents(Machine& m, uint32_t cycles) {
+  const bool pending = advance_events(m, cycles);
+  refresh_attention(m);
+  return pending;
+}
+
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind) {
   Events& e = m.events;
   e.interval_number = number & 0xFF;
   if (kind == kIntervalOff) {
     e.interval_counter = 0;
-    return;
+  } else {
+    e.interval_counter = count + 1;
+    e.interval_reload = kind == kIntervalPeriodic ? count : 0;
   }
-  e.interval_counter = count + 1;
-  e.interval_reload = kind == kIntervalPeriodic ? count : 0;
+  refresh_attention(m);
 }
 
 void SimTickIntervalInterrupt(Machine& m) {
   Events& e = m.events;
   if (e.interval_counter == 0 || --e.interval_counter != 0) return;
   e.interval_counter = e.interval_reload;
+  if (e.interval_counter == 0) refresh_attention(m);
   const uint32_t level = e.level[e.interval_number];
   if (m.cpu.i == 1 && level < m.cpu.ilm) interrupt_entry(m, e.interval_number, level);
 }
@@ -352,6 +383,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
 void free_events(Machine& m) {
   free_list(m.events.timer);
   free_list(m.events.pending);
+  refresh_attention(m);
 }
 
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
@@ -362,6 +394,7 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
   if (bank_zero) {
     poke(m, cfg.stbyc_address, 0);
     m.cpu.low_power = 0;
+    refresh_attention(m);
     poke(m, kSoftwareReset, 6);
     m.cpu.tbr = 0xFFFC;
     poke(m, kTbrLow, 0xFC);

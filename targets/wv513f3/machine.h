@@ -266,6 +266,25 @@ struct RunState {
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;
+  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
+  // one word that the run loop tests once an instruction; kept up to date
+  // by whatever changes them during a run and worked out afresh when a
+  // run starts.
+  uint32_t attention;
+  // The code break last passed or hit, whose count the next run sets back
+  // to 0; null when none is remembered.
+  DecodedInsn* code_hit;
+  uint32_t code_hit_address;
+  // The plug-in's instruction events while a run has them active.
+  const struct InsEvents* plugin;
+};
+
+// The plug-in's calls around each instruction of a run.
+struct InsEvents {
+  // {address of the current instruction, cycle count low word}
+  void (*start)(const uint32_t* record);
+  // cycle count low word; answers extra cycles (signed)
+  int32_t (*end)(uint32_t cycles_low);
 };
 
 // The non-local exit of an abandoning stop; the run loop catches it.
