@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 
+#include "targets/wv513f3/break_points.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -125,6 +126,8 @@ void free_bank(Machine& m, int bank) {
     for (uint32_t i = 0; i < kBankSize; ++i)
       if (cells[i].data_break) unlink_break(m, cells[i].data_break);
   }
+  const uint32_t base = static_cast<uint32_t>(bank) << 16;
+  forget_remembered_breaks_in(m, base, base | 0xFFFF);
   std::free(m.banks.decoded[bank]);
   delete[] cells;
   delete[] m.banks.data[bank];

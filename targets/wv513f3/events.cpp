@@ -352,6 +352,11 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   uint32_t vector = 0;
   m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
 
+  // The program goes on at the current cell, which in a run is ahead of
+  // PC: PC follows the cells of decoded instructions only when the run
+  // ends.
+  const SimMemoryCell* here = m.run.current_cell;
+  if (here && (here->address >> 16) == m.cpu.pcb) m.cpu.pc = static_cast<uint16_t>(here->address);
   const uint16_t frame[kFrameWords] = {
       static_cast<uint16_t>(m.cpu.a >> 16),
       static_cast<uint16_t>(m.cpu.a),
