@@ -13,7 +13,7 @@
 #include "targets/iface/records.h"
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/machine.h"
-#include "targets/wv513f3/run_control.h"
+#include "targets/wv513f3/exec_control.h"
 
 namespace wv513f3 {
 
