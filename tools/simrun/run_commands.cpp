@@ -143,12 +143,13 @@ std::string interpretive_loop(const TargetModule& module, RunKind kind, uint64_t
 // again while the status says the budget ran out (cause 11) and fewer
 // than limit instructions have been asked for; a step runs one
 // instruction, and steps repeat the same way. A budget of 0 runs nothing,
-// so one go is all.
+// so one go is all; a step over is one step.
 std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit) {
   QuietPort quiet;
   int32_t budget = 0;
   call(module, "WvdiEnvGetStatus", {word(kGoBudgetStatus), ptr(&budget), word(0)});
   const uint64_t per_call = kind == RunKind::kGo ? static_cast<uint32_t>(budget) : 1;
+  if (kind == RunKind::kOver) limit = 1;
   uint64_t calls = 0;
   uint64_t asked = 0;
   WvdiExecStatus s{};
@@ -159,7 +160,8 @@ std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit
     s = read_status(module);
   } while (s.word[kExecCauseWord] == kCauseBudgetUsed && per_call != 0 && asked < limit);
   std::string line = (kind == RunKind::kGo ? "gos=" : "steps=") + std::to_string(calls) + " " + status_text(s);
-  if (s.word[kExecCauseWord] == kCauseBudgetUsed && per_call != 0) line += " limit";
+  // A step always ends so; a go that does was cut short by the limit.
+  if (kind == RunKind::kGo && s.word[kExecCauseWord] == kCauseBudgetUsed && per_call != 0) line += " limit";
   return line;
 }
 
@@ -302,12 +304,17 @@ std::optional<std::string> address_command(const TargetModule& module, const std
     if (words.size() == 2) return "? no label or address " + words[1];
     return "? " + c + (c == "until" ? " LABEL" : " ADDR");
   }
+  // Each call before the tail: the operands of one expression are not
+  // evaluated in order.
   if (c == "hits") return hits(module, address);
-  if (c == "unbreak") return "unbreak " + hex_text(address, 6) + " = " + cancel_code_break(module, address) + tail();
+  if (c == "unbreak") {
+    const std::string line = "unbreak " + hex_text(address, 6) + " = " + cancel_code_break(module, address);
+    return line + tail();
+  }
   if (c == "undbreak") {
     const DebBreakRecord r = break_record(address, 0);
-    return "undbreak " + hex_text(address, 6) + " = " + result_of(call(module, "WvdiBrkCancelData", {ptr(&r), word(1)})) +
-           tail();
+    const int64_t result = call(module, "WvdiBrkCancelData", {ptr(&r), word(1)});
+    return "undbreak " + hex_text(address, 6) + " = " + result_of(result) + tail();
   }
   // until: the break's answers show only when one fails.
   const std::string set = set_code_break(module, address, 1);
@@ -338,11 +345,13 @@ std::optional<std::string> run_control_command(const TargetModule& module, const
     const bool step = c == "step";
     if (!count_word(words, step ? 1 : kDefaultStepLimit, n)) return bad(c + (step ? " [N]" : " [LIMIT]"));
     const RunKind kind = c == "go" ? RunKind::kGo : step ? RunKind::kStep : RunKind::kOver;
-    return c + " " + loop_of_target().loop(module, kind, n) + tail();
+    const std::string line = c + " " + loop_of_target().loop(module, kind, n);
+    return line + tail();
   }
   if (c == "status") {
     if (words.size() != 1) return bad("status");
-    return "status " + status_text(read_status(module)) + tail();
+    const std::string line = "status " + status_text(read_status(module));
+    return line + tail();
   }
   if (c == "cycles" || c == "timer") {
     if (words.size() != 1) return bad(c);
@@ -360,8 +369,9 @@ std::optional<std::string> run_control_command(const TargetModule& module, const
     if (!address_of(words[1], address)) return bad("no label or address " + words[1]);
     if (words.size() == 3 && (!decimal(words[2], pass) || pass == 0 || pass > 0x7FFFFFFF))
       return bad("break ADDR|LABEL [PASS]");
-    return "break " + hex_text(address, 6) + " pass=" + std::to_string(pass) + " = " +
-           set_code_break(module, address, pass) + tail();
+    const std::string line =
+        "break " + hex_text(address, 6) + " pass=" + std::to_string(pass) + " = " + set_code_break(module, address, pass);
+    return line + tail();
   }
   if (c == "dbreak") return data_break(module, words, ok);
   if (c == "irq") return irq(module, words, ok);

@@ -6,7 +6,9 @@
 //                             LIMIT steps or instructions (100000 when not
 //                             given)
 //   step [N]                  N steps (WvdiExecStepMCU), 1 when not given
-//   over [LIMIT]              a step over (WvdiExecStepOverMCU)
+//   over [LIMIT]              a step over (WvdiExecStepOverMCU); LIMIT
+//                             bounds the steps of the interpretive
+//                             simulator's step over
 //   until LABEL               a code break of pass count 1 at the label, a
 //                             go, the break removed again
 //   status                    WvdiExecReadStatusMCU: words 0, 3, 9, 6, 11
