@@ -166,7 +166,7 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
   budget = stopped ? left + 1 : 0;
   // A transfer that failed for want of its bank leaves PCB:PC at its target
   // and the current cell behind.
-  if (const SimMemoryCell* c = r.current_cell; (c->address >> 16) == cpu.pcb) cpu.pc = c->address & 0xFFFF;
+  if (const SimMemoryCell* c = r.current_cell; c && (c->address >> 16) == cpu.pcb) cpu.pc = c->address & 0xFFFF;
   return run_status_of(r.stop_flags) | cpu.low_power;
 }
 
