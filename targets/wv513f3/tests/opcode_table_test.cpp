@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/placeholders.h"
 #include "targets/wv513f3/pre_decoders.h"
+#include "targets/wv513f3/predecode_operand_maps.h"
 
 namespace {
 
@@ -156,13 +158,16 @@ TEST(OpcodeTable, VariantPatternsAndSharedShapesAreOneRoutine) {
   for (int b = 0xF0; b <= 0xFF; ++b) EXPECT_NE(r[b].executor[0], r[b == 0xFF ? 0xF0 : b + 1].executor[0]) << b;
 }
 
-// Each record holds the routines its facts name: the form's pre-decoder,
-// and executors everywhere but in the prefix and escape records.
+// Each record holds the routines its facts name: the form's pre-decoder
+// (in maps 4-19 its operation group's), and executors everywhere but in
+// the prefix and escape records.
 TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
   for (int i = 0; i < kRecordCount; ++i) {
     const OpcodeRecord& r = kFirstCoreTable.records[i];
     const RecordFacts& f = kFirstCoreFacts.facts[i];
-    EXPECT_EQ(r.predecode, kPreDecoders[static_cast<int>(f.form)]) << record_name(i);
+    const int map = i >> 8;
+    EXPECT_EQ(r.predecode, map >= 4 ? operand_map_pre_decoder(map, i & 0xFF) : kPreDecoders[static_cast<int>(f.form)])
+        << record_name(i);
     const bool none = f.kind == RecordKind::kPrefix || f.kind == RecordKind::kEscape;
     for (int v = 0; v < kVariantCount; ++v) {
       EXPECT_EQ(r.executor[v] == nullptr, none) << record_name(i) << ' ' << v;
@@ -171,6 +176,25 @@ TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
       }
     }
   }
+}
+
+// Maps 4-12 have two pre-decoders for each of their 72 operation groups,
+// maps 13-19 two each: one for the eight register forms, one for the 24
+// memory forms, every one its own routine.
+TEST(OpcodeTable, EachOperandGroupHasItsTwoPreDecoders) {
+  std::set<SimPreDecoder> all;
+  for (int map = 4; map < kMapCount; ++map) {
+    std::set<SimPreDecoder> in_map;
+    for (int b = 0; b < kMapSize; ++b) {
+      const SimPreDecoder p = kFirstCoreTable.records[record_index(map, b)].predecode;
+      const int first = map < 13 ? (b & 0xE0) | (b & 0x18 ? 8 : 0) : (b & 0x18 ? 8 : 0);
+      EXPECT_EQ(p, kFirstCoreTable.records[record_index(map, first)].predecode) << record_name(record_index(map, b));
+      in_map.insert(p);
+    }
+    EXPECT_EQ(in_map.size(), map < 13 ? 16u : 2u) << map;
+    all.insert(in_map.begin(), in_map.end());
+  }
+  EXPECT_EQ(all.size(), 144u + 14u);
 }
 
 // The prefix, escape and undefined records are built with the table.
