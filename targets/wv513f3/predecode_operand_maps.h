@@ -375,15 +375,19 @@ constexpr PreForm register_form_of(const OperandGroup& g) {
   return kEaRegister;
 }
 
-constexpr const opcode_rows::EaRow* row_of(int map, int op) {
-  for (const opcode_rows::EaRow& r : opcode_rows::kEaMaps)
-    if (r.map == map && r.op == op) return &r;
-  return nullptr;
+// The index of the opcode rows' row of (map, op), or -1. (An index, not a
+// pointer: the sanitizer build does not compare addresses at compile
+// time.)
+constexpr int row_of(int map, int op) {
+  for (size_t i = 0; i < std::size(opcode_rows::kEaMaps); ++i)
+    if (opcode_rows::kEaMaps[i].map == map && opcode_rows::kEaMaps[i].op == op) return static_cast<int>(i);
+  return -1;
 }
 
 constexpr bool group_agrees(const OperandGroup& g, int index) {
-  const opcode_rows::EaRow* r = row_of(g.map, g.op);
-  if (!r || g.map != kFirstGroupMap + index / 8 || g.op != index % 8) return false;
+  const int row = row_of(g.map, g.op);
+  if (row < 0 || g.map != kFirstGroupMap + index / 8 || g.op != index % 8) return false;
+  const opcode_rows::EaRow* r = &opcode_rows::kEaMaps[row];
   const int further = further_bytes(g.memory.further[0]) + further_bytes(g.memory.further[1]);
   return std::string_view(g.mnemonic) == r->mnemonic && further == r->further &&
          g.cycles_register == r->reg.cycles && g.cycles_memory == r->mem.cycles &&
@@ -396,8 +400,10 @@ constexpr bool group_agrees(const OperandGroup& g, int index) {
 }
 
 constexpr bool pair_map_agrees(const RegisterOperandMap& p, int index) {
-  const opcode_rows::EaRow* r = row_of(p.map, opcode_rows::kEveryRegister);
-  return r && p.map == kFirstRegisterOperandMap + index && std::string_view(p.mnemonic) == r->mnemonic &&
+  const int row = row_of(p.map, opcode_rows::kEveryRegister);
+  if (row < 0) return false;
+  const opcode_rows::EaRow* r = &opcode_rows::kEaMaps[row];
+  return p.map == kFirstRegisterOperandMap + index && std::string_view(p.mnemonic) == r->mnemonic &&
          r->further == 0 && r->reg.form == PreForm::kEaRegisterPair && p.cycles == r->reg.cycles &&
          p.cycles == r->mem.cycles && r->reg.not_taken == kNotConditional && r->mem.not_taken == kNotConditional &&
          r->other_eas == 0 && p.memory.register_in_immediate && p.memory.own_cycles == p.own_cycles &&
