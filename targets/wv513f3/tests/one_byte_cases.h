@@ -448,4 +448,16 @@ inline constexpr Case kOneByteCases[] = {
      .cycles = 19 + 1},
 };
 
+// Statements the interrupt, context and chain tests run.
+inline constexpr Snippet kOneByteSnippets[] = {
+    {"int_7", "INT #7"},
+    {"reti", "RETI"},
+    {"jctx_plain", "JCTX @A"},
+    {"spb_jctx", "SPB|JCTX @A"},
+    {"ncc_mov_ilm_add", "NCC|MOV ILM,#5|ADD A,#1"},
+    {"cmr_and_ccr_pushw", "CMR|AND CCR,#0xDF|PUSHW (RW0)"},
+    {"pushw_a", "PUSHW A"},
+    {"callv_15_wait", "CALLV #15"},
+};
+
 }  // namespace executor_cases
