@@ -241,6 +241,16 @@ TEST_F(Context, MovIlmInsideAChainRunsFirstOnEveryPass) {
   }
 }
 
+// The PS that PUSHW PS pushes after NCC MOV ILM,#6 holds the new ILM.
+TEST_F(Context, MovIlmInsideAChainTakesEffectBeforeThePrefixedInstruction) {
+  write_ps(m(), kS | ilm(2));
+  load(0x123000, assembled("ncc_mov_ilm_pushw_ps"));
+  start_at(0x123000);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(m().cpu.ssp, kSsp - 2);
+  EXPECT_EQ(word(kSsp - 2), kS | ilm(6));
+}
+
 // CMR AND CCR,#0xDF PUSHW (RW0): the CCR change inside the chain selects
 // the user stack before the prefixed push, which takes bank 0's RW0.
 TEST_F(Context, AndCcrInsideAChainSwitchesTheStackFirst) {

@@ -456,6 +456,7 @@ inline constexpr Snippet kOneByteSnippets[] = {
     {"spb_jctx", "SPB|JCTX @A"},
     {"ncc_mov_ilm_add", "NCC|MOV ILM,#5|ADD A,#1"},
     {"cmr_and_ccr_pushw", "CMR|AND CCR,#0xDF|PUSHW (RW0)"},
+    {"ncc_mov_ilm_pushw_ps", "NCC|MOV ILM,#6|PUSHW PS"},
     {"pushw_a", "PUSHW A"},
     {"callv_15_wait", "CALLV #15"},
 };
