@@ -187,6 +187,33 @@ TEST_F(Context, JctxResumesTheFrameOfInt9) {
   }
 }
 
+// A context whose fifth word has no memory (DTB's bank ends at 0x7FFF):
+// the run stops there with AL advanced to it and DPR already loaded, the
+// other registers as they were.
+TEST_F(Context, JctxStopsAtAWordItCannotRead) {
+  const uint16_t block[] = {kS, 0x4000, 0x1312, 0x9914};
+  for (int i = 0; i < 4; ++i) put_word(0x137FF8 + 2 * i, block[i]);
+  m().cpu.a = 0xA1A27FF8;
+  EXPECT_EQ(run("jctx_plain", 0x123000), ~0u);
+  EXPECT_EQ(m().run.stop_flags, kStopReadRefused);
+  EXPECT_EQ(m().run.stop_address, 0x138000u);
+  EXPECT_EQ(m().cpu.a, 0xA1A28000u);
+  EXPECT_EQ(m().cpu.dpr, 0x99);
+  EXPECT_EQ(m().cpu.adb, 0x14);
+  EXPECT_EQ(compose_ps(m().cpu), kBeforePs);
+}
+
+// The frame's read waits are part of RETI's answer.
+TEST_F(Context, RetiAnswersItsReadsWaits) {
+  put_long(0xFFFFE0, kHandler);
+  ASSERT_EQ(run("int_7", 0x123000), 12u);
+  cell(kSsp - 12).wait_word = 2;
+  cell(kSsp - 2).wait_word = 3;
+  load(kHandler, assembled("reti"));
+  EXPECT_EQ(step_now(), 6u + 2 + 3);
+  expect_context_restored(0x3002);
+}
+
 // Refused accesses stop with their codes and addresses, the session
 // intact: a push onto a read-only stack (10, SP already moved), a vector
 // in a bank without memory (9, after the frame, S and I).
