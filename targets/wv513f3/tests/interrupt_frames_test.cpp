@@ -4,6 +4,7 @@
 // instructions that run inside a prefix chain; on the case machine with
 // the vector bank 0xFF mapped and the bytes the assembler made.
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "targets/wv513f3/executor_frame.h"
@@ -243,6 +244,19 @@ TEST_F(Context, CallvCountsTheVectorsWaitStraightIntoTheCounter) {
   EXPECT_EQ(run("callv_15_wait", 0x123000), 5u);
   EXPECT_EQ(m().run.cycles, 5u + 3u);
   EXPECT_EQ(m().run.current_cell, &cell(0x123200));
+}
+
+// Likewise the waits of INT9's and INT #n's vector reads.
+TEST_F(Context, SoftwareInterruptsCountTheVectorsWaitStraightIntoTheCounter) {
+  for (const auto& [snippet, vector] : {std::pair{"int9", 0xFFFFD8u}, std::pair{"int_7", 0xFFFFE0u}}) {
+    SCOPED_TRACE(snippet);
+    SetUp();
+    put_long(vector, kHandler);
+    cell(vector).wait_long = 4;
+    EXPECT_EQ(run(snippet, 0x123000), 12u);
+    EXPECT_EQ(m().run.cycles, 12u + 4u);
+    EXPECT_EQ(m().run.current_cell, &cell(kHandler));
+  }
 }
 
 // NCC MOV ILM,#5 ADD A,#1: MOV ILM runs inside the chain, counted as an
