@@ -77,7 +77,8 @@ Refusal take(Reading& r, Image& image, int kind, const OmfRecordPtr& rec) {
       if (const auto* p = omf_as<OmfExternalDefList>(rec)) {
         for (const OmfExternalDef& e : p->entries) {
           uint32_t address = e.value, start = 0;
-          if (section_relative(e.kind) && section_start(r, static_cast<uint32_t>(r.starts.size() - 1), e.section, start))
+          const auto module = static_cast<uint32_t>(r.starts.size() - 1);
+          if (section_relative(e.kind) && section_start(r, module, e.section, start))
             address += start;
           if (e.name) image.labels.push_back({address & kAddressMask, e.name});
         }
