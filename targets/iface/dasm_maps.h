@@ -28,7 +28,8 @@ constexpr bool available(Availability a, int32_t chip) {
   switch (a) {
     case Availability::kAll: return true;
     case Availability::kFull: return chip == cpui::kChipCodeF;
-    case Availability::kMulDiv: return chip == cpui::kChipCodeF || chip == cpui::kChipCodeLX || chip == cpui::kChipCodeFX;
+    case Availability::kMulDiv:
+      return chip == cpui::kChipCodeF || chip == cpui::kChipCodeLX || chip == cpui::kChipCodeFX;
   }
   return false;
 }
