@@ -64,7 +64,10 @@ struct ChipCode {
   int32_t argument;
   int32_t code;
 };
-inline constexpr ChipCode kChipCodes[] = {{0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL}, {3, cpui::kChipCodeL}, {4, cpui::kChipCodeF}, {5, cpui::kChipCodeFX}};
+inline constexpr ChipCode kChipCodes[] = {
+    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
+    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
+};
 
 inline constexpr uint32_t kStandbyLimit = 256;
 inline constexpr uint32_t kStandbyLimitChip80 = 1025;
