@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
 #include "targets/wv513f3/opcodes.h"
@@ -191,7 +192,7 @@ struct Events {
 // What the debugger sets from the chip description. Kept across sessions
 // except where reset_session_configuration says otherwise.
 struct CpuConfig {
-  int32_t chip_code = 70;
+  int32_t chip_code = cpui::kChipCodeLX;
   int32_t reported_chip = -1;
   uint32_t level_data_address = 0;
   int32_t interrupt_count = 0;
@@ -208,7 +209,7 @@ struct CpuConfig {
   int32_t iios = 0;
   std::string arch_file;
 
-  bool chip80() const { return chip_code == 80; }
+  bool chip80() const { return chip_code == cpui::kChipCodeFX; }
   uint32_t level_index_address() const { return chip80() ? level_data_address + 1 : 0xBF; }
   uint32_t first_level_number() const { return chip80() ? 12 : 11; }
   int32_t level_register_count() const { return chip80() ? 1 : 16; }
