@@ -252,6 +252,7 @@ bool reset_cpu_in_place(Machine& m) {
   refresh_register_bank(m);
   set_interval_source(m, 0, 0, kIntervalOff);
   reset_internal_registers(m);
+  if (m.reset_event) m.reset_event();
   return true;
 }
 

@@ -279,12 +279,16 @@ struct RunState {
   const struct InsEvents* plugin;
 };
 
-// The plug-in's calls around each instruction of a run.
+// The plug-in's calls around each instruction of a run, and when the run
+// takes an interrupt.
 struct InsEvents {
   // {address of the current instruction, cycle count low word}
   void (*start)(const uint32_t* record);
   // cycle count low word; answers extra cycles (signed)
   int32_t (*end)(uint32_t cycles_low);
+  // After the jump to the handler of interrupt number: answers the extra
+  // cycles (signed) the plug-in stored.
+  int32_t (*interrupt)(uint32_t number, uint32_t cycles_low) = nullptr;
 };
 
 // The non-local exit of an abandoning stop; the run loop catches it.
@@ -364,11 +368,17 @@ struct Machine {
   SimTraceRecord trace[kTraceRingSize]{};
   uint32_t trace_index = 0;
   bool trace_wrapped = false;
-  void (*trace_wrap)() = nullptr;
+  // Told when the ring wraps: branch records pass 0, 0; data records the
+  // byte offset of the record written last (2047 * 32) and the cycle
+  // count's low word.
+  void (*trace_wrap)(uint32_t offset, uint32_t cycles_low) = nullptr;
   AccessBreakNode* break_ring = nullptr;
   // The plug-in's cell hook, whose answer decides whether it supplies or
   // absorbs a value; null while no plug-in takes part.
   SimCellHook value_hook = nullptr;
+  // The plug-in's reset event, told of every CPU reset while the plug-in
+  // is ready; null otherwise.
+  void (*reset_event)() = nullptr;
   // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
   // hook may have changed, so that decoded instructions look at their
   // bytes' hooks again (DecodedInsn::hook_stamp).
