@@ -53,6 +53,8 @@ void set_loaded(bool loaded);
 void end_plugin();
 void unload_host();
 void clear_port_watches();
+// Clearing the counters forgets the cycle count of the last port access.
+void clear_port_cycles();
 void register_memory_hooks();
 void clear_ready();
 // What WvdiEnvSendCommand and WvdiEnvGetStatus give this module.

@@ -188,6 +188,7 @@ int32_t read_trace(const Machine& m, const TraceState& t, int32_t chip, int32_t 
       TraceInsn& insn = out[written];
       insn.length = length_at(chip, bytes, at);
       insn.address = (block.start + at) & kAddressMask;
+      insn.attribute = block.attribute;
       std::memset(insn.bytes, 0, sizeof insn.bytes);
       std::memcpy(insn.bytes, &bytes[at], static_cast<size_t>(insn.length));
       at += static_cast<uint32_t>(insn.length);

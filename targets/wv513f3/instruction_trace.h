@@ -68,6 +68,7 @@ struct TraceInsn {
   uint32_t address;
   uint8_t bytes[8];
   int32_t length;
+  uint32_t attribute;  // the block's
 };
 
 // Up to count instructions from index first on (an index below 0 shortens

@@ -376,6 +376,9 @@ struct Machine {
   // The plug-in's cell hook, whose answer decides whether it supplies or
   // absorbs a value; null while no plug-in takes part.
   SimCellHook value_hook = nullptr;
+  // The hook of the debugger's port watches, which mapping without a hook
+  // leaves in place; null until a watch is set.
+  SimCellHook port_hook = nullptr;
   // The plug-in's reset event, told of every CPU reset while the plug-in
   // is ready; null otherwise.
   void (*reset_event)() = nullptr;

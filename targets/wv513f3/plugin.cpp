@@ -27,7 +27,6 @@ bool event_entries_present() { return false; }
 void set_loaded(bool loaded) { state().loaded = loaded; }
 void end_plugin() {}
 void unload_host() { state().enabled = false; }
-void clear_port_watches() {}
 void register_memory_hooks() {}
 void clear_ready() { state().ready = false; }
 
@@ -56,9 +55,6 @@ extern "C" int32_t WvdiDllInitPeripheral(void* module) {
   return wv513f3::plugin::kHostMissing;
 }
 
-extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t WvdiEnvInitPort() { return wvdi::not_available(); }
-extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi_Clear_Cycle() {
   wv513f3::run::clear_counters();
   return 0;

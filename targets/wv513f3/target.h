@@ -14,6 +14,7 @@
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/exec_control.h"
+#include "targets/wv513f3/instruction_trace.h"
 
 namespace wv513f3 {
 
@@ -50,6 +51,8 @@ struct Target {
   // Instructions one go executes at most; kept across sessions.
   uint32_t go_budget = kDefaultGoBudget;
   ExecControl exec{};
+  // The trace ring's control and the instruction trace built from it.
+  TraceState trace{};
   // The block word 12 of the architecture information points to. It is
   // the debugger's to use; the target never writes it.
   uint8_t arch_block[kArchBlockSize]{};
