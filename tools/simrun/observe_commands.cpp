@@ -43,6 +43,8 @@ int64_t call(const TargetModule& module, const char* name, std::initializer_list
 
 std::string result_of(int64_t r) { return std::to_string(static_cast<int32_t>(r)); }
 
+// Each call before the tail: the operands of one expression are not
+// evaluated in order.
 std::string tail() {
   std::string s = " err=" + error_stack_text();
   if (!stand_ins().log.empty()) s += " log=" + log_text();
@@ -133,7 +135,10 @@ std::optional<std::string> trace(const TargetModule& module, const std::vector<s
     const int64_t r = call(module, "Wvdi16TrcSetControl", {word(what == "on" ? 0 : 1)});
     return "trace " + what + " = " + result_of(r) + tail();
   }
-  if (words.size() == 2 && what == "clear") return "trace clear = " + result_of(call(module, "Wvdi16TrcClear")) + tail();
+  if (words.size() == 2 && what == "clear") {
+    const int64_t r = call(module, "Wvdi16TrcClear");
+    return "trace clear = " + result_of(r) + tail();
+  }
   if (words.size() == 2 && what == "status") return trace_status(module);
   if (words.size() == 3 && what == "full" && (words[2] == "on" || words[2] == "off")) {
     const int64_t r = call(module, "Wvdi16TrcSetBufferFullMode", {word(words[2] == "on" ? 1 : 0)});
@@ -172,7 +177,10 @@ std::optional<std::string> coverage(const TargetModule& module, const std::vecto
   const std::string& what = words[1];
   const deb_addr_range range = range_of(start, end);
   const std::string head = "cov " + what + " " + hex_text(start, 6) + " " + hex_text(end, 6) + " = ";
-  if (words.size() == 4 && what == "clear") return head + result_of(call(module, "Wvdi16CovClearData", {ptr(&range)})) + tail();
+  if (words.size() == 4 && what == "clear") {
+    const int64_t r = call(module, "Wvdi16CovClearData", {ptr(&range)});
+    return head + result_of(r) + tail();
+  }
   if (words.size() == 4 && what == "count") {
     int32_t out[2] = {};
     const int64_t r = call(module, "Wvdi16CovReadCount", {ptr(&range), ptr(out)});
@@ -192,7 +200,8 @@ std::optional<std::string> coverage(const TargetModule& module, const std::vecto
       if (!hexadecimal(words[4 + i], b) || b > 0xFF) return bad();
       bytes[i] = static_cast<uint8_t>(b);
     }
-    return head + result_of(call(module, "Wvdi16CovWriteData", {ptr(&range), ptr(bytes.data())})) + tail();
+    const int64_t r = call(module, "Wvdi16CovWriteData", {ptr(&range), ptr(bytes.data())});
+    return head + result_of(r) + tail();
   }
   return bad();
 }
