@@ -207,9 +207,10 @@ std::optional<std::string> coverage(const TargetModule& module, const std::vecto
 }
 
 std::optional<std::string> port(const TargetModule& module, const std::vector<std::string>& words, bool& ok) {
-  uint32_t address = 0, kind = 0, exponent = 0;
+  uint32_t address = 0;
+  uint64_t kind = 0, exponent = 0;
   if (words.size() != 5 || (words[1] != "set" && words[1] != "clear") || !address_of(words[2], address) ||
-      !hexadecimal(words[3], kind) || !hexadecimal(words[4], exponent)) {
+      !decimal(words[3], kind) || !decimal(words[4], exponent) || kind > 0xFFFFFFFF || exponent > 0xFFFFFFFF) {
     ok = false;
     return "? port set|clear ADDR KIND EXPONENT";
   }
