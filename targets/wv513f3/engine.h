@@ -48,6 +48,8 @@ void reset_cpu();
 
 // Plug-in host and port watches (plugin.cpp).
 namespace plugin {
+// WvdiDllInitPeripheral's binding: 0, 4 (no host) or -1 (unusable host).
+int32_t bind_host(void* module);
 bool event_entries_present();
 void set_loaded(bool loaded);
 void end_plugin();

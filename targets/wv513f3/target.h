@@ -18,12 +18,18 @@
 
 namespace wv513f3 {
 
+inline constexpr int kPluginEntryCount = 12;
+
 // The plug-in host as far as this module keeps it.
 struct PluginState {
   bool enabled = false;  // the host's InitDLL succeeded
   int32_t peripheral_switch = -1;
   bool loaded = false;  // every event entry present at engine preparation
   bool ready = false;
+  void* library = nullptr;  // the host, from binding to WvdiInitClose
+  // The host's entries in the order uxcmio::kEntryNames gives; null when
+  // missing or forgotten.
+  void* entry[kPluginEntryCount] = {};
 };
 
 inline constexpr int32_t kRamCheckChannels = 16;
