@@ -2,6 +2,7 @@
 // from the ring (instruction_trace.cpp), its search, and the fixed answers
 // of the trace features this simulator lacks. The buffer-full stop mode is
 // execution control's (run_control.cpp).
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -38,6 +39,8 @@ bool search_aborted() { return wvdi::cb::progress_check_abort() != 0; }
 int32_t search(const WvdiTraceSearch* condition, int32_t* results, int32_t max) {
   if (!condition || !results) return wvdi::cb::err_push(wvdi::kErrParameter);
   if (!rebuilt()) return kRebuildFailed;
+  // No search finds more hits than the trace has instructions.
+  max = std::min(max, trace().total);
   std::vector<int32_t> hits(static_cast<size_t>(max > 0 ? max : 0));
   const TraceSearchResult r = search_trace(machine(), trace(), chip(), condition->first_index, condition->last_index,
                                            condition->address, condition->mask, max, hits.data(), search_aborted);
@@ -84,8 +87,12 @@ extern "C" int32_t Wvdi16TrcRead(int32_t* first, int32_t* count, WvdiTraceFrame*
     *count = 0;
     return kRebuildFailed;
   }
-  std::vector<TraceInsn> insns(static_cast<size_t>(*count > 0 ? *count : 0));
-  const int32_t n = read_trace(machine(), trace(), chip(), *first, *count, insns.data());
+  // No read gives more frames than the trace has instructions; an index
+  // below 0 shortens the count by as much.
+  const int64_t wanted = int64_t{*count} + std::min(*first, 0);
+  std::vector<TraceInsn> insns(static_cast<size_t>(std::clamp<int64_t>(wanted, 0, trace().total)));
+  const int32_t n = read_trace(machine(), trace(), chip(), std::max(*first, 0), static_cast<int32_t>(insns.size()),
+                               insns.data());
   if (n < 0) {
     *count = 0;
     return kRebuildFailed;
