@@ -128,12 +128,6 @@ int32_t ready_sequence() {
 
 }  // namespace
 
-std::string host_path(const std::string& module_path) {
-  const size_t slash = module_path.rfind('/');
-  if (slash == std::string::npos) return {};
-  return module_path.substr(0, slash + 1) + uxcmio::kHostFileName;
-}
-
 int32_t bind_host(void* module) {
   PluginState& p = state();
   if (p.library) unload_host();

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "targets/wv513f3/plugin_binding.h"
 #include "targets/wv513f3/tests/fake_uxcmio.h"
 #include "tools/simrun/commands.h"
 #include "tools/simrun/host.h"
@@ -93,6 +94,12 @@ class PlugIn : public ::testing::Test {
   void* host_ = nullptr;
   FakeUxcmioState* fake_ = nullptr;
 };
+
+TEST(PlugInPath, TheHostIsLookedForBesideTheModuleAndNowhereWithoutADirectory) {
+  EXPECT_EQ(wv513f3::plugin::host_path("/opt/m513/bin/Wv513f3.so"), "/opt/m513/bin/UxCmIO.so");
+  EXPECT_EQ(wv513f3::plugin::host_path("./Wv513f3.so"), "./UxCmIO.so");
+  EXPECT_EQ(wv513f3::plugin::host_path("Wv513f3.so"), "");
+}
 
 TEST_F(PlugIn, WithoutAHostTheBindingAnswers4AndRunsAreUnchanged) {
   load(nullptr);
