@@ -227,7 +227,7 @@ bool reg_write(Machine& m, int32_t id, uint32_t value) {
 
 bool reset_cpu(Machine& m) {
   if (m.run.in_run) {
-    m.run.stop_flags |= kStopReset;
+    request_reset(m);
     return true;
   }
   return reset_cpu_in_place(m);

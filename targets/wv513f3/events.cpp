@@ -76,7 +76,7 @@ int32_t software_reset_hook(Machine* sim, uint32_t address, void* data, int32_t 
   Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, kSoftwareReset);
-  if (v & 1) m.run.stop_flags |= kStopReset;
+  if (v & 1) request_reset(m);
   poke(m, kSoftwareReset, v & 0xFE);
   return 1;
 }

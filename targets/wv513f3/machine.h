@@ -277,6 +277,8 @@ struct RunState {
   uint32_t code_hit_address;
   // The plug-in's instruction events while a run has them active.
   const struct InsEvents* plugin;
+  // The instruction that asked for the reset a run carries out after it.
+  uint32_t reset_from;
 };
 
 // The plug-in's calls around each instruction of a run, and when the run
@@ -393,5 +395,12 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
+
+// A reset asked for by the current instruction of a run, carried out
+// after it.
+inline void request_reset(Machine& m) {
+  m.run.stop_flags |= kStopReset;
+  m.run.reset_from = m.run.current_cell ? m.run.current_cell->address : 0;
+}
 
 }  // namespace wv513f3

@@ -126,10 +126,14 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
 }
 
 void trace_branch(Machine& m, uint32_t target) {
+  trace_branch_from(m, m.run.current_cell ? m.run.current_cell->address : 0, target);
+}
+
+void trace_branch_from(Machine& m, uint32_t from, uint32_t target) {
   if (!(m.run.trace_control & kTraceBranches)) return;
   // A branch record leaves the value words as they were.
   SimTraceRecord& r = next_record(m);
-  r.insn_address = m.run.current_cell ? m.run.current_cell->address : 0;
+  r.insn_address = from;
   r.operand_address = target & kAddressMask;
   r.cycles_low = static_cast<uint32_t>(m.run.cycles);
   r.cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);

@@ -45,15 +45,16 @@ struct InsideRun {
 }
 
 // The reset a program requested during the instruction, carried out now;
-// the run goes on at the reset address, which branch trace records. False when that address has no
+// the run goes on at the reset address. False when that address has no
 // cells, the stop flags then saying 12.
 [[gnu::noinline]] bool carry_out_reset(Machine& m) {
   RunState& r = m.run;
   r.stop_flags = 0;
   r.stop_address = 0;
   if (!reset_cpu_in_place(m)) return true;
-  // The trace sees the reset as a branch from where the run stood.
-  trace_branch(m, m.config.reset_start);
+  // The trace sees the reset as a branch from the instruction that asked
+  // for it, so that the instruction trace does not run on across it.
+  trace_branch_from(m, r.reset_from, uint32_t{m.cpu.pcb} << 16 | m.cpu.pc);
   if (!r.program.cells) {
     r.stop_flags = kStopNoCode;
     r.stop_address = uint32_t{m.cpu.pcb} << 16 | m.cpu.pc;
