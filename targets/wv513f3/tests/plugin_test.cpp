@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "targets/wv513f3/plugin_binding.h"
@@ -148,6 +149,9 @@ TEST_F(PlugIn, TheCompleteHostSeesEveryInstructionAndServesItsWindow) {
   command("reset");
   command("reg IP FF0000");
   EXPECT_EQ(fake_->reset, 0);
+  command("call WvdiEnvSendCommand 3 1 0");
+  EXPECT_EQ(fake_->ready, 1);
+  EXPECT_EQ(fake_->init, 0);
   command("call WvdiEnvSendCommand 3 2 0");
   EXPECT_EQ(fake_->set_info, 1);
   EXPECT_EQ(fake_->set_info_first, 11u);
@@ -181,8 +185,17 @@ TEST_F(PlugIn, TheCompleteHostSeesEveryInstructionAndServesItsWindow) {
   command("step 1");
   EXPECT_EQ(fake_->ins_start, 4);
 
+  // UXSS_End at the close; the fake writes its counts where it is told.
+  const fs::path counts = dir_ / "counts.txt";
+  setenv("FAKE_UXCMIO_COUNTS", counts.c_str(), 1);
   command("call WvdiInitClose");
+  unsetenv("FAKE_UXCMIO_COUNTS");
   EXPECT_EQ(fake_->end, 1);
+  std::ifstream in(counts);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line.substr(0, 30), "init=1 ready=1 end=1 reset=1 r");
+  EXPECT_NE(line.find(" ins_start=4 ins_end=4 interrupt=0"), std::string::npos) << line;
 }
 
 TEST_F(PlugIn, AnInterruptIsToldAfterTheJumpToItsHandlerWithItsExtraCycles) {
