@@ -58,8 +58,9 @@ bool block_bytes(const Machine& m, const TraceBlock& b, std::vector<uint8_t>& by
   return n > span;
 }
 
+// Kept within a frame's bytes and never 0, so that a walk always ends.
 int32_t length_at(int32_t chip, const std::vector<uint8_t>& bytes, uint32_t at) {
-  return wvdi::DasmInstructionLength(chip, &bytes[at]);
+  return std::clamp(wvdi::DasmInstructionLength(chip, &bytes[at]), 1, static_cast<int32_t>(kReadSlack + 1));
 }
 
 // The instructions that start from the block's start up to its end.

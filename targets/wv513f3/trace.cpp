@@ -46,7 +46,7 @@ int32_t search(const WvdiTraceSearch* condition, int32_t* results, int32_t max) 
                                            condition->address, condition->mask, max, hits.data(), search_aborted);
   results[0] = r.beyond ? 1 : 0;
   results[1] = r.hits;
-  std::memcpy(results + kSearchHeader, hits.data(), static_cast<size_t>(r.hits) * sizeof(int32_t));
+  std::copy(hits.begin(), hits.begin() + r.hits, results + kSearchHeader);
   return 0;
 }
 
