@@ -6,7 +6,8 @@
 //   simrun [--sym ADDR=NAME]... [--abort N] TARGET SCRIPT
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
-// The commands are in commands.h, machine_commands.h and run_commands.h.
+// The commands are in commands.h, machine_commands.h, run_commands.h and
+// observe_commands.h.
 // --sym gives the symbol text of a code address, --abort makes the abort
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
 // not run, 2 when the module cannot be used.

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Assembled, ExecutorCase, ::testing::ValuesIn(all_cases(
 using BranchTrace = CaseMachine;
 
 int g_wraps = 0;
-void count_wrap() { ++g_wraps; }
+void count_wrap(uint32_t, uint32_t) { ++g_wraps; }
 
 TEST_F(BranchTrace, ABranchToItselfAppendsARecordEveryTime) {
   const std::vector<uint8_t> bytes = assembled("bra_self");
