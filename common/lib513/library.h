@@ -2,7 +2,7 @@
 // object modules each padded to 16 bytes, and an end record. The
 // librarian writes them; the librarian and omfdump read them through
 // read_library. The linker reads only what its search needs, part by
-// part, with these constants (toolchain/link/library_file.h), and takes a
+// part, with these constants (toolchain/link/input/library_file.h), and takes a
 // member only when check_member accepts it.
 #pragma once
 

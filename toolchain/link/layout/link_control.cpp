@@ -1,0 +1,293 @@
+#include "toolchain/link/layout/link_control.h"
+
+#include <algorithm>
+
+#include "common/omf/omf.h"
+#include "common/omf/record_reader.h"
+#include "toolchain/link/input/input_records.h"
+#include "toolchain/link/layout/sections.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr uint8_t kSaved = '1';
+enum ListKind : uint8_t { kPlacements = 0, kGroups = 2, kRamAreas = 3, kRomAreas = 4 };
+constexpr uint8_t kPatternName = 16;   // + the type filter
+constexpr uint8_t kAreaForm = 2;       // bank and offset
+// A linker-control part stays below 2000 bytes with its check byte.
+constexpr size_t kControlLimit = omf::kMaxPart - 2;
+// A global-section part is closed once it has passed this length.
+constexpr size_t kGlobalPartLength = 252;
+
+uint8_t name_byte(bool wildcard, uint8_t type) { return wildcard ? static_cast<uint8_t>(kPatternName + type) : 0; }
+
+bool read_name_entry(LinkRun& run, omf::BodyCursor& in, std::string_view& name, bool& wildcard, uint8_t& type) {
+  const uint8_t b = static_cast<uint8_t>(in.get1());
+  name = counted_name(run, in);
+  wildcard = b >= kPatternName;
+  type = wildcard ? static_cast<uint8_t>(b - kPatternName) : static_cast<uint8_t>(kTypeAny);
+  return !in.failed && !name.empty();
+}
+
+bool read_placements(LinkRun& run, omf::BodyCursor& in, uint32_t count) {
+  for (uint32_t e = 0; e < count; ++e) {
+    Placement p;
+    const uint8_t kind = static_cast<uint8_t>(in.get1());
+    switch (kind) {
+      case 0: p.at = Placement::At::kNone; break;
+      case 1:
+        p.at = Placement::At::kOffset;
+        p.low = static_cast<uint16_t>(in.get2());
+        break;
+      case 2:
+        p.at = Placement::At::kNumber;
+        p.high = static_cast<uint16_t>(in.get2());
+        p.low = static_cast<uint16_t>(in.get2());
+        break;
+      case 3:
+        p.at = Placement::At::kSymbol;
+        p.symbol = counted_name(run, in);
+        break;
+      default: return false;
+    }
+    const uint32_t names = in.get2();
+    for (uint32_t n = 0; n < names && !in.failed; ++n) {
+      SectionSpec spec;
+      if (!read_name_entry(run, in, spec.name, spec.wildcard, spec.type)) return false;
+      run.lists.placements_use_wildcards |= spec.wildcard;
+      p.specs.push_back(spec);
+    }
+    if (in.failed) return false;
+    run.lists.placements.push_back(std::move(p));
+  }
+  return true;
+}
+
+bool read_groups(LinkRun& run, omf::BodyCursor& in, uint32_t count) {
+  for (uint32_t e = 0; e < count; ++e) {
+    Group g;
+    g.name = counted_name(run, in);
+    const uint32_t members = in.get2();
+    for (uint32_t n = 0; n < members && !in.failed; ++n) {
+      GroupMember member;
+      if (!read_name_entry(run, in, member.section, member.wildcard, member.type)) return false;
+      run.lists.groups_use_wildcards |= member.wildcard;
+      g.members.push_back(member);
+    }
+    if (in.failed || g.name.empty()) return false;
+    run.lists.groups.push_back(std::move(g));
+  }
+  return true;
+}
+
+bool read_areas(LinkRun& run, omf::BodyCursor& in, uint32_t count, std::vector<Area>& list) {
+  for (uint32_t e = 0; e < count; ++e) {
+    Area a;
+    const uint8_t form = static_cast<uint8_t>(in.get1());
+    if (form == 1) {
+      a.start = in.get2();
+      a.end = in.get2();
+    } else if (form == kAreaForm) {
+      a.start = in.get2() << 16;
+      a.start |= in.get2();
+      a.end = in.get2() << 16;
+      a.end |= in.get2();
+    } else {
+      return false;
+    }
+    a.form = form;
+    a.name = counted_name(run, in);
+    if (in.failed) return false;
+    list.push_back(a);
+  }
+  return true;
+}
+
+// The bytes of an entry before its names: kind byte, location, name count.
+size_t placement_head_size(const Placement& p) {
+  switch (p.at) {
+    case Placement::At::kOffset: return 1 + 2 + 2;
+    case Placement::At::kNumber: return 1 + 4 + 2;
+    case Placement::At::kSymbol: return 1 + 1 + std::min<size_t>(p.symbol.size(), 255) + 2;
+    case Placement::At::kNone: break;
+  }
+  return 1 + 2;
+}
+
+void write_names(SplitRecord& rec, const std::vector<SectionSpec>& specs) {
+  for (const SectionSpec& s : specs) {
+    rec.room(2 + std::min<size_t>(s.name.size(), 255));
+    rec.buffer().put1(name_byte(s.wildcard, s.type));
+    rec.buffer().put_counted(s.name);
+  }
+}
+
+void write_placements(OutputFile& out, const std::vector<Placement>& list) {
+  SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
+  omf::PartBuffer& b = rec.buffer();
+  b.put1(kSaved);
+  b.put1(kPlacements);
+  b.put2(static_cast<uint32_t>(list.size()));
+  for (const Placement& p : list) {
+    rec.room(placement_head_size(p));
+    b.put1(static_cast<uint8_t>(p.at));
+    switch (p.at) {
+      case Placement::At::kOffset: b.put2(p.low); break;
+      case Placement::At::kNumber:
+        b.put2(p.high);
+        b.put2(p.low);
+        break;
+      case Placement::At::kSymbol: b.put_counted(p.symbol); break;
+      case Placement::At::kNone: break;
+    }
+    b.put2(static_cast<uint32_t>(p.specs.size()));
+    write_names(rec, p.specs);
+  }
+  rec.finish();
+}
+
+void write_groups(OutputFile& out, const std::vector<Group>& list) {
+  SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
+  omf::PartBuffer& b = rec.buffer();
+  b.put1(kSaved);
+  b.put1(kGroups);
+  b.put2(static_cast<uint32_t>(list.size()));
+  for (const Group& g : list) {
+    rec.room(3 + std::min<size_t>(g.name.size(), 255));
+    b.put_counted(g.name);
+    b.put2(static_cast<uint32_t>(g.members.size()));
+    for (const GroupMember& m : g.members) {
+      rec.room(2 + std::min<size_t>(m.section.size(), 255));
+      b.put1(name_byte(m.wildcard, m.type));
+      b.put_counted(m.section);
+    }
+  }
+  rec.finish();
+}
+
+void write_areas(OutputFile& out, ListKind kind, const std::vector<Area>& list) {
+  SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
+  omf::PartBuffer& b = rec.buffer();
+  b.put1(kSaved);
+  b.put1(kind);
+  b.put2(static_cast<uint32_t>(list.size()));
+  for (const Area& a : list) {
+    rec.room(10 + std::min<size_t>(a.name.size(), 255));
+    b.put1(kAreaForm);
+    b.put2(bank_of(a.start));
+    b.put2(offset_of(a.start));
+    b.put2(bank_of(a.end));
+    b.put2(offset_of(a.end));
+    b.put_counted(a.name);
+  }
+  rec.finish();
+}
+
+}  // namespace
+
+bool read_linker_control(LinkRun& run, std::span<const uint8_t> body) {
+  omf::BodyCursor in(body);
+  in.get1();  // "1"
+  const uint8_t kind = static_cast<uint8_t>(in.get1());
+  const uint32_t count = in.get2();
+  if (in.failed) return false;
+  switch (kind) {
+    case kPlacements: return read_placements(run, in, count);
+    case kGroups: return read_groups(run, in, count);
+    case kRamAreas: return read_areas(run, in, count, run.lists.ram);
+    case kRomAreas: return read_areas(run, in, count, run.lists.rom);
+    default: return true;
+  }
+}
+
+bool read_global_section(std::span<const uint8_t> body, std::vector<GlobalSection>& sections) {
+  omf::BodyCursor in(body);
+  GlobalSection g;
+  g.placement = static_cast<uint8_t>(in.get1());
+  const uint32_t bank = in.get2();
+  g.b_address = (bank & 0xFF) << 16 | in.get2();
+  g.full_bank = in.get1() != 0;
+  g.size = in.get2();
+  if (g.full_bank) g.size = kFullBank;
+  g.alignment = static_cast<uint16_t>(in.get2());
+  g.class_byte = static_cast<uint8_t>(in.get1());
+  g.access = static_cast<uint8_t>(in.get1());
+  const uint32_t links = in.get2();
+  if (in.failed || in.left() < size_t{links} * 4) return false;
+  for (uint32_t i = 0; i < links; ++i) {
+    const uint16_t module = static_cast<uint16_t>(in.get2());
+    g.links.emplace_back(module, static_cast<uint16_t>(in.get2()));
+  }
+  sections.push_back(std::move(g));
+  return true;
+}
+
+void enter_global_sections(LinkRun& run, ModuleSet& set, const std::vector<GlobalSection>& sections) {
+  for (const GlobalSection& g : sections) {
+    Section& s = new_section(run);
+    s.placement = g.placement == 1 ? 1 : 0;
+    s.keeps_relocatability = g.placement == 1;
+    s.a_fixed = !s.keeps_relocatability;
+    s.b.address = g.b_address;
+    s.full_bank = g.full_bank;
+    s.size = g.size;
+    s.alignment = g.alignment;
+    s.type = g.class_byte >> 4;
+    s.combine = g.class_byte & 0x0F;
+    s.r = g.access >> 6 & 3;
+    s.w = g.access >> 4 & 3;
+    s.x = g.access >> 2 & 3;
+    s.i = g.access & 3;
+    for (auto [module_index, piece_index] : g.links) {
+      if (module_index >= set.modules.size()) continue;
+      Module& module = *set.modules[module_index];
+      if (piece_index >= module.pieces.size()) continue;
+      SectionPiece& p = *module.pieces[piece_index];
+      if (s.links.empty()) {
+        s.a = p.a;
+        if (s.name.empty()) s.name = p.name;
+      }
+      p.keeps_relocatability = s.keeps_relocatability;
+      p.a_fixed = s.a_fixed;
+      p.section = &s;
+      s.links.push_back({&p, module.number, p.index});
+    }
+    name_section(run, s);
+  }
+}
+
+void write_linker_control(LinkRun& run, OutputFile& out) {
+  const OptionLists& l = run.lists;
+  const auto& placements = l.placements_use_wildcards ? l.placements_as_given : l.placements;
+  const auto& groups = l.groups_use_wildcards ? l.groups_as_given : l.groups;
+  if (!placements.empty()) write_placements(out, placements);
+  if (!groups.empty()) write_groups(out, groups);
+  if (!l.ram.empty()) write_areas(out, kRamAreas, l.ram);
+  if (!l.rom.empty()) write_areas(out, kRomAreas, l.rom);
+}
+
+void write_global_sections(LinkRun& run, OutputFile& out) {
+  omf::PartBuffer b;
+  for (const Section& s : run.model.sections) {
+    if (s.copy_of) continue;
+    b.start(omf::kGlobalSections);
+    b.put1(s.keeps_relocatability ? 1 : 0);
+    b.put2(bank_of(s.b.address));
+    b.put2(offset_of(s.b.address));
+    b.put1(s.full_bank ? 1 : 0);
+    b.put2(s.size & 0xFFFF);
+    b.put2(s.alignment);
+    b.put1(static_cast<uint32_t>(s.type << 4 | s.combine));
+    b.put1(static_cast<uint32_t>(s.r << 6 | s.w << 4 | s.x << 2 | s.i));
+    b.put2(static_cast<uint32_t>(s.links.size()));
+    for (const SectionLink& link : s.links) {
+      if (b.size() + 1 > kGlobalPartLength) out.emit(b, true);
+      b.put2(link.module_number);
+      b.put2(link.piece_index);
+    }
+    out.emit(b, false);
+  }
+}
+
+}  // namespace lnk

@@ -1,0 +1,32 @@
+// The section table: the pieces of all modules merged into sections,
+// the wildcard names of -sc and -gr expanded, the groups built, and the
+// look-ups by name the other steps use.
+#pragma once
+
+#include <string_view>
+
+#include "toolchain/link/driver/run_state.h"
+
+namespace lnk {
+
+// A new section at the end of the table; `name_section` enters it under
+// its name once the name is known.
+Section& new_section(LinkRun& run);
+void name_section(LinkRun& run, Section& section);
+
+// The first section of that name in table order, or null.
+Section* find_section(const LinkRun& run, std::string_view name);
+SectionGroup* find_group(const LinkRun& run, std::string_view name);
+// ROM areas first, then RAM areas; null when none has the name.
+const Area* find_area(const LinkRun& run, std::string_view name, LocationKind* kind = nullptr);
+
+// Link step 9.
+void expand_section_patterns(LinkRun& run);
+void merge_sections(LinkRun& run);
+void build_groups(LinkRun& run);
+
+// Whether a wildcard pattern ("*" once; a later "*" is a plain
+// character) matches the name.
+bool pattern_matches(std::string_view pattern, std::string_view name);
+
+}  // namespace lnk
