@@ -6,6 +6,7 @@
 #include <iterator>
 #include <new>
 
+#include "targets/wv513f3/break_points.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -125,6 +126,8 @@ void free_bank(Machine& m, int bank) {
     for (uint32_t i = 0; i < kBankSize; ++i)
       if (cells[i].data_break) unlink_break(m, cells[i].data_break);
   }
+  const uint32_t base = static_cast<uint32_t>(bank) << 16;
+  forget_remembered_breaks_in(m, base, base | 0xFFFF);
   std::free(m.banks.decoded[bank]);
   delete[] cells;
   delete[] m.banks.data[bank];
@@ -182,6 +185,7 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
         c.decoded = nullptr;
       }
     }
+    if (flag & 2) raise_hook_generation(m);
     if (bank_end == end) return 0;
     a = bank_end + 1;
   }
@@ -199,6 +203,7 @@ int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hoo
     cell_at(m, a)->hook = hook;
     if (a == end) break;
   }
+  raise_hook_generation(m);
   return 0;
 }
 
@@ -206,6 +211,17 @@ void remove_all_hooks(Machine& m) {
   for (SimMemoryCell* cells : m.banks.cells)
     if (cells)
       for (uint32_t i = 0; i < kBankSize; ++i) cells[i].hook = nullptr;
+  raise_hook_generation(m);
+}
+
+void raise_hook_generation(Machine& m) {
+  m.hook_generation = static_cast<uint16_t>(m.hook_generation + 2);
+  if (m.hook_generation != 0) return;
+  // The generation has come round: no stamp may pass for a current one.
+  for (DecodedInsn* entries : m.banks.decoded)
+    if (entries)
+      for (uint32_t i = 0; i < kBankSize; ++i) entries[i].hook_stamp = 0;
+  m.hook_generation = 2;
 }
 
 void refresh_bank_cache(Machine& m) {

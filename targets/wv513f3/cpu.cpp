@@ -230,6 +230,10 @@ bool reset_cpu(Machine& m) {
     m.run.stop_flags |= kStopReset;
     return true;
   }
+  return reset_cpu_in_place(m);
+}
+
+bool reset_cpu_in_place(Machine& m) {
   if (!m.banks.data[0xFF]) return false;
   Cpu& c = m.cpu;
   c.low_power = 0;

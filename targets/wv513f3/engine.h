@@ -8,6 +8,8 @@
 
 namespace wv513f3 {
 
+struct InsEvents;
+
 // Session (session.cpp): the debug-session flag and the handles the
 // debugger gave.
 struct Session {
@@ -23,6 +25,11 @@ namespace run {
 void set_go_budget(uint32_t budget);
 uint32_t go_budget();
 void remove_run_callbacks();
+// The counter clear of the timer exports and of the plug-in's service.
+void clear_counters();
+// An abort request: the next status of a go that ran out of budget says
+// aborted.
+void request_abort();
 }  // namespace run
 
 // CPU configuration, events and the internal registers (interrupts.cpp).
@@ -51,6 +58,9 @@ void clear_ready();
 // What WvdiEnvSendCommand and WvdiEnvGetStatus give this module.
 int32_t command(int32_t command, intptr_t value);
 int32_t peripheral_status();
+// The plug-in's instruction events for a run, or null when they are not
+// active (no host is bound).
+const InsEvents* instruction_events();
 }  // namespace plugin
 
 // Simulated memory and the memory map (memory_map.cpp).
@@ -68,7 +78,7 @@ namespace access {
 bool read(uint32_t address, uint8_t* out, int count);
 }  // namespace access
 
-// Breaks (breaks.cpp).
+// Breaks (breaks.cpp): every break cancelled as an engine is prepared.
 namespace breaks {
 void disarm_code_breaks();
 void free_access_breaks();

@@ -89,6 +89,7 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
   uint8_t v = peek(m, m.config.stbyc_address);
   if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
   poke(m, m.config.stbyc_address, v & 0xFC);
+  refresh_attention(m);
   return 1;
 }
 
@@ -137,6 +138,7 @@ void hook_if_mapped(Machine& m, uint32_t start, uint32_t length, SimCellHook hoo
     uint32_t a = (start + i) & kAddressMask;
     if (byte_mapped(m, a)) cell_at(m, a)->hook = hook;
   }
+  raise_hook_generation(m);
 }
 
 // ---- The request lists.
@@ -194,9 +196,8 @@ void free_list(SimEventNode*& head) {
   }
 }
 
-}  // namespace
-
-bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
+// The set operation of set_request.
+bool place_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
   number &= 0xFF;
   if (!(flags & kRequestSet)) {
     remove_request(m, number);
@@ -220,6 +221,23 @@ bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, u
   return true;
 }
 
+}  // namespace
+
+void refresh_attention(Machine& m) {
+  uint32_t a = 0;
+  if (m.cpu.low_power) a |= kAttendLowPower;
+  if (m.run.plugin) a |= kAttendPlugin;
+  if (m.events.processing && (m.events.timer || m.events.pending)) a |= kAttendEvents;
+  if (m.events.interval_counter) a |= kAttendInterval;
+  m.run.attention = a;
+}
+
+bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {
+  const bool made = place_request(m, number, level, period, flags);
+  refresh_attention(m);
+  return made;
+}
+
 void relevel_request(Machine& m, uint32_t number, uint32_t level) {
   for (SimEventNode* list : {m.events.pending, m.events.timer})
     for (SimEventNode* n = list; n; n = n->next)
@@ -229,7 +247,11 @@ void relevel_request(Machine& m, uint32_t number, uint32_t level) {
       }
 }
 
-bool SimAdvanceEvents(Machine& m, uint32_t c) {
+namespace {
+
+// The advance of SimAdvanceEvents, which then works out the run loop's
+// attention word.
+bool advance_events(Machine& m, uint32_t c) {
   Events& e = m.events;
   for (SimEventNode* n = e.pending; n; n = n->next) {
     if (n->period == 0) continue;
@@ -295,21 +317,31 @@ bool SimAdvanceEvents(Machine& m, uint32_t c) {
   return true;
 }
 
+}  // namespace
+
+bool SimAdvanceEvents(Machine& m, uint32_t cycles) {
+  const bool pending = advance_events(m, cycles);
+  refresh_attention(m);
+  return pending;
+}
+
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind) {
   Events& e = m.events;
   e.interval_number = number & 0xFF;
   if (kind == kIntervalOff) {
     e.interval_counter = 0;
-    return;
+  } else {
+    e.interval_counter = count + 1;
+    e.interval_reload = kind == kIntervalPeriodic ? count : 0;
   }
-  e.interval_counter = count + 1;
-  e.interval_reload = kind == kIntervalPeriodic ? count : 0;
+  refresh_attention(m);
 }
 
 void SimTickIntervalInterrupt(Machine& m) {
   Events& e = m.events;
   if (e.interval_counter == 0 || --e.interval_counter != 0) return;
   e.interval_counter = e.interval_reload;
+  if (e.interval_counter == 0) refresh_attention(m);
   const uint32_t level = e.level[e.interval_number];
   if (m.cpu.i == 1 && level < m.cpu.ilm) interrupt_entry(m, e.interval_number, level);
 }
@@ -320,6 +352,11 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   uint32_t vector = 0;
   m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
 
+  // The program goes on at the current cell, which in a run is ahead of
+  // PC: PC follows the cells of decoded instructions only when the run
+  // ends.
+  const SimMemoryCell* here = m.run.current_cell;
+  if (here && (here->address >> 16) == m.cpu.pcb) m.cpu.pc = static_cast<uint16_t>(here->address);
   const uint16_t frame[kFrameWords] = {
       static_cast<uint16_t>(m.cpu.a >> 16),
       static_cast<uint16_t>(m.cpu.a),
@@ -342,8 +379,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
   refresh_bank_cache(m);
   SimMemoryCell* cell = cell_at(m, target);
   if (!cell) {
-    m.run.stop_flags |= kStopNoCode;
-    m.run.stop_address = target;
+    record_abandoning_stop(m.run, kStopNoCode, target);
     throw RunExit{};
   }
   m.run.current_cell = cell;
@@ -352,6 +388,7 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
 void free_events(Machine& m) {
   free_list(m.events.timer);
   free_list(m.events.pending);
+  refresh_attention(m);
 }
 
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
@@ -362,6 +399,7 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
   if (bank_zero) {
     poke(m, cfg.stbyc_address, 0);
     m.cpu.low_power = 0;
+    refresh_attention(m);
     poke(m, kSoftwareReset, 6);
     m.cpu.tbr = 0xFFFC;
     poke(m, kTbrLow, 0xFC);

@@ -161,8 +161,7 @@ inline uint32_t pop_word(Machine* m, uint16_t* value) {
 // loop catches the exit. A recorded stop (a break hit) only sets the stop
 // flags and address, and the instruction completes.
 [[noreturn]] inline void abandon(Machine* m, uint32_t stop, uint32_t address) {
-  m->run.stop_flags |= stop;
-  m->run.stop_address = address;
+  record_abandoning_stop(m->run, stop, address);
   throw RunExit{};
 }
 

@@ -16,6 +16,10 @@
 #include "targets/wv513f3/exec_accumulator.h"
 #include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/exec_moves.h"
+#include "targets/wv513f3/exec_multiply_divide.h"
+#include "targets/wv513f3/exec_operand_alu.h"
+#include "targets/wv513f3/exec_operand_jumps.h"
+#include "targets/wv513f3/exec_operand_moves.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/opcode_ids.h"
@@ -164,6 +168,166 @@ constexpr std::array<ExecutorRow, sizeof...(I)> condition_rows(std::index_sequen
 }
 inline constexpr auto kConditionExecutors = condition_rows(std::make_index_sequence<std::size(branches::kConditions)>{});
 
+// The operand maps 4-19: each operation's register form and memory form,
+// in the order of the families. Where a row is one of the one-byte map's
+// shapes, it is the very routine of that map (MOV A,ea as MOV A,dir, ADD
+// A,ea as ADD A,dir).
+namespace operand_rows {
+using namespace operands;
+using accumulator::Alu;
+using R8 = Reg<8>;
+using R16 = Reg<16>;
+using R32 = Reg<32>;
+using I8 = Reg<8, NumberIn::kImmediate>;    // Ri of maps 13-19
+using I16 = Reg<16, NumberIn::kImmediate>;  // RWi of map 11 and maps 13-19
+using M8 = Mem<8>;
+using M16 = Mem<16>;
+using M32 = Mem<32>;  // also the 24-bit pointer and the effective address
+template <Alu Op, int W, class O>
+using IntoA = WithA<Op, W, O, Into::kA>;
+template <Alu Op, int W, class O>
+using IntoOperand = WithA<Op, W, O, Into::kOperand>;
+template <Unary Op, int W, class O>
+using On = OnOperand<Op, W, O>;
+template <int W, class From, class To>
+using Move = Transfer<W, From, To, MoveFlags::kMoveRule>;
+template <class From>
+using MoveAddress = Transfer<16, From, I16, MoveFlags::kNone>;
+template <Signedness S, int W, class O, DivideCycles K>
+using Div = Divide<S, W, O, K>;
+constexpr Signedness kU = Signedness::kUnsigned, kS = Signedness::kSigned;
+}  // namespace operand_rows
+
+inline constexpr auto kOperandMapExecutors = [] {
+  using namespace operand_rows;
+  using enum Alu;
+  using moves::Extend;
+  const ExecutorRow rows[] = {
+      // Map 4: long arithmetic with A, compare and branch.
+      both_instances<IntoA<kAdd, 32, R32>>(X::kAddlARl), both_instances<IntoA<kAdd, 32, M32>>(X::kAddlAEa),
+      both_instances<IntoA<kSubtract, 32, R32>>(X::kSublARl),
+      both_instances<IntoA<kSubtract, 32, M32>>(X::kSublAEa),
+      both_instances<CompareBranchWith<16, R16>>(X::kCwbneRwImm16),
+      both_instances<CompareBranchWith<16, M16>>(X::kCwbneEaImm16),
+      both_instances<IntoA<kCompare, 32, R32>>(X::kCmplARl), both_instances<IntoA<kCompare, 32, M32>>(X::kCmplAEa),
+      both_instances<IntoA<kAnd, 32, R32>>(X::kAndlARl), both_instances<IntoA<kAnd, 32, M32>>(X::kAndlAEa),
+      both_instances<IntoA<kOr, 32, R32>>(X::kOrlARl), both_instances<IntoA<kOr, 32, M32>>(X::kOrlAEa),
+      both_instances<IntoA<kXor, 32, R32>>(X::kXorlARl), both_instances<IntoA<kXor, 32, M32>>(X::kXorlAEa),
+      both_instances<CompareBranchWith<8, R8>>(X::kCbneRImm8), both_instances<CompareBranchWith<8, M8>>(X::kCbneEaImm8),
+
+      // Map 5: far jumps and calls, long operations, moves, MOVEA.
+      bank_instances<FarJump<R32>>(X::kJmppAtRl), bank_instances<FarJump<M32>>(X::kJmppAtEa),
+      bank_instances<FarCall<R32>>(X::kCallpAtRl), bank_instances<FarCall<M32>>(X::kCallpAtEa),
+      both_instances<On<Unary::kIncrement, 32, R32>>(X::kInclRl), both_instances<On<Unary::kIncrement, 32, M32>>(X::kInclEa),
+      both_instances<On<Unary::kDecrement, 32, R32>>(X::kDeclRl), both_instances<On<Unary::kDecrement, 32, M32>>(X::kDeclEa),
+      both_instances<LoadLongA<R32>>(X::kMovlARl), both_instances<LoadLongA<M32>>(X::kMovlAEa),
+      both_instances<StoreA<32, R32>>(X::kMovlRlA), both_instances<StoreA<32, M32>>(X::kMovlEaA),
+      both_instances<StoreImmediate<8, R8>>(X::kMovRImm8), bank_instances<MemoryImmediate<8>>(X::kMovEaImm8),
+      bank_instances<LoadAddressA<RegisterAddress<NumberIn::kAccess>>>(X::kMoveaARw),
+      bank_instances<LoadAddressA<M32>>(X::kMoveaAEa),
+
+      // Map 6: byte operations on one operand, moves and exchange with A.
+      both_instances<On<Unary::kRotateLeft, 8, R8>>(X::kRolcR), both_instances<On<Unary::kRotateLeft, 8, M8>>(X::kRolcEa),
+      both_instances<On<Unary::kRotateRight, 8, R8>>(X::kRorcR), both_instances<On<Unary::kRotateRight, 8, M8>>(X::kRorcEa),
+      both_instances<On<Unary::kIncrement, 8, R8>>(X::kIncR), both_instances<On<Unary::kIncrement, 8, M8>>(X::kIncEa),
+      both_instances<On<Unary::kDecrement, 8, R8>>(X::kDecR), both_instances<On<Unary::kDecrement, 8, M8>>(X::kDecEa),
+      both_instances<LoadA<R8, Extend::kZeroByte>>(X::kMovAR), both_instances<LoadA<M8, Extend::kZeroByte>>(X::kMovAEa),
+      both_instances<StoreA<8, R8>>(X::kMovRA), both_instances<StoreA<8, M8>>(X::kMovEaA),
+      both_instances<LoadA<R8, Extend::kSignByte>>(X::kMovxAR),
+      both_instances<LoadA<M8, Extend::kSignByte>>(X::kMovxAEa),
+      bank_instances<Exchange<8, AccumulatorLow<8>, R8>>(X::kXchAR),
+      bank_instances<Exchange<8, AccumulatorLow<8>, M8>>(X::kXchAEa),
+
+      // Map 7: near jumps and calls, word operations, moves and exchange
+      // with A.
+      bank_instances<NearJump<R16>>(X::kJmpAtRw), bank_instances<NearJump<M16>>(X::kJmpAtEa),
+      bank_instances<NearCall<R16>>(X::kCallAtRw), bank_instances<NearCall<M16>>(X::kCallAtEa),
+      both_instances<On<Unary::kIncrement, 16, R16>>(X::kIncwRw), both_instances<On<Unary::kIncrement, 16, M16>>(X::kIncwEa),
+      both_instances<On<Unary::kDecrement, 16, R16>>(X::kDecwRw), both_instances<On<Unary::kDecrement, 16, M16>>(X::kDecwEa),
+      both_instances<LoadA<R16, Extend::kWord>>(X::kMovwARw), both_instances<LoadA<M16, Extend::kWord>>(X::kMovwAEa),
+      both_instances<StoreA<16, R16>>(X::kMovwRwA), both_instances<StoreA<16, M16>>(X::kMovwEaA),
+      both_instances<StoreImmediate<16, R16>>(X::kMovwRwImm16),
+      bank_instances<MemoryImmediate<16>>(X::kMovwEaImm16),
+      bank_instances<Exchange<16, AccumulatorLow<16>, R16>>(X::kXchwARw),
+      bank_instances<Exchange<16, AccumulatorLow<16>, M16>>(X::kXchwAEa),
+
+      // Map 8: byte arithmetic into A, decrement and branch.
+      both_instances<IntoA<kAdd, 8, R8>>(X::kAddAR), both_instances<Acc<op::kAddDir>>(X::kAddAEa),
+      both_instances<IntoA<kSubtract, 8, R8>>(X::kSubAR), both_instances<Acc<op::kSubDir>>(X::kSubAEa),
+      both_instances<IntoA<kAddCarry, 8, R8>>(X::kAddcAR), both_instances<IntoA<kAddCarry, 8, M8>>(X::kAddcAEa),
+      both_instances<IntoA<kCompare, 8, R8>>(X::kCmpAR), both_instances<IntoA<kCompare, 8, M8>>(X::kCmpAEa),
+      both_instances<IntoA<kAnd, 8, R8>>(X::kAndAR), both_instances<IntoA<kAnd, 8, M8>>(X::kAndAEa),
+      both_instances<IntoA<kOr, 8, R8>>(X::kOrAR), both_instances<IntoA<kOr, 8, M8>>(X::kOrAEa),
+      both_instances<IntoA<kXor, 8, R8>>(X::kXorAR), both_instances<IntoA<kXor, 8, M8>>(X::kXorAEa),
+      both_instances<DecrementBranch<8, R8>>(X::kDbnzR), both_instances<DecrementBranch<8, M8>>(X::kDbnzEa),
+
+      // Map 9: byte arithmetic into the operand, SUBC, NEG, NOT.
+      both_instances<IntoOperand<kAdd, 8, R8>>(X::kAddRA), both_instances<IntoOperand<kAdd, 8, M8>>(X::kAddEaA),
+      both_instances<IntoOperand<kSubtract, 8, R8>>(X::kSubRA),
+      both_instances<IntoOperand<kSubtract, 8, M8>>(X::kSubEaA),
+      both_instances<IntoA<kSubCarry, 8, R8>>(X::kSubcAR), both_instances<IntoA<kSubCarry, 8, M8>>(X::kSubcAEa),
+      both_instances<On<Unary::kNegate, 8, R8>>(X::kNegR), both_instances<On<Unary::kNegate, 8, M8>>(X::kNegEa),
+      both_instances<IntoOperand<kAnd, 8, R8>>(X::kAndRA), both_instances<IntoOperand<kAnd, 8, M8>>(X::kAndEaA),
+      both_instances<IntoOperand<kOr, 8, R8>>(X::kOrRA), both_instances<IntoOperand<kOr, 8, M8>>(X::kOrEaA),
+      both_instances<IntoOperand<kXor, 8, R8>>(X::kXorRA), both_instances<IntoOperand<kXor, 8, M8>>(X::kXorEaA),
+      both_instances<On<Unary::kNot, 8, R8>>(X::kNotR), both_instances<On<Unary::kNot, 8, M8>>(X::kNotEa),
+
+      // Map 10: word arithmetic into A, decrement and branch.
+      both_instances<IntoA<kAdd, 16, R16>>(X::kAddwARw), both_instances<IntoA<kAdd, 16, M16>>(X::kAddwAEa),
+      both_instances<IntoA<kSubtract, 16, R16>>(X::kSubwARw),
+      both_instances<IntoA<kSubtract, 16, M16>>(X::kSubwAEa),
+      both_instances<IntoA<kAddCarry, 16, R16>>(X::kAddcwARw),
+      both_instances<IntoA<kAddCarry, 16, M16>>(X::kAddcwAEa),
+      both_instances<IntoA<kCompare, 16, R16>>(X::kCmpwARw), both_instances<IntoA<kCompare, 16, M16>>(X::kCmpwAEa),
+      both_instances<IntoA<kAnd, 16, R16>>(X::kAndwARw), both_instances<IntoA<kAnd, 16, M16>>(X::kAndwAEa),
+      both_instances<IntoA<kOr, 16, R16>>(X::kOrwARw), both_instances<IntoA<kOr, 16, M16>>(X::kOrwAEa),
+      both_instances<IntoA<kXor, 16, R16>>(X::kXorwARw), both_instances<IntoA<kXor, 16, M16>>(X::kXorwAEa),
+      both_instances<DecrementBranch<16, R16>>(X::kDwbnzRw), both_instances<DecrementBranch<16, M16>>(X::kDwbnzEa),
+
+      // Map 11: word arithmetic into the operand, SUBCW, NEGW, NOTW; the
+      // register forms' number is in immediate.
+      both_instances<IntoOperand<kAdd, 16, I16>>(X::kAddwRwA), both_instances<IntoOperand<kAdd, 16, M16>>(X::kAddwEaA),
+      both_instances<IntoOperand<kSubtract, 16, I16>>(X::kSubwRwA),
+      both_instances<IntoOperand<kSubtract, 16, M16>>(X::kSubwEaA),
+      both_instances<IntoA<kSubCarry, 16, I16>>(X::kSubcwARw),
+      both_instances<IntoA<kSubCarry, 16, M16>>(X::kSubcwAEa),
+      both_instances<On<Unary::kNegate, 16, I16>>(X::kNegwRw), both_instances<On<Unary::kNegate, 16, M16>>(X::kNegwEa),
+      both_instances<IntoOperand<kAnd, 16, I16>>(X::kAndwRwA), both_instances<IntoOperand<kAnd, 16, M16>>(X::kAndwEaA),
+      both_instances<IntoOperand<kOr, 16, I16>>(X::kOrwRwA), both_instances<IntoOperand<kOr, 16, M16>>(X::kOrwEaA),
+      both_instances<IntoOperand<kXor, 16, I16>>(X::kXorwRwA), both_instances<IntoOperand<kXor, 16, M16>>(X::kXorwEaA),
+      both_instances<On<Unary::kNot, 16, I16>>(X::kNotwRw), both_instances<On<Unary::kNot, 16, M16>>(X::kNotwEa),
+
+      // Map 12: multiply (fixed counts) and divide (counts by outcome:
+      // zero divisor, out of range, out of range stored, in range).
+      bank_instances<Multiply<kU, 8, R8, 2>>(X::kMuluAR), bank_instances<Multiply<kU, 8, M8, 3>>(X::kMuluAEa),
+      bank_instances<Multiply<kU, 16, R16, 4>>(X::kMuluwARw), bank_instances<Multiply<kU, 16, M16, 5>>(X::kMuluwAEa),
+      bank_instances<Multiply<kS, 8, R8, 4>>(X::kMulAR), bank_instances<Multiply<kS, 8, M8, 5>>(X::kMulAEa),
+      bank_instances<Multiply<kS, 16, R16, 6>>(X::kMulwARw), bank_instances<Multiply<kS, 16, M16, 7>>(X::kMulwAEa),
+      both_instances<Div<kU, 8, R8, DivideCycles{4, 4, 0, 9}>>(X::kDivuAR),
+      both_instances<Div<kU, 8, M8, DivideCycles{6, 5, 0, 11}>>(X::kDivuAEa),
+      both_instances<Div<kU, 16, R16, DivideCycles{4, 4, 0, 17}>>(X::kDivuwARw),
+      both_instances<Div<kU, 16, M16, DivideCycles{6, 5, 0, 19}>>(X::kDivuwAEa),
+      both_instances<Div<kS, 8, R8, DivideCycles{4, 5, 5, 11}>>(X::kDivAR),
+      both_instances<Div<kS, 8, M8, DivideCycles{5, 5, 13, 13}>>(X::kDivAEa),
+      both_instances<Div<kS, 16, R16, DivideCycles{4, 5, 5, 19}>>(X::kDivwARw),
+      both_instances<Div<kS, 16, M16, DivideCycles{5, 6, 21, 21}>>(X::kDivwAEa),
+
+      // Maps 13-19: register i (in immediate) and an operand. The
+      // flag-free words of MOVW RWi,ea are MOVEA's memory executors.
+      bank_instances<MoveAddress<RegisterAddress<NumberIn::kAccess>>>(X::kMoveaRwiRwk),
+      bank_instances<MoveAddress<M32>>(X::kMoveaRwiEa),
+      both_instances<Move<8, R8, I8>>(X::kMovRiRk), both_instances<Move<8, M8, I8>>(X::kMovRiEa),
+      both_instances<Move<16, R16, I16>>(X::kMovwRwiRwk), bank_instances<Move<16, M16, I16>>(X::kMovwRwiEa),
+      both_instances<Move<8, I8, R8>>(X::kMovRkRi), both_instances<Move<8, I8, M8>>(X::kMovEaRi),
+      both_instances<Move<16, I16, R16>>(X::kMovwRwkRwi), both_instances<Move<16, I16, M16>>(X::kMovwEaRwi),
+      bank_instances<Exchange<8, I8, R8>>(X::kXchRiRk), bank_instances<Exchange<8, I8, M8>>(X::kXchRiEa),
+      bank_instances<Exchange<16, I16, R16>>(X::kXchwRwiRwk), bank_instances<Exchange<16, I16, M16>>(X::kXchwRwiEa),
+  };
+  std::array<ExecutorRow, std::size(rows)> a{};
+  for (size_t i = 0; i < std::size(rows); ++i) a[i] = rows[i];
+  return a;
+}();
+
 }  // namespace executor_rows
 
 namespace detail {
@@ -187,6 +351,7 @@ constexpr std::array<ExecutorSlots, kExecFamilyCount> executor_array() {
   none.filled = 0;
   for (const ExecutorRow& r : executor_rows::kBuiltExecutors) take_row(a, r);
   for (const ExecutorRow& r : executor_rows::kConditionExecutors) take_row(a, r);
+  for (const ExecutorRow& r : executor_rows::kOperandMapExecutors) take_row(a, r);
   return a;
 }
 }  // namespace detail
@@ -212,6 +377,8 @@ static_assert([] {
   for (const ExecutorRow& r : executor_rows::kBuiltExecutors)
     if (!once(r)) return false;
   for (const ExecutorRow& r : executor_rows::kConditionExecutors)
+    if (!once(r)) return false;
+  for (const ExecutorRow& r : executor_rows::kOperandMapExecutors)
     if (!once(r)) return false;
   return true;
 }(), "one row for each built family");

@@ -92,6 +92,11 @@ struct DecodedInsn {
   uint16_t length;  // bytes, prefixes included; 0 when not decoded
   uint8_t rmw_flag;  // passed to every hook call made for the instruction
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
+  // The machine's hook generation when the instruction's bytes were last
+  // looked at for hooks, with bit 0 set when one of them has a hook; 0
+  // until then. A cached execution whose stamp is the machine's
+  // generation has nothing to tell any hook.
+  uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
   SimBreakCallback on_hit;
@@ -100,6 +105,13 @@ struct DecodedInsn {
 };
 static_assert(offsetof(DecodedInsn, target_bank_data) <= 64);
 static_assert(sizeof(DecodedInsn) == 96);
+
+// Code-break flag bits.
+inline constexpr uint8_t kBreakArmed = 0x01;
+inline constexpr uint8_t kBreakStops = 0x02;
+
+// The stamp bit of an instruction one of whose bytes has a hook.
+inline constexpr uint16_t kStampHooked = 0x01;
 
 // A data break hung on a cell; the nodes form one ring.
 struct AccessBreakNode {
@@ -254,10 +266,39 @@ struct RunState {
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;
+  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
+  // one word that the run loop tests once an instruction; kept up to date
+  // by whatever changes them during a run and worked out afresh when a
+  // run starts.
+  uint32_t attention;
+  // The code break last passed or hit, whose count the next run sets back
+  // to 0; null when none is remembered.
+  DecodedInsn* code_hit;
+  uint32_t code_hit_address;
+  // The plug-in's instruction events while a run has them active.
+  const struct InsEvents* plugin;
+};
+
+// The plug-in's calls around each instruction of a run.
+struct InsEvents {
+  // {address of the current instruction, cycle count low word}
+  void (*start)(const uint32_t* record);
+  // cycle count low word; answers extra cycles (signed)
+  int32_t (*end)(uint32_t cycles_low);
 };
 
 // The non-local exit of an abandoning stop; the run loop catches it.
 struct RunExit {};
+
+// The stop flags of an abandoning stop replace the break hits that the
+// instruction recorded before it (a read break, then a refused write of a
+// read-modify-write, is a refused write, 10, not 11), so that the run
+// status names the stop that ended the run; a reset request raised before
+// it stays pending.
+inline void record_abandoning_stop(RunState& r, uint32_t flags, uint32_t address) {
+  r.stop_flags = (r.stop_flags & kStopReset) | flags;
+  r.stop_address = address;
+}
 
 // The decoder state of the instruction being decoded (SimExecVariant,
 // SimBankGroup, SimInsnLength). variant and bank_group are 0 whenever no
@@ -328,6 +369,10 @@ struct Machine {
   // The plug-in's cell hook, whose answer decides whether it supplies or
   // absorbs a value; null while no plug-in takes part.
   SimCellHook value_hook = nullptr;
+  // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
+  // hook may have changed, so that decoded instructions look at their
+  // bytes' hooks again (DecodedInsn::hook_stamp).
+  uint16_t hook_generation = 2;
   MemorySettings settings;
 
   Machine();

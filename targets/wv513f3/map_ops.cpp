@@ -2,6 +2,7 @@
 // be done with them; the cells carry the decision byte by byte.
 #include <cstring>
 
+#include "targets/wv513f3/break_points.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -145,6 +146,7 @@ int32_t map_clear(Machine& m, bool all, uint32_t start, uint32_t end) {
     } else {
       result = enter_areas(m, start, end, 0);
       set_cells(m, start, end, 0, 1, nullptr);
+      forget_remembered_breaks_in(m, start, end);
     }
   }
   install_internal_hooks(m, false, 0xFFFF);

@@ -13,6 +13,7 @@
 #include "targets/wv513f3/executors.h"
 #include "targets/wv513f3/opcode_rows.h"
 #include "targets/wv513f3/pre_decoders.h"
+#include "targets/wv513f3/predecode_operand_maps.h"
 
 namespace wv513f3 {
 namespace {
@@ -92,6 +93,8 @@ constexpr void expand_ea_maps(Expanded& x) {
       const int32_t cycles = ea >= 8 && (row.other_eas >> ea & 1) ? row.other_cycles : h.cycles;
       set_record(x, row.map, b, h.form, h.exec, 0, cycles, h.not_taken,
                  ea_length(ea, row.further), row.mnemonic);
+      // The form names the operand layout; the routine is its group's.
+      x.opcodes.records[record_index(row.map, b)].predecode = operand_map_pre_decoder(row.map, b);
     }
     x.pre_decoders[row.map] += 2;
   }

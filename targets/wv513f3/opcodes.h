@@ -42,12 +42,14 @@
 //
 // Filling in: the rows of opcode_rows.h name every record's pre-decoder
 // form and executor families (opcode_ids.h). A pre-decoder joins by its
-// row in kBuiltPreDecoders (pre_decoders.h; the memory forms of maps 4-19
-// are the instances of predecode_memory.h), an executor family by its row
-// in kBuiltExecutors (executors.h); the operand routines of EaAccessTable
-// are generated (operand_routines.h). Whatever is not named there yet is
-// a placeholder (placeholders.h), and the test of the table lists the
-// records that still reach one.
+// row in kBuiltPreDecoders (pre_decoders.h); the records of maps 4-19 take
+// the pre-decoders of their operation groups instead
+// (predecode_operand_maps.h), their forms naming only the operand layout.
+// An executor family joins by its row in kBuiltExecutors or
+// kOperandMapExecutors (executors.h); the operand routines of
+// EaAccessTable are generated (operand_routines.h). Whatever is not named
+// there yet is a placeholder (placeholders.h), and the test of the table
+// lists the records that still reach one.
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,7 @@
 namespace wv513f3 {
 
 void stop_at_placeholder(Machine& m) {
-  m.run.stop_flags |= kStopGeneral;
-  m.run.stop_address = m.run.current_cell ? m.run.current_cell->address : 0;
+  record_abandoning_stop(m.run, kStopGeneral, m.run.current_cell ? m.run.current_cell->address : 0);
   throw RunExit{};
 }
 

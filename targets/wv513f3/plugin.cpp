@@ -40,6 +40,10 @@ int32_t command(int32_t command, intptr_t value) {
 
 int32_t peripheral_status() { return state().enabled ? state().peripheral_switch : -1; }
 
+// Events are active only with a bound host whose peripheral switch is on;
+// no host binds yet.
+const InsEvents* instruction_events() { return nullptr; }
+
 }  // namespace wv513f3::plugin
 
 extern "C" void* WvdiDllSetCommonHandle(void* handle) {
@@ -55,8 +59,14 @@ extern "C" int32_t WvdiDllInitPeripheral(void* module) {
 extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
 extern "C" int32_t WvdiEnvInitPort() { return wvdi::not_available(); }
 extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr*, int32_t, int32_t) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Clear_Cycle() { return wvdi::not_available(); }
-extern "C" int32_t Wvdi_Request_Abort(int32_t) { return wvdi::not_available(); }
+extern "C" int32_t Wvdi_Clear_Cycle() {
+  wv513f3::run::clear_counters();
+  return 0;
+}
+extern "C" int32_t Wvdi_Request_Abort(int32_t) {
+  wv513f3::run::request_abort();
+  return 0;
+}
 
 // The interrupt the plug-in raises: of the numbers whose level is below 7
 // the one with the lowest level (the first on a tie) becomes a one-shot

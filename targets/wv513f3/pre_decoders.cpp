@@ -73,7 +73,7 @@ void SimPreDecodePrefix(Machine* m, DecodedInsn* e, const OpcodeRecord*, uint32_
     }
     byte = SimFetchCodeByte(m, e);
     if (--budget == 0) {
-      m->run.stop_flags |= kStopInvalidated;
+      record_abandoning_stop(m->run, kStopInvalidated, m->run.stop_address);
       throw RunExit{};
     }
   }

@@ -3,7 +3,8 @@
 // opcodes are built here, the forms of the one-byte map are the instances
 // of predecode_one_byte.h; every other form is named by its row in
 // kBuiltPreDecoders as it is built, and resolves to the placeholder until
-// then.
+// then. The records of maps 4-19 do not go by form: theirs are the
+// pre-decoders of their operation groups (predecode_operand_maps.h).
 #pragma once
 
 #include <array>

@@ -1,10 +1,10 @@
 // The pre-decoder of the memory forms of maps 4-19 (ea 8-31), as a
 // template over the shape of a form: which routines it installs, whether
 // it is a read-modify-write, where its register goes and which operand
-// bytes follow the ea extension. A memory form's pre-decoder is the
-// instance of its shape, which its row in kBuiltPreDecoders names:
-//
-//   {PreForm::kEaReadLong, memory_pre_decoder(PreForm::kEaReadLong)}
+// bytes follow the ea extension. Each operation group's memory forms
+// are the instance of its group's shape (predecode_operand_maps.h); the
+// shape each form of the opcode rows stands for (memory_shape below) is
+// what the group tables are checked against.
 //
 // The executor and the cycle words come from the first record of the
 // form's half of its operation (op x 32 + 8; record 0x08 in maps 13-19,

@@ -204,8 +204,7 @@ inline void set_far_target(Machine* m, DecodedInsn* e, uint32_t bank, uint32_t o
   uint8_t* data = m->banks.data[bank];
   if (!data) {
     e->executor = nullptr;
-    m->run.stop_flags |= kStopNoCode;
-    m->run.stop_address = offset;
+    record_abandoning_stop(m->run, kStopNoCode, offset);
     throw RunExit{};
   }
   SimMemoryCell* cells = m->banks.cells[bank];

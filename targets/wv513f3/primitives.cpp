@@ -64,8 +64,7 @@ void trace_append(Machine& m, uint32_t address, uint32_t value, uint16_t kind) {
 }  // namespace
 
 void refuse_access(Machine& m, uint32_t stop, uint32_t address) {
-  m.run.stop_flags |= stop;
-  m.run.stop_address = address;
+  record_abandoning_stop(m.run, stop, address);
   throw RunExit{};
 }
 
@@ -187,8 +186,12 @@ void SimSetProgramCounter(Machine& m, uint32_t address) {
   trace_branch(m, address);
   m.cpu.pcb = static_cast<uint8_t>(address >> 16);
   refresh_bank_cache(m);
-  // PCB and the program pair name the missing bank when the run stops.
-  if (!m.run.program.data) refuse_access(m, kStopNoCode, address);
+  // PCB:PC and the program pair name the missing bank's address when the
+  // run stops.
+  if (!m.run.program.data) {
+    m.cpu.pc = static_cast<uint16_t>(address);
+    refuse_access(m, kStopNoCode, address);
+  }
   m.run.current_cell = &m.run.program.cells[address & 0xFFFF];
 }
 

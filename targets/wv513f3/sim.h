@@ -34,6 +34,9 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
 // changes.
 int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hook);
 void remove_all_hooks(Machine& m);
+// Every change of a cell's hook raises the hook generation, so that the
+// cached instructions over the cell look at their hooks again.
+void raise_hook_generation(Machine& m);
 void refresh_bank_cache(Machine& m);
 
 inline SimMemoryCell* cell_at(const Machine& m, uint32_t address) {
@@ -129,6 +132,9 @@ void refresh_register_bank(Machine& m);
 bool write_tbr(Machine& m, uint32_t value);
 // CPU reset; in a run only requested. False when bank 0xFF is missing.
 bool reset_cpu(Machine& m);
+// The reset itself, which the run loop carries out after the instruction
+// that requested it; false, and nothing reset, when bank 0xFF is missing.
+bool reset_cpu_in_place(Machine& m);
 
 // ---- Events, interrupts and the internal registers (events.cpp) --------------
 
@@ -137,6 +143,12 @@ inline constexpr uint32_t kRequestPeriodic = 0x01;
 // False when a node cannot be made.
 bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags);
 bool SimAdvanceEvents(Machine& m, uint32_t cycles);
+// The duties of a pass besides the instruction, in RunState::attention.
+inline constexpr uint32_t kAttendLowPower = 0x01;  // the CPU is in a low-power state
+inline constexpr uint32_t kAttendPlugin = 0x02;    // the plug-in's instruction events are active
+inline constexpr uint32_t kAttendEvents = 0x04;    // event processing is on and a list is not empty
+inline constexpr uint32_t kAttendInterval = 0x08;  // the interval counter runs
+void refresh_attention(Machine& m);
 void SimTickIntervalInterrupt(Machine& m);
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind);
 inline constexpr int kIntervalOff = 0, kIntervalOneShot = 1, kIntervalPeriodic = 2;

@@ -7,8 +7,7 @@ namespace wv513f3 {
 namespace {
 
 [[noreturn]] void stop(Machine& m, uint32_t flags, uint32_t address) {
-  m.run.stop_flags |= flags;
-  m.run.stop_address = address;
+  record_abandoning_stop(m.run, flags, address);
   throw RunExit{};
 }
 
@@ -49,12 +48,16 @@ void decode(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   r->predecode(&m, e, r, opcode);
   e->next_cell = &m.run.program.cells[c.pc];
   e->length = m.decode.length;
+  // The bytes may be others than before: their hooks are looked at anew.
+  e->hook_stamp = 0;
   empty.keep = true;
 }
 
-inline void execute(Machine& m, DecodedInsn* e) {
-  m.run.cycles += e->executor(&m, e);
+inline uint32_t execute(Machine& m, DecodedInsn* e) {
+  const uint32_t cycles = e->executor(&m, e);
+  m.run.cycles += cycles;
   ++m.run.instructions;
+  return cycles;
 }
 
 }  // namespace
@@ -71,23 +74,36 @@ void call_fetch_hook(Machine& m, SimMemoryCell& c, uint32_t size, const DecodedI
   m.run.cycles += static_cast<int64_t>(static_cast<int32_t>(extra));
 }
 
-void cached_fetch_hook(Machine& m, SimMemoryCell& c, DecodedInsn* entry) {
-  call_fetch_hook(m, c, 1, entry);
-  if (!entry->executor) stop(m, kStopInvalidated, m.run.stop_address);
+void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
+  // The instruction's cells lie in the cell's bank, the offsets wrapping
+  // within it.
+  const uint32_t offset = cell->address & 0xFFFF;
+  SimMemoryCell* const bank_cells = cell - offset;
+  const uint32_t n = entry->length;
+  if ((entry->hook_stamp & ~kStampHooked) != m.hook_generation) {
+    uint16_t stamp = m.hook_generation;
+    for (uint32_t i = 0; i < n; ++i)
+      if (bank_cells[(offset + i) & 0xFFFF].hook) stamp |= kStampHooked;
+    entry->hook_stamp = stamp;
+  }
+  if (!(entry->hook_stamp & kStampHooked)) return;
+  for (uint32_t i = 0; i < n; ++i) {
+    SimMemoryCell& c = bank_cells[(offset + i) & 0xFFFF];
+    if (!c.hook) continue;
+    call_fetch_hook(m, c, 1, entry);
+    if (!entry->executor) stop(m, kStopInvalidated, m.run.stop_address);
+  }
 }
 
-void step_decoding(Machine& m, SimMemoryCell* cell) {
+uint32_t step_decoding(Machine& m, SimMemoryCell* cell) {
   DecodedInsn* e = cell->decoded ? cell->decoded : entry_to_decode(m, cell);
   decode(m, cell, e);
-  if (!m.decode.decode_afresh) {
-    execute(m, e);
-    return;
-  }
+  if (!m.decode.decode_afresh) return execute(m, e);
   // A chain in which an instruction ran is not kept, so that the next
   // pass runs that instruction again.
   m.decode.decode_afresh = false;
   EmptyUnlessKept empty{e};
-  execute(m, e);
+  return execute(m, e);
 }
 
 }  // namespace wv513f3

@@ -2,7 +2,8 @@
 // the run loop repeats: the instruction at the current cell, decoded
 // through its opcode record the first time (the miss path) and taken from
 // its entry after that (the hit path), executed and counted. A cached
-// execution costs the hook test of its bytes and one indirect call.
+// execution costs one compare of its hook stamp and one indirect call:
+// its bytes' hooks are looked at only after a hook changed somewhere.
 //
 // The step leaves through RunExit on an abandoning stop (no code at the
 // current cell, a fetch outside a code area, an instruction a hook wrote
@@ -17,30 +18,30 @@
 
 namespace wv513f3 {
 
-// The miss path: decode, execute, count.
-void step_decoding(Machine& m, SimMemoryCell* cell);
-// Tells the hook of a cached instruction's byte of its fetch; a hook that
-// empties the entry stops the run with 0x4000.
-void cached_fetch_hook(Machine& m, SimMemoryCell& c, DecodedInsn* entry);
+// The miss path: decode, execute, count; answers the executor's cycles.
+uint32_t step_decoding(Machine& m, SimMemoryCell* cell);
+// The hit path's fetch reports: every byte of the cached instruction
+// whose cell has a hook is told of its fetch, after the entry's stamp was
+// brought up to the machine's hook generation; a hook that empties the
+// entry stops the run with 0x4000.
+void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry);
 
-inline void step_instruction(Machine& m) {
+// One instruction; answers the cycles its executor returned (the cycles
+// that hooks report for instruction bytes go to the counter at once and
+// are not part of them).
+inline uint32_t step_instruction(Machine& m) {
   SimMemoryCell* const cell = m.run.current_cell;
   DecodedInsn* const e = cell->decoded;
-  if (!e || !e->executor) [[unlikely]] {
-    step_decoding(m, cell);
-    return;
-  }
-  // The instruction's cells lie in the cell's bank, the offsets wrapping
-  // within it.
-  const uint32_t offset = cell->address & 0xFFFF;
-  SimMemoryCell* const bank_cells = cell - offset;
-  for (uint32_t i = 0, n = e->length; i < n; ++i) {
-    SimMemoryCell& c = bank_cells[(offset + i) & 0xFFFF];
-    if (c.hook) [[unlikely]]
-      cached_fetch_hook(m, c, e);
-  }
-  m.run.cycles += e->executor(&m, e);
+  if (!e || !e->executor) [[unlikely]]
+    return step_decoding(m, cell);
+  // A stamp of the current generation without the hook bit: no byte of
+  // the instruction has a hook, and none is looked at.
+  if (e->hook_stamp != m.hook_generation) [[unlikely]]
+    cached_fetch_hooks(m, cell, e);
+  const uint32_t cycles = e->executor(&m, e);
+  m.run.cycles += cycles;
   ++m.run.instructions;
+  return cycles;
 }
 
 inline void clear_decode_state(Machine& m) { m.decode = DecodeState{}; }

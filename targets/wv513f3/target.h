@@ -1,7 +1,7 @@
 // The module's mutable state in one object: the interface layer's part,
 // the session, the plug-in host, the RAM checker's channels, the go
-// budget, the block the architecture information hands the debugger and
-// the simulated machine. All of it is constant-initialised, so nothing
+// budget, execution control, the block the architecture information
+// hands the debugger and the simulated machine. All of it is constant-initialised, so nothing
 // runs when the module is loaded; the machine is made at its first use.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "targets/iface/records.h"
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/machine.h"
+#include "targets/wv513f3/exec_control.h"
 
 namespace wv513f3 {
 
@@ -48,6 +49,7 @@ struct Target {
   RamCheck ram_check{};
   // Instructions one go executes at most; kept across sessions.
   uint32_t go_budget = kDefaultGoBudget;
+  ExecControl exec{};
   // The block word 12 of the architecture information points to. It is
   // the debugger's to use; the target never writes it.
   uint8_t arch_block[kArchBlockSize]{};

@@ -1,4 +1,5 @@
-// The trace ring and the instruction trace rebuilt from it.
+// The trace ring and the instruction trace rebuilt from it. The
+// buffer-full stop mode is execution control's (run_control.cpp).
 #include "targets/iface/exports.h"
 #include "targets/iface/layer.h"
 
@@ -6,7 +7,6 @@
 extern "C" int32_t Wvdi16TrcClear() { return wvdi::not_available(); }
 extern "C" void Wvdi16TrcInit() { wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcRead(int32_t*, int32_t*, WvdiTraceFrame*) { return wvdi::not_available(); }
-extern "C" int32_t Wvdi16TrcReadBufferFullMode(int32_t*) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcReadBufferFullTraceMode(int32_t*) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcReadControl(int32_t*) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcReadIceData(int32_t*, int32_t, uint8_t*, int32_t*) {
@@ -33,7 +33,6 @@ extern "C" int32_t Wvdi16TrcSearch(const WvdiTraceSearch*, int32_t*, int32_t) {
 extern "C" int32_t Wvdi16TrcSearchInstruction(const WvdiTraceSearch*, int32_t*, int32_t) {
   return wvdi::not_available();
 }
-extern "C" int32_t Wvdi16TrcSetBufferFullMode(int32_t) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcSetBufferFullTraceMode(int32_t) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcSetControl(int32_t) { return wvdi::not_available(); }
 extern "C" int32_t Wvdi16TrcSetMode(int32_t) { return wvdi::not_available(); }

@@ -232,7 +232,10 @@ std::string instruction_length(const TargetModule& module, const std::vector<uin
   // given; missing ones are zero.
   uint8_t bytes[8] = {};
   std::copy_n(data.begin(), std::min(data.size(), std::size(bytes)), bytes);
-  return "inslen = " + std::to_string(call(module, "WvdiDecodeInsLen", {ptr(bytes)})) + tail();
+  // The call before the tail: the operands of one expression are not
+  // evaluated in order.
+  const int32_t r = call(module, "WvdiDecodeInsLen", {ptr(bytes)});
+  return "inslen = " + std::to_string(r) + tail();
 }
 
 }  // namespace
@@ -323,13 +326,16 @@ std::optional<std::string> machine_command(const TargetModule& module, const std
   }
   if (c == "reset") {
     if (words.size() != 1) return bad("reset");
-    return "reset = " + std::to_string(call(module, "WvdiExecResetMCU", {word(0)})) + tail();
+    const int32_t r = call(module, "WvdiExecResetMCU", {word(0)});
+    return "reset = " + std::to_string(r) + tail();
   }
   if (c == "chip") {
     if (!all_numbers || v.size() != 1) return bad("chip N");
     const ChipWord* code = chip_word(words[1]);
-    if (code) return "chip " + words[1] + " = " + std::to_string(call(module, "WvdiEnvSetChip", {word(code->argument)})) + tail();
-    return "chip " + std::to_string(v[0]) + " = " + std::to_string(call(module, "WvdiEnvSetChip", {word(v[0])})) + tail();
+    // The call before the tail: the operands of one expression are not
+    // evaluated in order.
+    const int32_t r = call(module, "WvdiEnvSetChip", {word(code ? code->argument : v[0])});
+    return "chip " + (code ? words[1] : std::to_string(v[0])) + " = " + std::to_string(r) + tail();
   }
   if (c == "dasm") {
     std::vector<uint8_t> data;

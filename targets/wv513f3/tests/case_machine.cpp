@@ -24,6 +24,7 @@ void CaseMachine::SetUp() {
   map(kProgramBank << 16, kProgramBank << 16 | 0xFFFF, 7);
   map(kDataBank << 16, kDataBank << 16 | 0x7FFF, 3);
   map(0x140000, 0x14FFFF, 3);
+  map(kReadOnlyBank << 16, kReadOnlyBank << 16 | 0xFFFF, 1);
   Cpu& c = m().cpu;
   c.dtb = kDataBank;
   c.adb = 0x14;

@@ -7,8 +7,8 @@
 //
 // The machine of every case: bank 0 read/write (I/O, the register banks,
 // the stacks: SSB:SSP 0:0800, USB:USP 0:0600), the program bank 0x12,
-// DTB 0x13 (read/write up to 0x7FFF) with DPR 0x01, ADB 0x14; no hooks,
-// branch trace off.
+// DTB 0x13 (read/write up to 0x7FFF) with DPR 0x01, ADB 0x14, bank 0x16
+// read-only; no hooks, branch trace off.
 #pragma once
 
 #include <array>
@@ -28,6 +28,7 @@ inline constexpr uint32_t kProgramBank = 0x12;
 inline constexpr uint32_t kCaseSection = 0x120000;
 inline constexpr uint32_t kDataBank = 0x13;
 inline constexpr uint32_t kDirectPage = 0x130100;  // DTB:DPR x 256
+inline constexpr uint32_t kReadOnlyBank = 0x16;
 inline constexpr uint16_t kSsp = 0x0800, kUsp = 0x0600;
 
 // A little-endian value of 1, 2 or 4 bytes at a 24-bit address.
@@ -61,7 +62,7 @@ struct Case {
   uint16_t expect_ps = 0;
   uint16_t expect_usp = kUsp;
   uint16_t expect_ssp = kSsp;
-  std::array<Memory, 2> expect_memory{};
+  std::array<Memory, 3> expect_memory{};
   // The branch marks (0x08, 0x10, 0x20) of the case's first cell.
   uint8_t marks = 0;
   uint64_t cycles = 0;

@@ -9,6 +9,7 @@
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/tests/case_machine.h"
 #include "targets/wv513f3/tests/executor_cases.h"
+#include "targets/wv513f3/tests/operand_map_cases.h"
 
 namespace executor_cases {
 // Cases print as their names.
@@ -100,6 +101,7 @@ std::string case_name(const ::testing::TestParamInfo<const Case*>& info) { retur
 std::vector<const Case*> all_cases() {
   std::vector<const Case*> v;
   for (const Case& c : executor_cases::kCases) v.push_back(&c);
+  for (const Case& c : executor_cases::kOperandMapCases) v.push_back(&c);
   return v;
 }
 

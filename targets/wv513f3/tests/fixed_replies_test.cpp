@@ -87,36 +87,30 @@ TEST_F(FixedReplies, ProbeReadsWriteTheirFixedOutputs) {
 }
 
 // Exports whose simulation comes later: each pushes error 1 and answers
-// -1 (or nothing, or a null pointer) until it is built.
+// -1 (or nothing, or a null pointer) until it is built. (Those of the
+// memory map that this simulator never offers are still among them.)
 const std::set<std::string> kNotYetOffered = {
-    "Wvdi16BreakMapInitialize", "Wvdi16BreakMapRead", "Wvdi16BreakMapSet", "Wvdi16CovCheckArea",
-    "Wvdi16CovClearData", "Wvdi16CovDisable", "Wvdi16CovEnable", "Wvdi16CovInitArea", "Wvdi16CovInitMap",
-    "Wvdi16CovReadCount", "Wvdi16CovReadData", "Wvdi16CovReadMapAttr", "Wvdi16CovReadStatus",
-    "Wvdi16CovSetArea", "Wvdi16CovSetMapAttr", "Wvdi16CovWriteData", "Wvdi16EnvReadCovMemMode",
-    "Wvdi16EnvSetCovMemMode", "Wvdi16EvtGetHitCountOfCodeEvent", "Wvdi16EvtGetHitCountOfDataEvent",
-    "Wvdi16ExecReadMode", "Wvdi16ExecSetMode", "Wvdi16MapSetAccessInRam", "Wvdi16MapSetAccessInRom",
-    "Wvdi16TrcClear", "Wvdi16TrcInit", "Wvdi16TrcRead", "Wvdi16TrcReadBufferFullMode",
-    "Wvdi16TrcReadBufferFullTraceMode", "Wvdi16TrcReadControl", "Wvdi16TrcReadIceData",
-    "Wvdi16TrcReadInstruction", "Wvdi16TrcReadMode", "Wvdi16TrcReadMulti",
-    "Wvdi16TrcReadMultiBlockFrameCount", "Wvdi16TrcReadMultiInstruction", "Wvdi16TrcReadMultiTraceMode",
-    "Wvdi16TrcReadMultiTraceSize", "Wvdi16TrcReadStatus", "Wvdi16TrcReadTraceDataBufFlag",
-    "Wvdi16TrcReadTraceEventMode", "Wvdi16TrcReadTrcEffective", "Wvdi16TrcSearch",
-    "Wvdi16TrcSearchInstruction", "Wvdi16TrcSetBufferFullMode", "Wvdi16TrcSetBufferFullTraceMode",
-    "Wvdi16TrcSetControl", "Wvdi16TrcSetMode", "Wvdi16TrcSetMultiTraceMode", "Wvdi16TrcSetMultiTraceSize",
-    "Wvdi16TrcSetStartControl", "Wvdi16TrcSetTraceEventMode", "Wvdi16TrcSetTraceFilter",
-    "Wvdi16TrcSetTrcCtrlMode", "Wvdi16TrcSetTrcDelay", "Wvdi16TrcSortStatus", "WvdiBrkCancelData",
-    "WvdiBrkCancelHard", "WvdiBrkCancelSoft", "WvdiBrkCancelWatch", "WvdiBrkGetDBreakMax",
-    "WvdiBrkGetDTrgBreakMax", "WvdiBrkGetHardBreakMax", "WvdiBrkGetHardTrgBreakMax",
-    "WvdiBrkGetHitCountOfDataBreak", "WvdiBrkGetHitCountOfHardBreak", "WvdiBrkGetHitCountOfSoftBreak",
-    "WvdiBrkGetSoftBreakMax", "WvdiBrkGetWatchBreakMax", "WvdiBrkSetData", "WvdiBrkSetHard", "WvdiBrkSetSoft",
-    "WvdiBrkSetWatch",
-    "WvdiEnvClearTimer", "WvdiEnvClrPortAddr", "WvdiEnvGetCycleEnable", "WvdiEnvInitPort", "WvdiEnvReadTimer",
-    "WvdiEnvReadTimerScale", "WvdiEnvSetCycleEnable", "WvdiEnvSetPortAddr", "WvdiEnvSetTimerScale",
-    "WvdiExecAbortMCU", "WvdiExecChkStepGo", "WvdiExecChkStepOver", "WvdiExecGetStepRange", "WvdiExecGoMCU",
-    "WvdiExecInit", "WvdiExecOneMCU", "WvdiExecReadStatusMCU", "WvdiExecSetStepRange", "WvdiExecStepMCU",
-    "WvdiExecStepOverMCU", "WvdiMapSetGuard", "WvdiMemReadEIB", "WvdiMemReadMon", "WvdiMemWriteEIB",
-    "WvdiMemWriteMon", "WvdiOtherClearAbortFlag", "WvdiOtherGetCycle", "WvdiOtherSetAbortFlag",
-    "WvdiTrcGetExtTraceBoard", "Wvdi_Clear_Cycle", "Wvdi_Request_Abort",
+    "Wvdi16CovCheckArea", "Wvdi16CovClearData", "Wvdi16CovDisable", "Wvdi16CovEnable", "Wvdi16CovInitArea",
+    "Wvdi16CovInitMap", "Wvdi16CovReadCount", "Wvdi16CovReadData", "Wvdi16CovReadMapAttr",
+    "Wvdi16CovReadStatus", "Wvdi16CovSetArea", "Wvdi16CovSetMapAttr", "Wvdi16CovWriteData",
+    "Wvdi16EnvReadCovMemMode", "Wvdi16EnvSetCovMemMode", "Wvdi16MapSetAccessInRam", "Wvdi16MapSetAccessInRom",
+    "Wvdi16TrcClear", "Wvdi16TrcInit", "Wvdi16TrcRead", "Wvdi16TrcReadBufferFullTraceMode",
+    "Wvdi16TrcReadControl", "Wvdi16TrcReadIceData", "Wvdi16TrcReadInstruction", "Wvdi16TrcReadMode",
+    "Wvdi16TrcReadMulti", "Wvdi16TrcReadMultiBlockFrameCount", "Wvdi16TrcReadMultiInstruction",
+    "Wvdi16TrcReadMultiTraceMode", "Wvdi16TrcReadMultiTraceSize", "Wvdi16TrcReadStatus",
+    "Wvdi16TrcReadTraceDataBufFlag", "Wvdi16TrcReadTraceEventMode", "Wvdi16TrcReadTrcEffective",
+    "Wvdi16TrcSearch", "Wvdi16TrcSearchInstruction", "Wvdi16TrcSetBufferFullTraceMode", "Wvdi16TrcSetControl",
+    "Wvdi16TrcSetMode", "Wvdi16TrcSetMultiTraceMode", "Wvdi16TrcSetMultiTraceSize", "Wvdi16TrcSetStartControl",
+    "Wvdi16TrcSetTraceEventMode", "Wvdi16TrcSetTraceFilter", "Wvdi16TrcSetTrcCtrlMode", "Wvdi16TrcSetTrcDelay",
+    "Wvdi16TrcSortStatus", "WvdiEnvClrPortAddr", "WvdiEnvInitPort", "WvdiEnvSetPortAddr", "WvdiMapSetGuard",
+    "WvdiMemReadEIB", "WvdiMemReadMon", "WvdiMemWriteEIB", "WvdiMemWriteMon", "WvdiTrcGetExtTraceBoard",
+};
+
+// Exports this simulator never offers, whatever is built: the break kinds
+// of the emulators.
+const std::set<std::string> kNeverOffered = {
+    "Wvdi16BreakMapRead", "Wvdi16BreakMapSet", "WvdiBrkCancelHard", "WvdiBrkCancelWatch", "WvdiBrkGetDTrgBreakMax",
+    "WvdiBrkGetHardTrgBreakMax", "WvdiBrkGetWatchBreakMax", "WvdiBrkSetHard", "WvdiBrkSetWatch",
 };
 
 bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
@@ -130,7 +124,8 @@ bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
 }
 
 TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
-  EXPECT_EQ(kNotYetOffered.size(), 104u);
+  EXPECT_EQ(kNotYetOffered.size(), 56u);
+  EXPECT_EQ(kNeverOffered.size(), 9u);
   const std::set<std::string> binding = {"WvdiDllGetArchInformation", "WvdiDllGetDebInformation", "WvdiDllInitialize",
                                          "WvdiDllSetCommonHandle", "WvdiDllInitPeripheral"};
   for (size_t i = 0; i < wvdi::kExportCount; ++i) {
@@ -139,7 +134,8 @@ TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
     if (binding.count(name)) continue;
     Call c = records_for(i, 0);
     bool not_offered = answers_not_offered(e, call(i, c));
-    bool expected = kNotYetOffered.count(name) || e.reply.kind == wvdi::ReplyKind::kNotOffered;
+    bool expected = kNotYetOffered.count(name) || kNeverOffered.count(name) ||
+                    e.reply.kind == wvdi::ReplyKind::kNotOffered;
     EXPECT_EQ(not_offered, expected) << name;
     simrun::clear_stand_in_results();
   }

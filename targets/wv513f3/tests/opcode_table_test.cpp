@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/placeholders.h"
 #include "targets/wv513f3/pre_decoders.h"
+#include "targets/wv513f3/predecode_operand_maps.h"
 
 namespace {
 
@@ -123,9 +125,7 @@ TEST(OpcodeTable, RecordsStillOnPlaceholders) {
             "0: 00-02 08-0A 0C 0E-0F 12-17 1A 1C-1F 24-27 2F 4C-4F 5C-5F 61-6B E0-EF\n"
             "1: 00-0F 18-2F 38-4F 58-6F 78-8F 98-AF B8-C7 E0-E7 F8-FF\n"
             "2: 00-3F 80-83 90-93 A0-A3 B0-B3 C0-C3 E0-E3\n"
-            "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n"
-            "4: 00-FF\n5: 00-FF\n6: 00-FF\n7: 00-FF\n8: 00-FF\n9: 00-FF\n10: 00-FF\n11: 00-FF\n12: 00-FF\n"
-            "13: 00-FF\n14: 00-FF\n15: 00-FF\n16: 00-FF\n17: 00-FF\n18: 00-FF\n19: 00-FF\n");
+            "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n");
 }
 
 // The words a variant pattern makes equal hold one routine, the others
@@ -156,13 +156,16 @@ TEST(OpcodeTable, VariantPatternsAndSharedShapesAreOneRoutine) {
   for (int b = 0xF0; b <= 0xFF; ++b) EXPECT_NE(r[b].executor[0], r[b == 0xFF ? 0xF0 : b + 1].executor[0]) << b;
 }
 
-// Each record holds the routines its facts name: the form's pre-decoder,
-// and executors everywhere but in the prefix and escape records.
+// Each record holds the routines its facts name: the form's pre-decoder
+// (in maps 4-19 its operation group's), and executors everywhere but in
+// the prefix and escape records.
 TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
   for (int i = 0; i < kRecordCount; ++i) {
     const OpcodeRecord& r = kFirstCoreTable.records[i];
     const RecordFacts& f = kFirstCoreFacts.facts[i];
-    EXPECT_EQ(r.predecode, kPreDecoders[static_cast<int>(f.form)]) << record_name(i);
+    const int map = i >> 8;
+    EXPECT_EQ(r.predecode, map >= 4 ? operand_map_pre_decoder(map, i & 0xFF) : kPreDecoders[static_cast<int>(f.form)])
+        << record_name(i);
     const bool none = f.kind == RecordKind::kPrefix || f.kind == RecordKind::kEscape;
     for (int v = 0; v < kVariantCount; ++v) {
       EXPECT_EQ(r.executor[v] == nullptr, none) << record_name(i) << ' ' << v;
@@ -171,6 +174,25 @@ TEST(OpcodeTable, RecordsHoldTheRoutinesTheirRowsName) {
       }
     }
   }
+}
+
+// Maps 4-12 have two pre-decoders for each of their 72 operation groups,
+// maps 13-19 two each: one for the eight register forms, one for the 24
+// memory forms, every one its own routine.
+TEST(OpcodeTable, EachOperandGroupHasItsTwoPreDecoders) {
+  std::set<SimPreDecoder> all;
+  for (int map = 4; map < kMapCount; ++map) {
+    std::set<SimPreDecoder> in_map;
+    for (int b = 0; b < kMapSize; ++b) {
+      const SimPreDecoder p = kFirstCoreTable.records[record_index(map, b)].predecode;
+      const int first = map < 13 ? (b & 0xE0) | (b & 0x18 ? 8 : 0) : (b & 0x18 ? 8 : 0);
+      EXPECT_EQ(p, kFirstCoreTable.records[record_index(map, first)].predecode) << record_name(record_index(map, b));
+      in_map.insert(p);
+    }
+    EXPECT_EQ(in_map.size(), map < 13 ? 16u : 2u) << map;
+    all.insert(in_map.begin(), in_map.end());
+  }
+  EXPECT_EQ(all.size(), 144u + 14u);
 }
 
 // The prefix, escape and undefined records are built with the table.

@@ -1,0 +1,200 @@
+// The arithmetic of the operand maps: the byte, word and long operations
+// between A and an operand (maps 4, 8-11), the one-operand operations
+// (rotates, increments, decrements, negations and complements of maps
+// 5-7, 9 and 11), the compare-and-branch instructions with an operand
+// (map 4) and the decrement-and-branch loops (maps 8 and 10). Each is one
+// semantic executor (executor_frame.h) over its operation, its width and
+// its operand's place (exec_operand_places.h).
+//
+// A memory form reads its operand first, writes it back (where the
+// operation does) before anything else changes, and only then stores A
+// and the flags: a refused read leaves everything as it was, a refused
+// write leaves A and the flags as they were, the read's register step
+// done.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/exec_accumulator.h"
+#include "targets/wv513f3/exec_operand_places.h"
+#include "targets/wv513f3/executor_frame.h"
+
+namespace wv513f3::operands {
+
+using accumulator::Alu;
+
+// Where the result of a two-operand operation goes.
+enum class Into : uint8_t {
+  kA,        // A op operand into A (the compares store nothing)
+  kOperand,  // operand op A back into the operand
+};
+
+namespace detail {
+
+// A result of the given width written to A: a byte sum or difference
+// zero-extended into AL, a byte of logic into the low byte of AL alone, a
+// word into AL, a long into A.
+template <Alu Op, int Width>
+inline void store_into_a(Cpu& c, uint32_t r) {
+  if constexpr (Width == 32) c.a = r;
+  else if constexpr (Width == 16) set_al(c, r);
+  else if constexpr (Op == Alu::kAnd || Op == Alu::kOr || Op == Alu::kXor) set_al_low_byte(c, r);
+  else set_al(c, r & 0xFF);
+}
+
+}  // namespace detail
+
+// ADDL, SUBL, CMPL, ANDL, ORL, XORL A,ea; ADD, SUB, ADDC, CMP, AND, OR,
+// XOR A,ea and ADD, SUB, AND, OR, XOR ea,A; SUBC A,ea; the word operations
+// of maps 10 and 11. After NCC a compare only reads its operand, so that
+// a memory operand still sees its hooks, breaks, marks and step.
+template <Alu Op, int Width, class Operand, Into Dest>
+struct WithA {
+  static_assert(Op != Alu::kNot && Op != Alu::kNegate);
+  static_assert(Dest == Into::kA || Op != Alu::kCompare);
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    constexpr uint32_t mask = WidthBits<Width>::mask;
+    Cpu& c = m->cpu;
+    uint32_t extra = 0;
+    const uint32_t x = Operand::read(m, e, extra) & mask;
+    if constexpr (!(NoFlags && Op == Alu::kCompare)) {
+      const uint32_t acc = c.a & mask;
+      const uint32_t a = Dest == Into::kA ? acc : x;
+      const uint32_t b = Dest == Into::kA ? x : acc;
+      uint32_t r = 0;
+      [[maybe_unused]] ArithmeticFlags f{};
+      if constexpr (Op == Alu::kAdd || Op == Alu::kAddCarry) {
+        r = (a + b + (Op == Alu::kAddCarry ? c.c : 0)) & mask;
+        f = add_rule<Width>(a, b, r);
+      } else if constexpr (Op == Alu::kSubtract || Op == Alu::kSubCarry || Op == Alu::kCompare) {
+        r = (a - b - (Op == Alu::kSubCarry ? c.c : 0)) & mask;
+        f = subtract_rule<Width>(a, b, r);
+      } else if constexpr (Op == Alu::kAnd) {
+        r = a & b;
+      } else if constexpr (Op == Alu::kOr) {
+        r = a | b;
+      } else {
+        r = a ^ b;
+      }
+      if constexpr (Dest == Into::kOperand) Operand::write(m, e, r, extra);
+      else if constexpr (Op != Alu::kCompare) detail::store_into_a<Op, Width>(c, r);
+      if constexpr (Op == Alu::kAnd || Op == Alu::kOr || Op == Alu::kXor) store_logic_flags<NoFlags>(c, sign_rule<Width>(r));
+      else store_flags<NoFlags>(c, f);
+    }
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+enum class Unary : uint8_t {
+  kRotateLeft,   // ROLC: (x << 1) | C, C from the top bit
+  kRotateRight,  // RORC: (x >> 1) | C << top, C from bit 0
+  kIncrement,    // INC, INCW, INCL: N Z V, C kept
+  kDecrement,    // DEC, DECW, DECL: N Z V, C kept
+  kNegate,       // NEG, NEGW: the subtract rule of 0 - x
+  kNot,          // NOT, NOTW: the logic rule
+};
+
+// An operation on one operand, written back to it. After NCC the rotates
+// still take C in, but the bit that leaves the operand is lost.
+template <Unary Op, int Width, class Operand>
+struct OnOperand {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    using W = WidthBits<Width>;
+    Cpu& c = m->cpu;
+    uint32_t extra = 0;
+    const uint32_t x = Operand::read(m, e, extra) & W::mask;
+    uint32_t r = 0;
+    if constexpr (Op == Unary::kRotateLeft) r = ((x << 1) | c.c) & W::mask;
+    else if constexpr (Op == Unary::kRotateRight) r = (x >> 1) | c.c << (Width - 1);
+    else if constexpr (Op == Unary::kIncrement) r = (x + 1) & W::mask;
+    else if constexpr (Op == Unary::kDecrement) r = (x - 1) & W::mask;
+    else if constexpr (Op == Unary::kNegate) r = (0 - x) & W::mask;
+    else r = ~x & W::mask;
+    Operand::write(m, e, r, extra);
+    if constexpr (!NoFlags) {
+      const SignFlags s = sign_rule<Width>(r);
+      if constexpr (Op == Unary::kRotateLeft || Op == Unary::kRotateRight) {
+        c.c = Op == Unary::kRotateLeft ? (W::sign(x) ? 1 : 0) : x & 1;
+        c.n = s.n;
+        c.z = s.z;
+      } else if constexpr (Op == Unary::kIncrement || Op == Unary::kDecrement) {
+        c.n = s.n;
+        c.z = s.z;
+        c.v = Op == Unary::kIncrement ? (!W::sign(x) && W::sign(r)) : (W::sign(x) && !W::sign(r));
+      } else if constexpr (Op == Unary::kNegate) {
+        store_flags<false>(c, subtract_rule<Width>(0, x, r));
+      } else {
+        store_logic_flags<false>(c, s);
+      }
+    }
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+};
+
+// CWBNE and CBNE with a register or memory operand: the operand minus the
+// immediate decides the branch; the marks and the branch record as every
+// conditional branch writes them, then the compare's flags (not after
+// NCC). A refused read stops before any mark.
+template <int Width, class Operand>
+struct CompareBranchWith {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    constexpr uint32_t mask = WidthBits<Width>::mask;
+    uint32_t extra = 0;
+    const uint32_t a = Operand::read(m, e, extra) & mask;
+    const uint32_t b = e->immediate & mask;
+    const uint32_t d = (a - b) & mask;
+    const bool taken = d != 0;
+    mark_branch(m, taken);
+    uint32_t cycles;
+    if (taken) {
+      branch_to(m, e->target_cell);
+      cycles = static_cast<uint32_t>(e->cycles);
+    } else {
+      fall_through(m, e);
+      cycles = static_cast<uint32_t>(e->cycles_not_taken);
+    }
+    store_flags<NoFlags>(m->cpu, subtract_rule<Width>(a, b, d));
+    return cycles + extra;
+  }
+};
+
+// DBNZ and DWBNZ: the operand is decremented and written back before the
+// branch is decided; taken while it is not 0. N, Z and V as a decrement
+// sets them, C kept. A refused write stops before any mark.
+template <int Width, class Operand>
+struct DecrementBranch {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    using W = WidthBits<Width>;
+    uint32_t extra = 0;
+    const uint32_t old = Operand::read(m, e, extra) & W::mask;
+    const uint32_t r = (old - 1) & W::mask;
+    Operand::write(m, e, r, extra);
+    const bool taken = r != 0;
+    mark_branch(m, taken);
+    uint32_t cycles;
+    if (taken) {
+      branch_to(m, e->target_cell);
+      cycles = static_cast<uint32_t>(e->cycles);
+    } else {
+      fall_through(m, e);
+      cycles = static_cast<uint32_t>(e->cycles_not_taken);
+    }
+    if constexpr (!NoFlags) {
+      Cpu& c = m->cpu;
+      const SignFlags s = sign_rule<Width>(r);
+      c.n = s.n;
+      c.z = s.z;
+      c.v = W::sign(old) && !W::sign(r);
+    }
+    return cycles + extra;
+  }
+};
+
+}  // namespace wv513f3::operands

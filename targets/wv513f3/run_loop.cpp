@@ -1,0 +1,173 @@
+#include "targets/wv513f3/run_loop.h"
+
+#include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/sim.h"
+#include "targets/wv513f3/step.h"
+
+namespace wv513f3 {
+namespace {
+
+inline constexpr uint32_t kRegisterBankBase = 0x180;
+inline constexpr uint32_t kRegisterBankSize = 16;
+
+// The inside-a-run flag, which turns a reset into a request, for as long
+// as the loop runs.
+struct InsideRun {
+  explicit InsideRun(Machine& m) : m_(m) { m.run.in_run = true; }
+  ~InsideRun() { m_.run.in_run = false; }
+  InsideRun(const InsideRun&) = delete;
+  InsideRun& operator=(const InsideRun&) = delete;
+
+ private:
+  Machine& m_;
+};
+
+// A pass of the CPU in a low-power state: no instruction, no count; the
+// events advance by one cycle, which is how a request wakes the CPU.
+[[gnu::noinline]] void low_power_pass(Machine& m) {
+  if (m.events.processing) SimAdvanceEvents(m, 1);
+}
+
+[[gnu::noinline]] void plugin_start(Machine& m) {
+  const uint32_t record[2] = {m.run.current_cell->address, static_cast<uint32_t>(m.run.cycles)};
+  m.run.plugin->start(record);
+}
+
+[[gnu::noinline]] void plugin_end(Machine& m) {
+  m.run.cycles += static_cast<int64_t>(m.run.plugin->end(static_cast<uint32_t>(m.run.cycles)));
+}
+
+// After an instruction that took cycles: the events, then the interval
+// source; either may take an interrupt.
+[[gnu::noinline]] void advance_time(Machine& m, uint32_t cycles) {
+  if (m.run.attention & kAttendEvents) SimAdvanceEvents(m, cycles);
+  if (m.events.interval_counter) SimTickIntervalInterrupt(m);
+}
+
+// The reset a program requested during the instruction, carried out now;
+// the run goes on at the reset address. False when that address has no
+// cells, the stop flags then saying 12.
+[[gnu::noinline]] bool carry_out_reset(Machine& m) {
+  RunState& r = m.run;
+  r.stop_flags = 0;
+  r.stop_address = 0;
+  if (!reset_cpu_in_place(m)) return true;
+  if (!r.program.cells) {
+    r.stop_flags = kStopNoCode;
+    r.stop_address = uint32_t{m.cpu.pcb} << 16 | m.cpu.pc;
+    return false;
+  }
+  r.current_cell = &r.program.cells[m.cpu.pc];
+  return true;
+}
+
+[[gnu::noinline]] void stop_without_code(Machine& m, const SimMemoryCell* c) {
+  m.run.stop_flags = kStopNoCode;
+  m.run.stop_address = c->address;
+}
+
+// The code break of the instruction the run arrives at: counted, its
+// call-back told when the count reaches the limit, the run stopped then
+// when the break stops; true when it does.
+[[gnu::noinline]] bool code_break_stops(Machine& m, const SimMemoryCell* c, DecodedInsn* e) {
+  RunState& r = m.run;
+  const auto before = static_cast<uint32_t>(e->hit_count);
+  e->hit_count = static_cast<int32_t>(before + 1);
+  if (before != e->limit) {
+    r.code_hit = e;
+    r.code_hit_address = c->address;
+    return false;
+  }
+  if (e->on_hit) e->on_hit(0, c->address);
+  if (!(e->break_flags & kBreakStops)) return false;
+  r.stop_address = c->address;
+  r.code_hit = e;
+  r.code_hit_address = c->address;
+  r.stop_flags |= kStopCodeBreak;
+  return true;
+}
+
+// The passes of a run; true when a stop ended them, false when the
+// budget ran out. An abandoning stop leaves by RunExit instead.
+bool run_passes(Machine& m, uint32_t& left) {
+  RunState& r = m.run;
+  uint32_t attention = r.attention;
+  while (left != 0) {
+    --left;
+    if (attention) [[unlikely]] {
+      if (attention & kAttendLowPower) {
+        low_power_pass(m);
+        attention = r.attention;
+        continue;
+      }
+      if (attention & kAttendPlugin) plugin_start(m);
+    }
+    const uint32_t cycles = step_instruction(m);
+    if (attention & kAttendPlugin) [[unlikely]]
+      plugin_end(m);
+    if (r.stop_flags) [[unlikely]] {
+      if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
+    }
+    attention = r.attention;
+    if ((attention & (kAttendEvents | kAttendInterval)) && cycles) [[unlikely]] {
+      advance_time(m, cycles);
+      attention = r.attention;
+    }
+    SimMemoryCell* const c = r.current_cell;
+    DecodedInsn* const e = c->decoded;
+    if (!e) [[unlikely]] {
+      // A code cell of a bank whose entries are not made yet has no break.
+      if (c->flags & kCellCode) continue;
+      stop_without_code(m, c);
+      return true;
+    }
+    if (e->break_flags & kBreakArmed) [[unlikely]]
+      if (code_break_stops(m, c, e)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+uint32_t RunLoop(Machine& m, uint32_t& budget) {
+  RunState& r = m.run;
+  Cpu& cpu = m.cpu;
+  refresh_bank_cache(m);
+  SimMemoryCell* const cells = r.program.cells;
+  if (!cells || !(cells[cpu.pc].flags & kCellCode)) {
+    r.stop_flags = kStopNoCode;
+    r.stop_address = uint32_t{cpu.pcb} << 16 | cpu.pc;
+    return kRunNoCode | cpu.low_power;
+  }
+  // The executors reach the general registers through the register-bank
+  // pointer, which bank 0 without memory leaves null.
+  if (!cpu.register_bank) {
+    r.stop_flags = kStopReadRefused;
+    r.stop_address = kRegisterBankBase + (cpu.rp & 0x1F) * kRegisterBankSize;
+    return kRunBadRead | cpu.low_power;
+  }
+  reset_remembered_breaks(m);
+  r.stop_flags = 0;
+  r.stop_address = 0;
+  clear_decode_state(m);
+  r.current_cell = &cells[cpu.pc];
+  refresh_attention(m);
+
+  uint32_t left = budget;
+  bool stopped = false;
+  {
+    const InsideRun inside(m);
+    try {
+      stopped = run_passes(m, left);
+    } catch (const RunExit&) {
+      stopped = true;
+    }
+  }
+  budget = stopped ? left + 1 : 0;
+  // A transfer that failed for want of its bank leaves PCB:PC at its target
+  // and the current cell behind.
+  if (const SimMemoryCell* c = r.current_cell; c && (c->address >> 16) == cpu.pcb) cpu.pc = c->address & 0xFFFF;
+  return run_status_of(r.stop_flags) | cpu.low_power;
+}
+
+}  // namespace wv513f3
