@@ -187,8 +187,8 @@ void mode_summary(LinkRun& run) {
   al.extended_sections = extended;
   run.lists.fills.clear();
   run.lists.check_sums.clear();
-  run.lists.fill_specs.clear();
-  run.lists.check_sum_specs.clear();
+  run.lists.fill_requests.clear();
+  run.lists.check_sum_requests.clear();
 }
 
 }  // namespace lnk

@@ -50,8 +50,8 @@ std::string_view comma_joined_argument(Cursor& in) {
 
 // The text is kept (it says the option was given); the entry read from
 // it only when the text reads without a fault.
-template <typename Spec, typename Read>
-void spec_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& texts, std::vector<Spec>& specs,
+template <typename Request, typename Read>
+void request_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& texts, std::vector<Request>& requests,
                  Read read) {
   const std::string_view text = comma_joined_argument(in);
   if (text.empty()) {
@@ -59,11 +59,11 @@ void spec_option(LinkRun& run, Cursor& in, std::vector<std::string_view>& texts,
     return;
   }
   texts.push_back(run.pool.copy(text));
-  SpecReading<Spec> r = read(texts.back(), run.pool.copy(in.option_text()));
+  RequestReading<Request> r = read(texts.back(), run.pool.copy(in.option_text()));
   if (r.fault)
     message(run, r.fault->number, r.fault->text);
   else
-    specs.push_back(std::move(*r.spec));
+    requests.push_back(std::move(*r.request));
 }
 
 }  // namespace
@@ -108,10 +108,10 @@ void opt_no_register_parameters(LinkRun& run, Cursor&) { run.settings.register_p
 void opt_set_rora(LinkRun& run, Cursor&) { run.settings.set_rora = true; }
 void opt_no_set_rora(LinkRun& run, Cursor&) { run.settings.set_rora = false; }
 void opt_fill(LinkRun& run, Cursor& in) {
-  spec_option(run, in, run.lists.fills, run.lists.fill_specs, read_fill_spec);
+  request_option(run, in, run.lists.fills, run.lists.fill_requests, read_fill_request);
 }
 void opt_check_sum(LinkRun& run, Cursor& in) {
-  spec_option(run, in, run.lists.check_sums, run.lists.check_sum_specs, read_check_sum_spec);
+  request_option(run, in, run.lists.check_sums, run.lists.check_sum_requests, read_check_sum_request);
 }
 
 void opt_no_library_search(LinkRun& run, Cursor&) {

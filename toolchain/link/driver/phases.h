@@ -1,6 +1,8 @@
 // The phases of a link after the defaults, in the order the driver runs
-// them. Each stands for the module that does its work; until that lands a
-// phase does nothing, and a run writes no output.
+// them (`kLinkSteps` in driver.cpp says under which conditions each
+// runs). Each calls the steps of the modules that do its work, looking at
+// the abort flag between them; the link stops early after a fatal
+// message or when memory ran out.
 #pragma once
 
 #include "toolchain/link/driver/run_state.h"

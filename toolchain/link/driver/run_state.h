@@ -89,7 +89,7 @@ enum SectionType : uint8_t {
   kWordUnknown = 255,
 };
 
-struct SectionSpec {
+struct PlacedSection {
   std::string_view name;  // a leading "@" kept: it selects address B
   bool wildcard = false;
   uint8_t type = kTypeAny;
@@ -100,7 +100,7 @@ struct SectionSpec {
 struct Placement {
   // kOffset (an offset in the current bank) comes only from an incremental base.
   enum class At : uint8_t { kNone = 0, kOffset = 1, kNumber = 2, kSymbol = 3 };
-  std::vector<SectionSpec> specs;
+  std::vector<PlacedSection> sections;
   At at = At::kNone;
   uint16_t low = 0;
   uint16_t high = 0;
@@ -158,8 +158,8 @@ struct OptionLists {
   std::vector<std::string_view> check_sums;
   // What they say, for the image and the map list; a text with a fault
   // has no entry here.
-  std::vector<FillSpec> fill_specs;
-  std::vector<CheckSumSpec> check_sum_specs;
+  std::vector<FillRequest> fill_requests;
+  std::vector<CheckSumRequest> check_sum_requests;
   // Names already taken, for the duplicate messages.
   std::unordered_set<std::string_view> area_names;
   std::unordered_set<std::string_view> placed_sections;

@@ -271,20 +271,20 @@ bool read_bank(LinkRun& run, Cursor& in, uint32_t& bank) {
 }
 
 // A section entry of -sc: [@]name[/type][/alignment] or [@]name/alignment.
-bool read_section_spec(LinkRun& run, Cursor& in, SectionSpec& spec) {
+bool read_placed_section(LinkRun& run, Cursor& in, PlacedSection& named) {
   std::string_view name;
   if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, name, true)) return false;
-  spec.name = run.pool.copy(name);
-  spec.wildcard = name.find('*') != std::string_view::npos;
-  run.lists.placements_use_wildcards |= spec.wildcard;
-  if (!next_is(in, '/')) return claim_section(run, spec.name);
+  named.name = run.pool.copy(name);
+  named.wildcard = name.find('*') != std::string_view::npos;
+  run.lists.placements_use_wildcards |= named.wildcard;
+  if (!next_is(in, '/')) return claim_section(run, named.name);
   uint8_t code;
   if (!read_section_word(run, in, code)) return false;
   if (is_alignment(code)) {
-    spec.alignment = alignment_of(code);
-    return claim_section(run, spec.name);
+    named.alignment = alignment_of(code);
+    return claim_section(run, named.name);
   }
-  spec.type = code;
+  named.type = code;
   if (next_is(in, '/')) {
     const size_t word_at = in.pos() + 1;
     if (!read_section_word(run, in, code)) return false;
@@ -293,18 +293,18 @@ bool read_section_spec(LinkRun& run, Cursor& in, SectionSpec& spec) {
       skip_gap(in);
       return unexpected(run, in);
     }
-    spec.alignment = alignment_of(code);
+    named.alignment = alignment_of(code);
   }
-  return claim_section(run, spec.name);
+  return claim_section(run, named.name);
 }
 
 bool parse_placements(LinkRun& run, Cursor& in) {
   do {
     Placement item;
     do {
-      SectionSpec spec;
-      if (!read_section_spec(run, in, spec)) return false;
-      item.specs.push_back(spec);
+      PlacedSection named;
+      if (!read_placed_section(run, in, named)) return false;
+      item.sections.push_back(named);
       if (!next_is(in, '+')) break;
       in.advance();
     } while (true);

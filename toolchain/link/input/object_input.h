@@ -14,7 +14,8 @@ void read_module_tables(LinkRun& run);
 // read as an input file is, from the member's format record on.
 void read_member(LinkRun& run, size_t input);
 
-// Link step 8: 1367 for each module whose name another module has.
+// After the library search: 1367 for each module whose name another
+// module has.
 void report_duplicate_modules(LinkRun& run);
 
 }  // namespace lnk

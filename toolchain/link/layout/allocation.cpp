@@ -232,12 +232,12 @@ void place_group(LinkRun& run, SectionGroup& g, uint16_t override_alignment, int
   g.size = loc.offset >= first ? loc.offset - first : 0;
 }
 
-void place_entry_name(LinkRun& run, const Placement& p, const SectionSpec& spec,
+void place_entry_name(LinkRun& run, const Placement& p, const PlacedSection& named,
                       const std::unordered_set<std::string_view>& copies) {
-  const bool at_b = !spec.name.empty() && spec.name[0] == '@';
-  const std::string_view name = at_b ? spec.name.substr(1) : spec.name;
+  const bool at_b = !named.name.empty() && named.name[0] == '@';
+  const std::string_view name = at_b ? named.name.substr(1) : named.name;
   const int kind = kind_of(p);
-  const uint16_t override_alignment = spec.alignment.value_or(0);
+  const uint16_t override_alignment = named.alignment.value_or(0);
   if (SectionGroup* g = find_group(run, name)) {
     if (!g->members_found) {
       run.model.location = Location{};
@@ -272,8 +272,8 @@ void place_option_lists(LinkRun& run) {
   for (const Placement& p : run.lists.placements) {
     check_abort(run);
     set_location_for(run, p);
-    for (const SectionSpec& spec : p.specs)
-      if (!spec.wildcard) place_entry_name(run, p, spec, copies);
+    for (const PlacedSection& named : p.sections)
+      if (!named.wildcard) place_entry_name(run, p, named, copies);
     leave_area(run);
   }
 }
@@ -553,8 +553,8 @@ const std::unordered_set<std::string_view>& copied_sections(LinkRun& run) {
   LinkModel& m = run.model;
   if (!m.copied_sections_known) {
     for (const Placement& p : run.lists.placements)
-      for (const SectionSpec& spec : p.specs)
-        if (!spec.wildcard && spec.name.size() > 1 && spec.name[0] == '@') m.copied_sections.insert(spec.name.substr(1));
+      for (const PlacedSection& named : p.sections)
+        if (!named.wildcard && named.name.size() > 1 && named.name[0] == '@') m.copied_sections.insert(named.name.substr(1));
     m.copied_sections_known = true;
   }
   return m.copied_sections;

@@ -19,7 +19,10 @@ enum class Marker : uint8_t { kNone, kByOption };
 void place_section(LinkRun& run, Section& section, Side side, bool report_absolute, uint16_t override_alignment,
                    int kind, Marker marker);
 
-// Link step 11.
+// Giving the merged sections and groups their addresses: `allocate`
+// picks the method by output kind and allocation level; sequential
+// placement in option order (-AL 0, and incremental output), or only the
+// sizes for relocatable output, where nothing gets an address.
 void allocate_sequential(LinkRun& run);
 void size_relocatable(LinkRun& run);
 void allocate(LinkRun& run);
@@ -46,7 +49,9 @@ bool left_to_place(const Section& section);
 // The groups no -sc entry placed, in option order, at the location.
 void place_groups_left(LinkRun& run);
 
-// Link steps 13 and 14.
+// After allocation: the sections in address order (copies of address B
+// among them) for the map list and the output, then the warnings for
+// entries of that list that overlap.
 void list_by_address(LinkRun& run);
 void check_overlaps(LinkRun& run);
 

@@ -101,9 +101,9 @@ struct EntryName {
   bool at_b = false;
   Side side() const { return at_b ? Side::kB : Side::kA; }
 };
-EntryName entry_name(const SectionSpec& spec) {
-  if (!spec.name.empty() && spec.name[0] == '@') return {spec.name.substr(1), true};
-  return {spec.name, false};
+EntryName entry_name(const PlacedSection& named) {
+  if (!named.name.empty() && named.name[0] == '@') return {named.name.substr(1), true};
+  return {named.name, false};
 }
 
 // Placed already: by its absolute address, an earlier entry or a group;
@@ -244,10 +244,10 @@ int alignment_rank(uint32_t alignment) {
 
 std::vector<FitObject> best_fit_order(LinkRun& run, const Placement& entry) {
   std::vector<FitObject> order;
-  for (const SectionSpec& spec : entry.specs) {
-    if (spec.wildcard) continue;
+  for (const PlacedSection& named : entry.sections) {
+    if (named.wildcard) continue;
     FitObject o;
-    o.name = entry_name(spec);
+    o.name = entry_name(named);
     o.order = order.size();
     if (SectionGroup* g = find_group(run, o.name.name)) {
       if (!g->members_found || g->members.empty()) continue;
@@ -347,9 +347,9 @@ void fit_object(LinkRun& run, AreaSpace& space, const FitObject& o,
 // entry is given the same bytes (a read-only copy at an address too).
 void place_in_sequence(LinkRun& run, AreaSpaces& areas, const Placement& entry,
                        const std::unordered_set<std::string_view>& copies) {
-  for (const SectionSpec& spec : entry.specs) {
-    if (spec.wildcard) continue;
-    const EntryName n = entry_name(spec);
+  for (const PlacedSection& named : entry.sections) {
+    if (named.wildcard) continue;
+    const EntryName n = entry_name(named);
     if (SectionGroup* g = find_group(run, n.name)) {
       if (!g->members_found)
         run.model.location = Location{};
@@ -505,11 +505,11 @@ struct FreeMap {
   void address_entry(const Placement& entry) {
     const int kind = static_cast<int>(entry.at);
     set_entry_location(run, entry);
-    for (const SectionSpec& spec : entry.specs) {
-      if (spec.wildcard) continue;
+    for (const PlacedSection& named : entry.sections) {
+      if (named.wildcard) continue;
       check_abort(run);
-      const EntryName n = entry_name(spec);
-      const uint16_t override_alignment = spec.alignment.value_or(0);
+      const EntryName n = entry_name(named);
+      const uint16_t override_alignment = named.alignment.value_or(0);
       if (SectionGroup* g = find_group(run, n.name)) {
         if (!g->members_found) continue;
         if (n.at_b)
@@ -547,11 +547,11 @@ struct FreeMap {
     }
     const std::string_view area = space->area->name;
     set_entry_location(run, entry);
-    for (const SectionSpec& spec : entry.specs) {
-      if (spec.wildcard) continue;
+    for (const PlacedSection& named : entry.sections) {
+      if (named.wildcard) continue;
       check_abort(run);
-      const EntryName n = entry_name(spec);
-      const uint16_t override_alignment = spec.alignment.value_or(0);
+      const EntryName n = entry_name(named);
+      const uint16_t override_alignment = named.alignment.value_or(0);
       SectionGroup* g = find_group(run, n.name);
       Section* s = g ? nullptr : find_section(run, n.name);
       if (g && (!g->members_found || g->members.empty())) continue;

@@ -46,7 +46,8 @@ class FreeBlocks {
   std::array<std::set<uint32_t>, kLengthClasses> by_length_;
 };
 
-// Link step 11 for -AL 1 and -AL 2 (absolute output with areas).
+// The allocation methods of absolute output with areas: best fit inside
+// each area (-AL 1) and the free map of all areas (-AL 2).
 void allocate_best_fit(LinkRun& run);
 void allocate_free_map(LinkRun& run);
 

@@ -17,12 +17,12 @@ inline constexpr std::string_view kRegisterBankLanguage = "L_V3QN-16";
 inline constexpr uint32_t kRegisterBankBase = 0x180;
 inline constexpr uint32_t kRegisterBankSize = 16;
 
-// Link step 7: the module of the reserved banks, one absolute DATA piece
+// After symbol resolution: the module of the reserved banks, one absolute DATA piece
 // each, merged after the input files. It belongs to no input file, so the
 // output neither counts nor writes it.
 void add_register_banks(LinkRun& run);
 
-// Link step 13: each piece with address B fixed gets the section index of
+// After allocation: each piece with address B fixed gets the section index of
 // its copy, after the module's own sections.
 void number_rom_copies(LinkRun& run);
 

@@ -53,10 +53,10 @@ bool read_placements(LinkRun& run, omf::BodyCursor& in, uint32_t count) {
     }
     const uint32_t names = in.get2();
     for (uint32_t n = 0; n < names && !in.failed; ++n) {
-      SectionSpec spec;
-      if (!read_name_entry(run, in, spec.name, spec.wildcard, spec.type)) return false;
-      run.lists.placements_use_wildcards |= spec.wildcard;
-      p.specs.push_back(spec);
+      PlacedSection named;
+      if (!read_name_entry(run, in, named.name, named.wildcard, named.type)) return false;
+      run.lists.placements_use_wildcards |= named.wildcard;
+      p.sections.push_back(named);
     }
     if (in.failed) return false;
     run.lists.placements.push_back(std::move(p));
@@ -115,8 +115,8 @@ size_t placement_head_size(const Placement& p) {
   return 1 + 2;
 }
 
-void write_names(SplitRecord& rec, const std::vector<SectionSpec>& specs) {
-  for (const SectionSpec& s : specs) {
+void write_names(SplitRecord& rec, const std::vector<PlacedSection>& sections) {
+  for (const PlacedSection& s : sections) {
     rec.room(2 + std::min<size_t>(s.name.size(), 255));
     rec.buffer().put1(name_byte(s.wildcard, s.type));
     rec.buffer().put_counted(s.name);
@@ -141,8 +141,8 @@ void write_placements(OutputFile& out, const std::vector<Placement>& list) {
       case Placement::At::kSymbol: b.put_counted(p.symbol); break;
       case Placement::At::kNone: break;
     }
-    b.put2(static_cast<uint32_t>(p.specs.size()));
-    write_names(rec, p.specs);
+    b.put2(static_cast<uint32_t>(p.sections.size()));
+    write_names(rec, p.sections);
   }
   rec.finish();
 }

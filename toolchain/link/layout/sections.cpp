@@ -12,7 +12,7 @@ std::string_view without_copy_mark(std::string_view name) {
   return !name.empty() && name[0] == '@' ? name.substr(1) : name;
 }
 
-std::string_view entry_name(const SectionSpec& s) { return s.name; }
+std::string_view entry_name(const PlacedSection& s) { return s.name; }
 std::string_view entry_name(const GroupMember& m) { return m.section; }
 
 // The candidate names of the patterns: each distinct (name, type) of a
@@ -89,8 +89,8 @@ void expand_placements(LinkRun& run, const std::vector<Candidate>& candidates) {
   OptionLists& l = run.lists;
   l.placements_as_given = l.placements;
   expand_lists(
-      run, l.placements, [](Placement& p) -> std::vector<SectionSpec>& { return p.specs; },
-      [](std::string_view name) { return SectionSpec{name, false, kTypeAny, std::nullopt}; }, candidates);
+      run, l.placements, [](Placement& p) -> std::vector<PlacedSection>& { return p.sections; },
+      [](std::string_view name) { return PlacedSection{name, false, kTypeAny, std::nullopt}; }, candidates);
 }
 
 void expand_groups(LinkRun& run, const std::vector<Candidate>& candidates) {

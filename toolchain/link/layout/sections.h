@@ -20,7 +20,9 @@ SectionGroup* find_group(const LinkRun& run, std::string_view name);
 // ROM areas first, then RAM areas; null when none has the name.
 const Area* find_area(const LinkRun& run, std::string_view name, LocationKind* kind = nullptr);
 
-// Link step 9.
+// Before allocation: the wildcard names of -sc and -gr expanded to the
+// sections they match, the pieces of every module merged into sections by
+// name, then the -gr groups built from the merged sections.
 void expand_section_patterns(LinkRun& run);
 void merge_sections(LinkRun& run);
 void build_groups(LinkRun& run);

@@ -110,13 +110,13 @@ void errors(MapList& map) {
   if (!any) text_line(page, 5, "** Nothing **");
 }
 
-std::string algorithm_text(const CheckSumSpec& spec) {
+std::string algorithm_text(const CheckSumRequest& request) {
   char text[32];
-  switch (spec.algorithm) {
-    case CheckSumAlgorithm::kSum16: std::snprintf(text, sizeof text, "SUM16=%1u", spec.parameter); break;
-    case CheckSumAlgorithm::kSum32: std::snprintf(text, sizeof text, "SUM32=%1u", spec.parameter); break;
-    case CheckSumAlgorithm::kCrc16: std::snprintf(text, sizeof text, "CRC16=0x%04X", spec.parameter); break;
-    case CheckSumAlgorithm::kCrc32: std::snprintf(text, sizeof text, "CRC32=0x%08X", spec.parameter); break;
+  switch (request.algorithm) {
+    case CheckSumAlgorithm::kSum16: std::snprintf(text, sizeof text, "SUM16=%1u", request.parameter); break;
+    case CheckSumAlgorithm::kSum32: std::snprintf(text, sizeof text, "SUM32=%1u", request.parameter); break;
+    case CheckSumAlgorithm::kCrc16: std::snprintf(text, sizeof text, "CRC16=0x%04X", request.parameter); break;
+    case CheckSumAlgorithm::kCrc32: std::snprintf(text, sizeof text, "CRC32=0x%08X", request.parameter); break;
   }
   return text;
 }
@@ -126,15 +126,15 @@ void check_sums(MapList& map) {
   ListPage& page = map.page;
   text_line(page, 0, "Check Sum(s)");
   text_line(page, 0, "  S_Addr.   -E_Addr.     Algorithm         Value");
-  for (const CheckSumSpec& spec : run.lists.check_sum_specs) {
+  for (const CheckSumRequest& request : run.lists.check_sum_requests) {
     bool first = true;
-    for (const AddressRange& r : spec.ranges) {
+    for (const AddressRange& r : request.ranges) {
       char text[96];
       if (first) {
-        const char* value_format = width_of(spec.algorithm) == 16 ? "0x%04X" : "0x%08X";
+        const char* value_format = width_of(request.algorithm) == 16 ? "0x%04X" : "0x%08X";
         char value[16];
-        std::snprintf(value, sizeof value, value_format, spec.result);
-        std::snprintf(text, sizeof text, "  0x%08X-0x%08X  %-16s %s", r.start, r.end, algorithm_text(spec).c_str(),
+        std::snprintf(value, sizeof value, value_format, request.result);
+        std::snprintf(text, sizeof text, "  0x%08X-0x%08X  %-16s %s", r.start, r.end, algorithm_text(request).c_str(),
                       value);
       } else {
         std::snprintf(text, sizeof text, "  0x%08X-0x%08X", r.start, r.end);

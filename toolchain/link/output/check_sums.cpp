@@ -27,17 +27,17 @@ std::array<uint32_t, 256> crc_table(int width, uint32_t polynomial, bool reflect
   return table;
 }
 
-CheckSum::CheckSum(const CheckSumSpec& spec)
-    : algorithm_(spec.algorithm),
-      parameter_(spec.parameter),
-      reflect_(spec.reflect),
-      final_xor_(spec.final_xor),
-      mask_(mask_of(width_of(spec.algorithm))),
+CheckSum::CheckSum(const CheckSumRequest& request)
+    : algorithm_(request.algorithm),
+      parameter_(request.parameter),
+      reflect_(request.reflect),
+      final_xor_(request.final_xor),
+      mask_(mask_of(width_of(request.algorithm))),
       value_(0) {
   if (!is_crc(algorithm_)) return;
   const int width = width_of(algorithm_);
   table_ = crc_table(width, parameter_, reflect_);
-  value_ = (reflect_ ? reflected(spec.initial & mask_, width) : spec.initial) & mask_;
+  value_ = (reflect_ ? reflected(request.initial & mask_, width) : request.initial) & mask_;
 }
 
 void CheckSum::feed(std::span<const uint8_t> bytes) {

@@ -38,7 +38,7 @@ inline constexpr uint32_t kCrc32Initial = 0xFFFFFFFF;
 inline constexpr uint32_t kCrc32FinalXor = 0xFFFFFFFF;
 
 // One -cs option.
-struct CheckSumSpec {
+struct CheckSumRequest {
   std::string_view text;       // the whole option text
   std::string algorithm_text;  // the algorithm field as written
   std::vector<AddressRange> ranges;  // in the order given
@@ -64,7 +64,7 @@ constexpr uint32_t stored_length(CheckSumAlgorithm a) { return static_cast<uint3
 // The running value of one -cs entry: fed range by range, in address order.
 class CheckSum {
  public:
-  explicit CheckSum(const CheckSumSpec& spec);
+  explicit CheckSum(const CheckSumRequest& request);
   void feed(std::span<const uint8_t> bytes);
   uint32_t result() const;
 

@@ -111,18 +111,18 @@ class Reader {
   std::optional<OptionFault> fault_;
 };
 
-template <typename Spec>
-SpecReading<Spec> finish(Reader& r, Spec& spec) {
-  SpecReading<Spec> out;
+template <typename Request>
+RequestReading<Request> finish(Reader& r, Request& request) {
+  RequestReading<Request> out;
   if (r.failed())
     out.fault = r.take_fault();
   else
-    out.spec = std::move(spec);
+    out.request = std::move(request);
   return out;
 }
 
 // -fill: the fields after the value, each a width or a byte order.
-bool fill_options(Reader& r, std::span<const std::string_view> fields, FillSpec& spec) {
+bool fill_options(Reader& r, std::span<const std::string_view> fields, FillRequest& request) {
   bool width_seen = false, order_seen = false;
   for (std::string_view f : fields) {
     if (f.empty()) return r.malformed();
@@ -130,24 +130,24 @@ bool fill_options(Reader& r, std::span<const std::string_view> fields, FillSpec&
       if (width_seen) return r.malformed();
       width_seen = true;
       if (f == "8")
-        spec.width = 8;
+        request.width = 8;
       else if (f == "16")
-        spec.width = 16;
+        request.width = 16;
       else if (f == "32")
-        spec.width = 32;
+        request.width = 32;
       else
         return r.malformed();
     } else if (f == "B" || f == "L") {
       if (order_seen) return r.malformed();
       order_seen = true;
-      spec.order = f == "B" ? ByteOrder::kBig : ByteOrder::kLittle;
+      request.order = f == "B" ? ByteOrder::kBig : ByteOrder::kLittle;
     }
     // Any other word is passed over.
   }
   return true;
 }
 
-void read_fill(Reader& r, FillSpec& spec) {
+void read_fill(Reader& r, FillRequest& request) {
   const std::string_view t = r.text();
   const size_t slash = t.find('/');
   const size_t comma = slash == std::string_view::npos ? slash : t.find(',', slash + 1);
@@ -156,14 +156,14 @@ void read_fill(Reader& r, FillSpec& spec) {
     return;
   }
   const std::vector<std::string_view> rest = split(t.substr(comma + 1), '/');
-  if (!r.address(t.substr(0, slash), spec.start) || !r.address(t.substr(slash + 1, comma - slash - 1), spec.end) ||
-      !r.number(rest[0], spec.value) || !fill_options(r, std::span(rest).subspan(1), spec))
+  if (!r.address(t.substr(0, slash), request.start) || !r.address(t.substr(slash + 1, comma - slash - 1), request.end) ||
+      !r.number(rest[0], request.value) || !fill_options(r, std::span(rest).subspan(1), request))
     return;
-  if (spec.end < spec.start) {
+  if (request.end < request.start) {
     r.malformed();
     return;
   }
-  if ((spec.width == 8 && spec.value > 0xFF) || (spec.width == 16 && spec.value > 0xFFFF)) r.out_of_range();
+  if ((request.width == 8 && request.value > 0xFF) || (request.width == 16 && request.value > 0xFFFF)) r.out_of_range();
 }
 
 struct AlgorithmName {
@@ -178,8 +178,8 @@ inline constexpr AlgorithmName kAlgorithms[] = {
 };
 
 // "name[=parameter][:initial/reflection/final]".
-bool read_algorithm(Reader& r, std::string_view field, CheckSumSpec& spec) {
-  spec.algorithm_text = std::string(field);
+bool read_algorithm(Reader& r, std::string_view field, CheckSumRequest& request) {
+  request.algorithm_text = std::string(field);
   const size_t colon = field.find(':');
   const std::string_view head = field.substr(0, colon);
   const size_t eq = head.find('=');
@@ -188,8 +188,8 @@ bool read_algorithm(Reader& r, std::string_view field, CheckSumSpec& spec) {
   for (const AlgorithmName& a : kAlgorithms)
     if (a.name == name) found = &a;
   if (!found) return r.malformed();
-  spec.algorithm = found->algorithm;
-  const bool crc16 = spec.algorithm == CheckSumAlgorithm::kCrc16;
+  request.algorithm = found->algorithm;
+  const bool crc16 = request.algorithm == CheckSumAlgorithm::kCrc16;
   std::vector<std::string_view> values;
   if (colon != std::string_view::npos) {
     const std::string_view tail = field.substr(colon + 1);
@@ -198,66 +198,66 @@ bool read_algorithm(Reader& r, std::string_view field, CheckSumSpec& spec) {
     if (second == std::string_view::npos) return r.malformed();
     values = {tail.substr(0, first), tail.substr(first + 1, second - first - 1), tail.substr(second + 1)};
   }
-  if (!is_crc(spec.algorithm)) {
+  if (!is_crc(request.algorithm)) {
     if (eq != std::string_view::npos) {
       const std::string_view mode = head.substr(eq + 1);
       if (mode != "0" && mode != "1" && mode != "2") return r.malformed();
-      spec.parameter = static_cast<uint32_t>(mode[0] - '0');
+      request.parameter = static_cast<uint32_t>(mode[0] - '0');
     }
     return true;
   }
-  spec.parameter = crc16 ? kCrc16Polynomial : kCrc32Polynomial;
-  spec.initial = crc16 ? kCrc16Initial : kCrc32Initial;
-  spec.reflect = true;
-  spec.final_xor = crc16 ? kCrc16FinalXor : kCrc32FinalXor;
+  request.parameter = crc16 ? kCrc16Polynomial : kCrc32Polynomial;
+  request.initial = crc16 ? kCrc16Initial : kCrc32Initial;
+  request.reflect = true;
+  request.final_xor = crc16 ? kCrc16FinalXor : kCrc32FinalXor;
   if (eq != std::string_view::npos) {
     const std::string_view polynomial = head.substr(eq + 1);
-    if (!r.number(polynomial, spec.parameter)) return false;
-    if (crc16 && spec.parameter > 0xFFFF) return r.fail(Msg::kBankTooHigh, polynomial);
+    if (!r.number(polynomial, request.parameter)) return false;
+    if (crc16 && request.parameter > 0xFFFF) return r.fail(Msg::kBankTooHigh, polynomial);
   }
   if (values.empty()) return true;
-  if (!r.number(values[0], spec.initial)) return false;
+  if (!r.number(values[0], request.initial)) return false;
   if (values[1] != "ON" && values[1] != "OFF") return r.malformed();
-  spec.reflect = values[1] == "ON";
-  if (!r.number(values[2], spec.final_xor)) return false;
+  request.reflect = values[1] == "ON";
+  if (!r.number(values[2], request.final_xor)) return false;
   // A 16-bit register cannot start from, nor end with, more bits.
-  if (crc16 && (spec.initial > 0xFFFF || spec.final_xor > 0xFFFF)) return r.out_of_range();
+  if (crc16 && (request.initial > 0xFFFF || request.final_xor > 0xFFFF)) return r.out_of_range();
   return true;
 }
 
 // "@address[/B|/L]".
-bool read_store(Reader& r, std::string_view field, CheckSumSpec& spec) {
-  if (spec.store) return r.malformed();
-  spec.store = true;
+bool read_store(Reader& r, std::string_view field, CheckSumRequest& request) {
+  if (request.store) return r.malformed();
+  request.store = true;
   const std::string_view at = field.substr(1);
   const size_t slash = at.find('/');
   if (slash != std::string_view::npos) {
     const std::string_view order = at.substr(slash + 1);
     if (order != "B" && order != "L") return r.malformed();
-    spec.order = order == "B" ? ByteOrder::kBig : ByteOrder::kLittle;
+    request.order = order == "B" ? ByteOrder::kBig : ByteOrder::kLittle;
   }
-  if (!r.number(at.substr(0, slash), spec.store_address)) return false;
-  return spec.store_address <= 0x1000000 - stored_length(spec.algorithm) || r.out_of_range();
+  if (!r.number(at.substr(0, slash), request.store_address)) return false;
+  return request.store_address <= 0x1000000 - stored_length(request.algorithm) || r.out_of_range();
 }
 
-void read_check_sum(Reader& r, CheckSumSpec& spec) {
+void read_check_sum(Reader& r, CheckSumRequest& request) {
   const std::vector<std::string_view> fields = split(r.text(), ',');
   size_t i = 0;
   for (; i < fields.size() && !fields[i].empty() && is_digit(fields[i][0]); ++i) {
     AddressRange range;
     if (!r.range(fields[i], range)) return;
-    spec.ranges.push_back(range);
+    request.ranges.push_back(range);
   }
-  if (spec.ranges.empty() || i == fields.size()) {
+  if (request.ranges.empty() || i == fields.size()) {
     r.malformed();
     return;
   }
-  if (!read_algorithm(r, fields[i++], spec)) return;
+  if (!read_algorithm(r, fields[i++], request)) return;
   bool fill_seen = false;
   for (; i < fields.size(); ++i) {
     const std::string_view f = fields[i];
     if (!f.empty() && f[0] == '@') {
-      if (!read_store(r, f, spec)) return;
+      if (!read_store(r, f, request)) return;
     } else if (!f.empty() && is_digit(f[0]) && !fill_seen) {
       fill_seen = true;
       uint32_t fill = 0;
@@ -266,7 +266,7 @@ void read_check_sum(Reader& r, CheckSumSpec& spec) {
         r.out_of_range();
         return;
       }
-      spec.fill = static_cast<uint8_t>(fill);
+      request.fill = static_cast<uint8_t>(fill);
     } else {
       r.malformed();
       return;
@@ -295,20 +295,20 @@ std::array<uint8_t, 4> fill_pattern(uint32_t value, uint8_t width, ByteOrder ord
   }
 }
 
-SpecReading<FillSpec> read_fill_spec(std::string_view argument, std::string_view option_text) {
+RequestReading<FillRequest> read_fill_request(std::string_view argument, std::string_view option_text) {
   Reader r(argument, option_text);
-  FillSpec spec;
-  spec.text = option_text;
-  read_fill(r, spec);
-  return finish(r, spec);
+  FillRequest request;
+  request.text = option_text;
+  read_fill(r, request);
+  return finish(r, request);
 }
 
-SpecReading<CheckSumSpec> read_check_sum_spec(std::string_view argument, std::string_view option_text) {
+RequestReading<CheckSumRequest> read_check_sum_request(std::string_view argument, std::string_view option_text) {
   Reader r(argument, option_text);
-  CheckSumSpec spec;
-  spec.text = option_text;
-  read_check_sum(r, spec);
-  return finish(r, spec);
+  CheckSumRequest request;
+  request.text = option_text;
+  read_check_sum(r, request);
+  return finish(r, request);
 }
 
 }  // namespace lnk

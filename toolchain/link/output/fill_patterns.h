@@ -16,7 +16,7 @@ namespace lnk {
 enum class Msg : uint16_t;
 
 // One -fill option.
-struct FillSpec {
+struct FillRequest {
   std::string_view text;  // the whole option text
   uint32_t start = 0;
   uint32_t end = 0;
@@ -34,15 +34,15 @@ struct OptionFault {
   std::string text;
 };
 
-template <typename Spec>
-struct SpecReading {
-  std::optional<Spec> spec;
+template <typename Request>
+struct RequestReading {
+  std::optional<Request> request;
   std::optional<OptionFault> fault;
 };
 
 // `argument`: the text after the option name; `option_text`: the whole
 // option as messages show it (the entry read keeps it, so it must outlive it).
-SpecReading<FillSpec> read_fill_spec(std::string_view argument, std::string_view option_text);
-SpecReading<CheckSumSpec> read_check_sum_spec(std::string_view argument, std::string_view option_text);
+RequestReading<FillRequest> read_fill_request(std::string_view argument, std::string_view option_text);
+RequestReading<CheckSumRequest> read_check_sum_request(std::string_view argument, std::string_view option_text);
 
 }  // namespace lnk

@@ -213,7 +213,7 @@ void OutputImage::write(const RecordSink& emit) const {
 
 bool image_in_force(const LinkRun& run) {
   return run.output_kind() == OutputKind::kAbsolute &&
-         (!run.lists.fill_specs.empty() || !run.lists.check_sum_specs.empty());
+         (!run.lists.fill_requests.empty() || !run.lists.check_sum_requests.empty());
 }
 
 void reserve_generated_module(LinkRun& run) {
@@ -221,18 +221,18 @@ void reserve_generated_module(LinkRun& run) {
 }
 
 bool generate_fill_sections(LinkRun& run, OutputImage& image) {
-  auto& sums = run.lists.check_sum_specs;
+  auto& sums = run.lists.check_sum_requests;
   bool cells_apart = true;
-  for (const CheckSumSpec& spec : sums) {
-    if (!spec.store) continue;
-    const uint32_t first = spec.store_address;
-    const uint32_t last = first + stored_length(spec.algorithm) - 1;
-    const bool inside = std::any_of(sums.begin(), sums.end(), [&](const CheckSumSpec& other) {
+  for (const CheckSumRequest& request : sums) {
+    if (!request.store) continue;
+    const uint32_t first = request.store_address;
+    const uint32_t last = first + stored_length(request.algorithm) - 1;
+    const bool inside = std::any_of(sums.begin(), sums.end(), [&](const CheckSumRequest& other) {
       return std::any_of(other.ranges.begin(), other.ranges.end(),
                          [&](const AddressRange& r) { return r.contains(first) || r.contains(last); });
     });
     if (inside) {
-      message(run, Msg::kCheckSumInRange, spec.text);
+      message(run, Msg::kCheckSumInRange, request.text);
       cells_apart = false;
     }
   }
@@ -242,14 +242,14 @@ bool generate_fill_sections(LinkRun& run, OutputImage& image) {
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules) image.describe_module(*module);
   }
-  for (const CheckSumSpec& spec : sums) {
-    for (const AddressRange& r : spec.ranges) image.generate(r, fill_pattern(spec.fill, 8, ByteOrder::kLittle));
-    if (spec.store)
-      image.generate({spec.store_address, spec.store_address + stored_length(spec.algorithm) - 1},
+  for (const CheckSumRequest& request : sums) {
+    for (const AddressRange& r : request.ranges) image.generate(r, fill_pattern(request.fill, 8, ByteOrder::kLittle));
+    if (request.store)
+      image.generate({request.store_address, request.store_address + stored_length(request.algorithm) - 1},
                      fill_pattern(0, 8, ByteOrder::kLittle));
   }
-  for (const FillSpec& spec : run.lists.fill_specs)
-    image.generate({spec.start, spec.end}, fill_pattern(spec.value, spec.width, spec.order));
+  for (const FillRequest& request : run.lists.fill_requests)
+    image.generate({request.start, request.end}, fill_pattern(request.value, request.width, request.order));
   return true;
 }
 
@@ -264,16 +264,16 @@ void collect_data_block(LinkRun& run, OutputImage& image, const BodyPlace& place
 
 void write_image(LinkRun& run, OutputImage& image, const RecordSink& emit) {
   image.build();
-  for (CheckSumSpec& spec : run.lists.check_sum_specs) {
-    CheckSum sum(spec);
-    for (const AddressRange& r : spec.ranges) image.read(r, [&](std::span<const uint8_t> bytes) { sum.feed(bytes); });
-    spec.result = sum.result();
+  for (CheckSumRequest& request : run.lists.check_sum_requests) {
+    CheckSum sum(request);
+    for (const AddressRange& r : request.ranges) image.read(r, [&](std::span<const uint8_t> bytes) { sum.feed(bytes); });
+    request.result = sum.result();
   }
-  for (const CheckSumSpec& spec : run.lists.check_sum_specs) {
-    if (!spec.store) continue;
-    const uint32_t length = stored_length(spec.algorithm);
-    const std::array<uint8_t, 4> bytes = stored_bytes(spec.result, length, spec.order);
-    image.store(spec.store_address, std::span<const uint8_t>(bytes.data(), length));
+  for (const CheckSumRequest& request : run.lists.check_sum_requests) {
+    if (!request.store) continue;
+    const uint32_t length = stored_length(request.algorithm);
+    const std::array<uint8_t, 4> bytes = stored_bytes(request.result, length, request.order);
+    image.store(request.store_address, std::span<const uint8_t>(bytes.data(), length));
   }
   image.write(emit);
 }

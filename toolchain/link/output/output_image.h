@@ -119,7 +119,8 @@ class OutputImage {
 
 // With -fill or -cs in an absolute link.
 bool image_in_force(const LinkRun& run);
-// Link step 1: the generated module takes number 0.
+// First in the link, before any module table is read: the generated
+// module takes number 0.
 void reserve_generated_module(LinkRun& run);
 
 // `generate_fill_sections`: the descriptors of the input modules, then

@@ -7,7 +7,8 @@
 
 namespace lnk {
 
-// Link step 15.
+// The last step of the link: the load module written to its work file,
+// with the fill and check-sum sections when an image is in force.
 void write_output_module(LinkRun& run);
 
 }  // namespace lnk

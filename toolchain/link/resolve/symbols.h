@@ -25,10 +25,12 @@ void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& def
 bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body);
 bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body);
 
-// Link step 6: the -df definitions, then every reference looked up.
+// After the library search: the symbols -df defines enter the public
+// table, then every external reference of the linked modules is looked up.
 void apply_symbol_definitions(LinkRun& run);
 void resolve_externals(LinkRun& run);
-// Link step 12: -e.
+// After allocation: the entry point the -e symbol names, its address
+// now known.
 void set_entry_point(LinkRun& run);
 
 // The value of external reference n of a module.

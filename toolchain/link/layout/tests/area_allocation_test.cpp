@@ -72,9 +72,9 @@ class Areas : public Linker {
     p.at = lnk::Placement::At::kSymbol;
     p.symbol = area;
     for (const char* n : names) {
-      lnk::SectionSpec spec;
-      spec.name = n;
-      p.specs.push_back(spec);
+      lnk::PlacedSection named;
+      named.name = n;
+      p.sections.push_back(named);
     }
   }
 };

@@ -62,7 +62,7 @@ TEST_F(Linker, SavedPlacementsFillTheirPartToTheLimit) {
   std::vector<std::string> names;
   for (int i = 0; i < 7; ++i) names.push_back(long_name + char('0' + i));
   names.push_back(short_name);
-  for (const std::string& n : names) first.specs.push_back({n, false, lnk::kTypeAny, std::nullopt});
+  for (const std::string& n : names) first.sections.push_back({n, false, lnk::kTypeAny, std::nullopt});
   lnk::Placement second;
   second.at = lnk::Placement::At::kSymbol;
   second.symbol = "A";
@@ -87,11 +87,11 @@ TEST_F(Linker, SavedPlacementsFillTheirPartToTheLimit) {
   EXPECT_EQ(read[0].at, lnk::Placement::At::kNumber);
   EXPECT_EQ(read[0].high, 1);
   EXPECT_EQ(read[0].low, 0x2000);
-  ASSERT_EQ(read[0].specs.size(), names.size());
-  EXPECT_EQ(read[0].specs.back().name, short_name);
+  ASSERT_EQ(read[0].sections.size(), names.size());
+  EXPECT_EQ(read[0].sections.back().name, short_name);
   EXPECT_EQ(read[1].at, lnk::Placement::At::kSymbol);
   EXPECT_EQ(read[1].symbol, "A");
-  EXPECT_TRUE(read[1].specs.empty());
+  EXPECT_TRUE(read[1].sections.empty());
   EXPECT_EQ(queued(), "");
 }
 

@@ -94,7 +94,7 @@ TEST_F(ListTables, ModulesUnitsAndSectionsFollowTheOutputsNumbering) {
 }
 
 TEST_F(ListTables, AGeneratedModuleTakesUnitZero) {
-  run().lists.fill_specs.emplace_back();
+  run().lists.fill_requests.emplace_back();
   run().model.modules_read = 1;  // the generated module is 0
   run().model.generated_section_starts = {0x4000, 0x10000};
   lnk::Module& a = module(input("a.obj"), "a");

@@ -14,20 +14,20 @@
 namespace {
 
 using lnk::CheckSum;
-using lnk::CheckSumSpec;
+using lnk::CheckSumRequest;
 
 constexpr std::string_view kDigits = "123456789";
 
 std::span<const uint8_t> digits() { return {reinterpret_cast<const uint8_t*>(kDigits.data()), kDigits.size()}; }
 
-CheckSumSpec spec_of(std::string_view argument) {
-  auto r = lnk::read_check_sum_spec(argument, argument);
-  EXPECT_TRUE(r.spec) << argument;
-  return r.spec ? *r.spec : CheckSumSpec{};
+CheckSumRequest request_of(std::string_view argument) {
+  auto r = lnk::read_check_sum_request(argument, argument);
+  EXPECT_TRUE(r.request) << argument;
+  return r.request ? *r.request : CheckSumRequest{};
 }
 
 uint32_t sum_of(std::string_view argument, std::span<const uint8_t> bytes) {
-  CheckSum sum(spec_of(argument));
+  CheckSum sum(request_of(argument));
   sum.feed(bytes);
   return sum.result();
 }
@@ -68,7 +68,7 @@ TEST(CheckSums, SumsTakeTheirModeOverTheirWidth) {
 
 TEST(CheckSums, TheValueRunsOnAcrossRanges) {
   for (std::string_view a : {"0/8,CRC32", "0/8,CRC16:0/OFF/0", "0/8,SUM32=1"}) {
-    CheckSum split(spec_of(a));
+    CheckSum split(request_of(a));
     split.feed(digits().subspan(0, 4));
     split.feed(digits().subspan(4));
     EXPECT_EQ(split.result(), sum_of(a, digits())) << a;

@@ -26,7 +26,7 @@ Fault fault_of(const Reading& r) {
   return {static_cast<uint16_t>(r.fault->number), r.fault->text};
 }
 
-TEST(FillSpecs, FaultsAndWhatTheyShow) {
+TEST(FillRequests, FaultsAndWhatTheyShow) {
   struct Case {
     std::string argument;
     uint16_t number;
@@ -53,7 +53,7 @@ TEST(FillSpecs, FaultsAndWhatTheyShow) {
   };
   for (const Case& c : cases) {
     const std::string option = "-fill " + c.argument;
-    const Fault f = fault_of(lnk::read_fill_spec(c.argument, option));
+    const Fault f = fault_of(lnk::read_fill_request(c.argument, option));
     EXPECT_EQ(f.number, c.number) << c.argument;
     if (c.number) {
       EXPECT_EQ(f.shown, c.shown.empty() ? option : c.shown) << c.argument;
@@ -61,27 +61,27 @@ TEST(FillSpecs, FaultsAndWhatTheyShow) {
   }
 }
 
-TEST(FillSpecs, FieldsAndDefaults) {
-  auto r = lnk::read_fill_spec("0x00FFF0/0x01000F,0x1234/16/B", "-fill");
-  ASSERT_TRUE(r.spec);
-  EXPECT_EQ(r.spec->start, 0x00FFF0u);
-  EXPECT_EQ(r.spec->end, 0x01000Fu);
-  EXPECT_EQ(r.spec->value, 0x1234u);
-  EXPECT_EQ(r.spec->width, 16);
-  EXPECT_EQ(r.spec->order, ByteOrder::kBig);
-  EXPECT_EQ(r.spec->text, "-fill");
+TEST(FillRequests, FieldsAndDefaults) {
+  auto r = lnk::read_fill_request("0x00FFF0/0x01000F,0x1234/16/B", "-fill");
+  ASSERT_TRUE(r.request);
+  EXPECT_EQ(r.request->start, 0x00FFF0u);
+  EXPECT_EQ(r.request->end, 0x01000Fu);
+  EXPECT_EQ(r.request->value, 0x1234u);
+  EXPECT_EQ(r.request->width, 16);
+  EXPECT_EQ(r.request->order, ByteOrder::kBig);
+  EXPECT_EQ(r.request->text, "-fill");
   // Blanks next to a comma and the quotes of the joined command line go;
   // "0X" is hexadecimal too; width 8, little-endian by default.
-  r = lnk::read_fill_spec("\"0X10/4096 ,\t 255\"", "-fill");
-  ASSERT_TRUE(r.spec);
-  EXPECT_EQ(r.spec->start, 0x10u);
-  EXPECT_EQ(r.spec->end, 4096u);
-  EXPECT_EQ(r.spec->value, 255u);
-  EXPECT_EQ(r.spec->width, 8);
-  EXPECT_EQ(r.spec->order, ByteOrder::kLittle);
+  r = lnk::read_fill_request("\"0X10/4096 ,\t 255\"", "-fill");
+  ASSERT_TRUE(r.request);
+  EXPECT_EQ(r.request->start, 0x10u);
+  EXPECT_EQ(r.request->end, 4096u);
+  EXPECT_EQ(r.request->value, 255u);
+  EXPECT_EQ(r.request->width, 8);
+  EXPECT_EQ(r.request->order, ByteOrder::kLittle);
 }
 
-TEST(FillSpecs, PatternKeepsToTheWidthAndOrder) {
+TEST(FillRequests, PatternKeepsToTheWidthAndOrder) {
   using P = std::array<uint8_t, 4>;
   EXPECT_EQ(lnk::fill_pattern(0xAB, 8, ByteOrder::kBig), (P{0xAB, 0xAB, 0xAB, 0xAB}));
   EXPECT_EQ(lnk::fill_pattern(0x1234, 16, ByteOrder::kBig), (P{0x12, 0x34, 0x12, 0x34}));
@@ -90,7 +90,7 @@ TEST(FillSpecs, PatternKeepsToTheWidthAndOrder) {
   EXPECT_EQ(lnk::fill_pattern(0x12345678, 32, ByteOrder::kLittle), (P{0x78, 0x56, 0x34, 0x12}));
 }
 
-TEST(CheckSumSpecs, FaultsAndWhatTheyShow) {
+TEST(CheckSumRequests, FaultsAndWhatTheyShow) {
   struct Case {
     std::string argument;
     uint16_t number;
@@ -129,7 +129,7 @@ TEST(CheckSumSpecs, FaultsAndWhatTheyShow) {
   };
   for (const Case& c : cases) {
     const std::string option = "-cs " + c.argument;
-    const Fault f = fault_of(lnk::read_check_sum_spec(c.argument, option));
+    const Fault f = fault_of(lnk::read_check_sum_request(c.argument, option));
     EXPECT_EQ(f.number, c.number) << c.argument;
     if (c.number) {
       EXPECT_EQ(f.shown, c.shown.empty() ? option : c.shown) << c.argument;
@@ -137,10 +137,10 @@ TEST(CheckSumSpecs, FaultsAndWhatTheyShow) {
   }
 }
 
-TEST(CheckSumSpecs, FieldsInAnyOrderAfterTheAlgorithm) {
-  auto r = lnk::read_check_sum_spec("0/0xFF, 0x200/0x2FF ,SUM32=2,0x5A,@0x300/B", "-cs");
-  ASSERT_TRUE(r.spec);
-  const lnk::CheckSumSpec& s = *r.spec;
+TEST(CheckSumRequests, FieldsInAnyOrderAfterTheAlgorithm) {
+  auto r = lnk::read_check_sum_request("0/0xFF, 0x200/0x2FF ,SUM32=2,0x5A,@0x300/B", "-cs");
+  ASSERT_TRUE(r.request);
+  const lnk::CheckSumRequest& s = *r.request;
   ASSERT_EQ(s.ranges.size(), 2u);
   EXPECT_EQ(s.ranges[1].start, 0x200u);
   EXPECT_EQ(s.ranges[1].end, 0x2FFu);
@@ -152,22 +152,22 @@ TEST(CheckSumSpecs, FieldsInAnyOrderAfterTheAlgorithm) {
   EXPECT_EQ(s.store_address, 0x300u);
   EXPECT_EQ(s.order, ByteOrder::kBig);
 
-  r = lnk::read_check_sum_spec("0/0xFF,CRC16", "-cs");
-  ASSERT_TRUE(r.spec);
-  EXPECT_EQ(r.spec->fill, 0xFF);
-  EXPECT_FALSE(r.spec->store);
-  EXPECT_EQ(r.spec->parameter, 0x8005u);
-  EXPECT_EQ(r.spec->initial, 0xFFFFu);
-  EXPECT_TRUE(r.spec->reflect);
-  EXPECT_EQ(r.spec->final_xor, 0u);
+  r = lnk::read_check_sum_request("0/0xFF,CRC16", "-cs");
+  ASSERT_TRUE(r.request);
+  EXPECT_EQ(r.request->fill, 0xFF);
+  EXPECT_FALSE(r.request->store);
+  EXPECT_EQ(r.request->parameter, 0x8005u);
+  EXPECT_EQ(r.request->initial, 0xFFFFu);
+  EXPECT_TRUE(r.request->reflect);
+  EXPECT_EQ(r.request->final_xor, 0u);
 
-  r = lnk::read_check_sum_spec("0/0xFF,CRC32=0x1EDC6F41:0/OFF/0x55", "-cs");
-  ASSERT_TRUE(r.spec);
-  EXPECT_EQ(r.spec->parameter, 0x1EDC6F41u);
-  EXPECT_EQ(r.spec->initial, 0u);
-  EXPECT_FALSE(r.spec->reflect);
-  EXPECT_EQ(r.spec->final_xor, 0x55u);
-  EXPECT_EQ(r.spec->order, ByteOrder::kLittle);
+  r = lnk::read_check_sum_request("0/0xFF,CRC32=0x1EDC6F41:0/OFF/0x55", "-cs");
+  ASSERT_TRUE(r.request);
+  EXPECT_EQ(r.request->parameter, 0x1EDC6F41u);
+  EXPECT_EQ(r.request->initial, 0u);
+  EXPECT_FALSE(r.request->reflect);
+  EXPECT_EQ(r.request->final_xor, 0x55u);
+  EXPECT_EQ(r.request->order, ByteOrder::kLittle);
 }
 
 }  // namespace

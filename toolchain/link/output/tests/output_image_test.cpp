@@ -217,7 +217,7 @@ TEST_F(FillSections, CheckSumRangesAndCellsComeFirstThenTheFills) {
   // The fill, made after the range, lies over its fill byte; the sum reads
   // both and its cells hold it.
   const uint32_t sum = 28 * 0x11 + 4 * 0x77;
-  EXPECT_EQ(run().lists.check_sum_specs[0].result, sum);
+  EXPECT_EQ(run().lists.check_sum_requests[0].result, sum);
   const auto& cells = image.regions()[0].bytes;
   ASSERT_EQ(cells.size(), 0x22u);
   EXPECT_EQ(cells[0x10], 0x77);
@@ -225,7 +225,7 @@ TEST_F(FillSections, CheckSumRangesAndCellsComeFirstThenTheFills) {
   EXPECT_EQ(cells[0x21], sum >> 8);
 }
 
-TEST_F(FillSections, AValueStoredInAnotherSpecsRangeStopsTheOutput) {
+TEST_F(FillSections, AValueStoredInAnotherRequestsRangeStopsTheOutput) {
   ASSERT_EQ(analysed({"-cs", "0/0xFF,SUM16,@0x1FF", "-cs", "0x200/0x2FF,CRC32"}), "");
   OutputImage image;
   EXPECT_FALSE(lnk::generate_fill_sections(run(), image));
