@@ -47,7 +47,10 @@ OmfRecordPtr decode_module_header(Fields& f) {
   h->header_kind = f.byte();
   h->header_flag = f.byte();
   copy_text(f, h->date, 14);
-  const bool optional = h->header_kind == 0 || h->header_kind == 1;
+  // The linker's layout (an absolute, relocatable or incremental module)
+  // holds the optional block; the low four bits of the class tell it from
+  // an object module's, as the linker has always read them.
+  const bool optional = (h->header_kind & 0x0F) != kClassObject;
   if (f.format2()) {
     h->module_count = f.long4();
     for (uint8_t& b : h->format2_bytes) b = f.byte();

@@ -75,6 +75,29 @@ TEST(OmfDecode, ModuleHeaderOptionalBlock) {
   EXPECT_EQ(r.module_count, 3u);
 }
 
+// The layout follows the low four bits of the class byte, as the linker
+// reads it: only an object module's class (2) has no optional block.
+TEST(OmfDecode, ModuleHeaderLayoutByTheClassNibble) {
+  const struct {
+    uint8_t module_class;
+    bool optional;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {0x12, false}, {0x10, true}, {0x21, true}, {3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.module_class));
+    OmfReader r = format1();
+    Body b;
+    b.u8(c.module_class).u8(0).text("00000000000000").u16(1).text("0103");
+    if (c.optional) b.str("L_V3QN-16").u8(0);
+    b.raw({8, 1, 2, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).str("m").str("V3QN-16L");
+    Decoded d = decode(r, 0x04, b);
+    ASSERT_EQ(d.code, 0);
+    const auto* h = omf_as<OmfModuleHeader>(d.record);
+    EXPECT_EQ(h->marker != 0, c.optional);
+    EXPECT_STREQ(h->module_name, "m");
+    EXPECT_STREQ(h->family_text, "V3QN-16L");
+  }
+}
+
 TEST(OmfDecode, SectionStartOfASegmentedModule) {
   OmfReader r = format1(2, 1, 16);
   Decoded d = decode(r, 0x12, Body().u8(0).u16(2).u16(0x1234).u8(1).u16(0xAAAA).u16(0).raw({0x1F, 0x9C}).str("RAM"));

@@ -25,10 +25,13 @@ namespace {
 
 constexpr uint8_t kFormatKindByte = omf::kFormat | omf::kLastPart;
 constexpr uint8_t kHeaderKindByte = omf::kModuleHeader | omf::kLastPart;
-constexpr uint8_t kProducerObject = 2;
 constexpr uint8_t kProducerAbsolute = 0;
 constexpr uint8_t kModelAny = 0x7F;
 constexpr uint8_t kLinkerControlSaved = '1';
+// omf::kFormatVersion ("0103") as the decoder gives it: two digits each.
+constexpr uint16_t kFormatMajor = 0x0001, kFormatRevision = 0x0003;
+static_assert(omf::kFormatVersion[0] == '0' && omf::kFormatVersion[1] == '1' && omf::kFormatVersion[2] == '0' &&
+              omf::kFormatVersion[3] == '3');
 
 
 // A file's tables as read, entered into the link only when the whole
@@ -104,39 +107,30 @@ bool read_header(FileReader& r) {
   LinkRun& run = r.run;
   if (!r.next()) return false;
   if (r.part.kind_byte() != kHeaderKindByte) return r.refuse(Msg::kBadRecord);
-  omf::BodyCursor in(r.part.body());
-  const uint8_t module_class = static_cast<uint8_t>(in.get1());
-  const uint8_t variant = static_cast<uint8_t>(in.get1());
-  in.bytes(omf::kDateDigits);
-  r.set.module_count = static_cast<uint16_t>(in.get2());
-  const auto version = in.bytes(4);
-  if (in.failed || std::memcmp(version.data(), omf::kFormatVersion, 4) != 0) return r.refuse(Msg::kBadRecord);
-  r.set.producer = static_cast<uint8_t>(variant << 4 | (module_class & 0x0F));
-  if ((module_class & 0x0F) != kProducerObject) {
-    in.bytes(in.get1());
-    const uint32_t level = in.get1();
-    if (in.failed) return r.refuse(Msg::kBadRecord);
-    if (level != 0) message(run, Msg::kInputWithErrors, r.file.name);
-    if ((module_class & 0x0F) == kProducerAbsolute) return r.refuse(Msg::kBadRecord);
+  if (omf::omf_decode_record(run.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
+    return r.refuse(Msg::kBadRecord);
+  const auto& h = *static_cast<const omf::OmfModuleHeader*>(r.decoded.get());
+  if (h.version_major != kFormatMajor || h.version_third != kFormatRevision)
+    return r.refuse(Msg::kBadRecord);
+  const uint8_t module_class = h.header_kind & 0x0F;
+  r.set.module_count = static_cast<uint16_t>(h.module_count);
+  r.set.producer = static_cast<uint8_t>(h.header_flag << 4 | module_class);
+  if (h.marker != 0) {
+    if (h.optional_flag != 0) message(run, Msg::kInputWithErrors, r.file.name);
+    if (module_class == kProducerAbsolute) return r.refuse(Msg::kBadRecord);
     if (r.set.incremental() && run.output_kind() == OutputKind::kRelocatable) return r.refuse(Msg::kBadRecord);
   }
-  const auto target = in.bytes(std::size(omf::kTargetDescription));
-  if (in.failed) return r.refuse(Msg::kBadRecord);
-  if (std::memcmp(target.data(), omf::kTargetDescription, target.size()) != 0) return r.refuse(Msg::kOtherTarget);
-  const bool entry = in.get1() != 0;
+  if (std::memcmp(h.machine, omf::kTargetDescription, sizeof h.machine) != 0) return r.refuse(Msg::kOtherTarget);
   EntryPoint point;
-  if (entry) {
+  if (h.entry_flag == 1) {
     point.present = true;
-    point.module_number = in.get2() + run.model.modules_read;
-    point.section_index = static_cast<uint16_t>(in.get2());
-    point.offset = static_cast<uint16_t>(in.get(omf::kAddressFieldWidth));
+    point.module_number = h.entry_module + run.model.modules_read;
+    point.section_index = static_cast<uint16_t>(h.entry_section);
+    point.offset = static_cast<uint16_t>(h.entry_offset);
   }
-  in.get1();  // reserved
-  r.set.module_name = counted_name(run, in);
-  const std::string_view family = counted_name(run, in);
-  if (in.failed) return r.refuse(Msg::kBadRecord);
+  r.set.module_name = r.name(h.module_name);
   r.tables.entry = point;
-  check_family(r, family);
+  check_family(r, r.name(h.family_text));
   return !r.file.unusable;
 }
 
