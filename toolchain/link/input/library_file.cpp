@@ -17,18 +17,6 @@ namespace {
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
-// Where the header body holds what the search reads.
-constexpr size_t kModuleCountAt = 1 + 2 * lib513::kDateLength;
-constexpr size_t kEntryCountAt = kModuleCountAt + 2;
-constexpr size_t kDirectoryAt = kEntryCountAt + 2;
-constexpr size_t kTagAt = kDirectoryAt + 4;
-static_assert(kModuleCountAt == 29 && kTagAt == 37);
-
-// A member descriptor: its fixed bytes, then the rest of a counted name.
-constexpr size_t kDescriptorFixed = lib513::kModuleEntryFixed - 1;
-constexpr size_t kMemberOffsetAt = lib513::kDateLength;
-static_assert(kDescriptorFixed == 24 && kMemberOffsetAt == 14);
-
 bool refuse(LinkRun& run, LibraryFile& lib, Msg msg) {
   lib.file.unusable = true;
   message(run, msg, lib.file.name);
@@ -38,14 +26,11 @@ bool refuse(LinkRun& run, LibraryFile& lib, Msg msg) {
 bool read_header(LinkRun& run, LibraryFile& lib) {
   RecordPart part;
   if (read_record(run, &lib.file, part) != 0) return false;
-  omf::BodyCursor in(part.body());
-  in.bytes(kModuleCountAt);
-  lib.module_count = static_cast<uint16_t>(in.get2());
-  lib.entry_count = static_cast<uint16_t>(in.get2());
-  lib.directory_at = in.get4();
-  const auto tag = in.bytes(in.get1());
-  if (in.failed || std::string_view(reinterpret_cast<const char*>(tag.data()), tag.size()) != lib513::kLibraryTag)
-    return refuse(run, lib, Msg::kOtherTarget);
+  lib513::HeaderFields h;
+  if (!lib513::decode_header(part.body(), h) || h.tag != lib513::kLibraryTag) return refuse(run, lib, Msg::kOtherTarget);
+  lib.module_count = h.module_count;
+  lib.entry_count = h.symbol_count;
+  lib.directory_at = h.symbol_offset;
   return true;
 }
 
@@ -57,15 +42,15 @@ bool read_directory(LinkRun& run, LibraryFile& lib) {
   while (lib.directory.size() < lib.entry_count) {
     if (read_record(run, &lib.file, part) != 0) return false;
     if (part.kind() != omf::kSymbolIndex) return refuse(run, lib, Msg::kBadRecord);
-    omf::BodyCursor in(part.body());
-    while (!in.done() && lib.directory.size() < lib.entry_count) {
+    const auto body = part.body();
+    for (size_t at = 0; at < body.size() && lib.directory.size() < lib.entry_count;) {
+      lib513::SymbolIndexEntry entry;
+      if (!lib513::next_symbol_entry(body, at, entry)) return refuse(run, lib, Msg::kBadRecord);
       LibraryFile::Entry e;
-      e.member = static_cast<uint16_t>(in.get2());
-      const auto name = in.bytes(in.get1());
-      if (in.failed) return refuse(run, lib, Msg::kBadRecord);
+      e.member = entry.module;
       e.name_at = static_cast<uint32_t>(lib.names.size());
-      e.name_length = static_cast<uint8_t>(name.size());
-      lib.names.append(name.begin(), name.end());
+      e.name_length = static_cast<uint8_t>(entry.name.size());
+      lib.names.append(entry.name);
       lib.directory.push_back(e);
     }
   }
@@ -82,12 +67,11 @@ bool read_table_part(LinkRun& run, LibraryFile& lib) {
   if (part.kind() != omf::kModuleIndex) return refuse(run, lib, Msg::kBadRecord);
   const auto body = part.body();
   for (size_t at = 0; at < body.size();) {
-    if (body.size() - at < kDescriptorFixed + 1 || body.size() - at - kDescriptorFixed - 1 < body[at + kDescriptorFixed])
-      return refuse(run, lib, Msg::kBadRecord);
-    lib.member_at.push_back(lib513::get32(body, at + kMemberOffsetAt));
-    lib.member_size.push_back(lib513::get32(body, at + kMemberOffsetAt + 4));
+    lib513::ModuleIndexEntry entry;
+    if (!lib513::next_module_entry(body, at, entry)) return refuse(run, lib, Msg::kBadRecord);
+    lib.member_at.push_back(entry.offset);
+    lib.member_size.push_back(entry.size);
     lib.member_checked.push_back(false);
-    at += kDescriptorFixed + 1 + body[at + kDescriptorFixed];
   }
   lib.table_next = part.position + part.length;
   lib.table_ended = part.last();
