@@ -123,10 +123,11 @@ void write_summary(LinkRun& run, OutputFile& out, const Module& module) {
 }
 
 // A piece's section record, or its copy's: the same shape at another
-// address, under another name and with other access bits.
-void write_section_record(OutputFile& out, const SectionPiece& p, uint8_t placement, uint32_t address, uint8_t r,
-                          uint8_t w, std::string_view name) {
-  omf::PartBuffer b;
+// address, under another name and with other access bits. One buffer
+// serves every record of the tables: a buffer of a part's size made for
+// each of them cost 2.6% of the instructions of the link benchmark.
+void write_section_record(OutputFile& out, omf::PartBuffer& b, const SectionPiece& p, uint8_t placement,
+                          uint32_t address, uint8_t r, uint8_t w, std::string_view name) {
   b.start(omf::kSection);
   b.put1(placement);
   b.put2(bank_of(address));
@@ -148,18 +149,17 @@ uint8_t placement_written(const LinkRun& run, const SectionPiece& p) {
   return !absolute(run) && (p.relocatable() || p.keeps_relocatability) ? 1 : 0;
 }
 
-void write_piece(LinkRun& run, OutputFile& out, const SectionPiece& p) {
-  write_section_record(out, p, placement_written(run, p), p.a.address, p.r, copied(run, p) ? 1 : p.w, p.name);
+void write_piece(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
+  write_section_record(out, b, p, placement_written(run, p), p.a.address, p.r, copied(run, p) ? 1 : p.w, p.name);
 }
 
-void write_copy(LinkRun& run, OutputFile& out, const SectionPiece& p) {
-  write_section_record(out, p, placement_written(run, p), p.b.address, 1, 0, rom_copy_name(run, p.name));
+void write_copy(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
+  write_section_record(out, b, p, placement_written(run, p), p.b.address, 1, 0, rom_copy_name(run, p.name));
 }
 
 // The generated module of -fill and -cs: its summary and one section
 // record a generated section, in number order.
-void write_generated_tables(LinkRun& run, OutputFile& out, const OutputImage& image) {
-  omf::PartBuffer b;
+void write_generated_tables(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const OutputImage& image) {
   b.start(omf::kSummary);
   b.put1(0);
   b.put2(static_cast<uint32_t>(image.generated().size()));
@@ -190,19 +190,20 @@ void write_generated_tables(LinkRun& run, OutputFile& out, const OutputImage& im
     p.combine = kCombineNotCombined;
     p.i = 1;
     p.name = name;
-    write_piece(run, out, p);
+    write_piece(run, out, b, p);
   }
 }
 
 void write_module_tables(LinkRun& run, OutputFile& out, const OutputImage* image) {
-  if (image) write_generated_tables(run, out, *image);
+  omf::PartBuffer b;
+  if (image) write_generated_tables(run, out, b, *image);
   each_usable_set(run, [&](InputFile&, ModuleSet& set) {
     for (const Module* module : set.modules) {
       write_summary(run, out, *module);
-      for (const SectionPiece* p : module->pieces) write_piece(run, out, *p);
+      for (const SectionPiece* p : module->pieces) write_piece(run, out, b, *p);
       if (absolute(run) && module->copy_count)
         for (const SectionPiece* p : module->pieces)
-          if (p->b_fixed) write_copy(run, out, *p);
+          if (p->b_fixed) write_copy(run, out, b, *p);
       if (!module->external_parts.empty()) out.emit(module->external_parts);
       if (!module->public_parts.empty()) out.emit(module->public_parts);
     }
@@ -282,7 +283,7 @@ class BodyPass {
     while (part_.kind() == omf::kFixup) {
       const bool last = part_.last();
       relocate(run_, place_, part_.body(),
-               std::span<uint8_t>(saved_.bytes.data() + omf::kPartHeader, saved_.length - 4));
+               std::span<uint8_t>(saved_.bytes.data() + omf::kPartHeader, saved_.length - 4), fixups_);
       if (!next()) return false;
       if (last) break;
     }
@@ -315,6 +316,7 @@ class BodyPass {
   ModuleSet& set_;
   RecordPart part_;
   RecordPart saved_;
+  FixupScratch fixups_;  // reused by every fixup record of the file
   BodyPlace place_;
   OutputImage* image_ = nullptr;
 };

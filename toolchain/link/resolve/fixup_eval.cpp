@@ -175,11 +175,12 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
   return true;
 }
 
-bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body) {
+bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
+                             FixupScratch& scratch) {
   const uint8_t bank = bank_byte(model.current_piece().address);
   omf::BodyCursor in(fixup_body);
-  omf::FixupItem item;
-  omf::FixupExpression elements;
+  omf::FixupItem& item = scratch.item;
+  omf::FixupExpression& elements = scratch.elements;
   while (!in.done()) {
     if (!omf::read_fixup_item(in, item, omf::kAddressFieldWidth)) {
       model.report(id(Msg::kBadRecord), {}, 0);

@@ -68,7 +68,22 @@ inline constexpr std::string_view kIllegalLocation = "ILLRLADR";
 // item (138 reported; the rest of the part skipped). An item whose
 // expression is malformed (an operand cut off, no end byte) reports 138
 // and patches nothing; the items after it are still evaluated.
-bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body);
+//
+// The item and its elements are read into `scratch`, which a caller that
+// relocates record after record keeps, so that their vectors are made
+// once: made afresh for every record they cost 1.3% of the instructions
+// of the link benchmark.
+struct FixupScratch {
+  omf::FixupItem item;
+  omf::FixupExpression elements;
+};
+bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
+                             FixupScratch& scratch);
+inline bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body,
+                                    std::span<uint8_t> text_body) {
+  FixupScratch scratch;
+  return apply_relocation_record(model, fixup_body, text_body, scratch);
+}
 
 // Patches one field of a little-endian target: the ranges' current bits
 // as an addend, the range check of their total width W, the byte swap of

@@ -102,10 +102,10 @@ class BodyFixups final : public FixupModel {
 
 }  // namespace
 
-void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body,
-              std::span<uint8_t> text_body) {
+void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
+              FixupScratch& scratch) {
   BodyFixups model(run, place);
-  apply_relocation_record(model, fixup_body, text_body);
+  apply_relocation_record(model, fixup_body, text_body, scratch);
 }
 
 }  // namespace lnk

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/resolve/fixup_eval.h"
 
 namespace lnk {
 
@@ -19,7 +20,9 @@ struct BodyPlace {
   uint16_t source_index = 0;
 };
 
-// One fixup record part (its body) applied to the saved text record's body.
-void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body);
+// One fixup record part (its body) applied to the saved text record's
+// body; `scratch` is the caller's, kept from record to record.
+void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
+              FixupScratch& scratch);
 
 }  // namespace lnk
