@@ -12,7 +12,6 @@ namespace lnk {
 
 namespace {
 
-constexpr size_t kHeader = omf::kPartHeader;
 
 // Detail numbers of message 999: a load module that does not have the
 // shape the writer gives it.
@@ -129,6 +128,7 @@ int open_load_module(LinkRun& run, LoadModuleReader& reader) {
   }
   reader.framer.bind(reader.stream, 0);
   reader.framer.set_max_part(kMaxLoadPart);
+  omf::omf_reader_init(reader.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   return 0;
 }
 
@@ -198,8 +198,9 @@ int index_bodies(LinkRun& run, LoadModuleReader& reader, ListUnits& units) {
     omf::FrameFault fault;
     if (const int rc = next_load_part(run, reader, part, fault)) return rc;
     if (k != omf::kBlockHeader) continue;
-    if (part.length < kHeader + 3) return internal(run, kBadLength);  // its first word and the check byte
-    const uint16_t unit = bytes::get_be2(part.bytes.data() + kHeader);
+    if (omf::omf_decode_body_position(reader.decoder, part.body(), reader.block) != omf::OmfStatus::kOk)
+      return internal(run, kBadLength);
+    const auto unit = static_cast<uint16_t>(reader.block.module_index);
     if (previous == unit) continue;
     previous = unit;
     if (!units.has_unit(unit)) return internal(run, kIndexWithoutUnit);
@@ -214,9 +215,10 @@ int read_body_record(LinkRun& run, LoadModuleReader& reader, ListUnits& units, u
   if (reader.kind() != kind) return 0;
   const std::span<const uint8_t> body = reader.body();
   if (kind == omf::kBlockHeader) {
-    if (body.size() < 4) return internal(run, kBadLength);
-    const uint16_t unit = bytes::get_be2(body.data());
-    const uint16_t section = bytes::get_be2(body.data() + 2);
+    if (omf::omf_decode_body_position(reader.decoder, body, reader.block) != omf::OmfStatus::kOk)
+      return internal(run, kBadLength);
+    const auto unit = static_cast<uint16_t>(reader.block.module_index);
+    const auto section = static_cast<uint16_t>(reader.block.section_index);
     if (reader.current_unit != unit) {
       reader.current_section.reset();
       if (!units.has_unit(unit)) return internal(run, kNoSuchUnit);
@@ -233,11 +235,12 @@ int read_body_record(LinkRun& run, LoadModuleReader& reader, ListUnits& units, u
             ? units.section_address(*reader.current_unit, *reader.current_section)
             : std::nullopt;
     if (!base) return internal(run, kTextWithoutSection);
-    if (body.size() < 3 || body.size() - 3 < body[2]) return internal(run, kBadLength);
-    const uint8_t count = body[2];
-    reader.first_address = *base + bytes::get_be2(body.data());
+    if (omf::omf_decode_body_data(reader.decoder, body, reader.text) != omf::OmfStatus::kOk)
+      return internal(run, kBadLength);
+    const uint32_t count = reader.text.count;
+    reader.first_address = *base + reader.text.offset;
     reader.last_address = count == 0 ? reader.first_address : reader.first_address + count - 1;
-    reader.data = body.subspan(3, count);
+    reader.data = reader.text.bytes;
   }
   return 0;
 }

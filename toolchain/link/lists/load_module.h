@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/omf/framer.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/link/driver/run_state.h"
 
 namespace lnk {
@@ -46,7 +47,12 @@ struct LoadModuleReader {
   std::optional<uint16_t> current_section;  // index within the current unit
   uint32_t first_address = 0;
   uint32_t last_address = 0;
-  std::span<const uint8_t> data;  // the text record's data bytes, within `part`
+  std::span<const uint8_t> data;  // the text record's data bytes, within `text`
+  // The object-file library's decoder of the block headers and text
+  // records, and the records it decodes into, kept from record to record.
+  omf::OmfReader decoder;
+  omf::OmfBodyPosition block;
+  omf::OmfBodyData text;
 
   uint8_t kind() const { return part.empty() ? 0 : static_cast<uint8_t>(part[0] & 0x7F); }
   std::span<const uint8_t> body() const {
