@@ -172,7 +172,8 @@ int DebugSymbols::enter_module_publics(LinkRun& run, SymbolTables& tables, const
 
 namespace {
 
-// The walk over the debug records of the load module.
+// The walk over the debug records of the load module, each body read by
+// the object-file library's decoder when an action needs its fields.
 class DebugReading {
  public:
   DebugReading(LinkRun& run, LoadModuleReader& reader, SymbolTables& tables, DebugSymbols& symbols)
@@ -185,33 +186,47 @@ class DebugReading {
     }
     for (;;) {
       if (const int rc = read_load_record(run_, reader_, omf::kDebugStart)) return rc;
-      omf::BodyCursor in(reader_.body());
       const uint8_t kind = reader_.kind();
       if (kind == omf::kEnd) return block_ ? internal(run_, kEndInBlock) : 0;
-      if (const int rc = skipping_ ? skip(kind, in) : record(kind, in)) return rc;
+      if (const int rc = skipping_ ? skip(kind) : record(kind)) return rc;
     }
   }
 
  private:
-  int record(uint8_t kind, omf::BodyCursor& in);
+  int record(uint8_t kind);
 
-  int debug_start(omf::BodyCursor&) { return 0; }
-  int symbol_or_member(omf::BodyCursor& in) { return block_ ? member(in) : symbol(in); }
+  // The body of the record just read as the structure its kind decodes
+  // to; null (the caller's 999) when it ends inside a field.
+  template <class T>
+  const T* decoded() {
+    const auto kind = static_cast<int>(reader_.kind());
+    if (omf::omf_decode_record(reader_.decoder, kind, reader_.body(), decoded_) != omf::OmfStatus::kOk) return nullptr;
+    return omf::omf_as<T>(decoded_);
+  }
+  // A type number as the decoder gives it: the numbers up to 15 marked.
+  static uint16_t type_number(uint32_t reference) { return static_cast<uint16_t>(reference); }
+
+  int debug_start() { return 0; }
+  int symbol_or_member() { return block_ ? member() : symbol(); }
   // A function's parameter list inside a type block describes a member
   // that points to a function: it is passed over.
-  int function_parameters(omf::BodyCursor& in) {
-    if (block_ && in.get1() == kOpen) skipping_ = true;
+  int function_parameters() {
+    if (!block_) return 0;
+    const auto* m = decoded<omf::OmfDebugMode>();
+    if (!m) return internal(run_, kDebugRecordShort);
+    if (m->kind == kOpen) skipping_ = true;
     return 0;
   }
-  int line_record(omf::BodyCursor&) {
+  int line_record() {
     if (reader_.part[0] & omf::kLastPart) end_module();
     return 0;
   }
 
   // Inside a function's parameter list of a member: up to its closing record.
-  int skip(uint8_t kind, omf::BodyCursor& in) {
+  int skip(uint8_t kind) {
     if (kind != omf::kParameter) return 0;
-    if (in.get1() != kClose) return internal(run_, kTypedNotClosed);
+    const auto* m = decoded<omf::OmfDebugMode>();
+    if (!m || m->kind != kClose) return internal(run_, kTypedNotClosed);
     skipping_ = false;
     return 0;
   }
@@ -221,9 +236,10 @@ class DebugReading {
     current_local_ = nullptr;
   }
 
-  int module_record(omf::BodyCursor& in) {
-    const uint32_t number = in.get2();
-    if (in.failed) return internal(run_, kDebugRecordShort);
+  int module_record() {
+    const auto* h = decoded<omf::OmfDebugHeaderValue>();
+    if (!h) return internal(run_, kDebugRecordShort);
+    const uint32_t number = h->value;
     if (started_ && number < module_) return internal(run_, kModuleNumberBack);
     if (!started_ || number > module_) end_module();
     module_ = number;
@@ -231,12 +247,13 @@ class DebugReading {
     return 0;
   }
 
-  int parameter(omf::BodyCursor& in) {
+  int parameter() {
+    const auto* pair = decoded<omf::OmfDebugBytePair>();
+    if (!pair) return internal(run_, kDebugRecordShort);
     ParameterEntry p;
     p.module = module_;
-    p.index = static_cast<uint8_t>(in.get1());
-    p.value = static_cast<uint8_t>(in.get1());
-    if (in.failed) return internal(run_, kDebugRecordShort);
+    p.index = static_cast<uint8_t>(pair->first);
+    p.value = static_cast<uint8_t>(pair->second);
     symbols_.add_parameter(p);
     return 0;
   }
@@ -250,38 +267,33 @@ class DebugReading {
     return 0;
   }
 
-  struct SymbolHead {
-    uint8_t cls;
-    uint16_t type;
-    std::string name;
-  };
-  // The class, type number and name that open a symbol and a member
-  // record; no structure of an earlier record goes on past them.
-  SymbolHead open_symbol(omf::BodyCursor& in) {
+  // A symbol or member record: no structure of an earlier record goes on
+  // past it.
+  const omf::OmfDebugSymbol* open_symbol() {
     current_ = nullptr;
     current_local_ = nullptr;
-    SymbolHead head;
-    head.cls = static_cast<uint8_t>(in.get1());
-    head.type = static_cast<uint16_t>(in.get2());
-    head.name = in.counted();
-    return head;
+    return decoded<omf::OmfDebugSymbol>();
   }
 
-  int symbol(omf::BodyCursor& in) {
-    const auto [cls, type, name] = open_symbol(in);
-    if (in.failed) return internal(run_, kDebugRecordShort);
-    if (type == 0 || !has_storage(cls)) return 0;
-    const uint8_t storage = static_cast<uint8_t>(in.get1());
+  int symbol() {
+    const omf::OmfDebugSymbol* d = open_symbol();
+    if (!d) return internal(run_, kDebugRecordShort);
+    const uint8_t cls = d->type;
+    const uint16_t type = type_number(d->reference);
+    if (type == 0 || !has_storage(cls) || !d->sub) return 0;
+    // The storage code and, for the two that place the symbol, its
+    // section and offset in the module's sections.
+    const omf::OmfDebugSub& sub = *d->sub;
+    const uint8_t storage = sub.mode;
     if (storage != kStorageExtern && storage != kStorageStatic) return 0;
-    const uint16_t section = static_cast<uint16_t>(in.get2());
-    const uint16_t offset = static_cast<uint16_t>(in.get2());
-    if (in.failed) return internal(run_, kDebugRecordShort);
+    const auto section = static_cast<uint16_t>(sub.number);
+    const auto offset = static_cast<uint16_t>(sub.value);
     const SymbolUnit* unit = tables_.symbol_unit(module_);
     if (!unit) return internal(run_, kSymbolUnitMissing);
     const size_t entry = unit->first_section + section;
     const SymbolSection* place = section < unit->section_count ? tables_.symbol_section(entry) : nullptr;
     if (!place) return internal(run_, kSymbolSectionMissing);
-    std::string assembler_name = "_" + name;
+    std::string assembler_name = std::string("_") + d->name;
     SymbolEntry* s = symbols_.find(module_, assembler_name);
     if (!s && !(s = symbols_.add_symbol(run_, module_, assembler_name))) return 3;
     s->address = place->address + offset;
@@ -308,22 +320,23 @@ class DebugReading {
     return symbols_.add_to_public_list(run_, *s);
   }
 
-  // A member record of the open type block.
-  int member(omf::BodyCursor& in) {
-    const auto [cls, type, name] = open_symbol(in);
-    if (in.failed) return internal(run_, kDebugRecordShort);
-    if (cls != kClassMember) return 0;
+  // A member record of the open type block: its form, offset and size,
+  // and the first bit of a bit-field.
+  int member() {
+    const omf::OmfDebugSymbol* d = open_symbol();
+    if (!d) return internal(run_, kDebugRecordShort);
+    if (d->type != kClassMember || !d->sub) return 0;
+    const omf::OmfDebugSub& sub = *d->sub;
     SymbolEntry& m = symbols_.add_member();
     m.module = module_;
-    m.name = run_.pool.copy(name);
-    m.kind = cls;
-    m.type_number = type;
-    m.member_form = static_cast<uint8_t>(in.get1());
-    m.address = in.get2();
-    m.size = in.get2();
-    if (m.member_form == kBitFieldMember) m.bit_offset = static_cast<uint8_t>(in.get1());
-    if (in.failed) return internal(run_, kDebugRecordShort);
-    if (type > kLastBasicType) {
+    m.name = run_.pool.copy(d->name);
+    m.kind = d->type;
+    m.type_number = type_number(d->reference);
+    m.member_form = sub.mode;
+    m.address = sub.value;
+    m.size = sub.second_value;
+    if (m.member_form == kBitFieldMember) m.bit_offset = sub.last;
+    if (m.type_number > kLastBasicType) {
       m.kind |= kStructuredTypeMark;
       current_local_ = &symbols_.add_local(m);
     }
@@ -332,36 +345,35 @@ class DebugReading {
     return 0;
   }
 
-  int type_block(omf::BodyCursor& in) {
-    const uint8_t code = static_cast<uint8_t>(in.get1());
-    if (code == kClose) {
+  // The opening record of a type block (its type number, size and kind)
+  // or the closing one.
+  int type_block() {
+    const auto* d = decoded<omf::OmfDebugReference>();
+    if (!d) return internal(run_, kDebugRecordShort);
+    if (d->kind == kClose) {
       if (!block_) return internal(run_, kCloseOutsideBlock);
       block_ = nullptr;
       current_ = nullptr;
       current_local_ = nullptr;
       return 0;
     }
-    if (code != kOpen) return internal(run_, kBlockCode);
+    if (d->kind != kOpen) return internal(run_, kBlockCode);
     if (block_) return internal(run_, kBlockInBlock);
-    const uint16_t type = static_cast<uint16_t>(in.get2());
-    const uint16_t size = static_cast<uint16_t>(in.get2());
-    const uint8_t kind = static_cast<uint8_t>(in.get1() - 1);
-    if (in.failed) return internal(run_, kDebugRecordShort);
-    TypeEntry& t = symbols_.add_type(module_, type);
-    t.size = size;
-    t.kind = static_cast<TypeKind>(kind);
+    TypeEntry& t = symbols_.add_type(module_, type_number(d->reference));
+    t.size = static_cast<uint16_t>(d->value);
+    t.kind = static_cast<TypeKind>(static_cast<uint8_t>(d->last - 1));
     block_ = &t;
     current_ = nullptr;
     current_local_ = nullptr;
     return 0;
   }
 
-  int array(omf::BodyCursor& in) {
+  // The element's operand and the last index of each dimension (the
+  // lower bounds are always 0).
+  int array() {
     if (!current_) return internal(run_, kNoCurrentSymbol);
-    in.get1();
-    const uint16_t operand = static_cast<uint16_t>(in.get2());
-    const uint32_t count = in.get1();
-    if (in.failed) return internal(run_, kDebugRecordShort);
+    const auto* d = decoded<omf::OmfAddressPairList>();
+    if (!d) return internal(run_, kDebugRecordShort);
     if (!current_local_) {
       current_local_ = &symbols_.add_local(*current_);
       // A variable (not a member) of a basic type is listed as an array.
@@ -371,17 +383,12 @@ class DebugReading {
       if (current_->in_public_list)
         if (const int rc = symbols_.add_to_local_list(run_, *current_local_)) return rc;
     }
-    current_local_->element_operand = operand;
-    for (uint32_t i = 0; i < count; ++i) {
-      const uint32_t last = in.get2();
-      in.get2();  // the lower bound, always 0
-      if (in.failed) return internal(run_, kDebugRecordShort);
-      current_local_->bounds.push_back(last);
-    }
+    current_local_->element_operand = static_cast<uint16_t>(d->base);
+    for (const omf::OmfAddressPair& p : d->pairs) current_local_->bounds.push_back(p.first);
     return 0;
   }
 
-  int pointer(omf::BodyCursor&) {
+  int pointer() {
     if (!current_) return internal(run_, kNoCurrentSymbol);
     if (current_->pointer_depth() < kMaxPointerDepth)
       current_->kind = static_cast<uint8_t>(current_->kind + (1u << kPointerDepthShift));
@@ -390,7 +397,7 @@ class DebugReading {
 
   // The debug records the reading acts on; the typed, configuration and
   // function records say nothing the lists show.
-  using Action = int (DebugReading::*)(omf::BodyCursor&);
+  using Action = int (DebugReading::*)();
   struct KindRow {
     uint8_t kind;
     uint16_t in_block;  // the detail of message 999 inside a type block; 0: allowed there
@@ -412,6 +419,7 @@ class DebugReading {
   LoadModuleReader& reader_;
   SymbolTables& tables_;
   DebugSymbols& symbols_;
+  omf::OmfRecordPtr decoded_;
   uint32_t module_ = 0;
   bool started_ = false;
   TypeEntry* block_ = nullptr;
@@ -420,11 +428,11 @@ class DebugReading {
   LocalEntry* current_local_ = nullptr;
 };
 
-int DebugReading::record(uint8_t kind, omf::BodyCursor& in) {
+int DebugReading::record(uint8_t kind) {
   for (const KindRow& row : kKinds) {
     if (row.kind != kind) continue;
     if (block_ && row.in_block) return internal(run_, row.in_block);
-    return (this->*row.action)(in);
+    return (this->*row.action)();
   }
   return 0;
 }

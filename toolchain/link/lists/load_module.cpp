@@ -128,7 +128,6 @@ int open_load_module(LinkRun& run, LoadModuleReader& reader) {
   }
   reader.framer.bind(reader.stream, 0);
   reader.framer.set_max_part(kMaxLoadPart);
-  omf::omf_reader_init(reader.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   return 0;
 }
 

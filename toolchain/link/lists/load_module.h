@@ -58,7 +58,7 @@ struct LoadModuleReader {
   std::span<const uint8_t> body() const {
     return part.size() < 4 ? std::span<const uint8_t>{} : std::span<const uint8_t>(part).subspan(3, part.size() - 4);
   }
-  LoadModuleReader() = default;
+  LoadModuleReader() { omf::omf_reader_init(decoder, omf::kAddressFieldWidth, 1, 0, 1); }
   LoadModuleReader(const LoadModuleReader&) = delete;  // one owner closes the file
   LoadModuleReader& operator=(const LoadModuleReader&) = delete;
   ~LoadModuleReader();

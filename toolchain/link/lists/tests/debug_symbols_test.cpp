@@ -235,6 +235,10 @@ TEST_F(DebugSymbols, RecordsOutOfShapeGiveTheirDetail) {
       {"a type of a module without types", {symbol(1, 16, "v")}, "501"},
       {"a type the module lacks", {open_type(17, 2), close_type(), symbol(1, 16, "v")}, "502"},
       {"a cut symbol record", {part(0x34, {1, 0, 5, 4, 'a'})}, "503"},
+      {"a cut storage of a symbol", {b5, part(0x34, {1, 0, 5, 1, 'v', 2, 0, 0, 0})}, "503"},
+      {"a cut member record", {open_type(16, 2), part(0x34, {5, 0, 5, 1, 'm', 0, 0})}, "503"},
+      {"a cut opening record", {part(0x43, {0, 0, 16})}, "503"},
+      {"a cut array record", {b5, symbol(1, 5, "v", 2, 0, 0), part(0x46, {0, 0, 2, 1, 0, 1})}, "503"},
   };
   for (const FaultCase& c : cases) {
     lnk::DebugSymbols fresh;

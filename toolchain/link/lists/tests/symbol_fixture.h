@@ -54,12 +54,15 @@ inline Bytes debug_start() { return part(0x30, {}); }
 inline Bytes debug_module(uint16_t n) { return part(0x32, be2(n)); }
 // ._BTYPE index, size.
 inline Bytes basic(uint8_t index, uint8_t size) { return part(0x42, {index, size}); }
-// ._SYMBOL "name", class, type, storage, the label's section and offset.
+// ._SYMBOL "name", class, type, storage, the label's section and offset
+// (for storage 6 the offset is the symbol's absolute value), as the
+// assembler writes it.
 inline Bytes symbol(uint8_t cls, uint16_t type, const std::string& name, uint8_t storage = 2, uint16_t section = 0,
                     uint16_t offset = 0) {
   Bytes body = cat({{cls}, be2(type), counted(name), {storage}});
   if (storage == 2 || storage == 4) body = cat({body, be2(section), be2(offset)});
   if (storage == 1 || storage == 2 || storage == 3) body = cat({body, counted("_" + name)});
+  if (storage == 6) body = cat({body, be2(offset)});
   if (cls == 0) body.push_back(0);
   return part(0x34, body);
 }
