@@ -169,7 +169,7 @@ bool read_optional_records(FileReader& r) {
         break;
       default:
         if (!r.set.incremental()) return r.refuse(Msg::kBadRecord);
-        if (!read_global_section(r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
+        if (!read_global_section(r.run.decoder, r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
         break;
     }
     if (!r.next()) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/omf/module_reader.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
 #include "toolchain/link/input/input_records.h"
@@ -201,24 +202,20 @@ bool read_linker_control(LinkRun& run, std::span<const uint8_t> body) {
   }
 }
 
-bool read_global_section(std::span<const uint8_t> body, std::vector<GlobalSection>& sections) {
-  omf::BodyCursor in(body);
+bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body, std::vector<GlobalSection>& sections) {
+  omf::OmfRecordPtr decoded;
+  if (omf::omf_decode_record(decoder, omf::kGlobalSections, body, decoded) != omf::OmfStatus::kOk) return false;
+  const auto& d = *static_cast<const omf::OmfGlobalSection*>(decoded.get());
   GlobalSection g;
-  g.placement = static_cast<uint8_t>(in.get1());
-  const uint32_t bank = in.get2();
-  g.b_address = (bank & 0xFF) << 16 | in.get2();
-  g.full_bank = in.get1() != 0;
-  g.size = in.get2();
-  if (g.full_bank) g.size = kFullBank;
-  g.alignment = static_cast<uint16_t>(in.get2());
-  g.class_byte = static_cast<uint8_t>(in.get1());
-  g.access = static_cast<uint8_t>(in.get1());
-  const uint32_t links = in.get2();
-  if (in.failed || in.left() < size_t{links} * 4) return false;
-  for (uint32_t i = 0; i < links; ++i) {
-    const uint16_t module = static_cast<uint16_t>(in.get2());
-    g.links.emplace_back(module, static_cast<uint16_t>(in.get2()));
-  }
+  g.placement = d.placement;
+  g.b_address = (d.bank & 0xFF) << 16 | d.offset;
+  g.full_bank = d.full_bank != 0;
+  g.size = g.full_bank ? kFullBank : d.size;
+  g.alignment = static_cast<uint16_t>(d.alignment);
+  g.class_byte = d.class_byte;
+  g.access = d.access;
+  g.links.reserve(d.links.size());
+  for (auto [module, piece] : d.links) g.links.emplace_back(static_cast<uint16_t>(module), static_cast<uint16_t>(piece));
   sections.push_back(std::move(g));
   return true;
 }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "common/omf/module_reader.h"
 #include "toolchain/link/driver/run_state.h"
 #include "toolchain/link/output/output_file.h"
 
@@ -27,7 +28,8 @@ struct GlobalSection {
 
 // A saved list appended to the run's lists; false when malformed.
 bool read_linker_control(LinkRun& run, std::span<const uint8_t> body);
-bool read_global_section(std::span<const uint8_t> body, std::vector<GlobalSection>& sections);
+// The global-section record by the object-file library's decoder.
+bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body, std::vector<GlobalSection>& sections);
 // The base's sections entered into the section table, linked to its pieces.
 void enter_global_sections(LinkRun& run, ModuleSet& set, const std::vector<GlobalSection>& sections);
 

@@ -38,7 +38,9 @@ TEST_F(Linker, GlobalSectionOfManyLinksRoundTrips) {
   lnk::JoinedRecord record;
   ASSERT_EQ(lnk::read_joined(run(), file, part, record), 0);
   std::vector<lnk::GlobalSection> read;
-  ASSERT_TRUE(lnk::read_global_section(record.body, read));
+  omf::OmfReader decoder;
+  omf::omf_reader_init(decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  ASSERT_TRUE(lnk::read_global_section(decoder, record.body, read));
   lnk::close_input(file);
   ASSERT_EQ(read.size(), 1u);
   EXPECT_EQ(read[0].placement, 1);
