@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "common/cpuinfo/core.h"
+#include "common/omf/linker_control.h"
 #include "common/omf/module_reader.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
@@ -27,7 +28,6 @@ constexpr uint8_t kFormatKindByte = omf::kFormat | omf::kLastPart;
 constexpr uint8_t kHeaderKindByte = omf::kModuleHeader | omf::kLastPart;
 constexpr uint8_t kProducerAbsolute = 0;
 constexpr uint8_t kModelAny = 0x7F;
-constexpr uint8_t kLinkerControlSaved = '1';
 // omf::kFormatVersion ("0103") as the decoder gives it: two digits each.
 constexpr uint16_t kFormatMajor = 0x0001, kFormatRevision = 0x0003;
 static_assert(omf::kFormatVersion[0] == '0' && omf::kFormatVersion[1] == '1' && omf::kFormatVersion[2] == '0' &&
@@ -156,7 +156,7 @@ bool read_optional_records(FileReader& r) {
     if (!r.join()) return false;
     switch (kind) {
       case omf::kLinkerControl:
-        if (!r.record.body.empty() && r.record.body[0] == kLinkerControlSaved &&
+        if (!r.record.body.empty() && r.record.body[0] == omf::kControlSaved &&
             !read_linker_control(r.run, r.record.body))
           return r.refuse(Msg::kBadRecord);
         break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/omf/linker_control.h"
 #include "common/omf/module_reader.h"
 #include "common/omf/omf.h"
 #include "common/omf/record_reader.h"
@@ -12,98 +13,14 @@ namespace lnk {
 
 namespace {
 
-constexpr uint8_t kSaved = '1';
-enum ListKind : uint8_t { kPlacements = 0, kGroups = 2, kRamAreas = 3, kRomAreas = 4 };
-constexpr uint8_t kPatternName = 16;   // + the type filter
+constexpr uint8_t kSaved = omf::kControlSaved;
 constexpr uint8_t kAreaForm = 2;       // bank and offset
 // A linker-control part stays below 2000 bytes with its check byte.
 constexpr size_t kControlLimit = omf::kMaxPart - 2;
 // A global-section part is closed once it has passed this length.
 constexpr size_t kGlobalPartLength = 252;
 
-uint8_t name_byte(bool wildcard, uint8_t type) { return wildcard ? static_cast<uint8_t>(kPatternName + type) : 0; }
-
-bool read_name_entry(LinkRun& run, omf::BodyCursor& in, std::string_view& name, bool& wildcard, uint8_t& type) {
-  const uint8_t b = static_cast<uint8_t>(in.get1());
-  name = counted_name(run, in);
-  wildcard = b >= kPatternName;
-  type = wildcard ? static_cast<uint8_t>(b - kPatternName) : static_cast<uint8_t>(kTypeAny);
-  return !in.failed && !name.empty();
-}
-
-bool read_placements(LinkRun& run, omf::BodyCursor& in, uint32_t count) {
-  for (uint32_t e = 0; e < count; ++e) {
-    Placement p;
-    const uint8_t kind = static_cast<uint8_t>(in.get1());
-    switch (kind) {
-      case 0: p.at = Placement::At::kNone; break;
-      case 1:
-        p.at = Placement::At::kOffset;
-        p.low = static_cast<uint16_t>(in.get2());
-        break;
-      case 2:
-        p.at = Placement::At::kNumber;
-        p.high = static_cast<uint16_t>(in.get2());
-        p.low = static_cast<uint16_t>(in.get2());
-        break;
-      case 3:
-        p.at = Placement::At::kSymbol;
-        p.symbol = counted_name(run, in);
-        break;
-      default: return false;
-    }
-    const uint32_t names = in.get2();
-    for (uint32_t n = 0; n < names && !in.failed; ++n) {
-      PlacedSection named;
-      if (!read_name_entry(run, in, named.name, named.wildcard, named.type)) return false;
-      run.lists.placements_use_wildcards |= named.wildcard;
-      p.sections.push_back(named);
-    }
-    if (in.failed) return false;
-    run.lists.placements.push_back(std::move(p));
-  }
-  return true;
-}
-
-bool read_groups(LinkRun& run, omf::BodyCursor& in, uint32_t count) {
-  for (uint32_t e = 0; e < count; ++e) {
-    Group g;
-    g.name = counted_name(run, in);
-    const uint32_t members = in.get2();
-    for (uint32_t n = 0; n < members && !in.failed; ++n) {
-      GroupMember member;
-      if (!read_name_entry(run, in, member.section, member.wildcard, member.type)) return false;
-      run.lists.groups_use_wildcards |= member.wildcard;
-      g.members.push_back(member);
-    }
-    if (in.failed || g.name.empty()) return false;
-    run.lists.groups.push_back(std::move(g));
-  }
-  return true;
-}
-
-bool read_areas(LinkRun& run, omf::BodyCursor& in, uint32_t count, std::vector<Area>& list) {
-  for (uint32_t e = 0; e < count; ++e) {
-    Area a;
-    const uint8_t form = static_cast<uint8_t>(in.get1());
-    if (form == 1) {
-      a.start = in.get2();
-      a.end = in.get2();
-    } else if (form == kAreaForm) {
-      a.start = in.get2() << 16;
-      a.start |= in.get2();
-      a.end = in.get2() << 16;
-      a.end |= in.get2();
-    } else {
-      return false;
-    }
-    a.form = form;
-    a.name = counted_name(run, in);
-    if (in.failed) return false;
-    list.push_back(a);
-  }
-  return true;
-}
+uint8_t name_byte(bool wildcard, uint8_t type) { return wildcard ? static_cast<uint8_t>(omf::kControlPattern + type) : 0; }
 
 // The bytes of an entry before its names: kind byte, location, name count.
 size_t placement_head_size(const Placement& p) {
@@ -128,7 +45,7 @@ void write_placements(OutputFile& out, const std::vector<Placement>& list) {
   SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
   omf::PartBuffer& b = rec.buffer();
   b.put1(kSaved);
-  b.put1(kPlacements);
+  b.put1(omf::kControlPlacements);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Placement& p : list) {
     rec.room(placement_head_size(p));
@@ -152,7 +69,7 @@ void write_groups(OutputFile& out, const std::vector<Group>& list) {
   SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
   omf::PartBuffer& b = rec.buffer();
   b.put1(kSaved);
-  b.put1(kGroups);
+  b.put1(omf::kControlGroups);
   b.put2(static_cast<uint32_t>(list.size()));
   for (const Group& g : list) {
     rec.room(3 + std::min<size_t>(g.name.size(), 255));
@@ -167,7 +84,7 @@ void write_groups(OutputFile& out, const std::vector<Group>& list) {
   rec.finish();
 }
 
-void write_areas(OutputFile& out, ListKind kind, const std::vector<Area>& list) {
+void write_areas(OutputFile& out, omf::ControlList kind, const std::vector<Area>& list) {
   SplitRecord rec(out, omf::kLinkerControl, kControlLimit);
   omf::PartBuffer& b = rec.buffer();
   b.put1(kSaved);
@@ -187,19 +104,56 @@ void write_areas(OutputFile& out, ListKind kind, const std::vector<Area>& list) 
 
 }  // namespace
 
+namespace {
+
+// A saved name as the lists hold it: copied into the run, a wildcard's
+// type filter taken from its byte.
+template <typename Named>
+void take_name(LinkRun& run, const omf::ControlName& c, Named& named, std::string_view& name) {
+  name = run.pool.copy(c.name);
+  named.wildcard = c.name_byte >= omf::kControlPattern;
+  named.type = named.wildcard ? static_cast<uint8_t>(c.name_byte - omf::kControlPattern) : static_cast<uint8_t>(kTypeAny);
+}
+
+}  // namespace
+
 bool read_linker_control(LinkRun& run, std::span<const uint8_t> body) {
-  omf::BodyCursor in(body);
-  in.get1();  // "1"
-  const uint8_t kind = static_cast<uint8_t>(in.get1());
-  const uint32_t count = in.get2();
-  if (in.failed) return false;
-  switch (kind) {
-    case kPlacements: return read_placements(run, in, count);
-    case kGroups: return read_groups(run, in, count);
-    case kRamAreas: return read_areas(run, in, count, run.lists.ram);
-    case kRomAreas: return read_areas(run, in, count, run.lists.rom);
-    default: return true;
+  omf::LinkerControl saved;
+  if (!omf::decode_linker_control(body, saved)) return false;
+  OptionLists& l = run.lists;
+  for (const omf::ControlPlacement& entry : saved.placements) {
+    Placement p;
+    p.at = static_cast<Placement::At>(entry.at);
+    p.high = entry.high;
+    p.low = entry.low;
+    if (!entry.symbol.empty()) p.symbol = run.pool.copy(entry.symbol);
+    for (const omf::ControlName& c : entry.names) {
+      PlacedSection& named = p.sections.emplace_back();
+      take_name(run, c, named, named.name);
+      l.placements_use_wildcards |= named.wildcard;
+    }
+    l.placements.push_back(std::move(p));
   }
+  for (const omf::ControlGroup& entry : saved.groups) {
+    Group g;
+    g.name = run.pool.copy(entry.name);
+    for (const omf::ControlName& c : entry.members) {
+      GroupMember& member = g.members.emplace_back();
+      take_name(run, c, member, member.section);
+      l.groups_use_wildcards |= member.wildcard;
+    }
+    l.groups.push_back(std::move(g));
+  }
+  std::vector<Area>& areas = saved.list == omf::kControlRamAreas ? l.ram : l.rom;
+  for (const omf::ControlArea& entry : saved.areas) {
+    Area a;
+    a.form = entry.form;
+    a.start = entry.start;
+    a.end = entry.end;
+    if (!entry.name.empty()) a.name = run.pool.copy(entry.name);
+    areas.push_back(a);
+  }
+  return true;
 }
 
 bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body, std::vector<GlobalSection>& sections) {
@@ -260,8 +214,8 @@ void write_linker_control(LinkRun& run, OutputFile& out) {
   const auto& groups = l.groups_use_wildcards ? l.groups_as_given : l.groups;
   if (!placements.empty()) write_placements(out, placements);
   if (!groups.empty()) write_groups(out, groups);
-  if (!l.ram.empty()) write_areas(out, kRamAreas, l.ram);
-  if (!l.rom.empty()) write_areas(out, kRomAreas, l.rom);
+  if (!l.ram.empty()) write_areas(out, omf::kControlRamAreas, l.ram);
+  if (!l.rom.empty()) write_areas(out, omf::kControlRomAreas, l.rom);
 }
 
 void write_global_sections(LinkRun& run, OutputFile& out) {
