@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <unordered_map>
 
-#include "common/omf/record_reader.h"
+#include "common/omf/module_reader.h"
 #include "toolchain/link/lists/list_modules.h"
 #include "toolchain/link/lists/load_module.h"
 
@@ -127,7 +127,7 @@ class LocalSymbols {
       const uint8_t kind = reader.kind();
       if (kind == kEndRecord) break;
       if (kind != kDebugStart) any_debug_ = true;
-      if (const int rc = take(kind, reader.body())) return rc;
+      if (const int rc = take(reader, kind)) return rc;
     }
     finish_symbol();
     close_load_module(reader);
@@ -145,13 +145,22 @@ class LocalSymbols {
     return 3;
   }
 
-  int take(uint8_t kind, std::span<const uint8_t> body) {
-    omf::BodyCursor in(body);
+  // The body of the record just read as the structure its kind decodes
+  // to, by the object-file library's decoder; null when it is short.
+  template <class T>
+  const T* decoded(LoadModuleReader& reader) {
+    if (omf::omf_decode_record(reader.decoder, reader.kind(), reader.body(), decoded_) != omf::OmfStatus::kOk)
+      return nullptr;
+    return omf::omf_as<T>(decoded_);
+  }
+
+  int take(LoadModuleReader& reader, uint8_t kind) {
     switch (kind) {
       case kDebugModule: {
         finish_symbol();
-        const uint32_t number = in.get2();
-        if (in.failed) return short_body();
+        const auto* h = decoded<omf::OmfDebugHeaderValue>(reader);
+        if (!h) return short_body();
+        const uint32_t number = h->value;
         module_ = number;
         open_functions_.clear();
         blocks_.clear();
@@ -159,16 +168,20 @@ class LocalSymbols {
         in_function_ = false;
         in_type_block_ = false;
         const auto it = list_number_.find(number);
-        LocalLine h;
-        h.heading = true;
-        h.module = it == list_number_.end() ? number + 1 : it->second;
-        const size_t n = h.module - 1;
-        h.module_name = n < modules_.size() ? modules_[n]->name : std::string_view{};
-        list_module_ = h.module;
-        lines_.push_back(h);
+        LocalLine h_line;
+        h_line.heading = true;
+        h_line.module = it == list_number_.end() ? number + 1 : it->second;
+        const size_t n = h_line.module - 1;
+        h_line.module_name = n < modules_.size() ? modules_[n]->name : std::string_view{};
+        list_module_ = h_line.module;
+        lines_.push_back(h_line);
         return 0;
       }
-      case kDebugSymbol: return symbol(in);
+      case kDebugSymbol: {
+        finish_symbol();
+        const auto* d = decoded<omf::OmfDebugSymbol>(reader);
+        return d ? symbol(*d) : short_body();
+      }
       case kFunctionRecord:
         finish_symbol();
         return 0;
@@ -176,17 +189,16 @@ class LocalSymbols {
         if (pending_) pending_->modifiers += '*';
         return 0;
       case kArrayRecord: {
-        in.get1();
-        in.get2();
-        const uint32_t n = in.get1();
-        if (in.failed) return short_body();
+        const auto* d = decoded<omf::OmfAddressPairList>(reader);
+        if (!d) return short_body();
         if (pending_)
-          for (uint32_t k = 0; k < n; ++k) pending_->modifiers += "[]";
+          for (uint32_t k = 0; k < d->count; ++k) pending_->modifiers += "[]";
         return 0;
       }
       case kTypedRecord: {
-        const uint32_t code = in.get1();
-        if (in.failed) return short_body();
+        const auto* d = decoded<omf::OmfDebugMode>(reader);
+        if (!d) return short_body();
+        const uint32_t code = d->kind;
         if (in_type_block_) return 0;
         // The parameters listed between the two belong to the symbol that
         // opened the parentheses, which the closing one then ends.
@@ -200,33 +212,29 @@ class LocalSymbols {
         return 0;
       }
       case kBasicTypeRecord: {
-        const uint32_t code = in.get1();
-        if (in.failed) return short_body();
-        if (code == 0) {
+        const auto* d = decoded<omf::OmfDebugReference>(reader);
+        if (!d) return short_body();
+        if (d->kind == 0) {
           finish_symbol();
-          const uint32_t number = in.get2();
-          in.get2();
-          const uint32_t declared = in.get1();
-          if (in.failed) return short_body();
-          types_[list_module_][static_cast<uint16_t>(number)].kind = static_cast<uint8_t>(declared);
+          // The type number (the numbers up to 15 come marked) and the
+          // declared kind of the type block it opens.
+          types_[list_module_][static_cast<uint16_t>(d->reference)].kind = d->last;
           in_type_block_ = true;
-        } else if (code == 1) {
+        } else if (d->kind == 1) {
           finish_symbol();
           in_type_block_ = false;
         }
         return 0;
       }
       case kConfigRecord: {
-        const uint32_t first = in.get1();
-        if (in.failed) return short_body();
+        const auto* d = decoded<omf::OmfDebugValueList>(reader);
+        if (!d) return short_body();
         // Blocks nest inside a function: its locals run to the end that
         // closes the function's own block.
-        if (first == 0) {
-          const uint32_t second = in.get1();
-          if (in.failed) return short_body();
-          blocks_.push_back(second == kFunctionBlock);
+        if (d->kind == 0) {
+          blocks_.push_back(d->form == kFunctionBlock);
           if (blocks_.back()) ++open_function_blocks_;
-        } else if (first == 1 && !blocks_.empty()) {
+        } else if (d->kind == 1 && !blocks_.empty()) {
           if (blocks_.back()) --open_function_blocks_;
           blocks_.pop_back();
         }
@@ -237,52 +245,39 @@ class LocalSymbols {
     }
   }
 
-  int symbol(omf::BodyCursor& in) {
-    finish_symbol();
+  // A symbol record through the debug-symbol sub-record table: its
+  // storage and place, or its value.
+  int symbol(const omf::OmfDebugSymbol& d) {
     LocalLine s;
-    s.cls = static_cast<uint8_t>(in.get1());
-    s.type = static_cast<uint16_t>(in.get2());
-    s.name = in.counted();
-    if (in.failed) return short_body();
+    s.cls = d.type;
+    s.type = static_cast<uint16_t>(d.reference);
+    s.name = d.name;
     s.module = list_module_;
     s.in_function = in_function_;
+    const omf::OmfDebugSub* sub = d.sub.get();
     switch (s.cls) {
       case kFunction:
       case kVariable:
       case kLabel:
       case kArgument: {
-        s.storage = static_cast<uint8_t>(in.get1());
-        if (s.storage == kGlobal || s.storage == kStatic) {
-          const uint32_t section = in.get2();
-          const uint32_t offset = in.get2();
-          s.value = hex_digits(section_address(section) + offset, 6);
-        }
-        if (s.storage == kAutomatic) s.value = hex_digits(in.get2(), kFrameDigits);
+        s.storage = sub->mode;
+        if (s.storage == kGlobal || s.storage == kStatic) s.value = hex_digits(section_address(sub->number) + sub->value, 6);
+        if (s.storage == kAutomatic) s.value = hex_digits(sub->value, kFrameDigits);
         break;
       }
       case kNumber: {
-        s.storage = static_cast<uint8_t>(in.get1());
-        const uint32_t value_kind = in.get1();
-        const uint32_t width = in.get1();
-        const std::span<const uint8_t> bytes = in.bytes(width);
-        s.value = byte_digits(bytes);
-        if (value_kind == kBitNumber) s.value += bit_text(in.get1());
+        s.storage = sub->first;
+        s.value = byte_digits(sub->mode >= 5 ? sub->more_bytes : sub->bytes);
+        if (sub->mode == kBitNumber) s.value += bit_text(sub->extra);
         break;
       }
       case kBitLabel: {
-        s.storage = static_cast<uint8_t>(in.get1());
-        const uint32_t section = in.get2();
-        const uint32_t offset = in.get2();
-        const uint32_t bit = in.get1();
-        s.value = hex_digits(section_address(section) + offset, 6);
-        s.value += bit_text(bit);
+        s.storage = sub->first;
+        s.value = hex_digits(section_address(sub->number) + sub->value, 6);
+        s.value += bit_text(sub->last);
         break;
       }
-      case kEnumerator: {
-        const uint32_t width = in.get1();
-        s.value = byte_digits(in.bytes(width));
-        break;
-      }
+      case kEnumerator: s.value = byte_digits(sub->bytes); break;
       case kTag: {
         // The tag names the declared type of its own type number.
         DeclaredType& t = types_[list_module_][s.type];
@@ -291,7 +286,6 @@ class LocalSymbols {
       }
       default: break;
     }
-    if (in.failed) return short_body();
     // A type's members describe the type, not symbols of the module.
     if (in_type_block_) return 0;
     lines_.push_back(std::move(s));
@@ -311,6 +305,7 @@ class LocalSymbols {
 
   LinkRun& run_;
   const std::vector<const Module*>& modules_;
+  omf::OmfRecordPtr decoded_;
   std::unordered_map<uint32_t, uint32_t> list_number_;
   std::vector<LocalLine> lines_;
   mutable std::unordered_map<uint32_t, std::unordered_map<uint16_t, DeclaredType>> types_;
