@@ -21,9 +21,9 @@ int ModuleBytes::read(LinkRun& run, ListUnits& units) {
     const std::span<const uint8_t> body = reader.body();
     if (kind == omf::kBlockHeader) {
       known = false;
-      if (body.size() < 4) continue;
-      const auto unit = static_cast<uint16_t>(body[0] << 8 | body[1]);
-      const auto section = static_cast<uint16_t>(body[2] << 8 | body[3]);
+      if (omf::omf_decode_body_position(reader.decoder, body, reader.block) != omf::OmfStatus::kOk) continue;
+      const auto unit = static_cast<uint16_t>(reader.block.module_index);
+      const auto section = static_cast<uint16_t>(reader.block.section_index);
       current = key(unit, section);
       if (const std::optional<uint32_t> address = units.section_address(unit, section)) {
         known = true;
@@ -31,12 +31,13 @@ int ModuleBytes::read(LinkRun& run, ListUnits& units) {
       }
       continue;
     }
-    if (!known || body.size() < 3 || body.size() - 3 < body[2]) continue;
+    if (!known || omf::omf_decode_body_data(reader.decoder, body, reader.text) != omf::OmfStatus::kOk) continue;
+    const omf::OmfBodyData& text = reader.text;
     Record r;
-    r.first = base + (uint32_t{body[0]} << 8 | body[1]);
-    r.count = body[2];
+    r.first = base + text.offset;
+    r.count = text.count;
     r.at = bytes_.size();
-    bytes_.insert(bytes_.end(), body.begin() + 3, body.begin() + 3 + r.count);
+    bytes_.insert(bytes_.end(), text.bytes.begin(), text.bytes.end());
     records_[current].push_back(r);
   }
   for (auto& [k, list] : records_)
