@@ -14,14 +14,6 @@ bool is_digits(std::span<const uint8_t> b) {
 
 std::string text_of(std::span<const uint8_t> b) { return std::string(b.begin(), b.end()); }
 
-// A counted name at at of body; false when it runs past the body or is empty.
-bool take_counted(std::span<const uint8_t> body, size_t& at, std::string& name) {
-  if (at >= body.size() || body[at] == 0 || body.size() - at - 1 < body[at]) return false;
-  name = text_of(body.subspan(at + 1, body[at]));
-  at += 1 + body[at];
-  return true;
-}
-
 // The parts of an index from offset: kind, the last with bit 7 set; each
 // part's body handed to take_entries. Returns the end of the last part.
 template <class TakeEntries>
@@ -49,7 +41,49 @@ bool zeros(std::span<const uint8_t> bytes, size_t from, size_t to) {
                      [](uint8_t b) { return b == 0; });
 }
 
+std::string_view view_of(std::span<const uint8_t> b) { return {reinterpret_cast<const char*>(b.data()), b.size()}; }
+
+// A counted name at at of body, which may be empty; false when it runs past the body.
+bool counted(std::span<const uint8_t> body, size_t& at, std::string_view& name) {
+  if (at >= body.size() || body.size() - at - 1 < body[at]) return false;
+  name = view_of(body.subspan(at + 1, body[at]));
+  at += 1 + body[at];
+  return true;
+}
+
 }  // namespace
+
+bool decode_header(std::span<const uint8_t> body, HeaderFields& out) {
+  if (body.size() < kHeaderBody + 1) return false;
+  out.created = body.subspan(1, kDateLength);
+  out.revised = body.subspan(1 + kDateLength, kDateLength);
+  out.module_count = get16(body, 1 + 2 * kDateLength);
+  out.symbol_count = get16(body, 3 + 2 * kDateLength);
+  out.symbol_offset = get32(body, 5 + 2 * kDateLength);
+  out.end = kHeaderBody;
+  return counted(body, out.end, out.tag);
+}
+
+bool next_module_entry(std::span<const uint8_t> body, size_t& at, ModuleIndexEntry& out) {
+  if (at > body.size() || body.size() - at < kModuleEntryFixed) return false;
+  out.date = body.subspan(at, kDateLength);
+  out.offset = get32(body, at + kDateLength);
+  out.size = get32(body, at + kDateLength + 4);
+  out.symbol_count = get16(body, at + kDateLength + 8);
+  size_t next = at + kModuleEntryFixed - 1;
+  if (!counted(body, next, out.name)) return false;
+  at = next;
+  return true;
+}
+
+bool next_symbol_entry(std::span<const uint8_t> body, size_t& at, SymbolIndexEntry& out) {
+  if (at > body.size() || body.size() - at < kSymbolEntryFixed) return false;
+  out.module = get16(body, at);
+  size_t next = at + 2;
+  if (!counted(body, next, out.name)) return false;
+  at = next;
+  return true;
+}
 
 LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t& records_end) {
   bool first = true;
@@ -89,15 +123,16 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
   const auto body = head.body;
   if (body.size() < kHeaderBody + 1 || body[0] != kHeaderFormat) return fault(0, "bad library header");
   LibraryHeader& h = out.header;
-  if (!is_digits(body.subspan(1, kDateLength)) || !is_digits(body.subspan(1 + kDateLength, kDateLength)))
-    return fault(0, "bad date in the library header");
-  h.created = text_of(body.subspan(1, kDateLength));
-  h.revised = text_of(body.subspan(1 + kDateLength, kDateLength));
-  h.module_count = get16(body, 29);
-  h.symbol_count = get16(body, 31);
-  h.symbol_offset = get32(body, 33);
-  size_t at = kHeaderBody;
-  if (!take_counted(body, at, h.tag) || at != body.size()) return fault(0, "bad tag in the library header");
+  HeaderFields fields;
+  const bool whole = decode_header(body, fields);
+  if (!is_digits(fields.created) || !is_digits(fields.revised)) return fault(0, "bad date in the library header");
+  h.created = text_of(fields.created);
+  h.revised = text_of(fields.revised);
+  h.module_count = fields.module_count;
+  h.symbol_count = fields.symbol_count;
+  h.symbol_offset = fields.symbol_offset;
+  if (!whole || fields.tag.empty() || fields.end != body.size()) return fault(0, "bad tag in the library header");
+  h.tag = std::string(fields.tag);
   if (check_tag && h.tag != kLibraryTag) return {LibraryFault::kTag, 0, "library tag " + h.tag};
   if (h.module_count == kBadCount || h.symbol_count == kBadCount) return fault(0, "bad count in the library header");
   if (h.module_count == 0 && (h.symbol_count != 0 || h.symbol_offset != 0))
@@ -111,15 +146,15 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
     auto take = [&](std::span<const uint8_t> b) {
       size_t i = 0;
       while (i < b.size()) {
-        if (b.size() - i < kModuleEntryFixed) return false;
+        ModuleIndexEntry e;
+        if (!next_module_entry(b, i, e) || !is_digits(e.date) || e.symbol_count == kBadCount || e.name.empty())
+          return false;
         ModuleEntry m;
-        if (!is_digits(b.subspan(i, kDateLength))) return false;
-        m.date = text_of(b.subspan(i, kDateLength));
-        m.offset = get32(b, i + 14);
-        m.size = get32(b, i + 18);
-        m.symbol_count = get16(b, i + 22);
-        i += 24;
-        if (m.symbol_count == kBadCount || !take_counted(b, i, m.name)) return false;
+        m.date = text_of(e.date);
+        m.offset = e.offset;
+        m.size = e.size;
+        m.symbol_count = e.symbol_count;
+        m.name = std::string(e.name);
         if (out.modules.size() >= h.module_count) return false;
         if (!out.modules.empty() && !(out.modules.back().name < m.name)) return false;
         out.modules.push_back(std::move(m));
@@ -138,11 +173,11 @@ LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Librar
     auto take = [&](std::span<const uint8_t> b) {
       size_t i = 0;
       while (i < b.size()) {
-        if (b.size() - i < kSymbolEntryFixed) return false;
+        SymbolIndexEntry e;
+        if (!next_symbol_entry(b, i, e) || e.module >= h.module_count || e.name.empty()) return false;
         SymbolEntry s;
-        s.module = get16(b, i);
-        i += 2;
-        if (s.module >= h.module_count || !take_counted(b, i, s.name)) return false;
+        s.module = e.module;
+        s.name = std::string(e.name);
         if (out.symbols.size() >= h.symbol_count) return false;
         if (!out.symbols.empty() && !(out.symbols.back().name < s.name)) return false;
         out.symbols.push_back(std::move(s));

@@ -2,8 +2,8 @@
 // object modules each padded to 16 bytes, and an end record. The
 // librarian writes them; the librarian and omfdump read them through
 // read_library. The linker reads only what its search needs, part by
-// part, with these constants (toolchain/link/library_file.h), and takes a
-// member only when check_member accepts it.
+// part, through the same entry decoders (toolchain/link/input/library_file.h),
+// and takes a member only when check_member accepts it.
 #pragma once
 
 #include <cstddef>
@@ -63,6 +63,41 @@ struct Library {
   std::vector<SymbolEntry> symbols;
   size_t end_offset = 0;  // of the end-of-library record
 };
+
+// The index entries as they lie in a part's body, decoded in place (the
+// names point into the body). These are the one reading of the header
+// and of both indexes: read_library takes a whole library through them,
+// the linker's search the parts it needs. They check only that a field
+// lies inside the body; what a reader requires beyond that (dates of
+// digits, names not empty, sorted entries) is its own check.
+struct HeaderFields {
+  std::span<const uint8_t> created;  // 14 bytes each
+  std::span<const uint8_t> revised;
+  uint16_t module_count = 0;
+  uint16_t symbol_count = 0;
+  uint32_t symbol_offset = 0;
+  std::string_view tag;
+  size_t end = 0;  // the body bytes the fields take
+};
+struct ModuleIndexEntry {
+  std::span<const uint8_t> date;
+  uint32_t offset = 0;
+  uint32_t size = 0;  // through the end-of-module record
+  uint16_t symbol_count = 0;
+  std::string_view name;
+};
+struct SymbolIndexEntry {
+  uint16_t module = 0;
+  std::string_view name;
+};
+
+// The header's fields from its body (its format byte not judged); false
+// when the body ends inside them.
+bool decode_header(std::span<const uint8_t> body, HeaderFields& out);
+// The entry at `at` of an index part's body; `at` moves past it. False
+// when the entry runs past the body.
+bool next_module_entry(std::span<const uint8_t> body, size_t& at, ModuleIndexEntry& out);
+bool next_symbol_entry(std::span<const uint8_t> body, size_t& at, SymbolIndexEntry& out);
 
 // What is wrong with a library; the detail says where, for dumps.
 enum class LibraryFault : uint8_t { kNone, kFormat, kTag };

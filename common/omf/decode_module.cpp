@@ -1,5 +1,6 @@
 // Module, section, symbol and body records of both formats.
 #include <cstring>
+#include <new>
 
 #include "common/omf/decode.h"
 
@@ -47,7 +48,10 @@ OmfRecordPtr decode_module_header(Fields& f) {
   h->header_kind = f.byte();
   h->header_flag = f.byte();
   copy_text(f, h->date, 14);
-  const bool optional = h->header_kind == 0 || h->header_kind == 1;
+  // The linker's layout (an absolute, relocatable or incremental module)
+  // holds the optional block; the low four bits of the class tell it from
+  // an object module's, as the linker has always read them.
+  const bool optional = (h->header_kind & 0x0F) != kClassObject;
   if (f.format2()) {
     h->module_count = f.long4();
     for (uint8_t& b : h->format2_bytes) b = f.byte();
@@ -233,26 +237,61 @@ OmfRecordPtr decode_external_defs(Fields& f) {
   return l;
 }
 
+namespace {
+
+void read_body_position(Fields& f, OmfBodyPosition& p) {
+  p.module_index = f.number();
+  p.section_index = f.number();
+  p.third = f.number();
+}
+
+void read_body_data(Fields& f, OmfBodyData& d) {
+  if (f.format2()) {
+    d.offset = f.w();
+    d.count = f.long4();
+  } else {
+    d.offset = f.addr();
+    d.count = f.byte();
+  }
+  if (!f.room(d.count, 1)) return;
+  const std::span<const uint8_t> bytes = f.bytes(d.count);
+  d.bytes.assign(bytes.begin(), bytes.end());
+}
+
+template <class T>
+OmfStatus decode_into(OmfReader& r, std::span<const uint8_t> body, T& out, void (*read)(Fields&, T&)) {
+  r.decoded_length = 0;
+  Fields f(r, body);
+  try {
+    read(f, out);
+  } catch (const std::bad_alloc&) {
+    return OmfStatus::kNoMemory;
+  }
+  if (const OmfStatus e = f.result(); e != OmfStatus::kOk) return e;
+  r.decoded_length = static_cast<uint32_t>(f.used());
+  return OmfStatus::kOk;
+}
+
+}  // namespace
+
 OmfRecordPtr decode_body_position(Fields& f) {
   auto p = std::make_unique<OmfBodyPosition>();
-  p->module_index = f.number();
-  p->section_index = f.number();
-  p->third = f.number();
+  read_body_position(f, *p);
   return p;
 }
 
 OmfRecordPtr decode_body_data(Fields& f) {
   auto d = std::make_unique<OmfBodyData>();
-  if (f.format2()) {
-    d->offset = f.w();
-    d->count = f.long4();
-  } else {
-    d->offset = f.addr();
-    d->count = f.byte();
-  }
-  if (!f.room(d->count, 1)) return d;
-  d->bytes = f.copy(d->count);
+  read_body_data(f, *d);
   return d;
+}
+
+OmfStatus omf_decode_body_position(OmfReader& r, std::span<const uint8_t> body, OmfBodyPosition& out) {
+  return decode_into(r, body, out, read_body_position);
+}
+
+OmfStatus omf_decode_body_data(OmfReader& r, std::span<const uint8_t> body, OmfBodyData& out) {
+  return decode_into(r, body, out, read_body_data);
 }
 
 OmfRecordPtr decode_fixups(Fields& f) {

@@ -119,6 +119,14 @@ OmfStatus omf_seek_type(OmfReader& r, std::FILE* f, int kind);
 // Decodes one body; the record is reset first.
 OmfStatus omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> body, OmfRecordPtr& record);
 
+// A block header and a text record (either format) decoded into the
+// caller's structures by the decoders omf_decode_record uses, for readers
+// that take record after record and keep none of them: nothing is
+// allocated once the text's bytes have grown to the longest record's.
+// The status as omf_decode_record gives it.
+OmfStatus omf_decode_body_position(OmfReader& r, std::span<const uint8_t> body, OmfBodyPosition& out);
+OmfStatus omf_decode_body_data(OmfReader& r, std::span<const uint8_t> body, OmfBodyData& out);
+
 // Whether the reader knows the kind (with or without a body).
 bool omf_kind_known(int kind);
 // A readable name of the structure a kind decodes to, or nullptr.

@@ -52,7 +52,7 @@ struct OmfStartRecord2 : OmfStartRecord {};
 
 // kModuleHeader and its twin.
 struct OmfModuleHeader : OmfRecord {
-  uint8_t header_kind = 0;     // 0 or 1: the optional block is present
+  uint8_t header_kind = 0;     // low four bits not 2 (0 or 1): the optional block is present
   uint8_t header_flag = 0;
   char date[15] = {};          // 14 characters
   uint32_t module_count = 0;

@@ -18,7 +18,7 @@
 #include "toolchain/convert/hex_adjust.h"
 #include "toolchain/convert/tools.h"
 #include "toolchain/lib/driver.h"
-#include "toolchain/link/driver.h"
+#include "toolchain/link/driver/driver.h"
 #include "toolchain/stbycheck/stby_main.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/fuzz/link_entry.h"
 
-#include "toolchain/link/driver.h"
-#include "toolchain/link/run_state.h"
+#include "toolchain/link/driver/driver.h"
+#include "toolchain/link/driver/run_state.h"
 
 namespace m513_fuzz {
 

@@ -168,6 +168,44 @@ TEST(Library, TheLinkersViewFindsEachSymbolsMember) {
   }
 }
 
+// The entry decoders both readers share: an entry cut anywhere is refused
+// and leaves the position where it was; an empty name is the caller's to
+// judge (read_library refuses it, the linker's search never finds it).
+TEST(Library, IndexEntriesCutAnywhereAreRefused) {
+  std::vector<uint8_t> module(kDateLength, '0');
+  put32(module, 0x12000040);
+  put32(module, 0x20);
+  put16(module, 2);
+  put_counted(module, "mod");
+  std::vector<uint8_t> symbol = {0, 7};
+  put_counted(symbol, "sym");
+  for (size_t n = 0; n <= module.size(); ++n) {
+    size_t at = 0;
+    ModuleIndexEntry e;
+    EXPECT_EQ(next_module_entry(std::span(module).first(n), at, e), n == module.size()) << n;
+    EXPECT_EQ(at, n == module.size() ? n : 0u);
+  }
+  size_t at = 0;
+  ModuleIndexEntry m;
+  ASSERT_TRUE(next_module_entry(module, at, m));
+  EXPECT_EQ(m.offset, 0x12000040u);
+  EXPECT_EQ(m.size, 0x20u);
+  EXPECT_EQ(m.symbol_count, 2);
+  EXPECT_EQ(m.name, "mod");
+  for (size_t n = 0; n <= symbol.size(); ++n) {
+    at = 0;
+    SymbolIndexEntry e;
+    EXPECT_EQ(next_symbol_entry(std::span(symbol).first(n), at, e), n == symbol.size()) << n;
+  }
+  const std::vector<uint8_t> unnamed = {0, 1, 0};
+  at = 0;
+  SymbolIndexEntry e;
+  EXPECT_TRUE(next_symbol_entry(unnamed, at, e));
+  EXPECT_EQ(e.module, 1);
+  EXPECT_TRUE(e.name.empty());
+  EXPECT_EQ(at, 3u);
+}
+
 TEST(Library, NamesCompareAsUnsignedBytes) {
   const auto bytes = library_of({{"Z", module_of()}, {"a", module_of()}, {"\xE9", module_of()}}, {});
   Library lib;

@@ -1,6 +1,7 @@
 // Decoding of the record bodies of format 1, debug records included.
 #include <gtest/gtest.h>
 
+#include "common/omf/linker_control.h"
 #include "tests/omf_builder/module_builder.h"
 
 namespace {
@@ -73,6 +74,79 @@ TEST(OmfDecode, ModuleHeaderOptionalBlock) {
   EXPECT_EQ(h->entry_module, 0u);
   EXPECT_EQ(h->entry_offset, 0u);
   EXPECT_EQ(r.module_count, 3u);
+}
+
+// The layout follows the low four bits of the class byte, as the linker
+// reads it: only an object module's class (2) has no optional block.
+TEST(OmfDecode, ModuleHeaderLayoutByTheClassNibble) {
+  const struct {
+    uint8_t module_class;
+    bool optional;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {0x12, false}, {0x10, true}, {0x21, true}, {3, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.module_class));
+    OmfReader r = format1();
+    Body b;
+    b.u8(c.module_class).u8(0).text("00000000000000").u16(1).text("0103");
+    if (c.optional) b.str("L_V3QN-16").u8(0);
+    b.raw({8, 1, 2, 16, 8, 16, 0, 0, 1}).u8(0).u8(0).str("m").str("V3QN-16L");
+    Decoded d = decode(r, 0x04, b);
+    ASSERT_EQ(d.code, 0);
+    const auto* h = omf_as<OmfModuleHeader>(d.record);
+    EXPECT_EQ(h->marker != 0, c.optional);
+    EXPECT_STREQ(h->module_name, "m");
+    EXPECT_STREQ(h->family_text, "V3QN-16L");
+  }
+}
+
+// A saved -sc list: each form of placement, a wildcard name with its
+// type filter; every cut of the body is refused.
+TEST(OmfDecode, LinkerControlPlacementsAndEveryCut) {
+  Body b;
+  b.u8('1').u8(kControlPlacements).u16(3);
+  b.u8(0).u16(1).u8(0).str("CODE");
+  b.u8(2).u16(1).u16(0x2000).u16(2).u8(0).str("A").u8(kControlPattern + 1).str("D*");
+  b.u8(3).str("ROM").u16(1).u8(0).str("C");
+  LinkerControl c;
+  ASSERT_TRUE(decode_linker_control(b.b, c));
+  ASSERT_EQ(c.placements.size(), 3u);
+  EXPECT_EQ(c.placements[0].names[0].name, "CODE");
+  EXPECT_EQ(c.placements[1].high, 1);
+  EXPECT_EQ(c.placements[1].low, 0x2000);
+  EXPECT_EQ(c.placements[1].names[1].name_byte, kControlPattern + 1);
+  EXPECT_EQ(c.placements[2].symbol, "ROM");
+  for (size_t n = 0; n < b.b.size(); ++n)
+    EXPECT_FALSE(decode_linker_control(std::span(b.b).first(n), c)) << n;
+}
+
+TEST(OmfDecode, LinkerControlGroupsAreasAndRefusals) {
+  Body g;
+  g.u8('1').u8(kControlGroups).u16(1).str("G").u16(2).u8(0).str("X").u8(0).str("Y");
+  LinkerControl c;
+  ASSERT_TRUE(decode_linker_control(g.b, c));
+  ASSERT_EQ(c.groups.size(), 1u);
+  EXPECT_EQ(c.groups[0].members[1].name, "Y");
+  Body a;
+  a.u8('1').u8(kControlRomAreas).u16(2).u8(1).u16(0x100).u16(0x1FF).str("R1");
+  a.u8(2).u16(1).u16(0).u16(1).u16(0xFFFF).str("");
+  ASSERT_TRUE(decode_linker_control(a.b, c));
+  ASSERT_EQ(c.areas.size(), 2u);
+  EXPECT_EQ(c.areas[0].end, 0x1FFu);
+  EXPECT_EQ(c.areas[1].start, 0x10000u);
+  EXPECT_EQ(c.areas[1].end, 0x1FFFFu);
+  const struct {
+    const char* what;
+    Body body;
+  } refused[] = {
+      {"a placement of no form", Body().u8('1').u8(kControlPlacements).u16(1).u8(4).u16(0)},
+      {"an empty section name", Body().u8('1').u8(kControlPlacements).u16(1).u8(0).u16(1).u8(0).str("")},
+      {"an empty group name", Body().u8('1').u8(kControlGroups).u16(1).str("").u16(0)},
+      {"an area of no form", Body().u8('1').u8(kControlRamAreas).u16(1).u8(3).u16(0).u16(0).str("A")},
+      {"a count past the body", Body().u8('1').u8(kControlRamAreas).u16(60000)},
+  };
+  for (const auto& r : refused) EXPECT_FALSE(decode_linker_control(r.body.b, c)) << r.what;
+  // A list of another kind holds nothing to read.
+  EXPECT_TRUE(decode_linker_control(Body().u8('1').u8(1).u16(9).b, c));
 }
 
 TEST(OmfDecode, SectionStartOfASegmentedModule) {

@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "tests/scratch.h"
-#include "toolchain/link/diagnostics.h"
-#include "toolchain/link/options.h"
-#include "toolchain/link/run_state.h"
-#include "toolchain/link/work_files.h"
+#include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/options.h"
+#include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/driver/work_files.h"
 
 namespace lnk_test {
 

@@ -1,0 +1,162 @@
+#include "toolchain/link/driver/diagnostics.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "common/msg/builtin.h"
+#include "common/msg/diag_line.h"
+#include "common/msg/language.h"
+#include "platform/paths.h"
+#include "platform/tempfile.h"
+#include "toolchain/link/driver/run_stop.h"
+#include "toolchain/link/driver/work_files.h"
+
+namespace lnk {
+
+namespace {
+
+// The memory checks' findings show at every level: the checks are asked
+// for by name.
+bool always_shown(uint16_t number) {
+  constexpr auto first = static_cast<uint16_t>(Msg::kRomAreaOutsideChip);
+  constexpr auto last = static_cast<uint16_t>(Msg::kNotPlacedByOption);
+  static_assert(first == 1368 && last == 1375, "the memory checks' findings are numbered together");
+  return (number >= first && number <= last) || number == static_cast<uint16_t>(Msg::kDirectAreasTooLarge);
+}
+
+constexpr size_t kVersionByte = 15;
+
+const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
+  if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
+  return run.diag.sink.messages().find(number);
+}
+
+msg::Args args_of(const Slots& slots) {
+  msg::Args args = {msg::Arg::num(slots.line), msg::Arg::str(slots.file)};
+  if (slots.first) {
+    args.push_back(msg::Arg::str(*slots.first));
+    if (slots.second) args.push_back(msg::Arg::str(*slots.second));
+  }
+  return args;
+}
+
+}  // namespace
+
+std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity) {
+  const msg::Entry* entry = find_entry(run, number);
+  const msg::Severity shown = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
+  *severity = shown;
+  if (entry && shown <= msg::kWarning && !always_shown(number) && run.settings.warning_level * 10 <= entry->cls) {
+    severity->reset();
+    return {};
+  }
+  msg::LineStyle style;
+  style.file_context = run.diag.file_context || run.diag.at_position;
+  style.quote_file = run.settings.dqerr;
+  return msg::compose(entry, args_of(slots), shown, msg::kLinkerLayout, style);
+}
+
+std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
+  Diagnostics& d = run.diag;
+  if (number == static_cast<uint16_t>(Msg::kNoMemory)) d.out_of_memory = true;
+  std::optional<msg::Severity> severity;
+  const std::string line = compose_line(run, number, slots, &severity);
+  if (!severity) return std::nullopt;
+  // Without an error stack a queued line cannot wait: it is shown now.
+  d.sink.put(line, queued);
+  d.sink.set_phase(sink_phase(run.phase));
+#ifdef M513_FUZZ
+  // An internal error the input did not ask for is the linker's own
+  // fault: the fuzzer must see it as a crash.
+  if (number == static_cast<uint16_t>(Msg::kInternal) && !d.internal_from_input) {
+    std::fflush(stdout);
+    std::abort();
+  }
+#endif
+  d.sink.book(*severity);
+  if (*severity >= msg::kFatal && !queued) {
+    d.set_level(msg::kFatal);
+    stop_run();
+  }
+  return severity;
+}
+
+msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
+                      uint32_t n) {
+  Slots slots;
+  if (run.diag.at_position) {
+    slots.line = run.diag.position_line;
+    slots.file = run.diag.position_file;
+  }
+  if (a) {
+    slots.first.emplace(*a);
+    if (b) slots.second.emplace(*b);
+  } else if (n != 0) {
+    slots.first = std::to_string(n);
+  }
+  const std::optional<msg::Severity> severity = issue(run, static_cast<uint16_t>(number), slots, run.diag.queue);
+  if (run.diag.out_of_memory) stop_run();
+  return severity.value_or(msg::kInfo);
+}
+
+msg::Severity input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n) {
+  run.diag.internal_from_input = true;
+  const msg::Severity severity = message(run, Msg::kInternal, a, std::nullopt, n);
+  run.diag.internal_from_input = false;
+  return severity;
+}
+
+std::string message_file_path(const std::string& test_dir, const std::string& tool_root, plat::TextCode language) {
+  if (!test_dir.empty()) {
+    const std::string under_test = msg::tool_message_path(plat::with_trailing_separator(test_dir), msg::kLinkerMessages, language);
+    if (std::FILE* f = std::fopen(under_test.c_str(), "rb")) {
+      std::fclose(f);
+      return under_test;
+    }
+  }
+  return msg::tool_message_path(plat::with_trailing_separator(tool_root), msg::kLinkerMessages, language);
+}
+
+void load_message_file(LinkRun& run) {
+  Diagnostics& d = run.diag;
+  const plat::TextCode language = msg::message_language();
+  d.sjis = language == plat::kSjis;
+  d.path = message_file_path(run.test_dir, run.tool_root, language);
+  d.queue = true;
+  int rc = -1;
+  try {
+    rc = msg::load_tool_messages(d.path, msg::kLinkerMessages, d.sjis, d.sink, d.usage);
+  } catch (const std::bad_alloc&) {
+    d.sink.messages().clear();
+    d.usage.reset();
+    rc = 0;
+    message(run, Msg::kNoMemory);
+  }
+  if (rc != 0) {
+    Slots slots;
+    slots.first = d.path;
+    issue(run, msg::kCannotOpenBuiltin, slots, true);
+    run.no_arguments = false;
+    return;
+  }
+  d.loaded = true;
+  if (std::FILE* f = std::fopen(d.path.c_str(), "rb")) {
+    unsigned char head[kVersionByte + 1];
+    if (std::fread(head, 1, sizeof head, f) == sizeof head) d.file_version = head[kVersionByte];
+    std::fclose(f);
+  }
+}
+
+void print_usage(const LinkRun& run) {
+  const auto& usage = run.diag.usage;
+  if (usage) std::fwrite(usage->data(), 1, usage->size(), stdout);
+}
+
+void print_queued(LinkRun& run) {
+  run.diag.sink.release_queue();
+  plat::remove_temporary(run.temps.error_stack);
+  run.diag.queue = false;
+}
+
+}  // namespace lnk

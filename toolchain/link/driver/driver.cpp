@@ -1,0 +1,292 @@
+#include "toolchain/link/driver/driver.h"
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <new>
+
+#include "common/frame/abort.h"
+#include "common/msg/banner.h"
+#include "common/msg/run_end.h"
+#include "platform/ascii.h"
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "platform/signals.h"
+#include "platform/tempfile.h"
+#include "toolchain/link/driver/defaults.h"
+#include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/options.h"
+#include "toolchain/link/driver/phases.h"
+#include "toolchain/link/output/standby_check.h"
+#include "toolchain/link/driver/runtime_log.h"
+#include "toolchain/link/driver/work_files.h"
+
+namespace lnk {
+
+namespace {
+
+// The internal version text; the banner's title is the text from its
+// sixteenth character on.
+constexpr std::string_view kInternalVersion = "KELVORA LUMTRA Z4QN-16 Family MERIDAX Linker V30L13";
+constexpr std::string_view kTitle = kInternalVersion.substr(15);
+static_assert(kTitle == "Z4QN-16 Family MERIDAX Linker V30L13");
+constexpr const char* kTestTitle = "Integrated Linker";
+constexpr const char* kProgram = "qlnk513s";
+
+// "-.test" and "-.time" as the first two arguments, in either order and
+// any case, so that the run-time log covers the whole run.
+bool log_whole_run(const std::vector<std::string>& args) {
+  if (args.size() < 3) return false;
+  const bool a = plat::ascii_iequal(args[0], "-.test") && plat::ascii_iequal(args[1], "-.time");
+  const bool b = plat::ascii_iequal(args[0], "-.time") && plat::ascii_iequal(args[1], "-.test");
+  return a || b;
+}
+
+void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+// Step 8: the banner, the usage text or the messages that waited for it.
+void banner_and_queue(LinkRun& run) {
+  if (run.args.size() == 1 && run.has(kModeBanner)) {
+    run.help_only = true;
+    print(banner_lines(run));
+    run.diag.set_level(msg::kInfo);
+    run.diag.queue = false;
+    return;
+  }
+  if (run.settings.banner_in_default_file) run.set(kModeBanner);
+  if (run.has(kModeBanner) || run.no_arguments) print(banner_lines(run));
+  if (run.no_arguments) {
+    print_usage(run);
+    run.diag.set_level(msg::kInfo);
+    run.diag.queue = false;
+    return;
+  }
+  print_queued(run);
+  const bool only_banner = run.has(kModeHasArguments) && run.has(kModeBanner) && !run.has(kModeOptionSeen);
+  if (run.diag.level() < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
+}
+
+void running_time(const LinkRun& run) {
+  const long elapsed = static_cast<long>(std::time(nullptr) - run.start_seconds);
+  std::printf("### Running time is  %ldh ", elapsed / 3600);
+  std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
+}
+
+// The phases of a link in their order, each with the condition it runs
+// under; the abort flag is looked at between them.
+struct LinkStep {
+  const char* name;
+  bool (*wanted)(const LinkRun& run);
+  void (*run)(LinkRun& run);
+};
+
+bool always(const LinkRun&) { return true; }
+bool below_fatal(const LinkRun& run) { return run.diag.level() < 3; }
+bool below_error(const LinkRun& run) { return run.diag.level() < 2; }
+bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+// Not with -Xm, nor after memory ran out.
+bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
+
+// Allocation by areas needs areas to allocate in.
+void allocation_level_for_areas(LinkRun& run) {
+  if (run.lists.rom.empty() && run.lists.ram.empty()) run.set_allocation_level(0);
+}
+
+constexpr LinkStep kLinkSteps[] = {
+    {"defaults", always, set_defaults},
+    {"allocation level", below_fatal, allocation_level_for_areas},
+    {"object input", below_fatal, read_object_headers},
+    {"mode summary", below_fatal, mode_summary},
+    {"link", below_fatal, link_objects},
+    {"post-link checks", absolute_output, post_link_checks},
+    {"map list", map_wanted, write_map_list},
+    {"lists", below_error, write_optional_lists},
+    {"standby check", standby_check_wanted, run_standby_check},
+};
+
+void link(LinkRun& run) {
+  for (const LinkStep& step : kLinkSteps) {
+    if (step.wanted(run)) step.run(run);
+    check_abort(run);
+  }
+}
+
+}  // namespace
+
+void abort_link(LinkRun& run) {
+  std::signal(SIGINT, SIG_IGN);
+  for (InputFile& input : run.inputs)
+    if (input.stream) {
+      std::fclose(input.stream);
+      input.stream = nullptr;
+    }
+  if (run.model.output) {
+    std::fclose(run.model.output);
+    run.model.output = nullptr;
+  }
+  close_work_files(run);
+  remove_work_files(run);
+  // The lists being written go too.
+  plat::discard_unfinished_outputs();
+  std::fflush(stdout);
+  throw msg::RunEnd{3};
+}
+
+std::string banner_lines(const LinkRun& run) {
+  const std::string reader = run.settings.reader_version ? run.chip.reader.text() : std::string();
+  const char* version = run.settings.reader_version ? reader.c_str() : nullptr;
+  if (run.settings.test_mode) return msg::banner_lines(kTestTitle, version, 1);
+  return msg::banner_lines(kTitle, version);
+}
+
+std::string internal_dump(const LinkRun& run) {
+  char version[8];
+  std::snprintf(version, sizeof version, "%02X", run.diag.file_version);
+  std::string s;
+  s += "Linker_internal_V :" + std::string(kInternalVersion) + "\n";
+  s += "Message_file_name :" + run.diag.path + "\n";
+  s += "Message_file_ver. :" + std::string(version) + "\n";
+  s += "Temp_error_message:" + run.temps.message_copy + "\n";
+  s += "Temp_error_stack  :" + run.temps.error_stack + "\n";
+  s += "Temp_option_file  :" + run.temps.option_record + "\n";
+  const TemporaryFiles& t = run.temps;
+  s += "Temp_loadmodule   :" + (t.load_module.empty() ? t.renamed_load_module : t.load_module) + "\n";
+  return s;
+}
+
+void finish(LinkRun& run) {
+  Diagnostics& d = run.diag;
+  // A fatal message of the rename below comes back here: the rest of the
+  // step still runs, so the work files go all the same.
+  if (!run.finishing) {
+    run.finishing = true;
+    run.inputs.clear();
+    run.input_names.clear();
+    if (d.level() < 2 && run.temps.load_module_written) {
+      // One rename over the old output: there is never a moment without one.
+      if (plat::replace_file(run.temps.load_module, run.output_name)) {
+        run.temps.renamed_load_module = run.temps.load_module;
+        run.temps.load_module.clear();
+      }
+      else
+        message(run, Msg::kCannotCreateOutput, run.output_name);
+    }
+  }
+  close_work_files(run);
+  if (run.has(kModeKeepTemporaries))
+    print(internal_dump(run));
+  else
+    remove_work_files(run);
+  run.chip.reader.free();
+  const int code = msg::exit_code_of(std::max(d.level(), d.list_maximum), run.settings.cwno);
+  if (run.has(kModeRunningTime)) running_time(run);
+  if (run.settings.cmsg) {
+    if (d.sink.errors_booked())
+      std::printf("%s Completed found %d error\n", kProgram, static_cast<int>(d.sink.errors_booked()));
+    else
+      std::printf("%s Completed found no error\n", kProgram);
+  }
+  throw msg::RunEnd{msg::checked_exit_code(code)};
+}
+
+namespace {
+
+// What ends a step of the entry: the next one, or the exit code.
+struct StepEnd {
+  enum class Next : uint8_t { kDone, kFinish, kAbort, kNoMemory } next;
+  int code = 3;
+};
+
+template <class Step>
+StepEnd attempt(Step&& step) {
+  try {
+    step();
+  } catch (const RunStop& stop) {
+    return {stop.aborted ? StepEnd::Next::kAbort : StepEnd::Next::kFinish};
+  } catch (const msg::RunEnd& end) {
+    return {StepEnd::Next::kDone, end.code};
+  } catch (const std::bad_alloc&) {
+    return {StepEnd::Next::kNoMemory};
+  }
+  return {StepEnd::Next::kFinish};
+}
+
+// The steps after a stop, to the exit code. A message of the finishing
+// step itself comes back to it: the rest of the step still runs, so the
+// work files go all the same. No step can stop more often than the
+// finishing step has places that stop.
+int conclude(LinkRun& run, StepEnd end) {
+  for (int steps = 0; end.next != StepEnd::Next::kDone && steps < 8; ++steps) {
+    switch (end.next) {
+      case StepEnd::Next::kFinish: end = attempt([&] { finish(run); }); break;
+      case StepEnd::Next::kAbort: end = attempt([&] { abort_link(run); }); break;
+      case StepEnd::Next::kNoMemory:
+        // Memory ran out outside the places that report it themselves:
+        // 936, which ends the run through its finishing step.
+        end = attempt([&] {
+          run.diag.queue = false;
+          message(run, Msg::kNoMemory);
+        });
+        break;
+      case StepEnd::Next::kDone: break;
+    }
+  }
+  return end.next == StepEnd::Next::kDone ? end.code : 3;
+}
+
+}  // namespace
+
+int finish_with_code(LinkRun& run) { return conclude(run, {StepEnd::Next::kFinish}); }
+
+int run_qlnk513s(int argc, char** argv, Teardown teardown) {
+  LinkRun* run = new LinkRun;
+  const int code = conclude(*run, attempt([&] { run_linker(*run, argc, argv); }));
+  // The run's records live until the process ends when it is about to:
+  // freeing them one by one at the exit took a fifth of a large link. (Held
+  // here, where a leak checker sees them still reachable.)
+  [[maybe_unused]] static LinkRun* left_to_the_exit = nullptr;
+  if (teardown == Teardown::kFree)
+    delete run;
+  else
+    left_to_the_exit = run;
+  return code;
+}
+
+void run_linker(LinkRun& run, int argc, char** argv) {
+  // 1: the state is fresh; interrupts only raise the abort flag.
+  frame::begin_run();
+  std::signal(SIGINT, SIG_IGN);
+  frame::start_abort_watch();
+  run.start_seconds = std::time(nullptr);
+  run.phase = Phase::kLink;
+  plat::set_argv0(argc > 0 ? argv[0] : nullptr);
+  for (int i = 1; i < argc; ++i) run.args.emplace_back(argv[i]);
+
+  // 2, 3
+  if (run.args.empty()) run.no_arguments = true;
+  if (log_whole_run(run.args)) run.settings.test_mode = run.settings.runtime_log = true;
+  log_header(run);
+
+  // 4-6
+  make_work_files(run);
+  run.tool_root = plat::tool_root();
+  if (auto test = plat::env("LUMTEST")) run.test_dir = *test;
+  load_message_file(run);
+
+  // 7-9
+  if (!run.args.empty()) {
+    run.set(kModeHasArguments);
+    analyse_options(run);
+  }
+  banner_and_queue(run);
+  check_abort(run);
+
+  if (!run.no_arguments && !run.inputs.empty() && !run.help_only) link(run);
+
+  log_phase(run, "Before exit");
+  check_abort(run);
+  std::fflush(stdout);
+  finish(run);
+}
+
+}  // namespace lnk

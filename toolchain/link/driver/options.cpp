@@ -1,0 +1,225 @@
+#include "toolchain/link/driver/options.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "common/frame/command_line.h"
+#include "common/frame/option_file.h"
+#include "platform/paths.h"
+#include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/name_lists.h"
+#include "toolchain/link/driver/runtime_log.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr const char* kDefaultFileName = "qlnk513.opt";
+constexpr const char* kLibFolder = "lib/513/";
+constexpr const char* kObjectSuffix = ".obj";
+// An option file is read in pieces of this many characters; a longer line
+// is taken as several.
+constexpr size_t kOptionFilePiece = 1022;
+
+void write_option_record(LinkRun& run, const std::string& text) {
+  std::FILE* f = run.temps.option_record_stream;
+  if (!f) return;
+  if (run.option_source != OptionSource::kCommandLine) std::fputs("@ ", f);
+  std::fputs(text.c_str(), f);
+  std::fputc('\n', f);
+}
+
+void analyse_option(LinkRun& run, Cursor& in) {
+  in.advance();  // the "-"
+  std::string name;
+  bool quote = false;
+  while (!in.at_end() && (quote || !is_blank(in.peek()))) {
+    if (in.peek() == '"')
+      quote = !quote;
+    else
+      name += in.peek();
+    in.advance();
+  }
+  in.skip_blanks();
+  in.begin_option(name);
+  if (const cap::Row* row = find_option(name)) {
+    if (!row->silent) run.set(kModeOptionSeen);
+    row->handler(cap::Item(*row, in), run);
+  } else {
+    message(run, Msg::kUnknownOption, in.option_text());
+  }
+  write_option_record(run, in.option_text());
+}
+
+// An input name: the word up to a blank, a tab or a comma outside double
+// quotes.
+std::string input_word(Cursor& in) {
+  std::string word;
+  bool quote = false;
+  for (; !in.at_end(); in.advance()) {
+    const char c = in.peek();
+    if (c == '"') {
+      quote = !quote;
+      continue;
+    }
+    if (!quote && (is_blank(c) || c == ',')) break;
+    word += c;
+  }
+  return word;
+}
+
+void analyse_input_name(LinkRun& run, Cursor& in) {
+  std::string name = input_word(in);
+  const std::string text = name;
+  run.set(kModeOptionSeen);
+  if (!name.empty()) add_input_file(run, std::move(name), text);
+  // The name is taken all the same; the comma is passed over.
+  if (in.peek() == ',') {
+    in.advance();
+    message(run, Msg::kBadArgument, text + ",");
+  }
+}
+
+}  // namespace
+
+void analyse_text(LinkRun& run, std::string_view text) {
+  Cursor in(text);
+  while (true) {
+    in.skip_blanks();
+    if (in.at_end()) return;
+    if (in.peek() == '-')
+      analyse_option(run, in);
+    else
+      analyse_input_name(run, in);
+  }
+}
+
+std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
+  std::string joined;
+  cap::Quoting kind = cap::Quoting::kWhole;
+  bool takes_this = false;  // the argument belongs to the option before it
+  for (const std::string& arg : args) {
+    if (arg == frame::kNoDefaultFileOption && !takes_this) run.settings.no_default_file = true;
+    joined += frame::quoted_argument(arg, kind);
+    joined += ' ';
+    const cap::Row* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
+    kind = row ? row->quoting : cap::Quoting::kWhole;
+    takes_this = row && row->kind != cap::Kind::Switch;
+  }
+  return joined;
+}
+
+std::optional<std::string> default_option_file(const LinkRun& run) {
+  const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
+  const std::string path =
+      frame::default_option_file(kDefaultFileName, "OPT513", under.empty() ? std::string() : plat::join(under, kLibFolder));
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return path;
+}
+
+std::string option_file_line(std::string_view line) {
+  std::string out;
+  bool quote = false;
+  for (char c : line) {
+    // A NUL byte ends a line's text, as in a file read by lines of text.
+    if (c == '\0' || (c == '#' && !quote)) break;
+    if (c == '"') quote = !quote;
+    out += c;
+  }
+  if (quote) out += '"';
+  return out;
+}
+
+void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
+    message(run, Msg::kFileMissing, path);
+    return;
+  }
+  if (::access(path.c_str(), R_OK) != 0) {
+    message(run, Msg::kReadFailed, path);
+    return;
+  }
+  std::string joined;
+  // A line longer than a piece goes on as further lines, as a reader of a
+  // fixed buffer takes it. What is read counts, not what is kept: the text
+  // after a NUL byte of a line is dropped.
+  const frame::OptionFileRead read = frame::read_option_file(path, kOptionFilePiece, [&](std::string_view piece, bool) {
+    joined += option_file_line(piece);
+    joined += ' ';
+    return true;
+  });
+  switch (read) {
+    case frame::OptionFileRead::kCannotOpen:
+    case frame::OptionFileRead::kTooLarge:
+      message(run, Msg::kReadFailed, path);
+      return;
+    case frame::OptionFileRead::kReadError:
+      message(run, Msg::kReadFailed, path);
+      break;
+    case frame::OptionFileRead::kWhole:
+    case frame::OptionFileRead::kStopped:
+    case frame::OptionFileRead::kAborted:
+      break;
+  }
+  const OptionSource outer = run.option_source;
+  run.option_source = source;
+  analyse_text(run, joined);
+  run.option_source = outer;
+}
+
+void add_input_file(LinkRun& run, std::string name, const std::string& option_text) {
+  if (name.size() > kMaxInputName) {
+    message(run, Msg::kBadArgument, option_text);
+    return;
+  }
+  add_default_suffix(name, kObjectSuffix);
+  auto append = [&](std::string_view n) {
+    if (run.input_names.count(n)) {
+      message(run, Msg::kNameTwice, n);
+      return;
+    }
+    InputFile file;
+    file.name = run.pool.copy(n);
+    run.inputs.push_back(file);
+    run.input_names.insert(file.name);
+  };
+  if (!has_wildcard(name)) {
+    append(name);
+    return;
+  }
+  for (const std::string& match : search_wildcard(run, name)) append(match);
+}
+
+void analyse_options(LinkRun& run) {
+  log_phase(run, "Opt start");
+  Settings& s = run.settings;
+  run.set_output_kind(OutputKind::kAbsolute);
+  s.cmsg = s.cwno = false;
+  s.chip.reset();
+  s.mixed_models = false;
+  s.test_mode = s.runtime_log = false;
+  s.cross_reference = s.local_symbols = s.section_map = ListRequest{};
+  s.local_symbols_extended = false;
+  s.absolute_list = AbsoluteListSettings{};
+  s.page_width = 132;
+  s.page_length = 60;
+  s.check_size0_sec = false;
+  run.lists.banks = {};
+  run.lists.banks_given = false;
+
+  const std::string joined = join_arguments(run, run.args);
+  run.default_option_file = s.no_default_file ? std::nullopt : default_option_file(run);
+  if (run.default_option_file) {
+    analyse_option_file(run, *run.default_option_file, OptionSource::kDefaultFile);
+    if (s.test_mode)
+      std::printf("Test mode information : Successful default option file analyze.(%s)\n",
+                  run.default_option_file->c_str());
+  }
+  analyse_text(run, joined);
+}
+
+}  // namespace lnk

@@ -1,0 +1,67 @@
+// Reading the input files record part by record part, each part framed
+// and checked by the object-file library's framer, and the reads the
+// passes build on it: whole records of joined parts and the counted names
+// of their bodies, with the linker's messages for what framing finds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/omf/framer.h"
+#include "common/omf/omf.h"
+#include "common/omf/record_reader.h"
+#include "toolchain/link/driver/run_state.h"
+
+namespace lnk {
+
+// One part as read: kind byte, length, body and check byte.
+struct RecordPart {
+  std::array<uint8_t, omf::kMaxPart> bytes{};
+  size_t length = 0;      // the part's length (at most 2000)
+  uint64_t position = 0;  // of its kind byte in the file
+
+  uint8_t kind_byte() const { return bytes[0]; }
+  uint8_t kind() const { return bytes[0] & 0x7F; }
+  bool last() const { return (bytes[0] & omf::kLastPart) != 0; }
+  std::span<const uint8_t> body() const { return {bytes.data() + omf::kPartHeader, length - 4}; }
+  std::span<const uint8_t> framed() const { return {bytes.data(), length}; }
+};
+
+// A record: the bodies of its parts joined, and the parts as they were.
+// The body stays valid until the file's next read.
+struct JoinedRecord {
+  uint8_t kind = 0;
+  uint64_t position = 0;
+  std::span<const uint8_t> body;
+  std::vector<uint8_t> parts;
+  omf::FramedRecord framed;
+};
+
+// The next part of the file, checked; 0, or the severity of the message
+// given (138 for a cut or damaged part, 115 for a read error, 999 without
+// a stream). A failed read marks the file unusable.
+int read_record(LinkRun& run, InputFile* file, RecordPart& part);
+
+// The parts of the record that `first` begins, joined up to its last
+// part; parts of another kind on the way give 138.
+int read_joined(LinkRun& run, InputFile& file, const RecordPart& first, JoinedRecord& record);
+
+// Opens the file for reading (113 when it does not exist or is a
+// folder, 115 when it cannot be opened); false after the message, the
+// file then unusable.
+bool open_input(LinkRun& run, InputFile& file);
+void close_input(InputFile& file);
+// Positions the stream at a part found earlier; false (115) when it
+// cannot.
+bool seek_input(LinkRun& run, InputFile& file, uint64_t position);
+
+// A counted name of a body, copied into the run's pool.
+std::string_view counted_name(LinkRun& run, omf::BodyCursor& in);
+
+// 138 naming the file, which becomes unusable.
+void bad_record(LinkRun& run, InputFile& file);
+
+}  // namespace lnk

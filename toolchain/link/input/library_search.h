@@ -1,0 +1,14 @@
+// The library search of an absolute link: the library folders, the -l
+// wildcards, then the -el libraries, the -l libraries and the libraries
+// the modules ask for, each pass repeated while it brings members, and
+// at warning level 2 the -l libraries that gave nothing. A -r or -il link
+// searches none and says so when libraries were named.
+#pragma once
+
+#include "toolchain/link/driver/run_state.h"
+
+namespace lnk {
+
+void search_libraries(LinkRun& run);
+
+}  // namespace lnk

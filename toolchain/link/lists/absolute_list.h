@@ -1,0 +1,14 @@
+// The absolute assembly lists (.ALS): the assembler's listings of the
+// linked modules rewritten with the final locations, the bytes the load
+// module holds and the final symbol values.
+#pragma once
+
+#include "toolchain/link/driver/run_state.h"
+
+namespace lnk {
+
+// The list phase 20 ("MEAL start"): selects the modules, makes one list
+// for each, and books the phase's highest level for the run.
+void write_absolute_lists(LinkRun& run);
+
+}  // namespace lnk

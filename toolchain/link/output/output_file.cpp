@@ -1,0 +1,62 @@
+#include "toolchain/link/output/output_file.h"
+
+#include "common/omf/omf.h"
+#include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/run_stop.h"
+
+namespace lnk {
+
+namespace {
+constexpr size_t kOutputBuffer = 1 << 16;
+}
+
+bool OutputFile::open(const std::string& path) {
+  path_ = path;
+  run_.model.output = std::fopen(path.c_str(), "wb");
+  if (!run_.model.output) {
+    failed_ = true;
+    message(run_, Msg::kWriteFailed, run_.output_name);
+    return false;
+  }
+  std::setvbuf(run_.model.output, nullptr, _IOFBF, kOutputBuffer);
+  return true;
+}
+
+void OutputFile::close() {
+  std::FILE*& f = run_.model.output;
+  if (!f) return;
+  if (std::fclose(f) != 0 && !failed_) write_failed();
+  f = nullptr;
+}
+
+void OutputFile::write_failed() {
+  failed_ = true;
+  message(run_, Msg::kWriteFailed, path_);
+}
+
+void OutputFile::emit(std::span<const uint8_t> part) {
+  check_abort(run_);
+  std::FILE* f = run_.model.output;
+  if (failed_ || !f) return;
+  if (std::fwrite(part.data(), 1, part.size(), f) != part.size()) {
+    write_failed();
+    return;
+  }
+  position_ += part.size();
+}
+
+void OutputFile::emit_changed(std::span<uint8_t> part) {
+  if (part.empty()) return;
+  part.back() = omf::check_byte(part.data(), part.size() - 1);
+  emit(part);
+}
+
+void OutputFile::rewrite(uint64_t position, std::span<const uint8_t> bytes) {
+  std::FILE* f = run_.model.output;
+  if (failed_ || !f) return;
+  if (std::fseek(f, static_cast<long>(position), SEEK_SET) != 0 ||
+      std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fseek(f, 0, SEEK_END) != 0)
+    write_failed();
+}
+
+}  // namespace lnk

@@ -1,0 +1,315 @@
+#include "toolchain/link/resolve/symbols.h"
+
+#include <cstdio>
+
+#include "common/omf/module_reader.h"
+#include "toolchain/link/driver/defaults.h"
+#include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/input/input_records.h"
+#include "toolchain/link/layout/generated_sections.h"
+
+namespace lnk {
+
+namespace {
+
+constexpr uint8_t kAnyType = 0xFF;
+// A -df chain is never longer than the definitions; this bounds a damaged one.
+constexpr int kMaxChain = 1 << 20;
+
+bool section_relative(uint8_t kind) { return kind <= 2 || kind == 4; }
+bool carries_number(uint8_t kind) { return kind >= 3 && kind <= 5; }
+
+enum class TypeCheck { kAccepted, kDiffers, kConflict };
+
+// A reference of type `wanted` against a definition of type `kind`.
+TypeCheck compare_types(uint8_t wanted, uint8_t kind) {
+  if (wanted == kind || wanted == kAnyType) return TypeCheck::kAccepted;
+  if (kind >= 2 && kind <= 5) return TypeCheck::kDiffers;
+  return TypeCheck::kConflict;
+}
+
+Symbol& new_symbol(LinkRun& run) { return run.model.symbols.emplace_back(); }
+
+std::string hex_text(uint32_t n, const char* what) {
+  char text[48];
+  std::snprintf(text, sizeof text, "0x%08X-%s-", n, what);
+  return text;
+}
+
+}  // namespace
+
+bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList& list, std::vector<Symbol*>& out) {
+  for (const omf::OmfExternalRef& e : list.entries) {
+    Symbol& ref = new_symbol(run);
+    ref.kind = e.tag;
+    ref.name = e.name;   // in the run's decoder, for the run
+    ref.module = &module;
+    ref.flags = kSymbolExternal;
+    out.push_back(&ref);
+  }
+  return true;
+}
+
+bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& list, std::vector<Symbol*>& out) {
+  for (const omf::OmfExternalDef& e : list.entries) {
+    Symbol& def = new_symbol(run);
+    def.kind = e.kind;
+    def.module = &module;
+    def.flags = kSymbolPublic;
+    if (section_relative(def.kind)) {
+      def.section = static_cast<uint16_t>(e.section);
+      def.value = e.value;
+    } else if (def.kind == 5) {
+      def.value = e.value;
+    }
+    if (carries_number(def.kind)) {
+      // A sign flag, then a number of 1, 2 or 4 bytes, sign-extended when
+      // the flag is set.
+      def.sign = e.type_byte != 0;
+      if (e.length != 1 && e.length != 2 && e.length != 4) return false;
+      uint32_t v = 0;
+      for (uint8_t byte : e.bytes) v = v << 8 | byte;
+      if (def.sign && e.length < 4) {
+        const uint32_t sign = 1u << (8 * e.length - 1);
+        if (v & sign) v |= ~((sign << 1) - 1);
+      }
+      def.number = v;
+      def.width = e.length;
+    }
+    def.name = e.name;
+    out.push_back(&def);
+  }
+  return true;
+}
+
+void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& refs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* ref : refs) {
+    if (from_library) ref->flags |= kSymbolFromLibrary;
+    if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+      const TypeCheck check = compare_types(ref->kind, def->second->kind);
+      if (check == TypeCheck::kConflict) {
+        message(run, Msg::kTypeConflict, ref->name);
+        // The rest of the module's references are not taken.
+        return;
+      }
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, ref->name);
+      ref->target = def->second;
+      def->second->flags |= kSymbolExternal;
+    }
+    module.externals.push_back(ref);
+    m.external_names.try_emplace(ref->name, ref);
+  }
+}
+
+void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& defs) {
+  LinkModel& m = run.model;
+  const bool from_library = module.set && run.inputs[module.set->input].from_library;
+  for (Symbol* def : defs) {
+    if (from_library) def->flags |= kSymbolFromLibrary;
+    const auto [entry, entered] = m.publics.try_emplace(def->name, def);
+    if (!entered) {
+      message(run, Msg::kSymbolDefinedTwice, def->name);
+      continue;
+    }
+    if (auto ref = m.external_names.find(def->name); ref != m.external_names.end() && !ref->second->target) {
+      const TypeCheck check = compare_types(ref->second->kind, def->kind);
+      if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def->name);
+      // A conflicting definition still serves the reference that met it,
+      // but no other.
+      if (check == TypeCheck::kConflict) {
+        message(run, Msg::kTypeConflict, def->name);
+        m.publics.erase(entry);
+      }
+      ref->second->target = def;
+      def->flags |= kSymbolExternal;
+    }
+  }
+}
+
+namespace {
+
+// A list record's body decoded by the run's decoder with the module's
+// counts.
+template <class List>
+const List* decode_list(LinkRun& run, const Module& module, uint8_t kind, std::span<const uint8_t> body,
+                        omf::OmfRecordPtr& holder) {
+  omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  run.decoder.external_ref_count = module.external_count;
+  run.decoder.external_def_count = module.public_count;
+  if (omf::omf_decode_record(run.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  return static_cast<const List*>(holder.get());
+}
+
+}  // namespace
+
+bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalRefList>(run, module, omf::kExternals, body, holder);
+  std::vector<Symbol*> refs;
+  if (!list || !parse_externals(run, module, *list, refs)) return false;
+  enter_externals(run, module, refs);
+  return true;
+}
+
+bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+  omf::OmfRecordPtr holder;
+  const auto* list = decode_list<omf::OmfExternalDefList>(run, module, omf::kPublics, body, holder);
+  std::vector<Symbol*> defs;
+  if (!list || !parse_publics(run, module, *list, defs)) return false;
+  enter_publics(run, module, defs);
+  return true;
+}
+
+void apply_symbol_definitions(LinkRun& run) {
+  LinkModel& m = run.model;
+  const auto& defs = run.lists.definitions;
+  if (defs.empty()) return;
+  if (run.output_kind() != OutputKind::kAbsolute) {
+    message(run, Msg::kNoEffectInMode, mode_name(run.output_kind()), "-df");
+    return;
+  }
+  for (const SymbolDefinition& d : defs) {
+    auto ref = m.external_names.find(d.name);
+    if (ref == m.external_names.end()) {
+      message(run, Msg::kSymbolUnused, d.name);
+      continue;
+    }
+    if (ref->second->target || m.publics.count(d.name)) {
+      message(run, Msg::kSymbolDefinedTwice, d.name);
+      continue;
+    }
+    Symbol& sym = new_symbol(run);
+    sym.name = d.name;
+    sym.flags = kSymbolPublic | kSymbolExternal | kSymbolDefinedByOption;
+    const uint32_t value = uint32_t{d.high} << 16 | d.low;
+    switch (d.kind) {
+      case SymbolDefinition::Kind::kNumber:
+        sym.kind = 2;
+        sym.value = value;
+        break;
+      case SymbolDefinition::Kind::kBit:
+        sym.kind = 4;
+        sym.value = value;
+        sym.number = d.bit;
+        sym.width = 1;
+        break;
+      case SymbolDefinition::Kind::kSymbol: {
+        sym.kind = 2;
+        auto further = m.publics.find(d.symbol);
+        if (further == m.publics.end())
+          message(run, Msg::kUndefinedSymbol, d.symbol);
+        else
+          sym.target = further->second;
+        break;
+      }
+    }
+    ref->second->target = &sym;
+    ref->second->flags |= kSymbolDefinedByOption;
+    m.publics.emplace(sym.name, &sym);
+  }
+}
+
+void resolve_externals(LinkRun& run) {
+  LinkModel& m = run.model;
+  for (size_t i = 0; i < run.inputs.size(); ++i) {
+    ModuleSet* set = m.set_of_input[i];
+    if (!set || run.inputs[i].unusable) continue;
+    for (Module* module : set->modules)
+      for (Symbol* ref : module->externals) {
+        if (ref->target) continue;
+        if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+          ref->target = def->second;
+          def->second->flags |= kSymbolExternal;
+        }
+      }
+  }
+}
+
+const Symbol* definition_of(const Symbol* reference) {
+  const Symbol* s = reference ? reference->target : nullptr;
+  for (int i = 0; s && s->target && i < kMaxChain; ++i) s = s->target;
+  return s && s->target ? nullptr : s;
+}
+
+void set_entry_point(LinkRun& run) {
+  if (!run.settings.entry) return;
+  LinkModel& m = run.model;
+  const std::string& name = *run.settings.entry;
+  if (m.entry.present) message(run, Msg::kEntryReplaced, name);
+  auto def = m.publics.find(name);
+  if (def == m.publics.end()) {
+    message(run, Msg::kSymbolUnused, name);
+    return;
+  }
+  const Symbol* sym = def->second;
+  if (sym->kind > 2 || !sym->module) {
+    message(run, Msg::kTypeConflict, name);
+    return;
+  }
+  m.entry.present = true;
+  m.entry.module_number = sym->module->number;
+  m.entry.section_index = sym->section;
+  m.entry.offset = static_cast<uint16_t>(sym->value);
+}
+
+ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
+  ExternalValue v;
+  if (n >= module.externals.size()) {
+    input_internal_error(run, hex_text(n, "ILLSYMNO"));
+    return v;
+  }
+  const Symbol* ref = module.externals[n];
+  v.name = ref->name;
+  const Symbol* def = definition_of(ref);
+  if (!def) {
+    std::string_view section;
+    if (const auto kind = linker_symbol_kind(ref->name, &section)) {
+      // A bank message names the section, as the symbol stands for it.
+      v.name = section;
+      if (const auto address = linker_symbol_value(run, section, *kind)) {
+        v.value = *address;
+        v.found = true;
+      }
+      return v;
+    }
+    message(run, Msg::kUndefinedSymbol, ref->name);
+    return v;
+  }
+  if (section_relative(def->kind)) {
+    uint32_t base = 0;
+    if (def->module) {
+      if (def->section >= def->module->pieces.size()) {
+        input_internal_error(run, hex_text(def->section, "ILLSECNO"));
+        return v;
+      }
+      base = def->module->pieces[def->section]->a.address;
+    }
+    v.value = base + def->value;
+    v.found = true;
+    if (def->kind == 4) {
+      v.bit = static_cast<uint8_t>(def->number);
+      v.is_signed = def->sign;
+    }
+    return v;
+  }
+  switch (def->kind) {
+    case 5:
+      v.found = true;
+      v.value = def->value;
+      v.bit = static_cast<uint8_t>(def->number);
+      v.is_signed = def->sign;
+      return v;
+    case 3:
+      v.found = true;
+      v.value = def->number;
+      v.is_signed = def->sign;
+      return v;
+    default:
+      message(run, Msg::kTypeDiffers, ref->name);
+      return v;
+  }
+}
+
+}  // namespace lnk
