@@ -89,6 +89,37 @@ TEST(MessageFiles, BinaryFilesThatAreNotTables) {
   EXPECT_EQ(load(*run).printed, "*** W1343C: cannot open compiler message file \"" + scratch("none.msg") + "\"\n");
 }
 
+// Every cut and every flipped byte of a file the compiler wrote: F9005C,
+// or the file loaded (nothing printed); never anything in between.
+TEST(MessageFiles, DamagedFilesEndWithF9005COrLoadWhole) {
+  msg::HashMessageTable t;
+  t.add(1001, "first");
+  t.add(1001, "second");
+  t.add(1002, "say \"hi\"");
+  t.add(7001, "w %s");
+  const std::string image = t.image();
+  auto check = [&](const std::string& data, const std::string& what) {
+    auto run = std::make_unique<CcRun>();
+    write_file(scratch("d.msg"), data);
+    run->files.binary_name = scratch("d.msg");
+    const Loaded r = load(*run);
+    if (r.exit == 3) {
+      EXPECT_EQ(r.printed, "*** F9005C: illegal message file\n") << what;
+    } else {
+      EXPECT_EQ(r.exit, -1) << what;
+      EXPECT_EQ(r.printed, "") << what;
+      for (int32_t n : {1001, 1002, 7001, 5}) EXPECT_NE(msg_lookup(run->files, n, "builtin"), nullptr);
+    }
+  };
+  for (size_t cut = 0; cut < image.size(); cut += cut < 64 || cut > image.size() - 64 ? 1 : 7)
+    check(image.substr(0, cut), "cut at " + std::to_string(cut));
+  for (size_t at = 0; at < image.size(); ++at) {
+    std::string bad = image;
+    bad[at] = static_cast<char>(bad[at] ^ 0x5A);
+    check(bad, "flip at " + std::to_string(at));
+  }
+}
+
 TEST(MessageFiles, TheBuiltFileHoldsTheCatalogue) {
   std::string data;
   ASSERT_TRUE(msg::read_message_file(CC_BUILT_MESSAGE_FILE, data));
