@@ -85,6 +85,10 @@ struct FeSwitches {
   int32_t a_number = 0;
   std::optional<std::string> data_file;  // -zfe=Sd
   int warning_level = -1;                // the last W<c> or -w applied
+  // The default classes of data and function pointers the memory model
+  // gives: 1 near, 2 far.
+  uint8_t data_pointer_class = 1;
+  uint8_t code_pointer_class = 1;
 
   uint8_t& letter(char c) { return letters[static_cast<size_t>(c - kFirstLetter)]; }
   uint8_t letter(char c) const { return letters[static_cast<size_t>(c - kFirstLetter)]; }

@@ -244,6 +244,8 @@ void apply_front_end_settings(CcRun& run) {
   if (sw.letter('K')) print_target_description(run);
   load_message_files(run.files, run.diag, sw[Named::kKanjiSjis] != 0);
   if (sw.letter('1')) dump_message_table(run.files, run.out);
+  sw.data_pointer_class = opt.model == 'C' || opt.model == 'L' ? 2 : 1;
+  sw.code_pointer_class = opt.model == 'M' || opt.model == 'L' ? 2 : 1;
 }
 
 void print_target_description(const CcRun& run) {

@@ -181,5 +181,41 @@ TEST(Switches, FrontEndStrings) {
   EXPECT_EQ(parse({"-zfe=I1F"}).run->sw.i_number, 0x1F);
 }
 
+TEST(Switches, TheSettingsAppliedWhenTheParserStarts) {
+  struct Case {
+    std::vector<std::string> args;
+    uint8_t data, code;
+    bool suppressed, as_errors, quoted;
+  };
+  const Case cases[] = {
+      {{}, 1, 1, false, false, false},
+      {{"-ml", "-w0"}, 2, 2, true, false, false},
+      {{"-mm", "-zfe=e", "-zfe=Fquote"}, 1, 2, false, true, true},
+      {{"-mc", "-zfe=W0"}, 2, 1, true, false, false},
+      {{"-w0", "-zfe=W3"}, 1, 1, true, false, false},  // -w is applied last
+  };
+  for (const Case& c : cases) {
+    Parsed p = parse(c.args);
+    apply_front_end_settings(*p.run);
+    const DiagState& d = p.run->diag.state();
+    const std::string name = c.args.empty() ? "" : c.args[0];
+    EXPECT_EQ(p.run->sw.data_pointer_class, c.data) << name;
+    EXPECT_EQ(p.run->sw.code_pointer_class, c.code) << name;
+    EXPECT_EQ(d.warnings_suppressed, c.suppressed) << name;
+    EXPECT_EQ(d.warnings_as_errors, c.as_errors) << name;
+    EXPECT_EQ(d.quote_file, c.quoted) << name;
+    EXPECT_EQ(p.run->opt.language, 'A') << name;
+  }
+  // The optimisation preset with a level, -Kgs into the letter z.
+  Parsed o = parse({"-O", "-Kgs", "-Kpopt"});
+  apply_front_end_settings(*o.run);
+  EXPECT_EQ(o.run->sw.opt_letter('v'), 1);
+  EXPECT_EQ(o.run->sw.letter('z'), 1);
+  EXPECT_EQ(o.run->sw[Named::kV1], 1);
+  Parsed none = parse({"-Kgs"});
+  apply_front_end_settings(*none.run);
+  EXPECT_EQ(none.run->sw.opt_letter('v'), 0);
+}
+
 }  // namespace
 }  // namespace cc
