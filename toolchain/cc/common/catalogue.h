@@ -1,7 +1,7 @@
 // The compiler's message catalogue: every internal message number with its
 // built-in English text. A loaded message file replaces texts by number;
 // the catalogue's text form is what the build turns into qcc513_a.msg.
-// Each part of the compiler adds the rows of the messages it raises.
+// Each phase of the compiler adds the rows of the messages it raises.
 #pragma once
 
 #include <cstddef>

@@ -30,7 +30,7 @@ struct DiagState {
 };
 
 // One argument of a format: a 32-bit word or a text. The placeholders
-// whose records later parts bring (%D, %I, %N, %T, %X and the spelling of
+// whose records are still to come (%D, %I, %N, %T, %X and the spelling of
 // %O) take their text already written out.
 struct DiagArg {
   int64_t number = 0;

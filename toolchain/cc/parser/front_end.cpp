@@ -13,7 +13,7 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   d.errors = 0;
   d.warnings = 0;
   // The lexer makes the source's file record and reads it; the grammar
-  // parses it (later parts).
+  // parses it; neither is written yet.
   (void)source_name;
   return run.diag.result();
 }
