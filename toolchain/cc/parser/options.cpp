@@ -264,7 +264,7 @@ bool z_raw(CcRun& run, int number, std::string_view value) {
   switch (number) {
     case 3: return parse_front_end_string(run, value);
     case 4:
-    case 5: run.mp_texts.emplace_back(value); break;
+    case 5: mp_option(run, value); break;
     case 16: be_option(run.be, value); break;
   }
   return true;
