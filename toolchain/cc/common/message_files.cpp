@@ -72,17 +72,15 @@ void load_message_files(MessageFiles& files, Diagnostics& diag, bool sjis_pairs)
   if (!files.binary_name && !files.text_name) return;
   if (files.text_name && !compile_text_form(*files.text_name, files.binary_name, diag, sjis_pairs)) return;
   if (!files.binary_name) return;
-  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(files.binary_name->c_str(), "rb"));
-  if (!in) {
-    cannot_open(diag, *files.binary_name);
-    return;
-  }
   // No table is larger than its rooms: a longer (or endless) file is not
   // one, and is not read to its end.
   constexpr size_t kLargest =
       msg::kHashHeaderSize + 4 * msg::kHashBuckets + msg::kHashEntrySize * msg::kHashEntryRoom + msg::kHashTextRoom;
-  std::string data(kLargest + 1, '\0');
-  data.resize(std::fread(data.data(), 1, data.size(), in.get()));
+  std::string data;
+  if (!msg::read_message_file(*files.binary_name, data, kLargest)) {
+    cannot_open(diag, *files.binary_name);
+    return;
+  }
   if (data.size() > kLargest) diag.fixed_fatal("*** F9005C: illegal message file");
   switch (files.table.load_image(data)) {
     case msg::HashMessageTable::Loaded::kLoaded: files.loaded = true; break;
