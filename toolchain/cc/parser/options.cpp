@@ -294,8 +294,10 @@ std::string without_blanks_at_equals(std::string_view s) {
 
 }  // namespace
 
-int parse_one_option(CcRun& run, std::string_view text) {
-  std::string_view t = text;
+int parse_one_option(CcRun& run, std::string_view text) { return parse_one_option(run, text, text); }
+
+int parse_one_option(CcRun& run, std::string_view option, std::string_view text) {
+  std::string_view t = option;
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   if (t.size() < 2 || t[0] != '-') {
     invalid(run, text);
@@ -417,6 +419,7 @@ std::vector<std::string> parse_command_options(CcRun& run, const std::vector<std
     std::string a = args[i];
     if (a.empty() || a[0] != '-' || a == "-") break;
     if (a.size() == 2 && std::strchr("KXqsx", a[1]) && i + 1 < args.size()) a += args[++i];
+    const std::string shown = a;
     if (a.compare(0, 4, "-YM,") == 0) a[3] = '=';
     if (a.compare(0, 4, "-zbe") == 0) {
       // "stack" and "lowlib" go to the code generator as they stand, with
@@ -434,7 +437,7 @@ std::vector<std::string> parse_command_options(CcRun& run, const std::vector<std
         }
       }
     }
-    parse_one_option(run, a);
+    parse_one_option(run, a, shown);
   }
   finish_options(run);
   return std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());

@@ -15,6 +15,8 @@ std::vector<std::string> parse_command_options(CcRun& run, const std::vector<std
 // One option text; 0, or -1 when it (or a part of it) was refused with
 // "invalid option".
 int parse_one_option(CcRun& run, std::string_view text);
+// The same, with the text a message shows (-YM,x is read as -YM=x).
+int parse_one_option(CcRun& run, std::string_view option, std::string_view shown);
 void finish_options(CcRun& run);
 
 }  // namespace cc

@@ -73,6 +73,7 @@ TEST(Options, InvalidOptionsAndAbbreviations) {
       {{"-Kgs,nosuch,loop"}, "invalid option -Kgs,nosuch,loop \n"},
       {{"-K" + std::string(600, 'P')}, nullptr},
       {{"-zmpa2=x", "-zmpb=x200", "-zfe=Fno-x", "-zie=1"}, ""},
+      {{"-YM,a(b"}, "invalid option -YM,a(b \n"},
   };
   for (const Case& c : cases) {
     const Parsed p = parse(c.args);
