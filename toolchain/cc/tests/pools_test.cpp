@@ -102,7 +102,11 @@ TEST(Heap, ZeroBytesGiveNull) {
 }
 
 TEST(HeapDeath, ExhaustionEndsWithF9006C) {
+  EXPECT_EXIT(heap_exhausted(), ::testing::ExitedWithCode(3), "");
+#ifndef __SANITIZE_ADDRESS__
+  // The sanitizer's allocator stops the process itself on such a request.
   EXPECT_EXIT(mem_alloc(SIZE_MAX / 2), ::testing::ExitedWithCode(3), "");
+#endif
 }
 
 }  // namespace
