@@ -5,7 +5,8 @@
 // over the target when finished. A target that is a symbolic link is
 // written through it: the file the link names is the one replaced. One that is never finished is removed:
 // when it is discarded, when the process exits (a fatal end of a tool), and
-// by the crash handler of platform/signals.
+// by the crash handler of platform/signals. A target that is a device or a
+// FIFO is written directly: there is nothing to rename over it.
 #pragma once
 
 #include <cstddef>
@@ -84,6 +85,7 @@ class OutputFile {
   bool may_replace_input_ = false;
   bool sync_ = false;
   bool pending_ = false;  // closed, waiting for commit()
+  bool direct_ = false;   // a device or a FIFO, written as it is
   Error error_ = Error::kNone;
 };
 

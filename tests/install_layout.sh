@@ -11,7 +11,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/qasm513s bin/Wv513f3.so lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
-         lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg; do
+         lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg \
+         bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
 for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so; do
@@ -21,3 +22,6 @@ cd "$prefix"
 printf ' .SECTION CODE1, CODE\n NOP\n' > a.asm
 out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qasm513s" -cmsg -cpu KQ51339 a.asm)
 [ "$out" = "COMPLETED Assembler, FOUND NO ERROR : a.asm" ] || { echo "installed run printed: $out"; exit 1; }
+# The compiler reads its installed message file as the driver names it.
+out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/ccores" -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null)
+[ -z "$out" ] || { echo "installed compiler printed: $out"; exit 1; }

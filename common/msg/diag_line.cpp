@@ -51,6 +51,12 @@ void put_file_part(std::string& line, const std::optional<std::string>* file, co
       if (has_file) put_file();
       if (number && *number != 0) put_line(*number);
       break;
+    case FilePart::kFileWithLine:
+      if (has_file) {
+        put_file();
+        put_line(number ? *number : 0);
+      }
+      break;
   }
 }
 
@@ -102,6 +108,11 @@ std::string compose(const Entry* entry, const Args& args, Severity severity, con
   line += layout.after_tool;
 
   const std::string& text = entry->text;
+  if (!layout.expands_arguments) {
+    line += text;
+    if (line.size() > layout.limit) line.resize(layout.limit);
+    return line;
+  }
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if ((c != '$' && c != '#') || i + 1 >= text.size() || !is_digit(text[i + 1])) {

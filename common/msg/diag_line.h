@@ -51,6 +51,8 @@ enum class FilePart : uint8_t {
   // The file (an empty one shows nothing); the line unless it is 0. The
   // converters.
   kFileLineUnlessZero,
+  // Only with a file: file "(" line ") ", whatever the line. The compiler.
+  kFileWithLine,
 };
 
 struct LineLayout {
@@ -75,6 +77,9 @@ struct LineLayout {
   // The linker and the converters take the severity and the warning level
   // from the entry's class byte; the assembler is told them.
   bool severity_from_class;
+  // The compiler expands its own placeholders before the line is made:
+  // its text is taken as it stands, "$1" and "#1" included.
+  bool expands_arguments = true;
 };
 
 inline constexpr LineLayout kAssemblerLayout{
@@ -90,6 +95,13 @@ inline constexpr LineLayout kConverterLayout{
 inline constexpr LineLayout kHexToolLayout{
     'U', FilePart::kFileLineUnlessZero, false, ":", "0x%08X", false, 1024,
     "*** F9999U: Internal Error (Error Message Table)", -1, false, true};
+
+// The compiler's: "*** file(line) E4062C: text", the file part only once
+// a source is being read, the information numbers in four digits too
+// (I0001C), no cut.
+inline constexpr LineLayout kCompilerLayout{
+    'C', FilePart::kFileWithLine, false, ": ", "0x%08X", false, SIZE_MAX,
+    "*** F9999C: Internal Error (Error Message Table)", -1, false, false, false};
 
 // Settings a run changes.
 struct LineStyle {

@@ -24,7 +24,7 @@ constexpr size_t kMaxCount = 0xFFFF;
 
 // The whole file in one buffer: message files are small and are read once,
 // so one large read beats record-by-record stream reads.
-bool read_message_file(const std::string& path, std::string& data) {
+bool read_message_file(const std::string& path, std::string& data, size_t limit) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
@@ -32,11 +32,14 @@ bool read_message_file(const std::string& path, std::string& data) {
     ::close(fd);
     return false;
   }
+  // Past the limit one byte is enough to tell the file is too long.
+  const size_t room = limit == SIZE_MAX ? limit : limit + 1;
   size_t cap = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-  data.resize(cap + 1);  // the extra byte tells a growing file from EOF
+  data.resize(std::min(cap, room - 1) + 1);  // the extra byte tells a growing file from EOF
   size_t got = 0;
   for (;;) {
-    if (got == data.size()) data.resize(data.size() * 2 + 65536);
+    if (got >= room) break;
+    if (got == data.size()) data.resize(std::min(data.size() * 2 + 65536, room));
     ssize_t n = ::read(fd, &data[got], data.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;

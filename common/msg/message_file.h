@@ -61,7 +61,9 @@ class MessageTable {
 
 // Reads the whole file into data; false when it cannot be opened (a read
 // that fails midway keeps what was read, like a file that ends early).
-bool read_message_file(const std::string& path, std::string& data);
+// With a limit, at most limit + 1 bytes are read (a longer file, or one
+// that never ends, shows as limit + 1 bytes).
+bool read_message_file(const std::string& path, std::string& data, size_t limit = SIZE_MAX);
 
 // The file image of a message file holding these entries, sorted by key.
 // Texts longer than 255 bytes are cut at 255.

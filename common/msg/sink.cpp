@@ -102,13 +102,24 @@ std::optional<std::string> Sink::emit(uint16_t key, Severity severity, const Arg
   if (!stream_) return std::nullopt;
   bool found = false;
   std::string line = compose(key, severity, args, &found);
+  write_line(line);
+  if (!found) return std::nullopt;
+  return line;
+}
+
+std::optional<std::string> Sink::emit(const Entry& entry, Severity severity, const Args& args) {
+  if (!stream_) return std::nullopt;
+  std::string line = msg::compose(&entry, args, severity, *layout_, style_);
+  write_line(line);
+  return line;
+}
+
+void Sink::write_line(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stream_);
   std::fputc('\n', stream_);
   if (std::ferror(stream_)) {
     if (auto on_failure = std::exchange(on_write_failure_, nullptr)) on_failure();
   }
-  if (!found) return std::nullopt;
-  return line;
 }
 
 std::optional<Severity> Sink::class_severity(uint16_t key) const {

@@ -124,6 +124,10 @@ class Sink {
   // Writes the line and a line end to the stream (when there is one); the
   // line, or nullopt when the key is missing or nothing was written.
   std::optional<std::string> emit(uint16_t key, Severity severity, const Args& args);
+  // The same for an entry of the tool's own table (the compiler's, whose
+  // numbers and texts are its own); the line, or nullopt when nothing was
+  // written.
+  std::optional<std::string> emit(const Entry& entry, Severity severity, const Args& args);
   // The severity of a key under a layout that takes it from the class
   // byte; nullopt when the key is missing.
   std::optional<Severity> class_severity(uint16_t key) const;
@@ -147,6 +151,10 @@ class Sink {
   [[noreturn]] void fatal_exit() { exit(3); }
 
  private:
+  // A line and its line end to the stream, the failure hook when the
+  // stream refused them.
+  void write_line(const std::string& line);
+
   const LineLayout* layout_;
   LineStyle style_;
   MessageTable messages_;

@@ -3,8 +3,8 @@
 #
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
-# TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz
-# or simrun_load_fuzz (README.md says what each reads). SECONDS defaults to
+# TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
+# simrun_load_fuzz or ccores_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -72,6 +72,11 @@ case $target in
     mapfile -d '' opts < <(find "$cases" -name '*.opt' -print0 -o -name '*.cmd' -print0 | sort -z)
     seed "${opts[@]}"
     printf -- '-cpu KQ51242 -o p.abs\n-l a,b -L d1 -w 2 # a comment\n"q x".obj\n' > "$seeds/words.opt"
+    ;;
+  ccores_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests/cases" -name '*.txt' -print0 -o -name '*.msg' -print0 | sort -z)
+    seed "${files[@]}" "$build/lib/513/qcc513_a.msg"
+    printf -- '-O -K3,gs -KSYSDBG=12,FF -x20,foo -sCODE=X,CODE,0x10 -nCSEG\n"-zfe=Mbx y.msg" -zfe=E5 -zfe=a1e -zbe=be4=2,13:14 -zbe=513series=kq51100 -zbe = stack = s\n' > "$seeds/words.rsp"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -25,6 +25,7 @@ struct Diagnostic {
   int line = 0;
   NoteKind kind = NoteKind::Error;
   int number = 0;
+  int whole_number = 0;  // with the severity's thousands
   std::string text;
   std::string shown;
 };
@@ -41,8 +42,8 @@ std::optional<Diagnostic> parse_diagnostic(const std::string& line) {
   static const std::regex kLine(R"(^\*\*\* (.+)\(([0-9]+)\) ([EW])([0-9]{4})[A-Z]:(.*)$)");
   std::smatch m;
   if (!std::regex_match(line, m, kLine)) return std::nullopt;
-  return Diagnostic{m[1], std::stoi(m[2]), m[3] == "E" ? NoteKind::Error : NoteKind::Warning,
-                    std::stoi(m[4]) % 1000, trimmed(m[5]), line};
+  return Diagnostic{m[1],          std::stoi(m[2]), m[3] == "E" ? NoteKind::Error : NoteKind::Warning,
+                    std::stoi(m[4]) % 1000, std::stoi(m[4]), trimmed(m[5]), line};
 }
 
 std::string hex_text(int v) {
@@ -126,7 +127,9 @@ void check_messages(const std::vector<const Note*>& notes, const fs::path& work,
       if (met[n] || note.text.empty() != !with_text) continue;
       for (size_t d = 0; d < shown.size(); ++d) {
         const Diagnostic& diag = shown[d];
-        if (used[d] || diag.kind != note.kind || diag.line != note.line || diag.number != note.number) continue;
+        if (used[d] || diag.kind != note.kind || diag.line != note.line ||
+            (note.whole_number ? diag.whole_number : diag.number) != note.number)
+          continue;
         if (!note.text.empty() && diag.text != note.text) continue;
         if (!names_file(work, diag.file, note.file)) continue;
         used[d] = met[n] = true;

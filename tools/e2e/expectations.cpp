@@ -31,16 +31,17 @@ constexpr Keyword kKeywords[] = {
     {"WARNING", NoteKind::Warning},
 };
 
-// Whether a note starts at pos: ';' or '//' and a keyword followed by a
-// blank, '(', '@', ':' or the end (R, which a comment may well start with,
-// by ':' or '(' alone); its kind and where the keyword ends.
+// Whether a note starts at pos: ';', '//' or '/*' and a keyword followed
+// by a blank, '(', '@', ':' or the end (R, which a comment may well start
+// with, by ':' or '(' alone); its kind and where the keyword ends.
 // The preprocessor replaces names inside a ';' comment (and "defined"
-// there is an error), not inside a '//' one, which it removes first.
+// there is an error), not inside a '//' one, which it removes first. C
+// sources carry their notes in block comments ("/* ERROR 4062: text */").
 std::optional<std::pair<NoteKind, size_t>> note_at(std::string_view line, size_t pos) {
   size_t p;
   if (line[pos] == ';')
     p = pos + 1;
-  else if (line.compare(pos, 2, "//") == 0)
+  else if (line.compare(pos, 2, "//") == 0 || line.compare(pos, 2, "/*") == 0)
     p = pos + 2;
   else
     return std::nullopt;
@@ -140,13 +141,27 @@ class Reader {
     out_.faults.push_back(file_ + ":" + std::to_string(number) + ": " + what);
   }
 
-  // "; ARGS(name): words" or "; EXIT(name): code" from the first column.
+  // "; ARGS(name): words" or "; EXIT(name): code" from the first column;
+  // in a C source "/* ARGS: words */" and "/* EXIT: code */".
   bool header(std::string_view text, int number) {
     std::string_view word;
-    for (std::string_view w : {"; ARGS", "; EXIT"})
+    for (std::string_view w : {"; ARGS", "; EXIT", "/* ARGS", "/* EXIT"})
       if (text.substr(0, w.size()) == w && text.size() > w.size() && (text[w.size()] == ':' || text[w.size()] == '('))
         word = w;
     if (word.empty()) return false;
+    // A block comment's header is read as its ';' form.
+    std::string spelled;
+    if (word[0] == '/') {
+      const std::string_view whole = trim(text);
+      if (whole.size() < 2 || whole.substr(whole.size() - 2) != "*/") {
+        fault(number, "a header in a block comment ends with '*/' on its line");
+        return true;
+      }
+      spelled = (word == "/* ARGS" ? "; ARGS" : "; EXIT");
+      spelled += whole.substr(word.size(), whole.size() - 2 - word.size());
+      text = spelled;
+      word = text.substr(0, 6);
+    }
     size_t p = word.size();
     const std::optional<std::string> name = run_name(text, p);
     if (!name || p >= text.size() || text[p] != ':') {
@@ -186,6 +201,13 @@ class Reader {
 
   void note(std::string_view text, int number, int statement_line) {
     const auto [kind, after] = *note_at(text, 0);
+    const bool block = text.substr(0, 2) == "/*";
+    if (block) {
+      text = trim(text);
+      if (text.size() < 4 || text.substr(text.size() - 2) != "*/")
+        return fault(number, "a note in a block comment ends with '*/' on its line");
+      text.remove_suffix(2);
+    }
     Note n;
     n.kind = kind;
     n.file = file_;
@@ -222,9 +244,12 @@ class Reader {
     const size_t b = text.find_first_not_of(kBlanks, p);
     size_t e = b;
     while (e < text.size() && std::isdigit(static_cast<unsigned char>(text[e]))) ++e;
-    if (b == std::string_view::npos || e == b || e - b > 3)
-      return fault(number, "a message is named by its number (541 for E4541A)");
+    if (b == std::string_view::npos || e == b || e - b > (block ? 4 : 3))
+      return fault(number, block ? "a message is named by its number as shown (4062 for E4062C)"
+                                 : "a message is named by its number (541 for E4541A)");
     n.number = std::stoi(std::string(text.substr(b, e - b)));
+    // The compiler's notes name the number as its lines show it.
+    n.whole_number = block;
     const std::string_view rest = trim(text.substr(e));
     if (!rest.empty()) {
       if (rest[0] != ':') return fault(number, "the text of a message follows its number after ':'");

@@ -36,6 +36,7 @@ struct Note {
   int written_at = 0; // the line it is written on
   std::string run;    // empty: every run
   int number = 0;     // message number (without the severity's thousands)
+  bool whole_number = false;  // written in four digits: the number as shown (4062 for E4062C)
   std::string text;   // message text; empty: any
   std::vector<int> bytes;
   // A fixup item: the layout of its field with its marks ("word",

@@ -124,6 +124,19 @@ TEST(ComposeLimit, LinkerAndConverterCuts) {
   EXPECT_EQ(msg::compose(&e, fli(file.c_str(), 1), msg::kError, msg::kConverterLayout).size(), 1023u);
 }
 
+// The compiler's: its own placeholders are expanded before the line is
+// made ("$1" stays), the file part only with a file (line 0 shown), every
+// number in four digits, no cut.
+TEST(ComposeCompiler, FilePartNumbersAndText) {
+  const msg::Entry e{0, 0, 1, "cost $1 #1"};
+  EXPECT_EQ(msg::compose(&e, {}, msg::kInfo, msg::kCompilerLayout), "*** I0001C: cost $1 #1");
+  EXPECT_EQ(msg::compose(&e, fli("a.c", 0), msg::kWarning, msg::kCompilerLayout), "*** a.c(0) W0001C: cost $1 #1");
+  EXPECT_EQ(msg::compose(&e, fli("a.c", 12), msg::kError, msg::kCompilerLayout, {true, false}),
+            "*** \"a.c\"(12) E0001C: cost $1 #1");
+  const msg::Entry long_text{0, 0, 4062, std::string(5000, 't')};
+  EXPECT_EQ(msg::compose(&long_text, fli("a.c", 1), msg::kError, msg::kCompilerLayout).size(), 5000u + 19);
+}
+
 TEST(ComposeLimit, NullEntryGivesTheLayoutsInternalErrorLine) {
   EXPECT_EQ(msg::compose(nullptr, fli("a.asm", 3), msg::kError, msg::kAssemblerLayout),
             "*** F9999A: Internal Error ( Error Message Table )\n");

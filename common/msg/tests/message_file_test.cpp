@@ -227,4 +227,24 @@ TEST_F(MessageFileTest, DirectoryIsEnvThenLibraryThenProgram) {
   unsetenv("MSG513");
 }
 
+TEST(ReadMessageFile, ALimitStopsTheRead) {
+  const std::string path = ::testing::TempDir() + "/msg_limit.bin";
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fwrite(std::string(100, 'x').data(), 1, 100, f);
+    std::fclose(f);
+  }
+  std::string data;
+  ASSERT_TRUE(msg::read_message_file(path, data, 10));
+  EXPECT_EQ(data.size(), 11u);
+  ASSERT_TRUE(msg::read_message_file(path, data, 100));
+  EXPECT_EQ(data.size(), 100u);
+  ASSERT_TRUE(msg::read_message_file(path, data));
+  EXPECT_EQ(data.size(), 100u);
+  // A file that never ends.
+  ASSERT_TRUE(msg::read_message_file("/dev/zero", data, 70000));
+  EXPECT_EQ(data.size(), 70001u);
+}
+
 }  // namespace

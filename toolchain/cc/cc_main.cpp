@@ -1,0 +1,152 @@
+#include "toolchain/cc/cc_main.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+#include "common/frame/abort.h"
+#include "common/msg/run_end.h"
+#include "platform/output_file.h"
+#include "toolchain/cc/co/co_main.h"
+#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/front_end.h"
+#include "toolchain/cc/parser/options.h"
+#include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* f) const {
+    if (f && f != stdin) std::fclose(f);
+  }
+};
+
+// Ctrl-C: the run ends with 3, its work file removed (by the output's
+// discard as the run unwinds).
+void check_abort(CcRun& run) {
+  if (frame::aborted()) run.sink.exit(3);
+}
+
+void enter_phase(CcRun& run, const PhaseRow& phase) {
+  check_abort(run);
+  run.phase.name = phase.name;
+  run.phase.code = phase.code;
+  if (run.phase.timing) {
+    std::fprintf(run.out, ">%s\n", phase.name);
+    run.phase.last_clock = compile_clock();
+  }
+}
+
+void end_phase(CcRun& run, long* elapsed) {
+  if (run.phase.timing) {
+    *elapsed = compile_clock() - run.phase.last_clock;
+    std::fprintf(run.out, "<%s\n", run.phase.name);
+    pools_print_stats(run.pools, run.out);
+  }
+  pools_reset_phase(run.pools);
+  fpe_check();
+}
+
+void print_time(std::FILE* out, const char* name, long ticks) {
+  const long long us = static_cast<long long>(ticks) * 1000000 / CLOCKS_PER_SEC;
+  std::fprintf(out, "time %s: %d.%.6d\n", name, static_cast<int>(us / 1000000), static_cast<int>(us % 1000000));
+}
+
+int compile(CcRun& run, const std::vector<std::string>& argv) {
+  if (!argv.empty()) run.program = argv[0];
+  fpe_install();
+  pools_init(run.pools);
+  run.phase.start_clock = compile_clock();
+  perm_alloc(run.pools, 280);  // the unit's record, the first of the permanent pool
+  set_settings_defaults(run);
+
+  const ResponseFile rsp = read_response_file(argv);
+  if (!rsp.error.empty()) {
+    // 3, not 1: the driver takes 1 for warnings and would assemble an
+    // output that was never written.
+    std::fprintf(run.out, "%s\n", rsp.error.c_str());
+    return 3;
+  }
+  check_abort(run);
+  const std::vector<std::string> args(rsp.args.begin() + (rsp.args.empty() ? 0 : 1), rsp.args.end());
+  const std::vector<std::string> operands = parse_command_options(run, args);
+
+  enter_phase(run, kInitPhase);
+  std::unique_ptr<std::FILE, FileCloser> source;
+  std::string source_name = "(stdin)";
+  if (operands.empty() || operands[0] == "-") {
+    source.reset(stdin);
+  } else {
+    source_name = operands[0];
+    source.reset(std::fopen(source_name.c_str(), "r"));
+    if (!source) {
+      std::fflush(run.out);
+      std::fprintf(stderr, "%s: %s\n", source_name.c_str(), std::strerror(errno));
+      return 2;
+    }
+  }
+
+  enter_phase(run, kParserPhase);
+  const int front = front_end_phase(run, source.get(), source_name);
+  int code = front;
+  if (front != 2) {
+    end_phase(run, &run.phase.elapsed_parser);
+    if (run.opt.level != 0) {
+      enter_phase(run, kMpPhase);
+      mp_entry(run);
+      end_phase(run, &run.phase.elapsed_mp);
+    }
+    plat::OutputFile output;
+    std::FILE* out = stdout;
+    if (operands.size() > 1) {
+      if (!output.open(operands[1], "w")) {
+        std::fflush(run.out);
+        std::fprintf(stderr, "%s: %s\n", operands[1].c_str(),
+                     output.error() == plat::OutputFile::Error::kIsInput ? "Is the input file" : std::strerror(errno));
+        return 2;
+      }
+      out = output.stream();
+    }
+    enter_phase(run, kCoPhase);
+    const int co = co_main(run, out);
+    end_phase(run, &run.phase.elapsed_co);
+    code = std::max(front, co);
+    check_abort(run);
+    // An older output stays as it was after an error of co's own.
+    if (output.is_open() && !output.finish(code < 2)) {
+      std::fprintf(stderr, "%s: %s\n", operands[1].c_str(), std::strerror(errno ? errno : EIO));
+      code = std::max(code, 2);
+    }
+  }
+  if (run.phase.timing) {
+    print_time(run.out, "total", compile_clock() - run.phase.start_clock);
+    print_time(run.out, "parser", run.phase.elapsed_parser);
+    print_time(run.out, "mp", run.phase.elapsed_mp);
+    print_time(run.out, "co", run.phase.elapsed_co);
+    pools_print_stats(run.pools, run.out);
+  }
+  return code;
+}
+
+}  // namespace
+
+int run_ccores(int argc, char** argv) {
+  frame::begin_run();
+  frame::start_abort_watch();
+  std::vector<std::string> args(argv, argv + argc);
+  auto run = std::make_unique<CcRun>();
+  int code;
+  try {
+    code = compile(*run, args);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  return msg::checked_exit_code(code);
+}
+
+}  // namespace cc

@@ -1,0 +1,83 @@
+#include "toolchain/cc/common/catalogue.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cc {
+
+// Sorted by number (checked below).
+constexpr MessageRow kRows[] = {
+    // Context words (%Z).
+    {1900, "declaration"},
+    {1901, "expression"},
+    {1902, "scaling evaluation"},
+    {1903, "dereferencing"},
+    {1904, "variable declaration"},
+    {1905, "parameter declaration"},
+    {1906, "member declaration"},
+    {1907, "function return"},
+    {1908, "operator `sizeof'"},
+    {1909, "initializer"},
+    {1910, "allocation"},
+    {1911, "array declaration"},
+    {1912, "string"},
+    // Scope words (%S).
+    {1917, "file scope"},
+    {1918, "parameter scope"},
+    {1919, "block scope"},
+    {1920, "function scope"},
+    {1921, "function prototype scope"},
+    {1922, "scope is error"},
+    {1924, "field member scope"},
+    {1925, "stdarg/varargs"},
+    {1926, "I have no scope"},
+    {1928, "assignment"},
+    {1929, "initialization"},
+    {1947, "(anonymous)"},
+    {1948, "argument passing"},
+    {1949, "alignof"},
+    {1950, "return"},
+    {1951, "operator `%s'"},
+    {1952, "increment/decrement"},
+    {1970, "invalid lvalue"},
+    // The grammar's errors.
+    {1010, "syntax error"},
+    {1011, "parser stack overflow"},
+    {2091, "%s near wide character string constant"},
+    {2092, "%s near wide character constant"},
+    {2093, "%s near `%s'"},
+    {2094, "%s detected"},
+    {2096, "%s near character constant"},
+    {2097, "%s near string constant"},
+    // Message files.
+    {7001, "cannot open compiler message file \"%s\""},
+    {7002, "cannot open compiler message file"},
+};
+
+namespace {
+
+constexpr auto kSorted = [] {
+  std::array<MessageRow, sizeof kRows / sizeof kRows[0]> a{};
+  for (size_t i = 0; i < a.size(); ++i) a[i] = kRows[i];
+  std::sort(a.begin(), a.end(), [](const MessageRow& x, const MessageRow& y) { return x.number < y.number; });
+  return a;
+}();
+
+constexpr bool unique_numbers() {
+  for (size_t i = 1; i < kSorted.size(); ++i)
+    if (kSorted[i - 1].number == kSorted[i].number) return false;
+  return true;
+}
+static_assert(unique_numbers(), "a message number stands twice in the catalogue");
+
+}  // namespace
+
+std::span<const MessageRow> catalogue() { return kSorted; }
+
+const char* catalogue_text(uint16_t number) {
+  const auto it = std::lower_bound(kSorted.begin(), kSorted.end(), number,
+                                   [](const MessageRow& r, uint16_t n) { return r.number < n; });
+  return it != kSorted.end() && it->number == number ? it->text : nullptr;
+}
+
+}  // namespace cc

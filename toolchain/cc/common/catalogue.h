@@ -1,0 +1,54 @@
+// The compiler's message catalogue: every internal message number with its
+// built-in English text. A loaded message file replaces texts by number;
+// the catalogue's text form is what the build turns into qcc513_a.msg.
+// Each phase of the compiler adds the rows of the messages it raises.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace cc {
+
+struct MessageRow {
+  uint16_t number;
+  const char* text;
+};
+
+// Messages of the shell: message files, options, diagnostics and their
+// words.
+namespace m {
+inline constexpr uint16_t kCannotOpenMessageFile = 7001;
+inline constexpr uint16_t kCannotOpenMessageFileNoName = 7002;
+inline constexpr uint16_t kSyntaxError = 1010;
+inline constexpr uint16_t kParserStackOverflow = 1011;
+inline constexpr uint16_t kNearWideString = 2091;
+inline constexpr uint16_t kNearWideChar = 2092;
+inline constexpr uint16_t kNearToken = 2093;
+inline constexpr uint16_t kDetected = 2094;
+inline constexpr uint16_t kNearChar = 2096;
+inline constexpr uint16_t kNearString = 2097;
+inline constexpr uint16_t kAnonymous = 1947;
+inline constexpr uint16_t kOperatorWord = 1951;
+}  // namespace m
+
+// The numbers the code raises and the reporter each goes through ('E',
+// 'W', 'I', 'F'): each needs a text and a pair in its reporter's table.
+struct RaisedMessage {
+  uint16_t number;
+  char severity;
+};
+inline constexpr RaisedMessage kRaisedMessages[] = {
+    {m::kCannotOpenMessageFile, 'W'}, {m::kCannotOpenMessageFileNoName, 'W'},
+    {m::kNearWideString, 'E'},        {m::kNearWideChar, 'E'},
+    {m::kNearToken, 'E'},             {m::kDetected, 'E'},
+    {m::kNearChar, 'E'},              {m::kNearString, 'E'},
+};
+
+// Every row, sorted by number.
+std::span<const MessageRow> catalogue();
+
+// The built-in text of a number, nullptr when the catalogue has none.
+const char* catalogue_text(uint16_t number);
+
+}  // namespace cc

@@ -1,0 +1,89 @@
+// The compiler's five reporters (error, warning, information, fatal and
+// syntax error), their counts and the expansion of its own placeholders
+// (%T, %D, %Z, ...). Lines go through the run's diagnostics sink in the
+// compiler's layout: "*** f.c(3) E4062C: text".
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/msg/sink.h"
+#include "toolchain/cc/common/message_files.h"
+#include "toolchain/cc/common/number_tables.h"
+
+namespace cc {
+
+struct DiagState {
+  bool reporting = true;
+  int32_t errors = 0;
+  int32_t warnings = 0;
+  int32_t syntax_errors = 0;
+  int32_t syntax_limit = 32;  // 0 switches the limit off
+  bool warnings_suppressed = false;
+  bool warnings_as_errors = false;
+  bool quote_file = false;
+  std::optional<std::string> file;  // the source being read, once there is one
+  int32_t line = 0;
+};
+
+// One argument of a format: a 32-bit word or a text. The placeholders
+// whose records are still to come (%D, %I, %N, %T, %X and the spelling of
+// %O) take their text already written out.
+struct DiagArg {
+  int64_t number = 0;
+  std::optional<std::string> text;
+  DiagArg(int64_t n) : number(n) {}
+  DiagArg(int n) : number(n) {}
+  DiagArg(char c) : number(static_cast<unsigned char>(c)) {}  // NOLINT: a format's arguments read as a list
+  DiagArg(const char* s) : text(s ? std::optional<std::string>(s) : std::nullopt) {}
+  DiagArg(std::string s) : text(std::move(s)) {}
+};
+using DiagArgs = std::vector<DiagArg>;
+
+uint16_t printed_warning_number(uint16_t n);
+uint16_t printed_error_number(uint16_t n);
+uint16_t printed_fatal_number(uint16_t n);
+uint16_t printed_info_number(uint16_t n);
+
+class Diagnostics {
+ public:
+  Diagnostics(msg::Sink& sink, const MessageFiles& files) : sink_(sink), files_(files) {}
+
+  DiagState& state() { return state_; }
+  const DiagState& state() const { return state_; }
+  msg::Sink& sink() { return sink_; }
+
+  // The text of a number through the message table (the caller's step
+  // before a reporter).
+  const char* lookup(uint16_t number, const char* builtin) const { return msg_lookup(files_, number, builtin); }
+  // The catalogue's text through the message table.
+  std::string text(uint16_t number) const;
+
+  void error(uint16_t number, const char* format, const DiagArgs& args = {});
+  void warning(uint16_t number, const char* format, const DiagArgs& args = {});
+  void info(uint16_t number, const char* format, const DiagArgs& args = {});
+  [[noreturn]] void fatal(uint16_t number, const char* format, const DiagArgs& args = {});
+  // The grammar's entry, with its own text and the text of the token the
+  // error was found at.
+  void syntax_error(const char* yacc_text, const std::string& token);
+  // A fixed line printed as it stands, then the end of the run with 3.
+  [[noreturn]] void fixed_fatal(const char* line);
+
+  // The format with its placeholders expanded.
+  std::string format(const char* format, const DiagArgs& args) const;
+
+  // The front end's result: 2 after errors, 1 after warnings, else 0.
+  int result() const { return state_.errors ? 2 : state_.warnings ? 1 : 0; }
+
+ private:
+  void put(char letter, uint16_t printed, const char* format, const DiagArgs& args, bool with_file);
+
+  msg::Sink& sink_;
+  const MessageFiles& files_;
+  DiagState state_;
+};
+
+}  // namespace cc

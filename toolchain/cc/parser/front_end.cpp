@@ -1,0 +1,28 @@
+#include "toolchain/cc/parser/front_end.h"
+
+#include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
+  apply_front_end_settings(run);
+  DiagState& d = run.diag.state();
+  // The counts start with the phase's tables: what the message files
+  // raised before them (a missing file's W1343C) does not count.
+  d.errors = 0;
+  d.warnings = 0;
+  // The lexer makes the source's file record and reads it; the grammar
+  // parses it; neither is written yet.
+  (void)source_name;
+  return run.diag.result();
+}
+
+void proc_start_hook(void*) {}
+int insn_weight(void*) { return 1; }
+void renaming_step() {}
+void mp_hook_a() {}
+void mp_hook_b() {}
+TypeName* typedef_tag_list() { return nullptr; }
+
+}  // namespace cc

@@ -1,0 +1,33 @@
+// The parser phase and the services the later phases call back into.
+#pragma once
+
+#include <cstdio>
+#include <cstdint>
+#include <string>
+
+namespace cc {
+
+struct CcRun;
+
+// 0 clean, 1 warnings only, 2 errors. Reads nothing yet: the lexer and
+// the grammar come later.
+int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name);
+
+// The hooks of the optimiser, which do nothing.
+void proc_start_hook(void* pud);
+int insn_weight(void* statement);
+void renaming_step();
+void mp_hook_a();
+void mp_hook_b();
+
+// A type name or tag declared at file scope or in a parameter list.
+struct TypeName {
+  TypeName* next = nullptr;
+  uint8_t kind = 193;
+  const char* name = nullptr;
+  void* type = nullptr;
+};
+// The head of the list, in declaration order (none yet).
+TypeName* typedef_tag_list();
+
+}  // namespace cc

@@ -1,0 +1,41 @@
+// The state of one run of ccores: the settings, the front-end switches,
+// the diagnostics, the phases, the pools, the message table, the code
+// generator's settings and the texts kept for the optimiser.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/msg/sink.h"
+#include "toolchain/cc/co/be_option.h"
+#include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/common/message_files.h"
+#include "toolchain/cc/common/opt.h"
+#include "toolchain/cc/common/phases.h"
+#include "toolchain/cc/common/pools.h"
+
+namespace cc {
+
+struct CcRun {
+  CcRun() : diag(sink, files) { sink.set_stream(stdout); }
+  ~CcRun() { pools_destroy(pools); }
+  CcRun(const CcRun&) = delete;
+  CcRun& operator=(const CcRun&) = delete;
+
+  std::string program = "ccores";
+  msg::Sink sink{msg::kCompilerLayout};
+  MessageFiles files;
+  Diagnostics diag;
+  Opt opt;
+  FeSwitches sw;
+  PhaseState phase;
+  Pools pools;
+  BeSettings be;
+  // -zmp= and -zmpa= texts in command-line order, for the optimiser's
+  // option reader.
+  std::vector<std::string> mp_texts;
+  std::FILE* out = stdout;  // diagnostics, trace and timing lines
+};
+
+}  // namespace cc

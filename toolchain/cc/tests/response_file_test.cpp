@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolchain/cc/cc_main.h"
+
+namespace cc {
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(ResponseFile, Splitting) {
+  struct Case {
+    std::string text;
+    Args args;
+  };
+  const Case cases[] = {
+      {"-I\"C:\\My Dir\"", {"-IC:\\My Dir"}},
+      {"a\\\"b", {"a\"b"}},
+      {"\"open quote\nnext line", {"open quote", "next", "line"}},
+      {"  a\t\tb \r\nc\r\n", {"a", "b", "c"}},
+      {"a \"\" \"\" b", {"a", "b"}},
+      {"a\x1A b c", {"a"}},
+      {"x\ry", {"x\ry"}},
+      // A trail byte equal to a backslash or a quote is half a character.
+      {"\x95\\\" b\"", {"\x95\\ b"}},
+      // A quote is no trail byte: it stays a quote.
+      {"\x95\"a b\"", {"\x95" "a b"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(split_response_text(c.text), c.args) << c.text;
+}
+
+TEST(ResponseFile, FileArgumentsStandBeforeTheRest) {
+  const std::string name = ::testing::TempDir() + "/cc_rsp.txt";
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  ASSERT_TRUE(f);
+  std::fputs("-O \"-zfe=Mbx y.msg\"\n", f);
+  std::fclose(f);
+  const ResponseFile r = read_response_file({"ccores", "-f", name, "extra.c"});
+  EXPECT_EQ(r.error, "");
+  EXPECT_EQ(r.args, (Args{"ccores", "-O", "-zfe=Mbx y.msg", "extra.c"}));
+  const ResponseFile none = read_response_file({"ccores", "-f", name + ".none"});
+  EXPECT_EQ(none.error, name + ".none: No such file or directory");
+  EXPECT_EQ(read_response_file({"ccores", "-g", "a.c"}).args, (Args{"ccores", "-g", "a.c"}));
+}
+
+}  // namespace
+}  // namespace cc

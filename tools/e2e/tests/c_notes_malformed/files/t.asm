@@ -1,0 +1,2 @@
+ .SECTION C, CODE
+ NOP
