@@ -124,7 +124,7 @@ bool settles_accumulator_indirect(uint16_t code) {
 }
 
 void report_may_fail(BeRun& run, fe::StatementRecord& record) {
-  const uint16_t line = fe::statement_line(run);
+  const uint32_t line = fe::statement_line(run);
   const std::optional<std::string> message =
       report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
   fe::add_statement_diagnostic(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);
