@@ -68,6 +68,11 @@ bool full_core_immediate(uint16_t code) {
   return code <= kInsnLastReal ? kAnswers[code] : immediate_count_full_core_only(code);
 }
 
+bool is_compare_pseudo_branch(uint16_t code) {
+  const InsnRow* row = insn_row(code);
+  return row && row->encoder == Encoder::kExpCbne16;
+}
+
 // The forms refused on cores of kinds 2 to 5.
 bool lacking_form(const fe::MachineRecord& m) {
   const OperandItem* dst = operand_of(m, 0);
@@ -87,6 +92,8 @@ bool lacking_form(const fe::MachineRecord& m) {
     case kInsnCbne:
     case kInsnCwbne: return post_incremented_rw(dst);
     default:
+      // CBNE16 and CWBNE16 are CBNE and CWBNE in either form they take.
+      if (is_compare_pseudo_branch(m.mnemonic)) return post_incremented_rw(dst);
       if (!full_core_immediate(m.mnemonic)) return false;
       for (int i = 0; i < m.operand_count(); ++i)
         if (is_immediate(operand_of(m, i))) return true;
