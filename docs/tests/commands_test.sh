@@ -22,7 +22,7 @@ ln -s "$build" "$scratch/build"
 
 script=$scratch/.commands
 {
-  echo 'fail=0; count=0'
+  echo "fail=0; count=0; out=$scratch/.out"
   echo "cd \"$scratch/$start\" || exit 1"
   awk '
     /^```sh$/ { inside = 1; next }
@@ -35,8 +35,8 @@ script=$scratch/.commands
         line = substr(line, 1, RSTART - 1)
       }
       quoted = line; gsub(/\047/, "\047\\\047\047", quoted)
-      printf "count=$((count + 1)); out=$( (%s) 2>&1 ); code=$?\n", line
-      printf "if [ \"$code\" != %s ]; then echo \"exit $code, expected %s: \"\047%s\047; echo \"$out\" | head -20; fail=1; fi\n", want, want, quoted
+      printf "count=$((count + 1)); { %s\n} > \"$out\" 2>&1; code=$?\n", line
+      printf "if [ \"$code\" != %s ]; then echo \"exit $code, expected %s: \"\047%s\047; head -20 \"$out\"; fail=1; fi\n", want, want, quoted
     }' "$file"
   echo '[ "$count" -gt 0 ] || { echo "no sh examples found"; fail=1; }'
   echo 'exit $fail'
