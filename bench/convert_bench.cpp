@@ -84,16 +84,16 @@ int main(int argc, char** argv) {
   setenv("TMP", dir.c_str(), 1);
   if (chdir(dir.c_str()) != 0) return 1;
 
-  abs_fixture::Spec spec;
-  spec.modules.push_back({"image", {}});
+  abs_fixture::Layout layout;
+  layout.modules.push_back({"image", {}});
   std::vector<uint8_t> image;
   for (int b = 0; b < kBanks; ++b) {
-    spec.modules[0].sections.push_back({static_cast<uint32_t>(b), 0, kBank, "BANK" + std::to_string(b)});
+    layout.modules[0].sections.push_back({static_cast<uint32_t>(b), 0, kBank, "BANK" + std::to_string(b)});
     auto bytes = abs_fixture::random_bytes(kBank, static_cast<uint32_t>(b + 1));
     image.insert(image.end(), bytes.begin(), bytes.end());
-    spec.blocks.push_back({0, static_cast<uint32_t>(b), 0, std::move(bytes)});
+    layout.blocks.push_back({0, static_cast<uint32_t>(b), 0, std::move(bytes)});
   }
-  const std::vector<uint8_t> module = abs_fixture::build(spec);
+  const std::vector<uint8_t> module = abs_fixture::build(layout);
   auto write = [](const char* file, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(file, "wb");
     return f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fclose(f) == 0;

@@ -13,6 +13,11 @@ struct RunEnd {
   int code;
 };
 
+// Whether a tool's entry frees the run's state at its end, or leaves that
+// to the end of the process (which costs nothing): a program's main leaves
+// it, a host that runs the tool again frees it.
+enum class Teardown : bool { kFree, kProcessEnds };
+
 // The exit code of a run from the worst severity it showed: 3 after a
 // fatal message, 2 after errors, 1 after warnings when they count
 // (-cwno), else 0.

@@ -355,7 +355,7 @@ Insn decode(int32_t chip, uint32_t address, const uint8_t* bytes) {
       one_byte_operands(e.format, b0, r, out);
       break;
     case Route::kBlockMap:
-      if (chip == kChipFull) decode_block_map(r.byte(), r, insn, out);
+      if (chip == cpui::kChipCodeF) decode_block_map(r.byte(), r, insn, out);
       break;
     case Route::kBitMap: decode_bit_map(r.byte(), r, insn, out); break;
     case Route::kStringMap: decode_string_map(r.byte(), chip, r, insn, out); break;

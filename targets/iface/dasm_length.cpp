@@ -9,7 +9,7 @@ bool length_needs_second_byte(int32_t chip, uint8_t b0) {
   switch (e.route) {
     case Route::kOneByte: return format_info(e.format).ea;
     case Route::kInvalid: return false;
-    case Route::kBlockMap: return chip == kChipFull;
+    case Route::kBlockMap: return chip == cpui::kChipCodeF;
     default: return true;
   }
 }

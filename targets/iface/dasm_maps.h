@@ -8,30 +8,28 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/cpuinfo/core.h"
 #include "targets/iface/dasm_record.h"
 
 namespace dasm {
 
 // ---- Chip codes -----------------------------------------------------------------
 
-// The reported chip codes that change what is decoded; every other value
-// (-1 before the debugger sets one) decodes the base set.
-inline constexpr int32_t kChipFull = 66;
-inline constexpr int32_t kChipMulDivA = 70;
-inline constexpr int32_t kChipMulDivB = 80;
-
-// Which chips have an entry of the second-byte map.
+// Which chips have an entry of the second-byte map, by the chip code the
+// debugger reports (cpui::ChipCode); every other code (-1 too, before the
+// debugger sets one) decodes the base set.
 enum class Availability : uint8_t {
   kAll,
-  kFull,    // chip code 66 only
-  kMulDiv,  // chip codes 66, 70 and 80
+  kFull,    // the full core's code only
+  kMulDiv,  // the full core's and the multiplying cores' (LX, FX)
 };
 
 constexpr bool available(Availability a, int32_t chip) {
   switch (a) {
     case Availability::kAll: return true;
-    case Availability::kFull: return chip == kChipFull;
-    case Availability::kMulDiv: return chip == kChipFull || chip == kChipMulDivA || chip == kChipMulDivB;
+    case Availability::kFull: return chip == cpui::kChipCodeF;
+    case Availability::kMulDiv:
+      return chip == cpui::kChipCodeF || chip == cpui::kChipCodeLX || chip == cpui::kChipCodeFX;
   }
   return false;
 }

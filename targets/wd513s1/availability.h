@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "common/cpuinfo/core.h"
+
 namespace wd513s1 {
 
 // The core kinds as bits of a mask.
@@ -23,11 +25,11 @@ inline constexpr uint8_t kMulDivKinds = kKind66 | kKind70 | kKind80;
 
 constexpr uint8_t kind_bit(int32_t kind) {
   switch (kind) {
-    case 64: return kKind64;
-    case 66: return kKind66;
-    case 68: return kKind68;
-    case 70: return kKind70;
-    case 80: return kKind80;
+    case cpui::kChipCodeL: return kKind64;
+    case cpui::kChipCodeF: return kKind66;
+    case cpui::kChipCodeBase: return kKind68;
+    case cpui::kChipCodeLX: return kKind70;
+    case cpui::kChipCodeFX: return kKind80;
     default: return 0;
   }
 }

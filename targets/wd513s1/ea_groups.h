@@ -361,7 +361,7 @@ void handler(Target& t) {
   } else if constexpr (row.shape == kMultiplyUnsigned) {
     const uint32_t v = ea_read(t, w, false);
     // Core kind 66 tests the operand for its short form, the others A.
-    const uint32_t tested = t.core_kind == 66 ? v : accumulator(t, w);
+    const uint32_t tested = t.core_kind == cpui::kChipCodeF ? v : accumulator(t, w);
     if constexpr (w == 1)
       t.r[kAL] = (t.r[kAL] & 0xFF) * v;
     else

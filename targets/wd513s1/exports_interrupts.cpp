@@ -16,7 +16,10 @@ struct ChipCode {
   int32_t argument;
   int32_t kind;
 };
-inline constexpr ChipCode kChipCodes[] = {{0, 68}, {1, 70}, {2, 64}, {3, 64}, {4, 66}, {5, 80}};
+inline constexpr ChipCode kChipCodes[] = {
+    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
+    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
+};
 
 inline constexpr uint32_t kVectorBase = 0xFFFC00;
 inline constexpr uint32_t kInRamLimit = 0x10000;

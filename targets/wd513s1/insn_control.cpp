@@ -227,7 +227,7 @@ void group_modes(Target& t) { kHandlerTable[kGroupModes + 8 * (t.fetch[0] - 0x70
 // A code the kind does not have: nothing of it runs, PC stays on its
 // first byte for the frame, and no byte beyond byte 1 is fetched.
 void undefined(Target& t) {
-  if (t.core_kind == 66 && t.fetch[0] != 0x0D) add_cycles(t, 1);
+  if (t.core_kind == cpui::kChipCodeF && t.fetch[0] != 0x0D) add_cycles(t, 1);
   enter_exception10(t);
 }
 

@@ -52,7 +52,7 @@ int divide_signed(Target& t, int width, bool memory) {
   if (quotient < -limit || quotient >= limit) {
     set_cv(t, false, true);
     const bool upper_at_least = (dividend >> bits_of(width)) >= divisor;
-    if (negative_word && (!memory || !upper_at_least || t.core_kind == 66)) add_cycles(t, 1);
+    if (negative_word && (!memory || !upper_at_least || t.core_kind == cpui::kChipCodeF)) add_cycles(t, 1);
     return upper_at_least ? kOverflowUpperAtLeast : kOverflowUpperBelow;
   }
   t.r[kAL] = static_cast<uint32_t>(quotient) & width_mask(width);

@@ -276,7 +276,7 @@ void pushw_list(Target& t) {
   }
   advance(t, 2);
   const uint32_t base = t.cycles[cyc::kPushListBase], per = t.cycles[cyc::kPushListPerRegister];
-  add_cycles(t, t.core_kind == 66 ? base + n * per : base - lowest * per + n);
+  add_cycles(t, t.core_kind == cpui::kChipCodeF ? base + n * per : base - lowest * per + n);
 }
 void popw_a(Target& t) {
   refuse_if(t, bank_prefix_active(t));
@@ -308,7 +308,8 @@ void popw_list(Target& t) {
   }
   advance(t, 2);
   const uint32_t base = t.cycles[cyc::kPopListBase], per = t.cycles[cyc::kPopListPerRegister];
-  add_cycles(t, t.core_kind == 66 ? base + n * per : base + highest * t.cycles[cyc::kPopListPerHighest] + n * per);
+  add_cycles(t, t.core_kind == cpui::kChipCodeF ? base + n * per
+                                                : base + highest * t.cycles[cyc::kPopListPerHighest] + n * per);
 }
 void link(Target& t) {
   push_word(t, read_mem(t, reg_word_address(t, 3), 2));

@@ -39,7 +39,7 @@ uint32_t operand_address(Target& t, const BlockOperands& o, uint8_t selector) {
 }  // namespace
 
 void movm_banks(Target& t) {
-  if (t.core_kind != 66) return undefined(t);
+  if (t.core_kind != cpui::kChipCodeF) return undefined(t);
   refuse_if(t, bank_prefix_active(t));
   fetch_operands(t, 5);
   const uint8_t b1 = t.fetch[1];
@@ -50,7 +50,7 @@ void movm_banks(Target& t) {
 }
 
 void movm_ea(Target& t) {
-  if (t.core_kind != 66) return undefined(t);
+  if (t.core_kind != cpui::kChipCodeF) return undefined(t);
   // The mode's operand takes its default bank: the prefix is refused and
   // dropped for this instruction.
   if (bank_prefix_active(t)) {

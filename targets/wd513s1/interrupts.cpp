@@ -14,7 +14,7 @@ inline constexpr uint32_t kNoIcr = 0xFFFFFFFF;
 inline constexpr int32_t kDelayedRequestIcr = 32;
 inline constexpr uint32_t kStackFaultVector = 255;
 
-uint32_t entry_cycles(const Target& t) { return t.core_kind == 66 ? 16 : 24; }
+uint32_t entry_cycles(const Target& t) { return t.core_kind == cpui::kChipCodeF ? 16 : 24; }
 
 uint8_t image_byte(Target& t, uint32_t address) {
   uint8_t b = 0xFF;
@@ -61,7 +61,7 @@ void enter_chained(Target& t, int32_t n, uint8_t icr) {
 }
 
 void run_io_service(Target& t, int32_t n, uint8_t icr) {
-  const bool kind66 = t.core_kind == 66;
+  const bool kind66 = t.core_kind == cpui::kChipCodeF;
   const bool long_form = kind66 || t.chip.iios == 1;
   const uint32_t size = long_form ? 8 : 6;
   const uint32_t desc = kDescriptorBase + (icr >> 4) * size;
@@ -122,7 +122,7 @@ void run_io_service(Target& t, int32_t n, uint8_t icr) {
 }  // namespace
 
 uint32_t icr_address(const Target& t, int32_t n) {
-  if (t.core_kind == 80) return t.chip.icr_start;
+  if (t.core_kind == cpui::kChipCodeFX) return t.chip.icr_start;
   if (n < 0 || n >= static_cast<int32_t>(std::size(t.chip.irq_icr)) || t.chip.irq_icr[n] < 0) return kNoIcr;
   return t.chip.icr_start + static_cast<uint32_t>(t.chip.irq_icr[n]);
 }
@@ -179,7 +179,7 @@ void check_delayed_interrupt(Target& t) {
   push_frame(t);
   set_ilm(t, level);
   set_flag(t, kFlagS, true);
-  load_vector(t, (t.core_kind == 80 ? 12 : 11) + t.chip.dir_offset);
+  load_vector(t, (t.core_kind == cpui::kChipCodeFX ? 12 : 11) + t.chip.dir_offset);
   t.r[kInterruptTaken] = 1;
   t.r[kDelayedRequest] = 0;
   add_cycles(t, entry_cycles(t));
@@ -197,7 +197,7 @@ void enter_exception10(Target& t) {
   set_flag(t, kFlagI, false);
   set_flag(t, kFlagS, true);
   load_vector(t, 10);
-  add_cycles(t, t.core_kind == 66 ? 15 : 22);
+  add_cycles(t, t.core_kind == cpui::kChipCodeF ? 15 : 22);
 }
 
 void return_or_chain(Target& t) {
@@ -212,7 +212,7 @@ void return_or_chain(Target& t) {
 
 void return_from_interrupt(Target& t) {
   if (bank_prefix_active(t) || ncc_active(t)) set_stop(t, kStopRefusedPrefix);
-  if (t.core_kind == 70 || t.core_kind == 80)
+  if (t.core_kind == cpui::kChipCodeLX || t.core_kind == cpui::kChipCodeFX)
     return_or_chain(t);
   else
     pop_frame(t);

@@ -124,7 +124,7 @@ void reset_cpu(Target& t) {
   t.run.running = false;
   // The ICRs take 7 through the image, so that the copy in internal RAM
   // agrees with the shadow; no map test, so a reset never fails.
-  const uint32_t count = t.core_kind == 80 ? 1 : 16;
+  const uint32_t count = t.core_kind == cpui::kChipCodeFX ? 1 : 16;
   for (uint32_t i = 0; i < count; ++i) image_write(t, t.chip.icr_start + i, 7);
   wvdi::mark_changed(wvdi::Change::kMemory);
   load_vector(t, kResetVector);

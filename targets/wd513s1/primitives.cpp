@@ -14,12 +14,12 @@ inline constexpr uint32_t kBankBase = 0x180;
 int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
 
 bool external(const Target& t, uint32_t a) {
-  if (t.core_kind == 66) return a <= t.chip.io_max[0] || a >= t.chip.in_ram[0];
+  if (t.core_kind == cpui::kChipCodeF) return a <= t.chip.io_max[0] || a >= t.chip.in_ram[0];
   return access_kind_at(t, a) != 0;
 }
 
 uint32_t bus_width(const Target& t, uint32_t a) {
-  return t.core_kind == 64 || t.core_kind == 66 ? t.chip.bus_width : width_at(t, a);
+  return t.core_kind == cpui::kChipCodeL || t.core_kind == cpui::kChipCodeF ? t.chip.bus_width : width_at(t, a);
 }
 
 void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
@@ -52,7 +52,7 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
 uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
 
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
-  const bool kind66 = t.core_kind == 66;
+  const bool kind66 = t.core_kind == cpui::kChipCodeF;
   auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && access_kind_at(t, address) != 0); };
   switch (count) {
     case 1: return external(t, address) ? 1 : 0;

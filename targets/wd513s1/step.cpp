@@ -33,19 +33,19 @@ int32_t step(Target& t) {
   t.prefix.this_step_prefix = false;
   t.flags.io_written = false;
   t.flags.idle = false;
-  if (t.core_kind == 66) {
+  if (t.core_kind == cpui::kChipCodeF) {
     t.stack.ssp_before = t.r[kSSP];
     t.stack.usp_before = t.r[kUSP];
   }
   int32_t trapped = -1;
-  if (t.core_kind == 64 || t.core_kind == 66) trapped = check_in_ram_trap(t);
+  if (t.core_kind == cpui::kChipCodeL || t.core_kind == cpui::kChipCodeF) trapped = check_in_ram_trap(t);
   if (trapped > 0) {
     set_stop(t, trapped);
     return trapped;
   }
   if (trapped < 0) dispatch(t);
   if (ends_step_at_once(t.run.stop)) return t.run.stop;
-  if (t.core_kind == 66) check_stack_limits(t);
+  if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
   check_interrupts(t);
   count_cycles(t, t.step_cycles);
   wvdi::cb::port_count_down_timers(t.step_cycles);
@@ -166,15 +166,15 @@ int32_t query_run_state(Target& t, int32_t* state) {
 
 void set_chip(Target& t, int32_t kind) {
   switch (kind) {
-    case 66: t.cycles = kCycleTables[kTable66].data(); break;
-    case 68: t.cycles = kCycleTables[kTable68].data(); break;
-    case 64: t.cycles = kCycleTables[kTable64].data(); break;
-    case 70:
-    case 80: t.cycles = kCycleTables[kTable70].data(); break;
+    case cpui::kChipCodeF: t.cycles = kCycleTables[kTable66].data(); break;
+    case cpui::kChipCodeBase: t.cycles = kCycleTables[kTable68].data(); break;
+    case cpui::kChipCodeL: t.cycles = kCycleTables[kTable64].data(); break;
+    case cpui::kChipCodeLX:
+    case cpui::kChipCodeFX: t.cycles = kCycleTables[kTable70].data(); break;
     default: return;
   }
   t.core_kind = kind;
-  t.io_kind_66 = kind == 66;
+  t.io_kind_66 = kind == cpui::kChipCodeF;
 }
 
 void record_step_over(Target& t) {

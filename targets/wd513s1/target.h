@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "targets/iface/layer_state.h"
 #include "targets/iface/records.h"
 #include "targets/memmap/area_list.h"
@@ -246,7 +247,7 @@ struct Target {
   uint32_t insn_address = 0;
   uint16_t step_cycles = 0;
   const uint8_t* cycles = kCycleTables[kTable68].data();
-  int32_t core_kind = 68;
+  int32_t core_kind = cpui::kChipCodeBase;
   bool io_kind_66 = false;
   RunControl run;
   uint32_t counter[kCounterCount] = {};

@@ -170,7 +170,8 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
       c.wait_byte = w.byte_access;
       c.wait_word = w.word_access;
       c.wait_long = w.long_access;
-      if (flag & 2) c.hook = hook;
+      // Mapping without a hook leaves a port watch in place.
+      if ((flag & 2) && (hook || !m.port_hook || c.hook != m.port_hook)) c.hook = hook;
       // A code cell gets its entry when its bank's entries exist; they
       // are made at the first decode.
       if (code) {

@@ -227,7 +227,7 @@ bool reg_write(Machine& m, int32_t id, uint32_t value) {
 
 bool reset_cpu(Machine& m) {
   if (m.run.in_run) {
-    m.run.stop_flags |= kStopReset;
+    request_reset(m);
     return true;
   }
   return reset_cpu_in_place(m);
@@ -252,6 +252,7 @@ bool reset_cpu_in_place(Machine& m) {
   refresh_register_bank(m);
   set_interval_source(m, 0, 0, kIntervalOff);
   reset_internal_registers(m);
+  if (m.reset_event) m.reset_event();
   return true;
 }
 

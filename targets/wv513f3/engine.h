@@ -48,11 +48,15 @@ void reset_cpu();
 
 // Plug-in host and port watches (plugin.cpp).
 namespace plugin {
+// WvdiDllInitPeripheral's binding: 0, 4 (no host) or -1 (unusable host).
+int32_t bind_host(void* module);
 bool event_entries_present();
 void set_loaded(bool loaded);
 void end_plugin();
 void unload_host();
 void clear_port_watches();
+// Clearing the counters forgets the cycle count of the last port access.
+void clear_port_cycles();
 void register_memory_hooks();
 void clear_ready();
 // What WvdiEnvSendCommand and WvdiEnvGetStatus give this module.

@@ -76,7 +76,7 @@ int32_t software_reset_hook(Machine* sim, uint32_t address, void* data, int32_t 
   Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, kSoftwareReset);
-  if (v & 1) m.run.stop_flags |= kStopReset;
+  if (v & 1) request_reset(m);
   poke(m, kSoftwareReset, v & 0xFE);
   return 1;
 }
@@ -317,6 +317,12 @@ bool advance_events(Machine& m, uint32_t c) {
   return true;
 }
 
+// The plug-in hears of the interrupt once the CPU is at its handler; the
+// cycles it asks for are the entry's.
+[[gnu::noinline]] void tell_plugin_of_interrupt(Machine& m, uint32_t number) {
+  m.run.cycles += static_cast<int64_t>(m.run.plugin->interrupt(number, static_cast<uint32_t>(m.run.cycles)));
+}
+
 }  // namespace
 
 bool SimAdvanceEvents(Machine& m, uint32_t cycles) {
@@ -383,6 +389,8 @@ void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
     throw RunExit{};
   }
   m.run.current_cell = cell;
+  if (m.run.plugin && m.run.plugin->interrupt) [[unlikely]]
+    tell_plugin_of_interrupt(m, number);
 }
 
 void free_events(Machine& m) {

@@ -132,6 +132,18 @@ inline void branch_to(Machine* m, SimMemoryCell* target) {
 // in a bank without memory.
 inline void jump_to(Machine* m, uint32_t address) { SimSetProgramCounter(*m, address); }
 
+// A far transfer to the target the pre-decoder resolved, whose bank it
+// found mapped: the branch record, then PCB and the program bank from the
+// entry.
+inline void far_branch_to(Machine* m, const DecodedInsn* e) {
+  SimMemoryCell* const target = e->target_cell;
+  if (m->run.trace_control & kTraceBranches) [[unlikely]]
+    trace_branch(*m, target->address);
+  m->cpu.pcb = static_cast<uint8_t>(target->address >> 16);
+  m->run.program = {e->target_bank_data, e->target_bank_cells};
+  m->run.current_cell = target;
+}
+
 // A conditional branch marks its cell as executed and as taken or not.
 inline void mark_branch(Machine* m, bool taken) {
   m->run.current_cell->marks |= kMarkBranchExecuted | (taken ? kMarkBranchTaken : kMarkBranchNotTaken);

@@ -3,9 +3,9 @@
 // to the placeholder until then. A row gives the routine of each slot the
 // family's records use (slot = executor variant: 0 plain, 1 after 0x11,
 // 2 after 0x10, 3 after both); slots no record uses stay null. The
-// semantic executors are those of exec_moves.h, exec_accumulator.h and
-// exec_branches.h, each made into its variants by executor_frame.h; the
-// undefined-instruction trap is built here.
+// semantic executors are those of the exec_*.h headers, each made into
+// its variants by executor_frame.h; the undefined-instruction trap is
+// built here.
 #pragma once
 
 #include <array>
@@ -15,6 +15,12 @@
 
 #include "targets/wv513f3/exec_accumulator.h"
 #include "targets/wv513f3/exec_branches.h"
+#include "targets/wv513f3/exec_calls.h"
+#include "targets/wv513f3/exec_context.h"
+#include "targets/wv513f3/exec_decimal.h"
+#include "targets/wv513f3/exec_extend_shift.h"
+#include "targets/wv513f3/exec_frames.h"
+#include "targets/wv513f3/exec_interrupts.h"
 #include "targets/wv513f3/exec_moves.h"
 #include "targets/wv513f3/exec_multiply_divide.h"
 #include "targets/wv513f3/exec_operand_alu.h"
@@ -75,6 +81,9 @@ using namespace moves;
 template <accumulator::AccOp D>
 using Acc = accumulator::Accumulate<D>;
 namespace op = accumulator::ops;
+using InterruptTo = software_interrupts::Target;
+template <InterruptTo T>
+using Interrupt = software_interrupts::SoftwareInterrupt<T>;
 
 // The byte and word memory operands of the moves.
 using Byte = Memory<8>;
@@ -159,6 +168,63 @@ inline constexpr ExecutorRow kBuiltExecutors[] = {
     flags_instances<Acc<op::kNotwA>>(X::kNotwA),
 
     same_instance<branches::Always>(X::kBra),
+
+    // The processor state: NOP, RP, ILM and CCR from an immediate, JCTX.
+    same_instance<context::Nop>(X::kNop),
+    same_instance<context::LoadRp>(X::kMovRpImm8),
+    same_instance<context::LoadIlm>(X::kMovIlmImm8),
+    same_instance<context::CombineCcr<context::CcrOp::kAnd>>(X::kAndCcrImm8),
+    same_instance<context::CombineCcr<context::CcrOp::kOr>>(X::kOrCcrImm8),
+    same_instance<context::SwitchContext>(X::kJctxAtA),
+
+    // Stack frames, pushes and pops.
+    same_instance<frames::Link>(X::kLinkImm8),
+    same_instance<frames::Unlink>(X::kUnlink),
+    same_instance<frames::AddToSp>(X::kAddspImm8),
+    same_instance<frames::AddToSp>(X::kAddspImm16),
+    same_instance<frames::Push<frames::Word::kAl>>(X::kPushwA),
+    same_instance<frames::Push<frames::Word::kAh>>(X::kPushwAh),
+    same_instance<frames::Push<frames::Word::kPs>>(X::kPushwPs),
+    both_instances<frames::RegisterList<frames::Direction::kPush>>(X::kPushwRegList),
+    same_instance<frames::Pop<frames::Word::kAl>>(X::kPopwA),
+    same_instance<frames::Pop<frames::Word::kAh>>(X::kPopwAh),
+    same_instance<frames::PopPs>(X::kPopwPs),
+    both_instances<frames::RegisterList<frames::Direction::kPop>>(X::kPopwRegList),
+
+    // Decimal arithmetic, multiply and divide on the halves of A.
+    flags_instances<halves::DecimalAdjust<halves::Decimal::kAdd>>(X::kAdddcA),
+    flags_instances<halves::DecimalAdjust<halves::Decimal::kSubtract>>(X::kSubdcA),
+    same_instance<halves::MultiplyHalves<8>>(X::kMuluA),
+    same_instance<halves::MultiplyHalves<16>>(X::kMuluwA),
+    flags_instances<halves::DivideHalves>(X::kDivuA),
+
+    // Shifts by one place, extensions and swaps.
+    flags_instances<reshape::ShiftAl<reshape::Shift::kLeft>>(X::kLslwA),
+    flags_instances<reshape::ShiftAl<reshape::Shift::kArithmeticRight>>(X::kAsrwA),
+    flags_instances<reshape::ShiftAl<reshape::Shift::kLogicalRight>>(X::kLsrwA),
+    flags_instances<reshape::Extend<reshape::Extension::kSignByte>>(X::kExt),
+    flags_instances<reshape::Extend<reshape::Extension::kZeroByte>>(X::kZext),
+    flags_instances<reshape::Extend<reshape::Extension::kSignWord>>(X::kExtw),
+    flags_instances<reshape::Extend<reshape::Extension::kZeroWord>>(X::kZextw),
+    same_instance<reshape::SwapBytes>(X::kSwap),
+    same_instance<reshape::SwapHalves>(X::kSwapw),
+
+    // Jumps, calls and returns.
+    same_instance<calls::JumpToAl>(X::kJmpAtA),
+    same_instance<calls::NearJump>(X::kJmpAddr16),
+    same_instance<calls::FarJump>(X::kJmppAddr24),
+    same_instance<calls::NearCall>(X::kCallAddr16),
+    same_instance<calls::FarCall>(X::kCallpAddr24),
+    same_instance<calls::FarReturn>(X::kRetp),
+    same_instance<calls::NearReturn>(X::kRet),
+    same_instance<calls::VectorCall>(X::kCallvVct4),
+
+    // Software interrupts and the interrupt return.
+    same_instance<Interrupt<InterruptTo::kVectorCountedFirst>>(X::kInt9),
+    same_instance<Interrupt<InterruptTo::kVectorCountedAfter>>(X::kIntVct8),
+    same_instance<Interrupt<InterruptTo::kResolved>>(X::kIntAddr16),
+    same_instance<Interrupt<InterruptTo::kResolved>>(X::kIntpAddr24),
+    same_instance<software_interrupts::ReturnFromInterrupt>(X::kReti),
 };
 
 // The sixteen conditional branches, in the order of their condition table.

@@ -64,7 +64,10 @@ struct ChipCode {
   int32_t argument;
   int32_t code;
 };
-inline constexpr ChipCode kChipCodes[] = {{0, 68}, {1, 70}, {2, 64}, {3, 64}, {4, 66}, {5, 80}};
+inline constexpr ChipCode kChipCodes[] = {
+    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
+    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
+};
 
 inline constexpr uint32_t kStandbyLimit = 256;
 inline constexpr uint32_t kStandbyLimitChip80 = 1025;
@@ -155,7 +158,7 @@ extern "C" int32_t WvdiEnvSetDIRAddr(const deb_addr* address) {
 
 extern "C" int32_t Wvdi16CPUSetStbycAddress(const uint32_t* address) {
   CpuConfig& c = config();
-  const uint32_t limit = c.reported_chip == 80 ? kStandbyLimitChip80 : kStandbyLimit;
+  const uint32_t limit = c.reported_chip == cpui::kChipCodeFX ? kStandbyLimitChip80 : kStandbyLimit;
   if (!address || *address >= limit) return wvdi::cb::err_push(wvdi::kErrSetUp);
   c.stbyc_address = *address;
   return 0;

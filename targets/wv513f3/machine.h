@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/cpuinfo/core.h"
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
 #include "targets/wv513f3/opcodes.h"
@@ -191,7 +192,7 @@ struct Events {
 // What the debugger sets from the chip description. Kept across sessions
 // except where reset_session_configuration says otherwise.
 struct CpuConfig {
-  int32_t chip_code = 70;
+  int32_t chip_code = cpui::kChipCodeLX;
   int32_t reported_chip = -1;
   uint32_t level_data_address = 0;
   int32_t interrupt_count = 0;
@@ -208,7 +209,7 @@ struct CpuConfig {
   int32_t iios = 0;
   std::string arch_file;
 
-  bool chip80() const { return chip_code == 80; }
+  bool chip80() const { return chip_code == cpui::kChipCodeFX; }
   uint32_t level_index_address() const { return chip80() ? level_data_address + 1 : 0xBF; }
   uint32_t first_level_number() const { return chip80() ? 12 : 11; }
   int32_t level_register_count() const { return chip80() ? 1 : 16; }
@@ -277,14 +278,20 @@ struct RunState {
   uint32_t code_hit_address;
   // The plug-in's instruction events while a run has them active.
   const struct InsEvents* plugin;
+  // The instruction that asked for the reset a run carries out after it.
+  uint32_t reset_from;
 };
 
-// The plug-in's calls around each instruction of a run.
+// The plug-in's calls around each instruction of a run, and when the run
+// takes an interrupt.
 struct InsEvents {
   // {address of the current instruction, cycle count low word}
   void (*start)(const uint32_t* record);
   // cycle count low word; answers extra cycles (signed)
   int32_t (*end)(uint32_t cycles_low);
+  // After the jump to the handler of interrupt number: answers the extra
+  // cycles (signed) the plug-in stored.
+  int32_t (*interrupt)(uint32_t number, uint32_t cycles_low) = nullptr;
 };
 
 // The non-local exit of an abandoning stop; the run loop catches it.
@@ -364,11 +371,20 @@ struct Machine {
   SimTraceRecord trace[kTraceRingSize]{};
   uint32_t trace_index = 0;
   bool trace_wrapped = false;
-  void (*trace_wrap)() = nullptr;
+  // Told when the ring wraps: branch records pass 0, 0; data records the
+  // byte offset of the record written last (2047 * 32) and the cycle
+  // count's low word.
+  void (*trace_wrap)(uint32_t offset, uint32_t cycles_low) = nullptr;
   AccessBreakNode* break_ring = nullptr;
   // The plug-in's cell hook, whose answer decides whether it supplies or
   // absorbs a value; null while no plug-in takes part.
   SimCellHook value_hook = nullptr;
+  // The hook of the debugger's port watches, which mapping without a hook
+  // leaves in place; null until a watch is set.
+  SimCellHook port_hook = nullptr;
+  // The plug-in's reset event, told of every CPU reset while the plug-in
+  // is ready; null otherwise.
+  void (*reset_event)() = nullptr;
   // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
   // hook may have changed, so that decoded instructions look at their
   // bytes' hooks again (DecodedInsn::hook_stamp).
@@ -380,5 +396,12 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
+
+// A reset asked for by the current instruction of a run, carried out
+// after it.
+inline void request_reset(Machine& m) {
+  m.run.stop_flags |= kStopReset;
+  m.run.reset_from = m.run.current_cell ? m.run.current_cell->address : 0;
+}
 
 }  // namespace wv513f3

@@ -40,11 +40,20 @@ void break_test(Machine& m, SimMemoryCell& cell, uint8_t bit, uint32_t value, ui
 
 SimTraceRecord& next_record(Machine& m) { return m.trace[m.trace_index]; }
 
-void advance_ring(Machine& m) {
+// A data record tells the wrap call-back where it was written, in the
+// ring's slots of 32 bytes, and when; a branch record tells it nothing.
+inline constexpr uint32_t kTraceSlotSize = 32;
+
+void advance_ring(Machine& m, bool data_record) {
+  const uint32_t written = m.trace_index;
   m.trace_index = (m.trace_index + 1) & (kTraceRingSize - 1);
   if (m.trace_index == 0) {
     m.trace_wrapped = true;
-    if (m.trace_wrap) m.trace_wrap();
+    if (!m.trace_wrap) return;
+    if (data_record)
+      m.trace_wrap(written * kTraceSlotSize, static_cast<uint32_t>(m.run.cycles));
+    else
+      m.trace_wrap(0, 0);
   }
 }
 
@@ -58,7 +67,7 @@ void trace_append(Machine& m, uint32_t address, uint32_t value, uint16_t kind) {
   r.cycles_low = static_cast<uint32_t>(m.run.cycles);
   r.cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
   r.kind = kind;
-  advance_ring(m);
+  advance_ring(m, true);
 }
 
 }  // namespace
@@ -117,15 +126,19 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
 }
 
 void trace_branch(Machine& m, uint32_t target) {
+  trace_branch_from(m, m.run.current_cell ? m.run.current_cell->address : 0, target);
+}
+
+void trace_branch_from(Machine& m, uint32_t from, uint32_t target) {
   if (!(m.run.trace_control & kTraceBranches)) return;
   // A branch record leaves the value words as they were.
   SimTraceRecord& r = next_record(m);
-  r.insn_address = m.run.current_cell ? m.run.current_cell->address : 0;
+  r.insn_address = from;
   r.operand_address = target & kAddressMask;
   r.cycles_low = static_cast<uint32_t>(m.run.cycles);
   r.cycles_high = static_cast<uint32_t>(m.run.cycles >> 32);
   r.kind = 0x01;
-  advance_ring(m);
+  advance_ring(m, false);
 }
 
 void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset) {

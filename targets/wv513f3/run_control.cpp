@@ -19,7 +19,10 @@ uint32_t go_budget() { return target().go_budget; }
 // each run.
 void remove_run_callbacks() {}
 
-void clear_counters() { wv513f3::clear_counters(machine().run, target().exec); }
+void clear_counters() {
+  wv513f3::clear_counters(machine().run, target().exec);
+  plugin::clear_port_cycles();
+}
 
 void request_abort() { target().exec.abort = true; }
 
@@ -30,6 +33,7 @@ using namespace wv513f3;
 namespace {
 
 void go_or_step(RunKind kind) {
+  trace_run_started(target().trace);
   run_once(machine(), target().exec, kind, run::go_budget(), plugin::instruction_events());
   // The memory flag is the memory operations'; a run changes the rest.
   wvdi::mark_changed(wvdi::Change::kRegister);

@@ -52,6 +52,9 @@ struct InsideRun {
   r.stop_flags = 0;
   r.stop_address = 0;
   if (!reset_cpu_in_place(m)) return true;
+  // The trace sees the reset as a branch from the instruction that asked
+  // for it, so that the instruction trace does not run on across it.
+  trace_branch_from(m, r.reset_from, uint32_t{m.cpu.pcb} << 16 | m.cpu.pc);
   if (!r.program.cells) {
     r.stop_flags = kStopNoCode;
     r.stop_address = uint32_t{m.cpu.pcb} << 16 | m.cpu.pc;

@@ -77,6 +77,8 @@ uint32_t SimReadVectorAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell
 uint32_t SimReadWord(Machine& m, uint32_t bank, uint32_t offset, uint16_t* out);
 // A branch record of the trace ring, when branches are traced.
 void trace_branch(Machine& m, uint32_t target);
+// The same from the instruction at an address other than the current one.
+void trace_branch_from(Machine& m, uint32_t from, uint32_t target);
 // The transfer to a 24-bit address: the branch record, the program bank
 // and its pair, and the current cell; a missing bank stops the run with
 // stop flags 12 at the address.

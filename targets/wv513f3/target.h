@@ -14,8 +14,11 @@
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/exec_control.h"
+#include "targets/wv513f3/instruction_trace.h"
 
 namespace wv513f3 {
+
+inline constexpr int kPluginEntryCount = 12;
 
 // The plug-in host as far as this module keeps it.
 struct PluginState {
@@ -23,6 +26,10 @@ struct PluginState {
   int32_t peripheral_switch = -1;
   bool loaded = false;  // every event entry present at engine preparation
   bool ready = false;
+  void* library = nullptr;  // the host, from binding to WvdiInitClose
+  // The host's entries in the order uxcmio::kEntryNames gives; null when
+  // missing or forgotten.
+  void* entry[kPluginEntryCount] = {};
 };
 
 inline constexpr int32_t kRamCheckChannels = 16;
@@ -50,6 +57,8 @@ struct Target {
   // Instructions one go executes at most; kept across sessions.
   uint32_t go_budget = kDefaultGoBudget;
   ExecControl exec{};
+  // The trace ring's control and the instruction trace built from it.
+  TraceState trace{};
   // The block word 12 of the architecture information points to. It is
   // the debugger's to use; the target never writes it.
   uint8_t arch_block[kArchBlockSize]{};

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/scratch.h"
 #include "tests/tool_run.h"
+#include "toolchain/asm/driver.h"
 #include "toolchain/convert/hex_adjust.h"
 #include "toolchain/convert/tools.h"
 #include "toolchain/lib/driver.h"
@@ -62,6 +64,11 @@ class InProcess : public ::testing::Test {
     return code;
   }
 
+  static std::string bytes_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
   // No work file of a run stays behind.
   bool work_files_gone() const { return fs::is_empty(dir_ / "tmp"); }
 
@@ -69,6 +76,21 @@ class InProcess : public ::testing::Test {
   fs::path old_cwd_;
   std::string said;
 };
+
+TEST_F(InProcess, Assembler) {
+  auto assemble = [](int argc, char** argv) { return qasm::run_qasm513s(argc, argv); };
+  std::ofstream("b.asm") << "        .SECTION CODE, CODE\nSTART:  MOVW A,#0x1234\n        NOSUCH A\n        .END\n";
+  EXPECT_EQ(call(assemble, {"qasm513s", "-cpu", "KQ51254", "b.asm"}), 2) << said;
+  EXPECT_NE(said.find("NOSUCH"), std::string::npos) << said;
+  EXPECT_TRUE(work_files_gone());
+  // The second run knows no symbol, section or item of the first: its
+  // object is the program's to the byte (fixed times).
+  ASSERT_EQ(m513_test::run(dir_, "qasm513s", {"#", "-cpu", "KQ51254", "-o", "ref.obj", "a.asm"}).code, 0);
+  EXPECT_EQ(call(assemble, {"qasm513s", "#", "-cpu", "KQ51254", "-o", "own.obj", "a.asm"}), 0) << said;
+  EXPECT_EQ(bytes_of("own.obj"), bytes_of("ref.obj"));
+  EXPECT_FALSE(bytes_of("own.obj").empty());
+  EXPECT_TRUE(work_files_gone());
+}
 
 TEST_F(InProcess, Linker) {
   auto link = [](int argc, char** argv) { return lnk::run_qlnk513s(argc, argv); };

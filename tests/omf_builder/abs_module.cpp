@@ -15,20 +15,20 @@ constexpr uint8_t kTarget[9] = {8, 1, 2, 16, 8, 16, 0, 0, 1};
 
 }  // namespace
 
-std::vector<uint8_t> build(const Spec& spec) {
+std::vector<uint8_t> build(const Layout& layout) {
   omf_builder::Module out;
   out.part(0x80, Body().u8(3).u8(2).u8(3).u8(3).u8(0).u8(0xFF));
 
   Body h;
-  h.u8(spec.module_class).u8(0).text(kDate).u16(static_cast<uint32_t>(spec.modules.size())).text("0103");
-  h.str("L_V3QN-16").u8(spec.error_level);
+  h.u8(layout.module_class).u8(0).text(kDate).u16(static_cast<uint32_t>(layout.modules.size())).text("0103");
+  h.str("L_V3QN-16").u8(layout.error_level);
   for (uint8_t t : kTarget) h.u8(t);
-  h.u8(spec.has_entry ? 1 : 0);
-  if (spec.has_entry) h.u16(spec.entry_module).u16(spec.entry_section).u16(spec.entry_offset);
-  h.u8(0).str(spec.output_name).str(spec.family);
+  h.u8(layout.has_entry ? 1 : 0);
+  if (layout.has_entry) h.u16(layout.entry_module).u16(layout.entry_section).u16(layout.entry_offset);
+  h.u8(0).str(layout.output_name).str(layout.family);
   out.part(0x84, h);
 
-  for (const Module& m : spec.modules) {
+  for (const Module& m : layout.modules) {
     Body s;
     s.u8(0).u16(static_cast<uint32_t>(m.sections.size())).u16(0).u16(0).str(m.name).str("A_V3QN-16");
     s.text(kDate).u8(0).u8(0x7F).u8(0xFF).u16(1).str(m.name + ".asm");
@@ -42,7 +42,7 @@ std::vector<uint8_t> build(const Spec& spec) {
     }
   }
 
-  for (const Block& b : spec.blocks) {
+  for (const Block& b : layout.blocks) {
     for (size_t at = 0; at < b.bytes.size(); at += 255) {
       const size_t n = std::min<size_t>(255, b.bytes.size() - at);
       out.part(0xA0, Body().u16(b.module).u16(b.section).u16(0));
@@ -52,7 +52,7 @@ std::vector<uint8_t> build(const Spec& spec) {
       out.part(0xA2, t);
     }
   }
-  if (spec.debug_part) {
+  if (layout.debug_part) {
     out.part(0xB0, Body().u8(0).u8(0).u8(0).u8(0));
     out.part(0xB2, Body().u16(0).u16(0).u16(0));
   }
@@ -72,8 +72,8 @@ std::vector<uint8_t> random_bytes(size_t n, uint32_t seed) {
   return v;
 }
 
-std::optional<Spec> parse(std::string_view text, int& error_line) {
-  Spec spec;
+std::optional<Layout> parse(std::string_view text, int& error_line) {
+  Layout layout;
   std::istringstream in{std::string(text)};
   std::string line;
   int number = 0;
@@ -97,32 +97,32 @@ std::optional<Spec> parse(std::string_view text, int& error_line) {
     if (!(s >> word)) continue;
     uint32_t a = 0, b = 0, c = 0, d = 0, e = 0;
     if (word == "name") {
-      if (!(s >> spec.output_name)) return std::nullopt;
+      if (!(s >> layout.output_name)) return std::nullopt;
     } else if (word == "family") {
-      if (!(s >> spec.family)) return std::nullopt;
+      if (!(s >> layout.family)) return std::nullopt;
     } else if (word == "class") {
       if (!num(s, a)) return std::nullopt;
-      spec.module_class = static_cast<uint8_t>(a);
+      layout.module_class = static_cast<uint8_t>(a);
     } else if (word == "level") {
       if (!num(s, a)) return std::nullopt;
-      spec.error_level = static_cast<uint8_t>(a);
+      layout.error_level = static_cast<uint8_t>(a);
     } else if (word == "entry") {
       if (!num(s, a) || !num(s, b) || !num(s, c)) return std::nullopt;
-      spec.has_entry = true;
-      spec.entry_module = a, spec.entry_section = b, spec.entry_offset = c;
+      layout.has_entry = true;
+      layout.entry_module = a, layout.entry_section = b, layout.entry_offset = c;
     } else if (word == "debug") {
-      spec.debug_part = true;
+      layout.debug_part = true;
     } else if (word == "module") {
-      Module& m = spec.modules.emplace_back();
+      Module& m = layout.modules.emplace_back();
       if (!(s >> m.name)) return std::nullopt;
     } else if (word == "section") {
-      if (spec.modules.empty() || !num(s, a) || !num(s, b) || !num(s, c)) return std::nullopt;
+      if (layout.modules.empty() || !num(s, a) || !num(s, b) || !num(s, c)) return std::nullopt;
       Section sec{a, b, c};
       s >> sec.name;
-      spec.modules.back().sections.push_back(sec);
+      layout.modules.back().sections.push_back(sec);
     } else if (word == "data") {
       if (!num(s, a) || !num(s, b) || !num(s, c)) return std::nullopt;
-      Block& blk = spec.blocks.emplace_back(Block{a, b, c, {}});
+      Block& blk = layout.blocks.emplace_back(Block{a, b, c, {}});
       uint32_t v;
       std::string w;
       while (s >> w) {
@@ -136,13 +136,13 @@ std::optional<Spec> parse(std::string_view text, int& error_line) {
     } else if (word == "fill" || word == "random") {
       if (!num(s, a) || !num(s, b) || !num(s, c) || !num(s, d) || !num(s, e)) return std::nullopt;
       std::vector<uint8_t> bytes = word == "fill" ? std::vector<uint8_t>(d, static_cast<uint8_t>(e)) : random_bytes(d, e);
-      spec.blocks.push_back(Block{a, b, c, std::move(bytes)});
+      layout.blocks.push_back(Block{a, b, c, std::move(bytes)});
     } else {
       return std::nullopt;
     }
   }
   error_line = 0;
-  return spec;
+  return layout;
 }
 
 }  // namespace abs_fixture

@@ -33,7 +33,7 @@ struct Block {
   std::vector<uint8_t> bytes;
 };
 
-struct Spec {
+struct Layout {
   std::string output_name = "p";
   std::string family = "V3QN-16LX";
   uint8_t module_class = 0;  // 0 absolute
@@ -45,7 +45,7 @@ struct Spec {
   bool debug_part = false;    // a debug start and one debug record before the end
 };
 
-std::vector<uint8_t> build(const Spec& spec);
+std::vector<uint8_t> build(const Layout& layout);
 
 // The text form, one item a line ("#" starts a comment):
 //   name TEXT | family TEXT | class N | level N | entry M S OFFSET | debug
@@ -56,7 +56,7 @@ std::vector<uint8_t> build(const Spec& spec);
 //   random M S OFFSET COUNT SEED
 // Numbers decimal or 0x hexadecimal. nullopt, with the line's number in
 // error_line, for a line it does not know.
-std::optional<Spec> parse(std::string_view text, int& error_line);
+std::optional<Layout> parse(std::string_view text, int& error_line);
 
 // Bytes of a fixed pseudo-random sequence.
 std::vector<uint8_t> random_bytes(size_t n, uint32_t seed);

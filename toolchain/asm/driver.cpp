@@ -14,6 +14,7 @@
 #include "toolchain/asm/be/osy.h"
 #include "toolchain/asm/cpu_select.h"
 #include "toolchain/asm/diag.h"
+#include "toolchain/asm/fe/expression.h"
 #include "toolchain/asm/init.h"
 #include "toolchain/asm/page_supply.h"
 #include "toolchain/asm/phases.h"
@@ -69,14 +70,6 @@ bool second_convention(const AsmRun& run) {
 
 }  // namespace
 
-RunState& the_run() {
-  // Never destroyed: the run's tables live until the process ends, and
-  // taking a large source's records apart one by one at exit would cost
-  // a sixth of the run.
-  static RunState& run = *new RunState;
-  return run;
-}
-
 void print_section_summary(be::BeRun& run) {
   const char* source = run.sources.empty() ? "" : run.sources.front().c_str();
   bool printed = false;
@@ -92,25 +85,42 @@ void print_section_summary(be::BeRun& run) {
   if (!printed) std::printf("%s,Not exist CODE section\n", source);
 }
 
-int run_qasm513s(int argc, char** argv) {
+int run_qasm513s(int argc, char** argv, msg::Teardown teardown) {
+  // What items an earlier run of this process left in the pools is theirs
+  // no more.
+  fe::start_item_pool();
+  pages::start_run();
+  RunState* run = new RunState;
+  int code = 3;
   try {
     // Services that know their routine name report running out of memory
     // themselves; anything else that escapes still ends as a fatal message
     // with the work files removed, never as an abort.
     try {
-      run_assembler(argc, argv);
+      run_assembler(*run, argc, argv);
     } catch (const std::bad_alloc&) {
-      report_fatal(the_run(), Msg::kNoMemory, "main");
+      report_fatal(*run, Msg::kNoMemory, "main");
     } catch (const std::exception&) {
-      report_fatal(the_run(), Msg::kInternalError, "main");
+      report_fatal(*run, Msg::kInternalError, "main");
     }
   } catch (const msg::RunEnd& end) {
-    return end.code;
+    code = end.code;
   }
+  // The run's records live until the process ends when it is about to:
+  // taking a large source's records apart one by one at the exit would
+  // cost a sixth of the run. (Held here, where a leak checker sees them
+  // still reachable.)
+  [[maybe_unused]] static RunState* left_to_the_exit = nullptr;
+  if (teardown == msg::Teardown::kProcessEnds) {
+    left_to_the_exit = run;
+    return code;
+  }
+  delete run;
+  fe::start_item_pool();
+  return code;
 }
 
-void run_assembler(int argc, char** argv) {
-  RunState& run = the_run();
+void run_assembler(RunState& run, int argc, char** argv) {
   std::vector<std::string> words(argv, argv + argc);
   if (words.empty()) words.emplace_back("qasm513s");
   plat::set_argv0(words[0].c_str());

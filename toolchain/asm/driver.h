@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/frame/abort.h"
+#include "common/msg/run_end.h"
 #include "toolchain/asm/run_context.h"
 
 namespace qasm {
@@ -10,16 +11,17 @@ namespace qasm {
 namespace be {
 struct BeRun;
 }
+struct RunState;
 
 inline constexpr const char* kBannerTitle = "Z4QN-16 Family MERIDAX Assembler";
 inline constexpr const char* kIdentification = "Z4QN-16 Family MERIDAX Assembler V30L14";
 
-// One run of the assembler with these arguments (argv[0] the program); its
-// exit code. Every end of the run comes back here.
-int run_qasm513s(int argc, char** argv);
+// One run of the assembler with these arguments (argv[0] the program), in
+// a state of its own; its exit code. Every end of the run comes back here.
+int run_qasm513s(int argc, char** argv, msg::Teardown teardown = msg::Teardown::kFree);
 
 // The run itself; it ends only through finish_run or fatal_exit.
-[[noreturn]] void run_assembler(int argc, char** argv);
+[[noreturn]] void run_assembler(RunState& run, int argc, char** argv);
 
 [[noreturn]] void fatal_exit(AsmRun& run);
 

@@ -210,9 +210,17 @@ class ByteArena {
   ByteArena() = default;
   ByteArena(const ByteArena&) = delete;
   ByteArena& operator=(const ByteArena&) = delete;
-  ~ByteArena() {
+  ~ByteArena() { release(); }
+
+  // Gives every block back: the arena is as new, and nothing it handed
+  // out may be used again.
+  void release() {
     for (const Block& b : blocks_) arena_block_free(b.bytes, b.size);
     if (next_) arena_block_free(next_, kHugeBlock);
+    blocks_ = std::vector<Block>();
+    free_ = next_ = nullptr;
+    left_ = 0;
+    watch_ = pages::FillWatch();
   }
 
   // Room for `count` bytes; throws std::bad_alloc when no block can be had.

@@ -2,4 +2,4 @@
 #include "toolchain/asm/driver.h"
 #include "toolchain/asm/run_state.h"
 
-int main(int argc, char** argv) { return qasm::run_qasm513s(argc, argv); }
+int main(int argc, char** argv) { return qasm::run_qasm513s(argc, argv, msg::Teardown::kProcessEnds); }

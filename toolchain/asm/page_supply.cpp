@@ -128,7 +128,8 @@ bool start_thread(Supply& s) {
     return false;
   }
   s.running = true;
-  std::atexit(stop);
+  static const bool stop_at_exit = std::atexit(stop) == 0;
+  (void)stop_at_exit;
   return true;
 }
 
@@ -197,6 +198,17 @@ void settle() {
     madvise(l.page, kPage, MADV_DONTNEED);
     drop(s, l);
   }
+}
+
+void start_run() {
+  Supply& s = the_supply();
+  std::lock_guard<std::mutex> held(s.lock);
+  // A thread an earlier run left going serves this one too; one that run
+  // stopped may start again, unless it can never run here.
+  if (!s.running) s.quit = false;
+  s.blocks = 0;
+  s.most_lead = s.lead_count;
+  s.populated = 0;
 }
 
 void ask_early(bool early) { g_ask_at = early ? kAskEarly : kAskLate; }

@@ -41,6 +41,9 @@ void forget(const void* block, size_t bytes);
 // The end of a phase: the lead is given back, so that what a phase asked
 // for and never reached does not stay resident beside the next phase's data.
 void settle();
+// At the start of a run: a thread that an earlier run stopped may start
+// again, after as many huge blocks as for the first run.
+void start_run();
 // At the start of a phase: whether next pages are asked for as soon as the
 // fill enters the page before (true), or late in it.
 void ask_early(bool early);

@@ -21,8 +21,4 @@ struct RunState final : be::BeRun {
   PhaseTiming timing;
 };
 
-// The one run of this process; the signal and abort-event paths reach it
-// through here.
-RunState& the_run();
-
 }  // namespace qasm

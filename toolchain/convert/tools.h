@@ -1,5 +1,8 @@
-// The eight programs of this folder: the four converters from the
-// absolute module and the four cross converters between image formats.
+// The entries of eight of the twelve programs of this folder (programs/
+// holds their mains): the four converters from the absolute module
+// (omf_tools.cpp) and the four cross converters between image formats
+// (cross_tools.cpp). The HEX adjusters' entries are in hex_adjust.h, the
+// converters to binary's in to_binary.h.
 #pragma once
 
 namespace convert {

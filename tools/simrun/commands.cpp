@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/simrun/machine_commands.h"
+#include "tools/simrun/observe_commands.h"
 #include "tools/simrun/run_commands.h"
 #include "tools/simrun/standins.h"
 
@@ -294,6 +295,7 @@ std::string run_command(const TargetModule& module, const Binding& binding, cons
   if (words[0] == "call" && words.size() >= 2) return call_export(module, words, ok);
   if (std::optional<std::string> line = machine_command(module, words, ok)) return *line;
   if (std::optional<std::string> line = run_control_command(module, words, ok)) return *line;
+  if (std::optional<std::string> line = observe_command(module, words, ok)) return *line;
   ok = false;
   return "? unknown command: " + line;
 }

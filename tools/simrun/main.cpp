@@ -6,7 +6,8 @@
 //   simrun [--sym ADDR=NAME]... [--abort N] TARGET SCRIPT
 //
 // TARGET is a module name (NAME.so in the tool root's bin/) or a path.
-// The commands are in commands.h, machine_commands.h and run_commands.h.
+// The commands are in commands.h, machine_commands.h, run_commands.h and
+// observe_commands.h.
 // --sym gives the symbol text of a code address, --abort makes the abort
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
 // not run, 2 when the module cannot be used.
@@ -35,14 +36,14 @@ int usage(const char* why) {
   return 2;
 }
 
-bool add_symbol(const std::string& spec) {
-  size_t eq = spec.find('=');
-  if (eq == 0 || eq == std::string::npos || eq + 1 == spec.size()) return false;
-  std::string digits = spec.substr(0, eq);
+bool add_symbol(const std::string& assignment) {
+  size_t eq = assignment.find('=');
+  if (eq == 0 || eq == std::string::npos || eq + 1 == assignment.size()) return false;
+  std::string digits = assignment.substr(0, eq);
   char* end = nullptr;
   unsigned long address = std::strtoul(digits.c_str(), &end, 16);
   if (*end != 0) return false;
-  simrun::stand_ins().symbols[static_cast<uint32_t>(address)] = spec.substr(eq + 1);
+  simrun::stand_ins().symbols[static_cast<uint32_t>(address)] = assignment.substr(eq + 1);
   return true;
 }
 

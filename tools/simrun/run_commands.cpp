@@ -143,9 +143,9 @@ std::string interpretive_loop(const TargetModule& module, RunKind kind, uint64_t
 // again while the status says the budget ran out (cause 11) and fewer
 // than limit instructions have been asked for; a step runs one
 // instruction, and steps repeat the same way. A budget of 0 runs nothing,
-// so one go is all; a step over is one step.
+// so one go is all; a step over is one step. The port simulation's calls
+// stay in the log: this simulator makes them only for watched ports.
 std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit) {
-  QuietPort quiet;
   int32_t budget = 0;
   call(module, "WvdiEnvGetStatus", {word(kGoBudgetStatus), ptr(&budget), word(0)});
   const uint64_t per_call = kind == RunKind::kGo ? static_cast<uint32_t>(budget) : 1;

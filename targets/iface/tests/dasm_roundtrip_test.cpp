@@ -119,7 +119,7 @@ const std::vector<Allowed>& allow_list() {
        }},
       {"the core check refuses CBNE and CWBNE with @RWi+ on the cores other than the full one",
        [](const Seen& s) {
-         return s.chip != dasm::kChipFull && s.b0() == 0x70 && s.column_in({2, 7}) && s.ea() >= 12 && s.ea() <= 15 &&
+         return s.chip != cpui::kChipCodeF && s.b0() == 0x70 && s.column_in({2, 7}) && s.ea() >= 12 && s.ea() <= 15 &&
                 s.refused;
        }},
   };

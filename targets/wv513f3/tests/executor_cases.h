@@ -70,6 +70,9 @@ struct Case {
   // An abandoning stop on the last step: its flags and address.
   uint32_t stop = 0;
   uint32_t stop_address = 0;
+  // PCB after the steps, when not the bank the case ran in; the cell
+  // current then is in that bank unless the run stopped.
+  uint8_t expect_pcb = 0;
 };
 
 // Each case once plain and, where its Part tells them apart, after NCC,

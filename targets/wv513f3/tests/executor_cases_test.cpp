@@ -9,6 +9,7 @@
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/tests/case_machine.h"
 #include "targets/wv513f3/tests/executor_cases.h"
+#include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
 
 namespace executor_cases {
@@ -90,7 +91,11 @@ TEST_P(ExecutorCase, Runs) {
   EXPECT_EQ(m().run.cycles, c.cycles);
   EXPECT_EQ(m().run.instructions, static_cast<uint64_t>(c.stop ? c.steps - 1 : c.steps));
   const int32_t next = c.next == executor_cases::kFallThrough ? static_cast<int32_t>(bytes.size()) : c.next;
-  const uint32_t expected_cell = (at & 0xFF0000) | ((at + static_cast<uint32_t>(next)) & 0xFFFF);
+  if (c.expect_pcb) {
+    EXPECT_EQ(cpu.pcb, c.expect_pcb);
+  }
+  const uint32_t bank = c.expect_pcb && !c.stop ? uint32_t{c.expect_pcb} << 16 : at & 0xFF0000;
+  const uint32_t expected_cell = bank | ((at + static_cast<uint32_t>(next)) & 0xFFFF);
   EXPECT_EQ(m().run.current_cell->address, expected_cell) << std::hex << m().run.current_cell->address;
   // Every instruction boundary, also after a stop, sees RP's bank.
   EXPECT_EQ(cpu.register_bank, data(0) + 0x180 + 16 * cpu.rp);
@@ -102,6 +107,7 @@ std::vector<const Case*> all_cases() {
   std::vector<const Case*> v;
   for (const Case& c : executor_cases::kCases) v.push_back(&c);
   for (const Case& c : executor_cases::kOperandMapCases) v.push_back(&c);
+  for (const Case& c : executor_cases::kOneByteCases) v.push_back(&c);
   return v;
 }
 
@@ -112,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Assembled, ExecutorCase, ::testing::ValuesIn(all_cases(
 using BranchTrace = CaseMachine;
 
 int g_wraps = 0;
-void count_wrap() { ++g_wraps; }
+void count_wrap(uint32_t, uint32_t) { ++g_wraps; }
 
 TEST_F(BranchTrace, ABranchToItselfAppendsARecordEveryTime) {
   const std::vector<uint8_t> bytes = assembled("bra_self");

@@ -86,31 +86,18 @@ TEST_F(FixedReplies, ProbeReadsWriteTheirFixedOutputs) {
   EXPECT_EQ(errors(), "[]");
 }
 
-// Exports whose simulation comes later: each pushes error 1 and answers
-// -1 (or nothing, or a null pointer) until it is built. (Those of the
-// memory map that this simulator never offers are still among them.)
-const std::set<std::string> kNotYetOffered = {
-    "Wvdi16CovCheckArea", "Wvdi16CovClearData", "Wvdi16CovDisable", "Wvdi16CovEnable", "Wvdi16CovInitArea",
-    "Wvdi16CovInitMap", "Wvdi16CovReadCount", "Wvdi16CovReadData", "Wvdi16CovReadMapAttr",
-    "Wvdi16CovReadStatus", "Wvdi16CovSetArea", "Wvdi16CovSetMapAttr", "Wvdi16CovWriteData",
-    "Wvdi16EnvReadCovMemMode", "Wvdi16EnvSetCovMemMode", "Wvdi16MapSetAccessInRam", "Wvdi16MapSetAccessInRom",
-    "Wvdi16TrcClear", "Wvdi16TrcInit", "Wvdi16TrcRead", "Wvdi16TrcReadBufferFullTraceMode",
-    "Wvdi16TrcReadControl", "Wvdi16TrcReadIceData", "Wvdi16TrcReadInstruction", "Wvdi16TrcReadMode",
-    "Wvdi16TrcReadMulti", "Wvdi16TrcReadMultiBlockFrameCount", "Wvdi16TrcReadMultiInstruction",
-    "Wvdi16TrcReadMultiTraceMode", "Wvdi16TrcReadMultiTraceSize", "Wvdi16TrcReadStatus",
-    "Wvdi16TrcReadTraceDataBufFlag", "Wvdi16TrcReadTraceEventMode", "Wvdi16TrcReadTrcEffective",
-    "Wvdi16TrcSearch", "Wvdi16TrcSearchInstruction", "Wvdi16TrcSetBufferFullTraceMode", "Wvdi16TrcSetControl",
-    "Wvdi16TrcSetMode", "Wvdi16TrcSetMultiTraceMode", "Wvdi16TrcSetMultiTraceSize", "Wvdi16TrcSetStartControl",
-    "Wvdi16TrcSetTraceEventMode", "Wvdi16TrcSetTraceFilter", "Wvdi16TrcSetTrcCtrlMode", "Wvdi16TrcSetTrcDelay",
-    "Wvdi16TrcSortStatus", "WvdiEnvClrPortAddr", "WvdiEnvInitPort", "WvdiEnvSetPortAddr", "WvdiMapSetGuard",
-    "WvdiMemReadEIB", "WvdiMemReadMon", "WvdiMemWriteEIB", "WvdiMemWriteMon", "WvdiTrcGetExtTraceBoard",
-};
-
 // Exports this simulator never offers, whatever is built: the break kinds
-// of the emulators.
+// of the emulators, and the memory features of the emulators that the
+// memory map leaves out, and the trace features of the emulators.
 const std::set<std::string> kNeverOffered = {
-    "Wvdi16BreakMapRead", "Wvdi16BreakMapSet", "WvdiBrkCancelHard", "WvdiBrkCancelWatch", "WvdiBrkGetDTrgBreakMax",
-    "WvdiBrkGetHardTrgBreakMax", "WvdiBrkGetWatchBreakMax", "WvdiBrkSetHard", "WvdiBrkSetWatch",
+    "Wvdi16BreakMapRead",      "Wvdi16BreakMapSet",       "WvdiBrkCancelHard",       "WvdiBrkCancelWatch",
+    "WvdiBrkGetDTrgBreakMax",  "WvdiBrkGetHardTrgBreakMax", "WvdiBrkGetWatchBreakMax", "WvdiBrkSetHard",
+    "WvdiBrkSetWatch",         "Wvdi16MapSetAccessInRam", "Wvdi16MapSetAccessInRom", "WvdiMapSetGuard",
+    "WvdiMemReadEIB",          "WvdiMemReadMon",          "WvdiMemWriteEIB",         "WvdiMemWriteMon",
+    "Wvdi16TrcSetMode", "Wvdi16TrcReadMode", "Wvdi16TrcReadMulti", "Wvdi16TrcReadMultiInstruction",
+    "Wvdi16TrcReadMultiBlockFrameCount", "Wvdi16TrcSetTraceFilter", "Wvdi16TrcSortStatus",
+    "Wvdi16TrcSetTraceEventMode", "Wvdi16TrcReadTraceEventMode", "Wvdi16TrcSetBufferFullTraceMode",
+    "Wvdi16TrcReadBufferFullTraceMode",
 };
 
 bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
@@ -123,9 +110,8 @@ bool answers_not_offered(const wvdi::ExportRow& e, int64_t result) {
   return false;
 }
 
-TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
-  EXPECT_EQ(kNotYetOffered.size(), 56u);
-  EXPECT_EQ(kNeverOffered.size(), 9u);
+TEST_F(FixedReplies, ExactlyTheListedExportsAreNotOffered) {
+  EXPECT_EQ(kNeverOffered.size(), 27u);
   const std::set<std::string> binding = {"WvdiDllGetArchInformation", "WvdiDllGetDebInformation", "WvdiDllInitialize",
                                          "WvdiDllSetCommonHandle", "WvdiDllInitPeripheral"};
   for (size_t i = 0; i < wvdi::kExportCount; ++i) {
@@ -134,7 +120,7 @@ TEST_F(FixedReplies, ExactlyTheListedExportsAreNotYetOffered) {
     if (binding.count(name)) continue;
     Call c = records_for(i, 0);
     bool not_offered = answers_not_offered(e, call(i, c));
-    bool expected = kNotYetOffered.count(name) || kNeverOffered.count(name) ||
+    bool expected = kNeverOffered.count(name) ||
                     e.reply.kind == wvdi::ReplyKind::kNotOffered;
     EXPECT_EQ(not_offered, expected) << name;
     simrun::clear_stand_in_results();

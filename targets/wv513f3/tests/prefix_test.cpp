@@ -266,7 +266,7 @@ TEST_F(Trap, AReadBreakOnTheVectorOnlyRecordsItsStop) {
 }
 
 int g_wraps = 0;
-void count_wrap() { ++g_wraps; }
+void count_wrap(uint32_t, uint32_t) { ++g_wraps; }
 
 TEST_F(Trap, ItsBranchRecordWrapsTheTraceRing) {
   vector(0x124000);

@@ -94,6 +94,31 @@ TEST_F(Primitives, MarksAndTracesAnAccess) {
   EXPECT_EQ(m().trace[1].kind, 0x22);
 }
 
+uint32_t g_wrap_offset = 0, g_wrap_cycles = 0;
+int g_wraps = 0;
+void note_wrap(uint32_t offset, uint32_t cycles_low) {
+  ++g_wraps;
+  g_wrap_offset = offset;
+  g_wrap_cycles = cycles_low;
+}
+
+TEST_F(Primitives, ADataRecordThatWrapsTheRingTellsWhereAndWhen) {
+  map(0x4000, 0x40FF, 3);
+  m().run.trace_control = 0x10;
+  m().trace_wrap = note_wrap;
+  m().trace_index = kTraceRingSize - 1;
+  m().run.cycles = 0x100000007ull;
+  g_wraps = 0;
+  uint8_t b = 0;
+  SimReadByteAt(m(), 0, data(0), cells(0), 0x4000, &b);
+  EXPECT_EQ(g_wraps, 1);
+  EXPECT_TRUE(m().trace_wrapped);
+  EXPECT_EQ(g_wrap_offset, (kTraceRingSize - 1) * 32);
+  EXPECT_EQ(g_wrap_cycles, 7u);
+  SimReadByteAt(m(), 0, data(0), cells(0), 0x4000, &b);
+  EXPECT_EQ(g_wraps, 1);
+}
+
 int32_t g_hook_answer = 0;
 int g_hook_calls = 0;
 int32_t value_hook(Machine*, uint32_t, void* data, int32_t kind, uint32_t, uint32_t, uint32_t* extra, int32_t) {

@@ -270,6 +270,20 @@ TEST_F(Run, AnInstructionWithoutCyclesNeitherAdvancesNorTicks) {
   EXPECT_EQ(m().events.timer->remaining, 2u);
 }
 
+// POPW with an empty list is such an instruction.
+TEST_F(Run, PopwOfAnEmptyListNeitherAdvancesNorTicks) {
+  put(0x100000, {0x5F, 0x00, 0x5F, 0x00, 0x5F, 0x00, 0x5F, 0x00});
+  pc_at(0x100000);
+  m().cpu.i = 0;
+  set_interval_source(m(), 16, 5, kIntervalPeriodic);
+  set_request(m(), 20, 3, 10, kRequestSet);
+  run(4);
+  EXPECT_EQ(m().run.instructions, 4u);
+  EXPECT_EQ(m().run.cycles, 0u);
+  EXPECT_EQ(m().events.interval_counter, 6u);
+  EXPECT_EQ(m().events.timer->remaining, 10u);
+}
+
 struct Heard {
   std::vector<uint32_t> starts;
   std::vector<uint32_t> start_cycles;

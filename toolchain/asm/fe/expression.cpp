@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "toolchain/asm/fe/operands.h"
 #include "toolchain/asm/fe/symbols.h"
 #include "toolchain/asm/heap.h"
 
@@ -11,7 +12,7 @@ namespace qasm::fe {
 
 namespace {
 
-// Lives as long as the process, outside the run: expressions outlive
+// Outside the run, and given back whole when a run starts: expressions outlive
 // every phase, an item list holds no run to ask (a pointer in each would
 // give back much of the 40 bytes a line the pool saves, allocate_items
 // says how), and tests make them without a run. Constant-initialised, so
@@ -37,6 +38,13 @@ uint32_t SymbolRef::number_of(const SymbolEntry* entry) {
     g_symbol_refs.push_back(const_cast<SymbolEntry*>(entry));
   }
   return n;
+}
+
+void start_item_pool() {
+  g_item_pool.release();
+  g_spare_items.fill(nullptr);
+  g_symbol_refs = std::vector<SymbolEntry*>();
+  g_qualifier_refs = std::vector<OperandElement*>();
 }
 
 bool release_items(const PostfixItem* from, size_t count) {

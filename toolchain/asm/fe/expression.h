@@ -46,7 +46,7 @@ enum ItemType : uint8_t { kItemOperator = 1, kItemConstant = 2, kItemSymbol = 3,
 // its memory). Number 0 is no symbol. An entry keeps its number, so the
 // same entry always gives the same number; entries are never freed while
 // their items live. Process-wide, as the item pool: an item has no run to
-// ask.
+// ask; each run starts it anew (start_item_pool).
 inline std::vector<SymbolEntry*> g_symbol_refs;
 
 // A symbol of an item, used as the pointer it stands for.
@@ -90,6 +90,11 @@ bool release_items(const PostfixItem* from, size_t count);
 // next request for as many items gets it (room for more items than the
 // few an operand has stays where it lies).
 void recycle_items(PostfixItem* from, size_t count);
+
+// A run of its own for the pool, the spare room and the numbers of the
+// symbols and qualifiers items name: everything an earlier run handed out
+// is given back. No item list of an earlier run may be alive then.
+void start_item_pool();
 
 // Whether two items are the same, field by field.
 inline bool same_item(const PostfixItem& a, const PostfixItem& b) {

@@ -129,7 +129,7 @@ struct OperandElement {
 // operand takes a number of its own (they are few); an operand copied
 // keeps the number, so both name the same list. Elements are never freed
 // while their operands live. Process-wide: an operand record has no run
-// to ask.
+// to ask; each run starts it anew (fe::start_item_pool).
 inline std::vector<OperandElement*> g_qualifier_refs;
 
 class QualifierRef {

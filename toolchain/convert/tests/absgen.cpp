@@ -15,12 +15,12 @@ int main(int argc, char** argv) {
   std::stringstream text;
   text << in.rdbuf();
   int line = 0;
-  const auto spec = abs_fixture::parse(text.str(), line);
-  if (!in || !spec) {
+  const auto layout = abs_fixture::parse(text.str(), line);
+  if (!in || !layout) {
     std::fprintf(stderr, "absgen: %s:%d: not understood\n", argv[1], line);
     return 2;
   }
-  const std::vector<uint8_t> bytes = abs_fixture::build(*spec);
+  const std::vector<uint8_t> bytes = abs_fixture::build(*layout);
   std::FILE* f = std::fopen(argv[2], "wb");
   if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
     std::fprintf(stderr, "absgen: cannot write %s\n", argv[2]);

@@ -52,14 +52,14 @@ class Damage : public ::testing::Test {
     dir_ = name.data();
     setenv("TMP", dir_.c_str(), 1);
 
-    abs_fixture::Spec spec;
-    spec.has_entry = true;
-    spec.entry_module = 1;
-    spec.entry_offset = 2;
-    spec.modules = {{"a", {{0, 0x100, 8, "CODE"}}}, {"b", {{1, 0x10, 8, "DATA"}}}};
-    spec.blocks = {{0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}}, {1, 0, 0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}}};
-    spec.debug_part = true;
-    const Bytes b = abs_fixture::build(spec);
+    abs_fixture::Layout layout;
+    layout.has_entry = true;
+    layout.entry_module = 1;
+    layout.entry_offset = 2;
+    layout.modules = {{"a", {{0, 0x100, 8, "CODE"}}}, {"b", {{1, 0x10, 8, "DATA"}}}};
+    layout.blocks = {{0, 0, 0, {1, 2, 3, 4, 5, 6, 7, 8}}, {1, 0, 0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}}};
+    layout.debug_part = true;
+    const Bytes b = abs_fixture::build(layout);
     module_.assign(b.begin(), b.end());
   }
   void TearDown() override { fs::remove_all(dir_); }

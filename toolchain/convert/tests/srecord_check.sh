@@ -176,8 +176,8 @@ for round in 1 2 3 4 5 6; do
     echo "section 0 $((RANDOM * 2)) 0x400 S0"
     for ((s = 1; s < n; s++)); do echo "section $((RANDOM % 0x120)) $((RANDOM * 2)) 0x400 S$s"; done
     for ((s = 0; s < n; s++)); do echo "random 0 $s 0 $((1 + RANDOM % 1000)) $RANDOM"; done
-  } > r.spec
-  "$absgen" r.spec r.abs || exit 1
+  } > r.layout
+  "$absgen" r.layout r.abs || exit 1
   # Sections may overlap here; the image is then the last bytes written,
   # which srec_cat refuses. Keep the rounds where it does not.
   run omf2srec r.abs

@@ -1,0 +1,139 @@
+// The instructions of the current stack (SSB:SSP while S is 1, USB:USP
+// while it is 0): the frame of a compiled function (LINK, UNLINK, ADDSP)
+// and the pushes and pops of A, AH, PS and register lists. Only the
+// register lists read general registers: their CMR words work on register
+// bank 0; LINK and UNLINK use RW3 of RP's bank even after CMR. Only POPW
+// PS changes flags, and only as it loads PS.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/exec_context.h"
+#include "targets/wv513f3/executor_frame.h"
+
+namespace wv513f3::frames {
+
+inline constexpr uint32_t kFramePointer = 3;  // RW3
+
+// LINK #imm8: RW3 pushed, RW3 = SP, then imm8 bytes of locals below it.
+struct Link {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const RegisterFile r = registers(m);
+    const uint32_t written = push_word(m, static_cast<uint16_t>(r.rw(kFramePointer)));
+    uint16_t& sp = *m->cpu.stack_pointer;
+    r.set_rw(kFramePointer, sp);
+    sp = static_cast<uint16_t>(sp - e->immediate);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + written;
+  }
+};
+
+// UNLINK: SP = RW3, then RW3 popped.
+struct Unlink {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const RegisterFile r = registers(m);
+    *m->cpu.stack_pointer = static_cast<uint16_t>(r.rw(kFramePointer));
+    uint16_t saved = 0;
+    const uint32_t read = pop_word(m, &saved);
+    r.set_rw(kFramePointer, saved);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + read;
+  }
+};
+
+// ADDSP #imm8 and #imm16: the pre-decoders leave the byte sign-extended,
+// so both add the immediate.
+struct AddToSp {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint16_t& sp = *m->cpu.stack_pointer;
+    sp = static_cast<uint16_t>(sp + e->immediate);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles);
+  }
+};
+
+// ---- Push and pop ----------------------------------------------------------------
+
+enum class Word : uint8_t { kAl, kAh, kPs };
+
+template <Word W>
+struct Push {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const Cpu& c = m->cpu;
+    uint32_t value;
+    if constexpr (W == Word::kAl) value = al(c);
+    else if constexpr (W == Word::kAh) value = ah(c);
+    else value = compose_ps(c);
+    const uint32_t written = push_word(m, static_cast<uint16_t>(value));
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + written;
+  }
+};
+
+// POPW A moves the old AL to AH first; POPW AH leaves AL.
+template <Word W>
+struct Pop {
+  static_assert(W != Word::kPs, "POPW PS loads PS");
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    Cpu& c = m->cpu;
+    if constexpr (W == Word::kAl) copy_al_to_ah(c);
+    uint16_t value = 0;
+    const uint32_t read = pop_word(m, &value);
+    if constexpr (W == Word::kAl) set_al(c, value);
+    else c.a = uint32_t{value} << 16 | al(c);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + read;
+  }
+};
+
+// POPW PS: the word read from the stack current before it, whose SP goes
+// up, then loaded as PS (flags, the stack by S, RP's register bank, ILM).
+struct PopPs {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const uint32_t old_rp = m->cpu.rp;
+    uint16_t ps = 0;
+    const uint32_t read = pop_word(m, &ps);
+    write_ps(*m, ps);
+    fall_through(m, e);
+    return static_cast<uint32_t>(e->cycles) + read + context::kRpLoadCycles.after(old_rp, m->cpu.rp);
+  }
+};
+
+enum class Direction : uint8_t { kPush, kPop };
+
+// PUSHW rlst pushes RW7 first, down to RW0; POPW rlst pops RW0 first, up
+// to RW7, so that the same list restores what it saved. A cycle for each
+// register moved, none for an empty list.
+template <Direction D>
+struct RegisterList {
+  static constexpr int kRegisters = 8;
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const RegisterFile r = registers(m);
+    const uint32_t list = e->bit_mask;
+    uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    for (int k = 0; k < kRegisters; ++k) {
+      const uint32_t i = D == Direction::kPush ? kRegisters - 1 - k : k;
+      if (!(list >> i & 1)) continue;
+      if constexpr (D == Direction::kPush) {
+        cycles += 1 + push_word(m, static_cast<uint16_t>(r.rw(i)));
+      } else {
+        uint16_t value = 0;
+        cycles += 1 + pop_word(m, &value);
+        r.set_rw(i, value);
+      }
+    }
+    fall_through(m, e);
+    return cycles;
+  }
+};
+
+}  // namespace wv513f3::frames
