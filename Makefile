@@ -1,5 +1,5 @@
-# Two entry points: `make demo` builds and runs the assembler and linker on the bundled
-# example, `make check` builds and runs every test.
+# Two entry points: `make demo` builds the tools and with them the example project of
+# examples/ (its ROM images in build/demo), `make check` builds and runs every test.
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=

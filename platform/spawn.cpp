@@ -2,6 +2,7 @@
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -10,26 +11,15 @@ extern char** environ;
 
 namespace plat {
 
-ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args) {
-  std::vector<std::string> words = args;
-  if (words.empty()) words.push_back(program);
-  std::vector<char*> argv;
-  argv.reserve(words.size() + 1);
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+namespace {
 
-  std::fflush(stdout);
+// Waits for the child's end, through interrupts (Ctrl-C goes to the child
+// too, and it must not be left running unwaited).
+ProgramEnd wait_for(pid_t pid) {
   ProgramEnd end;
-  pid_t pid = 0;
-  if (int e = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ); e != 0) {
-    end.value = e;
-    return end;
-  }
   int status = 0;
   for (;;) {
     if (::waitpid(pid, &status, 0) == pid) break;
-    // An interrupt (Ctrl-C goes to the child too) must not leave it
-    // running unwaited.
     if (errno != EINTR) {
       end.value = errno;
       return end;
@@ -43,6 +33,63 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     end.value = WTERMSIG(status);
   }
   return end;
+}
+
+}  // namespace
+
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args) {
+  return run_program(program, args, nullptr);
+}
+
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output) {
+  std::vector<std::string> words = args;
+  if (words.empty()) words.push_back(program);
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+
+  std::fflush(stdout);
+  ProgramEnd end;
+  int pipe_ends[2] = {-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_t* use_actions = nullptr;
+  if (output) {
+    if (::pipe(pipe_ends) != 0) {
+      end.value = errno;
+      return end;
+    }
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
+    use_actions = &actions;
+  }
+  pid_t pid = 0;
+  const int e = ::posix_spawn(&pid, program.c_str(), use_actions, nullptr, argv.data(), environ);
+  if (output) {
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe_ends[1]);
+  }
+  if (e != 0) {
+    if (output) ::close(pipe_ends[0]);
+    end.value = e;
+    return end;
+  }
+  if (output) {
+    // Read to the end before waiting: a child with more to say than the
+    // pipe holds would otherwise never end.
+    char buffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(pipe_ends[0], buffer, sizeof buffer);
+      if (n > 0)
+        output->append(buffer, static_cast<size_t>(n));
+      else if (n == 0 || errno != EINTR)
+        break;
+    }
+    ::close(pipe_ends[0]);
+  }
+  return wait_for(pid);
 }
 
 }  // namespace plat

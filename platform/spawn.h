@@ -24,4 +24,8 @@ struct ProgramEnd {
 // flushed first, so what this program printed comes before the child's.
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args);
 
+// As run_program, with the child's standard output read into *output
+// instead of going to this process's (standard error is still shared).
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output);
+
 }  // namespace plat

@@ -198,7 +198,7 @@ void next_line(AsmRun& run, bool last_line) {
   if (ft.end_reached || ft.current < 0) return;
   FileRecord& rec = ft.records[ft.current];
   if (!rec.in_expansion1 && !rec.in_expansion2) {
-    if (rec.line == 0) warn_line_wrap(run);
+    if (rec.line == 65536) warn_line_wrap(run);
     ++rec.line;
     if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
   }
@@ -217,8 +217,8 @@ uint32_t add_lines(AsmRun& run, uint32_t n, bool count_it) {
   if (ft.current >= 0) {
     FileRecord& rec = ft.records[ft.current];
     if (count_it && !rec.in_expansion1) {
-      if (uint32_t{rec.line} + n > 65535) warn_line_wrap(run);
-      rec.line = static_cast<uint16_t>(rec.line + n);
+      if (rec.line + n > 65535) warn_line_wrap(run);
+      rec.line += n;
       if (ft.c_line && !run.is_set(kOpt_Xcline)) rec.line = *ft.c_line;
     }
     rec.count = 0;

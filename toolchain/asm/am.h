@@ -69,14 +69,14 @@ FileRecord& file_record(AsmRun& run, int number);
 // These three are inline: the scanner asks them for every token.
 inline const std::string& record_name(const FileRecord& rec) { return rec.line_name ? *rec.line_name : rec.name; }
 // The line a token in `rec`, the current record, stands on.
-inline uint16_t record_line(const AsmRun& run, const FileRecord& rec) {
+inline uint32_t record_line(const AsmRun& run, const FileRecord& rec) {
   const FileTable& ft = run.files;
-  uint16_t line = rec.line;
+  uint32_t line = rec.line;
   if (ft.c_line && !run.is_set(kOpt_Xcline)) return line;
   if (rec.in_expansion1 || rec.in_expansion2 || ft.end_reached) --line;
   return line;
 }
-inline uint16_t current_line(AsmRun& run) {
+inline uint32_t current_line(AsmRun& run) {
   const FileTable& ft = run.files;
   return ft.current < 0 ? 0 : record_line(run, ft.records[ft.current]);
 }

@@ -60,7 +60,7 @@ struct WorkSlot {
 struct FileRecord {
   std::string name;
   std::optional<std::string> line_name;  // name given by a line directive
-  uint16_t line = 1;
+  uint32_t line = 1;   // the true line; the object's line records keep 16 bits of it
   uint16_t count = 0;
   uint8_t level = 0;
   // Set by the front end while the file's lines come from one of the two

@@ -11,6 +11,7 @@
 #include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/latch.h"
 #include "toolchain/convert/line_writer.h"
+#include "toolchain/convert/option_tables.h"
 #include "toolchain/convert/tools.h"
 
 namespace convert {
@@ -334,5 +335,7 @@ int run_srec2ihex(int argc, char** argv) { return run_cross(argc, argv, kCrossTo
 int run_srec2ehex(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[1], srec_to_ehex); }
 int run_ehex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[2], ehex_to_srec); }
 int run_ihex2srec(int argc, char** argv) { return run_cross(argc, argv, kCrossTools[3], ihex_to_srec); }
+
+std::span<const cap::Row> cross_tool_options() { return kCrossOptions; }
 
 }  // namespace convert

@@ -5,6 +5,7 @@
 #include "toolchain/convert/hex_adjust_write.h"
 #include "toolchain/convert/hex_tool_frame.h"
 #include "toolchain/convert/hex_tool_range.h"
+#include "toolchain/convert/option_tables.h"
 
 namespace convert {
 
@@ -157,5 +158,10 @@ int adjuster_main(const AdjusterKind& kind, std::span<const cap::Row> options, i
 
 int run_ihexadj(int argc, char** argv) { return adjuster_main(kIhexAdjuster, kIhexOptions, argc, argv); }
 int run_srecadj(int argc, char** argv) { return adjuster_main(kSrecAdjuster, kSrecOptions, argc, argv); }
+
+std::span<const cap::Row> adjuster_options(bool ihex) {
+  if (ihex) return kIhexOptions;
+  return kSrecOptions;
+}
 
 }  // namespace convert

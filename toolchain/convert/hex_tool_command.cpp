@@ -5,6 +5,7 @@
 #include "common/frame/option_file.h"
 #include "platform/paths.h"
 #include "toolchain/convert/option_number.h"
+#include "toolchain/convert/option_tables.h"
 
 namespace convert {
 
@@ -260,5 +261,7 @@ bool hex_tool_number(HexToolRun& run, std::string_view option, std::string_view 
     default: return hex_tool_message(run, Msg::kBadParameter, option);
   }
 }
+
+std::span<const cap::Row> hex_tool_common_options() { return kCommonOptions; }
 
 }  // namespace convert

@@ -8,6 +8,7 @@
 #include "toolchain/convert/adjust_run.h"
 #include "toolchain/convert/frame_messages.h"
 #include "toolchain/convert/hex_image.h"
+#include "toolchain/convert/option_tables.h"
 #include "toolchain/convert/srec_image.h"
 #include "toolchain/convert/tools.h"
 
@@ -253,6 +254,13 @@ int run_omf2ehex(int argc, char** argv) {
   s.ehex_style = true;
   s.form = HexForm::k20;
   return run_tool(argc, argv, "omf2ehex", kFixedHexOptions, check_fixed_hex, s, convert_hex);
+}
+
+std::span<const cap::Row> omf_tool_options(std::string_view program) {
+  if (program == "omf2srec") return kSrecOptions;
+  if (program == "omf2hex") return kHexOptions;
+  if (program == "omf2ihex" || program == "omf2ehex") return kFixedHexOptions;
+  return {};
 }
 
 }  // namespace convert

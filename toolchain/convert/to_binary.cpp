@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "toolchain/convert/hex_tool_frame.h"
 #include "toolchain/convert/hex_tool_range.h"
+#include "toolchain/convert/option_tables.h"
 
 namespace convert {
 
@@ -251,5 +252,7 @@ int run_program(const char* name, HexInputFormat format, int argc, char** argv) 
 
 int run_ihex2bin(int argc, char** argv) { return run_program("ihex2bin", HexInputFormat::kIntelHex, argc, argv); }
 int run_srec2bin(int argc, char** argv) { return run_program("srec2bin", HexInputFormat::kSrec, argc, argv); }
+
+std::span<const cap::Row> to_binary_options() { return kToBinaryOptions; }
 
 }  // namespace convert

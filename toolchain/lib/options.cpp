@@ -349,4 +349,6 @@ void option_pass(LibRun& run, std::vector<std::string> tokens) {
   if (!run.frame.console.help) check_options(run, empty_name);
 }
 
+std::span<const cap::Row> option_table() { return kOptions; }
+
 }  // namespace qlib

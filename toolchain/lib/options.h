@@ -3,9 +3,11 @@
 // over its table and the checks after it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
+#include "common/frame/option_row.h"
 #include "toolchain/lib/run_state.h"
 
 namespace qlib {
@@ -22,5 +24,9 @@ void banner_pass(LibRun& run, const std::vector<std::string>& tokens);
 
 // The option pass and the checks after it; its messages are deferred.
 void option_pass(LibRun& run, std::vector<std::string> tokens);
+
+// The librarian's own options, sorted; the console options and -@V
+// stand behind them.
+std::span<const cap::Row> option_table();
 
 }  // namespace qlib

@@ -68,6 +68,11 @@ bool full_core_immediate(uint16_t code) {
   return code <= kInsnLastReal ? kAnswers[code] : immediate_count_full_core_only(code);
 }
 
+bool is_compare_pseudo_branch(uint16_t code) {
+  const InsnRow* row = insn_row(code);
+  return row && row->encoder == Encoder::kExpCbne16;
+}
+
 // The forms refused on cores of kinds 2 to 5.
 bool lacking_form(const fe::MachineRecord& m) {
   const OperandItem* dst = operand_of(m, 0);
@@ -87,6 +92,8 @@ bool lacking_form(const fe::MachineRecord& m) {
     case kInsnCbne:
     case kInsnCwbne: return post_incremented_rw(dst);
     default:
+      // CBNE16 and CWBNE16 are CBNE and CWBNE in either form they take.
+      if (is_compare_pseudo_branch(m.mnemonic)) return post_incremented_rw(dst);
       if (!full_core_immediate(m.mnemonic)) return false;
       for (int i = 0; i < m.operand_count(); ++i)
         if (is_immediate(operand_of(m, i))) return true;
@@ -124,7 +131,7 @@ bool settles_accumulator_indirect(uint16_t code) {
 }
 
 void report_may_fail(BeRun& run, fe::StatementRecord& record) {
-  const uint16_t line = fe::statement_line(run);
+  const uint32_t line = fe::statement_line(run);
   const std::optional<std::string> message =
       report_warning(run, Msg::kMayFailOnCore, 1, line, fe::statement_file_name(run));
   fe::add_statement_diagnostic(run, message, line, msg::kWarning, kMayFailListLevel, std::nullopt, record);

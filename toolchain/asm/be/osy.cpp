@@ -463,7 +463,7 @@ void osy_data_alignment(BeRun& run, uint32_t alignment, uint32_t location, uint3
   if (!s) return;
   const fe::StatementRecord* here = run.be.statement;
   const fe::SymbolEntry* label = nullptr;
-  if (here && here->previous && here->previous->kind == fe::kStmtLabel && here->previous->lines == 0)
+  if (here && here->previous && here->previous->kind == fe::kStmtLabel && here->previous->lines() == 0)
     label = here->previous->label;
   make_alignment(run, *s, alignment, location, padding, label);
 }

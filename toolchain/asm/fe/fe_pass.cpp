@@ -76,7 +76,7 @@ void count_unmarked_pp_diagnostics(FeRun& run) {
 // Where the .END statement stands, for the warning about what follows it.
 struct EndStatement {
   StatementRecord* record = nullptr;
-  uint16_t line = 0;
+  uint32_t line = 0;
   std::string file;
 };
 
@@ -134,8 +134,8 @@ void report_at_source_end(FeRun& run, Msg number, msg::Severity kind, int level 
   const std::string& file = ft.current >= 0 ? record_name(ft.records[ft.current]) : run.fe.scanner.token.file_name
                                                                                      ? *run.fe.scanner.token.file_name
                                                                                      : std::string();
-  const uint16_t next = current_line(run);
-  const uint16_t line = next > 1 ? static_cast<uint16_t>(next - 1) : 1;
+  const uint32_t next = current_line(run);
+  const uint32_t line = next > 1 ? next - 1 : 1;
   OptText message = kind == msg::kWarning ? report_warning(run, number, level, line, file)
                                          : report(run, number, kind, line, file);
   add_statement_diagnostic(run, message, line, kind, level, std::nullopt, *diagnostic_target(run));

@@ -107,7 +107,7 @@ void count_joint(FeRun& run, Scanner& s, size_t i) {
   // The counts have moved past every joint scanned so far, and past the
   // line's end once that was scanned; a token scanned again after a
   // rewind takes back the lines that lie after it.
-  uint16_t line = s.end_counted ? s.end_line : s.origin_record ? record_line(run, *s.origin_record) : 0;
+  uint32_t line = s.end_counted ? s.end_line : s.origin_record ? record_line(run, *s.origin_record) : 0;
   uint32_t position = s.end_counted ? s.end_position : total_lines(run);
   for (auto j = s.counted_joints.rbegin(); j != s.counted_joints.rend() && *j >= s.pos; ++j) {
     --line;
@@ -731,7 +731,7 @@ int read_line(FeRun& run) {
     if (cut) {
       s.overlong = true;
       report_at_statement(run, Msg::kLineTooLong, msg::kError, std::nullopt,
-                          static_cast<uint16_t>(current_line(run) + continuations));
+                          current_line(run) + continuations);
       break;
     }
     if (!ends_in_continuation(s.line, begin, kanji)) break;

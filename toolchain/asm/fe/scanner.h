@@ -47,7 +47,7 @@ struct Scanner {
   // The end of the buffer has counted its source line (a rewind must not
   // count it again).
   bool end_counted = false;
-  uint16_t end_line = 0;              // where that end stands
+  uint32_t end_line = 0;              // where that end stands
   uint32_t end_position = 0;
   // Joints of this logical line already counted, in order: a token scanned
   // again after a rewind stands that many lines before the count for each
@@ -65,7 +65,7 @@ struct Scanner {
   uint32_t origin_changes = 0;
   bool origin_kept = false;
   const std::string* origin_name = nullptr;   // the record's name then
-  uint16_t origin_line = 0;
+  uint32_t origin_line = 0;
   uint32_t origin_position = 0;
   // Where the open block comment starts in this line (0 when it goes on
   // from an earlier line): a rewind before it scans ordinary text.

@@ -36,7 +36,7 @@ void link_after(StatementList& sl, StatementRecord* record, StatementRecord* aft
 }
 
 void copy_position(StatementRecord& to, const StatementRecord& from) {
-  to.lines = from.lines;
+  to.set_lines(from.lines());
   to.file = from.file;
   to.c_position = from.c_position;
   to.pp_diagnostic = from.pp_diagnostic;
@@ -132,14 +132,14 @@ void close_statement(FeRun& run) {
       record.c_position = static_cast<uint32_t>(positions.size() - 1);
     }
   }
-  record.lines = 0;
+  record.set_lines(0);
   if (record.file > sl.highest_file) sl.highest_file = record.file;
 }
 
 void end_statement(FeRun& run) {
   StatementList& sl = list(run);
   close_statement(run);
-  sl.current->lines = static_cast<uint16_t>(sl.pending_lines);
+  sl.current->set_lines(sl.pending_lines);
   sl.pending_lines = 0;
   open_record(run);
 }
@@ -148,11 +148,11 @@ void end_pass(FeRun& run) {
   StatementList& sl = list(run);
   close_statement(run);
   StatementRecord& record = *sl.current;
-  record.lines = static_cast<uint16_t>(sl.pending_lines);
+  record.set_lines(sl.pending_lines);
   sl.pending_lines = 0;
   if (record.kind == kStmtEmpty || record.kind == kStmtPlaceholder) {
     make_kind(record, kStmtEmpty);
-    record.lines = 1;
+    record.set_lines(1);
   }
 }
 
@@ -160,7 +160,7 @@ StatementRecord* insert_before(FeRun& run, StatementRecord& record) {
   StatementList& sl = list(run);
   StatementRecord* made = new_record(run);
   copy_position(*made, record);
-  made->lines = 0;
+  made->set_lines(0);
   link_after(sl, made, record.previous);
   return made;
 }
@@ -169,7 +169,7 @@ StatementRecord* insert_after(FeRun& run, StatementRecord& record) {
   StatementList& sl = list(run);
   StatementRecord* made = new_record(run);
   copy_position(*made, record);
-  record.lines = 0;
+  record.set_lines(0);
   link_after(sl, made, &record);
   return made;
 }
@@ -199,7 +199,7 @@ void insert_alignment(FeRun& run, uint32_t alignment, uint32_t padding) {
   // A label that shares the statement's line moves with the alignment.
   StatementRecord* label = nullptr;
   StatementRecord* before = &here;
-  if (here.previous && here.previous->kind == kStmtLabel && here.previous->lines == 0) {
+  if (here.previous && here.previous->kind == kStmtLabel && here.previous->lines() == 0) {
     label = here.previous;
     before = label;
   }
@@ -358,7 +358,7 @@ void count_source_line(FeRun& run) {
   ++list(run).pending_lines;
 }
 
-void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint32_t line,
                               msg::Severity severity, int level, const std::optional<std::string>& text,
                               StatementRecord& record) {
   if (severity == msg::kWarning && level > run.value(kOpt_w)) return;
@@ -400,7 +400,7 @@ StatementRecord* diagnostic_target(FeRun& run) {
 
 namespace {
 
-void attach(FeRun& run, const OptText& message, uint16_t line, msg::Severity severity, int level, const OptText& text) {
+void attach(FeRun& run, const OptText& message, uint32_t line, msg::Severity severity, int level, const OptText& text) {
   StatementList& sl = list(run);
   StatementRecord* target = diagnostic_target(run);
   add_statement_diagnostic(run, message, line, severity, level, text, *target);
@@ -412,14 +412,14 @@ void attach(FeRun& run, const OptText& message, uint16_t line, msg::Severity sev
 
 }  // namespace
 
-void report_at_statement(FeRun& run, Msg number, msg::Severity severity, const OptText& text, uint16_t line) {
-  uint16_t at = line ? line : statement_line(run);
+void report_at_statement(FeRun& run, Msg number, msg::Severity severity, const OptText& text, uint32_t line) {
+  uint32_t at = line ? line : statement_line(run);
   OptText message = report(run, number, severity, at, statement_file_name(run), text);
   attach(run, message, at, severity, 1, text);
 }
 
-void report_warning_at_statement(FeRun& run, Msg number, int level, const OptText& text, uint16_t line) {
-  uint16_t at = line ? line : statement_line(run);
+void report_warning_at_statement(FeRun& run, Msg number, int level, const OptText& text, uint32_t line) {
+  uint32_t at = line ? line : statement_line(run);
   OptText message = report_warning(run, number, level, at, statement_file_name(run), text);
   attach(run, message, at, msg::kWarning, level, text);
 }
@@ -429,7 +429,7 @@ const StatementDiagnostic* first_diagnostic(FeRun& run) {
   const StatementRecord* here = handled(run);
   // The records that share the current line come before it with no lines.
   const StatementRecord* first = here;
-  while (first->previous && first->previous->lines == 0) first = first->previous;
+  while (first->previous && first->previous->lines() == 0) first = first->previous;
   w.diag_record = first;
   w.diag_item = nullptr;
   return next_diagnostic(run);

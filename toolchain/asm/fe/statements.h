@@ -67,7 +67,7 @@ struct StatementDiagnostic {
   StatementDiagnostic* next = nullptr;
   std::string message;                 // the composed diagnostic line
   std::optional<std::string> text;     // the argument text
-  uint16_t line = 0;
+  uint32_t line = 0;
   msg::Severity severity = msg::kInfo;
 };
 
@@ -197,7 +197,10 @@ struct StatementRecord {
   uint8_t operand_marks = 0;
   uint8_t include_depth = 0;
   uint8_t entry_level = 0;
-  uint16_t lines = 0;
+  // The source lines the record stands for, in 24 bits: a run of comment
+  // lines may pass 65535, and the word it needs is the one free byte.
+  uint8_t lines_high = 0;
+  uint16_t lines_low = 0;
   uint16_t file = 0;
   uint32_t c_position = 0;          // in StatementList::c_positions; 0 none
   // The body by kind. A record has the body of its kind only (a change of
@@ -213,6 +216,14 @@ struct StatementRecord {
   };
   StatementRecord* next = nullptr;
   StatementRecord* previous = nullptr;
+
+  static constexpr uint32_t kMaxLines = 0xFFFFFF;
+  uint32_t lines() const { return uint32_t{lines_high} << 16 | lines_low; }
+  void set_lines(uint32_t n) {
+    if (n > kMaxLines) n = kMaxLines;
+    lines_high = static_cast<uint8_t>(n >> 16);
+    lines_low = static_cast<uint16_t>(n);
+  }
 };
 static_assert(sizeof(StatementRecord) == 40, "the narrow members fill two words before the pointers");
 
@@ -247,7 +258,7 @@ struct StatementList {
 struct Walk {
   StatementRecord* current = nullptr;
   uint32_t position = 1;
-  std::vector<uint16_t> line_counters;   // one per file number
+  std::vector<uint32_t> line_counters;   // one per file number
   uint16_t c_file = 0;
   uint32_t c_line = 0;
   bool bit_pending = false;
@@ -288,16 +299,16 @@ void make_section_selection(FeRun& run, SectionRecord& section);
 void count_source_line(FeRun& run);
 
 // Diagnostics.
-void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint16_t line,
+void add_statement_diagnostic(FeRun& run, const std::optional<std::string>& message, uint32_t line,
                               msg::Severity severity, int level, const std::optional<std::string>& text,
                               StatementRecord& record);
 // Reports (prints and counts) at the current statement's file and line and
 // attaches the message to the current record (the one before a
 // placeholder).
 void report_at_statement(FeRun& run, Msg number, msg::Severity severity, const std::optional<std::string>& text = {},
-                         uint16_t line = 0);
+                         uint32_t line = 0);
 void report_warning_at_statement(FeRun& run, Msg number, int level,
-                                 const std::optional<std::string>& text = {}, uint16_t line = 0);
+                                 const std::optional<std::string>& text = {}, uint32_t line = 0);
 // The diagnostics attached to `record`, in order; nullptr when it has none.
 const StatementDiagnostic* record_diagnostics(const StatementList& list, const StatementRecord& record);
 // The record a diagnostic reported now goes to.
@@ -313,7 +324,7 @@ void select_section(FeRun& run, SectionRecord& section);
 StatementRecord* next_record(FeRun& run);
 
 // Where the current statement stands, in the front end or in a walk.
-uint16_t statement_line(FeRun& run);
+uint32_t statement_line(FeRun& run);
 uint32_t statement_position(FeRun& run);
 uint32_t statement_lines(FeRun& run);
 uint32_t group_lines(FeRun& run);

@@ -48,7 +48,7 @@ struct Token {
   int32_t kind = kTokNone;
   uint32_t value = 0;
   const std::string* file_name = nullptr;   // the source file of the token
-  uint16_t line = 0;
+  uint32_t line = 0;
   uint32_t position = 0;                    // statement position
   std::string_view text;                    // as written, at most 4095 characters
 

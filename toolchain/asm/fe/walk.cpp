@@ -81,7 +81,7 @@ void enter_record(FeRun& run, StatementRecord& record) {
       // A label alone on its line is a bit label; under LBA such a label
       // is a byte address and only a label sharing its line is one.
       SymbolEntry* symbol = record.label;
-      bool alone = record.lines != 0;
+      bool alone = record.lines() != 0;
       bool bit_label = run.is_set(kOpt_LBA) ? !alone : alone;
       if (symbol && w.bit_pending && bit_label) symbol->flags |= kSymFlagBit;
       else if (w.bit_pending) close_bit_data(run);
@@ -121,7 +121,7 @@ bool advances_line(const StatementRecord& record) {
 // from record to record saves and restores few registers.
 [[gnu::noinline]] void grow_line_counters(Walk& w, uint16_t file) { w.line_counters.resize(file + 1u, 1); }
 
-uint16_t& line_counter(Walk& w, uint16_t file) {
+uint32_t& line_counter(Walk& w, uint16_t file) {
   if (file >= w.line_counters.size()) [[unlikely]] grow_line_counters(w, file);
   return w.line_counters[file];
 }
@@ -198,11 +198,11 @@ namespace {
     if (dir.size_bits) advance_bits(run, dir.size_bits);
     else advance(run, dir.size_bytes);
   }
-  if (advances_line(*record)) line_counter(w, record->file) += record->lines;
+  if (advances_line(*record)) line_counter(w, record->file) += record->lines();
   // The new line belongs to the file the front end gave it to, which need
   // not be the next record's (a line directive that ends an include file).
   if (record->kind == kStmtLineReset) line_counter(w, record->reset.file) = record->reset.line;
-  w.position += record->lines;
+  w.position += record->lines();
   w.current = record->next;
   // An instruction, the commonest record, only ends bit data: that much
   // is done here without the general entry. What a phase does at a
@@ -263,20 +263,20 @@ StatementRecord* next_record(FeRun& run) {
       section->size = static_cast<uint32_t>(location - w.stretch.start);
     }
   }
-  if (advances_line(*record)) w.line_counters[record->file] += record->lines;
-  w.position += record->lines;
+  if (advances_line(*record)) w.line_counters[record->file] += record->lines();
+  w.position += record->lines();
   w.current = entered;
   return entered;
 }
 
-uint16_t statement_line(FeRun& run) {
+uint32_t statement_line(FeRun& run) {
   if (in_fe(run)) return run.fe.scanner.token.line;
   const Walk& w = run.fe.walk;
   const StatementRecord* record = w.current;
   if (!record) return 0;
   const uint32_t c_line = run.fe.statements.c_positions[record->c_position].line;
-  if (c_line && !run.is_set(kOpt_Xcline)) return static_cast<uint16_t>(c_line);
-  uint16_t line = record->file < w.line_counters.size() ? w.line_counters[record->file] : 1;
+  if (c_line && !run.is_set(kOpt_Xcline)) return c_line;
+  uint32_t line = record->file < w.line_counters.size() ? w.line_counters[record->file] : 1;
   if (record->macro_mark || record->generated_mark) --line;
   return line;
 }
@@ -288,13 +288,13 @@ uint32_t statement_position(FeRun& run) {
 
 uint32_t statement_lines(FeRun& run) {
   if (in_fe(run)) return run.fe.statements.pending_lines;
-  return run.fe.walk.current ? run.fe.walk.current->lines : 0;
+  return run.fe.walk.current ? run.fe.walk.current->lines() : 0;
 }
 
 uint32_t group_lines(FeRun& run) {
   const StatementRecord* record = in_fe(run) ? run.fe.statements.current : run.fe.walk.current;
   for (; record; record = record->next)
-    if (record->lines != 0) return record->lines;
+    if (record->lines() != 0) return record->lines();
   return 0;
 }
 

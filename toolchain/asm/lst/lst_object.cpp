@@ -116,7 +116,7 @@ int count_and_value(Listing& L, const std::string& count, const std::string& tex
 // --- Statements ---------------------------------------------------------
 
 void label_line(Listing& L, const StatementRecord& R) {
-  if (R.lines == 0) return;
+  if (R.lines() == 0) return;
   put_sn_loc(L, location(L), 1);
   if (R.label && (R.label->flags & fe::kSymFlagBit)) put_bit_offset(L, 1);
 }

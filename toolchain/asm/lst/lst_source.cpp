@@ -145,7 +145,7 @@ std::string_view short_name(Listing& L, uint16_t file) {
 // Where printed lines stand: a record's own lines, or the collapsed call's.
 struct LinePlace {
   uint32_t position = 0;
-  uint16_t line = 0;
+  uint32_t line = 0;
 };
 
 LinePlace own_place(be::BeRun& run) { return {fe::statement_position(run), fe::statement_line(run)}; }
@@ -157,14 +157,14 @@ void print_lines(Listing& L, const StatementRecord& R, uint32_t n, std::FILE* st
   SourceState& S = L.src;
   const ListingLayout& y = L.layout;
   const uint32_t position = place.position;
-  const uint16_t line = place.line;
+  const uint32_t line = place.line;
   int b = 1;
   for (uint32_t i = 0; i < n; ++i) {
     if (y.fn.width > 0) {
       if (run.value(kOpt_lfnx)) put_field(L, short_name(L, R.file), y.fn, b);
       else put_field(L, fn_text(L, R.file), y.fn, b);
     }
-    if (y.sline.width > 0) put_field(L, sline_text(L, static_cast<uint16_t>(line + (expanded(R) ? 0 : i))), y.sline, b);
+    if (y.sline.width > 0) put_field(L, sline_text(L, line + (expanded(R) ? 0 : i)), y.sline, b);
     if (y.lline.width > 0) put_field(L, lline_text(L, (position + i) % 100000), y.lline, b);
     if (y.nest.width > 0 && R.include_depth > 0) put_field(L, nest_text(L, R.include_depth), y.nest, b);
     if (status != 0) put_field(L, std::string_view(&status, 1), y.status, b);
@@ -286,7 +286,7 @@ void list_record(Listing& L, StatementRecord& R) {
           if (R.macro_mark) {
             // Passed over; its line still leaves the expansion file, or
             // every later expansion line would be read one too early.
-            skip_lines(S, stream_of(L, R), R.lines);
+            skip_lines(S, stream_of(L, R), R.lines());
             return;
           }
           collapse = listed;
@@ -308,7 +308,7 @@ void list_record(Listing& L, StatementRecord& R) {
     follow_source_file(L, R);
     S.expansion = 1;
     S.call = &R;
-    S.call_lines = R.lines;
+    S.call_lines = R.lines();
     S.call_position = fe::statement_position(run);
     S.call_line = fe::statement_line(run);
     return;
@@ -323,7 +323,7 @@ void list_record(Listing& L, StatementRecord& R) {
   if (R.include_depth > 0 && listed && option_or_control(run, kOpt_linc, kDirListInc) == 0) listed = false;
 
   if (R.kind == fe::kStmtListing && R.marks == kCodeNoStatement &&
-      (R.lines == 0 || (has_no_text(R) && !R.has_diagnostics)))
+      (R.lines() == 0 || (has_no_text(R) && !R.has_diagnostics)))
     return;
 
   S.listed = listed;
@@ -348,7 +348,7 @@ void list_record(Listing& L, StatementRecord& R) {
     put_lines(L);
     return;
   }
-  if (R.lines == 0) {
+  if (R.lines() == 0) {
     // Its formatted lines wait for the next statement with source lines.
     if (R.kind != fe::kStmtLabel) keep_lines(L);
     return;
@@ -420,7 +420,7 @@ void source_lines(Listing& L, StatementRecord& R, char status) {
   S.printed_position = position;
 
   std::FILE* stream = stream_of(L, R);
-  uint32_t n = R.lines != 0 ? R.lines : fe::group_lines(run);
+  uint32_t n = R.lines() != 0 ? R.lines() : fe::group_lines(run);
   S.statement_lines = n;
   if (has_no_text(R)) n = 0;
 

@@ -36,7 +36,7 @@ struct SourceState {
   const fe::StatementRecord* call = nullptr;
   uint32_t call_lines = 0;
   uint32_t call_position = 0;
-  uint16_t call_line = 0;
+  uint32_t call_line = 0;
   // Whether the current record is listed, as far as the listing controls
   // decide before its object part is formatted.
   bool listed = true;

@@ -29,7 +29,7 @@ uint16_t statement_file(const ObjWriter& w, const fe::StatementRecord& record) {
 uint16_t fixup_line(ObjWriter& w) {
   if (w.no_names) return 0;
   if (w.compiler) return static_cast<uint16_t>(w.run.fe.walk.c_line);
-  return fe::statement_line(w.run);
+  return static_cast<uint16_t>(fe::statement_line(w.run));
 }
 
 // The block header and the text record of the bytes gathered so far.
@@ -383,7 +383,7 @@ void emit_directive(ObjWriter& w, const fe::StatementRecord& record, const fe::S
 void count_line_entry(ObjWriter& w, const fe::StatementRecord& record, const fe::SectionRecord& section,
                       uint32_t offset) {
   if (!w.run.is_set(kOpt_g) || !w.debug_directive_on || w.lines.size() >= kMaxLineEntries) return;
-  const uint16_t line = w.no_names ? 0 : fe::statement_line(w.run);
+  const uint16_t line = w.no_names ? 0 : static_cast<uint16_t>(fe::statement_line(w.run));
   w.lines.push_back({record.file, line, section.number, static_cast<uint16_t>(offset)});
 }
 

@@ -628,7 +628,7 @@ class Pass2 final : public sc::Sink {
         copy(std::string_view(text_.data() + r->begin, r->end - r->begin));
         reader_.pass_to(r->end);
         if (!end_seen) {
-          if (!in_expansion_) lines_[depth_] = static_cast<uint16_t>(lines_[depth_] + r->lines);
+          if (!in_expansion_) lines_[depth_] = static_cast<uint32_t>(lines_[depth_] + r->lines);
           after_break = false;
         }
         continue;
@@ -773,7 +773,7 @@ class Pass2 final : public sc::Sink {
       }
     }
     run_.pending.clear();
-    if (!in_expansion_) lines_[depth_] = static_cast<uint16_t>(lines_[depth_] + physical - 1);
+    if (!in_expansion_) lines_[depth_] = static_cast<uint32_t>(lines_[depth_] + physical - 1);
   }
 
   void count(std::string_view line) {
@@ -786,7 +786,7 @@ class Pass2 final : public sc::Sink {
       case 'A': in_expansion_ = true; return;
       case 'B': in_expansion_ = false; return;
       case 'C': case 'M': case 'S': case 'X':
-        if (!in_expansion_) lines_[depth_] = static_cast<uint16_t>(lines_[depth_] + marker_number(line));
+        if (!in_expansion_) lines_[depth_] = static_cast<uint32_t>(lines_[depth_] + marker_number(line));
         return;
       case 'I': {
         if (depth_ + 1 >= kLevels) {
@@ -840,7 +840,7 @@ class Pass2 final : public sc::Sink {
   sc::Statements statements_;
   std::string statement_;
   std::string names_[kLevels];
-  uint16_t lines_[kLevels] = {};
+  uint32_t lines_[kLevels] = {};
   int depth_ = 0;
   int lost_levels_ = 0;     // include levels beyond the counter's depth
   bool in_expansion_ = false;

@@ -1,5 +1,11 @@
 #include "toolchain/link/output/standby_check.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
 #include "platform/spawn.h"
 #include "toolchain/link/driver/cpu_information.h"
 #include "toolchain/link/driver/diagnostics.h"
@@ -29,13 +35,35 @@ std::vector<std::string> standby_check_arguments(const LinkRun& run) {
   return args;
 }
 
+int standby_warning_lines(std::string_view output) {
+  int count = 0;
+  for (size_t at = 0; at < output.size();) {
+    size_t end = output.find('\n', at);
+    if (end == std::string_view::npos) end = output.size();
+    if (output.substr(at, end - at).starts_with("*** W")) ++count;
+    at = end + 1;
+  }
+  return count;
+}
+
 void run_standby_check(LinkRun& run) {
-  const plat::ProgramEnd end = plat::run_program(standby_check_program(run), standby_check_arguments(run));
-  if (end.succeeded()) return;
-  // The list phases may have run; the failure belongs to the link itself.
+  std::string output;
+  const std::string program = standby_check_program(run);
+  const plat::ProgramEnd end = plat::run_program(program, standby_check_arguments(run), &output);
+  std::fwrite(output.data(), 1, output.size(), stdout);
+  // The list phases may have run; what the check found belongs to the link itself.
   const Phase phase = run.phase;
   run.phase = Phase::kLink;
-  message(run, Msg::kStandbyCheckFailed, "");
+  if (end.how == plat::ProgramEnd::How::kNotStarted) {
+    // A tool root without the program is no verdict on the code.
+    message(run, Msg::kStandbyCheckNotStarted, program + " (" + std::strerror(end.value) + ")");
+  } else if (!end.succeeded()) {
+    message(run, Msg::kStandbyCheckFailed, "");
+  } else if (standby_warning_lines(output) > 0) {
+    // The check ends with 0 whatever it found; its warnings are the
+    // link's, so that -cwno makes them an exit code.
+    run.diag.set_level(std::max(run.diag.level(), msg::kWarning));
+  }
   run.phase = phase;
 }
 

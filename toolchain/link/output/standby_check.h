@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
@@ -19,8 +20,13 @@ bool standby_check_wanted(const LinkRun& run);
 std::string standby_check_program(const LinkRun& run);
 std::vector<std::string> standby_check_arguments(const LinkRun& run);
 
-// Runs the check; anything but a normal end with status 0 is 9077 under
-// the link phase, so that the error level, and so the exit code, show it.
+// The warning lines of the check's output.
+int standby_warning_lines(std::string_view output);
+
+// Runs the check and passes on what it prints; a program that cannot be
+// started is 9078, any other end but status 0 is 9077, both under the
+// link phase, so that the error level, and so the exit code, show it;
+// warnings it printed raise the level to a warning.
 void run_standby_check(LinkRun& run);
 
 }  // namespace lnk

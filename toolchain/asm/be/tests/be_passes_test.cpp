@@ -532,7 +532,7 @@ TEST_F(BePass, InsertedStatementsFollowTheRetiredOne) {
   fe::rewind_walk(run);
   StatementRecord* jmp = of_kind(fe::kStmtInstruction)[0];
   run.fe.walk.current = jmp;
-  const uint16_t lines = jmp->lines;
+  const uint16_t lines = jmp->lines();
 
   run.be.pass = Pass::Final;
   EXPECT_EQ(insert_instruction(run, *jmp->machine), nullptr);
@@ -558,7 +558,7 @@ TEST_F(BePass, InsertedStatementsFollowTheRetiredOne) {
   EXPECT_EQ(first->next, second);
   EXPECT_EQ(second->next->label, &sym("L"));
   EXPECT_EQ(first->machine->mnemonic, copy->mnemonic);
-  EXPECT_EQ(second->lines, lines);
+  EXPECT_EQ(second->lines(), lines);
 }
 
 // --- The final pass's work files ---

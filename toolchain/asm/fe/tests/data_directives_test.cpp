@@ -361,10 +361,10 @@ TEST_F(DataDirectives, LaidOutRecordsConsumeNoSourceLines) {
   const StatementRecord* r = run.fe.statements.head;
   while (!(r->kind == kStmtDirective && r->directive->kind == kDirKStructInstance)) r = r->next;
   // The line's count goes with the last record of its group.
-  EXPECT_EQ(r->lines, 0);
-  EXPECT_EQ(r->next->lines, 0);
-  EXPECT_EQ(r->next->next->lines, 0);
-  EXPECT_EQ(r->next->next->next->lines, 1);
+  EXPECT_EQ(r->lines(), 0);
+  EXPECT_EQ(r->next->lines(), 0);
+  EXPECT_EQ(r->next->next->lines(), 0);
+  EXPECT_EQ(r->next->next->next->lines(), 1);
   EXPECT_EQ(r->next->next->next->next->kind, kStmtInstruction);
 }
 

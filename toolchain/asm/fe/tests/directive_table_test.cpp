@@ -79,7 +79,7 @@ TEST_F(DirectiveRows, ALabelOnADataDirectiveGetsARecordBeforeIt) {
   ASSERT_EQ(r.size(), 5u);
   EXPECT_EQ(r[1]->kind, kStmtLabel);
   EXPECT_EQ(r[1]->label, l1);
-  EXPECT_EQ(r[1]->lines, 0);
+  EXPECT_EQ(r[1]->lines(), 0);
   EXPECT_EQ(r[3]->label, b1);
   EXPECT_EQ(printed(), "");
 }

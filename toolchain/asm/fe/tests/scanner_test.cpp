@@ -707,7 +707,7 @@ TEST_F(Scan, TokensAreTheSameWhetherTheOriginIsKeptOrReadAfresh) {
     uint32_t value;
     std::string text;
     std::string file;
-    uint16_t line;
+    uint32_t line;
     uint32_t position;
     size_t start, pos, high_water;
     bool operator==(const Scanned&) const = default;

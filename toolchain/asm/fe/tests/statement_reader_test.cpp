@@ -137,7 +137,7 @@ TEST_F(Reader, CountMarkersAddToTheFileLine) {
   EXPECT_EQ(run.fe.statements.current->kind, kStmtListing);
   EXPECT_EQ(run.fe.statements.current->marks, 4u);
   end_statement(run);
-  EXPECT_EQ(run.fe.statements.tail->previous->lines, 7);
+  EXPECT_EQ(run.fe.statements.tail->previous->lines(), 7);
   ASSERT_EQ(read_statement_head(run), kHeadOperation);
   EXPECT_EQ(current_line(run), 8);
 }

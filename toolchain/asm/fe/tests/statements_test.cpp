@@ -199,12 +199,12 @@ TEST_F(Statements, InsertedRecordsKeepTheLineCountOnTheLaterRecord) {
   line(2);
   StatementRecord& first = *run.fe.statements.head;
   StatementRecord* before = insert_before(run, first);
-  EXPECT_EQ(before->lines, 0);
-  EXPECT_EQ(first.lines, 2);
+  EXPECT_EQ(before->lines(), 0);
+  EXPECT_EQ(first.lines(), 2);
   EXPECT_EQ(run.fe.statements.head, before);
   StatementRecord* after = insert_generated_instruction(run, first);
-  EXPECT_EQ(first.lines, 0);
-  EXPECT_EQ(after->lines, 2);
+  EXPECT_EQ(first.lines(), 0);
+  EXPECT_EQ(after->lines(), 2);
   EXPECT_EQ(after->machine->mnemonic, kMnemonicNop);
   EXPECT_EQ(listing_mark_letter(*after), 'O');
   EXPECT_EQ(first.next, after);

@@ -39,7 +39,7 @@ class ObjectPartTest : public test::ListingFixture {
     dir.kind = kind;
     record.kind = fe::kStmtDirective;
     record.directive = &dir;
-    record.lines = 1;
+    record.set_lines(1);
     run.fe.walk.current = &record;
     return record;
   }

@@ -567,7 +567,7 @@ class ProgramBody : public ::testing::Test {
     fe::StatementRecord& r = records.emplace_back();
     r.kind = kind;
     r.file = file;
-    r.lines = 1;
+    r.set_lines(1);
     fe::StatementList& list = run.fe.statements;
     if (list.tail) {
       list.tail->next = &r;

@@ -81,21 +81,37 @@ TEST_F(StandbyStart, WfIsPassedOn) {
 }
 
 TEST_F(StandbyStart, AFailedCheckIsAnErrorOfTheLinkEvenAfterTheLists) {
-  const std::pair<const char*, const char*> kEnds[] = {
-      {"exit status 1", "exit 1"},
-      {"a signal", "kill -KILL $$"},
-      {"no program", nullptr},
+  // A program that is not there is no verdict on the code: a message of
+  // its own.
+  const struct {
+    const char* what;
+    const char* body;
+    const char* number;
+  } kEnds[] = {
+      {"exit status 1", "exit 1", "9077"},
+      {"a signal", "kill -KILL $$", "9077"},
+      {"no program", nullptr, "9078"},
   };
-  for (const auto& [what, body] : kEnds) {
+  for (const auto& [what, body, number] : kEnds) {
     fs::remove(dir_ + "root/bin/stbycheck");
     if (body) stub(body);
     run().diag.set_level(static_cast<msg::Severity>(0));
     run().phase = lnk::Phase::kLocalSymbols;
     lnk::run_standby_check(run());
-    EXPECT_NE(queued().find("9077"), std::string::npos) << what;
+    EXPECT_NE(queued().find(number), std::string::npos) << what << ": " << queued();
     EXPECT_EQ(run().diag.level(), 2) << what;
     EXPECT_EQ(run().phase, lnk::Phase::kLocalSymbols) << what;
   }
+}
+
+TEST(StandbyWarnings, AreTheCheckOutputsWarningLines) {
+  EXPECT_EQ(lnk::standby_warning_lines(""), 0);
+  EXPECT_EQ(lnk::standby_warning_lines("*** I0312L: Total warning message of S.C.F check : 0\n"), 0);
+  EXPECT_EQ(lnk::standby_warning_lines("*** W1378L: a (x, 00FF0000 w.asm:4)\n*** W1379L: b\n"
+                                       "*** I0312L: Total warning message of S.C.F check : 2\n"),
+            2);
+  // The last line need not end.
+  EXPECT_EQ(lnk::standby_warning_lines("x *** W1378L\n*** W1378L: c"), 1);
 }
 
 }  // namespace
