@@ -10,7 +10,7 @@
 #include "toolchain/asm/option_table.h"
 #include "toolchain/convert/option_tables.h"
 #include "toolchain/lib/options.h"
-#include "toolchain/link/options.h"
+#include "toolchain/link/driver/options.h"
 
 namespace {
 
