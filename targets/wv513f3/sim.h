@@ -149,7 +149,8 @@ inline constexpr uint32_t kAttendPlugin = 0x02;    // the plug-in's instruction 
 inline constexpr uint32_t kAttendEvents = 0x04;    // event processing is on and a list is not empty
 inline constexpr uint32_t kAttendInterval = 0x08;  // the interval counter runs
 void refresh_attention(Machine& m);
-void SimTickIntervalInterrupt(Machine& m);
+// True when it took the interval interrupt.
+bool SimTickIntervalInterrupt(Machine& m);
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind);
 inline constexpr int kIntervalOff = 0, kIntervalOneShot = 1, kIntervalPeriodic = 2;
 // Takes interrupt n at level l; throws RunExit when the vector or the
