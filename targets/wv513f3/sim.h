@@ -82,6 +82,13 @@ void trace_branch(Machine& m, uint32_t target);
 // stop flags 12 at the address.
 void SimSetProgramCounter(Machine& m, uint32_t address);
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value);
+// A byte write into a bank whose image and cells the caller holds (the
+// block moves and the fills): the cell writable or stop 10 before any
+// other effect, the write-break test (a hit records stop 2 and the write
+// goes on), mark, data trace, the store with the tail copy, invalidation,
+// the hook.
+uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                        const uint8_t* value);
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value);
 // A word write into a bank whose image and cells the caller holds (the
 // stack pushes): both cells writable or stop 10, the write-break test
