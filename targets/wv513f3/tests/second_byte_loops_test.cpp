@@ -232,3 +232,29 @@ TEST_F(ElementLoop, TheByteWriteKeepsTheTailAndDropsCoveredInstructions) {
 }
 
 }  // namespace
+
+namespace {
+
+int g_plugin_steps = 0;
+void plugin_start(const uint32_t*) {}
+int32_t plugin_end(uint32_t) {
+  ++g_plugin_steps;
+  return 5;
+}
+
+// The plug-in steps after every element, and what it answers goes into
+// the count as after an instruction.
+TEST_F(ElementLoop, ThePluginStepsAfterEveryElement) {
+  static const InsEvents kEvents{plugin_start, plugin_end};
+  place("loop_movsi_dtb", 0x20001000, 3);
+  m().run.plugin = &kEvents;
+  refresh_attention(m());
+  g_plugin_steps = 0;
+  start_at(kAt);
+  ASSERT_TRUE(step());
+  EXPECT_EQ(g_plugin_steps, 3);
+  EXPECT_EQ(m().run.cycles, 3u * 1 + 3u * 5);
+  m().run.plugin = nullptr;
+}
+
+}  // namespace
