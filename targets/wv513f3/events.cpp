@@ -343,13 +343,15 @@ void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind) 
   refresh_attention(m);
 }
 
-void SimTickIntervalInterrupt(Machine& m) {
+bool SimTickIntervalInterrupt(Machine& m) {
   Events& e = m.events;
-  if (e.interval_counter == 0 || --e.interval_counter != 0) return;
+  if (e.interval_counter == 0 || --e.interval_counter != 0) return false;
   e.interval_counter = e.interval_reload;
   if (e.interval_counter == 0) refresh_attention(m);
   const uint32_t level = e.level[e.interval_number];
-  if (m.cpu.i == 1 && level < m.cpu.ilm) interrupt_entry(m, e.interval_number, level);
+  if (m.cpu.i != 1 || level >= m.cpu.ilm) return false;
+  interrupt_entry(m, e.interval_number, level);
+  return true;
 }
 
 void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {

@@ -8,12 +8,17 @@
 // built here.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <utility>
 
 #include "targets/wv513f3/exec_accumulator.h"
+#include "targets/wv513f3/exec_accumulator_muldiv.h"
+#include "targets/wv513f3/exec_bank_moves.h"
+#include "targets/wv513f3/exec_bits.h"
 #include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_context.h"
@@ -26,6 +31,8 @@
 #include "targets/wv513f3/exec_operand_alu.h"
 #include "targets/wv513f3/exec_operand_jumps.h"
 #include "targets/wv513f3/exec_operand_moves.h"
+#include "targets/wv513f3/exec_shift_count.h"
+#include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/opcode_ids.h"
@@ -394,6 +401,119 @@ inline constexpr auto kOperandMapExecutors = [] {
   return a;
 }();
 
+// Maps 1 and 3: the bit instructions, the moves with the bank registers
+// and through @A, @AL and @RLn+disp8, the shifts by R0, ROLC, RORC,
+// NRML, and the multiply and divide between A's halves. The pointer moves
+// are the move shapes of map 0 on their own operand routines.
+inline constexpr auto kBitAndAccumulatorExecutors = [] {
+  using namespace bits;
+  using namespace bank_moves;
+  using namespace shift_count;
+  using moves::Extend;
+  using BR = BankRegister;
+  const ExecutorRow rows[] = {
+      // Map 1.
+      flags_instances<BitToA>(X::kMovbAIoBit), flags_instances<BitToA>(X::kMovbADirBit),
+      flags_instances<BitToA>(X::kMovbAAddr16Bit), flags_instances<AToBit>(X::kMovbIoBitA),
+      flags_instances<AToBit>(X::kMovbDirBitA), flags_instances<AToBit>(X::kMovbAddr16BitA),
+      same_instance<ChangeBit<Change::kClear>>(X::kClrbIo), same_instance<ChangeBit<Change::kClear>>(X::kClrbDir),
+      same_instance<ChangeBit<Change::kClear>>(X::kClrbAddr16), same_instance<ChangeBit<Change::kSet>>(X::kSetbIo),
+      same_instance<ChangeBit<Change::kSet>>(X::kSetbDir), same_instance<ChangeBit<Change::kSet>>(X::kSetbAddr16),
+      flags_instances<BitBranch<false>>(X::kBbcIo), flags_instances<BitBranch<false>>(X::kBbcDir),
+      flags_instances<BitBranch<false>>(X::kBbcAddr16), flags_instances<BitBranch<true>>(X::kBbsIo),
+      flags_instances<BitBranch<true>>(X::kBbsDir), flags_instances<BitBranch<true>>(X::kBbsAddr16),
+      same_instance<WaitForBit<true>>(X::kWbtsIo), same_instance<WaitForBit<false>>(X::kWbtcIo),
+      flags_instances<SetBitBranch>(X::kSbbsAddr16),
+
+      // Map 3.
+      flags_instances<LoadBankRegister<BR::kDtb>>(X::kMovADtb), flags_instances<LoadBankRegister<BR::kAdb>>(X::kMovAAdb),
+      flags_instances<LoadBankRegister<BR::kSsb>>(X::kMovASsb), flags_instances<LoadBankRegister<BR::kUsb>>(X::kMovAUsb),
+      flags_instances<LoadBankRegister<BR::kDpr>>(X::kMovADpr), flags_instances<LoadBankRegister<BR::kPcb>>(X::kMovAPcb),
+      flags_instances<StoreBankRegister<BR::kDtb>>(X::kMovDtbA), flags_instances<StoreBankRegister<BR::kAdb>>(X::kMovAdbA),
+      flags_instances<StoreBankRegister<BR::kSsb>>(X::kMovSsbA), flags_instances<StoreBankRegister<BR::kUsb>>(X::kMovUsbA),
+      flags_instances<StoreBankRegister<BR::kDpr>>(X::kMovDprA),
+      flags_instances<LoadThroughA<8, Extend::kZeroByte>>(X::kMovAAtA),
+      flags_instances<LoadThroughA<16, Extend::kWord>>(X::kMovwAAtA),
+      flags_instances<LoadThroughA<8, Extend::kSignByte>>(X::kMovxAAtA),
+      flags_instances<StoreAh<8>>(X::kMovAtAlAh), flags_instances<StoreAh<16>>(X::kMovwAtAlAh),
+      both_instances<LoadA<Byte, Extend::kSignByte>>(X::kMovxARlDisp8),
+      both_instances<StoreA<8, Byte>>(X::kMovRlDisp8A), both_instances<StoreA<16, Word>>(X::kMovwRlDisp8A),
+      both_instances<LoadA<Byte, Extend::kZeroByte>>(X::kMovARlDisp8),
+      both_instances<LoadA<Word, Extend::kWord>>(X::kMovwARlDisp8),
+      flags_instances<RotateA<Rotate::kLeft>>(X::kRolcA), flags_instances<RotateA<Rotate::kRight>>(X::kRorcA),
+      both_instances<ShiftByR0<8, Shift::kLeft>>(X::kLslAR0),
+      both_instances<ShiftByR0<8, Shift::kArithmeticRight>>(X::kAsrAR0),
+      both_instances<ShiftByR0<8, Shift::kLogicalRight>>(X::kLsrAR0),
+      both_instances<ShiftByR0<16, Shift::kLeft>>(X::kLslwAR0),
+      both_instances<ShiftByR0<16, Shift::kArithmeticRight>>(X::kAsrwAR0),
+      both_instances<ShiftByR0<16, Shift::kLogicalRight>>(X::kLsrwAR0),
+      both_instances<ShiftByR0<32, Shift::kLeft>>(X::kLsllAR0),
+      both_instances<ShiftByR0<32, Shift::kArithmeticRight>>(X::kAsrlAR0),
+      both_instances<ShiftByR0<32, Shift::kLogicalRight>>(X::kLsrlAR0),
+      both_instances<Normalize>(X::kNrmlAR0),
+      same_instance<signed_halves::MultiplyBytes>(X::kMulA), same_instance<signed_halves::MultiplyWords>(X::kMulwA),
+      flags_instances<signed_halves::DivideHalves>(X::kDivA),
+  };
+  std::array<ExecutorRow, std::size(rows)> a{};
+  for (size_t i = 0; i < std::size(rows); ++i) a[i] = rows[i];
+  return a;
+}();
+
+// Map 2: an executor for each opcode, its width, direction and banks
+// fixed. The string executors are their own frame: NCC changes nothing,
+// and the CMR words keep RP's bank (strings::take_rp_bank), so words 1
+// and 2 are one routine and words 3 and 4 another.
+namespace string_rows {
+using strings::Bank;
+using strings::Direction;
+
+template <class Plain, class FromRp>
+constexpr ExecutorRow string_row(Exec f) {
+  const SimExecutor plain = kInstance<Plain, 0>, from_rp = kInstance<FromRp, 0>;
+  return {f, {plain, plain, from_rp, from_rp}, 0b1111};
+}
+
+// The sixteen bank pairs of a block move: destination in bits 3-2 of the
+// byte, source in bits 1-0. MOVSWD within PCB and from DTB into PCB (0x30,
+// 0x31) run without the duties.
+template <int Width, Direction D, Exec First, size_t... I>
+constexpr std::array<ExecutorRow, sizeof...(I)> moves(std::index_sequence<I...>) {
+  constexpr bool kDownWords = Width == 16 && D == Direction::kDown;
+  return {string_row<strings::BlockMove<Width, D, Bank(I >> 2), Bank(I & 3), !(kDownWords && I < 2), false>,
+                     strings::BlockMove<Width, D, Bank(I >> 2), Bank(I & 3), !(kDownWords && I < 2), true>>(
+      exec_at(First, static_cast<int>(I)))...};
+}
+template <int Width, Direction D, Exec First, size_t... I>
+constexpr std::array<ExecutorRow, sizeof...(I)> scans(std::index_sequence<I...>) {
+  return {string_row<strings::Scan<Width, D, Bank(I), false>, strings::Scan<Width, D, Bank(I), true>>(
+      exec_at(First, static_cast<int>(I)))...};
+}
+template <int Width, Exec First, size_t... I>
+constexpr std::array<ExecutorRow, sizeof...(I)> fills(std::index_sequence<I...>) {
+  return {string_row<strings::Fill<Width, Bank(I), false>, strings::Fill<Width, Bank(I), true>>(
+      exec_at(First, static_cast<int>(I)))...};
+}
+
+template <size_t... N>
+constexpr auto joined(const std::array<ExecutorRow, N>&... parts) {
+  std::array<ExecutorRow, (N + ...)> a{};
+  size_t i = 0;
+  ((std::copy(parts.begin(), parts.end(), a.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
+  return a;
+}
+}  // namespace string_rows
+
+inline constexpr auto kStringExecutors = [] {
+  using namespace string_rows;
+  constexpr auto b16 = std::make_index_sequence<16>{};
+  constexpr auto b4 = std::make_index_sequence<4>{};
+  return joined(moves<8, Direction::kUp, X::kMovsiPcbPcb>(b16), moves<8, Direction::kDown, X::kMovsdPcbPcb>(b16),
+                moves<16, Direction::kUp, X::kMovswiPcbPcb>(b16), moves<16, Direction::kDown, X::kMovswdPcbPcb>(b16),
+                scans<8, Direction::kUp, X::kSceqiPcb>(b4), scans<8, Direction::kDown, X::kSceqdPcb>(b4),
+                scans<16, Direction::kUp, X::kScweqiPcb>(b4), scans<16, Direction::kDown, X::kScweqdPcb>(b4),
+                fills<8, X::kFilsiPcb>(b4), fills<16, X::kFilswiPcb>(b4));
+}();
+
 }  // namespace executor_rows
 
 namespace detail {
@@ -418,6 +538,8 @@ constexpr std::array<ExecutorSlots, kExecFamilyCount> executor_array() {
   for (const ExecutorRow& r : executor_rows::kBuiltExecutors) take_row(a, r);
   for (const ExecutorRow& r : executor_rows::kConditionExecutors) take_row(a, r);
   for (const ExecutorRow& r : executor_rows::kOperandMapExecutors) take_row(a, r);
+  for (const ExecutorRow& r : executor_rows::kBitAndAccumulatorExecutors) take_row(a, r);
+  for (const ExecutorRow& r : executor_rows::kStringExecutors) take_row(a, r);
   return a;
 }
 }  // namespace detail
@@ -445,6 +567,10 @@ static_assert([] {
   for (const ExecutorRow& r : executor_rows::kConditionExecutors)
     if (!once(r)) return false;
   for (const ExecutorRow& r : executor_rows::kOperandMapExecutors)
+    if (!once(r)) return false;
+  for (const ExecutorRow& r : executor_rows::kBitAndAccumulatorExecutors)
+    if (!once(r)) return false;
+  for (const ExecutorRow& r : executor_rows::kStringExecutors)
     if (!once(r)) return false;
   return true;
 }(), "one row for each built family");

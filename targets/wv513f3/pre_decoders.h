@@ -1,7 +1,8 @@
 // The pre-decoders of word 0, by the form the opcode rows name: the
 // prefix chain, the escapes into the second-byte maps and the undefined
 // opcodes are built here, the forms of the one-byte map are the instances
-// of predecode_one_byte.h; every other form is named by its row in
+// of predecode_one_byte.h, those of maps 1-3 the instances of
+// predecode_second_byte.h; every other form is named by its row in
 // kBuiltPreDecoders as it is built, and resolves to the placeholder until
 // then. The records of maps 4-19 do not go by form: theirs are the
 // pre-decoders of their operation groups (predecode_operand_maps.h).
@@ -15,6 +16,7 @@
 #include "targets/wv513f3/opcode_ids.h"
 #include "targets/wv513f3/placeholders.h"
 #include "targets/wv513f3/predecode_one_byte.h"
+#include "targets/wv513f3/predecode_second_byte.h"
 
 namespace wv513f3 {
 
@@ -74,6 +76,8 @@ constexpr std::array<SimPreDecoder, kPreFormCount> pre_decoder_array() {
   for (SimPreDecoder& p : a) p = predecode_placeholder;
   for (int f = 0; f < kPreFormCount; ++f)
     if (has_one_byte_form(static_cast<PreForm>(f))) a[f] = kOneBytePreDecoders[f];
+  for (int f = 0; f < kPreFormCount; ++f)
+    if (has_second_byte_form(static_cast<PreForm>(f))) a[f] = kSecondBytePreDecoders[f];
   for (const PreDecoderRow& r : kBuiltPreDecoders) a[static_cast<int>(r.form)] = r.routine;
   return a;
 }
@@ -84,7 +88,11 @@ inline constexpr std::array<SimPreDecoder, kPreFormCount> kPreDecoders = detail:
 
 static_assert([] {
   bool seen[kPreFormCount] = {};
-  for (int f = 0; f < kPreFormCount; ++f) seen[f] = has_one_byte_form(static_cast<PreForm>(f));
+  for (int f = 0; f < kPreFormCount; ++f) {
+    const auto form = static_cast<PreForm>(f);
+    if (has_one_byte_form(form) && has_second_byte_form(form)) return false;
+    seen[f] = has_one_byte_form(form) || has_second_byte_form(form);
+  }
   for (const PreDecoderRow& r : kBuiltPreDecoders) {
     if (seen[static_cast<int>(r.form)]) return false;
     seen[static_cast<int>(r.form)] = true;

@@ -52,7 +52,12 @@ enum class OneByteStep : uint8_t {
 
 // The column of a memory form's operand routine.
 inline constexpr int8_t kColumnOfOpcode = -2;  // 16 + (opcode and 7): @RWi+disp8
+inline constexpr int8_t kColumnLongPointer = -3;  // 4 + (bits 2-1 of the byte): @RLj+disp8
 inline constexpr int8_t kNoColumn = -1;
+
+// The bit mask a bit instruction takes from the low three bits of its
+// byte: the bit itself, or its 16-bit complement for the clearing forms.
+enum class BitOfOpcode : uint8_t { kNone, kBit, kComplement };
 
 // The bank group of a memory form's routine: the prefix's, or a fixed one.
 inline constexpr int16_t kPrefixGroup = -1;
@@ -66,6 +71,10 @@ struct OneByteForm {
   // prefix reaches them.
   bool clears_group = false;
   bool not_taken = false;  // cycles_not_taken = word 6
+  BitOfOpcode bit = BitOfOpcode::kNone;
+  // Set before any operand byte is fetched, so that the hook calls for the
+  // address bytes already pass it.
+  bool rmw_flag = false;
   OneByteStep steps[3] = {OneByteStep::kNone, OneByteStep::kNone, OneByteStep::kNone};
 };
 
@@ -247,7 +256,12 @@ inline void one_byte_step(Machine* m, DecodedInsn* e, uint32_t opcode, uint32_t 
 template <OneByteForm F>
 void predecode_one_byte(Machine* m, DecodedInsn* e, const OpcodeRecord* r, uint32_t opcode) {
   if constexpr (F.clears_group) m->decode.bank_group = 0;
-  const uint32_t column = F.column == kColumnOfOpcode ? 16 + (opcode & 7) : static_cast<uint32_t>(F.column);
+  if constexpr (F.bit == BitOfOpcode::kBit) e->bit_mask = static_cast<uint16_t>(1u << (opcode & 7));
+  if constexpr (F.bit == BitOfOpcode::kComplement) e->bit_mask = static_cast<uint16_t>(~(1u << (opcode & 7)));
+  if constexpr (F.rmw_flag) e->rmw_flag = 1;
+  const uint32_t column = F.column == kColumnOfOpcode      ? 16 + (opcode & 7)
+                          : F.column == kColumnLongPointer ? 4 + (opcode >> 1 & 3)
+                                                           : static_cast<uint32_t>(F.column);
   if constexpr (F.read != kNoRoutine || F.write != kNoRoutine) {
     const uint32_t group = F.group == kPrefixGroup ? m->decode.bank_group : static_cast<uint32_t>(F.group);
     if constexpr (F.read != kNoRoutine)

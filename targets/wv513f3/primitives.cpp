@@ -213,6 +213,11 @@ uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_
   return write_operand<kByteWrite>(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, value);
 }
 
+uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                        const uint8_t* value) {
+  return write_operand<kByteWrite>(m, bank, data, cells, offset, value);
+}
+
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value) {
   bank &= 0xFF;
   return write_operand<kWordWrite>(m, bank, m.banks.data[bank], m.banks.cells[bank], offset,

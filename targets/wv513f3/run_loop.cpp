@@ -1,6 +1,7 @@
 #include "targets/wv513f3/run_loop.h"
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/instruction_duties.h"
 #include "targets/wv513f3/sim.h"
 #include "targets/wv513f3/step.h"
 
@@ -33,9 +34,7 @@ struct InsideRun {
   m.run.plugin->start(record);
 }
 
-[[gnu::noinline]] void plugin_end(Machine& m) {
-  m.run.cycles += static_cast<int64_t>(m.run.plugin->end(static_cast<uint32_t>(m.run.cycles)));
-}
+[[gnu::noinline]] void plugin_end(Machine& m) { plugin_step(m); }
 
 // After an instruction that took cycles: the events, then the interval
 // source; either may take an interrupt.

@@ -84,6 +84,13 @@ void trace_branch_from(Machine& m, uint32_t from, uint32_t target);
 // stop flags 12 at the address.
 void SimSetProgramCounter(Machine& m, uint32_t address);
 uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint32_t offset, const uint8_t* value);
+// A byte write into a bank whose image and cells the caller holds (the
+// block moves and the fills): the cell writable or stop 10 before any
+// other effect, the write-break test (a hit records stop 2 and the write
+// goes on), mark, data trace, the store with the tail copy, invalidation,
+// the hook.
+uint32_t SimWriteByteAt(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                        const uint8_t* value);
 uint32_t SimWriteWordAt(Machine& m, uint32_t bank, uint32_t offset, const uint16_t* value);
 // A word write into a bank whose image and cells the caller holds (the
 // stack pushes): both cells writable or stop 10, the write-break test
@@ -151,7 +158,8 @@ inline constexpr uint32_t kAttendPlugin = 0x02;    // the plug-in's instruction 
 inline constexpr uint32_t kAttendEvents = 0x04;    // event processing is on and a list is not empty
 inline constexpr uint32_t kAttendInterval = 0x08;  // the interval counter runs
 void refresh_attention(Machine& m);
-void SimTickIntervalInterrupt(Machine& m);
+// True when it took the interval interrupt.
+bool SimTickIntervalInterrupt(Machine& m);
 void set_interval_source(Machine& m, uint32_t number, uint32_t count, int kind);
 inline constexpr int kIntervalOff = 0, kIntervalOneShot = 1, kIntervalPeriodic = 2;
 // Takes interrupt n at level l; throws RunExit when the vector or the

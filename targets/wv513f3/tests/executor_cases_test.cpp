@@ -11,6 +11,7 @@
 #include "targets/wv513f3/tests/executor_cases.h"
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
+#include "targets/wv513f3/tests/second_byte_cases.h"
 
 namespace executor_cases {
 // Cases print as their names.
@@ -108,6 +109,7 @@ std::vector<const Case*> all_cases() {
   for (const Case& c : executor_cases::kCases) v.push_back(&c);
   for (const Case& c : executor_cases::kOperandMapCases) v.push_back(&c);
   for (const Case& c : executor_cases::kOneByteCases) v.push_back(&c);
+  for (const Case& c : executor_cases::kSecondByteCases) v.push_back(&c);
   return v;
 }
 

@@ -121,10 +121,7 @@ std::string placeholder_records(const OpcodeRecord* records) {
 }
 
 TEST(OpcodeTable, RecordsStillOnPlaceholders) {
-  EXPECT_EQ(placeholder_records(kFirstCoreTable.records),
-            "1: 00-0F 18-2F 38-4F 58-6F 78-8F 98-AF B8-C7 E0-E7 F8-FF\n"
-            "2: 00-3F 80-83 90-93 A0-A3 B0-B3 C0-C3 E0-E3\n"
-            "3: 00-07 0C-17 1C-20 22 24 26 2C-30 32 34 36 38 3A 3C 3E 40 42 44 46 48 4A 4C 4E 78-7A\n");
+  EXPECT_EQ(placeholder_records(kFirstCoreTable.records), "");
 }
 
 // The words a variant pattern makes equal hold one routine, the others

@@ -202,7 +202,8 @@ TEST_F(Step, EscapeByteAndSecondByteRunTheRecordOfTheirMap) {
 
 TEST_F(Step, APlaceholderStopsTheRunAtTheInstruction) {
   map(0x8000, 0x80FF, 7);
-  // MOVB A,io:0, whose pre-decoder the bit instructions bring.
+  // MOVB A,io:0 with a placeholder planted as its pre-decoder.
+  record(1, 0x00).predecode = predecode_placeholder;
   put(0x8010, {0x6C, 0x00, 0x12});
   start_at(0x8010);
   EXPECT_FALSE(step());

@@ -1,0 +1,266 @@
+// The block moves, string scans and string fills of map 2 (after 0x6E).
+// Each runs its elements itself and does the run's duties after every
+// element (instruction_duties.h): an element that lets the events or the
+// interval source in, or finds the stop flags set, ends the execution
+// early with the instruction still current and its progress in RW0, AL
+// and AH, and the next execution goes on from there. Every element reads
+// the registers, the bank registers and the cached bank views afresh,
+// since hooks, call-backs and interrupt handlers may change them; only
+// the count is the loop's own.
+//
+// Their CMR words take the register bank from RP before they start and
+// again after an early end for an interrupt, so that they always count
+// with RW0 of RP's bank. A bank prefix does not reach them.
+//
+// The cycles of the prefixes before one of them (the entry's cycles) go
+// straight into the count when elements follow, since the elements'
+// cycles are added as they are moved.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/wv513f3/access_sequence.h"
+#include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/instruction_duties.h"
+
+namespace wv513f3::strings {
+
+// The bank codes of the opcodes' low bits.
+enum class Bank : uint8_t { kPcb, kDtb, kAdb, kSpb };
+
+struct BankAt {
+  uint32_t number;
+  uint8_t* data;
+  SimMemoryCell* cells;
+};
+
+template <Bank B>
+inline BankAt bank_at(const Machine* m) {
+  const Cpu& c = m->cpu;
+  const RunState& r = m->run;
+  if constexpr (B == Bank::kPcb) return {c.pcb, r.program.data, r.program.cells};
+  else if constexpr (B == Bank::kDtb) return {c.dtb, r.data.data, r.data.cells};
+  else if constexpr (B == Bank::kAdb) return {c.adb, r.additional.data, r.additional.cells};
+  else return {c.stack_bank, r.stack.data, r.stack.cells};
+}
+
+// An element of a width read in place: refused with stop 9 before
+// anything of it happens; its wait.
+template <int Width>
+inline uint32_t read_element(Machine* m, const BankAt& b, uint32_t offset, uint32_t& value) {
+  if constexpr (Width == 8) {
+    uint8_t v = 0;
+    const uint32_t wait = read_operand<kByteRead>(*m, b.number, b.data, b.cells, offset, &v);
+    value = v;
+    return wait;
+  } else {
+    uint16_t v = 0;
+    const uint32_t wait = read_operand<kWordRead>(*m, b.number, b.data, b.cells, offset, reinterpret_cast<uint8_t*>(&v));
+    value = v;
+    return wait;
+  }
+}
+
+// An element written: refused with stop 10 before anything of it
+// happens; its wait.
+template <int Width>
+inline uint32_t write_element(Machine* m, const BankAt& b, uint32_t offset, uint32_t value) {
+  if constexpr (Width == 8) {
+    const auto v = static_cast<uint8_t>(value);
+    return SimWriteByteAt(*m, b.number, b.data, b.cells, offset, &v);
+  } else {
+    const auto v = static_cast<uint16_t>(value);
+    return SimWriteWordInBank(*m, b.number, b.data, b.cells, offset, &v);
+  }
+}
+
+inline uint32_t rw0(const Machine* m) { return registers(m).rw(0); }
+inline void set_rw0(const Machine* m, uint32_t n) { registers(m).set_rw(0, n & 0xFFFF); }
+
+// The end of an execution that ends early: the instruction stays current
+// (or an interrupt entry has moved on to its handler); a CMR word takes
+// RP's bank again after an interrupt.
+template <bool FromRp>
+inline uint32_t end_early(Machine* m, ElementEnd why) {
+  if constexpr (FromRp)
+    if (why == ElementEnd::kInterrupt) refresh_register_bank(*m);
+  return 0;
+}
+
+template <bool FromRp>
+inline void take_rp_bank(Machine* m) {
+  if constexpr (FromRp) refresh_register_bank(*m);
+}
+
+// ---- Block moves ---------------------------------------------------------------
+
+enum class Direction : int8_t { kDown = -1, kUp = 1 };
+
+// MOVSI, MOVSD, MOVSWI, MOVSWD: RW0 elements from the source bank at AL
+// to the destination bank at AH, each read and then written before the
+// next is read. An element costs its read wait (low byte), its write
+// wait and k: 2, or for MOVSI 1 unless the destination bank register
+// exceeds the source's by the count or more. Without duties (0x30 and
+// 0x31) the loop runs to its end, its cycles summed and answered, and a
+// break stops the run only after it.
+template <int Width, Direction D, Bank Destination, Bank Source, bool Duties, bool FromRp>
+struct BlockMove {
+  static constexpr uint32_t kStep = static_cast<uint32_t>(static_cast<int32_t>(D) * (Width / 8));
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    take_rp_bank<FromRp>(m);
+    uint32_t n = rw0(m);
+    if (n == 0) {
+      fall_through(m, e);
+      return static_cast<uint32_t>(e->cycles) + 1;
+    }
+    uint32_t k = 2;
+    if constexpr (Width == 8 && D == Direction::kUp) {
+      const auto d = static_cast<int32_t>(bank_at<Destination>(m).number);
+      const auto s = static_cast<int32_t>(bank_at<Source>(m).number);
+      if (d - s - static_cast<int32_t>(n) < 0) k = 1;
+    }
+    uint32_t sum = static_cast<uint32_t>(e->cycles);
+    if constexpr (Duties) {
+      m->run.cycles += sum;
+      sum = 0;
+    }
+    Cpu& c = m->cpu;
+    for (;;) {
+      uint32_t value = 0;
+      const uint32_t read_wait = read_element<Width>(m, bank_at<Source>(m), al(c), value) & 0xFF;
+      const uint32_t write_wait = write_element<Width>(m, bank_at<Destination>(m), ah(c), value);
+      const uint32_t cycles = read_wait + write_wait + k;
+      c.a = ((ah(c) + kStep) & 0xFFFF) << 16 | ((al(c) + kStep) & 0xFFFF);
+      set_rw0(m, --n);
+      if constexpr (Duties) {
+        if (const ElementEnd why = element_duties(*m, cycles); why != ElementEnd::kGoOn) return end_early<FromRp>(m, why);
+      } else {
+        sum += cycles;
+      }
+      if (n == 0) break;
+    }
+    fall_through(m, e);
+    return sum;
+  }
+};
+
+// ---- Scans ----------------------------------------------------------------------
+
+// r = element - AL on the width: the compare rule with the element as
+// the minuend.
+template <int Width>
+inline void store_compare_flags(Cpu& c, uint32_t element) {
+  const uint32_t a = c.a & WidthBits<Width>::mask;
+  store_flags<false>(c, subtract_rule<Width>(element, a, (element - a) & WidthBits<Width>::mask));
+}
+
+// SCEQI, SCEQD, SCWEQI, SCWEQD: from the bank at AH until an element
+// equals AL (its low byte) or RW0 elements were examined; the flags of
+// the last comparison are written when the scan finishes, under NCC too.
+// One element costs 3 in all, whatever its wait; more cost their waits
+// plus 2 each, and 2 more when the scan finishes. An element is compared
+// as soon as it is read: a match finishes the scan at once, its element's
+// cycles answered with the 2, so that the run loop hands them to the
+// events after the complete instruction.
+template <int Width, Direction D, Bank B, bool FromRp>
+struct Scan {
+  static constexpr uint32_t kStep = static_cast<uint32_t>(static_cast<int32_t>(D) * (Width / 8));
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    take_rp_bank<FromRp>(m);
+    Cpu& c = m->cpu;
+    uint32_t n = rw0(m);
+    const auto cycles = static_cast<uint32_t>(e->cycles);
+    if (n == 0) {
+      fall_through(m, e);
+      return cycles + 1;
+    }
+    if (n == 1) {
+      uint32_t value = 0;
+      const BankAt b = bank_at<B>(m);
+      if constexpr (Width == 8) {
+        uint8_t v = 0;
+        SimReadByteAt(*m, b.number, b.data, b.cells, ah(c), &v);
+        value = v;
+      } else {
+        uint16_t v = 0;
+        SimReadWordAt(*m, b.number, b.data, b.cells, ah(c), &v);
+        value = v;
+      }
+      c.a = ((ah(c) + kStep) & 0xFFFF) << 16 | al(c);
+      set_rw0(m, 0);
+      store_compare_flags<Width>(c, value);
+      fall_through(m, e);
+      return cycles + 3;
+    }
+    m->run.cycles += cycles;
+    for (;;) {
+      uint32_t value = 0;
+      const uint32_t wait = read_element<Width>(m, bank_at<B>(m), ah(c), value);
+      set_rw0(m, --n);
+      c.a = ((ah(c) + kStep) & 0xFFFF) << 16 | al(c);
+      const uint32_t element_cycles = wait + 2;
+      if (value == (c.a & WidthBits<Width>::mask)) {
+        store_compare_flags<Width>(c, value);
+        fall_through(m, e);
+        return element_cycles + 2;
+      }
+      if (const ElementEnd why = element_duties(*m, element_cycles); why != ElementEnd::kGoOn)
+        return end_early<FromRp>(m, why);
+      if (n == 0) {
+        store_compare_flags<Width>(c, value);
+        fall_through(m, e);
+        return 2;
+      }
+    }
+  }
+};
+
+// ---- Fills ------------------------------------------------------------------------
+
+// FILSI and FILSWI: RW0 elements from the bank at AH upwards. FILSI
+// writes two bytes of its pattern (AL's low byte as it was at the start)
+// as one word while two or more remain, and a last odd byte, AL's low
+// byte then, with the byte write. A step costs its write wait plus 1.
+// Only a fill that ends within one execution writes N and Z, from AL
+// (its low byte for FILSI), under NCC too.
+template <int Width, Bank B, bool FromRp>
+struct Fill {
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    take_rp_bank<FromRp>(m);
+    Cpu& c = m->cpu;
+    uint32_t n = rw0(m);
+    if (n == 0) {
+      fall_through(m, e);
+      return static_cast<uint32_t>(e->cycles) + 1;
+    }
+    m->run.cycles += static_cast<uint32_t>(e->cycles);
+    const uint32_t pattern = (c.a & 0xFF) * 0x0101;
+    for (;;) {
+      const uint32_t offset = ah(c);
+      uint32_t wait;
+      if (Width == 8 && n == 1) {
+        wait = write_element<8>(m, bank_at<B>(m), offset, c.a & 0xFF);
+        c.a = ((offset + 1) & 0xFFFF) << 16 | al(c);
+        n = 0;
+      } else {
+        wait = write_element<16>(m, bank_at<B>(m), offset, Width == 8 ? pattern : al(c));
+        c.a = ((offset + 2) & 0xFFFF) << 16 | al(c);
+        n -= Width == 8 ? 2 : 1;
+      }
+      set_rw0(m, n);
+      if (const ElementEnd why = element_duties(*m, wait + 1); why != ElementEnd::kGoOn)
+        return end_early<FromRp>(m, why);
+      if (n == 0) break;
+    }
+    store_move_flags<false>(c, sign_rule<Width>(c.a & WidthBits<Width>::mask));
+    fall_through(m, e);
+    return 0;
+  }
+};
+
+}  // namespace wv513f3::strings
