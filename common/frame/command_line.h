@@ -1,10 +1,13 @@
 // The command line of a console tool, assembled from its default option
-// file, the option files of -f and its arguments, in one of two forms:
+// file, the option files of -f and its arguments, in one of three forms:
 // the frame's tools (the converters, the librarian) take it as the tokens
-// their rows read, option files read before any of them; the HEX tools
-// and the linker join their arguments into one text and read an option
-// file as a text of its own where -f stands. Every tool finds its default
-// option file the same way.
+// their rows read, option files read before any of them
+// (CommandLinePolicy); the HEX tools and the linker join their arguments
+// into one text and read an option file as a text of its own where -f
+// stands (JoinedTextPolicy); the assembler pulls words one by one through
+// the option analyser (cap::Config in analyser.h: its comments, escapes
+// and nesting levels). Every tool finds its default option file the same
+// way.
 #pragma once
 
 #include <cstdint>
