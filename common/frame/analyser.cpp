@@ -22,15 +22,6 @@ namespace cap {
 
 namespace {
 
-// A file read at this level may name no further option file: the command
-// line's files are level 1, so nine levels are read in all.
-constexpr int kMaxLevel = 9;
-// Files that name each other several times would otherwise be read a
-// number of times that grows with the power of the nesting depth; past
-// this many reads in one run further option files are refused like files
-// nested too deep.
-constexpr int kMaxFilesRead = 1000;
-
 const char* const kErrorEnglish[9] = {
     "",
     "Source filename not specified",
@@ -189,13 +180,16 @@ class VectorSource : public WordSource {
 };
 
 // Words of an option file's text: quotes, \" and \\, and comments ("#",
-// "//", the tool's character, "/* */"). Double-byte characters are taken
-// as pairs so that a trail byte never acts as a special character.
+// "//", the tool's character, "/* */"); of an environment variable's value
+// the same without comments, where only blanks and tabs separate.
+// Double-byte characters are taken as pairs so that a trail byte never
+// acts as a special character.
 class FileSource : public WordSource {
  public:
-  FileSource(std::string_view text, char comment_char) : t_(text), comment_(comment_char) {}
+  enum class Rules : uint8_t { kFile, kEnvironment };
+  FileSource(std::string_view text, char comment_char, Rules rules = Rules::kFile)
+      : t_(text), comment_(comment_char), file_(rules == Rules::kFile) {}
 
- protected:
   bool read(std::string& word) override {
     word.clear();
     for (;;) {
@@ -229,10 +223,11 @@ class FileSource : public WordSource {
   }
 
  private:
-  static bool is_blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+  bool is_blank(unsigned char c) const { return c == ' ' || c == '\t' || (file_ && (c == '\n' || c == '\r')); }
 
   // Skips a comment starting at the read position; false when none starts there.
   bool skip_comment() {
+    if (!file_) return false;
     const char c = t_[pos_];
     const bool has_second = pos_ + 1 < t_.size();
     if (c == '/' && has_second && t_[pos_ + 1] == '*') {
@@ -250,6 +245,7 @@ class FileSource : public WordSource {
 
   std::string_view t_;
   char comment_;
+  bool file_;
   size_t pos_ = 0;
 };
 
@@ -607,7 +603,7 @@ struct Analyser::State {
       }
       it.open_pending_ = false;
       const std::string written = *it.text_;
-      if (level >= kMaxLevel || files_read >= kMaxFilesRead) {
+      if (level >= cfg.max_level || files_read >= cfg.max_files_read) {
         report(kErrNesting, detail_of(*it.row_, &written, false));
         it.kind_ = Kind::DeadFile;
         it.active_ = false;
@@ -758,32 +754,8 @@ std::string Analyser::error_text(int n) const { return error_text_for(n, s_->lan
 
 std::vector<std::string> split_environment_words(std::string_view value) {
   std::vector<std::string> words;
-  size_t i = 0;
-  const size_t n = value.size();
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  for (;;) {
-    while (i < n && blank(value[i])) ++i;
-    if (i >= n) break;
-    std::string word;
-    bool quoted = false;
-    while (i < n && (quoted || !blank(value[i]))) {
-      const unsigned char c = value[i];
-      if (i + 1 < n && plat::pair_code(c, value[i + 1], true) != plat::kAscii) {
-        word.append(value.substr(i, 2));
-        i += 2;
-      } else if (c == '\\' && i + 1 < n && (value[i + 1] == '\\' || value[i + 1] == '"')) {
-        word += value[i + 1];
-        i += 2;
-      } else if (c == '"') {
-        quoted = !quoted;
-        ++i;
-      } else {
-        word += static_cast<char>(c);
-        ++i;
-      }
-    }
-    words.push_back(std::move(word));
-  }
+  FileSource source(value, 0, FileSource::Rules::kEnvironment);
+  for (std::string word; source.read(word);) words.push_back(std::move(word));
   return words;
 }
 

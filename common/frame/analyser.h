@@ -115,6 +115,14 @@ struct Config {
   ErrorHandler on_error = nullptr;       // none: the built-in printer
   char comment_char = 0;                 // extra comment character in option files
   const char* suffix = nullptr;          // added to option-file names without extension
+  // A file read at this level may name no further option file: the command
+  // line's files are level 1, so nine levels are read by default.
+  int max_level = 9;
+  // Files that name each other several times would otherwise be read a
+  // number of times that grows with the power of the nesting depth; past
+  // this many reads in one run further option files are refused like files
+  // nested too deep.
+  int max_files_read = 1000;
   Context* context = nullptr;            // passed to every handler (none: an empty one)
 };
 

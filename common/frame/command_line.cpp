@@ -1,5 +1,11 @@
 #include "common/frame/command_line.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include "common/frame/option_file.h"
 #include "common/frame/run.h"
 #include "platform/paths.h"
@@ -117,12 +123,12 @@ std::string default_option_file(const char* name, const char* variable, const st
   return plat::join(folder, name);
 }
 
-std::string_view line_before_comment(std::string_view line) {
+std::string_view line_before_comment(std::string_view line, char comment) {
   bool quoted = false;
   for (size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '\0') return line.substr(0, i);
     if (line[i] == '"') quoted = !quoted;
-    if (line[i] == '#' && !quoted) return line.substr(0, i);
+    if (line[i] == comment && !quoted) return line.substr(0, i);
   }
   return line;
 }
@@ -176,6 +182,48 @@ std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy
     a.tokens.push_back(arg);
   }
   return a.tokens;
+}
+
+std::optional<std::string> joined_default_file(const JoinedTextPolicy& policy, const char* name,
+                                               const std::string& folder) {
+  const std::string path = default_option_file(name, policy.variable, folder, policy.fall_back);
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == EACCES && !policy.unsearchable_is_missing) return path;
+    return std::nullopt;
+  }
+  if (S_ISDIR(st.st_mode) && policy.directory_is_missing) return std::nullopt;
+  return path;
+}
+
+JoinedFile read_joined_option_file(const std::string& path, const JoinedTextPolicy& policy, std::string& text) {
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return JoinedFile::kMissing;
+  if (S_ISDIR(st.st_mode)) return JoinedFile::kDirectory;
+  if (::access(path.c_str(), R_OK) != 0) return JoinedFile::kUnreadable;
+  // A piece one longer than a line may be tells a line too long; a line
+  // that splits is read in pieces of line_max. What is read counts, not
+  // what is kept: the text after a NUL byte of a line is dropped.
+  const size_t piece = policy.long_lines_split ? policy.line_max : policy.line_max + 1;
+  bool too_long = false;
+  const OptionFileRead read = read_option_file(path, piece, [&](std::string_view line, bool) {
+    if (line.size() > policy.line_max) return !(too_long = true);
+    const std::string_view part = line_before_comment(line, policy.comment);
+    if (!text.empty()) text += ' ';
+    text += part;
+    if (policy.close_open_quote && std::count(part.begin(), part.end(), '"') % 2 != 0) text += '"';
+    return true;
+  });
+  if (too_long) return JoinedFile::kLineTooLong;
+  switch (read) {
+    case OptionFileRead::kWhole:
+    case OptionFileRead::kStopped: return JoinedFile::kRead;
+    case OptionFileRead::kCannotOpen: return JoinedFile::kCannotOpen;
+    case OptionFileRead::kReadError: return JoinedFile::kReadError;
+    case OptionFileRead::kTooLarge: return JoinedFile::kTooLarge;
+    case OptionFileRead::kAborted: return JoinedFile::kAborted;
+  }
+  return JoinedFile::kReadError;
 }
 
 }  // namespace frame

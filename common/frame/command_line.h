@@ -1,11 +1,16 @@
 // The command line of a console tool, assembled from its default option
-// file, the option files of -f and its arguments. The frame's tools (the
-// converters, the librarian) take it as the tokens their rows read; the
-// HEX tools and the linker join their arguments into one text and read
-// the same option files, and every tool finds its default option file the
-// same way.
+// file, the option files of -f and its arguments, in one of three forms:
+// the frame's tools (the converters, the librarian) take it as the tokens
+// their rows read, option files read before any of them
+// (CommandLinePolicy); the HEX tools and the linker join their arguments
+// into one text and read an option file as a text of its own where -f
+// stands (JoinedTextPolicy); the assembler pulls words one by one through
+// the option analyser (cap::Config in analyser.h: its comments, escapes
+// and nesting levels). Every tool finds its default option file the same
+// way.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,8 +59,9 @@ inline constexpr size_t kCommandLineBuffer = 10000;
 inline constexpr CommandLinePolicy kFrameCommandLine = {"OPT", "lib/", kCommandLineBuffer, true, true, "-f", nullptr, true};
 
 // The part of an option-file line the command line takes: up to the first
-// "#" outside double quotes (and up to a NUL byte, which ends a text).
-std::string_view line_before_comment(std::string_view line);
+// comment character outside double quotes (and up to a NUL byte, which
+// ends a text).
+std::string_view line_before_comment(std::string_view line, char comment = '#');
 
 // Splits text at blanks and tabs outside double quotes; the quotes group
 // and are dropped, one left open closes at the end of the text.
@@ -65,5 +71,76 @@ void split_tokens(std::string_view text, std::vector<std::string>& tokens);
 // then each argument, with "-f" and its file's tokens in its place. Its
 // messages wait for the banner.
 std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy& policy);
+
+// ---------------------------------------------------------------------
+// The joined form: the arguments as one text, an option file read as a
+// text where -f names it, by the tool's own walk of the text.
+
+// What reading an option file as a joined text came to; a tool takes
+// the text of kRead and of the outcomes from kReadError on.
+enum class JoinedFile : uint8_t {
+  kRead,
+  kMissing,      // not there, or not to be looked at
+  kDirectory,
+  kUnreadable,   // there, but not to be read
+  kCannotOpen,
+  kLineTooLong,  // a line over the policy's line_max where lines do not split
+  kTooLarge,     // past kMaxOptionFileText
+  kReadError,    // the text read before the error
+  kAborted,      // the text read before the abort flag stopped the reading
+};
+inline constexpr size_t kJoinedFileOutcomes = 9;
+
+// How a tool of the joined form reads its command line.
+struct JoinedTextPolicy {
+  // The default option file lies in $variable, else in the tool's folder;
+  // with fall_back one missing from $variable's folder is looked for in
+  // the tool's folder too. A directory of that name is passed over
+  // (directory_is_missing) or read, to give the tool's message; so is a
+  // name in a folder that may not be searched (unsearchable_is_missing).
+  const char* variable;
+  bool fall_back;
+  bool directory_is_missing;
+  bool unsearchable_is_missing;
+  // A line of an option file holds at most line_max bytes; a longer one
+  // goes on as further lines (long_lines_split) or is kLineTooLong.
+  size_t line_max;
+  bool long_lines_split;
+  char comment;              // a comment runs from it, outside quotes, to the line's end
+  bool close_open_quote;     // a quote left open in a line closes at its end
+  // The tool's message for each outcome (0: none), by JoinedFile.
+  uint16_t message[kJoinedFileOutcomes];
+};
+
+// The default option file named name in $policy.variable or folder;
+// nullopt when there is none to read.
+std::optional<std::string> joined_default_file(const JoinedTextPolicy& policy, const char* name,
+                                               const std::string& folder);
+
+// Whether the text of an outcome is the file's, as far as it was read.
+constexpr bool joined_text_taken(JoinedFile read) { return read == JoinedFile::kRead || read >= JoinedFile::kReadError; }
+
+// The lines of the option file at path, each without its comment, joined
+// with blanks into text (which begins empty).
+JoinedFile read_joined_option_file(const std::string& path, const JoinedTextPolicy& policy, std::string& text);
+
+// The arguments joined with single blanks, each quoted as
+// quoting_after(the argument before it) says (the first: kWhole).
+template <class QuotingAfter>
+std::string join_arguments(const std::vector<std::string>& args, QuotingAfter&& quoting_after) {
+  std::string joined;
+  cap::Quoting quoting = cap::Quoting::kWhole;
+  for (const std::string& arg : args) {
+    if (&arg != &args.front()) joined += ' ';
+    joined += quoted_argument(arg, quoting);
+    quoting = quoting_after(arg);
+  }
+  return joined;
+}
+
+// The same, every argument quoted whole.
+inline std::string join_arguments(const std::vector<std::string>& args) {
+  return join_arguments(args, [](const std::string&) { return cap::Quoting::kWhole; });
+}
 
 }  // namespace frame

@@ -1,8 +1,6 @@
 #include "toolchain/convert/hex_tool_command.h"
 
 #include "common/frame/command_line.h"
-#include "common/frame/command_line.h"
-#include "common/frame/option_file.h"
 #include "platform/paths.h"
 #include "toolchain/convert/option_number.h"
 #include "toolchain/convert/option_tables.h"
@@ -186,15 +184,19 @@ bool process_text(HexToolRun& run, std::string_view text) {
   return true;
 }
 
-// $OPT when it holds the file, else <root>/lib/; a directory of that name
-// is passed over like a missing file.
-std::optional<std::string> default_option_file(const HexToolRun& run) {
-  const std::string path = frame::default_option_file(run.program.constants->option_file, "OPT", run.root + "lib/", true);
-  switch (plat::input_state(path)) {
-    case plat::InputState::kMissing:
-    case plat::InputState::kDirectory: return std::nullopt;
-    default: return path;
-  }
+constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
+// The joined form, read where -f stands: $OPT when it holds the default
+// option file, else <root>/lib/ (a directory of that name passed over like
+// a missing file); lines of at most 1024 characters, "#" comments.
+constexpr frame::JoinedTextPolicy kOptionText = {
+    "OPT", true, true, false, kHexOptionLineMax, false, '#', false,
+    {0, id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen),
+     id(Msg::kTooLong), id(Msg::kReadError), id(Msg::kReadError), id(Msg::kReadError)}};
+static_assert(frame::kJoinedFileOutcomes == 9);
+
+bool say(HexToolRun& run, frame::JoinedFile read, const std::string& path) {
+  const Msg said = static_cast<Msg>(kOptionText.message[static_cast<size_t>(read)]);
+  return read == frame::JoinedFile::kLineTooLong ? hex_tool_message(run, said) : hex_tool_message(run, said, path);
 }
 
 }  // namespace
@@ -216,36 +218,20 @@ bool hex_tool_next_token(std::string_view text, size_t& at, HexTokenMode mode, s
   return true;
 }
 
-std::string hex_tool_join_arguments(const std::vector<std::string>& args) {
-  std::string text;
-  for (const std::string& a : args) {
-    if (!text.empty()) text += ' ';
-    text += frame::quoted_argument(a);
-  }
-  return text;
-}
-
 bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
-  bool too_long = false;
-  const frame::OptionFileRead read =
-      frame::read_option_file(path, kHexOptionLineMax + 1, [&](std::string_view line, bool) {
-        if (line.size() > kHexOptionLineMax) return !(too_long = true);
-        if (!text.empty()) text += ' ';
-        text += frame::line_before_comment(line);
-        return true;
-      });
-  if (read == frame::OptionFileRead::kCannotOpen) return hex_tool_message(run, Msg::kCannotOpen, path);
-  if (too_long) return hex_tool_message(run, Msg::kTooLong);
+  const frame::JoinedFile read = frame::read_joined_option_file(path, kOptionText, text);
+  // A file not read and a line too long are said before Ctrl-C is looked at.
+  if (read != frame::JoinedFile::kRead && read < frame::JoinedFile::kTooLarge) return say(run, read, path);
   if (!hex_tool_go_on(run)) return false;
-  if (read != frame::OptionFileRead::kWhole) return hex_tool_message(run, Msg::kReadError, path);
-  return true;
+  return read == frame::JoinedFile::kRead || say(run, read, path);
 }
 
 bool hex_tool_read_command_line(HexToolRun& run, const std::vector<std::string>& args) {
-  const std::string text = hex_tool_join_arguments(args);
+  const std::string text = frame::join_arguments(args);
   run.settings.no_default_file = names_no_default_file(run, text);
   if (!run.settings.no_default_file) {
-    if (auto path = default_option_file(run); path && !read_option_file(run, *path)) return false;
+    const auto path = frame::joined_default_file(kOptionText, run.program.constants->option_file, run.root + "lib/");
+    if (path && !read_option_file(run, *path)) return false;
   }
   return process_text(run, text);
 }

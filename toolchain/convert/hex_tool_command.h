@@ -21,10 +21,6 @@ enum class HexTokenMode : uint8_t { kWord, kListValue };
 // (both removed) and may hold blanks. False when only blanks are left.
 bool hex_tool_next_token(std::string_view text, size_t& at, HexTokenMode mode, std::string& token);
 
-// The arguments as one text, separated by single blanks, an argument
-// holding a blank, or an empty one, in double quotes.
-std::string hex_tool_join_arguments(const std::vector<std::string>& args);
-
 // The text an option file gives: its lines without comments ("#" outside
 // double quotes) joined with blanks. False after message 101 (a line over
 // 1024 characters), 113 or 115.

@@ -59,6 +59,14 @@ TEST(OptionFile, NineLevelsAreReadAndTheTenthRefused) {
     expected += " | f:" + dir.file(numbered("n", i) + ".opt") + "@" + std::to_string(i - 1) + " | src:" +
                 numbered("s", i);
   EXPECT_EQ(run({"-f", dir.file("n1")}, config(log), log), expected);
+
+  // A tool that allows two levels reads the command line's file and the
+  // one it names.
+  log.events.clear();
+  cap::Config two = config(log);
+  two.max_level = 2;
+  EXPECT_EQ(run({"-f", dir.file("n1")}, two, log), "E7:-f " + dir.file("n3") + " | f:" + dir.file("n1.opt") +
+                                                        "@0 | src:s1 | f:" + dir.file("n2.opt") + "@1 | src:s2");
 }
 
 TEST(OptionFile, FilesNamingThemselvesManyTimesEndQuickly) {

@@ -73,10 +73,6 @@ TEST(HexToolTokens, BlanksTabsAndQuotes) {
   EXPECT_EQ(at, 1u);
 }
 
-TEST(HexToolTokens, ArgumentsWithBlanksAreQuotedWhenJoined) {
-  EXPECT_EQ(convert::hex_tool_join_arguments({"-o", "a b.aix", "in.hex"}), "-o \"a b.aix\" in.hex");
-  EXPECT_EQ(convert::hex_tool_join_arguments({}), "");
-}
 
 std::vector<std::pair<uint32_t, size_t>> cuts(uint32_t first, uint32_t last, uint32_t length) {
   std::vector<std::pair<uint32_t, size_t>> out;

@@ -1,12 +1,8 @@
 #include "toolchain/link/driver/options.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "common/frame/command_line.h"
-#include "common/frame/option_file.h"
 #include "platform/paths.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/name_lists.h"
@@ -19,9 +15,6 @@ namespace {
 constexpr const char* kDefaultFileName = "qlnk513.opt";
 constexpr const char* kLibFolder = "lib/513/";
 constexpr const char* kObjectSuffix = ".obj";
-// An option file is read in pieces of this many characters; a longer line
-// is taken as several.
-constexpr size_t kOptionFilePiece = 1022;
 
 void write_option_record(LinkRun& run, const std::string& text) {
   std::FILE* f = run.temps.option_record_stream;
@@ -96,75 +89,43 @@ void analyse_text(LinkRun& run, std::string_view text) {
   }
 }
 
+// The joined form, read where -f stands: lines of 1022 characters (a
+// longer one goes on as further lines, as a reader of a fixed buffer takes
+// it), "#" comments, a quote left open closed at the line's end; a default
+// option file that is a directory is read, to give 113; one that cannot
+// be looked at is none.
+constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
+constexpr frame::JoinedTextPolicy kOptionText = {
+    "OPT513", false, false, true, 1022, true, '#', true,
+    {0, id(Msg::kFileMissing), id(Msg::kFileMissing), id(Msg::kReadFailed), id(Msg::kReadFailed), 0,
+     id(Msg::kReadFailed), id(Msg::kReadFailed), 0}};
+static_assert(frame::kJoinedFileOutcomes == 9);
+
 std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
-  std::string joined;
-  cap::Quoting kind = cap::Quoting::kWhole;
   bool takes_this = false;  // the argument belongs to the option before it
-  for (const std::string& arg : args) {
+  std::string joined = frame::join_arguments(args, [&](const std::string& arg) {
     if (arg == frame::kNoDefaultFileOption && !takes_this) run.settings.no_default_file = true;
-    joined += frame::quoted_argument(arg, kind);
-    joined += ' ';
     const cap::Row* row = !arg.empty() && arg[0] == '-' ? find_option(std::string_view(arg).substr(1)) : nullptr;
-    kind = row ? row->quoting : cap::Quoting::kWhole;
     takes_this = row && row->kind != cap::Kind::Switch;
-  }
+    return row ? row->quoting : cap::Quoting::kWhole;
+  });
+  // Each argument ends at a blank, the last one too.
+  if (!args.empty()) joined += ' ';
   return joined;
 }
 
 std::optional<std::string> default_option_file(const LinkRun& run) {
   const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
-  const std::string path =
-      frame::default_option_file(kDefaultFileName, "OPT513", under.empty() ? std::string() : plat::join(under, kLibFolder));
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
-  return path;
-}
-
-std::string option_file_line(std::string_view line) {
-  std::string out;
-  bool quote = false;
-  for (char c : line) {
-    // A NUL byte ends a line's text, as in a file read by lines of text.
-    if (c == '\0' || (c == '#' && !quote)) break;
-    if (c == '"') quote = !quote;
-    out += c;
-  }
-  if (quote) out += '"';
-  return out;
+  return frame::joined_default_file(kOptionText, kDefaultFileName,
+                                    under.empty() ? std::string() : plat::join(under, kLibFolder));
 }
 
 void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source) {
-  struct stat st;
-  if (::stat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
-    message(run, Msg::kFileMissing, path);
-    return;
-  }
-  if (::access(path.c_str(), R_OK) != 0) {
-    message(run, Msg::kReadFailed, path);
-    return;
-  }
   std::string joined;
-  // A line longer than a piece goes on as further lines, as a reader of a
-  // fixed buffer takes it. What is read counts, not what is kept: the text
-  // after a NUL byte of a line is dropped.
-  const frame::OptionFileRead read = frame::read_option_file(path, kOptionFilePiece, [&](std::string_view piece, bool) {
-    joined += option_file_line(piece);
-    joined += ' ';
-    return true;
-  });
-  switch (read) {
-    case frame::OptionFileRead::kCannotOpen:
-    case frame::OptionFileRead::kTooLarge:
-      message(run, Msg::kReadFailed, path);
-      return;
-    case frame::OptionFileRead::kReadError:
-      message(run, Msg::kReadFailed, path);
-      break;
-    case frame::OptionFileRead::kWhole:
-    case frame::OptionFileRead::kStopped:
-    case frame::OptionFileRead::kAborted:
-      break;
-  }
+  const frame::JoinedFile read = frame::read_joined_option_file(path, kOptionText, joined);
+  if (const uint16_t said = kOptionText.message[static_cast<size_t>(read)]) message(run, static_cast<Msg>(said), path);
+  if (!frame::joined_text_taken(read)) return;
+  joined += ' ';
   const OptionSource outer = run.option_source;
   run.option_source = source;
   analyse_text(run, joined);

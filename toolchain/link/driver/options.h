@@ -51,9 +51,6 @@ std::optional<std::string> default_option_file(const LinkRun& run);
 // analyses its lines joined: comments after a "#" outside double quotes
 // go, a quote left open closes at the line's end.
 void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source);
-// One line of an option file as it joins the others: up to a "#" outside
-// double quotes or a NUL byte, a quote left open closed.
-std::string option_file_line(std::string_view line);
 
 // An input file name: ".obj" added, a wildcard expanded, each name
 // appended once (130 for a second time).

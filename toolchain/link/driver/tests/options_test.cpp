@@ -41,14 +41,6 @@ TEST_F(Linker, OverlongArgumentAndInputNameAreRefusedNotCut) {
   EXPECT_EQ(input_names(), std::vector<std::string>{std::string(251, 'c') + ".obj"});
 }
 
-TEST(OptionFileLine, CommentsAndQuotes) {
-  EXPECT_EQ(lnk::option_file_line("-o a.abs # the output"), "-o a.abs ");
-  EXPECT_EQ(lnk::option_file_line("-o \"a#b.abs\" #c"), "-o \"a#b.abs\" ");
-  EXPECT_EQ(lnk::option_file_line("-o \"a b"), "-o \"a b\"");
-  EXPECT_EQ(lnk::option_file_line("# all"), "");
-  EXPECT_EQ(lnk::option_file_line(std::string("a.obj\0b.obj", 11)), "a.obj");
-}
-
 // One analysis and what it leaves.
 struct AnalysisCase {
   const char* name;
