@@ -1,7 +1,7 @@
 // The state of one run of the linker. LinkContext is what every phase
 // reads: what the options set, the names of its files, its message
 // bookkeeping and the chip it links for. LinkRun adds what the phases
-// produce for those after them: the input phase's record decoder and the
+// produce for those after them: the input phase's state (its decoder) and the
 // link model that input, layout, resolution, output and the lists build
 // and read in turn.
 #pragma once
@@ -24,6 +24,7 @@
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
+#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/input/names.h"
 #include "toolchain/link/layout/link_model.h"
 #include "toolchain/link/output/fill_patterns.h"
@@ -293,6 +294,7 @@ struct TemporaryFiles {
   std::string load_module;
   std::string renamed_load_module;  // its name before it became the output, for the dump
   std::FILE* option_record_stream = nullptr;
+  std::FILE* load_module_stream = nullptr;  // while the writer has it open
   bool load_module_written = false;  // the writer has put a module there
 };
 
@@ -376,10 +378,7 @@ struct LinkContext : cap::Context {
 
 // The context and what the phases hand on.
 struct LinkRun : LinkContext {
-  // The object-file library's decoder of the inputs' record bodies; the
-  // names it decodes stay in its pool for the run, so the link model
-  // takes them as they are.
-  omf::OmfReader decoder;
+  InputState input;
   LinkModel model;
 };
 
