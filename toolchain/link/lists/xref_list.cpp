@@ -171,7 +171,7 @@ std::string number_digits(const Symbol& s) {
 
 int write_xref_list(LinkRun& run) {
   return run_list(run, Phase::kCrossReference, "FXRF start", run.cross_reference_name, [&](ListPage& page) {
-    const std::vector<const Module*> modules = linked_modules(run);
+    const std::vector<const Module*> modules = linked_modules(run, run.model);
     XrefData data(run);
     if (!data.collect(modules)) return 3;
     write_module_lines(page, kTitle, modules);
