@@ -29,9 +29,7 @@ void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> 
   out.push_back(kind);
   put16(out, static_cast<uint16_t>(length));
   out.insert(out.end(), body.begin(), body.end());
-  uint8_t sum = 0;
-  for (size_t i = at; i < out.size(); ++i) sum = static_cast<uint8_t>(sum + out[i]);
-  out.push_back(static_cast<uint8_t>(~sum));
+  out.push_back(omf::check_byte(out.data() + at, out.size() - at));
 }
 
 void CutRecord::add(std::span<const uint8_t> entry) {
