@@ -19,13 +19,15 @@ std::string text_of(std::span<const uint8_t> b) { return std::string(b.begin(), 
 template <class TakeEntries>
 LibraryError read_index(std::span<const uint8_t> bytes, size_t offset, uint8_t kind, const char* name,
                         size_t& end, TakeEntries take_entries) {
+  omf::Framer framer = framer_of(bytes);
+  if (!framer.seek(offset)) return fault(offset, std::string("bad part of the ") + name);
   for (;;) {
-    Part part;
-    if (read_part(bytes, offset, part) != PartFault::kNone) return fault(offset, std::string("bad part of the ") + name);
-    if ((part.kind & kKindMask) != kind) return fault(offset, std::string("not a part of the ") + name);
-    if (!take_entries(part.body)) return fault(offset, std::string("bad entry in the ") + name);
+    omf::FramedPart part;
+    if (framer.next_part(part) != omf::FrameFault::kNone) return fault(offset, std::string("bad part of the ") + name);
+    if (part.kind() != kind) return fault(offset, std::string("not a part of the ") + name);
+    if (!take_entries(part.body())) return fault(offset, std::string("bad entry in the ") + name);
     offset += part.length;
-    if (part.kind & kLastPartBit) break;
+    if (part.last()) break;
   }
   end = offset;
   return {};
@@ -86,19 +88,22 @@ bool next_symbol_entry(std::span<const uint8_t> body, size_t& at, SymbolIndexEnt
 }
 
 LibraryError check_module(std::span<const uint8_t> bytes, size_t offset, size_t& records_end) {
+  omf::Framer framer = framer_of(bytes);
+  if (!framer.seek(offset)) return fault(offset, "module cut short");
   bool first = true;
   for (;;) {
-    Part part;
-    switch (read_part(bytes, offset, part)) {
-      case PartFault::kNone: break;
-      case PartFault::kCut: return fault(offset, "module cut short");
-      case PartFault::kBadKind: return fault(offset, "record of an unknown kind");
-      case PartFault::kBadLength: return fault(offset, "record length out of range");
-      case PartFault::kBadSum: return fault(offset, "check byte wrong");
+    omf::FramedPart part;
+    switch (framer.next_part(part)) {
+      case omf::FrameFault::kNone: break;
+      case omf::FrameFault::kUnknownKind: return fault(offset, "record of an unknown kind");
+      case omf::FrameFault::kLengthTooSmall:
+      case omf::FrameFault::kLengthTooLarge: return fault(offset, "record length out of range");
+      case omf::FrameFault::kCheckByte: return fault(offset, "check byte wrong");
+      default: return fault(offset, "module cut short");
     }
-    if (first && part.kind != omf::kStart1) return fault(offset, "module does not begin with its format record");
+    if (first && part.kind_byte != omf::kStart1) return fault(offset, "module does not begin with its format record");
     first = false;
-    if ((part.kind & kKindMask) == omf::kEnd) {
+    if (part.kind() == omf::kEnd) {
       if (part.length != kPartFraming) return fault(offset, "end record with a body");
       records_end = offset;
       return {};
@@ -118,9 +123,11 @@ LibraryError check_member(std::span<const uint8_t> bytes, size_t offset, size_t 
 
 LibraryError read_library(std::span<const uint8_t> bytes, bool check_tag, Library& out) {
   out = {};
-  Part head;
-  if (read_part(bytes, 0, head) != PartFault::kNone || head.kind != kHeaderKindByte) return fault(0, "no library header");
-  const auto body = head.body;
+  omf::Framer framer = framer_of(bytes);
+  omf::FramedPart head;
+  if (framer.next_part(head) != omf::FrameFault::kNone || head.kind_byte != kHeaderKindByte)
+    return fault(0, "no library header");
+  const auto body = head.body();
   if (body.size() < kHeaderBody + 1 || body[0] != kHeaderFormat) return fault(0, "bad library header");
   LibraryHeader& h = out.header;
   HeaderFields fields;

@@ -1,45 +1,26 @@
 #include "common/lib513/record.h"
 
-#include <algorithm>
-#include <array>
-
-#include "common/omf/framer.h"
-
 namespace lib513 {
 
 namespace {
 
 // Every part read asks: a table of the 128 kinds rather than a search.
-constexpr std::array<bool, 128> make_valid_kinds() {
-  std::array<bool, 128> valid{};
+constexpr omf::KindSet make_valid_kinds() {
+  omf::KindSet valid{};
   for (uint8_t kind : kValidKinds) valid[kind] = true;
   return valid;
 }
-constexpr std::array<bool, 128> kValid = make_valid_kinds();
+constexpr omf::KindSet kValid = make_valid_kinds();
 
 }  // namespace
 
 bool kind_valid(uint8_t kind_byte) { return kValid[kind_byte & kKindMask]; }
 
-PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part) {
-  if (offset >= bytes.size() || bytes.size() - offset < 3) return PartFault::kCut;
-  if (!kind_valid(bytes[offset])) return PartFault::kBadKind;
+omf::Framer framer_of(std::span<const uint8_t> bytes) {
   omf::Framer framer(bytes);
   framer.set_max_part(kMaxPart);
-  framer.seek(offset);
-  omf::FramedPart p;
-  switch (framer.next_part(p)) {
-    case omf::FrameFault::kNone: break;
-    case omf::FrameFault::kLengthTooSmall:
-    case omf::FrameFault::kLengthTooLarge: return PartFault::kBadLength;
-    case omf::FrameFault::kCheckByte: return PartFault::kBadSum;
-    default: return PartFault::kCut;
-  }
-  part.kind = p.kind_byte;
-  part.offset = offset;
-  part.length = p.length;
-  part.body = p.body();
-  return PartFault::kNone;
+  framer.set_known_kinds(&kValid);
+  return framer;
 }
 
 void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> body) {
@@ -48,9 +29,7 @@ void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> 
   out.push_back(kind);
   put16(out, static_cast<uint16_t>(length));
   out.insert(out.end(), body.begin(), body.end());
-  uint8_t sum = 0;
-  for (size_t i = at; i < out.size(); ++i) sum = static_cast<uint8_t>(sum + out[i]);
-  out.push_back(static_cast<uint8_t>(~sum));
+  out.push_back(omf::check_byte(out.data() + at, out.size() - at));
 }
 
 void CutRecord::add(std::span<const uint8_t> entry) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/omf/framer.h"
 #include "common/omf/omf.h"
 
 namespace lib513 {
@@ -40,19 +41,13 @@ static_assert(ascending(kValidKinds), "each kind once, in order");
 
 bool kind_valid(uint8_t kind_byte);
 
-// One part as it lies in a file.
-struct Part {
-  uint8_t kind = 0;       // as written, bit 7 included
-  size_t offset = 0;      // of the kind byte
-  size_t length = 0;      // the whole part
-  std::span<const uint8_t> body;
-};
-
-// Why a part could not be taken.
-enum class PartFault : uint8_t { kNone, kCut, kBadKind, kBadLength, kBadSum };
-
-// The part at offset of bytes, checked for kind, length and sum.
-PartFault read_part(std::span<const uint8_t> bytes, size_t offset, Part& part);
+// The framer over a library or a module in it as this format frames
+// them: parts of at most kMaxPart bytes, each of a kind in kValidKinds.
+// Its faults map to this format's verdicts: kEnd, kTruncatedLength and
+// kTruncatedBody a part cut short, kUnknownKind a kind no library holds,
+// kLengthTooSmall and kLengthTooLarge a length out of range, kCheckByte a
+// wrong sum.
+omf::Framer framer_of(std::span<const uint8_t> bytes);
 
 // Appends one part of the kind with the body (at most kMaxPart - 4 bytes).
 void put_part(std::vector<uint8_t>& out, uint8_t kind, std::span<const uint8_t> body);

@@ -78,6 +78,7 @@ FrameFault Framer::next_part_into(std::span<uint8_t> room, FramedPart& part) {
     part.kind_byte = p[0];
     part.length_width = static_cast<uint8_t>(width);
     if (left < static_cast<size_t>(1 + width)) return FrameFault::kTruncatedLength;
+    if (known_kinds_ && !(*known_kinds_)[p[0] & 0x7F]) return FrameFault::kUnknownKind;
     for (int i = 1; i <= width; ++i) total = total << 8 | p[i];
     part.length = total;
     if (total < static_cast<uint32_t>(2 + width)) return FrameFault::kLengthTooSmall;
@@ -104,6 +105,7 @@ FrameFault Framer::next_part_into(std::span<uint8_t> room, FramedPart& part) {
     }
     const size_t head_size = 1 + static_cast<size_t>(width);
     if (got < head_size) return std::ferror(file_) ? FrameFault::kReadError : FrameFault::kTruncatedLength;
+    if (known_kinds_ && !(*known_kinds_)[head[0] & 0x7F]) return FrameFault::kUnknownKind;
     for (size_t i = 1; i < head_size; ++i) total = total << 8 | head[i];
     part.length = total;
     if (total < static_cast<uint32_t>(2 + width)) return FrameFault::kLengthTooSmall;

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -24,11 +25,15 @@ enum class FrameFault : uint8_t {
   kLengthTooLarge,   // a length above the reader's limit
   kTruncatedBody,    // the data ends inside the body or before the check byte
   kCheckByte,        // the part was read whole (and passed), its check byte is wrong
+  kUnknownKind,      // a kind byte outside the reader's known kinds (set_known_kinds)
   kKindChanged,      // a continued part of another kind
   kEndInRecord,      // the data ends where a continued record's next part should begin
   kReadError,
   kNoMemory,
 };
+
+// Kinds (their low seven bits) a reader takes, indexed by kind.
+using KindSet = std::array<bool, 128>;
 
 // One part, its bytes in the framer's keeping until the next read.
 struct FramedPart {
@@ -77,6 +82,10 @@ class Framer {
 
   // The largest part taken (its length field); 0 takes any.
   void set_max_part(uint32_t max) { max_part_ = max; }
+  // Only parts of these kinds taken (the set kept as a view, so it must
+  // outlive the framer's use); null takes any. The kind is judged once
+  // its length field has come, before the length.
+  void set_known_kinds(const KindSet* kinds) { known_kinds_ = kinds; }
   // Format 2: length fields of four bytes, but for the start records and
   // the library header.
   void set_wide_lengths(bool wide) { wide_lengths_ = wide; }
@@ -113,6 +122,7 @@ class Framer {
   std::FILE* file_ = nullptr;
   uint64_t position_ = 0;
   uint32_t max_part_ = 0;
+  const KindSet* known_kinds_ = nullptr;
   bool wide_lengths_ = false;
   std::vector<uint8_t> buffer_;
 };

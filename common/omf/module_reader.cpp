@@ -46,6 +46,8 @@ OmfStatus frame_fault(OmfReader& r, omf::FrameFault f, const omf::FramedPart& pa
       return fault(r, OmfFrameFault::kCheckByte, OmfStatus::kCheckByte);
     case omf::FrameFault::kKindChanged: return fault(r, OmfFrameFault::kKindChanged, OmfStatus::kFormatError);
     case omf::FrameFault::kEndInRecord: return fault(r, OmfFrameFault::kEndInRecord, OmfStatus::kFormatError);
+    // This reader takes every kind; a kind it cannot use is its decoder's to say.
+    case omf::FrameFault::kUnknownKind: return OmfStatus::kFormatError;
   }
   return OmfStatus::kFormatError;
 }

@@ -41,6 +41,7 @@ bool RecordReader::fault(FrameFault f, const FramedPart& part, uint8_t record_ki
                           " bytes left");
     case FrameFault::kCheckByte:
       return fail(at, "bad check byte " + hex(part.found, 2) + ", expected " + hex(part.expected, 2));
+    case FrameFault::kUnknownKind: return fail(at, "unknown kind " + hex(part.kind_byte, 2));
     case FrameFault::kKindChanged:
       return fail(at, "kind " + hex(part.kind(), 2) + " inside a record of kind " + hex(record_kind, 2));
     case FrameFault::kEndInRecord:

@@ -29,7 +29,7 @@ struct Walk {
   omf::Framer framer;
   omf::FramedRecord framed;
 
-  explicit Walk(std::span<const uint8_t> b) : bytes(b), framer(b) { framer.set_max_part(lib513::kMaxPart); }
+  explicit Walk(std::span<const uint8_t> b) : bytes(b), framer(lib513::framer_of(b)) {}
 };
 
 // The next record whole; false on a framing fault, a kind no module
@@ -37,7 +37,6 @@ struct Walk {
 bool next_record(Walk& w, Record& r) {
   r.body.clear();
   r.offset = w.at;
-  if (w.at < w.bytes.size() && !lib513::kind_valid(w.bytes[w.at])) return false;
   if (w.framer.next_record(w.framed) != omf::FrameFault::kNone) return false;
   r.kind = w.framed.kind == 0 && w.framed.parts == 1 ? 0x80 : w.framed.kind;
   r.body.assign(w.framed.body.begin(), w.framed.body.end());

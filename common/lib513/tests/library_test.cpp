@@ -57,6 +57,51 @@ TEST(Library, HeaderAndEndBytes) {
   EXPECT_EQ(module_records(bytes, lib.modules[0]).size(), module_of().size());
 }
 
+// A module's records as the framer judges them: each fault its own
+// verdict, at the part where it lies; a kind no library holds is judged
+// before the length that follows it, and a remnant too short for a
+// length field is a module cut short, whatever its first byte.
+TEST(Library, CheckModuleVerdicts) {
+  const std::vector<uint8_t> good = module_of();
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> tail;  // after the good records
+    size_t fault_at;
+  };
+  std::vector<uint8_t> bad_sum = {0xFF, 0x00, 0x04, 0xFB};
+  const Case cases[] = {
+      {"", {0xFF, 0x00, 0x04, 0xFC}, 0},
+      {"module cut short", {}, good.size()},
+      {"module cut short", {0x13, 0x00}, good.size()},
+      {"module cut short", {0xA2, 0x00, 0x09, 0x55}, good.size()},
+      {"record of an unknown kind", {0x13, 0x00, 0x01, 0x00}, good.size()},
+      {"record length out of range", {0xA2, 0x00, 0x03, 0x00}, good.size()},
+      {"record length out of range", {0xA2, 0x07, 0xD1, 0x00}, good.size()},
+      {"check byte wrong", bad_sum, good.size()},
+      {"end record with a body", {0xFF, 0x00, 0x05, 0x00, 0xFB}, good.size()},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes(5, 0xEE);  // the module at an offset, as in a library
+    bytes.insert(bytes.end(), good.begin(), good.end());
+    bytes.insert(bytes.end(), c.tail.begin(), c.tail.end());
+    size_t end = 0;
+    const LibraryError e = check_module(bytes, 5, end);
+    SCOPED_TRACE(c.what);
+    if (*c.what == 0) {
+      EXPECT_EQ(e.fault, LibraryFault::kNone);
+      EXPECT_EQ(end, 5 + good.size());
+      continue;
+    }
+    EXPECT_EQ(e.fault, LibraryFault::kFormat);
+    EXPECT_EQ(e.what, c.what);
+    EXPECT_EQ(e.offset, 5 + c.fault_at);
+  }
+  std::vector<uint8_t> no_format;
+  put_part(no_format, 0xA2, std::vector<uint8_t>(2, 0x55));
+  size_t end = 0;
+  EXPECT_EQ(check_module(no_format, 0, end).what, "module does not begin with its format record");
+}
+
 TEST(Library, OneModuleWithoutSymbolsStartsAt96) {
   const auto bytes = library_of({{"A", module_of()}}, {});
   Library lib;
@@ -100,13 +145,14 @@ TEST(Library, LongIndexesAreCutIntoParts) {
   EXPECT_EQ(lib.modules.size(), 120u);
   EXPECT_EQ(lib.symbols.size(), 120u);
   EXPECT_EQ(bytes[64], 0x62);  // a first part that another follows
-  size_t at = 64, parts = 0;
-  Part p;
-  while (read_part(bytes, at, p) == PartFault::kNone && (p.kind & 0x7F) == 0x62) {
+  size_t parts = 0;
+  omf::Framer framer = framer_of(bytes);
+  ASSERT_TRUE(framer.seek(64));
+  omf::FramedPart p;
+  while (framer.next_part(p) == omf::FrameFault::kNone && p.kind() == 0x62) {
     EXPECT_LE(p.length, kMaxPart);
     ++parts;
-    at += p.length;
-    if (p.kind & 0x80) break;
+    if (p.last()) break;
   }
   EXPECT_GE(parts, 2u);
 }
@@ -135,13 +181,14 @@ TEST(Library, TheLinkersViewFindsEachSymbolsMember) {
   // The records of a kind from an offset, their bodies joined entry-wise.
   auto bodies_of = [&](size_t at, uint8_t kind) {
     std::vector<std::span<const uint8_t>> out;
+    omf::Framer framer = framer_of(all);
+    EXPECT_TRUE(framer.seek(at));
     for (;;) {
-      Part p;
-      EXPECT_EQ(read_part(all, at, p), PartFault::kNone);
-      EXPECT_EQ(p.kind & 0x7F, kind);
-      out.push_back(p.body);
-      at += p.length;
-      if (p.kind & 0x80) return out;
+      omf::FramedPart p;
+      EXPECT_EQ(framer.next_part(p), omf::FrameFault::kNone);
+      EXPECT_EQ(p.kind(), kind);
+      out.push_back(p.body());
+      if (p.last()) return out;
     }
   };
   std::vector<std::pair<std::string, uint16_t>> dir;

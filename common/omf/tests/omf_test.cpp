@@ -304,3 +304,31 @@ TEST(Framer, FileAndMemoryAgree) {
     std::fclose(f);
   }
 }
+
+// A framer told the kinds it takes refuses any other at its kind byte,
+// from a file as from memory, before its length is judged; without the
+// set every kind passes.
+TEST(Framer, KnownKindsRefuseOthers) {
+  omf::KindSet kinds{};
+  kinds[omf::kFormat] = kinds[omf::kEnd] = true;
+  const Bytes fmt = framed(omf::kFormat, Bytes(omf::kFormatBody, omf::kFormatBody + 6));
+  const Bytes in = cat({fmt, {0x13, 0x00, 0x01}, framed(omf::kEnd, {})});
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  std::fwrite(in.data(), 1, in.size(), f);
+  std::rewind(f);
+  omf::Framer memory(in), file(f, 0), any(in);
+  memory.set_known_kinds(&kinds);
+  file.set_known_kinds(&kinds);
+  for (omf::Framer* fr : {&memory, &file}) {
+    omf::FramedPart p;
+    EXPECT_EQ(fr->next_part(p), omf::FrameFault::kNone);
+    EXPECT_EQ(fr->next_part(p), omf::FrameFault::kUnknownKind);
+    EXPECT_EQ(p.offset, fmt.size());
+    EXPECT_EQ(p.kind_byte, 0x13);
+  }
+  omf::FramedPart p;
+  EXPECT_EQ(any.next_part(p), omf::FrameFault::kNone);
+  EXPECT_EQ(any.next_part(p), omf::FrameFault::kLengthTooSmall);
+  std::fclose(f);
+}

@@ -113,11 +113,11 @@ TEST_F(Damage, CutAndChangedObjectsLeaveTheLibrary) {
 // reframed by the reader's test writer.
 Bytes renamed_object(const Bytes& object, const std::string& name) {
   Bytes out;
-  size_t at = 0;
-  lib513::Part p;
-  while (lib513::read_part(object, at, p) == lib513::PartFault::kNone) {
-    Bytes body(p.body.begin(), p.body.end());
-    if ((p.kind & 0x7F) == 0x04) {
+  omf::Framer framer = lib513::framer_of(object);
+  omf::FramedPart p;
+  while (framer.next_part(p) == omf::FrameFault::kNone) {
+    Bytes body(p.body().begin(), p.body().end());
+    if (p.kind() == 0x04) {
       // The body ends with the counted module name and the family text.
       const size_t family = body.size() - 1 - body[body.size() - 9];
       EXPECT_EQ(body[family], 8);
@@ -129,10 +129,9 @@ Bytes renamed_object(const Bytes& object, const std::string& name) {
       renamed.insert(renamed.end(), body.begin() + static_cast<long>(family), body.end());
       body = renamed;
     }
-    EXPECT_TRUE(omf::omf_frame_record(out, body, p.kind, 1));
-    at += p.length;
+    EXPECT_TRUE(omf::omf_frame_record(out, body, p.kind_byte, 1));
   }
-  EXPECT_EQ(at, object.size());
+  EXPECT_EQ(framer.position(), object.size());
   return out;
 }
 

@@ -27,7 +27,7 @@ bool always_shown(uint16_t number) {
 
 constexpr size_t kVersionByte = 15;
 
-const msg::Entry* find_entry(const LinkRun& run, uint16_t number) {
+const msg::Entry* find_entry(const LinkContext& run, uint16_t number) {
   if (number >= msg::kFirstBuiltin) return number == msg::kCannotOpenBuiltin ? msg::builtin_message(number) : nullptr;
   return run.diag.sink.messages().find(number);
 }
@@ -43,7 +43,7 @@ msg::Args args_of(const Slots& slots) {
 
 }  // namespace
 
-std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity) {
+std::string compose_line(const LinkContext& run, uint16_t number, const Slots& slots, std::optional<msg::Severity>* severity) {
   const msg::Entry* entry = find_entry(run, number);
   const msg::Severity shown = entry ? msg::severity_of_class(entry->cls) : msg::kFatal;
   *severity = shown;
@@ -57,7 +57,7 @@ std::string compose_line(const LinkRun& run, uint16_t number, const Slots& slots
   return msg::compose(entry, args_of(slots), shown, msg::kLinkerLayout, style);
 }
 
-std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& slots, bool queued) {
+std::optional<msg::Severity> issue(LinkContext& run, uint16_t number, const Slots& slots, bool queued) {
   Diagnostics& d = run.diag;
   if (number == static_cast<uint16_t>(Msg::kNoMemory)) d.out_of_memory = true;
   std::optional<msg::Severity> severity;
@@ -82,7 +82,7 @@ std::optional<msg::Severity> issue(LinkRun& run, uint16_t number, const Slots& s
   return severity;
 }
 
-msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
+msg::Severity message(LinkContext& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
                       uint32_t n) {
   Slots slots;
   if (run.diag.at_position) {
@@ -100,7 +100,7 @@ msg::Severity message(LinkRun& run, Msg number, std::optional<std::string_view> 
   return severity.value_or(msg::kInfo);
 }
 
-msg::Severity input_internal_error(LinkRun& run, std::optional<std::string_view> a, uint32_t n) {
+msg::Severity input_internal_error(LinkContext& run, std::optional<std::string_view> a, uint32_t n) {
   run.diag.internal_from_input = true;
   const msg::Severity severity = message(run, Msg::kInternal, a, std::nullopt, n);
   run.diag.internal_from_input = false;
@@ -118,7 +118,7 @@ std::string message_file_path(const std::string& test_dir, const std::string& to
   return msg::tool_message_path(plat::with_trailing_separator(tool_root), msg::kLinkerMessages, language);
 }
 
-void load_message_file(LinkRun& run) {
+void load_message_file(LinkContext& run) {
   Diagnostics& d = run.diag;
   const plat::TextCode language = msg::message_language();
   d.sjis = language == plat::kSjis;
@@ -148,12 +148,12 @@ void load_message_file(LinkRun& run) {
   }
 }
 
-void print_usage(const LinkRun& run) {
+void print_usage(const LinkContext& run) {
   const auto& usage = run.diag.usage;
   if (usage) std::fwrite(usage->data(), 1, usage->size(), stdout);
 }
 
-void print_queued(LinkRun& run) {
+void print_queued(LinkContext& run) {
   run.diag.sink.release_queue();
   plat::remove_temporary(run.temps.error_stack);
   run.diag.queue = false;

@@ -120,9 +120,9 @@ void abort_link(LinkRun& run) {
       std::fclose(input.stream);
       input.stream = nullptr;
     }
-  if (run.model.output) {
-    std::fclose(run.model.output);
-    run.model.output = nullptr;
+  if (run.temps.load_module_stream) {
+    std::fclose(run.temps.load_module_stream);
+    run.temps.load_module_stream = nullptr;
   }
   close_work_files(run);
   remove_work_files(run);

@@ -13,14 +13,14 @@ constexpr uint32_t kNoEntry = 704;
 
 }  // namespace
 
-std::vector<std::string> search_wildcard(LinkRun& run, std::string_view pattern) {
+std::vector<std::string> search_wildcard(LinkContext& run, std::string_view pattern) {
   log_phase(run, "Search start");
   std::vector<std::string> found = wildcard_matches(pattern);
   if (found.empty()) message(run, Msg::kNoMatch, pattern);
   return found;
 }
 
-int add_name(LinkRun& run, std::string_view name, NameList& list) {
+int add_name(LinkContext& run, std::string_view name, NameList& list) {
   try {
     if (!has_wildcard(name)) {
       list.push_back(run.pool.copy(name));
@@ -36,7 +36,7 @@ int add_name(LinkRun& run, std::string_view name, NameList& list) {
   }
 }
 
-std::string_view name_at(LinkRun& run, const NameList& list, size_t n) {
+std::string_view name_at(LinkContext& run, const NameList& list, size_t n) {
   if (auto name = list.at(n)) return *name;
   message(run, Msg::kInternal, std::nullopt, std::nullopt, kNoEntry);
   return {};

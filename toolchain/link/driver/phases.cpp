@@ -75,9 +75,9 @@ void write_optional_lists(LinkRun& run) {
   // The cross-reference, local symbol and section map lists, in this order.
   const Settings& s = run.settings;
   const msg::Sink& sink = run.diag.sink;
-  if (s.cross_reference.on && sink.maximum(sink_phase(Phase::kCrossReference)) < 3) write_xref_list(run);
-  if (s.local_symbols.on && sink.maximum(sink_phase(Phase::kLocalSymbols)) < 3) write_local_symbol_list(run);
-  if (s.section_map.on && sink.maximum(sink_phase(Phase::kSectionMap)) < 3) write_section_map_list(run);
+  if (s.cross_reference.on && sink.maximum(sink_phase(Phase::kCrossReference)) < 3) write_xref_list(run, run.model);
+  if (s.local_symbols.on && sink.maximum(sink_phase(Phase::kLocalSymbols)) < 3) write_local_symbol_list(run, run.model);
+  if (s.section_map.on && sink.maximum(sink_phase(Phase::kSectionMap)) < 3) write_section_map_list(run, run.model);
 }
 
 }  // namespace lnk

@@ -1,6 +1,9 @@
-// The state of one run of the linker: what the options set, the names of
-// its files, its message bookkeeping and the chip it links for. Every
-// phase reads and writes this one record.
+// The state of one run of the linker. LinkContext is what every phase
+// reads: what the options set, the names of its files, its message
+// bookkeeping and the chip it links for. LinkRun adds what the phases
+// produce for those after them: the input phase's state (its decoder) and the
+// link model that input, layout, resolution, output and the lists build
+// and read in turn.
 #pragma once
 
 #include <array>
@@ -21,6 +24,7 @@
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
+#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/input/names.h"
 #include "toolchain/link/layout/link_model.h"
 #include "toolchain/link/output/fill_patterns.h"
@@ -290,6 +294,7 @@ struct TemporaryFiles {
   std::string load_module;
   std::string renamed_load_module;  // its name before it became the output, for the dump
   std::FILE* option_record_stream = nullptr;
+  std::FILE* load_module_stream = nullptr;  // while the writer has it open
   bool load_module_written = false;  // the writer has put a module there
 };
 
@@ -317,22 +322,19 @@ struct Chip {
   ChipMemory memory;
 };
 
-struct LinkRun : cap::Context {
+// Options, diagnostics and files: what the services of every phase (its
+// messages, work files, run-time log, name lists) need and no more.
+struct LinkContext : cap::Context {
   uint32_t mode = 0;
   Phase phase = Phase::kLink;
   Diagnostics diag;
   Settings settings;
   OptionLists lists;
   StringPool pool;
-  // The object-file library's decoder of the inputs' record bodies; the
-  // names it decodes stay in its pool for the run, so the link model
-  // takes them as they are.
-  omf::OmfReader decoder;
   std::vector<InputFile> inputs;
   std::unordered_set<std::string_view> input_names;
   Chip chip;
   TemporaryFiles temps;
-  LinkModel model;
 
   // Flags from the arguments.
   bool no_arguments = false;  // none at all, or -help
@@ -372,6 +374,12 @@ struct LinkRun : cap::Context {
   }
   bool has(ModeBit bit) const { return (mode & bit) != 0; }
   void set(ModeBit bit, bool on = true) { mode = on ? mode | bit : mode & ~static_cast<uint32_t>(bit); }
+};
+
+// The context and what the phases hand on.
+struct LinkRun : LinkContext {
+  InputState input;
+  LinkModel model;
 };
 
 }  // namespace lnk

@@ -8,7 +8,7 @@
 
 namespace lnk {
 
-struct LinkRun;
+struct LinkContext;
 
 struct RunStop {
   bool aborted;  // Ctrl-C: the outputs go; else the finishing step
@@ -18,7 +18,7 @@ struct RunStop {
 [[noreturn]] inline void stop_run() { throw RunStop{false}; }
 
 // The end of the run when the abort flag is set.
-inline void check_abort(LinkRun&) {
+inline void check_abort(LinkContext&) {
   if (frame::aborted()) [[unlikely]]
     throw RunStop{true};
 }

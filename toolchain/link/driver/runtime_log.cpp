@@ -37,9 +37,9 @@ const char* time_of_day(const char* stamp) { return stamp + 11; }
 
 }  // namespace
 
-bool logging(const LinkRun& run) { return run.settings.test_mode && run.settings.runtime_log; }
+bool logging(const LinkContext& run) { return run.settings.test_mode && run.settings.runtime_log; }
 
-void log_header(LinkRun& run) {
+void log_header(LinkContext& run) {
   if (!logging(run)) return;
   const Now n = now();
   run.last_log_time = time_of_day(n.stamp);
@@ -50,7 +50,7 @@ void log_header(LinkRun& run) {
   std::fclose(f);
 }
 
-void log_phase(LinkRun& run, const char* phase) {
+void log_phase(LinkContext& run, const char* phase) {
   if (!logging(run)) return;
   const Now n = now();
   std::string head = " ";

@@ -8,13 +8,13 @@ namespace lnk {
 
 // Both -.test and -.time as the first two arguments: the log covers the
 // whole run.
-bool logging(const LinkRun& run);
+bool logging(const LinkContext& run);
 
 // The header: an empty line, the stamp with milliseconds and the column
 // heads.
-void log_header(LinkRun& run);
+void log_header(LinkContext& run);
 
 // A phase's line, also echoed on the console.
-void log_phase(LinkRun& run, const char* phase);
+void log_phase(LinkContext& run, const char* phase);
 
 }  // namespace lnk

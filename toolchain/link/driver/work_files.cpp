@@ -17,7 +17,7 @@ void close_stream(std::FILE*& f) {
 }
 
 // The work file's name, or "" after message 60000.
-std::string make_or_report(LinkRun& run) {
+std::string make_or_report(LinkContext& run) {
   auto name = plat::make_temporary(run.temps.directory);
   if (name) return *name;
   Slots slots;
@@ -28,7 +28,7 @@ std::string make_or_report(LinkRun& run) {
 
 }  // namespace
 
-void make_work_files(LinkRun& run) {
+void make_work_files(LinkContext& run) {
   TemporaryFiles& t = run.temps;
   t.directory = plat::temp_dir();
   t.message_copy = make_or_report(run);
@@ -39,14 +39,14 @@ void make_work_files(LinkRun& run) {
   run.diag.sink.set_queue(t.error_stack);
 }
 
-void close_work_files(LinkRun& run) {
+void close_work_files(LinkContext& run) {
   TemporaryFiles& t = run.temps;
   run.diag.sink.close_copy();
   close_stream(t.option_record_stream);
   run.diag.sink.close_queue();
 }
 
-void remove_work_files(LinkRun& run) {
+void remove_work_files(LinkContext& run) {
   TemporaryFiles& t = run.temps;
   for (const std::string* name : {&t.message_copy, &t.error_stack, &t.option_record, &t.load_module})
     plat::remove_temporary(*name);

@@ -12,12 +12,12 @@ namespace lnk {
 
 // Step 4 of the start: the three work files of the messages and options;
 // 60000 for one that cannot be made.
-void make_work_files(LinkRun& run);
+void make_work_files(LinkContext& run);
 
 // Closes the work files' streams.
-void close_work_files(LinkRun& run);
+void close_work_files(LinkContext& run);
 
 // Removes every work file that still exists.
-void remove_work_files(LinkRun& run);
+void remove_work_files(LinkContext& run);
 
 }  // namespace lnk

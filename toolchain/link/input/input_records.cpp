@@ -17,7 +17,7 @@ namespace {
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
-void fail_read(LinkRun& run, InputFile& file, std::FILE* f) {
+void fail_read(LinkContext& run, InputFile& file, std::FILE* f) {
   // A read that Ctrl-C cut short is no fault of the file.
   check_abort(run);
   const bool error = std::ferror(f) != 0;
@@ -27,12 +27,12 @@ void fail_read(LinkRun& run, InputFile& file, std::FILE* f) {
 
 }  // namespace
 
-void bad_record(LinkRun& run, InputFile& file) {
+void bad_record(LinkContext& run, InputFile& file) {
   file.unusable = true;
   message(run, Msg::kBadRecord, file.name);
 }
 
-int read_record(LinkRun& run, InputFile* file, RecordPart& part) {
+int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
   if (!file) return message(run, Msg::kInternal, "##rd1blk_olm##");
   if (!file->stream) {
     file->unusable = true;
@@ -61,7 +61,7 @@ int read_record(LinkRun& run, InputFile* file, RecordPart& part) {
   return 0;
 }
 
-int read_joined(LinkRun& run, InputFile& file, const RecordPart& first, JoinedRecord& record) {
+int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, JoinedRecord& record) {
   omf::FramedPart head;
   head.kind_byte = first.kind_byte();
   head.length = static_cast<uint32_t>(first.length);
@@ -86,7 +86,7 @@ int read_joined(LinkRun& run, InputFile& file, const RecordPart& first, JoinedRe
   return 0;
 }
 
-bool open_input(LinkRun& run, InputFile& file) {
+bool open_input(LinkContext& run, InputFile& file) {
   close_input(file);
   const std::string name(file.name);
   struct stat st;
@@ -114,7 +114,7 @@ void close_input(InputFile& file) {
   file.framer.release_buffer();
 }
 
-bool seek_input(LinkRun& run, InputFile& file, uint64_t position) {
+bool seek_input(LinkContext& run, InputFile& file, uint64_t position) {
   if (!file.stream && !open_input(run, file)) return false;
   if (!file.framer.seek(position)) {
     file.unusable = true;
@@ -124,7 +124,7 @@ bool seek_input(LinkRun& run, InputFile& file, uint64_t position) {
   return true;
 }
 
-std::string_view counted_name(LinkRun& run, omf::BodyCursor& in) {
+std::string_view counted_name(LinkContext& run, omf::BodyCursor& in) {
   const size_t n = in.get1();
   const auto text = in.bytes(n);
   if (text.empty()) return {};

@@ -43,25 +43,25 @@ struct JoinedRecord {
 // The next part of the file, checked; 0, or the severity of the message
 // given (138 for a cut or damaged part, 115 for a read error, 999 without
 // a stream). A failed read marks the file unusable.
-int read_record(LinkRun& run, InputFile* file, RecordPart& part);
+int read_record(LinkContext& run, InputFile* file, RecordPart& part);
 
 // The parts of the record that `first` begins, joined up to its last
 // part; parts of another kind on the way give 138.
-int read_joined(LinkRun& run, InputFile& file, const RecordPart& first, JoinedRecord& record);
+int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, JoinedRecord& record);
 
 // Opens the file for reading (113 when it does not exist or is a
 // folder, 115 when it cannot be opened); false after the message, the
 // file then unusable.
-bool open_input(LinkRun& run, InputFile& file);
+bool open_input(LinkContext& run, InputFile& file);
 void close_input(InputFile& file);
 // Positions the stream at a part found earlier; false (115) when it
 // cannot.
-bool seek_input(LinkRun& run, InputFile& file, uint64_t position);
+bool seek_input(LinkContext& run, InputFile& file, uint64_t position);
 
 // A counted name of a body, copied into the run's pool.
-std::string_view counted_name(LinkRun& run, omf::BodyCursor& in);
+std::string_view counted_name(LinkContext& run, omf::BodyCursor& in);
 
 // 138 naming the file, which becomes unusable.
-void bad_record(LinkRun& run, InputFile& file);
+void bad_record(LinkContext& run, InputFile& file);
 
 }  // namespace lnk

@@ -17,13 +17,13 @@ namespace {
 
 constexpr size_t kStreamBuffer = 1 << 16;
 
-bool refuse(LinkRun& run, LibraryFile& lib, Msg msg) {
+bool refuse(LinkContext& run, LibraryFile& lib, Msg msg) {
   lib.file.unusable = true;
   message(run, msg, lib.file.name);
   return false;
 }
 
-bool read_header(LinkRun& run, LibraryFile& lib) {
+bool read_header(LinkContext& run, LibraryFile& lib) {
   RecordPart part;
   if (read_record(run, &lib.file, part) != 0) return false;
   lib513::HeaderFields h;
@@ -35,7 +35,7 @@ bool read_header(LinkRun& run, LibraryFile& lib) {
 }
 
 // Entries never span two parts, as the librarian cuts them.
-bool read_directory(LinkRun& run, LibraryFile& lib) {
+bool read_directory(LinkContext& run, LibraryFile& lib) {
   if (!seek_input(run, lib.file, lib.directory_at)) return false;
   lib.directory.reserve(lib.entry_count);
   RecordPart part;
@@ -58,7 +58,7 @@ bool read_directory(LinkRun& run, LibraryFile& lib) {
 }
 
 // One more part of the member table; false after its message.
-bool read_table_part(LinkRun& run, LibraryFile& lib) {
+bool read_table_part(LinkContext& run, LibraryFile& lib) {
   // Past the table's last part lies what follows it, never a part of it.
   if (lib.table_ended) return refuse(run, lib, Msg::kBadRecord);
   if (!seek_input(run, lib.file, lib.table_next)) return false;
@@ -80,7 +80,7 @@ bool read_table_part(LinkRun& run, LibraryFile& lib) {
 
 // The member's bytes read (never more than the file holds) and checked as
 // the librarian checks them before it takes a library.
-bool check_member(LinkRun& run, LibraryFile& lib, uint16_t k) {
+bool check_member(LinkContext& run, LibraryFile& lib, uint16_t k) {
   std::FILE* f = lib.file.stream;
   struct stat st;
   if (!f || ::fstat(fileno(f), &st) != 0) return refuse(run, lib, Msg::kReadFailed);
@@ -100,7 +100,7 @@ bool check_member(LinkRun& run, LibraryFile& lib, uint16_t k) {
 
 }  // namespace
 
-LibraryOpen open_library(LinkRun& run, std::string_view path, LibraryFile& lib) {
+LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib) {
   close_library(lib);
   lib = LibraryFile{};
   lib.file.name = path;
@@ -145,7 +145,7 @@ std::optional<uint16_t> find_member(const LibraryFile& lib, std::string_view nam
   return std::nullopt;
 }
 
-std::optional<uint64_t> member_offset(LinkRun& run, LibraryFile& lib, uint16_t k) {
+std::optional<uint64_t> member_offset(LinkContext& run, LibraryFile& lib, uint16_t k) {
   while (lib.member_at.size() <= k)
     if (lib.file.unusable || !read_table_part(run, lib)) return std::nullopt;
   if (!lib.member_checked[k] && !check_member(run, lib, k)) return std::nullopt;

@@ -46,7 +46,7 @@ enum class LibraryOpen : uint8_t {
 };
 
 // Opens path read-only, reads its header and directory.
-LibraryOpen open_library(LinkRun& run, std::string_view path, LibraryFile& lib);
+LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib);
 void close_library(LibraryFile& lib);
 
 // The member that defines name, by halving the directory with bytes
@@ -56,6 +56,6 @@ std::optional<uint16_t> find_member(const LibraryFile& lib, std::string_view nam
 // The file offset of member k's first record, once the member is where
 // its descriptor says and of the size it gives, as the librarian checks
 // it; nullopt after 138 or 115.
-std::optional<uint64_t> member_offset(LinkRun& run, LibraryFile& lib, uint16_t k);
+std::optional<uint64_t> member_offset(LinkContext& run, LibraryFile& lib, uint16_t k);
 
 }  // namespace lnk

@@ -57,7 +57,7 @@ struct FileReader {
   // The run's decoder in the format and address widths the header check
   // allows.
   FileReader(LinkRun& r, InputFile& f, ModuleSet& s) : run(r), file(f), set(s) {
-    omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+    omf::omf_reader_init(run.input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   }
 
   bool next() { return read_record(run, &file, part) == 0; }
@@ -71,7 +71,7 @@ struct FileReader {
   // caller has checked the kind); null when the body is malformed.
   template <class T>
   const T* decode() {
-    if (omf::omf_decode_record(run.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
+    if (omf::omf_decode_record(run.input.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
     return static_cast<const T*>(decoded.get());
   }
   std::string_view name(const char* decoded_name) { return decoded_name; }
@@ -107,7 +107,7 @@ bool read_header(FileReader& r) {
   LinkRun& run = r.run;
   if (!r.next()) return false;
   if (r.part.kind_byte() != kHeaderKindByte) return r.refuse(Msg::kBadRecord);
-  if (omf::omf_decode_record(run.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
+  if (omf::omf_decode_record(run.input.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
     return r.refuse(Msg::kBadRecord);
   const auto& h = *static_cast<const omf::OmfModuleHeader*>(r.decoded.get());
   if (h.version_major != kFormatMajor || h.version_third != kFormatRevision)
@@ -169,7 +169,7 @@ bool read_optional_records(FileReader& r) {
         break;
       default:
         if (!r.set.incremental()) return r.refuse(Msg::kBadRecord);
-        if (!read_global_section(r.run.decoder, r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
+        if (!read_global_section(r.run.input.decoder, r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
         break;
     }
     if (!r.next()) return false;

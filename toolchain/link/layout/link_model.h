@@ -215,8 +215,6 @@ struct LinkModel {
   // The start of each section of the generated module (-fill, -cs), by
   // its index, as the output holds them; for the list phases.
   std::vector<uint32_t> generated_section_starts;
-  // The temporary load module while the writer has it open.
-  std::FILE* output = nullptr;
 };
 
 }  // namespace lnk

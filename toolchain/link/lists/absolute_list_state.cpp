@@ -13,11 +13,11 @@ void set_heading_page(AbsoluteListState& state) {
   line += number;
 }
 
-int write_state_line(LinkRun& run, AbsoluteListState& state, std::string_view line) {
+int write_state_line(LinkContext& run, AbsoluteListState& state, std::string_view line) {
   return write_list_line(run, state.output, state.output_name, line, state.page_lines);
 }
 
-int write_page_break(LinkRun& run, AbsoluteListState& state) {
+int write_page_break(LinkContext& run, AbsoluteListState& state) {
   ++state.page_number;
   set_heading_page(state);
   state.page_lines = 0;

@@ -47,10 +47,10 @@ void set_heading_page(AbsoluteListState& state);
 
 // Writes a line (its line end included) and counts it on the page: 0, or
 // 3 after message 114 with the output's name.
-int write_state_line(LinkRun& run, AbsoluteListState& state, std::string_view line);
+int write_state_line(LinkContext& run, AbsoluteListState& state, std::string_view line);
 
 // Starts a new page: the page number grows, a form feed unless the rule
 // line begins with one, the rule line and the heading line. 0 or 3.
-int write_page_break(LinkRun& run, AbsoluteListState& state);
+int write_page_break(LinkContext& run, AbsoluteListState& state);
 
 }  // namespace lnk

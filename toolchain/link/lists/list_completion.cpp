@@ -43,7 +43,7 @@ std::string completion_text(Phase phase, std::string_view file, int errors, int 
   return s;
 }
 
-void write_completion_line(LinkRun& run, std::string_view file) {
+void write_completion_line(LinkContext& run, std::string_view file) {
   if (!run.has(kModeBanner)) return;
   const msg::PhaseCounts& counts = run.diag.sink.phase_counts();
   const std::string text = completion_text(run.phase, file, counts.errors, counts.warnings);
@@ -51,7 +51,7 @@ void write_completion_line(LinkRun& run, std::string_view file) {
   std::fputc('\n', stdout);
 }
 
-int end_list_phase(LinkRun& run, int result) {
+int end_list_phase(LinkContext& run, int result) {
   Diagnostics& d = run.diag;
   const int phase = sink_phase(run.phase);
   if (phase == 0) return d.level();
@@ -62,7 +62,7 @@ int end_list_phase(LinkRun& run, int result) {
   return maximum;
 }
 
-void reset_list_counts(LinkRun& run) {
+void reset_list_counts(LinkContext& run) {
   run.diag.sink.phase_counts() = {};
 }
 

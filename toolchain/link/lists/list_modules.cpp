@@ -17,27 +17,28 @@ constexpr int kModuleNameColumn = 6;
 
 }  // namespace
 
-void for_each_linked_module(LinkRun& run, const std::function<bool(const InputFile&, const Module&)>& f) {
+void for_each_linked_module(const LinkContext& run, const LinkModel& model,
+                            const std::function<bool(const InputFile&, const Module&)>& f) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = i < run.model.set_of_input.size() ? run.model.set_of_input[i] : nullptr;
+    ModuleSet* set = i < model.set_of_input.size() ? model.set_of_input[i] : nullptr;
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules)
       if (!f(run.inputs[i], *module)) return;
   }
 }
 
-std::vector<const Module*> linked_modules(LinkRun& run) {
+std::vector<const Module*> linked_modules(const LinkContext& run, const LinkModel& model) {
   std::vector<const Module*> modules;
-  for_each_linked_module(run, [&](const InputFile&, const Module& m) {
+  for_each_linked_module(run, model, [&](const InputFile&, const Module& m) {
     modules.push_back(&m);
     return true;
   });
   return modules;
 }
 
-int list_maximum(const LinkRun& run) { return run.diag.sink.maximum(sink_phase(run.phase)); }
+int list_maximum(const LinkContext& run) { return run.diag.sink.maximum(sink_phase(run.phase)); }
 
-int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string& name,
+int run_list(LinkContext& run, Phase phase, const char* log_line, const std::string& name,
              const std::function<int(ListPage&)>& body) {
   run.phase = phase;
   log_phase(run, log_line);

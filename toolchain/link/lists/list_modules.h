@@ -18,23 +18,24 @@ namespace lnk {
 
 // Every module of every usable input file, in input order; f returns
 // false to stop.
-void for_each_linked_module(LinkRun& run, const std::function<bool(const InputFile&, const Module&)>& f);
+void for_each_linked_module(const LinkContext& run, const LinkModel& model,
+                            const std::function<bool(const InputFile&, const Module&)>& f);
 
 // The modules of the link in input order: entry n is module number n + 1
 // of the lists.
-std::vector<const Module*> linked_modules(LinkRun& run);
+std::vector<const Module*> linked_modules(const LinkContext& run, const LinkModel& model);
 
 // One list: the phase and its log line, the counts of the completion
 // line afresh, the file opened under a work name (9015 when it cannot
 // be); while the list's maximum is below 3 the body writes it; then the
 // file kept unless the body returned 3 or a write failed, the completion
 // line, and the phase ended. The list's maximum.
-int run_list(LinkRun& run, Phase phase, const char* log_line, const std::string& name,
+int run_list(LinkContext& run, Phase phase, const char* log_line, const std::string& name,
              const std::function<int(ListPage&)>& body);
 
 // The maximum of the running list phase, for the lines that are written
 // only while it is below 2.
-int list_maximum(const LinkRun& run);
+int list_maximum(const LinkContext& run);
 
 // The list's first page: its title, "Module(s)" and one line a module,
 // its number right-aligned in columns 1-3, "." in 4 and the name from 6.

@@ -41,7 +41,7 @@ std::vector<uint8_t> symbol_number_bytes(const Symbol& s) {
   return bytes;
 }
 
-ListPage::ListPage(LinkRun& run)
+ListPage::ListPage(LinkContext& run)
     : run_(run),
       width_(run.settings.page_width),
       length_(run.settings.page_length),

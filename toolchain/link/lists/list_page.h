@@ -58,7 +58,7 @@ std::vector<uint8_t> symbol_number_bytes(const Symbol& s);
 class ListPage {
  public:
   // Page width, page length and the long-name rule from the run's options.
-  explicit ListPage(LinkRun& run);
+  explicit ListPage(LinkContext& run);
   ~ListPage();
   ListPage(const ListPage&) = delete;
   ListPage& operator=(const ListPage&) = delete;
@@ -135,7 +135,7 @@ class ListPage {
   void write_failed();
   void clear_buffer();
 
-  LinkRun& run_;
+  LinkContext& run_;
   plat::OutputFile file_;
   std::string name_;
   int width_ = 132;

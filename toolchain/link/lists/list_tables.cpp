@@ -65,7 +65,7 @@ int ListTables::build(LinkRun& run) {
   if (image_in_force(run)) generated_ = run.model.generated_section_starts;
 
   int rc = 0;
-  for_each_linked_module(run, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, run.model, [&](const InputFile& file, const Module& module) {
     if (modules_.size() >= kMostModules) {
       rc = internal(run, kTooManyModules);
       return false;
@@ -85,7 +85,7 @@ int ListTables::build(LinkRun& run) {
   if ((rc = build_directory(run))) return rc;
 
   size_t index = 0;
-  for_each_linked_module(run, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, run.model, [&](const InputFile& file, const Module& module) {
     rc = add_unit(run, file, module, index++);
     return rc == 0;
   });

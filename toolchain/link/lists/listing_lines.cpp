@@ -55,7 +55,7 @@ void ListingReader::close() {
   pushback_next_ = 0;
 }
 
-int ListingReader::read_line(LinkRun& run, std::string& line) {
+int ListingReader::read_line(LinkContext& run, std::string& line) {
   line.clear();
   if (pushback_next_ < pushback_.size()) {
     line = std::move(pushback_[pushback_next_++]);
@@ -89,7 +89,7 @@ int ListingReader::read_line(LinkRun& run, std::string& line) {
   return kListingCut;
 }
 
-bool ListingReader::read_nonblank(LinkRun& run, std::string& line) {
+bool ListingReader::read_nonblank(LinkContext& run, std::string& line) {
   while (true) {
     if (read_line(run, line) != kLineRead || line.empty()) return false;
     if (!only_line_end(line)) return true;
@@ -102,7 +102,7 @@ bool ListingReader::push_back(std::string line) {
   return true;
 }
 
-int write_list_line(LinkRun& run, std::FILE* to, const std::string& name, std::string_view text, int& page_lines) {
+int write_list_line(LinkContext& run, std::FILE* to, const std::string& name, std::string_view text, int& page_lines) {
   if (std::fwrite(text.data(), 1, text.size(), to) != text.size()) {
     message(run, Msg::kWriteFailed, name);
     return 3;
@@ -116,7 +116,7 @@ size_t next_word_end(std::string_view text, size_t from) {
   return std::min(from, text.size());
 }
 
-std::optional<std::string> listing_section_name(LinkRun& run, ListingReader& in, std::string_view line,
+std::optional<std::string> listing_section_name(LinkContext& run, ListingReader& in, std::string_view line,
                                                 size_t source_column, int* result) {
   *result = 0;
   std::string_view source = line.substr(std::min(source_column, line.size()));
@@ -160,7 +160,7 @@ std::optional<std::string> listing_section_name(LinkRun& run, ListingReader& in,
   return std::string(after.substr(0, next_word_end(after, 0)));
 }
 
-std::FILE* open_list_file(LinkRun& run, const ListRequest& request, const char* suffix, std::string& name) {
+std::FILE* open_list_file(LinkContext& run, const ListRequest& request, const char* suffix, std::string& name) {
   name = request.name.empty() ? with_suffix(run.output_name, suffix) : request.name;
   std::FILE* f = std::fopen(name.c_str(), "w");
   if (!f) message(run, Msg::kCannotCreateOutput, name);

@@ -39,10 +39,10 @@ class ListingReader {
   // gives 115 and 3; a read that fails otherwise, a line longer than 2048
   // bytes, one with a NUL byte and a last line without its line end (a
   // listing cut short) give 4354 and 2.
-  int read_line(LinkRun& run, std::string& line);
+  int read_line(LinkContext& run, std::string& line);
   // The next line that holds more than a line end; false when none is
   // left (or on a failure).
-  bool read_nonblank(LinkRun& run, std::string& line);
+  bool read_nonblank(LinkContext& run, std::string& line);
   // Saves a line to be read again before the file goes on (up to 10).
   bool push_back(std::string line);
 
@@ -61,7 +61,7 @@ class ListingReader {
 
 // Writes the text as it stands; 114 with the name and 3 when the write
 // fails. Every line counts one line of the page.
-int write_list_line(LinkRun& run, std::FILE* to, const std::string& name, std::string_view text, int& page_lines);
+int write_list_line(LinkContext& run, std::FILE* to, const std::string& name, std::string_view text, int& page_lines);
 
 // The position of the next blank, tab, line end or end of the text.
 size_t next_word_end(std::string_view text, size_t from);
@@ -73,11 +73,11 @@ size_t next_word_end(std::string_view text, size_t from);
 // ">" of the section column (up to the next blank when ">" is further
 // than 38 characters on). nullopt and *result 2 after 4354 for a name
 // text over 2048 characters.
-std::optional<std::string> listing_section_name(LinkRun& run, ListingReader& in, std::string_view line,
+std::optional<std::string> listing_section_name(LinkContext& run, ListingReader& in, std::string_view line,
                                                 size_t source_column, int* result);
 
 // Opens a list file for writing: the requested name, else the output's
 // name with the list's suffix; 9015 with the name when it cannot be.
-std::FILE* open_list_file(LinkRun& run, const ListRequest& request, const char* suffix, std::string& name);
+std::FILE* open_list_file(LinkContext& run, const ListRequest& request, const char* suffix, std::string& name);
 
 }  // namespace lnk

@@ -96,11 +96,11 @@ constexpr bool accepted_for(uint8_t k, uint8_t c) {
   return c >= omf::kDebugStart && k >= omf::kDebugStart;
 }
 
-int internal(LinkRun& run, uint16_t detail) {
+int internal(LinkContext& run, uint16_t detail) {
   message(run, Msg::kInternal, std::nullopt, std::nullopt, detail);
   return 3;
 }
-int unreadable(LinkRun& run) {
+int unreadable(LinkContext& run) {
   message(run, Msg::kReadFailed, run.output_name);
   return 3;
 }
@@ -119,7 +119,7 @@ bool seek_load_module(LoadModuleReader& reader, uint64_t position) {
   return reader.stream && reader.framer.seek(position);
 }
 
-int open_load_module(LinkRun& run, LoadModuleReader& reader) {
+int open_load_module(LinkContext& run, LoadModuleReader& reader) {
   close_load_module(reader);
   reader.stream = run.temps.load_module.empty() ? nullptr : std::fopen(run.temps.load_module.c_str(), "rb");
   if (!reader.stream) {
@@ -152,7 +152,7 @@ namespace {
 
 // The next part whole, its check byte not yet judged: 0, or 3 after the
 // message.
-int next_load_part(LinkRun& run, LoadModuleReader& reader, omf::FramedPart& part, omf::FrameFault& fault) {
+int next_load_part(LinkContext& run, LoadModuleReader& reader, omf::FramedPart& part, omf::FrameFault& fault) {
   fault = reader.framer.next_part(part);
   switch (fault) {
     case omf::FrameFault::kNone:
@@ -166,7 +166,7 @@ int next_load_part(LinkRun& run, LoadModuleReader& reader, omf::FramedPart& part
 
 }  // namespace
 
-int read_load_record(LinkRun& run, LoadModuleReader& reader, uint8_t wanted) {
+int read_load_record(LinkContext& run, LoadModuleReader& reader, uint8_t wanted) {
   for (;;) {
     reader.part.clear();
     reader.data = {};
@@ -184,7 +184,7 @@ int read_load_record(LinkRun& run, LoadModuleReader& reader, uint8_t wanted) {
   }
 }
 
-int index_bodies(LinkRun& run, LoadModuleReader& reader, ListUnits& units) {
+int index_bodies(LinkContext& run, LoadModuleReader& reader, ListUnits& units) {
   if (!seek_load_module(reader, 0)) return unreadable(run);
   std::optional<uint16_t> previous;
   for (;;) {
@@ -209,7 +209,7 @@ int index_bodies(LinkRun& run, LoadModuleReader& reader, ListUnits& units) {
   return 0;
 }
 
-int read_body_record(LinkRun& run, LoadModuleReader& reader, ListUnits& units, uint8_t kind) {
+int read_body_record(LinkContext& run, LoadModuleReader& reader, ListUnits& units, uint8_t kind) {
   if (const int rc = read_load_record(run, reader, kAnyBodyOrDebug)) return rc;
   if (reader.kind() != kind) return 0;
   const std::span<const uint8_t> body = reader.body();
@@ -254,7 +254,7 @@ uint64_t be_number(const uint8_t* bytes, int n) {
   }
 }
 
-int convert_field(LinkRun& run, const uint8_t* field, int width, size_t variable_size, uint64_t& value) {
+int convert_field(LinkContext& run, const uint8_t* field, int width, size_t variable_size, uint64_t& value) {
   if (width == 0) return 0;
   const int n = width < 0 ? -width : width;
   if (n > 8 || static_cast<size_t>(n) > variable_size || (variable_size != 2 && variable_size != 3 &&

@@ -66,7 +66,7 @@ struct LoadModuleReader {
 
 // (Re)opens the temporary load module for binary reading: 0, or 3 after
 // message 9015 with the output module's name.
-int open_load_module(LinkRun& run, LoadModuleReader& reader);
+int open_load_module(LinkContext& run, LoadModuleReader& reader);
 void close_load_module(LoadModuleReader& reader);
 // Where the next part starts, and back or forward to a part found before;
 // false when the module is not open or cannot go there.
@@ -75,7 +75,7 @@ bool seek_load_module(LoadModuleReader& reader, uint64_t position);
 
 // Reads parts until one is accepted for the wanted kind and checks its
 // check byte: 0, or 3 after the message.
-int read_load_record(LinkRun& run, LoadModuleReader& reader, uint8_t wanted);
+int read_load_record(LinkContext& run, LoadModuleReader& reader, uint8_t wanted);
 
 // The filter every part read passes: 0 when the running list phase takes
 // the kind, else the detail number of message 999. The end record under
@@ -85,14 +85,14 @@ uint16_t load_kind_refusal(Phase phase, LoadModuleReader& reader, uint8_t kind, 
 // The file position of every unit's first block header, read from the
 // start up to the first debug start or end record; the file is then back
 // at its start. 0, or 3 after the message.
-int index_bodies(LinkRun& run, LoadModuleReader& reader, ListUnits& units);
+int index_bodies(LinkContext& run, LoadModuleReader& reader, ListUnits& units);
 
 // The next record of the two body kinds (0x20 or 0x22): when it is of the
 // asked kind it is interpreted: a block header makes its unit and section
 // entry current, a text record gives its first and last address. The
 // record read may be of another kind (a debug or end record): the caller
 // looks at reader.kind(). 0, or 3 after the message.
-int read_body_record(LinkRun& run, LoadModuleReader& reader, ListUnits& units, uint8_t kind);
+int read_body_record(LinkContext& run, LoadModuleReader& reader, ListUnits& units, uint8_t kind);
 
 // n big-endian bytes (2, 3, 4 or 8) as a number.
 uint64_t be_number(const uint8_t* bytes, int n);
@@ -101,6 +101,6 @@ uint64_t be_number(const uint8_t* bytes, int n);
 // its two halves in the opposite order) into a variable of
 // `variable_size` bytes (4 or 8): nothing for width 0; 0, or 3 after
 // message 999 with 113-117 for a width or size that does not fit.
-int convert_field(LinkRun& run, const uint8_t* field, int width, size_t variable_size, uint64_t& value);
+int convert_field(LinkContext& run, const uint8_t* field, int width, size_t variable_size, uint64_t& value);
 
 }  // namespace lnk

@@ -114,7 +114,7 @@ std::string byte_digits(std::span<const uint8_t> bytes) { return number_bytes_te
 
 class LocalSymbols {
  public:
-  LocalSymbols(LinkRun& run, const std::vector<const Module*>& modules) : run_(run), modules_(modules) {
+  LocalSymbols(LinkContext& run, const std::vector<const Module*>& modules) : run_(run), modules_(modules) {
     for (size_t n = 0; n < modules.size(); ++n) list_number_[modules[n]->number] = static_cast<uint32_t>(n + 1);
   }
 
@@ -303,7 +303,7 @@ class LocalSymbols {
     return section < m.pieces.size() ? m.pieces[section]->a.address : 0;
   }
 
-  LinkRun& run_;
+  LinkContext& run_;
   const std::vector<const Module*>& modules_;
   omf::OmfRecordPtr decoded_;
   std::unordered_map<uint32_t, uint32_t> list_number_;
@@ -370,10 +370,10 @@ std::string type_text(const LocalLine& s, const std::unordered_map<uint16_t, Dec
 
 }  // namespace
 
-int write_local_symbol_list(LinkRun& run) {
+int write_local_symbol_list(LinkContext& run, const LinkModel& model) {
   return run_list(run, Phase::kLocalSymbols, "FSYM start", run.local_symbols_name, [&](ListPage& page) {
     const bool typed = run.settings.local_symbols_extended;
-    const std::vector<const Module*> modules = linked_modules(run);
+    const std::vector<const Module*> modules = linked_modules(run, model);
     LocalSymbols symbols(run, modules);
     if (const int rc = symbols.read()) return rc;
     write_module_lines(page, kTitle, modules);

@@ -8,6 +8,6 @@
 namespace lnk {
 
 // Phase 40: the list's maximum.
-int write_local_symbol_list(LinkRun& run);
+int write_local_symbol_list(LinkContext& run, const LinkModel& model);
 
 }  // namespace lnk

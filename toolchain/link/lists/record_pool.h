@@ -41,7 +41,7 @@ class RecordPool {
   }
 
   // As try_take, giving message 936 when memory ran out (which ends the run).
-  T* take(LinkRun& run) {
+  T* take(LinkContext& run) {
     T* record = try_take();
     if (!record) message(run, Msg::kNoMemory);
     return record;

@@ -52,7 +52,7 @@ std::string column_header(const ListPage& page) {
   return column_header_line(page, h);
 }
 
-std::vector<SectionItem> collect(LinkRun& run, const std::vector<const Module*>& modules) {
+std::vector<SectionItem> collect(const LinkContext& run, const std::vector<const Module*>& modules) {
   std::vector<SectionItem> items;
   const bool copies = run.output_kind() == OutputKind::kAbsolute;
   const bool unplaced = run.output_kind() == OutputKind::kRelocatable;
@@ -141,9 +141,9 @@ void mark_overlaps(std::vector<SectionItem>& items) {
   }
 }
 
-int write_section_map_list(LinkRun& run) {
+int write_section_map_list(LinkContext& run, const LinkModel& model) {
   return run_list(run, Phase::kSectionMap, "FMAP start", run.section_map_name, [&](ListPage& page) {
-    const std::vector<const Module*> modules = linked_modules(run);
+    const std::vector<const Module*> modules = linked_modules(run, model);
     std::vector<SectionItem> items = collect(run, modules);
     mark_overlaps(items);
     // Equal addresses keep their collection order.

@@ -34,6 +34,6 @@ struct SectionItem {
 void mark_overlaps(std::vector<SectionItem>& items);
 
 // Phase 50: the list's maximum.
-int write_section_map_list(LinkRun& run);
+int write_section_map_list(LinkContext& run, const LinkModel& model);
 
 }  // namespace lnk

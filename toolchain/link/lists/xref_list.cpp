@@ -53,13 +53,13 @@ struct Mention {
 
 class XrefData {
  public:
-  explicit XrefData(LinkRun& run) : run_(run) {}
+  XrefData(LinkContext& run, const LinkModel& model) : run_(run), model_(model) {}
 
   bool collect(const std::vector<const Module*>& modules) {
     // The publics of each module, in the order they were read.
     std::unordered_map<const Module*, std::vector<const Symbol*>> publics;
     publics.reserve(modules.size());
-    for (const Symbol& s : run_.model.symbols)
+    for (const Symbol& s : model_.symbols)
       if ((s.flags & kSymbolPublic) && s.module && !(s.flags & kSymbolDefinedByOption)) publics[s.module].push_back(&s);
     // Every reference and definition, module by module, then brought
     // together by name with one stable sort: each name's mentions keep
@@ -91,8 +91,8 @@ class XrefData {
           }
         } else {
           // Of two definitions of one name the one the link took counts.
-          const auto taken = run_.model.publics.find(m.symbol->name);
-          if (taken == run_.model.publics.end() || taken->second == m.symbol || !e->value) {
+          const auto taken = model_.publics.find(m.symbol->name);
+          if (taken == model_.publics.end() || taken->second == m.symbol || !e->value) {
             e->value = m.symbol;
             e->kind = m.symbol->kind;
           }
@@ -115,7 +115,8 @@ class XrefData {
     return true;
   }
 
-  LinkRun& run_;
+  LinkContext& run_;
+  const LinkModel& model_;
   RecordPool<XrefEntry> entries_;
   RecordPool<ModuleCell> cells_;
   std::vector<XrefEntry*> sorted_;
@@ -169,10 +170,10 @@ std::string number_digits(const Symbol& s) {
   return number_bytes_text(bytes, negative ? 'F' : '0');
 }
 
-int write_xref_list(LinkRun& run) {
+int write_xref_list(LinkContext& run, const LinkModel& model) {
   return run_list(run, Phase::kCrossReference, "FXRF start", run.cross_reference_name, [&](ListPage& page) {
-    const std::vector<const Module*> modules = linked_modules(run);
-    XrefData data(run);
+    const std::vector<const Module*> modules = linked_modules(run, model);
+    XrefData data(run, model);
     if (!data.collect(modules)) return 3;
     write_module_lines(page, kTitle, modules);
     if (list_maximum(run) >= 2) return 0;

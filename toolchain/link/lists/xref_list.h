@@ -15,6 +15,6 @@ namespace lnk {
 std::string number_digits(const Symbol& s);
 
 // Phase 30: the list's maximum.
-int write_xref_list(LinkRun& run);
+int write_xref_list(LinkContext& run, const LinkModel& model);
 
 }  // namespace lnk

@@ -12,18 +12,18 @@ constexpr size_t kOutputBuffer = 1 << 16;
 
 bool OutputFile::open(const std::string& path) {
   path_ = path;
-  run_.model.output = std::fopen(path.c_str(), "wb");
-  if (!run_.model.output) {
+  run_.temps.load_module_stream = std::fopen(path.c_str(), "wb");
+  if (!run_.temps.load_module_stream) {
     failed_ = true;
     message(run_, Msg::kWriteFailed, run_.output_name);
     return false;
   }
-  std::setvbuf(run_.model.output, nullptr, _IOFBF, kOutputBuffer);
+  std::setvbuf(run_.temps.load_module_stream, nullptr, _IOFBF, kOutputBuffer);
   return true;
 }
 
 void OutputFile::close() {
-  std::FILE*& f = run_.model.output;
+  std::FILE*& f = run_.temps.load_module_stream;
   if (!f) return;
   if (std::fclose(f) != 0 && !failed_) write_failed();
   f = nullptr;
@@ -36,7 +36,7 @@ void OutputFile::write_failed() {
 
 void OutputFile::emit(std::span<const uint8_t> part) {
   check_abort(run_);
-  std::FILE* f = run_.model.output;
+  std::FILE* f = run_.temps.load_module_stream;
   if (failed_ || !f) return;
   if (std::fwrite(part.data(), 1, part.size(), f) != part.size()) {
     write_failed();
@@ -52,7 +52,7 @@ void OutputFile::emit_changed(std::span<uint8_t> part) {
 }
 
 void OutputFile::rewrite(uint64_t position, std::span<const uint8_t> bytes) {
-  std::FILE* f = run_.model.output;
+  std::FILE* f = run_.temps.load_module_stream;
   if (failed_ || !f) return;
   if (std::fseek(f, static_cast<long>(position), SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fseek(f, 0, SEEK_END) != 0)

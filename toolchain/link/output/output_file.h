@@ -15,7 +15,7 @@ namespace lnk {
 
 class OutputFile {
  public:
-  explicit OutputFile(LinkRun& run) : run_(run) {}
+  explicit OutputFile(LinkContext& run) : run_(run) {}
   ~OutputFile() { close(); }
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
@@ -41,7 +41,7 @@ class OutputFile {
  private:
   void write_failed();
 
-  LinkRun& run_;
+  LinkContext& run_;
   std::string path_;
   uint64_t position_ = 0;
   bool failed_ = false;

@@ -135,10 +135,10 @@ namespace {
 template <class List>
 const List* decode_list(LinkRun& run, const Module& module, uint8_t kind, std::span<const uint8_t> body,
                         omf::OmfRecordPtr& holder) {
-  omf::omf_reader_init(run.decoder, omf::kAddressFieldWidth, 1, 0, 1);
-  run.decoder.external_ref_count = module.external_count;
-  run.decoder.external_def_count = module.public_count;
-  if (omf::omf_decode_record(run.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  omf::omf_reader_init(run.input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  run.input.decoder.external_ref_count = module.external_count;
+  run.input.decoder.external_def_count = module.public_count;
+  if (omf::omf_decode_record(run.input.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
   return static_cast<const List*>(holder.get());
 }
 
