@@ -49,6 +49,8 @@ constexpr MessageRow kRows[] = {
     {2094, "%s detected"},
     {2096, "%s near character constant"},
     {2097, "%s near string constant"},
+    // Types.
+    {4223, "specification of sign of plain `char' conflict"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
     {7002, "cannot open compiler message file"},

@@ -30,6 +30,7 @@ inline constexpr uint16_t kNearChar = 2096;
 inline constexpr uint16_t kNearString = 2097;
 inline constexpr uint16_t kAnonymous = 1947;
 inline constexpr uint16_t kOperatorWord = 1951;
+inline constexpr uint16_t kPlainCharSignConflict = 4223;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -43,6 +44,7 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kNearWideString, 'E'},        {m::kNearWideChar, 'E'},
     {m::kNearToken, 'E'},             {m::kDetected, 'E'},
     {m::kNearChar, 'E'},              {m::kNearString, 'E'},
+    {m::kPlainCharSignConflict, 'E'},
 };
 
 // Every row, sorted by number.
