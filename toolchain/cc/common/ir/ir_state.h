@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "toolchain/cc/common/ir/ir_kinds.h"
@@ -56,7 +57,18 @@ struct IfnRec {
 };
 inline constexpr unsigned kNameBuckets = 113;
 
+// What the dump shows, and where it goes (standard output at start-up).
+struct DumpSettings {
+  std::FILE* stream = nullptr;
+  bool addresses = true;
+  bool blocks = true;
+  bool procedures = true;
+  bool pages = false;
+  bool vectors = false;
+};
+
 struct IrState {
+  DumpSettings dump;
   Pools* pools = nullptr;
   const PhaseState* phase = nullptr;
   std::string program = "ccores";
