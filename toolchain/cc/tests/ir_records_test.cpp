@@ -89,7 +89,7 @@ TEST(OperationTable, UnusedCodesHaveNoNameAndFlagF0) {
       EXPECT_EQ(e.flags, kOpUnused) << code;
     }
   }
-  EXPECT_EQ(named, kOperationRowCount);
+  EXPECT_EQ(named, 2 * kOperationRowCount);  // and the second code set
   EXPECT_STREQ(operation_name(0), "unknown");
   EXPECT_STREQ(operation_name(1023), "unknown");
   EXPECT_STREQ(operation_name(4096), "unknown");
@@ -97,6 +97,7 @@ TEST(OperationTable, UnusedCodesHaveNoNameAndFlagF0) {
 
 TEST(OperationTable, VectorFormsAreTheScalarCodePlus256) {
   for (const OperationRow& r : kOperationRows) {
+    EXPECT_STREQ(kOperations[r.code + kSecondCodeSet].name, r.name);
     if (r.code < 256) continue;
     ASSERT_EQ(r.name[0], 'v') << r.code;
     const char* scalar = kOperations[r.code - 256].name;

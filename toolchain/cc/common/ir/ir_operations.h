@@ -9,6 +9,9 @@
 
 namespace cc {
 
+// The bits of the flag byte.
+inline constexpr uint8_t kOpBitMarker = 0x80, kOpBitCompare = 0x40, kOpBitControl = 0x20, kOpBitCall = 0x10,
+                         kOpBitBarrier = 0x08, kOpBitAddress = 0x04, kOpBitResult = 0x02;
 // The flag bytes in use.
 inline constexpr uint8_t kOpValue = 0x02;          // ordinary value operation
 inline constexpr uint8_t kOpPlain = 0x00;          // mostly the vector forms
@@ -116,6 +119,7 @@ inline constexpr OperationRow kOperationRows[] = {
 inline constexpr size_t kOperationRowCount = sizeof kOperationRows / sizeof kOperationRows[0];
 static_assert(kOperationRowCount == 165 + 57);
 inline constexpr size_t kOperationCodes = 1024;
+inline constexpr size_t kSecondCodeSet = 512;
 
 struct OperationEntry {
   const char* name;  // null for an unused code
@@ -129,6 +133,8 @@ constexpr std::array<OperationEntry, kOperationCodes> make_operation_table() {
   for (auto& e : t) e = {nullptr, kOpUnused, 0, 28};
   for (const OperationRow& r : kOperationRows)
     t[r.code] = {r.name, r.flags, r.operands, static_cast<uint16_t>(28 + 4 * r.operands)};
+  // The second code set mirrors the first.
+  for (size_t code = kSecondCodeSet; code < kOperationCodes; ++code) t[code] = t[code - kSecondCodeSet];
   return t;
 }
 inline constexpr std::array<OperationEntry, kOperationCodes> kOperations = make_operation_table();

@@ -21,6 +21,8 @@ struct PhaseState;
 struct CntRec {
   IrRecord h;
   uint8_t align;
+  uint8_t type2;  // 17: a char constant placed in memory
+  uint8_t flags;  // bit 3: made by the optimiser's folding, or placed in memory
   uint32_t w[2];
   const unsigned char* chars() const { return reinterpret_cast<const unsigned char*>(this + 1); }
   unsigned char* chars() { return reinterpret_cast<unsigned char*>(this + 1); }
