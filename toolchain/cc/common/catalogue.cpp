@@ -51,6 +51,11 @@ constexpr MessageRow kRows[] = {
     {2097, "%s near string constant"},
     // Types.
     {4223, "specification of sign of plain `char' conflict"},
+    // Scopes and symbols.
+    {2029, "parameter `%D' unused"},
+    {2030, "`%D' unused but it is set"},
+    {2031, "`%D' unused"},
+    {2429, "length of identifier `%s' is longer than %d"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
     {7002, "cannot open compiler message file"},

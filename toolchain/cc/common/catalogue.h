@@ -31,6 +31,10 @@ inline constexpr uint16_t kNearString = 2097;
 inline constexpr uint16_t kAnonymous = 1947;
 inline constexpr uint16_t kOperatorWord = 1951;
 inline constexpr uint16_t kPlainCharSignConflict = 4223;
+inline constexpr uint16_t kUnused = 2031;
+inline constexpr uint16_t kParameterUnused = 2029;
+inline constexpr uint16_t kUnusedButSet = 2030;
+inline constexpr uint16_t kIdentifierTooLong = 2429;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -45,6 +49,8 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kNearToken, 'E'},             {m::kDetected, 'E'},
     {m::kNearChar, 'E'},              {m::kNearString, 'E'},
     {m::kPlainCharSignConflict, 'E'},
+    {m::kUnused, 'W'},                {m::kParameterUnused, 'W'},
+    {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
 };
 
 // Every row, sorted by number.
