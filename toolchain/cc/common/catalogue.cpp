@@ -56,6 +56,10 @@ constexpr MessageRow kRows[] = {
     {2030, "`%D' unused but it is set"},
     {2031, "`%D' unused"},
     {2429, "length of identifier `%s' is longer than %d"},
+    {2449, "`%D' is builtin symbol: `%T'"},
+    {2451, "previous declaration of `%D': \"%s\", line %d"},
+    {2550, "linkage conflict declaration of `%D'"},
+    {3089, "different symbol types between `%s' and `%s'"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
     {7002, "cannot open compiler message file"},

@@ -35,6 +35,10 @@ inline constexpr uint16_t kUnused = 2031;
 inline constexpr uint16_t kParameterUnused = 2029;
 inline constexpr uint16_t kUnusedButSet = 2030;
 inline constexpr uint16_t kIdentifierTooLong = 2429;
+inline constexpr uint16_t kDifferentSymbolTypes = 3089;
+inline constexpr uint16_t kLinkageConflict = 2550;
+inline constexpr uint16_t kBuiltinSymbol = 2449;
+inline constexpr uint16_t kPreviousDeclaration = 2451;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -51,6 +55,8 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kPlainCharSignConflict, 'E'},
     {m::kUnused, 'W'},                {m::kParameterUnused, 'W'},
     {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
+    {m::kDifferentSymbolTypes, 'W'},  {m::kBuiltinSymbol, 'I'},
+    {m::kPreviousDeclaration, 'I'},
 };
 
 // Every row, sorted by number.

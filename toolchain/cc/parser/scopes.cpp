@@ -227,6 +227,44 @@ void sym_declare_local(ScopeState& s, SymbolRec* sym) {
   add_to(s.current, sym);
 }
 
+namespace {
+
+void previous_note(ScopeState& s, const SymbolRec* old) {
+  Diagnostics& d = *s.diag;
+  if (old->sflags & kSymBuiltin) {
+    d.info(m::kBuiltinSymbol, d.lookup(m::kBuiltinSymbol, catalogue_text(m::kBuiltinSymbol)),
+           {sym_name(d, old), old->type ? type_kind_name(old->type->kind) : ""});
+  } else if (s.previous_note) {
+    d.info(m::kPreviousDeclaration, d.lookup(m::kPreviousDeclaration, catalogue_text(m::kPreviousDeclaration)),
+           {sym_name(d, old), old->decl_file ? old->decl_file : "", static_cast<int64_t>(old->decl_line)});
+  }
+}
+
+}  // namespace
+
+void sym_enter_global(ScopeState& s, SymbolRec* sym) {
+  IdentRec* e = sym->ident;
+  if (!e) return;
+  if (SymbolRec* old = e->global_sym) {
+    Diagnostics& d = *s.diag;
+    if (old->sym_kind == sym->sym_kind) {
+      if (old->sclass == kScExtern && sym->sclass == kScStatic) {
+        d.warning(m::kLinkageConflict, d.lookup(m::kLinkageConflict, catalogue_text(m::kLinkageConflict)),
+                  {sym_name(d, sym)});
+        previous_note(s, old);
+      }
+    } else {
+      d.warning(m::kDifferentSymbolTypes,
+                d.lookup(m::kDifferentSymbolTypes, catalogue_text(m::kDifferentSymbolTypes)),
+                {sym_kind_name(d, old->sym_kind), sym_kind_name(d, sym->sym_kind)});
+      previous_note(s, old);
+    }
+  }
+  sym->shadow_next = e->global_sym;
+  e->global_sym = sym;
+  e->last_global = sym;
+}
+
 SymbolRec* ident_visible(const IdentRec* e) { return e->local_syms ? e->local_syms : e->global_sym; }
 
 const char* sym_kind_name(const Diagnostics& diag, unsigned kind) {

@@ -84,6 +84,7 @@ struct ScopeState {
   SymbolRec* function = nullptr;  // the function being defined
   uint32_t max_ident_length = 0;  // 0: no limit
   bool unused_warnings = false;   // warning level 1 and above
+  bool previous_note = true;      // the previous-declaration note
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);
@@ -104,6 +105,10 @@ void sym_declare_global(ScopeState& s, SymbolRec* sym);
 void sym_declare_local(ScopeState& s, SymbolRec* sym);
 // The visible ordinary declaration of a name.
 SymbolRec* ident_visible(const IdentRec* entry);
+// A file-scope declaration, checked against the identifier's earlier one.
+// Until the type comparison of the declaration checks exists, types
+// compare by identity and a mismatch is not reported here.
+void sym_enter_global(ScopeState& s, SymbolRec* sym);
 
 const char* sym_kind_name(const Diagnostics& diag, unsigned kind);
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym);

@@ -134,6 +134,33 @@ TEST_F(Scopes, IdentifierTables) {
   EXPECT_EQ(sym_name(run.diag, nullptr), "(anonymous)");
 }
 
+TEST_F(Scopes, RedeclarationAtFileScope) {
+  const auto enter = [&](const char* name, uint8_t kind, uint8_t sclass, int line) {
+    SymbolRec* sym = sym_new(s);
+    sym->ident = ident_enter(s, s.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
+    sym->type = run.types.t_int;
+    sym->sym_kind = kind;
+    sym->sclass = sclass;
+    sym->decl_file = "t.c";
+    sym->decl_line = line;
+    sym_enter_global(s, sym);
+    return sym;
+  };
+  enter("a", kSymObject, kScExtern, 1);
+  SymbolRec* a2 = enter("a", kSymObject, kScStatic, 2);
+  EXPECT_EQ(ident_visible(a2->ident), a2);
+  enter("t", kSymTypeName, kScTypedef, 3);
+  enter("t", kSymObject, kScNone, 4);
+  enter("b", kSymObject, kScNone, 5);
+  enter("b", kSymObject, kScExtern, 6);  // no conflict this way round
+  const std::string o = output();
+  EXPECT_NE(o.find("linkage conflict declaration of `a'"), std::string::npos) << o;
+  EXPECT_NE(o.find("previous declaration of `a': \"t.c\", line 1"), std::string::npos) << o;
+  EXPECT_NE(o.find("different symbol types between `type name' and `data object'"), std::string::npos) << o;
+  EXPECT_NE(o.find("previous declaration of `t': \"t.c\", line 3"), std::string::npos) << o;
+  EXPECT_EQ(o.find("`b'"), std::string::npos) << o;
+}
+
 TEST_F(Scopes, LeftOpenScopesAreReset) {
   IdentRec* y = ident_enter(s, s.ordinary, "y", 1);
   scope_open(s);
