@@ -13,7 +13,7 @@ void mp_entry(CcRun& run) {
   mp.pending = nullptr;
   MpScratchNode scratch{nullptr, nullptr};
   mp.scratch = &scratch;
-  mp.mps = static_cast<MpsBlock*>(perm_alloc(run.pools, kMpsSize));
+  mp.mps = static_cast<MpsBlock*>(perm_alloc_host(run.pools, kMpsSize));
   std::memset(static_cast<void*>(mp.mps), 0, kMpsGeneralPart);
   mp.mps->mode &= static_cast<uint16_t>(~1u);
   mp.mps->lists[0] = mp.mps->lists[1] = nullptr;

@@ -23,7 +23,7 @@ static_assert(sizeof kSymKindTexts / sizeof kSymKindTexts[0] == 9);
 
 template <typename T>
 T* zalloc_local(Pools& p) {
-  return static_cast<T*>(std::memset(local_alloc(p, sizeof(T)), 0, sizeof(T)));
+  return static_cast<T*>(local_zalloc_host(p, sizeof(T)));
 }
 
 bool is_block_object_type(const TypeRec* t) {
@@ -87,7 +87,7 @@ void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.diag = &diag;
   s.ordinary = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
   s.members = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
-  s.file = static_cast<ScopeRec*>(std::memset(perm_alloc(pools, sizeof(ScopeRec)), 0, sizeof(ScopeRec)));
+  s.file = static_cast<ScopeRec*>(perm_zalloc_host(pools, sizeof(ScopeRec)));
   s.file->rec_tag = kTagScope;
   s.current = s.file;
   s.level = 0;
@@ -181,7 +181,7 @@ void* scope_close(ScopeState& s) {
 
 SymbolRec* sym_new(ScopeState& s) {
   SymbolRec* sym = s.level == 0 ? zalloc_local<SymbolRec>(*s.pools)
-                                : static_cast<SymbolRec*>(temp_zalloc(*s.pools, sizeof(SymbolRec)));
+                                : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
   sym->rec_tag = kTagSymbol;
   sym->decl_level = s.level;
   sym->scope_kind = static_cast<uint8_t>(current_scope_code(s));

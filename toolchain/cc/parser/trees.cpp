@@ -77,21 +77,21 @@ void trees_init(TreeState& ts, Pools& pools, const IrState& ir) {
 size_t node_size(unsigned kind) { return sizeof(TreeNode) + sizeof(uintptr_t) * kTreeKinds[kind].extra; }
 
 TreeNode* node_alloc(TreeState& ts, unsigned kind) {
-  auto* n = static_cast<TreeNode*>(cur_zalloc(*ts.pools, node_size(kind)));
+  auto* n = static_cast<TreeNode*>(cur_zalloc_host(*ts.pools, node_size(kind)));
   n->rec_tag = kTagTree;
   return n;
 }
 
 TreeNode* node_alloc_perm(TreeState& ts, unsigned kind) {
   const size_t size = node_size(kind);
-  auto* n = static_cast<TreeNode*>(std::memset(perm_alloc(*ts.pools, size), 0, size));
+  auto* n = static_cast<TreeNode*>(perm_zalloc_host(*ts.pools, size));
   n->rec_tag = kTagTree;
   return n;
 }
 
 TreeNode* node_copy(TreeState& ts, const TreeNode* node) {
   const size_t size = node_size(node->node_kind);
-  auto* n = static_cast<TreeNode*>(cur_zalloc(*ts.pools, size));
+  auto* n = static_cast<TreeNode*>(cur_zalloc_host(*ts.pools, size));
   std::memcpy(static_cast<void*>(n), node, size);
   n->rec_tag = kTagTree;
   return n;

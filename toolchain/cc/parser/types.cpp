@@ -25,7 +25,7 @@ constexpr bool spec_hash_is_perfect() {
 static_assert(spec_hash_is_perfect());
 
 TypeRec* new_type(TypeState& ts) {
-  return static_cast<TypeRec*>(std::memset(perm_alloc(*ts.ir->pools, sizeof(TypeRec)), 0, sizeof(TypeRec)));
+  return static_cast<TypeRec*>(perm_zalloc_host(*ts.ir->pools, sizeof(TypeRec)));
 }
 
 CntRec* bound(IrState& ir, unsigned bits, bool is_unsigned, uint64_t v) {
@@ -152,7 +152,7 @@ TypeRec* type_make(TypeState& ts, unsigned kind, uint16_t quals, void* extra) {
       for (TypeHashLink* l = ts.chains[chain]; l; l = l->next)
         if (l->type.spec_bits == tmpl->spec_bits && l->type.upper == extra && l->type.quals == quals && !l->type.base)
           return &l->type;
-      auto* link = static_cast<TypeHashLink*>(std::memset(perm_alloc(*ts.ir->pools, sizeof(TypeHashLink)), 0, sizeof(TypeHashLink)));
+      auto* link = static_cast<TypeHashLink*>(perm_zalloc_host(*ts.ir->pools, sizeof(TypeHashLink)));
       link->rec_tag = kTagTypeLink;
       link->type = *tmpl;
       link->type.cache = 0;

@@ -92,6 +92,17 @@ TEST_F(IrDescriptors, NamesAreUnique) {
   EXPECT_EQ(listed, 4u);
 }
 
+// The pools align to 4; records holding pointers must still start on the
+// host's pointer alignment whatever came before them.
+TEST_F(IrDescriptors, RecordsStartOnTheHostAlignment) {
+  for (size_t odd : {4u, 12u, 20u}) {
+    perm_alloc(pools, odd);
+    PudRec* p = proc("P");
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(void*), 0u) << odd;
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(int_const(ir, kDkI2, 0, 1000 + odd)) % alignof(void*), 0u) << odd;
+  }
+}
+
 TEST_F(IrDescriptors, ProcedureWalk) {
   EXPECT_EQ(next_procedure(unit, 0, nullptr), nullptr);
   EXPECT_EQ(next_procedure(unit, 1, nullptr), nullptr);

@@ -15,7 +15,7 @@ void ir_state_bind(IrState& ir, Pools& pools, const PhaseState& phase, const std
 }
 
 IrRecord* ir_new_record(IrState& ir, uint8_t kind, uint8_t data_kind, size_t size) {
-  auto* r = static_cast<IrRecord*>(std::memset(perm_alloc(*ir.pools, size), 0, size));
+  auto* r = static_cast<IrRecord*>(perm_zalloc_host(*ir.pools, size));
   r->kind = kind;
   r->data_kind = data_kind;
   r->serial = ++ir.serial;
