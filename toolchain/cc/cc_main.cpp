@@ -10,6 +10,7 @@
 #include "common/msg/run_end.h"
 #include "platform/output_file.h"
 #include "toolchain/cc/co/co_main.h"
+#include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/mp/mp_entry.h"
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/options.h"
@@ -43,6 +44,7 @@ void enter_phase(CcRun& run, const PhaseRow& phase) {
 }
 
 void end_phase(CcRun& run, long* elapsed) {
+  if (run.phase.dump_code != 0 && run.phase.dump_code == run.phase.code) dump_compiler(run);
   if (run.phase.timing) {
     *elapsed = compile_clock() - run.phase.last_clock;
     std::fprintf(run.out, "<%s\n", run.phase.name);
@@ -62,7 +64,9 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
   fpe_install();
   pools_init(run.pools);
   run.phase.start_clock = compile_clock();
-  perm_alloc(run.pools, 280);  // the unit's record, the first of the permanent pool
+  run.argv = argv;
+  ir_state_bind(run.ir, run.pools, run.phase, run.program);
+  run.unit = make_unit(run.ir);  // the first record of the permanent pool
   set_settings_defaults(run);
 
   const ResponseFile rsp = read_response_file(argv);

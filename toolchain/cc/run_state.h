@@ -10,10 +10,13 @@
 #include "common/msg/sink.h"
 #include "toolchain/cc/co/be_option.h"
 #include "toolchain/cc/common/diag.h"
+#include "toolchain/cc/common/ir/ir_units.h"
 #include "toolchain/cc/common/message_files.h"
 #include "toolchain/cc/common/opt.h"
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/types.h"
 
 namespace cc {
 
@@ -36,6 +39,11 @@ struct CcRun {
   // option reader.
   std::vector<std::string> mp_texts;
   std::FILE* out = stdout;  // diagnostics, trace and timing lines
+  std::vector<std::string> argv;  // the command line, for the dump header
+  IrState ir;
+  CudRec* unit = nullptr;
+  TypeState types;
+  MpState mp;
 };
 
 }  // namespace cc

@@ -49,6 +49,17 @@ constexpr MessageRow kRows[] = {
     {2094, "%s detected"},
     {2096, "%s near character constant"},
     {2097, "%s near string constant"},
+    // Types.
+    {4223, "specification of sign of plain `char' conflict"},
+    // Scopes and symbols.
+    {2029, "parameter `%D' unused"},
+    {2030, "`%D' unused but it is set"},
+    {2031, "`%D' unused"},
+    {2429, "length of identifier `%s' is longer than %d"},
+    {2449, "`%D' is builtin symbol: `%T'"},
+    {2451, "previous declaration of `%D': \"%s\", line %d"},
+    {2550, "linkage conflict declaration of `%D'"},
+    {3089, "different symbol types between `%s' and `%s'"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
     {7002, "cannot open compiler message file"},

@@ -30,6 +30,15 @@ inline constexpr uint16_t kNearChar = 2096;
 inline constexpr uint16_t kNearString = 2097;
 inline constexpr uint16_t kAnonymous = 1947;
 inline constexpr uint16_t kOperatorWord = 1951;
+inline constexpr uint16_t kPlainCharSignConflict = 4223;
+inline constexpr uint16_t kUnused = 2031;
+inline constexpr uint16_t kParameterUnused = 2029;
+inline constexpr uint16_t kUnusedButSet = 2030;
+inline constexpr uint16_t kIdentifierTooLong = 2429;
+inline constexpr uint16_t kDifferentSymbolTypes = 3089;
+inline constexpr uint16_t kLinkageConflict = 2550;
+inline constexpr uint16_t kBuiltinSymbol = 2449;
+inline constexpr uint16_t kPreviousDeclaration = 2451;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -43,6 +52,11 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kNearWideString, 'E'},        {m::kNearWideChar, 'E'},
     {m::kNearToken, 'E'},             {m::kDetected, 'E'},
     {m::kNearChar, 'E'},              {m::kNearString, 'E'},
+    {m::kPlainCharSignConflict, 'E'},
+    {m::kUnused, 'W'},                {m::kParameterUnused, 'W'},
+    {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
+    {m::kDifferentSymbolTypes, 'W'},  {m::kBuiltinSymbol, 'I'},
+    {m::kPreviousDeclaration, 'I'},
 };
 
 // Every row, sorted by number.

@@ -250,4 +250,17 @@ void* local_alloc(Pools& p, size_t n) { return pool_alloc(p.local, n); }
 void* local_alloc_fresh(Pools& p, size_t n) { return pool_alloc_fresh(p.local, n); }
 void* bvd_alloc(Pools& p, size_t n) { return pool_alloc(p.bvd, n); }
 
+namespace {
+void* host_aligned(void* block) {
+  auto* b = static_cast<unsigned char*>(block);
+  return reinterpret_cast<uintptr_t>(b) % alignof(void*) ? b + 4 : b;
+}
+}  // namespace
+
+void* perm_alloc_host(Pools& p, size_t n) { return host_aligned(pool_alloc(p.perm, n + 4)); }
+void* perm_zalloc_host(Pools& p, size_t n) { return std::memset(perm_alloc_host(p, n), 0, n); }
+void* cur_zalloc_host(Pools& p, size_t n) { return std::memset(host_aligned(pool_alloc(p.current, n + 4)), 0, n); }
+void* temp_zalloc_host(Pools& p, size_t n) { return std::memset(host_aligned(pool_alloc(p.temp, n + 4)), 0, n); }
+void* local_zalloc_host(Pools& p, size_t n) { return std::memset(host_aligned(pool_alloc(p.local, n + 4)), 0, n); }
+
 }  // namespace cc

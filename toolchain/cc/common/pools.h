@@ -86,6 +86,14 @@ void* cur_zalloc(Pools& p, size_t n);
 void* local_alloc(Pools& p, size_t n);
 void* local_alloc_fresh(Pools& p, size_t n);
 void* bvd_alloc(Pools& p, size_t n);
+// Blocks for records that hold pointers: the pools align to 4 bytes, as
+// their sizes count, and the host's pointers want 8; four spare bytes
+// let the block start on the host's alignment.
+void* perm_alloc_host(Pools& p, size_t n);
+void* perm_zalloc_host(Pools& p, size_t n);
+void* cur_zalloc_host(Pools& p, size_t n);
+void* temp_zalloc_host(Pools& p, size_t n);
+void* local_zalloc_host(Pools& p, size_t n);
 inline void pool_select_temp(Pools& p) { p.current = p.temp; }
 inline void pool_select_perm(Pools& p) { p.current = p.perm; }
 inline bool pool_is_temp_current(const Pools& p) { return p.current == p.temp; }

@@ -1,5 +1,8 @@
 #include "toolchain/cc/parser/front_end.h"
 
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
+
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
 
@@ -12,9 +15,14 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   // raised before them (a missing file's W1343C) does not count.
   d.errors = 0;
   d.warnings = 0;
+  consts_init(run.ir);
+  // Which two target switches steer alignment policy 4 is not known yet:
+  // both off, so that policy 4 limits alignment as policy 2 does.
+  types_ir_init(run.ir, 0, false, false);
+  types_init(run.types, run.ir, run.sw, run.diag);
+  run.unit->file_name = char_const(run.ir, source_name.data(), static_cast<uint32_t>(source_name.size()));
   // The lexer makes the source's file record and reads it; the grammar
   // parses it; neither is written yet.
-  (void)source_name;
   return run.diag.result();
 }
 

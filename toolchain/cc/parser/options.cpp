@@ -7,6 +7,7 @@
 #include "toolchain/cc/mp/mp_entry.h"
 #include "toolchain/cc/parser/option_table.h"
 #include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -278,7 +279,8 @@ void apply_z(CcRun& run, int number, const Word& w) {
       for (const Word& v : w.values)
         if (v.text.find('s') != std::string::npos) run.phase.timing = true;
       break;
-    default: break;  // dbg, ie, mpb, gs, alo, ra, co, mpa2, opt, file: accepted
+    case 15: dump_options(run.ir, value.c_str()); break;
+    default: break;  // ie, mpb, gs, alo, ra, co, mpa2, opt, file: accepted
   }
 }
 

@@ -1,0 +1,173 @@
+#include "toolchain/cc/common/ir/ir_dump.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+std::FILE* stream_of(const IrState& ir) { return ir.dump.stream ? ir.dump.stream : stdout; }
+
+std::string const_text(const CntRec* c) {
+  if (!c) return "!(noname)";
+  if (c->h.data_kind == kDkChar) return std::string(reinterpret_cast<const char*>(c->chars()), c->w[0]);
+  return std::to_string(const_int_value(c));
+}
+
+// The per-run serial stands where a record address would: it fits the
+// eight digits and is the same from run to run.
+unsigned long address_of(const IrRecord* r) { return r ? r->serial : 0; }
+
+struct CntList {
+  const char* label;
+  ConstTableId table;
+  unsigned kind;
+};
+constexpr CntList kCntLists[] = {
+    {"cud-cnt(I1)", kCt1, kDkI1}, {"cud-cnt(I2)", kCt2, kDkI2},    {"cud-cnt(I4)", kCt4, kDkI4},
+    {"cud-cnt(I8)", kCt8, kDkI8}, {"cud-cnt(U1)", kCt1, kDkU1},    {"cud-cnt(U2)", kCt2, kDkU2},
+    {"cud-cnt(U4)", kCt4, kDkU4}, {"cud-cnt(U8)", kCt8, kDkU8},    {"cud-cnt(R4)", kCtR4, kDkR4},
+    {"cud-cnt(R8)", kCtR8, kDkR8}, {"cud-cnt(R16)", kCtR16, kDkR16}, {"cud-cnt(char)", kCtChar, kDkChar},
+};
+static_assert(sizeof kCntLists / sizeof kCntLists[0] == 12);
+
+}  // namespace
+
+void dump_options(IrState& ir, const char* text) {
+  for (const char* p = text; *p; ++p) {
+    switch (*p) {
+      case 'A': ir.dump.addresses = false; break;
+      case 'b': ir.dump.blocks = false; break;
+      case 'g': ir.dump.procedures = false; break;
+      case 'p': ir.dump.pages = true; break;
+      case 'v': ir.dump.vectors = true; break;
+      case 'f': break;
+      default:
+        ir.dump.blocks = true;
+        ir.dump.procedures = true;
+        break;
+    }
+  }
+}
+
+std::FILE* dump_set_stream(IrState& ir, std::FILE* stream) {
+  std::FILE* previous = stream_of(ir);
+  ir.dump.stream = stream;
+  return previous;
+}
+
+std::FILE* dump_get_stream(const IrState& ir) { return stream_of(ir); }
+
+void dump_header(const IrState&, const char* file_name, const char* phase_name, std::FILE* out) {
+  const char* user = std::getenv("USER");
+  char host[16] = "unknown";
+  if (const char* h = std::getenv("HOST")) {
+    std::strncpy(host, h, sizeof host - 1);
+    host[sizeof host - 1] = '\0';
+  }
+  // The date as the run-time library's time text gives it, without its
+  // own line end: the header's line ends once.
+  char date[64] = "";
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  if (localtime_r(&now, &tm)) std::strftime(date, sizeof date, "%a %b %e %H:%M:%S %Y", &tm);
+  std::fprintf(out, "\n#### filename %s phase %s\n#### user %s at %s time %s\n", file_name, phase_name,
+               user ? user : "unknow", host, date);
+}
+
+void dump_record(IrState& ir, const IrRecord* record, const char* label, const char* name, unsigned expected_kind) {
+  std::FILE* out = stream_of(ir);
+  if (!record) {
+    std::fprintf(out, "NO %s\n", label ? label : name);
+    return;
+  }
+  if (record->kind != expected_kind)
+    std::fprintf(stdout, "quill internal error: 0x%lx requires %s but 0x%x\n", address_of(record), name,
+                 record->kind);
+  if (label)
+    std::fprintf(out, "%s:%s", label, ir_kind_name(record->kind));
+  else
+    std::fprintf(out, "%s", ir_kind_name(record->kind));
+  if (ir.dump.addresses) std::fprintf(out, "(%.8lx)", address_of(record));
+  std::fputc(' ', out);
+  // The header's words, the link as its record's serial; what follows
+  // the header is laid out by each phase.
+  std::fprintf(out, "%.8lx %.8lx\n", address_of(record->link),
+               static_cast<unsigned long>(record->kind | record->data_kind << 8 | uint32_t{record->code} << 16));
+}
+
+void dump_operation_line(IrState& ir, const IrRecord* op, std::FILE* out) {
+  std::fputs("! ", out);
+  if (ir.dump.addresses) std::fprintf(out, "%.8lx ", address_of(op));
+  std::fprintf(out, "%-7s %s\n", operation_name(op->code), data_kind_name(op->data_kind));
+}
+
+void dump_procedure_records(IrState& ir, const PudRec* p) {
+  dump_record(ir, &p->h, nullptr, "pud", kKindPud);
+  if (!p->loop_root)
+    std::fputs("pud-scrbase is unknown\n", stream_of(ir));
+  else
+    dump_record(ir, p->loop_root, p->loop_root->kind == kKindVcr ? "pud-vcr" : "pud-scr", "scr", p->loop_root->kind);
+  dump_record(ir, p->opt, "pud-opt", "opt", kKindOpt);
+  dump_record(ir, p->ocl, "pud-ocl", "ocl", kKindOcl);
+  for (const IrRecord* v = p->vars; v; v = v->link) dump_record(ir, v, "pud-var", "var", kKindVar);
+  for (const IrRecord* r = p->prgs; r; r = r->link) dump_record(ir, r, "pud-prg", "prg", kKindPrg);
+  for (const IrRecord* b = p->first_block; b && b != p->end_block; b = b->link) dump_record(ir, b, nullptr, "oud", kKindOud);
+}
+
+void dump_unit(IrState& ir, const CudRec* unit) {
+  dump_record(ir, &unit->h, nullptr, "cud", kKindCud);
+  for (const IrRecord* r = unit->sibs; r; r = r->link) dump_record(ir, r, "cud-sib", "sib", kKindSib);
+  for (const IrRecord* r = unit->erds; r; r = r->link) dump_record(ir, r, "cud-erd", "erd", kKindErd);
+  for (const IrRecord* r = unit->vars; r; r = r->link) dump_record(ir, r, "cud-var", "var", kKindVar);
+  for (const IrRecord* r = unit->teds; r; r = r->link) dump_record(ir, r, "cud-ted", "ted", kKindTed);
+  for (const CntList& l : kCntLists)
+    for (const CntRec* c = ir.consts[l.table].head; c; c = reinterpret_cast<const CntRec*>(c->h.link))
+      if (c->h.data_kind == l.kind) dump_record(ir, &c->h, l.label, "cnt", kKindCnt);
+  for (const PudRec* p = next_procedure(unit, 0, nullptr); p; p = next_procedure(unit, 0, p)) dump_procedure_records(ir, p);
+}
+
+void dump_procedures(IrState& ir, const CudRec* unit) {
+  std::FILE* out = stream_of(ir);
+  for (const PudRec* p = next_procedure(unit, 0, nullptr); p; p = next_procedure(unit, 0, p)) {
+    std::fprintf(out, "\n; Function:%s %s, nest_level=%d\n", const_text(p->name).c_str(),
+                 p->proc_kind == 3 ? "static" : "extern", p->nest_level);
+    for (const IrRecord* b = p->first_block; b && b != p->end_block; b = b->link) std::fputs("; \n", out);
+  }
+  std::fputc('\n', out);
+}
+
+void dump_compiler(CcRun& run) {
+  IrState& ir = run.ir;
+  std::FILE* out = stream_of(ir);
+  const std::string file = run.unit && run.unit->file_name ? const_text(run.unit->file_name) : "!(noname)";
+  dump_header(ir, file.c_str(), phase_name_by_code(run.phase.code), out);
+  std::fputs("#### cmdline: ", out);
+  if (run.argv.empty()) std::fputs("#### !bugs", out);
+  for (const std::string& w : run.argv) std::fprintf(out, "%s ", w.c_str());
+  std::fputc('\n', out);
+  if (ir.dump.procedures) dump_procedures(ir, run.unit);
+  if (ir.dump.blocks) {
+    std::fputs("\n####\n", out);
+    dump_unit(ir, run.unit);
+    std::fputs("\n####\n", out);
+    for (const PudRec* p = next_procedure(run.unit, 0, nullptr); p; p = next_procedure(run.unit, 0, p)) {
+      const std::string name = const_text(p->name);
+      std::fprintf(out, "\nbegin Function:%s", name.c_str());
+      std::fputs("\n%% ip-is graph\n", out);
+      std::fprintf(out, "\nend Function:%s", name.c_str());
+    }
+  }
+  if (ir.dump.pages) pools_dump_pages(run.pools, out);
+  std::fflush(out);
+}
+
+}  // namespace cc

@@ -1,0 +1,30 @@
+// The debugging dump of the IR: the header, the procedure listing, the
+// record dumps of the unit and the graph dump.
+#pragma once
+
+#include <cstdio>
+
+#include "toolchain/cc/common/ir/ir_units.h"
+
+namespace cc {
+
+struct CcRun;
+
+// Letters: A no record addresses, b no block section, g no procedure
+// listing, p pool pages, v bit vectors; f changes nothing; any other
+// letter turns the block section and the procedure listing back on.
+void dump_options(IrState& ir, const char* text);
+std::FILE* dump_set_stream(IrState& ir, std::FILE* stream);
+std::FILE* dump_get_stream(const IrState& ir);
+
+// USER ("unknow" when unset), HOST ("unknown"; at most 15 characters)
+// and the local date.
+void dump_header(const IrState& ir, const char* file_name, const char* phase_name, std::FILE* out);
+void dump_compiler(CcRun& run);
+void dump_procedures(IrState& ir, const CudRec* unit);
+void dump_unit(IrState& ir, const CudRec* unit);
+void dump_procedure_records(IrState& ir, const PudRec* procedure);
+void dump_record(IrState& ir, const IrRecord* record, const char* label, const char* name, unsigned expected_kind);
+void dump_operation_line(IrState& ir, const IrRecord* operation, std::FILE* out);
+
+}  // namespace cc

@@ -1,0 +1,116 @@
+// Identifier tables, symbols and the scope stack: the visible declaration
+// of a name is the head of its identifier's chain, so a lookup never
+// walks the scopes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolchain/cc/parser/types.h"
+
+namespace cc {
+
+struct SymbolRec;
+
+inline constexpr unsigned kIdentChains = 1197;
+
+struct IdentName {
+  uint32_t length;
+  const char* text() const { return reinterpret_cast<const char*>(this + 1); }
+  char* text() { return reinterpret_cast<char*>(this + 1); }
+};
+
+struct IdentRec {
+  IdentName* name;
+  uint8_t rec_tag;  // 182
+  IdentRec* hash_next;
+  SymbolRec* global_sym;
+  SymbolRec* local_syms;
+  SymbolRec* tag_syms;
+  SymbolRec* last_global;
+};
+
+enum SymKind : uint8_t { kSymError, kSymObject, kSymFunction, kSymTypeName, kSymLabel, kSymEnumerator, kSymMember, kSymTag, kSymMethod };
+enum ScopeCode : uint8_t { kScopeFile, kScopeParam, kScopeBlock, kScopeFunction, kScopePrototype, kScopeError, kScopeNone, kScopeMember };
+enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScStatic, kScTypedef };
+
+inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymImplicit = 1u << 4,
+                          kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymBuiltin = 1u << 14;
+
+struct SymbolRec {
+  uint8_t rec_tag;  // 178
+  IdentRec* ident;
+  SymbolRec* scope_next;
+  SymbolRec* shadow_next;
+  TypeRec* type;
+  int32_t decl_level;
+  uint8_t scope_kind;
+  uint8_t sym_kind;
+  uint8_t sclass;
+  uint32_t sflags;
+  uint8_t bf_width;
+  TypeRec* bf_type;
+  void* bf_expr;
+  const char* decl_file;
+  int32_t decl_line;
+  SymbolRec* local_next;
+};
+
+struct ScopeRec {
+  uint8_t rec_tag;  // 183
+  void* first_stmt;
+  SymbolRec* tags;
+  SymbolRec* syms;
+  SymbolRec* members;
+  int32_t level;
+  ScopeRec* outer;
+  ScopeRec* inner;
+  uint8_t is_param;
+};
+
+struct IdentTable {
+  IdentRec* chains[kIdentChains];
+};
+
+struct ScopeState {
+  Pools* pools = nullptr;
+  Diagnostics* diag = nullptr;
+  IdentTable* ordinary = nullptr;
+  IdentTable* members = nullptr;
+  ScopeRec* current = nullptr;
+  ScopeRec* file = nullptr;
+  ScopeRec* free_scopes = nullptr;
+  int32_t level = 0;
+  SymbolRec* function = nullptr;  // the function being defined
+  uint32_t max_ident_length = 0;  // 0: no limit
+  bool unused_warnings = false;   // warning level 1 and above
+  bool previous_note = true;      // the previous-declaration note
+};
+
+uint32_t ident_hash(const char* text, uint32_t length);
+void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag);
+void scopes_release(ScopeState& s);
+IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32_t length);
+IdentRec* ident_member_of(ScopeState& s, const IdentRec* entry);
+void scope_open(ScopeState& s);
+void scope_mark_param(ScopeState& s);
+void* scope_close(ScopeState& s);
+void scope_reset_all(ScopeState& s);
+unsigned current_scope_code(const ScopeState& s);
+
+SymbolRec* sym_new(ScopeState& s);
+void sym_bind(SymbolRec* sym, bool local);
+void sym_declare_here(ScopeState& s, SymbolRec* sym);
+void sym_declare_global(ScopeState& s, SymbolRec* sym);
+void sym_declare_local(ScopeState& s, SymbolRec* sym);
+// The visible ordinary declaration of a name.
+SymbolRec* ident_visible(const IdentRec* entry);
+// A file-scope declaration, checked against the identifier's earlier one.
+// Until the type comparison of the declaration checks exists, types
+// compare by identity and a mismatch is not reported here.
+void sym_enter_global(ScopeState& s, SymbolRec* sym);
+
+const char* sym_kind_name(const Diagnostics& diag, unsigned kind);
+std::string sym_name(const Diagnostics& diag, const SymbolRec* sym);
+
+}  // namespace cc

@@ -1,0 +1,5 @@
+^$
+^#### filename /dev/null phase cfe$
+^#### user unknow at averyveryverylo time .*$
+^#### cmdline: .* $
+^$

@@ -1,0 +1,140 @@
+// What the optimiser and the code generator take from the front end:
+// every record field and table entry they read, with its width and
+// meaning, so that a change here breaks this test before it breaks them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <type_traits>
+
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
+#include "toolchain/cc/common/ir/ir_operations.h"
+#include "toolchain/cc/common/phases.h"
+#include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+namespace {
+
+template <typename F, typename T>
+constexpr bool field_is = std::is_same_v<std::remove_cvref_t<F>, T>;
+
+// Every record begins with a link word, a kind byte and a type byte.
+static_assert(offsetof(IrRecord, link) == 0);
+static_assert(field_is<decltype(IrRecord::link), IrRecord*>);
+static_assert(field_is<decltype(IrRecord::kind), uint8_t>);
+static_assert(field_is<decltype(IrRecord::data_kind), uint8_t>);
+static_assert(field_is<decltype(IrRecord::code), uint16_t>);  // the 16-bit gen code
+// CNT: type byte, second type byte, flag byte, the two value words.
+static_assert(offsetof(CntRec, h) == 0);
+static_assert(field_is<decltype(CntRec::type2), uint8_t>);
+static_assert(field_is<decltype(CntRec::flags), uint8_t>);
+static_assert(sizeof(CntRec::w) == 8);
+// TED: a type only.
+static_assert(offsetof(TedRec, h) == 0);
+// PUD: name, parent, first child, next sibling (the link), nest level byte.
+static_assert(field_is<decltype(PudRec::name), CntRec*>);
+static_assert(field_is<decltype(PudRec::parent), PudRec*>);
+static_assert(field_is<decltype(PudRec::first_child), PudRec*>);
+static_assert(field_is<decltype(PudRec::nest_level), uint8_t>);
+static_assert(field_is<decltype(PudRec::proc_kind), uint8_t>);
+// CUD: the first procedure and the option record.
+static_assert(field_is<decltype(CudRec::first_procedure), PudRec*>);
+static_assert(field_is<decltype(CudRec::opt), IrRecord*>);
+// The optimiser's state block and its scratch root.
+static_assert(kMpsSize == 20480 && kMpsGeneralPart == 904);
+static_assert(field_is<decltype(MpsBlock::mode), uint16_t>);
+static_assert(field_is<decltype(MpScratchNode::next), MpScratchNode*>);
+
+TEST(FrontEndContract, KindsAndDumpNames) {
+  const struct {
+    unsigned kind;
+    const char* name;
+  } kinds[] = {{1, "cud"},  {5, "pud"},  {6, "erd"},  {7, "ind"},   {8, "lbd"},   {10, "opt"},  {12, "gpl"},
+               {16, "var"}, {17, "cnt"}, {20, "prg"}, {21, "std"},  {22, "vtd"},  {23, "ctd"},  {28, "szd"},
+               {29, "sfd"}, {30, "ted"}, {32, "oud"}, {33, "vcr"},  {34, "iod"},  {39, "aad"},  {40, "aae"},
+               {50, "icd"}, {64, "sib"}, {65, "ocl"}, {72, "btl"},  {74, "scr"},  {75, "bvd"},  {76, "eol"},
+               {77, "inv"}, {78, "ipd"}, {79, "isd"}, {102, "bxd"}, {103, "axd"}, {104, "exd"}, {105, "unknown"},
+               {111, "lgh"}, {114, "adc"}, {245, "unknown"}};
+  for (const auto& k : kinds) EXPECT_STREQ(ir_kind_name(k.kind), k.name) << k.kind;
+}
+
+TEST(FrontEndContract, DataKinds) {
+  const char* names[] = {"none", "i1", "i2", "i4", "i8", "u1", "u2", "u4", "u8", "r4", "r8", "r16", "c8",
+                         "c16", "c32", "l1", "l4", "char", "struct", "nchar", "bin", "octal", "hexa", "union", "cc"};
+  for (unsigned k = 0; k < 25; ++k) EXPECT_STREQ(data_kind_name(k), names[k]) << k;
+  // The register types of the code generator: 1-3 and 5-7, of 1, 2 and 4 bytes.
+  for (unsigned k : {1u, 2u, 3u, 5u, 6u, 7u}) EXPECT_EQ(kDataKinds[k].size, 1u << ((k - 1) % 4)) << k;
+}
+
+TEST(FrontEndContract, OperationAttributes) {
+  ASSERT_EQ(kOperations.size(), 1024u);
+  const auto flags = [](const char* name) {
+    for (const OperationRow& r : kOperationRows)
+      if (std::strcmp(r.name, name) == 0) return r.flags;
+    ADD_FAILURE() << name;
+    return uint8_t{0};
+  };
+  for (const char* n : {"sid", "efu", "cont"}) EXPECT_TRUE(flags(n) & kOpBitMarker) << n;
+  for (const char* n : {"lt", "le", "eq", "ge", "gt", "ne", "blt", "bne", "bclt"}) EXPECT_TRUE(flags(n) & kOpBitCompare) << n;
+  for (const char* n : {"goto", "return", "blt", "bcne", "bbtesteq", "bbmaskne"}) EXPECT_TRUE(flags(n) & kOpBitControl) << n;
+  for (const char* n : {"callpe", "callfl"}) EXPECT_TRUE(flags(n) & kOpBitCall) << n;
+  for (const char* n : {"noopt", "opi", "asmst"}) EXPECT_TRUE(flags(n) & kOpBitBarrier) << n;
+  for (const char* n : {"addr", "asub", "addrb"}) EXPECT_TRUE(flags(n) & kOpBitAddress) << n;
+  for (const char* n : {"load", "add", "conv", "lt"}) EXPECT_TRUE(flags(n) & kOpBitResult) << n;
+  for (const char* n : {"load", "add", "move", "conv"}) EXPECT_FALSE(flags(n) & (kOpBitControl | kOpBitCall)) << n;
+  // The second code set mirrors the first at code - 512.
+  for (size_t c = 512; c < 1024; ++c) {
+    EXPECT_EQ(kOperations[c].flags, kOperations[c - 512].flags) << c;
+    EXPECT_EQ(kOperations[c].operands, kOperations[c - 512].operands) << c;
+  }
+}
+
+TEST(FrontEndContract, KindNames) {
+  EXPECT_STREQ(proc_kind_name(2), "blockdata");
+  EXPECT_STREQ(proc_kind_name(7), "module");
+  EXPECT_STREQ(var_kind_name(1), "extr_com");
+  EXPECT_STREQ(var_kind_name(2), "extr_ref");
+  EXPECT_STREQ(storage_class_name(5), "dynamic");
+  EXPECT_STREQ(storage_class_name(21), "staticinitial");
+}
+
+TEST(FrontEndContract, ServicesTheLaterPhasesCall) {
+  CcRun run;
+  pools_init(run.pools);
+  ir_state_bind(run.ir, run.pools, run.phase, run.program);
+  run.unit = make_unit(run.ir);
+  consts_init(run.ir);
+  types_ir_init(run.ir, 0, false, false);
+  IrState& ir = run.ir;
+  // int_const: one record per type and 64-bit value.
+  EXPECT_EQ(int_const(ir, kDkI8, 1, 2), int_const(ir, kDkI8, 1, 2));
+  EXPECT_TRUE(const_is_zero(zero_const(ir, kDkU2)));
+  EXPECT_TRUE(const_is_one(ir, one_const(ir, kDkI4)));
+  EXPECT_EQ(zero_const(ir, kDkR8), ir.real_zero[1]);
+  // The folds the optimiser uses, with a folded comparison read as 1 = true.
+  const unsigned ops[] = {2, 5, 6, 7, 8, 11, 12, 14, 15, 16, 17, 18, 19};
+  for (unsigned op : ops) EXPECT_NE(fold_const(ir, op, int_const(ir, kDkI4, 0, 6), int_const(ir, kDkI4, 0, 3)), nullptr);
+  EXPECT_TRUE(const_is_one(ir, fold_const(ir, kFoldLt, int_const(ir, kDkI2, 0, 1), int_const(ir, kDkI2, 0, 2))));
+  bool lossy = false;
+  convert_const(ir, kDkI1, int_const(ir, kDkI4, 0, 300), &lossy);
+  EXPECT_TRUE(lossy);
+  // var_by_id: the predefined descriptor of a data type.
+  EXPECT_EQ(var_by_id(ir, kDkI2)->h.kind, kKindTed);
+  EXPECT_EQ(var_by_id(ir, kDkI2)->h.data_kind, kDkI2);
+  // mp_entry: the state block from perm, the unit as the working unit,
+  // no scratch root after the phase; level 0 returns at once.
+  run.opt.level = 2;
+  mp_entry(run);
+  ASSERT_NE(run.mp.mps, nullptr);
+  EXPECT_EQ(run.mp.unit, run.unit);
+  EXPECT_EQ(run.mp.scratch, nullptr);
+  EXPECT_EQ(run.mp.mps->mode & 1, 0);
+  EXPECT_EQ(run.opt.level, 0);  // the optimiser's passes are still to come
+  // internal_error's line.
+  EXPECT_EQ(internal_error_line("ccores", 0x420001), "ccores: failed for compiler internal error: 0x42(1) in mp");
+}
+
+}  // namespace
+}  // namespace cc

@@ -1,0 +1,174 @@
+#include "toolchain/cc/parser/scopes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+namespace {
+
+class Scopes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pools_init(run.pools);
+    ir_state_bind(run.ir, run.pools, run.phase, run.program);
+    consts_init(run.ir);
+    types_init(run.types, run.ir, run.sw, run.diag);
+    scopes_init(s, run.pools, run.diag);
+    out = std::tmpfile();
+    run.sink.set_stream(out);
+  }
+  void TearDown() override {
+    scopes_release(s);
+    std::fclose(out);
+  }
+  SymbolRec* declare(const char* name, TypeRec* type, uint32_t flags = 0, uint8_t kind = kSymObject) {
+    SymbolRec* sym = sym_new(s);
+    sym->ident = ident_enter(s, s.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
+    sym->type = type;
+    sym->sym_kind = kind;
+    sym->sflags = flags;
+    if (s.level == 0) sym_declare_global(s, sym);
+    else sym_declare_here(s, sym);
+    return sym;
+  }
+  std::string output() {
+    std::fflush(out);
+    std::rewind(out);
+    std::string r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, out)) r += buf;
+    return r;
+  }
+  CcRun run;
+  ScopeState s;
+  std::FILE* out = nullptr;
+};
+
+TEST_F(Scopes, InnerDeclarationHidesTheGlobalOne) {
+  SymbolRec* global = declare("x", run.types.t_int);
+  SymbolRec* f = declare("f", type_make(run.types, kTyFunction, 0, nullptr), 0, kSymFunction);
+  s.function = f;
+  s.unused_warnings = true;
+  IdentRec* x = ident_enter(s, s.ordinary, "x", 1);
+  scope_open(s);
+  EXPECT_EQ(current_scope_code(s), kScopeBlock);
+  SymbolRec* inner = declare("x", run.types.t_int);
+  EXPECT_EQ(ident_visible(x), inner);
+  scope_close(s);
+  EXPECT_EQ(ident_visible(x), global);
+  EXPECT_TRUE(inner->sflags & kSymScopeEnded);
+  EXPECT_NE(output().find("W1023C: `x' unused in function `f'"), std::string::npos) << output();
+}
+
+TEST_F(Scopes, UnusedChecks) {
+  s.function = declare("g", type_make(run.types, kTyFunction, 0, nullptr), 0, kSymFunction);
+  s.unused_warnings = true;
+  TypeRec* arr = type_make(run.types, kTyArray, 0, nullptr);
+  scope_open(s);
+  scope_mark_param(s);
+  declare("p", run.types.t_int);
+  declare("q", run.types.t_int, kSymSet);
+  declare("__builtin_va_alist", run.types.t_int);
+  scope_open(s);
+  declare("set", run.types.t_int, kSymSet);
+  declare("arr", arr, kSymSet);
+  declare("used", run.types.t_int, kSymUsed);
+  declare("addr", run.types.t_int, kSymOtherUse);
+  declare("ext", run.types.t_int)->sclass = kScExtern;
+  declare("t", run.types.t_int, 0, kSymTypeName);
+  scope_close(s);
+  // A parameter scope gets its check with the function body's; here the
+  // parameters are checked as if their scope were the body's.
+  s.current->is_param = 0;
+  scope_close(s);
+  const std::string o = output();
+  EXPECT_NE(o.find("`set' unused but it is set in function `g'"), std::string::npos) << o;
+  EXPECT_NE(o.find("`arr' unused in function `g'"), std::string::npos) << o;
+  EXPECT_EQ(o.find("used'"), std::string::npos) << o;
+  EXPECT_EQ(o.find("addr"), std::string::npos) << o;
+  EXPECT_EQ(o.find("ext"), std::string::npos) << o;
+  EXPECT_EQ(o.find("`t'"), std::string::npos) << o;
+  EXPECT_NE(o.find("W1021C: parameter `p' unused in function `g'"), std::string::npos) << o;
+  EXPECT_NE(o.find("W1022C: `q' unused but it is set"), std::string::npos) << o;
+  EXPECT_EQ(o.find("__builtin_va_alist"), std::string::npos) << o;
+  EXPECT_EQ(s.level, 0);
+}
+
+TEST_F(Scopes, NoUnusedCheckBelowLevelOneOrOutsideFunctions) {
+  scope_open(s);
+  declare("a", run.types.t_int);
+  scope_close(s);
+  s.function = declare("h", type_make(run.types, kTyFunction, 0, nullptr), 0, kSymFunction);
+  scope_open(s);
+  declare("b", run.types.t_int);
+  scope_close(s);
+  EXPECT_EQ(output(), "");
+}
+
+TEST_F(Scopes, LongIdentifierWarnsOnce) {
+  s.max_ident_length = 4;
+  ident_enter(s, s.ordinary, "abcdef", 6);
+  ident_enter(s, s.ordinary, "abcdef", 6);
+  ident_enter(s, s.ordinary, "abcd", 4);
+  const std::string o = output();
+  EXPECT_NE(o.find("W1052C: length of identifier `abcdef' is longer than 4"), std::string::npos) << o;
+  EXPECT_EQ(o.find("W1052C", o.find("W1052C") + 1), std::string::npos) << o;
+}
+
+TEST_F(Scopes, IdentifierTables) {
+  EXPECT_EQ(ident_hash("", 0), 0u);
+  EXPECT_EQ(ident_hash("ab", 2), 'a' * 65599u + 'b');
+  EXPECT_EQ(ident_hash("abcdX", 5), ident_hash("abcdY", 5));  // the trailing bytes do not count
+  IdentRec* a = ident_enter(s, s.ordinary, "abcdX", 5);
+  EXPECT_NE(a, ident_enter(s, s.ordinary, "abcdY", 5));
+  EXPECT_EQ(a, ident_enter(s, s.ordinary, "abcdX", 5));
+  IdentRec* m = ident_member_of(s, a);
+  EXPECT_NE(m, a);
+  EXPECT_EQ(m, ident_member_of(s, a));
+  EXPECT_STREQ(sym_kind_name(run.diag, kSymTypeName), "type name");
+  EXPECT_STREQ(sym_kind_name(run.diag, 9), "unknown");
+  EXPECT_EQ(sym_name(run.diag, nullptr), "(anonymous)");
+}
+
+TEST_F(Scopes, RedeclarationAtFileScope) {
+  const auto enter = [&](const char* name, uint8_t kind, uint8_t sclass, int line) {
+    SymbolRec* sym = sym_new(s);
+    sym->ident = ident_enter(s, s.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
+    sym->type = run.types.t_int;
+    sym->sym_kind = kind;
+    sym->sclass = sclass;
+    sym->decl_file = "t.c";
+    sym->decl_line = line;
+    sym_enter_global(s, sym);
+    return sym;
+  };
+  enter("a", kSymObject, kScExtern, 1);
+  SymbolRec* a2 = enter("a", kSymObject, kScStatic, 2);
+  EXPECT_EQ(ident_visible(a2->ident), a2);
+  enter("t", kSymTypeName, kScTypedef, 3);
+  enter("t", kSymObject, kScNone, 4);
+  enter("b", kSymObject, kScNone, 5);
+  enter("b", kSymObject, kScExtern, 6);  // no conflict this way round
+  const std::string o = output();
+  EXPECT_NE(o.find("linkage conflict declaration of `a'"), std::string::npos) << o;
+  EXPECT_NE(o.find("previous declaration of `a': \"t.c\", line 1"), std::string::npos) << o;
+  EXPECT_NE(o.find("different symbol types between `type name' and `data object'"), std::string::npos) << o;
+  EXPECT_NE(o.find("previous declaration of `t': \"t.c\", line 3"), std::string::npos) << o;
+  EXPECT_EQ(o.find("`b'"), std::string::npos) << o;
+}
+
+TEST_F(Scopes, LeftOpenScopesAreReset) {
+  IdentRec* y = ident_enter(s, s.ordinary, "y", 1);
+  scope_open(s);
+  declare("y", run.types.t_int);
+  s.level = 5;  // an error left scopes open
+  scope_close(s);
+  EXPECT_EQ(y->local_syms, nullptr);
+}
+
+}  // namespace
+}  // namespace cc
