@@ -355,8 +355,9 @@ bool SimTickIntervalInterrupt(Machine& m) {
 }
 
 void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
-  const uint32_t bank = m.cpu.tbr >> 8;
-  const uint32_t offset = (((m.cpu.tbr & 0xFFu) << 8) + (255 - (number & 0xFF)) * 4) & 0xFFFF;
+  const uint32_t at = vector_address(*m.profile, m.cpu.tbr, number);
+  const uint32_t bank = at >> 16;
+  const uint32_t offset = at & 0xFFFF;
   uint32_t vector = 0;
   m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
 

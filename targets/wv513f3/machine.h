@@ -14,6 +14,7 @@
 #include "common/cpuinfo/core.h"
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
+#include "targets/wv513f3/core_profile.h"
 #include "targets/wv513f3/opcodes.h"
 
 namespace wv513f3 {
@@ -357,6 +358,7 @@ struct MemorySettings {
 };
 
 struct Machine {
+  const CoreProfile* profile = &kFirstCoreProfile;
   CoreTables core = kFirstCore;
   DecodeState decode{};
   Banks banks{};
@@ -396,6 +398,12 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
+
+// Makes the machine one of the profile's core.
+inline void use_profile(Machine& m, const CoreProfile& p) {
+  m.profile = &p;
+  m.core = p.tables;
+}
 
 // A reset asked for by the current instruction of a run, carried out
 // after it.

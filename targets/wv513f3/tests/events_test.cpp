@@ -306,3 +306,33 @@ TEST_F(Events, AResetWhoseLevelRegistersAreUnmappedWritesOnlyTheTableBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second core's vectors are fixed in bank 0xFF whatever TBR holds,
+// and its reset starts at the reset vector.
+TEST_F(Events, TheSecondCoreTakesFixedVectorsAndResetsFromTheVector) {
+  use_profile(m(), kSecondCoreProfile);
+  m().cpu.tbr = 0x1200;  // would put the first core's table in bank 0x12
+  struct Case {
+    uint32_t number;
+    uint32_t at;
+  };
+  for (Case k : {Case{0, 0xFFFFFC}, Case{255, 0xFFFC00}, Case{9, 0xFFFFD8}}) {
+    EXPECT_EQ(vector_address(*m().profile, m().cpu.tbr, k.number), k.at) << k.number;
+    m().cpu.ssp = 0x1000;
+    interrupt_entry(m(), k.number, 4);
+    EXPECT_EQ(taken(), static_cast<int>(k.number));
+  }
+  poke(0xFFFFDC, {0x56, 0x34, 0x12, 0x99});
+  map(0x120000, 0x12FFFF, 7);
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(m().cpu.pcb, 0x12);
+  EXPECT_EQ(m().cpu.pc, 0x3456);
+  // The first core keeps its fixed start.
+  use_profile(m(), kFirstCoreProfile);
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(uint32_t{m().cpu.pcb} << 16 | m().cpu.pc, 0x0FFC00u);
+}
+
+}  // namespace
