@@ -28,6 +28,26 @@ uint8_t peek(const Machine& m, uint32_t address) {
 
 bool is_write(int32_t kind) { return (kind & 0x20) != 0; }
 
+// The first core's own registers: TBR in memory, the software-reset byte,
+// the level registers and the clear-on-write word. The other cores have
+// none of them, and their standby byte works otherwise.
+bool first_core_registers(const Machine& m) { return m.profile->kind == CoreKind::kFirst; }
+
+// The other cores' standby byte: bit 7 stop, bit 6 sleep, bit 4 written
+// as 0 a reset request; bits 6 and 7 always read back 0.
+inline constexpr uint8_t kStandbyResetValue = 0x18;
+inline constexpr uint8_t kStandbyStop = 0x80, kStandbySleep = 0x40, kStandbyKeepRunning = 0x10;
+
+void write_standby_other_core(Machine& m, uint8_t v) {
+  if (!(v & kStandbyKeepRunning))
+    request_reset(m);
+  else if (v & kStandbyStop)
+    m.cpu.low_power = 3;
+  else if (v & kStandbySleep)
+    m.cpu.low_power = 1;
+  poke(m, m.config.stbyc_address, v & 0x3F);
+}
+
 void load_tbr_from_image(Machine& m) {
   uint8_t low = peek(m, kTbrLow) & 0xFC;
   poke(m, kTbrLow, low);
@@ -87,8 +107,12 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
   Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, m.config.stbyc_address);
-  if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
-  poke(m, m.config.stbyc_address, v & 0xFC);
+  if (!first_core_registers(m)) {
+    write_standby_other_core(m, v);
+  } else {
+    if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
+    poke(m, m.config.stbyc_address, v & 0xFC);
+  }
   refresh_attention(m);
   return 1;
 }
@@ -279,7 +303,10 @@ bool advance_events(Machine& m, uint32_t c) {
     if (n->level < best->level || (n->level == best->level && n->number < best->number)) best = n;
   bool consider = true;
   if (best->level != kNeverTaken) {
-    poke(m, m.config.stbyc_address, peek(m, m.config.stbyc_address) & 0xFC);
+    // The wake-up clears the standby request bits: bits 0 and 1 on the
+    // first core, 6 and 7 on the others.
+    const uint8_t keep = first_core_registers(m) ? 0xFC : 0x3F;
+    poke(m, m.config.stbyc_address, peek(m, m.config.stbyc_address) & keep);
     m.cpu.low_power = 0;
   } else if (m.cpu.low_power) {
     consider = false;
@@ -405,6 +432,17 @@ void free_events(Machine& m) {
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
   const CpuConfig& cfg = m.config;
   hook_if_mapped(m, cfg.stbyc_address, 1, standby_hook);
+  if (!first_core_registers(m)) {
+    if (bank_zero) {
+      poke(m, cfg.stbyc_address, kStandbyResetValue);
+      m.cpu.low_power = 0;
+      refresh_attention(m);
+      m.run.stop_flags = 0;
+      m.run.stop_address = 0;
+    }
+    hook_if_mapped(m, cfg.dir_address, 1, dir_hook);
+    return;
+  }
   hook_if_mapped(m, kSoftwareReset, 1, software_reset_hook);
   hook_if_mapped(m, kTbrLow, 2, tbr_hook);
   if (bank_zero) {
@@ -429,6 +467,11 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
 
 void reset_internal_registers(Machine& m) {
   const CpuConfig& cfg = m.config;
+  if (!first_core_registers(m)) {
+    poke(m, cfg.dir_address, 0);
+    poke(m, cfg.stbyc_address, kStandbyResetValue);
+    return;
+  }
   poke(m, kTbrLow, 0xFC);
   poke(m, kTbrHigh, 0xFF);
   poke(m, cfg.dir_address, 0);
@@ -449,6 +492,10 @@ void reset_internal_registers(Machine& m) {
 void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data) {
   const CpuConfig& cfg = m.config;
   auto covers = [&](uint32_t a) { return start <= a && a <= end; };
+  if (!first_core_registers(m)) {
+    if (covers(cfg.dir_address)) start_or_stop_interval(m);
+    return;
+  }
   if (covers(kTbrLow) || covers(kTbrHigh)) load_tbr_from_image(m);
   if (cfg.clear_on_write_enabled && start < cfg.clear_on_write_address + 4 && end >= cfg.clear_on_write_address)
     for (uint32_t i = 0; i < 4; ++i) poke(m, cfg.clear_on_write_address + i, 0);

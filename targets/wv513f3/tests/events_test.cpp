@@ -336,3 +336,51 @@ TEST_F(Events, TheSecondCoreTakesFixedVectorsAndResetsFromTheVector) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second core's standby byte: bit 7 stop, bit 6 sleep, bit 4 written
+// as 0 a reset request, and it reads back without bits 6 and 7.
+TEST_F(Events, TheSecondCoreStandbyByteStopsSleepsOrAsksForAReset) {
+  use_profile(m(), kSecondCoreProfile);
+  m().config.stbyc_address = 0xA1;
+  map(0, 0xFFFF, 7);
+  EXPECT_EQ(byte(0xA1), 0x18);
+  struct Case {
+    uint8_t written;
+    uint8_t state;
+    bool reset;
+    uint8_t reads;
+  };
+  for (Case k : {Case{0x98, 3, false, 0x18}, Case{0x58, 1, false, 0x18}, Case{0xD8, 3, false, 0x18},
+                 Case{0x00, 2, true, 0x00}, Case{0xC0, 2, true, 0x00}}) {
+    m().cpu.low_power = 2;  // a state no write of these sets
+    m().run.stop_flags = 0;
+    SimWriteByteAt(m(), 0, 0xA1, &k.written);
+    EXPECT_EQ(m().cpu.low_power, k.state) << int{k.written};
+    EXPECT_EQ((m().run.stop_flags & kStopReset) != 0, k.reset) << int{k.written};
+    EXPECT_EQ(byte(0xA1), k.reads) << int{k.written};
+  }
+  // A request below level 7 wakes the CPU, clearing bits 6 and 7.
+  poke(0xA1, {0xDB});
+  m().cpu.low_power = 1;
+  m().cpu.i = 0;
+  ASSERT_TRUE(set_request(m(), 20, 3, 0, kRequestSet));
+  SimAdvanceEvents(m(), 1);
+  EXPECT_EQ(m().cpu.low_power, 0);
+  EXPECT_EQ(byte(0xA1), 0x1B);
+  // The debugger cannot write it, but writes the bytes around it; there
+  // is no software-reset byte at 0x40C to keep.
+  const uint8_t bytes[3] = {1, 2, 3};
+  ASSERT_TRUE(debugger_write(m(), 0xA0, bytes, 3));
+  EXPECT_EQ(byte(0xA0), 1);
+  EXPECT_EQ(byte(0xA1), 0x1B);
+  EXPECT_EQ(byte(0xA2), 3);
+  ASSERT_TRUE(debugger_write(m(), 0x40C, bytes, 1));
+  EXPECT_EQ(byte(0x40C), 1);
+  // Every reset leaves it 0x18.
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(byte(0xA1), 0x18);
+}
+
+}  // namespace
