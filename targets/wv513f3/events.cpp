@@ -117,6 +117,52 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
   return 1;
 }
 
+// The other cores' interrupt control registers: one byte an ICR from the
+// first ICR address up to 0xBF of bank 0, bits 6 and 7 always set, the
+// level of its interrupts in bits 0-2. The levels the requests are posted
+// with follow every write.
+inline constexpr uint8_t kIcrForced = 0xC0;
+inline constexpr uint8_t kIcrResetValue = 0xC7;
+inline constexpr uint32_t kFirstIcrNumber = 11;
+
+// The first ICR; while the debugger has set none there is no ICR range
+// (else every byte from 0 up would be one, the standby byte included).
+uint32_t first_icr(const Machine& m) {
+  return m.config.level_data_address ? m.config.level_data_address : kLastIcrAddress + 1;
+}
+
+bool in_icr_range(const Machine& m, uint32_t address) {
+  return address >= first_icr(m) && address <= kLastIcrAddress;
+}
+
+void set_icr_level(Machine& m, uint32_t offset, uint8_t value) {
+  const int64_t limit = std::min<int64_t>(int64_t{m.config.interrupt_count} + 16, kIcrAssignments);
+  for (int64_t i = 0; i < limit; ++i) {
+    if (m.config.icr_assignment.icr[i] != static_cast<int32_t>(offset)) continue;
+    const auto number = static_cast<uint32_t>(i) + kFirstIcrNumber;
+    m.events.level[number] = value & 7;
+    relevel_request(m, number, value & 7);
+  }
+}
+
+void write_icr(Machine& m, uint32_t address, uint8_t value) {
+  const auto v = static_cast<uint8_t>(value | kIcrForced);
+  set_icr_level(m, address - m.config.level_data_address, v);
+  poke(m, address, v);
+}
+
+int32_t icr_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                 uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
+  if ((kind & 0x70) != 0x20) return 1;
+  for (int32_t i = 0; i < (kind & 7); ++i) {
+    const uint32_t a = (address + i) & kAddressMask;
+    if (in_icr_range(m, a)) write_icr(m, a, peek(m, a));
+  }
+  return 1;
+}
+
 int32_t dir_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low,
                  uint32_t cycles_high, uint32_t* extra, int32_t rmw) {
   hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
@@ -440,6 +486,8 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
       m.run.stop_flags = 0;
       m.run.stop_address = 0;
     }
+    if (first_icr(m) <= kLastIcrAddress)
+      hook_if_mapped(m, first_icr(m), kLastIcrAddress - first_icr(m) + 1, icr_hook);
     hook_if_mapped(m, cfg.dir_address, 1, dir_hook);
     return;
   }
@@ -469,6 +517,11 @@ void reset_internal_registers(Machine& m) {
   const CpuConfig& cfg = m.config;
   if (!first_core_registers(m)) {
     poke(m, cfg.dir_address, 0);
+    // The first ICR that cannot be written ends the peripheral reset.
+    for (uint32_t a = first_icr(m); a <= kLastIcrAddress; ++a)
+      if (!poke(m, a, kIcrResetValue)) return;
+    for (int32_t o = 0; o < cfg.interrupt_count && o < kIcrAssignments; ++o)
+      set_icr_level(m, static_cast<uint32_t>(o), kNeverTaken);
     poke(m, cfg.stbyc_address, kStandbyResetValue);
     return;
   }
@@ -494,6 +547,9 @@ void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_
   auto covers = [&](uint32_t a) { return start <= a && a <= end; };
   if (!first_core_registers(m)) {
     if (covers(cfg.dir_address)) start_or_stop_interval(m);
+    // Only the bytes inside the ICR range get bits 6 and 7.
+    for (uint32_t a = std::max(start, first_icr(m)); a <= std::min(end, kLastIcrAddress); ++a)
+      write_icr(m, a, data[a - start]);
     return;
   }
   if (covers(kTbrLow) || covers(kTbrHigh)) load_tbr_from_image(m);

@@ -384,3 +384,55 @@ TEST_F(Events, TheSecondCoreStandbyByteStopsSleepsOrAsksForAReset) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second core's ICRs are bytes in memory with bits 6 and 7 forced;
+// writing one re-posts the requests of both its interrupts.
+class SecondCoreIcr : public Events {
+ protected:
+  void SetUp() override {
+    Events::SetUp();
+    use_profile(m(), kSecondCoreProfile);
+    m().config.level_data_address = 0xB0;
+    m().config.interrupt_count = 20;
+    map(0, 0xFFFF, 7);
+    for (uint32_t n : {13u, 14u, 15u}) ASSERT_TRUE(set_request(m(), n, 5, 100, kRequestSet));
+  }
+  uint32_t level_of(uint32_t number) const {
+    for (const SimEventNode* list : {m_->events.pending, m_->events.timer})
+      for (const SimEventNode* n = list; n; n = n->next)
+        if (n->number == number) return n->level;
+    return 99;
+  }
+};
+
+TEST_F(SecondCoreIcr, AProgramWriteSetsTheLevelsOfBothInterrupts) {
+  const uint8_t three = 0x03;
+  SimWriteByteAt(m(), 0, 0xB1, &three);  // ICR 1: indices 2 and 3
+  EXPECT_EQ(byte(0xB1), 0xC3);
+  EXPECT_EQ(level_of(13), 3u);
+  EXPECT_EQ(level_of(14), 3u);
+  EXPECT_EQ(level_of(15), 5u);
+}
+
+TEST_F(SecondCoreIcr, ADebuggerWriteForcesBitsOnlyInsideTheRange) {
+  const uint8_t bytes[4] = {1, 2, 3, 4};
+  ASSERT_TRUE(debugger_write(m(), 0xBE, bytes, 4));
+  EXPECT_EQ(byte(0xBE), 0xC1);
+  EXPECT_EQ(byte(0xBF), 0xC2);
+  EXPECT_EQ(byte(0xC0), 0x03);
+  EXPECT_EQ(byte(0xC1), 0x04);
+  const uint8_t two = 2;
+  ASSERT_TRUE(debugger_write(m(), 0xB2, &two, 1));  // ICR 2: indices 4 and 5
+  EXPECT_EQ(level_of(15), 2u);
+  EXPECT_EQ(level_of(13), 5u);
+}
+
+TEST_F(SecondCoreIcr, AResetSetsEveryIcrAndRequestToLevelSeven) {
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  for (uint32_t a = 0xB0; a <= 0xBF; ++a) EXPECT_EQ(byte(a), 0xC7) << std::hex << a;
+  for (uint32_t n : {13u, 14u, 15u}) EXPECT_EQ(level_of(n), 7u) << n;
+}
+
+}  // namespace
