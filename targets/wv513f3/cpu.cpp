@@ -53,6 +53,16 @@ bool bank_field(int32_t id, int& offset, int& size) {
 }
 
 // The stack-check registers this core lacks.
+// The first core starts at its fixed address; the others at the reset
+// vector, read straight from bank 0xFF's bytes (PC the word at 0xFFFFDC,
+// PCB the byte after it).
+uint32_t reset_start(const Machine& m) {
+  if (m.profile->tbr_vectors) return m.config.reset_start;
+  const uint8_t* ff = m.banks.data[0xFF];
+  const uint32_t at = kResetVectorAddress & 0xFFFF;
+  return uint32_t{ff[at + 2]} << 16 | uint32_t{ff[at + 1]} << 8 | ff[at];
+}
+
 bool is_stack_check(int32_t id) { return (id >= 0xE && id <= 0x11) || id == 0xA00E || id == 0xA00F; }
 
 }  // namespace
@@ -131,7 +141,10 @@ bool engine_reg_read(const Machine& m, int32_t id, uint32_t* value) {
     case kRegUsb: *value = c.usb; return true;
     case kRegSsb: *value = c.ssb; return true;
     case kRegAdb: *value = c.adb; return true;
-    case kRegTbr: *value = c.tbr; return true;
+    case kRegTbr:
+      if (!m.profile->has_tbr) return false;
+      *value = c.tbr;
+      return true;
     default: return false;
   }
 }
@@ -153,7 +166,7 @@ bool engine_reg_write(Machine& m, int32_t id, uint32_t value) {
     case kRegUsb: c.usb = byte; break;
     case kRegSsb: c.ssb = byte; break;
     case kRegAdb: c.adb = byte; break;
-    case kRegTbr: return write_tbr(m, value);
+    case kRegTbr: return m.profile->has_tbr && write_tbr(m, value);
     default: return false;
   }
   refresh_bank_cache(m);
@@ -237,8 +250,9 @@ bool reset_cpu_in_place(Machine& m) {
   if (!m.banks.data[0xFF]) return false;
   Cpu& c = m.cpu;
   c.low_power = 0;
-  c.pcb = static_cast<uint8_t>(m.config.reset_start >> 16);
-  c.pc = static_cast<uint16_t>(m.config.reset_start);
+  const uint32_t start = reset_start(m);
+  c.pcb = static_cast<uint8_t>(start >> 16);
+  c.pc = static_cast<uint16_t>(start);
   c.dtb = c.usb = c.ssb = c.adb = 0;
   c.dpr = 1;
   c.c = c.v = c.z = c.n = c.t = c.i = 0;

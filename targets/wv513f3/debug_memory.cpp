@@ -54,15 +54,17 @@ bool store_bytes(Machine& m, uint32_t address, const uint8_t* data, uint32_t cou
 bool debugger_write(Machine& m, uint32_t address, const uint8_t* data, uint32_t count) {
   address &= kAddressMask;
   const uint32_t kept[2] = {m.config.stbyc_address & kAddressMask, kSoftwareReset};
+  // The other cores have no software-reset byte to keep.
+  const int kept_count = m.profile->kind == CoreKind::kFirst ? 2 : 1;
   bool keep = false;
-  for (uint32_t k : kept) keep = keep || span_covers(address, count, k);
+  for (int i = 0; i < kept_count; ++i) keep = keep || span_covers(address, count, kept[i]);
   uint8_t saved[2] = {};
   bool saved_ok[2] = {};
   if (keep)
-    for (int i = 0; i < 2; ++i) saved_ok[i] = read_bytes(m, kept[i], &saved[i], 1);
+    for (int i = 0; i < kept_count; ++i) saved_ok[i] = read_bytes(m, kept[i], &saved[i], 1);
   const bool ok = store_bytes(m, address, data, count);
   if (keep)
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kept_count; ++i)
       if (saved_ok[i]) store_bytes(m, kept[i], &saved[i], 1);
   if (count) after_debugger_write(m, address, static_cast<uint32_t>(std::min<uint64_t>(uint64_t{address} + count - 1, kAddressMask)), data);
   return ok;

@@ -28,6 +28,26 @@ uint8_t peek(const Machine& m, uint32_t address) {
 
 bool is_write(int32_t kind) { return (kind & 0x20) != 0; }
 
+// The first core's own registers: TBR in memory, the software-reset byte,
+// the level registers and the clear-on-write word. The other cores have
+// none of them, and their standby byte works otherwise.
+bool first_core_registers(const Machine& m) { return m.profile->kind == CoreKind::kFirst; }
+
+// The other cores' standby byte: bit 7 stop, bit 6 sleep, bit 4 written
+// as 0 a reset request; bits 6 and 7 always read back 0.
+inline constexpr uint8_t kStandbyResetValue = 0x18;
+inline constexpr uint8_t kStandbyStop = 0x80, kStandbySleep = 0x40, kStandbyKeepRunning = 0x10;
+
+void write_standby_other_core(Machine& m, uint8_t v) {
+  if (!(v & kStandbyKeepRunning))
+    request_reset(m);
+  else if (v & kStandbyStop)
+    m.cpu.low_power = 3;
+  else if (v & kStandbySleep)
+    m.cpu.low_power = 1;
+  poke(m, m.config.stbyc_address, v & 0x3F);
+}
+
 void load_tbr_from_image(Machine& m) {
   uint8_t low = peek(m, kTbrLow) & 0xFC;
   poke(m, kTbrLow, low);
@@ -87,9 +107,59 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
   Machine& m = *sim;
   if (!is_write(kind)) return 1;
   uint8_t v = peek(m, m.config.stbyc_address);
-  if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
-  poke(m, m.config.stbyc_address, v & 0xFC);
+  if (!first_core_registers(m)) {
+    write_standby_other_core(m, v);
+  } else {
+    if (m.cpu.low_power == 0 && (v & 3) != 0) m.cpu.low_power = v & 3;
+    poke(m, m.config.stbyc_address, v & 0xFC);
+  }
   refresh_attention(m);
+  return 1;
+}
+
+// The other cores' interrupt control registers: one byte an ICR from the
+// first ICR address up to 0xBF of bank 0, bits 6 and 7 always set, the
+// level of its interrupts in bits 0-2. The levels the requests are posted
+// with follow every write.
+inline constexpr uint8_t kIcrForced = 0xC0;
+inline constexpr uint8_t kIcrResetValue = 0xC7;
+inline constexpr uint32_t kFirstIcrNumber = 11;
+
+// The first ICR; while the debugger has set none there is no ICR range
+// (else every byte from 0 up would be one, the standby byte included).
+uint32_t first_icr(const Machine& m) {
+  return m.config.level_data_address ? m.config.level_data_address : kLastIcrAddress + 1;
+}
+
+bool in_icr_range(const Machine& m, uint32_t address) {
+  return address >= first_icr(m) && address <= kLastIcrAddress;
+}
+
+void set_icr_level(Machine& m, uint32_t offset, uint8_t value) {
+  const int64_t limit = std::min<int64_t>(int64_t{m.config.interrupt_count} + 16, kIcrAssignments);
+  for (int64_t i = 0; i < limit; ++i) {
+    if (m.config.icr_assignment.icr[i] != static_cast<int32_t>(offset)) continue;
+    const auto number = static_cast<uint32_t>(i) + kFirstIcrNumber;
+    m.events.level[number] = value & 7;
+    relevel_request(m, number, value & 7);
+  }
+}
+
+void write_icr(Machine& m, uint32_t address, uint8_t value) {
+  const auto v = static_cast<uint8_t>(value | kIcrForced);
+  set_icr_level(m, address - m.config.level_data_address, v);
+  poke(m, address, v);
+}
+
+int32_t icr_hook(Machine* sim, uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                 uint32_t* extra, int32_t rmw) {
+  hand_to_plugin(sim, address, data, kind, cycles_low, cycles_high, extra, rmw);
+  Machine& m = *sim;
+  if ((kind & 0x70) != 0x20) return 1;
+  for (int32_t i = 0; i < (kind & 7); ++i) {
+    const uint32_t a = (address + i) & kAddressMask;
+    if (in_icr_range(m, a)) write_icr(m, a, peek(m, a));
+  }
   return 1;
 }
 
@@ -279,7 +349,10 @@ bool advance_events(Machine& m, uint32_t c) {
     if (n->level < best->level || (n->level == best->level && n->number < best->number)) best = n;
   bool consider = true;
   if (best->level != kNeverTaken) {
-    poke(m, m.config.stbyc_address, peek(m, m.config.stbyc_address) & 0xFC);
+    // The wake-up clears the standby request bits: bits 0 and 1 on the
+    // first core, 6 and 7 on the others.
+    const uint8_t keep = first_core_registers(m) ? 0xFC : 0x3F;
+    poke(m, m.config.stbyc_address, peek(m, m.config.stbyc_address) & keep);
     m.cpu.low_power = 0;
   } else if (m.cpu.low_power) {
     consider = false;
@@ -355,8 +428,9 @@ bool SimTickIntervalInterrupt(Machine& m) {
 }
 
 void interrupt_entry(Machine& m, uint32_t number, uint32_t level) {
-  const uint32_t bank = m.cpu.tbr >> 8;
-  const uint32_t offset = (((m.cpu.tbr & 0xFFu) << 8) + (255 - (number & 0xFF)) * 4) & 0xFFFF;
+  const uint32_t at = vector_address(*m.profile, m.cpu.tbr, number);
+  const uint32_t bank = at >> 16;
+  const uint32_t offset = at & 0xFFFF;
   uint32_t vector = 0;
   m.run.cycles += SimReadVectorAt(m, bank, m.banks.data[bank], m.banks.cells[bank], offset, &vector);
 
@@ -404,6 +478,19 @@ void free_events(Machine& m) {
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
   const CpuConfig& cfg = m.config;
   hook_if_mapped(m, cfg.stbyc_address, 1, standby_hook);
+  if (!first_core_registers(m)) {
+    if (bank_zero) {
+      poke(m, cfg.stbyc_address, kStandbyResetValue);
+      m.cpu.low_power = 0;
+      refresh_attention(m);
+      m.run.stop_flags = 0;
+      m.run.stop_address = 0;
+    }
+    if (first_icr(m) <= kLastIcrAddress)
+      hook_if_mapped(m, first_icr(m), kLastIcrAddress - first_icr(m) + 1, icr_hook);
+    hook_if_mapped(m, cfg.dir_address, 1, dir_hook);
+    return;
+  }
   hook_if_mapped(m, kSoftwareReset, 1, software_reset_hook);
   hook_if_mapped(m, kTbrLow, 2, tbr_hook);
   if (bank_zero) {
@@ -428,6 +515,16 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
 
 void reset_internal_registers(Machine& m) {
   const CpuConfig& cfg = m.config;
+  if (!first_core_registers(m)) {
+    poke(m, cfg.dir_address, 0);
+    // The first ICR that cannot be written ends the peripheral reset.
+    for (uint32_t a = first_icr(m); a <= kLastIcrAddress; ++a)
+      if (!poke(m, a, kIcrResetValue)) return;
+    for (int32_t o = 0; o < cfg.interrupt_count && o < kIcrAssignments; ++o)
+      set_icr_level(m, static_cast<uint32_t>(o), kNeverTaken);
+    poke(m, cfg.stbyc_address, kStandbyResetValue);
+    return;
+  }
   poke(m, kTbrLow, 0xFC);
   poke(m, kTbrHigh, 0xFF);
   poke(m, cfg.dir_address, 0);
@@ -448,6 +545,13 @@ void reset_internal_registers(Machine& m) {
 void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data) {
   const CpuConfig& cfg = m.config;
   auto covers = [&](uint32_t a) { return start <= a && a <= end; };
+  if (!first_core_registers(m)) {
+    if (covers(cfg.dir_address)) start_or_stop_interval(m);
+    // Only the bytes inside the ICR range get bits 6 and 7.
+    for (uint32_t a = std::max(start, first_icr(m)); a <= std::min(end, kLastIcrAddress); ++a)
+      write_icr(m, a, data[a - start]);
+    return;
+  }
   if (covers(kTbrLow) || covers(kTbrHigh)) load_tbr_from_image(m);
   if (cfg.clear_on_write_enabled && start < cfg.clear_on_write_address + 4 && end >= cfg.clear_on_write_address)
     for (uint32_t i = 0; i < 4; ++i) poke(m, cfg.clear_on_write_address + i, 0);

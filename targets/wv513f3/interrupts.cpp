@@ -129,6 +129,10 @@ extern "C" int32_t WvdiEnvSetIrqIcr(int32_t request, int32_t index) {
   if (c.chip80()) return 0;
   if (request < 0 || request >= c.interrupt_count || index < -2 || index >= c.level_register_count())
     return wvdi::cb::err_push(wvdi::kErrSetUp);
+  // The other cores' ICRs are in memory: the assignment says which one
+  // an interrupt's level is read from (-2 its initial one, -1 none).
+  if (machine().profile->kind != CoreKind::kFirst && request < kIcrAssignments)
+    config().icr_assignment.icr[request] = index == -2 ? initial_icr(request) : index;
   return 0;
 }
 

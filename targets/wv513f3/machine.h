@@ -14,6 +14,7 @@
 #include "common/cpuinfo/core.h"
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
+#include "targets/wv513f3/core_profile.h"
 #include "targets/wv513f3/opcodes.h"
 
 namespace wv513f3 {
@@ -191,6 +192,19 @@ struct Events {
 
 // What the debugger sets from the chip description. Kept across sessions
 // except where reset_session_configuration says otherwise.
+// The other cores' IcrAssignmentTable: the ICR of interrupt index i (its
+// offset from the first ICR), two interrupts an ICR and the last three on
+// ICR 15; -1 when the interrupt has none.
+inline constexpr int kIcrAssignments = 33;
+inline constexpr int32_t initial_icr(int index) { return index < 30 ? index / 2 : 15; }
+struct IcrAssignment {
+  int32_t icr[kIcrAssignments];
+  constexpr IcrAssignment() : icr{} {
+    for (int i = 0; i < kIcrAssignments; ++i) icr[i] = initial_icr(i);
+  }
+};
+inline constexpr uint32_t kLastIcrAddress = 0xBF;
+
 struct CpuConfig {
   int32_t chip_code = cpui::kChipCodeLX;
   int32_t reported_chip = -1;
@@ -208,6 +222,7 @@ struct CpuConfig {
   uint32_t io_max[3] = {0xBF, 0, 0};
   int32_t iios = 0;
   std::string arch_file;
+  IcrAssignment icr_assignment;
 
   bool chip80() const { return chip_code == cpui::kChipCodeFX; }
   uint32_t level_index_address() const { return chip80() ? level_data_address + 1 : 0xBF; }
@@ -357,6 +372,7 @@ struct MemorySettings {
 };
 
 struct Machine {
+  const CoreProfile* profile = &kFirstCoreProfile;
   CoreTables core = kFirstCore;
   DecodeState decode{};
   Banks banks{};
@@ -396,6 +412,12 @@ struct Machine {
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 };
+
+// Makes the machine one of the profile's core.
+inline void use_profile(Machine& m, const CoreProfile& p) {
+  m.profile = &p;
+  m.core = p.tables;
+}
 
 // A reset asked for by the current instruction of a run, carried out
 // after it.

@@ -23,10 +23,12 @@ inline constexpr int32_t kReadAllIds[] = {kRegA,   kRegUsp, kRegSsp, kRegPs,  kR
                                           kRegPcb, kRegDtb, kRegUsb, kRegSsb, kRegAdb, kRegTbr,
                                           kRegRl0, kRegRl0 + 1, kRegRl0 + 2, kRegRl0 + 3};
 inline constexpr int kReadAllWords = 35;
+inline constexpr int kReadAllTbrElement = 11;
+static_assert(kReadAllIds[kReadAllTbrElement] == kRegTbr);
 
 int32_t read_register(int32_t id, uint32_t* value) {
   if (!value) return -1;
-  return reg_read(machine(), id, value) ? 0 : -1;
+  return reg_read(machine(), id, value) ? 0 : machine().profile->no_register;
 }
 
 bool moves_program_position(int32_t id) { return id == kRegPc || id == kRegPcb || id == 0x4006; }
@@ -52,7 +54,10 @@ extern "C" int32_t WvdiRegReadPS(uint32_t* value) { return read_register(kRegPs,
 
 extern "C" int32_t WvdiRegReadAll(uint32_t* values) {
   if (!values) return -1;
-  for (int i = 0; i < kReadAllWords; ++i) values[i] = 0;
+  // Without TBR its element stays as the caller passed it.
+  const bool tbr = machine().profile->has_tbr;
+  for (int i = 0; i < kReadAllWords; ++i)
+    if (i != kReadAllTbrElement || tbr) values[i] = 0;
   for (size_t i = 0; i < std::size(kReadAllIds); ++i) reg_read(machine(), kReadAllIds[i], &values[i]);
   return 0;
 }

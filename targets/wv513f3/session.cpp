@@ -9,10 +9,6 @@
 namespace wv513f3 {
 namespace {
 
-// Words 0 to 11 of the architecture information; word 4 is the number of
-// registers of this core and word 8 the first external-interrupt number.
-inline constexpr int32_t kArchWords[12] = {1, 16, 16, 32, 109, 256, 1, 1, 12, 0, 0, 0};
-
 inline constexpr int32_t kSimulatorKind = 1;
 inline constexpr int32_t kDebLimits[4] = {0, 0xFFFF, 0xFFFF, 10};
 
@@ -51,7 +47,7 @@ using namespace wv513f3;
 
 extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
   if (!info) return info;
-  for (int i = 0; i < 12; ++i) info->word[i] = kArchWords[i];
+  for (int i = 0; i < 12; ++i) info->word[i] = module_profile().arch_words[i];
   info->block = target().arch_block;
   return info;
 }

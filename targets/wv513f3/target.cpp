@@ -6,6 +6,7 @@ constinit Target g_target{};
 
 Machine& make_machine() {
   g_target.machine = std::make_unique<Machine>();
+  use_profile(*g_target.machine, module_profile());
   return *g_target.machine;
 }
 

@@ -174,6 +174,8 @@ struct RunLoop {
 inline constexpr RunLoop kRunLoops[] = {
     {"Wd513s1", interpretive_loop},
     {"Wv513f3", budget_loop},
+    {"Wv513f1", budget_loop},
+    {"Wv513f2", budget_loop},
 };
 
 const RunLoop& loop_of_target() {

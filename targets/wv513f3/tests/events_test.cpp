@@ -306,3 +306,133 @@ TEST_F(Events, AResetWhoseLevelRegistersAreUnmappedWritesOnlyTheTableBase) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second core's vectors are fixed in bank 0xFF whatever TBR holds,
+// and its reset starts at the reset vector.
+TEST_F(Events, TheSecondCoreTakesFixedVectorsAndResetsFromTheVector) {
+  use_profile(m(), kSecondCoreProfile);
+  m().cpu.tbr = 0x1200;  // would put the first core's table in bank 0x12
+  struct Case {
+    uint32_t number;
+    uint32_t at;
+  };
+  for (Case k : {Case{0, 0xFFFFFC}, Case{255, 0xFFFC00}, Case{9, 0xFFFFD8}}) {
+    EXPECT_EQ(vector_address(*m().profile, m().cpu.tbr, k.number), k.at) << k.number;
+    m().cpu.ssp = 0x1000;
+    interrupt_entry(m(), k.number, 4);
+    EXPECT_EQ(taken(), static_cast<int>(k.number));
+  }
+  poke(0xFFFFDC, {0x56, 0x34, 0x12, 0x99});
+  map(0x120000, 0x12FFFF, 7);
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(m().cpu.pcb, 0x12);
+  EXPECT_EQ(m().cpu.pc, 0x3456);
+  // The first core keeps its fixed start.
+  use_profile(m(), kFirstCoreProfile);
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(uint32_t{m().cpu.pcb} << 16 | m().cpu.pc, 0x0FFC00u);
+}
+
+}  // namespace
+
+namespace {
+
+// The second core's standby byte: bit 7 stop, bit 6 sleep, bit 4 written
+// as 0 a reset request, and it reads back without bits 6 and 7.
+TEST_F(Events, TheSecondCoreStandbyByteStopsSleepsOrAsksForAReset) {
+  use_profile(m(), kSecondCoreProfile);
+  m().config.stbyc_address = 0xA1;
+  map(0, 0xFFFF, 7);
+  EXPECT_EQ(byte(0xA1), 0x18);
+  struct Case {
+    uint8_t written;
+    uint8_t state;
+    bool reset;
+    uint8_t reads;
+  };
+  for (Case k : {Case{0x98, 3, false, 0x18}, Case{0x58, 1, false, 0x18}, Case{0xD8, 3, false, 0x18},
+                 Case{0x00, 2, true, 0x00}, Case{0xC0, 2, true, 0x00}}) {
+    m().cpu.low_power = 2;  // a state no write of these sets
+    m().run.stop_flags = 0;
+    SimWriteByteAt(m(), 0, 0xA1, &k.written);
+    EXPECT_EQ(m().cpu.low_power, k.state) << int{k.written};
+    EXPECT_EQ((m().run.stop_flags & kStopReset) != 0, k.reset) << int{k.written};
+    EXPECT_EQ(byte(0xA1), k.reads) << int{k.written};
+  }
+  // A request below level 7 wakes the CPU, clearing bits 6 and 7.
+  poke(0xA1, {0xDB});
+  m().cpu.low_power = 1;
+  m().cpu.i = 0;
+  ASSERT_TRUE(set_request(m(), 20, 3, 0, kRequestSet));
+  SimAdvanceEvents(m(), 1);
+  EXPECT_EQ(m().cpu.low_power, 0);
+  EXPECT_EQ(byte(0xA1), 0x1B);
+  // The debugger cannot write it, but writes the bytes around it; there
+  // is no software-reset byte at 0x40C to keep.
+  const uint8_t bytes[3] = {1, 2, 3};
+  ASSERT_TRUE(debugger_write(m(), 0xA0, bytes, 3));
+  EXPECT_EQ(byte(0xA0), 1);
+  EXPECT_EQ(byte(0xA1), 0x1B);
+  EXPECT_EQ(byte(0xA2), 3);
+  ASSERT_TRUE(debugger_write(m(), 0x40C, bytes, 1));
+  EXPECT_EQ(byte(0x40C), 1);
+  // Every reset leaves it 0x18.
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  EXPECT_EQ(byte(0xA1), 0x18);
+}
+
+}  // namespace
+
+namespace {
+
+// The second core's ICRs are bytes in memory with bits 6 and 7 forced;
+// writing one re-posts the requests of both its interrupts.
+class SecondCoreIcr : public Events {
+ protected:
+  void SetUp() override {
+    Events::SetUp();
+    use_profile(m(), kSecondCoreProfile);
+    m().config.level_data_address = 0xB0;
+    m().config.interrupt_count = 20;
+    map(0, 0xFFFF, 7);
+    for (uint32_t n : {13u, 14u, 15u}) ASSERT_TRUE(set_request(m(), n, 5, 100, kRequestSet));
+  }
+  uint32_t level_of(uint32_t number) const {
+    for (const SimEventNode* list : {m_->events.pending, m_->events.timer})
+      for (const SimEventNode* n = list; n; n = n->next)
+        if (n->number == number) return n->level;
+    return 99;
+  }
+};
+
+TEST_F(SecondCoreIcr, AProgramWriteSetsTheLevelsOfBothInterrupts) {
+  const uint8_t three = 0x03;
+  SimWriteByteAt(m(), 0, 0xB1, &three);  // ICR 1: indices 2 and 3
+  EXPECT_EQ(byte(0xB1), 0xC3);
+  EXPECT_EQ(level_of(13), 3u);
+  EXPECT_EQ(level_of(14), 3u);
+  EXPECT_EQ(level_of(15), 5u);
+}
+
+TEST_F(SecondCoreIcr, ADebuggerWriteForcesBitsOnlyInsideTheRange) {
+  const uint8_t bytes[4] = {1, 2, 3, 4};
+  ASSERT_TRUE(debugger_write(m(), 0xBE, bytes, 4));
+  EXPECT_EQ(byte(0xBE), 0xC1);
+  EXPECT_EQ(byte(0xBF), 0xC2);
+  EXPECT_EQ(byte(0xC0), 0x03);
+  EXPECT_EQ(byte(0xC1), 0x04);
+  const uint8_t two = 2;
+  ASSERT_TRUE(debugger_write(m(), 0xB2, &two, 1));  // ICR 2: indices 4 and 5
+  EXPECT_EQ(level_of(15), 2u);
+  EXPECT_EQ(level_of(13), 5u);
+}
+
+TEST_F(SecondCoreIcr, AResetSetsEveryIcrAndRequestToLevelSeven) {
+  ASSERT_TRUE(reset_cpu_in_place(m()));
+  for (uint32_t a = 0xB0; a <= 0xBF; ++a) EXPECT_EQ(byte(a), 0xC7) << std::hex << a;
+  for (uint32_t n : {13u, 14u, 15u}) EXPECT_EQ(level_of(n), 7u) << n;
+}
+
+}  // namespace
