@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/tempfile.h"
 #include "tests/omf_builder/abs_module.h"
 
 extern char** environ;
@@ -75,8 +76,8 @@ bool on_path(const char* program) {
 int main(int argc, char** argv) {
   const fs::path root = argc > 1 ? fs::path(argv[1]) : fs::canonical("/proc/self/exe").parent_path().parent_path();
   const fs::path bin = root / "bin";
-  const char* tmp = std::getenv("TMPDIR");
-  std::string t = std::string(tmp && *tmp ? tmp : "/tmp") + "/m513_convert_bench.XXXXXX";
+  // Absolute: the bench moves into the folder and hands it on as TMP.
+  const std::string t = fs::absolute(plat::temp_dir() + "m513_convert_bench.XXXXXX").string();
   std::vector<char> name(t.begin(), t.end());
   name.push_back(0);
   if (!mkdtemp(name.data())) return 1;

@@ -14,6 +14,7 @@
 #include "common/omf/omf.h"
 #include "common/omf/part_writer.h"
 #include "common/omf/module_reader.h"
+#include "platform/tempfile.h"
 #include "tests/omf_builder/module_builder.h"
 
 namespace {
@@ -155,8 +156,7 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     path = argv[2];
   } else {
-    const char* dir = std::getenv("TMPDIR");
-    path = std::string(dir && *dir ? dir : "/tmp") + "/omfread_bench_" + std::to_string(getpid()) + ".obj";
+    path = plat::temp_dir() + "omfread_bench_" + std::to_string(getpid()) + ".obj";
     if (!write_module(path, static_cast<size_t>(mb * 1e6))) {
       std::fprintf(stderr, "omfread_bench: cannot write %s\n", path.c_str());
       std::remove(path.c_str());

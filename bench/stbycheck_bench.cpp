@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/tempfile.h"
 #include "toolchain/stbycheck/load.h"
 #include "toolchain/stbycheck/report.h"
 #include "toolchain/stbycheck/tests/fixture.h"
@@ -62,8 +63,7 @@ int main(int argc, char** argv) {
   if (argc > 2) {
     path = argv[2];
   } else {
-    const char* dir = std::getenv("TMPDIR");
-    path = std::string(dir && *dir ? dir : "/tmp") + "/stbycheck_bench_" + std::to_string(getpid()) + ".abs";
+    path = plat::temp_dir() + "stbycheck_bench_" + std::to_string(getpid()) + ".abs";
     const Bytes bytes = absolute_module(bench_image(mb * 16));
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {

@@ -7,6 +7,9 @@
 
 namespace msg {
 
+// The variable that chooses the language; tests clear it by this name.
+inline constexpr const char* kLanguageVariable = "LUMLANG";
+
 plat::TextCode message_language();
 
 }  // namespace msg

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/language.h"
 #include "tests/scratch.h"
 #include "tests/tool_run.h"
 #include "toolchain/asm/driver.h"
@@ -37,7 +38,7 @@ class InProcess : public ::testing::Test {
     fs::create_directory(dir_ / "tmp");
     setenv("LUMTRA", M513_BUILD_ROOT, 1);
     setenv("TMP", (dir_ / "tmp").c_str(), 1);
-    unsetenv("LUMLANG");
+    unsetenv(msg::kLanguageVariable);
     unsetenv("OPT");
     unsetenv("OPT513");
     std::ofstream(dir_ / "a.asm") << "        .SECTION CODE, CODE\nSTART:  MOVW A,#0x1234\n        RET\n        .END\n";

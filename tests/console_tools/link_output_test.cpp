@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/language.h"
 #include "tests/scratch.h"
 #include "tests/tool_run.h"
 
@@ -25,7 +26,7 @@ class LinkOutput : public ::testing::Test {
     dir_ = tmpl;
     fs::create_directory(dir_ / "real");
     setenv("LUMTRA", M513_BUILD_ROOT, 1);
-    unsetenv("LUMLANG");
+    unsetenv(msg::kLanguageVariable);
     std::ofstream(dir_ / "a.asm") << "        .SECTION CODE, CODE\nSTART:  MOVW A,#0x1234\n        RET\n        .END\n";
     ASSERT_EQ(tool("qasm513s", {"-cpu", "KQ51254", "a.asm"}).code, 0);
     ASSERT_EQ(tool("qlnk513s", {"-cpu", "KQ51254", "a.obj"}).code, 0);

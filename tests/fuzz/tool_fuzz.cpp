@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/msg/language.h"
 #include "tests/scratch.h"
 
 // The tools end by calling exit(); linked with --wrap=exit, that call
@@ -39,7 +40,7 @@ void enter_folder() {
   g_folder = tmpl;
   std::atexit(remove_folder);
   setenv("TMP", g_folder.c_str(), 1);
-  for (const char* name : {"OPT513", "LIB513", "LUMLANG"}) unsetenv(name);
+  for (const char* name : {"OPT513", "LIB513", msg::kLanguageVariable}) unsetenv(name);
 }
 
 constexpr int kMaxDescriptor = 1024;
