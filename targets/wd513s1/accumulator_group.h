@@ -254,15 +254,6 @@ inline uint32_t register_of(Target& t, int width) {
   return read_mem(t, bank_base(t) + 2 * (t.fetch[1] & 6u), 4);
 }
 
-inline void set_nz_of(Target& t, uint32_t v, int width) {
-  if (width == 1)
-    set_nz8(t, v);
-  else if (width == 2)
-    set_nz16(t, v);
-  else
-    set_nz32(t, v);
-}
-
 template <size_t I>
 void move(Target& t) {
   static constexpr MoveRow row = kMoveRows[I];

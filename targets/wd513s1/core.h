@@ -55,6 +55,15 @@ void fetch_operands_ea(Target& t, int extra);
 void set_nz8(Target& t, uint32_t v);
 void set_nz16(Target& t, uint32_t v);
 void set_nz32(Target& t, uint32_t v);
+// N and Z of a result of 1, 2 or 4 bytes.
+inline void set_nz_of(Target& t, uint32_t v, int width) {
+  if (width == 1)
+    set_nz8(t, v);
+  else if (width == 2)
+    set_nz16(t, v);
+  else
+    set_nz32(t, v);
+}
 void set_register(Target& t, Reg index, uint32_t value);
 void load_a8(Target& t, uint32_t v);
 void load_a16(Target& t, uint32_t v);

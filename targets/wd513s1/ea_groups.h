@@ -194,14 +194,6 @@ inline void set_a32(Target& t, uint32_t v) {
   t.r[kAH] = v >> 16;
   t.r[kAL] = v & 0xFFFF;
 }
-inline void set_nz(Target& t, uint32_t v, int width) {
-  if (width == 1)
-    set_nz8(t, v);
-  else if (width == 2)
-    set_nz16(t, v);
-  else
-    set_nz32(t, v);
-}
 inline void set_cv(Target& t, bool c, bool v) {
   if (ncc_active(t)) return;
   set_flag(t, kFlagC, c);
@@ -325,7 +317,7 @@ void handler(Target& t) {
   } else if constexpr (row.shape == kStoreImmediate) {
     const uint32_t v = w == 1 ? t.fetch[f.own] : imm16_at(t, f.own);
     ea_write(t, v, w);
-    if (!f.memory) set_nz(t, v, w);
+    if (!f.memory) set_nz_of(t, v, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kAddress) {
     const uint32_t offset = ea_address(t);
