@@ -1,0 +1,119 @@
+// The records of a procedure's code: basic blocks with their edges, the
+// operation records of their lists, variables, parameter entries and the
+// front end's loop nests. Only the fields the dumps and the later phases
+// name are here; each phase adds its own.
+#pragma once
+
+#include <cstdint>
+
+#include "toolchain/cc/common/ir/ir_units.h"
+
+namespace cc {
+
+struct OudRec;
+struct IodRec;
+
+// Successor (isd, 79) and predecessor (ipd, 78) links; the header's link
+// is the next link of the same list.
+struct IsdRec {
+  IrRecord h;
+  OudRec* block;
+  int16_t weight;  // -1 until the branch prediction sets it
+};
+struct IpdRec {
+  IrRecord h;
+  OudRec* block;
+};
+
+// The block marks the listing shows after a label.
+inline constexpr uint8_t kBlockPrologue = 0x01, kBlockEpilogue = 0x02, kBlockTerminal = 0x04, kBlockCase = 0x08;
+// Flag word A bits the front end sets.
+inline constexpr uint32_t kBlockLoopInit = 1u << 1, kBlockEntry = 1u << 5;
+
+// Basic block, kind 32; its link is the next block of the chain.
+struct OudRec {
+  IrRecord h;
+  OudRec* prev;
+  uint32_t label;  // block number
+  IodRec* iod;     // the loop nest current when the block was started
+  uint32_t flags_a;
+  uint16_t flags_b;
+  uint8_t marks;
+  IrRecord* first_op;
+  IrRecord* last_op;
+  IsdRec* successors;
+  IpdRec* predecessors;
+  uint16_t successor_count;
+  uint16_t predecessor_count;
+  IrRecord* def;  // data-flow vectors (bvd), none before the analysis
+  IrRecord* ref;
+  IrRecord* dbr;
+  IrRecord* box;
+};
+
+// Operation, kind 111: the operation code in the header, then one pointer
+// per operand as the operation table counts them (operand 1 first).
+struct GenRec {
+  IrRecord h;
+  IrRecord* prev;
+  uint32_t flags;
+  uint32_t flags2;
+  uint8_t fbyte;
+  IrRecord* extra;
+  IrRecord** operands() { return reinterpret_cast<IrRecord**>(this + 1); }
+  IrRecord* const* operands() const { return reinterpret_cast<IrRecord* const*>(this + 1); }
+};
+
+// Variable flags the dumps show.
+inline constexpr uint8_t kVarP = 0x01, kVarA = 0x02, kVarReg = 0x04, kVarConst = 0x08, kVarVolatile = 0x10;
+
+// Variable or data object, kind 16.
+struct VarRec {
+  IrRecord h;
+  CntRec* name;       // none for a compiler temporary
+  uint32_t number;    // a temporary's number
+  TedRec* ted;
+  uint8_t area;       // storage class of the dumps (instak ... GOT_base)
+  uint8_t var_kind;   // extr_com ... fort_local
+  uint8_t vflags;
+  uint16_t size;      // size or slot number
+};
+inline constexpr uint8_t kAreaSp = 31, kAreaFp = 32;
+
+// A parameter entry (ade, 38) after the parameter list's add record.
+struct AdeRec {
+  IrRecord h;
+  VarRec* var;
+};
+
+inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x04;
+
+// Loop nest for the code generator, kind 34.
+struct IodRec {
+  IrRecord h;
+  IodRec* parent;
+  IodRec* forward;  // next sibling
+  IodRec* child;
+  OudRec* loopinit;
+  OudRec* top;
+  OudRec* last;
+  IrRecord* var;
+  IrRecord* inc;
+  IrRecord* sst;
+  IrRecord* ocl;
+  uint8_t flags;
+  uint8_t loop_kind;
+  IrRecord* bound;
+};
+
+// A new block at the end of the procedure's chain.
+OudRec* make_block(IrState& ir, PudRec* procedure);
+// A new operation at the end of the block's list, its operands empty.
+GenRec* make_operation(IrState& ir, OudRec* block, unsigned code, unsigned data_kind);
+VarRec* make_variable(IrState& ir, unsigned data_kind, CntRec* name, uint8_t area, uint8_t var_kind);
+// The edge a -> b, once.
+void block_link(IrState& ir, OudRec* a, OudRec* b);
+void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
+IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
+
+}  // namespace cc
