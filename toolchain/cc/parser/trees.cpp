@@ -78,6 +78,7 @@ void trees_apply_switches(TreeState& ts, const FeSwitches& sw) {
   ts.no_addresses = sw.letter('c') != 0;
   ts.dump_statements = sw.letter('d') != 0;
   ts.dump_lowering = sw.letter('4') != 0;
+  ts.restrict_option = sw[Named::kRestrict] != 0;
   ts.keep_unused_loads = sw.optimisation[static_cast<size_t>('v' - kFirstLetter)] != 0;
 }
 
@@ -228,31 +229,99 @@ void const_dump(const TreeState& ts, std::FILE* out, const CntRec* c) {
   std::fputc(')', out);
 }
 
+namespace {
+
+void function_attributes(std::FILE* out, const TypeRec* t) {
+  if (!t) return;
+  if (t->quals & kQualInterrupt) std::fputs("__interrupt ", out);
+  if (t->quals & kQualSubinterrupt) std::fputs("__subinterrupt ", out);
+  if (t->quals & kQualNosavereg) std::fputs("__nosavereg ", out);
+}
+
+// A node's tag sits after its first word; a symbol's is its first byte.
+uint8_t node_tag(const void* p) { return static_cast<const TreeNode*>(p)->rec_tag; }
+
+void dimension_dump(const TreeState& ts, std::FILE* out, const void* dim) {
+  if (!dim) {
+    std::fputs("nil", out);
+  } else if (dim == ts.error) {
+    std::fputs("error", out);
+  } else if (node_tag(dim) != kTagTree) {
+    std::fputc('?', out);
+  } else {
+    const auto* n = static_cast<const TreeNode*>(dim);
+    if (n->node_kind == kNodeIntConst && n->first)
+      std::fprintf(out, "%ld", static_cast<long>(const_int_value(static_cast<const CntRec*>(n->first))));
+    else
+      std::fputs("variant", out);
+  }
+}
+
+// The parameter list is a chain of ident, parameter and ellipsis nodes.
+void parameters_dump(const TreeState& ts, std::FILE* out, const void* list) {
+  for (const auto* p = static_cast<const TreeNode*>(list); p; p = p->next) {
+    if (p == ts.error) {
+      std::fputs("error,", out);
+    } else if (node_tag(p) != kTagTree) {
+      break;
+    } else if (p->node_kind == kNodeIdent) {
+      const auto* id = static_cast<const IdentRec*>(p->first);
+      std::fprintf(out, "ident:(%s)", id && id->name ? id->name->text() : "");
+    } else if (p->node_kind == kNodeEllipsis) {
+      std::fputs("...", out);
+    } else {
+      type_dump(ts, out, p->type);
+      if (p->next) std::fputc(',', out);
+    }
+  }
+}
+
+}  // namespace
+
 void type_dump(const TreeState& ts, std::FILE* out, const TypeRec* type) {
   if (!type) {
     std::fputs("{nil}", out);
     return;
   }
-  if (type->kind == kTyError) {
+  if (type->kind == kTyError || static_cast<const void*>(type) == static_cast<const void*>(ts.error)) {
     std::fputs("{error}", out);
     return;
   }
   address(ts, out, type);
+  if (!type->base) function_attributes(out, type);
   for (const TypeRec* t = type; t; t = t->base) {
-    if (!t->base) {
-      if (t->quals & kQualInterrupt) std::fputs("__interrupt ", out);
-      if (t->quals & kQualSubinterrupt) std::fputs("__subinterrupt ", out);
-      if (t->quals & kQualNosavereg) std::fputs("__nosavereg ", out);
-    }
     if (t->quals & kQualConst) std::fputs("const ", out);
     if (t->quals & kQualVolatile) std::fputs("volatile ", out);
     if (t->quals & kQualIo) std::fputs("__io ", out);
     if (t->quals & kQualFar) std::fputs("__far ", out);
     if (t->quals & kQualNear) std::fputs("__near ", out);
     if (t->quals & kQualDirect) std::fputs("__direct ", out);
-    if (t->quals & kQualRestrict) std::fputs("restrict ", out);
-    std::fputs(type_kind_name(t->kind), out);
-    if (t->base) std::fputc(' ', out);
+    if (ts.restrict_option && t->kind != kTyArray && (t->quals & kQualRestrict)) std::fputs("restrict ", out);
+    switch (t->kind) {
+      case kTyFunction:
+        function_attributes(out, t->base);
+        std::fputs("( ", out);
+        parameters_dump(ts, out, t->upper);
+        std::fputc(')', out);
+        break;
+      case kTyArray:
+        std::fputc('[', out);
+        if (ts.restrict_option && (t->quals & kQualRestrict)) std::fputs("restrict ", out);
+        dimension_dump(ts, out, t->upper);
+        std::fputc(']', out);
+        break;
+      case kTyStruct:
+      case kTyUnion: {
+        std::fputs(t->kind == kTyStruct ? "struct" : "union", out);
+        // The tag is its symbol.
+        const auto* tag = static_cast<const SymbolRec*>(t->upper);
+        if (tag && tag->rec_tag == kTagSymbol && tag->ident && tag->ident->name)
+          std::fprintf(out, " %s", tag->ident->name->text());
+        break;
+      }
+      case kTyClass: std::fputs("class::", out); break;
+      default: std::fputs(type_kind_name(t->kind), out); break;
+    }
   }
 }
 

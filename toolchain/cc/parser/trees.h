@@ -173,7 +173,7 @@ static_assert(tree_kinds_in_order());
 
 enum TreeKind : uint8_t {
   kNodeNone = 0, kNodeSymbol = 3, kNodeIntConst = 7, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
-  kNodeError = 68, kNodeLine = 69, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
+  kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
   kNodeWhile = 86, kNodeDoWhile = 87, kNodeFor = 88, kNodeForceLoad = 128,
 };
 
@@ -234,7 +234,8 @@ struct TreeState {
   bool no_addresses = false;  // the letter switch c
   bool dump_statements = false;  // d: each function's statement list once its body compiled
   bool dump_lowering = false;    // 4: each statement's tree before it is lowered
-  bool keep_unused_loads = false;  // optimisation letter v: no forceload around a top-level unary*
+  bool keep_unused_loads = false;
+  bool restrict_option = false;  // the restrict language option shows restrict in type dumps  // optimisation letter v: no forceload around a top-level unary*
   StmtList stmts;
   FileLevelHandler file_level = nullptr;
   void* file_level_context = nullptr;

@@ -155,6 +155,43 @@ TEST_F(Trees, StatementListKeepsSourceOrderAndDumpsOnlyClean) {
   EXPECT_EQ(capture([&](std::FILE* f) { stmt_function_end(ts, f, false); }), "");
 }
 
+TEST_F(Trees, TypeDumpSpellsEveryLevel) {
+  ts.no_addresses = true;
+  TypeRec* i = run.types.t_int;
+  auto derived = [&](unsigned kind, uint16_t quals, void* extra, TypeRec* base) {
+    TypeRec* t = type_make(run.types, kind, quals, extra);
+    t->base = base;
+    return t;
+  };
+  TreeNode* sum = node_make(ts, 36, i, constant(1), constant(2));
+  TreeNode* param = node_make1(ts, kNodeParameter, i, nullptr);
+  param->next = node_make1(ts, kNodeEllipsis, nullptr, nullptr);
+  const int not_a_node[16] = {};
+  const struct {
+    const TypeRec* type;
+    const char* text;
+  } cases[] = {
+      {i, "int"},
+      {derived(kTyPointer, kQualConst, nullptr, type_make(run.types, kTyInt, kQualVolatile, nullptr)),
+       "const *volatile int"},
+      {derived(kTyArray, 0, constant(3), i), "[3]int"},
+      {derived(kTyArray, 0, nullptr, i), "[nil]int"},
+      {derived(kTyArray, 0, ts.error, i), "[error]int"},
+      {derived(kTyArray, 0, sum, i), "[variant]int"},
+      {derived(kTyArray, 0, const_cast<int*>(not_a_node), i), "[?]int"},
+      {derived(kTyFunction, 0, param, type_make(run.types, kTyInt, kQualInterrupt, nullptr)),
+       "__interrupt ( int,...)int"},
+      {derived(kTyPointer, kQualRestrict | kQualFar, nullptr, i), "__far *int"},
+      {run.types.t_error, "{error}"},
+      {nullptr, "{nil}"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(capture([&](std::FILE* f) { type_dump(ts, f, c.type); }), c.text) << c.text;
+  // restrict shows only under its language option.
+  ts.restrict_option = true;
+  EXPECT_EQ(capture([&](std::FILE* f) { type_dump(ts, f, cases[8].type); }), "__far restrict *int");
+}
+
 TEST_F(Trees, InitializerDump) {
   ts.no_addresses = true;
   InitItem zero{nullptr, kTagInitItem, int_const(run.ir, kDkI4, 0, 6), int_const(run.ir, kDkU1, 0, 0)};
