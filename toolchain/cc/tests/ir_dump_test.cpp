@@ -124,6 +124,11 @@ class IrDumpProcedure : public IrDump {
     inner = make_iod(run.ir, p, outer);
     inner->flags = kIodCall;
   }
+  static std::string serial(const OudRec* b) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.8x", b->h.serial);
+    return text;
+  }
   PudRec* p = nullptr;
   VarRec* x = nullptr;
   OudRec* b1 = nullptr;
@@ -157,6 +162,46 @@ TEST_F(IrDumpProcedure, ListingShowsParametersBlocksAndOperands) {
   std::snprintf(expect, sizeof expect, "! %.8x return  none\n", b2->first_op->serial);
   EXPECT_EQ(read_all(f), expect);
   std::fclose(f);
+}
+
+TEST_F(IrDumpProcedure, OperandsOfTheLaterPhasesKinds) {
+  dump_options(run.ir, "A");
+  auto* ref = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, kKindBxd, kDkI2, sizeof(MemRefRec)));
+  ref->base = &x->h;
+  ref->displacement = -4;
+  ref->marks = kRefBitField | kRefV;
+  ref->bit_offset = 3;
+  ref->bit_width = 5;
+  BtlRec* table = make_jump_table(run.ir, 2);
+  table->targets()[0] = b2;
+  table->targets()[2] = b1;
+  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
+  sib->line = 12;
+  auto* args = reinterpret_cast<AadRec*>(ir_new_record(run.ir, kKindAad, 0, sizeof(AadRec)));
+  auto* arg = reinterpret_cast<AaeRec*>(ir_new_record(run.ir, kKindAae, 0, sizeof(AaeRec)));
+  arg->value = &int_const(run.ir, kDkU2, 0, 65535)->h;
+  args->entries = arg;
+  args->object = &p->h;
+  const struct {
+    unsigned code;
+    IrRecord* operand;
+    std::string text;
+  } cases[] = {
+      {1, &ref->h, "! load    i2 bxd:( var:i2:(\"x\"(automatic dummy)/reg/2 ) [ nil ]+-4/b/v(b3:m5)) nil\n"},
+      {154, &table->h, "! gotbl   none btl:>1:$label_" + std::to_string(b2->label) + "(" + serial(b2) +
+                           ") /epi>2:>default:$label_" + std::to_string(b1->label) + "(" + serial(b1) +
+                           ") /pro/entr nil\n"},
+      {176, &sib->h, "! sid     none sib:line 12 (0)\n"},
+      {96, &args->h, "! callpe  none aad:args:( cnt:65535),obj:( pud:) nil\n"},
+  };
+  for (const auto& c : cases) {
+    GenRec* g = make_operation(run.ir, b2, c.code, c.code == 1 ? kDkI2 : 0);
+    g->operands()[0] = c.operand;
+    std::FILE* f = std::tmpfile();
+    dump_operation_line(run.ir, &g->h, f);
+    EXPECT_EQ(read_all(f), c.text);
+    std::fclose(f);
+  }
 }
 
 TEST_F(IrDumpProcedure, BlockSectionHasUnitRecordsAndGraph) {

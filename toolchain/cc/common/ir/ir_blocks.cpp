@@ -90,4 +90,10 @@ IodRec* make_iod(IrState& ir, PudRec* p, IodRec* parent) {
   return d;
 }
 
+BtlRec* make_jump_table(IrState& ir, uint16_t count) {
+  auto* t = new_record<BtlRec>(ir, kKindBtl, 0, sizeof(BtlRec) + (size_t{count} + 1) * sizeof(OudRec*));
+  t->count = count;
+  return t;
+}
+
 }  // namespace cc

@@ -106,6 +106,64 @@ struct IodRec {
   IrRecord* bound;
 };
 
+// The dump letters of a memory reference.
+inline constexpr uint8_t kRefBitField = 0x01, kRefS = 0x02, kRefT = 0x04, kRefC = 0x08, kRefV = 0x10, kRefTa = 0x20;
+// Flag byte bit: the extra operand is present (or the length varies).
+inline constexpr uint8_t kRefHasExtra = 0x02;
+
+// Memory reference, kinds 102 (bxd), 103 (axd) and 104 (exd).
+struct MemRefRec {
+  IrRecord h;
+  IrRecord* base;  // a variable or a type record
+  IrRecord* index;
+  IrRecord* offset;
+  IrRecord* extra;  // with kRefHasExtra
+  int32_t displacement;
+  int16_t cid;
+  uint8_t flags;
+  uint8_t marks;  // kRef* letters
+  uint8_t bit_offset;
+  uint8_t bit_width;
+  IrRecord* length;  // of a character operand
+  IrRecord* stas;    // sta records
+};
+
+// Argument entry (aae, 40) of an argument list (aad, 39).
+struct AaeRec {
+  IrRecord h;
+  IrRecord* value;
+  IrRecord* second;
+  IrRecord* nested;
+  uint8_t flags;
+  uint8_t mode;
+};
+struct AadRec {
+  IrRecord h;
+  uint16_t count;
+  IrRecord* object;  // the called object
+  IrRecord* head2;
+  AaeRec* entries;
+  uint8_t flags;
+  uint8_t use;
+};
+
+// Jump table, kind 72: count targets, then the default.
+struct BtlRec {
+  IrRecord h;
+  uint16_t count;
+  OudRec** targets() { return reinterpret_cast<OudRec**>(this + 1); }
+  OudRec* const* targets() const { return reinterpret_cast<OudRec* const*>(this + 1); }
+};
+
+// Source position of a sid operation, kind 64.
+struct SibRec {
+  IrRecord h;
+  uint32_t line;
+  CntRec* procedure_name;
+  uint8_t line_kind;  // 216 end of procedure, 217 and 218 kept in debug mode
+  uint8_t flags;
+};
+
 // A new block at the end of the procedure's chain.
 OudRec* make_block(IrState& ir, PudRec* procedure);
 // A new operation at the end of the block's list, its operands empty.
@@ -115,5 +173,7 @@ VarRec* make_variable(IrState& ir, unsigned data_kind, CntRec* name, uint8_t are
 void block_link(IrState& ir, OudRec* a, OudRec* b);
 void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
 IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
+// A jump table of count targets and the default, all empty.
+BtlRec* make_jump_table(IrState& ir, uint16_t count);
 
 }  // namespace cc

@@ -168,7 +168,52 @@ void dump_operand(IrState& ir, const IrRecord* r, std::FILE* out) {
     case kKindVar: variable_form(reinterpret_cast<const VarRec*>(r), out); break;
     case kKindCnt: constant_value(reinterpret_cast<const CntRec*>(r), out); break;
     case kKindOud: block_label(reinterpret_cast<const OudRec*>(r), out); break;
-    default: break;  // the later phases' records show their kind and serial only
+    case kKindBxd:
+    case kKindAxd:
+    case kKindExd: {
+      const auto* m = reinterpret_cast<const MemRefRec*>(r);
+      std::fputc('(', out);
+      dump_operand(ir, m->base, out);
+      std::fputs(" [", out);
+      dump_operand(ir, m->index, out);
+      std::fprintf(out, " ]+%ld", static_cast<long>(m->displacement));
+      if (m->flags & kRefHasExtra) dump_operand(ir, m->extra, out);
+      static constexpr struct {
+        uint8_t bit;
+        const char* text;
+      } kMarks[] = {{kRefBitField, "/b"}, {kRefS, "/s"}, {kRefT, "/t"}, {kRefC, "/c"}, {kRefV, "/v"}, {kRefTa, "/ta"}};
+      for (const auto& k : kMarks)
+        if (m->marks & k.bit) std::fputs(k.text, out);
+      if (m->marks & kRefBitField) std::fprintf(out, "(b%d:m%d)", m->bit_offset, m->bit_width);
+      if (m->length) dump_operand(ir, m->length, out);
+      std::fputc(')', out);
+      break;
+    }
+    case kKindAad: {
+      const auto* a = reinterpret_cast<const AadRec*>(r);
+      std::fputs("args:(", out);
+      for (const AaeRec* e = a->entries; e; e = reinterpret_cast<const AaeRec*>(e->h.link)) dump_operand(ir, e->value, out);
+      std::fputs("),obj:(", out);
+      dump_operand(ir, a->object, out);
+      std::fputc(')', out);
+      break;
+    }
+    case kKindBtl: {
+      const auto* t = reinterpret_cast<const BtlRec*>(r);
+      for (unsigned i = 0; i < t->count; ++i) {
+        std::fprintf(out, ">%u:", i + 1);
+        if (const OudRec* b = t->targets()[i]) block_label(b, out);
+      }
+      std::fputs(">default:", out);
+      if (const OudRec* b = t->targets()[t->count]) block_label(b, out);
+      break;
+    }
+    case kKindSib: {
+      const auto* sib = reinterpret_cast<const SibRec*>(r);
+      std::fprintf(out, "line %ld (%d)", static_cast<long>(sib->line), sib->line_kind);
+      break;
+    }
+    default: break;  // the later phases' own records show their kind and serial
   }
 }
 
