@@ -164,6 +164,53 @@ TEST_F(IrDumpProcedure, ListingShowsParametersBlocksAndOperands) {
   std::fclose(f);
 }
 
+TEST_F(IrDumpProcedure, LoopTreeInUnitDumpAndGraph) {
+  auto scr = [&] { return reinterpret_cast<ScrRec*>(ir_new_record(run.ir, kKindScr, 0, sizeof(ScrRec))); };
+  ScrRec* root = scr();
+  ScrRec* loop = scr();
+  ScrRec* inner = scr();
+  root->first_child = loop;
+  loop->parent = root;
+  loop->id = 1;
+  loop->level = 1;
+  loop->bt = b1;
+  loop->first = b2;
+  loop->first_child = inner;
+  inner->parent = loop;
+  inner->id = 2;
+  inner->level = 2;
+  auto* exit = reinterpret_cast<EolRec*>(ir_new_record(run.ir, kKindEol, 0, sizeof(EolRec)));
+  exit->block = b2;
+  loop->exits = exit;
+  p->loop_root = &root->h;
+  dump_options(run.ir, "Ag");
+  dump_compiler(run);
+  const std::string s = read_all(out);
+  const auto count = [&](const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\npud-scr:scr "), 3u) << s;
+  EXPECT_EQ(count("\nBacktarget block:oud "), 1u) << s;
+  EXPECT_EQ(count("\nNO Backtarget block\n"), 2u) << s;
+  EXPECT_EQ(count("\nExit block:oud "), 1u) << s;
+  char graph[160];
+  std::snprintf(graph, sizeof graph,
+                "\n%%%% scr graph\n>>id:0;level:0\n>>id:1;level:1\n\torg -> $label_%u:%x\n\tbt: $label_%u:%x\n"
+                ">>id:2;level:2\n",
+                b2->label, b2->h.serial, b1->label, b1->h.serial);
+  EXPECT_NE(s.find(graph), std::string::npos) << s;
+  // A vcr root is dumped as it stands.
+  p->loop_root = ir_new_record(run.ir, kKindVcr, 0, 124);
+  std::FILE* f = std::tmpfile();
+  dump_set_stream(run.ir, f);
+  dump_procedure_records(run.ir, p);
+  EXPECT_NE(read_all(f).find("\npud-vcr:vcr "), std::string::npos);
+  dump_set_stream(run.ir, out);
+  std::fclose(f);
+}
+
 TEST_F(IrDumpProcedure, OperandsOfTheLaterPhasesKinds) {
   dump_options(run.ir, "A");
   auto* ref = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, kKindBxd, kDkI2, sizeof(MemRefRec)));

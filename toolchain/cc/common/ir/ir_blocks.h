@@ -12,6 +12,7 @@ namespace cc {
 
 struct OudRec;
 struct IodRec;
+struct ScrRec;
 
 // Successor (isd, 79) and predecessor (ipd, 78) links; the header's link
 // is the next link of the same list.
@@ -45,6 +46,8 @@ struct OudRec {
   IpdRec* predecessors;
   uint16_t successor_count;
   uint16_t predecessor_count;
+  ScrRec* region;      // after the control-flow stage
+  OudRec* region_next;  // the next block of the same region
   IrRecord* def;  // data-flow vectors (bvd), none before the analysis
   IrRecord* ref;
   IrRecord* dbr;
@@ -162,6 +165,33 @@ struct SibRec {
   CntRec* procedure_name;
   uint8_t line_kind;  // 216 end of procedure, 217 and 218 kept in debug mode
   uint8_t flags;
+};
+
+// Loop exit entry (eol, 76).
+struct EolRec {
+  IrRecord h;
+  OudRec* block;
+};
+
+// Region of the optimiser's region tree, kind 74: the procedure (level 0)
+// or a loop; its link is the next sibling.
+struct ScrRec {
+  IrRecord h;
+  uint16_t id;
+  uint16_t level;
+  ScrRec* parent;
+  ScrRec* first_child;
+  OudRec* top;    // the header; for the procedure the pseudo block
+  OudRec* bt;     // the pre-header, none for the procedure's total loop
+  OudRec* first;  // the region's blocks, chained through region_next
+  OudRec* last;
+  EolRec* exits;
+  IrRecord* invs;  // induction variables (inv, 77)
+  IodRec* iod;
+  uint16_t call_flags;
+  IrRecord* def;
+  IrRecord* ref;
+  IrRecord* box;
 };
 
 // A new block at the end of the procedure's chain.

@@ -228,6 +228,26 @@ void dump_operation_line(IrState& ir, const IrRecord* op, std::FILE* out) {
   std::fputc('\n', out);
 }
 
+const ScrRec* scr_preorder_next(const ScrRec* r) {
+  if (r->first_child) return r->first_child;
+  for (; r; r = r->parent)
+    if (r->h.link) return reinterpret_cast<const ScrRec*>(r->h.link);
+  return nullptr;
+}
+
+void dump_loop(IrState& ir, const ScrRec* r) {
+  dump_record(ir, &r->h, "pud-scr", "scr", kKindScr);
+  dump_record(ir, r->bt ? &r->bt->h : nullptr, "Backtarget block", "oud", kKindOud);
+  for (const EolRec* e = r->exits; e; e = reinterpret_cast<const EolRec*>(e->h.link))
+    dump_record(ir, e->block ? &e->block->h : nullptr, "Exit block", "oud", kKindOud);
+  for (const IrRecord* v = r->invs; v; v = v->link) dump_record(ir, v, "Induction Var", "inv", kKindInv);
+  if (ir.dump.vectors) {
+    dump_record(ir, r->def, "def-bvd", "bvd", kKindBvd);
+    dump_record(ir, r->ref, "ref-bvd", "bvd", kKindBvd);
+    dump_record(ir, r->box, "box-bvd", "bvd", kKindBvd);
+  }
+}
+
 void dump_block(IrState& ir, const OudRec* b) {
   dump_record(ir, &b->h, nullptr, "oud", kKindOud);
   for (const IrRecord* op = b->first_op; op; op = op->link) dump_record(ir, op, nullptr, "lgh", kKindLgh);
@@ -237,8 +257,11 @@ void dump_procedure_records(IrState& ir, const PudRec* p) {
   dump_record(ir, &p->h, nullptr, "pud", kKindPud);
   if (!p->loop_root)
     std::fputs("pud-scrbase is unknown\n", stream_of(ir));
+  else if (p->loop_root->kind == kKindScr)
+    for (const ScrRec* r = reinterpret_cast<const ScrRec*>(p->loop_root); r; r = scr_preorder_next(r))
+      dump_loop(ir, r);
   else
-    dump_record(ir, p->loop_root, p->loop_root->kind == kKindVcr ? "pud-vcr" : "pud-scr", "scr", p->loop_root->kind);
+    dump_record(ir, p->loop_root, "pud-vcr", "vcr", kKindVcr);
   dump_record(ir, p->opt, "pud-opt", "opt", kKindOpt);
   dump_record(ir, p->ocl, "pud-ocl", "ocl", kKindOcl);
   if (p->params) {
@@ -322,7 +345,16 @@ void dump_graph(IrState& ir, const PudRec* p) {
       std::fprintf(out, "\t$label_%ld:%lx -> $label_%ld:%lx\n", static_cast<long>(b->label), address_of(&b->h),
                    static_cast<long>(s->block->label), address_of(&s->block->h));
   }
-  if (p->loop_root && p->loop_root->kind == kKindScr) std::fputs("\n%% scr graph\n", out);
+  if (p->loop_root && p->loop_root->kind == kKindScr) {
+    std::fputs("\n%% scr graph\n", out);
+    for (const ScrRec* r = reinterpret_cast<const ScrRec*>(p->loop_root); r; r = scr_preorder_next(r)) {
+      std::fprintf(out, ">>id:%d;level:%d\n", r->id, r->level);
+      for (const OudRec* b = r->first; b; b = b->region_next)
+        std::fprintf(out, "\torg -> $label_%ld:%lx\n", static_cast<long>(b->label), address_of(&b->h));
+      if (r->bt) std::fprintf(out, "\tbt: $label_%ld:%lx\n", static_cast<long>(r->bt->label), address_of(&r->bt->h));
+      if (r->iod) std::fprintf(out, "\tiod: %lx\n", address_of(&r->iod->h));
+    }
+  }
   if (p->iods) {
     std::fputs("\n%% iod graph\n", out);
     const IodRec* d = reinterpret_cast<const IodRec*>(p->iods);
