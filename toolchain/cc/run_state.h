@@ -16,6 +16,7 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
 
 namespace cc {
@@ -43,6 +44,7 @@ struct CcRun {
   IrState ir;
   CudRec* unit = nullptr;
   TypeState types;
+  TreeState trees;
   MpState mp;
 };
 

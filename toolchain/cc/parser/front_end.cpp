@@ -4,6 +4,7 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
 #include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -20,6 +21,8 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   // both off, so that policy 4 limits alignment as policy 2 does.
   types_ir_init(run.ir, 0, false, false);
   types_init(run.types, run.ir, run.sw, run.diag);
+  trees_init(run.trees, run.pools, run.ir);
+  trees_apply_switches(run.trees, run.sw);
   run.unit->file_name = char_const(run.ir, source_name.data(), static_cast<uint32_t>(source_name.size()));
   // The lexer makes the source's file record and reads it; the grammar
   // parses it; neither is written yet.

@@ -74,6 +74,14 @@ void trees_init(TreeState& ts, Pools& pools, const IrState& ir) {
   ts.error->node_kind = kNodeError;
 }
 
+void trees_apply_switches(TreeState& ts, const FeSwitches& sw) {
+  ts.no_addresses = sw.letter('c') != 0;
+  ts.dump_statements = sw.letter('d') != 0;
+  ts.dump_lowering = sw.letter('4') != 0;
+  ts.restrict_option = sw[Named::kRestrict] != 0;
+  ts.keep_unused_loads = sw.optimisation[static_cast<size_t>('v' - kFirstLetter)] != 0;
+}
+
 size_t node_size(unsigned kind) { return sizeof(TreeNode) + sizeof(uintptr_t) * kTreeKinds[kind].extra; }
 
 TreeNode* node_alloc(TreeState& ts, unsigned kind) {
@@ -106,6 +114,104 @@ TreeNode* node_make(TreeState& ts, unsigned kind, TypeRec* type, void* first, Tr
   return n;
 }
 
+void stmt_set_position(TreeNode* n, const char* file, long line) {
+  n->extra()[0] = reinterpret_cast<uintptr_t>(file);
+  n->extra()[1] = static_cast<uintptr_t>(line);
+}
+
+TreeNode* loop_make(TreeState& ts, TreeNode* init, TreeNode* condition, TreeNode* increment) {
+  // Ten words: the head and the three extra words of kind 0.
+  TreeNode* loop = node_alloc(ts, kNodeNone);
+  loop->first = init;
+  loop->second = increment;
+  loop->set_third(node_make1(ts, kNodeCond, condition ? condition->type : nullptr, condition));
+  return loop;
+}
+
+TreeNode* expr_stmt_make(TreeState& ts, TreeNode* expression) {
+  if (expression && expression != ts.error && expression->node_kind == kNodeUnaryStar && !ts.keep_unused_loads)
+    expression = node_make1(ts, kNodeForceLoad, expression->type, expression);
+  return node_make1(ts, kNodeStmt, nullptr, expression);
+}
+
+void stmt_function_begin(TreeState& ts) { ts.stmts = StmtList{nullptr, nullptr, true, true}; }
+
+void stmt_append(TreeState& ts, TreeNode* node) {
+  if (!ts.stmts.in_function) {
+    if (ts.file_level) ts.file_level(ts.file_level_context, node);
+    return;
+  }
+  // The reachability check runs here on the node's kind once the
+  // statement checks exist; until then every statement counts as reached.
+  node->next = nullptr;
+  if (ts.stmts.last)
+    ts.stmts.last->next = node;
+  else
+    ts.stmts.first = node;
+  ts.stmts.last = node;
+}
+
+TreeNode* stmt_first(const TreeState& ts) { return ts.stmts.first; }
+
+TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors) {
+  TreeNode* first = ts.stmts.first;
+  if (ts.dump_statements && !had_errors) stmt_list_dump(ts, out, first);
+  ts.stmts = StmtList{};
+  return first;
+}
+
+void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node) {
+  if (ts.dump_lowering) tree_dump(ts, out, node, 0);
+}
+
+void init_dump(const TreeState& ts, std::FILE* out, const InitItem* list) {
+  std::fputs("init = {", out);
+  for (const InitItem* item = list; item; item = item->next) {
+    // The value's tag byte stands where an IR record keeps its kind.
+    const auto* value = static_cast<const IrRecord*>(item->value);
+    if (value && value->kind == kKindCnt) {
+      std::fputs("value=", out);
+      const_dump(ts, out, reinterpret_cast<const CntRec*>(value));
+    } else {
+      std::fprintf(out, "unknown=%x", value ? value->kind : 0u);
+    }
+    std::fprintf(out, "count=%ld\n", item->count ? static_cast<long>(const_int_value(item->count)) : 0L);
+  }
+  std::fputs("}\n", out);
+}
+
+void stmt_list_dump(const TreeState& ts, std::FILE* out, const TreeNode* first) {
+  std::fputc('\n', out);
+  for (const TreeNode* n = first; n; n = n->next) {
+    const auto* sym = static_cast<const SymbolRec*>(n->first);
+    if (n->node_kind == kNodeDeclaration) {
+      std::fputs("declaration:", out);
+      decl_dump(ts, out, sym, true);
+      if (sym && sym->sym_kind == kSymTag)
+        for (const SymbolRec* s = sym->scope_next; s; s = s->scope_next) {
+          std::fputc('\n', out);
+          decl_dump(ts, out, s, true);
+        }
+      std::fputc('\n', out);
+    } else if (n->node_kind == kNodeVariables) {
+      std::fputs("\nremoved-variable-list:(exit block)\n", out);
+      if (!sym) std::fputs("no variable\n", out);
+      for (const SymbolRec* s = sym; s; s = s->scope_next) {
+        decl_dump(ts, out, s, true);
+        std::fputc('\n', out);
+      }
+    } else {
+      // Only statement kinds carry a position; a stray expression node
+      // shows none rather than reading words it does not have.
+      const bool placed = kTreeKinds[n->node_kind < kTreeKindCount ? n->node_kind : 0].extra >= 2;
+      const char* file = placed ? stmt_file(n) : nullptr;
+      std::fprintf(out, "#%s:%ld:\n", file ? file : "", placed ? stmt_line(n) : 0L);
+      tree_dump(ts, out, n, 0);
+    }
+    std::fputc('\n', out);
+  }
+}
+
 void const_dump(const TreeState& ts, std::FILE* out, const CntRec* c) {
   std::fputs(" cnst", out);
   address(ts, out, c);
@@ -123,31 +229,99 @@ void const_dump(const TreeState& ts, std::FILE* out, const CntRec* c) {
   std::fputc(')', out);
 }
 
+namespace {
+
+void function_attributes(std::FILE* out, const TypeRec* t) {
+  if (!t) return;
+  if (t->quals & kQualInterrupt) std::fputs("__interrupt ", out);
+  if (t->quals & kQualSubinterrupt) std::fputs("__subinterrupt ", out);
+  if (t->quals & kQualNosavereg) std::fputs("__nosavereg ", out);
+}
+
+// A node's tag sits after its first word; a symbol's is its first byte.
+uint8_t node_tag(const void* p) { return static_cast<const TreeNode*>(p)->rec_tag; }
+
+void dimension_dump(const TreeState& ts, std::FILE* out, const void* dim) {
+  if (!dim) {
+    std::fputs("nil", out);
+  } else if (dim == ts.error) {
+    std::fputs("error", out);
+  } else if (node_tag(dim) != kTagTree) {
+    std::fputc('?', out);
+  } else {
+    const auto* n = static_cast<const TreeNode*>(dim);
+    if (n->node_kind == kNodeIntConst && n->first)
+      std::fprintf(out, "%ld", static_cast<long>(const_int_value(static_cast<const CntRec*>(n->first))));
+    else
+      std::fputs("variant", out);
+  }
+}
+
+// The parameter list is a chain of ident, parameter and ellipsis nodes.
+void parameters_dump(const TreeState& ts, std::FILE* out, const void* list) {
+  for (const auto* p = static_cast<const TreeNode*>(list); p; p = p->next) {
+    if (p == ts.error) {
+      std::fputs("error,", out);
+    } else if (node_tag(p) != kTagTree) {
+      break;
+    } else if (p->node_kind == kNodeIdent) {
+      const auto* id = static_cast<const IdentRec*>(p->first);
+      std::fprintf(out, "ident:(%s)", id && id->name ? id->name->text() : "");
+    } else if (p->node_kind == kNodeEllipsis) {
+      std::fputs("...", out);
+    } else {
+      type_dump(ts, out, p->type);
+      if (p->next) std::fputc(',', out);
+    }
+  }
+}
+
+}  // namespace
+
 void type_dump(const TreeState& ts, std::FILE* out, const TypeRec* type) {
   if (!type) {
     std::fputs("{nil}", out);
     return;
   }
-  if (type->kind == kTyError) {
+  if (type->kind == kTyError || static_cast<const void*>(type) == static_cast<const void*>(ts.error)) {
     std::fputs("{error}", out);
     return;
   }
   address(ts, out, type);
+  if (!type->base) function_attributes(out, type);
   for (const TypeRec* t = type; t; t = t->base) {
-    if (!t->base) {
-      if (t->quals & kQualInterrupt) std::fputs("__interrupt ", out);
-      if (t->quals & kQualSubinterrupt) std::fputs("__subinterrupt ", out);
-      if (t->quals & kQualNosavereg) std::fputs("__nosavereg ", out);
-    }
     if (t->quals & kQualConst) std::fputs("const ", out);
     if (t->quals & kQualVolatile) std::fputs("volatile ", out);
     if (t->quals & kQualIo) std::fputs("__io ", out);
     if (t->quals & kQualFar) std::fputs("__far ", out);
     if (t->quals & kQualNear) std::fputs("__near ", out);
     if (t->quals & kQualDirect) std::fputs("__direct ", out);
-    if (t->quals & kQualRestrict) std::fputs("restrict ", out);
-    std::fputs(type_kind_name(t->kind), out);
-    if (t->base) std::fputc(' ', out);
+    if (ts.restrict_option && t->kind != kTyArray && (t->quals & kQualRestrict)) std::fputs("restrict ", out);
+    switch (t->kind) {
+      case kTyFunction:
+        function_attributes(out, t->base);
+        std::fputs("( ", out);
+        parameters_dump(ts, out, t->upper);
+        std::fputc(')', out);
+        break;
+      case kTyArray:
+        std::fputc('[', out);
+        if (ts.restrict_option && (t->quals & kQualRestrict)) std::fputs("restrict ", out);
+        dimension_dump(ts, out, t->upper);
+        std::fputc(']', out);
+        break;
+      case kTyStruct:
+      case kTyUnion: {
+        std::fputs(t->kind == kTyStruct ? "struct" : "union", out);
+        // The tag is its symbol.
+        const auto* tag = static_cast<const SymbolRec*>(t->upper);
+        if (tag && tag->rec_tag == kTagSymbol && tag->ident && tag->ident->name)
+          std::fprintf(out, " %s", tag->ident->name->text());
+        break;
+      }
+      case kTyClass: std::fputs("class::", out); break;
+      default: std::fputs(type_kind_name(t->kind), out); break;
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "toolchain/cc/common/opt.h"
 #include "toolchain/cc/parser/scopes.h"
 
 namespace cc {
@@ -171,9 +172,14 @@ constexpr bool tree_kinds_in_order() {
 static_assert(tree_kinds_in_order());
 
 enum TreeKind : uint8_t {
-  kNodeSymbol = 3, kNodeIntConst = 7, kNodeError = 68, kNodeDeclaration = 63, kNodeVariables = 71,
-  kNodeCase = 82, kNodeSwitch = 85, kNodeFor = 88, kNodeCond = 59,
+  kNodeNone = 0, kNodeSymbol = 3, kNodeIntConst = 7, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
+  kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
+  kNodeWhile = 86, kNodeDoWhile = 87, kNodeFor = 88, kNodeForceLoad = 128,
 };
+
+// Classes of the kind table.
+inline constexpr uint8_t kClassAssigning = 1, kClassStatement = 2, kClassInternal = 3, kClassCallLike = 4,
+                         kClassLabelLike = 5, kClassMarker = 6, kClassValue = 7;
 
 inline constexpr uint8_t kFlagX = 0x02, kFlagA = 0x04, kFlagS = 0x08, kFlagU = 0x10, kFlagC = 0x20, kFlagF = 0x01;
 inline constexpr uint8_t kFlag2I = 0x01, kFlag2G = 0x02, kFlag2R = 0x08;
@@ -192,16 +198,52 @@ struct TreeNode {
   uintptr_t* extra() { return reinterpret_cast<uintptr_t*>(this + 1); }
   const uintptr_t* extra() const { return reinterpret_cast<const uintptr_t*>(this + 1); }
   void* third() const { return reinterpret_cast<void*>(extra()[2]); }
+  void set_third(const void* p) { extra()[2] = reinterpret_cast<uintptr_t>(p); }
 };
+
+// A statement's position lives in its first two extra words: the source
+// file's name and the line.
+inline const char* stmt_file(const TreeNode* n) { return reinterpret_cast<const char*>(n->extra()[0]); }
+inline long stmt_line(const TreeNode* n) { return static_cast<long>(n->extra()[1]); }
+void stmt_set_position(TreeNode* n, const char* file, long line);
+
+// One initializer item; the list hangs on the object's symbol.
+struct InitItem {
+  InitItem* next;
+  uint8_t rec_tag;  // 50
+  CntRec* count;    // repeat count, or the byte count of a zero fill
+  void* value;      // a node while the list is built, then the IR record
+};
+inline constexpr uint8_t kTagInitItem = 50;
+
+// The statements of the function being defined, in source order.
+struct StmtList {
+  TreeNode* first = nullptr;
+  TreeNode* last = nullptr;
+  bool in_function = false;
+  bool reachable = true;
+};
+
+// Statements met outside a function definition go to the file level.
+using FileLevelHandler = void (*)(void* context, TreeNode* node);
 
 struct TreeState {
   Pools* pools = nullptr;
   const IrState* ir = nullptr;
   TreeNode* error = nullptr;  // the one error node
   bool no_addresses = false;  // the letter switch c
+  bool dump_statements = false;  // d: each function's statement list once its body compiled
+  bool dump_lowering = false;    // 4: each statement's tree before it is lowered
+  bool keep_unused_loads = false;
+  bool restrict_option = false;  // the restrict language option shows restrict in type dumps  // optimisation letter v: no forceload around a top-level unary*
+  StmtList stmts;
+  FileLevelHandler file_level = nullptr;
+  void* file_level_context = nullptr;
 };
 
 void trees_init(TreeState& ts, Pools& pools, const IrState& ir);
+// The letter switches c, d and 4 of -zfe= and the optimisation letter v.
+void trees_apply_switches(TreeState& ts, const FeSwitches& sw);
 size_t node_size(unsigned kind);
 TreeNode* node_alloc(TreeState& ts, unsigned kind);
 TreeNode* node_alloc_perm(TreeState& ts, unsigned kind);
@@ -211,7 +253,25 @@ inline TreeNode* node_make1(TreeState& ts, unsigned kind, TypeRec* type, void* f
   return node_make(ts, kind, type, first, nullptr);
 }
 
+// The loop record of while, dowhile and for: ten words and no kind, the
+// condition wrapped in a cond node (always made, so that for(;;) shows it).
+TreeNode* loop_make(TreeState& ts, TreeNode* init, TreeNode* condition, TreeNode* increment);
+// The statement node of an expression statement: a top-level unary* is
+// loaded although its value goes unused, unless letter v says otherwise.
+TreeNode* expr_stmt_make(TreeState& ts, TreeNode* expression);
+
+void stmt_function_begin(TreeState& ts);
+void stmt_append(TreeState& ts, TreeNode* node);
+TreeNode* stmt_first(const TreeState& ts);
+// At the closing brace: the d dump of a body that compiled without error,
+// then the list is handed to the lowering and forgotten here.
+TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors);
+// The 4 dump of one statement just before it is lowered.
+void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node);
+
 void tree_dump(const TreeState& ts, std::FILE* out, const TreeNode* node, int depth);
+void init_dump(const TreeState& ts, std::FILE* out, const InitItem* list);
+void stmt_list_dump(const TreeState& ts, std::FILE* out, const TreeNode* first);
 void type_dump(const TreeState& ts, std::FILE* out, const TypeRec* type);
 void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool full);
 void const_dump(const TreeState& ts, std::FILE* out, const CntRec* c);

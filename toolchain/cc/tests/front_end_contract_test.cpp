@@ -6,6 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
@@ -42,6 +43,38 @@ static_assert(field_is<decltype(PudRec::proc_kind), uint8_t>);
 // CUD: the first procedure and the option record.
 static_assert(field_is<decltype(CudRec::first_procedure), PudRec*>);
 static_assert(field_is<decltype(CudRec::opt), IrRecord*>);
+// OUD: next block (the link) and previous, block number, first and last
+// operation, region and the next block of the region, the four data-flow
+// vectors, predecessor and successor lists with 16-bit counts, flag words
+// A (32 bits) and B (16 bits).
+static_assert(field_is<decltype(OudRec::prev), OudRec*>);
+static_assert(field_is<decltype(OudRec::label), uint32_t>);
+static_assert(field_is<decltype(OudRec::first_op), IrRecord*> && field_is<decltype(OudRec::last_op), IrRecord*>);
+static_assert(field_is<decltype(OudRec::region), ScrRec*> && field_is<decltype(OudRec::region_next), OudRec*>);
+static_assert(field_is<decltype(OudRec::def), IrRecord*> && field_is<decltype(OudRec::box), IrRecord*>);
+static_assert(field_is<decltype(OudRec::successors), IsdRec*> && field_is<decltype(OudRec::predecessors), IpdRec*>);
+static_assert(field_is<decltype(OudRec::successor_count), uint16_t>);
+static_assert(field_is<decltype(OudRec::predecessor_count), uint16_t>);
+static_assert(field_is<decltype(OudRec::flags_a), uint32_t> && field_is<decltype(OudRec::flags_b), uint16_t>);
+static_assert(field_is<decltype(IsdRec::weight), int16_t>);
+// GEN: next (the link) and previous, type byte and code in the header, a
+// 32-bit flag word and the word after it, the extra record, the operands.
+static_assert(field_is<decltype(GenRec::prev), IrRecord*>);
+static_assert(field_is<decltype(GenRec::flags), uint32_t> && field_is<decltype(GenRec::flags2), uint32_t>);
+static_assert(field_is<decltype(GenRec::extra), IrRecord*>);
+// IOD: parent, first child, next sibling, loop-init, top and last blocks,
+// the loop variable, the kind byte, the control record.
+static_assert(field_is<decltype(IodRec::parent), IodRec*> && field_is<decltype(IodRec::child), IodRec*>);
+static_assert(field_is<decltype(IodRec::forward), IodRec*>);
+static_assert(field_is<decltype(IodRec::loopinit), OudRec*> && field_is<decltype(IodRec::last), OudRec*>);
+static_assert(field_is<decltype(IodRec::loop_kind), uint8_t> && field_is<decltype(IodRec::ocl), IrRecord*>);
+// BXD/AXD/EXD: base, index, offset, extra, signed displacement, 8-bit bit
+// offset and width, flag byte. BTL: the 16-bit count. SIB: the 32-bit line.
+static_assert(field_is<decltype(MemRefRec::displacement), int32_t>);
+static_assert(field_is<decltype(MemRefRec::bit_offset), uint8_t> && field_is<decltype(MemRefRec::bit_width), uint8_t>);
+static_assert(field_is<decltype(MemRefRec::extra), IrRecord*> && field_is<decltype(MemRefRec::flags), uint8_t>);
+static_assert(field_is<decltype(BtlRec::count), uint16_t>);
+static_assert(field_is<decltype(SibRec::line), uint32_t> && field_is<decltype(SibRec::line_kind), uint8_t>);
 // The optimiser's state block and its scratch root.
 static_assert(kMpsSize == 20480 && kMpsGeneralPart == 904);
 static_assert(field_is<decltype(MpsBlock::mode), uint16_t>);
@@ -132,6 +165,23 @@ TEST(FrontEndContract, ServicesTheLaterPhasesCall) {
   EXPECT_EQ(run.mp.scratch, nullptr);
   EXPECT_EQ(run.mp.mps->mode & 1, 0);
   EXPECT_EQ(run.opt.level, 0);  // the optimiser's passes are still to come
+  // Every new block and variable takes the next number; the GEN of a code
+  // has the table's operand slots; an edge is made once, weight -1.
+  PudRec* p = make_procedure(ir, run.unit, nullptr, char_const(ir, "f", 1), 6);
+  OudRec* a = make_block(ir, p);
+  OudRec* b = make_block(ir, p);
+  EXPECT_EQ(b->label, a->label + 1);
+  EXPECT_EQ(b->prev, a);
+  VarRec* v = make_variable(ir, kDkI2, nullptr, 4, 5);
+  EXPECT_EQ(make_variable(ir, kDkI2, nullptr, 4, 5)->number, v->number + 1);
+  GenRec* g = make_operation(ir, a, 174, kDkI2);  // bct
+  EXPECT_EQ(ir_record_size(&g->h), 28u + 4 * 3);
+  EXPECT_EQ(a->first_op, &g->h);
+  block_link(ir, a, b);
+  block_link(ir, a, b);
+  EXPECT_EQ(a->successor_count, 1);
+  EXPECT_EQ(a->successors->weight, -1);
+  EXPECT_EQ(b->predecessors->block, a);
   // internal_error's line.
   EXPECT_EQ(internal_error_line("ccores", 0x420001), "ccores: failed for compiler internal error: 0x42(1) in mp");
 }

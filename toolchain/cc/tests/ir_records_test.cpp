@@ -147,3 +147,67 @@ TEST(OperationTable, FlagsAndOperandCountsThePhasesRelyOn) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+const OperationEntry& op(const char* name) {
+  for (const OperationEntry& e : kOperations)
+    if (e.name && std::strcmp(e.name, name) == 0) return e;
+  ADD_FAILURE() << name << " is not in the table";
+  static const OperationEntry none{};
+  return none;
+}
+
+// The optimiser's stages test the table per code: which codes are markers,
+// transfers, calls and compare-and-branch forms, and how many operands the
+// codes they build or take apart have.
+TEST(OperationTable, TheOptimiserFindsWhatItTestsFor) {
+  // Markers are exactly sid, efu and cont: a "real" operation is any other.
+  for (size_t code = 0; code < kSecondCodeSet; ++code) {
+    const OperationEntry& e = kOperations[code];
+    if (!e.name) continue;
+    const bool marker = !std::strcmp(e.name, "sid") || !std::strcmp(e.name, "efu") || !std::strcmp(e.name, "cont");
+    EXPECT_EQ((e.flags & kOpBitMarker) != 0, marker) << e.name;
+    // An operand count with bit 3 set stops the operation constructor.
+    EXPECT_LT(e.operands, 8) << e.name;
+  }
+  // A loop's closing branch, a block's two-way branch and the transfers the
+  // branch-deletion stage meets are found by the transfer bit: bct among
+  // them, since that stage derives a closing test from the first bct it
+  // meets as a transfer.
+  for (const char* name : {"goto", "blt", "ble", "beq", "bge", "bgt", "bne", "bct", "bbtesteq", "bbtestne",
+                           "btstbeq", "btstbne", "gotbl", "goadr", "goext", "goalt", "return", "stop"})
+    EXPECT_TRUE(op(name).flags & kOpBitControl) << name;
+  // btest gives a value: a block holding it and its branch has one transfer.
+  EXPECT_FALSE(op("btest").flags & kOpBitControl);
+  // The true-ratio prediction takes compare-and-branch forms of three
+  // operands by the compare and transfer bits together.
+  for (const char* name : {"blt", "ble", "beq", "bge", "bgt", "bne"}) {
+    EXPECT_EQ(op(name).flags & (kOpBitControl | kOpBitCompare), kOpBitControl | kOpBitCompare) << name;
+    EXPECT_EQ(op(name).operands, 3) << name;
+  }
+  EXPECT_FALSE(op("bct").flags & kOpBitCompare);
+  EXPECT_FALSE(op("goto").flags & kOpBitCompare);
+  // Calls: the no-return and referenced-procedure marks, the latch check
+  // and the if-streamlining movability test look for the call bit.
+  for (const char* name : {"callpe", "callfl"}) EXPECT_TRUE(op(name).flags & kOpBitCall) << name;
+  for (const char* name : {"load", "store", "add", "goto", "blt", "bct", "sid"})
+    EXPECT_FALSE(op(name).flags & kOpBitCall) << name;
+  // Operands the stages index directly: bct v, v, L is lowered to
+  // sub v, v, one and bgt L, v, zero (or ble when unrolled); the common
+  // expressions compare load and store by their address operand and the
+  // commutative codes by operands 2 and 3.
+  const struct {
+    const char* name;
+    uint8_t operands;
+  } counts[] = {{"bct", 3},  {"sub", 3}, {"bgt", 3}, {"ble", 3},   {"load", 2}, {"store", 2}, {"add", 3},
+                {"mult", 3}, {"dprod", 3}, {"max", 3}, {"min", 3}, {"and", 3},  {"or", 3},    {"exor", 3},
+                {"conv", 2}, {"addr", 2}, {"addrb", 2}, {"callpe", 2}, {"sid", 1}, {"efu", 0},  {"cont", 0}};
+  for (const auto& c : counts) EXPECT_EQ(op(c.name).operands, c.operands) << c.name;
+  // The second code set answers the same.
+  EXPECT_EQ(kOperations[174 + kSecondCodeSet].flags, op("bct").flags);
+}
+
+}  // namespace
+}  // namespace cc

@@ -20,15 +20,22 @@ class Trees : public ::testing::Test {
     types_init(run.types, run.ir, run.sw, run.diag);
     trees_init(ts, run.pools, run.ir);
   }
-  std::string dump(const TreeNode* n) {
+  template <typename Write>
+  static std::string capture(Write write) {
     std::FILE* f = std::tmpfile();
-    tree_dump(ts, f, n, 0);
+    write(f);
     std::rewind(f);
     std::string s;
     int c;
     while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
     std::fclose(f);
     return s;
+  }
+  std::string dump(const TreeNode* n) {
+    return capture([&](std::FILE* f) { tree_dump(ts, f, n, 0); });
+  }
+  TreeNode* constant(uint32_t value) {
+    return node_make1(ts, kNodeIntConst, run.types.t_int, int_const(run.ir, kDkI2, 0, value));
   }
   CcRun run;
   TreeState ts;
@@ -79,6 +86,119 @@ TEST_F(Trees, DumpsWithoutAddressesRepeat) {
   EXPECT_EQ(dump(ts.error), "");
   const int not_a_node[16] = {};
   EXPECT_EQ(dump(reinterpret_cast<const TreeNode*>(not_a_node)), "not expr\n");
+}
+
+TEST_F(Trees, ForWithoutExpressionsShowsItsConditionNodeOnly) {
+  ts.no_addresses = true;
+  TreeNode* loop = loop_make(ts, nullptr, nullptr, nullptr);
+  EXPECT_EQ(node_size(kNodeNone), node_size(kNodeSymbol) + 3 * sizeof(uintptr_t));
+  EXPECT_EQ(loop->rec_tag, kTagTree);
+  ASSERT_NE(loop->third(), nullptr);
+  EXPECT_EQ(static_cast<const TreeNode*>(loop->third())->node_kind, kNodeCond);
+  TreeNode* f = node_make1(ts, kNodeFor, nullptr, loop);
+  EXPECT_EQ(dump(f),
+            "( for  {{nil}}   \n"
+            "\n   forinit:\n"
+            "\n   forcondition:\n"
+            "   ( cond  {{nil}}      \n      nil      \n      nil)\n"
+            "   forincrement:\n)");
+  // A while loop keeps its condition in the record too.
+  TreeNode* w = loop_make(ts, nullptr, constant(1), nullptr);
+  const std::string text = dump(node_make1(ts, kNodeWhile, nullptr, w));
+  EXPECT_NE(text.find("forcondition:\n   ( cond  {int}"), std::string::npos) << text;
+  EXPECT_NE(text.find("cnst(i2 1)"), std::string::npos) << text;
+}
+
+TEST_F(Trees, ExpressionStatementsLoadAnUnusedDereference) {
+  TreeNode* star = node_make1(ts, kNodeUnaryStar, run.types.t_int, constant(0));
+  TreeNode* s = expr_stmt_make(ts, star);
+  EXPECT_EQ(s->node_kind, kNodeStmt);
+  ASSERT_EQ(static_cast<TreeNode*>(s->first)->node_kind, kNodeForceLoad);
+  EXPECT_EQ(static_cast<TreeNode*>(s->first)->first, star);
+  ts.keep_unused_loads = true;
+  EXPECT_EQ(expr_stmt_make(ts, star)->first, star);
+  EXPECT_EQ(expr_stmt_make(ts, ts.error)->first, ts.error);
+}
+
+TEST_F(Trees, StatementListKeepsSourceOrderAndDumpsOnlyClean) {
+  run.sw.letter('d') = 1;
+  run.sw.letter('c') = 1;
+  trees_apply_switches(ts, run.sw);
+  TreeNode* stray = node_make1(ts, kNodeStmt, nullptr, constant(9));
+  stmt_append(ts, stray);  // outside a function, no file-level handler: not linked
+  stmt_function_begin(ts);
+  EXPECT_EQ(stmt_first(ts), nullptr);
+  TreeNode* a = expr_stmt_make(ts, constant(2));
+  stmt_set_position(a, "t.c", 3);
+  TreeNode* vars = node_make1(ts, kNodeVariables, nullptr, nullptr);
+  TreeNode* b = node_make1(ts, 90, nullptr, constant(4));  // return
+  stmt_set_position(b, "t.c", 4);
+  for (TreeNode* n : {a, vars, b}) stmt_append(ts, n);
+  EXPECT_EQ(stmt_first(ts), a);
+  EXPECT_EQ(a->next, vars);
+  EXPECT_EQ(vars->next, b);
+  const std::string text = capture([&](std::FILE* f) { EXPECT_EQ(stmt_function_end(ts, f, false), a); });
+  EXPECT_EQ(text,
+            "\n#t.c:3:\n( stmt  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 2)))\n"
+            "\nremoved-variable-list:(exit block)\nno variable\n\n"
+            "#t.c:4:\n( return  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 4))   \n"
+            "nil   \n   nil)\n");
+  EXPECT_EQ(stmt_first(ts), nullptr);
+  // A body with an error is not dumped; without d nothing is.
+  stmt_function_begin(ts);
+  stmt_append(ts, a);
+  EXPECT_EQ(capture([&](std::FILE* f) { stmt_function_end(ts, f, true); }), "");
+  run.sw.letter('d') = 0;
+  trees_apply_switches(ts, run.sw);
+  stmt_function_begin(ts);
+  stmt_append(ts, a);
+  EXPECT_EQ(capture([&](std::FILE* f) { stmt_function_end(ts, f, false); }), "");
+}
+
+TEST_F(Trees, TypeDumpSpellsEveryLevel) {
+  ts.no_addresses = true;
+  TypeRec* i = run.types.t_int;
+  auto derived = [&](unsigned kind, uint16_t quals, void* extra, TypeRec* base) {
+    TypeRec* t = type_make(run.types, kind, quals, extra);
+    t->base = base;
+    return t;
+  };
+  TreeNode* sum = node_make(ts, 36, i, constant(1), constant(2));
+  TreeNode* param = node_make1(ts, kNodeParameter, i, nullptr);
+  param->next = node_make1(ts, kNodeEllipsis, nullptr, nullptr);
+  const int not_a_node[16] = {};
+  const struct {
+    const TypeRec* type;
+    const char* text;
+  } cases[] = {
+      {i, "int"},
+      {derived(kTyPointer, kQualConst, nullptr, type_make(run.types, kTyInt, kQualVolatile, nullptr)),
+       "const *volatile int"},
+      {derived(kTyArray, 0, constant(3), i), "[3]int"},
+      {derived(kTyArray, 0, nullptr, i), "[nil]int"},
+      {derived(kTyArray, 0, ts.error, i), "[error]int"},
+      {derived(kTyArray, 0, sum, i), "[variant]int"},
+      {derived(kTyArray, 0, const_cast<int*>(not_a_node), i), "[?]int"},
+      {derived(kTyFunction, 0, param, type_make(run.types, kTyInt, kQualInterrupt, nullptr)),
+       "__interrupt ( int,...)int"},
+      {derived(kTyPointer, kQualRestrict | kQualFar, nullptr, i), "__far *int"},
+      {run.types.t_error, "{error}"},
+      {nullptr, "{nil}"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(capture([&](std::FILE* f) { type_dump(ts, f, c.type); }), c.text) << c.text;
+  // restrict shows only under its language option.
+  ts.restrict_option = true;
+  EXPECT_EQ(capture([&](std::FILE* f) { type_dump(ts, f, cases[8].type); }), "__far restrict *int");
+}
+
+TEST_F(Trees, InitializerDump) {
+  ts.no_addresses = true;
+  InitItem zero{nullptr, kTagInitItem, int_const(run.ir, kDkI4, 0, 6), int_const(run.ir, kDkU1, 0, 0)};
+  InitItem node_item{&zero, kTagInitItem, int_const(run.ir, kDkI4, 0, 1), constant(5)};
+  InitItem value{&node_item, kTagInitItem, int_const(run.ir, kDkI4, 0, 1), int_const(run.ir, kDkI2, 0, 7)};
+  EXPECT_EQ(capture([&](std::FILE* f) { init_dump(ts, f, &value); }),
+            "init = {value= cnst(i2 7)count=1\nunknown=b5count=1\nvalue= cnst(u1 0)count=6\n}\n");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 namespace cc {
 
 struct CcRun;
+struct OudRec;
+struct ScrRec;
 
 // Letters: A no record addresses, b no block section, g no procedure
 // listing, p pool pages, v bit vectors; f changes nothing; any other
@@ -24,6 +26,17 @@ void dump_compiler(CcRun& run);
 void dump_procedures(IrState& ir, const CudRec* unit);
 void dump_unit(IrState& ir, const CudRec* unit);
 void dump_procedure_records(IrState& ir, const PudRec* procedure);
+// The listing of one procedure: its parameters, blocks and operation lines.
+void dump_procedure_blocks(IrState& ir, const PudRec* procedure);
+void dump_block(IrState& ir, const OudRec* block);
+// One region of the loop tree with its back target, exits, induction
+// variables and (under v) its vectors; the walk is pre-order.
+void dump_loop(IrState& ir, const ScrRec* loop);
+const ScrRec* scr_preorder_next(const ScrRec* loop);
+// The blocks and their edges, the loop tree and the loop nests.
+void dump_graph(IrState& ir, const PudRec* procedure);
+// One operand as the operation line shows it, with its leading blank.
+void dump_operand(IrState& ir, const IrRecord* operand, std::FILE* out);
 void dump_record(IrState& ir, const IrRecord* record, const char* label, const char* name, unsigned expected_kind);
 void dump_operation_line(IrState& ir, const IrRecord* operation, std::FILE* out);
 

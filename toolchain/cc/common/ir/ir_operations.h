@@ -17,7 +17,7 @@ inline constexpr uint8_t kOpValue = 0x02;          // ordinary value operation
 inline constexpr uint8_t kOpPlain = 0x00;          // mostly the vector forms
 inline constexpr uint8_t kOpCompare = 0x42;        // comparison giving a value
 inline constexpr uint8_t kOpCompareBranch = 0x62;  // compare and branch
-inline constexpr uint8_t kOpBitTest = 0x22;
+inline constexpr uint8_t kOpBitTest = 0x22;    // branching bit tests, and bct
 inline constexpr uint8_t kOpBitMaskBranch = 0x23;
 inline constexpr uint8_t kOpJump = 0x29;           // jumps and return
 inline constexpr uint8_t kOpAddress = 0x07;        // address formation
@@ -56,7 +56,7 @@ inline constexpr OperationRow kOperationRows[] = {
     {61, "ne", kOpCompare, 3}, {64, "cmove", kOpValue, 3}, {65, "clt", kOpCompare, 3},
     {66, "cle", kOpCompare, 3}, {67, "ceq", kOpCompare, 3}, {68, "cge", kOpCompare, 3},
     {69, "cgt", kOpCompare, 3}, {70, "cne", kOpCompare, 3}, {71, "cset", kOpValue, 2},
-    {72, "bload", kOpValue, 2}, {73, "bstore", kOpValue, 2}, {74, "btest", kOpBitTest, 3},
+    {72, "bload", kOpValue, 2}, {73, "bstore", kOpValue, 2}, {74, "btest", kOpValue, 3},
     {75, "bset", kOpValue, 3}, {76, "bclr", kOpValue, 3}, {77, "bbtesteq", kOpBitTest, 3},
     {78, "bbtestne", kOpBitTest, 3}, {79, "ccmp", kOpValue, 3}, {80, "setdaa", kOpValue, 2},
     {81, "setsaa", kOpValue, 2}, {82, "setesv", kOpValue, 2}, {83, "setesa", kOpValue, 2},
@@ -76,7 +76,7 @@ inline constexpr OperationRow kOperationRows[] = {
     {162, "beq", kOpCompareBranch, 3}, {163, "bge", kOpCompareBranch, 3}, {164, "bgt", kOpCompareBranch, 3},
     {165, "bne", kOpCompareBranch, 3}, {168, "bclt", kOpCompareBranch, 3}, {169, "bcle", kOpCompareBranch, 3},
     {170, "bceq", kOpCompareBranch, 3}, {171, "bcge", kOpCompareBranch, 3},
-    {172, "bcgt", kOpCompareBranch, 3}, {173, "bcne", kOpCompareBranch, 3}, {174, "bct", kOpValue, 3},
+    {172, "bcgt", kOpCompareBranch, 3}, {173, "bcne", kOpCompareBranch, 3}, {174, "bct", kOpBitTest, 3},
     {176, "sid", kOpMarker, 1}, {177, "efu", kOpMarker, 0}, {178, "ovcr", kOpValue, 0},
     {179, "cvcr", kOpPlain, 0}, {180, "noopt", kOpBarrier, 2}, {181, "cont", kOpMarker, 0},
     {182, "vshape", kOpValue, 2}, {183, "opi", kOpBarrier, 2}, {184, "asmst", kOpBarrier, 2},

@@ -75,6 +75,8 @@ struct IrState {
   const PhaseState* phase = nullptr;
   std::string program = "ccores";
   uint32_t serial = 0;
+  uint32_t block_number = 0;  // every new block takes the next
+  uint32_t var_number = 0;    // every new variable takes the next
 
   ConstTable consts[kConstTables] = {};
   CntRec* small_i4[17] = {};

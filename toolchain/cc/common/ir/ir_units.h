@@ -36,6 +36,7 @@ struct PudRec {
   IrRecord* iods;
   IrRecord* first_block;
   IrRecord* end_block;
+  IrRecord* last_block;  // of the chain, for appending
   PudRec* parent;
   PudRec* first_child;
   uint8_t proc_kind;
