@@ -16,13 +16,17 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/types.h"
 
 namespace cc {
 
 struct CcRun {
   CcRun() : diag(sink, files) { sink.set_stream(stdout); }
-  ~CcRun() { pools_destroy(pools); }
+  ~CcRun() {
+    scopes_release(scopes);
+    pools_destroy(pools);
+  }
   CcRun(const CcRun&) = delete;
   CcRun& operator=(const CcRun&) = delete;
 
@@ -44,6 +48,7 @@ struct CcRun {
   CudRec* unit = nullptr;
   TypeState types;
   MpState mp;
+  ScopeState scopes;
 };
 
 }  // namespace cc
