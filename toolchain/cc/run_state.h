@@ -16,6 +16,7 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
 
@@ -23,7 +24,10 @@ namespace cc {
 
 struct CcRun {
   CcRun() : diag(sink, files) { sink.set_stream(stdout); }
-  ~CcRun() { pools_destroy(pools); }
+  ~CcRun() {
+    scopes_release(scopes);
+    pools_destroy(pools);
+  }
   CcRun(const CcRun&) = delete;
   CcRun& operator=(const CcRun&) = delete;
 
@@ -46,6 +50,7 @@ struct CcRun {
   TypeState types;
   TreeState trees;
   MpState mp;
+  ScopeState scopes;
 };
 
 }  // namespace cc

@@ -42,10 +42,13 @@ inline constexpr uint16_t kPreviousDeclaration = 2451;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
-// 'W', 'I', 'F'): each needs a text and a pair in its reporter's table.
+// 'W', 'I', 'F'): each needs a text and a pair in its reporter's table,
+// unless it is one of the few that knowingly have none there and print
+// the table's first number (2550 as a warning prints W1000).
 struct RaisedMessage {
   uint16_t number;
   char severity;
+  bool first_pair = false;
 };
 inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kCannotOpenMessageFile, 'W'}, {m::kCannotOpenMessageFileNoName, 'W'},
@@ -56,7 +59,7 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kUnused, 'W'},                {m::kParameterUnused, 'W'},
     {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
     {m::kDifferentSymbolTypes, 'W'},  {m::kBuiltinSymbol, 'I'},
-    {m::kPreviousDeclaration, 'I'},
+    {m::kPreviousDeclaration, 'I'},   {m::kLinkageConflict, 'W', true},
 };
 
 // Every row, sorted by number.

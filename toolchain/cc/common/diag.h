@@ -29,6 +29,29 @@ struct DiagState {
   int32_t line = 0;
 };
 
+// Reports about a declaration stand at the declaration's own position;
+// the position before comes back when the report is done. A symbol the
+// compiler made without a position keeps the current one.
+class AtPosition {
+ public:
+  AtPosition(DiagState& d, const char* file, int32_t line) : d_(d), file_(d.file), line_(d.line) {
+    if (!file) return;
+    d.file = file;
+    d.line = line;
+  }
+  ~AtPosition() {
+    d_.file = std::move(file_);
+    d_.line = line_;
+  }
+  AtPosition(const AtPosition&) = delete;
+  AtPosition& operator=(const AtPosition&) = delete;
+
+ private:
+  DiagState& d_;
+  std::optional<std::string> file_;
+  int32_t line_;
+};
+
 // One argument of a format: a 32-bit word or a text. The placeholders
 // whose records are still to come (%D, %I, %N, %T, %X and the spelling of
 // %O) take their text already written out.

@@ -85,6 +85,9 @@ struct FeSwitches {
   int32_t a_number = 0;
   std::optional<std::string> data_file;  // -zfe=Sd
   int warning_level = -1;                // the last W<c> or -w applied
+  // The groups of optional warnings levels 1-7 have turned on (bit n-1
+  // for group n): a level only adds groups, so -zfe=W4 -w1 keeps 1-4.
+  uint8_t warning_groups = 0;
   // The default classes of data and function pointers the memory model
   // gives: 1 near, 2 far.
   uint8_t data_pointer_class = 1;
@@ -93,6 +96,8 @@ struct FeSwitches {
   uint8_t& letter(char c) { return letters[static_cast<size_t>(c - kFirstLetter)]; }
   uint8_t letter(char c) const { return letters[static_cast<size_t>(c - kFirstLetter)]; }
   uint8_t& opt_letter(char c) { return optimisation[static_cast<size_t>(c - kFirstLetter)]; }
+  // An optional warning of warning level n is on.
+  bool warning_group(int n) const { return n >= 1 && n <= 7 && (warning_groups >> (n - 1) & 1); }
   uint8_t& operator[](Named n) { return named[static_cast<size_t>(n)]; }
   uint8_t operator[](Named n) const { return named[static_cast<size_t>(n)]; }
 };

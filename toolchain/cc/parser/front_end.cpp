@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
+#include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/run_state.h"
@@ -17,13 +18,15 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   d.errors = 0;
   d.warnings = 0;
   consts_init(run.ir);
-  // Which two target switches steer alignment policy 4 is not known yet:
-  // both off, so that policy 4 limits alignment as policy 2 does.
-  types_ir_init(run.ir, 0, false, false);
+  // Policy 4 keeps an object's natural alignment only under -Kdalign;
+  // -Kmisalign, or neither, holds it to 2 as policy 2 does.
+  types_ir_init(run.ir, run.opt.alignment, run.opt.misalign != 0, run.opt.dalign != 0);
   types_init(run.types, run.ir, run.sw, run.diag);
   trees_init(run.trees, run.pools, run.ir);
   trees_apply_switches(run.trees, run.sw);
   run.unit->file_name = char_const(run.ir, source_name.data(), static_cast<uint32_t>(source_name.size()));
+  scopes_init(run.scopes, run.pools, run.diag);
+  scopes_apply_switches(run.scopes, run.sw);
   // The lexer makes the source's file record and reads it; the grammar
   // parses it; neither is written yet.
   return run.diag.result();

@@ -51,6 +51,7 @@ void unused_check(ScopeState& s, const ScopeRec* scope) {
       format += " in function `%D'";
       args.emplace_back(sym_name(d, s.function));
     }
+    const AtPosition at(d.state(), sym->decl_file, sym->decl_line);
     d.warning(number, format.c_str(), args);
   }
 }
@@ -87,11 +88,20 @@ void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.diag = &diag;
   s.ordinary = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
   s.members = static_cast<IdentTable*>(mem_zalloc(sizeof(IdentTable)));
-  s.file = static_cast<ScopeRec*>(perm_zalloc_host(pools, sizeof(ScopeRec)));
+  s.file_scope = ScopeRec{};
+  s.file = &s.file_scope;
   s.file->rec_tag = kTagScope;
   s.current = s.file;
   s.level = 0;
   s.free_scopes = nullptr;
+}
+
+void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
+  s.unused_warnings = sw.warning_group(1);
+  // No option or switch string sets a maximum identifier length: the
+  // check stays off unless a caller configures one.
+  s.max_ident_length = 0;
+  s.previous_note = true;
 }
 
 void scopes_release(ScopeState& s) {
@@ -247,6 +257,7 @@ void sym_enter_global(ScopeState& s, SymbolRec* sym) {
   if (!e) return;
   if (SymbolRec* old = e->global_sym) {
     Diagnostics& d = *s.diag;
+    const AtPosition at(d.state(), sym->decl_file, sym->decl_line);
     if (old->sym_kind == sym->sym_kind) {
       if (old->sclass == kScExtern && sym->sclass == kScStatic) {
         d.warning(m::kLinkageConflict, d.lookup(m::kLinkageConflict, catalogue_text(m::kLinkageConflict)),

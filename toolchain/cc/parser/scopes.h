@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "toolchain/cc/common/opt.h"
 #include "toolchain/cc/parser/types.h"
 
 namespace cc {
@@ -78,7 +79,8 @@ struct ScopeState {
   IdentTable* ordinary = nullptr;
   IdentTable* members = nullptr;
   ScopeRec* current = nullptr;
-  ScopeRec* file = nullptr;
+  ScopeRec* file = nullptr;  // file_scope once the tables are set up
+  ScopeRec file_scope{};     // one a run, never released
   ScopeRec* free_scopes = nullptr;
   int32_t level = 0;
   SymbolRec* function = nullptr;  // the function being defined
@@ -89,6 +91,8 @@ struct ScopeState {
 
 uint32_t ident_hash(const char* text, uint32_t length);
 void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag);
+// The settings of the warning level and the built-in defaults.
+void scopes_apply_switches(ScopeState& s, const FeSwitches& sw);
 void scopes_release(ScopeState& s);
 IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32_t length);
 IdentRec* ident_member_of(ScopeState& s, const IdentRec* entry);

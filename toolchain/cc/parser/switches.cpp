@@ -216,8 +216,8 @@ bool parse_front_end_string(CcRun& run, std::string_view s) {
 
 void set_warning_level(CcRun& run, int level) {
   run.sw.warning_level = level;
-  // Levels 1-7 turn on groups of optional warnings, which come with the
-  // code that issues them; level 0 drops warnings and information.
+  if (level >= 1 && level <= 7) run.sw.warning_groups |= static_cast<uint8_t>((1u << level) - 1);
+  // Level 0 drops warnings and information.
   run.diag.state().warnings_suppressed = level == 0 || level == 'S';
 }
 
