@@ -39,7 +39,7 @@ TEST(OptionFile, OwnCommentCharacterOnlyWhenGiven) {
   dir.write("c.opt", "a;b c\n");
   Log log;
   cap::Config c = config(log);
-  c.comment_char = 0;
+  c.command_line = &frame::kAnalyserCommandLine;
   EXPECT_EQ(run({"-f", dir.file("c.opt")}, c, log), "f:" + dir.file("c.opt") + "@0 | src:a;b | src:c");
 }
 
@@ -64,7 +64,9 @@ TEST(OptionFile, NineLevelsAreReadAndTheTenthRefused) {
   // one it names.
   log.events.clear();
   cap::Config two = config(log);
-  two.max_level = 2;
+  frame::CommandLinePolicy two_levels = kSemicolonComments;
+  two_levels.max_level = 2;
+  two.command_line = &two_levels;
   EXPECT_EQ(run({"-f", dir.file("n1")}, two, log), "E7:-f " + dir.file("n3") + " | f:" + dir.file("n1.opt") +
                                                         "@0 | src:s1 | f:" + dir.file("n2.opt") + "@1 | src:s2");
 }
