@@ -307,7 +307,7 @@ struct Analyser::State {
     default_name = cfg.default_file;
     if (plat::last_separator(default_name) != std::string::npos) return;
     std::optional<std::string> dir;
-    if (cfg.dir_variable) dir = plat::env(cfg.dir_variable);
+    if (cfg.command_line->variable) dir = plat::env(cfg.command_line->variable);
     if (!dir || dir->empty()) dir = plat::env("HOME");
     if (dir && !dir->empty()) default_name = plat::join(*dir, default_name);
   }

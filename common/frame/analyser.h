@@ -109,8 +109,9 @@ using ErrorHandler = void (*)(int error, const std::string& detail, Context& con
 
 struct Config {
   const Row* table = nullptr;            // ends with a row whose name is nullptr
-  const char* default_file = nullptr;    // default option file name, or none
-  const char* dir_variable = nullptr;    // variable naming the default file's directory
+  // The default option file, or none; a name without a folder lies in
+  // $(command_line->variable), else in $HOME.
+  const char* default_file = nullptr;
   SourceHandler on_source = nullptr;
   NoArgsHandler on_no_args = nullptr;    // none: the whole help is printed
   ErrorHandler on_error = nullptr;       // none: the built-in printer

@@ -86,10 +86,10 @@ struct CommandLinePolicy {
   WordRules words = {};
 
   // A file read at max_level may name no further option file (the command
-  // line's files are level 1). Files that name each other several times
-  // would be read a number of times that grows with the power of the
-  // depth: past max_files_read reads in a run further files are refused
-  // like files nested too deep.
+  // line's files are level 1). Where files may nest, files that name each
+  // other several times would be read a number of times that grows with
+  // the power of the depth: past max_files_read reads in a run the
+  // analyser refuses further files like files nested too deep.
   int max_level = 1;
   int max_files_read = 1;
 

@@ -29,7 +29,7 @@ struct WordRules {
   // tool's character to the line end; "//" to the line end and "/* */".
   bool hash_comments = false;
   bool slash_comments = false;
-  char comment = 0;
+  char comment = 0;            // punctuation, as the separator is: letters and digits are never special
   char list_separator = 0;     // ends a word read as a list item, outside quotes
 };
 

@@ -138,10 +138,12 @@ class DefaultFile : public ::testing::Test {
   TempDir dir;
   Log log;
   cap::Config c = config(log);
+  frame::CommandLinePolicy policy = kSemicolonComments;
   void SetUp() override {
     dir.write("def.opt", "-w 0 -e sjis\n");
     c.default_file = "def.opt";
-    c.dir_variable = "M513_TEST_OPTDIR";
+    policy.variable = "M513_TEST_OPTDIR";
+    c.command_line = &policy;
   }
 };
 
