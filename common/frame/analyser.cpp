@@ -9,6 +9,7 @@
 #include <new>
 #include <utility>
 
+#include "common/frame/command_line.h"
 #include "common/frame/help_render.h"
 #include "common/frame/option_file.h"
 #include "common/frame/texts.h"
@@ -179,75 +180,25 @@ class VectorSource : public WordSource {
   size_t pos_;
 };
 
-// Words of an option file's text: quotes, \" and \\, and comments ("#",
-// "//", the tool's character, "/* */"); of an environment variable's value
-// the same without comments, where only blanks and tabs separate.
-// Double-byte characters are taken as pairs so that a trail byte never
-// acts as a special character.
-class FileSource : public WordSource {
+// Words of a text, by the one walk's rules: an option file's read whole
+// (its line ends part words, its comments passed over), an environment
+// variable's value by the environment's rules.
+class TextSource : public WordSource {
  public:
-  enum class Rules : uint8_t { kFile, kEnvironment };
-  FileSource(std::string_view text, char comment_char, Rules rules = Rules::kFile)
-      : t_(text), comment_(comment_char), file_(rules == Rules::kFile) {}
+  TextSource(std::string_view text, const frame::WordRules& rules) : text_(text), rules_(rules) {}
 
-  bool read(std::string& word) override {
-    word.clear();
-    for (;;) {
-      while (pos_ < t_.size() && is_blank(t_[pos_])) ++pos_;
-      if (pos_ >= t_.size()) return false;
-      if (!skip_comment()) break;
-    }
-    bool quoted = false;
-    while (pos_ < t_.size()) {
-      const unsigned char c = t_[pos_];
-      if (pos_ + 1 < t_.size() && plat::pair_code(c, t_[pos_ + 1], true) != plat::kAscii) {
-        word.append(t_.substr(pos_, 2));
-        pos_ += 2;
-        continue;
-      }
-      if (c == '\\' && pos_ + 1 < t_.size() && (t_[pos_ + 1] == '"' || t_[pos_ + 1] == '\\')) {
-        word += t_[pos_ + 1];
-        pos_ += 2;
-        continue;
-      }
-      if (c == '"') {
-        quoted = !quoted;
-        ++pos_;
-        continue;
-      }
-      if (!quoted && (is_blank(c) || skip_comment())) break;
-      word += static_cast<char>(c);
-      ++pos_;
-    }
-    return true;
-  }
+  bool read(std::string& word) override { return frame::next_word(text_, at_, rules_, word); }
 
  private:
-  bool is_blank(unsigned char c) const { return c == ' ' || c == '\t' || (file_ && (c == '\n' || c == '\r')); }
-
-  // Skips a comment starting at the read position; false when none starts there.
-  bool skip_comment() {
-    if (!file_) return false;
-    const char c = t_[pos_];
-    const bool has_second = pos_ + 1 < t_.size();
-    if (c == '/' && has_second && t_[pos_ + 1] == '*') {
-      size_t end = t_.find("*/", pos_ + 2);
-      pos_ = end == std::string_view::npos ? t_.size() : end + 2;
-      return true;
-    }
-    if (c == '#' || (comment_ != 0 && c == comment_) || (c == '/' && has_second && t_[pos_ + 1] == '/')) {
-      size_t end = t_.find('\n', pos_);
-      pos_ = end == std::string_view::npos ? t_.size() : end;
-      return true;
-    }
-    return false;
-  }
-
-  std::string_view t_;
-  char comment_;
-  bool file_;
-  size_t pos_ = 0;
+  std::string_view text_;
+  const frame::WordRules& rules_;
+  size_t at_ = 0;
 };
+
+// An environment variable's value: quotes, \" and \\ and double-byte
+// pairs as in an option file, but no comments, and only blanks and tabs
+// part words.
+constexpr frame::WordRules kEnvironmentWords = {.escapes = true, .pairs = true};
 
 struct NameLess {
   bool operator()(const Row* a, const Row* b) const { return std::string_view(a->name) < b->name; }
@@ -356,7 +307,7 @@ struct Analyser::State {
     default_name = cfg.default_file;
     if (plat::last_separator(default_name) != std::string::npos) return;
     std::optional<std::string> dir;
-    if (cfg.dir_variable) dir = plat::env(cfg.dir_variable);
+    if (cfg.command_line->variable) dir = plat::env(cfg.command_line->variable);
     if (!dir || dir->empty()) dir = plat::env("HOME");
     if (dir && !dir->empty()) default_name = plat::join(*dir, default_name);
   }
@@ -570,7 +521,7 @@ struct Analyser::State {
     if (!plat::read_text_file(name, text, frame::kMaxOptionFileText)) return false;
     // An option file is an input of the run: no output may replace it.
     plat::note_input(name);
-    FileSource src(text, cfg.comment_char);
+    TextSource src(text, cfg.command_line->words);
     read_level(src, level, list);
     return true;
   }
@@ -603,7 +554,7 @@ struct Analyser::State {
       }
       it.open_pending_ = false;
       const std::string written = *it.text_;
-      if (level >= cfg.max_level || files_read >= cfg.max_files_read) {
+      if (level >= cfg.command_line->max_level || files_read >= cfg.command_line->max_files_read) {
         report(kErrNesting, detail_of(*it.row_, &written, false));
         it.kind_ = Kind::DeadFile;
         it.active_ = false;
@@ -754,8 +705,8 @@ std::string Analyser::error_text(int n) const { return error_text_for(n, s_->lan
 
 std::vector<std::string> split_environment_words(std::string_view value) {
   std::vector<std::string> words;
-  FileSource source(value, 0, FileSource::Rules::kEnvironment);
-  for (std::string word; source.read(word);) words.push_back(std::move(word));
+  size_t at = 0;
+  for (std::string word; frame::next_word(value, at, kEnvironmentWords, word);) words.push_back(std::move(word));
   return words;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/frame/command_line.h"
 #include "common/frame/option_row.h"
 #include "common/frame/values.h"
 #include "platform/kanji.h"
@@ -108,21 +109,16 @@ using ErrorHandler = void (*)(int error, const std::string& detail, Context& con
 
 struct Config {
   const Row* table = nullptr;            // ends with a row whose name is nullptr
-  const char* default_file = nullptr;    // default option file name, or none
-  const char* dir_variable = nullptr;    // variable naming the default file's directory
+  // The default option file, or none; a name without a folder lies in
+  // $(command_line->variable), else in $HOME.
+  const char* default_file = nullptr;
   SourceHandler on_source = nullptr;
   NoArgsHandler on_no_args = nullptr;    // none: the whole help is printed
   ErrorHandler on_error = nullptr;       // none: the built-in printer
-  char comment_char = 0;                 // extra comment character in option files
   const char* suffix = nullptr;          // added to option-file names without extension
-  // A file read at this level may name no further option file: the command
-  // line's files are level 1, so nine levels are read by default.
-  int max_level = 9;
-  // Files that name each other several times would otherwise be read a
-  // number of times that grows with the power of the nesting depth; past
-  // this many reads in one run further option files are refused like files
-  // nested too deep.
-  int max_files_read = 1000;
+  // The rules of the tool's option files: their words, comments and
+  // nesting.
+  const frame::CommandLinePolicy* command_line = &frame::kAnalyserCommandLine;
   Context* context = nullptr;            // passed to every handler (none: an empty one)
 };
 
@@ -169,7 +165,8 @@ class Analyser {
 
 // Splits an environment variable's value into words: blanks and tabs
 // separate outside double quotes; quotes switch quoting and are dropped;
-// \\ is one backslash and \" a literal quote.
+// \\ is one backslash and \" a literal quote; double-byte characters are
+// taken whole.
 std::vector<std::string> split_environment_words(std::string_view value);
 
 }  // namespace cap

@@ -48,9 +48,9 @@ bool append_option_file(Run& run, Assembly& a, const std::string& path) {
   // than the room holds.
   const OptionFileRead read = read_option_file(path, a.policy.room, [&](std::string_view line, bool first) {
     if (!first) return true;
-    const std::string_view part = line_before_comment(line);
+    const std::string_view part = line_before_comment(line, a.policy.comment);
     if (!fits(run, a, part.size() + 1)) return false;
-    split_tokens(part, a.tokens);
+    split_tokens(part, a.policy, a.tokens);
     return true;
   });
   if (read == OptionFileRead::kCannotOpen) return false;
@@ -133,23 +133,10 @@ std::string_view line_before_comment(std::string_view line, char comment) {
   return line;
 }
 
-void split_tokens(std::string_view text, std::vector<std::string>& tokens) {
-  std::string token;
-  bool in_token = false, quoted = false;
-  for (char c : text) {
-    if (c == '"') {
-      quoted = !quoted;
-      in_token = true;
-    } else if (!quoted && (c == ' ' || c == '\t')) {
-      if (in_token && !token.empty()) tokens.push_back(token);
-      token.clear();
-      in_token = false;
-    } else {
-      token += c;
-      in_token = true;
-    }
-  }
-  if (in_token && !token.empty()) tokens.push_back(token);
+void split_tokens(std::string_view text, const CommandLinePolicy& policy, std::vector<std::string>& tokens) {
+  std::string word;
+  for (size_t at = 0; next_word(text, at, policy.words, word);)
+    if (!word.empty()) tokens.push_back(word);
 }
 
 std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy& policy) {
@@ -184,7 +171,7 @@ std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy
   return a.tokens;
 }
 
-std::optional<std::string> joined_default_file(const JoinedTextPolicy& policy, const char* name,
+std::optional<std::string> joined_default_file(const CommandLinePolicy& policy, const char* name,
                                                const std::string& folder) {
   const std::string path = default_option_file(name, policy.variable, folder, policy.fall_back);
   struct stat st;
@@ -196,7 +183,7 @@ std::optional<std::string> joined_default_file(const JoinedTextPolicy& policy, c
   return path;
 }
 
-JoinedFile read_joined_option_file(const std::string& path, const JoinedTextPolicy& policy, std::string& text) {
+JoinedFile read_joined_option_file(const std::string& path, const CommandLinePolicy& policy, std::string& text) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return JoinedFile::kMissing;
   if (S_ISDIR(st.st_mode)) return JoinedFile::kDirectory;

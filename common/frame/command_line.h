@@ -1,13 +1,13 @@
 // The command line of a console tool, assembled from its default option
 // file, the option files of -f and its arguments, in one of three forms:
 // the frame's tools (the converters, the librarian) take it as the tokens
-// their rows read, option files read before any of them
-// (CommandLinePolicy); the HEX tools and the linker join their arguments
-// into one text and read an option file as a text of its own where -f
-// stands (JoinedTextPolicy); the assembler pulls words one by one through
-// the option analyser (cap::Config in analyser.h: its comments, escapes
-// and nesting levels). Every tool finds its default option file the same
-// way.
+// their rows read, option files read before any of them; the HEX tools
+// and the linker join their arguments into one text and read an option
+// file as a text of its own where -f stands; the assembler pulls words one
+// by one through the option analyser (analyser.h). Each tool says how in
+// one CommandLinePolicy: where its default option file lies, how its
+// option-file lines are read, the rules of the one walk of its text into
+// words (words.h) and how deep its option files nest.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/frame/option_row.h"
+#include "common/frame/words.h"
 
 namespace frame {
 
@@ -37,45 +38,6 @@ std::string default_option_file(const char* name, const char* variable, const st
 // key=value items, by itself).
 std::string quoted_argument(std::string_view arg, cap::Quoting quoting = cap::Quoting::kWhole);
 
-// How a frame tool's command line is assembled.
-struct CommandLinePolicy {
-  // The default option file lies in $variable, else in root + folder.
-  const char* variable;
-  const char* folder;
-  // The assembled text holds fewer bytes than this (its zero aside): what
-  // does not fit gives the tool's too_long message and is left out.
-  size_t room;
-  bool skip_empty_arguments;  // an empty argument is no token
-  bool stop_at_error;         // no argument after an error is taken
-  const char* file_option_text;      // the text of the message for a -f without a file
-  const char* cannot_open_text2;     // the second text of the cannot-open message
-  bool default_unreadable_is_read_error;  // else a cannot-open message
-};
-
-// The converters' command line: $OPT or the tool root's lib/ for the
-// default option file, 10000 bytes with the zero, no argument taken after
-// an error.
-inline constexpr size_t kCommandLineBuffer = 10000;
-inline constexpr CommandLinePolicy kFrameCommandLine = {"OPT", "lib/", kCommandLineBuffer, true, true, "-f", nullptr, true};
-
-// The part of an option-file line the command line takes: up to the first
-// comment character outside double quotes (and up to a NUL byte, which
-// ends a text).
-std::string_view line_before_comment(std::string_view line, char comment = '#');
-
-// Splits text at blanks and tabs outside double quotes; the quotes group
-// and are dropped, one left open closes at the end of the text.
-void split_tokens(std::string_view text, std::vector<std::string>& tokens);
-
-// The tokens: the default option file's unless an argument is "-Xdof",
-// then each argument, with "-f" and its file's tokens in its place. Its
-// messages wait for the banner.
-std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy& policy);
-
-// ---------------------------------------------------------------------
-// The joined form: the arguments as one text, an option file read as a
-// text where -f names it, by the tool's own walk of the text.
-
 // What reading an option file as a joined text came to; a tool takes
 // the text of kRead and of the outcomes from kReadError on.
 enum class JoinedFile : uint8_t {
@@ -91,30 +53,106 @@ enum class JoinedFile : uint8_t {
 };
 inline constexpr size_t kJoinedFileOutcomes = 9;
 
-// How a tool of the joined form reads its command line.
-struct JoinedTextPolicy {
-  // The default option file lies in $variable, else in the tool's folder;
-  // with fall_back one missing from $variable's folder is looked for in
-  // the tool's folder too. A directory of that name is passed over
-  // (directory_is_missing) or read, to give the tool's message; so is a
-  // name in a folder that may not be searched (unsearchable_is_missing).
-  const char* variable;
-  bool fall_back;
-  bool directory_is_missing;
-  bool unsearchable_is_missing;
-  // A line of an option file holds at most line_max bytes; a longer one
-  // goes on as further lines (long_lines_split) or is kLineTooLong.
-  size_t line_max;
-  bool long_lines_split;
-  char comment;              // a comment runs from it, outside quotes, to the line's end
-  bool close_open_quote;     // a quote left open in a line closes at its end
-  // The tool's message for each outcome (0: none), by JoinedFile.
-  uint16_t message[kJoinedFileOutcomes];
+// How a tool reads its command line; the fields a form does not use stay
+// as they are by default.
+struct CommandLinePolicy {
+  // The default option file lies in $variable, else in folder under the
+  // tool's root; with fall_back one missing from $variable's folder is
+  // looked for in the tool's folder too. In the joined form a directory of
+  // that name is passed over (directory_is_missing) or read, to give the
+  // tool's message; so is a name in a folder that may not be searched
+  // (unsearchable_is_missing). In the token form one that is there but
+  // cannot be read gives the read-error message
+  // (default_unreadable_is_read_error), else the cannot-open message.
+  const char* variable = nullptr;
+  const char* folder = "";
+  bool fall_back = false;
+  bool directory_is_missing = false;
+  bool unsearchable_is_missing = false;
+  bool default_unreadable_is_read_error = false;
+
+  // An option-file line of the joined form holds at most line_max bytes;
+  // a longer one goes on as further lines (long_lines_split) or is
+  // kLineTooLong. A comment runs from the comment character, outside
+  // quotes, to the line's end; a quote left open in a line closes at its
+  // end with close_open_quote. The assembler's analyser reads a file
+  // whole, its comments by the word rules.
+  size_t line_max = 0;
+  bool long_lines_split = false;
+  char comment = 0;
+  bool close_open_quote = false;
+
+  // How the text is walked into words.
+  WordRules words = {};
+
+  // A file read at max_level may name no further option file (the command
+  // line's files are level 1). Where files may nest, files that name each
+  // other several times would be read a number of times that grows with
+  // the power of the depth: past max_files_read reads in a run the
+  // analyser refuses further files like files nested too deep.
+  int max_level = 1;
+  int max_files_read = 1;
+
+  // The token form's assembled text holds fewer bytes than room (its zero
+  // aside): what does not fit gives the tool's too_long message and is
+  // left out; an option-file line is read no further than that.
+  size_t room = 0;
+  bool skip_empty_arguments = false;  // an empty argument is no token
+  bool stop_at_error = false;         // no argument after an error is taken
+  const char* file_option_text = kOptionFileOption;  // the text of the message for a -f without a file
+  const char* cannot_open_text2 = nullptr;           // the second text of the cannot-open message
+
+  // The joined form's message for each outcome of reading an option file
+  // (0: none), by JoinedFile.
+  uint16_t message[kJoinedFileOutcomes] = {};
 };
+
+// The converters' command line: $OPT or the tool root's lib/ for the
+// default option file, 10000 bytes with the zero, no argument taken after
+// an error.
+inline constexpr size_t kCommandLineBuffer = 10000;
+inline constexpr CommandLinePolicy kFrameCommandLine = {
+    .variable = "OPT",
+    .folder = "lib/",
+    .default_unreadable_is_read_error = true,
+    .comment = '#',
+    .room = kCommandLineBuffer,
+    .skip_empty_arguments = true,
+    .stop_at_error = true,
+};
+
+// The option analyser's option files: read whole, "#", "//" and "/* */"
+// comments, \" escapes, double-byte characters whole; a file read at the
+// ninth level names no further one, nor does any after 1000 reads. A
+// tool's own table adds its comment character.
+inline constexpr CommandLinePolicy kAnalyserCommandLine = {
+    .words = {.escapes = true, .pairs = true, .line_ends = true, .hash_comments = true, .slash_comments = true},
+    .max_level = 9,
+    .max_files_read = 1000,
+};
+
+// The part of an option-file line the command line takes: up to the first
+// comment character outside double quotes (and up to a NUL byte, which
+// ends a text).
+std::string_view line_before_comment(std::string_view line, char comment);
+
+// The words of text by the policy's rules, each but an empty one a token.
+void split_tokens(std::string_view text, const CommandLinePolicy& policy, std::vector<std::string>& tokens);
+
+// The tokens: the default option file's unless an argument is "-Xdof",
+// then each argument, with "-f" and its file's tokens in its place. Its
+// messages wait for the banner.
+std::vector<std::string> assemble_command_line(Run& run, const CommandLinePolicy& policy);
+
+// ---------------------------------------------------------------------
+// The joined form: the arguments as one text, an option file read as a
+// text where -f names it, the tool's analysis walking it by the policy's
+// word rules.
+
 
 // The default option file named name in $policy.variable or folder;
 // nullopt when there is none to read.
-std::optional<std::string> joined_default_file(const JoinedTextPolicy& policy, const char* name,
+std::optional<std::string> joined_default_file(const CommandLinePolicy& policy, const char* name,
                                                const std::string& folder);
 
 // Whether the text of an outcome is the file's, as far as it was read.
@@ -122,7 +160,7 @@ constexpr bool joined_text_taken(JoinedFile read) { return read == JoinedFile::k
 
 // The lines of the option file at path, each without its comment, joined
 // with blanks into text (which begins empty).
-JoinedFile read_joined_option_file(const std::string& path, const JoinedTextPolicy& policy, std::string& text);
+JoinedFile read_joined_option_file(const std::string& path, const CommandLinePolicy& policy, std::string& text);
 
 // The arguments joined with single blanks, each quoted as
 // quoting_after(the argument before it) says (the first: kWhole).

@@ -74,13 +74,28 @@ void on_no_arguments(cap::Context& context) {
   cap::set_value(static_cast<AsmRun&>(context).options[kOpt_help], 1);
 }
 
+// The default option file in $OPT513, else in the tool's library folder;
+// option files read whole with "#", ";", "//" and "/* */" comments, \"
+// escapes and double-byte characters whole, nine levels deep.
+constexpr frame::CommandLinePolicy kCommandLine = {
+    .variable = "OPT513",
+    .words = {.escapes = true,
+              .pairs = true,
+              .line_ends = true,
+              .hash_comments = true,
+              .slash_comments = true,
+              .comment = ';'},
+    .max_level = frame::kAnalyserCommandLine.max_level,
+    .max_files_read = frame::kAnalyserCommandLine.max_files_read,
+};
+
 cap::Config analyser_config(AsmRun& run) {
   cap::Config c;
   c.table = kOptionTable;
   c.on_source = on_source;
   c.on_no_args = on_no_arguments;
   c.on_error = on_analyser_error;
-  c.comment_char = ';';
+  c.command_line = &kCommandLine;
   c.context = &run;
   return c;
 }
@@ -307,7 +322,7 @@ void set_up_run(AsmRun& run, const std::vector<std::string>& words) {
   }
 
   std::string& default_file = run.default_option_file;
-  default_file = frame::default_option_file(kDefaultOptionFile, "OPT513", run.lib_dir);
+  default_file = frame::default_option_file(kDefaultOptionFile, kCommandLine.variable, run.lib_dir);
   // The command line is analysed in LUMLANG's language again, whatever -e
   // the environment's options gave.
   run.analyser.set_language(msg::message_language());

@@ -9,11 +9,29 @@ namespace convert {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
+// $OPT when it holds the default option file, else <root>/lib/ (a
+// directory of that name passed over like a missing file); lines of at
+// most 1024 characters, "#" comments; a quote groups only at a word's
+// start, a comma ends a list value, ";" is text; an option file names no
+// further one.
+constexpr frame::CommandLinePolicy kCommandLine = {
+    .variable = "OPT",
+    .folder = "lib/",
+    .fall_back = true,
+    .directory_is_missing = true,
+    .line_max = kHexOptionLineMax,
+    .comment = '#',
+    .words = {.quotes = frame::QuoteRule::kLeading, .list_separator = ','},
+    .max_level = 1,
+    .message = {0, id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen),
+                id(Msg::kTooLong), id(Msg::kReadError), id(Msg::kReadError), id(Msg::kReadError)},
+};
+static_assert(frame::kJoinedFileOutcomes == 9);
 
-size_t skip_blanks(std::string_view text, size_t at) {
-  while (at < text.size() && is_blank(text[at])) ++at;
-  return at;
+bool next_word(std::string_view text, size_t& at, std::string& word,
+               frame::WordEnd end = frame::WordEnd::kWord) {
+  return frame::next_word(text, at, kCommandLine.words, word, end);
 }
 
 // The options every program has. -f is read where it stands, by the
@@ -21,7 +39,7 @@ size_t skip_blanks(std::string_view text, size_t at) {
 bool take_nothing(HexToolRun&, const HexOptionUse&) { return true; }
 
 bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
-  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
+  if (run.option_file_level > 0) return hex_tool_message(run, Msg::kNestedOptionFile);
   return true;
 }
 
@@ -83,16 +101,16 @@ bool take_arguments(const cap::Row& row, std::string_view text, size_t& at, HexO
   use.name = std::string("-") + row.name;
   if (row.kind == cap::Kind::Switch) return true;
   if (row.kind == cap::Kind::String) {
-    if (!hex_tool_next_token(text, at, HexTokenMode::kWord, use.values[0])) return false;
+    if (!next_word(text, at, use.values[0])) return false;
     use.count = 1;
     return true;
   }
-  if (!hex_tool_next_token(text, at, HexTokenMode::kListValue, use.values[0])) return false;
+  if (!next_word(text, at, use.values[0], frame::WordEnd::kListItem)) return false;
   use.count = 1;
-  const size_t comma = skip_blanks(text, at);
-  if (comma < text.size() && text[comma] == ',') {
+  const size_t comma = frame::skip_to_word(text, at, kCommandLine.words);
+  if (comma < text.size() && text[comma] == kCommandLine.words.list_separator) {
     at = comma + 1;
-    if (hex_tool_next_token(text, at, HexTokenMode::kListValue, use.values[1])) use.count = 2;
+    if (next_word(text, at, use.values[1], frame::WordEnd::kListItem)) use.count = 2;
   }
   return true;
 }
@@ -101,7 +119,7 @@ bool take_arguments(const cap::Row& row, std::string_view text, size_t& at, HexO
 bool names_no_default_file(const HexToolRun& run, std::string_view text) {
   size_t at = 0;
   std::string token;
-  while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
+  while (next_word(text, at, token)) {
     if (token == kNoDefaultFileOption) return true;
     const cap::Row* row = find_row(run, token);
     HexOptionUse use;
@@ -134,15 +152,14 @@ bool process_text(HexToolRun& run, std::string_view text);
 bool read_option_file(HexToolRun& run, const std::string& path) {
   std::string text;
   if (!hex_tool_option_file_text(run, path, text)) return false;
-  const bool outer = run.in_option_file;
-  run.in_option_file = true;
+  ++run.option_file_level;
   const bool ok = process_text(run, text);
-  run.in_option_file = outer;
+  --run.option_file_level;
   return ok;
 }
 
 bool take_option_file(HexToolRun& run, const std::string& name) {
-  if (run.in_option_file) return hex_tool_message(run, Msg::kNestedOptionFile);
+  if (run.option_file_level >= kCommandLine.max_level) return hex_tool_message(run, Msg::kNestedOptionFile);
   if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
   if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
@@ -157,7 +174,7 @@ bool take_option_file(HexToolRun& run, const std::string& name) {
 bool process_text(HexToolRun& run, std::string_view text) {
   size_t at = 0;
   std::string token;
-  while (hex_tool_next_token(text, at, HexTokenMode::kWord, token)) {
+  while (next_word(text, at, token)) {
     if (!hex_tool_go_on(run)) return false;
     if (token.empty()) continue;
     if (token[0] != '-') {
@@ -184,42 +201,16 @@ bool process_text(HexToolRun& run, std::string_view text) {
   return true;
 }
 
-constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
-// The joined form, read where -f stands: $OPT when it holds the default
-// option file, else <root>/lib/ (a directory of that name passed over like
-// a missing file); lines of at most 1024 characters, "#" comments.
-constexpr frame::JoinedTextPolicy kOptionText = {
-    "OPT", true, true, false, kHexOptionLineMax, false, '#', false,
-    {0, id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen), id(Msg::kCannotOpen),
-     id(Msg::kTooLong), id(Msg::kReadError), id(Msg::kReadError), id(Msg::kReadError)}};
-static_assert(frame::kJoinedFileOutcomes == 9);
 
 bool say(HexToolRun& run, frame::JoinedFile read, const std::string& path) {
-  const Msg said = static_cast<Msg>(kOptionText.message[static_cast<size_t>(read)]);
+  const Msg said = static_cast<Msg>(kCommandLine.message[static_cast<size_t>(read)]);
   return read == frame::JoinedFile::kLineTooLong ? hex_tool_message(run, said) : hex_tool_message(run, said, path);
 }
 
 }  // namespace
 
-bool hex_tool_next_token(std::string_view text, size_t& at, HexTokenMode mode, std::string& token) {
-  token.clear();
-  at = skip_blanks(text, at);
-  if (at >= text.size()) return false;
-  if (text[at] == '"') {
-    const size_t close = text.find('"', at + 1);
-    const size_t stop = close == std::string_view::npos ? text.size() : close;
-    token.assign(text.substr(at + 1, stop - at - 1));
-    at = close == std::string_view::npos ? text.size() : close + 1;
-    return true;
-  }
-  const size_t from = at;
-  while (at < text.size() && !is_blank(text[at]) && !(mode == HexTokenMode::kListValue && text[at] == ',')) ++at;
-  token.assign(text.substr(from, at - from));
-  return true;
-}
-
 bool hex_tool_option_file_text(HexToolRun& run, const std::string& path, std::string& text) {
-  const frame::JoinedFile read = frame::read_joined_option_file(path, kOptionText, text);
+  const frame::JoinedFile read = frame::read_joined_option_file(path, kCommandLine, text);
   // A file not read and a line too long are said before Ctrl-C is looked at.
   if (read != frame::JoinedFile::kRead && read < frame::JoinedFile::kTooLarge) return say(run, read, path);
   if (!hex_tool_go_on(run)) return false;
@@ -230,7 +221,7 @@ bool hex_tool_read_command_line(HexToolRun& run, const std::vector<std::string>&
   const std::string text = frame::join_arguments(args);
   run.settings.no_default_file = names_no_default_file(run, text);
   if (!run.settings.no_default_file) {
-    const auto path = frame::joined_default_file(kOptionText, run.program.constants->option_file, run.root + "lib/");
+    const auto path = frame::joined_default_file(kCommandLine, run.program.constants->option_file, run.root + kCommandLine.folder);
     if (path && !read_option_file(run, *path)) return false;
   }
   return process_text(run, text);

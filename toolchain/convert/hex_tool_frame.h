@@ -137,7 +137,7 @@ struct HexToolRun : frame::ConsoleRun {
   std::optional<std::string> usage;      // the message file's usage text
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
-  bool in_option_file = false;  // the tokens come from an option file
+  int option_file_level = 0;  // how deep in option files the tokens are read
   bool failed = false;  // a message was printed
 };
 

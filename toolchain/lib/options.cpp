@@ -238,9 +238,16 @@ static_assert(cap::sorted_by_name(kOptions));
 static_assert(std::size(kOptions) == 25);
 
 // The argument text: $OPT513 or the tool root's lib/513/ for the default
-// option file, a million characters, every argument taken.
-constexpr frame::CommandLinePolicy kCommandLine = {"OPT513", "lib/513/", kMaxArgumentText + 1, false, false,
-                                                   "-f option", "open", false};
+// option file, "#" comments, a million characters, every argument taken;
+// a -f in an option file is refused by its row.
+constexpr frame::CommandLinePolicy kCommandLine = {
+    .variable = "OPT513",
+    .folder = "lib/513/",
+    .comment = '#',
+    .room = kMaxArgumentText + 1,
+    .file_option_text = "-f option",
+    .cannot_open_text2 = "open",
+};
 
 // The options that -O and -c allow beside them are -exectime and
 // -nocuttmp alone; settings of the run (chip, messages, banner, option

@@ -160,7 +160,7 @@ TEST(FrameCommandLine, CommentsQuotesAndTokens) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> tokens;
-    frame::split_tokens(frame::line_before_comment(c.line), tokens);
+    frame::split_tokens(frame::line_before_comment(c.line, frame::kFrameCommandLine.comment), frame::kFrameCommandLine, tokens);
     EXPECT_EQ(tokens, c.tokens) << c.line;
   }
 }

@@ -10,16 +10,25 @@
 namespace {
 
 using frame::JoinedFile;
-using frame::JoinedTextPolicy;
+using frame::CommandLinePolicy;
 
 // The two forms the tools read: lines that split at 8 bytes and quotes
 // closed at a line's end; lines refused past 8 bytes, ';' for comments.
-constexpr JoinedTextPolicy kSplitting = {"M513_JOINED_NONE", false, false, true, 8, true, '#', true, {}};
-constexpr JoinedTextPolicy kRefusing = {"M513_JOINED_NONE", true, true, false, 8, false, ';', false, {}};
+constexpr CommandLinePolicy kSplitting = {.variable = "M513_JOINED_NONE",
+                                          .unsearchable_is_missing = true,
+                                          .line_max = 8,
+                                          .long_lines_split = true,
+                                          .comment = '#',
+                                          .close_open_quote = true};
+constexpr CommandLinePolicy kRefusing = {.variable = "M513_JOINED_NONE",
+                                         .fall_back = true,
+                                         .directory_is_missing = true,
+                                         .line_max = 8,
+                                         .comment = ';'};
 
 struct FileCase {
   const char* name;
-  const JoinedTextPolicy* policy;
+  const CommandLinePolicy* policy;
   std::string bytes;
   JoinedFile outcome;
   std::string text;

@@ -39,7 +39,7 @@ TEST(OptionFile, OwnCommentCharacterOnlyWhenGiven) {
   dir.write("c.opt", "a;b c\n");
   Log log;
   cap::Config c = config(log);
-  c.comment_char = 0;
+  c.command_line = &frame::kAnalyserCommandLine;
   EXPECT_EQ(run({"-f", dir.file("c.opt")}, c, log), "f:" + dir.file("c.opt") + "@0 | src:a;b | src:c");
 }
 
@@ -64,7 +64,9 @@ TEST(OptionFile, NineLevelsAreReadAndTheTenthRefused) {
   // one it names.
   log.events.clear();
   cap::Config two = config(log);
-  two.max_level = 2;
+  frame::CommandLinePolicy two_levels = kSemicolonComments;
+  two_levels.max_level = 2;
+  two.command_line = &two_levels;
   EXPECT_EQ(run({"-f", dir.file("n1")}, two, log), "E7:-f " + dir.file("n3") + " | f:" + dir.file("n1.opt") +
                                                         "@0 | src:s1 | f:" + dir.file("n2.opt") + "@1 | src:s2");
 }
@@ -136,10 +138,12 @@ class DefaultFile : public ::testing::Test {
   TempDir dir;
   Log log;
   cap::Config c = config(log);
+  frame::CommandLinePolicy policy = kSemicolonComments;
   void SetUp() override {
     dir.write("def.opt", "-w 0 -e sjis\n");
     c.default_file = "def.opt";
-    c.dir_variable = "M513_TEST_OPTDIR";
+    policy.variable = "M513_TEST_OPTDIR";
+    c.command_line = &policy;
   }
 };
 

@@ -118,13 +118,20 @@ inline constexpr cap::Row kTable[] = {
     {nullptr, 0, Kind::Text, 0, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 
+// The analyser's option files with ";" comments too.
+inline constexpr frame::CommandLinePolicy kSemicolonComments = [] {
+  frame::CommandLinePolicy policy = frame::kAnalyserCommandLine;
+  policy.words.comment = ';';
+  return policy;
+}();
+
 inline cap::Config config(Log& log) {
   cap::Config c;
   c.table = kTable;
   c.on_source = record;
   c.on_no_args = record_no_args;
   c.on_error = record_error;
-  c.comment_char = ';';
+  c.command_line = &kSemicolonComments;
   c.suffix = ".opt";
   c.context = &log;
   return c;

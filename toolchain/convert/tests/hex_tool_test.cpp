@@ -14,7 +14,6 @@
 namespace {
 
 using convert::Msg;
-using convert::HexTokenMode;
 
 struct NumberCase {
   const char* text;
@@ -48,31 +47,6 @@ TEST(HexToolNumbers, DecimalAndHexadecimalUpToThirtyTwoBits) {
     }
   }
 }
-
-std::vector<std::string> tokens(std::string_view text, HexTokenMode mode) {
-  std::vector<std::string> out;
-  size_t at = 0;
-  std::string t;
-  while (convert::hex_tool_next_token(text, at, mode, t)) out.push_back(t);
-  return out;
-}
-
-TEST(HexToolTokens, BlanksTabsAndQuotes) {
-  using V = std::vector<std::string>;
-  EXPECT_EQ(tokens("  -ran\t0,0xFF  a.hex ", HexTokenMode::kWord), (V{"-ran", "0,0xFF", "a.hex"}));
-  EXPECT_EQ(tokens("-o \"a b#.aix\" x", HexTokenMode::kWord), (V{"-o", "a b#.aix", "x"}));
-  EXPECT_EQ(tokens("-o \"\" x", HexTokenMode::kWord), (V{"-o", "", "x"}));
-  EXPECT_EQ(tokens("\"open to the end", HexTokenMode::kWord), (V{"open to the end"}));
-  // In a comma list the comma ends a value; the caller takes it.
-  size_t at = 0;
-  std::string t;
-  ASSERT_TRUE(convert::hex_tool_next_token("0 ,0xFF", at, HexTokenMode::kListValue, t));
-  EXPECT_EQ(t, "0");
-  ASSERT_TRUE(convert::hex_tool_next_token("0,0xFF", at = 0, HexTokenMode::kListValue, t));
-  EXPECT_EQ(t, "0");
-  EXPECT_EQ(at, 1u);
-}
-
 
 std::vector<std::pair<uint32_t, size_t>> cuts(uint32_t first, uint32_t last, uint32_t length) {
   std::vector<std::pair<uint32_t, size_t>> out;

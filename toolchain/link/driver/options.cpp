@@ -13,8 +13,30 @@ namespace lnk {
 namespace {
 
 constexpr const char* kDefaultFileName = "qlnk513.opt";
-constexpr const char* kLibFolder = "lib/513/";
 constexpr const char* kObjectSuffix = ".obj";
+
+constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
+// The joined form, read where -f stands: $OPT513 else the tool root's
+// lib/513/ for the default option file (a directory of that name read, to
+// give 113; one that cannot be looked at is none); lines of 1022
+// characters (a longer one goes on as further lines, as a reader of a
+// fixed buffer takes it), "#" comments, a quote left open closed at the
+// line's end; a quote anywhere in a word switches quoting, a comma ends an
+// input name; an option file names no further one (137, said by -f).
+constexpr frame::CommandLinePolicy kCommandLine = {
+    .variable = "OPT513",
+    .folder = "lib/513/",
+    .unsearchable_is_missing = true,
+    .line_max = 1022,
+    .long_lines_split = true,
+    .comment = '#',
+    .close_open_quote = true,
+    .words = {.list_separator = ','},
+    .max_level = 1,
+    .message = {0, id(Msg::kFileMissing), id(Msg::kFileMissing), id(Msg::kReadFailed), id(Msg::kReadFailed), 0,
+                id(Msg::kReadFailed), id(Msg::kReadFailed), 0},
+};
+static_assert(frame::kJoinedFileOutcomes == 9);
 
 void write_option_record(LinkRun& run, const std::string& text) {
   std::FILE* f = run.temps.option_record_stream;
@@ -24,17 +46,18 @@ void write_option_record(LinkRun& run, const std::string& text) {
   std::fputc('\n', f);
 }
 
+// The word that begins where in stands.
+std::string read_word_here(Cursor& in, frame::WordEnd end = frame::WordEnd::kWord) {
+  size_t at = in.pos();
+  std::string word;
+  frame::read_word(in.text(), at, kCommandLine.words, word, end);
+  in.set_pos(at);
+  return word;
+}
+
 void analyse_option(LinkRun& run, Cursor& in) {
   in.advance();  // the "-"
-  std::string name;
-  bool quote = false;
-  while (!in.at_end() && (quote || !is_blank(in.peek()))) {
-    if (in.peek() == '"')
-      quote = !quote;
-    else
-      name += in.peek();
-    in.advance();
-  }
+  const std::string name = read_word_here(in);
   in.skip_blanks();
   in.begin_option(name);
   if (const cap::Row* row = find_option(name)) {
@@ -46,30 +69,14 @@ void analyse_option(LinkRun& run, Cursor& in) {
   write_option_record(run, in.option_text());
 }
 
-// An input name: the word up to a blank, a tab or a comma outside double
-// quotes.
-std::string input_word(Cursor& in) {
-  std::string word;
-  bool quote = false;
-  for (; !in.at_end(); in.advance()) {
-    const char c = in.peek();
-    if (c == '"') {
-      quote = !quote;
-      continue;
-    }
-    if (!quote && (is_blank(c) || c == ',')) break;
-    word += c;
-  }
-  return word;
-}
-
 void analyse_input_name(LinkRun& run, Cursor& in) {
-  std::string name = input_word(in);
+  // The word up to a blank, a tab or a comma outside double quotes.
+  std::string name = read_word_here(in, frame::WordEnd::kListItem);
   const std::string text = name;
   run.set(kModeOptionSeen);
   if (!name.empty()) add_input_file(run, std::move(name), text);
   // The name is taken all the same; the comma is passed over.
-  if (in.peek() == ',') {
+  if (in.peek() == kCommandLine.words.list_separator) {
     in.advance();
     message(run, Msg::kBadArgument, text + ",");
   }
@@ -89,17 +96,6 @@ void analyse_text(LinkRun& run, std::string_view text) {
   }
 }
 
-// The joined form, read where -f stands: lines of 1022 characters (a
-// longer one goes on as further lines, as a reader of a fixed buffer takes
-// it), "#" comments, a quote left open closed at the line's end; a default
-// option file that is a directory is read, to give 113; one that cannot
-// be looked at is none.
-constexpr uint16_t id(Msg m) { return static_cast<uint16_t>(m); }
-constexpr frame::JoinedTextPolicy kOptionText = {
-    "OPT513", false, false, true, 1022, true, '#', true,
-    {0, id(Msg::kFileMissing), id(Msg::kFileMissing), id(Msg::kReadFailed), id(Msg::kReadFailed), 0,
-     id(Msg::kReadFailed), id(Msg::kReadFailed), 0}};
-static_assert(frame::kJoinedFileOutcomes == 9);
 
 std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   bool takes_this = false;  // the argument belongs to the option before it
@@ -116,14 +112,14 @@ std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
 
 std::optional<std::string> default_option_file(const LinkRun& run) {
   const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
-  return frame::joined_default_file(kOptionText, kDefaultFileName,
-                                    under.empty() ? std::string() : plat::join(under, kLibFolder));
+  return frame::joined_default_file(kCommandLine, kDefaultFileName,
+                                    under.empty() ? std::string() : plat::join(under, kCommandLine.folder));
 }
 
 void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source) {
   std::string joined;
-  const frame::JoinedFile read = frame::read_joined_option_file(path, kOptionText, joined);
-  if (const uint16_t said = kOptionText.message[static_cast<size_t>(read)]) message(run, static_cast<Msg>(said), path);
+  const frame::JoinedFile read = frame::read_joined_option_file(path, kCommandLine, joined);
+  if (const uint16_t said = kCommandLine.message[static_cast<size_t>(read)]) message(run, static_cast<Msg>(said), path);
   if (!frame::joined_text_taken(read)) return;
   joined += ' ';
   const OptionSource outer = run.option_source;
