@@ -1,8 +1,10 @@
 // What the input phase reads from the object files and libraries: the
 // module set of each input, their modules and section pieces, the
 // libraries the modules ask for, the entry point a header gives and what
-// the summaries say of the memory model. Input writes it; the phases after
-// it read it.
+// the summaries say of the memory model. Input writes it; the phases
+// after it read it, and fill in the fields of its records that are theirs
+// (a piece's places, a module's copy count, where a set's debug
+// information starts), which they reach through the links between them.
 #pragma once
 
 #include <cstdint>

@@ -194,7 +194,7 @@ bool copied(const std::unordered_set<std::string_view>& copies, const Section& s
 }
 
 // The ROM and RAM tests of a section that an entry names.
-void test_section(LinkContext& run, LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
+void test_section(LinkContext& run, const LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
   // Unless -check_size0_sec asks for them, empty sections are not tested.
   if (s.size == 0 && !run.settings.check_size0_sec) return;
   const LocationKind kind = layout.location.kind;
@@ -514,7 +514,7 @@ void list_by_address(LayoutState& layout) {
     (e.side == Side::kA ? e.section->listed_by_a : e.section->listed_by_b) = true;
 }
 
-void check_overlaps(LinkContext& run, LayoutState& layout) {
+void check_overlaps(LinkContext& run, const LayoutState& layout) {
   const std::vector<AddressEntry>& list = layout.by_address;
   const bool sorted = std::is_sorted(list.begin(), list.end(), [](const AddressEntry& x, const AddressEntry& y) {
     return first_byte(x) < first_byte(y);
@@ -561,7 +561,7 @@ const std::unordered_set<std::string_view>& copied_sections(LinkContext& run, La
   }
   return layout.copied_sections;
 }
-void test_named_section(LinkContext& run, LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
+void test_named_section(LinkContext& run, const LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
   test_section(run, layout, s, at_b, is_copied);
 }
 void place_named_group(LinkContext& run, LayoutState& layout, SectionGroup& g, uint16_t override_alignment, int kind,

@@ -38,7 +38,7 @@ void leave_current_area(LayoutState& layout);
 // once, when the lists no longer change.
 const std::unordered_set<std::string_view>& copied_sections(LinkContext& run, LayoutState& layout);
 // The ROM and RAM tests of a section a -sc entry names.
-void test_named_section(LinkContext& run, LayoutState& layout, const Section& section, bool at_b, bool is_copied);
+void test_named_section(LinkContext& run, const LayoutState& layout, const Section& section, bool at_b, bool is_copied);
 void place_named_group(LinkContext& run, LayoutState& layout, SectionGroup& group, uint16_t override_alignment,
                        int kind, std::string_view area, Marker marker);
 // A "@" entry at an address marks the section fixed, but places only its
@@ -54,6 +54,6 @@ void place_groups_left(LinkContext& run, LayoutState& layout);
 // among them) for the map list and the output, then the warnings for
 // entries of that list that overlap.
 void list_by_address(LayoutState& layout);
-void check_overlaps(LinkContext& run, LayoutState& layout);
+void check_overlaps(LinkContext& run, const LayoutState& layout);
 
 }  // namespace lnk

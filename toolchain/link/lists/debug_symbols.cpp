@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kSymbolTableName = "Symbol";
 constexpr uint8_t kNoPublicKind = 0xFF;
 
-// Public list kinds of the link model.
+// Public list kinds of the resolution's symbols.
 enum PublicKind : uint8_t { kLabel = 2, kValue = 3, kBitLabel = 4, kBitValue = 5 };
 
 // Storage codes of a debug symbol that place it in a section.

@@ -1,5 +1,5 @@
 // The symbol table of the list phases: the public symbols of every module
-// from the link model, the compiler's debug symbols read back from the
+// from the resolution, the compiler's debug symbols read back from the
 // load module with their basic types, structure and union types, members,
 // array dimensions and pointer depths, and the two sorted symbol lists the
 // symbol listings of the absolute assembly list walk.
@@ -53,7 +53,7 @@ enum class TypeKind : uint8_t { kStructure = 0, kUnion = 1, kEnumeration = 2 };
 struct TypeEntry;
 struct LocalEntry;
 
-// One symbol: a public symbol of the link model, a debug symbol (which
+// One symbol: a public symbol of the link, a debug symbol (which
 // takes over the public entry of its assembler-level name) or a member of
 // a structure or union type.
 struct SymbolEntry {
@@ -233,7 +233,7 @@ class DebugSymbols {
   std::unordered_map<TypeKey, TypeEntry*, TypeKeyHash> types_by_number_;
   std::unordered_set<uint32_t> modules_with_types_;
   std::unordered_map<TypeKey, uint8_t, TypeKeyHash> basic_sizes_;
-  // The link model's public symbols by defining module, grouped once.
+  // The resolution's public symbols by defining module, grouped once.
   std::unordered_map<const Module*, std::vector<const Symbol*>> publics_by_module_;
   bool publics_grouped_ = false;
 };

@@ -2,8 +2,8 @@
 // table, a unit table (the modules as the output numbers them), a section
 // table (every section piece and read-only copy of each unit, at its
 // final address) and a directory of the link's sections sorted by name.
-// They are built from the link model once the output is written, and
-// implement the units the load-module reader asks about.
+// They are built from what the link phases produced once the output is
+// written, and implement the units the load-module reader asks about.
 #pragma once
 
 #include <cstddef>

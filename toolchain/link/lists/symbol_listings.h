@@ -52,7 +52,7 @@ class SymbolListingData {
   // 0, or 3 after the message.
   int prepare(LinkContext& run, const ResolutionState& resolution);
 
-  // The listings of a module of the link model (write_symbol_listings).
+  // The listings of a module of the link (write_symbol_listings).
   int write(LinkContext& run, const InputState& input, AbsoluteListState& state, const Module& module);
 
   const DebugSymbols& symbols() const { return symbols_; }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kAssemblerLanguage = "A_V3QN-16";
 
-// The link model as the evaluator sees it, for one body.
+// The symbols and places as the evaluator sees them, for one body.
 class BodyFixups final : public FixupModel {
  public:
   BodyFixups(LinkContext& run, const LayoutState& layout, const BodyPlace& place)
