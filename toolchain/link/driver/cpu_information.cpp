@@ -47,7 +47,7 @@ std::optional<cpui::ChipClass> chip_class_of(std::string_view cpu_type, bool reg
   return register_parameters ? cpui::in_second_convention(row->chip_class) : row->chip_class;
 }
 
-int load_cpu_information(LinkRun& run) {
+int load_cpu_information(LinkContext& run) {
   const Settings& s = run.settings;
   const std::string root = run.tool_root.empty() ? "./" : run.tool_root;
   const std::string chip = plat::ascii_upper_copy(*s.chip);
@@ -80,7 +80,7 @@ int load_cpu_information(LinkRun& run) {
   return 2;
 }
 
-bool set_chip_defaults(LinkRun& run) {
+bool set_chip_defaults(LinkContext& run) {
   if (load_cpu_information(run) != 0) return false;
   const cpui::Reader& reader = run.chip.reader;
   if (reader.file_version() < kOldestFile)
@@ -100,6 +100,8 @@ bool set_chip_defaults(LinkRun& run) {
   return true;
 }
 
-bool standby_attribute(const LinkRun& run) { return run.chip.attributes != -1 && (run.chip.attributes & kStandbyBit); }
+bool standby_attribute(const LinkContext& run) {
+  return run.chip.attributes != -1 && (run.chip.attributes & kStandbyBit);
+}
 
 }  // namespace lnk

@@ -12,7 +12,7 @@ namespace lnk {
 
 // Reads the chip's line: 0, or 2 after its message (936, 138 or 9075,
 // 4371 or 4373, 4370 or 4372, 999 with 500).
-int load_cpu_information(LinkRun& run);
+int load_cpu_information(LinkContext& run);
 
 // The chip class of a CPU type of this instruction set, in the second
 // calling convention with -rp; nullopt for another name.
@@ -21,7 +21,7 @@ std::optional<cpui::ChipClass> chip_class_of(std::string_view cpu_type, bool reg
 // The defaults phase's part for the chip: its information read, the
 // version checked, the chip class, the area options for absolute output,
 // the standby-check attribute. False when the run is to end.
-bool set_chip_defaults(LinkRun& run);
+bool set_chip_defaults(LinkContext& run);
 
 // The chip's ROM, RAM and I/O ranges: each from its area list when the
 // line has one with areas, else from the range of the older column
@@ -29,6 +29,6 @@ bool set_chip_defaults(LinkRun& run);
 ChipMemory chip_memory_of(const cpui::ChipRecord& chip);
 
 // Bit 0 of the chip's column-48 word: the chip asks for the standby check.
-bool standby_attribute(const LinkRun& run);
+bool standby_attribute(const LinkContext& run);
 
 }  // namespace lnk

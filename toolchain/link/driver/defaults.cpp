@@ -55,7 +55,7 @@ bool output_usable(const std::string& name) {
   return readable;
 }
 
-void drop_banks(LinkRun& run, const char* mode) {
+void drop_banks(LinkContext& run, const char* mode) {
   if (!run.lists.banks_given) return;
   message(run, Msg::kNoEffectInMode, mode, "-rg");
   run.lists.banks = {};
@@ -72,7 +72,7 @@ struct ListName {
 
 const char* mode_name(OutputKind kind) { return mode_row(kind).mode; }
 
-std::string output_name_for(const LinkRun& run) {
+std::string output_name_for(const LinkContext& run) {
   const std::string& suffix = mode_row(run.output_kind()).suffix;
   if (run.settings.output) {
     std::string name = *run.settings.output;
@@ -83,7 +83,7 @@ std::string output_name_for(const LinkRun& run) {
   return with_suffix(file_name_part(run.inputs.front().name), suffix);
 }
 
-void take_creation_stamp(LinkRun& run) {
+void take_creation_stamp(LinkContext& run) {
   if (run.settings.test_mode) {
     run.stamp = "0000-00-00 00:00:00";
     run.stamp_digits = "00000000000000";
@@ -101,7 +101,7 @@ void take_creation_stamp(LinkRun& run) {
   run.stamp_digits = digits;
 }
 
-void set_defaults(LinkRun& run) {
+void set_defaults(LinkContext& run) {
   log_phase(run, "SetDefault");
   Settings& s = run.settings;
   if (s.mixed_models) run.set(kModeNoDefaultLibraries);
@@ -166,7 +166,7 @@ void set_defaults(LinkRun& run) {
   take_creation_stamp(run);
 }
 
-void mode_summary(LinkRun& run) {
+void mode_summary(LinkContext& run) {
   const OutputKind kind = run.output_kind();
   const char* mode = mode_name(kind);
   if (run.has(kModeBanner)) std::printf("** %s mode **\n", mode);

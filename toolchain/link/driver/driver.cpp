@@ -45,7 +45,7 @@ bool log_whole_run(const std::vector<std::string>& args) {
 void print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 // Step 8: the banner, the usage text or the messages that waited for it.
-void banner_and_queue(LinkRun& run) {
+void banner_and_queue(LinkContext& run) {
   if (run.args.size() == 1 && run.has(kModeBanner)) {
     run.help_only = true;
     print(banner_lines(run));
@@ -66,42 +66,42 @@ void banner_and_queue(LinkRun& run) {
   if (run.diag.level() < 3 && run.inputs.empty() && !only_banner) message(run, Msg::kNoInput);
 }
 
-void running_time(const LinkRun& run) {
+void running_time(const LinkContext& run) {
   const long elapsed = static_cast<long>(std::time(nullptr) - run.start_seconds);
   std::printf("### Running time is  %ldh ", elapsed / 3600);
   std::printf("%02dm %02ds", static_cast<int>(elapsed / 60 % 60), static_cast<int>(elapsed % 60));
 }
 
 // The phases of a link in their order, each with the condition it runs
-// under; the abort flag is looked at between them.
+// under and the state it takes; the abort flag is looked at between them.
 struct LinkStep {
   const char* name;
-  bool (*wanted)(const LinkRun& run);
+  bool (*wanted)(const LinkContext& run);
   void (*run)(LinkRun& run);
 };
 
-bool always(const LinkRun&) { return true; }
-bool below_fatal(const LinkRun& run) { return run.diag.level() < 3; }
-bool below_error(const LinkRun& run) { return run.diag.level() < 2; }
-bool absolute_output(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+bool always(const LinkContext&) { return true; }
+bool below_fatal(const LinkContext& run) { return run.diag.level() < 3; }
+bool below_error(const LinkContext& run) { return run.diag.level() < 2; }
+bool absolute_output(const LinkContext& run) { return run.output_kind() == OutputKind::kAbsolute; }
 // Not with -Xm, nor after memory ran out.
-bool map_wanted(const LinkRun& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
+bool map_wanted(const LinkContext& run) { return !run.has(kModeNoMapList) && !run.diag.out_of_memory; }
 
 // Allocation by areas needs areas to allocate in.
-void allocation_level_for_areas(LinkRun& run) {
+void allocation_level_for_areas(LinkContext& run) {
   if (run.lists.rom.empty() && run.lists.ram.empty()) run.set_allocation_level(0);
 }
 
 constexpr LinkStep kLinkSteps[] = {
-    {"defaults", always, set_defaults},
-    {"allocation level", below_fatal, allocation_level_for_areas},
-    {"object input", below_fatal, read_object_headers},
-    {"mode summary", below_fatal, mode_summary},
-    {"link", below_fatal, link_objects},
-    {"post-link checks", absolute_output, post_link_checks},
-    {"map list", map_wanted, write_map_list},
-    {"lists", below_error, write_optional_lists},
-    {"standby check", standby_check_wanted, run_standby_check},
+    {"defaults", always, [](LinkRun& run) { set_defaults(run); }},
+    {"allocation level", below_fatal, [](LinkRun& run) { allocation_level_for_areas(run); }},
+    {"object input", below_fatal, [](LinkRun& run) { read_object_headers(run, run.input); }},
+    {"mode summary", below_fatal, [](LinkRun& run) { mode_summary(run); }},
+    {"link", below_fatal, [](LinkRun& run) { link_objects(run, run.input, run.resolution, run.layout, run.output); }},
+    {"post-link checks", absolute_output, [](LinkRun& run) { post_link_checks(run, run.layout); }},
+    {"map list", map_wanted, [](LinkRun& run) { write_map_list(run, run.results()); }},
+    {"lists", below_error, [](LinkRun& run) { write_optional_lists(run, run.results()); }},
+    {"standby check", standby_check_wanted, [](LinkRun& run) { run_standby_check(run); }},
 };
 
 void link(LinkRun& run) {
@@ -113,7 +113,7 @@ void link(LinkRun& run) {
 
 }  // namespace
 
-void abort_link(LinkRun& run) {
+void abort_link(LinkContext& run) {
   std::signal(SIGINT, SIG_IGN);
   for (InputFile& input : run.inputs)
     if (input.stream) {
@@ -132,14 +132,14 @@ void abort_link(LinkRun& run) {
   throw msg::RunEnd{3};
 }
 
-std::string banner_lines(const LinkRun& run) {
+std::string banner_lines(const LinkContext& run) {
   const std::string reader = run.settings.reader_version ? run.chip.reader.text() : std::string();
   const char* version = run.settings.reader_version ? reader.c_str() : nullptr;
   if (run.settings.test_mode) return msg::banner_lines(kTestTitle, version, 1);
   return msg::banner_lines(kTitle, version);
 }
 
-std::string internal_dump(const LinkRun& run) {
+std::string internal_dump(const LinkContext& run) {
   char version[8];
   std::snprintf(version, sizeof version, "%02X", run.diag.file_version);
   std::string s;
@@ -154,7 +154,7 @@ std::string internal_dump(const LinkRun& run) {
   return s;
 }
 
-void finish(LinkRun& run) {
+void finish(LinkContext& run) {
   Diagnostics& d = run.diag;
   // A fatal message of the rename below comes back here: the rest of the
   // step still runs, so the work files go all the same.
@@ -215,7 +215,7 @@ StepEnd attempt(Step&& step) {
 // step itself comes back to it: the rest of the step still runs, so the
 // work files go all the same. No step can stop more often than the
 // finishing step has places that stop.
-int conclude(LinkRun& run, StepEnd end) {
+int conclude(LinkContext& run, StepEnd end) {
   for (int steps = 0; end.next != StepEnd::Next::kDone && steps < 8; ++steps) {
     switch (end.next) {
       case StepEnd::Next::kFinish: end = attempt([&] { finish(run); }); break;
@@ -236,7 +236,7 @@ int conclude(LinkRun& run, StepEnd end) {
 
 }  // namespace
 
-int finish_with_code(LinkRun& run) { return conclude(run, {StepEnd::Next::kFinish}); }
+int finish_with_code(LinkContext& run) { return conclude(run, {StepEnd::Next::kFinish}); }
 
 int run_qlnk513s(int argc, char** argv, Teardown teardown) {
   LinkRun* run = new LinkRun;

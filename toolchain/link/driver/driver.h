@@ -2,7 +2,7 @@
 // run and its exit code, the abort on Ctrl-C.
 #pragma once
 
-#include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/driver/link_run.h"
 #include "toolchain/link/driver/run_stop.h"
 
 namespace lnk {
@@ -23,20 +23,20 @@ int run_qlnk513s(int argc, char** argv, Teardown teardown = Teardown::kFree);
 // run ends below error level 2, the work files go (-fdi keeps them and
 // prints the dump), the running time and the completion line; then the
 // end of the run with the error level (msg::RunEnd, to the entry).
-[[noreturn]] void finish(LinkRun& run);
+[[noreturn]] void finish(LinkContext& run);
 // The finishing step as the entry takes it (a message of its own that
 // stops the run comes back to it); the exit code.
-int finish_with_code(LinkRun& run);
+int finish_with_code(LinkContext& run);
 
 // The abort clean-up (Ctrl-C): the lists and work files closed and
 // removed (the output never touched), the end of the run with 3.
-[[noreturn]] void abort_link(LinkRun& run);
+[[noreturn]] void abort_link(LinkContext& run);
 
 // The banner lines: the title (the test mode's short one), the notices,
 // and with -@V the CPU-information reader's version.
-std::string banner_lines(const LinkRun& run);
+std::string banner_lines(const LinkContext& run);
 
 // The -fdi dump.
-std::string internal_dump(const LinkRun& run);
+std::string internal_dump(const LinkContext& run);
 
 }  // namespace lnk

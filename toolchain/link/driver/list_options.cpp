@@ -10,7 +10,7 @@ namespace lnk {
 
 namespace {
 
-void list_file(LinkRun& run, Cursor& in, ListRequest& list, const char* suffix) {
+void list_file(LinkContext& run, Cursor& in, ListRequest& list, const char* suffix) {
   std::string name;
   if (!read_file_argument(run, in, name)) return;
   add_default_suffix(name, suffix);
@@ -20,7 +20,7 @@ void list_file(LinkRun& run, Cursor& in, ListRequest& list, const char* suffix) 
 
 // Names separated by ",": blanks and tabs around a comma dropped, text in
 // double quotes copied as it stands; ".lst" added to each.
-void listing_names(LinkRun& run, Cursor& in, NameList& names) {
+void listing_names(LinkContext& run, Cursor& in, NameList& names) {
   in.skip_blanks();
   while (true) {
     std::string name = read_item(in);
@@ -46,56 +46,60 @@ void listing_names(LinkRun& run, Cursor& in, NameList& names) {
   }
 }
 
-void folder(LinkRun& run, Cursor& in, std::string& dir) {
+void folder(LinkContext& run, Cursor& in, std::string& dir) {
   std::string name;
   if (read_file_argument(run, in, name)) dir = std::move(name);
 }
 
 }  // namespace
 
-void opt_cross_reference(LinkRun& run, Cursor&) { run.settings.cross_reference.on = true; }
-void opt_cross_reference_file(LinkRun& run, Cursor& in) { list_file(run, in, run.settings.cross_reference, ".mpx"); }
-void opt_no_cross_reference(LinkRun& run, Cursor&) { run.settings.cross_reference = ListRequest{}; }
-void opt_local_symbols(LinkRun& run, Cursor&) { run.settings.local_symbols.on = true; }
-void opt_local_symbols_file(LinkRun& run, Cursor& in) { list_file(run, in, run.settings.local_symbols, ".mps"); }
-void opt_no_local_symbols(LinkRun& run, Cursor&) {
+void opt_cross_reference(LinkContext& run, Cursor&) { run.settings.cross_reference.on = true; }
+void opt_cross_reference_file(LinkContext& run, Cursor& in) {
+  list_file(run, in, run.settings.cross_reference, ".mpx");
+}
+void opt_no_cross_reference(LinkContext& run, Cursor&) { run.settings.cross_reference = ListRequest{}; }
+void opt_local_symbols(LinkContext& run, Cursor&) { run.settings.local_symbols.on = true; }
+void opt_local_symbols_file(LinkContext& run, Cursor& in) { list_file(run, in, run.settings.local_symbols, ".mps"); }
+void opt_no_local_symbols(LinkContext& run, Cursor&) {
   run.settings.local_symbols = ListRequest{};
   run.settings.local_symbols_extended = false;
 }
-void opt_local_symbols_extended(LinkRun& run, Cursor& in) {
+void opt_local_symbols_extended(LinkContext& run, Cursor& in) {
   opt_local_symbols(run, in);
   run.settings.local_symbols_extended = true;
 }
-void opt_local_symbols_extended_file(LinkRun& run, Cursor& in) {
+void opt_local_symbols_extended_file(LinkContext& run, Cursor& in) {
   opt_local_symbols_file(run, in);
   run.settings.local_symbols_extended = true;
 }
-void opt_section_map(LinkRun& run, Cursor&) { run.settings.section_map.on = true; }
-void opt_section_map_file(LinkRun& run, Cursor& in) { list_file(run, in, run.settings.section_map, ".mpm"); }
-void opt_no_section_map(LinkRun& run, Cursor&) { run.settings.section_map = ListRequest{}; }
+void opt_section_map(LinkContext& run, Cursor&) { run.settings.section_map.on = true; }
+void opt_section_map_file(LinkContext& run, Cursor& in) { list_file(run, in, run.settings.section_map, ".mpm"); }
+void opt_no_section_map(LinkContext& run, Cursor&) { run.settings.section_map = ListRequest{}; }
 
-void opt_absolute_list(LinkRun& run, Cursor&) { run.settings.absolute_list.all_listings = true; }
-void opt_absolute_list_files(LinkRun& run, Cursor& in) { listing_names(run, in, run.settings.absolute_list.listings); }
-void opt_no_absolute_list(LinkRun& run, Cursor&) {
+void opt_absolute_list(LinkContext& run, Cursor&) { run.settings.absolute_list.all_listings = true; }
+void opt_absolute_list_files(LinkContext& run, Cursor& in) {
+  listing_names(run, in, run.settings.absolute_list.listings);
+}
+void opt_no_absolute_list(LinkContext& run, Cursor&) {
   run.settings.absolute_list.all_listings = false;
   run.settings.absolute_list.listings.clear();
 }
-void opt_second_list(LinkRun& run, Cursor&) {
+void opt_second_list(LinkContext& run, Cursor&) {
   run.settings.absolute_list.second_all = true;
   run.settings.absolute_list.second_off = false;
 }
-void opt_second_list_files(LinkRun& run, Cursor& in) {
+void opt_second_list_files(LinkContext& run, Cursor& in) {
   listing_names(run, in, run.settings.absolute_list.second_listings);
   run.settings.absolute_list.second_off = false;
 }
-void opt_no_second_list(LinkRun& run, Cursor&) {
+void opt_no_second_list(LinkContext& run, Cursor&) {
   run.settings.absolute_list.second_all = false;
   run.settings.absolute_list.second_listings.clear();
   run.settings.absolute_list.second_off = true;
 }
-void opt_listing_dir(LinkRun& run, Cursor& in) { folder(run, in, run.settings.absolute_list.listing_dir); }
-void opt_list_output_dir(LinkRun& run, Cursor& in) { folder(run, in, run.settings.absolute_list.output_dir); }
-void opt_by_address(LinkRun& run, Cursor&) { run.settings.absolute_list.by_address = true; }
-void opt_by_name(LinkRun& run, Cursor&) { run.settings.absolute_list.by_address = false; }
+void opt_listing_dir(LinkContext& run, Cursor& in) { folder(run, in, run.settings.absolute_list.listing_dir); }
+void opt_list_output_dir(LinkContext& run, Cursor& in) { folder(run, in, run.settings.absolute_list.output_dir); }
+void opt_by_address(LinkContext& run, Cursor&) { run.settings.absolute_list.by_address = true; }
+void opt_by_name(LinkContext& run, Cursor&) { run.settings.absolute_list.by_address = false; }
 
 }  // namespace lnk

@@ -89,7 +89,7 @@ size_t digits_end(std::string_view word) {
   return i;
 }
 
-bool read_number_word(LinkRun& run, Cursor& in, uint32_t& value) {
+bool read_number_word(LinkContext& run, Cursor& in, uint32_t& value) {
   in.skip_blanks();
   // A missing argument: the next option is left to the analysis.
   const std::string word = in.peek() == '-' ? std::string() : read_word(in);
@@ -104,7 +104,7 @@ bool read_number_word(LinkRun& run, Cursor& in, uint32_t& value) {
   return false;
 }
 
-bool read_file_argument(LinkRun& run, Cursor& in, std::string& name) {
+bool read_file_argument(LinkContext& run, Cursor& in, std::string& name) {
   in.skip_blanks();
   name = in.peek() == '-' ? std::string() : read_word(in);
   if (!name.empty() && name.size() <= kMaxArgument) return true;

@@ -72,9 +72,9 @@ std::string_view number_text(Cursor& in);
 // A number word read with its messages: 937 when it does not begin with a
 // digit, 938 for a character after it, 9026 when it does not fit in 32
 // bits. False after a message.
-bool read_number_word(LinkRun& run, Cursor& in, uint32_t& value);
+bool read_number_word(LinkContext& run, Cursor& in, uint32_t& value);
 
 // A file-name argument: 937 (with the option text) when it is missing.
-bool read_file_argument(LinkRun& run, Cursor& in, std::string& name);
+bool read_file_argument(LinkContext& run, Cursor& in, std::string& name);
 
 }  // namespace lnk

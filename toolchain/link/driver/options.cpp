@@ -38,7 +38,7 @@ constexpr frame::CommandLinePolicy kCommandLine = {
 };
 static_assert(frame::kJoinedFileOutcomes == 9);
 
-void write_option_record(LinkRun& run, const std::string& text) {
+void write_option_record(LinkContext& run, const std::string& text) {
   std::FILE* f = run.temps.option_record_stream;
   if (!f) return;
   if (run.option_source != OptionSource::kCommandLine) std::fputs("@ ", f);
@@ -55,7 +55,7 @@ std::string read_word_here(Cursor& in, frame::WordEnd end = frame::WordEnd::kWor
   return word;
 }
 
-void analyse_option(LinkRun& run, Cursor& in) {
+void analyse_option(LinkContext& run, Cursor& in) {
   in.advance();  // the "-"
   const std::string name = read_word_here(in);
   in.skip_blanks();
@@ -69,7 +69,7 @@ void analyse_option(LinkRun& run, Cursor& in) {
   write_option_record(run, in.option_text());
 }
 
-void analyse_input_name(LinkRun& run, Cursor& in) {
+void analyse_input_name(LinkContext& run, Cursor& in) {
   // The word up to a blank, a tab or a comma outside double quotes.
   std::string name = read_word_here(in, frame::WordEnd::kListItem);
   const std::string text = name;
@@ -84,7 +84,7 @@ void analyse_input_name(LinkRun& run, Cursor& in) {
 
 }  // namespace
 
-void analyse_text(LinkRun& run, std::string_view text) {
+void analyse_text(LinkContext& run, std::string_view text) {
   Cursor in(text);
   while (true) {
     in.skip_blanks();
@@ -97,7 +97,7 @@ void analyse_text(LinkRun& run, std::string_view text) {
 }
 
 
-std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
+std::string join_arguments(LinkContext& run, const std::vector<std::string>& args) {
   bool takes_this = false;  // the argument belongs to the option before it
   std::string joined = frame::join_arguments(args, [&](const std::string& arg) {
     if (arg == frame::kNoDefaultFileOption && !takes_this) run.settings.no_default_file = true;
@@ -110,13 +110,13 @@ std::string join_arguments(LinkRun& run, const std::vector<std::string>& args) {
   return joined;
 }
 
-std::optional<std::string> default_option_file(const LinkRun& run) {
+std::optional<std::string> default_option_file(const LinkContext& run) {
   const std::string& under = run.test_dir.empty() ? run.tool_root : run.test_dir;
   return frame::joined_default_file(kCommandLine, kDefaultFileName,
                                     under.empty() ? std::string() : plat::join(under, kCommandLine.folder));
 }
 
-void analyse_option_file(LinkRun& run, const std::string& path, OptionSource source) {
+void analyse_option_file(LinkContext& run, const std::string& path, OptionSource source) {
   std::string joined;
   const frame::JoinedFile read = frame::read_joined_option_file(path, kCommandLine, joined);
   if (const uint16_t said = kCommandLine.message[static_cast<size_t>(read)]) message(run, static_cast<Msg>(said), path);
@@ -128,7 +128,7 @@ void analyse_option_file(LinkRun& run, const std::string& path, OptionSource sou
   run.option_source = outer;
 }
 
-void add_input_file(LinkRun& run, std::string name, const std::string& option_text) {
+void add_input_file(LinkContext& run, std::string name, const std::string& option_text) {
   if (name.size() > kMaxInputName) {
     message(run, Msg::kBadArgument, option_text);
     return;
@@ -151,7 +151,7 @@ void add_input_file(LinkRun& run, std::string name, const std::string& option_te
   for (const std::string& match : search_wildcard(run, name)) append(match);
 }
 
-void analyse_options(LinkRun& run) {
+void analyse_options(LinkContext& run) {
   log_phase(run, "Opt start");
   Settings& s = run.settings;
   run.set_output_kind(OutputKind::kAbsolute);

@@ -1,9 +1,8 @@
-// The state of one run of the linker. LinkContext is what every phase
-// reads: what the options set, the names of its files, its message
-// bookkeeping and the chip it links for. LinkRun adds what the phases
-// produce for those after them: the input phase's state (its decoder) and the
-// link model that input, layout, resolution, output and the lists build
-// and read in turn.
+// The context of one run of the linker, which every phase takes: what the
+// options set, the names of its files, its message bookkeeping and the
+// chip it links for. What each phase produces is its own state
+// (InputState, ResolutionState, LayoutState, OutputState), handed to the
+// phases after it; the driver's LinkRun holds them all (link_run.h).
 #pragma once
 
 #include <array>
@@ -24,9 +23,7 @@
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
-#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/input/names.h"
-#include "toolchain/link/layout/link_model.h"
 #include "toolchain/link/output/fill_patterns.h"
 
 namespace lnk {
@@ -374,12 +371,6 @@ struct LinkContext : cap::Context {
   }
   bool has(ModeBit bit) const { return (mode & bit) != 0; }
   void set(ModeBit bit, bool on = true) { mode = on ? mode | bit : mode & ~static_cast<uint32_t>(bit); }
-};
-
-// The context and what the phases hand on.
-struct LinkRun : LinkContext {
-  InputState input;
-  LinkModel model;
 };
 
 }  // namespace lnk

@@ -40,13 +40,13 @@ void skip_word(Cursor& in) {
   while (!in.at_end() && !is_blank(in.peek()) && in.peek() != '"') in.advance();
 }
 
-bool bad_argument(LinkRun& run, Cursor& in) {
+bool bad_argument(LinkContext& run, Cursor& in) {
   skip_word(in);
   message(run, Msg::kBadArgument, in.option_text());
   return false;
 }
 
-bool out_of_range(LinkRun& run, Cursor& in) {
+bool out_of_range(LinkContext& run, Cursor& in) {
   skip_word(in);
   message(run, Msg::kOutOfRange, in.option_text());
   return false;
@@ -55,7 +55,7 @@ bool out_of_range(LinkRun& run, Cursor& in) {
 // An argument the joined command line put in double quotes (one that
 // holds blanks) is parsed inside them; what is left there is trailing
 // text.
-void structured(LinkRun& run, Cursor& in, bool (*parse)(LinkRun&, Cursor&)) {
+void structured(LinkContext& run, Cursor& in, bool (*parse)(LinkContext&, Cursor&)) {
   in.skip_blanks();
   const bool quoted = in.peek() == '"';
   if (quoted) in.advance();
@@ -86,7 +86,7 @@ bool next_item(Cursor& in) {
   return false;
 }
 
-bool expect(LinkRun& run, Cursor& in, char c) {
+bool expect(LinkContext& run, Cursor& in, char c) {
   if (next_is(in, c)) {
     in.advance();
     return true;
@@ -110,21 +110,21 @@ std::string_view rest_of_word(Cursor& in) {
   return rest.substr(0, rest.find_first_of(" \t\""));
 }
 
-bool unexpected(LinkRun& run, Cursor& in) {
+bool unexpected(LinkContext& run, Cursor& in) {
   message(run, Msg::kUnexpectedCharacter, rest_of_word(in));
   skip_word(in);
   return false;
 }
 
 // Text after the argument that belongs to no item: 938.
-bool check_end(LinkRun& run, Cursor& in) {
+bool check_end(LinkContext& run, Cursor& in) {
   if (!in.at_end() && !is_blank(in.peek()) && in.peek() != '"') return unexpected(run, in);
   return true;
 }
 
 // A number of the argument: 937 when there is none, 938 for a stray
 // character in it, 9026 above limit.
-bool read_number(LinkRun& run, Cursor& in, uint32_t limit, uint32_t& value) {
+bool read_number(LinkContext& run, Cursor& in, uint32_t limit, uint32_t& value) {
   if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
   const std::string_view text = number_text(in);
@@ -146,7 +146,7 @@ bool starts_with_digit(std::string_view name) {
 
 // A name that must not begin with a digit: 937 when missing, else the
 // message given for a digit.
-bool read_symbol_name(LinkRun& run, Cursor& in, Msg on_digit, std::string_view& name, bool wildcards = false) {
+bool read_symbol_name(LinkContext& run, Cursor& in, Msg on_digit, std::string_view& name, bool wildcards = false) {
   if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
   if (in.peek() == '@') in.advance();
@@ -184,7 +184,7 @@ bool is_alignment(uint8_t code) { return code >= kWordByte && code <= kWordPage;
 uint16_t alignment_of(uint8_t code) { return code == kWordByte ? 0 : code == kWordWord ? 2 : 256; }
 
 // "/word" after a section name; the code, or kWordUnknown after 938.
-bool read_section_word(LinkRun& run, Cursor& in, uint8_t& code) {
+bool read_section_word(LinkContext& run, Cursor& in, uint8_t& code) {
   in.advance();  // "/"
   if (!gap_to_value(in)) return bad_argument(run, in);
   const size_t start = in.pos();
@@ -196,13 +196,13 @@ bool read_section_word(LinkRun& run, Cursor& in, uint8_t& code) {
 }
 
 // A section named by -sc or -gr is named once in all of them.
-bool claim_section(LinkRun& run, std::string_view name) {
+bool claim_section(LinkContext& run, std::string_view name) {
   if (run.lists.placed_sections.insert(name).second) return true;
   message(run, Msg::kSectionTwice, name);
   return false;
 }
 
-bool parse_areas(LinkRun& run, Cursor& in, std::vector<Area>& list) {
+bool parse_areas(LinkContext& run, Cursor& in, std::vector<Area>& list) {
   do {
     if (!gap_to_value(in)) return bad_argument(run, in);
     const std::string_view name = read_name(in);
@@ -223,13 +223,13 @@ bool parse_areas(LinkRun& run, Cursor& in, std::vector<Area>& list) {
   return check_end(run, in);
 }
 
-bool parse_rom_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.rom); }
-bool parse_ram_areas(LinkRun& run, Cursor& in) { return parse_areas(run, in, run.lists.ram); }
+bool parse_rom_areas(LinkContext& run, Cursor& in) { return parse_areas(run, in, run.lists.rom); }
+bool parse_ram_areas(LinkContext& run, Cursor& in) { return parse_areas(run, in, run.lists.ram); }
 
 // Items separated by commas, blanks around a comma allowed; a blank
 // without one ends the argument.
 template <typename Take>
-void item_list(LinkRun& run, Cursor& in, Take take) {
+void item_list(LinkContext& run, Cursor& in, Take take) {
   do {
     in.skip_blanks();
     std::string item = read_item(in);
@@ -242,14 +242,14 @@ void item_list(LinkRun& run, Cursor& in, Take take) {
   } while (next_item(in));
 }
 
-void mark_banks(LinkRun& run, uint32_t from, uint32_t to) {
+void mark_banks(LinkContext& run, uint32_t from, uint32_t to) {
   if (from > to) std::swap(from, to);
   for (uint32_t b = from; b <= to; ++b) run.lists.banks[b] = true;
 }
 
 // A bank number: 939 with it above 31. Its word ends at a blank, a tab,
 // "," or "-".
-bool read_bank(LinkRun& run, Cursor& in, uint32_t& bank) {
+bool read_bank(LinkContext& run, Cursor& in, uint32_t& bank) {
   in.skip_blanks();
   const size_t start = in.pos();
   while (!in.at_end() && !is_blank(in.peek()) && in.peek() != ',' && in.peek() != '-' && in.peek() != '"')
@@ -271,7 +271,7 @@ bool read_bank(LinkRun& run, Cursor& in, uint32_t& bank) {
 }
 
 // A section entry of -sc: [@]name[/type][/alignment] or [@]name/alignment.
-bool read_placed_section(LinkRun& run, Cursor& in, PlacedSection& named) {
+bool read_placed_section(LinkContext& run, Cursor& in, PlacedSection& named) {
   std::string_view name;
   if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, name, true)) return false;
   named.name = run.pool.copy(name);
@@ -298,7 +298,7 @@ bool read_placed_section(LinkRun& run, Cursor& in, PlacedSection& named) {
   return claim_section(run, named.name);
 }
 
-bool parse_placements(LinkRun& run, Cursor& in) {
+bool parse_placements(LinkContext& run, Cursor& in) {
   do {
     Placement item;
     do {
@@ -329,7 +329,7 @@ bool parse_placements(LinkRun& run, Cursor& in) {
   return check_end(run, in);
 }
 
-bool read_group_member(LinkRun& run, Cursor& in, GroupMember& member) {
+bool read_group_member(LinkContext& run, Cursor& in, GroupMember& member) {
   std::string_view section;
   if (!read_symbol_name(run, in, Msg::kUnexpectedCharacter, section, true)) return false;
   member.section = run.pool.copy(section);
@@ -349,7 +349,7 @@ bool read_group_member(LinkRun& run, Cursor& in, GroupMember& member) {
   return claim_section(run, member.section);
 }
 
-bool parse_groups(LinkRun& run, Cursor& in) {
+bool parse_groups(LinkContext& run, Cursor& in) {
   do {
     if (!gap_to_value(in)) return bad_argument(run, in);
     const size_t start = in.pos();
@@ -378,7 +378,7 @@ bool parse_groups(LinkRun& run, Cursor& in) {
   return check_end(run, in);
 }
 
-bool parse_definition(LinkRun& run, Cursor& in) {
+bool parse_definition(LinkContext& run, Cursor& in) {
   if (!gap_to_value(in)) return bad_argument(run, in);
   const std::string_view name = read_name(in);
   if (name.empty() || starts_with_digit(name)) return bad_argument(run, in);
@@ -416,7 +416,7 @@ bool parse_definition(LinkRun& run, Cursor& in) {
   return true;
 }
 
-bool parse_entry_libraries(LinkRun& run, Cursor& in) {
+bool parse_entry_libraries(LinkContext& run, Cursor& in) {
   OptionLists& lists = run.lists;
   do {
     std::vector<std::string_view> symbols;
@@ -460,7 +460,7 @@ bool parse_entry_libraries(LinkRun& run, Cursor& in) {
   return check_end(run, in);
 }
 
-bool parse_register_banks(LinkRun& run, Cursor& in) {
+bool parse_register_banks(LinkContext& run, Cursor& in) {
   run.lists.banks_given = true;
   do {
     uint32_t from = 0;
@@ -489,15 +489,15 @@ bool parse_register_banks(LinkRun& run, Cursor& in) {
 
 }  // namespace
 
-void opt_rom_areas(LinkRun& run, Cursor& in) { structured(run, in, parse_rom_areas); }
-void opt_ram_areas(LinkRun& run, Cursor& in) { structured(run, in, parse_ram_areas); }
-void opt_placements(LinkRun& run, Cursor& in) { structured(run, in, parse_placements); }
-void opt_groups(LinkRun& run, Cursor& in) { structured(run, in, parse_groups); }
-void opt_define(LinkRun& run, Cursor& in) { structured(run, in, parse_definition); }
-void opt_entry_libraries(LinkRun& run, Cursor& in) { structured(run, in, parse_entry_libraries); }
-void opt_register_banks(LinkRun& run, Cursor& in) { structured(run, in, parse_register_banks); }
+void opt_rom_areas(LinkContext& run, Cursor& in) { structured(run, in, parse_rom_areas); }
+void opt_ram_areas(LinkContext& run, Cursor& in) { structured(run, in, parse_ram_areas); }
+void opt_placements(LinkContext& run, Cursor& in) { structured(run, in, parse_placements); }
+void opt_groups(LinkContext& run, Cursor& in) { structured(run, in, parse_groups); }
+void opt_define(LinkContext& run, Cursor& in) { structured(run, in, parse_definition); }
+void opt_entry_libraries(LinkContext& run, Cursor& in) { structured(run, in, parse_entry_libraries); }
+void opt_register_banks(LinkContext& run, Cursor& in) { structured(run, in, parse_register_banks); }
 
-void opt_libraries(LinkRun& run, Cursor& in) {
+void opt_libraries(LinkContext& run, Cursor& in) {
   item_list(run, in, [&](std::string name) {
     add_default_suffix(name, kLibrarySuffix);
     if (!has_wildcard(name) && run.lists.libraries.contains(name)) {
@@ -510,7 +510,7 @@ void opt_libraries(LinkRun& run, Cursor& in) {
   run.set(kModeNoLibrarySearch, false);
 }
 
-void opt_library_dirs(LinkRun& run, Cursor& in) {
+void opt_library_dirs(LinkContext& run, Cursor& in) {
   item_list(run, in, [&](std::string name) {
     if (run.lists.library_dirs.contains(name)) {
       message(run, Msg::kNameTwice, name);
@@ -536,11 +536,11 @@ std::vector<std::string> chip_area_options(const cpui::ChipRecord& chip) {
   return texts;
 }
 
-void add_chip_areas(LinkRun& run, const cpui::ChipRecord& chip) {
+void add_chip_areas(LinkContext& run, const cpui::ChipRecord& chip) {
   for (const std::string& text : chip_area_options(chip)) analyse_text(run, text);
 }
 
-void add_environment_library_dirs(LinkRun& run) {
+void add_environment_library_dirs(LinkContext& run) {
   NameList& dirs = run.lists.library_dirs;
   auto add = [&](std::string_view dir) {
     if (!dir.empty() && !dirs.contains(dir)) dirs.push_back(run.pool.copy(dir));

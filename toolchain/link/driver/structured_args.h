@@ -19,10 +19,10 @@ inline constexpr std::string_view kLibrarySuffix = ".lib";
 std::vector<std::string> chip_area_options(const cpui::ChipRecord& chip);
 
 // Those options, each analysed as if typed.
-void add_chip_areas(LinkRun& run, const cpui::ChipRecord& chip);
+void add_chip_areas(LinkContext& run, const cpui::ChipRecord& chip);
 
 // The folders of LIB513 (separated by ";") not yet in the list, then the
 // tool root's lib/513: read when the link begins.
-void add_environment_library_dirs(LinkRun& run);
+void add_environment_library_dirs(LinkContext& run);
 
 }  // namespace lnk

@@ -37,7 +37,10 @@ struct Located {
 };
 
 struct Search {
-  LinkRun& run;
+  LinkContext& run;
+  InputState& input;
+  ResolutionState& resolution;
+  LayoutState& layout;
   // Names whose references wait for a definition, in byte order: the
   // walk of a library goes through them in this order.
   std::set<std::string_view, ByteOrder> pending;
@@ -48,11 +51,11 @@ struct Search {
   std::set<std::pair<std::string_view, uint16_t>> taken;
 };
 
-bool stopped(const LinkRun& run) { return run.diag.out_of_memory || run.diag.level() >= 3; }
+bool stopped(const LinkContext& run) { return run.diag.out_of_memory || run.diag.level() >= 3; }
 
-bool waiting(const LinkRun& run, std::string_view name) {
-  const auto ref = run.model.external_names.find(name);
-  return ref != run.model.external_names.end() && !ref->second->target;
+bool waiting(const Search& s, std::string_view name) {
+  const auto ref = s.resolution.external_names.find(name);
+  return ref != s.resolution.external_names.end() && !ref->second->target;
 }
 
 // The names still waiting, in byte order; the resolved ones leave.
@@ -60,7 +63,7 @@ std::vector<std::string_view> walk_order(Search& s) {
   std::vector<std::string_view> names;
   names.reserve(s.pending.size());
   for (auto it = s.pending.begin(); it != s.pending.end();) {
-    if (waiting(s.run, *it)) {
+    if (waiting(s, *it)) {
       names.push_back(*it);
       ++it;
     } else {
@@ -72,14 +75,14 @@ std::vector<std::string_view> walk_order(Search& s) {
 
 bool remaining(Search& s) {
   for (auto it = s.pending.begin(); it != s.pending.end(); it = s.pending.erase(it))
-    if (waiting(s.run, *it)) return true;
+    if (waiting(s, *it)) return true;
   return false;
 }
 
 void note_references(Search& s, const ModuleSet& set) {
   for (const Module* module : set.modules)
     for (const Symbol* ref : module->externals)
-      if (waiting(s.run, ref->name)) s.pending.insert(ref->name);
+      if (waiting(s, ref->name)) s.pending.insert(ref->name);
 }
 
 bool names_file(const std::string& path) {
@@ -157,7 +160,7 @@ bool open_named(Search& s, std::string_view name, LibraryFile& lib) {
 // Member k of the library into the link, once; true when its modules
 // entered it.
 bool extract(Search& s, LibraryFile& lib, uint16_t k) {
-  LinkRun& run = s.run;
+  LinkContext& run = s.run;
   if (!s.taken.emplace(lib.file.name, k).second) return false;
   const auto at = member_offset(run, lib, k);
   if (!at) return false;
@@ -168,15 +171,15 @@ bool extract(Search& s, LibraryFile& lib, uint16_t k) {
   run.inputs.push_back(member);
   s.used.insert(lib.file.name);
   const size_t input = run.inputs.size() - 1;
-  read_member(run, input);
+  read_member(run, s.input, s.resolution, s.layout, input);
   if (run.inputs[input].unusable) return false;
-  note_references(s, *run.model.set_of_input[input]);
+  note_references(s, *s.input.set_of_input[input]);
   return true;
 }
 
 // The member that defines name, when the library has one.
 bool extract_definition(Search& s, LibraryFile& lib, std::string_view name) {
-  if (!waiting(s.run, name)) return false;
+  if (!waiting(s, name)) return false;
   const auto k = find_member(lib, name);
   return k && extract(s, lib, *k);
 }
@@ -206,7 +209,7 @@ void entry_library_pass(Search& s) {
     if (!open_named(s, entry.library, lib)) continue;
     const ModuleSet* set = nullptr;  // of the member read last
     for (std::string_view symbol : entry.symbols) {
-      if (extract_definition(s, lib, symbol)) set = s.run.model.set_of_input.back();
+      if (extract_definition(s, lib, symbol)) set = s.input.set_of_input.back();
       if (lib.file.unusable || stopped(s.run)) break;
     }
     if (set && !set->modules.empty() && !lib.file.unusable) {
@@ -227,20 +230,20 @@ void entry_library_pass(Search& s) {
 template <class Names>
 void repeated_pass(Search& s, const Names& names) {
   while (true) {
-    const uint32_t before = s.run.model.modules_read;
+    const uint32_t before = s.input.modules_read;
     for (size_t i = 0; i < names.size(); ++i) {
       check_abort(s.run);
       if (!remaining(s) || stopped(s.run)) return;
       search_library(s, names[i]);
     }
-    if (s.run.model.modules_read == before || !remaining(s)) return;
+    if (s.input.modules_read == before || !remaining(s)) return;
   }
 }
 
 // Each -l pattern gives way to the files it matches in the library
 // folders and the current one, as a plain name is looked for (a pattern
 // with a folder of its own matches there alone).
-void expand_library_patterns(LinkRun& run) {
+void expand_library_patterns(LinkContext& run) {
   NameList& libraries = run.lists.libraries;
   bool any_pattern = false;
   std::unordered_set<std::string_view> held;
@@ -288,7 +291,7 @@ void report_unused(Search& s) {
 
 }  // namespace
 
-void search_libraries(LinkRun& run) {
+void search_libraries(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout) {
   if (run.output_kind() != OutputKind::kAbsolute) {
     if (!run.lists.libraries.empty() || !run.lists.entry_libraries.empty())
       message(run, Msg::kNoLibrarySearch, mode_name(run.output_kind()));
@@ -296,18 +299,18 @@ void search_libraries(LinkRun& run) {
   }
   add_environment_library_dirs(run);
   expand_library_patterns(run);
-  Search s{run, {}, {}, {}, {}};
-  for (const auto& [name, ref] : run.model.external_names)
+  Search s{run, input, resolution, layout, {}, {}, {}, {}};
+  for (const auto& [name, ref] : resolution.external_names)
     if (!ref->target) s.pending.insert(name);
   if (!run.has(kModeNoLibrarySearch)) {
     const std::vector<std::string_view>& libraries = run.lists.libraries.names();
-    const std::vector<std::string_view>& requested = run.model.requested_libraries;
+    const std::vector<std::string_view>& requested = input.requested_libraries;
     while (remaining(s) && !stopped(run)) {
-      const uint32_t before = run.model.modules_read;
+      const uint32_t before = input.modules_read;
       entry_library_pass(s);
       repeated_pass(s, libraries);
       if (!run.has(kModeNoDefaultLibraries)) repeated_pass(s, requested);
-      if (run.model.modules_read == before) break;
+      if (input.modules_read == before) break;
     }
   }
   if (run.settings.warning_level >= 2 && !stopped(run)) report_unused(s);

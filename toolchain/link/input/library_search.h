@@ -6,9 +6,14 @@
 #pragma once
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
+#include "toolchain/link/layout/layout_state.h"
+#include "toolchain/link/resolve/resolution_state.h"
 
 namespace lnk {
 
-void search_libraries(LinkRun& run);
+// The members it takes are read as input files are (read_member): the
+// resolution's open references decide which.
+void search_libraries(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout);
 
 }  // namespace lnk

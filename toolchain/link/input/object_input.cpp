@@ -46,7 +46,10 @@ struct FileTables {
 };
 
 struct FileReader {
-  LinkRun& run;
+  LinkContext& run;
+  InputState& input;
+  ResolutionState& resolution;
+  LayoutState& layout;
   InputFile& file;
   ModuleSet& set;
   FileTables tables;
@@ -56,8 +59,9 @@ struct FileReader {
 
   // The run's decoder in the format and address widths the header check
   // allows.
-  FileReader(LinkRun& r, InputFile& f, ModuleSet& s) : run(r), file(f), set(s) {
-    omf::omf_reader_init(run.input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  FileReader(LinkContext& r, InputState& in, ResolutionState& res, LayoutState& lay, InputFile& f, ModuleSet& s)
+      : run(r), input(in), resolution(res), layout(lay), file(f), set(s) {
+    omf::omf_reader_init(input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
   }
 
   bool next() { return read_record(run, &file, part) == 0; }
@@ -71,7 +75,7 @@ struct FileReader {
   // caller has checked the kind); null when the body is malformed.
   template <class T>
   const T* decode() {
-    if (omf::omf_decode_record(run.input.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
+    if (omf::omf_decode_record(input.decoder, record.kind, record.body, decoded) != omf::OmfStatus::kOk) return nullptr;
     return static_cast<const T*>(decoded.get());
   }
   std::string_view name(const char* decoded_name) { return decoded_name; }
@@ -104,10 +108,10 @@ void check_family(FileReader& r, std::string_view word) {
 }
 
 bool read_header(FileReader& r) {
-  LinkRun& run = r.run;
+  LinkContext& run = r.run;
   if (!r.next()) return false;
   if (r.part.kind_byte() != kHeaderKindByte) return r.refuse(Msg::kBadRecord);
-  if (omf::omf_decode_record(run.input.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
+  if (omf::omf_decode_record(r.input.decoder, omf::kModuleHeader, r.part.body(), r.decoded) != omf::OmfStatus::kOk)
     return r.refuse(Msg::kBadRecord);
   const auto& h = *static_cast<const omf::OmfModuleHeader*>(r.decoded.get());
   if (h.version_major != kFormatMajor || h.version_third != kFormatRevision)
@@ -124,7 +128,7 @@ bool read_header(FileReader& r) {
   EntryPoint point;
   if (h.entry_flag == 1) {
     point.present = true;
-    point.module_number = h.entry_module + run.model.modules_read;
+    point.module_number = h.entry_module + r.input.modules_read;
     point.section_index = static_cast<uint16_t>(h.entry_section);
     point.offset = static_cast<uint16_t>(h.entry_offset);
   }
@@ -137,7 +141,7 @@ bool read_header(FileReader& r) {
 bool read_library_list(FileReader& r) {
   const auto* names = r.decode<omf::OmfNameList>();
   if (!names) return r.refuse(Msg::kBadRecord);
-  auto& list = r.run.model.requested_libraries;
+  auto& list = r.input.requested_libraries;
   for (const char* decoded : names->names) {
     const std::string_view name = r.name(decoded);
     if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
@@ -169,7 +173,7 @@ bool read_optional_records(FileReader& r) {
         break;
       default:
         if (!r.set.incremental()) return r.refuse(Msg::kBadRecord);
-        if (!read_global_section(r.run.input.decoder, r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
+        if (!read_global_section(r.input.decoder, r.record.body, r.tables.globals)) return r.refuse(Msg::kBadRecord);
         break;
     }
     if (!r.next()) return false;
@@ -177,7 +181,7 @@ bool read_optional_records(FileReader& r) {
 }
 
 bool check_model(FileReader& r, uint8_t model, uint8_t reserved) {
-  LinkModel& m = r.run.model;
+  const InputState& m = r.input;
   FileTables& t = r.tables;
   const bool set = t.model_set || m.model_set;
   const uint8_t known = t.model_set ? t.model_byte : m.model_byte;
@@ -224,7 +228,7 @@ bool read_piece(FileReader& r, Module& module) {
   if (!r.join()) return false;
   const auto* s = r.decode<omf::OmfSectionRecord>();
   if (!s) return r.refuse(Msg::kBadRecord);
-  SectionPiece& p = r.run.model.pieces.emplace_back();
+  SectionPiece& p = r.input.pieces.emplace_back();
   p.placement = p.input_placement = s->section_kind;
   p.a.address = p.b.address = (s->segment & 0xFF) << 16 | s->offset;
   p.full_bank = s->size_flag != 0;
@@ -246,7 +250,7 @@ bool read_piece(FileReader& r, Module& module) {
 
 bool read_module(FileReader& r, uint16_t index) {
   check_abort(r.run);
-  Module& module = r.run.model.modules.emplace_back();
+  Module& module = r.input.modules.emplace_back();
   module.set = &r.set;
   module.index_in_set = index;
   if (!read_summary(r, module)) return false;
@@ -257,14 +261,14 @@ bool read_module(FileReader& r, uint16_t index) {
   if (r.part.kind() == omf::kExternals) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalRefList>();
-    if (!list || !parse_externals(r.run, module, *list, externals)) return r.refuse(Msg::kBadRecord);
+    if (!list || !parse_externals(r.resolution, module, *list, externals)) return r.refuse(Msg::kBadRecord);
     module.external_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
   if (r.part.kind() == omf::kPublics) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalDefList>();
-    if (!list || !parse_publics(r.run, module, *list, publics)) return r.refuse(Msg::kBadRecord);
+    if (!list || !parse_publics(r.resolution, module, *list, publics)) return r.refuse(Msg::kBadRecord);
     module.public_parts = std::move(r.record.parts);
     if (!r.next()) return false;
   }
@@ -277,8 +281,8 @@ bool read_module(FileReader& r, uint16_t index) {
 // The file was read whole: its modules take their numbers and their
 // symbols enter the link.
 bool commit(FileReader& r) {
-  LinkRun& run = r.run;
-  LinkModel& m = run.model;
+  LinkContext& run = r.run;
+  InputState& m = r.input;
   FileTables& t = r.tables;
   // An incremental base is the start of the link: its sections are the
   // table the others merge into.
@@ -305,23 +309,23 @@ bool commit(FileReader& r) {
   for (size_t i = 0; i < t.modules.size(); ++i) {
     Module& module = *t.modules[i];
     module.number = m.modules_read + static_cast<uint32_t>(i);
-    enter_externals(run, module, t.externals[i]);
-    enter_publics(run, module, t.publics[i]);
+    enter_externals(run, r.resolution, module, t.externals[i]);
+    enter_publics(run, r.resolution, module, t.publics[i]);
   }
   m.modules_read += static_cast<uint32_t>(t.modules.size());
-  if (r.set.incremental()) enter_global_sections(run, r.set, t.globals);
+  if (r.set.incremental()) enter_global_sections(r.layout, r.set, t.globals);
   return true;
 }
 
-void read_file(LinkRun& run, size_t i) {
+void read_file(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout, size_t i) {
   InputFile& file = run.inputs[i];
-  ModuleSet& set = *run.model.set_of_input[i];
+  ModuleSet& set = *input.set_of_input[i];
   if (!open_input(run, file)) return;
   if (file.start != 0 && !seek_input(run, file, file.start)) {
     close_input(file);
     return;
   }
-  FileReader r(run, file, set);
+  FileReader r(run, input, resolution, layout, file, set);
   bool ok = read_format(r) && read_header(r) && read_optional_records(r);
   for (uint16_t n = 0; ok && n < set.module_count; ++n) ok = read_module(r, n);
   if (ok) {
@@ -337,33 +341,31 @@ void read_file(LinkRun& run, size_t i) {
 // each take at least this many bytes of a file.
 constexpr uint64_t kBytesPerName = 24;
 
-void reserve_name_tables(LinkRun& run) {
+void reserve_name_tables(const LinkContext& run, ResolutionState& resolution, LayoutState& layout) {
   uint64_t bytes = 0;
   for (const InputFile& file : run.inputs) {
     struct stat st;
     if (!file.unusable && ::stat(std::string(file.name).c_str(), &st) == 0) bytes += static_cast<uint64_t>(st.st_size);
   }
   const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
-  LinkModel& m = run.model;
-  m.publics.reserve(names);
-  m.external_names.reserve(names);
-  m.sections_by_name.reserve(names);
+  resolution.publics.reserve(names);
+  resolution.external_names.reserve(names);
+  layout.sections_by_name.reserve(names);
 }
 
 }  // namespace
 
-void read_object_headers(LinkRun& run) {
+void read_object_headers(LinkContext& run, InputState& input) {
   log_phase(run, "OBJ start");
-  LinkModel& m = run.model;
-  m.family_word = cpui::family_word(cpui::family_of_class(run.chip.chip_class));
-  m.set_of_input.assign(run.inputs.size(), nullptr);
+  input.family_word = cpui::family_word(cpui::family_of_class(run.chip.chip_class));
+  input.set_of_input.assign(run.inputs.size(), nullptr);
   for (size_t i = 0; i < run.inputs.size(); ++i) {
     check_abort(run);
     InputFile& file = run.inputs[i];
     if (file.unusable) continue;
-    ModuleSet& set = m.sets.emplace_back();
+    ModuleSet& set = input.sets.emplace_back();
     set.input = i;
-    m.set_of_input[i] = &set;
+    input.set_of_input[i] = &set;
     if (!open_input(run, file)) continue;
     RecordPart part;
     if (read_record(run, &file, part) == 0 && part.kind_byte() != kFormatKindByte) bad_record(run, file);
@@ -373,29 +375,29 @@ void read_object_headers(LinkRun& run) {
   }
 }
 
-void read_module_tables(LinkRun& run) {
-  reserve_name_tables(run);
+void read_module_tables(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout) {
+  reserve_name_tables(run, resolution, layout);
   for (size_t i = 0; i < run.inputs.size(); ++i) {
     check_abort(run);
     if (run.diag.out_of_memory) return;
-    if (run.inputs[i].unusable || !run.model.set_of_input[i]) continue;
-    read_file(run, i);
+    if (run.inputs[i].unusable || !input.set_of_input[i]) continue;
+    read_file(run, input, resolution, layout, i);
   }
 }
 
-void read_member(LinkRun& run, size_t input) {
-  ModuleSet& set = run.model.sets.emplace_back();
-  set.input = input;
-  run.model.set_of_input.resize(run.inputs.size(), nullptr);
-  run.model.set_of_input[input] = &set;
-  read_file(run, input);
+void read_member(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout, size_t index) {
+  ModuleSet& set = input.sets.emplace_back();
+  set.input = index;
+  input.set_of_input.resize(run.inputs.size(), nullptr);
+  input.set_of_input[index] = &set;
+  read_file(run, input, resolution, layout, index);
 }
 
-void report_duplicate_modules(LinkRun& run) {
+void report_duplicate_modules(LinkContext& run, const InputState& input) {
   std::unordered_map<std::string_view, std::vector<const Module*>> by_name;
   std::vector<const Module*> order;
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    const ModuleSet* set = run.model.set_of_input[i];
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules) {
       by_name[module->name].push_back(module);

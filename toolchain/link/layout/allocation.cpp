@@ -34,7 +34,7 @@ void set_address(Location& loc, uint32_t address) {
   loc.offset = address & 0xFFFF;
 }
 
-bool in_incremental(const LinkRun& run) { return run.output_kind() == OutputKind::kIncremental; }
+bool in_incremental(const LinkContext& run) { return run.output_kind() == OutputKind::kIncremental; }
 
 // A piece the placement lays out.
 bool laid_out(const SectionPiece& p, Side side) {
@@ -60,8 +60,8 @@ Trial try_layout(Location& loc, Section& s, SectionPiece** failing) {
   return Trial::kFits;
 }
 
-void assign_address(LinkRun& run, Section& s, Side side) {
-  Location& loc = run.model.location;
+void assign_address(LayoutState& layout, Section& s, Side side) {
+  Location& loc = layout.location;
   if (side == Side::kA && s.a_fixed) return;
   align(loc, s.alignment);
   Place& place = s.side(side);
@@ -76,16 +76,16 @@ void assign_address(LinkRun& run, Section& s, Side side) {
     s.b_fixed = true;
 }
 
-void advance_and_check(LinkRun& run, SectionPiece& p, Side side, bool advance) {
-  LinkModel& m = run.model;
-  Location& loc = m.location;
+void advance_and_check(LinkContext& run, LayoutState& layout, SectionPiece& p, Side side, bool advance) {
+  Location& loc = layout.location;
   const uint32_t first = loc.address();
   if (advance) loc.offset += p.size;
   const uint32_t last = p.size ? first + p.size - 1 : first;
   if (loc.kind != LocationKind::kNone) {
-    if (p.size > 0 && (first < m.bounds.start || first > m.bounds.end || last < m.bounds.start || last > m.bounds.end)) {
+    if (p.size > 0 && (first < layout.bounds.start || first > layout.bounds.end || last < layout.bounds.start ||
+                       last > layout.bounds.end)) {
       message(run, Msg::kOutsideArea, p.name, loc.area);
-      if (Section* named = find_section(run, p.name)) {
+      if (Section* named = find_section(layout, p.name)) {
         named->placement_failed = true;
         named->side(side).area = loc.area;
       }
@@ -96,8 +96,8 @@ void advance_and_check(LinkRun& run, SectionPiece& p, Side side, bool advance) {
     message(run, Msg::kPageCrossing, p.name);
 }
 
-void place_pieces(LinkRun& run, Section& s, Side side, bool report_absolute) {
-  Location& loc = run.model.location;
+void place_pieces(LinkContext& run, LayoutState& layout, Section& s, Side side, bool report_absolute) {
+  Location& loc = layout.location;
   for (SectionLink& link : s.links) {
     SectionPiece& p = *link.piece;
     if (laid_out(p, side)) {
@@ -109,7 +109,7 @@ void place_pieces(LinkRun& run, Section& s, Side side, bool report_absolute) {
         if (!loc.area.empty()) place.area = loc.area;
       }
       if (in_incremental(run)) p.keeps_relocatability = true;
-      advance_and_check(run, p, side, p.combine != kCombineOverlaid);
+      advance_and_check(run, layout, p, side, p.combine != kCombineOverlaid);
     } else if (report_absolute) {
       message(run, Msg::kAbsoluteSection, p.name);
     }
@@ -126,8 +126,8 @@ void place_pieces(LinkRun& run, Section& s, Side side, bool report_absolute) {
   }
 }
 
-void set_size(LinkRun& run, Section& s, Side side) {
-  const Location& loc = run.model.location;
+void set_size(LinkContext& run, LayoutState& layout, Section& s, Side side) {
+  const Location& loc = layout.location;
   if (s.movable()) {
     s.full_bank = false;
     if (s.combine == kCombineOverlaid) {
@@ -144,21 +144,19 @@ void set_size(LinkRun& run, Section& s, Side side) {
 }
 
 // The location leaves the area it was left in.
-void leave_area(LinkRun& run) {
-  LinkModel& m = run.model;
-  if (m.location.kind == LocationKind::kNone) return;
-  set_address(m.location, m.bounds.end + 1);
-  m.location.kind = LocationKind::kNone;
-  m.location.area = {};
-  m.bounds = AreaBounds{};
+void leave_area(LayoutState& layout) {
+  if (layout.location.kind == LocationKind::kNone) return;
+  set_address(layout.location, layout.bounds.end + 1);
+  layout.location.kind = LocationKind::kNone;
+  layout.location.area = {};
+  layout.bounds = AreaBounds{};
 }
 
 int kind_of(const Placement& p) { return static_cast<int>(p.at); }
 
-void set_location_for(LinkRun& run, const Placement& p) {
-  LinkModel& m = run.model;
-  Location& loc = m.location;
-  m.bounds = AreaBounds{};
+void set_location_for(LinkContext& run, LayoutState& layout, const Placement& p) {
+  Location& loc = layout.location;
+  layout.bounds = AreaBounds{};
   switch (p.at) {
     case Placement::At::kNone: break;
     case Placement::At::kOffset:
@@ -184,8 +182,8 @@ void set_location_for(LinkRun& run, const Placement& p) {
       set_address(loc, area->start);
       loc.kind = kind;
       loc.area = area->name;
-      m.bounds.start = area->start;
-      m.bounds.end = area->end;
+      layout.bounds.start = area->start;
+      layout.bounds.end = area->end;
       break;
     }
   }
@@ -196,10 +194,10 @@ bool copied(const std::unordered_set<std::string_view>& copies, const Section& s
 }
 
 // The ROM and RAM tests of a section that an entry names.
-void test_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
+void test_section(LinkContext& run, const LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
   // Unless -check_size0_sec asks for them, empty sections are not tested.
   if (s.size == 0 && !run.settings.check_size0_sec) return;
-  const LocationKind kind = run.model.location.kind;
+  const LocationKind kind = layout.location.kind;
   if (kind == LocationKind::kRom) {
     if (!at_b && (s.w || (s.i && is_copied))) message(run, Msg::kWritableInRom, s.name);
   } else if (kind == LocationKind::kRam) {
@@ -207,15 +205,15 @@ void test_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
   }
 }
 
-void place_group(LinkRun& run, SectionGroup& g, uint16_t override_alignment, int kind, std::string_view area,
-                 Marker marker) {
-  const Location& loc = run.model.location;
+void place_group(LinkContext& run, LayoutState& layout, SectionGroup& g, uint16_t override_alignment, int kind,
+                 std::string_view area, Marker marker) {
+  const Location& loc = layout.location;
   g.placed = true;
   for (Section& copy : g.members) {
     Section& s = *copy.copy_of;
     if (!((s.relocatable() && !s.a_fixed) || s.keeps_relocatability)) continue;
     s.a.area = area;
-    place_section(run, s, Side::kA, true, override_alignment, kind, marker);
+    place_section(run, layout, s, Side::kA, true, override_alignment, kind, marker);
     static_cast<SectionShape&>(copy) = static_cast<const SectionShape&>(s);
     if (!area.empty()) copy.a.area = area;
     if (kind == 1 || kind == 2) copy.fixed = true;
@@ -232,24 +230,24 @@ void place_group(LinkRun& run, SectionGroup& g, uint16_t override_alignment, int
   g.size = loc.offset >= first ? loc.offset - first : 0;
 }
 
-void place_entry_name(LinkRun& run, const Placement& p, const PlacedSection& named,
+void place_entry_name(LinkContext& run, LayoutState& layout, const Placement& p, const PlacedSection& named,
                       const std::unordered_set<std::string_view>& copies) {
   const bool at_b = !named.name.empty() && named.name[0] == '@';
   const std::string_view name = at_b ? named.name.substr(1) : named.name;
   const int kind = kind_of(p);
   const uint16_t override_alignment = named.alignment.value_or(0);
-  if (SectionGroup* g = find_group(run, name)) {
+  if (SectionGroup* g = find_group(layout, name)) {
     if (!g->members_found) {
-      run.model.location = Location{};
+      layout.location = Location{};
     } else if (at_b) {
       message(run, Msg::kCopyOfGroup, name);
     } else {
-      place_group(run, *g, override_alignment, kind, p.at == Placement::At::kSymbol ? p.symbol : std::string_view{},
-                  Marker::kByOption);
+      place_group(run, layout, *g, override_alignment, kind,
+                  p.at == Placement::At::kSymbol ? p.symbol : std::string_view{}, Marker::kByOption);
     }
     return;
   }
-  Section* s = find_section(run, name);
+  Section* s = find_section(layout, name);
   if (!s) {
     if (!in_incremental(run)) message(run, Msg::kSectionUndefined, name);
     return;
@@ -257,33 +255,33 @@ void place_entry_name(LinkRun& run, const Placement& p, const PlacedSection& nam
   const Side side = at_b ? Side::kB : Side::kA;
   s->placed_by_option = true;
   if (kind == 1 || kind == 2) s->fixed = true;
-  if (kind == 3) s->side(side).area = run.model.location.area;
-  test_section(run, *s, at_b, copied(copies, *s));
+  if (kind == 3) s->side(side).area = layout.location.area;
+  test_section(run, layout, *s, at_b, copied(copies, *s));
   if (!s->a_fixed && !s->group_member)
-    place_section(run, *s, side, true, override_alignment, kind, Marker::kByOption);
+    place_section(run, layout, *s, side, true, override_alignment, kind, Marker::kByOption);
   else if (at_b)
-    place_section(run, *s, Side::kB, true, override_alignment, kind, Marker::kByOption);
+    place_section(run, layout, *s, Side::kB, true, override_alignment, kind, Marker::kByOption);
   else if (!s->group_member && !s->keeps_relocatability)
     message(run, Msg::kAbsoluteSection, name);
 }
 
-void place_option_lists(LinkRun& run) {
-  const std::unordered_set<std::string_view>& copies = copied_sections(run);
+void place_option_lists(LinkContext& run, LayoutState& layout) {
+  const std::unordered_set<std::string_view>& copies = copied_sections(run, layout);
   for (const Placement& p : run.lists.placements) {
     check_abort(run);
-    set_location_for(run, p);
+    set_location_for(run, layout, p);
     for (const PlacedSection& named : p.sections)
-      if (!named.wildcard) place_entry_name(run, p, named, copies);
-    leave_area(run);
+      if (!named.wildcard) place_entry_name(run, layout, p, named, copies);
+    leave_area(layout);
   }
 }
 
-void place_remaining_groups(LinkRun& run) {
-  for (SectionGroup& g : run.model.groups) {
+void place_remaining_groups(LinkContext& run, LayoutState& layout) {
+  for (SectionGroup& g : layout.groups) {
     check_abort(run);
     if (g.placed || !g.members_found) continue;
-    place_group(run, g, 0, 0, {}, Marker::kNone);
-    leave_area(run);
+    place_group(run, layout, g, 0, 0, {}, Marker::kNone);
+    leave_area(layout);
   }
 }
 
@@ -293,7 +291,7 @@ uint32_t first_byte(const AddressEntry& e) {
 bool empty(const AddressEntry& e) { return e.size == 0 && !e.full_bank; }
 uint32_t bank(const AddressEntry& e) { return first_byte(e) >> 16; }
 
-void report_overlap(LinkRun& run, const AddressEntry& e1, const AddressEntry& e2) {
+void report_overlap(LinkContext& run, const AddressEntry& e1, const AddressEntry& e2) {
   message(run, Msg::kOverlap, e1.section->name, e2.section->name);
 }
 
@@ -301,7 +299,7 @@ void report_overlap(LinkRun& run, const AddressEntry& e1, const AddressEntry& e2
 // other sections): the later entries that overlap one are found by
 // their first and last bytes in two sorted copies, and reported in list
 // order, as comparing every pair would.
-void check_overlaps_unsorted(LinkRun& run, const std::vector<AddressEntry>& list) {
+void check_overlaps_unsorted(LinkContext& run, const std::vector<AddressEntry>& list) {
   struct Key {
     uint32_t bank, byte;
     size_t index;
@@ -354,10 +352,10 @@ void check_overlaps_unsorted(LinkRun& run, const std::vector<AddressEntry>& list
 
 }  // namespace
 
-void place_section(LinkRun& run, Section& s, Side side, bool report_absolute, uint16_t override_alignment, int kind,
-                   Marker marker) {
+void place_section(LinkContext& run, LayoutState& layout, Section& s, Side side, bool report_absolute,
+                   uint16_t override_alignment, int kind, Marker marker) {
   if (s.placement == 0 && side == Side::kA && !s.keeps_relocatability) return;
-  Location& loc = run.model.location;
+  Location& loc = layout.location;
   const bool explicit_location = kind == 1 || kind == 2;
   while (true) {
     align(loc, std::max<uint32_t>(s.alignment, override_alignment));
@@ -389,10 +387,10 @@ void place_section(LinkRun& run, Section& s, Side side, bool report_absolute, ui
     break;
   }
   if (marker == Marker::kByOption) s.placed_by_option = true;
-  assign_address(run, s, side);
+  assign_address(layout, s, side);
   if (explicit_location) s.fixed = true;
-  place_pieces(run, s, side, report_absolute);
-  set_size(run, s, side);
+  place_pieces(run, layout, s, side, report_absolute);
+  set_size(run, layout, s, side);
   if (s.combine == kCombineOverlaid) set_address(loc, s.side(side).address + s.size);
 }
 
@@ -402,34 +400,33 @@ bool left_to_place(const Section& s) {
   return !((s.fixed && !only_copy_placed(s)) || s.a_fixed || s.group_member);
 }
 
-void allocate_sequential(LinkRun& run) {
-  LinkModel& m = run.model;
-  m.location = Location{};
-  m.bounds = AreaBounds{};
-  for (Section& s : m.sections)
+void allocate_sequential(LinkContext& run, LayoutState& layout) {
+  layout.location = Location{};
+  layout.bounds = AreaBounds{};
+  for (Section& s : layout.sections)
     if (!s.relocatable() && !s.keeps_relocatability) s.fixed = true;
-  place_option_lists(run);
-  place_remaining_groups(run);
-  for (Section& s : m.sections) {
+  place_option_lists(run, layout);
+  place_remaining_groups(run, layout);
+  for (Section& s : layout.sections) {
     check_abort(run);
     if (!left_to_place(s)) continue;
     if (in_incremental(run)) {
       message(run, Msg::kNoPlacement, s.name);
       return;
     }
-    place_section(run, s, Side::kA, false, 0, 0, Marker::kNone);
-    leave_area(run);
+    place_section(run, layout, s, Side::kA, false, 0, 0, Marker::kNone);
+    leave_area(layout);
   }
 }
 
-void size_relocatable(LinkRun& run) {
+void size_relocatable(LinkContext& run, LayoutState& layout) {
   const char* mode = mode_name(OutputKind::kRelocatable);
   const OptionLists& l = run.lists;
   if (!l.groups.empty()) message(run, Msg::kNoEffectInMode, mode, "-gr");
   if (!l.placements.empty()) message(run, Msg::kNoEffectInMode, mode, "-sc");
   if (!l.rom.empty()) message(run, Msg::kNoEffectInMode, mode, "-ro");
   if (!l.ram.empty()) message(run, Msg::kNoEffectInMode, mode, "-ra");
-  for (Section& s : run.model.sections) {
+  for (Section& s : layout.sections) {
     if (!s.relocatable()) continue;
     const uint32_t align_to = s.alignment ? s.alignment : 1;
     uint64_t size = 0;
@@ -449,32 +446,34 @@ void size_relocatable(LinkRun& run) {
   }
 }
 
-void allocate(LinkRun& run) {
+void allocate(LinkContext& run, LayoutState& layout) {
+  // Taken before any method runs: the relocation reads the set for the
+  // _ROM_ and _RAM_ names whatever method placed the sections.
+  copied_sections(run, layout);
   if (run.output_kind() == OutputKind::kRelocatable) {
-    size_relocatable(run);
+    size_relocatable(run, layout);
     return;
   }
   // The area methods place only absolute output; the driver has cleared
   // the level when there are no areas.
   const bool absolute = run.output_kind() == OutputKind::kAbsolute;
   if (absolute && run.allocation_level() == 1)
-    allocate_best_fit(run);
+    allocate_best_fit(run, layout);
   else if (absolute && run.allocation_level() == 2)
-    allocate_free_map(run);
+    allocate_free_map(run, layout);
   else
-    allocate_sequential(run);
+    allocate_sequential(run, layout);
 }
 
-void list_by_address(LinkRun& run) {
-  LinkModel& m = run.model;
+void list_by_address(LayoutState& layout) {
   std::vector<Section*> order;
-  order.reserve(m.sections.size());
-  for (Section& s : m.sections) order.push_back(&s);
+  order.reserve(layout.sections.size());
+  for (Section& s : layout.sections) order.push_back(&s);
   std::stable_sort(order.begin(), order.end(),
                    [](const Section* x, const Section* y) { return x->a.address < y->a.address; });
   std::vector<AddressEntry> list;
   list.reserve(order.size());
-  std::vector<bool> listed(m.sections.size());
+  std::vector<bool> listed(layout.sections.size());
   auto take = [&](Section* s) {
     if (listed[s->table_index]) return;
     listed[s->table_index] = true;
@@ -487,7 +486,7 @@ void list_by_address(LinkRun& run) {
     take(s);
   }
   std::vector<AddressEntry> copies;
-  for (Section& s : m.sections)
+  for (Section& s : layout.sections)
     if (s.b_fixed) copies.push_back({&s, Side::kB, s.size, s.full_bank});
   if (!copies.empty()) {
     auto by_first_byte = [](const AddressEntry& x, const AddressEntry& y) { return first_byte(x) < first_byte(y); };
@@ -510,12 +509,13 @@ void list_by_address(LinkRun& run) {
       }
     }
   }
-  m.by_address = std::move(list);
-  for (AddressEntry& e : m.by_address) (e.side == Side::kA ? e.section->listed_by_a : e.section->listed_by_b) = true;
+  layout.by_address = std::move(list);
+  for (AddressEntry& e : layout.by_address)
+    (e.side == Side::kA ? e.section->listed_by_a : e.section->listed_by_b) = true;
 }
 
-void check_overlaps(LinkRun& run) {
-  const std::vector<AddressEntry>& list = run.model.by_address;
+void check_overlaps(LinkContext& run, const LayoutState& layout) {
+  const std::vector<AddressEntry>& list = layout.by_address;
   const bool sorted = std::is_sorted(list.begin(), list.end(), [](const AddressEntry& x, const AddressEntry& y) {
     return first_byte(x) < first_byte(y);
   });
@@ -547,25 +547,27 @@ void check_overlaps(LinkRun& run) {
 
 // What the area methods share with the sequential one.
 void align_location(Location& loc, uint32_t alignment) { align(loc, alignment); }
-void set_entry_location(LinkRun& run, const Placement& entry) { set_location_for(run, entry); }
-void leave_current_area(LinkRun& run) { leave_area(run); }
-const std::unordered_set<std::string_view>& copied_sections(LinkRun& run) {
-  LinkModel& m = run.model;
-  if (!m.copied_sections_known) {
+void set_entry_location(LinkContext& run, LayoutState& layout, const Placement& entry) {
+  set_location_for(run, layout, entry);
+}
+void leave_current_area(LayoutState& layout) { leave_area(layout); }
+const std::unordered_set<std::string_view>& copied_sections(LinkContext& run, LayoutState& layout) {
+  if (!layout.copied_sections_known) {
     for (const Placement& p : run.lists.placements)
       for (const PlacedSection& named : p.sections)
-        if (!named.wildcard && named.name.size() > 1 && named.name[0] == '@') m.copied_sections.insert(named.name.substr(1));
-    m.copied_sections_known = true;
+        if (!named.wildcard && named.name.size() > 1 && named.name[0] == '@')
+          layout.copied_sections.insert(named.name.substr(1));
+    layout.copied_sections_known = true;
   }
-  return m.copied_sections;
+  return layout.copied_sections;
 }
-void test_named_section(LinkRun& run, const Section& s, bool at_b, bool is_copied) {
-  test_section(run, s, at_b, is_copied);
+void test_named_section(LinkContext& run, const LayoutState& layout, const Section& s, bool at_b, bool is_copied) {
+  test_section(run, layout, s, at_b, is_copied);
 }
-void place_named_group(LinkRun& run, SectionGroup& g, uint16_t override_alignment, int kind, std::string_view area,
-                       Marker marker) {
-  place_group(run, g, override_alignment, kind, area, marker);
+void place_named_group(LinkContext& run, LayoutState& layout, SectionGroup& g, uint16_t override_alignment, int kind,
+                       std::string_view area, Marker marker) {
+  place_group(run, layout, g, override_alignment, kind, area, marker);
 }
-void place_groups_left(LinkRun& run) { place_remaining_groups(run); }
+void place_groups_left(LinkContext& run, LayoutState& layout) { place_remaining_groups(run, layout); }
 
 }  // namespace lnk

@@ -112,7 +112,7 @@ EntryName entry_name(const PlacedSection& named) {
 bool already_fixed(const Section& s) { return (s.fixed && !only_copy_placed(s)) || s.a_fixed; }
 
 // The message of a section named for placement that cannot move.
-void report_fixed(LinkRun& run, const Section& s) {
+void report_fixed(LinkContext& run, const Section& s) {
   if (!s.group_member && !s.keeps_relocatability) message(run, Msg::kAbsoluteSection, s.name);
 }
 
@@ -128,7 +128,7 @@ struct AreaSpaces {
   std::vector<AreaSpace> spaces;
   std::unordered_map<std::string_view, size_t> by_name;
 
-  explicit AreaSpaces(const LinkRun& run) {
+  explicit AreaSpaces(const LinkContext& run) {
     spaces.reserve(run.lists.rom.size() + run.lists.ram.size());
     for (const Area& a : run.lists.rom) add(a, LocationKind::kRom);
     for (const Area& a : run.lists.ram) add(a, LocationKind::kRam);
@@ -154,23 +154,23 @@ struct AreaSpaces {
 };
 
 // The location inside an area, with the area's bounds.
-void enter_area(LinkRun& run, const AreaSpace& space, uint32_t address) {
-  Location& loc = run.model.location;
+void enter_area(LayoutState& layout, const AreaSpace& space, uint32_t address) {
+  Location& loc = layout.location;
   set_address(loc, address);
   loc.kind = space.kind;
   loc.area = space.area->name;
-  run.model.bounds.start = space.area->start;
-  run.model.bounds.end = space.area->end;
+  layout.bounds.start = space.area->start;
+  layout.bounds.end = space.area->end;
 }
 
 // The sections no option or group placed, at the location in table
 // order, as the sequential method ends.
-void place_sections_left(LinkRun& run) {
-  for (Section& s : run.model.sections) {
+void place_sections_left(LinkContext& run, LayoutState& layout) {
+  for (Section& s : layout.sections) {
     check_abort(run);
     if (!left_to_place(s)) continue;
-    place_section(run, s, Side::kA, false, 0, 0, Marker::kNone);
-    leave_current_area(run);
+    place_section(run, layout, s, Side::kA, false, 0, 0, Marker::kNone);
+    leave_current_area(layout);
   }
 }
 
@@ -178,8 +178,8 @@ void place_sections_left(LinkRun& run) {
 // -AL 1: best fit.
 
 // Absolute sections take their bytes out of the areas they touch.
-void carve_absolute_sections(LinkRun& run, AreaSpaces& areas) {
-  for (const Section& s : run.model.sections) {
+void carve_absolute_sections(LinkContext& run, LayoutState& layout, AreaSpaces& areas) {
+  for (const Section& s : layout.sections) {
     if (s.placement != 0 || s.size == 0 || s.full_bank) continue;
     const uint32_t first = s.a.address, last = first + s.size - 1;
     for (AreaSpace& space : areas.spaces) {
@@ -200,8 +200,8 @@ void carve_absolute_sections(LinkRun& run, AreaSpaces& areas) {
 
 // Each relocatable section's size from its own pieces, before any is
 // placed: best fit compares sizes before the layout.
-void size_from_pieces(LinkRun& run) {
-  for (Section& s : run.model.sections) {
+void size_from_pieces(LinkContext& run, LayoutState& layout) {
+  for (Section& s : layout.sections) {
     if (s.placement == 0) continue;
     if (s.alignment == 0) {
       message(run, Msg::kInternal, kZeroAlignment);
@@ -242,20 +242,20 @@ int alignment_rank(uint32_t alignment) {
   return static_cast<int>(kFirst.size());
 }
 
-std::vector<FitObject> best_fit_order(LinkRun& run, const Placement& entry) {
+std::vector<FitObject> best_fit_order(LayoutState& layout, const Placement& entry) {
   std::vector<FitObject> order;
   for (const PlacedSection& named : entry.sections) {
     if (named.wildcard) continue;
     FitObject o;
     o.name = entry_name(named);
     o.order = order.size();
-    if (SectionGroup* g = find_group(run, o.name.name)) {
+    if (SectionGroup* g = find_group(layout, o.name.name)) {
       if (!g->members_found || g->members.empty()) continue;
       o.group = g;
       o.alignment = g->members.front().alignment;
       o.size = g->size;
       o.full_bank = g->full_bank;
-    } else if (Section* s = find_section(run, o.name.name)) {
+    } else if (Section* s = find_section(layout, o.name.name)) {
       o.section = s;
       o.alignment = s->alignment;
       o.size = s->size;
@@ -297,9 +297,8 @@ std::optional<Fit> smallest_fit(const AreaSpace& space, const FitObject& o) {
   return best;
 }
 
-void fit_object(LinkRun& run, AreaSpace& space, const FitObject& o,
+void fit_object(LinkContext& run, LayoutState& layout, AreaSpace& space, const FitObject& o,
                 const std::unordered_set<std::string_view>& copies) {
-  LinkModel& m = run.model;
   const std::string_view area = space.area->name;
   if (o.section && o.section->placement == 0) {
     message(run, Msg::kAbsoluteSection, o.section->name);
@@ -308,35 +307,35 @@ void fit_object(LinkRun& run, AreaSpace& space, const FitObject& o,
   const std::optional<Fit> fit = smallest_fit(space, o);
   if (!fit) {
     message(run, Msg::kOutsideArea, o.name.name, area);
-    if (Section* named = find_section(run, o.name.name)) {
+    if (Section* named = find_section(layout, o.name.name)) {
       named->placement_failed = true;
       named->placed_by_option = true;
       named->side(o.name.side()).area = area;
     }
     return;
   }
-  set_address(m.location, fit->at);
-  m.bounds.end = fit->block_end;
+  set_address(layout.location, fit->at);
+  layout.bounds.end = fit->block_end;
   if (o.group) {
     if (o.name.at_b) {
       message(run, Msg::kCopyOfGroup, o.name.name);
       return;
     }
-    place_named_group(run, *o.group, 0, 0, area, Marker::kByOption);
+    place_named_group(run, layout, *o.group, 0, 0, area, Marker::kByOption);
   } else {
     Section& s = *o.section;
     s.placed_by_option = true;
-    test_named_section(run, s, o.name.at_b, copies.count(s.name) != 0);
+    test_named_section(run, layout, s, o.name.at_b, copies.count(s.name) != 0);
     if (already_fixed(s) && !o.name.at_b) {
       report_fixed(run, s);
       return;
     }
     s.side(o.name.side()).area = area;
-    place_section(run, s, o.name.side(), true, 0, 0, Marker::kByOption);
+    place_section(run, layout, s, o.name.side(), true, 0, 0, Marker::kByOption);
   }
   // The block loses what the object took, a group's whole extent too, so
   // that no later name of the entry is given the same bytes.
-  const uint32_t after = m.location.address();
+  const uint32_t after = layout.location.address();
   if (after > fit->block_start) space.free.remove_range(fit->block_start, after - 1);
 }
 
@@ -345,35 +344,35 @@ void fit_object(LinkRun& run, AreaSpace& space, const FitObject& o,
 // not fit and leaving the sections free for a later fixed placement.
 // What they take leaves the areas' free blocks, so that no later area
 // entry is given the same bytes (a read-only copy at an address too).
-void place_in_sequence(LinkRun& run, AreaSpaces& areas, const Placement& entry,
+void place_in_sequence(LinkContext& run, LayoutState& layout, AreaSpaces& areas, const Placement& entry,
                        const std::unordered_set<std::string_view>& copies) {
   for (const PlacedSection& named : entry.sections) {
     if (named.wildcard) continue;
     const EntryName n = entry_name(named);
-    if (SectionGroup* g = find_group(run, n.name)) {
+    if (SectionGroup* g = find_group(layout, n.name)) {
       if (!g->members_found)
-        run.model.location = Location{};
+        layout.location = Location{};
       else if (n.at_b)
         message(run, Msg::kCopyOfGroup, n.name);
       else {
-        place_named_group(run, *g, 0, 0, {}, Marker::kByOption);
+        place_named_group(run, layout, *g, 0, 0, {}, Marker::kByOption);
         for (const Section& copy : g->members) areas.take_out(*copy.copy_of, Side::kA);
       }
       continue;
     }
-    Section* s = find_section(run, n.name);
+    Section* s = find_section(layout, n.name);
     if (!s) {
       message(run, Msg::kSectionUndefined, n.name);
       continue;
     }
     s->placed_by_option = true;
-    if (entry.at == Placement::At::kSymbol) s->side(n.side()).area = run.model.location.area;
-    test_named_section(run, *s, n.at_b, copies.count(s->name) != 0);
+    if (entry.at == Placement::At::kSymbol) s->side(n.side()).area = layout.location.area;
+    test_named_section(run, layout, *s, n.at_b, copies.count(s->name) != 0);
     if (!s->a_fixed && !s->group_member) {
-      place_section(run, *s, n.side(), true, 0, 0, Marker::kByOption);
+      place_section(run, layout, *s, n.side(), true, 0, 0, Marker::kByOption);
       areas.take_out(*s, n.side());
     } else if (n.at_b) {
-      place_section(run, *s, Side::kB, true, 0, 0, Marker::kByOption);
+      place_section(run, layout, *s, Side::kB, true, 0, 0, Marker::kByOption);
       areas.take_out(*s, Side::kB);
     } else {
       report_fixed(run, *s);
@@ -392,7 +391,9 @@ bool empty_section(const Section& s) {
 
 // A failed search is reported unless the section is empty and empty
 // sections are not checked.
-bool report_no_room(const LinkRun& run, const Section& s) { return run.settings.check_size0_sec || !empty_section(s); }
+bool report_no_room(const LinkContext& run, const Section& s) {
+  return run.settings.check_size0_sec || !empty_section(s);
+}
 
 // Whether the section, laid out from the block's start, ends inside the
 // block; the start it is placed from. A piece past the end of a bank
@@ -449,27 +450,28 @@ std::optional<uint32_t> first_block(AreaSpace& space, Section& s, Side side, uin
 }
 
 struct FreeMap {
-  LinkRun& run;
+  LinkContext& run;
+  LayoutState& layout;
   AreaSpaces areas;
   const std::unordered_set<std::string_view>& copies;
 
-  explicit FreeMap(LinkRun& r) : run(r), areas(r), copies(copied_sections(r)) {}
+  FreeMap(LinkContext& r, LayoutState& l) : run(r), layout(l), areas(r), copies(copied_sections(r, l)) {}
 
   void take_out(const Section& s, Side side) { areas.take_out(s, side); }
 
   // As the sequential rule places, without moving to another bank; the
   // bytes then leave the map.
   void place(Section& s, Side side, uint16_t override_alignment, int kind, Marker marker) {
-    place_section(run, s, side, true, override_alignment, kind, marker);
+    place_section(run, layout, s, side, true, override_alignment, kind, marker);
     take_out(s, side);
   }
 
   void place_group(SectionGroup& g, uint16_t override_alignment, int kind, std::string_view area, Marker marker) {
-    place_named_group(run, g, override_alignment, kind, area, marker);
+    place_named_group(run, layout, g, override_alignment, kind, area, marker);
     for (const Section& copy : g.members) take_out(*copy.copy_of, Side::kA);
     if (g.members.empty() || g.full_bank) return;
     // Measured over banks: a group may run on into the next one.
-    const uint32_t first = g.members.front().a.address, here = run.model.location.address();
+    const uint32_t first = g.members.front().a.address, here = layout.location.address();
     g.size = here >= first ? here - first : 0;
   }
 
@@ -479,7 +481,7 @@ struct FreeMap {
     for (AreaSpace& space : areas.spaces) {
       if (space.kind != kind) continue;
       if (auto at = first_block(space, s, Side::kA, 0)) {
-        enter_area(run, space, *at);
+        enter_area(layout, space, *at);
         s.a.area = space.area->name;
         return true;
       }
@@ -488,13 +490,13 @@ struct FreeMap {
       message(run, Msg::kNoRoomInAnyArea, s.name);
       s.placement_failed = true;
     }
-    run.model.location = Location{};
-    run.model.bounds = AreaBounds{};
+    layout.location = Location{};
+    layout.bounds = AreaBounds{};
     return false;
   }
 
   void absolute_sections() {
-    for (Section& s : run.model.sections) {
+    for (Section& s : layout.sections) {
       if (s.placement != 0) continue;
       s.fixed = true;
       take_out(s, Side::kA);
@@ -504,13 +506,13 @@ struct FreeMap {
   // Entries that give an address place their names there.
   void address_entry(const Placement& entry) {
     const int kind = static_cast<int>(entry.at);
-    set_entry_location(run, entry);
+    set_entry_location(run, layout, entry);
     for (const PlacedSection& named : entry.sections) {
       if (named.wildcard) continue;
       check_abort(run);
       const EntryName n = entry_name(named);
       const uint16_t override_alignment = named.alignment.value_or(0);
-      if (SectionGroup* g = find_group(run, n.name)) {
+      if (SectionGroup* g = find_group(layout, n.name)) {
         if (!g->members_found) continue;
         if (n.at_b)
           message(run, Msg::kCopyOfGroup, n.name);
@@ -518,13 +520,13 @@ struct FreeMap {
           place_group(*g, override_alignment, kind, {}, Marker::kByOption);
         continue;
       }
-      Section* s = find_section(run, n.name);
+      Section* s = find_section(layout, n.name);
       if (!s) {
         message(run, Msg::kSectionUndefined, n.name);
         continue;
       }
       s->placed_by_option = true;
-      test_named_section(run, *s, n.at_b, copies.count(s->name) != 0);
+      test_named_section(run, layout, *s, n.at_b, copies.count(s->name) != 0);
       if (already_fixed(*s) && !n.at_b) {
         report_fixed(run, *s);
         continue;
@@ -532,7 +534,7 @@ struct FreeMap {
       place(*s, n.side(), override_alignment, kind, Marker::kByOption);
       s->fixed = true;
     }
-    leave_current_area(run);
+    leave_current_area(layout);
   }
 
   // Entries that name an area place each name in its first block that
@@ -546,14 +548,14 @@ struct FreeMap {
       return;
     }
     const std::string_view area = space->area->name;
-    set_entry_location(run, entry);
+    set_entry_location(run, layout, entry);
     for (const PlacedSection& named : entry.sections) {
       if (named.wildcard) continue;
       check_abort(run);
       const EntryName n = entry_name(named);
       const uint16_t override_alignment = named.alignment.value_or(0);
-      SectionGroup* g = find_group(run, n.name);
-      Section* s = g ? nullptr : find_section(run, n.name);
+      SectionGroup* g = find_group(layout, n.name);
+      Section* s = g ? nullptr : find_section(layout, n.name);
       if (g && (!g->members_found || g->members.empty())) continue;
       if (g && n.at_b) {
         message(run, Msg::kCopyOfGroup, n.name);
@@ -569,30 +571,30 @@ struct FreeMap {
         continue;
       }
       Section& tried = g ? *g->members.front().copy_of : *s;
-      const Location before = run.model.location;
+      const Location before = layout.location;
       if (auto at = first_block(*space, tried, n.side(), override_alignment)) {
-        set_address(run.model.location, *at);
+        set_address(layout.location, *at);
       } else {
         if (report_no_room(run, tried)) {
           message(run, Msg::kNoRoomInArea, area, tried.name);
           tried.placement_failed = true;
         }
-        run.model.location = before;
+        layout.location = before;
       }
       if (g) {
         place_group(*g, override_alignment, kInArea, area, Marker::kByOption);
       } else {
         s->placed_by_option = true;
-        test_named_section(run, *s, n.at_b, copies.count(s->name) != 0);
+        test_named_section(run, layout, *s, n.at_b, copies.count(s->name) != 0);
         s->side(n.side()).area = area;
         place(*s, n.side(), override_alignment, kInArea, Marker::kByOption);
       }
     }
-    leave_current_area(run);
+    leave_current_area(layout);
   }
 
   void groups_left() {
-    for (SectionGroup& g : run.model.groups) {
+    for (SectionGroup& g : layout.groups) {
       check_abort(run);
       if (g.placed || !g.members_found || g.members.empty()) continue;
       Section& first = *g.members.front().copy_of;
@@ -600,8 +602,8 @@ struct FreeMap {
                                     ? LocationKind::kRom
                                     : LocationKind::kRam;
       first_fit(first, kind);
-      place_group(g, 0, kInArea, run.model.location.area, Marker::kNone);
-      leave_current_area(run);
+      place_group(g, 0, kInArea, layout.location.area, Marker::kNone);
+      leave_current_area(layout);
     }
   }
 
@@ -623,7 +625,7 @@ struct FreeMap {
 
   void sections_left() {
     std::array<std::vector<Section*>, kTypeOrder.size()> by_type;
-    for (Section& s : run.model.sections) {
+    for (Section& s : layout.sections) {
       if (!left_to_place(s)) continue;
       for (size_t i = 0; i < kTypeOrder.size(); ++i)
         if (kTypeOrder[i].type == s.type) by_type[i].push_back(&s);
@@ -633,53 +635,51 @@ struct FreeMap {
         check_abort(run);
         first_fit(*s, kTypeOrder[i].kind);
         place(*s, Side::kA, 0, kInArea, Marker::kNone);
-        leave_current_area(run);
+        leave_current_area(layout);
       }
   }
 };
 
 }  // namespace
 
-void allocate_best_fit(LinkRun& run) {
-  LinkModel& m = run.model;
+void allocate_best_fit(LinkContext& run, LayoutState& layout) {
   AreaSpaces areas(run);
-  carve_absolute_sections(run, areas);
-  size_from_pieces(run);
-  m.location = Location{};
-  m.bounds = AreaBounds{};
-  for (Section& s : m.sections)
+  carve_absolute_sections(run, layout, areas);
+  size_from_pieces(run, layout);
+  layout.location = Location{};
+  layout.bounds = AreaBounds{};
+  for (Section& s : layout.sections)
     if (s.placement == 0) s.fixed = true;
-  const std::unordered_set<std::string_view>& copies = copied_sections(run);
+  const std::unordered_set<std::string_view>& copies = copied_sections(run, layout);
   for (const Placement& entry : run.lists.placements) {
     check_abort(run);
-    set_entry_location(run, entry);
+    set_entry_location(run, layout, entry);
     // An area in one piece takes the names one after another, from where
     // its free space begins: an absolute section at the area's start is
     // not overlaid. One in several pieces, or taken whole, by best fit.
     AreaSpace* space = entry.at == Placement::At::kSymbol ? areas.find(entry.symbol) : nullptr;
-    if (space && space->free.count() == 1) set_address(m.location, space->free.blocks().begin()->first);
+    if (space && space->free.count() == 1) set_address(layout.location, space->free.blocks().begin()->first);
     if (space && space->free.count() != 1) {
-      for (const FitObject& o : best_fit_order(run, entry)) {
+      for (const FitObject& o : best_fit_order(layout, entry)) {
         check_abort(run);
-        fit_object(run, *space, o, copies);
+        fit_object(run, layout, *space, o, copies);
       }
       // Leaving by the whole area: the bounds were a block's.
-      m.bounds.start = space->area->start;
-      m.bounds.end = space->area->end;
+      layout.bounds.start = space->area->start;
+      layout.bounds.end = space->area->end;
     } else {
-      place_in_sequence(run, areas, entry, copies);
+      place_in_sequence(run, layout, areas, entry, copies);
     }
-    leave_current_area(run);
+    leave_current_area(layout);
   }
-  place_groups_left(run);
-  place_sections_left(run);
+  place_groups_left(run, layout);
+  place_sections_left(run, layout);
 }
 
-void allocate_free_map(LinkRun& run) {
-  LinkModel& m = run.model;
-  FreeMap map(run);
-  m.location = Location{};
-  m.bounds = AreaBounds{};
+void allocate_free_map(LinkContext& run, LayoutState& layout) {
+  FreeMap map(run, layout);
+  layout.location = Location{};
+  layout.bounds = AreaBounds{};
   map.absolute_sections();
   for (const Placement& entry : run.lists.placements)
     if (entry.at == Placement::At::kOffset || entry.at == Placement::At::kNumber) map.address_entry(entry);
@@ -687,8 +687,8 @@ void allocate_free_map(LinkRun& run) {
     if (entry.at == Placement::At::kSymbol) map.area_entry(entry);
   map.groups_left();
   map.sections_left();
-  m.location = Location{};
-  m.bounds = AreaBounds{};
+  layout.location = Location{};
+  layout.bounds = AreaBounds{};
 }
 
 }  // namespace lnk

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/layout/layout_state.h"
 
 namespace lnk {
 
@@ -48,7 +49,7 @@ class FreeBlocks {
 
 // The allocation methods of absolute output with areas: best fit inside
 // each area (-AL 1) and the free map of all areas (-AL 2).
-void allocate_best_fit(LinkRun& run);
-void allocate_free_map(LinkRun& run);
+void allocate_best_fit(LinkContext& run, LayoutState& layout);
+void allocate_free_map(LinkContext& run, LayoutState& layout);
 
 }  // namespace lnk

@@ -15,14 +15,13 @@ static_assert(std::tuple_size_v<decltype(OptionLists::banks)> == kBankCount);
 
 }  // namespace
 
-void add_register_banks(LinkRun& run) {
+void add_register_banks(LinkContext& run, const InputState& input, LayoutState& m) {
   if (!run.lists.banks_given) return;
-  LinkModel& m = run.model;
   if (m.register_banks) return;
   Module& module = m.modules.emplace_back();
   module.name = kRegisterBankModule;
   module.language = kRegisterBankLanguage;
-  module.number = m.modules_read;
+  module.number = input.modules_read;
   for (uint32_t b = 0; b < kBankCount; ++b) {
     if (!run.lists.banks[b]) continue;
     SectionPiece& p = m.pieces.emplace_back();
@@ -46,10 +45,9 @@ void add_register_banks(LinkRun& run) {
   m.register_banks = &module;
 }
 
-void number_rom_copies(LinkRun& run) {
-  LinkModel& m = run.model;
+void number_rom_copies(LinkContext& run, const InputState& input) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = m.set_of_input[i];
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (Module* module : set->modules) {
       module->copy_count = 0;
@@ -62,7 +60,7 @@ void number_rom_copies(LinkRun& run) {
   }
 }
 
-std::string rom_copy_name(LinkRun& run, std::string_view piece_name) {
+std::string rom_copy_name(LinkContext& run, std::string_view piece_name) {
   std::string name(kRomPrefix);
   name.append(piece_name);
   if (name.size() > kLongestName) {
@@ -82,12 +80,13 @@ std::optional<LinkerSymbol> linker_symbol_kind(std::string_view name, std::strin
   return kind;
 }
 
-std::optional<uint32_t> linker_symbol_value(LinkRun& run, std::string_view section, LinkerSymbol kind) {
-  if (!copied_sections(run).count(section)) {
+std::optional<uint32_t> linker_symbol_value(LinkContext& run, const LayoutState& layout, std::string_view section,
+                                            LinkerSymbol kind) {
+  if (!layout.copied_sections.count(section)) {
     message(run, Msg::kNoCopyEntry, section);
     return std::nullopt;
   }
-  const Section* s = find_section(run, section);
+  const Section* s = find_section(layout, section);
   if (!s) {
     message(run, Msg::kGroupMemberMissing, section);
     return std::nullopt;

@@ -109,7 +109,7 @@ namespace {
 // A saved name as the lists hold it: copied into the run, a wildcard's
 // type filter taken from its byte.
 template <typename Named>
-void take_name(LinkRun& run, const omf::ControlName& c, Named& named, std::string_view& name) {
+void take_name(LinkContext& run, const omf::ControlName& c, Named& named, std::string_view& name) {
   name = run.pool.copy(c.name);
   named.wildcard = c.name_byte >= omf::kControlPattern;
   named.type = named.wildcard ? static_cast<uint8_t>(c.name_byte - omf::kControlPattern) : static_cast<uint8_t>(kTypeAny);
@@ -117,7 +117,7 @@ void take_name(LinkRun& run, const omf::ControlName& c, Named& named, std::strin
 
 }  // namespace
 
-bool read_linker_control(LinkRun& run, std::span<const uint8_t> body) {
+bool read_linker_control(LinkContext& run, std::span<const uint8_t> body) {
   omf::LinkerControl saved;
   if (!omf::decode_linker_control(body, saved)) return false;
   OptionLists& l = run.lists;
@@ -174,9 +174,9 @@ bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body,
   return true;
 }
 
-void enter_global_sections(LinkRun& run, ModuleSet& set, const std::vector<GlobalSection>& sections) {
+void enter_global_sections(LayoutState& layout, ModuleSet& set, const std::vector<GlobalSection>& sections) {
   for (const GlobalSection& g : sections) {
-    Section& s = new_section(run);
+    Section& s = new_section(layout);
     s.placement = g.placement == 1 ? 1 : 0;
     s.keeps_relocatability = g.placement == 1;
     s.a_fixed = !s.keeps_relocatability;
@@ -204,11 +204,11 @@ void enter_global_sections(LinkRun& run, ModuleSet& set, const std::vector<Globa
       p.section = &s;
       s.links.push_back({&p, module.number, p.index});
     }
-    name_section(run, s);
+    name_section(layout, s);
   }
 }
 
-void write_linker_control(LinkRun& run, OutputFile& out) {
+void write_linker_control(const LinkContext& run, OutputFile& out) {
   const OptionLists& l = run.lists;
   const auto& placements = l.placements_use_wildcards ? l.placements_as_given : l.placements;
   const auto& groups = l.groups_use_wildcards ? l.groups_as_given : l.groups;
@@ -218,9 +218,9 @@ void write_linker_control(LinkRun& run, OutputFile& out) {
   if (!l.rom.empty()) write_areas(out, omf::kControlRomAreas, l.rom);
 }
 
-void write_global_sections(LinkRun& run, OutputFile& out) {
+void write_global_sections(const LayoutState& layout, OutputFile& out) {
   omf::PartBuffer b;
-  for (const Section& s : run.model.sections) {
+  for (const Section& s : layout.sections) {
     if (s.copy_of) continue;
     b.start(omf::kGlobalSections);
     b.put1(s.keeps_relocatability ? 1 : 0);

@@ -10,6 +10,7 @@
 
 #include "common/omf/module_reader.h"
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/layout/layout_state.h"
 #include "toolchain/link/output/output_file.h"
 
 namespace lnk {
@@ -27,15 +28,15 @@ struct GlobalSection {
 };
 
 // A saved list appended to the run's lists; false when malformed.
-bool read_linker_control(LinkRun& run, std::span<const uint8_t> body);
+bool read_linker_control(LinkContext& run, std::span<const uint8_t> body);
 // The global-section record by the object-file library's decoder.
 bool read_global_section(omf::OmfReader& decoder, std::span<const uint8_t> body, std::vector<GlobalSection>& sections);
 // The base's sections entered into the section table, linked to its pieces.
-void enter_global_sections(LinkRun& run, ModuleSet& set, const std::vector<GlobalSection>& sections);
+void enter_global_sections(LayoutState& layout, ModuleSet& set, const std::vector<GlobalSection>& sections);
 
 // The writer's records of an incremental output: the four lists (each
 // when not empty), then one global-section record per section.
-void write_linker_control(LinkRun& run, OutputFile& out);
-void write_global_sections(LinkRun& run, OutputFile& out);
+void write_linker_control(const LinkContext& run, OutputFile& out);
+void write_global_sections(const LayoutState& layout, OutputFile& out);
 
 }  // namespace lnk

@@ -1,7 +1,10 @@
-// The link model: the module sets the input files give, their modules,
-// section pieces and symbols, the merged sections and groups, the entry
-// point and the location counter. Every link step reads and writes it;
-// its records live until the run ends (deques keep their addresses).
+// The records of a link: the module sets the input files give, their
+// modules, section pieces and symbols, the merged sections and groups, the
+// entry point and the location counter. Each phase keeps those it makes in
+// its own state (input_state.h, resolution_state.h, layout_state.h), where
+// they live until the run ends (deques keep their addresses); the fields
+// a later phase fills in (a piece's places and section, an external's
+// definition) it reaches through the links between them.
 #pragma once
 
 #include <cstdint>
@@ -179,42 +182,6 @@ struct AddressEntry {
   Side side = Side::kA;
   uint32_t size = 0;
   bool full_bank = false;
-};
-
-struct LinkModel {
-  std::deque<ModuleSet> sets;
-  std::vector<ModuleSet*> set_of_input;  // by input index; null when none
-  std::deque<Module> modules;
-  std::deque<SectionPiece> pieces;
-  std::deque<Symbol> symbols;
-  std::deque<Section> sections;       // the section table, in table order
-  std::deque<SectionGroup> groups;
-  std::unordered_map<std::string_view, Symbol*> publics;
-  std::unordered_map<std::string_view, Symbol*> external_names;
-  // The sections of each name in table order, for the merge and the
-  // look-ups by name.
-  std::unordered_map<std::string_view, std::vector<Section*>> sections_by_name;
-  std::unordered_map<std::string_view, SectionGroup*> group_by_name;
-  std::vector<AddressEntry> by_address;
-  std::vector<std::string_view> requested_libraries;
-  EntryPoint entry;
-  Location location;
-  AreaBounds bounds;
-  uint32_t modules_read = 0;
-  bool model_set = false;
-  uint8_t model_byte = 0;
-  bool reserved_set = false;
-  uint8_t reserved_byte = 0;
-  bool any_debug = false;
-  std::string_view family_word;
-  // The module of the -rg banks, in no module set; null without -rg.
-  Module* register_banks = nullptr;
-  // The X of each "@X" entry of -sc, once the lists are expanded.
-  std::unordered_set<std::string_view> copied_sections;
-  bool copied_sections_known = false;
-  // The start of each section of the generated module (-fill, -cs), by
-  // its index, as the output holds them; for the list phases.
-  std::vector<uint32_t> generated_section_starts;
 };
 
 }  // namespace lnk

@@ -26,7 +26,7 @@ std::vector<MemoryRange> ranges_of(const std::vector<Area>& areas) {
   return out;
 }
 
-void check_list(LinkRun& run, const std::vector<Area>& areas, const std::vector<MemoryRange>& chip, Msg outside) {
+void check_list(LinkContext& run, const std::vector<Area>& areas, const std::vector<MemoryRange>& chip, Msg outside) {
   if (areas.empty() || chip.empty()) return;
   for (const Area& a : areas)
     if (!holds(chip, a.start, a.end)) message(run, outside, a.name);
@@ -36,18 +36,18 @@ bool direct(uint8_t type) { return type == kTypeDir || type == kTypeDirConst; }
 
 }  // namespace
 
-void check_areas_against_chip(LinkRun& run) {
+void check_areas_against_chip(LinkContext& run) {
   if (!run.settings.check_rora) return;
   check_list(run, run.lists.rom, run.chip.memory.rom, Msg::kRomAreaOutsideChip);
   check_list(run, run.lists.ram, run.chip.memory.ram, Msg::kRamAreaOutsideChip);
 }
 
-void check_locations(LinkRun& run) {
+void check_locations(LinkContext& run, const LayoutState& layout) {
   if (!run.settings.check_locate) return;
   const Settings& set = run.settings;
   const ChipMemory& chip = run.chip.memory;
   const std::vector<MemoryRange> rom = ranges_of(run.lists.rom), ram = ranges_of(run.lists.ram);
-  for (const AddressEntry& e : run.model.by_address) {
+  for (const AddressEntry& e : layout.by_address) {
     const Section& s = *e.section;
     const bool copy = e.side == Side::kB;
     const uint32_t start = copy ? s.b.address : s.a.address;
@@ -85,16 +85,16 @@ void check_locations(LinkRun& run) {
   }
 }
 
-void check_sections_placed(LinkRun& run) {
+void check_sections_placed(LinkContext& run, const LayoutState& layout) {
   if (!run.settings.check_section) return;
-  for (const AddressEntry& e : run.model.by_address)
+  for (const AddressEntry& e : layout.by_address)
     if (e.section->relocatable() && !e.section->placed_by_option) message(run, Msg::kNotPlacedByOption, e.section->name);
 }
 
-void check_direct_size(LinkRun& run) {
+void check_direct_size(LinkContext& run, const LayoutState& layout) {
   if (!run.settings.check_dirsize) return;
   uint64_t sum = 0;
-  for (const AddressEntry& e : run.model.by_address) {
+  for (const AddressEntry& e : layout.by_address) {
     if (!direct(e.section->type)) continue;
     sum += e.full_bank ? kBankLast + 1 : e.size;
     if (sum > kDirectPage) {

@@ -22,11 +22,11 @@ struct Candidate {
   uint8_t type;
 };
 
-std::vector<Candidate> pattern_candidates(const LinkRun& run) {
+std::vector<Candidate> pattern_candidates(const LinkContext& run, const InputState& input) {
   std::vector<Candidate> out;
   std::unordered_set<std::string> seen;
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    const ModuleSet* set = run.model.set_of_input[i];
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules)
       for (const SectionPiece* p : module->pieces) {
@@ -41,7 +41,7 @@ std::vector<Candidate> pattern_candidates(const LinkRun& run) {
 
 // The names one pattern gives, in candidate order, each once and none
 // that a list already holds.
-std::vector<std::string_view> expand_one(LinkRun& run, std::string_view pattern, uint8_t filter,
+std::vector<std::string_view> expand_one(LinkContext& run, std::string_view pattern, uint8_t filter,
                                          const std::vector<Candidate>& candidates,
                                          std::unordered_set<std::string_view>& taken) {
   const bool copy = !pattern.empty() && pattern[0] == '@';
@@ -64,7 +64,7 @@ std::vector<std::string_view> expand_one(LinkRun& run, std::string_view pattern,
 // Each pattern entry of the lists replaced in place by the names it
 // gives; `entries` gives an item's entry list, `entry` makes a plain one.
 template <typename Item, typename Entries, typename MakeEntry>
-void expand_lists(LinkRun& run, std::vector<Item>& items, Entries entries, MakeEntry entry,
+void expand_lists(LinkContext& run, std::vector<Item>& items, Entries entries, MakeEntry entry,
                   const std::vector<Candidate>& candidates) {
   std::unordered_set<std::string_view> taken;
   for (Item& item : items)
@@ -85,7 +85,7 @@ void expand_lists(LinkRun& run, std::vector<Item>& items, Entries entries, MakeE
   }
 }
 
-void expand_placements(LinkRun& run, const std::vector<Candidate>& candidates) {
+void expand_placements(LinkContext& run, const std::vector<Candidate>& candidates) {
   OptionLists& l = run.lists;
   l.placements_as_given = l.placements;
   expand_lists(
@@ -93,7 +93,7 @@ void expand_placements(LinkRun& run, const std::vector<Candidate>& candidates) {
       [](std::string_view name) { return PlacedSection{name, false, kTypeAny, std::nullopt}; }, candidates);
 }
 
-void expand_groups(LinkRun& run, const std::vector<Candidate>& candidates) {
+void expand_groups(LinkContext& run, const std::vector<Candidate>& candidates) {
   OptionLists& l = run.lists;
   l.groups_as_given = l.groups;
   expand_lists(
@@ -122,22 +122,22 @@ void add_link(Section& s, SectionPiece& p) {
   s.links.push_back({&p, p.module->number, p.index});
 }
 
-void start_section(LinkRun& run, SectionPiece& p) {
-  Section& s = new_section(run);
+void start_section(LinkContext& run, LayoutState& layout, SectionPiece& p) {
+  Section& s = new_section(layout);
   copy_shape(s, p);
   if (run.output_kind() == OutputKind::kIncremental && p.relocatable()) s.keeps_relocatability = true;
   add_link(s, p);
-  name_section(run, s);
+  name_section(layout, s);
 }
 
-void merge_piece(LinkRun& run, SectionPiece& p) {
-  auto found = run.model.sections_by_name.find(p.name);
+void merge_piece(LinkContext& run, LayoutState& layout, SectionPiece& p) {
+  auto found = layout.sections_by_name.find(p.name);
   if (p.combine == kCombineNotCombined) {
-    if (found != run.model.sections_by_name.end()) message(run, Msg::kSectionConflict, p.name);
-    start_section(run, p);
+    if (found != layout.sections_by_name.end()) message(run, Msg::kSectionConflict, p.name);
+    start_section(run, layout, p);
     return;
   }
-  if (found != run.model.sections_by_name.end()) {
+  if (found != layout.sections_by_name.end()) {
     for (Section* s : found->second) {
       const int verdict = compare(*s, p);
       if (verdict >= 0) {
@@ -149,30 +149,30 @@ void merge_piece(LinkRun& run, SectionPiece& p) {
       if (verdict == -2) break;
     }
   }
-  start_section(run, p);
+  start_section(run, layout, p);
 }
 
 }  // namespace
 
-Section& new_section(LinkRun& run) {
-  Section& s = run.model.sections.emplace_back();
-  s.table_index = run.model.sections.size() - 1;
+Section& new_section(LayoutState& layout) {
+  Section& s = layout.sections.emplace_back();
+  s.table_index = layout.sections.size() - 1;
   return s;
 }
 
-void name_section(LinkRun& run, Section& section) { run.model.sections_by_name[section.name].push_back(&section); }
+void name_section(LayoutState& layout, Section& section) { layout.sections_by_name[section.name].push_back(&section); }
 
-Section* find_section(const LinkRun& run, std::string_view name) {
-  auto found = run.model.sections_by_name.find(name);
-  return found == run.model.sections_by_name.end() || found->second.empty() ? nullptr : found->second.front();
+Section* find_section(const LayoutState& layout, std::string_view name) {
+  auto found = layout.sections_by_name.find(name);
+  return found == layout.sections_by_name.end() || found->second.empty() ? nullptr : found->second.front();
 }
 
-SectionGroup* find_group(const LinkRun& run, std::string_view name) {
-  auto found = run.model.group_by_name.find(name);
-  return found == run.model.group_by_name.end() ? nullptr : found->second;
+SectionGroup* find_group(const LayoutState& layout, std::string_view name) {
+  auto found = layout.group_by_name.find(name);
+  return found == layout.group_by_name.end() ? nullptr : found->second;
 }
 
-const Area* find_area(const LinkRun& run, std::string_view name, LocationKind* kind) {
+const Area* find_area(const LinkContext& run, std::string_view name, LocationKind* kind) {
   for (const Area& a : run.lists.rom)
     if (a.name == name) {
       if (kind) *kind = LocationKind::kRom;
@@ -194,26 +194,25 @@ bool pattern_matches(std::string_view pattern, std::string_view name) {
   return name.size() >= prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix);
 }
 
-void expand_section_patterns(LinkRun& run) {
+void expand_section_patterns(LinkContext& run, const InputState& input) {
   if (!run.lists.placements_use_wildcards && !run.lists.groups_use_wildcards) return;
-  const std::vector<Candidate> candidates = pattern_candidates(run);
+  const std::vector<Candidate> candidates = pattern_candidates(run, input);
   if (run.lists.placements_use_wildcards) expand_placements(run, candidates);
   if (run.lists.groups_use_wildcards) expand_groups(run, candidates);
 }
 
-void merge_sections(LinkRun& run) {
+void merge_sections(LinkContext& run, const InputState& input, LayoutState& layout) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = run.model.set_of_input[i];
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable || set->incremental()) continue;
     for (Module* module : set->modules)
-      for (SectionPiece* p : module->pieces) merge_piece(run, *p);
+      for (SectionPiece* p : module->pieces) merge_piece(run, layout, *p);
   }
-  if (const Module* banks = run.model.register_banks)
-    for (SectionPiece* p : banks->pieces) merge_piece(run, *p);
+  if (const Module* banks = layout.register_banks)
+    for (SectionPiece* p : banks->pieces) merge_piece(run, layout, *p);
 }
 
-void build_groups(LinkRun& run) {
-  LinkModel& m = run.model;
+void build_groups(LinkContext& run, LayoutState& m) {
   for (size_t g = 0; g < run.lists.groups.size(); ++g) {
     const Group& option = run.lists.groups[g];
     SectionGroup& group = m.groups.emplace_back();

@@ -60,7 +60,8 @@ std::string with_listing_suffix(std::string path) {
 
 class AbsoluteLists {
  public:
-  AbsoluteLists(LinkRun& run, ListTables& tables) : run_(run), settings_(run.settings.absolute_list), tables_(tables) {}
+  AbsoluteLists(LinkContext& run, const LinkResults& link, ListTables& tables)
+      : run_(run), link_(link), settings_(run.settings.absolute_list), tables_(tables) {}
   int run();
 
  private:
@@ -73,7 +74,8 @@ class AbsoluteLists {
   int make(ListedModule& m);
   int symbol_listings(AbsoluteListState& state, const ListedModule& m);
 
-  LinkRun& run_;
+  LinkContext& run_;
+  const LinkResults link_;
   const AbsoluteListSettings& settings_;
   ListTables& tables_;
   std::vector<ListedModule> modules_;
@@ -86,9 +88,9 @@ class AbsoluteLists {
 int AbsoluteLists::symbol_listings(AbsoluteListState& state, const ListedModule& m) {
   if (!symbol_data_) {
     symbol_data_.emplace(tables_);
-    if (const int rc = symbol_data_->prepare(run_)) return rc;
+    if (const int rc = symbol_data_->prepare(run_, link_.resolution)) return rc;
   }
-  return symbol_data_->write(run_, state, *m.module);
+  return symbol_data_->write(run_, link_.input, state, *m.module);
 }
 
 void AbsoluteLists::gather_modules() {
@@ -263,7 +265,8 @@ int AbsoluteLists::make(ListedModule& m) {
 
 int AbsoluteLists::run() {
   gather_modules();
-  debug_reading_ = (settings_.all_listings || !settings_.listings.empty()) && run_.model.any_debug && run_.has(kModeDebugInfo);
+  debug_reading_ =
+      (settings_.all_listings || !settings_.listings.empty()) && link_.output.any_debug && run_.has(kModeDebugInfo);
   int result = select();
   if (result == 3) return 3;
   for (ListedModule& m : modules_) {
@@ -277,14 +280,14 @@ int AbsoluteLists::run() {
 
 }  // namespace
 
-void write_absolute_lists(LinkRun& run) {
+void write_absolute_lists(LinkContext& run, const LinkResults& link) {
   if (!run.settings.absolute_list.in_force() || run.output_kind() != OutputKind::kAbsolute) return;
   run.phase = Phase::kAbsoluteList;
   log_phase(run, "MEAL start");
   check_abort(run);
   ListTables tables;
-  int result = tables.build(run);
-  if (result == 0) result = AbsoluteLists(run, tables).run();
+  int result = tables.build(run, link);
+  if (result == 0) result = AbsoluteLists(run, link, tables).run();
   // An unusable listing is a warning of the phase: the other lists are made.
   end_list_phase(run, result == 2 ? 1 : result);
   run.phase = Phase::kLink;

@@ -129,7 +129,7 @@ constexpr std::string_view kInformationTitle = "- ASSEMBLE INFORMATION -";
 
 class Body {
  public:
-  Body(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input)
+  Body(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input)
       : run_(run), in_(in), state_(state), input_(input), module_(input.module) {}
   int run();
 
@@ -158,7 +158,7 @@ class Body {
   void cross_reference_line(std::string& line);
   const ListedSection* section_of_line(uint32_t number);
 
-  LinkRun& run_;
+  LinkContext& run_;
   ListingReader& in_;
   AbsoluteListState& state_;
   RewriteInput& input_;
@@ -555,7 +555,7 @@ int Body::run() {
 
 }  // namespace
 
-int rewrite_body(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input) {
+int rewrite_body(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input) {
   return Body(run, in, state, input).run();
 }
 

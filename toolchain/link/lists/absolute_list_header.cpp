@@ -93,7 +93,7 @@ bool is_page_break(std::string_view line, const std::string& rule) {
 
 class Header {
  public:
-  Header(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input)
+  Header(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input)
       : run_(run), in_(in), state_(state), input_(input) {}
 
   int run();
@@ -117,7 +117,7 @@ class Header {
   bool test_mode_line(std::string& line);
   int check_command_line();
 
-  LinkRun& run_;
+  LinkContext& run_;
   ListingReader& in_;
   AbsoluteListState& state_;
   RewriteInput& input_;
@@ -318,7 +318,7 @@ int Header::run() {
 
 }  // namespace
 
-int rewrite_header(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input) {
+int rewrite_header(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input) {
   return Header(run, in, state, input).run();
 }
 

@@ -6,7 +6,7 @@
 
 namespace lnk {
 
-int ModuleBytes::read(LinkRun& run, ListUnits& units) {
+int ModuleBytes::read(LinkContext& run, ListUnits& units) {
   loaded_ = true;
   LoadModuleReader reader;
   if (const int rc = open_load_module(run, reader)) return rc;

@@ -18,7 +18,7 @@ class ModuleBytes {
   // Reads the bodies of the temporary load module: 0, or 3 after the
   // message. Text records of section entries the units do not know are
   // passed over.
-  int read(LinkRun& run, ListUnits& units);
+  int read(LinkContext& run, ListUnits& units);
   bool loaded() const { return loaded_; }
 
   // The byte at the address in the unit's section entry, when a text

@@ -56,10 +56,10 @@ struct RewriteInput {
 
 // The header: the first page of the listing up to the title of its first
 // part. 0, 2 (the listing is not usable: state.unusable) or 3.
-int rewrite_header(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input);
+int rewrite_header(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input);
 
 // The rest: the source listing, the section and cross-reference lists.
 // 0, 2 or 3.
-int rewrite_body(LinkRun& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input);
+int rewrite_body(LinkContext& run, ListingReader& in, AbsoluteListState& state, RewriteInput& input);
 
 }  // namespace lnk

@@ -17,7 +17,7 @@ namespace {
 constexpr std::string_view kSymbolTableName = "Symbol";
 constexpr uint8_t kNoPublicKind = 0xFF;
 
-// Public list kinds of the link model.
+// Public list kinds of the resolution's symbols.
 enum PublicKind : uint8_t { kLabel = 2, kValue = 3, kBitLabel = 4, kBitValue = 5 };
 
 // Storage codes of a debug symbol that place it in a section.
@@ -28,11 +28,11 @@ constexpr uint8_t kStorageStatic = 4;
 constexpr uint8_t kOpen = 0;
 constexpr uint8_t kClose = 1;
 
-int internal(LinkRun& run, uint16_t detail) {
+int internal(LinkContext& run, uint16_t detail) {
   message(run, Msg::kInternal, std::nullopt, std::nullopt, detail);
   return 3;
 }
-int table_full(LinkRun& run) {
+int table_full(LinkContext& run) {
   message(run, Msg::kTableFull, kSymbolTableName);
   return 3;
 }
@@ -69,7 +69,7 @@ void DebugSymbols::clear() {
   publics_grouped_ = false;
 }
 
-SymbolEntry* DebugSymbols::add_symbol(LinkRun& run, uint32_t module, std::string_view name) {
+SymbolEntry* DebugSymbols::add_symbol(LinkContext& run, uint32_t module, std::string_view name) {
   if (symbols_.size() >= kSymbolsPerPage * kSymbolPages) {
     table_full(run);
     return nullptr;
@@ -113,7 +113,7 @@ std::optional<uint32_t> DebugSymbols::basic_size(uint32_t module, uint16_t type,
   return it->second;
 }
 
-int DebugSymbols::add_to_public_list(LinkRun& run, SymbolEntry& symbol) {
+int DebugSymbols::add_to_public_list(LinkContext& run, SymbolEntry& symbol) {
   if (symbol.in_public_list) return 0;
   if (public_list_.size() >= kSortedListLimit) return table_full(run);
   public_list_.push_back({symbol.module, &symbol});
@@ -121,7 +121,7 @@ int DebugSymbols::add_to_public_list(LinkRun& run, SymbolEntry& symbol) {
   return 0;
 }
 
-int DebugSymbols::add_to_local_list(LinkRun& run, LocalEntry& local) {
+int DebugSymbols::add_to_local_list(LinkContext& run, LocalEntry& local) {
   if (local.in_local_list) return 0;
   if (local_list_.size() >= kSortedListLimit) return table_full(run);
   local_list_.push_back(&local);
@@ -130,11 +130,11 @@ int DebugSymbols::add_to_local_list(LinkRun& run, LocalEntry& local) {
 }
 
 // Step 5 of the table building.
-int DebugSymbols::enter_module_publics(LinkRun& run, SymbolTables& tables, const Module& module,
-                                       uint32_t module_number) {
+int DebugSymbols::enter_module_publics(LinkContext& run, const ResolutionState& resolution, SymbolTables& tables,
+                                       const Module& module, uint32_t module_number) {
   if (!publics_grouped_) {
     // One walk over the link's symbols serves every module.
-    for (const Symbol& s : run.model.symbols)
+    for (const Symbol& s : resolution.symbols)
       if (s.module && (s.flags & kSymbolPublic) && !(s.flags & kSymbolExternal))
         publics_by_module_[s.module].push_back(&s);
     publics_grouped_ = true;
@@ -176,7 +176,7 @@ namespace {
 // the object-file library's decoder when an action needs its fields.
 class DebugReading {
  public:
-  DebugReading(LinkRun& run, LoadModuleReader& reader, SymbolTables& tables, DebugSymbols& symbols)
+  DebugReading(LinkContext& run, LoadModuleReader& reader, SymbolTables& tables, DebugSymbols& symbols)
       : run_(run), reader_(reader), tables_(tables), symbols_(symbols) {}
 
   int run() {
@@ -415,7 +415,7 @@ class DebugReading {
       {omf::kLines, kLinesInBlock, &DebugReading::line_record},
   };
 
-  LinkRun& run_;
+  LinkContext& run_;
   LoadModuleReader& reader_;
   SymbolTables& tables_;
   DebugSymbols& symbols_;
@@ -439,7 +439,7 @@ int DebugReading::record(uint8_t kind) {
 
 }  // namespace
 
-int DebugSymbols::read_debug_information(LinkRun& run, LoadModuleReader& reader, SymbolTables& tables) {
+int DebugSymbols::read_debug_information(LinkContext& run, LoadModuleReader& reader, SymbolTables& tables) {
   const bool was_reading = reader.debug_reading;
   reader.debug_reading = true;
   int rc = 0;
@@ -454,7 +454,7 @@ int DebugSymbols::read_debug_information(LinkRun& run, LoadModuleReader& reader,
   return rc;
 }
 
-int DebugSymbols::link_type(LinkRun& run, SymbolEntry& s) {
+int DebugSymbols::link_type(LinkContext& run, SymbolEntry& s) {
   if (s.type_number <= kLastBasicType) return 0;
   const auto it = types_by_number_.find({s.module, s.type_number});
   if (it == types_by_number_.end())
@@ -474,7 +474,7 @@ int DebugSymbols::link_type(LinkRun& run, SymbolEntry& s) {
   return 0;
 }
 
-int DebugSymbols::finish_reading(LinkRun& run) {
+int DebugSymbols::finish_reading(LinkContext& run) {
   const bool by_address = run.settings.absolute_list.by_address;
   const auto before = [by_address](uint32_t ma, const SymbolEntry& a, uint32_t mb, const SymbolEntry& b) {
     if (ma != mb) return ma < mb;

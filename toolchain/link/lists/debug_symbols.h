@@ -1,5 +1,5 @@
 // The symbol table of the list phases: the public symbols of every module
-// from the link model, the compiler's debug symbols read back from the
+// from the resolution, the compiler's debug symbols read back from the
 // load module with their basic types, structure and union types, members,
 // array dimensions and pointer depths, and the two sorted symbol lists the
 // symbol listings of the absolute assembly list walk.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/resolve/resolution_state.h"
 #include "toolchain/link/lists/load_module.h"
 
 namespace lnk {
@@ -52,7 +53,7 @@ enum class TypeKind : uint8_t { kStructure = 0, kUnion = 1, kEnumeration = 2 };
 struct TypeEntry;
 struct LocalEntry;
 
-// One symbol: a public symbol of the link model, a debug symbol (which
+// One symbol: a public symbol of the link, a debug symbol (which
 // takes over the public entry of its assembler-level name) or a member of
 // a structure or union type.
 struct SymbolEntry {
@@ -169,13 +170,14 @@ class DebugSymbols {
  public:
   // Step 5 of the table building: the public symbols of the module with
   // its own sections, under `module_number`. 0, or 3 after the message.
-  int enter_module_publics(LinkRun& run, SymbolTables& tables, const Module& module, uint32_t module_number);
+  int enter_module_publics(LinkContext& run, const ResolutionState& resolution, SymbolTables& tables,
+                           const Module& module, uint32_t module_number);
 
   // The debug reading: the records from the load module's first debug
   // record to its end record, module by module; then both lists sorted
   // (by address under -an, else by name without case) and the types
   // linked. 0, or 3 after the message.
-  int read_debug_information(LinkRun& run, LoadModuleReader& reader, SymbolTables& tables);
+  int read_debug_information(LinkContext& run, LoadModuleReader& reader, SymbolTables& tables);
 
   // The entry of the name in the module, or null.
   SymbolEntry* find(uint32_t module, std::string_view name) const;
@@ -186,7 +188,7 @@ class DebugSymbols {
   void clear();
 
   // The pieces the reading is made of, for the tests' hand-made tables.
-  SymbolEntry* add_symbol(LinkRun& run, uint32_t module, std::string_view name);
+  SymbolEntry* add_symbol(LinkContext& run, uint32_t module, std::string_view name);
   SymbolEntry& add_member();
   LocalEntry& add_local(SymbolEntry& symbol);
   TypeEntry& add_type(uint32_t module, uint16_t type_number);
@@ -194,10 +196,10 @@ class DebugSymbols {
   // The size a parameter record gives the basic type of the module; none
   // (and whether the module has parameter records at all).
   std::optional<uint32_t> basic_size(uint32_t module, uint16_t type, bool* module_has_any = nullptr) const;
-  int add_to_public_list(LinkRun& run, SymbolEntry& symbol);
-  int add_to_local_list(LinkRun& run, LocalEntry& local);
+  int add_to_public_list(LinkContext& run, SymbolEntry& symbol);
+  int add_to_local_list(LinkContext& run, LocalEntry& local);
   // The sort and the type linking that end the reading.
-  int finish_reading(LinkRun& run);
+  int finish_reading(LinkContext& run);
 
  private:
   struct Key {
@@ -216,7 +218,7 @@ class DebugSymbols {
   struct TypeKeyHash {
     size_t operator()(const TypeKey& k) const noexcept { return size_t{k.module} << 16 | k.type_number; }
   };
-  int link_type(LinkRun& run, SymbolEntry& symbol);
+  int link_type(LinkContext& run, SymbolEntry& symbol);
   uint32_t element_size(const LocalEntry& local) const;
 
   std::deque<SymbolEntry> symbols_;
@@ -231,7 +233,7 @@ class DebugSymbols {
   std::unordered_map<TypeKey, TypeEntry*, TypeKeyHash> types_by_number_;
   std::unordered_set<uint32_t> modules_with_types_;
   std::unordered_map<TypeKey, uint8_t, TypeKeyHash> basic_sizes_;
-  // The link model's public symbols by defining module, grouped once.
+  // The resolution's public symbols by defining module, grouped once.
   std::unordered_map<const Module*, std::vector<const Symbol*>> publics_by_module_;
   bool publics_grouped_ = false;
 };

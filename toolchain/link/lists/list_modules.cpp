@@ -17,19 +17,19 @@ constexpr int kModuleNameColumn = 6;
 
 }  // namespace
 
-void for_each_linked_module(const LinkContext& run, const LinkModel& model,
+void for_each_linked_module(const LinkContext& run, const InputState& input,
                             const std::function<bool(const InputFile&, const Module&)>& f) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = i < model.set_of_input.size() ? model.set_of_input[i] : nullptr;
+    const ModuleSet* set = i < input.set_of_input.size() ? input.set_of_input[i] : nullptr;
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules)
       if (!f(run.inputs[i], *module)) return;
   }
 }
 
-std::vector<const Module*> linked_modules(const LinkContext& run, const LinkModel& model) {
+std::vector<const Module*> linked_modules(const LinkContext& run, const InputState& input) {
   std::vector<const Module*> modules;
-  for_each_linked_module(run, model, [&](const InputFile&, const Module& m) {
+  for_each_linked_module(run, input, [&](const InputFile&, const Module& m) {
     modules.push_back(&m);
     return true;
   });

@@ -12,18 +12,19 @@
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/lists/list_page.h"
 
 namespace lnk {
 
 // Every module of every usable input file, in input order; f returns
 // false to stop.
-void for_each_linked_module(const LinkContext& run, const LinkModel& model,
+void for_each_linked_module(const LinkContext& run, const InputState& input,
                             const std::function<bool(const InputFile&, const Module&)>& f);
 
 // The modules of the link in input order: entry n is module number n + 1
 // of the lists.
-std::vector<const Module*> linked_modules(const LinkContext& run, const LinkModel& model);
+std::vector<const Module*> linked_modules(const LinkContext& run, const InputState& input);
 
 // One list: the phase and its log line, the counts of the completion
 // line afresh, the file opened under a work name (9015 when it cannot

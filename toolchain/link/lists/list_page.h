@@ -17,6 +17,7 @@
 #include "platform/output_file.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/layout/link_model.h"
 
 namespace lnk {
 

@@ -13,7 +13,7 @@ namespace lnk {
 
 namespace {
 
-int internal(LinkRun& run, uint32_t detail) {
+int internal(LinkContext& run, uint32_t detail) {
   message(run, Msg::kInternal, std::nullopt, std::nullopt, detail);
   return 3;
 }
@@ -21,7 +21,7 @@ int internal(LinkRun& run, uint32_t detail) {
 // The listing base name of a module of this input file: the name without
 // its suffix; none for libraries and .REL files, whose modules have no
 // listing of their own.
-std::optional<std::string_view> listing_base(LinkRun& run, const InputFile& file) {
+std::optional<std::string_view> listing_base(LinkContext& run, const InputFile& file) {
   std::string base(file.name);
   const size_t dot = suffix_dot(base);
   if (dot != std::string::npos) {
@@ -34,14 +34,14 @@ std::optional<std::string_view> listing_base(LinkRun& run, const InputFile& file
 }
 
 // The name of a read-only copy as the output's section record has it.
-std::string_view copy_name(LinkRun& run, std::string_view name) {
+std::string_view copy_name(LinkContext& run, std::string_view name) {
   std::string s(kRomPrefix);
   s += name;
   if (s.size() > kLongestName) s.resize(kLongestName);
   return run.pool.copy(s);
 }
 
-bool copies_written(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+bool copies_written(const LinkContext& run) { return run.output_kind() == OutputKind::kAbsolute; }
 
 }  // namespace
 
@@ -59,13 +59,13 @@ void ListTables::clear() {
   any_compiler_ = false;
 }
 
-int ListTables::build(LinkRun& run) {
+int ListTables::build(LinkContext& run, const LinkResults& link) {
   clear();
   first_unit_number_ = image_in_force(run) ? static_cast<uint16_t>(kGeneratedModule + 1) : 0;
-  if (image_in_force(run)) generated_ = run.model.generated_section_starts;
+  if (image_in_force(run)) generated_ = link.output.generated_section_starts;
 
   int rc = 0;
-  for_each_linked_module(run, run.model, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, link.input, [&](const InputFile& file, const Module& module) {
     if (modules_.size() >= kMostModules) {
       rc = internal(run, kTooManyModules);
       return false;
@@ -82,18 +82,18 @@ int ListTables::build(LinkRun& run) {
   });
   if (rc) return rc;
 
-  if ((rc = build_directory(run))) return rc;
+  if ((rc = build_directory(run, link.layout))) return rc;
 
   size_t index = 0;
-  for_each_linked_module(run, run.model, [&](const InputFile& file, const Module& module) {
+  for_each_linked_module(run, link.input, [&](const InputFile& file, const Module& module) {
     rc = add_unit(run, file, module, index++);
     return rc == 0;
   });
   return rc;
 }
 
-int ListTables::build_directory(LinkRun& run) {
-  for (const Section& s : run.model.sections) {
+int ListTables::build_directory(LinkContext& run, const LayoutState& layout) {
+  for (const Section& s : layout.sections) {
     if (int rc = add_directory_entry(run, s, false)) return rc;
     if (s.b_fixed && copies_written(run))
       if (int rc = add_directory_entry(run, s, true)) return rc;
@@ -116,7 +116,7 @@ int ListTables::build_directory(LinkRun& run) {
   return 0;
 }
 
-int ListTables::add_directory_entry(LinkRun& run, const Section& s, bool copy) {
+int ListTables::add_directory_entry(LinkContext& run, const Section& s, bool copy) {
   if (directory_.size() >= kMostDirectoryEntries) return internal(run, kTooManyDirectoryEntries);
   DirectoryEntry* e = directory_.add(run);
   if (!e) return 3;
@@ -131,7 +131,7 @@ int ListTables::add_directory_entry(LinkRun& run, const Section& s, bool copy) {
   return 0;
 }
 
-int ListTables::add_unit(LinkRun& run, const InputFile& file, const Module& module, size_t module_index) {
+int ListTables::add_unit(LinkContext& run, const InputFile& file, const Module& module, size_t module_index) {
   UnitEntry* u = units_.add(run);
   if (!u) return 3;
   const size_t unit = units_.size() - 1;
@@ -163,7 +163,7 @@ int ListTables::add_unit(LinkRun& run, const InputFile& file, const Module& modu
   return 0;
 }
 
-int ListTables::add_section_entry(LinkRun& run, size_t unit, const SectionPiece& piece, bool copy) {
+int ListTables::add_section_entry(LinkContext& run, size_t unit, const SectionPiece& piece, bool copy) {
   if (sections_.size() >= kMostSectionEntries) return internal(run, kTooManySectionEntries);
   const uint8_t attributes = directory_attributes(piece.combine, piece.placement);
   const std::string_view name = copy ? copy_name(run, piece.name) : piece.name;
@@ -180,7 +180,7 @@ int ListTables::add_section_entry(LinkRun& run, size_t unit, const SectionPiece&
   return 0;
 }
 
-const DirectoryEntry* ListTables::find_section(LinkRun& run, std::string_view name, uint8_t type,
+const DirectoryEntry* ListTables::find_section(LinkContext& run, std::string_view name, uint8_t type,
                                                std::optional<uint8_t> attributes) {
   const auto it = std::lower_bound(by_name_.begin(), by_name_.end(), name, [](const DirectoryEntry* e, std::string_view n) {
     return compare_names(e->name, n) < 0;

@@ -2,8 +2,8 @@
 // table, a unit table (the modules as the output numbers them), a section
 // table (every section piece and read-only copy of each unit, at its
 // final address) and a directory of the link's sections sorted by name.
-// They are built from the link model once the output is written, and
-// implement the units the load-module reader asks about.
+// They are built from what the link phases produced once the output is
+// written, and implement the units the load-module reader asks about.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +17,7 @@
 
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/lists/link_results.h"
 #include "toolchain/link/lists/load_module.h"
 
 namespace lnk {
@@ -67,7 +68,7 @@ class BlockTable {
   // A new value-initialised entry at the end; null after message 9076
   // with the table's name when its blocks are used up (936 when memory
   // runs out, which ends the run).
-  T* add(LinkRun& run) {
+  T* add(LinkContext& run) {
     if (size_ % shape_.per_block == 0) {
       if (blocks_.size() == shape_.block_limit) {
         message(run, Msg::kTableFull, shape_.name);
@@ -174,10 +175,10 @@ class ListTables final : public ListUnits {
  public:
   ListTables();
 
-  // Builds the four tables from the link model: 0; 2 after message 117
+  // Builds the four tables from what the link produced: 0; 2 after message 117
   // (a language text of neither kind); 3 after 261, 9076, 936 or 999
   // (401-406). The tables are cleared first.
-  int build(LinkRun& run);
+  int build(LinkContext& run, const LinkResults& link);
   void clear();
 
   size_t module_count() const { return modules_.size(); }
@@ -204,7 +205,7 @@ class ListTables final : public ListUnits {
   // attribute byte is given and -sec is not, its combine bits equal the
   // byte's; a name present that fails this gives 261 with the name and
   // counts as not found.
-  const DirectoryEntry* find_section(LinkRun& run, std::string_view name, uint8_t type,
+  const DirectoryEntry* find_section(LinkContext& run, std::string_view name, uint8_t type,
                                      std::optional<uint8_t> attributes);
 
   // Whether a unit is a compiler module.
@@ -217,10 +218,10 @@ class ListTables final : public ListUnits {
 
  private:
   bool generated(uint16_t module_number) const;
-  int build_directory(LinkRun& run);
-  int add_directory_entry(LinkRun& run, const Section& s, bool copy);
-  int add_unit(LinkRun& run, const InputFile& file, const Module& module, size_t module_index);
-  int add_section_entry(LinkRun& run, size_t unit, const SectionPiece& piece, bool copy);
+  int build_directory(LinkContext& run, const LayoutState& layout);
+  int add_directory_entry(LinkContext& run, const Section& s, bool copy);
+  int add_unit(LinkContext& run, const InputFile& file, const Module& module, size_t module_index);
+  int add_section_entry(LinkContext& run, size_t unit, const SectionPiece& piece, bool copy);
 
   BlockTable<ModuleEntry> modules_{kModuleTableShape};
   BlockTable<UnitEntry> units_{kUnitTableShape};

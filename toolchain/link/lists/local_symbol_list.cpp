@@ -370,10 +370,10 @@ std::string type_text(const LocalLine& s, const std::unordered_map<uint16_t, Dec
 
 }  // namespace
 
-int write_local_symbol_list(LinkContext& run, const LinkModel& model) {
+int write_local_symbol_list(LinkContext& run, const InputState& input) {
   return run_list(run, Phase::kLocalSymbols, "FSYM start", run.local_symbols_name, [&](ListPage& page) {
     const bool typed = run.settings.local_symbols_extended;
-    const std::vector<const Module*> modules = linked_modules(run, model);
+    const std::vector<const Module*> modules = linked_modules(run, input);
     LocalSymbols symbols(run, modules);
     if (const int rc = symbols.read()) return rc;
     write_module_lines(page, kTitle, modules);

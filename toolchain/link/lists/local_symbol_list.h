@@ -4,10 +4,11 @@
 #pragma once
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
 
 namespace lnk {
 
 // Phase 40: the list's maximum.
-int write_local_symbol_list(LinkContext& run, const LinkModel& model);
+int write_local_symbol_list(LinkContext& run, const InputState& input);
 
 }  // namespace lnk

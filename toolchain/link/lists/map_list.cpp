@@ -74,11 +74,11 @@ void controls(MapList& map, const std::vector<std::string>& record) {
 }
 
 void input_modules(MapList& map) {
-  LinkRun& run = map.run;
+  LinkContext& run = map.run;
   ListPage& page = map.page;
   text_line(page, 0, "Input Module(s)");
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    const ModuleSet* set = i < run.model.set_of_input.size() ? run.model.set_of_input[i] : nullptr;
+    const ModuleSet* set = i < map.link.input.set_of_input.size() ? map.link.input.set_of_input[i] : nullptr;
     const bool used = set && !run.inputs[i].unusable && !set->modules.empty();
     char number[24];
     std::snprintf(number, sizeof number, "%5zu", i + 1);
@@ -94,7 +94,7 @@ void input_modules(MapList& map) {
 // The messages of the run so far: the copy is closed first, so that what
 // the list itself reports does not come into it.
 void errors(MapList& map) {
-  LinkRun& run = map.run;
+  LinkContext& run = map.run;
   ListPage& page = map.page;
   text_line(page, 0, "Error(s)");
   run.diag.sink.close_copy();
@@ -122,7 +122,7 @@ std::string algorithm_text(const CheckSumRequest& request) {
 }
 
 void check_sums(MapList& map) {
-  LinkRun& run = map.run;
+  LinkContext& run = map.run;
   ListPage& page = map.page;
   text_line(page, 0, "Check Sum(s)");
   text_line(page, 0, "  S_Addr.   -E_Addr.     Algorithm         Value");
@@ -149,7 +149,7 @@ void check_sums(MapList& map) {
 }  // namespace
 
 void write_control_list(MapList& map) {
-  LinkRun& run = map.run;
+  LinkContext& run = map.run;
   ListPage& page = map.page;
   page.start_list("Control List");
   if (run.temps.option_record_stream) std::fflush(run.temps.option_record_stream);
@@ -167,9 +167,9 @@ void write_control_list(MapList& map) {
   if (!run.lists.check_sums.empty()) check_sums(map);
 }
 
-void write_map_file(LinkRun& run) {
+void write_map_file(LinkContext& run, const LinkResults& link) {
   if (run.map_name.empty()) return;  // the run ended before its names were made
-  MapList map(run);
+  MapList map(run, link);
   if (!map.page.open(run.map_name, Msg::kWriteFailed)) return;
   const bool usage = run.settings.rom_ram_info;
   if (usage) {

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/lists/link_results.h"
 
 namespace lnk {
 
 // Writes the list to the run's map name; problems are messages (114 when
 // it cannot be opened or written).
-void write_map_file(LinkRun& run);
+void write_map_file(LinkContext& run, const LinkResults& link);
 
 }  // namespace lnk

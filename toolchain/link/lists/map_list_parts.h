@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/lists/link_results.h"
 #include "toolchain/link/lists/list_page.h"
 
 namespace lnk {
@@ -27,12 +28,13 @@ struct AreaUsage {
 };
 
 struct MapList {
-  LinkRun& run;
+  LinkContext& run;
+  const LinkResults link;
   ListPage page;
   // One per -ra and -ro area, in option order (with -mmi only).
   std::vector<AreaUsage> ram, rom;
 
-  explicit MapList(LinkRun& r) : run(r), page(r) {}
+  MapList(LinkContext& r, const LinkResults& l) : run(r), link(l), page(r) {}
   // The list stops at the first failed write.
   bool stopped() const { return page.failed(); }
 };

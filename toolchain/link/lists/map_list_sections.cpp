@@ -40,13 +40,13 @@ std::string column_header(const ListPage& page, int name_width) {
 }  // namespace
 
 void write_mapping_list(MapList& map) {
-  LinkRun& run = map.run;
+  LinkContext& run = map.run;
   ListPage& page = map.page;
   const int name_width = page.width() - 51;
   page.start_list("Mapping List");
   page.set_column_header(column_header(page, name_width));
   const bool usage = run.settings.rom_ram_info;
-  for (const AddressEntry& e : run.model.by_address) {
+  for (const AddressEntry& e : map.link.layout.by_address) {
     if (map.stopped()) return;
     const Section& s = *e.section;
     const bool copy = e.side == Side::kB;

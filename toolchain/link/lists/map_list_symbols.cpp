@@ -36,7 +36,7 @@ const Symbol* final_definition(const Symbol& s) { return s.target ? definition_o
 // and bits of a section lie in one: a number or a bit at a byte address,
 // which a -df symbol may stand for, gives the number or the byte address,
 // as relocation takes them.
-uint32_t address_of(const LinkRun& run, const Symbol* def) {
+uint32_t address_of(const LinkContext& run, const Symbol* def) {
   if (!def) return 0;
   if (def->kind > kAddress && def->kind != kBitOfSection) return def->kind == kNumber ? def->number : def->value;
   if (run.output_kind() == OutputKind::kRelocatable || !def->module) return def->value;
@@ -97,7 +97,7 @@ std::string_view origin(const Symbol& s) {
 }  // namespace
 
 void write_symbol_list(MapList& map) {
-  const auto& publics = map.run.model.publics;
+  const auto& publics = map.link.resolution.publics;
   if (publics.empty()) return;
   std::vector<std::pair<std::string_view, const Symbol*>> order(publics.begin(), publics.end());
   std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });

@@ -141,9 +141,9 @@ void mark_overlaps(std::vector<SectionItem>& items) {
   }
 }
 
-int write_section_map_list(LinkContext& run, const LinkModel& model) {
+int write_section_map_list(LinkContext& run, const InputState& input) {
   return run_list(run, Phase::kSectionMap, "FMAP start", run.section_map_name, [&](ListPage& page) {
-    const std::vector<const Module*> modules = linked_modules(run, model);
+    const std::vector<const Module*> modules = linked_modules(run, input);
     std::vector<SectionItem> items = collect(run, modules);
     mark_overlaps(items);
     // Equal addresses keep their collection order.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
 
 namespace lnk {
 
@@ -34,6 +35,6 @@ struct SectionItem {
 void mark_overlaps(std::vector<SectionItem>& items);
 
 // Phase 50: the list's maximum.
-int write_section_map_list(LinkContext& run, const LinkModel& model);
+int write_section_map_list(LinkContext& run, const InputState& input);
 
 }  // namespace lnk

@@ -153,7 +153,7 @@ class BodyText {
   // 0, or 3 after the message (115 when the module cannot be read). The
   // reading ends with the bodies, or at a block header without its text
   // record, which the searches that reach past it report.
-  int load(LinkRun& run, SymbolTables& tables, LoadModuleReader& reader) {
+  int load(LinkContext& run, SymbolTables& tables, LoadModuleReader& reader) {
     if (loaded_) return 0;
     loaded_ = true;
     if (!seek_load_module(reader, 0)) {
@@ -202,8 +202,9 @@ struct DataSource {
 
 class SymbolListings {
  public:
-  SymbolListings(LinkRun& run, AbsoluteListState& state, SymbolListingSources& src)
+  SymbolListings(LinkContext& run, const InputState& input, AbsoluteListState& state, SymbolListingSources& src)
       : run_(run),
+        input_(input),
         state_(state),
         src_(src),
         by_address_(run.settings.absolute_list.by_address),
@@ -276,8 +277,8 @@ class SymbolListings {
 
   // The model byte's substitution of an INIT section's data.
   std::optional<size_t> initial_values(const SymbolUnit& unit, const SymbolSection& section) {
-    if (!run_.model.model_set) return std::nullopt;
-    const uint8_t model = run_.model.model_byte & 0x7F;
+    if (!input_.model_set) return std::nullopt;
+    const uint8_t model = input_.model_byte & 0x7F;
     std::string init = "INIT", dconst = "DCONST";
     if (model == 1 || model == 3) {
       init += '_';
@@ -544,7 +545,8 @@ class SymbolListings {
                                                  : format_value(basic.type_number, unit);
   }
 
-  LinkRun& run_;
+  LinkContext& run_;
+  const InputState& input_;
   AbsoluteListState& state_;
   SymbolListingSources& src_;
   const bool by_address_;
@@ -561,14 +563,15 @@ class SymbolListings {
 
 }  // namespace
 
-int write_symbol_listings(LinkRun& run, AbsoluteListState& state, SymbolListingSources& sources) {
-  return SymbolListings(run, state, sources).write();
+int write_symbol_listings(LinkContext& run, const InputState& input, AbsoluteListState& state,
+                          SymbolListingSources& sources) {
+  return SymbolListings(run, input, state, sources).write();
 }
 
-int SymbolListingData::prepare(LinkRun& run) {
+int SymbolListingData::prepare(LinkContext& run, const ResolutionState& resolution) {
   if (const int rc = open_load_module(run, reader_)) return rc;
   if (const int rc = index_bodies(run, reader_, view_)) return rc;
-  if (const int rc = enter_public_symbols(run, tables_, view_, symbols_)) return rc;
+  if (const int rc = enter_public_symbols(run, resolution, tables_, view_, symbols_)) return rc;
   return symbols_.read_debug_information(run, reader_, view_);
 }
 
@@ -576,9 +579,10 @@ SymbolListingData::SymbolListingData(ListTables& tables)
     : tables_(tables), view_(tables), text_(std::make_unique<BodyText>()) {}
 SymbolListingData::~SymbolListingData() = default;
 
-int SymbolListingData::write(LinkRun& run, AbsoluteListState& state, const Module& module) {
+int SymbolListingData::write(LinkContext& run, const InputState& input, AbsoluteListState& state,
+                             const Module& module) {
   SymbolListingSources sources{view_, symbols_, reader_, module.number, text_.get()};
-  return write_symbol_listings(run, state, sources);
+  return write_symbol_listings(run, input, state, sources);
 }
 
 }  // namespace lnk

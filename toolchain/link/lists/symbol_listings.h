@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/lists/absolute_list_state.h"
 #include "toolchain/link/lists/debug_symbols.h"
 #include "toolchain/link/lists/list_tables.h"
@@ -33,7 +34,8 @@ struct SymbolListingSources {
 // Writes the ROM/RAM listing and then the array listing of the module;
 // sets state.symbol_page when either wrote its heading. 0, or 3 after the
 // message (which stops the making of lists).
-int write_symbol_listings(LinkRun& run, AbsoluteListState& state, SymbolListingSources& sources);
+int write_symbol_listings(LinkContext& run, const InputState& input, AbsoluteListState& state,
+                          SymbolListingSources& sources);
 
 // The symbol table of the link and the load module it is read from, kept
 // for the symbol listings of every module of the absolute list phase.
@@ -48,10 +50,10 @@ class SymbolListingData {
   // Opens the load module, notes each unit's first block header, enters
   // the public symbols of every module and reads the debug information.
   // 0, or 3 after the message.
-  int prepare(LinkRun& run);
+  int prepare(LinkContext& run, const ResolutionState& resolution);
 
-  // The listings of a module of the link model (write_symbol_listings).
-  int write(LinkRun& run, AbsoluteListState& state, const Module& module);
+  // The listings of a module of the link (write_symbol_listings).
+  int write(LinkContext& run, const InputState& input, AbsoluteListState& state, const Module& module);
 
   const DebugSymbols& symbols() const { return symbols_; }
 

@@ -39,11 +39,12 @@ const SymbolSection* ListSymbolTables::symbol_section(size_t entry) {
   return &sections_.emplace(entry, view).first->second;
 }
 
-int enter_public_symbols(LinkRun& run, ListTables& tables, SymbolTables& view, DebugSymbols& symbols) {
+int enter_public_symbols(LinkContext& run, const ResolutionState& resolution, ListTables& tables, SymbolTables& view,
+                         DebugSymbols& symbols) {
   for (size_t i = 0; i < tables.unit_count(); ++i) {
     const UnitEntry* u = tables.unit(i);
     if (u && u->module)
-      if (const int rc = symbols.enter_module_publics(run, view, *u->module, u->number)) return rc;
+      if (const int rc = symbols.enter_module_publics(run, resolution, view, *u->module, u->number)) return rc;
   }
   return 0;
 }

@@ -40,6 +40,7 @@ class ListSymbolTables final : public SymbolTables {
 // Step 5 of the table building for every unit of the tables: the public
 // symbols of each module, under its module number. 0, or 3 after the
 // message.
-int enter_public_symbols(LinkRun& run, ListTables& tables, SymbolTables& view, DebugSymbols& symbols);
+int enter_public_symbols(LinkContext& run, const ResolutionState& resolution, ListTables& tables, SymbolTables& view,
+                         DebugSymbols& symbols);
 
 }  // namespace lnk

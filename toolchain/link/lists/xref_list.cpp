@@ -53,7 +53,7 @@ struct Mention {
 
 class XrefData {
  public:
-  XrefData(LinkContext& run, const LinkModel& model) : run_(run), model_(model) {}
+  XrefData(LinkContext& run, const ResolutionState& resolution) : run_(run), model_(resolution) {}
 
   bool collect(const std::vector<const Module*>& modules) {
     // The publics of each module, in the order they were read.
@@ -116,7 +116,7 @@ class XrefData {
   }
 
   LinkContext& run_;
-  const LinkModel& model_;
+  const ResolutionState& model_;
   RecordPool<XrefEntry> entries_;
   RecordPool<ModuleCell> cells_;
   std::vector<XrefEntry*> sorted_;
@@ -170,10 +170,10 @@ std::string number_digits(const Symbol& s) {
   return number_bytes_text(bytes, negative ? 'F' : '0');
 }
 
-int write_xref_list(LinkContext& run, const LinkModel& model) {
+int write_xref_list(LinkContext& run, const InputState& input, const ResolutionState& resolution) {
   return run_list(run, Phase::kCrossReference, "FXRF start", run.cross_reference_name, [&](ListPage& page) {
-    const std::vector<const Module*> modules = linked_modules(run, model);
-    XrefData data(run, model);
+    const std::vector<const Module*> modules = linked_modules(run, input);
+    XrefData data(run, resolution);
     if (!data.collect(modules)) return 3;
     write_module_lines(page, kTitle, modules);
     if (list_maximum(run) >= 2) return 0;

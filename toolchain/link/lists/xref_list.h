@@ -7,6 +7,8 @@
 #include <string>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
+#include "toolchain/link/resolve/resolution_state.h"
 
 namespace lnk {
 
@@ -15,6 +17,6 @@ namespace lnk {
 std::string number_digits(const Symbol& s);
 
 // Phase 30: the list's maximum.
-int write_xref_list(LinkContext& run, const LinkModel& model);
+int write_xref_list(LinkContext& run, const InputState& input, const ResolutionState& resolution);
 
 }  // namespace lnk

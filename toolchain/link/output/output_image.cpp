@@ -211,16 +211,14 @@ void OutputImage::write(const RecordSink& emit) const {
   }
 }
 
-bool image_in_force(const LinkRun& run) {
+bool image_in_force(const LinkContext& run) {
   return run.output_kind() == OutputKind::kAbsolute &&
          (!run.lists.fill_requests.empty() || !run.lists.check_sum_requests.empty());
 }
 
-void reserve_generated_module(LinkRun& run) {
-  if (image_in_force(run)) run.model.modules_read = kGeneratedModule + 1;
-}
+uint32_t reserved_module_numbers(const LinkContext& run) { return image_in_force(run) ? kGeneratedModule + 1 : 0; }
 
-bool generate_fill_sections(LinkRun& run, OutputImage& image) {
+bool generate_fill_sections(LinkContext& run, const InputState& input, OutputImage& image) {
   auto& sums = run.lists.check_sum_requests;
   bool cells_apart = true;
   for (const CheckSumRequest& request : sums) {
@@ -237,8 +235,8 @@ bool generate_fill_sections(LinkRun& run, OutputImage& image) {
     }
   }
   if (!cells_apart) return false;
-  for (size_t i = 0; i < run.inputs.size() && i < run.model.set_of_input.size(); ++i) {
-    const ModuleSet* set = run.model.set_of_input[i];
+  for (size_t i = 0; i < run.inputs.size() && i < input.set_of_input.size(); ++i) {
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (const Module* module : set->modules) image.describe_module(*module);
   }
@@ -253,7 +251,8 @@ bool generate_fill_sections(LinkRun& run, OutputImage& image) {
   return true;
 }
 
-void collect_data_block(LinkRun& run, OutputImage& image, const BodyPlace& place, std::span<const uint8_t> text_body) {
+void collect_data_block(LinkContext& run, OutputImage& image, const BodyPlace& place,
+                        std::span<const uint8_t> text_body) {
   if (text_body.size() < kTextHeader) return;
   const uint16_t offset = static_cast<uint16_t>(text_body[0] << 8 | text_body[1]);
   const size_t count = std::min<size_t>(text_body[2], text_body.size() - kTextHeader);
@@ -262,7 +261,7 @@ void collect_data_block(LinkRun& run, OutputImage& image, const BodyPlace& place
     message(run, Msg::kBadRecord, place.file->name);
 }
 
-void write_image(LinkRun& run, OutputImage& image, const RecordSink& emit) {
+void write_image(LinkContext& run, OutputImage& image, const RecordSink& emit) {
   image.build();
   for (CheckSumRequest& request : run.lists.check_sum_requests) {
     CheckSum sum(request);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/input/input_state.h"
 #include "toolchain/link/resolve/relocation.h"
 
 namespace lnk {
@@ -118,23 +119,24 @@ class OutputImage {
 };
 
 // With -fill or -cs in an absolute link.
-bool image_in_force(const LinkRun& run);
-// First in the link, before any module table is read: the generated
-// module takes number 0.
-void reserve_generated_module(LinkRun& run);
+bool image_in_force(const LinkContext& run);
+// How many module numbers come before the input modules': the generated
+// module, when there is one, takes number 0.
+uint32_t reserved_module_numbers(const LinkContext& run);
 
 // `generate_fill_sections`: the descriptors of the input modules, then
 // the check-sum ranges and cells and the fill ranges as generated
 // sections; false (after 4704) when a check sum would be stored inside a
 // range that is summed, and nothing may be written.
-bool generate_fill_sections(LinkRun& run, OutputImage& image);
+bool generate_fill_sections(LinkContext& run, const InputState& input, OutputImage& image);
 
 // `collect_data_block`: one text record part of the body being read
 // (relocated already); 138 when no descriptor takes it.
-void collect_data_block(LinkRun& run, OutputImage& image, const BodyPlace& place, std::span<const uint8_t> text_body);
+void collect_data_block(LinkContext& run, OutputImage& image, const BodyPlace& place,
+                        std::span<const uint8_t> text_body);
 
 // `write_image`: regions built, check sums computed and stored, the
 // regions written.
-void write_image(LinkRun& run, OutputImage& image, const RecordSink& emit);
+void write_image(LinkContext& run, OutputImage& image, const RecordSink& emit);
 
 }  // namespace lnk

@@ -38,19 +38,19 @@ struct HeaderCopy {
   size_t level_at = 0;  // of the error-level byte in the part
 };
 
-bool absolute(const LinkRun& run) { return run.output_kind() == OutputKind::kAbsolute; }
+bool absolute(const LinkContext& run) { return run.output_kind() == OutputKind::kAbsolute; }
 
 template <typename F>
-void each_usable_set(LinkRun& run, F f) {
+void each_usable_set(LinkContext& run, const InputState& input, F f) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = run.model.set_of_input[i];
+    ModuleSet* set = input.set_of_input[i];
     if (set && !run.inputs[i].unusable) f(run.inputs[i], *set);
   }
 }
 
-uint32_t modules_written(LinkRun& run) {
+uint32_t modules_written(LinkContext& run, const InputState& input) {
   uint32_t n = image_in_force(run) ? 1 : 0;
-  each_usable_set(run, [&](InputFile&, ModuleSet& set) { n += static_cast<uint32_t>(set.modules.size()); });
+  each_usable_set(run, input, [&](InputFile&, ModuleSet& set) { n += static_cast<uint32_t>(set.modules.size()); });
   return n;
 }
 
@@ -61,8 +61,7 @@ void write_format(OutputFile& out) {
   out.emit(b, false);
 }
 
-HeaderCopy write_header(LinkRun& run, OutputFile& out) {
-  const LinkModel& m = run.model;
+HeaderCopy write_header(LinkContext& run, const InputState& input, const EntryPoint& entry, OutputFile& out) {
   omf::PartBuffer b;
   b.start(omf::kModuleHeader);
   switch (run.output_kind()) {
@@ -73,30 +72,30 @@ HeaderCopy write_header(LinkRun& run, OutputFile& out) {
   std::string date = run.stamp_digits;
   date.resize(omf::kDateDigits, '0');
   b.put_bytes(reinterpret_cast<const uint8_t*>(date.data()), date.size());
-  b.put2(modules_written(run));
+  b.put2(modules_written(run, input));
   b.put_bytes(reinterpret_cast<const uint8_t*>(omf::kFormatVersion), 4);
   b.put_counted(kProducer);
   HeaderCopy h;
   h.level_at = b.size();
   b.put1(run.diag.level());
   b.put_bytes(omf::kTargetDescription, sizeof omf::kTargetDescription);
-  b.put1(m.entry.present ? 1 : 0);
-  if (m.entry.present) {
-    b.put2(m.entry.module_number);
-    b.put2(m.entry.section_index);
-    b.put2(m.entry.offset);
+  b.put1(entry.present ? 1 : 0);
+  if (entry.present) {
+    b.put2(entry.module_number);
+    b.put2(entry.section_index);
+    b.put2(entry.offset);
   }
   b.put1(0);
   b.put_counted(run.module_name);
-  b.put_counted(m.family_word);
+  b.put_counted(input.family_word);
   h.position = out.position();
   h.part = b.frame(false);
   out.emit(h.part);
   return h;
 }
 
-void write_library_list(LinkRun& run, OutputFile& out) {
-  const auto& names = run.model.requested_libraries;
+void write_library_list(const InputState& input, OutputFile& out) {
+  const auto& names = input.requested_libraries;
   if (names.empty()) return;
   SplitRecord rec(out, omf::kLibraryList);
   rec.buffer().put2(static_cast<uint32_t>(names.size()));
@@ -107,7 +106,7 @@ void write_library_list(LinkRun& run, OutputFile& out) {
   rec.finish();
 }
 
-void write_summary(LinkRun& run, OutputFile& out, const Module& module) {
+void write_summary(LinkContext& run, OutputFile& out, const Module& module) {
   std::vector<uint8_t> parts = module.summary_parts;
   if (parts.size() < omf::kPartHeader + 8) return;
   const size_t first = size_t{parts[1]} << 8 | parts[2];
@@ -143,23 +142,24 @@ void write_section_record(OutputFile& out, omf::PartBuffer& b, const SectionPiec
 
 // In an absolute module a piece with a copy runs from RAM, which its
 // record shows writable; the copy holds its data read-only at address B.
-bool copied(const LinkRun& run, const SectionPiece& p) { return absolute(run) && p.b_fixed; }
+bool copied(const LinkContext& run, const SectionPiece& p) { return absolute(run) && p.b_fixed; }
 
-uint8_t placement_written(const LinkRun& run, const SectionPiece& p) {
+uint8_t placement_written(const LinkContext& run, const SectionPiece& p) {
   return !absolute(run) && (p.relocatable() || p.keeps_relocatability) ? 1 : 0;
 }
 
-void write_piece(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
+void write_piece(LinkContext& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
   write_section_record(out, b, p, placement_written(run, p), p.a.address, p.r, copied(run, p) ? 1 : p.w, p.name);
 }
 
-void write_copy(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
+void write_copy(LinkContext& run, OutputFile& out, omf::PartBuffer& b, const SectionPiece& p) {
   write_section_record(out, b, p, placement_written(run, p), p.b.address, 1, 0, rom_copy_name(run, p.name));
 }
 
 // The generated module of -fill and -cs: its summary and one section
 // record a generated section, in number order.
-void write_generated_tables(LinkRun& run, OutputFile& out, omf::PartBuffer& b, const OutputImage& image) {
+void write_generated_tables(LinkContext& run, OutputState& output, OutputFile& out, omf::PartBuffer& b,
+                            const OutputImage& image) {
   b.start(omf::kSummary);
   b.put1(0);
   b.put2(static_cast<uint32_t>(image.generated().size()));
@@ -175,9 +175,9 @@ void write_generated_tables(LinkRun& run, OutputFile& out, omf::PartBuffer& b, c
   b.put1(kReservedByte);
   b.put2(0);
   out.emit(b, false);
-  run.model.generated_section_starts.clear();
+  output.generated_section_starts.clear();
   for (const GeneratedSection& g : image.generated()) {
-    run.model.generated_section_starts.push_back(g.start);
+    output.generated_section_starts.push_back(g.start);
     char name[40];
     std::snprintf(name, sizeof name, "__LINKER_GENERATED_%u_", static_cast<unsigned>(g.number));
     SectionPiece p;
@@ -194,10 +194,11 @@ void write_generated_tables(LinkRun& run, OutputFile& out, omf::PartBuffer& b, c
   }
 }
 
-void write_module_tables(LinkRun& run, OutputFile& out, const OutputImage* image) {
+void write_module_tables(LinkContext& run, const InputState& input, OutputState& output, OutputFile& out,
+                         const OutputImage* image) {
   omf::PartBuffer b;
-  if (image) write_generated_tables(run, out, b, *image);
-  each_usable_set(run, [&](InputFile&, ModuleSet& set) {
+  if (image) write_generated_tables(run, output, out, b, *image);
+  each_usable_set(run, input, [&](InputFile&, ModuleSet& set) {
     for (const Module* module : set.modules) {
       write_summary(run, out, *module);
       for (const SectionPiece* p : module->pieces) write_piece(run, out, b, *p);
@@ -214,8 +215,9 @@ void write_module_tables(LinkRun& run, OutputFile& out, const OutputImage* image
 class BodyPass {
  public:
   // With an image the bodies go into it, not to the output.
-  BodyPass(LinkRun& run, OutputFile& out, InputFile& file, ModuleSet& set, OutputImage* image)
-      : run_(run), out_(out), file_(file), set_(set), image_(image) {}
+  BodyPass(LinkContext& run, const LayoutState& layout, OutputState& output, OutputFile& out, InputFile& file,
+           ModuleSet& set, OutputImage* image)
+      : run_(run), layout_(layout), output_(output), out_(out), file_(file), set_(set), image_(image) {}
 
   void run() {
     if (!seek_input(run_, file_, set_.body_position) || !next()) return;
@@ -234,7 +236,7 @@ class BodyPass {
     set_.body_position = part_.position;
     if (part_.kind_byte() == kDebugStartByte) {
       set_.has_debug = true;
-      run_.model.any_debug = true;
+      output_.any_debug = true;
     }
   }
 
@@ -282,7 +284,7 @@ class BodyPass {
     if (!next()) return false;
     while (part_.kind() == omf::kFixup) {
       const bool last = part_.last();
-      relocate(run_, place_, part_.body(),
+      relocate(run_, layout_, place_, part_.body(),
                std::span<uint8_t>(saved_.bytes.data() + omf::kPartHeader, saved_.length - 4), fixups_);
       if (!next()) return false;
       if (last) break;
@@ -310,7 +312,9 @@ class BodyPass {
     return false;
   }
 
-  LinkRun& run_;
+  LinkContext& run_;
+  const LayoutState& layout_;
+  OutputState& output_;
   OutputFile& out_;
   InputFile& file_;
   ModuleSet& set_;
@@ -321,16 +325,17 @@ class BodyPass {
   OutputImage* image_ = nullptr;
 };
 
-void write_bodies(LinkRun& run, OutputFile& out, OutputImage* image) {
-  each_usable_set(run, [&](InputFile& file, ModuleSet& set) {
+void write_bodies(LinkContext& run, const InputState& input, const LayoutState& layout, OutputState& output,
+                  OutputFile& out, OutputImage* image) {
+  each_usable_set(run, input, [&](InputFile& file, ModuleSet& set) {
     check_abort(run);
-    BodyPass(run, out, file, set, image).run();
+    BodyPass(run, layout, output, out, file, set, image).run();
     close_input(file);
   });
 }
 
 // The debug records of one file, from its debug start to its end record.
-bool copy_debug(LinkRun& run, OutputFile& out, InputFile& file, ModuleSet& set, bool& start_written) {
+bool copy_debug(LinkContext& run, OutputFile& out, InputFile& file, ModuleSet& set, bool& start_written) {
   RecordPart part;
   if (!seek_input(run, file, set.body_position) || read_record(run, &file, part) != 0) return false;
   if (part.kind_byte() != kDebugStartByte) return false;
@@ -349,13 +354,13 @@ bool copy_debug(LinkRun& run, OutputFile& out, InputFile& file, ModuleSet& set, 
   return true;
 }
 
-void write_debug(LinkRun& run, OutputFile& out) {
+void write_debug(LinkContext& run, const InputState& input, const OutputState& output, OutputFile& out) {
   if (!run.has(kModeDebugInfo)) {
-    if (run.model.any_debug) message(run, Msg::kDebugInfoLeftOut);
+    if (output.any_debug) message(run, Msg::kDebugInfoLeftOut);
     return;
   }
   bool start_written = false;
-  each_usable_set(run, [&](InputFile& file, ModuleSet& set) {
+  each_usable_set(run, input, [&](InputFile& file, ModuleSet& set) {
     check_abort(run);
     const bool had = copy_debug(run, out, file, set, start_written);
     close_input(file);
@@ -366,7 +371,8 @@ void write_debug(LinkRun& run, OutputFile& out) {
 
 }  // namespace
 
-void write_output_module(LinkRun& run) {
+void write_output_module(LinkContext& run, const InputState& input, const ResolutionState& resolution,
+                         const LayoutState& layout, OutputState& output) {
   if (run.temps.load_module.empty()) return;
   OutputFile out(run);
   if (!out.open(run.temps.load_module)) return;
@@ -375,18 +381,18 @@ void write_output_module(LinkRun& run) {
   if (image_in_force(run)) {
     image.emplace();
     // A check sum that cannot be stored leaves the file empty.
-    if (!generate_fill_sections(run, *image)) return;
+    if (!generate_fill_sections(run, input, *image)) return;
   }
   OutputImage* const with_image = image ? &*image : nullptr;
   write_format(out);
-  HeaderCopy header = write_header(run, out);
+  HeaderCopy header = write_header(run, input, resolution.entry, out);
   if (run.output_kind() == OutputKind::kIncremental) write_linker_control(run, out);
-  if (!absolute(run)) write_library_list(run, out);
-  if (run.output_kind() == OutputKind::kIncremental) write_global_sections(run, out);
-  write_module_tables(run, out, with_image);
-  write_bodies(run, out, with_image);
+  if (!absolute(run)) write_library_list(input, out);
+  if (run.output_kind() == OutputKind::kIncremental) write_global_sections(layout, out);
+  write_module_tables(run, input, output, out, with_image);
+  write_bodies(run, input, layout, output, out, with_image);
   if (with_image) write_image(run, *with_image, [&](std::span<const uint8_t> part) { out.emit(part); });
-  write_debug(run, out);
+  write_debug(run, input, output, out);
   check_abort(run);
   out.emit(kEndRecord);
   if (run.diag.level() > header.part[header.level_at]) {

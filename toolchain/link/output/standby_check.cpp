@@ -12,7 +12,7 @@
 
 namespace lnk {
 
-bool standby_check_wanted(const LinkRun& run) {
+bool standby_check_wanted(const LinkContext& run) {
   if (run.diag.level() >= 2 || run.output_kind() != OutputKind::kAbsolute) return false;
   if (!run.temps.load_module_written) return false;
   switch (run.settings.standby) {
@@ -26,9 +26,9 @@ bool standby_check_wanted(const LinkRun& run) {
   return false;
 }
 
-std::string standby_check_program(const LinkRun& run) { return run.tool_root + "bin/stbycheck"; }
+std::string standby_check_program(const LinkContext& run) { return run.tool_root + "bin/stbycheck"; }
 
-std::vector<std::string> standby_check_arguments(const LinkRun& run) {
+std::vector<std::string> standby_check_arguments(const LinkContext& run) {
   std::vector<std::string> args{standby_check_program(run)};
   if (run.settings.standby_wf) args.emplace_back("-Wf");
   args.push_back(run.temps.load_module);
@@ -46,7 +46,7 @@ int standby_warning_lines(std::string_view output) {
   return count;
 }
 
-void run_standby_check(LinkRun& run) {
+void run_standby_check(LinkContext& run) {
   std::string output;
   const std::string program = standby_check_program(run);
   const plat::ProgramEnd end = plat::run_program(program, standby_check_arguments(run), &output);

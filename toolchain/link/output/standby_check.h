@@ -14,11 +14,11 @@ namespace lnk {
 // Whether this run ends with the check: an absolute module written below
 // error level 2, and -check_SCF, or the chip asking for it unless
 // -Xcheck_SCF.
-bool standby_check_wanted(const LinkRun& run);
+bool standby_check_wanted(const LinkContext& run);
 
 // The program and its argument vector (argv[0] the program's path).
-std::string standby_check_program(const LinkRun& run);
-std::vector<std::string> standby_check_arguments(const LinkRun& run);
+std::string standby_check_program(const LinkContext& run);
+std::vector<std::string> standby_check_arguments(const LinkContext& run);
 
 // The warning lines of the check's output.
 int standby_warning_lines(std::string_view output);
@@ -27,6 +27,6 @@ int standby_warning_lines(std::string_view output);
 // started is 9078, any other end but status 0 is 9077, both under the
 // link phase, so that the error level, and so the exit code, show it;
 // warnings it printed raise the level to a warning.
-void run_standby_check(LinkRun& run);
+void run_standby_check(LinkContext& run);
 
 }  // namespace lnk

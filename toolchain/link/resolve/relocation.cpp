@@ -13,10 +13,11 @@ namespace {
 
 constexpr std::string_view kAssemblerLanguage = "A_V3QN-16";
 
-// The link model as the evaluator sees it, for one body.
+// The symbols and places as the evaluator sees them, for one body.
 class BodyFixups final : public FixupModel {
  public:
-  BodyFixups(LinkRun& run, const BodyPlace& place) : run_(run), place_(place) {
+  BodyFixups(LinkContext& run, const LayoutState& layout, const BodyPlace& place)
+      : run_(run), layout_(layout), place_(place) {
     const SectionPiece& p = *place.piece;
     shown_ = p.type == kTypeCode || place.module->language == kAssemblerLanguage;
     if (shown_) {
@@ -44,7 +45,7 @@ class BodyFixups final : public FixupModel {
   }
 
   StackEntry external(uint16_t index, bool bank_check, uint8_t bank) override {
-    const ExternalValue v = external_value(run_, *place_.module, index);
+    const ExternalValue v = external_value(run_, layout_, *place_.module, index);
     if (!v.found) return {};
     if (bank_check && (v.value >> 16 & 0xFF) != bank) {
       message(run_, Msg::kOtherBank, v.name);
@@ -95,16 +96,17 @@ class BodyFixups final : public FixupModel {
     return f;
   }
 
-  LinkRun& run_;
+  LinkContext& run_;
+  const LayoutState& layout_;
   const BodyPlace& place_;
   bool shown_ = false;
 };
 
 }  // namespace
 
-void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
-              FixupScratch& scratch) {
-  BodyFixups model(run, place);
+void relocate(LinkContext& run, const LayoutState& layout, const BodyPlace& place, std::span<const uint8_t> fixup_body,
+              std::span<uint8_t> text_body, FixupScratch& scratch) {
+  BodyFixups model(run, layout, place);
   apply_relocation_record(model, fixup_body, text_body, scratch);
 }
 

@@ -1,5 +1,5 @@
 // Relocation while the writer copies a module's program bodies: the
-// fixup items of a text record evaluated against the link model and
+// fixup items of a text record evaluated against the symbols and places and
 // patched into the saved record, their messages at the item's source
 // position.
 #pragma once
@@ -8,6 +8,7 @@
 #include <span>
 
 #include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/layout/layout_state.h"
 #include "toolchain/link/resolve/fixup_eval.h"
 
 namespace lnk {
@@ -22,7 +23,7 @@ struct BodyPlace {
 
 // One fixup record part (its body) applied to the saved text record's
 // body; `scratch` is the caller's, kept from record to record.
-void relocate(LinkRun& run, const BodyPlace& place, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
-              FixupScratch& scratch);
+void relocate(LinkContext& run, const LayoutState& layout, const BodyPlace& place, std::span<const uint8_t> fixup_body,
+              std::span<uint8_t> text_body, FixupScratch& scratch);
 
 }  // namespace lnk

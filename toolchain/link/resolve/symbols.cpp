@@ -28,7 +28,7 @@ TypeCheck compare_types(uint8_t wanted, uint8_t kind) {
   return TypeCheck::kConflict;
 }
 
-Symbol& new_symbol(LinkRun& run) { return run.model.symbols.emplace_back(); }
+Symbol& new_symbol(ResolutionState& table) { return table.symbols.emplace_back(); }
 
 std::string hex_text(uint32_t n, const char* what) {
   char text[48];
@@ -38,9 +38,10 @@ std::string hex_text(uint32_t n, const char* what) {
 
 }  // namespace
 
-bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList& list, std::vector<Symbol*>& out) {
+bool parse_externals(ResolutionState& table, Module& module, const omf::OmfExternalRefList& list,
+                     std::vector<Symbol*>& out) {
   for (const omf::OmfExternalRef& e : list.entries) {
-    Symbol& ref = new_symbol(run);
+    Symbol& ref = new_symbol(table);
     ref.kind = e.tag;
     ref.name = e.name;   // in the run's decoder, for the run
     ref.module = &module;
@@ -50,9 +51,10 @@ bool parse_externals(LinkRun& run, Module& module, const omf::OmfExternalRefList
   return true;
 }
 
-bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& list, std::vector<Symbol*>& out) {
+bool parse_publics(ResolutionState& table, Module& module, const omf::OmfExternalDefList& list,
+                   std::vector<Symbol*>& out) {
   for (const omf::OmfExternalDef& e : list.entries) {
-    Symbol& def = new_symbol(run);
+    Symbol& def = new_symbol(table);
     def.kind = e.kind;
     def.module = &module;
     def.flags = kSymbolPublic;
@@ -82,12 +84,11 @@ bool parse_publics(LinkRun& run, Module& module, const omf::OmfExternalDefList& 
   return true;
 }
 
-void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& refs) {
-  LinkModel& m = run.model;
+void enter_externals(LinkContext& run, ResolutionState& table, Module& module, const std::vector<Symbol*>& refs) {
   const bool from_library = module.set && run.inputs[module.set->input].from_library;
   for (Symbol* ref : refs) {
     if (from_library) ref->flags |= kSymbolFromLibrary;
-    if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+    if (auto def = table.publics.find(ref->name); def != table.publics.end()) {
       const TypeCheck check = compare_types(ref->kind, def->second->kind);
       if (check == TypeCheck::kConflict) {
         message(run, Msg::kTypeConflict, ref->name);
@@ -99,28 +100,27 @@ void enter_externals(LinkRun& run, Module& module, const std::vector<Symbol*>& r
       def->second->flags |= kSymbolExternal;
     }
     module.externals.push_back(ref);
-    m.external_names.try_emplace(ref->name, ref);
+    table.external_names.try_emplace(ref->name, ref);
   }
 }
 
-void enter_publics(LinkRun& run, Module& module, const std::vector<Symbol*>& defs) {
-  LinkModel& m = run.model;
+void enter_publics(LinkContext& run, ResolutionState& table, Module& module, const std::vector<Symbol*>& defs) {
   const bool from_library = module.set && run.inputs[module.set->input].from_library;
   for (Symbol* def : defs) {
     if (from_library) def->flags |= kSymbolFromLibrary;
-    const auto [entry, entered] = m.publics.try_emplace(def->name, def);
+    const auto [entry, entered] = table.publics.try_emplace(def->name, def);
     if (!entered) {
       message(run, Msg::kSymbolDefinedTwice, def->name);
       continue;
     }
-    if (auto ref = m.external_names.find(def->name); ref != m.external_names.end() && !ref->second->target) {
+    if (auto ref = table.external_names.find(def->name); ref != table.external_names.end() && !ref->second->target) {
       const TypeCheck check = compare_types(ref->second->kind, def->kind);
       if (check == TypeCheck::kDiffers) message(run, Msg::kTypeDiffers, def->name);
       // A conflicting definition still serves the reference that met it,
       // but no other.
       if (check == TypeCheck::kConflict) {
         message(run, Msg::kTypeConflict, def->name);
-        m.publics.erase(entry);
+        table.publics.erase(entry);
       }
       ref->second->target = def;
       def->flags |= kSymbolExternal;
@@ -133,37 +133,38 @@ namespace {
 // A list record's body decoded by the run's decoder with the module's
 // counts.
 template <class List>
-const List* decode_list(LinkRun& run, const Module& module, uint8_t kind, std::span<const uint8_t> body,
+const List* decode_list(InputState& input, const Module& module, uint8_t kind, std::span<const uint8_t> body,
                         omf::OmfRecordPtr& holder) {
-  omf::omf_reader_init(run.input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
-  run.input.decoder.external_ref_count = module.external_count;
-  run.input.decoder.external_def_count = module.public_count;
-  if (omf::omf_decode_record(run.input.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
+  omf::omf_reader_init(input.decoder, omf::kAddressFieldWidth, 1, 0, 1);
+  input.decoder.external_ref_count = module.external_count;
+  input.decoder.external_def_count = module.public_count;
+  if (omf::omf_decode_record(input.decoder, kind, body, holder) != omf::OmfStatus::kOk) return nullptr;
   return static_cast<const List*>(holder.get());
 }
 
 }  // namespace
 
-bool read_externals(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+bool read_externals(LinkContext& run, InputState& input, ResolutionState& table, Module& module,
+                    std::span<const uint8_t> body) {
   omf::OmfRecordPtr holder;
-  const auto* list = decode_list<omf::OmfExternalRefList>(run, module, omf::kExternals, body, holder);
+  const auto* list = decode_list<omf::OmfExternalRefList>(input, module, omf::kExternals, body, holder);
   std::vector<Symbol*> refs;
-  if (!list || !parse_externals(run, module, *list, refs)) return false;
-  enter_externals(run, module, refs);
+  if (!list || !parse_externals(table, module, *list, refs)) return false;
+  enter_externals(run, table, module, refs);
   return true;
 }
 
-bool read_publics(LinkRun& run, Module& module, std::span<const uint8_t> body) {
+bool read_publics(LinkContext& run, InputState& input, ResolutionState& table, Module& module,
+                  std::span<const uint8_t> body) {
   omf::OmfRecordPtr holder;
-  const auto* list = decode_list<omf::OmfExternalDefList>(run, module, omf::kPublics, body, holder);
+  const auto* list = decode_list<omf::OmfExternalDefList>(input, module, omf::kPublics, body, holder);
   std::vector<Symbol*> defs;
-  if (!list || !parse_publics(run, module, *list, defs)) return false;
-  enter_publics(run, module, defs);
+  if (!list || !parse_publics(table, module, *list, defs)) return false;
+  enter_publics(run, table, module, defs);
   return true;
 }
 
-void apply_symbol_definitions(LinkRun& run) {
-  LinkModel& m = run.model;
+void apply_symbol_definitions(LinkContext& run, ResolutionState& table) {
   const auto& defs = run.lists.definitions;
   if (defs.empty()) return;
   if (run.output_kind() != OutputKind::kAbsolute) {
@@ -171,16 +172,16 @@ void apply_symbol_definitions(LinkRun& run) {
     return;
   }
   for (const SymbolDefinition& d : defs) {
-    auto ref = m.external_names.find(d.name);
-    if (ref == m.external_names.end()) {
+    auto ref = table.external_names.find(d.name);
+    if (ref == table.external_names.end()) {
       message(run, Msg::kSymbolUnused, d.name);
       continue;
     }
-    if (ref->second->target || m.publics.count(d.name)) {
+    if (ref->second->target || table.publics.count(d.name)) {
       message(run, Msg::kSymbolDefinedTwice, d.name);
       continue;
     }
-    Symbol& sym = new_symbol(run);
+    Symbol& sym = new_symbol(table);
     sym.name = d.name;
     sym.flags = kSymbolPublic | kSymbolExternal | kSymbolDefinedByOption;
     const uint32_t value = uint32_t{d.high} << 16 | d.low;
@@ -197,8 +198,8 @@ void apply_symbol_definitions(LinkRun& run) {
         break;
       case SymbolDefinition::Kind::kSymbol: {
         sym.kind = 2;
-        auto further = m.publics.find(d.symbol);
-        if (further == m.publics.end())
+        auto further = table.publics.find(d.symbol);
+        if (further == table.publics.end())
           message(run, Msg::kUndefinedSymbol, d.symbol);
         else
           sym.target = further->second;
@@ -207,19 +208,18 @@ void apply_symbol_definitions(LinkRun& run) {
     }
     ref->second->target = &sym;
     ref->second->flags |= kSymbolDefinedByOption;
-    m.publics.emplace(sym.name, &sym);
+    table.publics.emplace(sym.name, &sym);
   }
 }
 
-void resolve_externals(LinkRun& run) {
-  LinkModel& m = run.model;
+void resolve_externals(LinkContext& run, const InputState& input, ResolutionState& table) {
   for (size_t i = 0; i < run.inputs.size(); ++i) {
-    ModuleSet* set = m.set_of_input[i];
+    const ModuleSet* set = input.set_of_input[i];
     if (!set || run.inputs[i].unusable) continue;
     for (Module* module : set->modules)
       for (Symbol* ref : module->externals) {
         if (ref->target) continue;
-        if (auto def = m.publics.find(ref->name); def != m.publics.end()) {
+        if (auto def = table.publics.find(ref->name); def != table.publics.end()) {
           ref->target = def->second;
           def->second->flags |= kSymbolExternal;
         }
@@ -233,13 +233,13 @@ const Symbol* definition_of(const Symbol* reference) {
   return s && s->target ? nullptr : s;
 }
 
-void set_entry_point(LinkRun& run) {
+void set_entry_point(LinkContext& run, const InputState& input, ResolutionState& table) {
+  table.entry = input.entry;
   if (!run.settings.entry) return;
-  LinkModel& m = run.model;
   const std::string& name = *run.settings.entry;
-  if (m.entry.present) message(run, Msg::kEntryReplaced, name);
-  auto def = m.publics.find(name);
-  if (def == m.publics.end()) {
+  if (table.entry.present) message(run, Msg::kEntryReplaced, name);
+  auto def = table.publics.find(name);
+  if (def == table.publics.end()) {
     message(run, Msg::kSymbolUnused, name);
     return;
   }
@@ -248,13 +248,13 @@ void set_entry_point(LinkRun& run) {
     message(run, Msg::kTypeConflict, name);
     return;
   }
-  m.entry.present = true;
-  m.entry.module_number = sym->module->number;
-  m.entry.section_index = sym->section;
-  m.entry.offset = static_cast<uint16_t>(sym->value);
+  table.entry.present = true;
+  table.entry.module_number = sym->module->number;
+  table.entry.section_index = sym->section;
+  table.entry.offset = static_cast<uint16_t>(sym->value);
 }
 
-ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
+ExternalValue external_value(LinkContext& run, const LayoutState& layout, const Module& module, uint16_t n) {
   ExternalValue v;
   if (n >= module.externals.size()) {
     input_internal_error(run, hex_text(n, "ILLSYMNO"));
@@ -268,7 +268,7 @@ ExternalValue external_value(LinkRun& run, const Module& module, uint16_t n) {
     if (const auto kind = linker_symbol_kind(ref->name, &section)) {
       // A bank message names the section, as the symbol stands for it.
       v.name = section;
-      if (const auto address = linker_symbol_value(run, section, *kind)) {
+      if (const auto address = linker_symbol_value(run, layout, section, *kind)) {
         v.value = *address;
         v.found = true;
       }

@@ -17,7 +17,7 @@
 #include "tests/scratch.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/options.h"
-#include "toolchain/link/driver/run_state.h"
+#include "toolchain/link/driver/link_run.h"
 #include "toolchain/link/driver/work_files.h"
 
 namespace lnk_test {

@@ -43,10 +43,10 @@ TEST_F(Linker, OverlapsAsEveryPairGivesThem) {
   std::vector<std::string> names;
   for (int i = 0; i < 40; ++i) names.push_back(std::string(1, 'S').append(std::to_string(i)));
   for (int round = 0; round < 200; ++round) {
-    run().model.sections.clear();
+    run().layout.sections.clear();
     std::vector<lnk::AddressEntry> list;
     for (int i = 0; i < 40; ++i) {
-      lnk::Section& s = lnk::new_section(run());
+      lnk::Section& s = lnk::new_section(run().layout);
       s.name = names[i];
       const bool b_side = random() % 8 == 0;
       const uint32_t address = (random() % 2) << 16 | (random() % 64);
@@ -62,8 +62,8 @@ TEST_F(Linker, OverlapsAsEveryPairGivesThem) {
     if (in_order)
       std::stable_sort(list.begin(), list.end(),
                        [](const lnk::AddressEntry& x, const lnk::AddressEntry& y) { return first(x) < first(y); });
-    run().model.by_address = list;
-    lnk::check_overlaps(run());
+    run().layout.by_address = list;
+    lnk::check_overlaps(run(), run().layout);
     ASSERT_EQ(queued(), expected_reports(list)) << "round " << round;
   }
 }

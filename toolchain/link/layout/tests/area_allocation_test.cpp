@@ -54,17 +54,17 @@ TEST(FreeBlocks, RemoveRange) {
 class Areas : public Linker {
  protected:
   lnk::Section& section(const char* name, uint8_t type, uint32_t size) {
-    lnk::SectionPiece& p = run().model.pieces.emplace_back();
+    lnk::SectionPiece& p = run().input.pieces.emplace_back();
     p.name = name;
     p.type = type;
     p.size = size;
     p.alignment = 1;
     p.w = type == lnk::kTypeData;
-    lnk::Section& s = lnk::new_section(run());
+    lnk::Section& s = lnk::new_section(run().layout);
     static_cast<lnk::SectionShape&>(s) = p;
     s.links.push_back({&p, 0, 0});
     p.section = &s;
-    lnk::name_section(run(), s);
+    lnk::name_section(run().layout, s);
     return s;
   }
   void place_in(const char* area, std::initializer_list<const char*> names) {
@@ -90,7 +90,7 @@ TEST_F(Areas, BestFitTies) {
   lnk::Section& s1 = section("S1", lnk::kTypeCode, 0x80);
   lnk::Section& s2 = section("S2", lnk::kTypeCode, 0x80);
   place_in("R", {"S1", "S2"});
-  lnk::allocate_best_fit(run());
+  lnk::allocate_best_fit(run(), run().layout);
   EXPECT_EQ(s1.a.address, 0x200u);
   EXPECT_EQ(s2.a.address, 0x280u);
   EXPECT_TRUE(s1.placed_by_option && s2.placed_by_option);
@@ -107,7 +107,7 @@ TEST_F(Areas, FirstFitByType) {
   lnk::Section& d2 = section("D2", lnk::kTypeData, 0x100);
   lnk::Section& huge = section("HUGE", lnk::kTypeData, 0x200);
   lnk::Section& code = section("C", lnk::kTypeCode, 0x10);
-  lnk::allocate_free_map(run());
+  lnk::allocate_free_map(run(), run().layout);
   EXPECT_EQ(d1.a.address, 0x100u);
   EXPECT_EQ(d1.a.area, "A1");
   EXPECT_EQ(d2.a.address, 0x1000u);

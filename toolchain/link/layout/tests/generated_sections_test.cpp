@@ -28,7 +28,7 @@ TEST_F(Generated, CopyNameIsCutAt255Characters) {
 }
 
 TEST_F(Generated, CopiesAreNumberedAfterTheirModulesSections) {
-  lnk::LinkModel& m = run().model;
+  lnk::InputState& m = run().input;
   run().inputs.resize(1);
   lnk::ModuleSet& set = m.sets.emplace_back();
   m.set_of_input.push_back(&set);
@@ -45,7 +45,7 @@ TEST_F(Generated, CopiesAreNumberedAfterTheirModulesSections) {
     }
     set.modules.push_back(&module);
   }
-  lnk::number_rom_copies(run());
+  lnk::number_rom_copies(run(), run().input);
   const lnk::Module& first = *set.modules[0];
   EXPECT_EQ(first.copy_count, 2);
   EXPECT_EQ(first.pieces[0]->copy_index, 3);
@@ -57,9 +57,9 @@ TEST_F(Generated, CopiesAreNumberedAfterTheirModulesSections) {
 TEST_F(Generated, BanksTakeTheNextModuleNumberAndNoInputFile) {
   run().lists.banks_given = true;
   run().lists.banks[1] = run().lists.banks[31] = true;
-  run().model.modules_read = 3;
-  lnk::add_register_banks(run());
-  const lnk::Module* banks = run().model.register_banks;
+  run().input.modules_read = 3;
+  lnk::add_register_banks(run(), run().input, run().layout);
+  const lnk::Module* banks = run().layout.register_banks;
   ASSERT_NE(banks, nullptr);
   EXPECT_EQ(banks->set, nullptr);
   EXPECT_EQ(banks->number, 3u);

@@ -16,7 +16,7 @@ namespace {
 using lnk_test::Linker;
 
 TEST_F(Linker, GlobalSectionOfManyLinksRoundTrips) {
-  lnk::Section& s = lnk::new_section(run());
+  lnk::Section& s = lnk::new_section(run().layout);
   s.keeps_relocatability = true;
   s.size = 0x1234;
   s.alignment = 2;
@@ -26,7 +26,7 @@ TEST_F(Linker, GlobalSectionOfManyLinksRoundTrips) {
   {
     lnk::OutputFile out(run());
     ASSERT_TRUE(out.open(dir_ + "g.il"));
-    lnk::write_global_sections(run(), out);
+    lnk::write_global_sections(run().layout, out);
   }
   lnk::InputFile file;
   file.name = "g.il";
@@ -112,7 +112,7 @@ TEST_F(Linker, SavedAreaOfTheOldFormIsRefusedWhenUsed) {
     p.at = lnk::Placement::At::kSymbol;
     p.symbol = area;
     run().lists.placements = {p};
-    lnk::allocate_sequential(run());
+    lnk::allocate_sequential(run(), run().layout);
     EXPECT_EQ(queued(), area == std::string("R1") ? "*** F0999L: Internal error : NOTSGTYP\n" : "") << area;
   }
 }

@@ -153,10 +153,10 @@ TEST_F(DebugSymbols, AFunctionPointerMembersParametersArePassedOver) {
 }
 
 TEST_F(DebugSymbols, APublicSymbolOfTheModelIsTakenOverByItsDebugSymbol) {
-  lnk::Module& mod = run().model.modules.emplace_back();
+  lnk::Module& mod = run().input.modules.emplace_back();
   mod.number = 1;
   auto add = [&](uint8_t kind, std::string_view name, uint32_t value, uint8_t width) -> lnk::Symbol& {
-    lnk::Symbol& s = run().model.symbols.emplace_back();
+    lnk::Symbol& s = run().resolution.symbols.emplace_back();
     s.kind = kind;
     s.name = name;
     s.value = value;
@@ -169,7 +169,7 @@ TEST_F(DebugSymbols, APublicSymbolOfTheModelIsTakenOverByItsDebugSymbol) {
   add(2, "_count", 0x10, 0);
   add(3, "LIMIT", 0x1234, 2).sign = true;
   ASSERT_EQ(hold(module_with({basic(5, 2), symbol(1, 5, "count", 2, 0, 0x10)})), 0);
-  ASSERT_EQ(symbols.enter_module_publics(run(), tables, mod, 1), 0) << queued();
+  ASSERT_EQ(symbols.enter_module_publics(run(), run().resolution, tables, mod, 1), 0) << queued();
   const lnk::SymbolEntry* count = symbols.find(1, "_count");
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->address, 0x0110u);
@@ -188,11 +188,11 @@ TEST_F(DebugSymbols, APublicSymbolOfTheModelIsTakenOverByItsDebugSymbol) {
   EXPECT_EQ(symbols.public_list()[0].symbol, count);
 
   // A second entry of one name, and a value of a width the format lacks.
-  EXPECT_EQ(symbols.enter_module_publics(run(), tables, mod, 1), 3);
+  EXPECT_EQ(symbols.enter_module_publics(run(), run().resolution, tables, mod, 1), 3);
   EXPECT_EQ(internal_detail(), "601");
   lnk::DebugSymbols fresh;
   add(3, "ODD", 1, 3);
-  EXPECT_EQ(fresh.enter_module_publics(run(), tables, mod, 1), 3);
+  EXPECT_EQ(fresh.enter_module_publics(run(), run().resolution, tables, mod, 1), 3);
   EXPECT_EQ(internal_detail(), "407");
 }
 

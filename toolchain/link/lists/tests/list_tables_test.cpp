@@ -19,16 +19,16 @@ class ListTables : public Linker {
   lnk::ModuleSet& input(const char* name) {
     lnk::InputFile& file = run().inputs.emplace_back();
     file.name = run().pool.copy(name);
-    lnk::ModuleSet& set = run().model.sets.emplace_back();
+    lnk::ModuleSet& set = run().input.sets.emplace_back();
     set.input = run().inputs.size() - 1;
-    run().model.set_of_input.push_back(&set);
+    run().input.set_of_input.push_back(&set);
     return set;
   }
   lnk::Module& module(lnk::ModuleSet& set, const char* name, std::string_view language = "A_V3QN-16") {
-    lnk::Module& m = run().model.modules.emplace_back();
+    lnk::Module& m = run().input.modules.emplace_back();
     m.name = run().pool.copy(name);
     m.language = language;
-    m.number = run().model.modules_read++;
+    m.number = run().input.modules_read++;
     m.set = &set;
     set.modules.push_back(&m);
     return m;
@@ -36,13 +36,13 @@ class ListTables : public Linker {
   // A section of the link and one piece of it in the module.
   lnk::SectionPiece& piece(lnk::Module& m, const char* name, uint32_t address, uint32_t size, uint8_t placement = 1,
                            uint8_t combine = lnk::kCombineConcatenated) {
-    lnk::Section& s = run().model.sections.emplace_back();
+    lnk::Section& s = run().layout.sections.emplace_back();
     s.name = run().pool.copy(name);
     s.a.address = address;
     s.size = size;
     s.placement = placement;
     s.combine = combine;
-    lnk::SectionPiece& p = run().model.pieces.emplace_back();
+    lnk::SectionPiece& p = run().input.pieces.emplace_back();
     static_cast<lnk::SectionShape&>(p) = s;
     p.index = static_cast<uint16_t>(m.pieces.size());
     p.module = &m;
@@ -65,7 +65,7 @@ TEST_F(ListTables, ModulesUnitsAndSectionsFollowTheOutputsNumbering) {
   piece(member, "LIBCODE", 0x1020, 8);
 
   lnk::ListTables t;
-  ASSERT_EQ(t.build(run()), 0) << queued();
+  ASSERT_EQ(t.build(run(), run().results()), 0) << queued();
   ASSERT_EQ(t.module_count(), 2u);
   EXPECT_EQ(t.module(0)->listing, "dir/PROG");
   EXPECT_FALSE(t.module(1)->listing.has_value());
@@ -95,12 +95,12 @@ TEST_F(ListTables, ModulesUnitsAndSectionsFollowTheOutputsNumbering) {
 
 TEST_F(ListTables, AGeneratedModuleTakesUnitZero) {
   run().lists.fill_requests.emplace_back();
-  run().model.modules_read = 1;  // the generated module is 0
-  run().model.generated_section_starts = {0x4000, 0x10000};
+  run().input.modules_read = 1;  // the generated module is 0
+  run().output.generated_section_starts = {0x4000, 0x10000};
   lnk::Module& a = module(input("a.obj"), "a");
   piece(a, "CODE", 0x100, 2);
   lnk::ListTables t;
-  ASSERT_EQ(t.build(run()), 0) << queued();
+  ASSERT_EQ(t.build(run(), run().results()), 0) << queued();
   EXPECT_EQ(t.first_unit_number(), 1);
   EXPECT_TRUE(t.has_unit(0));
   EXPECT_EQ(t.unit_of_number(0), nullptr);  // no listing of its own
@@ -117,7 +117,7 @@ TEST_F(ListTables, TwoAbsoluteSectionsOfOneNameGive261) {
   lnk::Module& b = module(input("b.obj"), "b");
   piece(b, "VEC", 0x10, 2, 0, lnk::kCombineNotCombined);
   lnk::ListTables t;
-  EXPECT_EQ(t.build(run()), 3);
+  EXPECT_EQ(t.build(run(), run().results()), 3);
   const std::string q = queued();
   EXPECT_NE(q.find("E0261L: Section specified twice : VEC"), std::string::npos) << q;
   EXPECT_EQ(q.find("CODE"), std::string::npos) << q;
@@ -133,7 +133,7 @@ TEST_F(ListTables, ASectionNamedLikeAReadOnlyCopyGives261) {
   lnk::SectionPiece& rom = piece(r, "_ROM_IDATA", 0x3004, 2);
   rom.type = rom.section->type = 3;  // CONST
   lnk::ListTables t;
-  EXPECT_EQ(t.build(run()), 3);
+  EXPECT_EQ(t.build(run(), run().results()), 3);
   const std::string q = queued();
   EXPECT_NE(q.find("E0261L: Section specified twice : _ROM_IDATA"), std::string::npos) << q;
   EXPECT_EQ(q.find("0999L"), std::string::npos) << q;
@@ -142,7 +142,7 @@ TEST_F(ListTables, ASectionNamedLikeAReadOnlyCopyGives261) {
 TEST_F(ListTables, ALanguageOfNeitherKindGives117) {
   module(input("f.obj"), "f", "P_V3QN-16");
   lnk::ListTables t;
-  EXPECT_EQ(t.build(run()), 2);
+  EXPECT_EQ(t.build(run(), run().results()), 2);
   EXPECT_NE(queued().find("E0117L: Module for another target : f.obj"), std::string::npos);
 }
 
@@ -152,7 +152,7 @@ TEST_F(ListTables, APieceOfAnotherCombineKindIsNotFound) {
   p.combine = lnk::kCombineConcatenated;
   {
     lnk::ListTables t;
-    EXPECT_EQ(t.build(run()), 3);
+    EXPECT_EQ(t.build(run(), run().results()), 3);
     const std::string q = queued();
     EXPECT_NE(q.find("E0261L: Section specified twice : COM"), std::string::npos) << q;
     EXPECT_NE(q.find("F0999L: Internal error : 404"), std::string::npos) << q;
@@ -160,7 +160,7 @@ TEST_F(ListTables, APieceOfAnotherCombineKindIsNotFound) {
   // With -sec the name alone finds it, and the combine kinds still differ.
   run().settings.absolute_list.extended_sections = true;
   lnk::ListTables t;
-  EXPECT_EQ(t.build(run()), 3);
+  EXPECT_EQ(t.build(run(), run().results()), 3);
   const std::string q = queued();
   EXPECT_EQ(q.find("0261L"), std::string::npos) << q;
   EXPECT_NE(q.find("F0999L: Internal error : 406"), std::string::npos) << q;

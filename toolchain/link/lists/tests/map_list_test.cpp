@@ -25,7 +25,7 @@ class MapListTest : public Linker {
   // The lines of one RAM area as the ROM/RAM Used Info List writes them.
   std::vector<std::string> area_lines(const UsageCase& c) {
     lnk::Area area{"A", c.area_start, c.area_end};
-    lnk::MapList map(run());
+    lnk::MapList map(run(), run().results());
     EXPECT_TRUE(map.page.open(dir_ + "u.mp1", lnk::Msg::kWriteFailed));
     map.page.start_list("Control List");
     lnk::AreaUsage usage{&area, {}};
@@ -79,7 +79,7 @@ TEST_F(MapListTest, AreaUsageSegments) {
 TEST_F(MapListTest, AnAreaEndingBeforeItsStartStopsTheList) {
   lnk::Area bad{"BAD", 0x200, 0x100};
   lnk::Area good{"GOOD", 0x300, 0x3FF};
-  lnk::MapList map(run());
+  lnk::MapList map(run(), run().results());
   ASSERT_TRUE(map.page.open(dir_ + "b.mp1", lnk::Msg::kWriteFailed));
   map.page.start_list("Control List");
   map.ram.push_back({&bad, {}});
@@ -97,7 +97,7 @@ TEST_F(MapListTest, AnAreaEndingBeforeItsStartStopsTheList) {
 TEST_F(MapListTest, AControlListLineEndsAfterItsLastColumnWithTabs) {
   // An option typed with a tab in a quoted argument: the tab goes to column 16.
   std::fputs("-o \"xx\ty.abs\"\n", run().temps.option_record_stream);
-  lnk::MapList map(run());
+  lnk::MapList map(run(), run().results());
   ASSERT_TRUE(map.page.open(dir_ + "c.mp1", lnk::Msg::kWriteFailed));
   lnk::write_control_list(map);
   ASSERT_TRUE(map.page.finish(true));

@@ -30,8 +30,8 @@ class SymbolListings : public SymbolRun {
  protected:
   void SetUp() override {
     SymbolRun::SetUp();
-    run().model.model_set = true;
-    run().model.model_byte = 0x80;  // model 0, with the flag bit
+    run().input.model_set = true;
+    run().input.model_byte = 0x80;  // model 0, with the flag bit
     state.title_line = "- SOURCE LISTING - ( prog )\n";
     state.rule_line = kRule;
     state.heading_line = "Z4QN-16 Family MERIDAX Assembler";
@@ -63,7 +63,7 @@ class SymbolListings : public SymbolRun {
       ASSERT_EQ(read(m), 0) << c.name << queued();
       lnk::SymbolListingSources sources{tables, symbols, reader, 1};
       state.symbol_page = false;
-      EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.name;
+      EXPECT_EQ(lnk::write_symbol_listings(run(), run().input, state, sources), 3) << c.name;
       EXPECT_EQ(internal_detail(), c.detail) << c.name;
     }
   }
@@ -75,7 +75,7 @@ class SymbolListings : public SymbolRun {
     m = cat({m, lines(), kEnd});
     EXPECT_EQ(read(m), 0) << queued();
     lnk::SymbolListingSources sources{tables, symbols, reader, 1};
-    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), expected);
+    EXPECT_EQ(lnk::write_symbol_listings(run(), run().input, state, sources), expected);
     std::fflush(state.output);
     std::ifstream in(state.output_name, std::ios::binary);
     std::stringstream s;
@@ -297,7 +297,7 @@ TEST_F(SymbolListings, WithoutTextRecordsValuesStayBlank) {
 }
 
 TEST_F(SymbolListings, ModelOneTakesTheModulesOwnSectionNames) {
-  run().model.model_byte = 1;
+  run().input.model_byte = 1;
   tables.add_unit(1, "prog", {{0x0100, "INIT", 1}, {0x9000, "DCONST", 0}, {0x0300, "INIT_prog", 1},
                               {0x9100, "DCONST_prog", 0}});
   const Bytes bodies = cat({block(1, 1, 0, {1, 0}), block(1, 3, 0, {2, 0})});
@@ -385,7 +385,7 @@ TEST_F(SymbolListings, ASymbolWithoutUnitOrSectionEntry) {
     }
     ASSERT_EQ(symbols.finish_reading(run()), 0);
     lnk::SymbolListingSources sources{tables, symbols, reader, c.module};
-    EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3) << c.detail;
+    EXPECT_EQ(lnk::write_symbol_listings(run(), run().input, state, sources), 3) << c.detail;
     EXPECT_EQ(internal_detail(), c.detail);
   }
 }
@@ -400,7 +400,7 @@ TEST_F(SymbolListings, AFailedWriteIsMessage114) {
                  lines(), kEnd});
   ASSERT_EQ(read(m), 0);
   lnk::SymbolListingSources sources{tables, symbols, reader, 1};
-  EXPECT_EQ(lnk::write_symbol_listings(run(), state, sources), 3);
+  EXPECT_EQ(lnk::write_symbol_listings(run(), run().input, state, sources), 3);
   EXPECT_NE(queued().find("E0114L"), std::string::npos);
 }
 

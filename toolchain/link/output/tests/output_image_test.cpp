@@ -206,7 +206,7 @@ class FillSections : public lnk_test::Linker {
 TEST_F(FillSections, CheckSumRangesAndCellsComeFirstThenTheFills) {
   ASSERT_EQ(analysed({"-fill", "0x10/0x13,0x77", "-cs", "0/0x1F,SUM16,@0x20,0x11"}), "");
   OutputImage image;
-  ASSERT_TRUE(lnk::generate_fill_sections(run(), image));
+  ASSERT_TRUE(lnk::generate_fill_sections(run(), run().input, image));
   const auto& g = image.generated();
   ASSERT_EQ(g.size(), 3u);
   EXPECT_EQ(g[0].start, 0u);
@@ -228,7 +228,7 @@ TEST_F(FillSections, CheckSumRangesAndCellsComeFirstThenTheFills) {
 TEST_F(FillSections, AValueStoredInAnotherRequestsRangeStopsTheOutput) {
   ASSERT_EQ(analysed({"-cs", "0/0xFF,SUM16,@0x1FF", "-cs", "0x200/0x2FF,CRC32"}), "");
   OutputImage image;
-  EXPECT_FALSE(lnk::generate_fill_sections(run(), image));
+  EXPECT_FALSE(lnk::generate_fill_sections(run(), run().input, image));
   EXPECT_NE(queued().find("E4704L"), std::string::npos);
   EXPECT_TRUE(image.generated().empty());
 }

@@ -41,10 +41,10 @@ std::vector<uint8_t> publics(uint8_t kind, const char* name) {
 class LinkSymbols : public Linker {
  protected:
   lnk::Module& module(uint16_t externals_count, uint16_t publics_count) {
-    lnk::Module& m = run().model.modules.emplace_back();
+    lnk::Module& m = run().input.modules.emplace_back();
     m.external_count = externals_count;
     m.public_count = publics_count;
-    lnk::SectionPiece& p = run().model.pieces.emplace_back();
+    lnk::SectionPiece& p = run().input.pieces.emplace_back();
     p.a.address = 0x021000;
     p.module = &m;
     m.pieces.push_back(&p);
@@ -71,18 +71,18 @@ TEST_F(LinkSymbols, TypeRulesInBothOrders) {
     for (bool definition_first : {true, false}) {
       SCOPED_TRACE(std::to_string(c.reference_type) + " against " + std::to_string(c.definition_kind) +
                    (definition_first ? ", definition first" : ", reference first"));
-      run().model.publics.clear();
-      run().model.external_names.clear();
+      run().resolution.publics.clear();
+      run().resolution.external_names.clear();
       lnk::Module& user = module(1, 0);
       lnk::Module& owner = module(0, 1);
       const auto refs = externals(c.reference_type, "S");
       const auto defs = publics(c.definition_kind, "S");
       if (definition_first) {
-        ASSERT_TRUE(lnk::read_publics(run(), owner, defs));
-        ASSERT_TRUE(lnk::read_externals(run(), user, refs));
+        ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, owner, defs));
+        ASSERT_TRUE(lnk::read_externals(run(), run().input, run().resolution, user, refs));
       } else {
-        ASSERT_TRUE(lnk::read_externals(run(), user, refs));
-        ASSERT_TRUE(lnk::read_publics(run(), owner, defs));
+        ASSERT_TRUE(lnk::read_externals(run(), run().input, run().resolution, user, refs));
+        ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, owner, defs));
       }
       const std::string lines = queued();
       if (*c.message)
@@ -100,36 +100,36 @@ TEST_F(LinkSymbols, TypeRulesInBothOrders) {
 TEST_F(LinkSymbols, SecondDefinitionKeepsTheFirst) {
   lnk::Module& first = module(0, 1);
   lnk::Module& second = module(0, 1);
-  ASSERT_TRUE(lnk::read_publics(run(), first, publics(2, "S")));
-  ASSERT_TRUE(lnk::read_publics(run(), second, publics(3, "S")));
+  ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, first, publics(2, "S")));
+  ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, second, publics(3, "S")));
   EXPECT_NE(queued().find("E0129L: Symbol defined twice : S"), std::string::npos);
-  EXPECT_EQ(run().model.publics.at("S")->module, &first);
+  EXPECT_EQ(run().resolution.publics.at("S")->module, &first);
 }
 
 TEST_F(LinkSymbols, ValuesByKindAndTheirFaults) {
   lnk::Module& user = module(3, 0);
   lnk::Module& owner = module(0, 1);
-  ASSERT_TRUE(lnk::read_publics(run(), owner, publics(2, "L")));
+  ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, owner, publics(2, "L")));
   omf::PartBuffer refs;
   refs.start(omf::kExternals);
   for (const char* name : {"L", "N", "U"}) {
     refs.put1(0xFF);
     refs.put_counted(name);
   }
-  ASSERT_TRUE(lnk::read_externals(run(), user, body_of(refs)));
-  ASSERT_TRUE(lnk::read_publics(run(), owner, publics(3, "N")));
-  lnk::resolve_externals(run());
+  ASSERT_TRUE(lnk::read_externals(run(), run().input, run().resolution, user, body_of(refs)));
+  ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, owner, publics(3, "N")));
+  lnk::resolve_externals(run(), run().input, run().resolution);
 
-  const lnk::ExternalValue label = lnk::external_value(run(), user, 0);
+  const lnk::ExternalValue label = lnk::external_value(run(), run().layout, user, 0);
   EXPECT_TRUE(label.found);
   EXPECT_EQ(label.value, 0x021004u);  // the piece's address and the offset
-  const lnk::ExternalValue number = lnk::external_value(run(), user, 1);
+  const lnk::ExternalValue number = lnk::external_value(run(), run().layout, user, 1);
   EXPECT_EQ(number.value, 0xFFFFFFFEu);
   EXPECT_TRUE(number.is_signed);
   queued();
-  EXPECT_FALSE(lnk::external_value(run(), user, 2).found);
+  EXPECT_FALSE(lnk::external_value(run(), run().layout, user, 2).found);
   EXPECT_NE(queued().find("E0105L: Undefined symbol : U"), std::string::npos);
-  EXPECT_FALSE(lnk::external_value(run(), user, 3).found);
+  EXPECT_FALSE(lnk::external_value(run(), run().layout, user, 3).found);
   EXPECT_NE(queued().find("0x00000003-ILLSYMNO-"), std::string::npos);
 }
 
@@ -137,9 +137,9 @@ TEST_F(LinkSymbols, ALabelOfAMissingPieceIsAnInternalError) {
   lnk::Module& user = module(1, 0);
   lnk::Module& owner = module(0, 1);
   owner.pieces.clear();
-  ASSERT_TRUE(lnk::read_externals(run(), user, externals(0xFF, "L")));
-  ASSERT_TRUE(lnk::read_publics(run(), owner, publics(2, "L")));
-  EXPECT_FALSE(lnk::external_value(run(), user, 0).found);
+  ASSERT_TRUE(lnk::read_externals(run(), run().input, run().resolution, user, externals(0xFF, "L")));
+  ASSERT_TRUE(lnk::read_publics(run(), run().input, run().resolution, owner, publics(2, "L")));
+  EXPECT_FALSE(lnk::external_value(run(), run().layout, user, 0).found);
   EXPECT_NE(queued().find("0x00000000-ILLSECNO-"), std::string::npos);
 }
 

@@ -1,0 +1,24 @@
+// What the resolution produces: the symbols, the tables of publics and
+// external names by which references find their definitions, and the
+// entry point of the output. The input phase hands it each module's
+// symbols as it reads them (the library search asks it which references
+// are still open), the -df definitions and -e come after.
+#pragma once
+
+#include <deque>
+#include <string_view>
+#include <unordered_map>
+
+#include "toolchain/link/layout/link_model.h"
+
+namespace lnk {
+
+struct ResolutionState {
+  std::deque<Symbol> symbols;
+  std::unordered_map<std::string_view, Symbol*> publics;
+  std::unordered_map<std::string_view, Symbol*> external_names;
+  // The input's entry point, or the one -e names.
+  EntryPoint entry;
+};
+
+}  // namespace lnk
