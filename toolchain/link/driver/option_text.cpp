@@ -24,21 +24,17 @@ std::string Cursor::option_text() const {
   return s;
 }
 
+std::string read_word_here(Cursor& in, frame::WordEnd end) {
+  size_t at = in.pos();
+  std::string word;
+  frame::read_word(in.text(), at, kLinkerWords, word, end);
+  in.set_pos(at);
+  return word;
+}
+
 std::string read_word(Cursor& in) {
   in.skip_blanks();
-  std::string word;
-  bool quoted = false;
-  while (!in.at_end()) {
-    const char c = in.peek();
-    if (c == '"') {
-      quoted = !quoted;
-    } else {
-      if (!quoted && is_blank(c)) break;
-      word += c;
-    }
-    in.advance();
-  }
-  return word;
+  return read_word_here(in);
 }
 
 bool is_name_char(char c, bool wildcards) {
@@ -112,20 +108,6 @@ bool read_file_argument(LinkContext& run, Cursor& in, std::string& name) {
   return false;
 }
 
-std::string read_item(Cursor& in) {
-  std::string item;
-  bool quote = false;
-  while (!in.at_end()) {
-    const char c = in.peek();
-    if (c == '"') {
-      quote = !quote;
-    } else {
-      if (!quote && (is_blank(c) || c == ',')) break;
-      item += c;
-    }
-    in.advance();
-  }
-  return item;
-}
+std::string read_item(Cursor& in) { return read_word_here(in, frame::WordEnd::kListItem); }
 
 }  // namespace lnk

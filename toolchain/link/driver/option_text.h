@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/frame/analyser.h"
+#include "common/frame/words.h"
 #include "toolchain/link/driver/run_state.h"
 
 namespace lnk {
@@ -46,6 +47,13 @@ class Cursor : public cap::ArgumentSource {
 };
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// How the linker's command line falls into words: a double quote anywhere
+// in a word switches quoting, a comma ends a list item.
+inline constexpr frame::WordRules kLinkerWords = {.list_separator = ','};
+
+// The word, or list item, that begins where in stands.
+std::string read_word_here(Cursor& in, frame::WordEnd end = frame::WordEnd::kWord);
 
 // The word up to the next blank or tab, double quotes removed (they keep
 // blanks in the word); blanks before it are skipped.

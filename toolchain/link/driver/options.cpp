@@ -31,7 +31,7 @@ constexpr frame::CommandLinePolicy kCommandLine = {
     .long_lines_split = true,
     .comment = '#',
     .close_open_quote = true,
-    .words = {.list_separator = ','},
+    .words = kLinkerWords,
     .max_level = 1,
     .message = {0, id(Msg::kFileMissing), id(Msg::kFileMissing), id(Msg::kReadFailed), id(Msg::kReadFailed), 0,
                 id(Msg::kReadFailed), id(Msg::kReadFailed), 0},
@@ -44,15 +44,6 @@ void write_option_record(LinkContext& run, const std::string& text) {
   if (run.option_source != OptionSource::kCommandLine) std::fputs("@ ", f);
   std::fputs(text.c_str(), f);
   std::fputc('\n', f);
-}
-
-// The word that begins where in stands.
-std::string read_word_here(Cursor& in, frame::WordEnd end = frame::WordEnd::kWord) {
-  size_t at = in.pos();
-  std::string word;
-  frame::read_word(in.text(), at, kCommandLine.words, word, end);
-  in.set_pos(at);
-  return word;
 }
 
 void analyse_option(LinkContext& run, Cursor& in) {
