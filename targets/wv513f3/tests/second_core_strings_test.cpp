@@ -5,6 +5,8 @@
 // go on from RW0, AL and AH.
 #include <array>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "targets/wv513f3/break_points.h"
@@ -173,6 +175,29 @@ inline constexpr StringCase kStringCases[] = {
      .expect_a = 0x10020001,
      .expect_memory = {{{0x131000, 0x2211, 2}}},
      .cycles = 12},
+    // Each byte is read after the one before it was written.
+    {.name = "movsi_onto_the_next_byte_spreads_the_first",
+     .snippet = "second_movsi_dtb",
+     .a = 0x10011000,
+     .rw0 = 3,
+     .memory = {{{0x131000, 0x44332211, 4}}},
+     .expect_a = 0x10041003,
+     .expect_memory = {{{0x131000, 0x11111111, 4}}},
+     .cycles = 28},
+    // Only the first byte of the source word can be read: nothing of it
+    // is, and the element before it stays done.
+    {.name = "movswi_from_a_half_readable_word",
+     .snippet = "second_movswi_dtb",
+     .a = 0x20007FFD,
+     .rw0 = 3,
+     .memory = {{{0x137FFD, 0x2211, 2}}},
+     .expect_a = 0x20027FFF,
+     .expect_rw0 = 2,
+     .expect_memory = {{{0x132000, 0x2211, 2}}},
+     .cycles = 12,
+     .completes = false,
+     .status = kRunBadRead,
+     .stop_address = 0x137FFF},
     // MOVSWD PCB,PCB runs to its end and answers the same total.
     {.name = "movswd_within_pcb_three_words",
      .snippet = "second_movswd_pcb",
@@ -449,7 +474,7 @@ struct BreakCase {
   const char* name;
   const char* snippet;
   uint32_t a;
-  uint16_t rw0;
+  uint16_t rw0;  // of bank 0 for a CMR form, whose RP is 2
   DataBreakRequest at;
   uint32_t status;
   uint16_t rw0_left;
@@ -466,6 +491,8 @@ inline constexpr BreakCase kBreakCases[] = {
      12 + 6 + 6, 6 + 5 * 6 + 6},
     {"byte_read_in_a_scan", "second_sceqi_dtb", 0x100000AA, 4, {0x131000, 1, 0, 0, 0, 0}, kRunReadBreak, 3, 7,
      4 * 7 + 4},
+    {"byte_read_in_a_cmr_move", "second_cmr_movsi_dtb", 0x20001000, 5, {0x131002, 1, 0, 0, 0, 0}, kRunReadBreak, 2,
+     12 + 8 + 8, 4 + 5 * 8 + 4},
     {"word_read_in_movswd_within_pcb", "second_movswd_pcb", 0x90108010, 3, {0x12800E, 1, 1, 0, 0, 0},
      kRunReadBreak, 0, 28, 28},
 };
@@ -474,18 +501,25 @@ TEST_F(SecondCoreStrings, ABreakEndsTheExecutionAfterItsElement) {
   for (const BreakCase& c : kBreakCases) {
     SCOPED_TRACE(c.name);
     m().run.cycles = 0;
-    const uint32_t length = place(c.snippet, c.a, c.rw0);
+    const bool common = std::string_view(c.snippet).find("_cmr_") != std::string_view::npos;
+    const uint32_t length = place(c.snippet, c.a, common ? 0x7777 : c.rw0, common ? rp(2) : 0);
+    if (common) put({kCommonRw0, c.rw0, 2});
+    const auto counter = [&] { return common ? value_at({kCommonRw0, 0, 2}) : rw0(); };
     ASSERT_TRUE(set_data_break(m(), c.at));
     EXPECT_EQ(run(1), c.status);
-    EXPECT_EQ(rw0(), c.rw0_left);
+    EXPECT_EQ(counter(), c.rw0_left);
     EXPECT_EQ(m().run.cycles, c.cycles_first);
+    EXPECT_EQ(m().cpu.register_bank, data(0) + 0x180 + 16 * m().cpu.rp);
     const bool stays = c.rw0_left != 0;
     EXPECT_EQ(at(), stays ? kAt : kAt + length) << std::hex << at();
     if (stays) {
       EXPECT_EQ(run(1), kRunBudgetUsed);
       EXPECT_EQ(at(), kAt + length) << std::hex << at();
-      EXPECT_EQ(rw0(), 0u);
+      EXPECT_EQ(counter(), 0u);
       EXPECT_EQ(m().run.cycles, c.cycles_total);
+    }
+    if (common) {
+      EXPECT_EQ(rw0(), 0x7777u);
     }
     cancel_data_break(m(), c.at.address);
   }
@@ -574,6 +608,43 @@ TEST_F(SecondCoreStrings, AScanFinishedUnderAnInterruptKeepsTheHandlerCurrent) {
   EXPECT_EQ(m().cpu.a, 0x1002005Au);
   EXPECT_EQ(compose_ps(m().cpu) & 0x0F, kZ);
   EXPECT_EQ(m().run.cycles, 7u + 7 + 5);
+}
+
+// The data trace has a record for every access of every element, each
+// with the count as it stood before the element's cycles: a fill writes
+// one byte an element.
+TEST_F(SecondCoreStrings, TheDataTraceRecordsEveryElementBeforeItsCycles) {
+  struct Record {
+    uint32_t address;
+    uint16_t kind;
+    uint32_t cycles;
+  };
+  struct {
+    const char* snippet;
+    uint32_t a;
+    std::vector<Record> records;
+  } const kCases[] = {
+      {"second_filsi_dtb", 0x10000011, {{0x131000, 0x13, 0}, {0x131001, 0x13, 12}, {0x131002, 0x13, 18}}},
+      {"second_movsi_dtb", 0x20001000,
+       {{0x131000, 0x12, 0}, {0x132000, 0x13, 0}, {0x131001, 0x12, 12}, {0x132001, 0x13, 12},
+        {0x131002, 0x12, 20}, {0x132002, 0x13, 20}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.snippet);
+    m().run.cycles = 0;
+    m().trace_index = 0;
+    place(c.snippet, c.a, 3);
+    m().run.trace_control = kTraceData;
+    EXPECT_EQ(run(1), kRunBudgetUsed);
+    ASSERT_EQ(m().trace_index, c.records.size());
+    for (size_t i = 0; i < c.records.size(); ++i) {
+      const SimTraceRecord& r = m().trace[i];
+      EXPECT_EQ(r.insn_address, kAt) << i;
+      EXPECT_EQ(r.operand_address, c.records[i].address) << i;
+      EXPECT_EQ(r.kind, c.records[i].kind) << i;
+      EXPECT_EQ(r.cycles_low, c.records[i].cycles) << i;
+    }
+  }
 }
 
 int g_plugin_ends = 0;
