@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "targets/wv513f3/break_points.h"
@@ -14,7 +15,6 @@
 #include "targets/wv513f3/run_loop.h"
 #include "targets/wv513f3/tests/case_machine.h"
 #include "targets/wv513f3/tests/executor_cases.h"
-#include "targets/wv513f3/tests/second_core_fixture.h"
 
 namespace {
 
@@ -37,14 +37,15 @@ inline constexpr uint16_t kTakesRequests = kI | 7 << 13;
 // The counter of the CMR forms, RW0 of register bank 0.
 inline constexpr uint32_t kCommonRw0 = rw_at(0, 0);
 
+// The second core's machine; the third core runs the same executors.
 class SecondCoreStrings : public CaseMachine {
  protected:
   void SetUp() override {
     CaseMachine::SetUp();
-    use_profile(m(), kSecondCoreProfile);
-    m().core = second_core_fixture_tables();
+    use_profile(m(), profile());
     map(0xFF0000, 0xFFFFFF, 3);
   }
+  virtual const CoreProfile& profile() const { return kSecondCoreProfile; }
 
   // The snippet at kAt with its registers; answers its length.
   uint32_t place(const char* snippet, uint32_t a, uint32_t rw0, uint16_t ps = 0) {
@@ -106,6 +107,7 @@ struct StringCase {
   uint32_t status = kRunBudgetUsed;
   uint32_t stop_address = 0;
 };
+
 
 void PrintTo(const StringCase* c, std::ostream* os) { *os << c->name; }
 
@@ -429,10 +431,14 @@ inline constexpr StringCase kStringCases[] = {
      .stop_address = 0x161000},
 };
 
-class SecondCoreStringCase : public SecondCoreStrings, public ::testing::WithParamInterface<const StringCase*> {};
+class SecondCoreStringCase : public SecondCoreStrings,
+                             public ::testing::WithParamInterface<std::tuple<const CoreProfile*, const StringCase*>> {
+ protected:
+  const CoreProfile& profile() const override { return *std::get<0>(GetParam()); }
+};
 
 TEST_P(SecondCoreStringCase, Runs) {
-  const StringCase& c = *GetParam();
+  const StringCase& c = *std::get<1>(GetParam());
   m().cpu.dtb = c.dtb;
   const uint32_t length = place(c.snippet, c.a, c.rw0, c.ps);
   for (const Memory& v : c.memory)
@@ -462,8 +468,12 @@ std::vector<const StringCase*> string_cases() {
   return v;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SecondCoreStringCase, ::testing::ValuesIn(string_cases()),
-                         [](const auto& info) { return std::string(info.param->name); });
+INSTANTIATE_TEST_SUITE_P(Table, SecondCoreStringCase,
+                         ::testing::Combine(::testing::Values(&kSecondCoreProfile, &kThirdCoreProfile),
+                                            ::testing::ValuesIn(string_cases())),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param)->module_name) + "_" + std::get<1>(info.param)->name;
+                         });
 
 // ---- Executions that end early -------------------------------------------------------
 
