@@ -75,7 +75,7 @@ static_assert([] {
     const OwnExecutorRow& r = kStringsRows[i];
     if (r.map != string_rows::kStringMap || r.first_byte != r.last_byte) return false;
     if (i > 0 && r.first_byte <= kStringsRows[i - 1].last_byte) return false;
-    for (SimExecutor x : r.slot)
+    for (const OwnRoutine& x : r.slot)
       if (!x) return false;
   }
   return true;
