@@ -8,10 +8,12 @@
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/tests/case_machine.h"
+#include "targets/wv513f3/tests/core_tables.h"
 #include "targets/wv513f3/tests/executor_cases.h"
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
 #include "targets/wv513f3/tests/second_byte_cases.h"
+#include "targets/wv513f3/tests/second_core_cases.h"
 
 namespace executor_cases {
 // Cases print as their names.
@@ -58,6 +60,7 @@ TEST_P(ExecutorCase, Runs) {
   const std::vector<uint8_t> bytes = assembled(c.name, &assembled_at);
   ASSERT_FALSE(bytes.empty());
   const uint32_t at = c.at ? c.at : assembled_at;
+  m().core = case_tables(c.core);
   load(at, bytes);
   write_ps(m(), c.ps);
   m().cpu.a = c.a;
@@ -110,6 +113,7 @@ std::vector<const Case*> all_cases() {
   for (const Case& c : executor_cases::kOperandMapCases) v.push_back(&c);
   for (const Case& c : executor_cases::kOneByteCases) v.push_back(&c);
   for (const Case& c : executor_cases::kSecondByteCases) v.push_back(&c);
+  for (const Case& c : executor_cases::kSecondCoreCases) v.push_back(&c);
   return v;
 }
 
