@@ -4,11 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "targets/wv513f3/core_profile.h"
 #include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/tests/case_machine.h"
-#include "targets/wv513f3/tests/core_tables.h"
 #include "targets/wv513f3/tests/executor_cases.h"
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
@@ -40,6 +40,15 @@ static_assert(sign_rule<8>(0x1280) == SignFlags{0, 1} && sign_rule<16>(0x10000) 
 
 class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};
 
+const CoreProfile& profile_of_case(CoreKind k) {
+  switch (k) {
+    case CoreKind::kFirst: break;
+    case CoreKind::kSecond: return kSecondCoreProfile;
+    case CoreKind::kThird: return kThirdCoreProfile;
+  }
+  return kFirstCoreProfile;
+}
+
 void poke_value(wv513f3::Machine& m, const executor_cases::Memory& v) {
   uint8_t bytes[4];
   for (int i = 0; i < v.size; ++i) bytes[i] = static_cast<uint8_t>(v.value >> (8 * i));
@@ -60,7 +69,7 @@ TEST_P(ExecutorCase, Runs) {
   const std::vector<uint8_t> bytes = assembled(c.name, &assembled_at);
   ASSERT_FALSE(bytes.empty());
   const uint32_t at = c.at ? c.at : assembled_at;
-  m().core = case_tables(c.core);
+  use_profile(m(), profile_of_case(c.core));
   load(at, bytes);
   write_ps(m(), c.ps);
   m().cpu.a = c.a;

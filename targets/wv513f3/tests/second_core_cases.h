@@ -1,7 +1,7 @@
 // The cases of the second core's own divide, multiply, shift, stack and
 // context executors, whose counts follow the operand values, written and
 // run like those of executor_cases.h on the same machine with the second
-// core's opcode table. A memory operand's count includes the extra of its
+// core's profile. A memory operand's count includes the extra of its
 // addressing mode (2 for @RW0).
 #pragma once
 

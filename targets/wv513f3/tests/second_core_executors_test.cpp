@@ -2,9 +2,9 @@
 // accesses on top of the counts that follow the operand values, and where
 // a refused read leaves the context JCTX was loading. On the case machine
 // with the second core's table and the bytes of second_core_cases.h.
+#include "targets/wv513f3/core_profile.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/tests/case_machine.h"
-#include "targets/wv513f3/tests/core_tables.h"
 #include "targets/wv513f3/tests/executor_cases.h"
 
 namespace {
@@ -16,7 +16,7 @@ class SecondCore : public CaseMachine {
  protected:
   void SetUp() override {
     CaseMachine::SetUp();
-    m().core = case_tables(CoreKind::kSecond);
+    use_profile(m(), kSecondCoreProfile);
   }
   // The case's bytes, run from the address for one step; answers the
   // executor's cycles, or ~0 when the run stopped.
