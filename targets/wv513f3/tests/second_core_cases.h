@@ -59,6 +59,13 @@ inline constexpr auto kSecondCoreCases = on_core(wv513f3::CoreKind::kSecond, std
      .expect_ps = kV,
      .expect_memory = {{{r_at(0, 3), 0x12, 1}}},
      .cycles = 8},
+    {.name = "second_ncc_divu_r3_by_zero",
+     .source = "NCC|DIVU A,R3",
+     .a = 0x1234,
+     .ps = kZ,
+     .expect_a = 0x1234,
+     .expect_ps = kZ,
+     .cycles = 1 + 4},
     // A quotient of +128 is in range.
     {.name = "second_div_r1_minus_128_by_minus_1",
      .source = "DIV A,R1",
