@@ -31,7 +31,7 @@ inline constexpr Snippet kSecondCoreStringSnippets[] = {
     {"second_ncc_filsi_dtb", "NCC|FILSI DTB"},
     {"second_cmr_filswi_dtb", "CMR|FILSWI DTB"},
     {"second_cmr_filsi_dtb", "CMR|FILSI DTB"},
-    {"second_reti", "RETI"},
+    {"second_strings_reti", "RETI"},
 };
 
 }  // namespace executor_cases

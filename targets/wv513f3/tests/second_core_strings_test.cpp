@@ -78,7 +78,7 @@ class SecondCoreStrings : public CaseMachine {
   uint32_t at() { return uint32_t{m().cpu.pcb} << 16 | m().cpu.pc; }
   // Request kRequest due once the cycles have passed, its handler a RETI.
   void request_after(uint32_t cycles) {
-    load(kHandler, assembled("second_reti"));
+    load(kHandler, assembled("second_strings_reti"));
     put({0xFFFFFC - 4 * kRequest, kHandler, 4});
     m().events.processing = true;
     ASSERT_TRUE(set_request(m(), kRequest, 3, cycles, kRequestSet));
