@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "targets/wv513f3/opcodes.h"
+#include "targets/wv513f3/second_core_table.h"
 
 namespace wv513f3 {
 
@@ -42,10 +43,10 @@ inline constexpr CoreProfile kFirstCoreProfile{
 // The second and third cores run the same code; they differ in their
 // opcode records only.
 inline constexpr CoreProfile kSecondCoreProfile{
-    CoreKind::kSecond, "Wv513f1", 1 << 1, kFirstCore, {1, 16, 16, 32, 32, 256, 1, 1, 11, 0, 0, 0}, false, false,
+    CoreKind::kSecond, "Wv513f1", 1 << 1, kSecondCore, {1, 16, 16, 32, 32, 256, 1, 1, 11, 0, 0, 0}, false, false,
     static_cast<int32_t>(0x80000001)};
 inline constexpr CoreProfile kThirdCoreProfile{
-    CoreKind::kThird, "Wv513f2", 1 << 2, kFirstCore, {1, 16, 16, 32, 32, 256, 1, 1, 11, 0, 0, 0}, false, false,
+    CoreKind::kThird, "Wv513f2", 1 << 2, kThirdCore, {1, 16, 16, 32, 32, 256, 1, 1, 11, 0, 0, 0}, false, false,
     static_cast<int32_t>(0x80000001)};
 
 // The 24-bit address of interrupt n's vector.

@@ -11,8 +11,10 @@
 
 namespace wv513f3::context {
 
-// The cycles of an instruction that loads RP, by whether RP changed: MOV
-// RP and POPW PS, and JCTX and RETI, which load a whole context.
+// The cycles an instruction that loads RP adds, by whether RP changed:
+// the first core's MOV RP and POPW PS, and JCTX and RETI, which load a
+// whole context. The second core's add nothing (kNoRpCycles): their
+// records carry their counts.
 struct RpCycles {
   uint32_t same;
   uint32_t changed;
@@ -20,6 +22,7 @@ struct RpCycles {
 };
 inline constexpr RpCycles kRpLoadCycles{4, 19};
 inline constexpr RpCycles kContextLoadCycles{6, 23};
+inline constexpr RpCycles kNoRpCycles{0, 0};
 
 struct Nop {
   template <bool>
@@ -30,7 +33,8 @@ struct Nop {
 };
 
 // MOV RP,#imm8: the register bank the next instruction sees is the new one.
-struct LoadRp {
+template <RpCycles K>
+struct LoadRpTimed {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     Cpu& c = m->cpu;
@@ -38,9 +42,10 @@ struct LoadRp {
     c.rp = e->immediate & 0x1F;
     refresh_register_bank(*m);
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + kRpLoadCycles.after(old, c.rp);
+    return static_cast<uint32_t>(e->cycles) + K.after(old, c.rp);
   }
 };
+using LoadRp = LoadRpTimed<kRpLoadCycles>;
 
 struct LoadIlm {
   template <bool>
@@ -69,12 +74,20 @@ struct CombineCcr {
 
 // JCTX @A: the six words of an interrupt frame as it lies in memory (PS,
 // PC, DTB:PCB, DPR:ADB, AL, AH) read upwards from AL through the entry's
-// @A routine, AL stepping by 2 after each of the first five; DPR is
-// loaded as soon as its word is read. Then A, PS (the stack switched by
-// S, RP's register bank), DTB and ADB, and the transfer to PCB:PC. SSP
-// stays where it is.
-struct SwitchContext {
+// @A routine, AL stepping by 2 after each of the first five. The first
+// core loads DPR as soon as its word is read (dpr_as_read), the second
+// only with the rest, so a refused read of AL or AH leaves it or not.
+// Then A, PS (the stack switched by S, RP's register bank), DTB and ADB,
+// and the transfer to PCB:PC. SSP stays where it is.
+struct ContextLoad {
+  RpCycles cycles;
+  bool dpr_as_read;
+};
+
+template <ContextLoad K>
+struct SwitchContextTimed {
   static constexpr int kWords = 6;
+  static constexpr int kDprWord = 3;
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
@@ -84,17 +97,19 @@ struct SwitchContext {
     uint32_t extra = 0;
     for (int i = 0; i < kWords; ++i) {
       extra += e->access.routine(m, e, &w[i]);
-      if (i == 3) c.dpr = static_cast<uint8_t>(w[3] >> 8);
+      if (K.dpr_as_read && i == kDprWord) c.dpr = static_cast<uint8_t>(w[kDprWord] >> 8);
       if (i + 1 < kWords) set_al(c, al(c) + 2);
     }
+    if constexpr (!K.dpr_as_read) c.dpr = static_cast<uint8_t>(w[kDprWord] >> 8);
     c.a = uint32_t{w[5]} << 16 | w[4];
     write_ps(*m, w[0]);
     c.dtb = static_cast<uint8_t>(w[2] >> 8);
-    c.adb = static_cast<uint8_t>(w[3]);
+    c.adb = static_cast<uint8_t>(w[kDprWord]);
     // The transfer refreshes the bank pairs of DTB and ADB with PCB's.
     jump_to(m, uint32_t{w[2] & 0xFFu} << 16 | w[1]);
-    return static_cast<uint32_t>(e->cycles) + extra + kContextLoadCycles.after(old_rp, c.rp);
+    return static_cast<uint32_t>(e->cycles) + extra + K.cycles.after(old_rp, c.rp);
   }
 };
+using SwitchContext = SwitchContextTimed<ContextLoad{kContextLoadCycles, true}>;
 
 }  // namespace wv513f3::context

@@ -6,6 +6,7 @@
 // PS changes flags, and only as it loads PS.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "targets/wv513f3/exec_context.h"
@@ -94,7 +95,8 @@ struct Pop {
 
 // POPW PS: the word read from the stack current before it, whose SP goes
 // up, then loaded as PS (flags, the stack by S, RP's register bank, ILM).
-struct PopPs {
+template <context::RpCycles K>
+struct PopPsTimed {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     const uint32_t old_rp = m->cpu.rp;
@@ -102,32 +104,52 @@ struct PopPs {
     const uint32_t read = pop_word(m, &ps);
     write_ps(*m, ps);
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + read + context::kRpLoadCycles.after(old_rp, m->cpu.rp);
+    return static_cast<uint32_t>(e->cycles) + read + K.after(old_rp, m->cpu.rp);
   }
 };
+using PopPs = PopPsTimed<context::kRpLoadCycles>;
 
 enum class Direction : uint8_t { kPush, kPop };
 
+// What a register list adds besides its accesses: empty for an empty
+// list, else base + per_register for each register moved + per_lowest x
+// the lowest register number + per_highest x the highest.
+struct ListCycles {
+  uint32_t empty;
+  uint32_t base;
+  uint32_t per_register;
+  int32_t per_lowest;
+  uint32_t per_highest;
+
+  constexpr uint32_t of(uint32_t list) const {
+    if (list == 0) return empty;
+    const auto k = static_cast<uint32_t>(std::popcount(list));
+    const auto lowest = static_cast<int32_t>(std::countr_zero(list));
+    const auto highest = static_cast<uint32_t>(31 - std::countl_zero(list));
+    return static_cast<uint32_t>(static_cast<int32_t>(base + per_register * k + per_highest * highest) +
+                                 per_lowest * lowest);
+  }
+};
+
 // PUSHW rlst pushes RW7 first, down to RW0; POPW rlst pops RW0 first, up
-// to RW7, so that the same list restores what it saved. A cycle for each
-// register moved, none for an empty list.
-template <Direction D>
-struct RegisterList {
+// to RW7, so that the same list restores what it saved.
+template <Direction D, ListCycles K>
+struct RegisterListTimed {
   static constexpr int kRegisters = 8;
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
-    const uint32_t list = e->bit_mask;
-    uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    const uint32_t list = e->bit_mask & 0xFF;
+    uint32_t cycles = static_cast<uint32_t>(e->cycles) + K.of(list);
     for (int k = 0; k < kRegisters; ++k) {
       const uint32_t i = D == Direction::kPush ? kRegisters - 1 - k : k;
       if (!(list >> i & 1)) continue;
       if constexpr (D == Direction::kPush) {
-        cycles += 1 + push_word(m, static_cast<uint16_t>(r.rw(i)));
+        cycles += push_word(m, static_cast<uint16_t>(r.rw(i)));
       } else {
         uint16_t value = 0;
-        cycles += 1 + pop_word(m, &value);
+        cycles += pop_word(m, &value);
         r.set_rw(i, value);
       }
     }
@@ -135,5 +157,10 @@ struct RegisterList {
     return cycles;
   }
 };
+
+// The first core's: a cycle for each register moved, none for an empty
+// list.
+template <Direction D>
+using RegisterList = RegisterListTimed<D, ListCycles{0, 0, 1, 0, 0}>;
 
 }  // namespace wv513f3::frames

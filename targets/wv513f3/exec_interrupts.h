@@ -66,7 +66,8 @@ struct SoftwareInterrupt {
 // DTB with the return bank, the transfer, and only then DPR:ADB, AL and
 // AH, so that a return into a bank without memory leaves those as they
 // were.
-struct ReturnFromInterrupt {
+template <context::RpCycles K>
+struct ReturnFromInterruptTimed {
   static uint16_t pop(Machine* m, uint32_t& extra) {
     Cpu& c = m->cpu;
     uint16_t w = 0;
@@ -92,8 +93,9 @@ struct ReturnFromInterrupt {
     refresh_bank_cache(*m);
     set_al(c, pop(m, extra));
     c.a = uint32_t{pop(m, extra)} << 16 | al(c);
-    return static_cast<uint32_t>(e->cycles) + extra + context::kContextLoadCycles.after(old_rp, c.rp);
+    return static_cast<uint32_t>(e->cycles) + extra + K.after(old_rp, c.rp);
   }
 };
+using ReturnFromInterrupt = ReturnFromInterruptTimed<context::kContextLoadCycles>;
 
 }  // namespace wv513f3::software_interrupts

@@ -73,6 +73,18 @@ struct AccumulatorLow {
   }
 };
 
+// The low byte of AH or AH: the other factor or dividend of the
+// instructions between A's halves. A byte is written back zero-extended
+// into AH.
+template <int Width>
+struct AccumulatorHigh {
+  static_assert(Width == 8 || Width == 16);
+  static uint32_t read(Machine* m, DecodedInsn*, uint32_t&) { return ah(m->cpu) & WidthBits<Width>::mask; }
+  static void write(Machine* m, DecodedInsn*, uint32_t v, uint32_t&) {
+    m->cpu.a = (v & WidthBits<Width>::mask) << 16 | al(m->cpu);
+  }
+};
+
 // The offset in bank 0 of the word register numbered in F: 0x180 + 16 x RP
 // + 2i, or 0x180 + 2i while a CMR executor works on register bank 0.
 template <NumberIn F>

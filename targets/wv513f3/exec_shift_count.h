@@ -2,7 +2,8 @@
 // through C and NRML (map 3). The count is R0 of the register bank in use
 // (bank 0 after CMR), read straight from the register bytes; every count
 // from 0 to 255 has its result. The shifts by R0 start T and C afresh:
-// nothing of the old flags goes into them.
+// nothing of the old flags goes into them. The shifts and NRML take their
+// cycles from a rule of the core they run on.
 #pragma once
 
 #include <bit>
@@ -67,14 +68,25 @@ static_assert(shift_by<8, Shift::kArithmeticRight>(0x80, 255).value == 0xFF &&
               shift_by<8, Shift::kLogicalRight>(0x80, 255).c == 0 &&
               shift_by<8, Shift::kLogicalRight>(0x80, 255).t == 1);
 
-// LSL, LSLW, LSLL, ASR, ASRW, ASRL, LSR, LSRW, LSRL A,R0: 1 cycle whatever
-// the count. Left shifts keep T.
-template <int Width, Shift S>
-struct ShiftByR0 {
+// What a shift by R0 adds to the entry's cycles: at_zero for a count of
+// 0, else base plus, where a core shifts one place a cycle, the count.
+struct ShiftCycles {
+  uint32_t at_zero;
+  uint32_t base;
+  bool per_place;
+  constexpr uint32_t of(uint32_t n) const { return n == 0 ? at_zero : base + (per_place ? n : 0); }
+};
+inline constexpr ShiftCycles kOneCycleShift{1, 1, false};
+
+// LSL, LSLW, LSLL, ASR, ASRW, ASRL, LSR, LSRW, LSRL A,R0. Left shifts
+// keep T.
+template <int Width, Shift S, ShiftCycles K>
+struct ShiftByR0Timed {
   template <bool NoFlags>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     Cpu& c = m->cpu;
-    const Shifted r = shift_by<Width, S>(operand<Width>(c), registers(m).r(0));
+    const uint32_t n = registers(m).r(0);
+    const Shifted r = shift_by<Width, S>(operand<Width>(c), n);
     set_operand<Width>(c, r.value);
     if constexpr (!NoFlags) {
       c.c = r.c;
@@ -84,9 +96,13 @@ struct ShiftByR0 {
       c.n = f.n;
     }
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + 1;
+    return static_cast<uint32_t>(e->cycles) + K.of(n);
   }
 };
+
+// The first core's: 1 cycle whatever the count.
+template <int Width, Shift S>
+using ShiftByR0 = ShiftByR0Timed<Width, S, kOneCycleShift>;
 
 enum class Rotate : uint8_t { kLeft, kRight };
 
@@ -109,19 +125,33 @@ struct RotateA {
   }
 };
 
+// What NRML adds: at_zero for A = 0, else base plus per_place for each
+// place shifted.
+struct NormalizeCycles {
+  uint32_t at_zero;
+  uint32_t base;
+  uint32_t per_place;
+  constexpr uint32_t of(uint32_t a, uint32_t places) const { return a == 0 ? at_zero : base + per_place * places; }
+};
+
 // NRML A,R0: A shifted left until bit 31 is 1, the places into R0; Z
 // only, N kept although bit 31 is then 1. R0 is written under NCC too.
-struct Normalize {
+template <NormalizeCycles K>
+struct NormalizeTimed {
   template <bool NoFlags>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     Cpu& c = m->cpu;
-    const uint32_t places = c.a == 0 ? 0 : static_cast<uint32_t>(std::countl_zero(c.a));
+    const uint32_t a = c.a;
+    const uint32_t places = a == 0 ? 0 : static_cast<uint32_t>(std::countl_zero(a));
     c.a <<= places;
     registers(m).set_r(0, places);
     if constexpr (!NoFlags) c.z = c.a == 0 ? 1 : 0;
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + 1;
+    return static_cast<uint32_t>(e->cycles) + K.of(a, places);
   }
 };
+
+// The first core's: 1 cycle.
+using Normalize = NormalizeTimed<NormalizeCycles{1, 1, 0}>;
 
 }  // namespace wv513f3::shift_count

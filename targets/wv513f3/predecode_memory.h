@@ -150,8 +150,10 @@ void predecode_memory(Machine* m, DecodedInsn* e, const OpcodeRecord* own, uint3
   fetch_operand_address(m, e, ea);
   const OpcodeRecord* first = S.register_in_immediate ? own - byte + 8 : own - ea + 8;
   const OpcodeRecord* timing = S.own_cycles ? own : first;
-  e->cycles = (timing->cycles < 0 ? 0 : timing->cycles) + m->core.ea_surcharge[ea];
-  if (timing->cycles_not_taken >= 0) e->cycles_not_taken = timing->cycles_not_taken;
+  // The mode's extra goes to both cycle fields.
+  const int32_t extra = m->core.ea_surcharge[ea];
+  e->cycles = (timing->cycles < 0 ? 0 : timing->cycles) + extra;
+  if (timing->cycles_not_taken >= 0) e->cycles_not_taken = timing->cycles_not_taken + extra;
   e->executor = first->executor[m->decode.variant];
   fetch_further(m, e, S.further[0]);
   fetch_further(m, e, S.further[1]);

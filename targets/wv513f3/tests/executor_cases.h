@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+#include "targets/wv513f3/core_profile.h"
+
 namespace executor_cases {
 
 // PS bits.
@@ -73,6 +75,8 @@ struct Case {
   // PCB after the steps, when not the bank the case ran in; the cell
   // current then is in that bank unless the run stopped.
   uint8_t expect_pcb = 0;
+  // The core whose opcode table the case runs on.
+  wv513f3::CoreKind core = wv513f3::CoreKind::kFirst;
 };
 
 // Each case once plain and, where its Part tells them apart, after NCC,

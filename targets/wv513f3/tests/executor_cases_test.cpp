@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "targets/wv513f3/core_profile.h"
 #include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/opcode_table.h"
@@ -12,6 +13,7 @@
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
 #include "targets/wv513f3/tests/second_byte_cases.h"
+#include "targets/wv513f3/tests/second_core_cases.h"
 
 namespace executor_cases {
 // Cases print as their names.
@@ -38,6 +40,15 @@ static_assert(sign_rule<8>(0x1280) == SignFlags{0, 1} && sign_rule<16>(0x10000) 
 
 class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};
 
+const CoreProfile& profile_of_case(CoreKind k) {
+  switch (k) {
+    case CoreKind::kFirst: break;
+    case CoreKind::kSecond: return kSecondCoreProfile;
+    case CoreKind::kThird: return kThirdCoreProfile;
+  }
+  return kFirstCoreProfile;
+}
+
 void poke_value(wv513f3::Machine& m, const executor_cases::Memory& v) {
   uint8_t bytes[4];
   for (int i = 0; i < v.size; ++i) bytes[i] = static_cast<uint8_t>(v.value >> (8 * i));
@@ -58,6 +69,7 @@ TEST_P(ExecutorCase, Runs) {
   const std::vector<uint8_t> bytes = assembled(c.name, &assembled_at);
   ASSERT_FALSE(bytes.empty());
   const uint32_t at = c.at ? c.at : assembled_at;
+  use_profile(m(), profile_of_case(c.core));
   load(at, bytes);
   write_ps(m(), c.ps);
   m().cpu.a = c.a;
@@ -110,6 +122,7 @@ std::vector<const Case*> all_cases() {
   for (const Case& c : executor_cases::kOperandMapCases) v.push_back(&c);
   for (const Case& c : executor_cases::kOneByteCases) v.push_back(&c);
   for (const Case& c : executor_cases::kSecondByteCases) v.push_back(&c);
+  for (const Case& c : executor_cases::kSecondCoreCases) v.push_back(&c);
   return v;
 }
 

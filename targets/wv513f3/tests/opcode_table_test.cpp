@@ -15,13 +15,16 @@
 #include "targets/wv513f3/placeholders.h"
 #include "targets/wv513f3/pre_decoders.h"
 #include "targets/wv513f3/predecode_operand_maps.h"
+#include "targets/wv513f3/second_core_table.h"
 
 namespace {
 
 using namespace wv513f3;
 
-// The chip code whose disassembly is the first core's.
+// The chip codes whose disassembly is the first and second cores' (the
+// multiplying set) and the third core's (the base set).
 inline constexpr int32_t kFirstCoreChip = 70;
+inline constexpr int32_t kThirdCoreChip = 68;
 
 std::string hex(int v, int digits) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -49,24 +52,28 @@ void selecting_bytes(int i, uint8_t (&bytes)[8]) {
 // Every record on which the table and the disassembler disagree: defined
 // against assigned, and for the defined ones the length and the name.
 // Prefix bytes are one-byte instructions; an escape byte is compared
-// through the records of its map.
-std::vector<std::string> differences(const OpcodeRecord* records, const RecordFacts* facts) {
+// through the records of its map. With traps_undefine a record whose
+// executor is the trap counts as undefined whatever its pre-decoder (the
+// third core keeps the operand maps' pre-decoders of what it traps).
+std::vector<std::string> differences(const OpcodeRecord* records, const RecordFacts* facts,
+                                     int32_t chip = kFirstCoreChip, bool traps_undefine = false) {
   std::vector<std::string> out;
   for (int i = 0; i < kRecordCount; ++i) {
     if (facts[i].kind == RecordKind::kEscape) continue;
     uint8_t bytes[8];
     selecting_bytes(i, bytes);
     char text[dasm::kWorkTextSize] = {};
-    wvdi::DasmDecodeInstruction(kFirstCoreChip, 0, bytes, text);
+    wvdi::DasmDecodeInstruction(chip, 0, bytes, text);
     const bool assigned = std::strncmp(text, dasm::kUnassignedText, 3) != 0;
-    const bool defined = records[i].predecode != SimPreDecodeUndefined;
+    const bool defined = records[i].predecode != SimPreDecodeUndefined &&
+                         !(traps_undefine && records[i].executor[0] == SimExecUndefined);
     const std::string mnemonic(text, std::strcspn(text, " "));
     if (defined != assigned) {
       out.push_back(record_name(i) + (defined ? ": defined, not assigned" : ": undefined, assigned as " + mnemonic));
       continue;
     }
     if (!defined) continue;
-    const int32_t length = wvdi::DasmInstructionLength(kFirstCoreChip, bytes);
+    const int32_t length = wvdi::DasmInstructionLength(chip, bytes);
     if (length != facts[i].length)
       out.push_back(record_name(i) + ": length " + std::to_string(facts[i].length) + ", disassembler " +
                     std::to_string(length));
@@ -78,6 +85,27 @@ std::vector<std::string> differences(const OpcodeRecord* records, const RecordFa
 
 TEST(OpcodeTable, AgreesWithTheDisassembler) {
   EXPECT_EQ(differences(kFirstCoreTable.records, kFirstCoreFacts.facts), std::vector<std::string>{});
+}
+
+// The second core has the first core's instructions, MOVW addr16,A
+// among them (its cycle count, 3, is the registered difference from the
+// interpretive simulator's 4; the disassembler knows no cycles).
+TEST(OpcodeTable, TheSecondCoreAgreesWithTheDisassemblerAsTheFirstDoes) {
+  EXPECT_EQ(differences(kSecondCoreTable.records, kFirstCoreFacts.facts), std::vector<std::string>{});
+}
+
+// The third core agrees with the base set but where the disassembler's
+// operand map 0x70, the same on every chip, assigns what the core traps:
+// the compare and branch with @RWi+ (70 4C-4F, 70 EC-EF). The signed
+// multiply and divide, which the core traps in map 3 and map 12, are the
+// multiplying set's alone on both sides.
+TEST(OpcodeTable, TheThirdCoreAgreesWithTheBaseSetButForTheCompareAndBranchTraps) {
+  std::vector<std::string> expected;
+  for (int b : {0x4C, 0x4D, 0x4E, 0x4F}) expected.push_back(record_name(record_index(4, b)) + ": undefined, assigned as CWBNE");
+  for (int b : {0xEC, 0xED, 0xEE, 0xEF}) expected.push_back(record_name(record_index(4, b)) + ": undefined, assigned as CBNE");
+  EXPECT_EQ(differences(kThirdCoreTable.records, kFirstCoreFacts.facts, kThirdCoreChip, true), expected);
+  // Where the second core executes what the base set lacks.
+  EXPECT_EQ(differences(kSecondCoreTable.records, kFirstCoreFacts.facts, kThirdCoreChip, true).size(), 3u + 128u);
 }
 
 // A fault planted in one record, in its words or in its facts, shows.

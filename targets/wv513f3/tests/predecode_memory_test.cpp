@@ -59,7 +59,7 @@ class MemoryForms : public DecodeTest {
 TEST_F(MemoryForms, ReadModifyWriteBranchBehindABankPrefix) {
   // DBNZ @RW0+,rel behind DTB: the executor and the cycle words of the
   // range's first record, the write-back column, the prefix and the ea
-  // field's surcharge.
+  // field's surcharge, which both cycle words get.
   record(8, 0xE8).executor[0] = other_executor;
   record(8, 0xE8).cycles = 6;
   record(8, 0xEC).cycles = 40;
@@ -72,7 +72,7 @@ TEST_F(MemoryForms, ReadModifyWriteBranchBehindABankPrefix) {
   EXPECT_EQ(e.write_access, EaAccessTable[ea_entry(EaOp::kWriteByte, 72, 32)]);
   EXPECT_EQ(e.rmw_flag, 1);
   EXPECT_EQ(e.cycles, 6 + 10 + 1);
-  EXPECT_EQ(e.cycles_not_taken, 6 + 1);
+  EXPECT_EQ(e.cycles_not_taken, 6 + 10 + 1);
   EXPECT_EQ(e.length, 4);
   EXPECT_EQ(e.target_cell, &cell(0x121002));
   // The flag is set before the branch byte is fetched.
