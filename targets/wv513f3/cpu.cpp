@@ -248,9 +248,13 @@ bool reset_cpu(Machine& m) {
 
 bool reset_cpu_in_place(Machine& m) {
   if (!m.banks.data[0xFF]) return false;
+  reset_registers(m, reset_start(m));
+  return true;
+}
+
+void reset_registers(Machine& m, uint32_t start) {
   Cpu& c = m.cpu;
   c.low_power = 0;
-  const uint32_t start = reset_start(m);
   c.pcb = static_cast<uint8_t>(start >> 16);
   c.pc = static_cast<uint16_t>(start);
   c.dtb = c.usb = c.ssb = c.adb = 0;
@@ -267,7 +271,6 @@ bool reset_cpu_in_place(Machine& m) {
   set_interval_source(m, 0, 0, kIntervalOff);
   reset_internal_registers(m);
   if (m.reset_event) m.reset_event();
-  return true;
 }
 
 }  // namespace wv513f3

@@ -135,10 +135,16 @@ bool in_icr_range(const Machine& m, uint32_t address) {
   return address >= first_icr(m) && address <= kLastIcrAddress;
 }
 
+// The ICR of interrupt index i, -1 for none. The chip kind whose ICR
+// window is two bytes puts every interrupt on the first ICR.
+int32_t icr_offset(const Machine& m, int64_t index) {
+  return m.config.chip80() ? 0 : m.config.icr_assignment.icr[index];
+}
+
 void set_icr_level(Machine& m, uint32_t offset, uint8_t value) {
   const int64_t limit = std::min<int64_t>(int64_t{m.config.interrupt_count} + 16, kIcrAssignments);
   for (int64_t i = 0; i < limit; ++i) {
-    if (m.config.icr_assignment.icr[i] != static_cast<int32_t>(offset)) continue;
+    if (icr_offset(m, i) != static_cast<int32_t>(offset)) continue;
     const auto number = static_cast<uint32_t>(i) + kFirstIcrNumber;
     m.events.level[number] = value & 7;
     relevel_request(m, number, value & 7);
@@ -293,6 +299,36 @@ bool place_request(Machine& m, uint32_t number, uint32_t level, uint32_t period,
 
 }  // namespace
 
+bool icr_level(const Machine& m, uint32_t number, uint32_t& level) {
+  if (number < kFirstIcrNumber || number - kFirstIcrNumber >= kIcrAssignments || !m.config.level_data_address)
+    return false;
+  const int32_t offset = icr_offset(m, number - kFirstIcrNumber);
+  uint8_t v = 0;
+  if (offset < 0 || !read_bytes(m, (m.config.level_data_address + offset) & kAddressMask, &v, 1)) return false;
+  level = v & 7;
+  return true;
+}
+
+uint32_t request_level(const Machine& m, uint32_t number) {
+  if (first_core_registers(m)) return m.events.level[number & 0xFF];
+  uint32_t level = kNeverTaken;
+  return icr_level(m, number, level) ? level : kNeverTaken;
+}
+
+void raise_highest_request(Machine& m, int32_t count, const int32_t* numbers) {
+  uint32_t best_level = kNeverTaken;
+  int32_t best = -1;
+  for (int32_t i = 0; numbers && i < count; ++i) {
+    if (numbers[i] < 0 || numbers[i] > 255) continue;
+    const uint32_t level = request_level(m, static_cast<uint32_t>(numbers[i]));
+    if (level < best_level) {
+      best = i;
+      best_level = level;
+    }
+  }
+  if (best >= 0) set_request(m, static_cast<uint32_t>(numbers[best]), best_level, 0, kRequestSet);
+}
+
 void refresh_attention(Machine& m) {
   uint32_t a = 0;
   if (m.cpu.low_power) a |= kAttendLowPower;
@@ -421,7 +457,7 @@ bool SimTickIntervalInterrupt(Machine& m) {
   if (e.interval_counter == 0 || --e.interval_counter != 0) return false;
   e.interval_counter = e.interval_reload;
   if (e.interval_counter == 0) refresh_attention(m);
-  const uint32_t level = e.level[e.interval_number];
+  const uint32_t level = request_level(m, e.interval_number);
   if (m.cpu.i != 1 || level >= m.cpu.ilm) return false;
   interrupt_entry(m, e.interval_number, level);
   return true;

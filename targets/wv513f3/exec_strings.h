@@ -77,6 +77,14 @@ inline uint32_t write_element(Machine* m, const BankAt& b, uint32_t offset, uint
 inline uint32_t rw0(const Machine* m) { return registers(m).rw(0); }
 inline void set_rw0(const Machine* m, uint32_t n) { registers(m).set_rw(0, n & 0xFFFF); }
 
+// The count an execution starts from; with none the instruction is done
+// at once, nothing read or written.
+inline uint32_t count_or_done(Machine* m, const DecodedInsn* e) {
+  const uint32_t n = rw0(m);
+  if (n == 0) fall_through(m, e);
+  return n;
+}
+
 // The end of an execution that ends early: the instruction stays current
 // (or an interrupt entry has moved on to its handler); a CMR word takes
 // RP's bank again after an interrupt.
@@ -96,53 +104,73 @@ inline void take_rp_bank(Machine* m) {
 
 enum class Direction : int8_t { kDown = -1, kUp = 1 };
 
+// How a core times its block moves: the cycles of a move of no element,
+// the entry's cycles, the cycles of each element besides its waits,
+// whether the entry's cycles join the first element's (and so reach the
+// events with it) or go straight into the count, and what becomes of
+// the plug-in's answer after an element.
+//
+// The first core: an empty move costs the entry's cycles (its prefixes')
+// and 1; an element costs its waits and k: 2, or for MOVSI 1 unless the
+// destination bank register exceeds the source's by the count or more.
+struct FirstCoreMoves {
+  static constexpr bool kEntryJoinsFirstElement = false;
+  static constexpr PluginAnswer kPlugin = PluginAnswer::kCounted;
+  static uint32_t empty(const DecodedInsn* e) { return static_cast<uint32_t>(e->cycles) + 1; }
+  static uint32_t entry(const DecodedInsn* e) { return static_cast<uint32_t>(e->cycles); }
+  template <int Width, Direction D, Bank Destination, Bank Source>
+  static uint32_t per_element(const Machine* m, uint32_t count) {
+    if constexpr (Width == 8 && D == Direction::kUp) {
+      const auto d = static_cast<int32_t>(bank_at<Destination>(m).number);
+      const auto s = static_cast<int32_t>(bank_at<Source>(m).number);
+      if (d - s - static_cast<int32_t>(count) < 0) return 1;
+    }
+    return 2;
+  }
+};
+
 // MOVSI, MOVSD, MOVSWI, MOVSWD: RW0 elements from the source bank at AL
 // to the destination bank at AH, each read and then written before the
-// next is read. An element costs its read wait (low byte), its write
-// wait and k: 2, or for MOVSI 1 unless the destination bank register
-// exceeds the source's by the count or more. Without duties (0x30 and
+// next is read, timed as the core T times them. Without duties (0x30 and
 // 0x31) the loop runs to its end, its cycles summed and answered, and a
 // break stops the run only after it.
-template <int Width, Direction D, Bank Destination, Bank Source, bool Duties, bool FromRp>
+template <int Width, Direction D, Bank Destination, Bank Source, bool Duties, bool FromRp,
+          class T = FirstCoreMoves>
 struct BlockMove {
   static constexpr uint32_t kStep = static_cast<uint32_t>(static_cast<int32_t>(D) * (Width / 8));
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     take_rp_bank<FromRp>(m);
-    uint32_t n = rw0(m);
-    if (n == 0) {
-      fall_through(m, e);
-      return static_cast<uint32_t>(e->cycles) + 1;
-    }
-    uint32_t k = 2;
-    if constexpr (Width == 8 && D == Direction::kUp) {
-      const auto d = static_cast<int32_t>(bank_at<Destination>(m).number);
-      const auto s = static_cast<int32_t>(bank_at<Source>(m).number);
-      if (d - s - static_cast<int32_t>(n) < 0) k = 1;
-    }
-    uint32_t sum = static_cast<uint32_t>(e->cycles);
-    if constexpr (Duties) {
-      m->run.cycles += sum;
-      sum = 0;
+    uint32_t n = count_or_done(m, e);
+    if (n == 0) return T::empty(e);
+    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
+    // With the duties, what is carried goes with the next element's
+    // cycles; without them it is the running total.
+    uint32_t carry = T::entry(e);
+    if constexpr (Duties && !T::kEntryJoinsFirstElement) {
+      m->run.cycles += carry;
+      carry = 0;
     }
     Cpu& c = m->cpu;
     for (;;) {
       uint32_t value = 0;
       const uint32_t read_wait = read_element<Width>(m, bank_at<Source>(m), al(c), value) & 0xFF;
       const uint32_t write_wait = write_element<Width>(m, bank_at<Destination>(m), ah(c), value);
-      const uint32_t cycles = read_wait + write_wait + k;
+      const uint32_t cycles = carry + read_wait + write_wait + k;
       c.a = ((ah(c) + kStep) & 0xFFFF) << 16 | ((al(c) + kStep) & 0xFFFF);
       set_rw0(m, --n);
       if constexpr (Duties) {
-        if (const ElementEnd why = element_duties(*m, cycles); why != ElementEnd::kGoOn) return end_early<FromRp>(m, why);
+        carry = 0;
+        if (const ElementEnd why = element_duties<T::kPlugin>(*m, cycles); why != ElementEnd::kGoOn)
+          return end_early<FromRp>(m, why);
       } else {
-        sum += cycles;
+        carry = cycles;
       }
       if (n == 0) break;
     }
     fall_through(m, e);
-    return sum;
+    return Duties ? 0 : carry;
   }
 };
 
@@ -150,10 +178,10 @@ struct BlockMove {
 
 // r = element - AL on the width: the compare rule with the element as
 // the minuend.
-template <int Width>
+template <int Width, bool NoFlags = false>
 inline void store_compare_flags(Cpu& c, uint32_t element) {
   const uint32_t a = c.a & WidthBits<Width>::mask;
-  store_flags<false>(c, subtract_rule<Width>(element, a, (element - a) & WidthBits<Width>::mask));
+  store_flags<NoFlags>(c, subtract_rule<Width>(element, a, (element - a) & WidthBits<Width>::mask));
 }
 
 // SCEQI, SCEQD, SCWEQI, SCWEQD: from the bank at AH until an element

@@ -34,6 +34,7 @@
 #include "targets/wv513f3/exec_shift_count.h"
 #include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/joined_rows.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/opcode_ids.h"
 #include "targets/wv513f3/placeholders.h"
@@ -494,13 +495,6 @@ constexpr std::array<ExecutorRow, sizeof...(I)> fills(std::index_sequence<I...>)
       exec_at(First, static_cast<int>(I)))...};
 }
 
-template <size_t... N>
-constexpr auto joined(const std::array<ExecutorRow, N>&... parts) {
-  std::array<ExecutorRow, (N + ...)> a{};
-  size_t i = 0;
-  ((std::copy(parts.begin(), parts.end(), a.begin() + static_cast<std::ptrdiff_t>(i)), i += N), ...);
-  return a;
-}
 }  // namespace string_rows
 
 inline constexpr auto kStringExecutors = [] {

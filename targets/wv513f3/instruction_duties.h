@@ -25,15 +25,25 @@ enum class ElementEnd : uint8_t {
   kStop,       // the stop flags are set
 };
 
+// Whether what the plug-in's step answers after an element goes into
+// the count: on the first core it does; the second and third cores hear
+// the plug-in's answer once an instruction, in the run loop.
+enum class PluginAnswer : uint8_t { kCounted, kIgnored };
+
 // The duties after one element that took the cycles: into the count, the
 // plug-in's step, then the events and the interval source, either of
 // which ends the instruction's execution early by answering true, then
 // the stop flags.
+template <PluginAnswer P = PluginAnswer::kCounted>
 inline ElementEnd element_duties(Machine& m, uint32_t cycles) {
   RunState& r = m.run;
   r.cycles += cycles;
-  if (r.attention & kAttendPlugin) [[unlikely]]
-    plugin_step(m);
+  if (r.attention & kAttendPlugin) [[unlikely]] {
+    if constexpr (P == PluginAnswer::kCounted)
+      plugin_step(m);
+    else
+      r.plugin->end(static_cast<uint32_t>(r.cycles));
+  }
   if ((r.attention & kAttendEvents) && SimAdvanceEvents(m, cycles)) return ElementEnd::kInterrupt;
   if (m.events.interval_counter && SimTickIntervalInterrupt(m)) return ElementEnd::kInterrupt;
   return r.stop_flags ? ElementEnd::kStop : ElementEnd::kGoOn;

@@ -44,10 +44,15 @@ namespace {
 
 CpuConfig& config() { return machine().config; }
 
+// The other cores' first interrupt with an ICR, whatever the chip kind.
+inline constexpr uint32_t kFirstIcrNumber = 11;
+
 // The request number of an external-interrupt index; false outside the
 // level table.
 bool external_number(int32_t index, uint32_t& number) {
-  const int64_t n = int64_t{index} + config().first_level_number();
+  const uint32_t first =
+      machine().profile->kind == CoreKind::kFirst ? config().first_level_number() : kFirstIcrNumber;
+  const int64_t n = int64_t{index} + first;
   if (n < 0 || n > 255) return false;
   number = static_cast<uint32_t>(n);
   return true;
@@ -97,9 +102,13 @@ extern "C" int32_t WvdiEnvSetExternalInterrupt(int32_t index, int32_t kind, cons
   uint32_t number;
   if (!period || !external_number(index, number)) return wvdi::cb::err_push(wvdi::kErrParameter);
   Machine& m = machine();
+  uint32_t level = m.events.level[number];
+  // The other cores take the level from the interrupt's ICR byte; one that
+  // cannot be read posts nothing.
+  if (m.profile->kind != CoreKind::kFirst && !icr_level(m, number, level)) return -1;
   m.events.processing = true;
   const uint32_t flags = kRequestSet | (kind == 2 ? kRequestPeriodic : 0);
-  if (!set_request(m, number, m.events.level[number], period->low, flags)) return wvdi::cb::err_push(wvdi::kErrNoMemory);
+  if (!set_request(m, number, level, period->low, flags)) return wvdi::cb::err_push(wvdi::kErrNoMemory);
   return 0;
 }
 

@@ -226,20 +226,8 @@ extern "C" int32_t Wvdi_Request_Abort(int32_t) {
   return 0;
 }
 
-// The interrupt the plug-in raises: of the numbers whose level is below 7
-// the one with the lowest level (the first on a tie) becomes a one-shot
-// pending request. Numbers outside the level table are passed over.
 extern "C" int32_t Wvdi_Occur_Interrupt(int32_t count, const int32_t* numbers) {
-  wv513f3::Machine& m = wv513f3::machine();
-  int best = -1;
-  for (int32_t i = 0; numbers && i < count; ++i) {
-    if (numbers[i] < 0 || numbers[i] > 255 || m.events.level[numbers[i]] >= 7) continue;
-    if (best < 0 || m.events.level[numbers[i]] < m.events.level[numbers[best]]) best = i;
-  }
-  if (best >= 0) {
-    const auto n = static_cast<uint32_t>(numbers[best]);
-    wv513f3::set_request(m, n, m.events.level[n], 0, wv513f3::kRequestSet);
-  }
+  wv513f3::raise_highest_request(wv513f3::machine(), count, numbers);
   return 0;
 }
 

@@ -43,6 +43,33 @@ struct InsideRun {
   if (m.events.interval_counter) SimTickIntervalInterrupt(m);
 }
 
+// The other cores' reset during a run: the reset vector read as an
+// interrupt's vector is (its hook, read break, mark, data trace and wait
+// cycles; a refused read stops the run with 9), the branch into the trace,
+// and the register reset at the vector's address. False when the run
+// stops: no code at that address (12), or a read break on the vector,
+// which is taken all the same.
+bool reset_through_vector(Machine& m) {
+  RunState& r = m.run;
+  constexpr uint32_t kBank = kResetVectorAddress >> 16;
+  uint32_t vector = 0;
+  r.cycles += SimReadVectorAt(m, kBank, m.banks.data[kBank], m.banks.cells[kBank], kResetVectorAddress & 0xFFFF,
+                              &vector);
+  const uint32_t target = vector & kAddressMask;
+  trace_branch_from(m, r.reset_from, target);
+  m.cpu.pcb = static_cast<uint8_t>(target >> 16);
+  m.cpu.pc = static_cast<uint16_t>(target);
+  refresh_bank_cache(m);
+  if (!r.program.cells) {
+    r.stop_flags = kStopNoCode;
+    r.stop_address = target;
+    return false;
+  }
+  reset_registers(m, target);
+  r.current_cell = &r.program.cells[m.cpu.pc];
+  return r.stop_flags == 0;
+}
+
 // The reset a program requested during the instruction, carried out now;
 // the run goes on at the reset address. False when that address has no
 // cells, the stop flags then saying 12.
@@ -50,6 +77,7 @@ struct InsideRun {
   RunState& r = m.run;
   r.stop_flags = 0;
   r.stop_address = 0;
+  if (!m.profile->tbr_vectors) return reset_through_vector(m);
   if (!reset_cpu_in_place(m)) return true;
   // The trace sees the reset as a branch from the instruction that asked
   // for it, so that the instruction trace does not run on across it.

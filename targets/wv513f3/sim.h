@@ -144,6 +144,9 @@ bool reset_cpu(Machine& m);
 // The reset itself, which the run loop carries out after the instruction
 // that requested it; false, and nothing reset, when bank 0xFF is missing.
 bool reset_cpu_in_place(Machine& m);
+// Every register to its reset value, PCB:PC to start, then the internal
+// registers' and the plug-in's reset.
+void reset_registers(Machine& m, uint32_t start);
 
 // ---- Events, interrupts and the internal registers (events.cpp) --------------
 
@@ -167,6 +170,19 @@ inline constexpr int kIntervalOff = 0, kIntervalOneShot = 1, kIntervalPeriodic =
 void interrupt_entry(Machine& m, uint32_t number, uint32_t level);
 void free_events(Machine& m);
 void relevel_request(Machine& m, uint32_t number, uint32_t level);
+// The other cores' level of interrupt number n: its ICR byte (of the
+// assignment table's ICR) read raw, and 7; false when n has no ICR or the
+// byte cannot be read.
+bool icr_level(const Machine& m, uint32_t number, uint32_t& level);
+// The level a request of interrupt n is raised with: the level table's on
+// the first core, icr_level on the others with 7 for an ICR that cannot
+// be read.
+uint32_t request_level(const Machine& m, uint32_t number);
+// The interrupt the plug-in raises: of the numbers whose level is below 7
+// the one with the lowest level (the first on a tie) becomes a one-shot
+// pending request. Numbers outside the level table are passed over; on
+// the other cores so are those whose ICR byte cannot be read (level 7).
+void raise_highest_request(Machine& m, int32_t count, const int32_t* numbers);
 // Installs the hooks of the level, delayed-interrupt and other internal
 // registers; bank_zero adds the ones a map set in bank 0 writes.
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank);

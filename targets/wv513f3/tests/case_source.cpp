@@ -10,6 +10,7 @@
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
 #include "targets/wv513f3/tests/second_byte_cases.h"
+#include "targets/wv513f3/tests/second_core_string_snippets.h"
 #include "targets/wv513f3/tests/second_core_cases.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   for (const executor_cases::Snippet& s : executor_cases::kOneByteSnippets) write_labelled(out, s.name, s.source);
   for (const executor_cases::Case& c : executor_cases::kSecondByteCases) write_labelled(out, c.name, c.source);
   for (const executor_cases::Snippet& s : executor_cases::kSecondByteSnippets) write_labelled(out, s.name, s.source);
+  for (const executor_cases::Snippet& s : executor_cases::kSecondCoreStringSnippets) write_labelled(out, s.name, s.source);
   for (const executor_cases::Case& c : executor_cases::kSecondCoreCases) write_labelled(out, c.name, c.source);
   // The last case ends where the section does.
   out.append("        .EXPORT cases_end\ncases_end:\n        .END\n");

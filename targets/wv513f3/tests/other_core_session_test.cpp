@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "common/i64/i64.h"
+#include "targets/iface/records.h"
 #include "targets/wv513f3/tests/module_fixture.h"
 
 namespace {
@@ -43,6 +45,31 @@ TEST_F(OtherCore, HasNoTableBaseRegister) {
   EXPECT_EQ(all[10], 0u);  // ADB
   EXPECT_EQ(all[12], 0u);  // RL0
   EXPECT_EQ(all[31], 0u);
+  EXPECT_EQ(call("WvdiInitClose"), 0);
+}
+
+// An external interrupt takes its level from its ICR byte: while that
+// byte cannot be read (no ICR start set, or its interrupt without an
+// ICR) the request answers -1 and posts nothing.
+TEST_F(OtherCore, AnExternalInterruptWhoseIcrCannotBeReadAnswersMinusOne) {
+  ASSERT_EQ(call("WvdiInitialize"), 0);
+  ASSERT_EQ(call("WvdiInitOpen"), 0);
+  const WvdiMapRecord bank0{{0, 0, 0}, 0xFFFF, 3, {}};
+  ASSERT_EQ(call("WvdiMapSet", {ptr(&bank0)}), 0);
+  const i64_value period = i64_from_uint(100);
+  int32_t kind = -1;
+  EXPECT_EQ(static_cast<int32_t>(call("WvdiEnvSetExternalInterrupt", {3, 2, ptr(&period)})), -1);
+  EXPECT_EQ(call("WvdiEnvGetExternalInterrupt", {3, ptr(&kind), 0}), 0);
+  EXPECT_EQ(kind, 0);
+  const deb_addr icr{0xB0, 0, 0};
+  ASSERT_EQ(call("WvdiEnvSetICRStartAddr", {ptr(&icr)}), 0);
+  ASSERT_EQ(call("WvdiEnvSetMaxINT", {20}), 0);
+  EXPECT_EQ(call("WvdiEnvSetExternalInterrupt", {3, 2, ptr(&period)}), 0);
+  EXPECT_EQ(call("WvdiEnvGetExternalInterrupt", {3, ptr(&kind), 0}), 1);
+  EXPECT_EQ(kind, 2);
+  ASSERT_EQ(call("WvdiEnvSetIrqIcr", {4, static_cast<uint64_t>(-1)}), 0);
+  EXPECT_EQ(static_cast<int32_t>(call("WvdiEnvSetExternalInterrupt", {4, 1, ptr(&period)})), -1);
+  EXPECT_EQ(call("WvdiEnvGetExternalInterrupt", {4, ptr(&kind), 0}), 0);
   EXPECT_EQ(call("WvdiInitClose"), 0);
 }
 
