@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "targets/wv513f3/exec_second_strings.h"
-#include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/joined_rows.h"
 #include "targets/wv513f3/second_core_executors.h"
+#include "targets/wv513f3/second_core_variants.h"
 
 namespace wv513f3::second_core {
 
@@ -23,18 +23,9 @@ using second_strings::Direction;
 
 inline constexpr uint8_t kStringMap = 2;
 
-template <class Op>
-constexpr OwnExecutorRow four_words(uint32_t byte) {
-  return {kStringMap, static_cast<uint8_t>(byte), static_cast<uint8_t>(byte),
-          {executor_variant<Op, false, false>, executor_variant<Op, true, false>, executor_variant<Op, false, true>,
-           executor_variant<Op, true, true>}};
-}
-
-template <class Op>
-constexpr OwnExecutorRow flagless_words(uint32_t byte) {
-  return {kStringMap, static_cast<uint8_t>(byte), static_cast<uint8_t>(byte),
-          {executor_variant<Op, false, false>, executor_variant<Op, false, false>,
-           executor_variant<Op, false, true>, executor_variant<Op, false, true>}};
+template <Pattern P, class Op>
+constexpr OwnExecutorRow at_byte(uint32_t byte) {
+  return row<P, Op>(kStringMap, static_cast<uint8_t>(byte), static_cast<uint8_t>(byte));
 }
 
 // The sixteen bank pairs of a block move from its first byte: the
@@ -43,16 +34,16 @@ constexpr OwnExecutorRow flagless_words(uint32_t byte) {
 template <int Width, Direction D, uint32_t First, size_t... I>
 constexpr std::array<OwnExecutorRow, sizeof...(I)> moves(std::index_sequence<I...>) {
   constexpr bool kDownWords = Width == 16 && D == Direction::kDown;
-  return {flagless_words<second_strings::BlockMove<Width, D, Bank(I >> 2), Bank(I & 3), !(kDownWords && I < 2)>>(
+  return {at_byte<Pattern::kBank, second_strings::BlockMove<Width, D, Bank(I >> 2), Bank(I & 3), !(kDownWords && I < 2)>>(
       First + I)...};
 }
 template <int Width, Direction D, uint32_t First, size_t... I>
 constexpr std::array<OwnExecutorRow, sizeof...(I)> scans(std::index_sequence<I...>) {
-  return {four_words<second_strings::Scan<Width, D, Bank(I)>>(First + I)...};
+  return {at_byte<Pattern::kBoth, second_strings::Scan<Width, D, Bank(I)>>(First + I)...};
 }
 template <int Width, uint32_t First, size_t... I>
 constexpr std::array<OwnExecutorRow, sizeof...(I)> fills(std::index_sequence<I...>) {
-  return {four_words<second_strings::Fill<Width, Bank(I)>>(First + I)...};
+  return {at_byte<Pattern::kBoth, second_strings::Fill<Width, Bank(I)>>(First + I)...};
 }
 
 }  // namespace string_rows
@@ -68,17 +59,7 @@ inline constexpr auto kStringsRows = [] {
                 fills<8, 0xC0>(b4), fills<16, 0xE0>(b4));
 }();
 
-// 64 block moves, 16 scans and 8 fills, each opcode once, in byte order.
-static_assert(kStringsRows.size() == 88);
-static_assert([] {
-  for (size_t i = 0; i < kStringsRows.size(); ++i) {
-    const OwnExecutorRow& r = kStringsRows[i];
-    if (r.map != string_rows::kStringMap || r.first_byte != r.last_byte) return false;
-    if (i > 0 && r.first_byte <= kStringsRows[i - 1].last_byte) return false;
-    for (const OwnRoutine& x : r.slot)
-      if (!x) return false;
-  }
-  return true;
-}());
+// 64 block moves, 16 scans and 8 fills, each opcode once.
+static_assert(covers_each_once(kStringsRows, 88));
 
 }  // namespace wv513f3::second_core
