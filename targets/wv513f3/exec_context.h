@@ -76,7 +76,8 @@ struct CombineCcr {
 // PC, DTB:PCB, DPR:ADB, AL, AH) read upwards from AL through the entry's
 // @A routine, AL stepping by 2 after each of the first five. The first
 // core loads DPR as soon as its word is read (dpr_as_read), the second
-// only with the rest, so a refused read of AL or AH leaves it or not.
+// only with the rest: after a refused read of the AL or AH word DPR is
+// the new one on the first core and the old one on the second.
 // Then A, PS (the stack switched by S, RP's register bank), DTB and ADB,
 // and the transfer to PCB:PC. SSP stays where it is.
 struct ContextLoad {
@@ -87,7 +88,7 @@ struct ContextLoad {
 template <ContextLoad K>
 struct SwitchContextTimed {
   static constexpr int kWords = 6;
-  static constexpr int kDprWord = 3;
+  static constexpr int kDprAdbWord = 3;
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
@@ -97,14 +98,14 @@ struct SwitchContextTimed {
     uint32_t extra = 0;
     for (int i = 0; i < kWords; ++i) {
       extra += e->access.routine(m, e, &w[i]);
-      if (K.dpr_as_read && i == kDprWord) c.dpr = static_cast<uint8_t>(w[kDprWord] >> 8);
+      if (K.dpr_as_read && i == kDprAdbWord) c.dpr = static_cast<uint8_t>(w[kDprAdbWord] >> 8);
       if (i + 1 < kWords) set_al(c, al(c) + 2);
     }
-    if constexpr (!K.dpr_as_read) c.dpr = static_cast<uint8_t>(w[kDprWord] >> 8);
+    if constexpr (!K.dpr_as_read) c.dpr = static_cast<uint8_t>(w[kDprAdbWord] >> 8);
     c.a = uint32_t{w[5]} << 16 | w[4];
     write_ps(*m, w[0]);
     c.dtb = static_cast<uint8_t>(w[2] >> 8);
-    c.adb = static_cast<uint8_t>(w[kDprWord]);
+    c.adb = static_cast<uint8_t>(w[kDprAdbWord]);
     // The transfer refreshes the bank pairs of DTB and ADB with PCB's.
     jump_to(m, uint32_t{w[2] & 0xFFu} << 16 | w[1]);
     return static_cast<uint32_t>(e->cycles) + extra + K.cycles.after(old_rp, c.rp);
