@@ -123,7 +123,6 @@ int32_t standby_hook(Machine* sim, uint32_t address, void* data, int32_t kind, u
 // with follow every write.
 inline constexpr uint8_t kIcrForced = 0xC0;
 inline constexpr uint8_t kIcrResetValue = 0xC7;
-inline constexpr uint32_t kFirstIcrNumber = 11;
 
 // The first ICR; while the debugger has set none there is no ICR range
 // (else every byte from 0 up would be one, the standby byte included).

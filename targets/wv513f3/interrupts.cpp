@@ -44,9 +44,6 @@ namespace {
 
 CpuConfig& config() { return machine().config; }
 
-// The other cores' first interrupt with an ICR, whatever the chip kind.
-inline constexpr uint32_t kFirstIcrNumber = 11;
-
 // The request number of an external-interrupt index; false outside the
 // level table.
 bool external_number(int32_t index, uint32_t& number) {

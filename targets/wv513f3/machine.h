@@ -204,6 +204,8 @@ struct IcrAssignment {
   }
 };
 inline constexpr uint32_t kLastIcrAddress = 0xBF;
+// Interrupt index i is interrupt number i + 11, whatever the chip kind.
+inline constexpr uint32_t kFirstIcrNumber = 11;
 
 struct CpuConfig {
   int32_t chip_code = cpui::kChipCodeLX;

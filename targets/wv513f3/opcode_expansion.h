@@ -18,6 +18,18 @@ namespace wv513f3::first_core {
 
 using namespace opcode_rows;
 
+// Records named by ranges of bytes of a map.
+struct ByteRange {
+  uint8_t map, first, last;
+};
+
+template <size_t N>
+constexpr bool listed(const ByteRange (&ranges)[N], int map, int byte) {
+  for (const ByteRange& r : ranges)
+    if (r.map == map && byte >= r.first && byte <= r.last) return true;
+  return false;
+}
+
 struct Expanded {
   RecordFactTable table;
   OpcodeTable opcodes;

@@ -99,16 +99,6 @@ static_assert([] {
 
 // ---- The undefined opcodes and the executor-timed records, one by one -------------
 
-struct ByteRange {
-  uint8_t map, first, last;
-};
-
-constexpr bool listed(const ByteRange* ranges, int n, int map, int byte) {
-  for (int i = 0; i < n; ++i)
-    if (ranges[i].map == map && byte >= ranges[i].first && byte <= ranges[i].last) return true;
-  return false;
-}
-
 // The undefined opcodes of maps 0-3: pre-decoder and trap in every word,
 // words 5 and 6 -1.
 inline constexpr ByteRange kUndefinedOpcodes[] = {
@@ -135,7 +125,7 @@ constexpr bool all_families(int i, Exec family) {
 static_assert([] {
   int n = 0;
   for (int i = 0; i < record_index(4, 0); ++i) {
-    const bool undefined = listed(kUndefinedOpcodes, static_cast<int>(std::size(kUndefinedOpcodes)), i >> 8, i & 0xFF);
+    const bool undefined = listed(kUndefinedOpcodes, i >> 8, i & 0xFF);
     const OpcodeRecord& r = kExpanded.opcodes.records[i];
     const bool trap = kExpanded.table.facts[i].form == PreForm::kUndefined && all_families(i, Exec::kUndefined) &&
                       r.cycles == -1 && r.cycles_not_taken == -1;
@@ -157,7 +147,7 @@ inline constexpr ByteRange kExecutorTimed[] = {
 
 static_assert([] {
   for (int i = 0; i < kRecordCount; ++i) {
-    const bool timed = listed(kExecutorTimed, static_cast<int>(std::size(kExecutorTimed)), i >> 8, i & 0xFF) ||
+    const bool timed = listed(kExecutorTimed, i >> 8, i & 0xFF) ||
                        kExpanded.table.facts[i].kind == RecordKind::kUndefined;
     if (timed != (kExpanded.opcodes.records[i].cycles == -1)) return false;
   }

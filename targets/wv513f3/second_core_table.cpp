@@ -21,18 +21,10 @@
 namespace wv513f3 {
 namespace {
 
-struct ByteRange {
-  uint8_t map, first, last;
-};
+using first_core::ByteRange;
+using first_core::listed;
 
 constexpr int range_size(const ByteRange& r) { return r.last - r.first + 1; }
-
-template <size_t N>
-constexpr bool listed(const ByteRange (&ranges)[N], int map, int byte) {
-  for (const ByteRange& r : ranges)
-    if (r.map == map && byte >= r.first && byte <= r.last) return true;
-  return false;
-}
 
 constexpr int32_t kTimed = -1;         // word 5: the executor counts
 constexpr int32_t kNotBranch = -1;     // word 6 of every record but a conditional branch's

@@ -36,9 +36,7 @@ constexpr bool covers_each_once(const std::array<OwnExecutorRow, N>& rows, int c
   int covered = 0;
   for (const OwnExecutorRow& r : rows) {
     if (r.first_byte > r.last_byte) return false;
-    // By the slot's own test: under the sanitizers a routine's address
-    // cannot be compared with null at compile time.
-    for (const auto& x : r.slot)
+    for (const OwnRoutine& x : r.slot)
       if (!x) return false;
     for (int b = r.first_byte; b <= r.last_byte; ++b, ++covered) {
       bool& s = seen[static_cast<size_t>(record_index(r.map, b))];

@@ -189,6 +189,26 @@ TEST_F(IcrLevels, AnIcrThatCannotBeReadCountsAsLevelSeven) {
   EXPECT_EQ(request_level(m(), 12), 7u);
 }
 
+// The interval interrupt that a DIR request starts takes its level from
+// the ICR byte at every tick: 7, never taken, while that byte cannot be
+// read.
+TEST_F(IcrLevels, TheIntervalInterruptTakesItsLevelFromTheIcrByte) {
+  Cpu& c = m().cpu;
+  c.i = 1;
+  c.ilm = 7;
+  c.ssp = 0x800;
+  poke(0xFFFFFC - 4 * 13, {0x00, 0x30, 0x00, 0x00});  // vector 13: 0x003000
+  m().config.level_data_address = 0x2000B0;  // no memory there
+  set_interval_source(m(), 13, 1, kIntervalPeriodic);  // due at every tick after the first
+  EXPECT_FALSE(SimTickIntervalInterrupt(m()));
+  EXPECT_FALSE(SimTickIntervalInterrupt(m()));
+  m().config.level_data_address = 0xB0;
+  icr(0xB1, 2);  // 13 and 14
+  EXPECT_TRUE(SimTickIntervalInterrupt(m()));
+  EXPECT_EQ(c.ilm, 2u);
+  EXPECT_EQ(c.pc, 0x3000u);
+}
+
 // The chip kind whose ICR window is two bytes puts every interrupt on the
 // first ICR: writing it re-posts them all, writing another none.
 TEST_F(IcrLevels, TheTwoByteWindowPutsEveryInterruptOnTheFirstIcr) {

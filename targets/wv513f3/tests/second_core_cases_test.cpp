@@ -34,7 +34,7 @@ inline constexpr uint16_t kRw0OfRp = 0x1111, kRw0Common = 0x2222;
 
 const CoreProfile& profile_of(CoreKind k) { return k == CoreKind::kThird ? kThirdCoreProfile : kSecondCoreProfile; }
 
-class OtherCore : public CaseMachine {
+class OtherCoreCases : public CaseMachine {
  protected:
   void SetUp() override {
     CaseMachine::SetUp();
@@ -105,7 +105,7 @@ const DecodeCase kDecodeCases[] = {
     {"NCC CMR MOV addr16,#imm8", {0x11, 0x10, 0x71, 0xDF, 0x00, 0x03, 0x44}, 2 + 4 + 1, 5, 0xC8, 3, 0x44},
 };
 
-TEST_F(OtherCore, PreDecodersStoreTheSecondCoresCyclesAndTheGoverningExecutor) {
+TEST_F(OtherCoreCases, PreDecodersStoreTheSecondCoresCyclesAndTheGoverningExecutor) {
   for (CoreKind k : {CoreKind::kSecond, CoreKind::kThird})
     for (const DecodeCase& c : kDecodeCases) {
       SCOPED_TRACE(c.name);
@@ -168,7 +168,7 @@ const CycleCase kCycleCases[] = {
     {"BZ not taken on the third core", CoreKind::kThird, {0xF0, 0x10}, 0, 3, after(2), 0x10, 0},
 };
 
-TEST_F(OtherCore, CyclesAndEffectsOfSingleInstructions) {
+TEST_F(OtherCoreCases, CyclesAndEffectsOfSingleInstructions) {
   for (const CycleCase& c : kCycleCases) {
     SCOPED_TRACE(c.name);
     SetUp();
@@ -183,7 +183,7 @@ TEST_F(OtherCore, CyclesAndEffectsOfSingleInstructions) {
 
 // MUL A on the second core multiplies AL by AH and goes on; the trap on
 // the third pushes the undefined instruction's address.
-TEST_F(OtherCore, MulAExecutesOnTheSecondCoreAndTrapsOnTheThird) {
+TEST_F(OtherCoreCases, MulAExecutesOnTheSecondCoreAndTrapsOnTheThird) {
   m().cpu.a = 0x00FE0003;  // AH 0x00FE, AL 3: -2 x 3
   run(CoreKind::kSecond, {0x6F, 0x78});
   EXPECT_EQ(next(), after(2));
@@ -198,7 +198,7 @@ TEST_F(OtherCore, MulAExecutesOnTheSecondCoreAndTrapsOnTheThird) {
 
 // CMR before a register list: the common bank on the second core, RP's
 // bank on the third.
-TEST_F(OtherCore, CmrOnRegisterListsActsOnTheCommonBankOnlyOnTheSecondCore) {
+TEST_F(OtherCoreCases, CmrOnRegisterListsActsOnTheCommonBankOnlyOnTheSecondCore) {
   for (CoreKind k : {CoreKind::kSecond, CoreKind::kThird}) {
     SCOPED_TRACE(k == CoreKind::kSecond ? "second" : "third");
     SetUp();
@@ -217,7 +217,7 @@ TEST_F(OtherCore, CmrOnRegisterListsActsOnTheCommonBankOnlyOnTheSecondCore) {
 
 // 71 DE behind CMR runs record 0xC8's CMR executor: the byte lands at
 // PC + disp16 in the program bank, in 1 + 4 + 2 cycles.
-TEST_F(OtherCore, MovAtPcDisp16AfterCmrRunsTheCmrExecutorOfRecordC8) {
+TEST_F(OtherCoreCases, MovAtPcDisp16AfterCmrRunsTheCmrExecutorOfRecordC8) {
   for (CoreKind k : {CoreKind::kSecond, CoreKind::kThird}) {
     SetUp();
     EXPECT_EQ(run(k, {0x10, 0x71, 0xDE, 0x00, 0x01, 0x5A}), 7u);
