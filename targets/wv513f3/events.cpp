@@ -344,9 +344,13 @@ bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, u
 }
 
 void relevel_request(Machine& m, uint32_t number, uint32_t level) {
+  // The first core sets again only a request that has a period; the
+  // other cores' ICR writes post again whatever request is posted, one
+  // due at once too.
+  const bool any = !first_core_registers(m);
   for (SimEventNode* list : {m.events.pending, m.events.timer})
     for (SimEventNode* n = list; n; n = n->next)
-      if (n->number == number && n->period != 0) {
+      if (n->number == number && (any || n->period != 0)) {
         set_request(m, number, level, n->period, kRequestSet | (n->periodic ? kRequestPeriodic : 0));
         return;
       }

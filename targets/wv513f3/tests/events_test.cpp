@@ -416,6 +416,15 @@ TEST_F(SecondCoreIcr, AProgramWriteSetsTheLevelsOfBothInterrupts) {
   EXPECT_EQ(level_of(15), 5u);
 }
 
+TEST_F(SecondCoreIcr, ARequestDueAtOnceIsPostedAgainAtTheNewLevel) {
+  ASSERT_TRUE(set_request(m(), 16, 5, 0, kRequestSet));  // ICR 2, with 15
+  const uint8_t one = 1;
+  SimWriteByteAt(m(), 0, 0xB2, &one);
+  EXPECT_EQ(level_of(16), 1u);
+  EXPECT_EQ(level_of(15), 1u);
+  EXPECT_EQ(level_of(13), 5u);
+}
+
 TEST_F(SecondCoreIcr, ADebuggerWriteForcesBitsOnlyInsideTheRange) {
   const uint8_t bytes[4] = {1, 2, 3, 4};
   ASSERT_TRUE(debugger_write(m(), 0xBE, bytes, 4));
