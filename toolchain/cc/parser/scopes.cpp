@@ -6,6 +6,7 @@
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/heap.h"
 #include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/parser/trees.h"
 
 namespace cc {
 
@@ -20,6 +21,9 @@ constexpr KindText kSymKindTexts[] = {
     {1934, "enumerator"},        {1935, "member"},      {1937, "tag"},      {1938, "method"},
 };
 static_assert(sizeof kSymKindTexts / sizeof kSymKindTexts[0] == 9);
+
+constexpr uint16_t kScopeNameKeys[] = {1917, 1918, 1919, 1920, 1921, 1922, 1926, 1924};
+static_assert(sizeof kScopeNameKeys / sizeof kScopeNameKeys[0] == 8);
 
 template <typename T>
 T* zalloc_local(Pools& p) {
@@ -94,6 +98,8 @@ void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.current = s.file;
   s.level = 0;
   s.free_scopes = nullptr;
+  s.free_syms = nullptr;
+  s.param_tags = nullptr;
 }
 
 void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
@@ -158,25 +164,64 @@ unsigned current_scope_code(const ScopeState& s) {
   return s.level > 0 ? kScopeBlock : kScopeFile;
 }
 
-void scope_reset_all(ScopeState& s) {
-  for (IdentTable* t : {s.ordinary, s.members})
-    for (IdentRec* chain : t->chains)
-      for (IdentRec* e = chain; e; e = e->hash_next) e->local_syms = e->tag_syms = nullptr;
+void scope_reset_file(ScopeState& s) {
   s.current = s.file;
   s.file->inner = nullptr;
   s.level = 0;
 }
 
+void scope_reset_all(ScopeState& s) {
+  for (IdentTable* t : {s.ordinary, s.members})
+    for (IdentRec* chain : t->chains)
+      for (IdentRec* e = chain; e; e = e->hash_next) e->local_syms = e->tag_syms = nullptr;
+  scope_reset_file(s);
+}
+
+namespace {
+
+// A block-scope `extern` or function declaration names a file-scope
+// entity: once its block ends, a copy at level 0 stands for it there
+// unless the name already has a file-scope declaration.
+bool leaves_for_file_scope(ScopeState& s, SymbolRec* sym) {
+  if (sym->decl_level < 2 || !(sym->sclass == kScExtern || sym->sym_kind == kSymFunction)) return false;
+  if (sym->sflags & kSymImplicit) return false;
+  sym->sflags |= kSymScopeEnded;
+  if (!sym->ident || sym->ident->global_sym) return false;
+  SymbolRec* copy = sym_copy(s, sym);
+  copy->decl_level = 0;
+  copy->scope_kind = kScopeFile;
+  copy->shadow_next = nullptr;
+  sym_declare_global(s, copy);
+  return true;
+}
+
+void variables_node(ScopeState& s, SymbolRec* syms) {
+  TreeState* ts = s.trees;
+  if (!ts || !ts->stmts.in_function) return;
+  TreeNode* n = node_make1(*ts, kNodeVariables, nullptr, syms);
+  const DiagState& d = s.diag->state();
+  stmt_set_position(n, d.file ? d.file->c_str() : nullptr, d.line);
+  stmt_append(*ts, n);
+}
+
+}  // namespace
+
 void* scope_close(ScopeState& s) {
   ScopeRec* scope = s.current;
   if (scope == s.file) return nullptr;
+  if (scope->is_param) s.param_tags = scope->tags;
   if (s.unused_warnings && !scope->is_param && s.function) unused_check(s, scope);
   if (scope->level == s.level) {
-    for (SymbolRec* sym = scope->syms; sym; sym = sym->scope_next) {
+    for (SymbolRec** link = &scope->syms; *link;) {
+      SymbolRec* sym = *link;
       unlink(sym);
-      sym->sflags |= kSymScopeEnded;
+      if (leaves_for_file_scope(s, sym))
+        *link = sym->scope_next;
+      else
+        link = &sym->scope_next;
     }
     for (SymbolRec* sym = scope->tags; sym; sym = sym->scope_next) unlink(sym);
+    if (!scope->is_param) variables_node(s, scope->syms);
   } else {
     scope_reset_all(s);
   }
@@ -189,13 +234,39 @@ void* scope_close(ScopeState& s) {
   return first;
 }
 
+namespace {
+
+SymbolRec* take_free_sym(ScopeState& s) {
+  SymbolRec* sym = s.free_syms;
+  if (!sym) return zalloc_local<SymbolRec>(*s.pools);
+  s.free_syms = sym->scope_next;
+  *sym = SymbolRec{};
+  return sym;
+}
+
+}  // namespace
+
 SymbolRec* sym_new(ScopeState& s) {
-  SymbolRec* sym = s.level == 0 ? zalloc_local<SymbolRec>(*s.pools)
+  SymbolRec* sym = s.level == 0 ? take_free_sym(s)
                                 : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
   sym->rec_tag = kTagSymbol;
   sym->decl_level = s.level;
   sym->scope_kind = static_cast<uint8_t>(current_scope_code(s));
   return sym;
+}
+
+SymbolRec* sym_copy(ScopeState& s, const SymbolRec* sym) {
+  SymbolRec* copy = take_free_sym(s);
+  *copy = *sym;
+  copy->sflags |= kSymCopied;
+  return copy;
+}
+
+void sym_release(ScopeState& s, SymbolRec* sym) {
+  if (!sym || !(sym->sflags & kSymCopied)) return;
+  *sym = SymbolRec{};
+  sym->scope_next = s.free_syms;
+  s.free_syms = sym;
 }
 
 void sym_bind(SymbolRec* sym, bool local) {
@@ -284,8 +355,17 @@ const char* sym_kind_name(const Diagnostics& diag, unsigned kind) {
 }
 
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym) {
-  if (!sym || !sym->ident) return diag.lookup(m::kAnonymous, catalogue_text(m::kAnonymous));
-  return sym->ident->name->text();
+  return ident_text(diag, sym ? sym->ident : nullptr);
+}
+
+std::string ident_text(const Diagnostics& diag, const IdentRec* entry) {
+  if (!entry || !entry->name) return diag.lookup(m::kAnonymous, catalogue_text(m::kAnonymous));
+  return entry->name->text();
+}
+
+const char* scope_name(const Diagnostics& diag, unsigned code) {
+  if (code >= std::size(kScopeNameKeys)) return "";
+  return diag.lookup(kScopeNameKeys[code], catalogue_text(kScopeNameKeys[code]));
 }
 
 }  // namespace cc
