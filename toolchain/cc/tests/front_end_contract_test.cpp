@@ -97,6 +97,17 @@ TEST(FrontEndContract, DataKinds) {
   const char* names[] = {"none", "i1", "i2", "i4", "i8", "u1", "u2", "u4", "u8", "r4", "r8", "r16", "c8",
                          "c16", "c32", "l1", "l4", "char", "struct", "nchar", "bin", "octal", "hexa", "union", "cc"};
   for (unsigned k = 0; k < 25; ++k) EXPECT_STREQ(data_kind_name(k), names[k]) << k;
+  // The flag word of each type: integer, floating, signed, unsigned,
+  // numeric, logical or character, complex, aggregate, condition code.
+  const uint16_t int_s = kDkFlagInteger | kDkFlagSigned | kDkFlagNumeric;
+  const uint16_t int_u = kDkFlagInteger | kDkFlagUnsigned | kDkFlagNumeric;
+  const uint16_t real = kDkFlagReal | kDkFlagNumeric;
+  const uint16_t all = kDkFlagAggregate | kDkFlagInteger | kDkFlagReal | kDkFlagSigned | kDkFlagUnsigned |
+                       kDkFlagCc | kDkFlagNumeric | kDkFlagLogical | kDkFlagComplex;
+  const uint16_t expected[25] = {0, int_s, int_s, int_s, int_s, int_u, int_u, int_u, int_u, real, real, real,
+                                 kDkFlagComplex, kDkFlagComplex, kDkFlagComplex, kDkFlagLogical, kDkFlagLogical,
+                                 kDkFlagLogical, kDkFlagAggregate, 0, 0, 0, 0, kDkFlagAggregate, kDkFlagCc};
+  for (unsigned k = 0; k < 25; ++k) EXPECT_EQ(data_kind_flags(k) & all, expected[k]) << k;
   // The register types of the code generator: 1-3 and 5-7, of 1, 2 and 4 bytes.
   for (unsigned k : {1u, 2u, 3u, 5u, 6u, 7u}) EXPECT_EQ(kDataKinds[k].size, 1u << ((k - 1) % 4)) << k;
 }
