@@ -120,11 +120,14 @@ IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32
   IdentRec*& chain = table->chains[ident_hash(text, length) % kIdentChains];
   for (IdentRec* e = chain; e; e = e->hash_next)
     if (e->name->length == length && std::memcmp(e->name->text(), text, length) == 0) return e;
-  auto* name = static_cast<IdentName*>(local_alloc(*s.pools, sizeof(IdentName) + length + 1));
+  const size_t name_size = sizeof(IdentName) + length + 1;
+  auto* name = static_cast<IdentName*>(s.debug_info ? perm_alloc(*s.pools, name_size)
+                                                    : local_alloc(*s.pools, name_size));
   name->length = length;
   std::memcpy(name->text(), text, length);
   name->text()[length] = '\0';
-  IdentRec* e = zalloc_local<IdentRec>(*s.pools);
+  auto* e = static_cast<IdentRec*>(s.debug_info ? perm_zalloc_host(*s.pools, sizeof(IdentRec))
+                                                 : local_zalloc_host(*s.pools, sizeof(IdentRec)));
   e->name = name;
   e->rec_tag = kTagIdent;
   e->hash_next = chain;
@@ -247,8 +250,9 @@ SymbolRec* take_free_sym(ScopeState& s) {
 }  // namespace
 
 SymbolRec* sym_new(ScopeState& s) {
-  SymbolRec* sym = s.level == 0 ? take_free_sym(s)
-                                : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
+  SymbolRec* sym = s.level == 0  ? take_free_sym(s)
+                   : s.debug_info ? static_cast<SymbolRec*>(perm_zalloc_host(*s.pools, sizeof(SymbolRec)))
+                                  : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
   sym->rec_tag = kTagSymbol;
   sym->decl_level = s.level;
   sym->scope_kind = static_cast<uint8_t>(current_scope_code(s));
@@ -291,16 +295,30 @@ void add_to(ScopeRec* scope, SymbolRec* sym) {
   sym->scope_next = list;
   list = sym;
 }
+
+// Under -g a declaration inside a function body is kept in the
+// statement list for the debug information.
+void declaration_node(ScopeState& s, SymbolRec* sym) {
+  TreeState* ts = s.trees;
+  if (!s.debug_info || !ts || !ts->stmts.in_function) return;
+  if (sym->sym_kind == kSymEnumerator || sym->sym_kind == kSymMember) return;
+  TreeNode* n = node_make1(*ts, kNodeDeclaration, nullptr, sym);
+  stmt_set_position(n, sym->decl_file, sym->decl_line);
+  stmt_append(*ts, n);
+  sym->sflags |= kSymDeclNode;
+}
 }  // namespace
 
 void sym_declare_here(ScopeState& s, SymbolRec* sym) {
   sym_bind(sym, true);
   add_to(s.current, sym);
+  declaration_node(s, sym);
 }
 
 void sym_declare_global(ScopeState& s, SymbolRec* sym) {
   sym_bind(sym, false);
   add_to(s.file, sym);
+  declaration_node(s, sym);
 }
 
 void sym_declare_local(ScopeState& s, SymbolRec* sym) {

@@ -38,7 +38,7 @@ enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScS
 
 inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymImplicit = 1u << 4,
                           kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
-                          kSymBuiltin = 1u << 14;
+                          kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
 
 struct SymbolRec {
   uint8_t rec_tag;  // 178
@@ -92,6 +92,9 @@ struct ScopeState {
   uint32_t max_ident_length = 0;  // 0: no limit
   bool unused_warnings = false;   // warning level 1 and above
   bool previous_note = true;      // the previous-declaration note
+  // -g: identifiers and symbols outlive their pools' resets, and block
+  // declarations leave a declaration node in the statement list.
+  bool debug_info = false;
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);

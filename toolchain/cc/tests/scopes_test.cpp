@@ -185,6 +185,28 @@ TEST_F(Scopes, BlockExternsReachFileScope) {
   EXPECT_FALSE(shallow->sflags & kSymScopeEnded);
 }
 
+// Under -g a block declaration leaves a declaration node; enumerators
+// and members do not, nor does anything without -g.
+TEST_F(Scopes, DebugInformationKeepsDeclarations) {
+  pool_select_temp(run.pools);
+  TreeState ts;
+  trees_init(ts, run.pools, run.ir);
+  s.trees = &ts;
+  stmt_function_begin(ts);
+  scope_open(s);
+  declare("quiet", run.types.t_int);
+  s.debug_info = true;
+  SymbolRec* v = declare("v", run.types.t_int);
+  SymbolRec* e = declare("e", run.types.t_int, 0, kSymEnumerator);
+  const TreeNode* n = stmt_first(ts);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->node_kind, kNodeDeclaration);
+  EXPECT_EQ(n->first, v);
+  EXPECT_EQ(n->next, nullptr);
+  EXPECT_TRUE(v->sflags & kSymDeclNode);
+  EXPECT_FALSE(e->sflags & kSymDeclNode);
+}
+
 TEST_F(Scopes, CopiesReturnToTheFreeList) {
   SymbolRec* original = declare("c", run.types.t_int, kSymSet);
   SymbolRec* copy = sym_copy(s, original);
