@@ -100,6 +100,7 @@ void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.free_scopes = nullptr;
   s.free_syms = nullptr;
   s.param_tags = nullptr;
+  s.reusable_vars = nullptr;
 }
 
 void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
@@ -108,6 +109,7 @@ void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
   // check stays off unless a caller configures one.
   s.max_ident_length = 0;
   s.previous_note = true;
+  s.overlap_variables = sw[Named::kOverlapVariable] != 0;
 }
 
 void scopes_release(ScopeState& s) {
@@ -225,6 +227,15 @@ void* scope_close(ScopeState& s) {
     }
     for (SymbolRec* sym = scope->tags; sym; sym = sym->scope_next) unlink(sym);
     if (!scope->is_param) variables_node(s, scope->syms);
+    // The automatic objects of a closed inner block may share their
+    // storage with those of a later one.
+    if (s.overlap_variables && s.level > 2)
+      for (SymbolRec* sym = scope->syms; sym; sym = sym->scope_next)
+        if (sym->sym_kind == kSymObject && sym->scope_kind == kScopeBlock &&
+            (sym->sclass == kScNone || sym->sclass == kScAuto || sym->sclass == kScRegister)) {
+          sym->local_next = s.reusable_vars;
+          s.reusable_vars = sym;
+        }
   } else {
     scope_reset_all(s);
   }

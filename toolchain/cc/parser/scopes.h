@@ -95,6 +95,8 @@ struct ScopeState {
   // -g: identifiers and symbols outlive their pools' resets, and block
   // declarations leave a declaration node in the statement list.
   bool debug_info = false;
+  bool overlap_variables = false;    // Foverlap-variable
+  SymbolRec* reusable_vars = nullptr;  // closed blocks' automatic objects, through local_next
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);

@@ -115,6 +115,14 @@ TreeNode* node_copy(TreeState& ts, const TreeNode* node) {
   return n;
 }
 
+TreeNode* node_copy_perm(TreeState& ts, const TreeNode* node) {
+  const size_t size = node_size(node->node_kind);
+  auto* n = static_cast<TreeNode*>(perm_zalloc_host(*ts.pools, size));
+  std::memcpy(static_cast<void*>(n), node, size);
+  n->rec_tag = kTagTree;
+  return n;
+}
+
 TreeNode* node_make(TreeState& ts, unsigned kind, TypeRec* type, void* first, TreeNode* second) {
   TreeNode* n = node_alloc(ts, kind);
   n->node_kind = static_cast<uint8_t>(kind);

@@ -248,6 +248,7 @@ size_t node_size(unsigned kind);
 TreeNode* node_alloc(TreeState& ts, unsigned kind);
 TreeNode* node_alloc_perm(TreeState& ts, unsigned kind);
 TreeNode* node_copy(TreeState& ts, const TreeNode* node);
+TreeNode* node_copy_perm(TreeState& ts, const TreeNode* node);
 TreeNode* node_make(TreeState& ts, unsigned kind, TypeRec* type, void* first, TreeNode* second);
 inline TreeNode* node_make1(TreeState& ts, unsigned kind, TypeRec* type, void* first) {
   return node_make(ts, kind, type, first, nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/trees.h"
@@ -205,6 +206,27 @@ TEST_F(Scopes, DebugInformationKeepsDeclarations) {
   EXPECT_EQ(n->next, nullptr);
   EXPECT_TRUE(v->sflags & kSymDeclNode);
   EXPECT_FALSE(e->sflags & kSymDeclNode);
+}
+
+// Foverlap-variable: the automatic objects of blocks at level 3 and
+// deeper are offered for reuse when their block ends.
+TEST_F(Scopes, OverlapVariablesCollectsDeepAutomatics) {
+  s.overlap_variables = true;
+  scope_open(s);
+  scope_open(s);
+  SymbolRec* shallow = declare("a", run.types.t_int);
+  scope_open(s);
+  SymbolRec* deep = declare("b", run.types.t_int);
+  declare("c", run.types.t_int)->sclass = kScStatic;
+  declare("d", run.types.t_int, 0, kSymTypeName);
+  SymbolRec* reg = declare("r", run.types.t_int);
+  reg->sclass = kScRegister;
+  scope_close(s);
+  scope_close(s);
+  std::vector<SymbolRec*> got;
+  for (SymbolRec* sym = s.reusable_vars; sym; sym = sym->local_next) got.push_back(sym);
+  EXPECT_EQ(got, (std::vector<SymbolRec*>{deep, reg}));
+  EXPECT_NE(shallow, nullptr);
 }
 
 TEST_F(Scopes, CopiesReturnToTheFreeList) {

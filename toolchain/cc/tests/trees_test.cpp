@@ -56,6 +56,11 @@ TEST_F(Trees, KindsSizeTheirNodes) {
   TreeNode* copy = node_copy(ts, sw);
   EXPECT_EQ(copy->extra()[5], 42u);
   EXPECT_EQ(copy->rec_tag, kTagTree);
+  // The permanent copy outlives a rewind of the statement pool.
+  TreeNode* kept = node_copy_perm(ts, sw);
+  pool_rewind(run.pools.temp);
+  EXPECT_EQ(kept->extra()[5], 42u);
+  EXPECT_EQ(kept->node_kind, kNodeSwitch);
   EXPECT_EQ(ts.error->node_kind, kNodeError);
 }
 
