@@ -276,6 +276,20 @@ TEST(FrontEndContract, ServicesTheLaterPhasesCall) {
   EXPECT_EQ(a->successor_count, 1);
   EXPECT_EQ(a->successors->weight, -1);
   EXPECT_EQ(b->predecessors->block, a);
+  // The copy of a sid's source-information record is a record of its own.
+  GenRec* sid = make_operation(ir, a, kOpSid, 0);
+  EXPECT_EQ(sib_copy(ir, &sid->h), nullptr);
+  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(ir, kKindSib, 0, sizeof(SibRec)));
+  sib->line = 12;
+  sib->line_kind = 216;
+  sid->operands()[0] = &sib->h;
+  SibRec* copy = sib_copy(ir, &sid->h);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, sib);
+  EXPECT_EQ(copy->h.kind, kKindSib);
+  EXPECT_EQ(copy->line, 12u);
+  EXPECT_EQ(copy->line_kind, 216);
+  EXPECT_EQ(sib_copy(ir, &g->h), nullptr);
   // internal_error's line.
   EXPECT_EQ(internal_error_line("ccores", 0x420001), "ccores: failed for compiler internal error: 0x42(1) in mp");
 }

@@ -301,5 +301,9 @@ void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
 IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
 // A jump table of count targets and the default, all empty.
 BtlRec* make_jump_table(IrState& ir, uint16_t count);
+inline constexpr uint16_t kOpSid = 176;
+// A copy of the source-information record a sid operation names; none
+// for another operation or a sid without one.
+SibRec* sib_copy(IrState& ir, const IrRecord* sid);
 
 }  // namespace cc
