@@ -133,8 +133,12 @@ static_assert(kBlockVisit == 0x10 && kBlockJumpOnly == 0x80 && kBlockGenerate ==
 // IOD: the second link, 16-bit level, operation count, the tied SCR.
 static_assert(field_is<decltype(IodRec::link2), IodRec*> && field_is<decltype(IodRec::level), uint16_t>);
 static_assert(field_is<decltype(IodRec::op_count), uint32_t> && field_is<decltype(IodRec::scr), ScrRec*>);
-// GEN: the flag byte (bit 1 a pconv of a code address).
-static_assert(field_is<decltype(GenRec::fbyte), uint8_t>);
+// GEN: the flag word's induction and call bits, the flag byte (bit 1 a
+// pconv of a code address), the extra record's exactness bits.
+static_assert(field_is<decltype(GenRec::fbyte), uint8_t> && kGenCodeAddressConv == 0x02);
+static_assert(kGenSingleIncrement == 0x100 && kGenInvariantStep == 0x200 && kGenCallForm == 0x80000 &&
+              kGenCallThroughList == 0x1000000);
+static_assert(kGenExtraExactness == 0x20 && kGenExactResult == 0x08 && kGenExactSecond == 0x10);
 // VAR: the 16-bit id, both class bytes, owner and its back pointer, the
 // alias vector, storage and initialisers, the flag bytes and word,
 // address class, register numbers, frame offset and numbers.

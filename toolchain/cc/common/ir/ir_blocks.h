@@ -87,6 +87,13 @@ struct GenRec {
   IrRecord* const* operands() const { return reinterpret_cast<IrRecord* const*>(this + 1); }
 };
 
+// The operation's flag word and flag byte, and the extra record of the
+// second code set.
+inline constexpr uint32_t kGenSingleIncrement = 0x100, kGenInvariantStep = 0x200, kGenCallForm = 0x80000,
+                          kGenCallThroughList = 0x1000000;
+inline constexpr uint8_t kGenCodeAddressConv = 0x02;  // a pconv of a code address
+inline constexpr uint8_t kGenExtraExactness = 0x20, kGenExactResult = 0x08, kGenExactSecond = 0x10;
+
 // Variable flags the dumps show.
 inline constexpr uint8_t kVarP = 0x01, kVarA = 0x02, kVarReg = 0x04, kVarConst = 0x08, kVarVolatile = 0x10;
 
