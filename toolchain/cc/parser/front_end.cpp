@@ -27,6 +27,8 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   run.unit->file_name = char_const(run.ir, source_name.data(), static_cast<uint32_t>(source_name.size()));
   scopes_init(run.scopes, run.pools, run.diag);
   scopes_apply_switches(run.scopes, run.sw);
+  run.scopes.trees = &run.trees;
+  run.scopes.debug_info = run.opt.debug != 0;
   // The lexer makes the source's file record and reads it; the grammar
   // parses it; neither is written yet.
   return run.diag.result();

@@ -6,6 +6,7 @@
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/heap.h"
 #include "toolchain/cc/common/pools.h"
+#include "toolchain/cc/parser/trees.h"
 
 namespace cc {
 
@@ -20,6 +21,9 @@ constexpr KindText kSymKindTexts[] = {
     {1934, "enumerator"},        {1935, "member"},      {1937, "tag"},      {1938, "method"},
 };
 static_assert(sizeof kSymKindTexts / sizeof kSymKindTexts[0] == 9);
+
+constexpr uint16_t kScopeNameKeys[] = {1917, 1918, 1919, 1920, 1921, 1922, 1926, 1924};
+static_assert(sizeof kScopeNameKeys / sizeof kScopeNameKeys[0] == 8);
 
 template <typename T>
 T* zalloc_local(Pools& p) {
@@ -94,6 +98,9 @@ void scopes_init(ScopeState& s, Pools& pools, Diagnostics& diag) {
   s.current = s.file;
   s.level = 0;
   s.free_scopes = nullptr;
+  s.free_syms = nullptr;
+  s.param_tags = nullptr;
+  s.reusable_vars = nullptr;
 }
 
 void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
@@ -102,6 +109,7 @@ void scopes_apply_switches(ScopeState& s, const FeSwitches& sw) {
   // check stays off unless a caller configures one.
   s.max_ident_length = 0;
   s.previous_note = true;
+  s.overlap_variables = sw[Named::kOverlapVariable] != 0;
 }
 
 void scopes_release(ScopeState& s) {
@@ -114,11 +122,14 @@ IdentRec* ident_enter(ScopeState& s, IdentTable* table, const char* text, uint32
   IdentRec*& chain = table->chains[ident_hash(text, length) % kIdentChains];
   for (IdentRec* e = chain; e; e = e->hash_next)
     if (e->name->length == length && std::memcmp(e->name->text(), text, length) == 0) return e;
-  auto* name = static_cast<IdentName*>(local_alloc(*s.pools, sizeof(IdentName) + length + 1));
+  const size_t name_size = sizeof(IdentName) + length + 1;
+  auto* name = static_cast<IdentName*>(s.debug_info ? perm_alloc(*s.pools, name_size)
+                                                    : local_alloc(*s.pools, name_size));
   name->length = length;
   std::memcpy(name->text(), text, length);
   name->text()[length] = '\0';
-  IdentRec* e = zalloc_local<IdentRec>(*s.pools);
+  auto* e = static_cast<IdentRec*>(s.debug_info ? perm_zalloc_host(*s.pools, sizeof(IdentRec))
+                                                 : local_zalloc_host(*s.pools, sizeof(IdentRec)));
   e->name = name;
   e->rec_tag = kTagIdent;
   e->hash_next = chain;
@@ -158,25 +169,73 @@ unsigned current_scope_code(const ScopeState& s) {
   return s.level > 0 ? kScopeBlock : kScopeFile;
 }
 
-void scope_reset_all(ScopeState& s) {
-  for (IdentTable* t : {s.ordinary, s.members})
-    for (IdentRec* chain : t->chains)
-      for (IdentRec* e = chain; e; e = e->hash_next) e->local_syms = e->tag_syms = nullptr;
+void scope_reset_file(ScopeState& s) {
   s.current = s.file;
   s.file->inner = nullptr;
   s.level = 0;
 }
 
+void scope_reset_all(ScopeState& s) {
+  for (IdentTable* t : {s.ordinary, s.members})
+    for (IdentRec* chain : t->chains)
+      for (IdentRec* e = chain; e; e = e->hash_next) e->local_syms = e->tag_syms = nullptr;
+  scope_reset_file(s);
+}
+
+namespace {
+
+// A block-scope `extern` or function declaration names a file-scope
+// entity: once its block ends, a copy at level 0 stands for it there
+// unless the name already has a file-scope declaration.
+bool leaves_for_file_scope(ScopeState& s, SymbolRec* sym) {
+  if (sym->decl_level < 2 || !(sym->sclass == kScExtern || sym->sym_kind == kSymFunction)) return false;
+  if (sym->sflags & kSymImplicit) return false;
+  sym->sflags |= kSymScopeEnded;
+  if (!sym->ident || sym->ident->global_sym) return false;
+  SymbolRec* copy = sym_copy(s, sym);
+  copy->decl_level = 0;
+  copy->scope_kind = kScopeFile;
+  copy->shadow_next = nullptr;
+  sym_declare_global(s, copy);
+  return true;
+}
+
+void variables_node(ScopeState& s, SymbolRec* syms) {
+  TreeState* ts = s.trees;
+  if (!ts || !ts->stmts.in_function) return;
+  TreeNode* n = node_make1(*ts, kNodeVariables, nullptr, syms);
+  const DiagState& d = s.diag->state();
+  stmt_set_position(n, d.file ? d.file->c_str() : nullptr, d.line);
+  stmt_append(*ts, n);
+}
+
+}  // namespace
+
 void* scope_close(ScopeState& s) {
   ScopeRec* scope = s.current;
   if (scope == s.file) return nullptr;
+  if (scope->is_param) s.param_tags = scope->tags;
   if (s.unused_warnings && !scope->is_param && s.function) unused_check(s, scope);
   if (scope->level == s.level) {
-    for (SymbolRec* sym = scope->syms; sym; sym = sym->scope_next) {
+    for (SymbolRec** link = &scope->syms; *link;) {
+      SymbolRec* sym = *link;
       unlink(sym);
-      sym->sflags |= kSymScopeEnded;
+      if (leaves_for_file_scope(s, sym))
+        *link = sym->scope_next;
+      else
+        link = &sym->scope_next;
     }
     for (SymbolRec* sym = scope->tags; sym; sym = sym->scope_next) unlink(sym);
+    if (!scope->is_param) variables_node(s, scope->syms);
+    // The automatic objects of a closed inner block may share their
+    // storage with those of a later one.
+    if (s.overlap_variables && s.level > 2)
+      for (SymbolRec* sym = scope->syms; sym; sym = sym->scope_next)
+        if (sym->sym_kind == kSymObject && sym->scope_kind == kScopeBlock &&
+            (sym->sclass == kScNone || sym->sclass == kScAuto || sym->sclass == kScRegister)) {
+          sym->local_next = s.reusable_vars;
+          s.reusable_vars = sym;
+        }
   } else {
     scope_reset_all(s);
   }
@@ -189,13 +248,40 @@ void* scope_close(ScopeState& s) {
   return first;
 }
 
+namespace {
+
+SymbolRec* take_free_sym(ScopeState& s) {
+  SymbolRec* sym = s.free_syms;
+  if (!sym) return zalloc_local<SymbolRec>(*s.pools);
+  s.free_syms = sym->scope_next;
+  *sym = SymbolRec{};
+  return sym;
+}
+
+}  // namespace
+
 SymbolRec* sym_new(ScopeState& s) {
-  SymbolRec* sym = s.level == 0 ? zalloc_local<SymbolRec>(*s.pools)
-                                : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
+  SymbolRec* sym = s.level == 0  ? take_free_sym(s)
+                   : s.debug_info ? static_cast<SymbolRec*>(perm_zalloc_host(*s.pools, sizeof(SymbolRec)))
+                                  : static_cast<SymbolRec*>(temp_zalloc_host(*s.pools, sizeof(SymbolRec)));
   sym->rec_tag = kTagSymbol;
   sym->decl_level = s.level;
   sym->scope_kind = static_cast<uint8_t>(current_scope_code(s));
   return sym;
+}
+
+SymbolRec* sym_copy(ScopeState& s, const SymbolRec* sym) {
+  SymbolRec* copy = take_free_sym(s);
+  *copy = *sym;
+  copy->sflags |= kSymCopied;
+  return copy;
+}
+
+void sym_release(ScopeState& s, SymbolRec* sym) {
+  if (!sym || !(sym->sflags & kSymCopied)) return;
+  *sym = SymbolRec{};
+  sym->scope_next = s.free_syms;
+  s.free_syms = sym;
 }
 
 void sym_bind(SymbolRec* sym, bool local) {
@@ -220,16 +306,30 @@ void add_to(ScopeRec* scope, SymbolRec* sym) {
   sym->scope_next = list;
   list = sym;
 }
+
+// Under -g a declaration inside a function body is kept in the
+// statement list for the debug information.
+void declaration_node(ScopeState& s, SymbolRec* sym) {
+  TreeState* ts = s.trees;
+  if (!s.debug_info || !ts || !ts->stmts.in_function) return;
+  if (sym->sym_kind == kSymEnumerator || sym->sym_kind == kSymMember) return;
+  TreeNode* n = node_make1(*ts, kNodeDeclaration, nullptr, sym);
+  stmt_set_position(n, sym->decl_file, sym->decl_line);
+  stmt_append(*ts, n);
+  sym->sflags |= kSymDeclNode;
+}
 }  // namespace
 
 void sym_declare_here(ScopeState& s, SymbolRec* sym) {
   sym_bind(sym, true);
   add_to(s.current, sym);
+  declaration_node(s, sym);
 }
 
 void sym_declare_global(ScopeState& s, SymbolRec* sym) {
   sym_bind(sym, false);
   add_to(s.file, sym);
+  declaration_node(s, sym);
 }
 
 void sym_declare_local(ScopeState& s, SymbolRec* sym) {
@@ -284,8 +384,17 @@ const char* sym_kind_name(const Diagnostics& diag, unsigned kind) {
 }
 
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym) {
-  if (!sym || !sym->ident) return diag.lookup(m::kAnonymous, catalogue_text(m::kAnonymous));
-  return sym->ident->name->text();
+  return ident_text(diag, sym ? sym->ident : nullptr);
+}
+
+std::string ident_text(const Diagnostics& diag, const IdentRec* entry) {
+  if (!entry || !entry->name) return diag.lookup(m::kAnonymous, catalogue_text(m::kAnonymous));
+  return entry->name->text();
+}
+
+const char* scope_name(const Diagnostics& diag, unsigned code) {
+  if (code >= std::size(kScopeNameKeys)) return "";
+  return diag.lookup(kScopeNameKeys[code], catalogue_text(kScopeNameKeys[code]));
 }
 
 }  // namespace cc

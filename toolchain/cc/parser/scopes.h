@@ -12,6 +12,7 @@
 namespace cc {
 
 struct SymbolRec;
+struct TreeState;
 
 inline constexpr unsigned kIdentChains = 1197;
 
@@ -36,7 +37,8 @@ enum ScopeCode : uint8_t { kScopeFile, kScopeParam, kScopeBlock, kScopeFunction,
 enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScStatic, kScTypedef };
 
 inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymImplicit = 1u << 4,
-                          kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymBuiltin = 1u << 14;
+                          kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
+                          kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
 
 struct SymbolRec {
   uint8_t rec_tag;  // 178
@@ -84,9 +86,17 @@ struct ScopeState {
   ScopeRec* free_scopes = nullptr;
   int32_t level = 0;
   SymbolRec* function = nullptr;  // the function being defined
+  SymbolRec* param_tags = nullptr;  // the tags of the last parameter scope, for the definition
+  SymbolRec* free_syms = nullptr;   // released copies, linked through scope_next
+  TreeState* trees = nullptr;       // where a closing block scope leaves its variables node
   uint32_t max_ident_length = 0;  // 0: no limit
   bool unused_warnings = false;   // warning level 1 and above
   bool previous_note = true;      // the previous-declaration note
+  // -g: identifiers and symbols outlive their pools' resets, and block
+  // declarations leave a declaration node in the statement list.
+  bool debug_info = false;
+  bool overlap_variables = false;    // Foverlap-variable
+  SymbolRec* reusable_vars = nullptr;  // closed blocks' automatic objects, through local_next
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);
@@ -99,10 +109,16 @@ IdentRec* ident_member_of(ScopeState& s, const IdentRec* entry);
 void scope_open(ScopeState& s);
 void scope_mark_param(ScopeState& s);
 void* scope_close(ScopeState& s);
+// Back to the file scope at level 0; the second also unbinds every
+// block-scope declaration.
+void scope_reset_file(ScopeState& s);
 void scope_reset_all(ScopeState& s);
 unsigned current_scope_code(const ScopeState& s);
 
 SymbolRec* sym_new(ScopeState& s);
+// A copy of every field, marked as copied; only such a copy is released.
+SymbolRec* sym_copy(ScopeState& s, const SymbolRec* sym);
+void sym_release(ScopeState& s, SymbolRec* sym);
 void sym_bind(SymbolRec* sym, bool local);
 void sym_declare_here(ScopeState& s, SymbolRec* sym);
 void sym_declare_global(ScopeState& s, SymbolRec* sym);
@@ -116,5 +132,8 @@ void sym_enter_global(ScopeState& s, SymbolRec* sym);
 
 const char* sym_kind_name(const Diagnostics& diag, unsigned kind);
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym);
+// "" for a code without a name.
+const char* scope_name(const Diagnostics& diag, unsigned code);
+std::string ident_text(const Diagnostics& diag, const IdentRec* entry);
 
 }  // namespace cc

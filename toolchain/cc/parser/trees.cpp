@@ -24,7 +24,9 @@ void indent(std::FILE* out, int depth) {
 
 void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, const void* value) {
   std::fputc('\n', out);
-  if (!value && letter != '#' && letter != '0' && letter != '-') {
+  // An empty operand reads "nil" whatever its letter, a word not printed
+  // included: the letter only says how a present one looks.
+  if (!value) {
     indent(out, depth);
     std::fputs("nil", out);
     return;
@@ -36,6 +38,14 @@ void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, c
     case '$': indent(out, depth); std::fputs("destination", out); address(ts, out, value); break;
     case 'C':
     case 'x': indent(out, depth); std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value))); break;
+    case 'S':
+      // The lexer's string data: its bytes and a terminating zero.
+      indent(out, depth);
+      std::fputs("string:", out);
+      address(ts, out, value);
+      std::fprintf(out, ":(\"%s\"", static_cast<const char*>(value));
+      break;
+    case 'i': indent(out, depth); init_dump(ts, out, static_cast<const InitItem*>(value)); break;
     case 'b': std::fputs("basicblock", out); break;
     case 'c': indent(out, depth); const_dump(ts, out, static_cast<const CntRec*>(value)); break;
     case 'd': indent(out, depth); decl_dump(ts, out, static_cast<const SymbolRec*>(value), false); break;
@@ -100,6 +110,14 @@ TreeNode* node_alloc_perm(TreeState& ts, unsigned kind) {
 TreeNode* node_copy(TreeState& ts, const TreeNode* node) {
   const size_t size = node_size(node->node_kind);
   auto* n = static_cast<TreeNode*>(cur_zalloc_host(*ts.pools, size));
+  std::memcpy(static_cast<void*>(n), node, size);
+  n->rec_tag = kTagTree;
+  return n;
+}
+
+TreeNode* node_copy_perm(TreeState& ts, const TreeNode* node) {
+  const size_t size = node_size(node->node_kind);
+  auto* n = static_cast<TreeNode*>(perm_zalloc_host(*ts.pools, size));
   std::memcpy(static_cast<void*>(n), node, size);
   n->rec_tag = kTagTree;
   return n;
@@ -325,7 +343,7 @@ void type_dump(const TreeState& ts, std::FILE* out, const TypeRec* type) {
   }
 }
 
-void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool) {
+void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool full) {
   std::fputs("decl", out);
   address(ts, out, sym);
   const char* name = sym && sym->ident ? sym->ident->name->text() : "";
@@ -333,9 +351,16 @@ void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool) 
   std::fprintf(out, "(\"%s\";%d {", name, length);
   type_dump(ts, out, sym ? sym->type : nullptr);
   std::fputs("} ", out);
-  if (sym)
+  if (sym) {
     std::fprintf(out, "ob:%d;st:%d;sc:%d;lv:%ld;", sym->sym_kind, sym->sclass, sym->scope_kind,
                  static_cast<long>(sym->decl_level));
+    if (!sym->type) std::fputs("typeinfo-nil", out);
+    if (full) {
+      const auto bit = [&](uint32_t b) { return sym->sflags & b ? 't' : 'f'; };
+      // No later-phase symbol is attached before the declarations exist.
+      std::fprintf(out, "adr:%c;set:%c;ref:%c;sym:f;", bit(kSymOtherUse), bit(kSymSet), bit(kSymUsed));
+    }
+  }
   std::fputc(')', out);
 }
 

@@ -172,8 +172,8 @@ constexpr bool tree_kinds_in_order() {
 static_assert(tree_kinds_in_order());
 
 enum TreeKind : uint8_t {
-  kNodeNone = 0, kNodeSymbol = 3, kNodeIntConst = 7, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
-  kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
+  kNodeNone = 0, kNodeSymbol = 3, kNodeIntConst = 7, kNodeStringConst = 8, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
+  kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeInit = 70, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
   kNodeWhile = 86, kNodeDoWhile = 87, kNodeFor = 88, kNodeForceLoad = 128,
 };
 
@@ -248,6 +248,7 @@ size_t node_size(unsigned kind);
 TreeNode* node_alloc(TreeState& ts, unsigned kind);
 TreeNode* node_alloc_perm(TreeState& ts, unsigned kind);
 TreeNode* node_copy(TreeState& ts, const TreeNode* node);
+TreeNode* node_copy_perm(TreeState& ts, const TreeNode* node);
 TreeNode* node_make(TreeState& ts, unsigned kind, TypeRec* type, void* first, TreeNode* second);
 inline TreeNode* node_make1(TreeState& ts, unsigned kind, TypeRec* type, void* first) {
   return node_make(ts, kind, type, first, nullptr);

@@ -114,6 +114,10 @@ TEST_F(IrConstants, IntegerFolding) {
       {"u2 ~0", kFoldBitNot, kDkU2, 0, 0, kDkU2, 0xFFFF, 0},
       {"i2 !0", kFoldLogNot, kDkI2, 0, 0, kDkI2, 1, 0},
       {"i2 op 10", 10, kDkI2, 5, 3, kDkI2, 0, 0},
+      // The optimiser's code 24 computes nothing, in every kind.
+      {"i4 op 24", kFoldNothing, kDkI4, 5, 3, kDkI4, 0, 2},
+      {"u1 op 24", kFoldNothing, kDkU1, 5, 3, kDkU1, 0, 2},
+      {"i8 op 24", kFoldNothing, kDkI8, 5, 3, kDkI8, 0, 2},
       {"i8 max+1", kFoldAdd, kDkI8, INT64_MAX, 1, kDkI8, INT64_MIN, 0},
       {"i8 -1<0", kFoldLt, kDkI8, -1, 0, kDkI2, 1, 0},
       {"u8 -1<0", kFoldLt, kDkU8, -1, 0, kDkI2, 0, 0},
@@ -148,6 +152,8 @@ TEST_F(IrConstants, RealFolding) {
   fold_const(ir, kFoldMul, big, big);
   EXPECT_EQ(arith_status, 6);
   EXPECT_EQ(fold_const(ir, kFoldLogNot, zero_const(ir, kDkR4), nullptr), one_const(ir, kDkR4));
+  EXPECT_EQ(fold_const(ir, kFoldNothing, one, three), zero_const(ir, kDkR8));
+  EXPECT_EQ(arith_status, 2);
   EXPECT_EXIT(fold_const(ir, kFoldOr, one, one), ::testing::ExitedWithCode(3), "");
 }
 
@@ -186,6 +192,10 @@ TEST_F(IrConstants, Conversion) {
   EXPECT_EQ(const_real_value(r4), static_cast<double>(0.1f));
   EXPECT_TRUE(lossy);
   EXPECT_EQ(const_real_value(real_quotient_r4(ir, 1, 3)), static_cast<double>(1.0f / 3.0f));
+  // A tie rounds up, not to the even neighbour.
+  EXPECT_EQ(const_real_value(real_quotient_r4(ir, 16777217, 1)), 16777218.0);
+  EXPECT_EQ(const_real_value(real_quotient_r4(ir, -16777217, 1)), -16777218.0);
+  EXPECT_EQ(const_real_value(real_quotient_r4(ir, 33554435, 2)), 16777218.0);
   EXPECT_TRUE(shift_in_range(i(kDkI2, 15), kDkI2));
   EXPECT_FALSE(shift_in_range(i(kDkI2, 16), kDkI2));
   EXPECT_FALSE(shift_in_range(i(kDkI2, -1), kDkI2));

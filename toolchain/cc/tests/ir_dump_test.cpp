@@ -164,6 +164,20 @@ TEST_F(IrDumpProcedure, ListingShowsParametersBlocksAndOperands) {
   std::fclose(f);
 }
 
+// One loop's listing stops at the loop's last block.
+TEST_F(IrDumpProcedure, LoopBlocksListOnlyTheLoop) {
+  ScrRec loop{};
+  loop.first = b1;
+  loop.last = b1;
+  b1->region_next = b2;
+  dump_options(run.ir, "A");
+  dump_loop_blocks(run.ir, p, &loop);
+  const std::string s = read_all(out);
+  EXPECT_EQ(s.find("; $label_"), 0u) << s;
+  EXPECT_NE(s.find("; ! goto"), std::string::npos) << s;
+  EXPECT_EQ(s.find("return"), std::string::npos) << s;
+}
+
 TEST_F(IrDumpProcedure, LoopTreeInUnitDumpAndGraph) {
   auto scr = [&] { return reinterpret_cast<ScrRec*>(ir_new_record(run.ir, kKindScr, 0, sizeof(ScrRec))); };
   ScrRec* root = scr();

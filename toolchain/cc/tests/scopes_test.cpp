@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -60,7 +62,7 @@ TEST_F(Scopes, InnerDeclarationHidesTheGlobalOne) {
   EXPECT_EQ(ident_visible(x), inner);
   scope_close(s);
   EXPECT_EQ(ident_visible(x), global);
-  EXPECT_TRUE(inner->sflags & kSymScopeEnded);
+  EXPECT_EQ(x->local_syms, nullptr);
   EXPECT_NE(output().find("W1023C: `x' unused in function `f'"), std::string::npos) << output();
 }
 
@@ -132,6 +134,146 @@ TEST_F(Scopes, IdentifierTables) {
   EXPECT_STREQ(sym_kind_name(run.diag, kSymTypeName), "type name");
   EXPECT_STREQ(sym_kind_name(run.diag, 9), "unknown");
   EXPECT_EQ(sym_name(run.diag, nullptr), "(anonymous)");
+  EXPECT_EQ(ident_text(run.diag, a), "abcdX");
+  EXPECT_EQ(ident_text(run.diag, nullptr), "(anonymous)");
+  const char* const scope_texts[] = {"file scope",     "parameter scope", "block scope",     "function scope",
+                                     "function prototype scope", "scope is error", "I have no scope",
+                                     "field member scope", ""};
+  for (unsigned code = 0; code < std::size(scope_texts); ++code)
+    EXPECT_STREQ(scope_name(run.diag, code), scope_texts[code]) << code;
+}
+
+// A block-scope extern or function declaration at level 2 and deeper
+// names a file-scope entity: when its block ends a copy at level 0
+// becomes the name's file-scope declaration, unless it has one already.
+TEST_F(Scopes, BlockExternsReachFileScope) {
+  IdentRec* e = ident_enter(s, s.ordinary, "e", 1);
+  IdentRec* g = ident_enter(s, s.ordinary, "g", 1);
+  IdentRec* loc = ident_enter(s, s.ordinary, "loc", 3);
+  SymbolRec* g_file = declare("g", run.types.t_int);
+  scope_open(s);
+  scope_open(s);
+  SymbolRec* ext = declare("e", run.types.t_int);
+  ext->sclass = kScExtern;
+  SymbolRec* fn = declare("g", type_make(run.types, kTyFunction, 0, nullptr), 0, kSymFunction);
+  SymbolRec* implicit = declare("i", run.types.t_int, kSymImplicit, kSymFunction);
+  SymbolRec* plain = declare("loc", run.types.t_int);
+  ScopeRec* block = s.current;
+  scope_close(s);
+  ASSERT_NE(e->global_sym, nullptr);
+  EXPECT_NE(e->global_sym, ext);
+  EXPECT_EQ(e->global_sym->decl_level, 0);
+  EXPECT_EQ(e->global_sym->sclass, kScExtern);
+  EXPECT_TRUE(e->global_sym->sflags & kSymCopied);
+  EXPECT_EQ(e->local_syms, nullptr);
+  EXPECT_TRUE(ext->sflags & kSymScopeEnded);
+  EXPECT_TRUE(fn->sflags & kSymScopeEnded);
+  EXPECT_EQ(g->global_sym, g_file);  // already declared: no copy
+  EXPECT_FALSE(implicit->sflags & kSymScopeEnded);
+  EXPECT_FALSE(plain->sflags & kSymScopeEnded);
+  EXPECT_EQ(loc->global_sym, nullptr);
+  // The copied one left its block's list; the others stay on it.
+  bool listed = false;
+  for (SymbolRec* sym = block->syms; sym; sym = sym->scope_next) listed |= sym == ext;
+  EXPECT_FALSE(listed);
+  // At level 1 a block extern stays where it is.
+  scope_close(s);
+  scope_open(s);
+  SymbolRec* shallow = declare("h", run.types.t_int);
+  shallow->sclass = kScExtern;
+  scope_close(s);
+  EXPECT_EQ(shallow->ident->global_sym, nullptr);
+  EXPECT_FALSE(shallow->sflags & kSymScopeEnded);
+}
+
+// Under -g a block declaration leaves a declaration node; enumerators
+// and members do not, nor does anything without -g.
+TEST_F(Scopes, DebugInformationKeepsDeclarations) {
+  pool_select_temp(run.pools);
+  TreeState ts;
+  trees_init(ts, run.pools, run.ir);
+  s.trees = &ts;
+  stmt_function_begin(ts);
+  scope_open(s);
+  declare("quiet", run.types.t_int);
+  s.debug_info = true;
+  SymbolRec* v = declare("v", run.types.t_int);
+  SymbolRec* e = declare("e", run.types.t_int, 0, kSymEnumerator);
+  const TreeNode* n = stmt_first(ts);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->node_kind, kNodeDeclaration);
+  EXPECT_EQ(n->first, v);
+  EXPECT_EQ(n->next, nullptr);
+  EXPECT_TRUE(v->sflags & kSymDeclNode);
+  EXPECT_FALSE(e->sflags & kSymDeclNode);
+}
+
+// Foverlap-variable: the automatic objects of blocks at level 3 and
+// deeper are offered for reuse when their block ends.
+TEST_F(Scopes, OverlapVariablesCollectsDeepAutomatics) {
+  s.overlap_variables = true;
+  scope_open(s);
+  scope_open(s);
+  SymbolRec* shallow = declare("a", run.types.t_int);
+  scope_open(s);
+  SymbolRec* deep = declare("b", run.types.t_int);
+  declare("c", run.types.t_int)->sclass = kScStatic;
+  declare("d", run.types.t_int, 0, kSymTypeName);
+  SymbolRec* reg = declare("r", run.types.t_int);
+  reg->sclass = kScRegister;
+  scope_close(s);
+  scope_close(s);
+  std::vector<SymbolRec*> got;
+  for (SymbolRec* sym = s.reusable_vars; sym; sym = sym->local_next) got.push_back(sym);
+  EXPECT_EQ(got, (std::vector<SymbolRec*>{deep, reg}));
+  EXPECT_NE(shallow, nullptr);
+}
+
+TEST_F(Scopes, CopiesReturnToTheFreeList) {
+  SymbolRec* original = declare("c", run.types.t_int, kSymSet);
+  SymbolRec* copy = sym_copy(s, original);
+  EXPECT_EQ(copy->ident, original->ident);
+  EXPECT_EQ(copy->sflags, kSymSet | kSymCopied);
+  sym_release(s, original);  // not a copy: stays as it is
+  EXPECT_EQ(original->ident->name->length, 1u);
+  EXPECT_EQ(original->sflags, kSymSet);
+  sym_release(s, copy);
+  EXPECT_EQ(copy->ident, nullptr);
+  SymbolRec* again = sym_new(s);
+  EXPECT_EQ(again, copy);
+  EXPECT_EQ(again->rec_tag, kTagSymbol);
+  EXPECT_EQ(again->sflags, 0u);
+}
+
+TEST_F(Scopes, ClosingScopesLeaveTheirTracesBehind) {
+  pool_select_temp(run.pools);
+  TreeState ts;
+  trees_init(ts, run.pools, run.ir);
+  s.trees = &ts;
+  stmt_function_begin(ts);
+  scope_open(s);
+  scope_mark_param(s);
+  SymbolRec* tag = declare("t", run.types.t_int, 0, kSymTag);
+  scope_close(s);
+  EXPECT_EQ(s.param_tags, tag);
+  EXPECT_EQ(stmt_first(ts), nullptr);  // a parameter scope leaves no variables node
+  scope_open(s);
+  SymbolRec* v = declare("v", run.types.t_int, kSymUsed);
+  scope_close(s);
+  const TreeNode* n = stmt_first(ts);
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->node_kind, kNodeVariables);
+  EXPECT_EQ(n->first, v);
+  EXPECT_EQ(n->next, nullptr);
+  // scope_reset_file leaves the bindings; scope_reset_all clears them.
+  scope_open(s);
+  SymbolRec* w = declare("w", run.types.t_int);
+  scope_reset_file(s);
+  EXPECT_EQ(s.level, 0);
+  EXPECT_EQ(s.current, s.file);
+  EXPECT_EQ(w->ident->local_syms, w);
+  scope_reset_all(s);
+  EXPECT_EQ(w->ident->local_syms, nullptr);
 }
 
 TEST_F(Scopes, RedeclarationAtFileScope) {

@@ -56,6 +56,11 @@ TEST_F(Trees, KindsSizeTheirNodes) {
   TreeNode* copy = node_copy(ts, sw);
   EXPECT_EQ(copy->extra()[5], 42u);
   EXPECT_EQ(copy->rec_tag, kTagTree);
+  // The permanent copy outlives a rewind of the statement pool.
+  TreeNode* kept = node_copy_perm(ts, sw);
+  pool_rewind(run.pools.temp);
+  EXPECT_EQ(kept->extra()[5], 42u);
+  EXPECT_EQ(kept->node_kind, kNodeSwitch);
   EXPECT_EQ(ts.error->node_kind, kNodeError);
 }
 
@@ -142,7 +147,7 @@ TEST_F(Trees, StatementListKeepsSourceOrderAndDumpsOnlyClean) {
             "\n#t.c:3:\n( stmt  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 2)))\n"
             "\nremoved-variable-list:(exit block)\nno variable\n\n"
             "#t.c:4:\n( return  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 4))   \n"
-            "nil   \n   nil)\n");
+            "   nil   \n   nil)\n");
   EXPECT_EQ(stmt_first(ts), nullptr);
   // A body with an error is not dumped; without d nothing is.
   stmt_function_begin(ts);
@@ -190,6 +195,44 @@ TEST_F(Trees, TypeDumpSpellsEveryLevel) {
   // restrict shows only under its language option.
   ts.restrict_option = true;
   EXPECT_EQ(capture([&](std::FILE* f) { type_dump(ts, f, cases[8].type); }), "__far restrict *int");
+}
+
+// Each operand letter as the dumps print it, and a missing operand as
+// "nil" whatever its letter.
+TEST_F(Trees, OperandLetters) {
+  ts.no_addresses = true;
+  alignas(IdentName) char name_bytes[sizeof(IdentName) + 2] = {};
+  auto* name = reinterpret_cast<IdentName*>(name_bytes);
+  name->length = 1;
+  name->text()[0] = 'v';
+  IdentRec ident{name, kTagIdent, nullptr, nullptr, nullptr, nullptr, nullptr};
+  SymbolRec sym{};
+  sym.rec_tag = kTagSymbol;
+  sym.ident = &ident;
+  sym.sym_kind = kSymObject;
+  sym.scope_kind = kScopeBlock;
+  sym.decl_level = 1;
+  sym.sflags = kSymSet;
+  InitItem item{nullptr, kTagInitItem, int_const(run.ir, kDkI4, 0, 2), int_const(run.ir, kDkI2, 0, 7)};
+  TreeNode* init = node_make1(ts, kNodeInit, nullptr, &sym);
+  init->second = reinterpret_cast<TreeNode*>(&item);
+  const struct {
+    TreeNode* node;
+    const char* text;
+  } cases[] = {
+      {node_make1(ts, kNodeStringConst, nullptr, const_cast<char*>("hi")),
+       "( string-constant  {{nil}}   \n   string::(\"hi\")"},
+      {init,
+       "( init  {{nil}}   \n   decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;lv:1;typeinfo-nil)   \n"
+       "   init = {value= cnst(i2 7)count=2\n}\n)"},
+      {node_make1(ts, kNodeCase, nullptr, constant(1)),
+       "( case  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 1))   \n   nil   \n   nil)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dump(c.node), c.text);
+  // The full form adds the use bits.
+  EXPECT_EQ(capture([&](std::FILE* f) { decl_dump(ts, f, &sym, true); }),
+            "decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;lv:1;typeinfo-nil"
+            "adr:f;set:t;ref:f;sym:f;)");
 }
 
 TEST_F(Trees, InitializerDump) {

@@ -96,4 +96,17 @@ BtlRec* make_jump_table(IrState& ir, uint16_t count) {
   return t;
 }
 
+SibRec* sib_copy(IrState& ir, const IrRecord* sid) {
+  if (!sid || sid->kind != kKindLgh || sid->code != kOpSid) return nullptr;
+  const IrRecord* named = reinterpret_cast<const GenRec*>(sid)->operands()[0];
+  if (!named || named->kind != kKindSib) return nullptr;
+  const auto* from = reinterpret_cast<const SibRec*>(named);
+  SibRec* copy = new_record<SibRec>(ir, kKindSib, from->h.data_kind);
+  copy->line = from->line;
+  copy->procedure_name = from->procedure_name;
+  copy->line_kind = from->line_kind;
+  copy->flags = from->flags;
+  return copy;
+}
+
 }  // namespace cc

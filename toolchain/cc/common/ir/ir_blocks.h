@@ -52,7 +52,27 @@ struct OudRec {
   IrRecord* ref;
   IrRecord* dbr;
   IrRecord* box;
+  OudRec* next2;      // the second chain
+  IrRecord* nest;     // the region's nesting, "scrnest" to the code generator
+  uint32_t dfn;       // depth-first number, 0 not numbered
+  OudRec* idom;
+  void* work;
+  void* first_mdtc;   // the code generator's statements
+  void* last_mdtc;
+  void* co_regs;      // register record
+  void* co_alloc;     // block allocation record
+  uint16_t label_needed;
+  uint32_t address;   // block start address
 };
+// Flag word A: the front end's loop marks (bits 0-3) and the rest.
+inline constexpr uint32_t kBlockBackTarget = 1u << 0, kBlockLoopTop = 1u << 2, kBlockLoopLast = 1u << 3,
+                          kBlockCall = 1u << 4, kBlockJoin = 1u << 6, kBlockJoinMask = 0x6d,
+                          kBlockNeedsLabel = 1u << 9, kBlockCallsLbd = 1u << 10, kBlockCallsInd = 1u << 11,
+                          kBlockAddressTaken = 1u << 22, kBlockKeptA = 1u << 24, kBlockKeptB = 1u << 25;
+// Flag word B.
+inline constexpr uint16_t kBlockOnExitPaths = 1u << 0, kBlockPseudo = 1u << 1, kBlockPreHeader = 1u << 2,
+                          kBlockRegionExit = 1u << 3, kBlockVisit = 1u << 4, kBlockJumpOnly = 1u << 7,
+                          kBlockGenerate = 1u << 8, kBlockExitTarget = 1u << 9;
 
 // Operation, kind 111: the operation code in the header, then one pointer
 // per operand as the operation table counts them (operand 1 first).
@@ -67,6 +87,13 @@ struct GenRec {
   IrRecord* const* operands() const { return reinterpret_cast<IrRecord* const*>(this + 1); }
 };
 
+// The operation's flag word and flag byte, and the extra record of the
+// second code set.
+inline constexpr uint32_t kGenSingleIncrement = 0x100, kGenInvariantStep = 0x200, kGenCallForm = 0x80000,
+                          kGenCallThroughList = 0x1000000;
+inline constexpr uint8_t kGenCodeAddressConv = 0x02;  // a pconv of a code address
+inline constexpr uint8_t kGenExtraExactness = 0x20, kGenExactResult = 0x08, kGenExactSecond = 0x10;
+
 // Variable flags the dumps show.
 inline constexpr uint8_t kVarP = 0x01, kVarA = 0x02, kVarReg = 0x04, kVarConst = 0x08, kVarVolatile = 0x10;
 
@@ -80,6 +107,78 @@ struct VarRec {
   uint8_t var_kind;   // extr_com ... fort_local
   uint8_t vflags;
   uint16_t size;      // size or slot number
+  // What the later phases read and write.
+  int16_t cid;        // the use weight, then the coordinate id; -1 never tracked
+  uint8_t owner;
+  IrRecord* basepointback;
+  IrRecord* aliasbvd;
+  IrRecord* storage;  // none for a plain local
+  IrRecord* inits;    // icd list
+  uint8_t flags1;     // kVar1*
+  uint8_t flags2;     // kVar2*
+  uint8_t object_flags;  // kVarObj*
+  uint32_t flag_word;    // kVarW*
+  uint8_t address_class;  // 1 near, 2 far
+  uint8_t volatile_mark;
+  uint8_t align;
+  uint32_t object_size;
+  int16_t reg;           // -1 none
+  uint8_t arg_reg;       // 255 none, with kVarArgInRegister, kVarArgToFrame
+  int32_t frame_offset;
+  uint32_t static_number;
+  uint32_t string_number;
+  IrRecord* sections;
+  uint8_t keep_order;
+};
+inline constexpr uint8_t kVar1NotPlain = 0x01, kVar1Initial = 0x02, kVar1Referenced = 0x08, kVar1Promoted = 0x20;
+inline constexpr uint8_t kVar2Bit0 = 0x01, kVar2Constant = 0x02, kVar2InFrame = 0x04, kVar2RegisterPassed = 0x08;
+inline constexpr uint8_t kVarObjIo = 0x04, kVarObjDirect = 0x08;
+inline constexpr uint32_t kVarWAssigned = 1u << 0, kVarWAggregate = 1u << 3, kVarWAddressTaken = 1u << 11,
+                          kVarWGenerated = 1u << 13, kVarWParameter = 1u << 14, kVarWRegister = 1u << 15;
+inline constexpr uint32_t kVarWFrameKind2 = 0x08, kVarWInitialised = 0x40, kVarWMemory = 0x800,
+                          kVarWConstant = 0x1000, kVarWLiteral = 0x2000, kVarWNamed = 0x4000000;
+inline constexpr uint8_t kVarArgNone = 255, kVarArgInRegister = 0x04, kVarArgToFrame = 0x08;
+
+// Compiler variable, kind 20: one converted from a var keeps its whole
+// record form, one the optimiser makes is this short record.
+inline constexpr uint8_t kPrgReferenced = 0x10, kPrgFromVar = 0x20;
+struct PrgRec {
+  IrRecord h;  // the link is the procedure's prg list
+  int16_t cid;
+  int16_t reg;
+  uint8_t flags;
+  VarRec* from;
+};
+
+// Temporaries: std (21), and ctd (23) for a two-part value.
+inline constexpr uint8_t kStdShared = 0x80;
+struct StdRec {
+  IrRecord h;
+  IrRecord* def;  // the defining operation
+  uint8_t flags;
+  uint16_t uses;
+};
+struct CtdRec {
+  StdRec s;
+  StdRec* first_std;
+  StdRec* second_std;
+};
+
+// Intrinsic (ind, 7) and library routine (lbd, 8) references.
+struct IndRec {
+  IrRecord h;
+  uint16_t number;  // 21-23 the abs family, 138-139 the sqrt family
+};
+struct LbdRec {
+  IrRecord h;
+  uint16_t number;  // 2003 memcpy, 2004 memset, 2007 strcpy, 2036 strcmp, ...
+};
+
+// Initialiser entry, kind 50.
+struct IcdRec {
+  IrRecord h;
+  uint32_t count;   // repetitions
+  IrRecord* value;  // an address constant (adc) or a typed value
 };
 inline constexpr uint8_t kAreaSp = 31, kAreaFp = 32;
 
@@ -105,8 +204,12 @@ struct IodRec {
   IrRecord* sst;
   IrRecord* ocl;
   uint8_t flags;
-  uint8_t loop_kind;
+  uint8_t loop_kind;  // 1 and 3 are counted loops
   IrRecord* bound;
+  IodRec* link2;     // the second link
+  uint16_t level;
+  uint32_t op_count;
+  ScrRec* scr;       // the region tied to it
 };
 
 // The dump letters of a memory reference.
@@ -205,5 +308,9 @@ void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
 IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
 // A jump table of count targets and the default, all empty.
 BtlRec* make_jump_table(IrState& ir, uint16_t count);
+inline constexpr uint16_t kOpSid = 176;
+// A copy of the source-information record a sid operation names; none
+// for another operation or a sid without one.
+SibRec* sib_copy(IrState& ir, const IrRecord* sid);
 
 }  // namespace cc

@@ -160,6 +160,9 @@ CntRec* fold_int(IrState& ir, unsigned op, const CntRec* l, const CntRec* r) {
       if (op == kFoldShr && is_signed) return make(a >> n);
       return make(static_cast<int64_t>((static_cast<uint64_t>(a) & mask) >> n));
     }
+    case kFoldNothing:
+      arith_status = 2;
+      return make(0);
     default:
       if (k == kDkI4) ir_internal_error(ir, kErrIntKind);
       return make(0);
@@ -221,6 +224,9 @@ CntRec* fold_int64(IrState& ir, unsigned op, const CntRec* l, const CntRec* r) {
       if (op == kFoldShr && is_signed) return make(static_cast<uint64_t>(a >> n));
       return make(ua >> n);
     }
+    case kFoldNothing:
+      arith_status = 2;
+      return make(0);
     default: return make(0);
   }
 }
@@ -247,6 +253,9 @@ CntRec* fold_real(IrState& ir, unsigned op, const CntRec* l, const CntRec* r) {
     // wider kinds the right one.
     case 10:
     case 20: return mutable_of(k == kDkR4 || !r ? l : r);
+    case kFoldNothing:
+      arith_status = 2;
+      return zero_const(ir, k);
     case kFoldEq: return truth(a == b);
     case kFoldNe: return truth(a != b);
     // Computed as not-greater-or-equal and not-greater, so unordered
@@ -424,7 +433,17 @@ CntRec* convert_const(IrState& ir, unsigned target, const CntRec* c, bool* lossy
 
 CntRec* real_quotient_r4(IrState& ir, int32_t a, int32_t b) {
   if (b == 0) arith_status = 5;
-  return make_real(ir, kDkR4, static_cast<double>(a) / static_cast<double>(b));
+  const double q = static_cast<double>(a) / static_cast<double>(b);
+  if (q == 0 || !std::isfinite(q)) return make_real(ir, kDkR4, q);
+  // To single precision with the dropped bits rounded half up (away from
+  // zero on a tie), not to the nearest even.
+  int e;
+  const double m = std::frexp(std::fabs(q), &e);
+  const double kept = std::floor(std::ldexp(m, 24) + 0.5);
+  const float f = static_cast<float>(std::copysign(std::ldexp(kept, e - 24), q));
+  uint32_t bits;
+  std::memcpy(&bits, &f, 4);
+  return real_const_r4(ir, bits);
 }
 
 CntRec* real_quotient_r8(IrState& ir, int32_t a, int32_t b) {

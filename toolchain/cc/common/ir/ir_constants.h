@@ -29,6 +29,7 @@ enum FoldOp : unsigned {
   kFoldIdentity = 1, kFoldNeg, kFoldLogNot, kFoldBitNot, kFoldAdd, kFoldSub, kFoldMul, kFoldDiv, kFoldRem,
   kFoldOr = 11, kFoldAnd, kFoldXor, kFoldEq, kFoldNe, kFoldLt, kFoldLe, kFoldGt, kFoldGe,
   kFoldShr = 21, kFoldShl, kFoldShrLogical,
+  kFoldNothing = 24,  // the optimiser's code: nothing is computed, the result is 0 with status 2
 };
 
 // Clears arith_status, then folds by the left operand's data kind.

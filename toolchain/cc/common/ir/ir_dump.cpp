@@ -304,6 +304,20 @@ void dump_unit(IrState& ir, const CudRec* unit) {
   for (const PudRec* p = next_procedure(unit, 0, nullptr); p; p = next_procedure(unit, 0, p)) dump_procedure_records(ir, p);
 }
 
+namespace {
+
+void block_listing(IrState& ir, const OudRec* b, std::FILE* out) {
+  std::fputs("; ", out);
+  block_label(b, out);
+  std::fputc('\n', out);
+  for (const IrRecord* op = b->first_op; op; op = op->link) {
+    std::fputs("; ", out);
+    dump_operation_line(ir, op, out);
+  }
+}
+
+}  // namespace
+
 void dump_procedures(IrState& ir, const CudRec* unit) {
   std::FILE* out = stream_of(ir);
   for (const PudRec* p = next_procedure(unit, 0, nullptr); p; p = next_procedure(unit, 0, p)) {
@@ -322,15 +336,15 @@ void dump_procedure_blocks(IrState& ir, const PudRec* p) {
       dump_operand(ir, &reinterpret_cast<const AdeRec*>(e)->var->h, out);
     std::fputc('\n', out);
   }
-  for (const IrRecord* r = p->first_block; r && r != p->end_block; r = r->link) {
-    const auto* b = reinterpret_cast<const OudRec*>(r);
-    std::fputs("; ", out);
-    block_label(b, out);
-    std::fputc('\n', out);
-    for (const IrRecord* op = b->first_op; op; op = op->link) {
-      std::fputs("; ", out);
-      dump_operation_line(ir, op, out);
-    }
+  for (const IrRecord* r = p->first_block; r && r != p->end_block; r = r->link)
+    block_listing(ir, reinterpret_cast<const OudRec*>(r), out);
+}
+
+void dump_loop_blocks(IrState& ir, const PudRec* p, const ScrRec* loop) {
+  std::FILE* out = stream_of(ir);
+  for (const OudRec* b = loop->first; b; b = b->region_next) {
+    if (&b->h != p->end_block) block_listing(ir, b, out);
+    if (b == loop->last) break;
   }
 }
 

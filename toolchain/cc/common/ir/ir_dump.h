@@ -28,6 +28,8 @@ void dump_unit(IrState& ir, const CudRec* unit);
 void dump_procedure_records(IrState& ir, const PudRec* procedure);
 // The listing of one procedure: its parameters, blocks and operation lines.
 void dump_procedure_blocks(IrState& ir, const PudRec* procedure);
+// The listing of one loop's blocks, in its region order.
+void dump_loop_blocks(IrState& ir, const PudRec* procedure, const ScrRec* loop);
 void dump_block(IrState& ir, const OudRec* block);
 // One region of the loop tree with its back target, exits, induction
 // variables and (under v) its vectors; the walk is pre-order.

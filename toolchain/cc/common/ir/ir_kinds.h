@@ -179,6 +179,17 @@ constexpr bool data_kinds_in_order() {
 }
 static_assert(data_kinds_in_order());
 
+// The flag word the later phases read: the class byte, and the second
+// class byte above it.
+inline constexpr uint16_t kDkFlagAggregate = 0x02, kDkFlagInteger = 0x04, kDkFlagReal = 0x08,
+                          kDkFlagSigned = 0x10, kDkFlagUnsigned = 0x20, kDkFlagCc = 0x40, kDkFlagNumeric = 0x80,
+                          kDkFlagLogical = 0x100, kDkFlagComplex = 0x200;
+constexpr uint16_t data_kind_flags(unsigned kind) {
+  return kind < sizeof kDataKinds / sizeof kDataKinds[0]
+             ? static_cast<uint16_t>(kDataKinds[kind].cls | kDataKinds[kind].cls2 << 8)
+             : 0;
+}
+
 // "unknown" above 24.
 const char* data_kind_name(unsigned kind);
 inline bool dk_is_signed_int(unsigned k) { return k >= kDkI1 && k <= kDkI8; }

@@ -3,7 +3,7 @@
 ^<parser$
 ^common:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ 0\ bytes\ 0\.000000%$
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
-^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128540\ bytes\ 98\.068237%$
+^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128436\ bytes\ 97\.988892%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
 ^local:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ 0\ bytes\ 0\.000000%$
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
@@ -17,7 +17,7 @@
 ^<co$
 ^common:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ 0\ bytes\ 0\.000000%$
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
-^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128540\ bytes\ 98\.068237%$
+^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128436\ bytes\ 97\.988892%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
 ^local:	Number\ of\ pages:1\ Allocated:\ 12\ Kbytes\ Unused\ 12284\ bytes\ 99\.967448%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
@@ -33,7 +33,7 @@
 ^time\ co: [0-9]+\.[0-9]{6}$
 ^common:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ 0\ bytes\ 0\.000000%$
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
-^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128540\ bytes\ 98\.068237%$
+^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ 128436\ bytes\ 97\.988892%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
 ^local:	Number\ of\ pages:1\ Allocated:\ 12\ Kbytes\ Unused\ 12284\ bytes\ 99\.967448%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
