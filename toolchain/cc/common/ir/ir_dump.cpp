@@ -235,6 +235,19 @@ const ScrRec* scr_preorder_next(const ScrRec* r) {
   return nullptr;
 }
 
+// The next loop nest in source order, level counting the nests it lies in.
+const IodRec* iod_preorder_next(const IodRec* d, int& level) {
+  if (d->child) {
+    ++level;
+    return d->child;
+  }
+  while (d && !d->forward) {
+    d = d->parent;
+    --level;
+  }
+  return d ? d->forward : nullptr;
+}
+
 void dump_loop(IrState& ir, const ScrRec* r) {
   dump_record(ir, &r->h, "pud-scr", "scr", kKindScr);
   dump_record(ir, r->bt ? &r->bt->h : nullptr, "Backtarget block", "oud", kKindOud);
@@ -277,16 +290,7 @@ void dump_procedure_records(IrState& ir, const PudRec* p) {
   while (d) {
     for (int i = 0; i < level; ++i) std::fputc(' ', out);
     dump_record(ir, &d->h, "pud-iod", "iod", kKindIod);
-    if (d->child) {
-      d = d->child;
-      ++level;
-      continue;
-    }
-    while (d && !d->forward) {
-      d = d->parent;
-      --level;
-    }
-    if (d) d = d->forward;
+    d = iod_preorder_next(d, level);
   }
   for (const IrRecord* b = p->first_block; b && b != p->end_block; b = b->link)
     dump_block(ir, reinterpret_cast<const OudRec*>(b));
@@ -384,16 +388,7 @@ void dump_graph(IrState& ir, const PudRec* p) {
       if (d->flags & kIodIn) std::fputs("/in", out);
       if (d->flags & kIodCall) std::fputs("/call", out);
       std::fputc('\n', out);
-      if (d->child) {
-        d = d->child;
-        ++level;
-        continue;
-      }
-      while (d && !d->forward) {
-        d = d->parent;
-        --level;
-      }
-      if (d) d = d->forward;
+      d = iod_preorder_next(d, level);
     }
   }
   std::fprintf(out, "\nend Function:%s", name.c_str());
