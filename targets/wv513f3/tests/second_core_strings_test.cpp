@@ -505,6 +505,8 @@ inline constexpr BreakCase kBreakCases[] = {
      12 + 8 + 8, 4 + 5 * 8 + 4},
     {"word_read_in_movswd_within_pcb", "second_movswd_pcb", 0x90108010, 3, {0x12800E, 1, 1, 0, 0, 0},
      kRunReadBreak, 0, 28, 28},
+    {"word_read_in_movswd_from_dtb_into_pcb", "second_movswd_pcb_dtb", 0x80101004, 3, {0x131002, 1, 1, 0, 0, 0},
+     kRunReadBreak, 0, 28, 28},
 };
 
 TEST_F(SecondCoreStrings, ABreakEndsTheExecutionAfterItsElement) {
