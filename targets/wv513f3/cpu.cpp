@@ -269,8 +269,7 @@ void reset_registers(Machine& m, uint32_t start) {
   SimUseSystemStack(m);
   refresh_register_bank(m);
   set_interval_source(m, 0, 0, kIntervalOff);
-  reset_internal_registers(m);
-  if (m.reset_event) m.reset_event();
+  if (reset_internal_registers(m) && m.reset_event) m.reset_event();
 }
 
 }  // namespace wv513f3

@@ -552,24 +552,24 @@ void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank) {
   }
 }
 
-void reset_internal_registers(Machine& m) {
+bool reset_internal_registers(Machine& m) {
   const CpuConfig& cfg = m.config;
   if (!first_core_registers(m)) {
     poke(m, cfg.dir_address, 0);
     // The first ICR that cannot be written ends the peripheral reset.
     for (uint32_t a = first_icr(m); a <= kLastIcrAddress; ++a)
-      if (!poke(m, a, kIcrResetValue)) return;
+      if (!poke(m, a, kIcrResetValue)) return false;
     for (int32_t o = 0; o < cfg.interrupt_count && o < kIcrAssignments; ++o)
       set_icr_level(m, static_cast<uint32_t>(o), kNeverTaken);
     poke(m, cfg.stbyc_address, kStandbyResetValue);
-    return;
+    return true;
   }
   poke(m, kTbrLow, 0xFC);
   poke(m, kTbrHigh, 0xFF);
   poke(m, cfg.dir_address, 0);
   // Without the level registers the rest of the reset values are not
   // written either; the reset itself completes.
-  if (!poke(m, cfg.level_data_address, kNeverTaken) || !poke(m, cfg.level_index_address(), 12)) return;
+  if (!poke(m, cfg.level_data_address, kNeverTaken) || !poke(m, cfg.level_index_address(), 12)) return true;
   // The table has 256 levels whatever count the debugger gave.
   const uint64_t last = std::min<uint64_t>(
       kLevelCount - 1, static_cast<uint64_t>(std::max(cfg.interrupt_count, 0)) + cfg.first_level_number() - 1);
@@ -579,6 +579,7 @@ void reset_internal_registers(Machine& m) {
   }
   poke(m, cfg.stbyc_address, 0);
   poke(m, kSoftwareReset, 6);
+  return true;
 }
 
 void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data) {

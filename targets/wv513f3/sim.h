@@ -186,8 +186,10 @@ void raise_highest_request(Machine& m, int32_t count, const int32_t* numbers);
 // Installs the hooks of the level, delayed-interrupt and other internal
 // registers; bank_zero adds the ones a map set in bank 0 writes.
 void install_internal_hooks(Machine& m, bool bank_zero, uint32_t map_bank);
-// The reset call-back: the reset values of the internal registers.
-void reset_internal_registers(Machine& m);
+// The reset call-back: the reset values of the internal registers; false
+// when an ICR byte of the other cores could not be written, which ends
+// their peripheral reset there, the plug-in's reset with it.
+bool reset_internal_registers(Machine& m);
 // A debugger write that covered [start, end]: keeps the internal
 // registers consistent.
 void after_debugger_write(Machine& m, uint32_t start, uint32_t end, const uint8_t* data);

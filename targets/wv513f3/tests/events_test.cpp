@@ -438,6 +438,44 @@ TEST_F(SecondCoreIcr, ADebuggerWriteForcesBitsOnlyInsideTheRange) {
   EXPECT_EQ(level_of(13), 5u);
 }
 
+int g_plugin_resets = 0;
+
+// An ICR byte that cannot be written ends the peripheral reset there: the
+// levels, the standby byte and the plug-in's reset are left out; the
+// registers are reset all the same.
+TEST_F(Events, TheSecondCoresPeripheralResetEndsAtAnIcrItCannotWrite) {
+  struct Case {
+    uint32_t mapped_end;
+    bool whole;
+  };
+  for (Case k : {Case{0xFFFF, true}, Case{0xB3, false}}) {
+    SetUp();
+    use_profile(m(), kSecondCoreProfile);
+    m().config.level_data_address = 0xB0;
+    m().config.stbyc_address = 0xA1;
+    m().config.interrupt_count = 20;
+    m().reset_event = [] { ++g_plugin_resets; };
+    if (!k.whole) {
+      ASSERT_EQ(map_clear(m(), true, 0, 0), 0);  // the register block too
+    }
+    map(0, k.mapped_end, 7);
+    map(0xFF0000, 0xFFFFFF, 3);
+    poke(0xFFFFDC, {0x00, 0x10, 0xFF, 0x00});
+    ASSERT_TRUE(set_request(m(), 13, 5, 100, kRequestSet));  // ICR 1
+    poke(0xA1, {0x55});
+    poke(0xB1, {0xC5});
+    g_plugin_resets = 0;
+    ASSERT_TRUE(reset_cpu_in_place(m()));
+    EXPECT_EQ(uint32_t{m().cpu.pcb} << 16 | m().cpu.pc, 0xFF1000u);
+    EXPECT_EQ(byte(0xB1), 0xC7);
+    EXPECT_EQ(byte(0xA1), k.whole ? 0x18 : 0x55);
+    const SimEventNode* request = m().events.timer;
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->level, k.whole ? 7u : 5u);
+    EXPECT_EQ(g_plugin_resets, k.whole ? 1 : 0);
+  }
+}
+
 TEST_F(SecondCoreIcr, AResetSetsEveryIcrAndRequestToLevelSeven) {
   ASSERT_TRUE(reset_cpu_in_place(m()));
   for (uint32_t a = 0xB0; a <= 0xBF; ++a) EXPECT_EQ(byte(a), 0xC7) << std::hex << a;

@@ -14,6 +14,7 @@ inline constexpr Snippet kSecondCoreStringSnippets[] = {
     {"second_movswi_dtb", "MOVSWI DTB,DTB"},
     {"second_movswi_dtb_adb", "MOVSWI DTB,ADB"},
     {"second_movswd_pcb", "MOVSWD PCB,PCB"},
+    {"second_movswd_pcb_dtb", "MOVSWD PCB,DTB"},
     {"second_movswd_dtb", "MOVSWD DTB,DTB"},
     {"second_cmr_movsi_dtb", "CMR|MOVSI DTB,DTB"},
     {"second_cmr_movsi_dtb_adb", "CMR|MOVSI DTB,ADB"},

@@ -505,6 +505,8 @@ inline constexpr BreakCase kBreakCases[] = {
      12 + 8 + 8, 4 + 5 * 8 + 4},
     {"word_read_in_movswd_within_pcb", "second_movswd_pcb", 0x90108010, 3, {0x12800E, 1, 1, 0, 0, 0},
      kRunReadBreak, 0, 28, 28},
+    {"word_read_in_movswd_from_dtb_into_pcb", "second_movswd_pcb_dtb", 0x80101004, 3, {0x131002, 1, 1, 0, 0, 0},
+     kRunReadBreak, 0, 28, 28},
 };
 
 TEST_F(SecondCoreStrings, ABreakEndsTheExecutionAfterItsElement) {
@@ -676,6 +678,72 @@ TEST_F(SecondCoreStrings, ThePluginsAnswerCountsOnceAnExecution) {
   EXPECT_EQ(g_plugin_ends, 4);
   EXPECT_EQ(m().run.cycles, 28u + 5);
   m().run.plugin = nullptr;
+}
+
+
+// ---- Waits ------------------------------------------------------------------------
+
+// A hook that asks for 300 extra cycles and leaves the value to memory.
+int32_t slow_hook(Machine*, uint32_t, void*, int32_t, uint32_t, uint32_t, uint32_t* extra, int32_t) {
+  *extra = 300;
+  return 0;
+}
+
+// Every element adds the waits of its accesses to its own cycles: the
+// first cell's wait count of the access's width, or what its hook asks
+// for; of a read's hook only the low byte (300 counts 44), of a write's
+// the whole word.
+TEST_F(SecondCoreStrings, EveryElementAddsTheWaitsOfItsAccesses) {
+  struct Wait {
+    uint32_t address;
+    uint8_t byte, word;
+    bool hooked;
+  };
+  struct {
+    const char* name;
+    const char* snippet;
+    uint32_t a;
+    uint16_t rw0;
+    std::vector<Wait> waits;
+    uint64_t cycles;
+  } const kCases[] = {
+      // 4 + 2 x 8 + 3 + 2 + 3 + 2.
+      {"byte move", "second_movsi_dtb", 0x20001000, 2,
+       {{0x131000, 3, 50, false}, {0x131001, 3, 50, false}, {0x132000, 2, 50, false}, {0x132001, 2, 50, false}},
+       30},
+      // Only the first cell of each word counts its word wait.
+      {"word move", "second_movswi_dtb", 0x20001000, 2,
+       {{0x131000, 50, 3, false}, {0x131001, 50, 40, false}, {0x131002, 50, 3, false}, {0x132000, 50, 2, false},
+        {0x132003, 50, 40, false}, {0x132002, 50, 2, false}},
+       30},
+      {"byte move read through a hook", "second_movsi_dtb", 0x20001000, 1, {{0x131000, 0, 0, true}}, 12 + 44},
+      {"byte move written through a hook", "second_movsi_dtb", 0x20001000, 1, {{0x132000, 0, 0, true}}, 12 + 300},
+      // (7 + 1) + (7 + 2), none equal, + 4.
+      {"byte scan", "second_sceqi_dtb", 0x100000AA, 2, {{0x131000, 1, 50, false}, {0x131001, 2, 50, false}}, 21},
+      {"word scan", "second_scweqd_dtb", 0x080000AA, 1, {{0x130800, 50, 3, false}, {0x130801, 50, 40, false}},
+       7 + 3 + 4},
+      {"byte scan read through a hook", "second_sceqi_dtb", 0x100000AA, 1, {{0x131000, 0, 0, true}}, 7 + 44 + 4},
+      // 6 + (6 + 2) + (6 + 3).
+      {"byte fill", "second_filsi_dtb", 0x10000011, 2, {{0x131000, 2, 50, false}, {0x131001, 3, 50, false}}, 23},
+      {"word fill", "second_filswi_dtb", 0x10000011, 1, {{0x131000, 50, 4, false}, {0x131001, 50, 40, false}},
+       12 + 4},
+      {"byte fill written through a hook", "second_filsi_dtb", 0x10000011, 1, {{0x131000, 0, 0, true}}, 12 + 300},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const uint32_t length = place(c.snippet, c.a, c.rw0);
+    for (const Wait& w : c.waits) {
+      SimMemoryCell& k = cell(w.address);
+      k.wait_byte = w.byte;
+      k.wait_word = w.word;
+      if (w.hooked) k.hook = slow_hook;
+    }
+    EXPECT_EQ(run(1), kRunBudgetUsed);
+    EXPECT_EQ(at(), kAt + length) << std::hex << at();
+    EXPECT_EQ(rw0(), 0u);
+    EXPECT_EQ(m().run.cycles, c.cycles);
+  }
 }
 
 }  // namespace
