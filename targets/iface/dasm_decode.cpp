@@ -305,9 +305,8 @@ void decode_second_map(uint8_t b1, int32_t chip, Reader& r, Insn& insn, Builder&
   }
 }
 
-void decode_ea_map(uint8_t b0, uint8_t b1, int32_t chip, Reader& r, Insn& insn, Builder& out) {
+void decode_ea_map(uint8_t b0, uint8_t b1, Reader& r, Insn& insn, Builder& out) {
   const EaCell& c = ea_cell(b0, b1);
-  if (!available(c.availability, chip)) return;
   insn.mnemonic = c.mnemonic;
   switch (c.form) {
     case EaForm::kAEa: out.fixed("A"); out.ea(c.reg_class, b1, r); break;
@@ -362,7 +361,7 @@ Insn decode(int32_t chip, uint32_t address, const uint8_t* bytes) {
     case Route::kSecondMap: decode_second_map(r.byte(), chip, r, insn, out); break;
     case Route::kEaMap: {
       const uint8_t b1 = r.byte();
-      decode_ea_map(b0, b1, chip, r, insn, out);
+      decode_ea_map(b0, b1, r, insn, out);
       break;
     }
   }

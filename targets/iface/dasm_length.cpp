@@ -26,7 +26,7 @@ uint8_t instruction_length(int32_t chip, const uint8_t* bytes) {
     case Route::kBlockMap: count = block_count(b1); break;
     case Route::kStringMap: count = string_count(string_range(b1, chip)); break;
     case Route::kSecondMap: count = second_count(second_entry(b1, chip)); break;
-    case Route::kEaMap: count = ea_cell_count(ea_cell(b0, b1), b1, chip); break;
+    case Route::kEaMap: count = ea_cell_count(ea_cell(b0, b1), b1); break;
     case Route::kInvalid: break;
   }
   return 1 + count;

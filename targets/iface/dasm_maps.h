@@ -507,7 +507,6 @@ struct EaCell {
   const char* mnemonic;
   EaForm form;
   RegClass reg_class;
-  Availability availability = Availability::kAll;
 };
 
 // Bytes after the ea bytes.
@@ -527,10 +526,6 @@ using enum EaForm;
 constexpr EaCell b(const char* m, EaForm f) { return {m, f, RegClass::kByte}; }
 constexpr EaCell w(const char* m, EaForm f) { return {m, f, RegClass::kWord}; }
 constexpr EaCell l(const char* m, EaForm f) { return {m, f, RegClass::kLong}; }
-// The signed multiplies and divides, which the smaller cores lack as they
-// lack those of the second-byte map.
-constexpr EaCell bs(const char* m, EaForm f) { return {m, f, RegClass::kByte, Availability::kMulDiv}; }
-constexpr EaCell ws(const char* m, EaForm f) { return {m, f, RegClass::kWord, Availability::kMulDiv}; }
 
 inline constexpr EaCell kCells[9][8] = {
     // 0x70
@@ -558,8 +553,8 @@ inline constexpr EaCell kCells[9][8] = {
     {w("ADDW", kEaA), w("SUBW", kEaA), w("SUBCW", kAEa), w("NEGW", kEa), w("ANDW", kEaA), w("ORW", kEaA),
      w("XORW", kEaA), w("NOTW", kEa)},
     // 0x78
-    {b("MULU", kAEa), w("MULUW", kAEa), bs("MUL", kAEa), ws("MULW", kAEa), b("DIVU", kAEa), w("DIVUW", kAEa),
-     bs("DIV", kAEa), ws("DIVW", kAEa)},
+    {b("MULU", kAEa), w("MULUW", kAEa), b("MUL", kAEa), w("MULW", kAEa), b("DIVU", kAEa), w("DIVUW", kAEa),
+     b("DIV", kAEa), w("DIVW", kAEa)},
 };
 }  // namespace ea_map
 inline constexpr uint8_t kEaMapFirst = 0x70;
@@ -568,9 +563,6 @@ static_assert(std::size(ea_map::kCells) == kEaMapCount && std::size(ea_map::kCel
               "nine maps of eight columns");
 
 constexpr const EaCell& ea_cell(uint8_t b0, uint8_t b1) { return ea_map::kCells[b0 - kEaMapFirst][b1 >> 5]; }
-// An entry the chip lacks counts its selector alone, as any unassigned one.
-constexpr uint8_t ea_cell_count(const EaCell& c, uint8_t b1, int32_t chip) {
-  return available(c.availability, chip) ? ea_bytes(b1) + ea_form_bytes(c.form) : 1;
-}
+constexpr uint8_t ea_cell_count(const EaCell& c, uint8_t b1) { return ea_bytes(b1) + ea_form_bytes(c.form); }
 
 }  // namespace dasm

@@ -122,6 +122,11 @@ const std::vector<Allowed>& allow_list() {
          return s.chip != cpui::kChipCodeF && s.b0() == 0x70 && s.column_in({2, 7}) && s.ea() >= 12 && s.ea() <= 15 &&
                 s.refused;
        }},
+      {"MUL, MULW, DIV and DIVW of the ea map 78, which does not depend on the chip code, are no "
+       "instructions of the smaller cores",
+       [](const Seen& s) {
+         return (s.chip == 64 || s.chip == 68) && s.b0() == 0x78 && s.column_in({2, 3, 6, 7}) && s.refused;
+       }},
   };
   return list;
 }

@@ -54,10 +54,6 @@ bool unassigned(int32_t chip, int b0, int b1) {
       if (in(b1, {{0x08, 0x0B}, {0x18, 0x1B}, {0x28, 0x2B}})) return true;
       return (b1 & 1) && in(b1, {{0x21, 0x27}, {0x31, 0x3F}, {0x41, 0x4F}});
     }
-    case 0x78:
-      // MUL, MULW, DIV and DIVW by an operand: the cores that have the
-      // signed forms in A have these too.
-      return in(b1, {{0x40, 0x7F}, {0xC0, 0xFF}}) && !full && chip != 70 && chip != 80;
     default: return false;
   }
 }

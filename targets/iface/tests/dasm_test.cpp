@@ -50,6 +50,9 @@ const Case kCases[] = {
     {70, 0, {0x6D, 0x00}, "???", 1},
     {70, 0, {0x6F, 0x78}, "MUL     A", 2},
     {64, 0, {0x6F, 0x78}, "???", 2},
+    // The operand maps are the same on every chip, the signed forms too.
+    {-1, 0, {0x78, 0x48}, "MUL     A,@RW0", 2},
+    {-1, 0, {0x78, 0xE1}, "DIVW    A,RW1", 2},
     {66, 0, {0x6F, 0x5D}, "SETSPC", 2},
     {66, 0, {0x6F, 0x23, 0x80}, "MOVX    A,@RL1-80", 3},
     {64, 0, {0x6F, 0x23, 0x80}, "???", 2},

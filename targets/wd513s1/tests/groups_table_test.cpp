@@ -69,7 +69,13 @@ TEST_F(Groups, EveryCodeRunsOrTrapsAsTheTablesSay) {
           ++trapped;
           EXPECT_EQ(pc, kException) << where;
           EXPECT_EQ(peek16(t.r[kSSP] + 2), kCode & 0xFFFF) << where << ": the frame holds the code's own PC";
-          EXPECT_FALSE(insn.assigned) << where << ": the disassembler has an instruction here";
+          // The disassembler's operand maps are the same on every chip, so
+          // it names the signed multiplies and divides by an operand that
+          // the smaller kinds trap.
+          const bool signed_by_operand = b0 == 0x78 && (b1 & 0x40);
+          if (!signed_by_operand) {
+            EXPECT_FALSE(insn.assigned) << where << ": the disassembler has an instruction here";
+          }
           continue;
         }
         ++run_count;

@@ -95,17 +95,23 @@ TEST(OpcodeTable, TheSecondCoreAgreesWithTheDisassemblerAsTheFirstDoes) {
 }
 
 // The third core agrees with the base set but where the disassembler's
-// operand map 0x70, the same on every chip, assigns what the core traps:
-// the compare and branch with @RWi+ (70 4C-4F, 70 EC-EF). The signed
-// multiply and divide, which the core traps in map 3 and map 12, are the
-// multiplying set's alone on both sides.
-TEST(OpcodeTable, TheThirdCoreAgreesWithTheBaseSetButForTheCompareAndBranchTraps) {
+// operand maps, the same on every chip, assign what the core traps: the
+// compare and branch with @RWi+ (70 4C-4F, 70 EC-EF) and the signed
+// multiply and divide by an operand (78 40-7F, 78 C0-FF). Those of map 3
+// are the multiplying set's alone on both sides.
+TEST(OpcodeTable, TheThirdCoreAgreesWithTheBaseSetButForItsTraps) {
   std::vector<std::string> expected;
   for (int b : {0x4C, 0x4D, 0x4E, 0x4F}) expected.push_back(record_name(record_index(4, b)) + ": undefined, assigned as CWBNE");
   for (int b : {0xEC, 0xED, 0xEE, 0xEF}) expected.push_back(record_name(record_index(4, b)) + ": undefined, assigned as CBNE");
+  for (int b = 0x40; b <= 0xFF; ++b) {
+    if (b >= 0x80 && b < 0xC0) continue;
+    const char* name = b < 0x60 ? "MUL" : b < 0x80 ? "MULW" : b < 0xE0 ? "DIV" : "DIVW";
+    expected.push_back(record_name(record_index(12, b)) + ": undefined, assigned as " + name);
+  }
   EXPECT_EQ(differences(kThirdCoreTable.records, kFirstCoreFacts.facts, kThirdCoreChip, true), expected);
-  // Where the second core executes what the base set lacks.
-  EXPECT_EQ(differences(kSecondCoreTable.records, kFirstCoreFacts.facts, kThirdCoreChip, true).size(), 3u + 128u);
+  // Where the second core executes what the base set lacks: MUL, MULW
+  // and DIV in A.
+  EXPECT_EQ(differences(kSecondCoreTable.records, kFirstCoreFacts.facts, kThirdCoreChip, true).size(), 3u);
 }
 
 // A fault planted in one record, in its words or in its facts, shows.
