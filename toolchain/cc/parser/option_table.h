@@ -42,11 +42,13 @@ inline constexpr cap::KeywordRule kQWords[] = {{"l", 1, kNoValue}, {"p", 2, kNoV
 inline constexpr cap::KeywordRule kWWords[] = {{"0", 1, kNoValue}, {"1", 2, kNoValue}, {"2", 3, kNoValue},
                                         {"3", 4, kNoValue}, {"4", 5, kNoValue}, {"5", 6, kNoValue},
                                         {"6", 7, kNoValue}, {"7", 8, kNoValue}, kEndOfSubOptions};
-inline constexpr cap::KeywordRule kXModes[] = {{"t", 3, kNoValue}, {"a", 1, kNoValue}, {"c", 2, kNoValue}, {"s", 4, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kXModes[] = {{"t", 3, kNoValue}, {"a", 1, kNoValue}, {"c", 2, kNoValue},
+                                               {"s", 4, kNoValue}, kEndOfSubOptions};
 // -x- and -xstatic; any other word of -x is a number or a function's name.
 inline constexpr uint16_t kInlineDefault = 1;
 inline constexpr uint16_t kInlineStatic = 2;
-inline constexpr cap::KeywordRule kxWords[] = {{"-", kInlineDefault, kNoValue}, {"static", kInlineStatic, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kxWords[] = {
+    {"-", kInlineDefault, kNoValue}, {"static", kInlineStatic, kNoValue}, kEndOfSubOptions};
 inline constexpr cap::KeywordRule kZWords[] = {
     {"dump", 1, kValue}, {"com", 2, kValue},  {"fe", 3, kValue},   {"mp", 4, kValue},
     {"mpa", 5, kValue},  {"ie", 7, kValue},   {"mpb", 8, kValue},  {"mpa2", 6, kValue},
@@ -55,7 +57,8 @@ inline constexpr cap::KeywordRule kZWords[] = {
     kEndOfSubOptions,
 };
 inline constexpr cap::KeywordRule kYWords[] = {{"M", 1, kValue}, kEndOfSubOptions};
-inline constexpr cap::KeywordRule kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNoValue}, {"c", 3, kNoValue}, {"l", 4, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNoValue}, {"c", 3, kNoValue},
+                                                {"l", 4, kNoValue}, kEndOfSubOptions};
 
 // The 30 section names of -s and -n, numbered 1-30; the kind each
 // requests (the alias names 20-30 request the kinds of their current
