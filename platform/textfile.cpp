@@ -52,7 +52,9 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max) 
   if (fd < 0) return errno;
   struct stat st;
   const bool sized = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
-  if (sized) out.reserve(static_cast<size_t>(st.st_size) + 1);
+  // Never more room than the bound allows: a file too large is refused
+  // after max + 1 bytes, not read into memory whole.
+  if (sized) out.reserve(std::min(static_cast<size_t>(st.st_size), max) + 1);
   int error = 0;
   for (;;) {
     const size_t used = out.size();

@@ -42,8 +42,7 @@ ResponseFile read_response_file(const std::vector<std::string>& argv) {
   int error = 0;
   switch (frame::read_whole_option_file(name, text, error)) {
     case frame::OptionFileRead::kReadError:
-    case frame::OptionFileRead::kCannotOpen:
-    case frame::OptionFileRead::kTooLarge:
+    case frame::OptionFileRead::kTooLarge:  // EFBIG: "File too large"
       r.error = name + ": " + std::strerror(error);
       return r;
     default:
