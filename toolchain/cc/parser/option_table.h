@@ -4,6 +4,7 @@
 // row with no text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "common/frame/option_row.h"
@@ -132,18 +133,22 @@ inline constexpr cap::Row kOptions[] = {
 };
 static_assert(sizeof kOptions / sizeof kOptions[0] == 14);
 
-// Each row is named by one letter and takes keywords exactly when its kind
-// says so, and each sub-option table ends with its end row (a walk past
-// the end of an array is no constant expression).
+// Each row is named by one letter, a switch takes no keywords, and each
+// sub-option table ends with its end row. (An address is never compared
+// with null here: under the sanitizers that is no constant expression.)
 constexpr bool option_rows_hold() {
   for (const cap::Row& r : kOptions) {
     if (r.name[0] == '\0' || r.name[1] != '\0') return false;
-    if ((r.kind == cap::Kind::Keyword) != (r.keywords != nullptr)) return false;
-    const cap::KeywordRule* k = r.keywords;
-    while (k && k->text) ++k;
+    if (r.kind == cap::Kind::Switch ? r.keywords != nullptr : r.kind != cap::Kind::Keyword) return false;
   }
   return true;
 }
+template <size_t N>
+constexpr bool ended(const cap::KeywordRule (&table)[N]) {
+  return table[N - 1].text == nullptr;
+}
 static_assert(option_rows_hold());
+static_assert(ended(kKWords) && ended(kQWords) && ended(kWWords) && ended(kXModes) && ended(kxWords) &&
+              ended(kZWords) && ended(kYWords) && ended(kSWords.rows) && ended(kNWords.rows) && ended(kMModels));
 
 }  // namespace cc
