@@ -3,6 +3,7 @@
 
 #include "common/frame/option_file.h"
 #include "common/frame/words.h"
+#include "platform/run_inputs.h"
 #include "toolchain/cc/cc_main.h"
 
 namespace cc {
@@ -48,6 +49,8 @@ ResponseFile read_response_file(const std::vector<std::string>& argv) {
     default:
       break;  // an abort ends the run before its arguments are looked at
   }
+  // A response file is an input of the run: no output may replace it.
+  plat::note_input(name);
   r.args.push_back(argv[0]);
   for (std::string& a : split_response_text(text)) r.args.push_back(std::move(a));
   r.args.insert(r.args.end(), argv.begin() + 3, argv.end());
