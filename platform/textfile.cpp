@@ -43,30 +43,39 @@ int open_for_reading(const std::string& path) {
 }  // namespace
 
 bool read_text_file(const std::string& path, std::string& out, size_t max) {
+  return read_text_file_errno(path, out, max) == 0;
+}
+
+int read_text_file_errno(const std::string& path, std::string& out, size_t max) {
   out.clear();
   int fd = open_for_reading(path);
-  if (fd < 0) return false;
+  if (fd < 0) return errno;
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size) + 1);
-  bool ok = true;
+  const bool sized = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  // Never more room than the bound allows: a file too large is refused
+  // after max + 1 bytes, not read into memory whole.
+  if (sized) out.reserve(std::min(static_cast<size_t>(st.st_size), max) + 1);
+  int error = 0;
   for (;;) {
     const size_t used = out.size();
-    out.resize(used + kChunk);
-    ssize_t n = read_some(fd, out.data() + used, kChunk);
+    // A file of known size is read into the room reserved for it (one
+    // byte more, to see its end): a short file is then not padded out to
+    // a whole chunk first, which costs more than the reading.
+    const size_t room = sized && out.capacity() > used ? out.capacity() - used : kChunk;
+    out.resize(used + room);
+    ssize_t n = read_some(fd, out.data() + used, room);
+    if (n < 0) error = errno ? errno : EIO;
     out.resize(used + static_cast<size_t>(std::max<ssize_t>(n, 0)));
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
+    if (n <= 0) break;
     if (out.size() > max) {
-      ok = false;
+      error = EFBIG;
       break;
     }
   }
   ::close(fd);
-  if (!ok) {
+  if (error != 0) {
     out.clear();
-    return false;
+    return error;
   }
   if (size_t eof = out.find(kEndOfFile); eof != std::string::npos) out.resize(eof);
   // Drop each CR that precedes an LF, compacting in place.
@@ -76,7 +85,7 @@ bool read_text_file(const std::string& path, std::string& out, size_t max) {
     out[w++] = out[r];
   }
   out.resize(w);
-  return true;
+  return 0;
 }
 
 TextReader::~TextReader() { close(); }

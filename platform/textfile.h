@@ -16,6 +16,11 @@ namespace plat {
 // holds more than max bytes (a device that never ends).
 bool read_text_file(const std::string& path, std::string& out, size_t max = std::string::npos);
 
+// The same, telling why it failed: the errno of the open or the read that
+// failed, EFBIG for more than max bytes, EINTR for an abort request
+// (plat::abort_requested), 0 when read.
+int read_text_file_errno(const std::string& path, std::string& out, size_t max = std::string::npos);
+
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {
   kAnywhere,  // the first 0x1A ends the text

@@ -518,7 +518,8 @@ struct Analyser::State {
   // Reads an option file's words at the given level into list.
   bool read_file(const std::string& name, int level, std::vector<Item>& list) {
     std::string text;
-    if (!plat::read_text_file(name, text, frame::kMaxOptionFileText)) return false;
+    int error = 0;
+    if (frame::read_whole_option_file(name, text, error) != frame::OptionFileRead::kWhole) return false;
     // An option file is an input of the run: no output may replace it.
     plat::note_input(name);
     TextSource src(text, cfg.command_line->words);

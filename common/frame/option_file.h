@@ -3,11 +3,13 @@
 // a FIFO that never ends reaches instead of holding the tool for ever.
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "platform/signals.h"
 #include "platform/textfile.h"
 
 namespace frame {
@@ -24,6 +26,18 @@ enum class OptionFileRead : uint8_t {
   kTooLarge,    // past kMaxOptionFileText
   kAborted,     // the abort flag stopped the reading
 };
+
+// A whole option file as one text, as plat::read_text_file gives it (each
+// CR before an LF gone, the text cut at a Ctrl-Z), within the bound of
+// every option file. A failure to open it or to read it is kReadError,
+// with its errno in error.
+inline OptionFileRead read_whole_option_file(const std::string& path, std::string& text, int& error) {
+  error = plat::read_text_file_errno(path, text, kMaxOptionFileText);
+  if (error == 0) return OptionFileRead::kWhole;
+  if (error == EFBIG) return OptionFileRead::kTooLarge;
+  if (error == EINTR && plat::abort_requested()) return OptionFileRead::kAborted;
+  return OptionFileRead::kReadError;
+}
 
 // Hands each piece of path's lines (at most `piece` bytes, without the
 // line end) to take(text, first), first telling whether the piece begins

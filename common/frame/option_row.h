@@ -56,11 +56,21 @@ struct NumberRule {
   static constexpr NumberRule end(int32_t default_value = 0) { return {RuleKind::kEnd, default_value, 0}; }
 };
 
-// Keywords in upper case; the entry with a null text ends the list and its
-// value is the default of an optional keyword.
+// What may follow a keyword of a tool that reads its keywords itself (the
+// compiler's sub-options, as "-zdump=x" or "-KSYSDBG=12,FF"); the
+// analyser's keywords take nothing.
+enum class KeywordValue : uint8_t {
+  kNone = 0,
+  kRequired = 1,     // "=value", always
+  kOptionalHex = 2,  // "=hex[,hex]", or nothing
+};
+
+// Keywords the analyser reads are in upper case; the entry with a null
+// text ends the list and its value is the default of an optional keyword.
 struct KeywordRule {
   const char* text;
   uint16_t value;
+  KeywordValue takes = KeywordValue::kNone;
 };
 
 class Item;

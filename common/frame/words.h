@@ -31,6 +31,12 @@ struct WordRules {
   bool slash_comments = false;
   char comment = 0;            // punctuation, as the separator is: letters and digits are never special
   char list_separator = 0;     // ends a word read as a list item, outside quotes
+  // A response file's text: a line end (LF, or CR LF) ends a word and its
+  // quoting, inside quotes too, while a CR alone is a character.
+  bool lines_end_quotes = false;
+  bool escaped_backslash = true;  // with escapes: \\ is a backslash; else it is two, and only \" escapes
+  char end_of_text = 0;           // a byte that ends the text wherever it stands (Ctrl-Z)
+  bool drop_empty = false;        // next_word passes over empty words ("" standing alone)
 };
 
 // How a word is read: to its end, or as an item of a list, which the
@@ -47,7 +53,7 @@ void read_word(std::string_view text, size_t& at, const WordRules& rules, std::s
                WordEnd end = WordEnd::kWord);
 
 // Both: false, and word empty, when only blanks and comments are left. A
-// pair of quotes gives an empty word.
+// pair of quotes gives an empty word, unless the rules drop empty words.
 bool next_word(std::string_view text, size_t& at, const WordRules& rules, std::string& word,
                WordEnd end = WordEnd::kWord);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "test_dir.h"
@@ -45,6 +46,21 @@ TEST(TextFile, ReadsBothLineEndsAndStopsAtCtrlZ) {
     EXPECT_EQ(lines, c.lines);
     EXPECT_FALSE(r.getline(line));
   }
+}
+
+// Why a whole read failed; a file of max bytes is read, one more is too
+// large, also when a device never ends.
+TEST(TextFile, WholeReadTellsWhyItFailed) {
+  plat_test::TestDir t;
+  std::string text = "stale";
+  EXPECT_EQ(plat::read_text_file_errno(t.file("missing"), text), ENOENT);
+  EXPECT_EQ(plat::read_text_file_errno(t.path(), text), EISDIR);
+  t.write("f", std::string(100000, 'x') + "\r\n");
+  EXPECT_EQ(plat::read_text_file_errno(t.file("f"), text, 100002), 0);
+  EXPECT_EQ(text, std::string(100000, 'x') + "\n");
+  EXPECT_EQ(plat::read_text_file_errno(t.file("f"), text, 100001), EFBIG);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(plat::read_text_file_errno("/dev/zero", text, 1000), EFBIG);
 }
 
 TEST(TextFile, MissingFileOrDirectoryFails) {

@@ -9,6 +9,7 @@
 #include "common/frame/abort.h"
 #include "common/msg/run_end.h"
 #include "platform/output_file.h"
+#include "platform/run_inputs.h"
 #include "toolchain/cc/co/co_main.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
 #include "toolchain/cc/mp/mp_entry.h"
@@ -93,6 +94,7 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
       std::fprintf(stderr, "%s: %s\n", source_name.c_str(), std::strerror(errno));
       return 2;
     }
+    plat::note_input(source_name);  // so that the output cannot replace it
   }
 
   enter_phase(run, kParserPhase);

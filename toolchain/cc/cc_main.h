@@ -11,8 +11,7 @@ namespace cc {
 int run_ccores(int argc, char** argv);
 
 // "-f <file>" first: argv[0], the file's arguments, then the arguments
-// after the file's name. nullopt, with the file's error text, when the
-// file cannot be read.
+// after the file's name; the file's error text when it cannot be read.
 struct ResponseFile {
   std::vector<std::string> args;
   std::string error;  // "name: text", empty when read

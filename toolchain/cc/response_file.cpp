@@ -1,70 +1,34 @@
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 
-#include "common/frame/abort.h"
+#include "common/frame/option_file.h"
+#include "common/frame/words.h"
+#include "platform/run_inputs.h"
 #include "toolchain/cc/cc_main.h"
 
 namespace cc {
 
 namespace {
 
-// A response file is a command line: one larger than this is not one, and
-// a file that never ends (a device) is not read to its end.
-constexpr size_t kLargestResponseFile = size_t{16} << 20;
-
-bool is_sjis_lead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
-bool is_sjis_trail(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
+// A response file is lines of words: a quote toggles and runs no further
+// than its line, \" is a quote but \\ two backslashes, a Shift-JIS pair is
+// taken whole (so a trail byte equal to '"' or '\' is half a character),
+// a Ctrl-Z ends the text and a pair of quotes alone is no argument.
+constexpr frame::WordRules kResponseFileWords = {
+    .escapes = true,
+    .pairs = true,
+    .lines_end_quotes = true,
+    .escaped_backslash = false,
+    .end_of_text = '\x1A',
+    .drop_empty = true,
 };
 
 }  // namespace
 
 std::vector<std::string> split_response_text(std::string_view text) {
-  if (const size_t z = text.find('\x1A'); z != std::string_view::npos) text = text.substr(0, z);
   std::vector<std::string> args;
-  std::string cur;
-  bool in_arg = false, quoted = false;
-  auto end_arg = [&] {
-    if (in_arg && !cur.empty()) args.push_back(cur);
-    cur.clear();
-    in_arg = false;
-  };
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-      quoted = false;  // a line end ends the quoting
-      end_arg();
-      continue;
-    }
-    if (!quoted && (c == ' ' || c == '\t')) {
-      end_arg();
-      continue;
-    }
-    if (c == '"') {
-      quoted = !quoted;
-      in_arg = true;
-      continue;
-    }
-    if (c == '\\' && i + 1 < text.size() && text[i + 1] == '"') {
-      cur += '"';
-      in_arg = true;
-      ++i;
-      continue;
-    }
-    if (is_sjis_lead(c) && i + 1 < text.size() && is_sjis_trail(static_cast<unsigned char>(text[i + 1]))) {
-      cur += text[i];
-      cur += text[++i];
-      in_arg = true;
-      continue;
-    }
-    cur += static_cast<char>(c);
-    in_arg = true;
-  }
-  end_arg();
+  std::string word;
+  for (size_t at = 0; frame::next_word(text, at, kResponseFileWords, word);) args.push_back(word);
   return args;
 }
 
@@ -75,26 +39,18 @@ ResponseFile read_response_file(const std::vector<std::string>& argv) {
     return r;
   }
   const std::string& name = argv[2];
-  std::unique_ptr<std::FILE, FileCloser> in(std::fopen(name.c_str(), "rb"));
-  if (!in) {
-    r.error = name + ": " + std::strerror(errno);
-    return r;
-  }
   std::string text;
-  char buf[65536];
-  size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, in.get())) > 0) {
-    text.append(buf, got);
-    if (text.size() > kLargestResponseFile) {
-      r.error = name + ": " + std::strerror(EFBIG);
+  int error = 0;
+  switch (frame::read_whole_option_file(name, text, error)) {
+    case frame::OptionFileRead::kReadError:
+    case frame::OptionFileRead::kTooLarge:  // EFBIG: "File too large"
+      r.error = name + ": " + std::strerror(error);
       return r;
-    }
-    if (frame::aborted()) break;
+    default:
+      break;  // an abort ends the run before its arguments are looked at
   }
-  if (std::ferror(in.get())) {
-    r.error = name + ": " + std::strerror(errno ? errno : EIO);
-    return r;
-  }
+  // A response file is an input of the run: no output may replace it.
+  plat::note_input(name);
   r.args.push_back(argv[0]);
   for (std::string& a : split_response_text(text)) r.args.push_back(std::move(a));
   r.args.insert(r.args.end(), argv.begin() + 3, argv.end());

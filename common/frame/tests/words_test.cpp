@@ -25,6 +25,18 @@ constexpr WordRules kFile = {.escapes = true,
                              .slash_comments = true,
                              .comment = ';'};
 constexpr WordRules kEnvironment = {.escapes = true, .pairs = true};
+// The compiler's response file, and the same bounds on the other rules.
+constexpr WordRules kResponse = {.escapes = true,
+                                 .pairs = true,
+                                 .lines_end_quotes = true,
+                                 .escaped_backslash = false,
+                                 .end_of_text = '\x1A',
+                                 .drop_empty = true};
+constexpr WordRules kLeadingLines = {.quotes = frame::QuoteRule::kLeading,
+                                     .lines_end_quotes = true,
+                                     .end_of_text = '\x1A'};
+constexpr WordRules kCommentsCut = {.hash_comments = true, .end_of_text = '\x1A'};
+constexpr WordRules kListDropEmpty = {.list_separator = ',', .drop_empty = true};
 
 V words(std::string_view text, const WordRules& rules, WordEnd end) {
   V out;
@@ -76,6 +88,16 @@ TEST(Words, EachFormByItsRules) {
       // The environment's value: no comments, only blanks and tabs part.
       {"environment", &kEnvironment, "-l #x a//b\nc \"d\\\"e\"", {"-l", "#x", "a//b\nc", "d\"e"}},
       {"environment pair", &kEnvironment, "\"\x95\x5C\" b", {"\x95\x5C", "b"}},
+      // A response file: quotes end with their line, a CR alone is text,
+      // \\ is two backslashes, "" alone is no word, Ctrl-Z ends it all.
+      {"response lines", &kResponse, "\"a b\r\nc\rd \"\"\n\"e\nf", {"a b", "c\rd", "e", "f"}},
+      {"response escapes", &kResponse, "a\\\\b \\\\\"c \"\\\"\"", {"a\\\\b", "\\\"c", "\""}},
+      {"response end", &kResponse, "a \"b\x1A c\"\nd", {"a", "b"}},
+      // The same bounds under the leading rule and in comments.
+      {"leading quote ends with its line", &kLeadingLines, "\"a b\nc\" \"d\x1A e\"", {"a b", "c\"", "d"}},
+      {"comment cut by the end", &kCommentsCut, "a #x\x1A\nb", {"a"}},
+      // Dropping empty words passes no list separator by.
+      {"drop empty list", &kListDropEmpty, ",a,,\"\"b \"\" c", {"", "a", "", "b", "c"}, WordEnd::kListItem},
   };
   for (const Case& c : cases) EXPECT_EQ(words(c.text, *c.rules, c.end), c.words) << c.name;
 }

@@ -1,31 +1,24 @@
-// The option table of ccores: 14 options, each with its sub-table.
+// The option table of ccores: 14 options in the rows every tool describes
+// its options with, each letter's sub-options its keywords (numbered by
+// their values, each saying what may follow it), each table ended by a
+// row with no text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <span>
+
+#include "common/frame/option_row.h"
 
 namespace cc {
 
-struct SubOption {
-  const char* name;
-  int16_t number;
-  uint8_t values;  // kNoValue, kValue (required), kHexValues
-};
-inline constexpr uint8_t kNoValue = 0;
-inline constexpr uint8_t kValue = 1;
-inline constexpr uint8_t kHexValues = 2;
+inline constexpr cap::KeywordValue kNoValue = cap::KeywordValue::kNone;
+inline constexpr cap::KeywordValue kValue = cap::KeywordValue::kRequired;
+inline constexpr cap::KeywordValue kHexValues = cap::KeywordValue::kOptionalHex;
+inline constexpr cap::KeywordRule kEndOfSubOptions = {nullptr, 0};
 
 enum class OptionId : uint8_t { g = 1, K = 2, O = 3, p = 4, q = 5, w = 6, X = 14, x = 15, z = 16, V = 17, Y = 18, s = 19, n = 20, m = 22 };
 
-struct OptionRow {
-  char letter;
-  OptionId id;
-  bool sub_required;  // sub-options required (a row with none allowed has none)
-  bool withdrawn;
-  std::span<const SubOption> subs;
-};
-
-inline constexpr SubOption kKWords[] = {
+inline constexpr cap::KeywordRule kKWords[] = {
     {"eopt", 7, kNoValue},      {"gs", 1, kNoValue},        {"noocl", 2, kNoValue},
     {"loop", 3, kNoValue},      {"INF", 8, kNoValue},       {"lib", 9, kNoValue},
     {"JMP", 6, kNoValue},       {"PIC", 4, kNoValue},       {"pic", 5, kNoValue},
@@ -42,24 +35,31 @@ inline constexpr SubOption kKWords[] = {
     {"line", 39, kNoValue},     {"pg", 40, kNoValue},       {"pu", 41, kNoValue},
     {"ARG", 43, kNoValue},      {"LARG", 44, kNoValue},     {"NOARGTYPE", 45, kNoValue},
     {"LLCHK", 46, kNoValue},    {"nostrength", 47, kNoValue}, {"nodeterprg", 48, kNoValue},
-    {"loopcond", 49, kNoValue},
+    {"loopcond", 49, kNoValue}, kEndOfSubOptions,
 };
-static_assert(sizeof kKWords / sizeof kKWords[0] == 49);
+static_assert(sizeof kKWords / sizeof kKWords[0] == 49 + 1);
 
-inline constexpr SubOption kQWords[] = {{"l", 1, kNoValue}, {"p", 2, kNoValue}};
-inline constexpr SubOption kWWords[] = {{"0", 1, kNoValue}, {"1", 2, kNoValue}, {"2", 3, kNoValue},
+inline constexpr cap::KeywordRule kQWords[] = {{"l", 1, kNoValue}, {"p", 2, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kWWords[] = {{"0", 1, kNoValue}, {"1", 2, kNoValue}, {"2", 3, kNoValue},
                                         {"3", 4, kNoValue}, {"4", 5, kNoValue}, {"5", 6, kNoValue},
-                                        {"6", 7, kNoValue}, {"7", 8, kNoValue}};
-inline constexpr SubOption kXModes[] = {{"t", 3, kNoValue}, {"a", 1, kNoValue}, {"c", 2, kNoValue}, {"s", 4, kNoValue}};
-inline constexpr SubOption kxWords[] = {{"-", -1, kNoValue}, {"static", -2, kNoValue}};
-inline constexpr SubOption kZWords[] = {
+                                        {"6", 7, kNoValue}, {"7", 8, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kXModes[] = {{"t", 3, kNoValue}, {"a", 1, kNoValue}, {"c", 2, kNoValue},
+                                               {"s", 4, kNoValue}, kEndOfSubOptions};
+// -x- and -xstatic; any other word of -x is a number or a function's name.
+inline constexpr uint16_t kInlineDefault = 1;
+inline constexpr uint16_t kInlineStatic = 2;
+inline constexpr cap::KeywordRule kxWords[] = {
+    {"-", kInlineDefault, kNoValue}, {"static", kInlineStatic, kNoValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kZWords[] = {
     {"dump", 1, kValue}, {"com", 2, kValue},  {"fe", 3, kValue},   {"mp", 4, kValue},
     {"mpa", 5, kValue},  {"ie", 7, kValue},   {"mpb", 8, kValue},  {"mpa2", 6, kValue},
     {"gs", 9, kValue},   {"alo", 10, kValue}, {"ra", 11, kValue},  {"co", 12, kValue},
     {"opt", 13, kValue}, {"file", 14, kValue}, {"dbg", 15, kValue}, {"be", 16, kValue},
+    kEndOfSubOptions,
 };
-inline constexpr SubOption kYWords[] = {{"M", 1, kValue}};
-inline constexpr SubOption kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNoValue}, {"c", 3, kNoValue}, {"l", 4, kNoValue}};
+inline constexpr cap::KeywordRule kYWords[] = {{"M", 1, kValue}, kEndOfSubOptions};
+inline constexpr cap::KeywordRule kMModels[] = {{"s", 1, kNoValue}, {"m", 2, kNoValue}, {"c", 3, kNoValue},
+                                                {"l", 4, kNoValue}, kEndOfSubOptions};
 
 // The 30 section names of -s and -n, numbered 1-30; the kind each
 // requests (the alias names 20-30 request the kinds of their current
@@ -83,16 +83,18 @@ static_assert(sizeof kSectionNames / sizeof kSectionNames[0] == 30);
 
 inline constexpr auto kSWords = [] {
   struct Table {
-    SubOption rows[30];
+    cap::KeywordRule rows[30 + 1];
   } t{};
-  for (int i = 0; i < 30; ++i) t.rows[i] = SubOption{kSectionNames[i].name, static_cast<int16_t>(i + 1), kValue};
+  for (int i = 0; i < 30; ++i) t.rows[i] = cap::KeywordRule{kSectionNames[i].name, static_cast<uint16_t>(i + 1), kValue};
+  t.rows[30] = kEndOfSubOptions;
   return t;
 }();
 inline constexpr auto kNWords = [] {
   struct Table {
-    SubOption rows[30];
+    cap::KeywordRule rows[30 + 1];
   } t{};
-  for (int i = 0; i < 30; ++i) t.rows[i] = SubOption{kSectionNames[i].name, static_cast<int16_t>(i + 1), kNoValue};
+  for (int i = 0; i < 30; ++i) t.rows[i] = cap::KeywordRule{kSectionNames[i].name, static_cast<uint16_t>(i + 1), kNoValue};
+  t.rows[30] = kEndOfSubOptions;
   return t;
 }();
 
@@ -110,22 +112,43 @@ inline constexpr AttributeWord kAttributeWords[] = {
     {"DSEG", 2, true},   {"IOSEG", 4, true},     {"SSEG", 11, true},
 };
 
-inline constexpr OptionRow kOptions[] = {
-    {'g', OptionId::g, false, false, {}},
-    {'K', OptionId::K, true, false, kKWords},
-    {'O', OptionId::O, false, false, {}},
-    {'p', OptionId::p, false, false, {}},
-    {'q', OptionId::q, true, false, kQWords},
-    {'w', OptionId::w, true, false, kWWords},
-    {'X', OptionId::X, true, false, kXModes},
-    {'x', OptionId::x, true, false, kxWords},
-    {'z', OptionId::z, true, false, kZWords},
-    {'V', OptionId::V, false, false, {}},
-    {'Y', OptionId::Y, true, false, kYWords},
-    {'s', OptionId::s, true, false, kSWords.rows},
-    {'n', OptionId::n, true, false, kNWords.rows},
-    {'m', OptionId::m, true, false, kMModels},
+// A letter whose sub-options must be given is a keyword row, one that
+// takes none a switch.
+constexpr uint8_t option_id(OptionId id) { return static_cast<uint8_t>(id); }
+inline constexpr cap::Row kOptions[] = {
+    {.name = "g", .kind = cap::Kind::Switch, .id = option_id(OptionId::g)},
+    {.name = "K", .kind = cap::Kind::Keyword, .id = option_id(OptionId::K), .keywords = kKWords},
+    {.name = "O", .kind = cap::Kind::Switch, .id = option_id(OptionId::O)},
+    {.name = "p", .kind = cap::Kind::Switch, .id = option_id(OptionId::p)},
+    {.name = "q", .kind = cap::Kind::Keyword, .id = option_id(OptionId::q), .keywords = kQWords},
+    {.name = "w", .kind = cap::Kind::Keyword, .id = option_id(OptionId::w), .keywords = kWWords},
+    {.name = "X", .kind = cap::Kind::Keyword, .id = option_id(OptionId::X), .keywords = kXModes},
+    {.name = "x", .kind = cap::Kind::Keyword, .id = option_id(OptionId::x), .keywords = kxWords},
+    {.name = "z", .kind = cap::Kind::Keyword, .id = option_id(OptionId::z), .keywords = kZWords},
+    {.name = "V", .kind = cap::Kind::Switch, .id = option_id(OptionId::V)},
+    {.name = "Y", .kind = cap::Kind::Keyword, .id = option_id(OptionId::Y), .keywords = kYWords},
+    {.name = "s", .kind = cap::Kind::Keyword, .id = option_id(OptionId::s), .keywords = kSWords.rows},
+    {.name = "n", .kind = cap::Kind::Keyword, .id = option_id(OptionId::n), .keywords = kNWords.rows},
+    {.name = "m", .kind = cap::Kind::Keyword, .id = option_id(OptionId::m), .keywords = kMModels},
 };
 static_assert(sizeof kOptions / sizeof kOptions[0] == 14);
+
+// Each row is named by one letter, a switch takes no keywords, and each
+// sub-option table ends with its end row. (An address is never compared
+// with null here: under the sanitizers that is no constant expression.)
+constexpr bool option_rows_hold() {
+  for (const cap::Row& r : kOptions) {
+    if (r.name[0] == '\0' || r.name[1] != '\0') return false;
+    if (r.kind == cap::Kind::Switch ? r.keywords != nullptr : r.kind != cap::Kind::Keyword) return false;
+  }
+  return true;
+}
+template <size_t N>
+constexpr bool ended(const cap::KeywordRule (&table)[N]) {
+  return table[N - 1].text == nullptr;
+}
+static_assert(option_rows_hold());
+static_assert(ended(kKWords) && ended(kQWords) && ended(kWWords) && ended(kXModes) && ended(kxWords) &&
+              ended(kZWords) && ended(kYWords) && ended(kSWords.rows) && ended(kNWords.rows) && ended(kMModels));
 
 }  // namespace cc

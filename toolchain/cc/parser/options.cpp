@@ -79,22 +79,23 @@ class Tokeniser {
   size_t at_ = 0;
 };
 
-const SubOption* resolve(std::span<const SubOption> subs, std::string_view word) {
-  if (word.empty() || word.size() > kLongestWord) return nullptr;
-  for (const SubOption& s : subs)
-    if (word == s.name) return &s;
-  const SubOption* found = nullptr;
-  for (const SubOption& s : subs) {
-    if (std::string_view(s.name).substr(0, word.size()) != word) continue;
+const cap::KeywordRule* resolve(const cap::KeywordRule* subs, std::string_view word) {
+  if (!subs || word.empty() || word.size() > kLongestWord) return nullptr;
+  for (const cap::KeywordRule* s = subs; s->text; ++s)
+    if (word == s->text) return s;
+  const cap::KeywordRule* found = nullptr;
+  for (const cap::KeywordRule* s = subs; s->text; ++s) {
+    if (std::string_view(s->text).substr(0, word.size()) != word) continue;
     if (found) return nullptr;  // the prefix of more than one name
-    found = &s;
+    found = s;
   }
   return found;
 }
 
-const OptionRow* option_row(char letter) {
-  for (const OptionRow& r : kOptions)
-    if (r.letter == letter) return &r;
+// Each row is named by its letter.
+const cap::Row* option_row(char letter) {
+  for (const cap::Row& r : kOptions)
+    if (r.name[0] == letter) return &r;
   return nullptr;
 }
 
@@ -170,14 +171,14 @@ bool kind_has_alias(uint8_t kind) {
 }
 
 // -s<KIND>=<name>[,<attribute>[,<address>]]; false when invalid.
-bool section_request(CcRun& run, const SubOption& sub, const Word& w) {
-  const SectionName& kind = kSectionNames[sub.number - 1];
+bool section_request(CcRun& run, const cap::KeywordRule& sub, const Word& w) {
+  const SectionName& kind = kSectionNames[sub.value - 1];
   if (w.values.empty() || w.values.size() > 3) return false;
   for (const Word& v : w.values)
     if (v.has_values) return false;
   SectionRequest r;
   r.kind = kind.kind;
-  r.name_index = static_cast<uint8_t>(sub.number);
+  r.name_index = static_cast<uint8_t>(sub.value);
   if (!is_identifier(w.values[0].text)) return false;
   r.name = w.values[0].text.substr(0, 255);
   if (w.values.size() > 1) {
@@ -305,32 +306,34 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
     invalid(run, text);
     return -1;
   }
-  const OptionRow* row = option_row(t[1]);
-  if (!row || row->withdrawn || (t.size() > 2 && std::strchr(" (),=", t[2]))) {
+  const cap::Row* row = option_row(t[1]);
+  if (!row || (t.size() > 2 && std::strchr(" (),=", t[2]))) {
     invalid(run, text);
     return -1;
   }
   const std::string_view rest = t.substr(2);
   // -z fe/mp/mpa/be: the raw text after the first '='.
-  if (row->id == OptionId::z) {
+  const OptionId id = static_cast<OptionId>(row->id);
+  if (id == OptionId::z) {
     const size_t eq = rest.find('=');
     std::string_view head = rest.substr(0, eq);
     while (!head.empty() && (head.back() == ' ' || head.back() == '\t')) head.remove_suffix(1);
-    if (const SubOption* sub = resolve(row->subs, head); sub && raw_z_word(sub->number)) {
+    if (const cap::KeywordRule* sub = resolve(row->keywords, head); sub && raw_z_word(sub->value)) {
       if (eq == std::string_view::npos) {
         invalid(run, text);
         return -1;
       }
       std::string_view value = rest.substr(eq + 1);
       while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-      if (z_raw(run, sub->number, value)) return 0;
+      if (z_raw(run, sub->value, value)) return 0;
       invalid(run, text);
       return -1;
     }
   }
   Tokeniser tokens(rest);
   const std::optional<std::vector<Word>> words = tokens.list(0, false);
-  if (!words || (row->sub_required && words->empty()) || (row->subs.empty() && row->id != OptionId::x && !words->empty())) {
+  const bool subs_required = row->kind == cap::Kind::Keyword;
+  if (!words || (subs_required && words->empty()) || (!row->keywords && id != OptionId::x && !words->empty())) {
     invalid(run, text);
     return -1;
   }
@@ -340,7 +343,7 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
     result = -1;
   };
   Opt& o = run.opt;
-  switch (row->id) {
+  switch (id) {
     case OptionId::g: o.debug = 1; return 0;
     case OptionId::O:
       o.optimise = true;
@@ -351,24 +354,24 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
     default: break;
   }
   for (const Word& w : *words) {
-    const SubOption* sub = resolve(row->subs, w.text);
-    if (row->id == OptionId::x) {
+    const cap::KeywordRule* sub = resolve(row->keywords, w.text);
+    if (id == OptionId::x) {
       if (w.has_values) {
         fail();
         continue;
       }
       o.inline_names_given = 1;
-      if (sub && sub->number == -1) o.inline_size = 30;
-      else if (sub && sub->number == -2) o.inline_flags |= 2;
+      if (sub && sub->value == kInlineDefault) o.inline_size = 30;
+      else if (sub && sub->value == kInlineStatic) o.inline_flags |= 2;
       else if (all_digits(w.text)) o.inline_size = static_cast<int32_t>(std::min<unsigned long>(std::stoul(w.text.substr(0, 10)), INT32_MAX));
       else o.inline_names.push_back(w.text);
       continue;
     }
-    if (!sub || (sub->values == kNoValue && w.has_values) || (sub->values != kNoValue && w.values.empty() && sub->values != kHexValues)) {
+    if (!sub || (sub->takes == kNoValue && w.has_values) || (sub->takes == kValue && w.values.empty())) {
       fail();
       continue;
     }
-    if (sub->values == kHexValues) {
+    if (sub->takes == kHexValues) {
       bool good = w.values.size() <= 2;
       for (const Word& v : w.values) good = good && !v.has_values && sysdbg_value(v.text).has_value();
       if (!good || w.values.empty()) {
@@ -376,12 +379,12 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
         continue;
       }
     }
-    switch (row->id) {
-      case OptionId::K: apply_k(run, sub->number, w); break;
-      case OptionId::q: o.profiling = sub->number == 1 ? 'L' : 'P'; break;
-      case OptionId::w: o.warning_level = sub->number == 1 ? 'S' : static_cast<char>(sub->number - 1); break;
-      case OptionId::X: o.language = "ACTS"[sub->number - 1]; break;
-      case OptionId::z: apply_z(run, sub->number, w); break;
+    switch (id) {
+      case OptionId::K: apply_k(run, sub->value, w); break;
+      case OptionId::q: o.profiling = sub->value == 1 ? 'L' : 'P'; break;
+      case OptionId::w: o.warning_level = sub->value == 1 ? 'S' : static_cast<char>(sub->value - 1); break;
+      case OptionId::X: o.language = "ACTS"[sub->value - 1]; break;
+      case OptionId::z: apply_z(run, sub->value, w); break;
       case OptionId::Y: o.ym = w.values[0].text; break;
       case OptionId::s:
         if (!section_request(run, *sub, w)) {
@@ -389,8 +392,8 @@ int parse_one_option(CcRun& run, std::string_view option, std::string_view text)
           return result;  // ends the processing of this -s option
         }
         break;
-      case OptionId::n: o.exclusions[static_cast<size_t>(sub->number - 1)] = true; break;
-      case OptionId::m: o.model = "SMCL"[sub->number - 1]; break;
+      case OptionId::n: o.exclusions[static_cast<size_t>(sub->value - 1)] = true; break;
+      case OptionId::m: o.model = "SMCL"[sub->value - 1]; break;
       default: break;
     }
   }

@@ -28,6 +28,18 @@ TEST(ResponseFile, Splitting) {
       // A quote is no trail byte: it stays a quote.
       {"\x95\"a b\"", {"\x95" "a b"}},
       {"", {}},
+      // Odd forms, as the compiler has always read them.
+      {"a\\\\b", {"a\\\\b"}},                       // \\ is no escape
+      {"a\\\\\"b c\"", {"a\\\"b", "c"}},           // \\\" is a backslash and a quote
+      {"\"a b\r\nc d\"", {"a b", "c", "d"}},        // CR LF ends the quoting too
+      {"a\r\r\nb", {"a\r", "b"}},                  // only the CR before the LF goes
+      {" \t \r\n\n\t\r\n", {}},                     // only blanks
+      {"\"\\\"\" \"\"a a\"\"", {"\"", "a", "a"}},     // quotes around an escape, empty quotes in a word
+      {"\"a\x1A b\"", {"a"}},                       // Ctrl-Z ends the text inside quotes too
+      {"\x95\x7F\\\"a b\"", {"\x95\x7F\"a", "b"}},   // 0x7F is no trail byte
+      {"\xF0\xFD\\\"x\"", {"\xF0\xFD\"x"}},          // nor is 0xFD
+      {"\x95\n\"b", {"\x95", "b"}},                 // nor a line end
+      {"a\x95", {"a\x95"}},                         // a lead byte at the end
   };
   for (const Case& c : cases) EXPECT_EQ(split_response_text(c.text), c.args) << c.text;
 }
