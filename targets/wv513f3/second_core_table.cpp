@@ -390,7 +390,7 @@ static_assert(kThird.executors_patched == 141, "the third core: 141 records with
 static_assert(kThird.pre_decoders_patched == 11, "the third core: 11 records with another pre-decoder");
 static_assert(differing(kSecond.table, kThird.table, true, true) == 8, "the third core: 8 records with other cycle words");
 
-// The records whose cycles the Part's edge cases name.
+// The records whose cycles the edge cases of the second core's timing name.
 static_assert(kSecond.table.records[0x5B].cycles == 3, "MOVW addr16,A costs 3");
 static_assert(kSecond.table.records[record_index(8, 0x0C)].cycles + kSecondCoreSurcharge[0x0C] == 8, "ADD A,@RW0+");
 static_assert(kSecond.table.records[record_index(4, 0xE9)].cycles_not_taken == 6);
