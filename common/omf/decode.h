@@ -83,7 +83,7 @@ class Fields {
   OmfStatus status_ = OmfStatus::kOk;
 };
 
-// The decoders, by the Part of the format they read.
+// The decoders, by the layout of the record they read.
 using Decoder = OmfRecordPtr (*)(Fields&);
 
 OmfRecordPtr decode_start1(Fields& f);

@@ -79,7 +79,7 @@ struct Case {
   wv513f3::CoreKind core = wv513f3::CoreKind::kFirst;
 };
 
-// Each case once plain and, where its Part tells them apart, after NCC,
+// Each case once plain and, where the variants behave apart, after NCC,
 // CMR or both.
 inline constexpr Case kCases[] = {
     // ---- The executor contract.
