@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "common/cpuinfo/core.h"
+#include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -40,41 +41,6 @@ bool hex(const std::string& s, uint32_t& v) {
   if (*end != 0 || n > 0xFFFFFFFFull) return false;
   v = static_cast<uint32_t>(n);
   return true;
-}
-
-std::string hex_text(uint32_t v, int digits) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*X", digits, v);
-  return buf;
-}
-
-std::string bytes_text(const uint8_t* b, size_t n) {
-  std::string s = "[";
-  for (size_t i = 0; i < n; ++i) {
-    if (i) s += ' ';
-    s += hex_text(b[i], 2);
-  }
-  return s + "]";
-}
-
-wvdi::CallArg word(uint64_t v) { return {v, {}}; }
-template <class T>
-wvdi::CallArg ptr(T* p) {
-  return {reinterpret_cast<uintptr_t>(p), {}};
-}
-
-int32_t call(const TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args) {
-  wvdi::CallArg a[wvdi::kMaxParams] = {};
-  size_t i = 0;
-  for (const wvdi::CallArg& x : args) a[i++] = x;
-  return static_cast<int32_t>(module.call(name, a));
-}
-
-std::string tail() {
-  std::string s = " err=" + error_stack_text();
-  if (!stand_ins().log.empty()) s += " log=" + log_text();
-  clear_stand_in_results();
-  return s;
 }
 
 bool register_id(const std::string& name, int32_t& id) {
@@ -156,7 +122,7 @@ std::string reg(const TargetModule& module, const std::vector<std::string>& word
     s += ' ';
     s += hex_text(value, 1);
     s += " = ";
-    s += std::to_string(call(module, "WvdiRegWrite", {word(static_cast<uint32_t>(id)), word(value)}));
+    s += result_of(call(module, "WvdiRegWrite", {word(static_cast<uint32_t>(id)), word(value)}));
   }
   uint32_t now = 0;
   int32_t r = call(module, "WvdiRegRead", {word(static_cast<uint32_t>(id)), ptr(&now)});

@@ -10,6 +10,7 @@
 
 #include "common/abs_image/abs_image.h"
 #include "tools/simrun/machine_commands.h"
+#include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -17,19 +18,6 @@ namespace {
 
 inline constexpr uint16_t kLargestPiece = 1000;
 inline constexpr int32_t kRegisterIp = 0x4006;
-
-std::string hex_text(uint32_t v, int digits) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*X", digits, v);
-  return buf;
-}
-
-std::string tail() {
-  std::string s = " err=" + error_stack_text();
-  if (!stand_ins().log.empty()) s += " log=" + log_text();
-  clear_stand_in_results();
-  return s;
-}
 
 int32_t write_piece(const TargetModule& module, uint32_t address, const uint8_t* data, uint16_t n) {
   deb_addr a{address, 0, 0};

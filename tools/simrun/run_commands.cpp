@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/i64/i64.h"
+#include "tools/simrun/command_words.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -22,61 +23,6 @@ inline constexpr uint32_t kSizeEvery = 3;
 std::string& run_target() {
   static std::string name;
   return name;
-}
-
-std::string hex_text(uint32_t v, int digits) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*X", digits, v);
-  return buf;
-}
-
-wvdi::CallArg word(uint64_t v) { return {v, {}}; }
-template <class T>
-wvdi::CallArg ptr(T* p) {
-  return {reinterpret_cast<uintptr_t>(p), {}};
-}
-
-int64_t call(const TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args = {}) {
-  wvdi::CallArg a[wvdi::kMaxParams] = {};
-  size_t i = 0;
-  for (const wvdi::CallArg& x : args) a[i++] = x;
-  return module.call(name, a);
-}
-
-std::string result_of(int64_t r) { return std::to_string(static_cast<int32_t>(r)); }
-
-std::string tail() {
-  std::string s = " err=" + error_stack_text();
-  if (!stand_ins().log.empty()) s += " log=" + log_text();
-  clear_stand_in_results();
-  return s;
-}
-
-// A decimal count without sign; false for anything else.
-bool decimal(const std::string& s, uint64_t& v) {
-  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
-  char* end = nullptr;
-  v = std::strtoull(s.c_str(), &end, 10);
-  return *end == 0;
-}
-
-bool hexadecimal(const std::string& s, uint32_t& v) {
-  if (s.empty() || s[0] == '-' || s[0] == '+') return false;
-  char* end = nullptr;
-  const unsigned long long n = std::strtoull(s.c_str(), &end, 16);
-  if (*end != 0 || n > 0xFFFFFFFFull) return false;
-  v = static_cast<uint32_t>(n);
-  return true;
-}
-
-// A public symbol of the module last loaded, else a hexadecimal address.
-bool address_of(const std::string& word, uint32_t& address) {
-  for (const auto& [a, name] : stand_ins().symbols)
-    if (name == word) {
-      address = a;
-      return true;
-    }
-  return hexadecimal(word, address);
 }
 
 WvdiExecStatus read_status(const TargetModule& module) {
