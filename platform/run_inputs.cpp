@@ -38,6 +38,14 @@ bool note_input(const std::string& path) {
   return true;
 }
 
+void note_input_identity(const std::string& path, unsigned long device, unsigned long inode) {
+  Inputs& all = inputs();
+  std::lock_guard<std::mutex> lock(all.mutex);
+  for (const Input& in : all.files)
+    if (in.device == device && in.inode == inode) return;
+  all.files.push_back({static_cast<dev_t>(device), static_cast<ino_t>(inode), path});
+}
+
 std::optional<std::string> input_at(const std::string& path) {
   struct stat st;
   if (::stat(path.c_str(), &st) != 0) return std::nullopt;

@@ -12,6 +12,10 @@ namespace plat {
 // (nothing is recorded then).
 bool note_input(const std::string& path);
 
+// Records a file already open, by the identity its descriptor gave
+// (plat::InputFile), so no second look at the name can find another file.
+void note_input_identity(const std::string& path, unsigned long device, unsigned long inode);
+
 // The name an input was recorded under when path names the same file, else
 // nullopt (also when path names nothing yet).
 std::optional<std::string> input_at(const std::string& path);

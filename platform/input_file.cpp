@@ -1,0 +1,121 @@
+#include "platform/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
+
+namespace plat {
+
+namespace {
+
+// Closed however the read ends (memory may run out in the middle).
+struct Descriptor {
+  int fd = -1;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+InputFault open_fault(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+      return InputFault::kMissing;
+    case EISDIR:
+      return InputFault::kDirectory;
+    default:
+      return InputFault::kUnreadable;
+  }
+}
+
+}  // namespace
+
+InputFault InputFile::read(const std::string& path, const InputFileOptions& options) {
+  data_.reset();
+  size_ = 0;
+  errno_ = 0;
+  // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for
+  // ever; it is cleared again before a stream is read.
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    errno_ = errno;
+    return open_fault(errno_);
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) {
+    errno_ = errno;
+    return InputFault::kUnreadable;
+  }
+  if (S_ISDIR(st.st_mode)) return InputFault::kDirectory;
+  const bool regular = S_ISREG(st.st_mode);
+  if (!regular) {
+    if (!options.streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) return InputFault::kNotRegular;
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  if (regular && static_cast<uint64_t>(st.st_size) > options.max) return InputFault::kTooLarge;
+
+  // A regular file is read in one piece of its size (and one byte more, to
+  // see it grow); a stream grows the buffer as it comes.
+  size_t capacity = regular ? static_cast<size_t>(st.st_size) + 1 : size_t{1} << 16;
+  if (capacity > options.max + 1) capacity = options.max + 1;
+  std::unique_ptr<uint8_t[]> data(new uint8_t[capacity]);
+  size_t size = 0;
+  for (;;) {
+    if (abort_requested()) return InputFault::kAborted;
+    if (size == capacity) {
+      if (capacity > options.max) return InputFault::kTooLarge;
+      size_t grown = capacity * 2;
+      if (grown > options.max + 1) grown = options.max + 1;
+      std::unique_ptr<uint8_t[]> bigger(new uint8_t[grown]);
+      std::memcpy(bigger.get(), data.get(), size);
+      data = std::move(bigger);
+      capacity = grown;
+    }
+    const ssize_t n = ::read(file.fd, data.get() + size, capacity - size);
+    if (n < 0) {
+      if (errno == EINTR) continue;  // an abort request is seen at the loop's top
+      errno_ = errno;
+      return errno_ == EISDIR ? InputFault::kDirectory : InputFault::kReadFailed;
+    }
+    if (n == 0) break;
+    size += static_cast<size_t>(n);
+  }
+  if (size > options.max) return InputFault::kTooLarge;
+  if (options.note) note_input_identity(path, st.st_dev, st.st_ino);
+  data_ = std::move(data);
+  size_ = size;
+  return InputFault::kNone;
+}
+
+const char* input_fault_text(InputFault fault) {
+  switch (fault) {
+    case InputFault::kNone:
+      return "";
+    case InputFault::kMissing:
+      return "no such file";
+    case InputFault::kDirectory:
+      return "is a directory";
+    case InputFault::kNotRegular:
+      return "not a regular file";
+    case InputFault::kUnreadable:
+      return "cannot be read";
+    case InputFault::kTooLarge:
+      return "too large";
+    case InputFault::kReadFailed:
+      return "read error";
+    case InputFault::kAborted:
+      return "interrupted";
+  }
+  return "";
+}
+
+}  // namespace plat

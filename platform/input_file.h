@@ -1,0 +1,65 @@
+// An input read whole from the one descriptor it was opened on: the file
+// examined is the file read (a FIFO is never opened twice, and a name that
+// changes between a look and the read changes nothing), anything but a
+// regular file is refused unless the caller reads streams, and no input is
+// read past the bound of its kind (a device such as /dev/zero never ends).
+// Files are read, not mapped: a mapped input that another process shortens
+// would end the tool with SIGBUS.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+namespace plat {
+
+enum class InputFault : uint8_t {
+  kNone,
+  kMissing,     // no such file (or a dangling link)
+  kDirectory,   // a directory stands under the name
+  kNotRegular,  // a device, FIFO or socket, and streams were not allowed
+  kUnreadable,  // it exists but cannot be opened (permissions and the like)
+  kTooLarge,    // more than the bound
+  kReadFailed,  // a read failed after the open
+  kAborted,     // an abort request (plat::abort_requested) stopped the read
+};
+
+struct InputFileOptions {
+  size_t max = size_t{256} << 20;
+  // True reads FIFOs and character devices as they come, up to max.
+  bool streams = false;
+  // True records the file as one of the run's inputs (plat::note_input) by
+  // the identity of the descriptor read.
+  bool note = true;
+};
+
+class InputFile {
+ public:
+  InputFile() = default;
+  InputFile(InputFile&&) noexcept = default;
+  InputFile& operator=(InputFile&&) noexcept = default;
+
+  // Reads the file whole; the bytes stay valid until the next read or the
+  // end of the object. On a fault nothing is held.
+  InputFault read(const std::string& path, const InputFileOptions& options);
+  InputFault read(const std::string& path) { return read(path, InputFileOptions{}); }
+
+  std::span<const uint8_t> bytes() const { return {data_.get(), size_}; }
+  size_t size() const { return size_; }
+  // The errno of the open or read that failed (0 after a success or for a
+  // fault no call reported).
+  int error_number() const { return errno_; }
+
+ private:
+  std::unique_ptr<uint8_t[]> data_;
+  size_t size_ = 0;
+  int errno_ = 0;
+};
+
+// A short English phrase for a fault, for the file-name part of a message
+// whose tool has no text of its own for it ("is a directory").
+const char* input_fault_text(InputFault fault);
+
+}  // namespace plat

@@ -1,0 +1,78 @@
+#include "platform/input_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/run_inputs.h"
+#include "test_dir.h"
+
+namespace {
+
+using plat::InputFault;
+using plat::InputFile;
+using plat::InputFileOptions;
+
+TEST(InputFile, ReadsARegularFileWholeAndNotesIt) {
+  plat_test::TestDir dir;
+  const std::string bytes(100000, 'x');
+  dir.write("a.obj", bytes);
+  plat::forget_inputs();
+  InputFile in;
+  ASSERT_EQ(in.read(dir.file("a.obj")), InputFault::kNone);
+  EXPECT_EQ(std::string(in.bytes().begin(), in.bytes().end()), bytes);
+  EXPECT_TRUE(plat::input_at(dir.path() + "./a.obj").has_value());
+  plat::forget_inputs();
+}
+
+TEST(InputFile, RefusesWhatIsNotARegularFile) {
+  plat_test::TestDir dir;
+  ASSERT_EQ(::mkdir(dir.file("d").c_str(), 0700), 0);
+  ASSERT_EQ(::mkfifo(dir.file("f").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", dir.file("z").c_str()), 0);
+  InputFile in;
+  EXPECT_EQ(in.read(dir.file("missing")), InputFault::kMissing);
+  EXPECT_EQ(in.read(dir.file("d")), InputFault::kDirectory);
+  // Neither waits for a writer nor reads for ever.
+  EXPECT_EQ(in.read(dir.file("f")), InputFault::kNotRegular);
+  EXPECT_EQ(in.read(dir.file("z")), InputFault::kNotRegular);
+  EXPECT_EQ(in.size(), 0u);
+}
+
+TEST(InputFile, AStreamIsReadUpToItsBound) {
+  InputFile in;
+  InputFileOptions options;
+  options.streams = true;
+  options.note = false;
+  options.max = 1 << 20;
+  EXPECT_EQ(in.read("/dev/zero", options), InputFault::kTooLarge);
+  EXPECT_EQ(in.read("/dev/null", options), InputFault::kNone);
+  EXPECT_EQ(in.size(), 0u);
+}
+
+TEST(InputFile, ARegularFileOverItsBoundIsRefused) {
+  plat_test::TestDir dir;
+  dir.write("big", std::string(4096, 'b'));
+  InputFile in;
+  InputFileOptions options;
+  options.max = 4095;
+  EXPECT_EQ(in.read(dir.file("big"), options), InputFault::kTooLarge);
+  options.max = 4096;
+  EXPECT_EQ(in.read(dir.file("big"), options), InputFault::kNone);
+}
+
+TEST(InputFile, AFileThatCannotBeOpenedIsUnreadable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  plat_test::TestDir dir;
+  dir.write("locked", "x");
+  ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0), 0);
+  InputFile in;
+  EXPECT_EQ(in.read(dir.file("locked")), InputFault::kUnreadable);
+  EXPECT_NE(in.error_number(), 0);
+}
+
+}  // namespace
