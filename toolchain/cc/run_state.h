@@ -16,6 +16,8 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
@@ -51,6 +53,8 @@ struct CcRun {
   TreeState trees;
   MpState mp;
   ScopeState scopes;
+  LexerState lex;
+  PragmaState pragmas;
 };
 
 }  // namespace cc
