@@ -63,6 +63,11 @@ constexpr MessageRow kRows[] = {
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
     {7002, "cannot open compiler message file"},
+// The parser's lexical, directive and grammar-action messages, each
+// subsystem's rows in its own file.
+#include "toolchain/cc/parser/messages/lexer_rows.inc"
+#include "toolchain/cc/parser/messages/directive_rows.inc"
+#include "toolchain/cc/parser/messages/grammar_rows.inc"
 };
 
 namespace {

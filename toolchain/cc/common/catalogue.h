@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <span>
 
+#include "toolchain/cc/parser/messages/directive_ids.h"
+#include "toolchain/cc/parser/messages/grammar_ids.h"
+#include "toolchain/cc/parser/messages/lexer_ids.h"
+
 namespace cc {
 
 struct MessageRow {
@@ -60,6 +64,9 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
     {m::kDifferentSymbolTypes, 'W'},  {m::kBuiltinSymbol, 'I'},
     {m::kPreviousDeclaration, 'I'},   {m::kLinkageConflict, 'W', true},
+#include "toolchain/cc/parser/messages/lexer_raised.inc"
+#include "toolchain/cc/parser/messages/directive_raised.inc"
+#include "toolchain/cc/parser/messages/grammar_raised.inc"
 };
 
 // Every row, sorted by number.

@@ -1,0 +1,6 @@
+// The names of the lexer's message numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace cc::m {}  // namespace cc::m
