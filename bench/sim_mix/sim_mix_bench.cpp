@@ -18,8 +18,10 @@
 #include <cstring>
 #include <string>
 
+#include "targets/iface/callers.h"
 #include "tools/simrun/host.h"
 #include "tools/simrun/machine_commands.h"
+#include "tools/simrun/standins.h"
 
 namespace {
 
@@ -52,6 +54,11 @@ wvdi::CallArg ptr(T* p) {
   return {reinterpret_cast<uintptr_t>(p), {}};
 }
 
+[[noreturn]] void fail(const std::string& why) {
+  std::fprintf(stderr, "sim_mix_bench: %s\n", why.c_str());
+  std::exit(1);
+}
+
 int64_t call(const simrun::TargetModule& module, const char* name, std::initializer_list<wvdi::CallArg> args = {}) {
   wvdi::CallArg a[wvdi::kMaxParams] = {};
   size_t i = 0;
@@ -59,10 +66,30 @@ int64_t call(const simrun::TargetModule& module, const char* name, std::initiali
   return module.call(name, a);
 }
 
-[[noreturn]] void fail(const std::string& why) {
-  std::fprintf(stderr, "sim_mix_bench: %s\n", why.c_str());
-  std::exit(1);
+// The debugger's port simulation with nothing scripted, which answers
+// at once: the test host's stand-ins log every call, which would be
+// timed with the target.
+namespace quiet_port {
+int32_t take_interrupt_request() { return -1; }
+int32_t ack_interrupt(int32_t) { return 0; }
+int32_t advance_cycles(uint32_t) { return 0; }
+int32_t count_down_timers(uint32_t) { return 1; }
+int32_t cycles_to_next_event() { return 0; }
+int32_t hold_flag() { return 0; }
+int32_t port_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+}  // namespace quiet_port
+const DebPortCallbacks kQuietPort{quiet_port::take_interrupt_request, quiet_port::ack_interrupt,
+                                  quiet_port::advance_cycles,         quiet_port::count_down_timers,
+                                  quiet_port::cycles_to_next_event,   quiet_port::hold_flag,
+                                  quiet_port::port_access};
+
+void quiet_the_port(const simrun::TargetModule& module) {
+  static DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &kQuietPort;
+  wvdi::CallArg a[wvdi::kMaxParams] = {{reinterpret_cast<uintptr_t>(&record), {}}};
+  if (module.call("WvdiDllInitialize", a) != 0) fail("the callback tables are refused");
 }
+
 
 bool map(const simrun::TargetModule& module, uint32_t start, uint32_t end, int32_t kind) {
   WvdiMapRecord r{{start, 0, 0}, end, kind, {}};
@@ -81,25 +108,37 @@ void open_session(const simrun::TargetModule& module, bool interpretive) {
     if (call(module, "WvdiRegWrite", {word(r.id), word(r.value)}) != 0) fail("a register write is refused");
 }
 
+// The exports the loops call, found once: a call by name looks the name
+// up in the catalogue.
+struct HotExports {
+  size_t go = wvdi::find_export("WvdiExecGoMCU");
+  size_t one = wvdi::find_export("WvdiExecOneMCU");
+  size_t status = wvdi::find_export("WvdiExecReadStatusMCU");
+};
+
 void go_loop(const simrun::TargetModule& module, uint64_t wanted) {
+  const HotExports x;
   int32_t budget = 0;
   call(module, "WvdiEnvGetStatus", {word(0), ptr(&budget), word(0)});
   if (budget <= 0) fail("no go budget");
   WvdiExecStatus status{};
+  const wvdi::CallArg status_args[wvdi::kMaxParams] = {ptr(&status)};
   for (uint64_t asked = 0; asked < wanted; asked += static_cast<uint32_t>(budget)) {
-    call(module, "WvdiExecGoMCU");
-    call(module, "WvdiExecReadStatusMCU", {ptr(&status)});
+    module.call(x.go);
+    module.call(x.status, status_args);
     if (status.word[kExecCauseWord] != kCauseBudgetUsed)
       fail("the run stopped with cause " + std::to_string(status.word[kExecCauseWord]));
   }
 }
 
 void one_loop(const simrun::TargetModule& module, uint64_t wanted) {
-  call(module, "WvdiExecGoMCU");
+  const HotExports x;
+  module.call(x.go);
   WvdiExecStatus status{};
+  const wvdi::CallArg status_args[wvdi::kMaxParams] = {ptr(&status)};
   for (uint64_t i = 0; i < wanted; ++i) {
-    call(module, "WvdiExecOneMCU");
-    call(module, "WvdiExecReadStatusMCU", {ptr(&status)});
+    module.call(x.one);
+    module.call(x.status, status_args);
     if (status.word[kExecStateWord] != kStateRunning)
       fail("the run stopped with cause " + std::to_string(status.word[kExecCauseWord]));
   }
@@ -119,6 +158,7 @@ int main(int argc, char** argv) {
   const std::string path = named.find('/') == std::string::npos ? M513_BIN_DIR "/" + named + ".so" : named;
   if (!module.load(path, error)) fail(error);
   simrun::bind(module);
+  quiet_the_port(module);
   open_session(module, interpretive);
 
   const auto t0 = std::chrono::steady_clock::now();
