@@ -13,9 +13,15 @@ inline constexpr uint32_t kBankBase = 0x180;
 
 int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
 
+bool in_external_area(const Target& t, uint32_t a) {
+  if (const PageViews* v = current_page_views(t))
+    if (const int e = view_external(*v, a); e >= 0) return e != 0;
+  return access_kind_at(t, a) != 0;
+}
+
 bool external(const Target& t, uint32_t a) {
   if (t.core_kind == cpui::kChipCodeF) return a <= t.chip.io_max[0] || a >= t.chip.in_ram[0];
-  return access_kind_at(t, a) != 0;
+  return in_external_area(t, a);
 }
 
 uint32_t bus_width(const Target& t, uint32_t a) {
@@ -28,6 +34,7 @@ void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
 }
 
 uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+  const PageViews& views = page_views(t);
   add_cycles(t, wait_cycles(t, address, count));
   if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
   uint32_t value = 0;
@@ -35,7 +42,7 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
     if (events) check_data_events(t, false, a, -1, 0);
     uint8_t b = 0xFF;
-    if (!(map_kind_at(t, a) & 1) || image_read(t, a, &b) != 0) {
+    if (!view_data_read(views, a, &b) && (!(map_kind_at(t, a) & 1) || image_read(t, a, &b) != 0)) {
       b = 0xFF;
       t.run.fault_address = a;
       set_stop(t, kStopRead);
@@ -53,7 +60,7 @@ uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : 
 
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
-  auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && access_kind_at(t, address) != 0); };
+  auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && in_external_area(t, address)); };
   switch (count) {
     case 1: return external(t, address) ? 1 : 0;
     case 2:
@@ -95,6 +102,7 @@ uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
 }
 
 void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  const PageViews& views = page_views(t);
   add_cycles(t, wait_cycles(t, address, count));
   for (int i = 0; i < count; ++i) {
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
@@ -104,7 +112,9 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
       t.last_write_value = value;
       t.last_write_count = static_cast<uint32_t>(count);
     }
-    if (!(map_kind_at(t, a) & 2) || image_write(t, a, static_cast<uint8_t>(value >> 8 * i)) != 0) {
+    const auto byte = static_cast<uint8_t>(value >> 8 * i);
+    if (view_data_write(views, a, byte)) continue;
+    if (!(map_kind_at(t, a) & 2) || image_write(t, a, byte) != 0) {
       t.run.fault_address = a;
       set_stop(t, kStopWrite);
       break;
@@ -144,10 +154,12 @@ int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
 }
 
 void fetch_operands(Target& t, int count) {
+  const PageViews& views = page_views(t);
   for (int i = 0; i < count && 2 + i < 7; ++i) {
     uint8_t b = 0xFF;
-    if (int32_t r = image_read(t, bank_step(t.insn_address, 2 + static_cast<uint32_t>(i)), &b); r != 0)
-      set_stop(t, r);
+    const uint32_t a = bank_step(t.insn_address, 2 + static_cast<uint32_t>(i));
+    if (!view_read(views, a, &b))
+      if (int32_t r = image_read(t, a, &b); r != 0) set_stop(t, r);
     t.fetch[2 + i] = b;
   }
 }
