@@ -72,8 +72,8 @@ void build_page_views(Target& t) {
   for (uint32_t p = 0; p < kViewPages; ++p) {
     const uint32_t start = p << kViewPageBits;
     v.bytes[p] = backing_of(t, start);
-    // The standby byte and the ICRs have no view; the register banks are
-    // plain to reads only.
+    // The standby byte and the ICRs have no view; a write to the register
+    // banks owes a notice besides the store.
     if (overlaps(start, kRegisterBanksStart, kRegisterBanksEnd)) v.kind[p] |= kViewSpecialWrite;
   }
   v.key = page_view_key(t);

@@ -56,13 +56,18 @@ inline bool view_data_read(const PageViews& v, uint32_t address, uint8_t* out) {
   return true;
 }
 
-// A data write where the page is writable plain memory; false otherwise.
-inline bool view_data_write(const PageViews& v, uint32_t address, uint8_t value) {
+// Where a data write to a writable page with a view stores its byte,
+// null when the write goes the long way. The caller still owes what a
+// write to the register banks does (kViewSpecialWrite).
+inline uint8_t* view_data_write(const PageViews& v, uint32_t address) {
   const uint32_t page = address >> kViewPageBits;
   uint8_t* p = v.bytes[page];
-  if (!p || (v.kind[page] & (kViewMixedKind | kViewSpecialWrite | 2)) != 2) return false;
-  p[address & kViewOffsetMask] = value;
-  return true;
+  if (!p || (v.kind[page] & (kViewMixedKind | 2)) != 2) return nullptr;
+  return p + (address & kViewOffsetMask);
+}
+
+inline bool view_special_write(const PageViews& v, uint32_t address) {
+  return (v.kind[address >> kViewPageBits] & kViewSpecialWrite) != 0;
 }
 
 // 1 or 0 when the page lies in an external-bus area or outside all of

@@ -58,7 +58,26 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
 
 uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
 
+namespace {
+
+// The waits of an access none of whose bytes lies in an external-bus
+// area, on the kinds that tell the bus by area: only a misaligned word
+// or long word costs them. Pages are larger than an access, so its
+// first and last bytes' pages hold all of it.
+bool waits_inside_chip(const Target& t, uint32_t address, int count, uint32_t& waits) {
+  if (t.core_kind == cpui::kChipCodeF) return false;
+  const PageViews* v = current_page_views(t);
+  if (!v || view_external(*v, address) != 0 ||
+      view_external(*v, bank_step(address, static_cast<uint32_t>(count - 1))) != 0)
+    return false;
+  waits = (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+  return true;
+}
+
+}  // namespace
+
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
+  if (uint32_t waits; count >= 1 && waits_inside_chip(t, address, count, waits)) return waits;
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
   auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && in_external_area(t, address)); };
   switch (count) {
@@ -113,7 +132,11 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
       t.last_write_count = static_cast<uint32_t>(count);
     }
     const auto byte = static_cast<uint8_t>(value >> 8 * i);
-    if (view_data_write(views, a, byte)) continue;
+    if (uint8_t* to = view_data_write(views, a)) {
+      *to = byte;
+      if (view_special_write(views, a)) note_register_write(t, a);
+      continue;
+    }
     if (!(map_kind_at(t, a) & 2) || image_write(t, a, byte) != 0) {
       t.run.fault_address = a;
       set_stop(t, kStopWrite);

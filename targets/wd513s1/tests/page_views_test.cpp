@@ -1,6 +1,7 @@
 // The step reaches plain memory through views of its pages, built from
 // the map and the special bytes' places: a change of either after one
 // step must be seen by the next.
+#include "targets/iface/settings.h"
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
@@ -52,6 +53,23 @@ TEST_F(CoreTest, AStepSeesTheStandbyByteMovedOntoPlainMemory) {
   t.chip.standby_address = 0x3000;
   step();
   EXPECT_NE(full_pc(t), kCode + 6);
+}
+
+// A program's write into the current register bank tells the debugger
+// that registers changed; one into another bank does not.
+TEST_F(CoreTest, AWriteIntoTheCurrentRegisterBankIsNoticed) {
+  struct Case {
+    uint8_t low;  // of the address 0x01xx written
+    bool noticed;
+  } cases[] = {{0x82, true}, {0xA2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.low);
+    SetUp();
+    code({0x5B, c.low, 0x01});  // MOVW 0x01xx,A
+    wvdi::clear_changed(wvdi::Change::kRegister);
+    ASSERT_EQ(step(), kStopNone);
+    EXPECT_EQ(wvdi::changed(wvdi::Change::kRegister) != 0, c.noticed);
+  }
 }
 
 }  // namespace
