@@ -181,7 +181,10 @@ inline int32_t check_data_events(Target& t, bool write, uint32_t address, int32_
   return t.breaks ? count_data_events(t, write, address, size, value) : 0;
 }
 void clear_event_state(Target& t);
-bool is_port(const PortTable& table, uint32_t address, uint32_t value);
+bool is_listed_port(const PortTable& table, uint32_t address, uint32_t value);
+inline bool is_port(const PortTable& table, uint32_t address, uint32_t value) {
+  return table.first >= 0 && is_listed_port(table, address, value);
+}
 int32_t add_port(PortTable& table, const PortEntry& e);
 int32_t remove_port(PortTable& table, const uint32_t* address);
 void init_ports(Target& t);

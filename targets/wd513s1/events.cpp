@@ -77,7 +77,7 @@ void free_breaks(Target& t) {
   }
 }
 
-bool is_port(const PortTable& table, uint32_t address, uint32_t value) {
+bool is_listed_port(const PortTable& table, uint32_t address, uint32_t value) {
   for (int16_t i = table.first; i >= 0; i = table.entry[i].next)
     if (table.entry[i].address == address && table.entry[i].value == value) return true;
   return false;

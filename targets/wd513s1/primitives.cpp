@@ -33,9 +33,20 @@ void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
   if (wvdi::cb::port_access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
 }
 
+// The waits of an access, quickly when none of its bytes lies in an
+// external-bus area on a kind that tells the bus by area: then only a
+// misaligned word or long word costs them. Pages are larger than an
+// access, so its first and last bytes' pages hold all of it.
+inline uint32_t access_waits(const Target& t, const PageViews& v, uint32_t address, int count) {
+  if (t.core_kind != cpui::kChipCodeF && view_external(v, address) == 0 &&
+      view_external(v, bank_step(address, static_cast<uint32_t>(count - 1))) == 0)
+    return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+  return wait_cycles(t, address, count);
+}
+
 uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
   const PageViews& views = page_views(t);
-  add_cycles(t, wait_cycles(t, address, count));
+  add_cycles(t, access_waits(t, views, address, count));
   if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
   uint32_t value = 0;
   for (int i = count - 1; i >= 0; --i) {
@@ -58,26 +69,7 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
 
 uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
 
-namespace {
-
-// The waits of an access none of whose bytes lies in an external-bus
-// area, on the kinds that tell the bus by area: only a misaligned word
-// or long word costs them. Pages are larger than an access, so its
-// first and last bytes' pages hold all of it.
-bool waits_inside_chip(const Target& t, uint32_t address, int count, uint32_t& waits) {
-  if (t.core_kind == cpui::kChipCodeF) return false;
-  const PageViews* v = current_page_views(t);
-  if (!v || view_external(*v, address) != 0 ||
-      view_external(*v, bank_step(address, static_cast<uint32_t>(count - 1))) != 0)
-    return false;
-  waits = (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
-  return true;
-}
-
-}  // namespace
-
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
-  if (uint32_t waits; count >= 1 && waits_inside_chip(t, address, count, waits)) return waits;
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
   auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && in_external_area(t, address)); };
   switch (count) {
@@ -122,7 +114,7 @@ uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
 
 void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
   const PageViews& views = page_views(t);
-  add_cycles(t, wait_cycles(t, address, count));
+  add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
     check_data_events(t, true, a, -1, 0);
