@@ -163,14 +163,28 @@ void reset_cpu(Target& t);
 void reset_mcu(Target& t);
 void init_registers(Target& t);
 bool special_write(Target& t, uint32_t address, uint8_t value);
+// What a write into the current register bank owes besides the store: the
+// debugger is told that registers changed.
+void note_register_write(Target& t, uint32_t address);
 bool special_read(Target& t, uint32_t address, uint8_t* out);
 bool is_standby_address(const Target& t, uint32_t address);
 
 // ---- events and ports (events.cpp) ----
-int32_t check_code_events(Target& t, uint32_t address);
-int32_t check_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value);
+// Without a break node there is nothing to count: the checks, made on
+// every fetch and on every byte of every data access, end there in line.
+int32_t count_code_events(Target& t, uint32_t address);
+int32_t count_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value);
+inline int32_t check_code_events(Target& t, uint32_t address) {
+  return t.breaks ? count_code_events(t, address) : t.event.state;
+}
+inline int32_t check_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value) {
+  return t.breaks ? count_data_events(t, write, address, size, value) : 0;
+}
 void clear_event_state(Target& t);
-bool is_port(const PortTable& table, uint32_t address, uint32_t value);
+bool is_listed_port(const PortTable& table, uint32_t address, uint32_t value);
+inline bool is_port(const PortTable& table, uint32_t address, uint32_t value) {
+  return table.first >= 0 && is_listed_port(table, address, value);
+}
 int32_t add_port(PortTable& table, const PortEntry& e);
 int32_t remove_port(PortTable& table, const uint32_t* address);
 void init_ports(Target& t);

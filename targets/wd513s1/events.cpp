@@ -47,16 +47,14 @@ void relink(PortTable& table) {
 
 }  // namespace
 
-int32_t check_code_events(Target& t, uint32_t address) {
-  if (!t.breaks) return t.event.state;
+int32_t count_code_events(Target& t, uint32_t address) {
   return count_passes(t, kSoftBreak, address & 0xFFFFFF, kStopCodeEvent, [](const BreakNode&) { return true; });
 }
 
 // A record whose mask is 0 has no value condition: it counts on every
 // byte of an access (the calls with size -1). One with a mask counts on
 // the whole operand, when the value under the mask equals its own.
-int32_t check_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value) {
-  if (!t.breaks) return 0;
+int32_t count_data_events(Target& t, bool write, uint32_t address, int32_t size, uint32_t value) {
   const uint32_t access = write ? 2 : 1;
   return count_passes(t, kDataBreak, address & 0xFFFFFF, write ? kStopDataWrite : kStopDataRead,
                       [&](const BreakNode& n) {
@@ -79,7 +77,7 @@ void free_breaks(Target& t) {
   }
 }
 
-bool is_port(const PortTable& table, uint32_t address, uint32_t value) {
+bool is_listed_port(const PortTable& table, uint32_t address, uint32_t value) {
   for (int16_t i = table.first; i >= 0; i = table.entry[i].next)
     if (table.entry[i].address == address && table.entry[i].value == value) return true;
   return false;

@@ -34,10 +34,14 @@ bool is_standby_address(const Target& t, uint32_t address) {
   return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);
 }
 
+void note_register_write(Target& t, uint32_t address) {
+  if (in_register_bank(t, address)) wvdi::mark_changed(wvdi::Change::kRegister);
+}
+
 bool special_write(Target& t, uint32_t address, uint8_t value) {
   if (is_standby_address(t, address)) value = standby_write(t, value);
   if (const uint32_t i = address - t.chip.icr_start; i < 16) t.icr[i] = value;
-  if (in_register_bank(t, address)) wvdi::mark_changed(wvdi::Change::kRegister);
+  note_register_write(t, address);
   if (address <= t.chip.in_ram[0]) {
     t.memory.in_ram[address & 0xFFFF] = value;
     return true;

@@ -13,9 +13,15 @@ inline constexpr uint32_t kBankBase = 0x180;
 
 int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
 
+bool in_external_area(const Target& t, uint32_t a) {
+  if (const PageViews* v = current_page_views(t))
+    if (const int e = view_external(*v, a); e >= 0) return e != 0;
+  return access_kind_at(t, a) != 0;
+}
+
 bool external(const Target& t, uint32_t a) {
   if (t.core_kind == cpui::kChipCodeF) return a <= t.chip.io_max[0] || a >= t.chip.in_ram[0];
-  return access_kind_at(t, a) != 0;
+  return in_external_area(t, a);
 }
 
 uint32_t bus_width(const Target& t, uint32_t a) {
@@ -27,15 +33,27 @@ void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
   if (wvdi::cb::port_access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
 }
 
+// The waits of an access, quickly when none of its bytes lies in an
+// external-bus area on a kind that tells the bus by area: then only a
+// misaligned word or long word costs them. Pages are larger than an
+// access, so its first and last bytes' pages hold all of it.
+inline uint32_t access_waits(const Target& t, const PageViews& v, uint32_t address, int count) {
+  if (t.core_kind != cpui::kChipCodeF && view_external(v, address) == 0 &&
+      view_external(v, bank_step(address, static_cast<uint32_t>(count - 1))) == 0)
+    return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+  return wait_cycles(t, address, count);
+}
+
 uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
-  add_cycles(t, wait_cycles(t, address, count));
+  const PageViews& views = page_views(t);
+  add_cycles(t, access_waits(t, views, address, count));
   if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
   uint32_t value = 0;
   for (int i = count - 1; i >= 0; --i) {
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
     if (events) check_data_events(t, false, a, -1, 0);
     uint8_t b = 0xFF;
-    if (!(map_kind_at(t, a) & 1) || image_read(t, a, &b) != 0) {
+    if (!view_data_read(views, a, &b) && (!(map_kind_at(t, a) & 1) || image_read(t, a, &b) != 0)) {
       b = 0xFF;
       t.run.fault_address = a;
       set_stop(t, kStopRead);
@@ -53,7 +71,7 @@ uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : 
 
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
-  auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && access_kind_at(t, address) != 0); };
+  auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && in_external_area(t, address)); };
   switch (count) {
     case 1: return external(t, address) ? 1 : 0;
     case 2:
@@ -95,7 +113,8 @@ uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
 }
 
 void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
-  add_cycles(t, wait_cycles(t, address, count));
+  const PageViews& views = page_views(t);
+  add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
     check_data_events(t, true, a, -1, 0);
@@ -104,7 +123,13 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
       t.last_write_value = value;
       t.last_write_count = static_cast<uint32_t>(count);
     }
-    if (!(map_kind_at(t, a) & 2) || image_write(t, a, static_cast<uint8_t>(value >> 8 * i)) != 0) {
+    const auto byte = static_cast<uint8_t>(value >> 8 * i);
+    if (uint8_t* to = view_data_write(views, a)) {
+      *to = byte;
+      if (view_special_write(views, a)) note_register_write(t, a);
+      continue;
+    }
+    if (!(map_kind_at(t, a) & 2) || image_write(t, a, byte) != 0) {
       t.run.fault_address = a;
       set_stop(t, kStopWrite);
       break;
@@ -144,10 +169,12 @@ int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
 }
 
 void fetch_operands(Target& t, int count) {
+  const PageViews& views = page_views(t);
   for (int i = 0; i < count && 2 + i < 7; ++i) {
     uint8_t b = 0xFF;
-    if (int32_t r = image_read(t, bank_step(t.insn_address, 2 + static_cast<uint32_t>(i)), &b); r != 0)
-      set_stop(t, r);
+    const uint32_t a = bank_step(t.insn_address, 2 + static_cast<uint32_t>(i));
+    if (!view_read(views, a, &b))
+      if (int32_t r = image_read(t, a, &b); r != 0) set_stop(t, r);
     t.fetch[2 + i] = b;
   }
 }

@@ -100,13 +100,16 @@ void clear_counters(Target& t) {
 int32_t fetch_instruction(Target& t) {
   const uint32_t address = full_pc(t);
   t.insn_address = address;
-  if (!(map_kind_at(t, address) & 4)) {
+  const PageViews& views = page_views(t);
+  if (!view_executable(views, address) && !(map_kind_at(t, address) & 4)) {
     t.run.fault_address = address;
     return kStopFetch;
   }
   for (int i = 0; i < 2; ++i) {
     uint8_t b = 0xFF;
-    if (int32_t r = image_read(t, bank_step(address, static_cast<uint32_t>(i)), &b); r != 0) return r;
+    const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
+    if (!view_read(views, a, &b))
+      if (int32_t r = image_read(t, a, &b); r != 0) return r;
     t.fetch[i] = b;
   }
   return 0;

@@ -16,6 +16,7 @@
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
 #include "targets/wd513s1/cycle_tables.h"
+#include "targets/wd513s1/page_views.h"
 
 namespace wd513s1 {
 
@@ -234,6 +235,10 @@ struct MemoryImage {
   OpenPageFile open_file;
   uint8_t in_ram[0x10000] = {};
   uint8_t vector_area[0x400] = {};
+  // Counts the changes of the areas and of the page store, which the
+  // page views are checked against.
+  uint32_t map_generation = 0;
+  PageViews views;
 };
 
 inline constexpr int kInterruptTable = 256;
@@ -318,5 +323,23 @@ inline void add_entry(Target& t, int entry) { add_cycles(t, t.cycles[entry]); }
 
 // Sets a stop code the step ends with.
 inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
+
+// The page views of the target's memory as it is now, rebuilt when the
+// map, the page store or a special byte's place changed since the last
+// build (page_views.cpp).
+void build_page_views(Target& t);
+inline PageViewKey page_view_key(const Target& t) {
+  return {t.memory.map_generation, t.chip.icr_start, t.chip.standby_address, t.chip.in_ram[0]};
+}
+inline const PageViews& page_views(Target& t) {
+  if (!(t.memory.views.key == page_view_key(t))) [[unlikely]]
+    build_page_views(t);
+  return t.memory.views;
+}
+// The views when they are up to date, else null; for the routines that
+// may not rebuild them.
+inline const PageViews* current_page_views(const Target& t) {
+  return t.memory.views.key == page_view_key(t) ? &t.memory.views : nullptr;
+}
 
 }  // namespace wd513s1

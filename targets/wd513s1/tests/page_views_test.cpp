@@ -1,0 +1,76 @@
+// The step reaches plain memory through views of its pages, built from
+// the map and the special bytes' places: a change of either after one
+// step must be seen by the next.
+#include "targets/iface/settings.h"
+#include "targets/wd513s1/tests/core_fixture.h"
+
+namespace wd513s1 {
+namespace {
+
+TEST_F(CoreTest, AStepSeesTheMapChangedAfterThePreviousStep) {
+  struct Case {
+    const char* what;
+    uint8_t kind;  // of the page 0x2000-0x20FF after the first step
+    int32_t second;
+    uint32_t fault;
+  } cases[] = {
+      {"read from a page made write-only", 2, kStopRead, 0x2000},
+      {"write to a page made read-only", 1, kStopWrite, 0x2002},
+      {"fetch from a page made unexecutable", 3, kStopFetch, 0x2005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    poke16(0x2000, 0x1234);
+    // Each instruction twice; the NOPs in the page that changes.
+    if (c.second == kStopFetch) at(0x2004);
+    if (c.second == kStopRead) code({0x5A, 0x00, 0x20, 0x5A, 0x00, 0x20});  // MOVW A,0x2000
+    if (c.second == kStopWrite) code({0x5B, 0x02, 0x20, 0x5B, 0x02, 0x20});  // MOVW 0x2002,A
+    if (c.second == kStopFetch) code({0x00, 0x00});                          // NOP
+    ASSERT_EQ(step(), kStopNone);
+    map(0x2000, 0x20FF, c.kind);
+    EXPECT_EQ(step(), c.second);
+    EXPECT_EQ(t.run.fault_address, c.fault);
+  }
+}
+
+TEST_F(CoreTest, AStepSeesAnIcrBlockMovedOntoPlainMemory) {
+  poke16(0x2000, 0x1234);
+  code({0x5A, 0x00, 0x20, 0x5A, 0x00, 0x20});  // MOVW A,0x2000 twice
+  ASSERT_EQ(step(), kStopNone);
+  EXPECT_EQ(t.r[kAL], 0x1234u);
+  t.chip.icr_start = 0x2000;
+  ASSERT_EQ(step(), kStopNone);
+  EXPECT_EQ(t.r[kAL], 0xC7C7u);
+}
+
+// A 0 written there asks for a reset, which the step carries out: the
+// program goes on at the reset vector, not after the store.
+TEST_F(CoreTest, AStepSeesTheStandbyByteMovedOntoPlainMemory) {
+  code({0x5B, 0x00, 0x30, 0x5B, 0x00, 0x30});  // MOVW 0x3000,A twice, A 0
+  ASSERT_EQ(step(), kStopNone);
+  ASSERT_EQ(full_pc(t), kCode + 3);
+  t.chip.standby_address = 0x3000;
+  step();
+  EXPECT_NE(full_pc(t), kCode + 6);
+}
+
+// A program's write into the current register bank tells the debugger
+// that registers changed; one into another bank does not.
+TEST_F(CoreTest, AWriteIntoTheCurrentRegisterBankIsNoticed) {
+  struct Case {
+    uint8_t low;  // of the address 0x01xx written
+    bool noticed;
+  } cases[] = {{0x82, true}, {0xA2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.low);
+    SetUp();
+    code({0x5B, c.low, 0x01});  // MOVW 0x01xx,A
+    wvdi::clear_changed(wvdi::Change::kRegister);
+    ASSERT_EQ(step(), kStopNone);
+    EXPECT_EQ(wvdi::changed(wvdi::Change::kRegister) != 0, c.noticed);
+  }
+}
+
+}  // namespace
+}  // namespace wd513s1
