@@ -1,5 +1,6 @@
 // Paths as the tools' users write them: both '/' and '\' separate
-// components, and a Shift-JIS trail byte of 0x5C is never a separator.
+// components, and where names are read in Shift-JIS (plat::name_code) a
+// trail byte of 0x5C is never a separator nor one of 0x2E a dot.
 #pragma once
 
 #include <optional>
