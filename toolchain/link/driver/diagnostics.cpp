@@ -89,6 +89,7 @@ std::optional<msg::Severity> issue(LinkContext& run, uint16_t number, const Slot
   if (!severity) return std::nullopt;
   // Without an error stack a queued line cannot wait: it is shown now.
   d.sink.put(line, queued);
+  if (queued && d.sink.queue()) d.queued_lines.push_back(line);
   d.sink.set_phase(sink_phase(run.phase));
 #ifdef M513_FUZZ
   // An internal error the input did not ask for is the linker's own
@@ -184,7 +185,16 @@ void print_usage(const LinkContext& run) {
 }
 
 void print_queued(LinkContext& run) {
-  run.diag.sink.release_queue();
+  Diagnostics& d = run.diag;
+  std::FILE* stack = d.sink.queue();
+  if (stack && (std::fflush(stack) != 0 || std::ferror(stack))) {
+    // The error stack lost lines: they are shown from the copy kept.
+    d.sink.close_queue();
+    for (const std::string& line : d.queued_lines) std::printf("%s\n", line.c_str());
+  } else {
+    d.sink.release_queue();
+  }
+  d.queued_lines.clear();
   plat::remove_temporary(run.temps.error_stack);
   run.diag.queue = false;
 }

@@ -266,6 +266,9 @@ struct Diagnostics {
   uint8_t file_version = 0;  // byte 15 of the header
   bool sjis = false;
   bool queue = false;         // messages go to the error stack
+  // The lines put in the error stack, shown from here when it could not
+  // be written (a full disk under TMP).
+  std::vector<std::string> queued_lines;
   bool file_context = false;  // lines begin with file(line)
   msg::Severity list_maximum = msg::kInfo;  // the list phases that have ended
   bool out_of_memory = false;
