@@ -137,10 +137,12 @@ TEST(Paths, AddExtensionKeepsExistingAndRefusesLongResults) {
   EXPECT_EQ(plat::add_extension("a", ".obj"), "a.obj");
   EXPECT_EQ(plat::add_extension("a.asm", ".obj"), "a.asm");
   EXPECT_EQ(plat::add_extension("a.b\\c", ".obj"), "a.b\\c.obj");
-  const std::string p255(255, 'x');
-  EXPECT_EQ(plat::add_extension(p255, ".obj"), p255 + ".obj");  // 259
-  EXPECT_EQ(plat::add_extension(p255 + "y", ".obj"), std::nullopt);  // would be 260
-  EXPECT_EQ(plat::add_extension(std::string(256, 'x') + ".asm", ".obj"), std::nullopt);
+  // The system's limit, not the original host's 260.
+  const std::string p4091(4091, 'x');
+  EXPECT_EQ(plat::add_extension(p4091, ".obj"), p4091 + ".obj");  // 4095
+  EXPECT_EQ(plat::add_extension(p4091 + "y", ".obj"), std::nullopt);  // would be 4096
+  EXPECT_EQ(plat::add_extension(std::string(4096, 'x') + ".asm", ".obj"), std::nullopt);
+  EXPECT_EQ(plat::add_extension(std::string(300, 'x'), ".obj"), std::string(300, 'x') + ".obj");
   EXPECT_EQ(plat::add_extension("abc", ".o", 5), std::nullopt);
   EXPECT_EQ(plat::add_extension("abc", ".o", 6), "abc.o");
 }
