@@ -1,8 +1,12 @@
 #include "platform/kanji.h"
 
+#include <atomic>
+
 namespace plat {
 
 namespace {
+
+std::atomic<TextCode> g_name_code{kAscii};
 
 bool is_sjis_trail_byte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
 bool is_euc_byte(unsigned char c) { return c >= 0xA1 && c <= 0xFE; }
@@ -37,6 +41,17 @@ void row_cell_to_sjis(int row, int cell, unsigned char& first, unsigned char& se
 }
 
 }  // namespace
+
+void set_name_code(TextCode code) { g_name_code.store(code, std::memory_order_relaxed); }
+
+TextCode name_code() { return g_name_code.load(std::memory_order_relaxed); }
+
+size_t name_char_length(std::string_view s, size_t i) {
+  const TextCode code = name_code();
+  if (code == kAscii || i + 1 >= s.size()) return 1;
+  const auto first = static_cast<unsigned char>(s[i]), second = static_cast<unsigned char>(s[i + 1]);
+  return is_double_byte(first, second, code == kEuc) ? 2 : 1;
+}
 
 bool is_sjis_pair(unsigned char first, unsigned char second) {
   return is_sjis_lead(first) && is_sjis_trail_byte(second);

@@ -3,6 +3,7 @@
 // arithmetically through JIS X 0208 row and cell numbers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,17 @@ TextCode pair_code(unsigned char first, unsigned char second, bool katakana_sing
 // (a Shift-JIS pair becomes EUC for kEuc, an EUC pair Shift-JIS for kSjis);
 // other bytes, and a lone lead byte at the end, stay.
 void convert_code(std::string& text, TextCode code);
+
+// The code the names of files are read in, set by a tool from its
+// language: kSjis or kEuc where the language is Japanese in that code, so
+// that the second byte of a pair is never taken for a separator or a dot;
+// kAscii, the default, where every byte is itself, as a UTF-8 name (which
+// Shift-JIS would misread) needs.
+void set_name_code(TextCode code);
+TextCode name_code();
+// The length of the character of a name at s[i] in the name code: 2 for
+// a whole pair, else 1.
+size_t name_char_length(std::string_view s, size_t i);
 
 // Converts one pair; false when the pair does not map.
 bool sjis_pair_to_euc(unsigned char& first, unsigned char& second);

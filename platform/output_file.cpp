@@ -90,6 +90,9 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     return true;
   }
   direct_ = false;
+  // The buffer before the work file: a lack of memory leaves nothing behind.
+  std::unique_ptr<char[]> buffer;
+  if (options.buffer != 0) buffer.reset(new char[options.buffer]);  // not zero-filled: written before it is read
   auto work = make_unique_file(work_prefix(path));
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
@@ -98,8 +101,8 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     return false;
   }
   error_ = Error::kNone;
-  if (options.buffer != 0) {
-    buffer_.reset(new char[options.buffer]);  // not zero-filled: written before it is read
+  if (buffer) {
+    buffer_ = std::move(buffer);
     std::setvbuf(f, buffer_.get(), _IOFBF, options.buffer);
   }
   stream_ = f;

@@ -19,14 +19,10 @@ namespace {
 
 std::string g_argv0;
 
-// Length of the character at i: 2 for a whole Shift-JIS pair, else 1.
-// The trail must be valid, so a '/' after a lead byte (as in a UTF-8 name
-// mis-read as Shift-JIS) still separates.
-size_t char_len(std::string_view s, size_t i) {
-  if (i + 1 < s.size() && is_sjis_pair(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1])))
-    return 2;
-  return 1;
-}
+// Length of the character at i: 2 for a whole pair of the names' code,
+// else 1. The trail must be valid, so a '/' after a lead byte still
+// separates.
+size_t char_len(std::string_view s, size_t i) { return name_char_length(s, i); }
 
 std::string current_dir() {
   std::string buf(256, '\0');

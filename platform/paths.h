@@ -1,5 +1,6 @@
 // Paths as the tools' users write them: both '/' and '\' separate
-// components, and a Shift-JIS trail byte of 0x5C is never a separator.
+// components, and where names are read in Shift-JIS (plat::name_code) a
+// trail byte of 0x5C is never a separator nor one of 0x2E a dot.
 #pragma once
 
 #include <optional>
@@ -79,9 +80,9 @@ bool has_extension(std::string_view path);
 std::string replace_extension(std::string_view path, std::string_view ext);
 
 // The path with ext appended when it has no extension; nullopt when the
-// result would reach max_len characters.
+// result would reach max_len characters (by default the system's limit).
 std::optional<std::string> add_extension(std::string_view path, std::string_view ext,
-                                         size_t max_len = 260);
+                                         size_t max_len = kPathMax);
 
 // The path's name placed in new_dir, with a separator between them
 // unless new_dir already ends with one. A path without a directory part

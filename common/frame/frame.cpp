@@ -24,6 +24,7 @@ namespace {
 void load_messages(Run& run) {
   const plat::TextCode language = msg::message_language();
   run.sjis = language == plat::kSjis;
+  plat::set_name_code(language);
   const msg::ToolKind& kind = *run.tool.messages;
   run.message_path = msg::tool_message_path(run.root, kind, language);
   try {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/kanji.h"
 #include "test_dir.h"
 
 namespace {
@@ -16,6 +17,12 @@ namespace {
 // like a lead, which must not swallow the following '/'.
 #define A_UTF8 "\xe3\x81\x82"
 
+// The names of a run in Japanese in Shift-JIS, for the test's scope.
+struct SjisNames {
+  SjisNames() { plat::set_name_code(plat::kSjis); }
+  ~SjisNames() { plat::set_name_code(plat::kAscii); }
+};
+
 struct SplitCase {
   const char* path;
   const char* dir;
@@ -25,6 +32,7 @@ struct SplitCase {
 };
 
 TEST(Paths, SplitsIntoDirectoryNameAndBase) {
+  SjisNames sjis;
   const SplitCase cases[] = {
       {"a.asm", "", "a.asm", "a", true},
       {"/src/a.asm", "/src/", "a.asm", "a", true},
@@ -53,6 +61,7 @@ TEST(Paths, SplitsIntoDirectoryNameAndBase) {
 }
 
 TEST(Paths, SeparatorAtEndIgnoresTrailBytes) {
+  SjisNames sjis;
   struct Case {
     const char* text;
     bool ends;
@@ -76,6 +85,16 @@ TEST(Paths, SeparatorAtEndIgnoresTrailBytes) {
   }
 }
 
+// In a run in English names are bytes: UTF-8 "入力.obj" keeps the dot
+// after its 0x9B, and a '\' after a lead-like byte separates.
+TEST(Paths, UnicodeNamesAreBytesInEnglish) {
+  const std::string input = "\xe5\x85\xa5\xe5\x8a\x9b";
+  EXPECT_EQ(plat::base_name_of("d/" + input + ".obj"), input);
+  EXPECT_EQ(plat::replace_extension(input + ".obj", ".abs"), input + ".abs");
+  EXPECT_EQ(plat::name_of("x" HYO "y"), "y");
+  EXPECT_EQ(plat::directory_of("x" HYO "y"), "x" HYO);
+}
+
 TEST(Paths, AbsoluteOnlyFromARootSeparator) {
   EXPECT_TRUE(plat::is_absolute("/x"));
   EXPECT_TRUE(plat::is_absolute("\\x"));
@@ -85,6 +104,7 @@ TEST(Paths, AbsoluteOnlyFromARootSeparator) {
 }
 
 TEST(Paths, JoinPutsOneSeparator) {
+  SjisNames sjis;
   EXPECT_EQ(plat::join("", "a"), "a");
   EXPECT_EQ(plat::join("d", "a"), "d/a");
   EXPECT_EQ(plat::join("d/", "a"), "d/a");
@@ -93,6 +113,7 @@ TEST(Paths, JoinPutsOneSeparator) {
 }
 
 TEST(Paths, ReplaceExtension) {
+  SjisNames sjis;
   struct Case {
     const char* path;
     const char* ext;
@@ -116,15 +137,18 @@ TEST(Paths, AddExtensionKeepsExistingAndRefusesLongResults) {
   EXPECT_EQ(plat::add_extension("a", ".obj"), "a.obj");
   EXPECT_EQ(plat::add_extension("a.asm", ".obj"), "a.asm");
   EXPECT_EQ(plat::add_extension("a.b\\c", ".obj"), "a.b\\c.obj");
-  const std::string p255(255, 'x');
-  EXPECT_EQ(plat::add_extension(p255, ".obj"), p255 + ".obj");  // 259
-  EXPECT_EQ(plat::add_extension(p255 + "y", ".obj"), std::nullopt);  // would be 260
-  EXPECT_EQ(plat::add_extension(std::string(256, 'x') + ".asm", ".obj"), std::nullopt);
+  // The system's limit, not the original host's 260.
+  const std::string p4091(4091, 'x');
+  EXPECT_EQ(plat::add_extension(p4091, ".obj"), p4091 + ".obj");  // 4095
+  EXPECT_EQ(plat::add_extension(p4091 + "y", ".obj"), std::nullopt);  // would be 4096
+  EXPECT_EQ(plat::add_extension(std::string(4096, 'x') + ".asm", ".obj"), std::nullopt);
+  EXPECT_EQ(plat::add_extension(std::string(300, 'x'), ".obj"), std::string(300, 'x') + ".obj");
   EXPECT_EQ(plat::add_extension("abc", ".o", 5), std::nullopt);
   EXPECT_EQ(plat::add_extension("abc", ".o", 6), "abc.o");
 }
 
 TEST(Paths, ReplaceDirectory) {
+  SjisNames sjis;
   struct Case {
     const char* path;
     const char* dir;
@@ -243,6 +267,7 @@ TEST_F(ToolRoot, ProgramDirHoldsTheRunningProgram) {
 }
 
 TEST_F(ToolRoot, FromLumtra) {
+  SjisNames sjis;
   struct Case {
     const char* value;
     const char* root;

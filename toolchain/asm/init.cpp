@@ -294,6 +294,7 @@ void reset_run_tables(AsmRun& run) {
 void take_language_variable(AsmRun& run) {
   run.options[kOpt_e].set = true;
   run.options[kOpt_e].value = msg::message_language();
+  plat::set_name_code(msg::message_language());
 }
 
 void print_banner(AsmRun& run, bool with_reader_version) {

@@ -47,6 +47,7 @@ bool print_message(HexToolRun& run, Msg id, std::string_view text, uint32_t star
 // the fixed lines.
 bool load_messages(HexToolRun& run) {
   const plat::TextCode language = msg::message_language();
+  plat::set_name_code(language);
   const std::string path = msg::tool_message_path(run.root, msg::kConverterMessages, language);
   try {
     if (msg::load_tool_messages(path, msg::kConverterMessages, language == plat::kSjis, run.sink, run.usage) != 0) {

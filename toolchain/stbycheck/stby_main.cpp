@@ -39,6 +39,7 @@ struct FileCloser {
 }  // namespace
 
 int run_stbycheck(int argc, char** argv) {
+  plat::set_name_code(msg::message_language());
   auto run = std::make_unique<StbyRun>(msg::message_language());
   std::FILE* out = run->out;
   if (argc <= 1) {

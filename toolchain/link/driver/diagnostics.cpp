@@ -57,14 +57,39 @@ std::string compose_line(const LinkContext& run, uint16_t number, const Slots& s
   return msg::compose(entry, args_of(slots), shown, msg::kLinkerLayout, style);
 }
 
+namespace {
+
+// 936 without an allocation: the line composed in advance, the reserve
+// given back for the clean-up that follows; the run ends.
+[[noreturn]] void report_no_memory(LinkContext& run, bool queued) {
+  Diagnostics& d = run.diag;
+  d.out_of_memory = true;
+  d.reserve.reset();
+  if (!d.no_memory_line.empty()) d.sink.put(d.no_memory_line, queued);
+  d.sink.set_phase(sink_phase(run.phase));
+  d.sink.book(d.no_memory_severity);
+  if (!queued) d.set_level(std::max(d.level(), d.no_memory_severity));
+  stop_run();
+}
+
+}  // namespace
+
+void hold_reserve(LinkContext& run) {
+  constexpr size_t kReserve = size_t{1} << 20;
+  // Not written: the pages need never be touched, only the address space.
+  run.diag.reserve.reset(new (std::nothrow) char[kReserve]);
+}
+
 std::optional<msg::Severity> issue(LinkContext& run, uint16_t number, const Slots& slots, bool queued) {
   Diagnostics& d = run.diag;
+  if (number == static_cast<uint16_t>(Msg::kNoMemory) && !d.no_memory_line.empty()) report_no_memory(run, queued);
   if (number == static_cast<uint16_t>(Msg::kNoMemory)) d.out_of_memory = true;
   std::optional<msg::Severity> severity;
   const std::string line = compose_line(run, number, slots, &severity);
   if (!severity) return std::nullopt;
   // Without an error stack a queued line cannot wait: it is shown now.
   d.sink.put(line, queued);
+  if (queued && d.sink.queue()) d.queued_lines.push_back(line);
   d.sink.set_phase(sink_phase(run.phase));
 #ifdef M513_FUZZ
   // An internal error the input did not ask for is the linker's own
@@ -84,6 +109,7 @@ std::optional<msg::Severity> issue(LinkContext& run, uint16_t number, const Slot
 
 msg::Severity message(LinkContext& run, Msg number, std::optional<std::string_view> a, std::optional<std::string_view> b,
                       uint32_t n) {
+  if (number == Msg::kNoMemory && !run.diag.no_memory_line.empty()) report_no_memory(run, run.diag.queue);
   Slots slots;
   if (run.diag.at_position) {
     slots.line = run.diag.position_line;
@@ -122,6 +148,8 @@ void load_message_file(LinkContext& run) {
   Diagnostics& d = run.diag;
   const plat::TextCode language = msg::message_language();
   d.sjis = language == plat::kSjis;
+  // Names are read in the language's code: a UTF-8 name keeps its dots.
+  plat::set_name_code(language);
   d.path = message_file_path(run.test_dir, run.tool_root, language);
   d.queue = true;
   int rc = -1;
@@ -141,6 +169,9 @@ void load_message_file(LinkContext& run) {
     return;
   }
   d.loaded = true;
+  std::optional<msg::Severity> severity;
+  d.no_memory_line = compose_line(run, static_cast<uint16_t>(Msg::kNoMemory), Slots{}, &severity);
+  d.no_memory_severity = severity.value_or(msg::kFatal);
   if (std::FILE* f = std::fopen(d.path.c_str(), "rb")) {
     unsigned char head[kVersionByte + 1];
     if (std::fread(head, 1, sizeof head, f) == sizeof head) d.file_version = head[kVersionByte];
@@ -154,7 +185,16 @@ void print_usage(const LinkContext& run) {
 }
 
 void print_queued(LinkContext& run) {
-  run.diag.sink.release_queue();
+  Diagnostics& d = run.diag;
+  std::FILE* stack = d.sink.queue();
+  if (stack && (std::fflush(stack) != 0 || std::ferror(stack))) {
+    // The error stack lost lines: they are shown from the copy kept.
+    d.sink.close_queue();
+    for (const std::string& line : d.queued_lines) std::printf("%s\n", line.c_str());
+  } else {
+    d.sink.release_queue();
+  }
+  d.queued_lines.clear();
   plat::remove_temporary(run.temps.error_stack);
   run.diag.queue = false;
 }

@@ -40,6 +40,9 @@ msg::Severity message(LinkContext& run, Msg number, std::optional<std::string_vi
 // otherwise.
 msg::Severity input_internal_error(LinkContext& run, std::optional<std::string_view> a, uint32_t n = 0);
 
+// Memory held back from the start of the run for the clean-up after 936.
+void hold_reserve(LinkContext& run);
+
 // The message file of the language under $LUMTEST, else under the tool root;
 // the queue is on from here.
 void load_message_file(LinkContext& run);

@@ -162,7 +162,10 @@ void finish(LinkContext& run) {
     run.finishing = true;
     run.inputs.clear();
     run.input_names.clear();
-    if (d.level() < 2 && run.temps.load_module_written) {
+    // Nothing takes its name after an error, the lists' errors included:
+    // a new list beside an old output would pass for the output's.
+    const bool well = std::max(d.level(), d.list_maximum) < 2;
+    if (well && run.temps.load_module_written) {
       // One rename over the old output: there is never a moment without one.
       if (plat::replace_file(run.temps.load_module, run.output_name)) {
         run.temps.renamed_load_module = run.temps.load_module;
@@ -171,6 +174,8 @@ void finish(LinkContext& run) {
       else
         message(run, Msg::kCannotCreateOutput, run.output_name);
     }
+    if (well && d.level() < 2)
+      for (const std::string& list : name_lists(run)) message(run, Msg::kCannotCreateOutput, list);
   }
   close_work_files(run);
   if (run.has(kModeKeepTemporaries))
@@ -255,6 +260,7 @@ int run_qlnk513s(int argc, char** argv, Teardown teardown) {
 void run_linker(LinkRun& run, int argc, char** argv) {
   // 1: the state is fresh; interrupts only raise the abort flag.
   frame::begin_run();
+  hold_reserve(run);
   std::signal(SIGINT, SIG_IGN);
   frame::start_abort_watch();
   run.start_seconds = std::time(nullptr);

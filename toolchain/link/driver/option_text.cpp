@@ -103,7 +103,7 @@ bool read_number_word(LinkContext& run, Cursor& in, uint32_t& value) {
 bool read_file_argument(LinkContext& run, Cursor& in, std::string& name) {
   in.skip_blanks();
   name = in.peek() == '-' ? std::string() : read_word(in);
-  if (!name.empty() && name.size() <= kMaxArgument) return true;
+  if (!name.empty() && plat::path_fits(name)) return true;
   message(run, Msg::kBadArgument, in.option_text());
   return false;
 }

@@ -10,14 +10,15 @@
 
 #include "common/frame/analyser.h"
 #include "common/frame/words.h"
+#include "platform/paths.h"
 #include "toolchain/link/driver/run_state.h"
 
 namespace lnk {
 
-// The longest argument and input name taken; a longer one gives 937
-// rather than being cut, since a cut name can name another file.
-inline constexpr size_t kMaxArgument = 1023;
-inline constexpr size_t kMaxInputName = 255;
+// The longest argument taken: a path as long as the system takes one. A
+// file name beyond the system's limits (plat::path_fits) gives 937 rather
+// than being cut, since a cut name can name another file.
+inline constexpr size_t kMaxArgument = plat::kPathMax - 1;
 
 class Cursor : public cap::ArgumentSource {
  public:

@@ -120,7 +120,7 @@ void analyse_option_file(LinkContext& run, const std::string& path, OptionSource
 }
 
 void add_input_file(LinkContext& run, std::string name, const std::string& option_text) {
-  if (name.size() > kMaxInputName) {
+  if (!plat::path_fits(name)) {
     message(run, Msg::kBadArgument, option_text);
     return;
   }

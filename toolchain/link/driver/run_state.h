@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
+#include "platform/output_file.h"
 #include "toolchain/link/input/names.h"
 #include "toolchain/link/output/fill_patterns.h"
 
@@ -264,9 +266,18 @@ struct Diagnostics {
   uint8_t file_version = 0;  // byte 15 of the header
   bool sjis = false;
   bool queue = false;         // messages go to the error stack
+  // The lines put in the error stack, shown from here when it could not
+  // be written (a full disk under TMP).
+  std::vector<std::string> queued_lines;
   bool file_context = false;  // lines begin with file(line)
   msg::Severity list_maximum = msg::kInfo;  // the list phases that have ended
   bool out_of_memory = false;
+  // Message 936 as it is shown, composed when the message file is read,
+  // and memory held back for the clean-up after it: reporting the lack of
+  // memory must need none.
+  std::string no_memory_line;
+  msg::Severity no_memory_severity = msg::kFatal;
+  std::unique_ptr<char[]> reserve;
   // While message 999 is the answer to what an input holds (a fixup of a
   // place outside its text, a symbol or section number the module lacks,
   // a CPU information file the linker cannot use), not a fault of the
@@ -293,6 +304,11 @@ struct TemporaryFiles {
   std::FILE* option_record_stream = nullptr;
   std::FILE* load_module_stream = nullptr;  // while the writer has it open
   bool load_module_written = false;  // the writer has put a module there
+  bool records_failed = false;  // the message copy or option record could not be opened
+  // The lists written whole, under their work names: they take their
+  // names with the output, at the end of a run that ended well, and go
+  // with the other work files otherwise.
+  std::vector<std::unique_ptr<plat::OutputFile>> lists;
 };
 
 // A range of the chip's memory: full 24-bit addresses, both ends in it;

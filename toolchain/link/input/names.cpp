@@ -77,13 +77,8 @@ bool is_split(char c) { return c == '/' || c == '\\' || c == ':'; }
 // double-byte character, or npos.
 size_t last_split(std::string_view path) {
   size_t found = std::string_view::npos;
-  for (size_t i = 0; i < path.size(); ++i) {
-    if (plat::is_sjis_lead(static_cast<unsigned char>(path[i])) && i + 1 < path.size()) {
-      ++i;
-      continue;
-    }
+  for (size_t i = 0; i < path.size(); i += plat::name_char_length(path, i))
     if (is_split(path[i])) found = i;
-  }
   return found;
 }
 
@@ -97,7 +92,6 @@ int compare_names_n(std::string_view a, std::string_view b, size_t n) { return c
 int compare_names_nocase_n(std::string_view a, std::string_view b, size_t n) { return compare_bytes<true>(a, b, n); }
 
 std::string directory_part(std::string_view path) {
-  if (path.size() > kPathCut) path = path.substr(0, kPathCut);
   const size_t at = last_split(path);
   return at == std::string_view::npos ? std::string() : std::string(path.substr(0, at + 1));
 }
@@ -111,13 +105,8 @@ size_t suffix_dot(std::string_view path) {
   const std::string_view name = file_name_part(path);
   const size_t base = path.size() - name.size();
   size_t found = std::string_view::npos;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (plat::is_sjis_lead(static_cast<unsigned char>(name[i])) && i + 1 < name.size()) {
-      ++i;
-      continue;
-    }
+  for (size_t i = 0; i < name.size(); i += plat::name_char_length(name, i))
     if (name[i] == '.') found = base + i;
-  }
   return found;
 }
 

@@ -71,10 +71,9 @@ int compare_names_n(std::string_view a, std::string_view b, size_t n);
 int compare_names_nocase_n(std::string_view a, std::string_view b, size_t n);
 
 // Paths: '/' and '\' separate, ':' ends a drive part, and the second byte
-// of a double-byte character is never taken for either or for a '.'.
-inline constexpr size_t kPathCut = 259;
-// The path up to and including its last ':' or separator (a path of 260
-// characters or more first cut to 259).
+// of a double-byte character of the names' code (plat::name_code) is
+// never taken for either or for a '.'.
+// The path up to and including its last ':' or separator.
 std::string directory_part(std::string_view path);
 // The text after the last ':' or separator.
 std::string_view file_name_part(std::string_view path);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "platform/ascii.h"
@@ -14,6 +15,7 @@
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/run_stop.h"
 #include "toolchain/link/driver/runtime_log.h"
+#include "toolchain/link/driver/work_files.h"
 #include "toolchain/link/input/names.h"
 #include "toolchain/link/lists/absolute_list_module.h"
 #include "toolchain/link/lists/list_completion.h"
@@ -225,15 +227,15 @@ int AbsoluteLists::make(ListedModule& m) {
       join_path(settings_.output_dir, up_to_dot(file_name_part(m.listing_name)), kListSuffix);
   // Written under a work name and named only when whole; removed when
   // the run ends first (an abort, a fatal end, a crash).
-  plat::OutputFile out;
-  if (!out.open(output, "wb")) {
+  auto out = std::make_unique<plat::OutputFile>();
+  if (!out->open(output, "wb")) {
     message(run_, Msg::kCannotCreateOutput, output);
     return 3;
   }
 
   reset_list_counts(run_);
   AbsoluteListState state;
-  state.output = out.stream();
+  state.output = out->stream();
   state.output_name = output;
   state.listing_path = *found;
   state.module_index = static_cast<size_t>(&m - modules_.data());
@@ -247,17 +249,17 @@ int AbsoluteLists::make(ListedModule& m) {
   // cut was met: in a page heading, a wrapped name or the section list.
   if (in.premature_end()) state.unusable = true;
   in.close();
-  if (!out.close()) {
+  if (!out->close()) {
     message(run_, Msg::kWriteFailed, output);
     result = 3;
   }
   if (state.unusable || result == 3) {
-    out.discard();
+    out->discard();
     // A list of an earlier run must not pass for this listing's.
     if (state.unusable && exists(output)) std::remove(output.c_str());
-  } else if (!out.commit()) {
-    message(run_, Msg::kCannotCreateOutput, output);
-    result = 3;
+  } else {
+    // Named with the output, at the end of a run that ended well.
+    keep_list(run_, std::move(out));
   }
   if (!state.unusable && result != 3) write_completion_line(run_, *found);
   return state.unusable ? 2 : result;

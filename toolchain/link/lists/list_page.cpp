@@ -4,6 +4,7 @@
 #include <array>
 
 #include "toolchain/link/driver/run_stop.h"
+#include "toolchain/link/driver/work_files.h"
 
 namespace lnk {
 
@@ -50,7 +51,9 @@ ListPage::ListPage(LinkContext& run)
   clear_buffer();
 }
 
-ListPage::~ListPage() { file_.discard(); }
+ListPage::~ListPage() {
+  if (file_) file_->discard();
+}
 
 bool ListPage::open(const std::string& target, Msg failure) {
   name_ = target;
@@ -58,7 +61,8 @@ bool ListPage::open(const std::string& target, Msg failure) {
   plat::OutputFile::Options options;
   options.buffer = kListBuffer;
   options.remove_unfinished = !run_.has(kModeKeepTemporaries);
-  if (!file_.open(target, "w", options)) {
+  if (!file_) file_ = std::make_unique<plat::OutputFile>();
+  if (!file_->open(target, "w", options)) {
     message(run_, failure, target);
     return false;
   }
@@ -66,10 +70,17 @@ bool ListPage::open(const std::string& target, Msg failure) {
 }
 
 bool ListPage::finish(bool keep) {
-  if (!file_.is_open()) return !failed_;
-  const bool whole = keep && !failed_;
-  if (!file_.finish(whole) && whole) write_failed();
-  return !failed_;
+  if (!is_open()) return !failed_;
+  if (!keep || failed_) {
+    file_->discard();
+    return !failed_;
+  }
+  if (!file_->close()) {
+    write_failed();
+    return false;
+  }
+  keep_list(run_, std::move(file_));
+  return true;
 }
 
 void ListPage::start_list(std::string_view title) {
@@ -96,7 +107,7 @@ void ListPage::begin_page() {
   page_due_ = false;
   line_count_ = 1;
   ++page_;
-  if (!failed_ && file_.is_open() && std::fputc(kFormFeed, file_.stream()) == EOF) write_failed();
+  if (!failed_ && is_open() && std::fputc(kFormFeed, file_->stream()) == EOF) write_failed();
   write_heading();
   want_header_ = !header_.empty();
 }
@@ -221,10 +232,10 @@ void ListPage::emit(std::string_view text, bool table) {
 
 void ListPage::send(std::string_view text) {
   check_abort(run_);
-  if (!failed_ && file_.is_open()) {
+  if (!failed_ && is_open()) {
     out_.assign(text);
     out_ += '\n';
-    if (std::fwrite(out_.data(), 1, out_.size(), file_.stream()) != out_.size()) write_failed();
+    if (std::fwrite(out_.data(), 1, out_.size(), file_->stream()) != out_.size()) write_failed();
   }
   ++line_count_;
 }

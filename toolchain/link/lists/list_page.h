@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,10 +69,11 @@ class ListPage {
   // message `failure` with target's name (114 for the map list, 9015 for
   // the others).
   bool open(const std::string& target, Msg failure);
-  // Closes the list: with keep, and when no write failed, it takes its
-  // name; otherwise the work file is removed. False after 114.
+  // Closes the list: with keep, and when no write failed, it waits whole
+  // under its work name for the end of the run (keep_list); otherwise the
+  // work file is removed. False after 114.
   bool finish(bool keep);
-  bool is_open() const { return file_.is_open(); }
+  bool is_open() const { return file_ && file_->is_open(); }
   // A write failed (114 was given): the list should stop; later lines are
   // dropped.
   bool failed() const { return failed_; }
@@ -137,7 +139,7 @@ class ListPage {
   void clear_buffer();
 
   LinkContext& run_;
-  plat::OutputFile file_;
+  std::unique_ptr<plat::OutputFile> file_ = std::make_unique<plat::OutputFile>();
   std::string name_;
   int width_ = 132;
   int length_ = 60;

@@ -6,6 +6,7 @@
 
 #include "platform/textfile.h"
 #include "toolchain/link/driver/diagnostics.h"
+#include "toolchain/link/driver/work_files.h"
 #include "toolchain/link/lists/map_list_parts.h"
 #include "toolchain/link/output/check_sums.h"
 
@@ -169,6 +170,12 @@ void write_control_list(MapList& map) {
 
 void write_map_file(LinkContext& run, const LinkResults& link) {
   if (run.map_name.empty()) return;  // the run ended before its names were made
+  // The controls and the messages come from the work files: a list made
+  // from records cut short (a full disk under TMP) would pass for whole.
+  if (!records_whole(run)) {
+    message(run, Msg::kWriteFailed, run.map_name);
+    return;
+  }
   MapList map(run, link);
   if (!map.page.open(run.map_name, Msg::kWriteFailed)) return;
   const bool usage = run.settings.rom_ram_info;

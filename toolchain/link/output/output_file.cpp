@@ -29,9 +29,10 @@ void OutputFile::close() {
   f = nullptr;
 }
 
+// Named as the output: the work file's name would tell the user nothing.
 void OutputFile::write_failed() {
   failed_ = true;
-  message(run_, Msg::kWriteFailed, path_);
+  message(run_, Msg::kWriteFailed, run_.output_name);
 }
 
 void OutputFile::emit(std::span<const uint8_t> part) {

@@ -30,15 +30,28 @@ TEST_F(Linker, JoinRequotesByTheOptionBefore) {
   EXPECT_FALSE(other.settings.no_default_file);
 }
 
-TEST_F(Linker, OverlongArgumentAndInputNameAreRefusedNotCut) {
-  const std::string long_arg(1024, 'a');
-  EXPECT_EQ(analyse({"-o", long_arg, std::string(256, 'b')}),
-            ("*** E0937L: Option parameter missing or illegal : -o " + long_arg).substr(0, 1024) + "\n" +
-                "*** E0937L: Option parameter missing or illegal : " + std::string(256, 'b') + "\n");
+// The system's limits hold, not the original host's: a component of up to
+// 255 bytes and a path below 4096 are taken whole; beyond them 937, never
+// a cut name that could name another file.
+TEST_F(Linker, NamesWithinTheSystemsLimitsAreTakenWhole) {
+  const std::string component(255, 'd');
+  const std::string deep = component + "/" + component + "/" + component + "/" + component + "/" + component;
+  EXPECT_EQ(analyse({"-o", deep + "/o.abs", "-xlf", deep + "/x.mpx", deep + "/" + std::string(251, 'c')}), "");
+  EXPECT_EQ(input_names(), std::vector<std::string>{deep + "/" + std::string(251, 'c') + ".obj"});
+  EXPECT_EQ(run().settings.output, deep + "/o.abs");
+}
+
+TEST_F(Linker, NamesBeyondTheSystemsLimitsGive937) {
+  const std::string component(255, 'd');
+  const std::string long_name(256, 'b');
+  std::string too_long = component;
+  while (too_long.size() < 4096) too_long += "/" + component;
+  EXPECT_EQ(analyse({"-o", "x/" + long_name, long_name, too_long}),
+            "*** E0937L: Option parameter missing or illegal : -o x/" + long_name + "\n" +
+                "*** E0937L: Option parameter missing or illegal : " + long_name + "\n" +
+                ("*** E0937L: Option parameter missing or illegal : " + too_long).substr(0, 1024) + "\n");
   EXPECT_TRUE(run().inputs.empty());
   EXPECT_FALSE(run().settings.output);
-  EXPECT_EQ(analyse({std::string(251, 'c')}), "");
-  EXPECT_EQ(input_names(), std::vector<std::string>{std::string(251, 'c') + ".obj"});
 }
 
 // One analysis and what it leaves.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/kanji.h"
 #include "tests/scratch.h"
 
 namespace {
@@ -39,10 +40,6 @@ TEST(Paths, Parts) {
   EXPECT_EQ(lnk::directory_part("c:a.obj"), "c:");
   EXPECT_EQ(lnk::directory_part("a.obj"), "");
   EXPECT_EQ(lnk::file_name_part("dir\\a.b.obj"), "a.b.obj");
-  // A double-byte character whose second byte is "\" is not split there.
-  const std::string kanji = "d\x95\\x/\x95\\.obj";
-  EXPECT_EQ(lnk::file_name_part(kanji), "\x95\\.obj");
-  EXPECT_EQ(lnk::directory_part("x\x95\\y"), "");
   EXPECT_EQ(lnk::with_suffix("dir.d/a.b.obj", ".abs"), "dir.d/a.b.abs");
   EXPECT_EQ(lnk::with_suffix("dir.d/a", ".abs"), "dir.d/a.abs");
   std::string p = "dir.d/a";
@@ -54,7 +51,35 @@ TEST(Paths, Parts) {
   EXPECT_EQ(lnk::join_path("Dir", "Name", ".Lst"), "Dir/Name.Lst");
   EXPECT_EQ(lnk::join_path("d/", "n"), "d/n");
   EXPECT_EQ(lnk::join_path("", "n"), "n");
-  EXPECT_EQ(lnk::directory_part(std::string(300, 'a') + "/b"), "");
+  // Long paths are the system's to refuse: nothing is cut.
+  const std::string deep = std::string(300, 'a') + "/";
+  EXPECT_EQ(lnk::directory_part(deep + "b"), deep);
+}
+
+// Names are bytes of the language's code: a double-byte character of
+// Shift-JIS whose second byte is "\" is not split there, while in UTF-8
+// (an English run) "入力.obj" keeps the dot after the lead-like 0x9B.
+TEST(Paths, NamesInTheLanguagesCode) {
+  struct Case {
+    plat::TextCode code;
+    const char* path;
+    const char* name;
+    const char* with_abs;
+  };
+  const Case cases[] = {
+      {plat::kSjis, "d\x95\\x/\x95\\.obj", "\x95\\.obj", "d\x95\\x/\x95\\.abs"},
+      {plat::kSjis, "x\x95\\y", "x\x95\\y", "x\x95\\y.abs"},
+      {plat::kAscii, "x\x95\\y", "y", "x\x95\\y.abs"},
+      {plat::kAscii, "\xe5\x85\xa5\xe5\x8a\x9b.obj", "\xe5\x85\xa5\xe5\x8a\x9b.obj", "\xe5\x85\xa5\xe5\x8a\x9b.abs"},
+      {plat::kEuc, "\xc6\xfe.obj", "\xc6\xfe.obj", "\xc6\xfe.abs"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    plat::set_name_code(c.code);
+    EXPECT_EQ(lnk::file_name_part(c.path), c.name);
+    EXPECT_EQ(lnk::with_suffix(c.path, ".abs"), c.with_abs);
+  }
+  plat::set_name_code(plat::kAscii);
 }
 
 TEST(Wildcard, MatchesSortedWithoutCase) {

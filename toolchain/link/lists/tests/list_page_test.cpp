@@ -43,6 +43,7 @@ TEST_F(ListPageTest, HeadingPutsStampAndPageNumberByThePageWidth) {
     ASSERT_TRUE(page.open(dir_ + "h.mp1", lnk::Msg::kWriteFailed));
     page.start_list("Mapping List");
     ASSERT_TRUE(page.finish(true));
+    lnk::name_lists(run());  // the end of a run that ended well
     const auto lines = lines_of("h.mp1");
     ASSERT_EQ(lines.size(), 2u) << c.width;
     const std::string& h = lines[0];
@@ -61,6 +62,7 @@ TEST_F(ListPageTest, ALongTitleShowsNowhereBesideTheStampOnANarrowPage) {
   ASSERT_TRUE(page.open(dir_ + "x.mpx", lnk::Msg::kWriteFailed));
   page.start_list("External Symbol Cross Reference List");
   ASSERT_TRUE(page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   EXPECT_EQ(lines_of("x.mpx")[0], std::string("Z4QN-16 Family MERIDAX Linker External") + kStamp + "  Page:     1");
 }
 
@@ -78,6 +80,7 @@ TEST_F(ListPageTest, PagesBreakAtThePageLengthAndRepeatTheColumnHeader) {
     page.write_data_line();
   }
   ASSERT_TRUE(page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   const auto lines = lines_of("p.mp1");
   // Pages: the first list's, then the table's pages of 20 lines each:
   // heading, empty line, header and 17 data lines.
@@ -110,6 +113,7 @@ TEST_F(ListPageTest, AFullPageBeginsItsSuccessorOnlyForALine) {
   page.start_list("B");
   for (int i = 0; i < 18; ++i) page.write_text("b");
   ASSERT_TRUE(page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   const auto lines = lines_of("f.mp1");
   ASSERT_EQ(lines.size(), 40u);
   EXPECT_EQ(lines[20].substr(0, 33), "\fZ4QN-16 Family MERIDAX Linker B ");
@@ -130,6 +134,7 @@ TEST_F(ListPageTest, NoPagingWithLengthZeroButEachListOnANewPage) {
     page.write_data_line();
   }
   ASSERT_TRUE(page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   const std::string text = text_of("z.mp1");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 1);
   const auto lines = lines_of("z.mp1");
@@ -164,6 +169,7 @@ TEST_F(ListPageTest, TextsAtColumns) {
     page.write_line();
   }
   ASSERT_TRUE(page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   const auto lines = lines_of("t.mp1");
   ASSERT_EQ(lines.size(), 2 + cases.size());
   for (size_t i = 0; i < cases.size(); ++i) {
@@ -195,6 +201,7 @@ TEST_F(ListPageTest, LongNamesAreCutOrContinued) {
     page.put_name(50, 19, name.substr(0, 19));  // fits exactly
     page.write_data_line();
     ASSERT_TRUE(page.finish(true));
+    lnk::name_lists(run());  // the end of a run that ended well
     const auto lines = lines_of("n.mp1");
     const std::string blank50(50, ' ');
     if (!dt) {
@@ -228,6 +235,28 @@ TEST_F(ListPageTest, AListIsNamedOnlyWhenFinishedWhole) {
   }
   EXPECT_FALSE(fs::exists(dir_ + "w.mp1"));
   for (const auto& entry : fs::directory_iterator(dir_)) EXPECT_EQ(entry.path().string().find("w.mp1."), std::string::npos);
+
+  // A whole list waits for the end of the run: named when it ended well,
+  // removed with the work files otherwise.
+  const auto work_names = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) n += entry.path().filename().string().starts_with("w.mp1.");
+    return n;
+  };
+  for (const bool well : {false, true}) {
+    lnk::ListPage whole(run());
+    ASSERT_TRUE(whole.open(dir_ + "w.mp1", lnk::Msg::kWriteFailed));
+    whole.start_list("Work");
+    ASSERT_TRUE(whole.finish(true));
+    EXPECT_FALSE(fs::exists(dir_ + "w.mp1"));
+    EXPECT_EQ(work_names(), 1);
+    if (well)
+      EXPECT_TRUE(lnk::name_lists(run()).empty());
+    else
+      lnk::remove_work_files(run());
+    EXPECT_EQ(fs::exists(dir_ + "w.mp1"), well);
+    EXPECT_EQ(work_names(), 0);
+  }
 
   lnk::ListPage nowhere(run());
   EXPECT_FALSE(nowhere.open(dir_ + "no/such/dir/x.mpm", lnk::Msg::kCannotCreateOutput));

@@ -33,6 +33,7 @@ class MapListTest : public Linker {
     map.ram.push_back(usage);
     lnk::write_usage_list(map);
     EXPECT_TRUE(map.page.finish(true));
+    lnk::name_lists(run());  // the end of a run that ended well
     std::ifstream in(dir_ + "u.mp1", std::ios::binary);
     std::vector<std::string> all, out;
     for (std::string line; std::getline(in, line);) {
@@ -86,6 +87,7 @@ TEST_F(MapListTest, AnAreaEndingBeforeItsStartStopsTheList) {
   map.rom.push_back({&good, {}});
   lnk::write_usage_list(map);
   ASSERT_TRUE(map.page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   std::ifstream in(dir_ + "b.mp1", std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
@@ -101,6 +103,7 @@ TEST_F(MapListTest, AControlListLineEndsAfterItsLastColumnWithTabs) {
   ASSERT_TRUE(map.page.open(dir_ + "c.mp1", lnk::Msg::kWriteFailed));
   lnk::write_control_list(map);
   ASSERT_TRUE(map.page.finish(true));
+  lnk::name_lists(run());  // the end of a run that ended well
   std::ifstream in(dir_ + "c.mp1", std::ios::binary);
   std::string option;
   for (std::string line; std::getline(in, line);)

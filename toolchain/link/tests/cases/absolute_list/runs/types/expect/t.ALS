@@ -34,29 +34,30 @@ SN LOC    OBJ                           LLINE      SOURCE
 <t.asm>                                 =====
                                             1      // Every section type of the section list, found
                                                     in the directory under -.sec;
-                                            2      // the listing has S_CONST as a CODE section: 26
-                                                   1 and the line unchanged.
-S_ 000000 ----------<S_CODE>-----------     3       .SECTION S_CODE, CODE
-S_ 000000 00                                4       NOP
-S_ 000002 ----------<S_DATA>-----------     5       .SECTION S_DATA, DATA
-S_ 000002 [2]B                              6       .RES.B 2
-S_ 000004 ----------<S_CONST>----------     7       .SECTION S_CONST, CONST
-S_ 000004 01                                8       .DATA.B 1
-S_ 000006 ----------<S_STACK>----------     9       .SECTION S_STACK, STACK
-S_ 000006 [2]B                             10       .RES.B 2
-S_ 000008 -----------<S_CMN>-----------    11       .SECTION S_CMN, COMMON
-S_ 000008 [2]B                             12       .RES.B 2
-S_ 00000A -----------<S_IO>------------    13       .SECTION S_IO, IO
-S_ 00000A [1]B                             14       .RES.B 1
-S_ 00000C -----------<S_IOC>-----------    15       .SECTION S_IOC, IOCOMMON
-S_ 00000C [1]B                             16       .RES.B 1
-S_ 00000E -----------<S_DIR>-----------    17       .SECTION S_DIR, DIR
-S_ 00000E [1]B                             18       .RES.B 1
-S_ 000010 ----------<S_DIRK>-----------    19       .SECTION S_DIRK, DIRCONST
-S_ 000010 01                               20       .DATA.B 1
-S_ 000012 ----------<S_DIRM>-----------    21       .SECTION S_DIRM, DIRCOMMON
-S_ 000012 [1]B                             22       .RES.B 1
-          ==                               23       .END
+                                            2      // the listing of type_mismatch has S_CONST as a
+                                                    CODE section: 261, and with
+                                            3      // that error no list.
+S_ 000000 ----------<S_CODE>-----------     4       .SECTION S_CODE, CODE
+S_ 000000 00                                5       NOP
+S_ 000002 ----------<S_DATA>-----------     6       .SECTION S_DATA, DATA
+S_ 000002 [2]B                              7       .RES.B 2
+S_ 000004 ----------<S_CONST>----------     8       .SECTION S_CONST, CONST
+S_ 000004 01                                9       .DATA.B 1
+S_ 000006 ----------<S_STACK>----------    10       .SECTION S_STACK, STACK
+S_ 000006 [2]B                             11       .RES.B 2
+S_ 000008 -----------<S_CMN>-----------    12       .SECTION S_CMN, COMMON
+S_ 000008 [2]B                             13       .RES.B 2
+S_ 00000A -----------<S_IO>------------    14       .SECTION S_IO, IO
+S_ 00000A [1]B                             15       .RES.B 1
+S_ 00000C -----------<S_IOC>-----------    16       .SECTION S_IOC, IOCOMMON
+S_ 00000C [1]B                             17       .RES.B 1
+S_ 00000E -----------<S_DIR>-----------    18       .SECTION S_DIR, DIR
+S_ 00000E [1]B                             19       .RES.B 1
+S_ 000010 ----------<S_DIRK>-----------    20       .SECTION S_DIRK, DIRCONST
+S_ 000010 01                               21       .DATA.B 1
+S_ 000012 ----------<S_DIRM>-----------    22       .SECTION S_DIRM, DIRCOMMON
+S_ 000012 [1]B                             23       .RES.B 1
+          ==                               24       .END
 _____________________________________________________________________________
 Z4QN-16 Family MERIDAX Linker    V00L00R00 0000-00-00 00:00:00      Page:   3
 - SECTION LISTING - ( t )
@@ -65,7 +66,7 @@ Z4QN-16 Family MERIDAX Linker    V00L00R00 0000-00-00 00:00:00      Page:   3
 
     0 S_CODE . . . . . .  000000 000000 000001 CODE    REL ALIGN=2
     1 S_DATA . . . . . .  000002 000003 000002 DATA    REL ALIGN=2
-    2 S_CONST  . . . . . . . . . . . .  000001 CODE    REL ALIGN=2
+    2 S_CONST  . . . . .  000004 000004 000001 CONST   REL ALIGN=2
     3 S_STACK  . . . . .  000006 000007 000002 STACK   REL ALIGN=2
     4 S_CMN  . . . . . .  000008 000009 000002 COMMON  REL ALIGN=2
     5 S_IO . . . . . . .  00000A 00000A 000001 IO      REL ALIGN=2

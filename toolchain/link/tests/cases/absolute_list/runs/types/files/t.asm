@@ -1,5 +1,6 @@
 // Every section type of the section list, found in the directory under -.sec;
-// the listing has S_CONST as a CODE section: 261 and the line unchanged.
+// the listing of type_mismatch has S_CONST as a CODE section: 261, and with
+// that error no list.
  .SECTION S_CODE, CODE
  NOP
  .SECTION S_DATA, DATA

@@ -1,0 +1,3 @@
+	.SECTION LONE, CODE
+	NOP
+	.END
