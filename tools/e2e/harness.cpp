@@ -185,8 +185,14 @@ void spawn(Harness& h, char** argv) {
   int fds[2] = {-1, -1};
   if (h.head_lines >= 0) {
     if (pipe(fds) != 0) fail("pipe");
+    // With no line to copy the pipe has no reader from the start: closed
+    // after the program's first write, it would let that write succeed.
+    if (h.head_lines == 0) {
+      close(fds[0]);
+      fds[0] = -1;
+    }
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    if (fds[0] >= 0) posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
   }
   int rc = posix_spawn(&h.child, argv[0], &actions, &attr, argv, environ);
@@ -302,6 +308,7 @@ void interrupt_after_read(Harness& h, unsigned long long bytes, unsigned long lo
 }
 
 void head(Harness& h) {
+  if (h.out_pipe < 0) return;
   int lines = 0;
   char c;
   while (lines < h.head_lines) {
