@@ -96,6 +96,40 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   return InputFault::kNone;
 }
 
+std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    fault = open_fault(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) {
+    fault = InputFault::kUnreadable;
+    return nullptr;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    fault = InputFault::kDirectory;
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (!options.streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+      fault = InputFault::kNotRegular;
+      return nullptr;
+    }
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+  }
+  std::FILE* f = ::fdopen(file.fd, "rb");
+  if (!f) {
+    fault = InputFault::kUnreadable;
+    return nullptr;
+  }
+  file.fd = -1;  // the stream owns it now
+  if (options.note) note_input_identity(path, st.st_dev, st.st_ino);
+  fault = InputFault::kNone;
+  return f;
+}
+
 const char* input_fault_text(InputFault fault) {
   switch (fault) {
     case InputFault::kNone:

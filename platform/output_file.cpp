@@ -75,21 +75,13 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   // Through a symbolic link: the work file beside the file it names, and
   // that file replaced, so that the link stays.
   const std::string path = resolve_links(target);
-  // A device or a FIFO (/dev/null, a pipe) is written as it is: a work
-  // file renamed over it would put a plain file in its place.
+  // A device, a FIFO or a directory is refused: a work file renamed over
+  // it would put a plain file in its place (as root, over /dev/null).
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
-    error_ = Error::kNone;
-    stream_ = f;
-    target_ = target;
-    path_ = path;
-    work_name_.clear();
-    direct_ = true;
-    return true;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error_ = Error::kNotRegular;
+    return false;
   }
-  direct_ = false;
   auto work = make_unique_file(work_prefix(path));
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
@@ -121,10 +113,6 @@ bool OutputFile::close() {
   ok = std::fclose(stream_) == 0 && ok;
   stream_ = nullptr;
   buffer_.reset();
-  if (direct_) {
-    if (!ok) error_ = Error::kWriteFailed;
-    return ok;
-  }
   if (!ok) {
     error_ = Error::kWriteFailed;
     delist(this);
@@ -174,7 +162,7 @@ void OutputFile::close_and_remove() {
   stream_ = nullptr;
   pending_ = false;
   buffer_.reset();
-  if (remove_unfinished_ && !direct_) {
+  if (remove_unfinished_) {
     std::remove(work_name_.c_str());
     unregister_cleanup_file(work_name_);
   }

@@ -10,6 +10,7 @@
 #include "common/msg/banner.h"
 #include "common/msg/builtin.h"
 #include "common/msg/language.h"
+#include "platform/input_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -68,26 +69,37 @@ bool make_temporaries(Run& run) {
       made = false;
     }
   }
-  if (run.tool.adjuster_file) {
+  // One 9998 tells the folder takes no work file: the second is not tried.
+  if (made && run.tool.adjuster_file) {
     run.adjust_name = make_temporary(run);
-    made = made && !run.adjust_name.empty();
+    made = !run.adjust_name.empty();
   }
   return made;
 }
 
 void open_files(Run& run) {
   if (!run.input) return;
-  run.in = std::fopen(run.input->c_str(), "rb");
+  // Examined on the descriptor it is read from, so a FIFO is opened once;
+  // a FIFO or a device is read as a stream, which its reader bounds.
+  plat::InputFileOptions options;
+  options.streams = true;
+  plat::InputFault fault;
+  run.in = plat::open_input_stream(*run.input, options, fault);
   if (!run.in) {
     message(run, run.tool.numbers->cannot_open, with_text(*run.input), true);
     return;
   }
-  plat::note_input(*run.input);
   // The output is written under a work name and takes its name at the
   // end, so an older file of that name stays until the run succeeds. A
   // run that already failed writes none.
-  if (run.output && run.adjust_output.empty() && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
-    message(run, run.tool.numbers->cannot_open, with_text(*run.output), true);
+  // With an adjuster the adjuster writes the work file, and the output
+  // takes its name only when the adjuster ended well and the run was not
+  // stopped, so an interrupted run keeps the old output.
+  if (run.output && run.worst < 2 &&
+      !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
+    message(run, run.out.error() == plat::OutputFile::Error::kIsInput ? run.tool.numbers->same_file
+                                                                      : run.tool.numbers->cannot_open,
+            with_text(*run.output), true);
 }
 
 void close_deferred(Run& run) { run.sink.close_queue(); }

@@ -133,8 +133,8 @@ struct Run : ConsoleRun {
   std::string deferred_name;  // the deferred-message file, "" when it could not be made
   std::string adjust_name;    // the adjuster's option file
   // The converter's own output when an adjuster writes the output (made
-  // by the tool's checks): the frame opens no output then, and removes
-  // this file with the other temporaries.
+  // by the tool's checks), removed with the other temporaries; the
+  // adjuster then writes the work file of out.
   std::string adjust_output;
   std::FILE* in = nullptr;
   plat::OutputFile out;
