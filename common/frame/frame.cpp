@@ -1,4 +1,6 @@
 // Start-up and end of a run of the frame.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include "common/msg/builtin.h"
 #include "common/msg/language.h"
 #include "platform/input_file.h"
+#include "platform/memory_reserve.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -33,7 +36,13 @@ void load_messages(Run& run) {
   } catch (const std::bad_alloc&) {
     run.sink.messages().clear();
     run.usage.reset();
-    message(run, msg::kNoMemoryBuiltin);
+    no_memory_message(run);
+    return;
+  }
+  try {
+    prepare_no_memory(run);
+  } catch (const std::bad_alloc&) {
+    // The built-in line prepared before stands.
   }
 }
 
@@ -132,8 +141,21 @@ void abort_end(Run& run) {
 }
 
 int out_of_memory(Run& run) {
-  message(run, run.tool.numbers->no_memory);
-  return finish(run);
+  no_memory_message(run);
+  try {
+    return finish(run);
+  } catch (const std::bad_alloc&) {
+    // The end of the run ran out as well: what remains is the clean-up.
+    if (run.in) std::fclose(run.in);
+    run.in = nullptr;
+    run.out.discard();
+    plat::discard_unfinished_outputs();
+    close_deferred(run);
+    remove_temporary(run.deferred_name);
+    remove_temporary(run.adjust_name);
+    remove_temporary(run.adjust_output);
+    return msg::checked_exit_code(3);
+  }
 }
 
 std::string banner_lines(const Run& run) {
@@ -146,6 +168,12 @@ void print_help_text(const Run& run) {
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  // Without the reserve not even an exception can be thrown: the built-in
+  // line, and the end (nothing is made yet that would need removing).
+  if (!plat::reserve_memory()) {
+    run.no_memory_line.write();
+    ::_exit(3);
+  }
   begin_run();
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
@@ -154,6 +182,11 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
   start_abort_watch();
   run.start_time = std::time(nullptr);
 
+  try {
+    prepare_no_memory(run);
+  } catch (const std::bad_alloc&) {
+    // The built-in line stands.
+  }
   run.root = plat::tool_root();
   load_messages(run);
 }

@@ -10,6 +10,8 @@
 #include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 #include "common/msg/language.h"
+#include "platform/memory_reserve.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -55,12 +57,19 @@ bool load_messages(HexToolRun& run) {
     }
   } catch (const std::bad_alloc&) {
     run.sink.messages().clear();
-    run.sink.put(kMessagesNoMemory);
+    msg::PreparedLine(kMessagesNoMemory).write();
     return false;
   }
   if (run.sink.messages().cut_short()) {
     run.sink.put(kMessageFileCut);
     return false;
+  }
+  try {
+    const msg::Args args = {msg::Arg::num(0), msg::Arg::str(std::string()), msg::Arg::str(std::string()),
+                            msg::Arg::num(0), msg::Arg::num(0)};
+    run.no_memory_line.set(run.sink.compose(static_cast<uint16_t>(Msg::kNoMemory), msg::kFatal, args));
+  } catch (const std::bad_alloc&) {
+    // The built-in line stands.
   }
   return true;
 }
@@ -229,16 +238,30 @@ int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char*
 }  // namespace
 
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  frame::begin_run();
   std::signal(SIGINT, SIG_IGN);
+  // Without the reserve not even an exception can be thrown: the built-in
+  // line, and the end (nothing is made yet that would need removing).
+  if (!plat::reserve_memory()) {
+    msg::PreparedLine("*** F9001U: Insufficient memory").write();
+    return 3;
+  }
   HexToolRun run;
   run.program = program;
   try {
+    frame::begin_run();
     return hex_tool_run(run, program, argc, argv);
   } catch (const std::bad_alloc&) {
-    // Anywhere: the outputs go with the message, as after any other.
-    hex_tool_message(run, Msg::kNoMemory);
-    return end_run(run);
+    // Anywhere: the outputs go with the message, as after any other; the
+    // message needs no memory.
+    run.no_memory_line.write();
+    run.outputs.discard();
+    plat::discard_unfinished_outputs();
+    run.failed = true;
+    try {
+      return end_run(run);
+    } catch (const std::bad_alloc&) {
+      return 3;
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 
 #include "common/frame/analyser.h"
 #include "common/frame/console_options.h"
+#include "common/msg/prepared_line.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "lib/messages/lkt_converters_ids.h"
@@ -135,6 +136,9 @@ struct HexToolRun : frame::ConsoleRun {
   std::string root;  // the tool root, with its separator
   msg::Sink sink{msg::kHexToolLayout};   // the message file's table, standard output
   std::optional<std::string> usage;      // the message file's usage text
+  // The message that memory ran out, composed while there was memory
+  // (the built-in line until then).
+  msg::PreparedLine no_memory_line{"*** F9001U: Insufficient memory"};
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
   int option_file_level = 0;  // how deep in option files the tokens are read
