@@ -198,7 +198,7 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     // extension goes on whatever it holds.
     base = plat::directory_of(first) + plat::base_name_of(first) + std::string(extension);
   }
-  if (base.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, base);
+  if (!plat::path_fits(base)) return hex_tool_message(run, Msg::kNameTooLong, base);
   if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, Msg::kBadParameter, "-o");
   name = std::move(base);
   return true;

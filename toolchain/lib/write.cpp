@@ -17,7 +17,6 @@ namespace qlib {
 namespace {
 
 constexpr size_t kWriteBuffer = size_t{1} << 20;
-constexpr size_t kMaxPath = 260;
 constexpr const char* kBackupExtension = ".bak";
 
 constexpr uint8_t kZeros[lib513::kAlignment] = {};
@@ -162,7 +161,7 @@ bool write_library(LibRun& run) {
   }
   if (run.backup && run.library_exists) {
     const std::string backup = plat::replace_extension(*run.library, kBackupExtension);
-    if (backup.size() >= kMaxPath) {
+    if (!plat::path_fits(backup)) {
       say(run, Msg::kBadOptionArgument, "-b option");
       discard_all(out, extractions);
       return false;
