@@ -89,8 +89,6 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   std::unique_ptr<char[]> buffer;
   if (options.buffer != 0) buffer.reset(new char[options.buffer]);  // not zero-filled: written before it is read
   std::string target_name = target;
-  std::string work_name;
-  work_name.reserve(path.size() + 1);
   Registry& r = registry();
   {
     std::lock_guard<std::mutex> lock(r.mutex);
