@@ -1,6 +1,7 @@
 #include "platform/input_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,6 +37,24 @@ InputFault open_fault(int error) {
   }
 }
 
+// A FIFO opened without waiting for its writer reads as empty until one
+// comes: the stream is waited for here, as a blocking open would (a signal
+// that asks for an abort ends the wait), and then read as it comes.
+InputFault make_stream_blocking(int fd, const struct stat& st) {
+  if (S_ISFIFO(st.st_mode)) {
+    for (;;) {
+      struct pollfd p = {fd, POLLIN, 0};
+      const int n = ::poll(&p, 1, -1);
+      if (n > 0) break;
+      if (n < 0 && errno != EINTR) return InputFault::kReadFailed;
+      if (abort_requested()) return InputFault::kAborted;
+    }
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return InputFault::kNone;
+}
+
 }  // namespace
 
 InputFault InputFile::read(const std::string& path, const InputFileOptions& options) {
@@ -58,8 +77,7 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   const bool regular = S_ISREG(st.st_mode);
   if (!regular) {
     if (!options.streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) return InputFault::kNotRegular;
-    const int flags = ::fcntl(file.fd, F_GETFL);
-    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (const InputFault waited = make_stream_blocking(file.fd, st); waited != InputFault::kNone) return waited;
   }
   if (regular && static_cast<uint64_t>(st.st_size) > options.max) return InputFault::kTooLarge;
 
@@ -94,6 +112,42 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
   data_ = std::move(data);
   size_ = size;
   return InputFault::kNone;
+}
+
+std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault) {
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+  if (file.fd < 0) {
+    fault = open_fault(errno);
+    return nullptr;
+  }
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) {
+    fault = InputFault::kUnreadable;
+    return nullptr;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    fault = InputFault::kDirectory;
+    return nullptr;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (!options.streams || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode))) {
+      fault = InputFault::kNotRegular;
+      return nullptr;
+    }
+    if (const InputFault waited = make_stream_blocking(file.fd, st); waited != InputFault::kNone) {
+      fault = waited;
+      return nullptr;
+    }
+  }
+  std::FILE* f = ::fdopen(file.fd, "rb");
+  if (!f) {
+    fault = InputFault::kUnreadable;
+    return nullptr;
+  }
+  file.fd = -1;  // the stream owns it now
+  if (options.note) note_input_identity(path, st.st_dev, st.st_ino);
+  fault = InputFault::kNone;
+  return f;
 }
 
 const char* input_fault_text(InputFault fault) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,6 +58,13 @@ class InputFile {
   size_t size_ = 0;
   int errno_ = 0;
 };
+
+// An input read as a stream rather than whole (a converter's image taken
+// record by record), under the same rules: examined on the descriptor it
+// is read from, anything but a regular file refused unless options.streams
+// allows FIFOs and character devices (whose reader bounds them; max is not
+// used), recorded as one of the run's inputs. nullptr with the fault.
+std::FILE* open_input_stream(const std::string& path, const InputFileOptions& options, InputFault& fault);
 
 // A short English phrase for a fault, for the file-name part of a message
 // whose tool has no text of its own for it ("is a directory").

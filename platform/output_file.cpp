@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@ Registry& registry() {
   return r;
 }
 
+// Never allocates after open() made room.
 void enlist(OutputFile* out) {
   Registry& r = registry();
   std::lock_guard<std::mutex> lock(r.mutex);
@@ -74,25 +76,24 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
   }
   // Through a symbolic link: the work file beside the file it names, and
   // that file replaced, so that the link stays.
-  const std::string path = resolve_links(target);
-  // A device or a FIFO (/dev/null, a pipe) is written as it is: a work
-  // file renamed over it would put a plain file in its place.
+  std::string path = resolve_links(target);
+  // A device, a FIFO or a directory is refused: a work file renamed over
+  // it would put a plain file in its place (as root, over /dev/null).
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-    std::FILE* f = std::fopen(path.c_str(), mode);
-    if (!f) return false;
-    error_ = Error::kNone;
-    stream_ = f;
-    target_ = target;
-    path_ = path;
-    work_name_.clear();
-    direct_ = true;
-    return true;
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    error_ = Error::kNotRegular;
+    return false;
   }
-  direct_ = false;
-  // The buffer before the work file: a lack of memory leaves nothing behind.
+  // What memory the output needs is taken before its work file is made,
+  // so memory running out leaves no work file behind.
   std::unique_ptr<char[]> buffer;
   if (options.buffer != 0) buffer.reset(new char[options.buffer]);  // not zero-filled: written before it is read
+  std::string target_name = target;
+  Registry& r = registry();
+  {
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.open.reserve(r.open.size() + 1);
+  }
   auto work = make_unique_file(work_prefix(path));
   if (!work) return false;
   std::FILE* f = std::fopen(work->c_str(), mode);
@@ -101,14 +102,12 @@ bool OutputFile::open(const std::string& target, const char* mode, const Options
     return false;
   }
   error_ = Error::kNone;
-  if (buffer) {
-    buffer_ = std::move(buffer);
-    std::setvbuf(f, buffer_.get(), _IOFBF, options.buffer);
-  }
+  if (buffer) std::setvbuf(f, buffer.get(), _IOFBF, options.buffer);
+  buffer_ = std::move(buffer);
   stream_ = f;
-  target_ = target;
-  path_ = path;
-  work_name_ = *work;
+  target_.swap(target_name);
+  path_.swap(path);
+  work_name_ = std::move(*work);
   remove_unfinished_ = options.remove_unfinished;
   may_replace_input_ = options.may_replace_input;
   sync_ = options.sync;
@@ -124,10 +123,6 @@ bool OutputFile::close() {
   ok = std::fclose(stream_) == 0 && ok;
   stream_ = nullptr;
   buffer_.reset();
-  if (direct_) {
-    if (!ok) error_ = Error::kWriteFailed;
-    return ok;
-  }
   if (!ok) {
     error_ = Error::kWriteFailed;
     delist(this);
@@ -177,7 +172,7 @@ void OutputFile::close_and_remove() {
   stream_ = nullptr;
   pending_ = false;
   buffer_.reset();
-  if (remove_unfinished_ && !direct_) {
+  if (remove_unfinished_) {
     std::remove(work_name_.c_str());
     unregister_cleanup_file(work_name_);
   }

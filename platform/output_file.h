@@ -5,8 +5,8 @@
 // over the target when finished. A target that is a symbolic link is
 // written through it: the file the link names is the one replaced. One that is never finished is removed:
 // when it is discarded, when the process exits (a fatal end of a tool), and
-// by the crash handler of platform/signals. A target that is a device or a
-// FIFO is written directly: there is nothing to rename over it.
+// by the crash handler of platform/signals. A target that is a device, a
+// FIFO or a directory is refused (a plain file would take its place).
 #pragma once
 
 #include <cstddef>
@@ -38,12 +38,12 @@ class OutputFile {
   };
 
   // Why open or finish failed.
-  enum class Error { kNone, kIsInput, kCannotCreate, kWriteFailed };
+  enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed };
   Error error() const { return error_; }
 
   // Makes the work file and opens it with mode ("w", "wb"); false when it
-  // cannot be made or opened, or when the target is one of the run's
-  // inputs (nothing is left behind). An output still open is discarded
+  // cannot be made or opened, when the target is one of the run's inputs
+  // or stands there as no regular file (nothing is left behind). An output still open is discarded
   // first.
   bool open(const std::string& target, const char* mode, const Options& options);
   bool open(const std::string& target, const char* mode) { return open(target, mode, Options{}); }
@@ -85,7 +85,6 @@ class OutputFile {
   bool may_replace_input_ = false;
   bool sync_ = false;
   bool pending_ = false;  // closed, waiting for commit()
-  bool direct_ = false;   // a device or a FIFO, written as it is
   Error error_ = Error::kNone;
 };
 

@@ -43,13 +43,13 @@ void remove_temporary(const std::string& name) {
 }
 
 std::optional<std::string> make_unique_file(const std::string& prefix) {
-  std::vector<char> name(prefix.begin(), prefix.end());
-  for (char c : std::string_view("XXXXXX")) name.push_back(c);
-  name.push_back('\0');
-  int fd = mkstemp(name.data());
+  // The name is whole before the file is made, so memory running out
+  // cannot leave a file nobody knows of.
+  std::optional<std::string> name(prefix + "XXXXXX");
+  int fd = mkstemp(name->data());
   if (fd < 0) return std::nullopt;
   ::close(fd);
-  return std::string(name.data());
+  return name;
 }
 
 bool replace_file(const std::string& tmp, const std::string& target) {

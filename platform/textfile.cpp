@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 
 namespace plat {
@@ -47,11 +48,16 @@ bool read_text_file(const std::string& path, std::string& out, size_t max) {
 }
 
 int read_text_file_errno(const std::string& path, std::string& out, size_t max) {
+  return read_text_file_errno(path, out, max, false);
+}
+
+int read_text_file_errno(const std::string& path, std::string& out, size_t max, bool note) {
   out.clear();
   int fd = open_for_reading(path);
   if (fd < 0) return errno;
   struct stat st;
-  const bool sized = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+  const bool examined = fstat(fd, &st) == 0;
+  const bool sized = examined && S_ISREG(st.st_mode) && st.st_size > 0;
   // Never more room than the bound allows: a file too large is refused
   // after max + 1 bytes, not read into memory whole.
   if (sized) out.reserve(std::min(static_cast<size_t>(st.st_size), max) + 1);
@@ -77,6 +83,7 @@ int read_text_file_errno(const std::string& path, std::string& out, size_t max) 
     out.clear();
     return error;
   }
+  if (note && examined) note_input_identity(path, st.st_dev, st.st_ino);
   if (size_t eof = out.find(kEndOfFile); eof != std::string::npos) out.resize(eof);
   // Drop each CR that precedes an LF, compacting in place.
   size_t w = 0;
@@ -117,6 +124,11 @@ bool TextReader::open(const std::string& path) {
   // Not zero-filled: a large buffer costs no page until it is read into.
   if (!buf_) buf_.reset(new char[options_.buffer]);
   return true;
+}
+
+void TextReader::note_as_input(const std::string& path) const {
+  struct stat st;
+  if (fd_ >= 0 && fstat(fd_, &st) == 0) note_input_identity(path, st.st_dev, st.st_ino);
 }
 
 void TextReader::close() {

@@ -20,6 +20,9 @@ bool read_text_file(const std::string& path, std::string& out, size_t max = std:
 // failed, EFBIG for more than max bytes, EINTR for an abort request
 // (plat::abort_requested), 0 when read.
 int read_text_file_errno(const std::string& path, std::string& out, size_t max = std::string::npos);
+// With note, a file read whole is recorded as one of the run's inputs
+// (plat::note_input) by the identity of the descriptor read.
+int read_text_file_errno(const std::string& path, std::string& out, size_t max, bool note);
 
 // What a Ctrl-Z means to a reader of lines.
 enum class EndMark : unsigned char {
@@ -60,6 +63,9 @@ class TextReader {
   TextReader& operator=(const TextReader&) = delete;
 
   bool open(const std::string& path);
+  // Records the open file as one of the run's inputs (plat::note_input),
+  // by its descriptor, under the name path.
+  void note_as_input(const std::string& path) const;
   void close();
   bool is_open() const { return fd_ >= 0; }
   // A read failed (error() gives its errno) or an abort request stopped

@@ -360,6 +360,9 @@ int Reader::read_file(const std::string& path) {
   options.end_mark = plat::EndMark::kNone;
   plat::TextReader in(options);
   if (!in.open(path)) return kCannotOpen;
+  // A CPU-information file read is one of the run's inputs: no output may
+  // replace it.
+  in.note_as_input(path);
   std::string line;
   plat::TextReader::Line physical;
   // A line longer than kMaxLine yields its first kMaxLine characters once,

@@ -44,6 +44,8 @@ void say(Run& run, uint16_t id, const std::string& text, const char* text2 = nul
 
 // Appends the lines of an option file; false when it cannot be opened.
 bool append_option_file(Run& run, Assembly& a, const std::string& path) {
+  const size_t tokens_before = a.tokens.size();
+  const size_t used_before = a.used;
   // No line that passes the room could be taken, so no more of it is kept
   // than the room holds.
   const OptionFileRead read = read_option_file(path, a.policy.room, [&](std::string_view line, bool first) {
@@ -54,8 +56,13 @@ bool append_option_file(Run& run, Assembly& a, const std::string& path) {
     return true;
   });
   if (read == OptionFileRead::kCannotOpen) return false;
-  if (read == OptionFileRead::kReadError || read == OptionFileRead::kTooLarge)
+  if (read == OptionFileRead::kReadError || read == OptionFileRead::kTooLarge) {
+    // A file that could not be read whole gives nothing: what came of it
+    // (the bytes of a device that never ends) is no option.
+    a.tokens.resize(tokens_before);
+    a.used = used_before;
     say(run, run.tool.numbers->read_error, path);
+  }
   return true;
 }
 

@@ -1,4 +1,6 @@
 // Start-up and end of a run of the frame.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +12,8 @@
 #include "common/msg/banner.h"
 #include "common/msg/builtin.h"
 #include "common/msg/language.h"
+#include "platform/input_file.h"
+#include "platform/memory_reserve.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -33,7 +37,13 @@ void load_messages(Run& run) {
   } catch (const std::bad_alloc&) {
     run.sink.messages().clear();
     run.usage.reset();
-    message(run, msg::kNoMemoryBuiltin);
+    no_memory_message(run);
+    return;
+  }
+  try {
+    prepare_no_memory(run);
+  } catch (const std::bad_alloc&) {
+    // The built-in line prepared before stands.
   }
 }
 
@@ -69,26 +79,37 @@ bool make_temporaries(Run& run) {
       made = false;
     }
   }
-  if (run.tool.adjuster_file) {
+  // One 9998 tells the folder takes no work file: the second is not tried.
+  if (made && run.tool.adjuster_file) {
     run.adjust_name = make_temporary(run);
-    made = made && !run.adjust_name.empty();
+    made = !run.adjust_name.empty();
   }
   return made;
 }
 
 void open_files(Run& run) {
   if (!run.input) return;
-  run.in = std::fopen(run.input->c_str(), "rb");
+  // Examined on the descriptor it is read from, so a FIFO is opened once;
+  // a FIFO or a device is read as a stream, which its reader bounds.
+  plat::InputFileOptions options;
+  options.streams = true;
+  plat::InputFault fault;
+  run.in = plat::open_input_stream(*run.input, options, fault);
   if (!run.in) {
     message(run, run.tool.numbers->cannot_open, with_text(*run.input), true);
     return;
   }
-  plat::note_input(*run.input);
   // The output is written under a work name and takes its name at the
   // end, so an older file of that name stays until the run succeeds. A
   // run that already failed writes none.
-  if (run.output && run.adjust_output.empty() && run.worst < 2 && !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
-    message(run, run.tool.numbers->cannot_open, with_text(*run.output), true);
+  // With an adjuster the adjuster writes the work file, and the output
+  // takes its name only when the adjuster ended well and the run was not
+  // stopped, so an interrupted run keeps the old output.
+  if (run.output && run.worst < 2 &&
+      !run.out.open(*run.output, "wb", plat::OutputFile::Options{1 << 16, true, false}))
+    message(run, run.out.error() == plat::OutputFile::Error::kIsInput ? run.tool.numbers->same_file
+                                                                      : run.tool.numbers->cannot_open,
+            with_text(*run.output), true);
 }
 
 void close_deferred(Run& run) { run.sink.close_queue(); }
@@ -121,8 +142,21 @@ void abort_end(Run& run) {
 }
 
 int out_of_memory(Run& run) {
-  message(run, run.tool.numbers->no_memory);
-  return finish(run);
+  no_memory_message(run);
+  try {
+    return finish(run);
+  } catch (const std::bad_alloc&) {
+    // The end of the run ran out as well: what remains is the clean-up.
+    if (run.in) std::fclose(run.in);
+    run.in = nullptr;
+    run.out.discard();
+    plat::discard_unfinished_outputs();
+    close_deferred(run);
+    remove_temporary(run.deferred_name);
+    remove_temporary(run.adjust_name);
+    remove_temporary(run.adjust_output);
+    return msg::checked_exit_code(3);
+  }
 }
 
 std::string banner_lines(const Run& run) {
@@ -135,6 +169,12 @@ void print_help_text(const Run& run) {
 }
 
 void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
+  // Without the reserve not even an exception can be thrown: the built-in
+  // line, and the end (nothing is made yet that would need removing).
+  if (!plat::reserve_memory()) {
+    run.no_memory_line.write();
+    ::_exit(3);
+  }
   begin_run();
   run.tool = tool;
   plat::set_argv0(argc > 0 ? argv[0] : nullptr);
@@ -143,6 +183,11 @@ void begin(Run& run, const ToolFrame& tool, int argc, char** argv) {
   start_abort_watch();
   run.start_time = std::time(nullptr);
 
+  try {
+    prepare_no_memory(run);
+  } catch (const std::bad_alloc&) {
+    // The built-in line stands.
+  }
   run.root = plat::tool_root();
   load_messages(run);
 }

@@ -14,6 +14,22 @@ const msg::Entry* find_entry(const Run& run, uint16_t id) {
   return run.sink.messages().find(id);
 }
 
+std::string compose_line(const msg::Entry* entry, msg::Severity severity, const Slots& slots) {
+  const msg::Args args = {msg::Arg::num(slots.front_number), msg::Arg::str(slots.front), msg::Arg::str(slots.text),
+                          msg::Arg::str(slots.text2),
+                          msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
+  return msg::compose(entry, args, severity, msg::kConverterLayout);
+}
+
+void count(Run& run, msg::Severity severity) {
+  if (severity == msg::kWarning)
+    run.warned = true;
+  else
+    // A class byte whose units digit is no severity (a damaged file) still
+    // ends no better than fatal.
+    run.worst = std::max(run.worst, std::min<int>(severity, msg::kFatal));
+}
+
 }  // namespace
 
 void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
@@ -23,18 +39,20 @@ void message(Run& run, uint16_t id, const Slots& slots, bool deferred) {
     severity = msg::severity_of_class(entry->cls);
     if (severity <= msg::kWarning && msg::level_of_class(entry->cls) >= 1) return;
   }
-  const msg::Args args = {msg::Arg::num(slots.front_number), msg::Arg::str(slots.front), msg::Arg::str(slots.text),
-                          msg::Arg::str(slots.text2),
-                          msg::Arg::num(slots.number1), msg::Arg::num(slots.number2)};
-  const std::string line = msg::compose(entry, args, severity, msg::kConverterLayout);
-  run.sink.put(line, deferred);
+  run.sink.put(compose_line(entry, severity, slots), deferred);
+  count(run, severity);
+}
 
-  if (severity == msg::kWarning)
-    run.warned = true;
-  else
-    // A class byte whose units digit is no severity (a damaged file) still
-    // ends no better than fatal.
-    run.worst = std::max(run.worst, std::min<int>(severity, msg::kFatal));
+void prepare_no_memory(Run& run) {
+  const msg::Entry* entry = run.tool.numbers ? find_entry(run, run.tool.numbers->no_memory) : nullptr;
+  if (!entry) entry = msg::builtin_message(msg::kNoMemoryBuiltin);
+  run.no_memory_severity = msg::severity_of_class(entry->cls);
+  run.no_memory_line.set(compose_line(entry, run.no_memory_severity, {}));
+}
+
+void no_memory_message(Run& run) {
+  run.no_memory_line.write();
+  count(run, run.no_memory_severity);
 }
 
 int exit_code(const Run& run) {

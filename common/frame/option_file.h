@@ -32,7 +32,8 @@ enum class OptionFileRead : uint8_t {
 // every option file. A failure to open it or to read it is kReadError,
 // with its errno in error.
 inline OptionFileRead read_whole_option_file(const std::string& path, std::string& text, int& error) {
-  error = plat::read_text_file_errno(path, text, kMaxOptionFileText);
+  // An option file is one of the run's inputs: no output may replace it.
+  error = plat::read_text_file_errno(path, text, kMaxOptionFileText, true);
   if (error == 0) return OptionFileRead::kWhole;
   if (error == EFBIG) return OptionFileRead::kTooLarge;
   if (error == EINTR && plat::abort_requested()) return OptionFileRead::kAborted;
@@ -46,6 +47,8 @@ template <class Take>
 OptionFileRead read_option_file(const std::string& path, size_t piece, Take&& take) {
   plat::TextReader reader;
   if (!reader.open(path)) return OptionFileRead::kCannotOpen;
+  // An option file is one of the run's inputs: no output may replace it.
+  reader.note_as_input(path);
   std::string part;
   plat::TextReader::Line line;
   size_t taken = 0;

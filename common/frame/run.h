@@ -22,6 +22,7 @@
 #include "common/frame/command_line.h"
 #include "common/frame/console_options.h"
 #include "common/frame/identity.h"
+#include "common/msg/prepared_line.h"
 #include "common/msg/run_end.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
@@ -117,6 +118,10 @@ struct Run : ConsoleRun {
   // file (the queue of the lines that wait for the banner).
   msg::Sink sink{msg::kConverterLayout};
   std::optional<std::string> usage;  // the message file's usage text
+  // The message that memory ran out, composed while there was memory
+  // (the built-in line until then).
+  msg::PreparedLine no_memory_line{"*** F9001U: Insufficient memory"};
+  msg::Severity no_memory_severity = msg::kFatal;
 
   std::time_t start_time = 0;
   // The worst severity shown apart from warnings, and whether a warning
@@ -133,8 +138,8 @@ struct Run : ConsoleRun {
   std::string deferred_name;  // the deferred-message file, "" when it could not be made
   std::string adjust_name;    // the adjuster's option file
   // The converter's own output when an adjuster writes the output (made
-  // by the tool's checks): the frame opens no output then, and removes
-  // this file with the other temporaries.
+  // by the tool's checks), removed with the other temporaries; the
+  // adjuster then writes the work file of out.
   std::string adjust_output;
   std::FILE* in = nullptr;
   plat::OutputFile out;
@@ -188,8 +193,14 @@ void check_abort(Run& run);
 [[noreturn]] void abort_end(Run& run);
 
 // Memory ran out: the tool's message of it, and the end of the run with
-// its clean-up; the exit code.
+// its clean-up; the exit code. Neither the message nor the clean-up needs
+// memory.
 int out_of_memory(Run& run);
+// Composes the tool's message that memory ran out, for no_memory_message
+// (after the message file is read, and before with the built-in text).
+void prepare_no_memory(Run& run);
+// Shows it without allocating.
+void no_memory_message(Run& run);
 
 // The tool's part of a run, from the start to frame::finish, as one call
 // that answers the exit code: a run that ends inside it (Ctrl-C) gives its

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 
 namespace msg {
 
@@ -32,6 +33,8 @@ bool read_message_file(const std::string& path, std::string& data, size_t limit)
     ::close(fd);
     return false;
   }
+  // The message file is one of the run's inputs: no output may replace it.
+  plat::note_input_identity(path, st.st_dev, st.st_ino);
   // Past the limit one byte is enough to tell the file is too long.
   const size_t room = limit == SIZE_MAX ? limit : limit + 1;
   size_t cap = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;

@@ -209,35 +209,27 @@ TEST(OutputFile, WritesThroughALink) {
   EXPECT_EQ(entries, 1u) << "no work file left";
 }
 
-// Renaming a work file over a device or a FIFO would replace it by a plain
-// file (as root, /dev/null itself): such a target is written as it is,
-// directly or through a link, and no work file is made. A FIFO of the
-// test's own stands for a device, so that a fault replaces nothing else.
-TEST(OutputFile, AFifoOrDeviceIsWrittenAsItIs) {
+// Renaming a work file over a device, a FIFO or a directory would put a
+// plain file in its place (as root, over /dev/null itself): such a target
+// is refused, directly or through a link, and nothing is written or left.
+// A FIFO of the test's own stands for a device, so that a fault replaces
+// nothing else.
+TEST(OutputFile, ASpecialFileIsRefused) {
   plat_test::TestDir t;
   const std::string fifo = t.file("pipe");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   ASSERT_EQ(symlink("pipe", t.file("link.out").c_str()), 0);
-  // A reader, so that opening the FIFO for writing does not wait.
-  const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-  ASSERT_GE(reader, 0);
-  for (const std::string& target : {fifo, t.file("link.out")}) {
-    for (const bool keep : {true, false}) {
-      plat::OutputFile out;
-      ASSERT_TRUE(out.open(target, "w")) << target;
-      EXPECT_EQ(out.work_name(), "");
-      std::fputs("text", out.stream());
-      EXPECT_TRUE(out.finish(keep));
-      struct stat st;
-      ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
-      EXPECT_TRUE(S_ISFIFO(st.st_mode));
-      char buf[16];
-      EXPECT_EQ(::read(reader, buf, sizeof buf), 4);
-    }
+  ASSERT_EQ(mkdir(t.file("dir").c_str(), 0700), 0);
+  for (const std::string& target : {fifo, t.file("link.out"), t.file("dir")}) {
+    plat::OutputFile out;
+    EXPECT_FALSE(out.open(target, "w")) << target;
+    EXPECT_EQ(out.error(), plat::OutputFile::Error::kNotRegular) << target;
+    EXPECT_FALSE(out.is_open());
   }
-  ::close(reader);
-  EXPECT_EQ(names_in(t.file("")).size(), 2u) << "the FIFO and the link alone";
   struct stat st;
+  ASSERT_EQ(lstat(fifo.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
   ASSERT_EQ(lstat(t.file("link.out").c_str(), &st), 0);
   EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(names_in(t.file("")).size(), 3u) << "the FIFO, the link and the folder alone";
 }

@@ -50,7 +50,7 @@ std::string option_text(const frame::Run& run, const AdjustOptions& o, const Add
   std::snprintf(buf, sizeof buf, "-ran 0x%08X,0x%08X\n", static_cast<unsigned>(range.start),
                 static_cast<unsigned>(range.end));
   text += buf;
-  text += "-o " + quoted(*run.output) + "\n";
+  text += "-o " + quoted(run.out.work_name()) + "\n";
   if (o.st) hex_line(text, "-ST", *o.st);
   if (o.len) hex_line(text, "-len", *o.len);
   if (o.pad) {
@@ -154,6 +154,13 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
     frame::message(run, Msg::kNoRange);
     return;
   }
+  // The adjuster writes the output's work file: the output takes its name
+  // at the end of a run that ends well.
+  if (!run.out.is_open() && !run.out.closed()) return;
+  if (!run.out.close()) {
+    frame::message(run, Msg::kWriteError, frame::with_text(*run.output));
+    return;
+  }
   if (!write_option_file(run, option_text(run, o, range, call))) return;
 
   const std::string program = run.root + "bin/" + call.program;
@@ -165,8 +172,8 @@ void run_adjuster(frame::Run& run, const AdjustOptions& o, const std::optional<A
     return;
   }
   // A signal to this program alone leaves the adjuster running on to make
-  // the output; the run ends as interrupted, so that output goes too.
-  if (frame::aborted() && end.succeeded()) std::remove(run.output->c_str());
+  // the work file; the run ends as interrupted, and the work file goes
+  // with the others, so the old output stays.
   frame::check_abort(run);
   run.worst = std::max(run.worst, severity_of(end));
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/stat.h>
+
 #include "common/frame/abort.h"
 
 namespace convert {
@@ -23,8 +25,16 @@ class CharInput {
  public:
   static constexpr size_t kBlock = 32768;
   static constexpr int kEnd = -1;
+  // No image of a chip whose address space is 16 MiB comes near this many
+  // characters of records; a stream (a FIFO, a device such as /dev/zero)
+  // that goes on past it is a read error, which ends the run instead of a
+  // lenient reader passing over it for ever. A regular file ends by itself.
+  static constexpr uint64_t kMaxStream = uint64_t{256} << 20;
 
-  explicit CharInput(std::FILE* file) : file_(file), block_(new unsigned char[kBlock]) {}
+  explicit CharInput(std::FILE* file) : file_(file), block_(new unsigned char[kBlock]) {
+    struct stat st;
+    if (file_ && ::fstat(fileno(file_), &st) == 0 && S_ISREG(st.st_mode)) left_ = UINT64_MAX;
+  }
 
   // The next character, or kEnd at the end of the file, after a read error
   // (failed() tells which) or once the abort flag is up: a lenient
@@ -39,12 +49,17 @@ class CharInput {
   // instructions, its loops no longer taken into their callers whole.
   int refill() {
     if (failed_ || !file_ || frame::aborted()) return kEnd;
+    if (left_ == 0) {
+      failed_ = true;
+      return kEnd;
+    }
     size_ = std::fread(block_.get(), 1, kBlock, file_);
     at_ = 0;
     if (size_ == 0) {
       failed_ = std::ferror(file_) != 0;
       return kEnd;
     }
+    left_ = left_ > size_ ? left_ - size_ : 0;
     return block_[at_++];
   }
 
@@ -52,6 +67,7 @@ class CharInput {
   std::unique_ptr<unsigned char[]> block_;
   size_t at_ = 0;
   size_t size_ = 0;
+  uint64_t left_ = kMaxStream;  // what a stream may still give
   bool failed_ = false;
 };
 

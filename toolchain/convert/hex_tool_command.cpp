@@ -46,7 +46,7 @@ bool take_no_default_file(HexToolRun& run, const HexOptionUse&) {
 bool take_output(HexToolRun& run, const HexOptionUse& use) {
   const std::string& name = use.values[0];
   if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, use.name);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
+  if (!plat::path_fits(name)) return hex_tool_message(run, Msg::kNameTooLong, name);
   run.settings.output = name;
   return true;
 }
@@ -134,14 +134,14 @@ bool enter_name(HexToolRun& run) {
 }
 
 bool take_input(HexToolRun& run, std::string name) {
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
+  if (!plat::path_fits(name)) return hex_tool_message(run, Msg::kNameTooLong, name);
   // "." alone names the current folder, not an empty name (103 below).
   if (name.back() == '.') {
     if (name.size() > 1) name.pop_back();
   } else if (!plat::has_extension(name)) {
     name += run.program.constants->input_extension;
   }
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
+  if (!plat::path_fits(name)) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   run.settings.inputs.push_back(std::move(name));
   return true;
@@ -161,7 +161,7 @@ bool read_option_file(HexToolRun& run, const std::string& path) {
 bool take_option_file(HexToolRun& run, const std::string& name) {
   if (run.option_file_level >= kCommandLine.max_level) return hex_tool_message(run, Msg::kNestedOptionFile);
   if (name.empty()) return hex_tool_message(run, Msg::kBadParameter, kOptionFileOption);
-  if (name.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, name);
+  if (!plat::path_fits(name)) return hex_tool_message(run, Msg::kNameTooLong, name);
   if (!enter_name(run)) return false;
   switch (plat::input_state(name)) {
     case plat::InputState::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, name);

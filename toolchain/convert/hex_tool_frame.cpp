@@ -10,6 +10,8 @@
 #include "common/msg/builtin.h"
 #include "common/msg/diag_line.h"
 #include "common/msg/language.h"
+#include "platform/memory_reserve.h"
+#include "platform/output_file.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -56,12 +58,19 @@ bool load_messages(HexToolRun& run) {
     }
   } catch (const std::bad_alloc&) {
     run.sink.messages().clear();
-    run.sink.put(kMessagesNoMemory);
+    msg::PreparedLine(kMessagesNoMemory).write();
     return false;
   }
   if (run.sink.messages().cut_short()) {
     run.sink.put(kMessageFileCut);
     return false;
+  }
+  try {
+    const msg::Args args = {msg::Arg::num(0), msg::Arg::str(std::string()), msg::Arg::str(std::string()),
+                            msg::Arg::num(0), msg::Arg::num(0)};
+    run.no_memory_line.set(run.sink.compose(static_cast<uint16_t>(Msg::kNoMemory), msg::kFatal, args));
+  } catch (const std::bad_alloc&) {
+    // The built-in line stands.
   }
   return true;
 }
@@ -190,7 +199,7 @@ bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::stri
     // extension goes on whatever it holds.
     base = plat::directory_of(first) + plat::base_name_of(first) + std::string(extension);
   }
-  if (base.size() >= kHexNameLimit) return hex_tool_message(run, Msg::kNameTooLong, base);
+  if (!plat::path_fits(base)) return hex_tool_message(run, Msg::kNameTooLong, base);
   if (plat::input_state(base) == plat::InputState::kDirectory) return hex_tool_message(run, Msg::kBadParameter, "-o");
   name = std::move(base);
   return true;
@@ -230,16 +239,30 @@ int hex_tool_run(HexToolRun& run, const HexToolProgram& program, int argc, char*
 }  // namespace
 
 int hex_tool_main(const HexToolProgram& program, int argc, char** argv) {
-  frame::begin_run();
   std::signal(SIGINT, SIG_IGN);
+  // Without the reserve not even an exception can be thrown: the built-in
+  // line, and the end (nothing is made yet that would need removing).
+  if (!plat::reserve_memory()) {
+    msg::PreparedLine("*** F9001U: Insufficient memory").write();
+    return 3;
+  }
   HexToolRun run;
   run.program = program;
   try {
+    frame::begin_run();
     return hex_tool_run(run, program, argc, argv);
   } catch (const std::bad_alloc&) {
-    // Anywhere: the outputs go with the message, as after any other.
-    hex_tool_message(run, Msg::kNoMemory);
-    return end_run(run);
+    // Anywhere: the outputs go with the message, as after any other; the
+    // message needs no memory.
+    run.no_memory_line.write();
+    run.outputs.discard();
+    plat::discard_unfinished_outputs();
+    run.failed = true;
+    try {
+      return end_run(run);
+    } catch (const std::bad_alloc&) {
+      return 3;
+    }
   }
 }
 

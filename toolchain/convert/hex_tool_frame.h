@@ -20,6 +20,7 @@
 
 #include "common/frame/analyser.h"
 #include "common/frame/console_options.h"
+#include "common/msg/prepared_line.h"
 #include "common/msg/sink.h"
 #include "common/msg/tool_messages.h"
 #include "lib/messages/lkt_converters_ids.h"
@@ -53,8 +54,6 @@ constexpr const HexToolConstants* hex_tool_constants(std::string_view program) {
 }
 static_assert(hex_tool_constants("srec2bin") == &kHexTools[3]);
 
-// Names stay below this many characters (146).
-inline constexpr size_t kHexNameLimit = 260;
 // The name list holds inputs and option files together.
 inline constexpr size_t kHexNameListMax = 64;
 inline constexpr size_t kHexOptionLineMax = 1024;
@@ -135,6 +134,9 @@ struct HexToolRun : frame::ConsoleRun {
   std::string root;  // the tool root, with its separator
   msg::Sink sink{msg::kHexToolLayout};   // the message file's table, standard output
   std::optional<std::string> usage;      // the message file's usage text
+  // The message that memory ran out, composed while there was memory
+  // (the built-in line until then).
+  msg::PreparedLine no_memory_line{"*** F9001U: Insufficient memory"};
   HexToolOutputs outputs;
   size_t names = 0;     // entries of the name list so far
   int option_file_level = 0;  // how deep in option files the tokens are read
@@ -171,7 +173,8 @@ bool hex_tool_go_on(HexToolRun& run);
 bool hex_tool_check_inputs(HexToolRun& run);
 // An output name from -o, or from the first input: a name ending in "."
 // loses the dot and gets no extension, one without an extension gets
-// extension (with its dot). 146 when it would reach 260 characters; 103
+// extension (with its dot). 146 when it would pass the system's limits on
+// a path or one of its names (plat::path_fits); 103
 // with "-o" for an empty -o or a name that is a directory.
 bool hex_tool_output_name(HexToolRun& run, std::string_view extension, std::string& name);
 // An output that is one of the inputs (same name, or same device and

@@ -81,7 +81,7 @@ std::string with_extension(std::string name, std::string_view extension) {
 }
 
 bool name_fits(HexToolRun& run, const std::string& name) {
-  return name.size() < kHexNameLimit || hex_tool_message(run, Msg::kNameTooLong, name);
+  return plat::path_fits(name) || hex_tool_message(run, Msg::kNameTooLong, name);
 }
 
 // The images: one named as an output of the frame, or count of them with

@@ -94,8 +94,9 @@ std::string shown_date(const std::string& d) {
 }
 
 void write_list(LibRun& run) {
-  std::vector<uint8_t> bytes;
-  if (!read_whole_file(run, *run.library, bytes)) return;
+  plat::InputFile library;
+  if (!read_whole_file(run, *run.library, library)) return;
+  const std::span<const uint8_t> bytes = library.bytes();
   lib513::Library lib;
   if (lib513::read_library(bytes, !run.no_family_check, lib).fault != lib513::LibraryFault::kNone) {
     say(run, Msg::kFormatError, *run.library);
@@ -106,7 +107,12 @@ void write_list(LibRun& run) {
   const bool to_stdout = *run.list == "-";
   if (!to_stdout) {
     if (!file.open(*run.list, "w", plat::OutputFile::Options{size_t{1} << 16, true, false, false})) {
-      say(run, Msg::kCannotOpen, *run.list, "open");
+      // The librarian has no message of its own for a list named as one
+      // of its inputs: its -m argument is illegal.
+      if (file.error() == plat::OutputFile::Error::kIsInput)
+        say(run, Msg::kBadOptionArgument, *run.list);
+      else
+        say(run, Msg::kCannotOpen, *run.list, "open");
       return;
     }
     f = file.stream();

@@ -1,9 +1,5 @@
 #include "toolchain/lib/load.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <new>
@@ -12,7 +8,7 @@
 #include "common/frame/run.h"
 #include "common/lib513/library.h"
 #include "platform/paths.h"
-#include "platform/run_inputs.h"
+#include "platform/input_file.h"
 #include "toolchain/lib/module_scan.h"
 
 namespace qlib {
@@ -42,74 +38,54 @@ uint64_t digest_of(std::span<const uint8_t> bytes) {
   return h;
 }
 
-// Whether the first part's kind and length could begin a module or a
-// library; the bytes that hold them must have come.
-bool may_begin_a_module(const std::vector<uint8_t>& bytes) {
-  const size_t length = lib513::get16(bytes, 1);
-  return lib513::kind_valid(bytes[0]) && length >= lib513::kMinPart && length <= lib513::kMaxPart;
-}
-
 namespace {
 
 // An object or a library of a chip whose whole address space is 16 MiB
 // holds its code and data, their debug information and symbols many times
-// over in sixteen times that; an input that goes on past it (a device that
-// never ends) is refused there as memory the run will not hold, before it
-// takes all there is.
+// over in sixteen times that; a larger input is refused there as memory
+// the run will not hold.
 constexpr size_t kMaxInput = size_t{256} << 20;
-
-// Closed however the read ends (memory may run out in the middle).
-struct FileDescriptor {
-  int fd;
-  ~FileDescriptor() {
-    if (fd >= 0) ::close(fd);
-  }
-};
 
 }  // namespace
 
-bool read_whole_file(LibRun& run, const std::string& path, std::vector<uint8_t>& out) {
-  out.clear();
-  const FileDescriptor file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-  const int fd = file.fd;
-  if (fd < 0) {
-    frame::check_abort(run.frame);
-    say(run, Msg::kCannotOpen, path, "open");
-    return false;
-  }
-  // A regular file is read in one piece of its size; a FIFO grows the
-  // buffer as it comes. (A megabyte made ready for each small object cost
-  // the 400-module benchmark two thirds of its time in page faults.)
-  struct stat st {};
-  size_t step = 1 << 16;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) step = static_cast<size_t>(st.st_size) + 1;
-  bool ok = true;
-  for (;;) {
-    const size_t at = out.size();
-    if (at + step > kMaxInput + 1) throw std::bad_alloc();
-    out.resize(at + step);
-    const ssize_t n = ::read(fd, out.data() + at, step);
-    out.resize(at + (n > 0 ? static_cast<size_t>(n) : 0));
-    if (n < 0 && errno == EINTR && !frame::aborted()) continue;
-    if (frame::aborted()) break;
-    if (n < 0) ok = false;
-    if (n <= 0) break;
-    // What cannot begin a module is refused as it stands, however much
-    // more the file would give (a device such as /dev/zero gives for ever).
-    if (out.size() >= 3 && !may_begin_a_module(out)) break;
-    step = std::max<size_t>(step, 1 << 16);
-  }
+InputRead read_input(LibRun& run, const std::string& path, plat::InputFile& file) {
+  plat::InputFileOptions options;
+  options.max = kMaxInput;
+  const plat::InputFault fault = file.read(path, options);
   frame::check_abort(run.frame);
-  if (!ok) say(run, Msg::kReadError, path);
-  return ok;
+  switch (fault) {
+    case plat::InputFault::kNone: return InputRead::kRead;
+    case plat::InputFault::kMissing: return InputRead::kMissing;
+    case plat::InputFault::kTooLarge: throw std::bad_alloc();
+    case plat::InputFault::kReadFailed: say(run, Msg::kReadError, path); return InputRead::kFailed;
+    case plat::InputFault::kDirectory:
+    case plat::InputFault::kNotRegular:
+      // A directory or a device in an input's place: the name says why.
+      say(run, Msg::kCannotOpen, path + " (" + plat::input_fault_text(fault) + ")", "open");
+      return InputRead::kFailed;
+    default: say(run, Msg::kCannotOpen, path, "open"); return InputRead::kFailed;
+  }
+}
+
+bool read_whole_file(LibRun& run, const std::string& path, plat::InputFile& file) {
+  switch (read_input(run, path, file)) {
+    case InputRead::kRead: return true;
+    case InputRead::kMissing: say(run, Msg::kCannotOpen, path, "open"); return false;
+    default: return false;
+  }
 }
 
 bool load_library(LibRun& run) {
-  run.library_exists = plat::input_state(*run.library) == plat::InputState::kReadable;
-  if (!run.library_exists) return true;
-  if (!read_whole_file(run, *run.library, run.old_library)) return false;
-  // No list or extracted module may be written over the library.
-  plat::note_input(*run.library);
+  // Only a library that is not there is a new one: one that cannot be
+  // read (or a directory in its place) ends the run, and stays as it is.
+  // The read records it, so no list or extracted module replaces it.
+  switch (read_input(run, *run.library, run.old_file)) {
+    case InputRead::kMissing: run.library_exists = false; return true;
+    case InputRead::kFailed: return false;
+    case InputRead::kRead: break;
+  }
+  run.library_exists = true;
+  run.old_library = run.old_file.bytes();
   lib513::Library lib;
   const lib513::LibraryError e = lib513::read_library(run.old_library, !run.no_family_check, lib);
   if (e.fault != lib513::LibraryFault::kNone) {
@@ -125,7 +101,7 @@ bool load_library(LibRun& run) {
     m.old_records = lib513::module_records(run.old_library, entry);
     ModuleInfo info;
     // The module's records with its end-of-module record, as in an object.
-    if (scan_module(std::span<const uint8_t>(run.old_library).subspan(entry.offset, entry.size), info) !=
+    if (scan_module(run.old_library.subspan(entry.offset, entry.size), info) !=
             ScanFault::kNone ||
         info.name != entry.name) {
       say(run, Msg::kFormatError, *run.library);
@@ -155,9 +131,9 @@ bool load_library(LibRun& run) {
 }
 
 bool load_object(LibRun& run, const std::string& path, Module& out) {
-  std::vector<uint8_t> bytes;
-  if (!read_whole_file(run, path, bytes)) return false;
-  plat::note_input(path);
+  plat::InputFile file;
+  if (!read_whole_file(run, path, file)) return false;
+  const std::span<const uint8_t> bytes = file.bytes();
   ModuleInfo info;
   switch (scan_module(bytes, info)) {
     case ScanFault::kNone: break;
@@ -209,7 +185,7 @@ bool load_object(LibRun& run, const std::string& path, Module& out) {
   out.source = path;
   out.copy_length = run.add_debug ? info.end_at : info.debug_at;
   out.stripped_length = info.debug_at;
-  out.digest = digest_of(std::span<const uint8_t>(bytes).first(out.copy_length));
+  out.digest = digest_of(bytes.first(out.copy_length));
   out.has_debug = out.copy_length != info.debug_at;
   out.defined = std::move(info.defined);
   out.references = std::move(info.references);

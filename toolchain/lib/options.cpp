@@ -1,6 +1,7 @@
 #include "toolchain/lib/options.h"
 
 #include <glob.h>
+#include <sys/stat.h>
 
 #include "common/frame/command_line.h"
 #include "common/frame/options.h"
@@ -280,7 +281,10 @@ void check_options(LibRun& run, bool empty_name) {
     }
     return;
   }
-  run.library_exists = plat::input_state(*run.library) == plat::InputState::kReadable;
+  // Whether anything stands under the name; the reading tells whether it
+  // is a library (a FIFO is opened once, by the reading).
+  struct stat st;
+  run.library_exists = ::stat(run.library->c_str(), &st) == 0;
   if (run.optimise && other_requests(run, true)) {
     deferred(run, Msg::kOptimiseAlone);
     run.stop = true;

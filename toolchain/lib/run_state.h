@@ -11,6 +11,7 @@
 
 #include "common/frame/run.h"
 #include "common/cpuinfo/core.h"
+#include "platform/input_file.h"
 #include "toolchain/lib/messages.h"
 
 namespace qlib {
@@ -86,7 +87,8 @@ struct LibRun {
   bool library_exists = false;
   std::string created;  // the creation date kept on every update
   std::string today;
-  std::vector<uint8_t> old_library;  // the whole old library file
+  plat::InputFile old_file;               // the whole old library file
+  std::span<const uint8_t> old_library;  // its bytes
   std::map<std::string, Module> modules;  // by name, unsigned byte order
   std::map<std::string, Symbol> symbols;
   bool stop = false;  // a message has ended the run before writing

@@ -1,5 +1,8 @@
 #include "toolchain/lib/write.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <memory>
 #include <set>
 
@@ -14,7 +17,6 @@ namespace qlib {
 namespace {
 
 constexpr size_t kWriteBuffer = size_t{1} << 20;
-constexpr size_t kMaxPath = 260;
 constexpr const char* kBackupExtension = ".bak";
 
 constexpr uint8_t kZeros[lib513::kAlignment] = {};
@@ -22,18 +24,19 @@ constexpr uint8_t kZeros[lib513::kAlignment] = {};
 // The bytes a module puts into the library: carried over from the old
 // library, or read again from its object file and checked to be what was
 // checked before.
-bool module_bytes(LibRun& run, const Module& m, std::vector<uint8_t>& buffer, std::span<const uint8_t>& out) {
+bool module_bytes(LibRun& run, const Module& m, plat::InputFile& buffer, std::span<const uint8_t>& out) {
   const size_t length = run.optimise ? m.stripped_length : m.copy_length;
   if (m.source.empty()) {
     out = m.old_records.first(length);
     return true;
   }
   if (!read_whole_file(run, m.source, buffer)) return false;
-  if (buffer.size() < length || digest_of(std::span<const uint8_t>(buffer).first(length)) != m.digest) {
+  const std::span<const uint8_t> bytes = buffer.bytes();
+  if (bytes.size() < length || digest_of(bytes.first(length)) != m.digest) {
     say(run, Msg::kFormatError, m.source);
     return false;
   }
-  out = std::span<const uint8_t>(buffer).first(length);
+  out = bytes.first(length);
   return true;
 }
 
@@ -45,6 +48,20 @@ struct Extraction {
   const Module* module;
   std::unique_ptr<plat::OutputFile> file;
 };
+
+// The old library under the backup name, made without replacing a file of
+// that name: a hard link, or where the file system has none a copy of the
+// bytes read, written under a work name and linked into place.
+bool make_backup(LibRun& run, const std::string& backup) {
+  if (::link(run.library->c_str(), backup.c_str()) == 0) return true;
+  if (errno == EEXIST) return false;
+  plat::OutputFile copy;
+  if (!copy.open(backup, "wb", plat::OutputFile::Options{0, true, true, true})) return false;
+  if (!put(copy, run.old_library) || !copy.close()) return false;
+  const bool linked = ::link(copy.work_name().c_str(), backup.c_str()) == 0;
+  copy.discard();
+  return linked;
+}
 
 void discard_all(plat::OutputFile& library, std::vector<Extraction>& extractions) {
   library.discard();
@@ -100,21 +117,13 @@ bool write_library(LibRun& run) {
     say(run, Msg::kLibraryWriteError, *run.library, "write");
     return false;
   }
+  // Each extracted module is written whole and closed under its work
+  // name as the library reaches it, and named with the library: a run
+  // extracting a thousand modules holds no thousand files open.
   std::vector<Extraction> extractions;
-  for (const auto& [name, m] : run.modules) {
-    if (!m.extract_to) continue;
-    auto f = std::make_unique<plat::OutputFile>();
-    if (!f->open(*m.extract_to, "wb", plat::OutputFile::Options{0, true, false, false})) {
-      say(run, Msg::kWriteError, *m.extract_to);
-      discard_all(out, extractions);
-      return false;
-    }
-    extractions.push_back({&m, std::move(f)});
-  }
-
   bool ok = put(out, layout.head);
-  std::vector<uint8_t> buffer;
-  size_t i = 0, e = 0;
+  plat::InputFile buffer;
+  size_t i = 0;
   for (const auto& [name, m] : run.modules) {
     if (frame::aborted()) {
       discard_all(out, extractions);
@@ -128,13 +137,16 @@ bool write_library(LibRun& run) {
     ok = ok && put(out, bytes) && put(out, lib513::kEndOfModule);
     const size_t end = layout.offsets[i++] + bytes.size() + sizeof lib513::kEndOfModule;
     ok = ok && put(out, std::span<const uint8_t>(kZeros, lib513::padding_after(end)));
-    if (e < extractions.size() && extractions[e].module == &m) {
-      plat::OutputFile& x = *extractions[e++].file;
-      if (!put(x, bytes) || !put(x, lib513::kEndOfModule)) {
-        say(run, Msg::kWriteError, x.target());
+    if (m.extract_to) {
+      auto x = std::make_unique<plat::OutputFile>();
+      const bool opened = x->open(*m.extract_to, "wb", plat::OutputFile::Options{0, true, false, false});
+      if (!opened || !put(*x, bytes) || !put(*x, lib513::kEndOfModule) || !x->close()) {
+        say(run, Msg::kWriteError, *m.extract_to);
+        x->discard();
         discard_all(out, extractions);
         return false;
       }
+      extractions.push_back({&m, std::move(x)});
     }
   }
   ok = ok && put(out, lib513::kEndOfLibrary);
@@ -147,22 +159,17 @@ bool write_library(LibRun& run) {
     discard_all(out, extractions);
     return false;
   }
-  for (Extraction& x : extractions) {
-    if (!x.file->close()) {
-      say(run, Msg::kWriteError, x.file->target());
-      discard_all(out, extractions);
-      return false;
-    }
-  }
   if (run.backup && run.library_exists) {
     const std::string backup = plat::replace_extension(*run.library, kBackupExtension);
-    if (backup.size() >= kMaxPath) {
+    if (!plat::path_fits(backup)) {
       say(run, Msg::kBadOptionArgument, "-b option");
       discard_all(out, extractions);
       return false;
     }
     // An older backup is never replaced: the library then stays as it was.
-    if (!plat::rename_no_replace(*run.library, backup)) {
+    // The backup is a second name of the old library (or a copy of it), so
+    // the library keeps its name until the new one is renamed over it.
+    if (!make_backup(run, backup)) {
       say(run, Msg::kWriteError, backup);
       discard_all(out, extractions);
       return false;

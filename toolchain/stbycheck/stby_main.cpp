@@ -7,6 +7,8 @@
 
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
+#include "platform/input_file.h"
+#include "platform/signals.h"
 #include "toolchain/stbycheck/load.h"
 #include "toolchain/stbycheck/report.h"
 
@@ -36,11 +38,25 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// The check itself; its exit code.
+int check(StbyRun& run, int argc, char** argv);
+
 }  // namespace
 
 int run_stbycheck(int argc, char** argv) {
   plat::set_name_code(msg::message_language());
+  // A write into a closed pipe fails as a write (the run then ends with
+  // 1) instead of killing the check; interrupts keep their default end.
+  plat::install_signals(plat::SignalSetup{});
   auto run = std::make_unique<StbyRun>(msg::message_language());
+  const int code = check(*run, argc, argv);
+  return std::fflush(run->out) != 0 || std::ferror(run->out) ? 1 : code;
+}
+
+namespace {
+
+int check(StbyRun& run_state, int argc, char** argv) {
+  StbyRun* run = &run_state;
   std::FILE* out = run->out;
   if (argc <= 1) {
     print_banner(out);
@@ -61,7 +77,11 @@ int run_stbycheck(int argc, char** argv) {
     run->check_mode = CheckMode::kFetchUnitOnly;
   }
   const char* name = argv[argc - 1];
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(name, "rb"));
+  // A module is a regular file, examined on the descriptor it is read
+  // from: a device or a FIFO (which would be read for ever, or opened
+  // twice) is not opened.
+  plat::InputFault fault;
+  std::unique_ptr<std::FILE, FileCloser> file(plat::open_input_stream(name, plat::InputFileOptions{}, fault));
   if (!file) {
     stby_print_message(out, run->messages, Msg::kOpenError, name);
     return 1;
@@ -82,5 +102,7 @@ int run_stbycheck(int argc, char** argv) {
   }
   return 0;
 }
+
+}  // namespace
 
 }  // namespace stby

@@ -12,6 +12,7 @@
 //   limit-as MIB           limits the program's address space (not under
 //                          AddressSanitizer, which reserves terabytes)
 //   limit-fsize BYTES      limits the size of the files it writes
+//   limit-nofile N         limits the number of files it holds open
 // Steps while it runs, in order:
 //   feed FIFO FILE         waits until the program opens FIFO for reading,
 //                          writes FILE into it and closes it at once, as
@@ -87,6 +88,7 @@ struct Harness {
   std::vector<std::vector<std::string>> after;   // the steps after its end
   std::optional<rlim_t> limit_as;
   std::optional<rlim_t> limit_fsize;
+  std::optional<rlim_t> limit_nofile;
   int head_lines = -1;
   pid_t child = -1;
   int out_pipe = -1;  // read end of the program's standard output, for head
@@ -107,7 +109,7 @@ size_t arity(const std::string& step) {
     const char* name;
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
-                {"limit-as", 1},  {"limit-fsize", 1}, {"feed", 2},              {"interrupt-at-open", 1},
+                {"limit-as", 1},  {"limit-fsize", 1}, {"limit-nofile", 1}, {"feed", 2},              {"interrupt-at-open", 1},
                 {"interrupt-after-read", 2}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
@@ -131,6 +133,8 @@ void set_up(Harness& h, const std::vector<std::string>& step) {
     if (!kAddressSanitizer) h.limit_as = std::strtoull(step[1].c_str(), nullptr, 10) << 20;
   } else if (name == "limit-fsize") {
     h.limit_fsize = std::strtoull(step[1].c_str(), nullptr, 10);
+  } else if (name == "limit-nofile") {
+    h.limit_nofile = std::strtoull(step[1].c_str(), nullptr, 10);
   } else if (name == "head") {
     h.head_lines = std::atoi(step[1].c_str());
   } else if (name == "collect") {
@@ -195,7 +199,16 @@ void spawn(Harness& h, char** argv) {
     if (fds[0] >= 0) posix_spawn_file_actions_addclose(&actions, fds[0]);
     posix_spawn_file_actions_addclose(&actions, fds[1]);
   }
+  // Last, so that the pipe is made under the usual limit; the soft limit
+  // alone, so that this process can raise it again.
+  struct rlimit saved_nofile;
+  getrlimit(RLIMIT_NOFILE, &saved_nofile);
+  if (h.limit_nofile) {
+    struct rlimit rl = {*h.limit_nofile, saved_nofile.rlim_max};
+    if (setrlimit(RLIMIT_NOFILE, &rl) != 0) fail(std::string("setrlimit: ") + std::strerror(errno));
+  }
   int rc = posix_spawn(&h.child, argv[0], &actions, &attr, argv, environ);
+  setrlimit(RLIMIT_NOFILE, &saved_nofile);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   setrlimit(RLIMIT_AS, &saved_as);

@@ -124,6 +124,9 @@ TEST_F(FrameTest, ExitCodeCountsWarningsOnlyWithCwnoAtTheEnd) {
 // run's clean-up and exit code 3; a run that ends inside gives its code.
 TEST_F(FrameTest, GuardedRunsEndWithTheirCode) {
   use_messages({{3, 936, 936, " Insufficient memory"}});
+  // As the start does once the message file is read: the line is composed
+  // while memory is there.
+  frame::prepare_no_memory(run_);
   fs::create_directory(fs::path(dir_) / "tmp");
   setenv("TMP", (dir_ + "/tmp").c_str(), 1);
   run_.deferred_name = frame::make_temporary(run_);

@@ -161,6 +161,13 @@ void set_defaults(LinkContext& run) {
     for (const ListName& list : lists) clash = clash || (list.request->on && plat::same_file(name, *list.name));
     if (clash) message(run, Msg::kInputIsOutput, name);
   }
+  // Nor is any other file the run has read (an option file, the message
+  // file, a CPU-information file): they are recorded as they are read.
+  std::vector<const std::string*> outputs = {&run.output_name, &run.map_name};
+  for (const ListName& list : lists)
+    if (list.request->on) outputs.push_back(list.name);
+  for (const std::string* name : outputs)
+    if (const auto input = plat::input_at(*name)) message(run, Msg::kInputIsOutput, *input);
 
   if (run.output_kind() == OutputKind::kAbsolute) check_option_areas(run);
   take_creation_stamp(run);

@@ -1,0 +1,5 @@
+        .PROGRAM m12
+        .EXPORT f12
+        .SECTION CODE,CODE
+f12:     RETP
+        .END

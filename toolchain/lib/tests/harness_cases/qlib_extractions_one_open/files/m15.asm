@@ -1,0 +1,5 @@
+        .PROGRAM m15
+        .EXPORT f15
+        .SECTION CODE,CODE
+f15:     RETP
+        .END

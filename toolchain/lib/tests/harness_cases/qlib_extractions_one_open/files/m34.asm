@@ -1,0 +1,5 @@
+        .PROGRAM m34
+        .EXPORT f34
+        .SECTION CODE,CODE
+f34:     RETP
+        .END

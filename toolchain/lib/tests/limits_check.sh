@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The librarian where the system says no: a library another user cannot
+# read (run as nobody, when this runs as root and setpriv is there), and
+# memory limits at which the run must end with 936 or succeed, leaving no
+# work file (not in the sanitizer build, whose runtime cannot start under a
+# small address-space limit). BUILD is the tool root; SANITIZED is ON in
+# the sanitizer build.
+set -u
+build=$1
+sanitized=${2:-OFF}
+bin=$build/bin
+work=$(mktemp -d "${TMPDIR:-/tmp}/qlib_limits.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export TMP=$work
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+
+# Thirty small modules, each defining two symbols.
+names=
+for i in $(seq -w 0 29); do
+  printf '        .PROGRAM m%s\n        .EXPORT f%s, g%s\n        .SECTION CODE,CODE\nf%s:     RETP\ng%s:     RETP\n        .END\n' \
+    $i $i $i $i $i > m$i.asm
+  "$bin/qasm513s" -cpu KQ51242 m$i.asm > /dev/null || { echo "qasm513s m$i.asm failed"; exit 1; }
+  names=${names:+$names,}m$i
+done
+"$bin/qlib513s" -cpu KQ51242 -a "$names" ab > /dev/null || { echo "qlib513s -a failed"; exit 1; }
+cp ab.lib kept.lib
+
+# ---- A library that exists but cannot be read is an error, and is kept.
+chmod 777 "$work"
+if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null &&
+  setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -V > /dev/null 2>&1; then
+  chmod 644 m00.obj
+  chmod 000 ab.lib
+  out=$(setpriv --reuid=65534 --regid=65534 --clear-groups "$bin/qlib513s" -cpu KQ51242 -r m00.obj ab.lib)
+  code=$?
+  chmod 644 ab.lib
+  [ "$code" = 2 ] || bad "unreadable library: exit $code, expected 2"
+  [ "$out" = "*** E0130U: File open error : ab.lib" ] || bad "unreadable library: said '$out'"
+  cmp -s ab.lib kept.lib || bad "unreadable library: replaced"
+else
+  echo "not root, or no setpriv: the unreadable library is not tried"
+fi
+
+# ---- Memory: 936 or success at every limit, never a crash, never a work
+# file left.
+if [ "$sanitized" != ON ]; then
+  for kb in $(seq 6144 256 12288); do
+    rm -f out.lib out.mp2 m00.x
+    (ulimit -v $kb; "$bin/qlib513s" -cpu KQ51242 -a "$names" -x m00,m00.x -m out.mp2 out > run.out 2>&1)
+    code=$?
+    case $code in
+      0) ;;
+      3) grep -q '^\*\*\* F0936U: Insufficient memory$\|^\*\*\* F9001U: Insufficient memory$' run.out ||
+           bad "$kb KiB: exit 3 without 936: $(head -3 run.out)" ;;
+      127) ;;  # the system could not even load the program
+      *) bad "$kb KiB: exit $code: $(head -3 run.out)" ;;
+    esac
+    left=$(ls | grep -E '\.[A-Za-z0-9]{6}$|^__' | grep -v '^qlib_limits')
+    [ -z "$left" ] || bad "$kb KiB: left $left"
+    rm -f $left
+  done
+fi
+exit $fail
