@@ -17,7 +17,7 @@
 namespace lnk {
 
 struct LibraryFile {
-  InputFile file;  // its name is the path, its stream read-only
+  InputFile file;  // its name is the path; its bytes read whole
   uint16_t module_count = 0;    // header byte 29, kept but not relied on
   uint16_t entry_count = 0;     // header byte 31: names in the directory
   uint32_t directory_at = 0;    // header byte 33

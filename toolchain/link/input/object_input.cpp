@@ -1,7 +1,5 @@
 #include "toolchain/link/input/object_input.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -343,10 +341,8 @@ constexpr uint64_t kBytesPerName = 24;
 
 void reserve_name_tables(const LinkContext& run, ResolutionState& resolution, LayoutState& layout) {
   uint64_t bytes = 0;
-  for (const InputFile& file : run.inputs) {
-    struct stat st;
-    if (!file.unusable && ::stat(std::string(file.name).c_str(), &st) == 0) bytes += static_cast<uint64_t>(st.st_size);
-  }
+  for (const InputFile& file : run.inputs)
+    if (!file.unusable && file.content) bytes += file.content->size();
   const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
   resolution.publics.reserve(names);
   resolution.external_names.reserve(names);
