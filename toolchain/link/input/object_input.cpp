@@ -344,8 +344,12 @@ void reserve_name_tables(const LinkContext& run, ResolutionState& resolution, La
   for (const InputFile& file : run.inputs)
     if (!file.unusable && file.content) bytes += file.content->size();
   const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
-  resolution.publics.reserve(names);
-  resolution.external_names.reserve(names);
+  // The symbol tables hold slots, not nodes: sized from this bound they
+  // took more memory than the rest of the link, so they are sized for a
+  // name in 64 bytes (an object of the usual kind has one in a hundred)
+  // and grow, when they must, by doubling.
+  resolution.publics.reserve(names * kBytesPerName / 64);
+  resolution.external_names.reserve(names * kBytesPerName / 64);
   layout.sections_by_name.reserve(names);
 }
 

@@ -11,15 +11,21 @@
 #include <vector>
 
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/resolve/name_table.h"
 
 namespace lnk {
 
 struct LayoutState {
   std::deque<Section> sections;  // the section table, in table order
   std::deque<SectionGroup> groups;
-  // The sections of each name in table order, for the merge and the
-  // look-ups by name.
-  std::unordered_map<std::string_view, std::vector<Section*>> sections_by_name;
+  // The sections of each name in table order (the first, the last, and
+  // Section::next_named between them), for the merge and the look-ups by
+  // name.
+  struct NamedSections {
+    Section* first = nullptr;
+    Section* last = nullptr;
+  };
+  NameTable<NamedSections> sections_by_name;
   std::unordered_map<std::string_view, SectionGroup*> group_by_name;
   std::vector<AddressEntry> by_address;
   Location location;
