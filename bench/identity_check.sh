@@ -30,10 +30,16 @@ for p in omf2hex omf2ihex omf2ehex omf2srec; do
   for d in "$here"/toolchain/convert/tests/cases/$p/*/; do case_dirs+=("$p:$d"); done
 done
 
-# Each side's root is reached through one path, so that the paths that
-# lists and listings print are the same on both sides.
+# Each side's root is copied to one place, so that the paths that lists
+# and listings print (the tools find their root from their own path) are
+# the same on both sides.
 use_root() {
-  ln -sfn "$([ "$1" = after ] && echo "$after" || echo "$before")" "$work/root"
+  rm -rf "$work/root"
+  mkdir -p "$work/root"
+  local from
+  from=$([ "$1" = after ] && echo "$after" || echo "$before")
+  cp -a "$from/bin" "$from/lib" "$from/tests" "$work/root/"
+  [ -d "$from/bench" ] && cp -a "$from/bench" "$work/root/"
   root=$work/root
 }
 for side in before after; do
@@ -47,11 +53,12 @@ done
 
 # The benchmark's objects, assembled once by the old root.
 gen="$before/bench/link_bench_gen"
+use_root before
 mkdir -p "$work/objects"
 if [ -x "$gen" ]; then
   (cd "$work/objects" && "$gen" . "$files" "$sections" > /dev/null &&
      xargs -P 6 -n 10 sh -c 'for f; do "$0" -cpu KQ51242 "$f" > /dev/null 2>&1 || exit 255; done' \
-       "$before/bin/qasm513s" < asm.list) || { echo "identity_check: the benchmark's objects failed" >&2; exit 2; }
+       "$root/bin/qasm513s" < asm.list) || { echo "identity_check: the benchmark's objects failed" >&2; exit 2; }
   mapfile -t objs < "$work/objects/obj.list"
   link_runs=("plain:-Xm" "map:" "lists:-xl -sl -ml" "by_address:-an -xl -ml" "relocatable:-r -Xm")
   for side in before after; do
@@ -78,8 +85,9 @@ else
   echo "identity_check: no $gen, the benchmark's link not compared" >&2
 fi
 
-# The runs' folders have names of their own: they are one folder here.
-norm() { sed -E 's#/tmp/tmp\.[A-Za-z0-9]{10}#@WORK@#g; s#'"$before"'|'"$after"'#@ROOT@#g' "$1"; }
+# The runs' folders and work files have names of their own: they are one
+# folder and one work file here.
+norm() { sed -E 's#/tmp/tmp\.[A-Za-z0-9]{10}#@WORK@#g; s#(^|[^A-Za-z0-9_])__[A-Za-z0-9]{6}#\1__WORK#g; s#'"$before"'|'"$after"'#@ROOT@#g' "$1"; }
 differ=0 compared=0
 # Work files have names of their own (__ and six letters): not compared.
 work_file() { [[ "$(basename "$1")" =~ ^__[A-Za-z0-9]{6}$ ]]; }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/layout/record_arena.h"
 #include "toolchain/link/resolve/name_table.h"
 
 namespace lnk {
 
 struct LayoutState {
-  std::deque<Section> sections;  // the section table, in table order
+  RecordArena<Section> sections;  // the section table, in table order
   std::deque<SectionGroup> groups;
   // The sections of each name in table order (the first, the last, and
   // Section::next_named between them), for the merge and the look-ups by
@@ -33,8 +34,8 @@ struct LayoutState {
   // The module of the -rg banks and its pieces, in no module set; null
   // without -rg.
   Module* register_banks = nullptr;
-  std::deque<Module> modules;
-  std::deque<SectionPiece> pieces;
+  RecordArena<Module> modules;
+  RecordArena<SectionPiece> pieces;
   // The X of each "@X" entry of -sc, once the lists are expanded.
   std::unordered_set<std::string_view> copied_sections;
   bool copied_sections_known = false;

@@ -8,12 +8,13 @@
 #include <deque>
 #include <string_view>
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/layout/record_arena.h"
 #include "toolchain/link/resolve/name_table.h"
 
 namespace lnk {
 
 struct ResolutionState {
-  std::deque<Symbol> symbols;
+  RecordArena<Symbol> symbols;
   NameTable<Symbol*> publics;
   NameTable<Symbol*> external_names;
   // The input's entry point, or the one -e names.
