@@ -91,10 +91,12 @@ bool check_member(LinkContext& run, LibraryFile& lib, uint16_t k) {
 
 }  // namespace
 
-LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib) {
+LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib,
+                         std::shared_ptr<const plat::InputFile> content) {
   close_library(lib);
   lib = LibraryFile{};
   lib.file.name = path;
+  lib.file.content = std::move(content);
   lib.file.from_library = true;
   // A library that is not there, or that cannot be opened, is the caller's
   // to report; one whose name holds a directory or a FIFO gets the message
