@@ -88,6 +88,6 @@ bt_instructions() {
   out=$(mktemp "${TMPDIR:-/tmp}/bt_cg.XXXXXX")
   eval "valgrind --tool=callgrind --callgrind-out-file=$out.%p ${bt_cmd[$name]}" > /dev/null 2>&1
   # One file a process (and its threads): the totals added up.
-  cat "$out".* 2> /dev/null | awk '/^summary:/ { n += $2 } END { if (n) print n; else print "-" }'
+  cat "$out".* 2> /dev/null | awk '/^summary:/ { n += $2 } END { if (n) printf "%.0f\n", n; else print "-" }'
   rm -f "$out" "$out".*
 }
