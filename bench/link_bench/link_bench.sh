@@ -1,25 +1,33 @@
 #!/bin/bash
-# The link benchmark: the generator's 400 files of 500 sections (200 000
-# sections) assembled for qasm513s and compiled for the host once, then
-# qlnk513s -cpu KQ51242 timed against ld.lld and ld.bfd, each of them
-# writing a map file (qlnk513s its map list, p.mp1), in one run; the
-# ratios are printed at the end. The figure of each linker is the median
-# of RUNS runs. Run by hand:
+# The link benchmark: the generator's FILES files of SECTIONS sections (400
+# of 500 by default: 200 000 sections; FILES=1600 gives 800 000) assembled
+# for qasm513s and compiled for the host once, then qlnk513s -cpu KQ51242
+# timed against ld.lld (with its threads and with --threads=1) and ld.bfd,
+# each with its map (qlnk513s its map list, the others -Map) and without.
+# The tools run in interleaved rounds (bench/bench_timing.sh), so that no
+# tool always goes first; each figure is the median of RUNS rounds, with
+# the median peak memory; INSTR=1 adds the instructions of one run of each
+# under callgrind. Run by hand:
 #
 #   bench/link_bench/link_bench.sh [BUILD [FILES [SECTIONS]]]
 #
-# Environment: RUNS (3), JOBS (3, the parallel assembler and compiler
-# runs), QLNK_LISTS (further list options of qlnk513s, "-xl -ml" say), LINK_BENCH_WORK (the work folder; a fresh one under /tmp by
-# default, removed at the end unless KEEP=1), REUSE=1 (time the objects
-# an earlier run left in LINK_BENCH_WORK again).
+# Environment: RUNS (5), JOBS (3, the parallel assembler and compiler
+# runs), MAPS (both, yes or no), QLNK_LISTS (further list options of
+# qlnk513s, "-xl -ml" say), LINK_BENCH_WORK (the work folder; a fresh one
+# under /tmp by default, removed at the end unless KEEP=1), REUSE=1 (time
+# the objects an earlier run left in LINK_BENCH_WORK again).
 set -u
 BUILD=${1:-build}
 FILES=${2:-400}
 SECTIONS=${3:-500}
-RUNS=${RUNS:-3}
+RUNS=${RUNS:-5}
 JOBS=${JOBS:-3}
+MAPS=${MAPS:-both}
 read -r -a qlnk_lists <<< "${QLNK_LISTS:-}"
+((RUNS >= 5)) || echo "link_bench: RUNS=$RUNS; medians of fewer than five rounds say little"
 
+here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/bench_timing.sh"
 bin=$(cd "$BUILD/bin" 2>/dev/null && pwd) || { echo "link_bench: no $BUILD/bin" >&2; exit 1; }
 gen=$(cd "$BUILD/bench" 2>/dev/null && pwd)/link_bench_gen
 [ -x "$gen" ] || { echo "link_bench: build link_bench_gen first (cmake --build $BUILD --target link_bench_gen)" >&2; exit 1; }
@@ -40,66 +48,54 @@ else
     < c.list || exit 1
 fi
 mapfile -t objs < obj.list
-
-# time_link NAME OUTPUT COMMAND...: ms[NAME] := the median wall time of
-# RUNS runs, each after the output and its maps (OUTPUT.map, and the
-# qlnk513s lists beside it) are removed; the last exit code in $rc and its
-# messages in OUTPUT.log.
-declare -A ms
-time_link() {
-  local name=$1 out=$2 times=() t0 t1 r
-  shift 2
-  for ((r = 0; r < RUNS; r++)); do
-    rm -f "$out" "$out.map" "${out%.*}".mp[1mxs]
-    t0=$(date +%s%N)
-    "$@" > "$out.log" 2>&1
-    rc=$?
-    t1=$(date +%s%N)
-    times+=($(((t1 - t0) / 1000000)))
-  done
-  ms[$name]=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((RUNS + 1) / 2))p")
-}
-
-report() {  # NAME OUTPUT
-  local state="exit $rc"
-  if [ -s "$2" ]; then state="$state, $(stat -c %s "$2") bytes"; else state="$state, no output"; fi
-  local map="$2.map"
-  [ -s "${2%.*}.mp1" ] && map="${2%.*}.mp1"
-  [ -s "$map" ] && state="$state, map $(stat -c %s "$map") bytes"
-  printf '%-22s %8d ms  (%s)\n' "$1" "${ms[$1]}" "$state"
-}
-
-echo "linking $((FILES * SECTIONS)) sections, median of $RUNS runs:"
-time_link qlnk513s p.abs "$bin/qlnk513s" -cpu KQ51242 "${qlnk_lists[@]}" -o p.abs "${objs[@]}"
-qlnk_rc=$rc
-report qlnk513s p.abs
-qlnk_output=1
-[ -s p.abs ] || qlnk_output=0
-
 entry=f0000_000
-for ld in ld.lld ld.bfd; do
-  if ! command -v "$ld" > /dev/null; then
-    echo "$ld: not on this machine, not timed"
-    continue
-  fi
-  time_link "$ld" "out.$ld" "$ld" -o "out.$ld" -Map="out.$ld.map" -e "$entry" @o.list
-  report "$ld" "out.$ld"
-  [ "$rc" = 0 ] || { echo "$ld failed:"; head -5 "out.$ld.log"; }
-  if [ "$ld" = ld.lld ]; then
-    time_link "ld.lld --threads=1" out.lld1 ld.lld --threads=1 -o out.lld1 -Map=out.lld1.map -e "$entry" @o.list
-    report "ld.lld --threads=1" out.lld1
-  fi
+
+# add KIND NAME OUTPUT COMMAND...: a linker run, its output and maps
+# removed before each run.
+add() {
+  local kind=$1 name=$2 out=$3
+  shift 3
+  bt_add "$name" "$@"
+  bt_prep "$name" "rm -f $out $out.map ${out%.*}.mp[1mxs]"
+  outputs[$name]=$out
+  kinds+=("$kind:$name")
+}
+declare -A outputs=()
+kinds=()
+for m in yes no; do
+  [ "$MAPS" = both ] || [ "$MAPS" = "$m" ] || continue
+  if [ $m = yes ]; then tag=" -Map" qmap=() lmap=(-Map=MAP); else tag="" qmap=(-Xm) lmap=(); fi
+  add $m "qlnk513s$([ $m = yes ] && echo " (map)")" q$m.abs "$bin/qlnk513s" -cpu KQ51242 "${qmap[@]}" "${qlnk_lists[@]}" \
+    -o q$m.abs "${objs[@]}"
+  for ld in ld.lld ld.bfd; do
+    command -v "$ld" > /dev/null || { echo "$ld: not on this machine, not timed"; continue; }
+    args=("${lmap[@]/MAP/$ld$m.out.map}")
+    add $m "$ld$tag" "$ld$m.out" "$ld" -o "$ld$m.out" "${args[@]}" -e "$entry" @o.list
+    if [ $ld = ld.lld ]; then
+      args=("${lmap[@]/MAP/lld1$m.out.map}")
+      add $m "ld.lld --threads=1$tag" "lld1$m.out" ld.lld --threads=1 -o "lld1$m.out" "${args[@]}" -e "$entry" @o.list
+    fi
+  done
 done
 
-echo
-if [ "$qlnk_output" = 0 ]; then
-  echo "qlnk513s wrote no output module (exit $qlnk_rc): its time covers only the phases it runs so far;"
-  echo "the ratios below are not yet a like-for-like figure. Its first messages:"
-  if [ -s p.abs.log ]; then head -5 p.abs.log; else echo "  (none)"; fi
-fi
-for ld in ld.lld "ld.lld --threads=1" ld.bfd; do
-  [ -n "${ms[$ld]:-}" ] || continue
-  awk -v q="${ms[qlnk513s]}" -v l="${ms[$ld]}" -v n="$ld" \
-    'BEGIN { if (l > 0) printf "qlnk513s / %-20s %.2f\n", n, q / l; else printf "qlnk513s / %-20s (no time)\n", n }'
+echo "linking $((FILES * SECTIONS)) sections, $RUNS interleaved rounds; $(bt_load) before"
+bt_run "$RUNS"
+echo "$(bt_load) after"
+printf '%-28s %9s %11s %14s  %s\n' linker "ms" "peak KiB" instructions "exit, output"
+for n in "${bt_names[@]}"; do
+  out=${outputs[$n]}
+  state="exit $(bt_rc "$n")"
+  if [ -s "$out" ]; then state="$state, $(stat -c %s "$out") bytes"; else state="$state, no output"; fi
+  instr="-"
+  [ "${INSTR:-0}" = 1 ] && instr=$(bt_instructions "$n")
+  printf '%-28s %9s %11s %14s  %s\n' "$n" "$(bt_ms "$n")" "$(bt_kib "$n")" "$instr" "$state"
 done
-echo "target: within 1.5 of ld.lld, below 1 against ld.bfd"
+echo
+for k in "${kinds[@]}"; do
+  m=${k%%:*} n=${k#*:}
+  case $n in qlnk513s*) q=$n; continue ;; esac
+  [ "${kinds[*]}" = "" ] && continue
+  awk -v q="$(bt_ms "$q")" -v l="$(bt_ms "$n")" -v a="$q" -v b="$n" \
+    'BEGIN { if (l > 0) printf "%-18s / %-28s %.2f\n", a, b, q / l }'
+done
+echo "target: at or below ld.lld --threads=1, with and without maps"

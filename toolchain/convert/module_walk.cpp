@@ -52,6 +52,8 @@ struct Walk {
   std::vector<std::vector<uint32_t>> sections;  // start addresses by module and section
   int kind = 0;
   OmfRecordPtr record;
+  omf::OmfBodyPosition position;  // the image's records, decoded in place
+  omf::OmfBodyData data;
 
   Walk(frame::Run& r, WarningLatch& l) : run(r), latch(l) { omf::omf_reader_init(reader, 0, 0, 0, 0); }
   ~Walk() { omf::omf_reader_free(reader); }
@@ -188,26 +190,36 @@ struct Walk {
     sink.block(static_cast<uint32_t>(first), std::span<const uint8_t>(data.bytes.data(), n));
   }
 
-  // The image: pairs of a body position and its data, up to an end kind.
-  bool image(ImageSink& sink) {
+  // The next record's frame past tagged records, not decoded.
+  bool next_untagged(std::span<const uint8_t>& body) {
     do {
-      if (!next()) return false;
+      if (!next_frame(body)) return false;
+    } while (one_of(kind, kTagged));
+    return true;
+  }
+
+  // The image: pairs of a body position and its data, up to an end kind.
+  // They are most of the module, so each is decoded into the walk's own
+  // structures, which nothing allocates once the data has grown to the
+  // longest record's, rather than into a record made for it.
+  bool image(ImageSink& sink) {
+    std::span<const uint8_t> body;
+    do {
+      if (!next_frame(body)) return false;
     } while (one_of(kind, kBetweenSummaries));
     while (!one_of(kind, kEndKinds)) {
-      const auto* pos = as<omf::OmfBodyPosition>();
-      if (!is(kPosition) || !pos) return fail(Msg::kFormat);
-      const uint32_t* start = section_start(pos->module_index, pos->section_index);
+      if (!is(kPosition)) return fail(Msg::kFormat);
+      if (const omf::OmfStatus e = omf::omf_decode_body_position(reader, body, position); e != omf::OmfStatus::kOk)
+        return fail_code(e);
+      const uint32_t* start = section_start(position.module_index, position.section_index);
       if (!start) return fail(Msg::kFormat);
       const uint32_t base = *start;
-      do {
-        if (!next()) return false;
-      } while (one_of(kind, kTagged));
-      const auto* data = as<omf::OmfBodyData>();
-      if (!is(kData) || !data) return fail(Msg::kFormat);
-      hand_over(sink, base, *data);
-      do {
-        if (!next()) return false;
-      } while (one_of(kind, kTagged));
+      if (!next_untagged(body)) return false;
+      if (!is(kData)) return fail(Msg::kFormat);
+      if (const omf::OmfStatus e = omf::omf_decode_body_data(reader, body, data); e != omf::OmfStatus::kOk)
+        return fail_code(e);
+      hand_over(sink, base, data);
+      if (!next_untagged(body)) return false;
     }
     // The debug part is not converted, but a module cut inside it is
     // still a cut module.

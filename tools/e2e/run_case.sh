@@ -72,6 +72,12 @@ run() {
   for v in ASAN_OPTIONS UBSAN_OPTIONS; do
     [ -n "${!v-}" ] && envs+=("$v=${!v}")
   done
+  # Runs kept for a comparison of two builds see one clock (faketime).
+  if [ -n "${M513_E2E_KEEP-}" ]; then
+    for v in LD_PRELOAD FAKETIME DONT_FAKE_MONOTONIC FAKETIME_NO_CACHE; do
+      [ -n "${!v-}" ] && envs+=("$v=${!v}")
+    done
+  fi
   local env_file line
   env_file=$(pick env)
   if [ -n "$env_file" ]; then
@@ -112,6 +118,13 @@ run() {
   (cd "$work" && env -i "${envs[@]}" "$tool" "${args[@]}" > "$work/.stdout" 2> "$work/.stderr" < /dev/null)
   local code=$?
   keep_objects "$name" "$work"
+  # With M513_E2E_KEEP set, the whole folder a run leaves (its outputs, its
+  # standard output and error, its exit code) is copied under that folder
+  # as CASE/RUN, so that two builds can be compared byte for byte.
+  if [ -n "${M513_E2E_KEEP-}" ]; then
+    local keep_to="$M513_E2E_KEEP/$(basename "$case_dir")/$name"
+    rm -rf "$keep_to" && mkdir -p "$keep_to" && cp -R "$work/." "$keep_to/" && echo "$code" > "$keep_to/.exit"
+  fi
 
   local dumps
   dumps=$(pick dumps)

@@ -115,11 +115,6 @@ void link(LinkRun& run) {
 
 void abort_link(LinkContext& run) {
   std::signal(SIGINT, SIG_IGN);
-  for (InputFile& input : run.inputs)
-    if (input.stream) {
-      std::fclose(input.stream);
-      input.stream = nullptr;
-    }
   if (run.temps.load_module_stream) {
     std::fclose(run.temps.load_module_stream);
     run.temps.load_module_stream = nullptr;

@@ -24,6 +24,7 @@
 #include "common/msg/tool_messages.h"
 #include "common/omf/framer.h"
 #include "common/omf/module_reader.h"
+#include "platform/input_file.h"
 #include "platform/output_file.h"
 #include "toolchain/link/input/names.h"
 #include "toolchain/link/output/fill_patterns.h"
@@ -229,14 +230,18 @@ struct Settings {
   bool reader_version = false;        // -@V
 };
 
-// An input file named on the command line.
+// An input file named on the command line, or a member of a library.
+// Its bytes are read whole from the one descriptor it is opened on and
+// kept for every pass (a FIFO would not give them twice); a library's
+// members share the library's bytes.
 struct InputFile {
   std::string_view name;
-  std::FILE* stream = nullptr;
+  std::shared_ptr<const plat::InputFile> content;
+  bool open = false;      // the framer is over the content
   bool unusable = false;
   bool from_library = false;
   uint64_t start = 0;     // of a library member's first record
-  omf::Framer framer;     // over the stream while it is open
+  omf::Framer framer;     // over the content while it is open
 };
 
 // The phase of the sink (common/msg) that keeps a phase's worst severity:

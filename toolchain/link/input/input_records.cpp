@@ -1,10 +1,8 @@
 #include "toolchain/link/input/input_records.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <algorithm>
-#include <cstdio>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -15,14 +13,15 @@ namespace lnk {
 
 namespace {
 
-constexpr size_t kStreamBuffer = 1 << 16;
+// An object or library of more than this is no input of this linker (its
+// offsets are 32-bit); the bound also stops a read that never ends.
+constexpr size_t kMaxInput = size_t{1} << 31;
 
-void fail_read(LinkContext& run, InputFile& file, std::FILE* f) {
-  // A read that Ctrl-C cut short is no fault of the file.
+// The bytes ended inside a part: the file is cut short. (They are all in
+// memory: no read can fail here.)
+void fail_read(LinkContext& run, InputFile& file) {
   check_abort(run);
-  const bool error = std::ferror(f) != 0;
-  file.unusable = true;
-  message(run, error ? Msg::kReadFailed : Msg::kBadRecord, file.name);
+  bad_record(run, file);
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void bad_record(LinkContext& run, InputFile& file) {
 
 int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
   if (!file) return message(run, Msg::kInternal, "##rd1blk_olm##");
-  if (!file->stream) {
+  if (!file->open) {
     file->unusable = true;
     return message(run, Msg::kReadFailed, file->name);
   }
@@ -48,7 +47,7 @@ int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
     case omf::FrameFault::kTruncatedLength:
     case omf::FrameFault::kTruncatedBody:
     case omf::FrameFault::kReadError:
-      fail_read(run, *file, file->stream);
+      fail_read(run, *file);
       return 2;
     case omf::FrameFault::kNoMemory: throw std::bad_alloc();
     default:
@@ -75,7 +74,7 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
     case omf::FrameFault::kTruncatedLength:
     case omf::FrameFault::kTruncatedBody:
     case omf::FrameFault::kReadError:
-      fail_read(run, file, file.stream);
+      fail_read(run, file);
       return 2;
     case omf::FrameFault::kNoMemory: throw std::bad_alloc();
     default:
@@ -86,36 +85,58 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
   return 0;
 }
 
+plat::InputFault read_input(LinkContext& run, InputFile& file) {
+  if (file.content) return plat::InputFault::kNone;
+  auto content = std::make_shared<plat::InputFile>();
+  plat::InputFileOptions options;
+  options.max = kMaxInput;
+  const plat::InputFault fault = content->read(std::string(file.name), options);
+  if (fault == plat::InputFault::kAborted) check_abort(run);
+  if (fault != plat::InputFault::kNone) {
+    file.unusable = true;
+    return fault;
+  }
+  file.content = std::move(content);
+  return fault;
+}
+
+void report_input_fault(LinkContext& run, const InputFile& file, plat::InputFault fault) {
+  switch (fault) {
+    case plat::InputFault::kNone: return;
+    case plat::InputFault::kMissing: message(run, Msg::kFileMissing, file.name); return;
+    case plat::InputFault::kDirectory:
+    case plat::InputFault::kNotRegular:
+    case plat::InputFault::kTooLarge:
+      // What stands under the name is said beside it: a directory or a
+      // FIFO is there, but it is no file this linker reads.
+      message(run, Msg::kReadFailed, std::string(file.name) + " (" + plat::input_fault_text(fault) + ")");
+      return;
+    default: message(run, Msg::kReadFailed, file.name); return;
+  }
+}
+
+bool load_input(LinkContext& run, InputFile& file) {
+  const plat::InputFault fault = read_input(run, file);
+  report_input_fault(run, file, fault);
+  return fault == plat::InputFault::kNone;
+}
+
 bool open_input(LinkContext& run, InputFile& file) {
   close_input(file);
-  const std::string name(file.name);
-  struct stat st;
-  if (::stat(name.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
-    file.unusable = true;
-    message(run, Msg::kFileMissing, file.name);
-    return false;
-  }
-  file.stream = std::fopen(name.c_str(), "rb");
-  if (!file.stream) {
-    file.unusable = true;
-    message(run, Msg::kReadFailed, file.name);
-    return false;
-  }
-  std::setvbuf(file.stream, nullptr, _IOFBF, kStreamBuffer);
-  file.framer.bind(file.stream, 0);
+  if (!load_input(run, file)) return false;
+  file.framer.bind(file.content->bytes(), 0);
   file.framer.set_max_part(omf::kMaxPart);
+  file.open = true;
   return true;
 }
 
 void close_input(InputFile& file) {
-  if (file.stream) std::fclose(file.stream);
-  file.stream = nullptr;
-  file.framer.bind(nullptr, 0);
-  file.framer.release_buffer();
+  file.open = false;
+  file.framer.bind(std::span<const uint8_t>{}, 0);
 }
 
 bool seek_input(LinkContext& run, InputFile& file, uint64_t position) {
-  if (!file.stream && !open_input(run, file)) return false;
+  if (!file.open && !open_input(run, file)) return false;
   if (!file.framer.seek(position)) {
     file.unusable = true;
     message(run, Msg::kReadFailed, file.name);

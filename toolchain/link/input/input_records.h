@@ -41,20 +41,27 @@ struct JoinedRecord {
 };
 
 // The next part of the file, checked; 0, or the severity of the message
-// given (138 for a cut or damaged part, 115 for a read error, 999 without
-// a stream). A failed read marks the file unusable.
+// given (138 for a cut or damaged part, 115 when the file is not open,
+// 999 without a file). A failed read marks the file unusable.
 int read_record(LinkContext& run, InputFile* file, RecordPart& part);
 
 // The parts of the record that `first` begins, joined up to its last
 // part; parts of another kind on the way give 138.
 int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, JoinedRecord& record);
 
-// Opens the file for reading (113 when it does not exist or is a
-// folder, 115 when it cannot be opened); false after the message, the
-// file then unusable.
+// The file's bytes, read whole once (the first open reads them, later
+// ones reuse them); false after the message (113 when nothing stands under
+// the name, 115 when what stands there cannot be read or is no regular
+// file, the message then saying what it is), the file then unusable.
+bool load_input(LinkContext& run, InputFile& file);
+// The two halves of load_input: the read, the file unusable on a fault,
+// and the message for a fault.
+plat::InputFault read_input(LinkContext& run, InputFile& file);
+void report_input_fault(LinkContext& run, const InputFile& file, plat::InputFault fault);
+// The framer over the file's bytes, from the start; false as load_input.
 bool open_input(LinkContext& run, InputFile& file);
 void close_input(InputFile& file);
-// Positions the stream at a part found earlier; false (115) when it
+// Positions the framer at a part found earlier; false (115) when it
 // cannot.
 bool seek_input(LinkContext& run, InputFile& file, uint64_t position);
 

@@ -14,6 +14,7 @@
 
 #include "common/omf/module_reader.h"
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/layout/record_arena.h"
 
 namespace lnk {
 
@@ -24,8 +25,8 @@ struct InputState {
   omf::OmfReader decoder;
   std::deque<ModuleSet> sets;
   std::vector<ModuleSet*> set_of_input;  // by input index; null when none
-  std::deque<Module> modules;
-  std::deque<SectionPiece> pieces;
+  RecordArena<Module> modules;
+  RecordArena<SectionPiece> pieces;
   std::vector<std::string_view> requested_libraries;
   // The entry point of the first header that gives one (-e replaces it
   // in the resolution).

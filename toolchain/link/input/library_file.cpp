@@ -1,8 +1,5 @@
 #include "toolchain/link/input/library_file.h"
 
-#include <sys/stat.h>
-
-#include <cstdio>
 #include <vector>
 
 #include "common/lib513/library.h"
@@ -14,8 +11,6 @@
 namespace lnk {
 
 namespace {
-
-constexpr size_t kStreamBuffer = 1 << 16;
 
 bool refuse(LinkContext& run, LibraryFile& lib, Msg msg) {
   lib.file.unusable = true;
@@ -81,18 +76,14 @@ bool read_table_part(LinkContext& run, LibraryFile& lib) {
 // The member's bytes read (never more than the file holds) and checked as
 // the librarian checks them before it takes a library.
 bool check_member(LinkContext& run, LibraryFile& lib, uint16_t k) {
-  std::FILE* f = lib.file.stream;
-  struct stat st;
-  if (!f || ::fstat(fileno(f), &st) != 0) return refuse(run, lib, Msg::kReadFailed);
+  if (!lib.file.content) return refuse(run, lib, Msg::kReadFailed);
+  const auto bytes = lib.file.content->bytes();
   const uint64_t at = lib.member_at[k];
   const uint64_t size = lib.member_size[k];
-  const uint64_t file_size = static_cast<uint64_t>(st.st_size);
-  if (at > file_size || file_size - at < size) return refuse(run, lib, Msg::kBadRecord);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!seek_input(run, lib.file, at)) return false;
-  if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size()) return refuse(run, lib, Msg::kReadFailed);
-  lib.file.framer.bind(f, at + size);
-  if (lib513::check_member(bytes, 0, bytes.size(), {}).fault != lib513::LibraryFault::kNone)
+  if (at > bytes.size() || bytes.size() - at < size) return refuse(run, lib, Msg::kBadRecord);
+  if (lib513::check_member(bytes.subspan(static_cast<size_t>(at), static_cast<size_t>(size)), 0,
+                           static_cast<size_t>(size), {})
+          .fault != lib513::LibraryFault::kNone)
     return refuse(run, lib, Msg::kBadRecord);
   lib.member_checked[k] = true;
   return true;
@@ -100,19 +91,23 @@ bool check_member(LinkContext& run, LibraryFile& lib, uint16_t k) {
 
 }  // namespace
 
-LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib) {
+LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib,
+                         std::shared_ptr<const plat::InputFile> content) {
   close_library(lib);
   lib = LibraryFile{};
   lib.file.name = path;
+  lib.file.content = std::move(content);
   lib.file.from_library = true;
-  lib.file.stream = std::fopen(std::string(path).c_str(), "rb");
-  if (!lib.file.stream) {
-    lib.file.unusable = true;
-    return LibraryOpen::kNotOpened;
+  // A library that is not there, or that cannot be opened, is the caller's
+  // to report; one whose name holds a directory or a FIFO gets the message
+  // that says so.
+  const plat::InputFault fault = read_input(run, lib.file);
+  if (fault == plat::InputFault::kMissing || fault == plat::InputFault::kUnreadable) return LibraryOpen::kNotOpened;
+  if (fault != plat::InputFault::kNone) {
+    report_input_fault(run, lib.file, fault);
+    return LibraryOpen::kLeft;
   }
-  std::setvbuf(lib.file.stream, nullptr, _IOFBF, kStreamBuffer);
-  lib.file.framer.bind(lib.file.stream, 0);
-  lib.file.framer.set_max_part(omf::kMaxPart);
+  if (!open_input(run, lib.file)) return LibraryOpen::kLeft;
   lib.table_next = lib513::kIndexStart;
   if (!read_header(run, lib)) {
     close_library(lib);

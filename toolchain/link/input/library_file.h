@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,7 @@
 namespace lnk {
 
 struct LibraryFile {
-  InputFile file;  // its name is the path, its stream read-only
+  InputFile file;  // its name is the path; its bytes read whole
   uint16_t module_count = 0;    // header byte 29, kept but not relied on
   uint16_t entry_count = 0;     // header byte 31: names in the directory
   uint32_t directory_at = 0;    // header byte 33
@@ -45,8 +46,10 @@ enum class LibraryOpen : uint8_t {
   kLeft,     // a message said why (117, 115, 138); the library is closed
 };
 
-// Opens path read-only, reads its header and directory.
-LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib);
+// Opens path read-only, reads its header and directory; with content, the
+// bytes an earlier open read, which the file is not read again for.
+LibraryOpen open_library(LinkContext& run, std::string_view path, LibraryFile& lib,
+                         std::shared_ptr<const plat::InputFile> content = nullptr);
 void close_library(LibraryFile& lib);
 
 // The member that defines name, by halving the directory with bytes

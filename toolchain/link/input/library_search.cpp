@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,9 @@ struct Search {
   // walk of a library goes through them in this order.
   std::set<std::string_view, ByteOrder> pending;
   std::unordered_map<std::string_view, Located> located;  // by library name
+  // Each library's bytes as read the first time it was opened: a library
+  // searched in several passes is read once.
+  std::unordered_map<std::string_view, std::shared_ptr<const plat::InputFile>> contents;  // by path
   std::unordered_set<std::string_view> used;              // library paths
   // Members once taken (or found unreadable), by library path: never read
   // twice, so that the passes end.
@@ -150,7 +154,10 @@ bool open_named(Search& s, std::string_view name, LibraryFile& lib) {
     not_found(s, where, name);
     return false;
   }
-  switch (open_library(s.run, where.path, lib)) {
+  auto& content = s.contents[where.path];
+  const LibraryOpen opened = open_library(s.run, where.path, lib, content);
+  if (lib.file.content) content = lib.file.content;
+  switch (opened) {
     case LibraryOpen::kSearch: return true;
     case LibraryOpen::kNotOpened: not_found(s, where, where.path); return false;
     default: return false;
@@ -166,6 +173,8 @@ bool extract(Search& s, LibraryFile& lib, uint16_t k) {
   if (!at) return false;
   InputFile member;
   member.name = lib.file.name;
+  // The library's bytes as read when it was opened: its file is read once.
+  member.content = lib.file.content;
   member.from_library = true;
   member.start = *at;
   run.inputs.push_back(member);
@@ -299,7 +308,7 @@ void search_libraries(LinkContext& run, InputState& input, ResolutionState& reso
   }
   add_environment_library_dirs(run);
   expand_library_patterns(run);
-  Search s{run, input, resolution, layout, {}, {}, {}, {}};
+  Search s{run, input, resolution, layout, {}, {}, {}, {}, {}};
   for (const auto& [name, ref] : resolution.external_names)
     if (!ref->target) s.pending.insert(name);
   if (!run.has(kModeNoLibrarySearch)) {

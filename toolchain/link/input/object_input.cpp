@@ -1,7 +1,5 @@
 #include "toolchain/link/input/object_input.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -336,20 +334,24 @@ void read_file(LinkContext& run, InputState& input, ResolutionState& resolution,
   close_input(file);
 }
 
-// The name tables sized once from what the inputs hold, rather than
-// grown step by step: a public entry, a reference and a section record
-// each take at least this many bytes of a file.
-constexpr uint64_t kBytesPerName = 24;
+// The tables and the records' first chunks sized once from what the
+// inputs hold, rather than grown step by step: a public, a reference or a
+// section record in this many bytes of a file, as in objects of the usual
+// kind (a bound from the smallest record would size them several times
+// too large, and a table's slots are memory taken). They still grow when
+// an input holds more.
+constexpr uint64_t kBytesPerName = 64;
 
-void reserve_name_tables(const LinkContext& run, ResolutionState& resolution, LayoutState& layout) {
+void reserve_tables(const LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout) {
   uint64_t bytes = 0;
-  for (const InputFile& file : run.inputs) {
-    struct stat st;
-    if (!file.unusable && ::stat(std::string(file.name).c_str(), &st) == 0) bytes += static_cast<uint64_t>(st.st_size);
-  }
+  for (const InputFile& file : run.inputs)
+    if (!file.unusable && file.content) bytes += file.content->size();
   const size_t names = static_cast<size_t>(std::min<uint64_t>(bytes / kBytesPerName, 1u << 24));
   resolution.publics.reserve(names);
   resolution.external_names.reserve(names);
+  resolution.symbols.reserve(2 * names);
+  input.pieces.reserve(names);
+  layout.sections.reserve(names);
   layout.sections_by_name.reserve(names);
 }
 
@@ -376,7 +378,7 @@ void read_object_headers(LinkContext& run, InputState& input) {
 }
 
 void read_module_tables(LinkContext& run, InputState& input, ResolutionState& resolution, LayoutState& layout) {
-  reserve_name_tables(run, resolution, layout);
+  reserve_tables(run, input, resolution, layout);
   for (size_t i = 0; i < run.inputs.size(); ++i) {
     check_abort(run);
     if (run.diag.out_of_memory) return;

@@ -11,15 +11,22 @@
 #include <vector>
 
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/layout/record_arena.h"
+#include "toolchain/link/resolve/name_table.h"
 
 namespace lnk {
 
 struct LayoutState {
-  std::deque<Section> sections;  // the section table, in table order
+  RecordArena<Section> sections;  // the section table, in table order
   std::deque<SectionGroup> groups;
-  // The sections of each name in table order, for the merge and the
-  // look-ups by name.
-  std::unordered_map<std::string_view, std::vector<Section*>> sections_by_name;
+  // The sections of each name in table order (the first, the last, and
+  // Section::next_named between them), for the merge and the look-ups by
+  // name.
+  struct NamedSections {
+    Section* first = nullptr;
+    Section* last = nullptr;
+  };
+  NameTable<NamedSections> sections_by_name;
   std::unordered_map<std::string_view, SectionGroup*> group_by_name;
   std::vector<AddressEntry> by_address;
   Location location;
@@ -27,8 +34,8 @@ struct LayoutState {
   // The module of the -rg banks and its pieces, in no module set; null
   // without -rg.
   Module* register_banks = nullptr;
-  std::deque<Module> modules;
-  std::deque<SectionPiece> pieces;
+  RecordArena<Module> modules;
+  RecordArena<SectionPiece> pieces;
   // The X of each "@X" entry of -sc, once the lists are expanded.
   std::unordered_set<std::string_view> copied_sections;
   bool copied_sections_known = false;

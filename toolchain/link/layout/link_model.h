@@ -91,6 +91,7 @@ struct Section : SectionShape {
   bool placement_failed = false;
   bool placed_by_option = false;
   size_t table_index = 0;
+  Section* next_named = nullptr;  // the next section of its name, in table order
 };
 
 // A -gr group: its member names, the member copies, its extent.

@@ -138,7 +138,7 @@ void merge_piece(LinkContext& run, LayoutState& layout, SectionPiece& p) {
     return;
   }
   if (found != layout.sections_by_name.end()) {
-    for (Section* s : found->second) {
+    for (Section* s = found->second.first; s; s = s->next_named) {
       const int verdict = compare(*s, p);
       if (verdict >= 0) {
         if (!same_attributes(*s, p)) message(run, Msg::kSectionConflict, p.name);
@@ -160,11 +160,17 @@ Section& new_section(LayoutState& layout) {
   return s;
 }
 
-void name_section(LayoutState& layout, Section& section) { layout.sections_by_name[section.name].push_back(&section); }
+void name_section(LayoutState& layout, Section& section) {
+  auto [entry, entered] = layout.sections_by_name.try_emplace(section.name, {&section, &section});
+  if (!entered) {
+    entry->second.last->next_named = &section;
+    entry->second.last = &section;
+  }
+}
 
 Section* find_section(const LayoutState& layout, std::string_view name) {
   auto found = layout.sections_by_name.find(name);
-  return found == layout.sections_by_name.end() || found->second.empty() ? nullptr : found->second.front();
+  return found == layout.sections_by_name.end() ? nullptr : found->second.first;
 }
 
 SectionGroup* find_group(const LayoutState& layout, std::string_view name) {
@@ -223,7 +229,7 @@ void build_groups(LinkContext& run, LayoutState& m) {
       if (member.wildcard) continue;
       Section* section = nullptr;
       if (auto found = m.sections_by_name.find(member.section); found != m.sections_by_name.end())
-        for (Section* s : found->second)
+        for (Section* s = found->second.first; s; s = s->next_named)
           if (s->movable()) {
             section = s;
             break;

@@ -99,8 +99,28 @@ std::string_view origin(const Symbol& s) {
 void write_symbol_list(MapList& map) {
   const auto& publics = map.link.resolution.publics;
   if (publics.empty()) return;
-  std::vector<std::pair<std::string_view, const Symbol*>> order(publics.begin(), publics.end());
-  std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  // The names in byte order. Each is sorted by its first eight bytes read
+  // as one big-endian number (zeros past its end), which orders them as
+  // their bytes do wherever two of them differ there, and only names that
+  // share all eight are compared whole: string comparisons were most of
+  // the list's cost, and grew faster than the symbols.
+  struct Keyed {
+    uint64_t key;
+    std::string_view name;
+    const Symbol* symbol;
+  };
+  std::vector<Keyed> order;
+  order.reserve(publics.size());
+  for (const auto& [name, symbol] : publics) {
+    uint64_t key = 0;
+    for (size_t i = 0; i < 8; ++i)
+      key = key << 8 | (i < name.size() ? static_cast<uint8_t>(name[i]) : 0u);
+    order.push_back({key, name, symbol});
+  }
+  std::sort(order.begin(), order.end(), [](const Keyed& x, const Keyed& y) {
+    if (x.key != y.key) return x.key < y.key;
+    return x.name < y.name;
+  });
 
   ListPage& page = map.page;
   const int name_width = page.width() - 35;
@@ -111,7 +131,7 @@ void write_symbol_list(MapList& map) {
   header.resize(static_cast<size_t>(page.width()), ' ');
   header.back() = 'C';
   page.set_column_header(std::move(header));
-  for (const auto& [name, symbol] : order) {
+  for (const auto& [key, name, symbol] : order) {
     if (map.stopped()) return;
     const Symbol& s = *symbol;
     put_value(map, s);

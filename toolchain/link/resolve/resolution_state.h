@@ -7,16 +7,16 @@
 
 #include <deque>
 #include <string_view>
-#include <unordered_map>
-
 #include "toolchain/link/layout/link_model.h"
+#include "toolchain/link/layout/record_arena.h"
+#include "toolchain/link/resolve/name_table.h"
 
 namespace lnk {
 
 struct ResolutionState {
-  std::deque<Symbol> symbols;
-  std::unordered_map<std::string_view, Symbol*> publics;
-  std::unordered_map<std::string_view, Symbol*> external_names;
+  RecordArena<Symbol> symbols;
+  NameTable<Symbol*> publics;
+  NameTable<Symbol*> external_names;
   // The input's entry point, or the one -e names.
   EntryPoint entry;
 };

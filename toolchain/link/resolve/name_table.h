@@ -1,0 +1,190 @@
+// A table from names (views of the run's pools, which outlive it) to
+// small values, by open addressing over one array: no allocation a name,
+// as the node of a std::unordered_map costs, and a lookup that touches one
+// or two slots. It has the part of that map's interface the linker uses
+// (find, try_emplace, erase, count, iteration), so the tables read alike;
+// its iteration order is its own, and no output depends on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lnk {
+
+// The hash of a name: eight bytes at a time, multiplied and folded, then
+// mixed whole (names of a program differ mostly in their last bytes).
+inline uint64_t name_hash(std::string_view name) {
+  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  uint64_t h = name.size() * kMul;
+  const char* p = name.data();
+  size_t n = name.size();
+  while (n >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * kMul;
+    h = h << 31 | h >> 33;
+    p += 8;
+    n -= 8;
+  }
+  if (n) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * kMul;
+  }
+  h ^= h >> 33;
+  h *= 0xFF51AFD7ED558CCDull;
+  h ^= h >> 33;
+  h *= 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 33);
+}
+
+template <class V>
+class NameTable {
+ public:
+  struct Entry {
+    std::string_view first;
+    V second{};
+  };
+
+  template <class Table, class E>
+  class Iterator {
+   public:
+    Iterator(Table* t, size_t i) : t_(t), i_(i) { skip(); }
+    E& operator*() const { return t_->slots_[i_]; }
+    E* operator->() const { return &t_->slots_[i_]; }
+    Iterator& operator++() {
+      ++i_;
+      skip();
+      return *this;
+    }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+    bool operator!=(const Iterator& o) const { return i_ != o.i_; }
+
+   private:
+    friend class NameTable;
+    void skip() {
+      while (i_ < t_->state_.size() && t_->state_[i_] != kFull) ++i_;
+    }
+    Table* t_;
+    size_t i_;
+  };
+  using iterator = Iterator<NameTable, Entry>;
+  using const_iterator = Iterator<const NameTable, const Entry>;
+
+  iterator begin() { return {this, 0}; }
+  iterator end() { return {this, state_.size()}; }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, state_.size()}; }
+
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+
+  // Room for n names without growing.
+  void reserve(size_t n) {
+    size_t want = 16;
+    while (want < n + n / 2 + 1) want *= 2;
+    if (want > state_.size()) rehash(want);
+  }
+
+  void clear() {
+    state_.clear();
+    tags_.clear();
+    slots_.clear();
+    size_ = tombs_ = 0;
+  }
+
+  iterator find(std::string_view name) { return {this, lookup(name)}; }
+  // The value of a name the table holds (as std::map::at, but a name it
+  // does not hold is the caller's fault: it gets a null value).
+  V at(std::string_view name) const {
+    const size_t i = lookup(name);
+    return i == state_.size() ? V{} : slots_[i].second;
+  }
+  const_iterator find(std::string_view name) const { return {this, lookup(name)}; }
+  size_t count(std::string_view name) const { return lookup(name) != state_.size() ? 1 : 0; }
+
+  std::pair<iterator, bool> try_emplace(std::string_view name, V value) {
+    // At most three slots in four taken (tombs count); a table mostly of
+    // tombs is cleared at its size, one mostly full doubles.
+    if ((size_ + tombs_ + 1) * 4 > state_.size() * 3) {
+      const size_t capacity = state_.size();
+      rehash(capacity == 0 ? 16 : (size_ + 1) * 2 > capacity ? capacity * 2 : capacity);
+    }
+    const uint64_t h = name_hash(name);
+    const uint32_t tag = static_cast<uint32_t>(h);
+    const size_t mask = state_.size() - 1;
+    size_t free = state_.size();
+    for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
+      if (state_[i] == kEmpty) {
+        if (free == state_.size()) free = i;
+        break;
+      }
+      if (state_[i] == kTomb) {
+        if (free == state_.size()) free = i;
+      } else if (tags_[i] == tag && slots_[i].first == name) {
+        return {iterator(this, i), false};
+      }
+    }
+    if (state_[free] == kTomb) --tombs_;
+    state_[free] = kFull;
+    tags_[free] = tag;
+    slots_[free] = Entry{name, std::move(value)};
+    ++size_;
+    return {iterator(this, free), true};
+  }
+  std::pair<iterator, bool> emplace(std::string_view name, V value) { return try_emplace(name, std::move(value)); }
+
+  void erase(iterator at) {
+    if (at.i_ >= state_.size() || state_[at.i_] != kFull) return;
+    state_[at.i_] = kTomb;
+    slots_[at.i_] = Entry{};
+    --size_;
+    ++tombs_;
+  }
+
+ private:
+  enum : uint8_t { kEmpty, kFull, kTomb };
+
+  size_t lookup(std::string_view name) const {
+    if (size_ == 0) return state_.size();
+    const uint64_t h = name_hash(name);
+    const uint32_t tag = static_cast<uint32_t>(h);
+    const size_t mask = state_.size() - 1;
+    for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
+      if (state_[i] == kEmpty) return state_.size();
+      if (state_[i] == kFull && tags_[i] == tag && slots_[i].first == name) return i;
+    }
+  }
+
+  void rehash(size_t capacity) {
+    std::vector<uint8_t> state(capacity, kEmpty);
+    std::vector<uint32_t> tags(capacity);
+    std::vector<Entry> slots(capacity);
+    const size_t mask = capacity - 1;
+    for (size_t j = 0; j < state_.size(); ++j) {
+      if (state_[j] != kFull) continue;
+      const uint64_t h = name_hash(slots_[j].first);
+      size_t i = static_cast<size_t>(h >> 32) & mask;
+      while (state[i] != kEmpty) i = (i + 1) & mask;
+      state[i] = kFull;
+      tags[i] = static_cast<uint32_t>(h);
+      slots[i] = std::move(slots_[j]);
+    }
+    state_ = std::move(state);
+    tags_ = std::move(tags);
+    slots_ = std::move(slots);
+    tombs_ = 0;
+  }
+
+  std::vector<uint8_t> state_;
+  std::vector<uint32_t> tags_;
+  std::vector<Entry> slots_;
+  size_t size_ = 0;
+  size_t tombs_ = 0;
+};
+
+}  // namespace lnk

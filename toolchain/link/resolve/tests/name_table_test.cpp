@@ -1,0 +1,59 @@
+#include "toolchain/link/resolve/name_table.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "toolchain/link/layout/record_arena.h"
+
+namespace {
+
+// Names that share their first bytes and differ at the end, as a
+// program's do, through growth, erasure and reuse of erased slots.
+TEST(NameTable, FindsEveryNameThroughGrowthAndErasure) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 5000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "f%d_%d", i / 10, i % 10);
+    names.emplace_back(name);
+  }
+  lnk::NameTable<int> table;
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_TRUE(table.try_emplace(names[i], static_cast<int>(i)).second);
+  EXPECT_FALSE(table.try_emplace(names[7], -1).second);
+  EXPECT_EQ(table.find(names[7])->second, 7);
+  for (size_t i = 0; i < names.size(); i += 2) table.erase(table.find(names[i]));
+  EXPECT_EQ(table.size(), names.size() / 2);
+  for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(table.count(names[i]), i % 2) << names[i];
+  // Erased names come back; the tombs they left do not hide later names.
+  for (size_t i = 0; i < names.size(); i += 2) EXPECT_TRUE(table.try_emplace(names[i], static_cast<int>(i)).second);
+  std::set<int> seen;
+  for (const auto& [name, value] : table) {
+    EXPECT_EQ(name, names[static_cast<size_t>(value)]);
+    seen.insert(value);
+  }
+  EXPECT_EQ(seen.size(), names.size());
+  EXPECT_EQ(table.find("f9_"), table.end());
+}
+
+// Records keep their places while the arena grows, and are found by
+// index and by walking in the order they were made.
+TEST(RecordArena, RecordsStayWhereTheyWereMade) {
+  lnk::RecordArena<std::string> arena;
+  arena.reserve(3);
+  std::vector<const std::string*> made;
+  for (int i = 0; i < 1000; ++i) made.push_back(&arena.emplace_back(std::to_string(i)));
+  ASSERT_EQ(arena.size(), 1000u);
+  for (size_t i = 0; i < made.size(); ++i) {
+    EXPECT_EQ(&arena[i], made[i]);
+    EXPECT_EQ(*made[i], std::to_string(i));
+  }
+  size_t n = 0;
+  for (const std::string& s : arena) EXPECT_EQ(&s, made[n++]);
+  EXPECT_EQ(n, 1000u);
+  EXPECT_EQ(&arena.back(), made.back());
+}
+
+}  // namespace
