@@ -33,7 +33,7 @@ using namespace simdiff;
 inline constexpr int kAgree = 0, kDiffer = 1, kCannotRun = 2;
 inline constexpr const char* kUsage =
     "usage: simdiff [--chip N] [--registry FILE] [--used FILE]\n"
-    "               [--map START END KIND]... [--load FILE] [--reg NAME=VALUE]... [--until ADDR] [--steps N]\n"
+    "               [--map START END KIND]... [--load FILE] [--reg NAME=VALUE]... [--until LABEL|ADDR] [--steps N]\n"
     "               [--single SEED | --random SEED COUNT [--smc]] FIRST SECOND\n";
 
 struct Options {
@@ -44,8 +44,7 @@ struct Options {
   std::vector<Area> areas;
   std::string program;
   std::vector<std::pair<Field, uint32_t>> registers;
-  bool has_until = false;
-  uint32_t until = 0;
+  std::string until;  // a public symbol or a hexadecimal address
   uint64_t steps = 100000;
   enum class Corpus { kNone, kSingle, kRandom } corpus = Corpus::kNone;
   uint32_t seed = 0;
@@ -99,9 +98,8 @@ std::string parse(int argc, char** argv, Options& o) {
       o.registers.emplace_back(f, static_cast<uint32_t>(x));
       ++i;
     } else if (a == "--until") {
-      if (!number(value(1), 16, x, 0xFFFFFF)) return "--until takes a hexadecimal address";
-      o.has_until = true;
-      o.until = static_cast<uint32_t>(x);
+      if (!value(1) || !*value(1)) return "--until takes a label or a hexadecimal address";
+      o.until = value(1);
       ++i;
     } else if (a == "--steps") {
       if (!number(value(1), 10, x, 1000000000) || x == 0) return "--steps takes a count from 1";
@@ -216,10 +214,19 @@ int compare(const Options& o) {
       std::fprintf(stderr, "simdiff: cannot set the registers\n");
       return kCannotRun;
     }
+    uint32_t until = 0;
+    uint64_t parsed = 0;
+    if (!o.until.empty() && !sides[0].symbol(o.until, until)) {
+      if (!number(o.until.c_str(), 16, parsed, 0xFFFFFF)) {
+        std::fprintf(stderr, "simdiff: no label or address %s\n", o.until.c_str());
+        return kCannotRun;
+      }
+      until = static_cast<uint32_t>(parsed);
+    }
     outcome = ls.compare_now(report);
     while (outcome == Outcome::kAgree && ls.steps() < o.steps) {
       const Registers r = sides[0].registers();
-      if (o.has_until && (r.value[kPcb] << 16 | r.value[kPc]) == o.until) break;
+      if (!o.until.empty() && (r.value[kPcb] << 16 | r.value[kPc]) == until) break;
       const uint64_t before = ls.faults();
       outcome = ls.run(1, report);
       if (ls.faults() != before) break;

@@ -113,6 +113,15 @@ int64_t Side::call(size_t index, std::initializer_list<wvdi::CallArg> args) {
   return module_.call(index, a);
 }
 
+bool Side::symbol(const std::string& name, uint32_t& address) const {
+  for (const auto& [a, n] : stand_ins_.symbols)
+    if (n == name) {
+      address = a;
+      return true;
+    }
+  return false;
+}
+
 std::string Side::take_errors() {
   select();
   std::string s = simrun::error_stack_text();

@@ -78,6 +78,9 @@ class Side {
   // The errors the target pushed since the last call.
   std::string take_errors();
 
+  // A public symbol of the program loaded.
+  bool symbol(const std::string& name, uint32_t& address) const;
+
   void select() { simrun::select_stand_ins(&stand_ins_); }
 
  private:
