@@ -1,7 +1,6 @@
 #include "tools/simdiff/corpus.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace simdiff {
 namespace {
@@ -24,10 +23,21 @@ bool write_area(Side& s, uint32_t at, const std::vector<uint8_t>& bytes) {
   return s.write_memory(at, bytes.data(), bytes.size());
 }
 
+// The seeded bytes of the RAM area i of corpus_areas (the I/O bytes, the
+// register block, the data and stacks; the code when it is written).
+bool write_ram_area(Side& s, const State& st, size_t i) {
+  switch (i) {
+    case 0: return write_area(s, kIoStart, st.io);
+    case 1: return write_area(s, kDataStart, st.data);
+    case 2: return write_area(s, kHighStart, st.high);
+    default: return write_area(s, kCodeStart, st.code);
+  }
+}
+
 }  // namespace
 
 std::vector<Area> corpus_areas(bool code_writable) {
-  return {{kDataStart, kDataEnd, 7}, {kHighStart, kHighEnd, 7}, {kCodeStart, kCodeEnd, code_writable ? 7u : 5u}, {kVectorStart, kVectorEnd, 5}};
+  return {{kIoStart, kIoEnd, 7}, {kDataStart, kDataEnd, 7}, {kHighStart, kHighEnd, 7}, {kCodeStart, kCodeEnd, code_writable ? 7u : 5u}, {kVectorStart, kVectorEnd, 5}};
 }
 
 State seeded_state(uint32_t seed) {
@@ -45,10 +55,13 @@ State seeded_state(uint32_t seed) {
   v[kUsb] = 0;
   v[kSsb] = 0;
   v[kDpr] = pick(g, 5, 8);
-  v[kUsp] = pick(g, 0x600, 0x6F0) & ~1u;
-  v[kSsp] = pick(g, 0x800, 0x8F0) & ~1u;
-  for (int i = kRw0; i <= kRw7; ++i) v[i] = pick(g, 0x500, 0x8FF);
+  // The general registers point below both stacks (with a displacement
+  // of 8 bits too), so that no operand lies under a push.
+  v[kUsp] = pick(g, 0x700, 0x77E) & ~1u;
+  v[kSsp] = pick(g, 0x800, 0x8FE) & ~1u;
+  for (int i = kRw0; i <= kRw7; ++i) v[i] = pick(g, 0x500, 0x5FF);
   st.data = random_bytes(g, kDataEnd - kDataStart + 1);
+  st.io = random_bytes(g, kIoEnd - kIoStart + 1);
   st.high = random_bytes(g, kHighEnd - kHighStart + 1);
   st.code = random_bytes(g, kCodeEnd - kCodeStart + 1);
   st.vectors.resize(kVectorEnd - kVectorStart + 1);
@@ -62,7 +75,7 @@ State seeded_state(uint32_t seed) {
 }
 
 bool write_state(Side& s, const State& st) {
-  return write_area(s, kDataStart, st.data) && write_area(s, kHighStart, st.high) && write_area(s, kCodeStart, st.code) &&
+  return write_area(s, kIoStart, st.io) && write_area(s, kDataStart, st.data) && write_area(s, kHighStart, st.high) && write_area(s, kCodeStart, st.code) &&
          write_area(s, kVectorStart, st.vectors);
 }
 
@@ -92,21 +105,25 @@ Outcome run_single(Lockstep& ls, Side& a, Side& b, uint32_t seed, std::string& r
           report = "simdiff: cannot write the instruction or the registers\n";
           return Outcome::kCannotRun;
         }
-        const Outcome c = ls.compare_now(report);
-        if (c != Outcome::kAgree) return c;
+        // The two start equal after the first instruction: each later one
+        // finds both written back the same.
         if (!have_pristine) {
-          pristine = ls.hashes();
+          const Outcome c = ls.compare_now(report);
+          if (c != Outcome::kAgree) return c;
+          pristine = ls.hashes(0);
           have_pristine = true;
         }
         const Outcome o = ls.run(1, report);
         ++instructions;
         if (o != Outcome::kAgree) return o;
-        // An instruction that wrote memory leaves it for the next one
-        // only after both sides are written back.
-        if (ls.hashes() != pristine && (!write_state(a, st) || !write_state(b, st))) {
-          report = "simdiff: cannot write the seeded state back\n";
-          return Outcome::kCannotRun;
-        }
+        // An area an instruction wrote is written back on both sides
+        // before the next one.
+        for (size_t i = 0; i < pristine.size(); ++i)
+          if ((ls.hashes(0)[i] != pristine[i] || ls.hashes(1)[i] != pristine[i]) &&
+              (!write_ram_area(a, st, i) || !write_ram_area(b, st, i))) {
+            report = "simdiff: cannot write the seeded state back\n";
+            return Outcome::kCannotRun;
+          }
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "tools/simdiff/known_differences.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -81,8 +82,19 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       why = "prefixed: yes or no";
       return false;
     }
+  } else if (key == "prefix") {
+    uint8_t b = 0;
+    if (!hex_byte(value, b)) {
+      why = "prefix: a prefix byte";
+      return false;
+    }
+    d.prefix = b;
   } else if (key == "fields") {
     for (const std::string& w : words_of(value)) {
+      if (w == "all") {
+        d.field_mask.fill(0xFFFFFFFF);
+        continue;
+      }
       const size_t slash = w.find('/');
       Field f;
       uint32_t mask = 0xFFFFFFFF;
@@ -113,6 +125,23 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
       return false;
     }
     d.stop_cause = static_cast<int32_t>(std::strtol(value.c_str(), nullptr, 10));
+  } else if (key == "fault-at") {
+    for (const std::string& w : words_of(value)) {
+      const size_t dash = w.find('-');
+      uint32_t low = 0, high = 0;
+      if (dash == std::string::npos || !hex_word(w.substr(0, dash), low) || !hex_word(w.substr(dash + 1), high) ||
+          low > high) {
+        why = "fault-at: address ranges LOW-HIGH";
+        return false;
+      }
+      d.fault_at.emplace_back(low, high);
+    }
+  } else if (key == "undefined") {
+    if (value != "yes") {
+      why = "undefined: yes";
+      return false;
+    }
+    d.undefined_only = true;
   } else if (key == "steps") {
     d.prefix_steps = value == "prefixes";
     if (!d.prefix_steps) {
@@ -134,8 +163,9 @@ bool KnownDifference::applies_to(const std::string& first, const std::string& se
   return false;
 }
 
-bool KnownDifference::matches(const uint8_t* bytes, size_t n, bool prefixed) const {
-  if (prefixed_only && !prefixed) return false;
+bool KnownDifference::matches(const uint8_t* chain, size_t prefixes, const uint8_t* bytes, size_t n) const {
+  if (prefixed_only && prefixes == 0) return false;
+  if (prefix >= 0 && std::find(chain, chain + prefixes, static_cast<uint8_t>(prefix)) == chain + prefixes) return false;
   if (opcodes.empty()) return true;
   for (const std::vector<BytePattern>& p : opcodes) {
     if (p.size() > n) continue;

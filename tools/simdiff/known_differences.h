@@ -14,11 +14,17 @@
 //                                 a byte, a range or ?? each; several
 //                                 patterns separated by commas
 //   prefixed: yes                 only behind at least one prefix
+//   prefix: 10                    only behind this prefix byte
 //   fields: PS/0080 A             registers that may differ (in the bits of
-//                                 the mask, every bit without one)
+//                                 the mask, every bit without one; all:
+//                                 every register)
 //   memory: 80 | any              memory bytes that may differ (in these bits)
 //   fault: one | both             one side stopped on a fault / both did,
-//                                 at the same place
+//                                 at the same instruction
+//   fault-at: 000000-0000BF       a one-sided fault only at these stop
+//                                 addresses
+//   undefined: yes                only an undefined code (what the
+//                                 disassembler shows as ???)
 //   steps: prefixes               the interpretive side's own steps over
 //                                 prefixes
 //   stop: N                       a side's step that ended with cause N
@@ -46,18 +52,21 @@ struct KnownDifference {
   std::vector<std::string> targets;
   std::vector<std::vector<BytePattern>> opcodes;  // empty: every instruction
   bool prefixed_only = false;
+  int16_t prefix = -1;
   std::array<uint32_t, kFieldCount> field_mask{};
   uint8_t memory_mask = 0;
   bool one_sided_fault = false;
   bool both_fault = false;
   bool prefix_steps = false;
   int32_t stop_cause = -1;
+  bool undefined_only = false;
+  std::vector<std::pair<uint32_t, uint32_t>> fault_at;
   int line = 0;
   mutable bool used = false;
 
   bool applies_to(const std::string& first, const std::string& second) const;
-  // The instruction's bytes after its prefixes.
-  bool matches(const uint8_t* bytes, size_t n, bool prefixed) const;
+  // The instruction as fetched: its prefix chain, then its bytes.
+  bool matches(const uint8_t* chain, size_t prefixes, const uint8_t* bytes, size_t n) const;
 };
 
 // Reads the registry; false with "FILE:LINE: why" on the first error.

@@ -20,11 +20,29 @@ uint64_t fnv1a(const uint8_t* p, size_t n) {
   return h;
 }
 
-// The instruction's bytes after its prefixes.
+// The prefixes that start the instruction.
 size_t after_prefixes(const Ran& insn, size_t& prefixes) {
   prefixes = 0;
   while (prefixes < insn.readable && is_prefix_byte(insn.bytes[prefixes])) ++prefixes;
   return prefixes;
+}
+
+// Where the instruction that a chain prefixes starts: after its prefixes
+// and the instructions that run inside the chain (MOV ILM, AND CCR and
+// OR CCR with their byte, POPW PS).
+size_t chain_end(const Ran& insn) {
+  size_t at = 0;
+  while (at < insn.readable) {
+    const uint8_t b = insn.bytes[at];
+    if (is_prefix_byte(b) || b == 0x5E) {
+      ++at;
+    } else if (at > 0 && (b == 0x1A || b == 0x24 || b == 0x25)) {
+      at += 2;
+    } else {
+      break;
+    }
+  }
+  return std::min<size_t>(at, insn.readable);
 }
 
 }  // namespace
@@ -77,12 +95,6 @@ void Lockstep::memory_differences(size_t area, std::vector<Difference>& out) {
     }
 }
 
-bool Lockstep::covered(const KnownDifference& k, const Difference& d) const {
-  const uint32_t x = d.first ^ d.second;
-  if (d.is_field) return (x & ~k.field_mask[d.field]) == 0;
-  return (x & ~static_cast<uint32_t>(k.memory_mask)) == 0;
-}
-
 bool Lockstep::align(const std::vector<Difference>& diffs) {
   Side& second = *sides_[1];
   const Registers r = sides_[0]->registers();
@@ -133,15 +145,32 @@ Lockstep::Check Lockstep::check(const Ran& insn, StepEnd first_end, StepEnd seco
   const bool one_fault = first_end != second_end;
   if (diffs.empty() && !one_fault) return Check::kSame;
 
+  // The entries match the instruction a chain prefixes, past the
+  // instructions that run inside the chain.
   size_t prefixes = 0;
-  const size_t skip = after_prefixes(insn, prefixes);
+  after_prefixes(insn, prefixes);
+  const size_t skip = chain_end(insn);
   const uint8_t* bytes = insn.bytes + skip;
   const size_t n = insn.readable - skip;
   std::vector<const KnownDifference*> candidates;
-  for (const KnownDifference& k : registry_)
-    if (k.applies_to(sides_[0]->name(), sides_[1]->name()) && k.matches(bytes, n, prefixes > 0) && !k.prefix_steps &&
-        k.stop_cause < 0)
-      candidates.push_back(&k);
+  int undefined = -1;  // not yet asked
+  for (const KnownDifference& k : registry_) {
+    if (!k.applies_to(sides_[0]->name(), sides_[1]->name()) || !k.matches(insn.bytes, prefixes, bytes, n) ||
+        k.prefix_steps || k.stop_cause >= 0)
+      continue;
+    if (k.undefined_only) {
+      if (undefined < 0) undefined = is_undefined(insn, skip) ? 1 : 0;
+      if (!undefined) continue;
+    }
+    if (!k.fault_at.empty()) {
+      if (!one_fault) continue;
+      const uint32_t at = (first_end == StepEnd::kFaulted ? sides_[0] : sides_[1])->stop_address();
+      bool inside = false;
+      for (const auto& [low, high] : k.fault_at) inside = inside || (at >= low && at <= high);
+      if (!inside) continue;
+    }
+    candidates.push_back(&k);
+  }
   std::vector<const KnownDifference*> used;
   auto use = [&](const KnownDifference* k) {
     if (std::find(used.begin(), used.end(), k) == used.end()) used.push_back(k);
@@ -161,22 +190,38 @@ Lockstep::Check Lockstep::check(const Ran& insn, StepEnd first_end, StepEnd seco
     unexplained = "fault";
   }
   const bool both_fault = first_end == StepEnd::kFaulted && second_end == StepEnd::kFaulted;
+  // A difference is explained when the entries that match the step allow
+  // each of its bits between them.
   for (const Difference& d : diffs) {
-    const KnownDifference* by = nullptr;
-    for (const KnownDifference* k : candidates)
-      if ((both_fault && k->both_fault) || (!k->both_fault && covered(*k, d))) {
-        by = k;
-        break;
+    const uint32_t x = d.first ^ d.second;
+    uint32_t allowed = 0;
+    for (const KnownDifference* k : candidates) {
+      if (k->both_fault) {
+        if (!both_fault) continue;
+        allowed = ~0u;
+        use(k);
+        continue;
       }
-    if (by) {
-      use(by);
-    } else {
-      explained = false;
+      const uint32_t mask = d.is_field ? k->field_mask[d.field] : k->memory_mask;
+      if (mask & x) {
+        allowed |= mask;
+        use(k);
+      }
     }
+    if ((x & ~allowed) != 0) explained = false;
   }
   if (!explained) return Check::kUnexplained;
   for (const KnownDifference* k : used) k->used = true;
   return Check::kExplained;
+}
+
+bool Lockstep::is_undefined(const Ran& insn, size_t skip) {
+  Ran code = insn;
+  std::copy(insn.bytes + skip, insn.bytes + insn.readable, code.bytes);
+  code.address += static_cast<uint32_t>(skip);
+  code.readable = static_cast<uint8_t>(insn.readable - skip);
+  const std::string text = sides_[0]->disassemble(code);
+  return text.find("???") != std::string::npos;
 }
 
 void Lockstep::remember(int side, const std::vector<Ran>& ran) {
@@ -217,14 +262,26 @@ std::string Lockstep::describe(const Ran& insn, const std::vector<Difference>& d
   return s;
 }
 
+const KnownDifference* Lockstep::both_fault_entry(const Ran& insn) const {
+  size_t prefixes = 0;
+  after_prefixes(insn, prefixes);
+  const size_t skip = chain_end(insn);
+  for (const KnownDifference& k : registry_)
+    if (k.both_fault && k.applies_to(sides_[0]->name(), sides_[1]->name()) &&
+        k.matches(insn.bytes, prefixes, insn.bytes + skip, insn.readable - skip))
+      return &k;
+  return nullptr;
+}
+
 void Lockstep::excuse_stop(const Ran& insn, StepEnd& end, int side) {
   if (end != StepEnd::kFaulted) return;
   size_t prefixes = 0;
-  const size_t skip = after_prefixes(insn, prefixes);
+  after_prefixes(insn, prefixes);
+  const size_t skip = chain_end(insn);
   for (const KnownDifference& k : registry_)
     if (k.stop_cause >= 0 && k.stop_cause == sides_[side]->last_cause() &&
         k.applies_to(sides_[side]->name(), sides_[side]->name()) &&
-        k.matches(insn.bytes + skip, insn.readable - skip, prefixes > 0)) {
+        k.matches(insn.bytes, prefixes, insn.bytes + skip, insn.readable - skip)) {
       k.used = true;
       end = StepEnd::kDone;
       return;
@@ -276,19 +333,32 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
       prefix_entry->used = true;
     }
     std::string why;
-    const Check c = check(insn, e0, e1, diffs, why);
-    if (c == Check::kUnexplained) {
+    const bool both_fault = e0 == StepEnd::kFaulted && e1 == StepEnd::kFaulted;
+    const KnownDifference* fault_entry = both_fault ? both_fault_entry(insn) : nullptr;
+    Check c = check(insn, e0, e1, diffs, why);
+    if (fault_entry && c == Check::kUnexplained) {
+      // A fault on both sides is compared as such and where it happened
+      // (the instruction), not by what the two left on the way.
+      fault_entry->used = true;
+      c = Check::kExplained;
+    }
+    if (c == Check::kUnexplained ||
+        (both_fault && !fault_entry &&
+         (sides_[0]->stop_address() != sides_[1]->stop_address() || sides_[0]->last_cause() != sides_[1]->last_cause()))) {
       report = describe(insn, diffs, e0, e1);
       return Outcome::kDiffer;
     }
-    const bool both_fault = e0 == StepEnd::kFaulted && e1 == StepEnd::kFaulted;
     if (both_fault) {
       ++faults_;
-      if (sides_[0]->stop_address() != sides_[1]->stop_address() || sides_[0]->last_cause() != sides_[1]->last_cause()) {
-        report = describe(insn, diffs, e0, e1);
-        return Outcome::kDiffer;
+      if (!resume_) {
+        // Both stopped: what the fault left on the second side is made the
+        // first side's, so that a run from here starts equal.
+        if (fault_entry && !sync_memory_from_first()) {
+          report = "simdiff: cannot write " + sides_[1]->name() + "'s memory\n";
+          return Outcome::kCannotRun;
+        }
+        return Outcome::kAgree;
       }
-      if (!resume_) return Outcome::kAgree;
       Registers go = sides_[0]->registers();
       const uint32_t at = resume_(resume_context_);
       go.value[kPcb] = at >> 16;

@@ -46,8 +46,8 @@ class Lockstep {
   }
   uint64_t steps() const { return steps_; }
   uint64_t faults() const { return faults_; }
-  // The hash of the RAM of the first side, after the last comparison.
-  const std::vector<uint64_t>& hashes() const { return hashes_[0]; }
+  // The hashes of the RAM of a side, after the last comparison.
+  const std::vector<uint64_t>& hashes(int side) const { return hashes_[side]; }
   bool sync_memory_from_first();
 
  private:
@@ -56,9 +56,10 @@ class Lockstep {
               std::string& used);
   void hash_ram(int side, std::vector<uint64_t>& out);
   void memory_differences(size_t area, std::vector<Difference>& out);
-  bool covered(const KnownDifference& k, const Difference& d) const;
   std::string describe(const Ran& insn, const std::vector<Difference>& diffs, StepEnd a, StepEnd b);
+  const KnownDifference* both_fault_entry(const Ran& insn) const;
   void excuse_stop(const Ran& insn, StepEnd& end, int side);
+  bool is_undefined(const Ran& insn, size_t skip);
   void remember(int side, const std::vector<Ran>& ran);
   bool align(const std::vector<Difference>& diffs);
   static bool set_one_side(Side& s, const Registers& r);

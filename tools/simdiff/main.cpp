@@ -167,10 +167,13 @@ int compare(const Options& o) {
       return kCannotRun;
     }
   std::vector<Area> areas = o.corpus == Options::Corpus::kNone ? o.areas : corpus_areas(o.smc);
+  // The chip code picks the interpretive core's kind (70 unless given) and
+  // the instruction set every side disassembles; the fast cores are one
+  // core each.
+  const bool any_interpretive = sides[0].interpretive() || sides[1].interpretive();
+  const int chip = o.chip ? o.chip : any_interpretive ? 70 : 0;
   for (Side& s : sides) {
-    // The chip code picks the interpretive core's kind; the fast cores
-    // are one core each.
-    if (!s.open(s.interpretive() ? (o.chip ? o.chip : 70) : 0, areas, error)) {
+    if (!s.open(chip, areas, error)) {
       std::fprintf(stderr, "simdiff: %s\n", error.c_str());
       return kCannotRun;
     }

@@ -27,6 +27,9 @@ const size_t kDisasm = wvdi::find_export("WvdiDecodeDisasm");
 // The cause a step reports when it ran its instruction to the end;
 // any other stopped it on the way.
 inline constexpr int32_t kStepEndCause = 11;
+// The interpretive core's stop after an instruction that refused the
+// prefix before it (its code 905).
+inline constexpr int32_t kRefusedPrefixCause = 17;
 inline constexpr size_t kLargestPiece = 1000;
 inline constexpr int kReadAllWords = 38;
 
@@ -44,6 +47,9 @@ struct ChipArgument {
 inline constexpr ChipArgument kChipArguments[] = {{68, 0}, {70, 1}, {64, 2}, {66, 4}, {80, 5}};
 
 bool is_prefix(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
+// MOV ILM,#imm8, AND CCR,#imm8, OR CCR,#imm8 and POPW PS run inside a
+// prefix chain and keep its prefixes for the instruction after them.
+bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 std::string base_name(const std::string& path) {
   std::string n = std::filesystem::path(path).filename().string();
@@ -261,33 +267,59 @@ Ran Side::fetch(uint32_t address) {
 StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
   select();
   prefixes_stepped = 0;
+  bool refused = false;
   for (;;) {
     const Registers r = registers();
     const Ran at = fetch(r.value[kPcb] << 16 | r.value[kPc]);
     ran.push_back(at);
-    const StepEnd end = step_once();
-    // The interpretive core takes a prefix as an instruction of its own;
-    // the fast cores run the chain as one.
-    if (end != StepEnd::kDone || !interpretive_ || at.readable == 0 || !is_prefix(at.bytes[0])) return end;
-    if (++prefixes_stepped > 64) return end;
+    StepEnd end = step_once();
+    // The interpretive core takes a prefix as an instruction of its own,
+    // and so the instructions that keep a chain's prefixes alive inside
+    // it; the fast cores run the chain as one. A prefix the instruction
+    // refuses stops the interpretive step after it has run.
+    if (interpretive_ && end == StepEnd::kFaulted && last_cause_ == kRefusedPrefixCause) {
+      refused = true;
+      end = StepEnd::kDone;
+    }
+    const bool chained = at.readable > 0 && (is_prefix(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
+    if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > 64) {
+      if (end == StepEnd::kDone && refused) {
+        last_cause_ = kRefusedPrefixCause;
+        return StepEnd::kFaulted;
+      }
+      return end;
+    }
   }
 }
 
 std::string Side::disassemble(const Ran& r) {
   select();
-  std::vector<char> text(2049, 0);
-  int32_t length = -1;
-  const uint32_t a = r.address;
-  uint8_t bytes[8];
-  std::copy(std::begin(r.bytes), std::end(r.bytes), bytes);
-  call(kDisasm, {ptr(&a), word(r.readable), ptr(bytes), ptr(&length), word(text.size()), ptr(text.data()), word(0)});
-  text.back() = 0;
-  simrun::clear_stand_in_results();
   std::string s = simrun::hex_text(r.address, 6) + "  ";
-  const int shown = std::clamp<int>(length, 1, r.readable ? r.readable : 1);
-  for (int i = 0; i < shown; ++i) s += simrun::hex_text(bytes[i], 2);
+  if (r.readable == 0) return s + "(no memory)";
+  // A prefix chain as its prefixes, then the instruction they prefix.
+  std::string bytes_text, text;
+  size_t at = 0;
+  while (at < r.readable) {
+    std::vector<char> line(2049, 0);
+    int32_t length = -1;
+    const uint32_t a = r.address + static_cast<uint32_t>(at);
+    uint8_t bytes[8] = {};
+    std::copy(r.bytes + at, r.bytes + r.readable, bytes);
+    call(kDisasm, {ptr(&a), word(r.readable - at), ptr(bytes), ptr(&length), word(line.size()), ptr(line.data()),
+                   word(0)});
+    line.back() = 0;
+    const size_t n = std::clamp<size_t>(length > 0 ? static_cast<size_t>(length) : 1, 1, r.readable - at);
+    for (size_t i = 0; i < n; ++i) bytes_text += simrun::hex_text(bytes[i], 2);
+    if (!text.empty()) text += " ; ";
+    text += line.data();
+    const bool prefix = n == 1 && is_prefix(bytes[0]);
+    at += n;
+    if (!prefix || interpretive_) break;
+  }
+  simrun::clear_stand_in_results();
+  s += bytes_text;
   s.resize(std::max<size_t>(s.size(), 26), ' ');
-  return s + (r.readable ? text.data() : "(no memory)");
+  return s + text;
 }
 
 }  // namespace simdiff
