@@ -59,6 +59,22 @@ programs)
       --until done --used "$USED/programs_${pair// /_}" $pair
   done
   grep -q "agree: 27 instructions" "$work/out" || { cat "$work/out"; fail "the calls ran not to done"; }
+  # The compiled program (signed multiply and divide among its
+  # instructions) to its stop, and the block move, scan and fill to
+  # filled (the wait after it needs an interrupt, which lock-step does not
+  # raise).
+  assemble compiled
+  assemble strings
+  for run in "compiled stop 71" "strings filled 16"; do
+    set -- $run
+    for pair in "Wv513f3 Wd513s1" "Wv513f3 Wv513f1" "Wv513f1 Wv513f2" "--chip 68 Wv513f2 Wd513s1"; do
+      expect 0 --map 1 AE 7 --map 100 38F 7 --map 500 8FFF 7 --map FE0000 FEFFFF 7 --map FF0000 FFFFFF 5 \
+        --load "$work/$1.abs" --reg SSP=800 --reg PS=0020 --reg ADB=FE --reg RW3=1234 --until "$2" \
+        --used "$USED/programs_$1_${pair// /_}" $pair
+    done
+    grep -q "agree: [0-9]* instructions" "$work/out" || fail "$1 did not run"
+  done
+  grep -q "agree: 16 instructions" "$work/out" || { cat "$work/out"; fail "the strings ran not to filled"; }
   ;;
 corpora_same_target)
   # Two copies of one module run as two targets and agree everywhere.
