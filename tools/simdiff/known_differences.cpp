@@ -57,6 +57,12 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
     d.from = value;
   } else if (key == "targets") {
     d.targets = words_of(value);
+  } else if (key == "between") {
+    d.between = words_of(value);
+    if (d.between.size() != 2) {
+      why = "between: two targets";
+      return false;
+    }
   } else if (key == "opcodes") {
     std::string pattern;
     std::istringstream in(value);
@@ -158,6 +164,8 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
 }  // namespace
 
 bool KnownDifference::applies_to(const std::string& first, const std::string& second) const {
+  if (!between.empty() && !((first == between[0] && second == between[1]) || (first == between[1] && second == between[0])))
+    return false;
   for (const std::string& t : targets)
     if (t == first || t == second) return true;
   return false;

@@ -10,6 +10,7 @@
 //   [name]
 //   from: where the difference is described
 //   targets: Wd513s1 Wv513f2      the entry applies when a side is one of them
+//   between: Wv513f3 Wd513s1      ... and only between these two
 //   opcodes: 04-07 10 11          the instruction's bytes after its prefixes,
 //                                 a byte, a range or ?? each; several
 //                                 patterns separated by commas
@@ -50,6 +51,7 @@ struct KnownDifference {
   std::string name;
   std::string from;
   std::vector<std::string> targets;
+  std::vector<std::string> between;  // empty: any other side
   std::vector<std::vector<BytePattern>> opcodes;  // empty: every instruction
   bool prefixed_only = false;
   int16_t prefix = -1;

@@ -84,11 +84,9 @@ corpora_same_target)
   ;;
 single_first_interpretive_*)
   # The first core against the interpretive simulator's kind 70, two
-  # seeded states a test. State 10 is left out: CMR and NCC before SCEQI
-  # still differ there (RW0 of which bank, and V).
+  # seeded states a test.
   part=${name##*_}
   for seed in $((part * 2)) $((part * 2 + 1)); do
-    [ "$seed" = 10 ] && continue
     expect 0 --single "$seed" --used "$USED/$name.$seed" Wv513f3 Wd513s1
   done
   ;;
