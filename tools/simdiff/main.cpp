@@ -9,6 +9,7 @@
 // --until and --steps) or a generated corpus (--single SEED, --random
 // SEED COUNT [--smc]). Exit code 0 when the two agree, 1 when they
 // differ, 2 when the comparison could not run.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
