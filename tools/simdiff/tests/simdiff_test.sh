@@ -24,6 +24,14 @@ assemble() {
 
 program_map=(--map 100 3FF 7 --map 500 1FFF 7 --map FE0000 FFFFFF 5)
 
+# The sanitizer build runs the corpora on a tenth of the random
+# instructions and on two of the sixteen seeded states of the first core
+# against the interpretive core (0 and 10, whose instructions use every
+# entry those runs use): the same paths, in the time the ordinary build
+# takes for all.
+quick=${QUICK:-0}
+count() { if [ "$quick" = 1 ]; then echo $(($1 / 10)); else echo "$1"; fi; }
+
 case $name in
 bad_input)
   expect 2 Wv513f3
@@ -79,14 +87,19 @@ programs)
 corpora_same_target)
   # Two copies of one module run as two targets and agree everywhere.
   expect 0 --single 3 Wv513f3 Wv513f3
-  expect 0 --random 1 20000 Wv513f3 Wv513f3
-  expect 0 --random 2 20000 --smc Wv513f1 Wv513f1
+  expect 0 --random 1 "$(count 20000)" Wv513f3 Wv513f3
+  expect 0 --random 2 "$(count 20000)" --smc Wv513f1 Wv513f1
   ;;
 single_first_interpretive_*)
   # The first core against the interpretive simulator's kind 70, two
   # seeded states a test.
   part=${name##*_}
-  for seed in $((part * 2)) $((part * 2 + 1)); do
+  seeds="$((part * 2)) $((part * 2 + 1))"
+  if [ "$quick" = 1 ]; then
+    seeds=""
+    [ "$part" = 0 ] || [ "$part" = 5 ] && seeds=$((part * 2))
+  fi
+  for seed in $seeds; do
     expect 0 --single "$seed" --used "$USED/$name.$seed" Wv513f3 Wd513s1
   done
   ;;
@@ -98,17 +111,17 @@ single_cores)
   expect 0 --single 3 --used "$USED/$name.3" --chip 68 Wv513f2 Wd513s1
   ;;
 random_streams)
-  expect 0 --random 1 100000 --used "$USED/$name.first" Wv513f3 Wd513s1
-  expect 0 --random 1 100000 --used "$USED/$name.f3f1" Wv513f3 Wv513f1
-  expect 0 --random 1 100000 --used "$USED/$name.f1f2" Wv513f1 Wv513f2
-  expect 0 --random 1 50000 --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
+  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.first" Wv513f3 Wd513s1
+  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.f3f1" Wv513f3 Wv513f1
+  expect 0 --random 1 "$(count 100000)" --used "$USED/$name.f1f2" Wv513f1 Wv513f2
+  expect 0 --random 1 "$(count 50000)" --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
   ;;
 random_streams_smc)
   # Self-modifying code: the code area is RAM the streams write.
-  expect 0 --random 2 20000 --smc --used "$USED/$name.first" Wv513f3 Wd513s1
-  expect 0 --random 3 20000 --smc --used "$USED/$name.f3f1" Wv513f3 Wv513f1
-  expect 0 --random 4 20000 --smc --used "$USED/$name.f1f2" Wv513f1 Wv513f2
-  expect 0 --random 5 20000 --smc --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
+  expect 0 --random 2 "$(count 20000)" --smc --used "$USED/$name.first" Wv513f3 Wd513s1
+  expect 0 --random 3 "$(count 20000)" --smc --used "$USED/$name.f3f1" Wv513f3 Wv513f1
+  expect 0 --random 4 "$(count 20000)" --smc --used "$USED/$name.f1f2" Wv513f1 Wv513f2
+  expect 0 --random 5 "$(count 20000)" --smc --used "$USED/$name.third" --chip 68 Wv513f2 Wd513s1
   ;;
 planted_fault)
   expect 1 --single 0 Wv513f3 "$TESTS_BIN/Wv513f3_planted.so"
