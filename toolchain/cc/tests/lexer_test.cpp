@@ -405,6 +405,12 @@ TEST(Lexer, CharacterConstants) {
     EXPECT_EQ(o.value, c.value) << c.text;
     EXPECT_EQ(o.printed, *c.printed ? std::string("*** t.c(1) ") + c.printed + "\n" : "") << c.text;
   }
+  // Past 4027 digits a hexadecimal escape is refused; up to it only the last two count.
+  const One limit = one("'\\x" + std::string(4027, '1') + "2'");
+  EXPECT_EQ(limit.printed, "*** t.c(1) E4040C: sorry, internal limitation: quoted character too long\n");
+  const One longest = one("'\\x" + std::string(4026, '1') + "2'");
+  EXPECT_EQ(longest.value, 0x12);
+  EXPECT_EQ(longest.printed, "*** t.c(1) W1172C: too long hexadecimal escape sequence\n");
   // EUC pairs are other bytes.
   EXPECT_EQ(one("'\x88\x9f'", {"-zfe=Fkanji-euc"}).printed, "");
   EXPECT_EQ(one("L'\xb0\xa1'", {"-zfe=Fkanji-euc"}).value, 0xb0a1);
