@@ -116,11 +116,7 @@ bool skip_comment(CcRun& run) {
       closed = true;
       break;
     }
-    const auto& classes = lx.shift_jis ? kSjisClasses : kEucClasses;
-    if (classes[c] & kMbLead) {
-      const int trail = lex_peek(run);
-      if (trail >= 0 && (classes[trail] & kMbTrail)) lex_take(run);
-    }
+    if (mb_lead(c, lx.shift_jis) && mb_trail(lex_peek(run), lx.shift_jis)) lex_take(run);
   }
   lx.in_literal = false;
   if (!closed) lex_error(run, m::kEofInComment);
