@@ -124,16 +124,22 @@ class Driver {
     const int other = lookahead_ == kTokIdent ? kTokTypedefName : kTokIdent;
     if (shift_target(state, other) < 0 && reduction_for(state, other) < 0) return;
     if (other == kTokTypedefName && !names_a_type(lookahead_value_.ident)) return;
-    lookahead_ = other;
+    hold(other);
   }
   static bool names_a_type(const IdentRec* ident) {
     const SymbolRec* sym = ident ? ident_visible(ident) : nullptr;
     return sym && sym->sym_kind == kSymTypeName;
   }
   void read_token() {
-    lookahead_ = source_.next(run_);
-    if (lookahead_ < 0) lookahead_ = 0;
+    int token = source_.next(run_);
+    if (token < 0) token = 0;
     lookahead_value_.pointer = run_.lex.value.pointer;
+    hold(token);
+  }
+  // The lexer answers next_is_paren from the token the parser holds.
+  void hold(int token) {
+    lookahead_ = token;
+    run_.lex.held_token = token;
   }
   // False when the stacks cannot grow: reported, and the parse ends.
   bool push(int state, GrammarValue value) {
@@ -159,6 +165,9 @@ class Driver {
 };
 
 int Driver::parse() {
+  // A typedef name may start the first declaration.
+  run_.lex.typedef_check = true;
+  hold(kNoToken);
   if (!push(0, GrammarValue{})) return 1;
   for (;;) {
     const int state = stacks_.top_state();
@@ -169,7 +178,7 @@ int Driver::parse() {
       const int target = shift_target(state, lookahead_);
       if (target >= 0) {
         if (!push(target, lookahead_value_)) return 1;
-        lookahead_ = kNoToken;
+        hold(kNoToken);
         if (error_counter_ > 0) --error_counter_;
         continue;
       }
@@ -188,7 +197,7 @@ int Driver::parse() {
 bool Driver::recover(bool from_action) {
   if (error_counter_ == 3 && !from_action) {
     if (lookahead_ == 0) return false;
-    lookahead_ = kNoToken;
+    hold(kNoToken);
     return true;
   }
   error_counter_ = 3;
