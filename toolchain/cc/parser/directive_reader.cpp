@@ -1,5 +1,6 @@
 #include "toolchain/cc/parser/directive_reader.h"
 
+#include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/run_state.h"
 
@@ -13,10 +14,9 @@ void DirectiveReader::advance() {
   if (run_.pragmas.current >= 0) run_.pragmas.current = next_char(run_);
 }
 
-bool DirectiveReader::at_ident_start() const {
-  const int ch = c();
-  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '_';
-}
+bool DirectiveReader::at_blank() const { return is_blank(c()); }
+bool DirectiveReader::at_digit() const { return is_digit(c()); }
+bool DirectiveReader::at_ident_start() const { return char_is(c(), kClassAlpha); }
 
 void DirectiveReader::skip_blanks() {
   while (at_blank()) advance();
@@ -37,8 +37,8 @@ std::string DirectiveReader::read_ident() {
 }
 
 bool DirectiveReader::is_lead_byte(int ch) const {
-  if (run_.sw[Named::kKanjiSjis]) return (ch >= 0x81 && ch <= 0x9F) || (ch >= 0xE0 && ch <= 0xFC);
-  return ch >= 0xA1 && ch <= 0xFE;
+  const auto& classes = run_.sw[Named::kKanjiSjis] ? kSjisClasses : kEucClasses;
+  return ch >= 0 && ch < 256 && (classes[static_cast<size_t>(ch)] & kMbLead);
 }
 
 std::optional<std::string> DirectiveReader::read_string() {

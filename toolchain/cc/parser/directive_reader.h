@@ -19,8 +19,8 @@ class DirectiveReader {
   int c() const;
   void advance();
   bool at_end() const { return c() == '\n' || c() < 0; }
-  bool at_blank() const { return c() == ' ' || c() == '\t' || c() == '\r' || c() == '\f' || c() == '\v'; }
-  bool at_digit() const { return c() >= '0' && c() <= '9'; }
+  bool at_blank() const;
+  bool at_digit() const;
   bool at_ident_start() const;
   void skip_blanks();
   // Skips blanks; true when the line ends there.
