@@ -76,8 +76,7 @@ void apply_line_marker(CcRun& run, const LineMarker& marker) {
   PragmaState& p = run.pragmas;
   if (marker.file) {
     if (!p.module_name) p.module_name = *marker.file;
-    if (p.file_names.empty() || p.file_names.back() != *marker.file) p.file_names.push_back(*marker.file);
-    p.current_file = p.file_names.back().c_str();
+    p.current_file = p.file_names.insert(*marker.file).first->c_str();
     d.file = *marker.file;
   }
   d.line = static_cast<int32_t>(marker.line);
@@ -122,10 +121,7 @@ const char* stable_file_name(CcRun& run) {
   PragmaState& p = run.pragmas;
   const std::optional<std::string>& file = run.diag.state().file;
   if (!file) return nullptr;
-  if (!p.current_file || *file != p.current_file) {
-    p.file_names.push_back(*file);
-    p.current_file = p.file_names.back().c_str();
-  }
+  if (!p.current_file || *file != p.current_file) p.current_file = p.file_names.insert(*file).first->c_str();
   return p.current_file;
 }
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,9 +64,9 @@ struct PragmaState {
   bool in_directive = false;
   // The file name of the first line marker that carries one.
   std::optional<std::string> module_name;
-  // Every file name a line marker set, so that statements may point at
-  // their file's name; current_file is the one in force.
-  std::deque<std::string> file_names;
+  // Every file name a line marker set, once, so that statements may
+  // point at their file's name; current_file is the one in force.
+  std::set<std::string, std::less<>> file_names;
   const char* current_file = nullptr;
   // In source order.
   std::vector<std::string> idents;
