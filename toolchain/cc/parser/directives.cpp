@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/pragmas.h"
@@ -51,7 +52,7 @@ LineMarker read_line_marker(DirectiveReader& r, CcRun& run) {
     // A name is a C string to every later user.
     if (const size_t nul = marker.file->find('\0'); nul != std::string::npos) marker.file->resize(nul);
     size_t i = close + 1;
-    auto blank = [&](size_t k) { return k < rest.size() && (rest[k] == ' ' || rest[k] == '\t' || rest[k] == '\r' || rest[k] == '\f' || rest[k] == '\v'); };
+    auto blank = [&](size_t k) { return k < rest.size() && is_blank(static_cast<unsigned char>(rest[k])); };
     while (blank(i)) ++i;
     if (i < rest.size()) {
       marker.flag = static_cast<unsigned char>(rest[i++]);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/run_state.h"
@@ -56,9 +57,12 @@ std::optional<std::string> name_operand(DirectiveReader& r, uint16_t missing, co
   return std::nullopt;
 }
 
+// `#pragma endasm`, blanks allowed around the words; extra tells of
+// anything after them.
 bool is_endasm_line(std::string_view line, bool& extra) {
+  auto blank = [&](size_t i) { return i < line.size() && is_blank(static_cast<unsigned char>(line[i])); };
   auto skip = [&](size_t i) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\f' || line[i] == '\v')) ++i;
+    while (blank(i)) ++i;
     return i;
   };
   size_t i = skip(0);
@@ -69,8 +73,7 @@ bool is_endasm_line(std::string_view line, bool& extra) {
   i = skip(after);
   if (i == after || line.substr(i, 6) != "endasm") return false;
   i += 6;
-  if (i < line.size() && !(line[i] == ' ' || line[i] == '\t' || line[i] == '\r' || line[i] == '\f' || line[i] == '\v'))
-    return false;
+  if (i < line.size() && !blank(i)) return false;
   extra = skip(i) < line.size();
   return true;
 }
