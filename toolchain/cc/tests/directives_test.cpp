@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -462,6 +463,37 @@ TEST_F(Directives, ReadPragmaNumber) {
     EXPECT_EQ(read_pragma_number(run, valid), c.value) << c.text;
     EXPECT_EQ(valid, c.valid) << c.text;
   }
+}
+
+// Every directive word followed by scraps of its own syntax in random
+// order: whatever the line holds, the handler ends at its line feed.
+TEST_F(Directives, ScrambledOperandsNeverLeaveTheirLine) {
+  const char* words[] = {"line", "ident", "error", "pragma weak", "pragma ident", "pragma unknown_control_flow",
+                         "pragma echo", "pragma locale", "pragma int_to_unsigned", "pragma section",
+                         "pragma segment", "pragma inline", "pragma intvect", "pragma defvect",
+                         "pragma register", "pragma noregister", "pragma nosave", "pragma ilm", "pragma noilm",
+                         "pragma except", "pragma noexcept", "pragma ssb", "pragma nossb", "7"};
+  const char* scraps[] = {" ", "(", ")", ",", "=", "\"", "\\", "0x", "09", "255", "-", "CODE", "INTVECT",
+                          "attr", "locate", "align", "f", "\x81", "\0", "\t", "4294967296"};
+  options({"-O", "-Xs"});
+  uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  std::string text;
+  long directives = 0;
+  for (const char* w : words)
+    for (int n = 0; n < 40; ++n) {
+      text += std::string("#") + w;
+      for (unsigned k = next() % 8; k > 0; --k) {
+        const char* s = scraps[next() % (sizeof scraps / sizeof scraps[0])];
+        text += *s ? std::string(s) : std::string(1, '\0');
+      }
+      text += "\nx\n";
+      ++directives;
+    }
+  const std::string rest = read(text);
+  EXPECT_EQ(rest.size(), static_cast<size_t>(directives) * 3);  // a blank for each directive line, then x and its line feed
+  EXPECT_EQ(std::count(rest.begin(), rest.end(), 'x'), directives);
+  printed();
 }
 
 TEST_F(Directives, BadBytesAndEndlessLinesEndInDiagnostics) {
