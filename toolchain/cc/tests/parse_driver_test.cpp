@@ -150,6 +150,14 @@ TEST_F(ParseDriver, ASecondErrorWithinThreeTokensIsNotReported) {
   EXPECT_EQ(run.diag.state().syntax_errors, 3);
 }
 
+TEST_F(ParseDriver, DeclarationsAfterAnErrorInABodyAreStillChecked) {
+  EXPECT_EQ(parse("void f ( void ) { int y ; y = ; y = 1 ; } int a [ const 1 ] ; int x += 2 ;"), 0);
+  EXPECT_EQ(messages(),
+            "*** t.c(1) E4062C: syntax error near `;'\n"
+            "*** t.c(1) E4242C: invalid type qualifier in array\n"
+            "*** t.c(1) E4033C: `=' expected before initializer\n");
+}
+
 TEST_F(ParseDriver, AnErrorAtTheEndEndsTheParse) {
   EXPECT_EQ(parse("int f ( void ) {"), 1);
   EXPECT_EQ(messages(), "*** t.c(1) E4062C: syntax error near `<end of input>'\n");
