@@ -53,4 +53,11 @@ inline constexpr std::array<uint8_t, 256> kEucClasses = [] {
   return t;
 }();
 
+constexpr bool mb_lead(int c, bool shift_jis) {
+  return c >= 0 && c < 256 && ((shift_jis ? kSjisClasses : kEucClasses)[c] & kMbLead);
+}
+constexpr bool mb_trail(int c, bool shift_jis) {
+  return c >= 0 && c < 256 && ((shift_jis ? kSjisClasses : kEucClasses)[c] & kMbTrail);
+}
+
 }  // namespace cc

@@ -7,7 +7,6 @@
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/char_classes.h"
-#include "toolchain/cc/parser/constant_conversion.h"
 #include "toolchain/cc/parser/lexer_input.h"
 #include "toolchain/cc/run_state.h"
 
@@ -93,10 +92,9 @@ bool element(CcRun& run, int quote, bool wide, Element& e) {
     return true;
   }
   e = {c};
-  const auto& classes = run.lex.shift_jis ? kSjisClasses : kEucClasses;
-  if (classes[c] & kMbLead) {
+  if (mb_lead(c, run.lex.shift_jis)) {
     const int trail = lex_peek(run);
-    if (trail >= 0 && trail != quote && (classes[trail] & kMbTrail)) {
+    if (mb_trail(trail, run.lex.shift_jis)) {
       lex_take_text(run);
       e.value = c << 8 | trail;
       e.two_byte = true;

@@ -1,7 +1,6 @@
 #include "toolchain/cc/parser/constant_conversion.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -85,11 +84,10 @@ bool double_literal_value(Diagnostics& diag, std::string_view text, double& out)
 
 int mb_char_value(const unsigned char* text, size_t length, bool shift_jis, uint16_t& value) {
   if (length == 0) return 0;
-  const auto& classes = shift_jis ? kSjisClasses : kEucClasses;
   value = text[0];
-  if (!(classes[text[0]] & kMbLead)) return 1;
+  if (!mb_lead(text[0], shift_jis)) return 1;
   if (length < 2) return -1;
-  if (!(classes[text[1]] & kMbTrail)) return 1;
+  if (!mb_trail(text[1], shift_jis)) return 1;
   value = static_cast<uint16_t>(text[0] << 8 | text[1]);
   return 2;
 }

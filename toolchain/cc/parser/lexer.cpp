@@ -116,11 +116,7 @@ bool skip_comment(CcRun& run) {
       closed = true;
       break;
     }
-    const auto& classes = lx.shift_jis ? kSjisClasses : kEucClasses;
-    if (classes[c] & kMbLead) {
-      const int trail = lex_peek(run);
-      if (trail >= 0 && (classes[trail] & kMbTrail)) lex_take(run);
-    }
+    if (mb_lead(c, lx.shift_jis) && mb_trail(lex_peek(run), lx.shift_jis)) lex_take(run);
   }
   lx.in_literal = false;
   if (!closed) lex_error(run, m::kEofInComment);
@@ -175,11 +171,9 @@ void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name) {
 int next_char(CcRun& run) {
   LexerState& lx = run.lex;
   int c = raw_take(lx);
-  // Assembler text keeps its lines as written: its labels stand in the
-  // first column.
-  if (lx.at_line_start && !lx.in_literal && !lx.in_asm_text) {
+  if (lx.at_line_start && !lx.in_literal) {
     while (is_blank(c)) c = raw_take(lx);
-    if (c == '#') {
+    if (c == '#' && !lx.in_asm_text) {
       lx.at_line_start = false;
       directive_line(run);
       lx.lookahead = ' ';
