@@ -48,6 +48,9 @@ struct LexerState {
   bool plain_char_signed = false;
 };
 
+// Once the front end's tables are set up (types, trees, scopes): the
+// keywords and literals follow the switches, and the diagnostics name
+// source_name from line 1. A null source is an empty text.
 void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name);
 // The next token code, its value in run.lex.value; 0 at the end of input.
 int next_token(CcRun& run);

@@ -156,7 +156,7 @@ int scan_number(CcRun& run, int first) {
     (is_long ? longs : unsigneds)++;
   }
   if (is_ident_char(lex_peek(run))) {
-    if (radix == 8)
+    if (radix == 8 && longs + unsigneds == 0)
       lex_error(run, m::kOctalInvalidChar);
     else
       lex_error(run, m::kIntPostfix, {static_cast<char>(lex_peek(run))});

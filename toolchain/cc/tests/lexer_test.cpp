@@ -303,6 +303,7 @@ TEST(Lexer, ConstantDiagnostics) {
       {"0128", {}, "W1037C: numeric octal constant contains `8' or `9'", 10},
       {"1ulu", {}, "E4044C: too many postfix characters `u' for constant", 1},
       {"1lll", {}, "E4044C: too many postfix characters `l' for constant", 1},
+      {"07ux", {}, "E4047C: invalid postfix character `x' after integer constant", 7},
       {"12ab", {}, "E4047C: invalid postfix character `a' after integer constant", 12},
       {"0x1fg", {}, "E4047C: invalid postfix character `g' after integer constant", 31},
       {"1LL", {"-zfe=W3"}, "W1164C: `long long' integer constant is used", 1},
@@ -404,6 +405,12 @@ TEST(Lexer, CharacterConstants) {
     EXPECT_EQ(o.value, c.value) << c.text;
     EXPECT_EQ(o.printed, *c.printed ? std::string("*** t.c(1) ") + c.printed + "\n" : "") << c.text;
   }
+  // Past 4027 digits a hexadecimal escape is refused; up to it only the last two count.
+  const One limit = one("'\\x" + std::string(4027, '1') + "2'");
+  EXPECT_EQ(limit.printed, "*** t.c(1) E4040C: sorry, internal limitation: quoted character too long\n");
+  const One longest = one("'\\x" + std::string(4026, '1') + "2'");
+  EXPECT_EQ(longest.value, 0x12);
+  EXPECT_EQ(longest.printed, "*** t.c(1) W1172C: too long hexadecimal escape sequence\n");
   // EUC pairs are other bytes.
   EXPECT_EQ(one("'\x88\x9f'", {"-zfe=Fkanji-euc"}).printed, "");
   EXPECT_EQ(one("L'\xb0\xa1'", {"-zfe=Fkanji-euc"}).value, 0xb0a1);
@@ -526,9 +533,10 @@ TEST(Lexer, NextCharSkipsBlanksAtALineStart) {
   EXPECT_EQ(next_char(run), 'y');
   EXPECT_EQ(next_char(run), -1);
   EXPECT_EQ(run.lex.lookahead, -1);
-  // Inside assembler text a `#` line is text.
-  Lexed a("#x\n");
+  // Inside assembler text a `#` line is text, and blanks stay.
+  Lexed a(" #x\n");
   a.run().lex.in_asm_text = true;
+  EXPECT_EQ(next_char(a.run()), ' ');
   EXPECT_EQ(next_char(a.run()), '#');
 }
 
@@ -560,6 +568,33 @@ TEST(Lexer, EmptyAndBinaryInputsEnd) {
   size_t n = 0;
   while (l.next().code != kTokEnd) ASSERT_LT(++n, all.size());
   EXPECT_GT(l.run().diag.state().errors, 0);
+}
+
+// Mixtures of the pieces that end or break literals, comments, numbers
+// and lines: the lexer always reaches the end, having read every byte.
+TEST(Lexer, BrokenPiecesAlwaysReachTheEnd) {
+  const char* const pieces[] = {"'",  "\"", "\\",   "/*",  "*/", "0x",  "0b1", "1e",  "1e+", "L'", "L\"",
+                                "\x88", "\x81", "\n#", "\n", "\r", "\x1a", "..", ".",   "09",  "\\x", "\\7",
+                                "ab",  " ",  "\t",   "$",   "1uLL", "\0", "\xff", "*",  "/",   "'\\", "#"};
+  uint32_t seed = 12345;
+  auto random = [&] {
+    seed = seed * 1103515245 + 12345;
+    return seed >> 16;
+  };
+  for (int round = 0; round < 400; ++round) {
+    std::string source;
+    const unsigned n = random() % 40;
+    for (unsigned i = 0; i < n; ++i) {
+      const char* p = pieces[random() % (sizeof pieces / sizeof pieces[0])];
+      source.append(p, *p ? std::strlen(p) : 1);
+    }
+    for (const char* option : {"-zfe=Lacceptcomment", "-zfe=Lbinary"}) {
+      Lexed l(source, {option, "-zfe=W7"});
+      size_t tokens = 0;
+      while (l.next().code != kTokEnd) ASSERT_LE(++tokens, source.size()) << source;
+      EXPECT_EQ(token_text(l.run()), "<end of input>");
+    }
+  }
 }
 
 }  // namespace
