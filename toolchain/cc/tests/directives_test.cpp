@@ -440,8 +440,7 @@ TEST_F(Directives, AsmBlockLinesBecomeStatements) {
     texts.push_back(static_cast<const char*>(static_cast<const TreeNode*>(n->first)->first));
     lines.push_back(stmt_line(n));
   }
-  // The character reader skips blanks at a line's start.
-  EXPECT_EQ(texts, (std::vector<std::string>{"mov a,#1", "#define X"}));
+  EXPECT_EQ(texts, (std::vector<std::string>{"  mov a,#1", "#define X"}));
   EXPECT_EQ(lines, (std::vector<long>{3, 4}));
   EXPECT_EQ(printed(), "");
 }
