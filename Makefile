@@ -4,11 +4,19 @@ BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 4)
 CMAKE_FLAGS ?=
 
-.PHONY: all configure build check demo clean
+.PHONY: all setup configure build check demo clean
 
 all: build
 
-configure:
+# The compiler's parse tables are generated with byacc (Debian's package
+# byacc): installed here when it is missing and this user can.
+setup:
+	@command -v byacc > /dev/null || { \
+	  if [ "$$(id -u)" -eq 0 ]; then apt-get update -qq && apt-get install -y -qq byacc; \
+	  elif command -v sudo > /dev/null && sudo -n true 2> /dev/null; then sudo apt-get update -qq && sudo apt-get install -y -qq byacc; \
+	  else echo "byacc is missing: install Debian's package byacc"; fi; }
+
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 build: configure

@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz or ccores_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz or ccores_source_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -77,6 +77,13 @@ case $target in
     mapfile -d '' files < <(find "$top/toolchain/cc/tests/cases" -name '*.txt' -print0 -o -name '*.msg' -print0 | sort -z)
     seed "${files[@]}" "$build/lib/513/qcc513_a.msg"
     printf -- '-O -K3,gs -KSYSDBG=12,FF -x20,foo -sCODE=X,CODE,0x10 -nCSEG\n"-zfe=Mbx y.msg" -zfe=E5 -zfe=a1e -zbe=be4=2,13:14 -zbe=513series=kq51100 -zbe = stack = s\n' > "$seeds/words.rsp"
+    ;;
+  ccores_source_fuzz)
+    mapfile -d '' files < <(find "$top/toolchain/cc/tests" -name '*.c' -print0 | sort -z)
+    seed "${files[@]}"
+    printf '# 3 "a.c" 1\n#pragma section CODE=X,attr=CODE\nstruct s { int a : 3; char *p; } v[2] = { {1, "x\\n"} };\n' > "$seeds/decl.c"
+    printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
+    printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -3,6 +3,9 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
+#include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/parse_driver.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/parser/trees.h"
@@ -10,7 +13,7 @@
 
 namespace cc {
 
-int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
+int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name) {
   apply_front_end_settings(run);
   DiagState& d = run.diag.state();
   // The counts start with the phase's tables: what the message files
@@ -29,8 +32,9 @@ int front_end_phase(CcRun& run, std::FILE*, const std::string& source_name) {
   scopes_apply_switches(run.scopes, run.sw);
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
-  // The lexer makes the source's file record and reads it; the grammar
-  // parses it; neither is written yet.
+  lexer_init(run, source, source_name);
+  parse_translation_unit(run);
+  end_of_unit_checks(run);
   return run.diag.result();
 }
 

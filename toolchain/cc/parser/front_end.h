@@ -9,8 +9,8 @@ namespace cc {
 
 struct CcRun;
 
-// 0 clean, 1 warnings only, 2 errors. Reads nothing yet: the lexer and
-// the grammar come later.
+// 0 clean, 1 warnings only, 2 errors: the source read and parsed, and
+// the checks at the end of the unit.
 int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_name);
 
 // The hooks of the optimiser, which do nothing.

@@ -504,7 +504,9 @@ TEST(Lexer, LinesDirectivesAndLineEnds) {
   EXPECT_EQ(t, (std::vector<std::string>{"a", "09", "b", "09"}));
   EXPECT_EQ(l.printed(),
             "*** t.c(1) W1037C: numeric octal constant contains `8' or `9'\n"
-            "*** t.c(5) W1037C: numeric octal constant contains `8' or `9'\n");
+            "*** t.c(2) W1342C: newline is expected\n"
+            "*** x.c(7) W1312C: #pragma: unknown pragma\n"
+            "*** x.c(9) W1037C: numeric octal constant contains `8' or `9'\n");
   EXPECT_EQ(token_text(l.run()), "<end of input>");
   // A Ctrl-Z before the end is a character like any other.
   Lexed z("a\x1a b");
@@ -517,7 +519,9 @@ TEST(Lexer, LinesDirectivesAndLineEnds) {
   // The first line can be a directive; a `#` later on a line is not one.
   Lexed first("#x\na # b");
   EXPECT_EQ(first.texts(), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(first.printed(), "*** t.c(2) E4054C: invalid character `#'\n");
+  EXPECT_EQ(first.printed(),
+            "*** t.c(1) W1030C: unknown # directive\n"
+            "*** t.c(2) E4054C: invalid character `#'\n");
 }
 
 TEST(Lexer, NextCharSkipsBlanksAtALineStart) {

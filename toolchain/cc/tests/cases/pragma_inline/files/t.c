@@ -1,0 +1,9 @@
+/* ARGS(plain): -zfe=Finputi t.c */
+/* EXIT(plain): 0 */
+/* ARGS(optimised): -zfe=Finputi -O t.c */
+/* EXIT(optimised): 1 */
+/* Without an optimisation level the line is not even read. */
+#pragma inline f
+#pragma inline 3
+/* WARNING(optimised)@-1 1334: #pragma inline: syntax error: identifier is expected */
+int x;
