@@ -171,9 +171,11 @@ void lexer_init(CcRun& run, std::FILE* source, const std::string& source_name) {
 int next_char(CcRun& run) {
   LexerState& lx = run.lex;
   int c = raw_take(lx);
-  if (lx.at_line_start && !lx.in_literal) {
+  // Assembler text keeps its lines as written: its labels stand in the
+  // first column.
+  if (lx.at_line_start && !lx.in_literal && !lx.in_asm_text) {
     while (is_blank(c)) c = raw_take(lx);
-    if (c == '#' && !lx.in_asm_text) {
+    if (c == '#') {
       lx.at_line_start = false;
       directive_line(run);
       lx.lookahead = ' ';

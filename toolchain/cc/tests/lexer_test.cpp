@@ -533,9 +533,10 @@ TEST(Lexer, NextCharSkipsBlanksAtALineStart) {
   EXPECT_EQ(next_char(run), 'y');
   EXPECT_EQ(next_char(run), -1);
   EXPECT_EQ(run.lex.lookahead, -1);
-  // Inside assembler text a `#` line is text.
+  // Inside assembler text a `#` line is text, and blanks stay.
   Lexed a(" #x\n");
   a.run().lex.in_asm_text = true;
+  EXPECT_EQ(next_char(a.run()), ' ');
   EXPECT_EQ(next_char(a.run()), '#');
 }
 
