@@ -15,6 +15,14 @@
 #                              threads), or "-" without valgrind
 #   bt_load                    "load average 1.02 0.98 0.90"
 #
+# A benchmark whose program prints its own figure (a rate, say) runs in
+# the same interleaved order without the wall clock:
+#   bt_figures ROUNDS DIR FN NAME...  FN NAME, ROUNDS times for every NAME;
+#                              the last line each call prints is appended
+#                              to DIR/NAME
+#   bt_median < numbers        the median of numbers one a line (the mean
+#                              of the middle two when their count is even)
+#
 # Peak memory needs GNU time (/usr/bin/time); without it the figure is "-".
 
 declare -a bt_names=()
@@ -59,18 +67,38 @@ bt_once() {
   bt_mems[$name]+="$mem "
 }
 
+
+# Round r starts with the name r places along, and every other round goes
+# through them backwards, as in bt_run.
+bt_order() {
+  local r=$1 n=$2 i
+  for ((i = 0; i < n; i++)); do
+    if ((r % 2)); then echo $(((r - i + n) % n)); else echo $(((r + i) % n)); fi
+  done
+}
+
 bt_run() {
-  local rounds=$1 r i n=${#bt_names[@]}
+  local rounds=$1 r k
   for ((r = 0; r < rounds; r++)); do
-    # Round r starts with the command r places along, and every other
-    # round goes through them backwards, so that no command always
-    # follows the same one.
-    for ((i = 0; i < n; i++)); do
-      local k=$(((r + i) % n))
-      ((r % 2)) && k=$(((r - i + n) % n))
-      bt_once "${bt_names[$k]}"
+    for k in $(bt_order "$r" ${#bt_names[@]}); do bt_once "${bt_names[$k]}"; done
+  done
+}
+
+bt_figures() {
+  local rounds=$1 dir=$2 fn=$3 r k
+  shift 3
+  local names=("$@")
+  for ((r = 0; r < rounds; r++)); do
+    for k in $(bt_order "$r" ${#names[@]}); do
+      "$fn" "${names[$k]}" | tail -n 1 >> "$dir/${names[$k]}" || return 1
     done
   done
+}
+
+bt_median() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    if (NR == 0) exit 1
+    if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 bt_median_of() {

@@ -14,7 +14,7 @@
 # (2000000) change the sizes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../timing.sh"
+. "$here/../bench_timing.sh"
 build=${1:-build}
 bench=$build/bench/sim_mix_bench
 [ -x "$bench" ] || { echo "sim_mix_bench.sh: no $bench: build first" >&2; exit 2; }
@@ -32,7 +32,7 @@ trap 'rm -rf "$work"' EXIT
 run_one() { "$bench" "$(mode_of "$1")" "$1" "$count" | sed 's/.*mips=//'; }
 
 echo "load average before: $(load)"
-timing_interleaved "$runs" "$work" run_one "${targets[@]}"
+bt_figures "$runs" "$work" run_one "${targets[@]}"
 echo "load average after the timed runs: $(load)"
 
 grind() {
@@ -45,7 +45,7 @@ grind() {
 
 printf '%-8s %12s %8s %s\n' target 'sim Minstr/s' host/sim 'load average'
 for t in "${targets[@]}"; do
-  mips=$(timing_median <"$work/$t")
+  mips=$(bt_median <"$work/$t")
   host=-
   command -v valgrind >/dev/null && host=$(grind "$t")
   printf '%-8s %12.1f %8s %s\n' "$t" "$mips" "$host" "$(load)"
