@@ -29,9 +29,9 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry);
 // One instruction; answers the cycles its executor returned (the cycles
 // that hooks report for instruction bytes go to the counter at once and
 // are not part of them).
-inline uint32_t step_instruction(Machine& m) {
-  SimMemoryCell* const cell = m.run.current_cell;
-  DecodedInsn* const e = cell->decoded;
+// The run loop passes the current cell and its entry as it found them
+// after the last instruction.
+inline uint32_t step_instruction(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   if (!e || !e->executor) [[unlikely]]
     return step_decoding(m, cell);
   // A stamp of the current generation without the hook bit: no byte of
@@ -42,6 +42,11 @@ inline uint32_t step_instruction(Machine& m) {
   m.run.cycles += cycles;
   ++m.run.instructions;
   return cycles;
+}
+
+inline uint32_t step_instruction(Machine& m) {
+  SimMemoryCell* const cell = m.run.current_cell;
+  return step_instruction(m, cell, cell->decoded);
 }
 
 inline void clear_decode_state(Machine& m) { m.decode = DecodeState{}; }
