@@ -167,16 +167,19 @@ template <AccessKind K>
 }
 
 // Whether the sequence would find nothing to do but the copy, the mark
-// and the wait: the bank exists, the tested cells allow the access, and
-// the first cell has no hook and no break node while data is not traced.
+// and the wait: the bank exists, the tested cells lie before the bank's
+// end and allow the access, and the first cell has no hook and no break
+// node while data is not traced.
 template <AccessKind K>
 [[gnu::always_inline]] inline bool plain_access(const Machine& m, const uint8_t* data, const SimMemoryCell* cells,
                                                 uint32_t offset) {
-  if (!data) return false;
+  if (!data || offset > kBankSize - K.cells_tested) return false;
   const SimMemoryCell& first = cells[offset];
-  if (first.hook || first.data_break || (m.run.trace_control & kTraceData)) return false;
+  if ((reinterpret_cast<uintptr_t>(first.hook) | reinterpret_cast<uintptr_t>(first.data_break)) ||
+      (m.run.trace_control & kTraceData))
+    return false;
   for (int i = 0; i < K.cells_tested; ++i)
-    if (!(cells[(offset + i) & 0xFFFF].flags & K.flag)) return false;
+    if (!((&first)[i].flags & K.flag)) return false;
   return true;
 }
 
