@@ -6,10 +6,14 @@
 namespace simrun {
 namespace {
 
-StandInState& state() {
+StandInState& own_state() {
   static StandInState s;
   return s;
 }
+
+StandInState* g_selected = nullptr;
+
+StandInState& state() { return g_selected ? *g_selected : own_state(); }
 
 // Text the debugger keeps with an entry.
 inline constexpr size_t kMaxErrorText = 2048;
@@ -263,6 +267,8 @@ const DebuggerCallbackTables kRecord{&kBreak, &kRegister, &kError, &kOutput, &kP
 }  // namespace
 
 StandInState& stand_ins() { return state(); }
+
+void select_stand_ins(StandInState* s) { g_selected = s; }
 
 void clear_stand_in_results() {
   state().errors.clear();

@@ -48,6 +48,12 @@ struct StandInState {
 
 StandInState& stand_ins();
 
+// Makes the callbacks work on another state from now on (null: the
+// host's own). A host that drives two targets selects each one's state
+// before it calls that target, so that neither sees the other's errors,
+// symbols or requests.
+void select_stand_ins(StandInState* s);
+
 // Empties the error stack, the log and the poll count; symbols, the
 // abort script and the scripted requests stay.
 void clear_stand_in_results();

@@ -1,0 +1,180 @@
+#include "tools/simdiff/corpus.h"
+
+#include <algorithm>
+
+namespace simdiff {
+namespace {
+
+inline constexpr uint8_t kPrefixes[] = {0x00, 0x10, 0x11, 0x04, 0x05, 0x06, 0x07};  // 0: none
+// The escape bytes, each opening a map of 256 second bytes.
+bool is_escape(uint8_t b) { return b >= 0x6C && b <= 0x7F && b != 0x6D; }
+
+std::vector<uint8_t> random_bytes(std::mt19937& g, size_t n) {
+  std::vector<uint8_t> v(n);
+  for (uint8_t& b : v) b = static_cast<uint8_t>(g());
+  return v;
+}
+
+uint32_t pick(std::mt19937& g, uint32_t low, uint32_t high) {
+  return low + static_cast<uint32_t>(g() % (high - low + 1));
+}
+
+bool write_area(Side& s, uint32_t at, const std::vector<uint8_t>& bytes) {
+  return s.write_memory(at, bytes.data(), bytes.size());
+}
+
+// The seeded bytes of the RAM area i of corpus_areas (the I/O bytes, the
+// register block, the data and stacks; the code when it is written).
+bool write_ram_area(Side& s, const State& st, size_t i) {
+  switch (i) {
+    case 0: return write_area(s, kIoStart, st.io);
+    case 1: return write_area(s, kDataStart, st.data);
+    case 2: return write_area(s, kHighStart, st.high);
+    default: return write_area(s, kCodeStart, st.code);
+  }
+}
+
+}  // namespace
+
+std::vector<Area> corpus_areas(bool code_writable) {
+  return {{kIoStart, kIoEnd, 7}, {kDataStart, kDataEnd, 7}, {kHighStart, kHighEnd, 7}, {kCodeStart, kCodeEnd, code_writable ? 7u : 5u}, {kVectorStart, kVectorEnd, 5}};
+}
+
+State seeded_state(uint32_t seed) {
+  std::mt19937 g(seed * 2654435761u + 12345);
+  State st;
+  auto& v = st.registers.value;
+  v[kA] = g();
+  // ILM, RP and the flags at random; bit 7 stays clear (the cores keep
+  // it apart) and S picks either stack.
+  v[kPs] = g() & 0xFF7F;
+  v[kPc] = kInstructionAt & 0xFFFF;
+  v[kPcb] = kInstructionAt >> 16;
+  v[kDtb] = 0;
+  v[kAdb] = 0;
+  v[kUsb] = 0;
+  v[kSsb] = 0;
+  v[kDpr] = pick(g, 5, 8);
+  // The general registers point below both stacks (with a displacement
+  // of 8 bits too), so that no operand lies under a push.
+  v[kUsp] = pick(g, 0x700, 0x77E) & ~1u;
+  v[kSsp] = pick(g, 0x800, 0x8FE) & ~1u;
+  for (int i = kRw0; i <= kRw7; ++i) v[i] = pick(g, 0x500, 0x5FF);
+  st.data = random_bytes(g, kDataEnd - kDataStart + 1);
+  st.io = random_bytes(g, kIoEnd - kIoStart + 1);
+  st.high = random_bytes(g, kHighEnd - kHighStart + 1);
+  st.code = random_bytes(g, kCodeEnd - kCodeStart + 1);
+  st.vectors.resize(kVectorEnd - kVectorStart + 1);
+  for (size_t i = 0; i < st.vectors.size(); i += 4) {
+    st.vectors[i] = kHandler & 0xFF;
+    st.vectors[i + 1] = (kHandler >> 8) & 0xFF;
+    st.vectors[i + 2] = kHandler >> 16;
+    st.vectors[i + 3] = 0;
+  }
+  return st;
+}
+
+bool write_state(Side& s, const State& st) {
+  return write_area(s, kIoStart, st.io) && write_area(s, kDataStart, st.data) && write_area(s, kHighStart, st.high) && write_area(s, kCodeStart, st.code) &&
+         write_area(s, kVectorStart, st.vectors);
+}
+
+Outcome run_single(Lockstep& ls, Side& a, Side& b, uint32_t seed, std::string& report, uint64_t& instructions) {
+  const State st = seeded_state(seed);
+  if (!write_state(a, st) || !write_state(b, st)) {
+    report = "simdiff: cannot write the seeded state\n";
+    return Outcome::kCannotRun;
+  }
+  std::mt19937 g(seed + 99);
+  std::vector<uint64_t> pristine;
+  bool have_pristine = false;
+  instructions = 0;
+  for (int map = -1; map < 256; ++map) {
+    // map -1: the one-byte map; else an escape byte's map.
+    if (map >= 0 && !is_escape(static_cast<uint8_t>(map))) continue;
+    for (int byte = 0; byte < 256; ++byte) {
+      if (map < 0 && (is_escape(static_cast<uint8_t>(byte)) || is_prefix_byte(static_cast<uint8_t>(byte)))) continue;
+      for (uint8_t prefix : kPrefixes) {
+        std::vector<uint8_t> insn;
+        if (prefix) insn.push_back(prefix);
+        if (map >= 0) insn.push_back(static_cast<uint8_t>(map));
+        insn.push_back(static_cast<uint8_t>(byte));
+        for (int i = 0; i < 6; ++i) insn.push_back(static_cast<uint8_t>(g()));
+        if (!a.write_memory(kInstructionAt, insn.data(), insn.size()) ||
+            !b.write_memory(kInstructionAt, insn.data(), insn.size()) || !ls.set_registers(st.registers)) {
+          report = "simdiff: cannot write the instruction or the registers\n";
+          return Outcome::kCannotRun;
+        }
+        // The two start equal after the first instruction: each later one
+        // finds both written back the same.
+        if (!have_pristine) {
+          const Outcome c = ls.compare_now(report);
+          if (c != Outcome::kAgree) return c;
+          pristine = ls.hashes(0);
+          have_pristine = true;
+        }
+        const Outcome o = ls.run(1, report);
+        ++instructions;
+        if (o != Outcome::kAgree) return o;
+        // An area an instruction wrote is written back on both sides
+        // before the next one.
+        for (size_t i = 0; i < pristine.size(); ++i)
+          if ((ls.hashes(0)[i] != pristine[i] || ls.hashes(1)[i] != pristine[i]) &&
+              (!write_ram_area(a, st, i) || !write_ram_area(b, st, i))) {
+            report = "simdiff: cannot write the seeded state back\n";
+            return Outcome::kCannotRun;
+          }
+      }
+    }
+  }
+  return Outcome::kAgree;
+}
+
+namespace {
+
+struct Stream {
+  std::mt19937 g;
+  Side* sides[2];
+  uint32_t cursor = kCodeStart;
+  bool failed = false;
+};
+
+// After a fault both go on at the next random address of the code area.
+uint32_t resume_stream(void* p) {
+  auto* s = static_cast<Stream*>(p);
+  s->cursor = pick(s->g, kCodeStart, kCodeEnd - 16);
+  return s->cursor;
+}
+
+}  // namespace
+
+Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count, std::string& report) {
+  State st = seeded_state(seed);
+  st.registers.value[kPc] = kCodeStart & 0xFFFF;
+  if (!write_state(a, st) || !write_state(b, st) || !ls.set_registers(st.registers)) {
+    report = "simdiff: cannot write the seeded state\n";
+    return Outcome::kCannotRun;
+  }
+  Stream stream{std::mt19937(seed), {&a, &b}};
+  ls.set_resume(resume_stream, &stream);
+  Outcome o = ls.compare_now(report);
+  if (o != Outcome::kAgree) return o;
+  // Runs of 4096 instructions, each on a code area written anew and from
+  // registers seeded anew, so that no loop holds the stream.
+  uint32_t round = 0;
+  while (ls.steps() < count && o == Outcome::kAgree) {
+    const uint64_t n = std::min<uint64_t>(4096, count - ls.steps());
+    o = ls.run(n, report);
+    if (o != Outcome::kAgree) break;
+    State next = seeded_state(seed * 7919 + ++round);
+    next.registers.value[kPc] = kCodeStart & 0xFFFF;
+    if (!write_state(a, next) || !write_state(b, next) || !ls.set_registers(next.registers)) {
+      report = "simdiff: cannot write the seeded state\n";
+      return Outcome::kCannotRun;
+    }
+    o = ls.compare_now(report);
+  }
+  return o;
+}
+
+}  // namespace simdiff

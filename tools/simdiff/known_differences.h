@@ -1,0 +1,77 @@
+// The registry of known differences: the reviewed list of the ways two
+// simulators may differ in a step, each with where the difference comes
+// from, the targets it concerns and what it allows. A step whose every
+// difference some entry allows is explained; the comparison then takes
+// the first side's state into the second and goes on.
+//
+// The file holds blocks of "key: value" lines, each block opened by its
+// name in brackets; '#' starts a comment line:
+//
+//   [name]
+//   from: where the difference is described
+//   targets: Wd513s1 Wv513f2      the entry applies when a side is one of them
+//   between: Wv513f3 Wd513s1      ... and only between these two
+//   opcodes: 04-07 10 11          the instruction's bytes after its prefixes,
+//                                 a byte, a range or ?? each; several
+//                                 patterns separated by commas
+//   prefixed: yes                 only behind at least one prefix
+//   prefix: 10                    only behind this prefix byte
+//   fields: PS/0080 A             registers that may differ (in the bits of
+//                                 the mask, every bit without one; all:
+//                                 every register)
+//   memory: 80 | any              memory bytes that may differ (in these bits)
+//   fault: one | both             one side stopped on a fault / both did,
+//                                 at the same instruction
+//   fault-at: 000000-0000BF       a one-sided fault only at these stop
+//                                 addresses
+//   undefined: yes                only an undefined code (what the
+//                                 disassembler shows as ???)
+//   steps: prefixes               the interpretive side's own steps over
+//                                 prefixes
+//   stop: N                       a side's step that ended with cause N
+//                                 counts as one that ran; its state is
+//                                 compared all the same
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/simdiff/side.h"
+
+namespace simdiff {
+
+struct BytePattern {
+  uint8_t low = 0, high = 0xFF;
+  bool matches(uint8_t b) const { return b >= low && b <= high; }
+};
+
+struct KnownDifference {
+  std::string name;
+  std::string from;
+  std::vector<std::string> targets;
+  std::vector<std::string> between;  // empty: any other side
+  std::vector<std::vector<BytePattern>> opcodes;  // empty: every instruction
+  bool prefixed_only = false;
+  int16_t prefix = -1;
+  std::array<uint32_t, kFieldCount> field_mask{};
+  uint8_t memory_mask = 0;
+  bool one_sided_fault = false;
+  bool both_fault = false;
+  bool prefix_steps = false;
+  int32_t stop_cause = -1;
+  bool undefined_only = false;
+  std::vector<std::pair<uint32_t, uint32_t>> fault_at;
+  int line = 0;
+  mutable bool used = false;
+
+  bool applies_to(const std::string& first, const std::string& second) const;
+  // The instruction as fetched: its prefix chain, then its bytes.
+  bool matches(const uint8_t* chain, size_t prefixes, const uint8_t* bytes, size_t n) const;
+};
+
+// Reads the registry; false with "FILE:LINE: why" on the first error.
+bool read_known_differences(const std::string& path, std::vector<KnownDifference>& out, std::string& error);
+
+}  // namespace simdiff
