@@ -117,6 +117,13 @@ bool reset_through_vector(Machine& m) {
   return true;
 }
 
+// The entry the passes step for a code cell whose bank's entries are not
+// made yet: it has no executor, so the step decodes, and the passes need
+// not test for a missing entry before every step. Nothing writes it.
+DecodedInsn no_entry_yet{};
+
+DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
+
 // A pass with the plug-in's instruction events around the instruction.
 [[gnu::noinline]] uint32_t step_with_plugin(Machine& m) {
   plugin_start(m);
@@ -135,7 +142,7 @@ bool run_passes(Machine& m, uint32_t& left) {
   RunState& r = m.run;
   uint32_t attention = r.attention;
   SimMemoryCell* c = r.current_cell;
-  DecodedInsn* e = c->decoded;
+  DecodedInsn* e = entry_to_step(c);
   while (left != 0) {
     --left;
     uint32_t cycles;
@@ -144,12 +151,12 @@ bool run_passes(Machine& m, uint32_t& left) {
         low_power_pass(m);
         attention = r.attention;
         c = r.current_cell;
-        e = c->decoded;
+        e = entry_to_step(c);
         continue;
       }
       cycles = step_with_plugin(m);
     } else {
-      cycles = step_instruction(m, c, e);
+      cycles = step_entry(m, c, e);
     }
     if (r.stop_flags) [[unlikely]] {
       if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
@@ -163,14 +170,17 @@ bool run_passes(Machine& m, uint32_t& left) {
     e = c->decoded;
     if (!e) [[unlikely]] {
       // A code cell of a bank whose entries are not made yet has no break.
-      if (c->flags & kCellCode) continue;
+      if (c->flags & kCellCode) {
+        e = &no_entry_yet;
+        continue;
+      }
       stop_without_code(m, c);
       return true;
     }
     if (e->break_flags & kBreakArmed) [[unlikely]] {
       if (code_break_stops(m, c, e)) return true;
       c = r.current_cell;
-      e = c->decoded;
+      e = entry_to_step(c);
     }
   }
   return false;
