@@ -93,7 +93,7 @@ template <AccessKind K>
 // extra cycles. The tail copy lets the image be read with one load even
 // across 0xFFFF.
 template <AccessKind K>
-[[gnu::always_inline]] inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+[[gnu::always_inline]] inline uint32_t read_operand_sequence(Machine& m, uint32_t bank, const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                              uint8_t* out) {
   offset &= 0xFFFF;
   const uint32_t address = tested_address<K>(m, bank, data, cells, offset);
@@ -133,7 +133,7 @@ template <int Size>
 // Writes K.size bytes from value at the offset of the bank; answers the
 // extra cycles.
 template <AccessKind K>
-[[gnu::always_inline]] inline uint32_t write_operand(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+[[gnu::always_inline]] inline uint32_t write_operand_sequence(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells, uint32_t offset,
                               const uint8_t* value) {
   offset &= 0xFFFF;
   const uint32_t address = tested_address<K>(m, bank, data, cells, offset);
@@ -146,6 +146,77 @@ template <AccessKind K>
     return hooked_write(m, hook, address, data, cells, offset, value, K.size, K.hook_code);
   store_written<K.size>(data, cells, offset, value);
   return wait_byte<K.size>(first);
+}
+
+// ---- Plain accesses ---------------------------------------------------------
+
+// The whole sequence out of line, for the accesses that are not plain:
+// a routine that inlines only the plain case has no call on its common
+// path and so saves no registers for one.
+template <AccessKind K>
+[[gnu::noinline, gnu::cold]] uint32_t read_operand_in_full(Machine& m, uint32_t bank, const uint8_t* data,
+                                                           SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
+  return read_operand_sequence<K>(m, bank, data, cells, offset, out);
+}
+
+template <AccessKind K>
+[[gnu::noinline, gnu::cold]] uint32_t write_operand_in_full(Machine& m, uint32_t bank, uint8_t* data,
+                                                            SimMemoryCell* cells, uint32_t offset,
+                                                            const uint8_t* value) {
+  return write_operand_sequence<K>(m, bank, data, cells, offset, value);
+}
+
+// Whether the sequence would find nothing to do but the copy, the mark
+// and the wait: the bank exists, the tested cells lie before the bank's
+// end and allow the access, and the first cell has no hook and no break
+// node while data is not traced.
+template <AccessKind K>
+[[gnu::always_inline]] inline bool plain_access(const Machine& m, const uint8_t* data, const SimMemoryCell* cells,
+                                                uint32_t offset) {
+  if (!data || offset > kBankSize - K.cells_tested) return false;
+  const SimMemoryCell& first = cells[offset];
+  if ((reinterpret_cast<uintptr_t>(first.hook) | reinterpret_cast<uintptr_t>(first.data_break)) ||
+      (m.run.trace_control & kTraceData))
+    return false;
+  for (int i = 0; i < K.cells_tested; ++i)
+    if (!((&first)[i].flags & K.flag)) return false;
+  return true;
+}
+
+// The access sequence with its plain case in line: the same effects in
+// the same order, the rest taken by the whole sequence out of line.
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data,
+                                                    SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
+  offset &= 0xFFFF;
+  if (plain_access<K>(m, data, cells, offset)) [[likely]] {
+    SimMemoryCell& first = cells[offset];
+    std::memcpy(out, data + offset, K.size);
+    first.marks |= K.mark;
+    return wait_byte<K.size>(first);
+  }
+  return read_operand_in_full<K>(m, bank, data, cells, offset, out);
+}
+
+// A plain write also lies clear of the bank's ends (no wrap, no tail
+// copy) and of decoded instructions (nothing to invalidate).
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t write_operand(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
+                                                     uint32_t offset, const uint8_t* value) {
+  offset &= 0xFFFF;
+  bool plain = offset >= 3 && offset <= kBankSize - K.size && plain_access<K>(m, data, cells, offset);
+  if (plain)
+    for (int i = 0; i < K.size; ++i) {
+      const SimMemoryCell& c = cells[offset + i];
+      if (c.decoded || (c.flags & kCellInsideInsn)) plain = false;
+    }
+  if (plain) [[likely]] {
+    SimMemoryCell& first = cells[offset];
+    first.marks |= K.mark;
+    std::memcpy(data + offset, value, K.size);
+    return wait_byte<K.size>(first);
+  }
+  return write_operand_in_full<K>(m, bank, data, cells, offset, value);
 }
 
 }  // namespace wv513f3

@@ -170,6 +170,28 @@ struct CompareBranchWith {
 template <int Width, class Operand>
 struct DecrementBranch {
   template <bool NoFlags>
+  static void store_decrement_flags(Cpu& c, uint32_t old, uint32_t r) {
+    using W = WidthBits<Width>;
+    if constexpr (!NoFlags) {
+      const SignFlags s = sign_rule<Width>(r);
+      c.n = s.n;
+      c.z = s.z;
+      c.v = W::sign(old) && !W::sign(r);
+    }
+  }
+
+  // The taken branch while branches are traced, out of line and reached
+  // by a tail call, so that the common path keeps nothing across a call:
+  // the branch record, the target, then the flags.
+  template <bool NoFlags>
+  [[gnu::noinline, gnu::cold]] static uint32_t taken_traced(Machine* m, DecodedInsn* e, uint32_t old, uint32_t r,
+                                                            uint32_t extra) {
+    branch_to(m, e->target_cell);
+    store_decrement_flags<NoFlags>(m->cpu, old, r);
+    return static_cast<uint32_t>(e->cycles) + extra;
+  }
+
+  template <bool NoFlags>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     using W = WidthBits<Width>;
     uint32_t extra = 0;
@@ -180,19 +202,15 @@ struct DecrementBranch {
     mark_branch(m, taken);
     uint32_t cycles;
     if (taken) {
-      branch_to(m, e->target_cell);
+      if (m->run.trace_control & kTraceBranches) [[unlikely]]
+        return taken_traced<NoFlags>(m, e, old, r, extra);
+      m->run.current_cell = e->target_cell;
       cycles = static_cast<uint32_t>(e->cycles);
     } else {
       fall_through(m, e);
       cycles = static_cast<uint32_t>(e->cycles_not_taken);
     }
-    if constexpr (!NoFlags) {
-      Cpu& c = m->cpu;
-      const SignFlags s = sign_rule<Width>(r);
-      c.n = s.n;
-      c.z = s.z;
-      c.v = W::sign(old) && !W::sign(r);
-    }
+    store_decrement_flags<NoFlags>(m->cpu, old, r);
     return cycles + extra;
   }
 };

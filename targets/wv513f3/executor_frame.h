@@ -19,7 +19,9 @@
 // when it ends, also when a stop unwinds it.
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "targets/wv513f3/flag_rules.h"
 #include "targets/wv513f3/machine.h"
@@ -38,15 +40,22 @@ inline constexpr uint8_t kMarkBranchNotTaken = 0x20;
 // The sixteen bytes of a register bank: RWi at 2i (little-endian), Ri at
 // 8 + i, RLi at 4i. Executors reach them without hooks, breaks, marks,
 // trace records or invalidation.
+static_assert(std::endian::native == std::endian::little, "register words are least significant byte first");
+
 struct RegisterFile {
   uint8_t* bank;
 
   uint32_t r(uint32_t i) const { return bank[8 + i]; }
   void set_r(uint32_t i, uint32_t v) const { bank[8 + i] = static_cast<uint8_t>(v); }
-  uint32_t rw(uint32_t i) const { return static_cast<uint32_t>(bank[2 * i] | bank[2 * i + 1] << 8); }
+  // One load or store a word.
+  uint32_t rw(uint32_t i) const {
+    uint16_t w;
+    std::memcpy(&w, bank + 2 * i, 2);
+    return w;
+  }
   void set_rw(uint32_t i, uint32_t v) const {
-    bank[2 * i] = static_cast<uint8_t>(v);
-    bank[2 * i + 1] = static_cast<uint8_t>(v >> 8);
+    const auto w = static_cast<uint16_t>(v);
+    std::memcpy(bank + 2 * i, &w, 2);
   }
   uint32_t rl(uint32_t i) const { return rw(2 * i) | rw(2 * i + 1) << 16; }
   void set_rl(uint32_t i, uint32_t v) const {

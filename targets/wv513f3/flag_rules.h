@@ -29,11 +29,18 @@ struct SignFlags {
 
 // r = a + b (+ C): C is the carry out of the top bit, an incoming carry
 // included.
+// The rules work on the top bits of whole words, so that they compile to
+// a few logic operations and no branch.
+template <int Width>
+constexpr uint32_t top_bit(uint32_t v) {
+  return v >> (Width - 1) & 1;
+}
+
 template <int Width>
 constexpr ArithmeticFlags add_rule(uint32_t a, uint32_t b, uint32_t r) {
   using W = WidthBits<Width>;
-  const bool as = W::sign(a), bs = W::sign(b), rs = W::sign(r);
-  return {(as && bs) || ((as || bs) && !rs), (as && bs && !rs) || (!as && !bs && rs), (r & W::mask) == 0, rs};
+  return {top_bit<Width>((a & b) | ((a | b) & ~r)), top_bit<Width>((a ^ r) & (b ^ r)), (r & W::mask) == 0,
+          top_bit<Width>(r)};
 }
 
 // r = a - b (- C): C is the borrow out of the top bit, an incoming borrow
@@ -41,8 +48,8 @@ constexpr ArithmeticFlags add_rule(uint32_t a, uint32_t b, uint32_t r) {
 template <int Width>
 constexpr ArithmeticFlags subtract_rule(uint32_t a, uint32_t b, uint32_t r) {
   using W = WidthBits<Width>;
-  const bool as = W::sign(a), bs = W::sign(b), rs = W::sign(r);
-  return {(!as && bs) || (!as && rs) || (bs && rs), (as && !bs && !rs) || (!as && bs && rs), (r & W::mask) == 0, rs};
+  return {top_bit<Width>((~a & b) | (~a & r) | (b & r)), top_bit<Width>((a ^ b) & (a ^ r)), (r & W::mask) == 0,
+          top_bit<Width>(r)};
 }
 
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)
@@ -50,7 +57,7 @@ constexpr ArithmeticFlags subtract_rule(uint32_t a, uint32_t b, uint32_t r) {
 template <int Width>
 constexpr SignFlags sign_rule(uint32_t r) {
   using W = WidthBits<Width>;
-  return {(r & W::mask) == 0, W::sign(r)};
+  return {(r & W::mask) == 0, top_bit<Width>(r)};
 }
 
 }  // namespace wv513f3

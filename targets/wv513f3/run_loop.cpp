@@ -117,24 +117,47 @@ bool reset_through_vector(Machine& m) {
   return true;
 }
 
+// The entry the passes step for a code cell whose bank's entries are not
+// made yet: it has no executor, so the step decodes, and the passes need
+// not test for a missing entry before every step. Nothing writes it.
+DecodedInsn no_entry_yet{};
+
+DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
+
+// A pass with the plug-in's instruction events around the instruction.
+[[gnu::noinline]] uint32_t step_with_plugin(Machine& m) {
+  plugin_start(m);
+  const uint32_t cycles = step_instruction(m);
+  plugin_end(m);
+  return cycles;
+}
+
 // The passes of a run; true when a stop ended them, false when the
-// budget ran out. An abandoning stop leaves by RunExit instead.
+// budget ran out. An abandoning stop leaves by RunExit instead. The
+// current cell and its entry, read once after an instruction for its
+// break test, serve the next pass's step; whatever may have run other
+// code in between (a low-power pass, a break's call-back) reads them
+// afresh.
 bool run_passes(Machine& m, uint32_t& left) {
   RunState& r = m.run;
   uint32_t attention = r.attention;
+  SimMemoryCell* c = r.current_cell;
+  DecodedInsn* e = entry_to_step(c);
   while (left != 0) {
     --left;
-    if (attention) [[unlikely]] {
+    uint32_t cycles;
+    if (attention & (kAttendLowPower | kAttendPlugin)) [[unlikely]] {
       if (attention & kAttendLowPower) {
         low_power_pass(m);
         attention = r.attention;
+        c = r.current_cell;
+        e = entry_to_step(c);
         continue;
       }
-      if (attention & kAttendPlugin) plugin_start(m);
+      cycles = step_with_plugin(m);
+    } else {
+      cycles = step_entry(m, c, e);
     }
-    const uint32_t cycles = step_instruction(m);
-    if (attention & kAttendPlugin) [[unlikely]]
-      plugin_end(m);
     if (r.stop_flags) [[unlikely]] {
       if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
     }
@@ -143,16 +166,22 @@ bool run_passes(Machine& m, uint32_t& left) {
       advance_time(m, cycles);
       attention = r.attention;
     }
-    SimMemoryCell* const c = r.current_cell;
-    DecodedInsn* const e = c->decoded;
+    c = r.current_cell;
+    e = c->decoded;
     if (!e) [[unlikely]] {
       // A code cell of a bank whose entries are not made yet has no break.
-      if (c->flags & kCellCode) continue;
+      if (c->flags & kCellCode) {
+        e = &no_entry_yet;
+        continue;
+      }
       stop_without_code(m, c);
       return true;
     }
-    if (e->break_flags & kBreakArmed) [[unlikely]]
+    if (e->break_flags & kBreakArmed) [[unlikely]] {
       if (code_break_stops(m, c, e)) return true;
+      c = r.current_cell;
+      e = entry_to_step(c);
+    }
   }
   return false;
 }

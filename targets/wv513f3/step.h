@@ -29,10 +29,11 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry);
 // One instruction; answers the cycles its executor returned (the cycles
 // that hooks report for instruction bytes go to the counter at once and
 // are not part of them).
-inline uint32_t step_instruction(Machine& m) {
-  SimMemoryCell* const cell = m.run.current_cell;
-  DecodedInsn* const e = cell->decoded;
-  if (!e || !e->executor) [[unlikely]]
+// The step of the current cell and its entry as the run loop found them
+// after the last instruction; an entry without an executor (also the run
+// loop's stand-in for a cell whose bank has no entries yet) is decoded.
+inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
+  if (!e->executor) [[unlikely]]
     return step_decoding(m, cell);
   // A stamp of the current generation without the hook bit: no byte of
   // the instruction has a hook, and none is looked at.
@@ -42,6 +43,14 @@ inline uint32_t step_instruction(Machine& m) {
   m.run.cycles += cycles;
   ++m.run.instructions;
   return cycles;
+}
+
+inline uint32_t step_instruction(Machine& m) {
+  SimMemoryCell* const cell = m.run.current_cell;
+  DecodedInsn* const e = cell->decoded;
+  if (!e) [[unlikely]]
+    return step_decoding(m, cell);
+  return step_entry(m, cell, e);
 }
 
 inline void clear_decode_state(Machine& m) { m.decode = DecodeState{}; }

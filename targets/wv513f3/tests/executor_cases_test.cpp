@@ -38,6 +38,27 @@ static_assert(subtract_rule<16>(0x0001, 0x0002, 0xFFFF) == ArithmeticFlags{1, 0,
 static_assert(subtract_rule<32>(0x80000000, 1, 0x7FFFFFFF) == ArithmeticFlags{0, 1, 0, 0});
 static_assert(sign_rule<8>(0x1280) == SignFlags{0, 1} && sign_rule<16>(0x10000) == SignFlags{1, 0});
 
+// The rules' logic forms against the flags as the carry, the borrow and
+// the overflow define them, on every pair of bytes with and without an
+// incoming carry.
+TEST(FlagRules, AgreeWithTheDefinitionsOnEveryByte) {
+  int wrong = 0;
+  for (uint32_t a = 0; a < 256; ++a)
+    for (uint32_t b = 0; b < 256; ++b)
+      for (uint32_t carry = 0; carry < 2; ++carry) {
+        const auto sa = static_cast<int32_t>(static_cast<int8_t>(a)), sb = static_cast<int32_t>(static_cast<int8_t>(b));
+        const uint32_t sum = (a + b + carry) & 0xFF, difference = (a - b - carry) & 0xFF;
+        const int32_t signed_sum = sa + sb + static_cast<int32_t>(carry);
+        const int32_t signed_difference = sa - sb - static_cast<int32_t>(carry);
+        const ArithmeticFlags add{a + b + carry > 0xFF, signed_sum < -128 || signed_sum > 127, sum == 0, sum >> 7};
+        const ArithmeticFlags sub{a < b + carry, signed_difference < -128 || signed_difference > 127,
+                                  difference == 0, difference >> 7};
+        if (!(add_rule<8>(a, b, sum) == add)) ++wrong;
+        if (!(subtract_rule<8>(a, b, difference) == sub)) ++wrong;
+      }
+  EXPECT_EQ(wrong, 0);
+}
+
 class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};
 
 const CoreProfile& profile_of_case(CoreKind k) {
