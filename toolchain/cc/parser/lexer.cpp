@@ -1,5 +1,7 @@
 #include "toolchain/cc/parser/lexer.h"
 
+#include <string_view>
+
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directives.h"
@@ -14,14 +16,19 @@ constexpr size_t kBlockSize = 64 * 1024;
 constexpr uint32_t kIdentLimit = 65534;
 constexpr int kCtrlZ = 0x1a;
 
-// The optional lexical warnings and the lowest warning level of each.
+// The optional lexical warnings: the language modes whose preset turns
+// each on, and the lowest warning level whose group adds it (0: none).
+// The presets are those of the whole front end; a mode letter other than
+// A, C and S is mode T.
 struct OptionalWarning {
   uint16_t number;
+  const char* modes;
   int level;
 };
 constexpr OptionalWarning kOptionalWarnings[] = {
-    {m::kUnknownEscape, 1}, {m::kUnknownEscapeOctal, 1}, {m::kMultiChar, 2},
-    {m::kLongLongConst, 3}, {m::kAlertEscape, 4},        {m::kHexEscape, 4},
+    {m::kUnknownEscape, "ACST", 2}, {m::kUnknownEscapeOctal, "ACST", 2},
+    {m::kMultiChar, "C", 2},        {m::kLongLongConst, "ACST", 0},
+    {m::kAlertEscape, "ST", 0},     {m::kHexEscape, "ST", 5},
 };
 
 int source_byte(LexerState& lx) {
@@ -146,8 +153,13 @@ void lex_warning(CcRun& run, uint16_t number, const DiagArgs& args) {
 }
 
 bool lex_warning_on(const CcRun& run, uint16_t number) {
+  char mode = run.opt.language ? run.opt.language : 'A';
+  if (mode != 'A' && mode != 'C' && mode != 'S') mode = 'T';
+  // Llonglong accepts `long long' without a word.
+  if (number == m::kLongLongConst && run.sw[Named::kLongLong]) return false;
   for (const OptionalWarning& w : kOptionalWarnings)
-    if (w.number == number) return run.sw.warning_group(w.level);
+    if (w.number == number)
+      return std::string_view(w.modes).find(mode) != std::string_view::npos || run.sw.warning_group(w.level);
   return true;
 }
 

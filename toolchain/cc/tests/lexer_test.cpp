@@ -2,10 +2,12 @@
 // the lexical diagnostics with the lines they name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -279,7 +281,9 @@ TEST(Lexer, IntegerConstantsValuesAndTypes) {
     EXPECT_EQ(o.value, c.value) << c.text;
     EXPECT_EQ(o.type_kind, c.kind) << c.text;
     EXPECT_EQ((o.nflags2 & 0x20) != 0, c.signed_constant) << c.text;
-    EXPECT_EQ(o.printed, "") << c.text;
+    const std::string_view text(c.text);
+    const bool long_long = std::count(text.begin(), text.end(), 'l') + std::count(text.begin(), text.end(), 'L') == 2;
+    EXPECT_EQ(o.printed, long_long ? "*** t.c(1) W1164C: `long long' integer constant is used\n" : "") << c.text;
   }
 }
 
@@ -302,11 +306,15 @@ TEST(Lexer, ConstantDiagnostics) {
       {"09", {}, "W1037C: numeric octal constant contains `8' or `9'", 0},
       {"0128", {}, "W1037C: numeric octal constant contains `8' or `9'", 10},
       {"1ulu", {}, "E4044C: too many postfix characters `u' for constant", 1},
-      {"1lll", {}, "E4044C: too many postfix characters `l' for constant", 1},
+      {"1lll", {},
+       "E4044C: too many postfix characters `l' for constant\n"
+       "*** t.c(1) W1164C: `long long' integer constant is used",
+       1},
       {"07ux", {}, "E4047C: invalid postfix character `x' after integer constant", 7},
       {"12ab", {}, "E4047C: invalid postfix character `a' after integer constant", 12},
       {"0x1fg", {}, "E4047C: invalid postfix character `g' after integer constant", 31},
-      {"1LL", {"-zfe=W3"}, "W1164C: `long long' integer constant is used", 1},
+      // Every language mode's preset warns of `long long'.
+      {"1LL", {}, "W1164C: `long long' integer constant is used", 1},
       {"4294967296", {}, "W1069C: decimal integer constant `4294967296' is too large", 0},
       {"4294967297u", {}, "W1069C: decimal integer constant `4294967297' is too large", 1},
       {"0x100000000", {}, "W1071C: hexadecimal integer constant `0x100000000' is too large", 0},
@@ -368,6 +376,7 @@ TEST(Lexer, CharacterConstants) {
   const Case cases[] = {
       {"'a'", {}, 'a', ""},
       {"'ab'", {}, 0x6162, ""},
+      {"'ab'", {"-zfe=W1"}, 0x6162, ""},
       {"'ab'", {"-zfe=W2"}, 0x6162, "W1291C: multi-character character constant specified"},
       {"'abc'", {}, 0x6162, "W1290C: too long multi-character character constant"},
       {"'abc'", {"-zfe=W2"}, 0x6162, "W1290C: too long multi-character character constant"},
@@ -381,14 +390,17 @@ TEST(Lexer, CharacterConstants) {
       {"'\\1011'", {}, 0x4131, ""},  // three octal digits at most
       {"'\\777'", {}, 0xff, "W1188C: escape sequence does not fit in range of character"},
       {"'\\x41'", {}, 'A', ""},
-      {"'\\x41'", {"-zfe=W4"}, 'A', "W1107C: escape sequence `\\x' is specified"},
+      {"'\\x41'", {"-zfe=W4"}, 'A', ""},
+      {"'\\x41'", {"-zfe=W5"}, 'A', "W1107C: escape sequence `\\x' is specified"},
+      {"'\\x41'", {"-Xs"}, 'A', "W1107C: escape sequence `\\x' is specified"},
       {"'\\x'", {}, 0, "W1174C: hexadecimal escape sequence has no digit value"},
       {"'\\x123'", {}, 0x23, "W1172C: too long hexadecimal escape sequence"},
       {"'\\a'", {}, 7, ""},
-      {"'\\a'", {"-zfe=W4"}, 7, "W1047C: alert escape sequence is specified"},
-      {"'\\q'", {}, 'q', ""},
-      {"'\\q'", {"-zfe=W1"}, 'q', "W1186C: unknown escape sequence `\\q'"},
-      {"'\\\x01'", {"-zfe=W1"}, 1, "W1241C: unknown escape sequence `\\1' (octal)"},
+      {"'\\a'", {"-zfe=W7"}, 7, ""},
+      {"'\\a'", {"-Xt"}, 7, "W1047C: alert escape sequence is specified"},
+      // Every language mode's preset warns of an escape C does not define.
+      {"'\\q'", {}, 'q', "W1186C: unknown escape sequence `\\q'"},
+      {"'\\\x01'", {}, 1, "W1241C: unknown escape sequence `\\1'"},
       {"''", {}, 0, "E4041C: character constant has no character expression"},
       // A two-byte character is one character of two bytes.
       {"'\x88\x9f'", {"-zfe=W2"}, static_cast<int16_t>(0x889f), ""},
