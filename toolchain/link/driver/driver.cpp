@@ -13,6 +13,7 @@
 #include "platform/memory_reserve.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
 #include "toolchain/link/driver/defaults.h"
@@ -163,6 +164,9 @@ void finish(LinkContext& run) {
     // a new list beside an old output would pass for the output's.
     const bool well = std::max(d.level(), d.list_maximum) < 2;
     if (well && run.temps.load_module_written) {
+      // A library is read after the names were checked: the output may be
+      // one of them (-o x.lib ... -l x.lib), and stays as it is.
+      if (const auto input = plat::input_at(run.output_name)) message(run, Msg::kInputIsOutput, *input);
       // One rename over the old output: there is never a moment without one.
       if (plat::replace_file(run.temps.load_module, run.output_name)) {
         run.temps.renamed_load_module = run.temps.load_module;
