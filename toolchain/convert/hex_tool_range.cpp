@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "platform/input_file.h"
 #include "toolchain/convert/ihex.h"
 
 namespace convert {
@@ -100,8 +101,20 @@ bool hex_range_read(HexToolRun& run, HexInputFormat format, HexRangeImage& image
 
   for (const std::string& name : s.inputs) {
     if (!hex_tool_go_on(run)) return false;
-    FileCloser in{std::fopen(name.c_str(), "rb")};
-    if (!in.file) return hex_tool_message(run, Msg::kCannotOpen, name);
+    // Examined on the descriptor it is read from: a FIFO is opened once,
+    // and a name that changed since the first look changes nothing.
+    plat::InputFileOptions options;
+    options.streams = true;
+    plat::InputFault fault = plat::InputFault::kNone;
+    FileCloser in{plat::open_input_stream(name, options, fault)};
+    if (!in.file) {
+      if (!hex_tool_go_on(run)) return false;
+      switch (fault) {
+        case plat::InputFault::kMissing: return hex_tool_message(run, Msg::kNoSuchFile, name);
+        case plat::InputFault::kDirectory: return hex_tool_message(run, Msg::kBadParameter, name);
+        default: return hex_tool_message(run, Msg::kCannotOpen, name);
+      }
+    }
     // The reader takes its own 32 KiB blocks.
     std::setvbuf(in.file, nullptr, _IONBF, 0);
     const bool ok = format == HexInputFormat::kIntelHex

@@ -1,5 +1,6 @@
 #include "toolchain/lib/write.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,7 +54,10 @@ struct Extraction {
 // that name: a hard link, or where the file system has none a copy of the
 // bytes read, written under a work name and linked into place.
 bool make_backup(LibRun& run, const std::string& backup) {
-  if (::link(run.library->c_str(), backup.c_str()) == 0) return true;
+  // Through a symbolic link: the backup is the old library itself, never a
+  // second name of the link, which would show the new library once it is
+  // written through the link.
+  if (::linkat(AT_FDCWD, run.library->c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
   if (errno == EEXIST) return false;
   plat::OutputFile copy;
   if (!copy.open(backup, "wb", plat::OutputFile::Options{0, true, true, true})) return false;

@@ -8,6 +8,7 @@
 #include "common/msg/banner.h"
 #include "common/msg/language.h"
 #include "platform/input_file.h"
+#include "platform/memory_reserve.h"
 #include "platform/signals.h"
 #include "toolchain/stbycheck/load.h"
 #include "toolchain/stbycheck/report.h"
@@ -48,7 +49,22 @@ int run_stbycheck(int argc, char** argv) {
   // A write into a closed pipe fails as a write (the run then ends with
   // 1) instead of killing the check; interrupts keep their default end.
   plat::install_signals(plat::SignalSetup{});
-  auto run = std::make_unique<StbyRun>(msg::message_language());
+  // The reserve before the first allocation: under a tight address-space
+  // limit the C++ run time may have had no room for its own emergency
+  // store, and a bad_alloc thrown then would end the check in
+  // std::terminate. With no room for the check's own state, the module
+  // cannot be read: the read error, from a fixed line.
+  std::unique_ptr<StbyRun> run;
+  if (plat::reserve_memory()) {
+    try {
+      run = std::make_unique<StbyRun>(msg::message_language());
+    } catch (const std::bad_alloc&) {
+    }
+  }
+  if (!run) {
+    std::printf("*** F9016L: File read error (%s)\n", argc > 1 ? argv[argc - 1] : "");
+    return 1;
+  }
   const int code = check(*run, argc, argv);
   return std::fflush(run->out) != 0 || std::ferror(run->out) ? 1 : code;
 }

@@ -46,4 +46,18 @@ for kb in $(seq 5888 128 8448); do
   try "$kb" o.hex "$bin/ihexadj" -ran 0,0xFFFF p.hex -o o.hex
   try "$kb" o.bin "$bin/srec2bin" -ran 0,0xFF p.mhx -o o.bin
 done
+# The standby check beside them: it reads the module or says it cannot
+# (1 with its read error), whatever the limit; in fine steps, for the band
+# at its start where the C++ run time had no room left to throw the first
+# bad_alloc and the check ended in std::terminate.
+for kb in $(seq 5888 16 8448); do
+  (ulimit -v "$kb"; "$bin/stbycheck" p.abs > run.out 2>&1)
+  code=$?
+  case $code in
+    0 | 127) ;;
+    1) grep -q '^\*\*\* F9016L: File read error (p\.abs)$' run.out ||
+         bad "$kb KiB stbycheck: exit 1 without the read error: $(head -3 run.out)" ;;
+    *) bad "$kb KiB stbycheck: exit $code: $(head -3 run.out)" ;;
+  esac
+done
 exit $fail

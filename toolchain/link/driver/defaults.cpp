@@ -161,6 +161,13 @@ void set_defaults(LinkContext& run) {
     for (const ListName& list : lists) clash = clash || (list.request->on && plat::same_file(name, *list.name));
     if (clash) message(run, Msg::kInputIsOutput, name);
   }
+  // Nor a library named with -l, whether or not the search comes to read it.
+  for (std::string_view library : run.lists.libraries.names()) {
+    const std::string name(library);
+    bool clash = plat::same_file(name, run.output_name) || plat::same_file(name, run.map_name);
+    for (const ListName& list : lists) clash = clash || (list.request->on && plat::same_file(name, *list.name));
+    if (clash) message(run, Msg::kInputIsOutput, name);
+  }
   // Nor is any other file the run has read (an option file, the message
   // file, a CPU-information file): they are recorded as they are read.
   std::vector<const std::string*> outputs = {&run.output_name, &run.map_name};

@@ -7,10 +7,13 @@
 
 #include "common/frame/abort.h"
 #include "common/msg/banner.h"
+#include "common/msg/prepared_line.h"
 #include "common/msg/run_end.h"
 #include "platform/ascii.h"
+#include "platform/memory_reserve.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
 #include "platform/signals.h"
 #include "platform/tempfile.h"
 #include "toolchain/link/driver/defaults.h"
@@ -161,6 +164,9 @@ void finish(LinkContext& run) {
     // a new list beside an old output would pass for the output's.
     const bool well = std::max(d.level(), d.list_maximum) < 2;
     if (well && run.temps.load_module_written) {
+      // A library is read after the names were checked: the output may be
+      // one of them (-o x.lib ... -l x.lib), and stays as it is.
+      if (const auto input = plat::input_at(run.output_name)) message(run, Msg::kInputIsOutput, *input);
       // One rename over the old output: there is never a moment without one.
       if (plat::replace_file(run.temps.load_module, run.output_name)) {
         run.temps.renamed_load_module = run.temps.load_module;
@@ -239,7 +245,18 @@ int conclude(LinkContext& run, StepEnd end) {
 int finish_with_code(LinkContext& run) { return conclude(run, {StepEnd::Next::kFinish}); }
 
 int run_qlnk513s(int argc, char** argv, Teardown teardown) {
-  LinkRun* run = new LinkRun;
+  // Before the first allocation: under a tight address-space limit the C++
+  // run time may have had no room for its own emergency store, and a
+  // bad_alloc thrown then ends the process in std::terminate. With the
+  // reserve taken, the first failure gives it back and throws; without it,
+  // or without room for the run's state, the built-in line is all there is
+  // (nothing is made yet that would need removing).
+  static const msg::PreparedLine kNoMemoryLine{"*** F0936L: Insufficient memory"};
+  LinkRun* run = plat::reserve_memory() ? new (std::nothrow) LinkRun : nullptr;
+  if (run == nullptr) {
+    kNoMemoryLine.write();
+    return msg::checked_exit_code(3);
+  }
   const int code = conclude(*run, attempt([&] { run_linker(*run, argc, argv); }));
   // The run's records live until the process ends when it is about to:
   // freeing them one by one at the exit took a fifth of a large link. (Held

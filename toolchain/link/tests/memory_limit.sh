@@ -27,6 +27,23 @@ lowest=$(for kb in $(seq 2048 512 65536); do
 done)
 [ -n "$lowest" ] || fail "the linker does not start under any limit"
 
+# Below that, in fine steps: the loader may refuse to start the program
+# (127, before any of its code runs), or the linker gives 936 and exit 3;
+# never an abort (at about 7 MiB the C++ run time once had no room left to
+# throw the first bad_alloc, and the linker ended in std::terminate).
+started=0
+for kb in $(seq 2048 16 $((lowest - 1))); do
+  rm -f out.* tmp/* __*
+  (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -cpu KQ51242 -o out.abs "${objects[@]}" > log 2>&1) 2> /dev/null
+  code=$?
+  [ "$code" = 127 ] && continue
+  [ "$code" = 3 ] || fail "at $kb KiB, below the start-up limit, exit $code: $(head -3 log)"
+  [ "$(cat log)" = "*** F0936L: Insufficient memory" ] || fail "at $kb KiB exit 3 without 936 alone: $(head -3 log)"
+  left=$(ls -A tmp; ls -d __* out.* 2>/dev/null)
+  [ -z "$left" ] || fail "at $kb KiB work files are left: $left"
+  started=$((started + 1))
+done
+
 no_memory=0 succeeded=0
 for kb in $(seq "$lowest" 512 131072); do
   rm -f out.* tmp/* __*
@@ -51,5 +68,5 @@ for kb in $(seq "$lowest" 512 131072); do
 done
 [ "$no_memory" -gt 0 ] || fail "no limit from $lowest KiB on gave 936"
 [ "$succeeded" = 1 ] || fail "no limit let the link end well"
-echo "memory_limit: $no_memory limits from $lowest KiB gave 936, $kb KiB ended well"
+echo "memory_limit: $started start-up limits and $no_memory limits from $lowest KiB gave 936, $kb KiB ended well"
 exit 0

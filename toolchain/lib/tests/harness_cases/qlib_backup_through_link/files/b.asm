@@ -1,0 +1,5 @@
+        .PROGRAM b
+        .EXPORT fb
+        .SECTION CODE,CODE
+fb:     RETP
+        .END

@@ -1,0 +1,5 @@
+        .PROGRAM m
+        .IMPORT fa
+        .SECTION MC,CODE
+        CALLP fa
+        .END
