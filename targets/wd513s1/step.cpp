@@ -78,11 +78,15 @@ void dispatch(Target& t) {
   t.flags.check_done = false;
   kHandlerTable[t.fetch[0]](t);
   const int32_t traced = trace_hook(t);
-  const bool keep = t.prefix.this_step_prefix;
-  age(t.prefix.bank, keep);
-  age(t.prefix.ncc, keep);
-  age(t.prefix.cmr, keep);
-  age(t.prefix.pending, keep);
+  // Most steps run with no prefix in force, and an off prefix does not age.
+  static_assert(kOff == 0);
+  if ((t.prefix.bank | t.prefix.ncc | t.prefix.cmr | t.prefix.pending) != kOff) {
+    const bool keep = t.prefix.this_step_prefix;
+    age(t.prefix.bank, keep);
+    age(t.prefix.ncc, keep);
+    age(t.prefix.cmr, keep);
+    age(t.prefix.pending, keep);
+  }
   count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
   count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
   if (traced != 0) set_stop(t, traced);
