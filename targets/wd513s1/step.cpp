@@ -109,6 +109,13 @@ int32_t fetch_instruction(Target& t) {
     t.run.fault_address = address;
     return kStopFetch;
   }
+  // Both bytes in one page with a view: no second page lookup.
+  const uint32_t offset = address & kViewOffsetMask;
+  if (const uint8_t* p = views.bytes[address >> kViewPageBits]; p && offset != kViewOffsetMask) {
+    t.fetch[0] = p[offset];
+    t.fetch[1] = p[offset + 1];
+    return 0;
+  }
   for (int i = 0; i < 2; ++i) {
     uint8_t b = 0xFF;
     const uint32_t a = bank_step(address, static_cast<uint32_t>(i));
