@@ -49,10 +49,11 @@ int32_t step(Target& t) {
   check_interrupts(t);
   count_cycles(t, t.step_cycles);
   wvdi::cb::port_count_down_timers(t.step_cycles);
-  if (int32_t r = low_power_step(t); r != 0) {
-    set_stop(t, r);
-    return r;
-  }
+  if (t.run.low_power != 0)
+    if (int32_t r = low_power_step(t); r != 0) {
+      set_stop(t, r);
+      return r;
+    }
   if (t.flags.check_done)
     t.flags.check_done = false;
   else
