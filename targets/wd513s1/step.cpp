@@ -49,10 +49,11 @@ int32_t step(Target& t) {
   check_interrupts(t);
   count_cycles(t, t.step_cycles);
   wvdi::cb::port_count_down_timers(t.step_cycles);
-  if (int32_t r = low_power_step(t); r != 0) {
-    set_stop(t, r);
-    return r;
-  }
+  if (t.run.low_power != 0)
+    if (int32_t r = low_power_step(t); r != 0) {
+      set_stop(t, r);
+      return r;
+    }
   if (t.flags.check_done)
     t.flags.check_done = false;
   else
@@ -78,11 +79,15 @@ void dispatch(Target& t) {
   t.flags.check_done = false;
   kHandlerTable[t.fetch[0]](t);
   const int32_t traced = trace_hook(t);
-  const bool keep = t.prefix.this_step_prefix;
-  age(t.prefix.bank, keep);
-  age(t.prefix.ncc, keep);
-  age(t.prefix.cmr, keep);
-  age(t.prefix.pending, keep);
+  // Most steps run with no prefix in force, and an off prefix does not age.
+  static_assert(kOff == 0);
+  if ((t.prefix.bank | t.prefix.ncc | t.prefix.cmr | t.prefix.pending) != kOff) {
+    const bool keep = t.prefix.this_step_prefix;
+    age(t.prefix.bank, keep);
+    age(t.prefix.ncc, keep);
+    age(t.prefix.cmr, keep);
+    age(t.prefix.pending, keep);
+  }
   count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
   count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
   if (traced != 0) set_stop(t, traced);
@@ -104,6 +109,13 @@ int32_t fetch_instruction(Target& t) {
   if (!view_executable(views, address) && !(map_kind_at(t, address) & 4)) {
     t.run.fault_address = address;
     return kStopFetch;
+  }
+  // Both bytes in one page with a view: no second page lookup.
+  const uint32_t offset = address & kViewOffsetMask;
+  if (const uint8_t* p = views.bytes[address >> kViewPageBits]; p && offset != kViewOffsetMask) {
+    t.fetch[0] = p[offset];
+    t.fetch[1] = p[offset + 1];
+    return 0;
   }
   for (int i = 0; i < 2; ++i) {
     uint8_t b = 0xFF;

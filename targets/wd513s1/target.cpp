@@ -15,11 +15,6 @@ Target::~Target() {
   release_memory(*this);
 }
 
-Target& target() {
-  static Target t;
-  return t;
-}
-
 }  // namespace wd513s1
 
 wvdi::LayerState& wvdi::layer_state() { return wd513s1::target().layer; }

@@ -291,8 +291,12 @@ struct Target {
   Target& operator=(const Target&) = delete;
 };
 
-// The module's one target.
-Target& target();
+// The module's one target, made on first use. In line, since every
+// export and every callback forwarder of a step asks for it.
+inline Target& target() {
+  static Target t;
+  return t;
+}
 
 // Helpers every part of the core uses.
 inline uint32_t ps(const Target& t) { return t.r[kPS]; }
