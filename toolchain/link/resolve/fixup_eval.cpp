@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "common/bytes/byte_reader.h"
 #include "common/omf/omf.h"
@@ -112,6 +113,31 @@ bool in_range(uint32_t value, unsigned width, bool is_signed) {
   return value <= (uint64_t{1} << width) - 1;
 }
 
+// The general loops of patch_field for a field of whole bytes: each
+// range's bytes taken for the addend in turn, lowest first, and the value
+// put back most significant first; a single range holds its value least
+// significant byte first. Empty when some range is not whole bytes.
+std::optional<bool> whole_byte_field(FixupModel& model, uint8_t* data, std::span<const BitRange> ranges,
+                                     unsigned width, StackEntry value) {
+  if (width == 0) return std::nullopt;
+  for (const BitRange& r : ranges)
+    if (r.position % 8 || r.width % 8) return std::nullopt;
+  uint32_t addend = 0;
+  unsigned shift = 0;
+  for (const BitRange& r : ranges)
+    for (unsigned i = 0; i < r.width / 8u; ++i, shift += 8) addend |= uint32_t{data[r.position / 8u + i]} << shift;
+  uint32_t v = addend + value.value;
+  if (!in_range(v, width, value.is_signed)) model.report(id(Msg::kValueOutOfRange), {}, v);
+  if (ranges.size() == 1) v = swap_within(v, width);
+  unsigned remaining = width;
+  for (const BitRange& r : ranges)
+    for (unsigned i = 0; i < r.width / 8u; ++i) {
+      remaining -= 8;
+      data[r.position / 8u + i] = static_cast<uint8_t>(v >> remaining);
+    }
+  return true;
+}
+
 }  // namespace
 
 bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t location, std::span<const BitRange> ranges,
@@ -133,6 +159,13 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
     return false;
   }
   uint8_t* data = text_body.data() + kTextHeader + first;
+
+  // Nearly every field is whole bytes in one range: its addend and value
+  // are then the bytes least significant first, as the general loops
+  // below would take and put them one chunk at a time.
+  // Nearly every field is whole bytes, a range a byte (or one range of
+  // whole bytes): the loops below then come down to one byte a step.
+  if (const auto f = whole_byte_field(model, data, ranges, width, value)) return *f;
 
   // The addend: each range's bits taken from its first byte on, every
   // chunk above the ones before it.
