@@ -138,6 +138,20 @@ std::optional<bool> whole_byte_field(FixupModel& model, uint8_t* data, std::span
   return true;
 }
 
+struct LoneTerm {
+  uint8_t code;
+  uint16_t number;
+};
+
+// Most fields hold one external or one section start and nothing else:
+// their value is that term's, as the evaluator would leave it on its
+// stack, without decoding the expression into elements first.
+std::optional<LoneTerm> lone_term(std::span<const uint8_t> e) {
+  if (e.size() != 4 || e[3] != omf::kExprEnd || (e[0] != omf::kTermExternal && e[0] != omf::kTermSection))
+    return std::nullopt;
+  return LoneTerm{e[0], static_cast<uint16_t>(e[1] << 8 | e[2])};
+}
+
 }  // namespace
 
 bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t location, std::span<const BitRange> ranges,
@@ -212,7 +226,7 @@ bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_b
                              FixupScratch& scratch) {
   const uint8_t bank = bank_byte(model.current_piece().address);
   omf::BodyCursor in(fixup_body);
-  omf::FixupItem& item = scratch.item;
+  omf::FixupItemView& item = scratch.item;
   omf::FixupExpression& elements = scratch.elements;
   while (!in.done()) {
     if (!omf::read_fixup_item(in, item, omf::kAddressFieldWidth)) {
@@ -220,15 +234,20 @@ bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_b
       return false;
     }
     model.set_line(item.line);
-    // Evaluation ends at the end byte; bytes after it are not looked at.
-    const omf::DecodeFault fault = omf::decode_expression(item.expression, elements);
-    if (fault != omf::DecodeFault::kNone && fault != omf::DecodeFault::kBytesAfterEnd) {
-      model.report(id(Msg::kBadRecord), {}, 0);
-      continue;
-    }
     ModelTerms terms(model, static_cast<uint16_t>(item.offset), omf::fixup_same_bank(item.flag), bank);
-    const StackEntry value = omf::evaluate(elements, omf::fixup_mode(item.flag) != 0, terms);
-    patch_field(model, text_body, static_cast<uint16_t>(item.offset), item.ranges, value);
+    StackEntry value;
+    if (const auto term = lone_term(item.expression)) {
+      value = term->code == omf::kTermExternal ? terms.external(term->number) : terms.section_start(term->number);
+    } else {
+      // Evaluation ends at the end byte; bytes after it are not looked at.
+      const omf::DecodeFault fault = omf::decode_expression(item.expression, elements);
+      if (fault != omf::DecodeFault::kNone && fault != omf::DecodeFault::kBytesAfterEnd) {
+        model.report(id(Msg::kBadRecord), {}, 0);
+        continue;
+      }
+      value = omf::evaluate(elements, omf::fixup_mode(item.flag) != 0, terms);
+    }
+    patch_field(model, text_body, static_cast<uint16_t>(item.offset), item.ranges(), value);
   }
   return true;
 }
