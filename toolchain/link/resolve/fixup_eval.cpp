@@ -174,9 +174,6 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
   }
   uint8_t* data = text_body.data() + kTextHeader + first;
 
-  // Nearly every field is whole bytes in one range: its addend and value
-  // are then the bytes least significant first, as the general loops
-  // below would take and put them one chunk at a time.
   // Nearly every field is whole bytes, a range a byte (or one range of
   // whole bytes): the loops below then come down to one byte a step.
   if (const auto f = whole_byte_field(model, data, ranges, width, value)) return *f;
