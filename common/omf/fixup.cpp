@@ -75,6 +75,21 @@ bool read_fixup_item(BodyCursor& in, FixupItem& item, int address_width) {
   return !in.failed;
 }
 
+bool read_fixup_item(BodyCursor& in, FixupItemView& item, int address_width) {
+  item.flag = static_cast<uint8_t>(in.get1());
+  item.offset = in.get(address_width);
+  item.range_count = 0;
+  for (size_t i = 0; i < fixup_range_count(item.flag) && !in.failed; ++i) {
+    BitRange& r = item.range_room[item.range_count++];
+    r.position = static_cast<uint8_t>(in.get1());
+    r.width = static_cast<uint8_t>(in.get1());
+  }
+  item.line = static_cast<uint16_t>(in.get2());
+  const size_t length = in.get1();
+  item.expression = in.bytes(length);
+  return !in.failed;
+}
+
 int operator_arity(uint8_t code) {
   switch (code) {
     case kOpNeg: case kOpNot: case kOpCompl: case kOpHi: case kOpLo:

@@ -4,6 +4,7 @@
 // linker evaluates them, the dump and the readers decode them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -46,11 +47,26 @@ struct FixupItem {
   std::vector<uint8_t> expression;  // with its end byte
 };
 
+// An item read where it lies: the expression is the record's own bytes,
+// valid while the record is; the ranges (at most the 16 a flag byte can
+// count) are kept in place. For the linker, which reads hundreds of
+// thousands of items and keeps none.
+struct FixupItemView {
+  uint8_t flag = 0;
+  uint32_t offset = 0;
+  std::array<BitRange, 16> range_room{};
+  uint8_t range_count = 0;
+  uint16_t line = 0;
+  std::span<const uint8_t> expression;  // with its end byte
+  std::span<const BitRange> ranges() const { return {range_room.data(), range_count}; }
+};
+
 // Appends the item; the expression is at most kMaxExpression bytes and
 // its end byte.
 void put_fixup_item(PartBuffer& out, const FixupItem& item, int address_width = 2);
 // Reads one item; false (and cursor.failed) when the body ends inside it.
 bool read_fixup_item(BodyCursor& in, FixupItem& item, int address_width = 2);
+bool read_fixup_item(BodyCursor& in, FixupItemView& item, int address_width = 2);
 
 // ---- Expressions as elements ------------------------------------------------
 

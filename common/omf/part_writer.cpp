@@ -27,10 +27,6 @@ void PartBuffer::start(uint8_t kind) {
 
 void PartBuffer::clear() { data_.assign(kPartHeader, 0); }
 
-void PartBuffer::put1(uint32_t v) { put_number(v, 1); }
-
-void PartBuffer::put2(uint32_t v) { put_number(v, 2); }
-
 void PartBuffer::put4(uint32_t v) { put_number(v, 4); }
 
 void PartBuffer::put_number(uint32_t v, int width) {
@@ -56,9 +52,11 @@ void PartBuffer::put_sized(uint32_t v, bool signed_rule) {
 void PartBuffer::patch1(size_t offset, uint8_t v) { data_.at(offset) = v; }
 
 const std::vector<uint8_t>& PartBuffer::frame(bool continued) {
-  framed_.assign(data_.begin(), data_.end());
-  framed_.push_back(0);
-  frame_part(kind_, continued, framed_.data(), data_.size());
+  // Framed where it was gathered, and handed over by a swap, not copied.
+  data_.push_back(0);
+  frame_part(kind_, continued, data_.data(), data_.size() - 1);
+  framed_.swap(data_);
+  if (data_.capacity() < limit_ + 1) data_.reserve(limit_ + 1);
   clear();
   return framed_;
 }

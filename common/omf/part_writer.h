@@ -27,8 +27,13 @@ class PartBuffer {
   void start(uint8_t kind);           // empty, for a record of that kind
   uint8_t kind() const { return kind_; }
 
-  void put1(uint32_t v);
-  void put2(uint32_t v);
+  // In line: the linker writes a section record of a dozen fields for
+  // every section it places.
+  void put1(uint32_t v) { data_.push_back(static_cast<uint8_t>(v)); }
+  void put2(uint32_t v) {
+    const uint8_t b[2] = {static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
+    data_.insert(data_.end(), b, b + 2);
+  }
   void put4(uint32_t v);
   void put_number(uint32_t v, int width);   // 1, 2 or 4 bytes, most significant first (else nothing)
   void put_bytes(const uint8_t* bytes, size_t count);

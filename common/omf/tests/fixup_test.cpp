@@ -111,6 +111,38 @@ TEST(FixupItem, PutAndReadAgain) {
   EXPECT_FALSE(omf::read_fixup_item(short_body, back));
 }
 
+// The reader that leaves the item where it lies agrees with the one that
+// copies it, on the whole body and on every cut of it, for one range and
+// for the most a flag byte can count.
+TEST(FixupItem, ReadInPlaceAgreesWithCopy) {
+  for (size_t ranges : {size_t{1}, size_t{16}}) {
+    omf::FixupItem item;
+    for (size_t i = 0; i < ranges; ++i) item.ranges.push_back({static_cast<uint8_t>(8 * i), 8});
+    item.flag = omf::fixup_flag(ranges, false, false);
+    item.offset = 0xBEEF;
+    item.line = 513;
+    item.expression = bytes_of({0x00, 0x00, 0x03, 0x02, 0x00, 0x01, 0x20, 0xFF});
+    omf::PartBuffer part;
+    part.start(omf::kFixup);
+    omf::put_fixup_item(part, item);
+    for (size_t cut = 0; cut <= part.body_size(); ++cut) {
+      omf::BodyCursor a(std::span<const uint8_t>(part.body(), cut));
+      omf::BodyCursor b(std::span<const uint8_t>(part.body(), cut));
+      omf::FixupItem copy;
+      omf::FixupItemView view;
+      const bool read = omf::read_fixup_item(a, copy);
+      ASSERT_EQ(omf::read_fixup_item(b, view), read) << ranges << " ranges, cut at " << cut;
+      EXPECT_EQ(read, cut == part.body_size());
+      if (!read) continue;
+      EXPECT_EQ(view.flag, copy.flag);
+      EXPECT_EQ(view.offset, copy.offset);
+      EXPECT_EQ(std::vector<omf::BitRange>(view.ranges().begin(), view.ranges().end()), copy.ranges);
+      EXPECT_EQ(view.line, copy.line);
+      EXPECT_EQ(std::vector<uint8_t>(view.expression.begin(), view.expression.end()), copy.expression);
+    }
+  }
+}
+
 // A module placed at bank 0x12: each section n starts at 0x120000 + n *
 // 0x100 and is 0x40 long; external n is 0x300 + n, signed for odd n.
 class Placed : public omf::TermValues {

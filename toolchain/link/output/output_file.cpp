@@ -18,13 +18,16 @@ bool OutputFile::open(const std::string& path) {
     message(run_, Msg::kWriteFailed, run_.output_name);
     return false;
   }
-  std::setvbuf(run_.temps.load_module_stream, nullptr, _IOFBF, kOutputBuffer);
+  // The parts are gathered here, so the stream needs no buffer of its own.
+  std::setvbuf(run_.temps.load_module_stream, nullptr, _IONBF, 0);
+  pending_.reserve(kOutputBuffer);
   return true;
 }
 
 void OutputFile::close() {
   std::FILE*& f = run_.temps.load_module_stream;
   if (!f) return;
+  flush();
   if (std::fclose(f) != 0 && !failed_) write_failed();
   f = nullptr;
 }
@@ -39,11 +42,26 @@ void OutputFile::emit(std::span<const uint8_t> part) {
   check_abort(run_);
   std::FILE* f = run_.temps.load_module_stream;
   if (failed_ || !f) return;
-  if (std::fwrite(part.data(), 1, part.size(), f) != part.size()) {
-    write_failed();
-    return;
+  if (pending_.size() + part.size() > kOutputBuffer) {
+    flush();
+    if (failed_) return;
+  }
+  if (part.size() >= kOutputBuffer) {
+    if (std::fwrite(part.data(), 1, part.size(), f) != part.size()) {
+      write_failed();
+      return;
+    }
+  } else {
+    pending_.insert(pending_.end(), part.begin(), part.end());
   }
   position_ += part.size();
+}
+
+void OutputFile::flush() {
+  std::FILE* f = run_.temps.load_module_stream;
+  if (pending_.empty()) return;
+  if (!failed_ && f && std::fwrite(pending_.data(), 1, pending_.size(), f) != pending_.size()) write_failed();
+  pending_.clear();
 }
 
 void OutputFile::emit_changed(std::span<uint8_t> part) {
@@ -54,6 +72,7 @@ void OutputFile::emit_changed(std::span<uint8_t> part) {
 
 void OutputFile::rewrite(uint64_t position, std::span<const uint8_t> bytes) {
   std::FILE* f = run_.temps.load_module_stream;
+  flush();
   if (failed_ || !f) return;
   if (std::fseek(f, static_cast<long>(position), SEEK_SET) != 0 ||
       std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fseek(f, 0, SEEK_END) != 0)

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "common/omf/part_writer.h"
 #include "toolchain/link/driver/run_state.h"
@@ -40,9 +41,13 @@ class OutputFile {
 
  private:
   void write_failed();
+  // Hands the gathered parts to the stream: one fwrite a part cost more
+  // than the parts' bytes themselves.
+  void flush();
 
   LinkContext& run_;
   std::string path_;
+  std::vector<uint8_t> pending_;
   uint64_t position_ = 0;
   bool failed_ = false;
 };

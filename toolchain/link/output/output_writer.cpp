@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -280,7 +281,10 @@ class BodyPass {
     // A block without its text would leave the rest of the file's bodies
     // out of the module unnoticed.
     if (part_.kind_byte() != kLastTextByte) return refuse();
-    saved_ = part_;
+    // The part's own bytes, not the whole room of the largest part.
+    std::memcpy(saved_.bytes.data(), part_.bytes.data(), part_.length);
+    saved_.length = part_.length;
+    saved_.position = part_.position;
     if (!next()) return false;
     while (part_.kind() == omf::kFixup) {
       const bool last = part_.last();

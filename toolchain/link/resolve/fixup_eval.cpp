@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "common/bytes/byte_reader.h"
 #include "common/omf/omf.h"
@@ -112,6 +113,45 @@ bool in_range(uint32_t value, unsigned width, bool is_signed) {
   return value <= (uint64_t{1} << width) - 1;
 }
 
+// The general loops of patch_field for a field of whole bytes: each
+// range's bytes taken for the addend in turn, lowest first, and the value
+// put back most significant first; a single range holds its value least
+// significant byte first. Empty when some range is not whole bytes.
+std::optional<bool> whole_byte_field(FixupModel& model, uint8_t* data, std::span<const BitRange> ranges,
+                                     unsigned width, StackEntry value) {
+  if (width == 0) return std::nullopt;
+  for (const BitRange& r : ranges)
+    if (r.position % 8 || r.width % 8) return std::nullopt;
+  uint32_t addend = 0;
+  unsigned shift = 0;
+  for (const BitRange& r : ranges)
+    for (unsigned i = 0; i < r.width / 8u; ++i, shift += 8) addend |= uint32_t{data[r.position / 8u + i]} << shift;
+  uint32_t v = addend + value.value;
+  if (!in_range(v, width, value.is_signed)) model.report(id(Msg::kValueOutOfRange), {}, v);
+  if (ranges.size() == 1) v = swap_within(v, width);
+  unsigned remaining = width;
+  for (const BitRange& r : ranges)
+    for (unsigned i = 0; i < r.width / 8u; ++i) {
+      remaining -= 8;
+      data[r.position / 8u + i] = static_cast<uint8_t>(v >> remaining);
+    }
+  return true;
+}
+
+struct LoneTerm {
+  uint8_t code;
+  uint16_t number;
+};
+
+// Most fields hold one external or one section start and nothing else:
+// their value is that term's, as the evaluator would leave it on its
+// stack, without decoding the expression into elements first.
+std::optional<LoneTerm> lone_term(std::span<const uint8_t> e) {
+  if (e.size() != 4 || e[3] != omf::kExprEnd || (e[0] != omf::kTermExternal && e[0] != omf::kTermSection))
+    return std::nullopt;
+  return LoneTerm{e[0], static_cast<uint16_t>(e[1] << 8 | e[2])};
+}
+
 }  // namespace
 
 bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t location, std::span<const BitRange> ranges,
@@ -133,6 +173,10 @@ bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t locat
     return false;
   }
   uint8_t* data = text_body.data() + kTextHeader + first;
+
+  // Nearly every field is whole bytes, a range a byte (or one range of
+  // whole bytes): the loops below then come down to one byte a step.
+  if (const auto f = whole_byte_field(model, data, ranges, width, value)) return *f;
 
   // The addend: each range's bits taken from its first byte on, every
   // chunk above the ones before it.
@@ -179,7 +223,7 @@ bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_b
                              FixupScratch& scratch) {
   const uint8_t bank = bank_byte(model.current_piece().address);
   omf::BodyCursor in(fixup_body);
-  omf::FixupItem& item = scratch.item;
+  omf::FixupItemView& item = scratch.item;
   omf::FixupExpression& elements = scratch.elements;
   while (!in.done()) {
     if (!omf::read_fixup_item(in, item, omf::kAddressFieldWidth)) {
@@ -187,15 +231,20 @@ bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_b
       return false;
     }
     model.set_line(item.line);
-    // Evaluation ends at the end byte; bytes after it are not looked at.
-    const omf::DecodeFault fault = omf::decode_expression(item.expression, elements);
-    if (fault != omf::DecodeFault::kNone && fault != omf::DecodeFault::kBytesAfterEnd) {
-      model.report(id(Msg::kBadRecord), {}, 0);
-      continue;
-    }
     ModelTerms terms(model, static_cast<uint16_t>(item.offset), omf::fixup_same_bank(item.flag), bank);
-    const StackEntry value = omf::evaluate(elements, omf::fixup_mode(item.flag) != 0, terms);
-    patch_field(model, text_body, static_cast<uint16_t>(item.offset), item.ranges, value);
+    StackEntry value;
+    if (const auto term = lone_term(item.expression)) {
+      value = term->code == omf::kTermExternal ? terms.external(term->number) : terms.section_start(term->number);
+    } else {
+      // Evaluation ends at the end byte; bytes after it are not looked at.
+      const omf::DecodeFault fault = omf::decode_expression(item.expression, elements);
+      if (fault != omf::DecodeFault::kNone && fault != omf::DecodeFault::kBytesAfterEnd) {
+        model.report(id(Msg::kBadRecord), {}, 0);
+        continue;
+      }
+      value = omf::evaluate(elements, omf::fixup_mode(item.flag) != 0, terms);
+    }
+    patch_field(model, text_body, static_cast<uint16_t>(item.offset), item.ranges(), value);
   }
   return true;
 }

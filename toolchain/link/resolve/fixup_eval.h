@@ -74,7 +74,7 @@ inline constexpr std::string_view kIllegalLocation = "ILLRLADR";
 // once: made afresh for every record they cost 1.3% of the instructions
 // of the link benchmark.
 struct FixupScratch {
-  omf::FixupItem item;
+  omf::FixupItemView item;
   omf::FixupExpression elements;
 };
 bool apply_relocation_record(FixupModel& model, std::span<const uint8_t> fixup_body, std::span<uint8_t> text_body,
