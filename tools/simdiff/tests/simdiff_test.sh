@@ -1,6 +1,7 @@
 #!/bin/bash
 # The tests of simdiff, one function each: bash simdiff_test.sh NAME.
-# SIMDIFF, M513_BIN, TESTS_BIN, FIXTURES and USED come from the build.
+# SIMDIFF, M513_BIN, TESTS_BIN, PROGRAMS (the test host's first-core
+# cases, whose programs are run here too) and USED come from the build.
 set -u
 name=$1
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ expect() {
 }
 
 assemble() {
-  cp "$FIXTURES/$1.asm" "$work/" &&
+  cp "$PROGRAMS/wv513f3_$1/files/$1.asm" "$work/" &&
     (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$1.asm" >/dev/null &&
       "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$1.abs" "$1.obj" >/dev/null) || fail "cannot build $1"
 }
