@@ -43,17 +43,7 @@ void on_abort_signal(int) {
 }
 
 [[noreturn]] void on_crash_signal(int sig) {
-  size_t done = 0;
-  while (done < g_crash_len) {
-    ssize_t n = write(1, g_crash_text + done, g_crash_len - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;
-    }
-  }
+  write_fully(1, g_crash_text, g_crash_len);
   for (auto& slot : g_cleanup) {
     if (slot.used) unlink(slot.name);
   }
@@ -161,6 +151,21 @@ void unregister_cleanup_file(const std::string& path) {
       return;
     }
   }
+}
+
+size_t write_fully(int fd, const char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      break;
+    }
+  }
+  return done;
 }
 
 }  // namespace plat

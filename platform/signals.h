@@ -32,4 +32,9 @@ bool abort_requested();
 bool register_cleanup_file(const std::string& path);
 void unregister_cleanup_file(const std::string& path);
 
+// Writes every byte to fd, resuming after interrupted or short writes,
+// with nothing but write(2): safe in a signal handler and with no memory
+// left. The count written (less than size after a failure).
+size_t write_fully(int fd, const char* data, size_t size);
+
 }  // namespace plat

@@ -1,10 +1,9 @@
 #include "common/msg/prepared_line.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/signals.h"
 
 namespace msg {
 
@@ -17,17 +16,7 @@ void PreparedLine::set(std::string_view line) {
 void PreparedLine::write() const {
   // What the stream holds comes first, as it would for any other line.
   std::fflush(stdout);
-  size_t done = 0;
-  while (done < size_) {
-    const ssize_t n = ::write(1, text_ + done, size_ - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else {
-      break;
-    }
-  }
+  plat::write_fully(1, text_, size_);
 }
 
 }  // namespace msg
