@@ -14,38 +14,16 @@
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/started_run.h"
 
 namespace cc {
 namespace {
 
-// A run started as ccores starts one, up to the parser phase's tables.
-class Started {
+// A started run with the symbols the scope checks look at.
+class Started : public StartedRun {
  public:
-  explicit Started(const std::vector<std::string>& args) {
-    out_ = std::tmpfile();
-    run_->out = out_;
-    run_->sink.set_stream(out_);
-    pools_init(run_->pools);
-    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
-    run_->unit = make_unit(run_->ir);
-    set_settings_defaults(*run_);
-    parse_command_options(*run_, args);
-    front_end_phase(*run_, nullptr, "(stdin)");
-  }
-  ~Started() {
-    run_.reset();
-    std::fclose(out_);
-  }
-  CcRun& run() { return *run_; }
+  explicit Started(const std::vector<std::string>& args) : StartedRun(args, "(stdin)") {}
   ScopeState& s() { return run_->scopes; }
-  std::string printed() {
-    std::fflush(out_);
-    std::rewind(out_);
-    std::string r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, out_)) r += buf;
-    return r;
-  }
   SymbolRec* symbol(const char* name, uint8_t kind, uint8_t sclass, const char* file, int line) {
     SymbolRec* sym = sym_new(s());
     sym->ident = ident_enter(s(), s().ordinary, name, static_cast<uint32_t>(std::strlen(name)));
@@ -66,9 +44,6 @@ class Started {
     scope_close(s());
   }
 
- private:
-  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
-  std::FILE* out_ = nullptr;
 };
 
 TEST(FrontEndSettings, UnusedChecksFollowTheWarningLevel) {

@@ -16,6 +16,7 @@
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/started_run.h"
 
 namespace cc {
 namespace {
@@ -26,28 +27,18 @@ struct Tok {
   TokenValue value;
 };
 
-// A run started as ccores starts one, with the lexer reading `source`.
-class Lexed {
+// A started run with the lexer reading `source`.
+class Lexed : public StartedRun {
  public:
-  explicit Lexed(const std::string& source, const std::vector<std::string>& args = {}) : source_(source) {
-    out_ = std::tmpfile();
-    run_->out = out_;
-    run_->sink.set_stream(out_);
-    pools_init(run_->pools);
-    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
-    run_->unit = make_unit(run_->ir);
-    set_settings_defaults(*run_);
-    parse_command_options(*run_, args);
-    front_end_phase(*run_, nullptr, "t.c");
+  explicit Lexed(const std::string& source, const std::vector<std::string>& args = {})
+      : StartedRun(args, "t.c"), source_(source) {
     in_ = source_.empty() ? std::tmpfile() : fmemopen(source_.data(), source_.size(), "r");
     lexer_init(*run_, in_, "t.c");
   }
   ~Lexed() {
     run_.reset();
     std::fclose(in_);
-    std::fclose(out_);
   }
-  CcRun& run() { return *run_; }
   Tok next() {
     const int code = next_token(*run_);
     return {code, token_text(*run_), run_->lex.value};
@@ -63,20 +54,9 @@ class Lexed {
     for (const Tok& t : all()) r.push_back(t.text);
     return r;
   }
-  std::string printed() {
-    std::fflush(out_);
-    std::rewind(out_);
-    std::string r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, out_)) > 0) r.append(buf, n);
-    return r;
-  }
 
  private:
   std::string source_;
-  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
-  std::FILE* out_ = nullptr;
   std::FILE* in_ = nullptr;
 };
 

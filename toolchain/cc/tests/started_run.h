@@ -1,0 +1,57 @@
+// A run started as ccores starts one, up to the parser phase's tables,
+// with what it prints caught for the test to read.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/front_end.h"
+#include "toolchain/cc/parser/options.h"
+#include "toolchain/cc/parser/switches.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+class StartedRun {
+ public:
+  StartedRun(const std::vector<std::string>& args, const std::string& source_name) {
+    out_ = std::tmpfile();
+    run_->out = out_;
+    run_->sink.set_stream(out_);
+    pools_init(run_->pools);
+    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
+    run_->unit = make_unit(run_->ir);
+    set_settings_defaults(*run_);
+    parse_command_options(*run_, args);
+    front_end_phase(*run_, nullptr, source_name);
+  }
+  ~StartedRun() {
+    run_.reset();
+    std::fclose(out_);
+  }
+  StartedRun(const StartedRun&) = delete;
+  StartedRun& operator=(const StartedRun&) = delete;
+
+  CcRun& run() { return *run_; }
+  // Everything printed so far.
+  std::string printed() {
+    std::fflush(out_);
+    std::rewind(out_);
+    std::string r;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, out_)) > 0) r.append(buf, n);
+    return r;
+  }
+
+ protected:
+  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
+
+ private:
+  std::FILE* out_ = nullptr;
+};
+
+}  // namespace cc
