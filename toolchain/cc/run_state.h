@@ -16,6 +16,8 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/decl_specs.h"
+#include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/scopes.h"
@@ -55,6 +57,8 @@ struct CcRun {
   ScopeState scopes;
   LexerState lex;
   PragmaState pragmas;
+  DeclSpecState specs;
+  DeclarationState decls;
 };
 
 }  // namespace cc

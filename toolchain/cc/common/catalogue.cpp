@@ -58,7 +58,10 @@ constexpr MessageRow kRows[] = {
     {2429, "length of identifier `%s' is longer than %d"},
     {2449, "`%D' is builtin symbol: `%T'"},
     {2451, "previous declaration of `%D': \"%s\", line %d"},
+    {2542, "redeclaration of `%D'"},
     {2550, "linkage conflict declaration of `%D'"},
+    {2791, "incompatible types between `%T' and `%T'"},
+    {2792, "redefinition of %s `%D'"},
     {3089, "different symbol types between `%s' and `%s'"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},

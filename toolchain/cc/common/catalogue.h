@@ -43,6 +43,10 @@ inline constexpr uint16_t kDifferentSymbolTypes = 3089;
 inline constexpr uint16_t kLinkageConflict = 2550;
 inline constexpr uint16_t kBuiltinSymbol = 2449;
 inline constexpr uint16_t kPreviousDeclaration = 2451;
+// Raised by several parts of the declaration checks.
+inline constexpr uint16_t kRedeclaration = 2542;
+inline constexpr uint16_t kIncompatibleTypes = 2791;
+inline constexpr uint16_t kRedefinition = 2792;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -64,6 +68,9 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kUnusedButSet, 'W'},          {m::kIdentifierTooLong, 'W'},
     {m::kDifferentSymbolTypes, 'W'},  {m::kBuiltinSymbol, 'I'},
     {m::kPreviousDeclaration, 'I'},   {m::kLinkageConflict, 'W', true},
+    {m::kRedeclaration, 'E'},         {m::kRedeclaration, 'W'},
+    {m::kIncompatibleTypes, 'E'},     {m::kIncompatibleTypes, 'W'},
+    {m::kRedefinition, 'E'},          {m::kRedefinition, 'W'},
 #include "toolchain/cc/parser/messages/lexer_raised.inc"
 #include "toolchain/cc/parser/messages/directive_raised.inc"
 #include "toolchain/cc/parser/messages/grammar_raised.inc"

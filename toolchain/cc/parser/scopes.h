@@ -57,6 +57,11 @@ struct SymbolRec {
   const char* decl_file;
   int32_t decl_line;
   SymbolRec* local_next;
+  uint8_t linkage;  // 1 external, 2 internal, 3 none, 4 external unless an earlier declaration says otherwise
+  void* back_sym;   // the later phases' record, shared by every declaration of one entity
+  void* init;       // initializer items, an old-style definition's identifiers, an enumerator's value
+  CntRec* size;
+  CntRec* offset;
 };
 
 struct ScopeRec {

@@ -1,0 +1,20 @@
+// Types and declarations in C notation, as the messages print them.
+#pragma once
+
+#include <string>
+
+#include "toolchain/cc/parser/scopes.h"
+#include "toolchain/cc/parser/types.h"
+
+namespace cc {
+
+struct CcRun;
+
+// %T.
+std::string type_text(const CcRun& run, const TypeRec* type);
+// %N: the symbol's type written around its name.
+std::string decl_text(const CcRun& run, const SymbolRec* sym);
+// One parameter of a function level.
+std::string param_text(const CcRun& run, const TypeRec* type, const char* name);
+
+}  // namespace cc
