@@ -71,6 +71,13 @@ constexpr MessageRow kRows[] = {
 #include "toolchain/cc/parser/messages/lexer_rows.inc"
 #include "toolchain/cc/parser/messages/directive_rows.inc"
 #include "toolchain/cc/parser/messages/grammar_rows.inc"
+#include "toolchain/cc/parser/messages/declarator_rows.inc"
+
+#include "toolchain/cc/parser/messages/declaration_rows.inc"
+
+#include "toolchain/cc/parser/messages/conversion_rows.inc"
+
+#include "toolchain/cc/parser/messages/type_size_rows.inc"
 };
 
 namespace {

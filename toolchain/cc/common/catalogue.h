@@ -8,9 +8,13 @@
 #include <cstdint>
 #include <span>
 
+#include "toolchain/cc/parser/messages/conversion_ids.h"
+#include "toolchain/cc/parser/messages/declaration_ids.h"
+#include "toolchain/cc/parser/messages/declarator_ids.h"
 #include "toolchain/cc/parser/messages/directive_ids.h"
 #include "toolchain/cc/parser/messages/grammar_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
+#include "toolchain/cc/parser/messages/type_size_ids.h"
 
 namespace cc {
 
@@ -74,6 +78,13 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
 #include "toolchain/cc/parser/messages/lexer_raised.inc"
 #include "toolchain/cc/parser/messages/directive_raised.inc"
 #include "toolchain/cc/parser/messages/grammar_raised.inc"
+#include "toolchain/cc/parser/messages/declarator_raised.inc"
+
+#include "toolchain/cc/parser/messages/declaration_raised.inc"
+
+#include "toolchain/cc/parser/messages/conversion_raised.inc"
+
+#include "toolchain/cc/parser/messages/type_size_raised.inc"
 };
 
 // Every row, sorted by number.
