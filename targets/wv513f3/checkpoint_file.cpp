@@ -141,6 +141,7 @@ int32_t restore_checkpoint(Machine& m, const char* path) {
         entries[i].executor = nullptr;
         entries[i].length = 0;
         cells[i].flags &= ~kCellInsideInsn;
+        refresh_plain(cells[i]);
       }
     }
   }

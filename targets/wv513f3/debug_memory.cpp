@@ -46,6 +46,7 @@ bool store_bytes(Machine& m, uint32_t address, const uint8_t* data, uint32_t cou
     if (!cell_mapped(c)) return false;
     store_image(image, offset, &data[i], 1);
     c.flags &= ~kCellInsideInsn;
+    refresh_plain(c);
     if (c.decoded) c.decoded->executor = nullptr;
   }
   return true;

@@ -49,6 +49,15 @@ inline constexpr uint8_t kCellInsideInsn = 0x01;
 inline constexpr uint8_t kCellReadable = 0x02;
 inline constexpr uint8_t kCellWritable = 0x04;
 inline constexpr uint8_t kCellCode = 0x08;
+// Summaries of the fields above for the operand accesses, kept by
+// refresh_plain wherever a cell's flags, hook, break node or entry
+// change: a plain-read cell is readable with no hook and no break node,
+// a plain-write cell writable with neither and no decoded instruction
+// starting at or running over it. One bit test in place of five lets an
+// access that meets nothing take its copy at once (measured on the mixed
+// benchmark: see the commit that brought them).
+inline constexpr uint8_t kCellPlainRead = 0x10;
+inline constexpr uint8_t kCellPlainWrite = 0x20;
 
 // Coverage mark bits.
 inline constexpr uint8_t kMarkRead = 0x01;
@@ -69,6 +78,15 @@ struct SimMemoryCell {
   AccessBreakNode* data_break;
 };
 static_assert(sizeof(SimMemoryCell) == 32);
+
+// Works the cell's plain bits out afresh from its other fields.
+inline void refresh_plain(SimMemoryCell& c) {
+  const bool quiet = !c.hook && !c.data_break;
+  uint8_t f = c.flags & static_cast<uint8_t>(~(kCellPlainRead | kCellPlainWrite));
+  if (quiet && (f & kCellReadable)) f |= kCellPlainRead;
+  if (quiet && (f & kCellWritable) && !c.decoded && !(f & kCellInsideInsn)) f |= kCellPlainWrite;
+  c.flags = f;
+}
 
 // The decoded form of the instruction that starts at one address. What a
 // cached execution reads comes first and fills one cache line; the far

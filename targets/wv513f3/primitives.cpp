@@ -122,6 +122,7 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
     SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
     if (c.decoded) c.decoded->executor = nullptr;
     c.flags &= ~kCellInsideInsn;
+    refresh_plain(c);
   }
 }
 
@@ -151,6 +152,7 @@ void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset) {
     }
     if (!(c.flags & kCellInsideInsn)) return;
     c.flags &= ~kCellInsideInsn;
+    refresh_plain(c);
     k = (k - 1) & 0xFFFF;
   }
 }
