@@ -185,18 +185,24 @@ template <AccessKind K>
   return all && !(m.run.trace_control & kTraceData);
 }
 
+// What is left of a read that plain_access found plain.
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t plain_read(const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                                                  uint8_t* out) {
+  SimMemoryCell& first = cells[offset];
+  std::memcpy(out, data + offset, K.size);
+  first.marks |= K.mark;
+  return wait_byte<K.size>(first);
+}
+
 // The access sequence with its plain case in line: the same effects in
 // the same order, the rest taken by the whole sequence out of line.
 template <AccessKind K>
 [[gnu::always_inline]] inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data,
                                                     SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
   offset &= 0xFFFF;
-  if (plain_access<K>(m, data, cells, offset)) [[likely]] {
-    SimMemoryCell& first = cells[offset];
-    std::memcpy(out, data + offset, K.size);
-    first.marks |= K.mark;
-    return wait_byte<K.size>(first);
-  }
+  if (plain_access<K>(m, data, cells, offset)) [[likely]]
+    return plain_read<K>(data, cells, offset, out);
   return read_operand_in_full<K>(m, bank, data, cells, offset, out);
 }
 
