@@ -184,6 +184,7 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
         if (c.decoded) {
           c.decoded->executor = nullptr;
           c.decoded->length = 0;
+          c.decoded->hook_stamp = 0;
         }
       } else {
         c.decoded = nullptr;

@@ -114,8 +114,9 @@ struct DecodedInsn {
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
   // The machine's hook generation when the instruction's bytes were last
   // looked at for hooks, with bit 0 set when one of them has a hook; 0
-  // until then. A cached execution whose stamp is the machine's
-  // generation has nothing to tell any hook.
+  // until then, and 0 whenever the executor is emptied. A cached
+  // execution whose stamp is the machine's generation is decoded and has
+  // nothing to tell any hook.
   uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
@@ -291,6 +292,12 @@ inline constexpr uint32_t kStopNoEvent = kStopGeneral;
 struct RunState {
   uint64_t cycles;
   uint64_t instructions;
+  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
+  // one word that the run loop tests once an instruction; kept up to date
+  // by whatever changes them during a run and worked out afresh when a
+  // run starts. The stop flags follow it, so that the loop reads both with
+  // one load (run_loop.cpp).
+  uint32_t attention;
   uint32_t stop_flags;
   uint32_t stop_address;
   SimMemoryCell* current_cell;
@@ -302,11 +309,6 @@ struct RunState {
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;
-  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
-  // one word that the run loop tests once an instruction; kept up to date
-  // by whatever changes them during a run and worked out afresh when a
-  // run starts.
-  uint32_t attention;
   // The code break last passed or hit, whose count the next run sets back
   // to 0; null when none is remembered.
   DecodedInsn* code_hit;
