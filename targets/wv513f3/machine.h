@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -318,6 +319,15 @@ struct RunState {
   // The instruction that asked for the reset a run carries out after it.
   uint32_t reset_from;
 };
+
+// The attention word in the low half, the stop flags in the high half,
+// with one load.
+static_assert(offsetof(RunState, stop_flags) == offsetof(RunState, attention) + 4);
+inline uint64_t attention_and_stop_flags(const RunState& r) {
+  uint64_t both;
+  std::memcpy(&both, &r.attention, sizeof both);
+  return both;
+}
 
 // The plug-in's calls around each instruction of a run, and when the run
 // takes an interrupt.

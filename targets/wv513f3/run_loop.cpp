@@ -1,8 +1,5 @@
 #include "targets/wv513f3/run_loop.h"
 
-#include <cstddef>
-#include <cstring>
-
 #include "targets/wv513f3/break_points.h"
 #include "targets/wv513f3/instruction_duties.h"
 #include "targets/wv513f3/sim.h"
@@ -127,13 +124,6 @@ DecodedInsn no_entry_yet{};
 
 DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
 
-// The attention word in the low half, the stop flags in the high half.
-static_assert(offsetof(RunState, stop_flags) == offsetof(RunState, attention) + 4);
-inline uint64_t attention_and_stop_flags(const RunState& r) {
-  uint64_t both;
-  std::memcpy(&both, &r.attention, sizeof both);
-  return both;
-}
 inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEvents | kAttendInterval;
 
 // A pass with the plug-in's instruction events around the instruction.
