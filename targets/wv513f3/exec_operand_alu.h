@@ -173,12 +173,12 @@ template <int Width, class Operand>
 struct DecrementBranch {
   template <bool NoFlags>
   static void store_decrement_flags(Cpu& c, uint32_t old, uint32_t r) {
-    using W = WidthBits<Width>;
     if constexpr (!NoFlags) {
       const SignFlags s = sign_rule<Width>(r);
       c.n = s.n;
       c.z = s.z;
-      c.v = W::sign(old) && !W::sign(r);
+      // V: the sign bit went from 1 to 0, without a branch.
+      c.v = top_bit<Width>(old & ~r);
     }
   }
 
