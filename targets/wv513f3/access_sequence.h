@@ -168,19 +168,31 @@ template <AccessKind K>
 
 // Whether the sequence would find nothing to do but the copy, the mark
 // and the wait: the bank exists, the tested cells lie before the bank's
-// end and allow the access, and the first cell has no hook and no break
-// node while data is not traced.
+// end, each plain for the direction (the first cell's hook and break node
+// are part of that, and those of the others only make the test stricter),
+// and data is not traced. A write also lies clear of the bank's ends (no
+// wrap, no tail copy) and each of its cells clear of decoded instructions
+// (nothing to invalidate), which the plain-write bit includes.
 template <AccessKind K>
 [[gnu::always_inline]] inline bool plain_access(const Machine& m, const uint8_t* data, const SimMemoryCell* cells,
                                                 uint32_t offset) {
-  if (!data || offset > kBankSize - K.cells_tested) return false;
-  const SimMemoryCell& first = cells[offset];
-  if ((reinterpret_cast<uintptr_t>(first.hook) | reinterpret_cast<uintptr_t>(first.data_break)) ||
-      (m.run.trace_control & kTraceData))
-    return false;
-  for (int i = 0; i < K.cells_tested; ++i)
-    if (!((&first)[i].flags & K.flag)) return false;
-  return true;
+  constexpr bool writes = K.flag == kCellWritable;
+  constexpr uint8_t plain = writes ? kCellPlainWrite : kCellPlainRead;
+  constexpr int n = writes ? K.size : K.cells_tested;
+  if (!data || offset > kBankSize - n || (writes && offset < 3)) return false;
+  uint8_t all = plain;
+  for (int i = 0; i < n; ++i) all &= cells[offset + i].flags;
+  return all && !(m.run.trace_control & kTraceData);
+}
+
+// What is left of a read that plain_access found plain.
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t plain_read(const uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                                                  uint8_t* out) {
+  SimMemoryCell& first = cells[offset];
+  std::memcpy(out, data + offset, K.size);
+  first.marks |= K.mark;
+  return wait_byte<K.size>(first);
 }
 
 // The access sequence with its plain case in line: the same effects in
@@ -189,28 +201,16 @@ template <AccessKind K>
 [[gnu::always_inline]] inline uint32_t read_operand(Machine& m, uint32_t bank, const uint8_t* data,
                                                     SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
   offset &= 0xFFFF;
-  if (plain_access<K>(m, data, cells, offset)) [[likely]] {
-    SimMemoryCell& first = cells[offset];
-    std::memcpy(out, data + offset, K.size);
-    first.marks |= K.mark;
-    return wait_byte<K.size>(first);
-  }
+  if (plain_access<K>(m, data, cells, offset)) [[likely]]
+    return plain_read<K>(data, cells, offset, out);
   return read_operand_in_full<K>(m, bank, data, cells, offset, out);
 }
 
-// A plain write also lies clear of the bank's ends (no wrap, no tail
-// copy) and of decoded instructions (nothing to invalidate).
 template <AccessKind K>
 [[gnu::always_inline]] inline uint32_t write_operand(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
                                                      uint32_t offset, const uint8_t* value) {
   offset &= 0xFFFF;
-  bool plain = offset >= 3 && offset <= kBankSize - K.size && plain_access<K>(m, data, cells, offset);
-  if (plain)
-    for (int i = 0; i < K.size; ++i) {
-      const SimMemoryCell& c = cells[offset + i];
-      if (c.decoded || (c.flags & kCellInsideInsn)) plain = false;
-    }
-  if (plain) [[likely]] {
+  if (plain_access<K>(m, data, cells, offset)) [[likely]] {
     SimMemoryCell& first = cells[offset];
     first.marks |= K.mark;
     std::memcpy(data + offset, value, K.size);

@@ -108,7 +108,10 @@ int32_t create_decoded(Machine& m, int bank) {
   m.banks.decoded[bank] = entries;
   SimMemoryCell* cells = m.banks.cells[bank];
   for (uint32_t i = 0; i < kBankSize; ++i)
-    if (cells[i].flags & kCellCode) cells[i].decoded = &entries[i];
+    if (cells[i].flags & kCellCode) {
+      cells[i].decoded = &entries[i];
+      refresh_plain(cells[i]);
+    }
   return 0;
 }
 
@@ -181,10 +184,12 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
         if (c.decoded) {
           c.decoded->executor = nullptr;
           c.decoded->length = 0;
+          c.decoded->hook_stamp = 0;
         }
       } else {
         c.decoded = nullptr;
       }
+      refresh_plain(c);
     }
     if (flag & 2) raise_hook_generation(m);
     if (bank_end == end) return 0;
@@ -201,7 +206,9 @@ int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hoo
     if (a == end) break;
   }
   for (uint32_t a = start;; ++a) {
-    cell_at(m, a)->hook = hook;
+    SimMemoryCell* c = cell_at(m, a);
+    c->hook = hook;
+    refresh_plain(*c);
     if (a == end) break;
   }
   raise_hook_generation(m);
@@ -211,7 +218,10 @@ int32_t set_hook_range(Machine& m, uint32_t start, uint32_t end, SimCellHook hoo
 void remove_all_hooks(Machine& m) {
   for (SimMemoryCell* cells : m.banks.cells)
     if (cells)
-      for (uint32_t i = 0; i < kBankSize; ++i) cells[i].hook = nullptr;
+      for (uint32_t i = 0; i < kBankSize; ++i) {
+        cells[i].hook = nullptr;
+        refresh_plain(cells[i]);
+      }
   raise_hook_generation(m);
 }
 

@@ -102,6 +102,7 @@ bool set_data_break(Machine& m, const DataBreakRequest& r) {
     n->cell = c;
     link_node(m, n);
     c->data_break = n;
+    refresh_plain(*c);
   }
   const DataBreakFill f = data_break_fill(r);
   n->compare = f.compare;
@@ -119,6 +120,7 @@ void cancel_data_break(Machine& m, uint32_t address) {
   AccessBreakNode* n = c->data_break;
   unlink_node(m, n);
   c->data_break = nullptr;
+  refresh_plain(*c);
   delete n;
   for (BreakHit* hit : {&m.run.read_hit, &m.run.write_hit})
     if (hit->cell == c) *hit = {};
@@ -141,6 +143,7 @@ void free_access_breaks(Machine& m) {
   while (AccessBreakNode* n = m.break_ring) {
     unlink_node(m, n);
     n->cell->data_break = nullptr;
+    refresh_plain(*n->cell);
     delete n;
   }
   m.run.read_hit = {};

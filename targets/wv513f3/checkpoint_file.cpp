@@ -140,7 +140,9 @@ int32_t restore_checkpoint(Machine& m, const char* path) {
       for (uint32_t i = 0; i < kBankSize; ++i) {
         entries[i].executor = nullptr;
         entries[i].length = 0;
+        entries[i].hook_stamp = 0;
         cells[i].flags &= ~kCellInsideInsn;
+        refresh_plain(cells[i]);
       }
     }
   }

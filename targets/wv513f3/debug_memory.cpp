@@ -46,7 +46,11 @@ bool store_bytes(Machine& m, uint32_t address, const uint8_t* data, uint32_t cou
     if (!cell_mapped(c)) return false;
     store_image(image, offset, &data[i], 1);
     c.flags &= ~kCellInsideInsn;
-    if (c.decoded) c.decoded->executor = nullptr;
+    refresh_plain(c);
+    if (c.decoded) {
+      c.decoded->executor = nullptr;
+      c.decoded->hook_stamp = 0;
+    }
   }
   return true;
 }

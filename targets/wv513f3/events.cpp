@@ -211,7 +211,10 @@ int32_t clear_on_write_hook(Machine* sim, uint32_t address, void* data, int32_t 
 void hook_if_mapped(Machine& m, uint32_t start, uint32_t length, SimCellHook hook) {
   for (uint32_t i = 0; i < length; ++i) {
     uint32_t a = (start + i) & kAddressMask;
-    if (byte_mapped(m, a)) cell_at(m, a)->hook = hook;
+    if (SimMemoryCell* c = cell_at(m, a); c && cell_mapped(*c)) {
+      c->hook = hook;
+      refresh_plain(*c);
+    }
   }
   raise_hook_generation(m);
 }

@@ -93,11 +93,13 @@ struct Accumulate {
       const uint32_t a = detail::operand<W, D.a>(m, e, extra);
       uint32_t r = 0;
       if constexpr (D.alu == Alu::kAdd || D.alu == Alu::kAddCarry) {
-        r = (a + b + (D.alu == Alu::kAddCarry ? c.c : 0)) & mask;
-        store_flags<NoFlags>(c, add_rule<W>(a, b, r));
+        const WholeOf<W> whole = WholeOf<W>{a} + b + (D.alu == Alu::kAddCarry ? c.c : 0);
+        r = static_cast<uint32_t>(whole) & mask;
+        store_flags<NoFlags>(c, add_rule_of_whole<W>(a, b, whole));
       } else if constexpr (D.alu == Alu::kSubtract || D.alu == Alu::kSubCarry || D.alu == Alu::kCompare) {
-        r = (a - b - (D.alu == Alu::kSubCarry ? c.c : 0)) & mask;
-        store_flags<NoFlags>(c, subtract_rule<W>(a, b, r));
+        const WholeOf<W> whole = WholeOf<W>{a} - b - (D.alu == Alu::kSubCarry ? c.c : 0);
+        r = static_cast<uint32_t>(whole) & mask;
+        store_flags<NoFlags>(c, subtract_rule_of_whole<W>(a, b, whole));
       } else if constexpr (D.alu == Alu::kNegate) {
         r = (0 - a) & mask;
         store_flags<NoFlags>(c, subtract_rule<W>(0, a, r));
@@ -125,7 +127,7 @@ struct CompareBranch {
     constexpr uint32_t mask = WidthBits<Width>::mask;
     Cpu& c = m->cpu;
     const uint32_t a = c.a & mask, b = e->immediate & mask;
-    store_flags<NoFlags>(c, subtract_rule<Width>(a, b, (a - b) & mask));
+    store_flags<NoFlags>(c, subtract_rule_of_whole<Width>(a, b, WholeOf<Width>{a} - b));
     const bool taken = a != b;
     mark_branch(m, taken);
     if (!taken) {

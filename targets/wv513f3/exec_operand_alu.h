@@ -66,11 +66,13 @@ struct WithA {
       uint32_t r = 0;
       [[maybe_unused]] ArithmeticFlags f{};
       if constexpr (Op == Alu::kAdd || Op == Alu::kAddCarry) {
-        r = (a + b + (Op == Alu::kAddCarry ? c.c : 0)) & mask;
-        f = add_rule<Width>(a, b, r);
+        const WholeOf<Width> whole = WholeOf<Width>{a} + b + (Op == Alu::kAddCarry ? c.c : 0);
+        r = static_cast<uint32_t>(whole) & mask;
+        f = add_rule_of_whole<Width>(a, b, whole);
       } else if constexpr (Op == Alu::kSubtract || Op == Alu::kSubCarry || Op == Alu::kCompare) {
-        r = (a - b - (Op == Alu::kSubCarry ? c.c : 0)) & mask;
-        f = subtract_rule<Width>(a, b, r);
+        const WholeOf<Width> whole = WholeOf<Width>{a} - b - (Op == Alu::kSubCarry ? c.c : 0);
+        r = static_cast<uint32_t>(whole) & mask;
+        f = subtract_rule_of_whole<Width>(a, b, whole);
       } else if constexpr (Op == Alu::kAnd) {
         r = a & b;
       } else if constexpr (Op == Alu::kOr) {
@@ -148,8 +150,8 @@ struct CompareBranchWith {
     uint32_t extra = 0;
     const uint32_t a = Operand::read(m, e, extra) & mask;
     const uint32_t b = e->immediate & mask;
-    const uint32_t d = (a - b) & mask;
-    const bool taken = d != 0;
+    const WholeOf<Width> whole = WholeOf<Width>{a} - b;
+    const bool taken = a != b;
     mark_branch(m, taken);
     uint32_t cycles;
     if (taken) {
@@ -159,7 +161,7 @@ struct CompareBranchWith {
       fall_through(m, e);
       cycles = static_cast<uint32_t>(e->cycles_not_taken);
     }
-    store_flags<NoFlags>(m->cpu, subtract_rule<Width>(a, b, d));
+    store_flags<NoFlags>(m->cpu, subtract_rule_of_whole<Width>(a, b, whole));
     return cycles + extra;
   }
 };
@@ -171,12 +173,12 @@ template <int Width, class Operand>
 struct DecrementBranch {
   template <bool NoFlags>
   static void store_decrement_flags(Cpu& c, uint32_t old, uint32_t r) {
-    using W = WidthBits<Width>;
     if constexpr (!NoFlags) {
       const SignFlags s = sign_rule<Width>(r);
       c.n = s.n;
       c.z = s.z;
-      c.v = W::sign(old) && !W::sign(r);
+      // V: the sign bit went from 1 to 0, without a branch.
+      c.v = top_bit<Width>(old & ~r);
     }
   }
 

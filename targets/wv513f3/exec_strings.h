@@ -67,10 +67,10 @@ template <int Width>
 inline uint32_t write_element(Machine* m, const BankAt& b, uint32_t offset, uint32_t value) {
   if constexpr (Width == 8) {
     const auto v = static_cast<uint8_t>(value);
-    return SimWriteByteAt(*m, b.number, b.data, b.cells, offset, &v);
+    return write_operand<kByteWrite>(*m, b.number, b.data, b.cells, offset, &v);
   } else {
     const auto v = static_cast<uint16_t>(value);
-    return SimWriteWordInBank(*m, b.number, b.data, b.cells, offset, &v);
+    return write_operand<kWordWrite>(*m, b.number, b.data, b.cells, offset, reinterpret_cast<const uint8_t*>(&v));
   }
 }
 

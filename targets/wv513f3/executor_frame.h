@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/flag_rules.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/sim.h"
@@ -161,17 +162,20 @@ inline void mark_branch(Machine* m, bool taken) {
 // ---- Stacks ------------------------------------------------------------------------------
 
 // A push on the current stack: SP first goes down by 2, then the word is
-// written through SimWriteWordInBank. Answers the write's extra cycles.
+// written as SimWriteWordInBank writes it, the plain case in line.
+// Answers the write's extra cycles.
 inline uint32_t push_word(Machine* m, uint16_t value) {
   Cpu& c = m->cpu;
   *c.stack_pointer = static_cast<uint16_t>(*c.stack_pointer - 2);
-  return SimWriteWordInBank(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells, *c.stack_pointer, &value);
+  return write_operand<kWordWrite>(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells, *c.stack_pointer,
+                                   reinterpret_cast<const uint8_t*>(&value));
 }
 
 // A pop from the current stack: the word is read, then SP goes up by 2.
 inline uint32_t pop_word(Machine* m, uint16_t* value) {
   Cpu& c = m->cpu;
-  const uint32_t extra = SimReadWordAt(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells, *c.stack_pointer, value);
+  const uint32_t extra = read_operand<kWordRead>(*m, c.stack_bank, m->run.stack.data, m->run.stack.cells,
+                                                 *c.stack_pointer, reinterpret_cast<uint8_t*>(value));
   *c.stack_pointer = static_cast<uint16_t>(*c.stack_pointer + 2);
   return extra;
 }

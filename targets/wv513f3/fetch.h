@@ -34,7 +34,10 @@ inline uint32_t fetch_code(Machine* m, const DecodedInsn* entry) {
     if (!(c.flags & kCellCode)) [[unlikely]]
       stop_no_code(*m, (pc + i) & 0xFFFF);
   }
-  for (uint32_t i = 0; i < Size; ++i) cells[(pc + i) & 0xFFFF].flags |= kCellInsideInsn;
+  for (uint32_t i = 0; i < Size; ++i) {
+    uint8_t& f = cells[(pc + i) & 0xFFFF].flags;
+    f = static_cast<uint8_t>((f | kCellInsideInsn) & ~kCellPlainWrite);
+  }
   m->decode.length = static_cast<uint16_t>(m->decode.length + Size);
   if (cells[pc].hook) [[unlikely]]
     call_fetch_hook(*m, cells[pc], Size, entry);

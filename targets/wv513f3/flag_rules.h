@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace wv513f3 {
 
@@ -50,6 +51,27 @@ constexpr ArithmeticFlags subtract_rule(uint32_t a, uint32_t b, uint32_t r) {
   using W = WidthBits<Width>;
   return {top_bit<Width>((~a & b) | (~a & r) | (b & r)), top_bit<Width>((a ^ b) & (a ^ r)), (r & W::mask) == 0,
           top_bit<Width>(r)};
+}
+
+// The same two rules from the whole sum or difference, worked out in a
+// type wider than the operands and before it is reduced to the width: the
+// carry or borrow is then the bit above the width, a shift in place of
+// the logic form.
+template <int Width>
+using WholeOf = std::conditional_t<Width == 32, uint64_t, uint32_t>;
+
+template <int Width>
+constexpr ArithmeticFlags add_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
+  using W = WidthBits<Width>;
+  const auto r = static_cast<uint32_t>(whole) & W::mask;
+  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ r) & (b ^ r)), r == 0, top_bit<Width>(r)};
+}
+
+template <int Width>
+constexpr ArithmeticFlags subtract_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
+  using W = WidthBits<Width>;
+  const auto r = static_cast<uint32_t>(whole) & W::mask;
+  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ b) & (a ^ r)), r == 0, top_bit<Width>(r)};
 }
 
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)

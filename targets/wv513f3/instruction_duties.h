@@ -34,10 +34,9 @@ enum class PluginAnswer : uint8_t { kCounted, kIgnored };
 // plug-in's step, then the events and the interval source, either of
 // which ends the instruction's execution early by answering true, then
 // the stop flags.
-template <PluginAnswer P = PluginAnswer::kCounted>
-inline ElementEnd element_duties(Machine& m, uint32_t cycles) {
+template <PluginAnswer P>
+[[gnu::noinline]] ElementEnd element_duties_in_full(Machine& m, uint32_t cycles) {
   RunState& r = m.run;
-  r.cycles += cycles;
   if (r.attention & kAttendPlugin) [[unlikely]] {
     if constexpr (P == PluginAnswer::kCounted)
       plugin_step(m);
@@ -47,6 +46,18 @@ inline ElementEnd element_duties(Machine& m, uint32_t cycles) {
   if ((r.attention & kAttendEvents) && SimAdvanceEvents(m, cycles)) return ElementEnd::kInterrupt;
   if (m.events.interval_counter && SimTickIntervalInterrupt(m)) return ElementEnd::kInterrupt;
   return r.stop_flags ? ElementEnd::kStop : ElementEnd::kGoOn;
+}
+
+// The common element finds no duty at all: no attention bit, no stop
+// flag, no interval count; one load of the first two tells it, and the
+// rest goes out of line.
+template <PluginAnswer P = PluginAnswer::kCounted>
+inline ElementEnd element_duties(Machine& m, uint32_t cycles) {
+  RunState& r = m.run;
+  r.cycles += cycles;
+  if (attention_and_stop_flags(r) == 0 && m.events.interval_counter == 0) [[likely]]
+    return ElementEnd::kGoOn;
+  return element_duties_in_full<P>(m, cycles);
 }
 
 }  // namespace wv513f3

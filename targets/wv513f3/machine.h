@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,15 @@ inline constexpr uint8_t kCellInsideInsn = 0x01;
 inline constexpr uint8_t kCellReadable = 0x02;
 inline constexpr uint8_t kCellWritable = 0x04;
 inline constexpr uint8_t kCellCode = 0x08;
+// Summaries of the fields above for the operand accesses, kept by
+// refresh_plain wherever a cell's flags, hook, break node or entry
+// change: a plain-read cell is readable with no hook and no break node,
+// a plain-write cell writable with neither and no decoded instruction
+// starting at or running over it. One bit test in place of five lets an
+// access that meets nothing take its copy at once (measured on the mixed
+// benchmark: see the commit that brought them).
+inline constexpr uint8_t kCellPlainRead = 0x10;
+inline constexpr uint8_t kCellPlainWrite = 0x20;
 
 // Coverage mark bits.
 inline constexpr uint8_t kMarkRead = 0x01;
@@ -69,6 +79,15 @@ struct SimMemoryCell {
   AccessBreakNode* data_break;
 };
 static_assert(sizeof(SimMemoryCell) == 32);
+
+// Works the cell's plain bits out afresh from its other fields.
+inline void refresh_plain(SimMemoryCell& c) {
+  const bool quiet = !c.hook && !c.data_break;
+  uint8_t f = c.flags & static_cast<uint8_t>(~(kCellPlainRead | kCellPlainWrite));
+  if (quiet && (f & kCellReadable)) f |= kCellPlainRead;
+  if (quiet && (f & kCellWritable) && !c.decoded && !(f & kCellInsideInsn)) f |= kCellPlainWrite;
+  c.flags = f;
+}
 
 // The decoded form of the instruction that starts at one address. What a
 // cached execution reads comes first and fills one cache line; the far
@@ -96,8 +115,9 @@ struct DecodedInsn {
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
   // The machine's hook generation when the instruction's bytes were last
   // looked at for hooks, with bit 0 set when one of them has a hook; 0
-  // until then. A cached execution whose stamp is the machine's
-  // generation has nothing to tell any hook.
+  // until then, and 0 whenever the executor is emptied. A cached
+  // execution whose stamp is the machine's generation is decoded and has
+  // nothing to tell any hook.
   uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
@@ -273,6 +293,12 @@ inline constexpr uint32_t kStopNoEvent = kStopGeneral;
 struct RunState {
   uint64_t cycles;
   uint64_t instructions;
+  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
+  // one word that the run loop tests once an instruction; kept up to date
+  // by whatever changes them during a run and worked out afresh when a
+  // run starts. The stop flags follow it, so that the loop reads both with
+  // one load (run_loop.cpp).
+  uint32_t attention;
   uint32_t stop_flags;
   uint32_t stop_address;
   SimMemoryCell* current_cell;
@@ -284,11 +310,6 @@ struct RunState {
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;
-  // The duties of a pass besides the instruction (kAttend* bits of sim.h),
-  // one word that the run loop tests once an instruction; kept up to date
-  // by whatever changes them during a run and worked out afresh when a
-  // run starts.
-  uint32_t attention;
   // The code break last passed or hit, whose count the next run sets back
   // to 0; null when none is remembered.
   DecodedInsn* code_hit;
@@ -298,6 +319,15 @@ struct RunState {
   // The instruction that asked for the reset a run carries out after it.
   uint32_t reset_from;
 };
+
+// The attention word in the low half, the stop flags in the high half,
+// with one load.
+static_assert(offsetof(RunState, stop_flags) == offsetof(RunState, attention) + 4);
+inline uint64_t attention_and_stop_flags(const RunState& r) {
+  uint64_t both;
+  std::memcpy(&both, &r.attention, sizeof both);
+  return both;
+}
 
 // The plug-in's calls around each instruction of a run, and when the run
 // takes an interrupt.

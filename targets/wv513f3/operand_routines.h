@@ -206,6 +206,18 @@ uint32_t read_far_pointer(Machine* m, DecodedInsn* e, void* value) {
   }
 }
 
+// The read of @RWj+ that is not plain, and the step after it, out of
+// line together: the routine's plain path then keeps nothing across a
+// call and saves no registers (6 host instructions a read of @RW0+ on the
+// mixed benchmark).
+template <class Forms, AccessKind K, int Column, uint32_t Step>
+[[gnu::noinline, gnu::cold]] uint32_t read_in_full_then_step(Machine* m, uint32_t bank, const uint8_t* data,
+                                                             SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
+  const uint32_t wait = read_operand_sequence<K>(*m, bank, data, cells, offset, out);
+  Forms::template step<Column, Step>(m, offset);
+  return wait;
+}
+
 // A read or a write: the address of the column, the register of @RWj+
 // stepped after a read and before a write, and the sequence in between.
 template <class Forms, EaOp Op, int Group, int Column>
@@ -226,10 +238,16 @@ uint32_t access_operand(Machine* m, DecodedInsn* e, void* value) {
     if constexpr (op.writes) {
       if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
       return write_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
+    } else if constexpr (post_increment(Column)) {
+      if (plain_access<op.group_kind>(*m, v.data, v.cells, offset)) [[likely]] {
+        const uint32_t wait = plain_read<op.group_kind>(v.data, v.cells, offset, buffer);
+        Forms::template step<Column, op.step>(m, offset);
+        return wait;
+      }
+      return read_in_full_then_step<Forms, op.group_kind, Column, op.step>(m, bank_number<B>(m), v.data, v.cells,
+                                                                          offset, buffer);
     } else {
-      const uint32_t wait = read_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
-      if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
-      return wait;
+      return read_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
     }
   }
 }

@@ -99,6 +99,7 @@ extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr* at, int32_t kind, int32_t 
       return push_with_address(wvdi::kErrOutsideMap, a);
     }
     c->hook = port_hook;
+    refresh_plain(*c);
   }
   raise_hook_generation(m);
   PortWatch* free_entry = nullptr;
@@ -122,7 +123,10 @@ extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr* at, int32_t kind, int32_t 
   if (!recorded(1 - kind, start)) {
     for (uint32_t a = start;; a = (a + 1) & kAddressMask) {
       SimMemoryCell* c = cell_at(m, a);
-      if (c && c->hook == port_hook) c->hook = nullptr;
+      if (c && c->hook == port_hook) {
+        c->hook = nullptr;
+        refresh_plain(*c);
+      }
       if (a == last_of(start, exponent)) break;
     }
     raise_hook_generation(m);

@@ -213,6 +213,7 @@ inline void set_far_target(Machine* m, DecodedInsn* e, uint32_t bank, uint32_t o
   uint8_t* data = m->banks.data[bank];
   if (!data) {
     e->executor = nullptr;
+    e->hook_stamp = 0;
     record_abandoning_stop(m->run, kStopNoCode, offset);
     throw RunExit{};
   }

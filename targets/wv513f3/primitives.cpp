@@ -120,8 +120,12 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
   SimInvalidateDecoded(cells, offset);
   for (int i = 1; i < n; ++i) {
     SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
-    if (c.decoded) c.decoded->executor = nullptr;
+    if (c.decoded) {
+      c.decoded->executor = nullptr;
+      c.decoded->hook_stamp = 0;
+    }
     c.flags &= ~kCellInsideInsn;
+    refresh_plain(c);
   }
 }
 
@@ -148,9 +152,11 @@ void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset) {
     if (c.decoded) {
       c.decoded->executor = nullptr;
       c.decoded->length = 0;
+      c.decoded->hook_stamp = 0;
     }
     if (!(c.flags & kCellInsideInsn)) return;
     c.flags &= ~kCellInsideInsn;
+    refresh_plain(c);
     k = (k - 1) & 0xFFFF;
   }
 }

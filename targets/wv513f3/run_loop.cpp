@@ -124,6 +124,8 @@ DecodedInsn no_entry_yet{};
 
 DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
 
+inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEvents | kAttendInterval;
+
 // A pass with the plug-in's instruction events around the instruction.
 [[gnu::noinline]] uint32_t step_with_plugin(Machine& m) {
   plugin_start(m);
@@ -143,8 +145,9 @@ bool run_passes(Machine& m, uint32_t& left) {
   uint32_t attention = r.attention;
   SimMemoryCell* c = r.current_cell;
   DecodedInsn* e = entry_to_step(c);
-  while (left != 0) {
-    --left;
+  // A pass is taken from the budget when it ends, so that a stop leaves
+  // the budget with the stopping pass still in it.
+  for (; left != 0; --left) {
     uint32_t cycles;
     if (attention & (kAttendLowPower | kAttendPlugin)) [[unlikely]] {
       if (attention & kAttendLowPower) {
@@ -158,13 +161,20 @@ bool run_passes(Machine& m, uint32_t& left) {
     } else {
       cycles = step_entry(m, c, e);
     }
-    if (r.stop_flags) [[unlikely]] {
-      if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
-    }
-    attention = r.attention;
-    if ((attention & (kAttendEvents | kAttendInterval)) && cycles) [[unlikely]] {
-      advance_time(m, cycles);
-      attention = r.attention;
+    // The attention word and the stop flags with one load: a pass that
+    // finds neither a stop nor time to advance tests them once, and the
+    // next pass tests the attention word's low half where it was loaded.
+    const uint64_t both = attention_and_stop_flags(r);
+    attention = static_cast<uint32_t>(both);
+    if (both & kStopOrTime) [[unlikely]] {
+      if (r.stop_flags) {
+        if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
+        attention = r.attention;
+      }
+      if ((attention & (kAttendEvents | kAttendInterval)) && cycles) {
+        advance_time(m, cycles);
+        attention = r.attention;
+      }
     }
     c = r.current_cell;
     e = c->decoded;
@@ -222,7 +232,7 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
       stopped = true;
     }
   }
-  budget = stopped ? left + 1 : 0;
+  budget = stopped ? left : 0;
   // A transfer that failed for want of its bank leaves PCB:PC at its target
   // and the current cell behind.
   if (const SimMemoryCell* c = r.current_cell; c && (c->address >> 16) == cpu.pcb) cpu.pc = c->address & 0xFFFF;

@@ -21,6 +21,7 @@ struct EmptyUnlessKept {
     if (keep) return;
     entry->executor = nullptr;
     entry->length = 0;
+    entry->hook_stamp = 0;
   }
 };
 

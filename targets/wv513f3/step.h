@@ -33,12 +33,14 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry);
 // after the last instruction; an entry without an executor (also the run
 // loop's stand-in for a cell whose bank has no entries yet) is decoded.
 inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
-  if (!e->executor) [[unlikely]]
-    return step_decoding(m, cell);
-  // A stamp of the current generation without the hook bit: no byte of
-  // the instruction has a hook, and none is looked at.
-  if (e->hook_stamp != m.hook_generation) [[unlikely]]
+  // A stamp of the current generation without the hook bit: the entry is
+  // decoded, and no byte of the instruction has a hook, none looked at.
+  // An entry without an executor has stamp 0, which no generation is, so
+  // that one compare serves both (2 host instructions a pass).
+  if (e->hook_stamp != m.hook_generation) [[unlikely]] {
+    if (!e->executor) return step_decoding(m, cell);
     cached_fetch_hooks(m, cell, e);
+  }
   const uint32_t cycles = e->executor(&m, e);
   m.run.cycles += cycles;
   ++m.run.instructions;

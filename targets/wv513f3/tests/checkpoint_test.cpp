@@ -133,6 +133,7 @@ TEST_F(Checkpoint, RestoredCodeIsDecodedAfresh) {
   entry(0x2000).length = 2;
   entry(0x2000).break_flags = 1;
   cell(0x2001).flags |= kCellInsideInsn;
+  refresh_plain(cell(0x2001));
   m().cpu.tbr = 0x1234;
   m().run.cycles = 77;
   ASSERT_EQ(restore_checkpoint(m(), path_.c_str()), 0);

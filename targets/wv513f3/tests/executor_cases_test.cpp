@@ -55,8 +55,34 @@ TEST(FlagRules, AgreeWithTheDefinitionsOnEveryByte) {
                                   difference == 0, difference >> 7};
         if (!(add_rule<8>(a, b, sum) == add)) ++wrong;
         if (!(subtract_rule<8>(a, b, difference) == sub)) ++wrong;
+        if (!(add_rule_of_whole<8>(a, b, a + b + carry) == add)) ++wrong;
+        if (!(subtract_rule_of_whole<8>(a, b, a - b - carry) == sub)) ++wrong;
       }
   EXPECT_EQ(wrong, 0);
+}
+
+// The forms from the whole sum or difference against the logic forms at
+// the word and long widths, where the carry or borrow leaves by the top.
+TEST(FlagRules, WholeFormsAgreeAtTheWiderWidths) {
+  struct Pair {
+    uint32_t a, b;
+  };
+  constexpr Pair kWords[] = {{0, 0}, {0xFFFF, 1}, {0x7FFF, 1}, {0x8000, 0x8000}, {0x0001, 0x0002}, {0x8000, 1},
+                             {0xFFFF, 0xFFFF}, {0x1234, 0xEDCC}};
+  constexpr Pair kLongs[] = {{0, 0}, {0xFFFFFFFF, 1}, {0x7FFFFFFF, 1}, {0x80000000, 0x80000000},
+                             {1, 2}, {0x80000000, 1}, {0xFFFFFFFF, 0xFFFFFFFF}};
+  for (uint32_t carry = 0; carry < 2; ++carry) {
+    for (const Pair& p : kWords) {
+      EXPECT_EQ(add_rule_of_whole<16>(p.a, p.b, p.a + p.b + carry), add_rule<16>(p.a, p.b, (p.a + p.b + carry) & 0xFFFF));
+      EXPECT_EQ(subtract_rule_of_whole<16>(p.a, p.b, p.a - p.b - carry),
+                subtract_rule<16>(p.a, p.b, (p.a - p.b - carry) & 0xFFFF));
+    }
+    for (const Pair& p : kLongs) {
+      EXPECT_EQ(add_rule_of_whole<32>(p.a, p.b, uint64_t{p.a} + p.b + carry), add_rule<32>(p.a, p.b, p.a + p.b + carry));
+      EXPECT_EQ(subtract_rule_of_whole<32>(p.a, p.b, uint64_t{p.a} - p.b - carry),
+                subtract_rule<32>(p.a, p.b, p.a - p.b - carry));
+    }
+  }
 }
 
 class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};

@@ -68,6 +68,7 @@ TEST_F(MemoryHelpers, AWriteBreakWithLimit2StopsOnTheThirdWriteWhichHappens) {
   node->next = node->prev = node;
   m().break_ring = node;
   cell(0x201000).data_break = node;
+  refresh_plain(cell(0x201000));
   for (uint16_t n = 1; n <= 3; ++n) {
     write_word(m(), 0x20, 0x1000, n);
     EXPECT_EQ(byte(0x201000), n);
@@ -93,14 +94,17 @@ TEST_F(MemoryHelpers, APluginHookAnswering0KeepsTheImageButBreaksMarksAndTraces)
   e->executor = dummy_executor;
   e->length = 2;
   cell(0x201001).flags |= kCellInsideInsn;
+  refresh_plain(cell(0x201001));
   auto* node = new AccessBreakNode{};
   node->flags = 0x08;
   node->cell = &cell(0x201000);
   node->next = node->prev = node;
   m().break_ring = node;
   cell(0x201000).data_break = node;
+  refresh_plain(cell(0x201000));
   m().value_hook = absorbing;
   cell(0x201000).hook = absorbing;
+  refresh_plain(cell(0x201000));
   m().run.trace_control = kTraceData;
   g_plugin_calls = 0;
   EXPECT_EQ(write_word(m(), 0x20, 0x1000, 0xBEEF), 3u);
@@ -124,6 +128,7 @@ TEST_F(MemoryHelpers, AWordWriteDropsTheInstructionsItCovers) {
     e->executor = dummy_executor;
     e->length = 2;
     cell(a + 1).flags |= kCellInsideInsn;
+    refresh_plain(cell(a + 1));
   }
   write_word(m(), 0x20, 0x1001, 0xFFFF);
   EXPECT_EQ(cell(0x201000).decoded->executor, nullptr);

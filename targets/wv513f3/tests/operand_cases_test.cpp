@@ -51,7 +51,10 @@ class Bench {
 
   // The nodes are the bench's, not the machine's ring's.
   ~Bench() {
-    for (auto& n : nodes_) n->cell->data_break = nullptr;
+    for (auto& n : nodes_) {
+      n->cell->data_break = nullptr;
+      refresh_plain(*n->cell);
+    }
   }
 
   Machine& m() { return *m_; }
@@ -72,7 +75,10 @@ class Bench {
   uint8_t at(uint32_t address) { return m_->banks.data[address >> 16 & 0xFF][address & 0xFFFF]; }
   uint8_t tail(uint32_t bank, int k) { return m_->banks.data[bank][kBankSize + k]; }
   SimMemoryCell& cell(uint32_t address) { return *cell_at(*m_, address); }
-  void refuse(uint32_t address, uint8_t flag) { cell(address).flags &= static_cast<uint8_t>(~flag); }
+  void refuse(uint32_t address, uint8_t flag) {
+    cell(address).flags &= static_cast<uint8_t>(~flag);
+    refresh_plain(cell(address));
+  }
   AccessBreakNode& hang_break(uint32_t address, uint8_t flags, uint32_t limit) {
     nodes_.push_back(std::make_unique<AccessBreakNode>());
     AccessBreakNode& n = *nodes_.back();
@@ -80,6 +86,7 @@ class Bench {
     n.limit = limit;
     n.cell = &cell(address);
     cell(address).data_break = &n;
+    refresh_plain(cell(address));
     return n;
   }
   const SimTraceRecord& trace(int i) { return m_->trace[i]; }
@@ -197,7 +204,9 @@ const Case kCases[] = {
        g_answer = 1;
        g_wait_word = 0x105;
        b.cell(0x03FFFF).hook = listening;
+       refresh_plain(b.cell(0x03FFFF));
        b.cell(0x030000).hook = listening;
+       refresh_plain(b.cell(0x030000));
        b.hang_break(0x03FFFF, 0x04, 0);
        b.hang_break(0x030000, 0x04, 0);
      },
@@ -366,6 +375,7 @@ const Case kCases[] = {
      [](Bench& b) {
        b.set_rw(0, 0x1000);
        b.cell(0x221002).hook = moving_rw0;
+       refresh_plain(b.cell(0x221002));
      },
      [](Bench& b, const Result&) { EXPECT_EQ(b.trace(1).operand_address, 0x221100u); }},
 
@@ -427,10 +437,12 @@ const Case kCases[] = {
        g_wait_word = 0x1234;
        b.m().value_hook = listening;
        b.cell(0x225000).hook = listening;
+       refresh_plain(b.cell(0x225000));
        DecodedInsn* e = decoded_entry(b.m(), b.cell(0x225000));
        e->executor = some_executor;
        e->length = 2;
        b.cell(0x225001).flags |= kCellInsideInsn;
+       refresh_plain(b.cell(0x225001));
        b.hang_break(0x225000, 0x08, 0);
      },
      [](Bench& b, const Result& r) {
@@ -449,6 +461,7 @@ const Case kCases[] = {
        g_answer = 0;
        g_wait_word = 0x1FF;
        b.cell(0x225000).hook = listening;
+       refresh_plain(b.cell(0x225000));
      },
      [](Bench& b, const Result& r) {
        ASSERT_EQ(g_heard.size(), 1u);
@@ -465,6 +478,7 @@ const Case kCases[] = {
        g_wait_word = 0x1234;
        b.m().value_hook = listening;
        b.cell(0x225000).hook = listening;
+       refresh_plain(b.cell(0x225000));
      },
      [](Bench& b, const Result& r) {
        EXPECT_EQ(r.value() & 0xFFFF, 0x9999u);
@@ -478,6 +492,7 @@ const Case kCases[] = {
        g_wait_word = 0;
        b.put(0x225000, {0x42});
        b.cell(0x225000).hook = listening;
+       refresh_plain(b.cell(0x225000));
      },
      [](Bench&, const Result& r) {
        EXPECT_EQ(r.buffer[0], 0x42);

@@ -199,6 +199,7 @@ TEST_F(OperandMapSnippet, NccCmplStillCallsTheOperandsHook) {
   load(0x125000, assembled("ncc_cmpl_a_at_rw0"));
   set_rw(0, 0, 0x1000);
   cell(0x131000).hook = waiting_hook;
+  refresh_plain(cell(0x131000));
   g_heard.clear();
   write_ps(m(), executor_cases::kC | executor_cases::kN);
   start_at(0x125000);
@@ -218,6 +219,7 @@ TEST_F(OperandMapSnippet, AJumpThroughMemoryCountsItsReadsExtrasAfterTheRecord) 
   set_rw(0, 0, 0x1000);
   poke(0x131000, {0x00, 0x60});
   cell(0x131000).hook = waiting_hook;
+  refresh_plain(cell(0x131000));
   g_heard.clear();
   m().run.trace_control = kTraceBranches;
   m().run.cycles = 100;

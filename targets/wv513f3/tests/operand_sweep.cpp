@@ -254,6 +254,7 @@ class Sweep {
         SimMemoryCell& c = cell(x, k);
         const uint8_t saved = c.flags;
         c.flags &= static_cast<uint8_t>(~flag);
+        refresh_plain(c);
         const Outcome o = call(s, want.write);
         c.flags = saved;
         char why[64];
@@ -303,13 +304,17 @@ class Sweep {
     }
     insn->executor = no_executor;
     insn->length = static_cast<uint16_t>(x.size + 1);
-    for (int k = 0; k < x.size; ++k) cell(x, k).flags |= kCellInsideInsn;
+    for (int k = 0; k < x.size; ++k) {
+      cell(x, k).flags |= kCellInsideInsn;
+      refresh_plain(cell(x, k));
+    }
     const Outcome o = call(s, true);
     if (o.refused) differ("refused under a decoded instruction");
     if (insn->executor) differ("the decoded instruction under %06X kept its executor", address(x));
     for (int k = 0; k < x.size; ++k) {
       if (cell(x, k).flags & kCellInsideInsn) differ("byte %d still inside an instruction", k);
       cell(x, k).flags &= static_cast<uint8_t>(~kCellInsideInsn);
+      refresh_plain(cell(x, k));
     }
     restore(want);
   }

@@ -63,6 +63,7 @@ class ResetInRun : public DecodeTest {
 
 TEST_F(ResetInRun, GoesOnAtTheVectorsAddressWithTheRegistersReset) {
   cell(0xFFFFDC).hook = listening;
+  refresh_plain(cell(0xFFFFDC));
   m().run.trace_control = kTraceBranches | kTraceData;
   EXPECT_EQ(run(1), kRunBudgetUsed);
   EXPECT_EQ(pc(), kVectorTarget);
@@ -100,6 +101,7 @@ TEST_F(ResetInRun, AReadBreakOnTheVectorStopsAfterItIsTaken) {
 
 TEST_F(ResetInRun, AVectorThatCannotBeReadOrLeadsNowhereStopsTheRun) {
   cell(0xFFFFDC).flags &= ~kCellReadable;
+  refresh_plain(cell(0xFFFFDC));
   EXPECT_EQ(run(5), kRunBadRead);
   EXPECT_EQ(m().run.stop_address, 0xFFFFDCu);
   SetUp();
@@ -113,6 +115,7 @@ TEST_F(ResetInRun, AVectorThatCannotBeReadOrLeadsNowhereStopsTheRun) {
 // hook unheard; after either PCB:PC is the vector's value.
 TEST_F(ResetInRun, AResetOutsideARunStartsAtTheVectorToo) {
   cell(0xFFFFDC).hook = listening;
+  refresh_plain(cell(0xFFFFDC));
   ASSERT_TRUE(reset_cpu(m()));
   EXPECT_EQ(pc(), kVectorTarget);
   EXPECT_TRUE(g_heard.empty());

@@ -64,7 +64,10 @@ TEST_F(MemoryForms, ReadModifyWriteBranchBehindABankPrefix) {
   record(8, 0xE8).cycles = 6;
   record(8, 0xEC).cycles = 40;
   surcharge_[12] = 10;
-  for (uint32_t a = 0x121000; a <= 0x121003; ++a) cell(a).hook = listening;
+  for (uint32_t a = 0x121000; a <= 0x121003; ++a) {
+    cell(a).hook = listening;
+    refresh_plain(cell(a));
+  }
   g_heard.clear();
   const DecodedInsn& e = decode_at(0x121000, {0x05, 0x74, 0xEC, 0xFE});
   EXPECT_EQ(e.executor, other_executor);

@@ -257,6 +257,7 @@ TEST_F(Trap, AReadBreakOnTheVectorOnlyRecordsItsStop) {
   node->next = node->prev = node;
   m().break_ring = node;
   cell(0xFFFFD4).data_break = node;
+  refresh_plain(cell(0xFFFFD4));
   start_at(0x123456);
   ASSERT_TRUE(step());
   EXPECT_EQ(m().run.stop_flags, kStopReadBreak);

@@ -132,6 +132,7 @@ TEST_F(Primitives, TheValueHookTakesOrPassesAWrite) {
   map(0x5000, 0x50FF, 7);
   m().value_hook = value_hook;
   cell(0x5000).hook = value_hook;
+  refresh_plain(cell(0x5000));
   decode(m(), 0x5000, 2);
   uint16_t v = 0x3412;
   g_hook_answer = 0;
@@ -178,6 +179,7 @@ TEST_F(Primitives, DataBreaksCountPassesAndHitOnce) {
   for (const Case& c : cases) {
     AccessBreakNode node{c.compare, c.mask, c.limit, 0, nullptr, c.flags, nullptr, nullptr, nullptr};
     cell(0x6000).data_break = &node;
+    refresh_plain(cell(0x6000));
     int hit = -1;
     for (size_t i = 0; i < c.writes.size(); ++i) {
       m().run.stop_flags = 0;
@@ -192,6 +194,7 @@ TEST_F(Primitives, DataBreaksCountPassesAndHitOnce) {
       EXPECT_EQ(m().run.write_hit.address, 0x6000u);
     }
     cell(0x6000).data_break = nullptr;
+    refresh_plain(cell(0x6000));
   }
 }
 
@@ -229,7 +232,10 @@ TEST_F(Primitives, TheWalkWrapsInItsBankAndEndsBeforeTheWrittenByte) {
   EXPECT_EQ(cell(0x08FFFE).decoded->executor, nullptr);
   EXPECT_EQ(cell(0x08FFFF).flags & kCellInsideInsn, 0);
 
-  for (uint32_t i = 0; i < kBankSize; ++i) cells(8)[i].flags |= kCellInsideInsn;
+  for (uint32_t i = 0; i < kBankSize; ++i) {
+    cells(8)[i].flags |= kCellInsideInsn;
+    refresh_plain(cells(8)[i]);
+  }
   SimInvalidateDecoded(cells(8), 0x1000);
   uint32_t still_set = 0;
   for (uint32_t i = 0; i < kBankSize; ++i) still_set += cells(8)[i].flags & kCellInsideInsn;

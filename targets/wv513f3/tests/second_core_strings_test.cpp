@@ -738,6 +738,7 @@ TEST_F(SecondCoreStrings, EveryElementAddsTheWaitsOfItsAccesses) {
       k.wait_byte = w.byte;
       k.wait_word = w.word;
       if (w.hooked) k.hook = slow_hook;
+      refresh_plain(k);
     }
     EXPECT_EQ(run(1), kRunBudgetUsed);
     EXPECT_EQ(at(), kAt + length) << std::hex << at();

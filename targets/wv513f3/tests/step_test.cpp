@@ -105,7 +105,10 @@ TEST_F(Step, FetchHooksHearAWordOnceWhenDecodedAndEveryByteWhenCached) {
   map(0x3000, 0x3FFF, 7);
   record(0, 0x4A) = fixture(fetching<2>, 1);
   put(0x3000, {0x4A, 0x34, 0x12});
-  for (uint32_t a = 0x3000; a <= 0x3002; ++a) cell(a).hook = listening;
+  for (uint32_t a = 0x3000; a <= 0x3002; ++a) {
+    cell(a).hook = listening;
+    refresh_plain(cell(a));
+  }
   g_heard.clear();
   start_at(0x3000);
   ASSERT_TRUE(step());
@@ -141,6 +144,7 @@ TEST_F(Step, AHookThatWritesIntoACachedInstructionStopsItBeforeItRuns) {
   record(0, 0x4A) = fixture(fetching<2>);
   put(0x4000, {0x4A, 0x34, 0x12});
   cell(0x4001).hook = rewriting;
+  refresh_plain(cell(0x4001));
   reset_counts();
   g_armed = false;
   start_at(0x4000);

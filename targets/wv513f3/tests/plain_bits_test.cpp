@@ -1,0 +1,74 @@
+// The cells' plain-read and plain-write bits follow every change of what
+// they summarise: after each step of a table of map, hook, break, code
+// and invalidation changes, every cell of the bank holds the bits that
+// its flags, hook, break node and entry give afresh. A change that left a
+// bit stale would let an access pass a hook, a break or decoded code by.
+#include <functional>
+
+#include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/fetch.h"
+#include "targets/wv513f3/tests/engine_fixture.h"
+
+namespace {
+
+using namespace wv513f3;
+
+int32_t listening(Machine*, uint32_t, void*, int32_t, uint32_t, uint32_t, uint32_t*, int32_t) { return 0; }
+
+class PlainBits : public EngineTest {
+ protected:
+  static constexpr uint32_t kBank = 0x12;
+  static constexpr uint32_t kBase = kBank << 16;
+
+  // The cells whose bits are not what they should be.
+  int stale_cells() {
+    int stale = 0;
+    for (uint32_t i = 0; i < kBankSize; ++i) {
+      SimMemoryCell fresh = cells(kBank)[i];
+      refresh_plain(fresh);
+      if (fresh.flags != cells(kBank)[i].flags) ++stale;
+    }
+    return stale;
+  }
+};
+
+TEST_F(PlainBits, FollowEveryChangeOfWhatTheySummarise) {
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"read/write map", [this] { map(kBase, kBase + 0xFFFF, 3); }},
+      {"read-only map", [this] { map(kBase + 0x100, kBase + 0x1FF, 1); }},
+      {"write-only map", [this] { map(kBase + 0x200, kBase + 0x2FF, 2); }},
+      {"hooks set", [this] { EXPECT_EQ(set_hook_range(m(), kBase + 0x300, kBase + 0x30F, listening), 0); }},
+      {"hooks cleared", [this] { EXPECT_EQ(set_hook_range(m(), kBase + 0x300, kBase + 0x307, nullptr), 0); }},
+      {"data break set",
+       [this] { EXPECT_TRUE(set_data_break(m(), {kBase + 0x400, 3, 3, 0, 0, 0})); }},
+      {"data break cancelled", [this] { cancel_data_break(m(), kBase + 0x400); }},
+      {"second data break", [this] { EXPECT_TRUE(set_data_break(m(), {kBase + 0x410, 2, 1, 0, 0, 0})); }},
+      {"breaks freed", [this] { free_access_breaks(m()); }},
+      {"code map", [this] { map(kBase + 0x1000, kBase + 0x10FF, 7); }},
+      {"entries made", [this] { EXPECT_EQ(create_decoded(m(), kBank), 0); }},
+      {"bytes fetched",
+       [this] {
+         m().cpu.pcb = kBank;
+         refresh_bank_cache(m());
+         m().cpu.pc = 0x1010;
+         fetch_code<4>(&m(), &entry(kBase + 0x1010));
+       }},
+      {"invalidated by a write", [this] { SimInvalidateDecoded(cells(kBank), 0x1013); }},
+      {"data map over code", [this] { map(kBase + 0x1000, kBase + 0x10FF, 3); }},
+      {"all hooks removed", [this] { remove_all_hooks(m()); }},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    EXPECT_EQ(stale_cells(), 0) << s.what;
+  }
+  // And the bits say what they should where it matters.
+  EXPECT_TRUE(cell(kBase + 0x100).flags & kCellPlainRead);
+  EXPECT_FALSE(cell(kBase + 0x100).flags & kCellPlainWrite);
+  EXPECT_TRUE(cell(kBase + 0x1011).flags & kCellPlainWrite);
+}
+
+}  // namespace
