@@ -2,9 +2,9 @@
 // port simulation accepted by level, the I/O service that moves one datum
 // per request, the delayed interrupt, the exception of vector 10, the
 // stack-limit fault of core kind 66 and the return from interrupt.
-#include "targets/iface/callbacks.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -28,7 +28,7 @@ uint32_t image_word(Target& t, uint32_t address) { return image_byte(t, address)
 void simulator_write(Target& t, uint32_t address, uint32_t value, int count) {
   uint8_t bytes[4];
   for (int i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(value >> 8 * i);
-  if (block_write(t, address, 0, static_cast<uint16_t>(count), bytes) == 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (block_write(t, address, 0, static_cast<uint16_t>(count), bytes) == 0) note_change(wvdi::Change::kMemory);
 }
 
 // The ICR byte of a request as the interrupt path sees it, with the two
@@ -50,7 +50,7 @@ void enter_normal(Target& t, int32_t n, uint8_t icr) {
   set_flag(t, kFlagS, true);
   load_vector(t, static_cast<uint32_t>(n + 11));
   add_cycles(t, entry_cycles(t));
-  wvdi::cb::port_advance_cycles(entry_cycles(t));
+  port::advance_cycles(entry_cycles(t));
 }
 
 void enter_chained(Target& t, int32_t n, uint8_t icr) {
@@ -133,12 +133,12 @@ uint8_t icr_shadow(const Target& t, uint32_t address) {
 }
 
 void report_cycles(Target& t, uint32_t cycles) {
-  if (wvdi::cb::port_advance_cycles(cycles) != 0) t.run.abort = true;
+  if (port::advance_cycles(cycles) != 0) t.run.abort = true;
 }
 
 int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr) {
   report_cycles(t, cycles);
-  const int32_t n = wvdi::cb::port_take_interrupt_request();
+  const int32_t n = port::take_interrupt_request();
   t.chip.hit_interrupt = -1;
   if (n < 0) return -1;
   *icr = traced_icr(t, icr_address(t, n));
@@ -146,7 +146,7 @@ int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr) {
 }
 
 void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained) {
-  wvdi::cb::port_ack_interrupt(n);
+  port::ack_interrupt(n);
   if (icr & 0x08)
     run_io_service(t, n, icr);
   else if (chained)
@@ -171,7 +171,7 @@ void accept_interrupts(Target& t, uint32_t cycles) {
 }
 
 void check_delayed_interrupt(Target& t) {
-  if (wvdi::cb::port_hold_flag() == 1) return;
+  if (port::hold_flag() == 1) return;
   t.r[kDelayedRequest] = image_byte(t, t.chip.dir_address[0]) & 1;
   if (t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI) || !t.r[kDelayedRequest]) return;
   const uint32_t level = traced_icr(t, icr_address(t, kDelayedRequestIcr)) & 7u;

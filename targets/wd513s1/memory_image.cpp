@@ -8,6 +8,7 @@
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -179,7 +180,7 @@ int32_t block_write(Target& t, uint32_t start, int32_t shift, uint16_t count, co
     if (address == mask) break;
     ++address;
   }
-  if (done != 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (done != 0) note_change(wvdi::Change::kMemory);
   return result;
 }
 
@@ -196,7 +197,7 @@ int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
   close_page_file(t);
   memmap::release_unmapped_pages(t.memory.pages, next);
   t.memory.areas = next;
-  wvdi::mark_changed(wvdi::Change::kMemory);
+  note_change(wvdi::Change::kMemory);
   return 0;
 }
 
@@ -211,7 +212,7 @@ int32_t map_clear_all(Target& t) {
   for (uint32_t i = 0; i < in_ram_length; ++i) t.memory.in_ram[i] = 0;
   for (uint8_t& b : t.memory.vector_area) b = 0;
   install_initial_map(t);
-  wvdi::mark_changed(wvdi::Change::kMemory);
+  note_change(wvdi::Change::kMemory);
   if (int32_t r = memmap::claim_pages(t.memory.pages, t.memory.areas); r != 0) {
     memmap::reset_areas(t.memory.areas);
     return wvdi::cb::err_push(static_cast<uint32_t>(r));

@@ -1,10 +1,10 @@
 // How instructions reach memory, the accumulator, the flags and the
 // stacks: wait cycles, access attributes, port notices and data events
 // on every data access; operand fetches without any of them.
-#include "targets/iface/callbacks.h"
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -30,7 +30,7 @@ uint32_t bus_width(const Target& t, uint32_t a) {
 
 void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
   const deb_addr a{address, 0, 0};
-  if (wvdi::cb::port_access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
+  if (port::access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
 }
 
 // The waits of an access, quickly when none of its bytes lies in an
@@ -305,7 +305,7 @@ void poke_bit(Target& t, uint32_t address, int bit, bool set) {
   uint16_t n = 1;
   if (block_read(t, address, 0, &n, &b) != 0) return;
   b = set ? static_cast<uint8_t>(b | 1u << bit) : static_cast<uint8_t>(b & ~(1u << bit));
-  if (block_write(t, address, 0, 1, &b) == 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (block_write(t, address, 0, 1, &b) == 0) note_change(wvdi::Change::kMemory);
 }
 
 }  // namespace wd513s1

@@ -2,8 +2,8 @@
 // interrupt check, the counters and timers, low power, the next fetch and
 // its code events; and the start operations and the run-state query the
 // debugger's execution thread drives it with.
-#include "targets/iface/callbacks.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/handlers.h"
 
 namespace wd513s1 {
@@ -48,7 +48,7 @@ int32_t step(Target& t) {
   if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
   check_interrupts(t);
   count_cycles(t, t.step_cycles);
-  wvdi::cb::port_count_down_timers(t.step_cycles);
+  port::count_down_timers(t.step_cycles);
   if (t.run.low_power != 0)
     if (int32_t r = low_power_step(t); r != 0) {
       set_stop(t, r);

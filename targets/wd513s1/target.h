@@ -291,11 +291,15 @@ struct Target {
   Target& operator=(const Target&) = delete;
 };
 
-// The module's one target, made on first use. In line, since every
-// export and every callback forwarder of a step asks for it.
+// The module's one target, made on first use (target.cpp). In line, since
+// every export and every call of a step into the debugger asks for it:
+// once it is made, a load and a test, with the making out of the way.
+[[gnu::cold]] Target& make_target();
+inline constinit Target* made_target = nullptr;
 inline Target& target() {
-  static Target t;
-  return t;
+  if (Target* t = made_target) [[likely]]
+    return *t;
+  return make_target();
 }
 
 // Helpers every part of the core uses.
