@@ -44,7 +44,28 @@ inline uint32_t access_waits(const Target& t, const PageViews& v, uint32_t addre
   return wait_cycles(t, address, count);
 }
 
-uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+// Whether an access of count bytes at the address may take the plain
+// path: its bytes in one page of the one kind given (readable or
+// writable) that has a view and lies outside the external-bus areas as a
+// whole, on a kind that tells the bus by area, with no break to count.
+// Then the waits are those of a misaligned word or long word alone, no
+// byte is special to reads (the standby byte and the ICRs have no view)
+// and the event checks have nothing to do.
+inline const uint8_t* plain_access(const Target& t, const PageViews& v, uint32_t address, int count, uint8_t kind) {
+  const uint32_t page = address >> kViewPageBits;
+  const uint8_t* p = v.bytes[page];
+  if ((address & kViewOffsetMask) + static_cast<uint32_t>(count) > kViewOffsetMask + 1 || !p || t.breaks ||
+      t.core_kind == cpui::kChipCodeF ||
+      (v.kind[page] & (kViewMixedKind | kViewMixedAccess | kViewExternal | kind)) != kind)
+    return nullptr;
+  return p + (address & kViewOffsetMask);
+}
+
+inline uint32_t misaligned_waits(uint32_t address, int count) {
+  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+}
+
+[[gnu::noinline]] uint32_t read_bytes_long_way(Target& t, uint32_t address, int count, bool events, bool masked) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
@@ -63,6 +84,19 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
   if (masked && is_standby_address(t, address)) value &= 0x7F7F7F7F & (count == 4 ? 0xFFFFFFFF : (1u << 8 * count) - 1);
   if (events) check_data_events(t, false, address, size_code(count), value);
   return value;
+}
+
+inline uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+  const PageViews& views = page_views(t);
+  if (const uint8_t* p = plain_access(t, views, address, count, 1); p && t.input_ports.first < 0) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    if (count == 2) return p[0] | uint32_t{p[1]} << 8;
+    if (count == 1) return p[0];
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
+    return value;
+  }
+  return read_bytes_long_way(t, address, count, events, masked);
 }
 
 }  // namespace
@@ -112,7 +146,8 @@ uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
   return read_bytes(t, data_address(t, offset), count, true, true);
 }
 
-void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+namespace {
+[[gnu::noinline]] void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
@@ -137,6 +172,25 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
   }
   if (is_port(t.output_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 2, count);
   check_data_events(t, true, address, size_code(count), value);
+}
+}  // namespace
+
+void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  const PageViews& views = page_views(t);
+  if (const uint8_t* p = plain_access(t, views, address, count, 2); p && t.output_ports.first < 0) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    // The bytes follow the first, so the first tells whether any lies at
+    // or below the I/O limit.
+    if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+    t.last_write_value = value;
+    t.last_write_count = static_cast<uint32_t>(count);
+    uint8_t* to = const_cast<uint8_t*>(p);
+    for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+    if (views.kind[address >> kViewPageBits] & kViewSpecialWrite)
+      for (int i = 0; i < count; ++i) note_register_write(t, address + static_cast<uint32_t>(i));
+    return;
+  }
+  write_mem_long_way(t, address, value, count);
 }
 
 void write_data(Target& t, uint32_t offset, uint32_t value, int count) {

@@ -335,7 +335,7 @@ inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
 // The page views of the target's memory as it is now, rebuilt when the
 // map, the page store or a special byte's place changed since the last
 // build (page_views.cpp).
-void build_page_views(Target& t);
+[[gnu::cold]] void build_page_views(Target& t);
 inline PageViewKey page_view_key(const Target& t) {
   return {t.memory.map_generation, t.chip.icr_start, t.chip.standby_address, t.chip.in_ram[0]};
 }
