@@ -138,14 +138,11 @@ void record_step_over(Target& t);
 void abort_run(Target& t);
 
 // ---- interrupts (interrupts.cpp) ----
-void check_interrupts(Target& t);
-void accept_interrupts(Target& t, uint32_t cycles);
-int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr);
+// The interrupt checks a step makes after every instruction are in line
+// (interrupt_checks.h).
 void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained);
 void enter_exception10(Target& t);
 void check_stack_limits(Target& t);
-void check_delayed_interrupt(Target& t);
-void report_cycles(Target& t, uint32_t cycles);
 void return_from_interrupt(Target& t);
 // PS from the frame, then a request the new PS accepts chained onto the
 // frame, or the rest of the frame popped.
@@ -167,7 +164,9 @@ bool special_write(Target& t, uint32_t address, uint8_t value);
 // debugger is told that registers changed.
 void note_register_write(Target& t, uint32_t address);
 bool special_read(Target& t, uint32_t address, uint8_t* out);
-bool is_standby_address(const Target& t, uint32_t address);
+inline bool is_standby_address(const Target& t, uint32_t address) {
+  return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);
+}
 
 // ---- events and ports (events.cpp) ----
 // Without a break node there is nothing to count: the checks, made on

@@ -4,6 +4,7 @@
 // stack-limit fault of core kind 66 and the return from interrupt.
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/interrupt_checks.h"
 #include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
@@ -15,12 +16,6 @@ inline constexpr int32_t kDelayedRequestIcr = 32;
 inline constexpr uint32_t kStackFaultVector = 255;
 
 uint32_t entry_cycles(const Target& t) { return t.core_kind == cpui::kChipCodeF ? 16 : 24; }
-
-uint8_t image_byte(Target& t, uint32_t address) {
-  uint8_t b = 0xFF;
-  if (int32_t r = image_read(t, address, &b); r != 0) set_stop(t, r);
-  return b;
-}
 
 uint32_t image_word(Target& t, uint32_t address) { return image_byte(t, address) | uint32_t{image_byte(t, address + 1)} << 8; }
 
@@ -121,6 +116,12 @@ void run_io_service(Target& t, int32_t n, uint8_t icr) {
 
 }  // namespace
 
+uint8_t image_byte_long_way(Target& t, uint32_t address) {
+  uint8_t b = 0xFF;
+  if (int32_t r = image_read(t, address, &b); r != 0) set_stop(t, r);
+  return b;
+}
+
 uint32_t icr_address(const Target& t, int32_t n) {
   if (t.core_kind == cpui::kChipCodeFX) return t.chip.icr_start;
   if (n < 0 || n >= static_cast<int32_t>(std::size(t.chip.irq_icr)) || t.chip.irq_icr[n] < 0) return kNoIcr;
@@ -132,15 +133,7 @@ uint8_t icr_shadow(const Target& t, uint32_t address) {
   return index < 16 ? t.icr[index] : 7;
 }
 
-void report_cycles(Target& t, uint32_t cycles) {
-  if (port::advance_cycles(cycles) != 0) t.run.abort = true;
-}
-
-int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr) {
-  report_cycles(t, cycles);
-  const int32_t n = port::take_interrupt_request();
-  t.chip.hit_interrupt = -1;
-  if (n < 0) return -1;
+int32_t accepted_request(Target& t, int32_t n, uint8_t* icr) {
   *icr = traced_icr(t, icr_address(t, n));
   return flag(t, kFlagI) && (*icr & 7) < ilm(t) ? n : -1;
 }
@@ -155,9 +148,7 @@ void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained) {
     enter_normal(t, n, icr);
 }
 
-void accept_interrupts(Target& t, uint32_t cycles) {
-  uint8_t icr = 0;
-  int32_t n = next_interrupt(t, cycles, &icr);
+void accept_from(Target& t, int32_t n, uint8_t icr) {
   while (n != -1) {
     if (t.flags.io_written || t.prefix.this_step_prefix) {
       if (t.flags.idle) t.r[kInterruptTaken] = 1;
@@ -170,10 +161,7 @@ void accept_interrupts(Target& t, uint32_t cycles) {
   }
 }
 
-void check_delayed_interrupt(Target& t) {
-  if (port::hold_flag() == 1) return;
-  t.r[kDelayedRequest] = image_byte(t, t.chip.dir_address[0]) & 1;
-  if (t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI) || !t.r[kDelayedRequest]) return;
+void enter_delayed_interrupt(Target& t) {
   const uint32_t level = traced_icr(t, icr_address(t, kDelayedRequestIcr)) & 7u;
   if (level >= ilm(t)) return;
   push_frame(t);
@@ -184,11 +172,6 @@ void check_delayed_interrupt(Target& t) {
   t.r[kDelayedRequest] = 0;
   add_cycles(t, entry_cycles(t));
   report_cycles(t, entry_cycles(t));
-}
-
-void check_interrupts(Target& t) {
-  if (!t.flags.check_done) accept_interrupts(t, t.step_cycles);
-  check_delayed_interrupt(t);
 }
 
 void enter_exception10(Target& t) {

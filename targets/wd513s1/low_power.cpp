@@ -4,6 +4,7 @@
 // before its pages (ICRs, standby control, internal RAM, vector area).
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/interrupt_checks.h"
 #include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
@@ -29,10 +30,6 @@ bool in_register_bank(const Target& t, uint32_t address) {
 }
 
 }  // namespace
-
-bool is_standby_address(const Target& t, uint32_t address) {
-  return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);
-}
 
 void note_register_write(Target& t, uint32_t address) {
   if (in_register_bank(t, address)) note_change(wvdi::Change::kRegister);

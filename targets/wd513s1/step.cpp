@@ -3,6 +3,7 @@
 // its code events; and the start operations and the run-state query the
 // debugger's execution thread drives it with.
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/interrupt_checks.h"
 #include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/handlers.h"
 
