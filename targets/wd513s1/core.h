@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/target.h"
 
 namespace wd513s1 {
@@ -83,7 +84,7 @@ void load_call_vector(Target& t, uint32_t n);
 void poke_bit(Target& t, uint32_t address, int bit, bool set);
 
 // The register bank in bank 0.
-uint32_t bank_base(const Target& t);
+inline uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? 0x180 : 0x180 + rp(t) * 16; }
 inline uint32_t reg_byte_address(const Target& t, int i) { return bank_base(t) + 8 + i; }
 inline uint32_t reg_word_address(const Target& t, int i) { return bank_base(t) + 2 * i; }
 
@@ -163,6 +164,11 @@ bool special_write(Target& t, uint32_t address, uint8_t value);
 // What a write into the current register bank owes besides the store: the
 // debugger is told that registers changed.
 void note_register_write(Target& t, uint32_t address);
+// The same for the bytes [address, address + count) together.
+inline void note_register_writes(Target& t, uint32_t address, int count) {
+  const uint32_t base = 0x180 + rp(t) * 16;
+  if (address <= base + 15 && address + static_cast<uint32_t>(count) > base) note_change(wvdi::Change::kRegister);
+}
 bool special_read(Target& t, uint32_t address, uint8_t* out);
 inline bool is_standby_address(const Target& t, uint32_t address) {
   return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);

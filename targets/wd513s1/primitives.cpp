@@ -9,8 +9,6 @@
 namespace wd513s1 {
 namespace {
 
-inline constexpr uint32_t kBankBase = 0x180;
-
 int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
 
 bool in_external_area(const Target& t, uint32_t a) {
@@ -101,8 +99,6 @@ inline uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, 
 
 }  // namespace
 
-uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
-
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
   auto slow = [&]() { return (address & 1) != 0 || (bus_width(t, address) == 8 && in_external_area(t, address)); };
@@ -185,9 +181,12 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
     t.last_write_value = value;
     t.last_write_count = static_cast<uint32_t>(count);
     uint8_t* to = const_cast<uint8_t*>(p);
-    for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
-    if (views.kind[address >> kViewPageBits] & kViewSpecialWrite)
-      for (int i = 0; i < count; ++i) note_register_write(t, address + static_cast<uint32_t>(i));
+    to[0] = static_cast<uint8_t>(value);
+    if (count == 2)
+      to[1] = static_cast<uint8_t>(value >> 8);
+    else
+      for (int i = 1; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+    if (views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
     return;
   }
   write_mem_long_way(t, address, value, count);
