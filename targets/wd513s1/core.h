@@ -131,7 +131,33 @@ int32_t exec_one(Target& t);
 int32_t start_run(Target& t);
 int32_t start_step(Target& t, bool over);
 int32_t fetch_instruction(Target& t);
-int32_t query_run_state(Target& t, int32_t* state);
+// The stop code, and the run state in *state; in line, since the status
+// read after every step asks.
+inline int32_t query_run_state(Target& t, int32_t* state) {
+  if (t.run.running) {
+    *state = kStateRunning;
+    return 0;
+  }
+  *state = kStateStopped;
+  if (t.run.stop == kStopNone) {
+    if (t.run.mode == kRunGo) {
+      *state = kStateRunning;
+    } else if (t.run.mode == kRunStepOver && t.run.step_over_pending) {
+      if (full_pc(t) == t.run.step_over_return)
+        t.run.step_over_pending = false;
+      else
+        *state = kStateRunning;
+    }
+  }
+  if (t.run.low_power == kPowerStop) *state = kStateStopMode;
+  if (t.run.low_power == kPowerSleep) *state = kStateSleep;
+  if (t.run.abort) {
+    *state = kStateStopped;
+    return kStopAborted;
+  }
+  return t.run.stop;
+}
+
 void set_chip(Target& t, int32_t kind);
 void count_cycles(Target& t, uint32_t n);
 void clear_counters(Target& t);

@@ -103,20 +103,11 @@ void clear_counters(Target& t) {
   for (uint32_t& w : t.counter) w = 0;
 }
 
-int32_t fetch_instruction(Target& t) {
-  const uint32_t address = full_pc(t);
-  t.insn_address = address;
-  const PageViews& views = page_views(t);
+namespace {
+[[gnu::noinline]] int32_t fetch_long_way(Target& t, const PageViews& views, uint32_t address) {
   if (!view_executable(views, address) && !(map_kind_at(t, address) & 4)) {
     t.run.fault_address = address;
     return kStopFetch;
-  }
-  // Both bytes in one page with a view: no second page lookup.
-  const uint32_t offset = address & kViewOffsetMask;
-  if (const uint8_t* p = views.bytes[address >> kViewPageBits]; p && offset != kViewOffsetMask) {
-    t.fetch[0] = p[offset];
-    t.fetch[1] = p[offset + 1];
-    return 0;
   }
   for (int i = 0; i < 2; ++i) {
     uint8_t b = 0xFF;
@@ -126,6 +117,22 @@ int32_t fetch_instruction(Target& t) {
     t.fetch[i] = b;
   }
   return 0;
+}
+}  // namespace
+
+int32_t fetch_instruction(Target& t) {
+  const uint32_t address = full_pc(t);
+  t.insn_address = address;
+  const PageViews& views = page_views(t);
+  // Both bytes in one executable page with a view: no second page lookup.
+  const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
+  if (const uint8_t* p = views.bytes[page];
+      p && offset != kViewOffsetMask && (views.kind[page] & (kViewMixedKind | 4)) == 4) [[likely]] {
+    t.fetch[0] = p[offset];
+    t.fetch[1] = p[offset + 1];
+    return 0;
+  }
+  return fetch_long_way(t, views, address);
 }
 
 int32_t exec_one(Target& t) {
@@ -153,31 +160,6 @@ int32_t start_step(Target& t, bool over) {
     t.run.mode = over ? kRunStepOver : kRunStep;
   }
   return r;
-}
-
-int32_t query_run_state(Target& t, int32_t* state) {
-  if (t.run.running) {
-    *state = kStateRunning;
-    return 0;
-  }
-  *state = kStateStopped;
-  if (t.run.stop == kStopNone) {
-    if (t.run.mode == kRunGo) {
-      *state = kStateRunning;
-    } else if (t.run.mode == kRunStepOver && t.run.step_over_pending) {
-      if (full_pc(t) == t.run.step_over_return)
-        t.run.step_over_pending = false;
-      else
-        *state = kStateRunning;
-    }
-  }
-  if (t.run.low_power == kPowerStop) *state = kStateStopMode;
-  if (t.run.low_power == kPowerSleep) *state = kStateSleep;
-  if (t.run.abort) {
-    *state = kStateStopped;
-    return kStopAborted;
-  }
-  return t.run.stop;
 }
 
 void set_chip(Target& t, int32_t kind) {
