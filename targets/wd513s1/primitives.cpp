@@ -49,12 +49,16 @@ inline uint32_t access_waits(const Target& t, const PageViews& v, uint32_t addre
 // Then the waits are those of a misaligned word or long word alone, no
 // byte is special to reads (the standby byte and the ICRs have no view)
 // and the event checks have nothing to do.
-inline const uint8_t* plain_access(const Target& t, const PageViews& v, uint32_t address, int count, uint8_t kind) {
+// Views out of date send the access the long way, which rebuilds them,
+// so that the short one makes no call.
+inline uint8_t* plain_access(const Target& t, uint32_t address, int count, uint8_t kind) {
+  const PageViews* v = current_page_views(t);
+  if (!v) return nullptr;
   const uint32_t page = address >> kViewPageBits;
-  const uint8_t* p = v.bytes[page];
+  uint8_t* p = v->bytes[page];
   if ((address & kViewOffsetMask) + static_cast<uint32_t>(count) > kViewOffsetMask + 1 || !p || t.breaks ||
       t.core_kind == cpui::kChipCodeF ||
-      (v.kind[page] & (kViewMixedKind | kViewMixedAccess | kViewExternal | kind)) != kind)
+      (v->kind[page] & (kViewMixedKind | kViewMixedAccess | kViewExternal | kind)) != kind)
     return nullptr;
   return p + (address & kViewOffsetMask);
 }
@@ -85,8 +89,7 @@ inline uint32_t misaligned_waits(uint32_t address, int count) {
 }
 
 inline uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
-  const PageViews& views = page_views(t);
-  if (const uint8_t* p = plain_access(t, views, address, count, 1); p && t.input_ports.first < 0) [[likely]] {
+  if (const uint8_t* p = plain_access(t, address, count, 1); p && t.input_ports.first < 0) [[likely]] {
     add_cycles(t, misaligned_waits(address, count));
     if (count == 2) return p[0] | uint32_t{p[1]} << 8;
     if (count == 1) return p[0];
@@ -172,21 +175,19 @@ namespace {
 }  // namespace
 
 void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
-  const PageViews& views = page_views(t);
-  if (const uint8_t* p = plain_access(t, views, address, count, 2); p && t.output_ports.first < 0) [[likely]] {
+  if (uint8_t* to = plain_access(t, address, count, 2); to && t.output_ports.first < 0) [[likely]] {
     add_cycles(t, misaligned_waits(address, count));
     // The bytes follow the first, so the first tells whether any lies at
     // or below the I/O limit.
     if (address <= t.chip.io_max[0]) t.flags.io_written = true;
     t.last_write_value = value;
     t.last_write_count = static_cast<uint32_t>(count);
-    uint8_t* to = const_cast<uint8_t*>(p);
     to[0] = static_cast<uint8_t>(value);
     if (count == 2)
       to[1] = static_cast<uint8_t>(value >> 8);
     else
       for (int i = 1; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
-    if (views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
+    if (t.memory.views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
     return;
   }
   write_mem_long_way(t, address, value, count);

@@ -123,16 +123,16 @@ namespace {
 int32_t fetch_instruction(Target& t) {
   const uint32_t address = full_pc(t);
   t.insn_address = address;
-  const PageViews& views = page_views(t);
   // Both bytes in one executable page with a view: no second page lookup.
+  // Views out of date are rebuilt the long way.
   const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
-  if (const uint8_t* p = views.bytes[page];
-      p && offset != kViewOffsetMask && (views.kind[page] & (kViewMixedKind | 4)) == 4) [[likely]] {
-    t.fetch[0] = p[offset];
-    t.fetch[1] = p[offset + 1];
-    return 0;
-  }
-  return fetch_long_way(t, views, address);
+  if (const PageViews* v = current_page_views(t)) [[likely]]
+    if (const uint8_t* p = v->bytes[page]; p && offset != kViewOffsetMask && (v->kind[page] & (kViewMixedKind | 4)) == 4) {
+      t.fetch[0] = p[offset];
+      t.fetch[1] = p[offset + 1];
+      return 0;
+    }
+  return fetch_long_way(t, page_views(t), address);
 }
 
 int32_t exec_one(Target& t) {
