@@ -3,9 +3,9 @@
 // its code events; and the start operations and the run-state query the
 // debugger's execution thread drives it with.
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/handlers.h"
 #include "targets/wd513s1/interrupt_checks.h"
 #include "targets/wd513s1/port_calls.h"
-#include "targets/wd513s1/handlers.h"
 
 namespace wd513s1 {
 namespace {
@@ -127,7 +127,8 @@ int32_t fetch_instruction(Target& t) {
   // Views out of date are rebuilt the long way.
   const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
   if (const PageViews* v = current_page_views(t)) [[likely]]
-    if (const uint8_t* p = v->bytes[page]; p && offset != kViewOffsetMask && (v->kind[page] & (kViewMixedKind | 4)) == 4) {
+    if (const uint8_t* p = v->bytes[page];
+        p && offset != kViewOffsetMask && (v->kind[page] & (kViewMixedKind | 4)) == 4) {
       t.fetch[0] = p[offset];
       t.fetch[1] = p[offset + 1];
       return 0;

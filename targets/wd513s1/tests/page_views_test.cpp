@@ -1,6 +1,8 @@
 // The step reaches plain memory through views of its pages, built from
 // the map and the special bytes' places: a change of either after one
 // step must be seen by the next.
+#include <ostream>
+
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/tests/core_fixture.h"
 
@@ -56,12 +58,13 @@ TEST_F(CoreTest, AStepSeesTheStandbyByteMovedOntoPlainMemory) {
 }
 
 // A program's write into the current register bank tells the debugger
-// that registers changed; one into another bank does not.
+// that registers changed, also when only its second byte lies there; one
+// into another bank does not.
 TEST_F(CoreTest, AWriteIntoTheCurrentRegisterBankIsNoticed) {
   struct Case {
     uint8_t low;  // of the address 0x01xx written
     bool noticed;
-  } cases[] = {{0x82, true}, {0xA2, false}};
+  } cases[] = {{0x82, true}, {0xA2, false}, {0x7F, true}, {0x8F, true}, {0x90, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.low);
     SetUp();
@@ -70,6 +73,63 @@ TEST_F(CoreTest, AWriteIntoTheCurrentRegisterBankIsNoticed) {
     ASSERT_EQ(step(), kStopNone);
     EXPECT_EQ(wvdi::changed(wvdi::Change::kRegister) != 0, c.noticed);
   }
+}
+
+struct AccessOutcome {
+  uint32_t cycles, al, at_2040, at_2000, at_018f;
+  bool io_written, registers_changed;
+  bool operator==(const AccessOutcome&) const = default;
+  friend std::ostream& operator<<(std::ostream& o, const AccessOutcome& a) {
+    return o << "cycles " << a.cycles << std::hex << ", AL " << a.al << ", 0x2040 " << a.at_2040 << ", 0x2000 "
+             << a.at_2000 << ", 0x018F " << a.at_018f << ", I/O written " << a.io_written << ", registers changed "
+             << a.registers_changed;
+  }
+};
+
+// An access within one plain page takes a short path unless a break is
+// listed; a data break elsewhere sends it the long way, which must give
+// the same value, waits, I/O hold-off and notices.
+TEST_F(CoreTest, AnAccessOfAPlainPageAgreesWithTheLongWay) {
+  struct Case {
+    const char* what;
+    std::initializer_list<uint8_t> insn;
+  } cases[] = {
+      {"odd word read", {0x5A, 0x01, 0x20}},           // MOVW A,0x2001
+      {"even word read", {0x5A, 0x00, 0x20}},          // MOVW A,0x2000
+      {"odd word write", {0x5B, 0x01, 0x20}},          // MOVW 0x2001,A
+      {"write at the I/O limit", {0x5B, 0x40, 0x20}},  // MOVW 0x2040,A
+      {"odd register write", {0x5B, 0x8F, 0x01}},      // MOVW 0x018F,A
+  };
+  auto run = [&](const Case& c, bool with_break) {
+    SetUp();
+    t.chip.io_max[0] = 0x2040;
+    poke16(0x2000, 0x1234);
+    poke16(0x2002, 0x5678);
+    t.r[kAL] = 0xBEEF;
+    if (with_break) {
+      auto* n = new BreakNode{kDataBreak, {}, nullptr};
+      n->word[0] = 1;
+      n->word[4] = 0x7000;
+      t.breaks = n;
+    }
+    code(c.insn);
+    wvdi::clear_changed(wvdi::Change::kRegister);
+    const uint32_t cycles = cycles_of_step();
+    return AccessOutcome{cycles,
+                         t.r[kAL],
+                         peek16(0x2040),
+                         peek16(0x2000),
+                         peek16(0x018F),
+                         t.flags.io_written,
+                         wvdi::changed(wvdi::Change::kRegister) != 0};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AccessOutcome plain = run(c, false);
+    EXPECT_EQ(plain, run(c, true));
+  }
+  EXPECT_EQ(run(cases[0], false).al, 0x7812u);
+  EXPECT_TRUE(run(cases[3], false).io_written);
 }
 
 }  // namespace
