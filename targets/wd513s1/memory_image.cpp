@@ -186,6 +186,7 @@ int32_t block_write(Target& t, uint32_t start, int32_t shift, uint16_t count, co
 
 int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
   ++t.memory.map_generation;
+  views_may_change(t);
   start &= wvdi::kAddressMask;
   end &= wvdi::kAddressMask;
   if (start > end) return wvdi::cb::err_push(wvdi::kErrAddress);
@@ -205,6 +206,7 @@ int32_t map_clear_range(Target& t, uint32_t start, uint32_t end) { return map_se
 
 int32_t map_clear_all(Target& t) {
   ++t.memory.map_generation;
+  views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);
   memmap::reset_areas(t.memory.areas);
@@ -229,6 +231,7 @@ void close_page_file(Target& t) {
 
 void release_memory(Target& t) {
   ++t.memory.map_generation;
+  views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);
   memmap::reset_areas(t.memory.areas);

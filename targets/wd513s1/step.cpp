@@ -29,6 +29,8 @@ bool ends_step_at_once(int32_t stop) {
 }
 
 int32_t step(Target& t) {
+  page_views(t);
+  t.memory.views_checked = true;
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
   t.prefix.this_step_prefix = false;
@@ -139,6 +141,7 @@ int32_t fetch_instruction(Target& t) {
 int32_t exec_one(Target& t) {
   if (t.run.stop != kStopNone) return t.run.stop;
   const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
+  t.memory.views_checked = false;
   t.run.stop = r;
   t.run.running = false;
   return r;

@@ -239,6 +239,10 @@ struct MemoryImage {
   // page views are checked against.
   uint32_t map_generation = 0;
   PageViews views;
+  // Set by a step once it has brought the views up to date, so that its
+  // accesses need not compare the key again; cleared when the step ends
+  // and by every change of what the views are built from.
+  bool views_checked = false;
 };
 
 inline constexpr int kInterruptTable = 256;
@@ -340,14 +344,18 @@ inline PageViewKey page_view_key(const Target& t) {
   return {t.memory.map_generation, t.chip.icr_start, t.chip.standby_address, t.chip.in_ram[0]};
 }
 inline const PageViews& page_views(Target& t) {
-  if (!(t.memory.views.key == page_view_key(t))) [[unlikely]]
+  if (!t.memory.views_checked && !(t.memory.views.key == page_view_key(t))) [[unlikely]]
     build_page_views(t);
   return t.memory.views;
 }
 // The views when they are up to date, else null; for the routines that
 // may not rebuild them.
 inline const PageViews* current_page_views(const Target& t) {
-  return t.memory.views.key == page_view_key(t) ? &t.memory.views : nullptr;
+  return t.memory.views_checked || t.memory.views.key == page_view_key(t) ? &t.memory.views : nullptr;
 }
+// What a change of the map, the page store or a special byte's place
+// owes besides the change itself (a debugger's call during a step may
+// make one).
+inline void views_may_change(Target& t) { t.memory.views_checked = false; }
 
 }  // namespace wd513s1

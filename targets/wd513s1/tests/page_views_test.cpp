@@ -2,6 +2,7 @@
 // the map and the special bytes' places: a change of either after one
 // step must be seen by the next.
 #include <ostream>
+#include <utility>
 
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/tests/core_fixture.h"
@@ -85,6 +86,31 @@ struct AccessOutcome {
              << a.registers_changed;
   }
 };
+
+// The debugger may change the map while a step calls it: here its port
+// simulation takes the code's bank away when the step reports its
+// cycles, and the fetch that ends the step must see that.
+Target* g_unmapped_by_port = nullptr;
+int32_t no_request() { return -1; }
+int32_t answer_0(int32_t) { return 0; }
+int32_t unmap_code_bank(uint32_t) {
+  if (Target* t = std::exchange(g_unmapped_by_port, nullptr)) map_clear_range(*t, 0xFF0000, 0xFFFFFF);
+  return 0;
+}
+int32_t answer_0_cycles(uint32_t) { return 0; }
+int32_t none() { return 0; }
+int32_t no_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+
+TEST_F(CoreTest, AStepSeesTheMapChangedByTheDebuggerDuringIt) {
+  static const DebPortCallbacks port{no_request, answer_0, unmap_code_bank, answer_0_cycles, none, none, no_access};
+  DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &port;
+  ASSERT_TRUE(wvdi::take_callback_tables(&record));
+  code({0x00, 0x00});  // NOP twice
+  g_unmapped_by_port = &t;
+  EXPECT_EQ(step(), kStopFetch);
+  EXPECT_EQ(t.run.fault_address, kCode + 1);
+}
 
 // An access within one plain page takes a short path unless a break is
 // listed; a data break elsewhere sends it the long way, which must give
