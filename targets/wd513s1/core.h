@@ -222,7 +222,11 @@ void init_ports(Target& t);
 void free_breaks(Target& t);
 
 // ---- trace (trace.cpp) ----
-int32_t trace_hook(Target& t);
+// The hook after every instruction; in line while nothing is recorded.
+int32_t trace_recording(Target& t);
+inline int32_t trace_hook(Target& t) {
+  return t.trace.state != kTraceRecording || !t.trace.ring ? 0 : trace_recording(t);
+}
 void trace_reset(Target& t);
 
 // ---- handler table (handlers.cpp) ----
