@@ -1,7 +1,10 @@
 // One step of the core: the instruction (or the in-RAM trap), the
 // interrupt check, the counters and timers, low power, the next fetch and
-// its code events; and the start operations and the run-state query the
-// debugger's execution thread drives it with.
+// its code events; and the start operations the debugger's execution
+// thread drives it with (the run-state query is in line, core.h).
+#include <cstddef>
+#include <cstring>
+
 #include "targets/wd513s1/core.h"
 #include "targets/wd513s1/handlers.h"
 #include "targets/wd513s1/interrupt_checks.h"
@@ -83,8 +86,10 @@ void dispatch(Target& t) {
   kHandlerTable[t.fetch[0]](t);
   const int32_t traced = trace_hook(t);
   // Most steps run with no prefix in force, and an off prefix does not age.
-  static_assert(kOff == 0);
-  if ((t.prefix.bank | t.prefix.ncc | t.prefix.cmr | t.prefix.pending) != kOff) {
+  static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
+  uint32_t ages;
+  std::memcpy(&ages, &t.prefix.bank, sizeof ages);
+  if (ages != 0) {
     const bool keep = t.prefix.this_step_prefix;
     age(t.prefix.bank, keep);
     age(t.prefix.ncc, keep);

@@ -72,12 +72,14 @@ inline constexpr uint8_t kPowerReset = 16, kPowerSleep = 64, kPowerStop = 128;
 // A prefix flag's age: set by the prefix, active for the next instruction.
 inline constexpr uint8_t kOff = 0, kJustSet = 1, kActive = 2;
 
+// The four ages side by side, so that the dispatcher tells whether any is
+// on in one test.
 struct PrefixState {
   uint8_t bank = kOff;
-  uint8_t selector = 0;  // register index of the chosen bank
   uint8_t ncc = kOff;
   uint8_t cmr = kOff;
   uint8_t pending = kOff;
+  uint8_t selector = 0;  // register index of the chosen bank
   bool this_step_prefix = false;
 };
 
