@@ -21,12 +21,17 @@ inline int32_t forward(Fn slot, A... args) {
   return slot ? slot(args...) : -1;
 }
 
-inline int32_t take_interrupt_request() { return forward(slots().take_interrupt_request); }
+// A caller that makes several calls may find the slots once and pass them.
+inline int32_t take_interrupt_request(const DebPortCallbacks& s = slots()) { return forward(s.take_interrupt_request); }
 inline int32_t ack_interrupt(int32_t entry) { return forward(slots().ack_interrupt, entry); }
-inline int32_t advance_cycles(uint32_t cycles) { return forward(slots().advance_cycles, cycles); }
-inline int32_t count_down_timers(uint32_t cycles) { return forward(slots().count_down_timers, cycles); }
+inline int32_t advance_cycles(uint32_t cycles, const DebPortCallbacks& s = slots()) {
+  return forward(s.advance_cycles, cycles);
+}
+inline int32_t count_down_timers(uint32_t cycles, const DebPortCallbacks& s = slots()) {
+  return forward(s.count_down_timers, cycles);
+}
 inline int32_t cycles_to_next_event() { return forward(slots().cycles_to_next_event); }
-inline int32_t hold_flag() { return forward(slots().hold_flag); }
+inline int32_t hold_flag(const DebPortCallbacks& s = slots()) { return forward(s.hold_flag); }
 inline int32_t access(const deb_addr* address, int32_t direction, int32_t size_code, uint32_t cycles) {
   return forward(slots().port_access, address, direction, size_code, cycles);
 }

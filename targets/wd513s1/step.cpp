@@ -52,9 +52,10 @@ int32_t step(Target& t) {
   if (trapped < 0) dispatch(t);
   if (ends_step_at_once(t.run.stop)) return t.run.stop;
   if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
-  check_interrupts(t);
+  const DebPortCallbacks& port_slots = port::slots();
+  check_interrupts(t, port_slots);
   count_cycles(t, t.step_cycles);
-  port::count_down_timers(t.step_cycles);
+  port::count_down_timers(t.step_cycles, port_slots);
   if (t.run.low_power != 0)
     if (int32_t r = low_power_step(t); r != 0) {
       set_stop(t, r);
@@ -63,7 +64,7 @@ int32_t step(Target& t) {
   if (t.flags.check_done)
     t.flags.check_done = false;
   else
-    accept_interrupts(t, 0);
+    accept_interrupts(t, 0, port_slots);
   if (int32_t r = fetch_instruction(t); r != 0) set_stop(t, r);
   if (t.run.stop == kStopNone) return check_code_events(t, t.insn_address);
   return t.run.stop;
