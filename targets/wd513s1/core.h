@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/target.h"
 
 namespace wd513s1 {
@@ -83,7 +84,7 @@ void load_call_vector(Target& t, uint32_t n);
 void poke_bit(Target& t, uint32_t address, int bit, bool set);
 
 // The register bank in bank 0.
-uint32_t bank_base(const Target& t);
+inline uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? 0x180 : 0x180 + rp(t) * 16; }
 inline uint32_t reg_byte_address(const Target& t, int i) { return bank_base(t) + 8 + i; }
 inline uint32_t reg_word_address(const Target& t, int i) { return bank_base(t) + 2 * i; }
 
@@ -130,7 +131,33 @@ int32_t exec_one(Target& t);
 int32_t start_run(Target& t);
 int32_t start_step(Target& t, bool over);
 int32_t fetch_instruction(Target& t);
-int32_t query_run_state(Target& t, int32_t* state);
+// The stop code, and the run state in *state; in line, since the status
+// read after every step asks.
+inline int32_t query_run_state(Target& t, int32_t* state) {
+  if (t.run.running) {
+    *state = kStateRunning;
+    return 0;
+  }
+  *state = kStateStopped;
+  if (t.run.stop == kStopNone) {
+    if (t.run.mode == kRunGo) {
+      *state = kStateRunning;
+    } else if (t.run.mode == kRunStepOver && t.run.step_over_pending) {
+      if (full_pc(t) == t.run.step_over_return)
+        t.run.step_over_pending = false;
+      else
+        *state = kStateRunning;
+    }
+  }
+  if (t.run.low_power == kPowerStop) *state = kStateStopMode;
+  if (t.run.low_power == kPowerSleep) *state = kStateSleep;
+  if (t.run.abort) {
+    *state = kStateStopped;
+    return kStopAborted;
+  }
+  return t.run.stop;
+}
+
 void set_chip(Target& t, int32_t kind);
 void count_cycles(Target& t, uint32_t n);
 void clear_counters(Target& t);
@@ -138,14 +165,11 @@ void record_step_over(Target& t);
 void abort_run(Target& t);
 
 // ---- interrupts (interrupts.cpp) ----
-void check_interrupts(Target& t);
-void accept_interrupts(Target& t, uint32_t cycles);
-int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr);
+// The interrupt checks a step makes after every instruction are in line
+// (interrupt_checks.h).
 void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained);
 void enter_exception10(Target& t);
 void check_stack_limits(Target& t);
-void check_delayed_interrupt(Target& t);
-void report_cycles(Target& t, uint32_t cycles);
 void return_from_interrupt(Target& t);
 // PS from the frame, then a request the new PS accepts chained onto the
 // frame, or the rest of the frame popped.
@@ -166,8 +190,15 @@ bool special_write(Target& t, uint32_t address, uint8_t value);
 // What a write into the current register bank owes besides the store: the
 // debugger is told that registers changed.
 void note_register_write(Target& t, uint32_t address);
+// The same for the bytes [address, address + count) together.
+inline void note_register_writes(Target& t, uint32_t address, int count) {
+  const uint32_t base = 0x180 + rp(t) * 16;
+  if (address <= base + 15 && address + static_cast<uint32_t>(count) > base) note_change(wvdi::Change::kRegister);
+}
 bool special_read(Target& t, uint32_t address, uint8_t* out);
-bool is_standby_address(const Target& t, uint32_t address);
+inline bool is_standby_address(const Target& t, uint32_t address) {
+  return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);
+}
 
 // ---- events and ports (events.cpp) ----
 // Without a break node there is nothing to count: the checks, made on
@@ -191,7 +222,11 @@ void init_ports(Target& t);
 void free_breaks(Target& t);
 
 // ---- trace (trace.cpp) ----
-int32_t trace_hook(Target& t);
+// The hook after every instruction; in line while nothing is recorded.
+int32_t trace_recording(Target& t);
+inline int32_t trace_hook(Target& t) {
+  return t.trace.state != kTraceRecording || !t.trace.ring ? 0 : trace_recording(t);
+}
 void trace_reset(Target& t);
 
 // ---- handler table (handlers.cpp) ----

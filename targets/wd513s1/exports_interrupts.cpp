@@ -58,7 +58,9 @@ extern "C" int32_t WvdiEnvSetIrqIcr(int32_t request, int32_t index) {
 }
 extern "C" int32_t WvdiEnvSetICRStartAddr(const deb_addr* address) {
   if (!address) return wvdi::cb::err_push(wvdi::kErrParameter);
-  target().chip.icr_start = address->address & wvdi::kAddressMask;
+  Target& t = target();
+  t.chip.icr_start = address->address & wvdi::kAddressMask;
+  views_may_change(t);
   return 0;
 }
 extern "C" int32_t WvdiEnvSetDIRAddr(const deb_addr* address) {
@@ -141,7 +143,9 @@ extern "C" int32_t Wvdi16CPUSetInRam(const deb_addr* description) {
   if (!description) return wvdi::cb::err_push(wvdi::kErrParameter);
   const auto* words = reinterpret_cast<const uint32_t*>(description);
   if (words[0] >= kInRamLimit) return setting_out_of_range();
-  for (int i = 0; i < 3; ++i) target().chip.in_ram[i] = words[i];
+  Target& t = target();
+  for (int i = 0; i < 3; ++i) t.chip.in_ram[i] = words[i];
+  views_may_change(t);
   return 0;
 }
 extern "C" int32_t Wvdi16CPUSetStbycAddress(const uint32_t* address) {
@@ -150,6 +154,7 @@ extern "C" int32_t Wvdi16CPUSetStbycAddress(const uint32_t* address) {
   Target& t = target();
   t.chip.standby_setting = *address;
   t.chip.standby_address = *address;
+  views_may_change(t);
   return 0;
 }
 extern "C" int32_t Wvdi16CPUSetIIOS(int32_t value) {
@@ -187,5 +192,6 @@ extern "C" int32_t Wvdi16CPUSetOutBusArea(const deb_addr_range* range) {
   if (!memmap::paint_areas(t.memory.access_kinds, start, end, 1, next)) return wvdi::cb::err_push(wvdi::kErrMapArea);
   t.memory.access_kinds = next;
   ++t.memory.map_generation;
+  views_may_change(t);
   return 0;
 }

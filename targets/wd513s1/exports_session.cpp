@@ -30,6 +30,7 @@ void session_defaults(Target& t) {
   t.chip.further_flag = 1;
   t.chip.in_ram[0] = t.chip.io_max[0];
   t.chip.standby_address = t.chip.standby_setting == 0xFFFFFFFF ? -1 : int64_t{t.chip.standby_setting};
+  views_may_change(t);
 }
 
 }  // namespace

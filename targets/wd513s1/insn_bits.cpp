@@ -2,6 +2,7 @@
 // run inside the instruction, so that a handler can change the bit while
 // the wait stays on its instruction.
 #include "targets/wd513s1/bit_group.h"
+#include "targets/wd513s1/interrupt_checks.h"
 
 namespace wd513s1::bit_group {
 

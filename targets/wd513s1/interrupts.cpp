@@ -2,9 +2,10 @@
 // port simulation accepted by level, the I/O service that moves one datum
 // per request, the delayed interrupt, the exception of vector 10, the
 // stack-limit fault of core kind 66 and the return from interrupt.
-#include "targets/iface/callbacks.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/interrupt_checks.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -16,19 +17,13 @@ inline constexpr uint32_t kStackFaultVector = 255;
 
 uint32_t entry_cycles(const Target& t) { return t.core_kind == cpui::kChipCodeF ? 16 : 24; }
 
-uint8_t image_byte(Target& t, uint32_t address) {
-  uint8_t b = 0xFF;
-  if (int32_t r = image_read(t, address, &b); r != 0) set_stop(t, r);
-  return b;
-}
-
 uint32_t image_word(Target& t, uint32_t address) { return image_byte(t, address) | uint32_t{image_byte(t, address + 1)} << 8; }
 
 // The simulator's own memory write: the block writer, then the change flag.
 void simulator_write(Target& t, uint32_t address, uint32_t value, int count) {
   uint8_t bytes[4];
   for (int i = 0; i < count; ++i) bytes[i] = static_cast<uint8_t>(value >> 8 * i);
-  if (block_write(t, address, 0, static_cast<uint16_t>(count), bytes) == 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (block_write(t, address, 0, static_cast<uint16_t>(count), bytes) == 0) note_change(wvdi::Change::kMemory);
 }
 
 // The ICR byte of a request as the interrupt path sees it, with the two
@@ -50,7 +45,7 @@ void enter_normal(Target& t, int32_t n, uint8_t icr) {
   set_flag(t, kFlagS, true);
   load_vector(t, static_cast<uint32_t>(n + 11));
   add_cycles(t, entry_cycles(t));
-  wvdi::cb::port_advance_cycles(entry_cycles(t));
+  port::advance_cycles(entry_cycles(t));
 }
 
 void enter_chained(Target& t, int32_t n, uint8_t icr) {
@@ -121,6 +116,12 @@ void run_io_service(Target& t, int32_t n, uint8_t icr) {
 
 }  // namespace
 
+uint8_t image_byte_long_way(Target& t, uint32_t address) {
+  uint8_t b = 0xFF;
+  if (int32_t r = image_read(t, address, &b); r != 0) set_stop(t, r);
+  return b;
+}
+
 uint32_t icr_address(const Target& t, int32_t n) {
   if (t.core_kind == cpui::kChipCodeFX) return t.chip.icr_start;
   if (n < 0 || n >= static_cast<int32_t>(std::size(t.chip.irq_icr)) || t.chip.irq_icr[n] < 0) return kNoIcr;
@@ -132,21 +133,13 @@ uint8_t icr_shadow(const Target& t, uint32_t address) {
   return index < 16 ? t.icr[index] : 7;
 }
 
-void report_cycles(Target& t, uint32_t cycles) {
-  if (wvdi::cb::port_advance_cycles(cycles) != 0) t.run.abort = true;
-}
-
-int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr) {
-  report_cycles(t, cycles);
-  const int32_t n = wvdi::cb::port_take_interrupt_request();
-  t.chip.hit_interrupt = -1;
-  if (n < 0) return -1;
+int32_t accepted_request(Target& t, int32_t n, uint8_t* icr) {
   *icr = traced_icr(t, icr_address(t, n));
   return flag(t, kFlagI) && (*icr & 7) < ilm(t) ? n : -1;
 }
 
 void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained) {
-  wvdi::cb::port_ack_interrupt(n);
+  port::ack_interrupt(n);
   if (icr & 0x08)
     run_io_service(t, n, icr);
   else if (chained)
@@ -155,9 +148,7 @@ void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained) {
     enter_normal(t, n, icr);
 }
 
-void accept_interrupts(Target& t, uint32_t cycles) {
-  uint8_t icr = 0;
-  int32_t n = next_interrupt(t, cycles, &icr);
+void accept_from(Target& t, int32_t n, uint8_t icr) {
   while (n != -1) {
     if (t.flags.io_written || t.prefix.this_step_prefix) {
       if (t.flags.idle) t.r[kInterruptTaken] = 1;
@@ -170,10 +161,7 @@ void accept_interrupts(Target& t, uint32_t cycles) {
   }
 }
 
-void check_delayed_interrupt(Target& t) {
-  if (wvdi::cb::port_hold_flag() == 1) return;
-  t.r[kDelayedRequest] = image_byte(t, t.chip.dir_address[0]) & 1;
-  if (t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI) || !t.r[kDelayedRequest]) return;
+void enter_delayed_interrupt(Target& t) {
   const uint32_t level = traced_icr(t, icr_address(t, kDelayedRequestIcr)) & 7u;
   if (level >= ilm(t)) return;
   push_frame(t);
@@ -184,11 +172,6 @@ void check_delayed_interrupt(Target& t) {
   t.r[kDelayedRequest] = 0;
   add_cycles(t, entry_cycles(t));
   report_cycles(t, entry_cycles(t));
-}
-
-void check_interrupts(Target& t) {
-  if (!t.flags.check_done) accept_interrupts(t, t.step_cycles);
-  check_delayed_interrupt(t);
 }
 
 void enter_exception10(Target& t) {

@@ -2,9 +2,10 @@
 // sleep, stop and reset it asks for, the idle step, the reset of the
 // core, the in-RAM trap, and the special bytes the memory image serves
 // before its pages (ICRs, standby control, internal RAM, vector area).
-#include "targets/iface/callbacks.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/interrupt_checks.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -30,12 +31,8 @@ bool in_register_bank(const Target& t, uint32_t address) {
 
 }  // namespace
 
-bool is_standby_address(const Target& t, uint32_t address) {
-  return t.chip.standby_address >= 0 && address == static_cast<uint32_t>(t.chip.standby_address);
-}
-
 void note_register_write(Target& t, uint32_t address) {
-  if (in_register_bank(t, address)) wvdi::mark_changed(wvdi::Change::kRegister);
+  if (in_register_bank(t, address)) note_change(wvdi::Change::kRegister);
 }
 
 bool special_write(Target& t, uint32_t address, uint8_t value) {
@@ -79,7 +76,7 @@ int32_t check_in_ram_trap(Target& t) {
 void idle_step(Target& t) {
   t.flags.idle = true;
   count_cycles(t, 1);
-  const int32_t skip = wvdi::cb::port_cycles_to_next_event();
+  const int32_t skip = port::cycles_to_next_event();
   if (skip > 0) {
     count_cycles(t, static_cast<uint32_t>(skip));
     report_cycles(t, static_cast<uint32_t>(skip));
@@ -130,7 +127,7 @@ void reset_cpu(Target& t) {
   // agrees with the shadow; no map test, so a reset never fails.
   const uint32_t count = t.core_kind == cpui::kChipCodeFX ? 1 : 16;
   for (uint32_t i = 0; i < count; ++i) image_write(t, t.chip.icr_start + i, 7);
-  wvdi::mark_changed(wvdi::Change::kMemory);
+  note_change(wvdi::Change::kMemory);
   load_vector(t, kResetVector);
   t.run.low_power = 0;
   uint8_t dir = 0;

@@ -8,6 +8,7 @@
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -179,12 +180,13 @@ int32_t block_write(Target& t, uint32_t start, int32_t shift, uint16_t count, co
     if (address == mask) break;
     ++address;
   }
-  if (done != 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (done != 0) note_change(wvdi::Change::kMemory);
   return result;
 }
 
 int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
   ++t.memory.map_generation;
+  views_may_change(t);
   start &= wvdi::kAddressMask;
   end &= wvdi::kAddressMask;
   if (start > end) return wvdi::cb::err_push(wvdi::kErrAddress);
@@ -196,7 +198,7 @@ int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
   close_page_file(t);
   memmap::release_unmapped_pages(t.memory.pages, next);
   t.memory.areas = next;
-  wvdi::mark_changed(wvdi::Change::kMemory);
+  note_change(wvdi::Change::kMemory);
   return 0;
 }
 
@@ -204,6 +206,7 @@ int32_t map_clear_range(Target& t, uint32_t start, uint32_t end) { return map_se
 
 int32_t map_clear_all(Target& t) {
   ++t.memory.map_generation;
+  views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);
   memmap::reset_areas(t.memory.areas);
@@ -211,7 +214,7 @@ int32_t map_clear_all(Target& t) {
   for (uint32_t i = 0; i < in_ram_length; ++i) t.memory.in_ram[i] = 0;
   for (uint8_t& b : t.memory.vector_area) b = 0;
   install_initial_map(t);
-  wvdi::mark_changed(wvdi::Change::kMemory);
+  note_change(wvdi::Change::kMemory);
   if (int32_t r = memmap::claim_pages(t.memory.pages, t.memory.areas); r != 0) {
     memmap::reset_areas(t.memory.areas);
     return wvdi::cb::err_push(static_cast<uint32_t>(r));
@@ -228,6 +231,7 @@ void close_page_file(Target& t) {
 
 void release_memory(Target& t) {
   ++t.memory.map_generation;
+  views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);
   memmap::reset_areas(t.memory.areas);

@@ -1,15 +1,13 @@
 // How instructions reach memory, the accumulator, the flags and the
 // stacks: wait cycles, access attributes, port notices and data events
 // on every data access; operand fetches without any of them.
-#include "targets/iface/callbacks.h"
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
-
-inline constexpr uint32_t kBankBase = 0x180;
 
 int32_t size_code(int count) { return count == 1 ? 0 : count == 2 ? 1 : 2; }
 
@@ -30,7 +28,7 @@ uint32_t bus_width(const Target& t, uint32_t a) {
 
 void notify_port(Target& t, uint32_t address, int32_t direction, int count) {
   const deb_addr a{address, 0, 0};
-  if (wvdi::cb::port_access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
+  if (port::access(&a, direction, size_code(count), t.counter[kTotalCycles]) != 0) t.run.abort = true;
 }
 
 // The waits of an access, quickly when none of its bytes lies in an
@@ -44,7 +42,32 @@ inline uint32_t access_waits(const Target& t, const PageViews& v, uint32_t addre
   return wait_cycles(t, address, count);
 }
 
-uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+// Whether an access of count bytes at the address may take the plain
+// path: its bytes in one page of the one kind given (readable or
+// writable) that has a view and lies outside the external-bus areas as a
+// whole, on a kind that tells the bus by area, with no break to count.
+// Then the waits are those of a misaligned word or long word alone, no
+// byte is special to reads (the standby byte and the ICRs have no view)
+// and the event checks have nothing to do.
+// Views out of date send the access the long way, which rebuilds them,
+// so that the short one makes no call.
+inline uint8_t* plain_access(const Target& t, uint32_t address, int count, uint8_t kind) {
+  const PageViews* v = current_page_views(t);
+  if (!v) return nullptr;
+  const uint32_t page = address >> kViewPageBits;
+  uint8_t* p = v->bytes[page];
+  if ((address & kViewOffsetMask) + static_cast<uint32_t>(count) > kViewOffsetMask + 1 || !p || t.breaks ||
+      t.core_kind == cpui::kChipCodeF ||
+      (v->kind[page] & (kViewMixedKind | kViewMixedAccess | kViewExternal | kind)) != kind)
+    return nullptr;
+  return p + (address & kViewOffsetMask);
+}
+
+inline uint32_t misaligned_waits(uint32_t address, int count) {
+  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+}
+
+[[gnu::noinline]] uint32_t read_bytes_long_way(Target& t, uint32_t address, int count, bool events, bool masked) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   if (is_port(t.input_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 1, count);
@@ -65,9 +88,19 @@ uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool ma
   return value;
 }
 
-}  // namespace
+inline uint32_t read_bytes(Target& t, uint32_t address, int count, bool events, bool masked) {
+  if (const uint8_t* p = plain_access(t, address, count, 1); p && t.input_ports.first < 0) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    if (count == 2) return p[0] | uint32_t{p[1]} << 8;
+    if (count == 1) return p[0];
+    uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
+    return value;
+  }
+  return read_bytes_long_way(t, address, count, events, masked);
+}
 
-uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? kBankBase : kBankBase + rp(t) * 16; }
+}  // namespace
 
 uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   const bool kind66 = t.core_kind == cpui::kChipCodeF;
@@ -112,7 +145,8 @@ uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
   return read_bytes(t, data_address(t, offset), count, true, true);
 }
 
-void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+namespace {
+[[gnu::noinline]] void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
@@ -137,6 +171,26 @@ void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
   }
   if (is_port(t.output_ports, address, static_cast<uint32_t>(size_code(count)))) notify_port(t, address, 2, count);
   check_data_events(t, true, address, size_code(count), value);
+}
+}  // namespace
+
+void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  if (uint8_t* to = plain_access(t, address, count, 2); to && t.output_ports.first < 0) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    // The bytes follow the first, so the first tells whether any lies at
+    // or below the I/O limit.
+    if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+    t.last_write_value = value;
+    t.last_write_count = static_cast<uint32_t>(count);
+    to[0] = static_cast<uint8_t>(value);
+    if (count == 2)
+      to[1] = static_cast<uint8_t>(value >> 8);
+    else
+      for (int i = 1; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+    if (t.memory.views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
+    return;
+  }
+  write_mem_long_way(t, address, value, count);
 }
 
 void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
@@ -305,7 +359,7 @@ void poke_bit(Target& t, uint32_t address, int bit, bool set) {
   uint16_t n = 1;
   if (block_read(t, address, 0, &n, &b) != 0) return;
   b = set ? static_cast<uint8_t>(b | 1u << bit) : static_cast<uint8_t>(b & ~(1u << bit));
-  if (block_write(t, address, 0, 1, &b) == 0) wvdi::mark_changed(wvdi::Change::kMemory);
+  if (block_write(t, address, 0, 1, &b) == 0) note_change(wvdi::Change::kMemory);
 }
 
 }  // namespace wd513s1

@@ -1,10 +1,14 @@
 // One step of the core: the instruction (or the in-RAM trap), the
 // interrupt check, the counters and timers, low power, the next fetch and
-// its code events; and the start operations and the run-state query the
-// debugger's execution thread drives it with.
-#include "targets/iface/callbacks.h"
+// its code events; and the start operations the debugger's execution
+// thread drives it with (the run-state query is in line, core.h).
+#include <cstddef>
+#include <cstring>
+
 #include "targets/wd513s1/core.h"
 #include "targets/wd513s1/handlers.h"
+#include "targets/wd513s1/interrupt_checks.h"
+#include "targets/wd513s1/port_calls.h"
 
 namespace wd513s1 {
 namespace {
@@ -28,6 +32,8 @@ bool ends_step_at_once(int32_t stop) {
 }
 
 int32_t step(Target& t) {
+  page_views(t);
+  t.memory.views_checked = true;
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
   t.prefix.this_step_prefix = false;
@@ -46,9 +52,10 @@ int32_t step(Target& t) {
   if (trapped < 0) dispatch(t);
   if (ends_step_at_once(t.run.stop)) return t.run.stop;
   if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
-  check_interrupts(t);
+  const DebPortCallbacks& port_slots = port::slots();
+  check_interrupts(t, port_slots);
   count_cycles(t, t.step_cycles);
-  wvdi::cb::port_count_down_timers(t.step_cycles);
+  port::count_down_timers(t.step_cycles, port_slots);
   if (t.run.low_power != 0)
     if (int32_t r = low_power_step(t); r != 0) {
       set_stop(t, r);
@@ -57,7 +64,7 @@ int32_t step(Target& t) {
   if (t.flags.check_done)
     t.flags.check_done = false;
   else
-    accept_interrupts(t, 0);
+    accept_interrupts(t, 0, port_slots);
   if (int32_t r = fetch_instruction(t); r != 0) set_stop(t, r);
   if (t.run.stop == kStopNone) return check_code_events(t, t.insn_address);
   return t.run.stop;
@@ -80,8 +87,10 @@ void dispatch(Target& t) {
   kHandlerTable[t.fetch[0]](t);
   const int32_t traced = trace_hook(t);
   // Most steps run with no prefix in force, and an off prefix does not age.
-  static_assert(kOff == 0);
-  if ((t.prefix.bank | t.prefix.ncc | t.prefix.cmr | t.prefix.pending) != kOff) {
+  static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
+  uint32_t ages;
+  std::memcpy(&ages, &t.prefix.bank, sizeof ages);
+  if (ages != 0) {
     const bool keep = t.prefix.this_step_prefix;
     age(t.prefix.bank, keep);
     age(t.prefix.ncc, keep);
@@ -102,20 +111,11 @@ void clear_counters(Target& t) {
   for (uint32_t& w : t.counter) w = 0;
 }
 
-int32_t fetch_instruction(Target& t) {
-  const uint32_t address = full_pc(t);
-  t.insn_address = address;
-  const PageViews& views = page_views(t);
+namespace {
+[[gnu::noinline]] int32_t fetch_long_way(Target& t, const PageViews& views, uint32_t address) {
   if (!view_executable(views, address) && !(map_kind_at(t, address) & 4)) {
     t.run.fault_address = address;
     return kStopFetch;
-  }
-  // Both bytes in one page with a view: no second page lookup.
-  const uint32_t offset = address & kViewOffsetMask;
-  if (const uint8_t* p = views.bytes[address >> kViewPageBits]; p && offset != kViewOffsetMask) {
-    t.fetch[0] = p[offset];
-    t.fetch[1] = p[offset + 1];
-    return 0;
   }
   for (int i = 0; i < 2; ++i) {
     uint8_t b = 0xFF;
@@ -126,10 +126,28 @@ int32_t fetch_instruction(Target& t) {
   }
   return 0;
 }
+}  // namespace
+
+int32_t fetch_instruction(Target& t) {
+  const uint32_t address = full_pc(t);
+  t.insn_address = address;
+  // Both bytes in one executable page with a view: no second page lookup.
+  // Views out of date are rebuilt the long way.
+  const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
+  if (const PageViews* v = current_page_views(t)) [[likely]]
+    if (const uint8_t* p = v->bytes[page];
+        p && offset != kViewOffsetMask && (v->kind[page] & (kViewMixedKind | 4)) == 4) {
+      t.fetch[0] = p[offset];
+      t.fetch[1] = p[offset + 1];
+      return 0;
+    }
+  return fetch_long_way(t, page_views(t), address);
+}
 
 int32_t exec_one(Target& t) {
   if (t.run.stop != kStopNone) return t.run.stop;
   const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
+  t.memory.views_checked = false;
   t.run.stop = r;
   t.run.running = false;
   return r;
@@ -152,31 +170,6 @@ int32_t start_step(Target& t, bool over) {
     t.run.mode = over ? kRunStepOver : kRunStep;
   }
   return r;
-}
-
-int32_t query_run_state(Target& t, int32_t* state) {
-  if (t.run.running) {
-    *state = kStateRunning;
-    return 0;
-  }
-  *state = kStateStopped;
-  if (t.run.stop == kStopNone) {
-    if (t.run.mode == kRunGo) {
-      *state = kStateRunning;
-    } else if (t.run.mode == kRunStepOver && t.run.step_over_pending) {
-      if (full_pc(t) == t.run.step_over_return)
-        t.run.step_over_pending = false;
-      else
-        *state = kStateRunning;
-    }
-  }
-  if (t.run.low_power == kPowerStop) *state = kStateStopMode;
-  if (t.run.low_power == kPowerSleep) *state = kStateSleep;
-  if (t.run.abort) {
-    *state = kStateStopped;
-    return kStopAborted;
-  }
-  return t.run.stop;
 }
 
 void set_chip(Target& t, int32_t kind) {

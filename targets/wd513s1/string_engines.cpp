@@ -4,6 +4,7 @@
 // two elements keeps its PC and goes on where it stopped once the
 // handler returns. MOVM moves its whole count within the step.
 #include "targets/wd513s1/handlers.h"
+#include "targets/wd513s1/interrupt_checks.h"
 
 namespace wd513s1 {
 namespace {

@@ -15,6 +15,12 @@ Target::~Target() {
   release_memory(*this);
 }
 
+Target& make_target() {
+  static Target t;
+  made_target = &t;
+  return t;
+}
+
 }  // namespace wd513s1
 
 wvdi::LayerState& wvdi::layer_state() { return wd513s1::target().layer; }

@@ -72,12 +72,14 @@ inline constexpr uint8_t kPowerReset = 16, kPowerSleep = 64, kPowerStop = 128;
 // A prefix flag's age: set by the prefix, active for the next instruction.
 inline constexpr uint8_t kOff = 0, kJustSet = 1, kActive = 2;
 
+// The four ages side by side, so that the dispatcher tells whether any is
+// on in one test.
 struct PrefixState {
   uint8_t bank = kOff;
-  uint8_t selector = 0;  // register index of the chosen bank
   uint8_t ncc = kOff;
   uint8_t cmr = kOff;
   uint8_t pending = kOff;
+  uint8_t selector = 0;  // register index of the chosen bank
   bool this_step_prefix = false;
 };
 
@@ -239,6 +241,10 @@ struct MemoryImage {
   // page views are checked against.
   uint32_t map_generation = 0;
   PageViews views;
+  // Set by a step once it has brought the views up to date, so that its
+  // accesses need not compare the key again; cleared when the step ends
+  // and by every change of what the views are built from.
+  bool views_checked = false;
 };
 
 inline constexpr int kInterruptTable = 256;
@@ -291,11 +297,15 @@ struct Target {
   Target& operator=(const Target&) = delete;
 };
 
-// The module's one target, made on first use. In line, since every
-// export and every callback forwarder of a step asks for it.
+// The module's one target, made on first use (target.cpp). In line, since
+// every export and every call of a step into the debugger asks for it:
+// once it is made, a load and a test, with the making out of the way.
+[[gnu::cold]] Target& make_target();
+inline constinit Target* made_target = nullptr;
 inline Target& target() {
-  static Target t;
-  return t;
+  if (Target* t = made_target) [[likely]]
+    return *t;
+  return make_target();
 }
 
 // Helpers every part of the core uses.
@@ -331,19 +341,23 @@ inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
 // The page views of the target's memory as it is now, rebuilt when the
 // map, the page store or a special byte's place changed since the last
 // build (page_views.cpp).
-void build_page_views(Target& t);
+[[gnu::cold]] void build_page_views(Target& t);
 inline PageViewKey page_view_key(const Target& t) {
   return {t.memory.map_generation, t.chip.icr_start, t.chip.standby_address, t.chip.in_ram[0]};
 }
 inline const PageViews& page_views(Target& t) {
-  if (!(t.memory.views.key == page_view_key(t))) [[unlikely]]
+  if (!t.memory.views_checked && !(t.memory.views.key == page_view_key(t))) [[unlikely]]
     build_page_views(t);
   return t.memory.views;
 }
 // The views when they are up to date, else null; for the routines that
 // may not rebuild them.
 inline const PageViews* current_page_views(const Target& t) {
-  return t.memory.views.key == page_view_key(t) ? &t.memory.views : nullptr;
+  return t.memory.views_checked || t.memory.views.key == page_view_key(t) ? &t.memory.views : nullptr;
 }
+// What a change of the map, the page store or a special byte's place
+// owes besides the change itself (a debugger's call during a step may
+// make one).
+inline void views_may_change(Target& t) { t.memory.views_checked = false; }
 
 }  // namespace wd513s1

@@ -34,9 +34,8 @@ bool record(Target& t) {
 
 }  // namespace
 
-int32_t trace_hook(Target& t) {
+int32_t trace_recording(Target& t) {
   Trace& tr = t.trace;
-  if (tr.state != kTraceRecording || !tr.ring) return 0;
   if (!record(t)) return 0;
   int32_t result = 0;
   ++tr.write_index;

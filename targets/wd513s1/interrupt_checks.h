@@ -1,0 +1,78 @@
+// The interrupt checks a step makes after every instruction, in line up
+// to the port simulation's usual answer, no request: the cycles
+// reported, the pending request asked for, the delayed-interrupt
+// register read. What follows a request, or a set delayed request, is in
+// interrupts.cpp.
+#pragma once
+
+#include <cstdint>
+
+#include "targets/iface/layer.h"
+#include "targets/wd513s1/core.h"
+#include "targets/wd513s1/port_calls.h"
+
+namespace wd513s1 {
+
+// Each takes the port simulation's slots found by its caller, so that a
+// step finds them once for all its calls.
+
+// The cycles told to the port simulation; a break answer sets the abort
+// flag.
+inline void report_cycles(Target& t, uint32_t cycles, const DebPortCallbacks& s = port::slots()) {
+  if (port::advance_cycles(cycles, s) != 0) t.run.abort = true;
+}
+
+// The request n the port simulation has pending, or -1 when I or the
+// level of its ICR (in *icr) keeps it out.
+int32_t accepted_request(Target& t, int32_t n, uint8_t* icr);
+
+// The cycles reported, then the port simulation's pending request if
+// it is accepted, else -1.
+inline int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr, const DebPortCallbacks& s = port::slots()) {
+  report_cycles(t, cycles, s);
+  const int32_t n = port::take_interrupt_request(s);
+  t.chip.hit_interrupt = -1;
+  if (n < 0) [[likely]]
+    return -1;
+  return accepted_request(t, n, icr);
+}
+
+// The acceptance loop from the accepted request n on.
+void accept_from(Target& t, int32_t n, uint8_t icr);
+
+inline void accept_interrupts(Target& t, uint32_t cycles, const DebPortCallbacks& s = port::slots()) {
+  uint8_t icr = 0;
+  if (const int32_t n = next_interrupt(t, cycles, &icr, s); n != -1) [[unlikely]]
+    accept_from(t, n, icr);
+}
+
+// A byte of the memory image as image_read gives it; a read error
+// becomes the stop code. In line for a byte of the internal RAM that is
+// neither an ICR nor the standby byte, the delayed-interrupt register's
+// usual place.
+uint8_t image_byte_long_way(Target& t, uint32_t address);
+inline uint8_t image_byte(Target& t, uint32_t address) {
+  address &= wvdi::kAddressMask;
+  if (address <= t.chip.in_ram[0] && address - t.chip.icr_start >= 16 && !is_standby_address(t, address))
+    return t.memory.in_ram[address & 0xFFFF];
+  return image_byte_long_way(t, address);
+}
+
+// The delayed interrupt entered: the request is set and nothing holds it
+// off.
+void enter_delayed_interrupt(Target& t);
+
+inline void check_delayed_interrupt(Target& t, const DebPortCallbacks& s = port::slots()) {
+  if (port::hold_flag(s) == 1) return;
+  t.r[kDelayedRequest] = image_byte(t, t.chip.dir_address[0]) & 1;
+  if (t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI) || !t.r[kDelayedRequest]) [[likely]]
+    return;
+  enter_delayed_interrupt(t);
+}
+
+inline void check_interrupts(Target& t, const DebPortCallbacks& s = port::slots()) {
+  if (!t.flags.check_done) accept_interrupts(t, t.step_cycles, s);
+  check_delayed_interrupt(t, s);
+}
+
+}  // namespace wd513s1
