@@ -38,8 +38,9 @@ int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
     return message(run, Msg::kReadFailed, file->name);
   }
   part.length = 0;
+  part.data = RecordPart::kNoBytes;
   omf::FramedPart framed;
-  const omf::FrameFault fault = file->framer.next_part_into(part.bytes, framed);
+  const omf::FrameFault fault = file->framer.next_part(framed);
   part.position = framed.offset;
   switch (fault) {
     case omf::FrameFault::kNone: break;
@@ -56,6 +57,7 @@ int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
       bad_record(run, *file);
       return 2;
   }
+  part.data = framed.bytes.data();
   part.length = framed.length;
   return 0;
 }

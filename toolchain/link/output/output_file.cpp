@@ -57,6 +57,19 @@ void OutputFile::emit(std::span<const uint8_t> part) {
   position_ += part.size();
 }
 
+uint8_t* OutputFile::room(size_t n) {
+  check_abort(run_);
+  if (failed_ || !run_.temps.load_module_stream || n >= kOutputBuffer) return nullptr;
+  if (pending_.size() + n > kOutputBuffer) {
+    flush();
+    if (failed_) return nullptr;
+  }
+  const size_t at = pending_.size();
+  pending_.resize(at + n);
+  position_ += n;
+  return pending_.data() + at;
+}
+
 void OutputFile::flush() {
   std::FILE* f = run_.temps.load_module_stream;
   if (pending_.empty()) return;
