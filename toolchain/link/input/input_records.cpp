@@ -70,7 +70,8 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
   head.bytes = first.framed();
   record.kind = first.kind();
   record.position = first.position;
-  switch (file.framer.join(head, record.framed, &record.parts)) {
+  record.parts = {};
+  switch (file.framer.join(head, record.framed)) {
     case omf::FrameFault::kNone: break;
     case omf::FrameFault::kEndInRecord:
     case omf::FrameFault::kTruncatedLength:
@@ -84,6 +85,10 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
       return 2;
   }
   record.body = record.framed.body;
+  // The parts follow each other in the file, whose bytes the framer reads
+  // in place.
+  const auto& last = record.framed.last.bytes;
+  record.parts = {first.data, static_cast<size_t>(last.data() + last.size() - first.data)};
   return 0;
 }
 

@@ -35,13 +35,14 @@ struct RecordPart {
   static constexpr uint8_t kNoBytes[omf::kPartHeader + 1] = {};
 };
 
-// A record: the bodies of its parts joined, and the parts as they were.
-// The body stays valid until the file's next read.
+// A record: the bodies of its parts joined, and the parts as they were
+// (where the file's bytes hold them, valid for the run). The body of a
+// record of several parts stays valid until the file's next read.
 struct JoinedRecord {
   uint8_t kind = 0;
   uint64_t position = 0;
   std::span<const uint8_t> body;
-  std::vector<uint8_t> parts;
+  std::span<const uint8_t> parts;
   omf::FramedRecord framed;
 };
 

@@ -217,7 +217,7 @@ bool read_summary(FileReader& r, Module& module) {
   const uint8_t model = static_cast<uint8_t>(s->model_flag << 7 | s->model_number);
   const uint8_t reserved = s->attribute2;
   for (const char* file : s->source_files) module.source_files.push_back(r.name(file));
-  module.summary_parts = std::move(r.record.parts);
+  module.summary_parts = r.record.parts;
   return check_model(r, model, reserved);
 }
 
@@ -260,14 +260,14 @@ bool read_module(FileReader& r, uint16_t index) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalRefList>();
     if (!list || !parse_externals(r.resolution, module, *list, externals)) return r.refuse(Msg::kBadRecord);
-    module.external_parts = std::move(r.record.parts);
+    module.external_parts = r.record.parts;
     if (!r.next()) return false;
   }
   if (r.part.kind() == omf::kPublics) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalDefList>();
     if (!list || !parse_publics(r.resolution, module, *list, publics)) return r.refuse(Msg::kBadRecord);
-    module.public_parts = std::move(r.record.parts);
+    module.public_parts = r.record.parts;
     if (!r.next()) return false;
   }
   r.tables.modules.push_back(&module);

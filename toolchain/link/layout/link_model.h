@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -139,10 +140,11 @@ struct Module {
   std::vector<std::string_view> source_files;
   std::vector<SectionPiece*> pieces;
   std::vector<Symbol*> externals;
-  // The records the output copies, as read (framed parts).
-  std::vector<uint8_t> summary_parts;
-  std::vector<uint8_t> external_parts;
-  std::vector<uint8_t> public_parts;
+  // The records the output copies, as read (framed parts, where the
+  // input's bytes hold them).
+  std::span<const uint8_t> summary_parts;
+  std::span<const uint8_t> external_parts;
+  std::span<const uint8_t> public_parts;
 };
 
 struct ModuleSet {

@@ -108,7 +108,7 @@ void write_library_list(const InputState& input, OutputFile& out) {
 }
 
 void write_summary(LinkContext& run, OutputFile& out, const Module& module) {
-  std::vector<uint8_t> parts = module.summary_parts;
+  std::vector<uint8_t> parts(module.summary_parts.begin(), module.summary_parts.end());
   if (parts.size() < omf::kPartHeader + 8) return;
   const size_t first = size_t{parts[1]} << 8 | parts[2];
   uint8_t* body = parts.data() + omf::kPartHeader;
