@@ -54,6 +54,7 @@ struct FileReader {
   RecordPart part;
   JoinedRecord record;
   omf::OmfRecordPtr decoded;
+  omf::OmfSectionRecord section;
 
   // The run's decoder in the format and address widths the header check
   // allows.
@@ -224,8 +225,10 @@ bool read_summary(FileReader& r, Module& module) {
 bool read_piece(FileReader& r, Module& module) {
   if (r.part.kind() != omf::kSection) return r.refuse(Msg::kBadRecord);
   if (!r.join()) return false;
-  const auto* s = r.decode<omf::OmfSectionRecord>();
-  if (!s) return r.refuse(Msg::kBadRecord);
+  // Decoded in place: one record made and freed a section cost more than
+  // reading its fields.
+  omf::OmfSectionRecord* const s = &r.section;
+  if (omf::omf_decode_section(r.input.decoder, r.record.body, *s) != omf::OmfStatus::kOk) return r.refuse(Msg::kBadRecord);
   SectionPiece& p = r.input.pieces.emplace_back();
   p.placement = p.input_placement = s->section_kind;
   p.a.address = p.b.address = (s->segment & 0xFF) << 16 | s->offset;

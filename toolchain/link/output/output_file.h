@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -67,7 +68,8 @@ class OutputFile {
 
   LinkContext& run_;
   std::string path_;
-  std::vector<uint8_t> pending_;
+  std::unique_ptr<uint8_t[]> pending_;  // kOutputBuffer bytes once open
+  size_t pending_size_ = 0;
   uint64_t position_ = 0;
   bool failed_ = false;
 };
