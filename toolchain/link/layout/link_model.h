@@ -82,8 +82,36 @@ struct SectionLink {
   uint16_t piece_index = 0;
 };
 
+// A section's pieces in link order. Nearly every section holds one
+// piece, which is kept in place: a vector's block for it was one
+// allocation a section. A second piece moves them all to a vector.
+class SectionLinks {
+ public:
+  void push_back(const SectionLink& link) {
+    if (count_ == 0) {
+      first_ = link;
+    } else {
+      if (count_ == 1) more_.push_back(first_);
+      more_.push_back(link);
+    }
+    ++count_;
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  SectionLink* begin() { return count_ <= 1 ? &first_ : more_.data(); }
+  SectionLink* end() { return begin() + count_; }
+  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_.data(); }
+  const SectionLink* end() const { return begin() + count_; }
+  const SectionLink& front() const { return *begin(); }
+
+ private:
+  SectionLink first_;
+  std::vector<SectionLink> more_;
+  uint32_t count_ = 0;
+};
+
 struct Section : SectionShape {
-  std::vector<SectionLink> links;
+  SectionLinks links;
   bool listed_by_b = false;
   bool listed_by_a = false;
   Section* copy_of = nullptr;  // a group's member copy
