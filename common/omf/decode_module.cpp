@@ -173,8 +173,11 @@ OmfRecordPtr decode_global_section(Fields& f) {
   return g;
 }
 
-OmfRecordPtr decode_section(Fields& f) {
-  auto s = std::make_unique<OmfSectionRecord>();
+namespace {
+
+void read_section(Fields& f, OmfSectionRecord& out) {
+  out = OmfSectionRecord{};
+  OmfSectionRecord* const s = &out;
   const OmfReader& r = f.reader();
   s->section_kind = f.byte();
   if (r.segmented == 1) s->segment = f.addr();
@@ -200,6 +203,13 @@ OmfRecordPtr decode_section(Fields& f) {
   const uint8_t mode = f.byte();
   for (int i = 0; i < 4; ++i) s->mode[i] = (mode >> (6 - 2 * i)) & 3;
   s->name = f.name();
+}
+
+}  // namespace
+
+OmfRecordPtr decode_section(Fields& f) {
+  auto s = std::make_unique<OmfSectionRecord>();
+  read_section(f, *s);
   return s;
 }
 
@@ -292,6 +302,10 @@ OmfStatus omf_decode_body_position(OmfReader& r, std::span<const uint8_t> body, 
 
 OmfStatus omf_decode_body_data(OmfReader& r, std::span<const uint8_t> body, OmfBodyData& out) {
   return decode_into(r, body, out, read_body_data);
+}
+
+OmfStatus omf_decode_section(OmfReader& r, std::span<const uint8_t> body, OmfSectionRecord& out) {
+  return decode_into(r, body, out, read_section);
 }
 
 OmfRecordPtr decode_fixups(Fields& f) {

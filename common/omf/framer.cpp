@@ -130,11 +130,7 @@ FrameFault Framer::next_part_into(std::span<uint8_t> room, FramedPart& part) {
     }
   }
   part.bytes = std::span<const uint8_t>(p, total);
-  // The sum in line: it runs over every byte read, and vectorises here.
-  uint8_t sum = 0;
-  const size_t summed = total - 1;
-  for (size_t i = 0; i < summed; ++i) sum = static_cast<uint8_t>(sum + p[i]);
-  const uint8_t want = static_cast<uint8_t>(~sum);
+  const uint8_t want = check_byte(p, total - 1);
   if (p[total - 1] != want) {
     part.found = p[total - 1];
     part.expected = want;

@@ -126,6 +126,8 @@ OmfStatus omf_decode_record(OmfReader& r, int kind, std::span<const uint8_t> bod
 // The status as omf_decode_record gives it.
 OmfStatus omf_decode_body_position(OmfReader& r, std::span<const uint8_t> body, OmfBodyPosition& out);
 OmfStatus omf_decode_body_data(OmfReader& r, std::span<const uint8_t> body, OmfBodyData& out);
+// A section record, likewise: a linker reads one for every section.
+OmfStatus omf_decode_section(OmfReader& r, std::span<const uint8_t> body, OmfSectionRecord& out);
 
 // Whether the reader knows the kind (with or without a body).
 bool omf_kind_known(int kind);

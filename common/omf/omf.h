@@ -5,6 +5,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace omf {
 
@@ -146,8 +150,53 @@ constexpr int sized_width(uint32_t v, bool signed_rule) {
   return signed_rule ? sized_width_signed(static_cast<int32_t>(v)) : sized_width_unsigned(v);
 }
 
+// The 8-bit sum of the bytes. Every part read or written is summed, and
+// parts are mostly a dozen or two bytes, where a byte loop (or a vector
+// loop's prologue and tail) costs several times the bytes' own work: with
+// SSE2 sixteen bytes at a time (psadbw adds them), the last ones from the
+// sixteen that end with the data, the bytes already added masked off, so
+// that nothing is read outside the bytes.
+namespace sum_detail {
+alignas(16) inline constexpr uint8_t kTailMask[32] = {
+    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+}  // namespace sum_detail
+
+inline uint8_t byte_sum(const uint8_t* bytes, size_t count) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  if (count >= 16) {
+    __m128i sums = zero;
+    size_t i = 0;
+    for (; i + 16 <= count; i += 16)
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i)), zero));
+    if (i < count) {
+      const size_t seen = 16 - (count - i);
+      const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + count - 16));
+      const __m128i fresh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum_detail::kTailMask + 16 - seen));
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(_mm_and_si128(last, fresh), zero));
+    }
+    sums = _mm_add_epi64(sums, _mm_unpackhi_epi64(sums, sums));
+    return static_cast<uint8_t>(_mm_cvtsi128_si32(sums));
+  }
+  if (count >= 8) {
+    // The first eight and the last eight, the bytes both hold taken once.
+    uint64_t first, last;
+    std::memcpy(&first, bytes, 8);
+    std::memcpy(&last, bytes + count - 8, 8);
+    const __m128i words = _mm_set_epi64x(static_cast<long long>(count == 8 ? 0 : last >> (8 * (16 - count))),
+                                         static_cast<long long>(first));
+    const __m128i sums = _mm_sad_epu8(words, zero);
+    return static_cast<uint8_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+  }
+#endif
+  uint8_t sum = 0;
+  for (size_t i = 0; i < count; ++i) sum = static_cast<uint8_t>(sum + bytes[i]);
+  return sum;
+}
+
 // The complement of the 8-bit sum of the bytes.
-uint8_t check_byte(const uint8_t* bytes, size_t count);
+inline uint8_t check_byte(const uint8_t* bytes, size_t count) { return static_cast<uint8_t>(~byte_sum(bytes, count)); }
 
 // Readable name of a record kind (bits 0-6), or nullptr for an unknown one.
 const char* kind_name(uint8_t kind);

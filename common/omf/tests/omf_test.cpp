@@ -26,6 +26,23 @@ Bytes cat(std::initializer_list<Bytes> parts) {
   return out;
 }
 
+// The word-wise sum against the plain one, at every length a part can
+// have and beyond, from every alignment, on bytes that make every lane
+// carry (all 0xFF) and on mixed ones.
+TEST(OmfFrame, ByteSumAgreesWithTheBytesOneByOne) {
+  Bytes mixed(4200);
+  uint32_t seed = 12345;
+  for (uint8_t& b : mixed) b = static_cast<uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+  const Bytes full(4200, 0xFF);
+  for (const Bytes* data : {static_cast<const Bytes*>(&mixed), &full})
+    for (size_t start = 0; start < 8; ++start)
+      for (size_t n = 0; n + start <= data->size(); n += n < 300 ? 1 : 97) {
+        uint8_t sum = 0;
+        for (size_t i = 0; i < n; ++i) sum = static_cast<uint8_t>(sum + (*data)[start + i]);
+        ASSERT_EQ(omf::byte_sum(data->data() + start, n), sum) << "length " << n << " from " << start;
+      }
+}
+
 TEST(OmfFrame, FormatAndEndRecordsOnDisk) {
   EXPECT_EQ(framed(omf::kFormat, Bytes(omf::kFormatBody, omf::kFormatBody + 6)),
             (Bytes{0x80, 0x00, 0x0A, 0x03, 0x02, 0x03, 0x03, 0x00, 0xFF, 0x6B}));

@@ -38,8 +38,9 @@ int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
     return message(run, Msg::kReadFailed, file->name);
   }
   part.length = 0;
+  part.data = RecordPart::kNoBytes;
   omf::FramedPart framed;
-  const omf::FrameFault fault = file->framer.next_part_into(part.bytes, framed);
+  const omf::FrameFault fault = file->framer.next_part(framed);
   part.position = framed.offset;
   switch (fault) {
     case omf::FrameFault::kNone: break;
@@ -56,6 +57,7 @@ int read_record(LinkContext& run, InputFile* file, RecordPart& part) {
       bad_record(run, *file);
       return 2;
   }
+  part.data = framed.bytes.data();
   part.length = framed.length;
   return 0;
 }
@@ -68,7 +70,8 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
   head.bytes = first.framed();
   record.kind = first.kind();
   record.position = first.position;
-  switch (file.framer.join(head, record.framed, &record.parts)) {
+  record.parts = {};
+  switch (file.framer.join(head, record.framed)) {
     case omf::FrameFault::kNone: break;
     case omf::FrameFault::kEndInRecord:
     case omf::FrameFault::kTruncatedLength:
@@ -82,6 +85,10 @@ int read_joined(LinkContext& run, InputFile& file, const RecordPart& first, Join
       return 2;
   }
   record.body = record.framed.body;
+  // The parts follow each other in the file, whose bytes the framer reads
+  // in place.
+  const auto& last = record.framed.last.bytes;
+  record.parts = {first.data, static_cast<size_t>(last.data() + last.size() - first.data)};
   return 0;
 }
 

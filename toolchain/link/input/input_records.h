@@ -17,26 +17,32 @@
 
 namespace lnk {
 
-// One part as read: kind byte, length, body and check byte.
+// One part as read: kind byte, length, body and check byte, where the
+// file's bytes hold it. An input's bytes are kept for the whole run, so
+// the view stays good after later reads; a part to be changed is copied
+// (into the output, say) first.
 struct RecordPart {
-  std::array<uint8_t, omf::kMaxPart> bytes{};
+  const uint8_t* data = kNoBytes;  // no part read: a kind byte of 0
   size_t length = 0;      // the part's length (at most 2000)
   uint64_t position = 0;  // of its kind byte in the file
 
-  uint8_t kind_byte() const { return bytes[0]; }
-  uint8_t kind() const { return bytes[0] & 0x7F; }
-  bool last() const { return (bytes[0] & omf::kLastPart) != 0; }
-  std::span<const uint8_t> body() const { return {bytes.data() + omf::kPartHeader, length - 4}; }
-  std::span<const uint8_t> framed() const { return {bytes.data(), length}; }
+  uint8_t kind_byte() const { return data[0]; }
+  uint8_t kind() const { return data[0] & 0x7F; }
+  bool last() const { return (data[0] & omf::kLastPart) != 0; }
+  std::span<const uint8_t> body() const { return {data + omf::kPartHeader, length - 4}; }
+  std::span<const uint8_t> framed() const { return {data, length}; }
+
+  static constexpr uint8_t kNoBytes[omf::kPartHeader + 1] = {};
 };
 
-// A record: the bodies of its parts joined, and the parts as they were.
-// The body stays valid until the file's next read.
+// A record: the bodies of its parts joined, and the parts as they were
+// (where the file's bytes hold them, valid for the run). The body of a
+// record of several parts stays valid until the file's next read.
 struct JoinedRecord {
   uint8_t kind = 0;
   uint64_t position = 0;
   std::span<const uint8_t> body;
-  std::vector<uint8_t> parts;
+  std::span<const uint8_t> parts;
   omf::FramedRecord framed;
 };
 

@@ -54,6 +54,7 @@ struct FileReader {
   RecordPart part;
   JoinedRecord record;
   omf::OmfRecordPtr decoded;
+  omf::OmfSectionRecord section;
 
   // The run's decoder in the format and address widths the header check
   // allows.
@@ -217,15 +218,17 @@ bool read_summary(FileReader& r, Module& module) {
   const uint8_t model = static_cast<uint8_t>(s->model_flag << 7 | s->model_number);
   const uint8_t reserved = s->attribute2;
   for (const char* file : s->source_files) module.source_files.push_back(r.name(file));
-  module.summary_parts = std::move(r.record.parts);
+  module.summary_parts = r.record.parts;
   return check_model(r, model, reserved);
 }
 
 bool read_piece(FileReader& r, Module& module) {
   if (r.part.kind() != omf::kSection) return r.refuse(Msg::kBadRecord);
   if (!r.join()) return false;
-  const auto* s = r.decode<omf::OmfSectionRecord>();
-  if (!s) return r.refuse(Msg::kBadRecord);
+  // Decoded in place: one record made and freed a section cost more than
+  // reading its fields.
+  omf::OmfSectionRecord* const s = &r.section;
+  if (omf::omf_decode_section(r.input.decoder, r.record.body, *s) != omf::OmfStatus::kOk) return r.refuse(Msg::kBadRecord);
   SectionPiece& p = r.input.pieces.emplace_back();
   p.placement = p.input_placement = s->section_kind;
   p.a.address = p.b.address = (s->segment & 0xFF) << 16 | s->offset;
@@ -260,14 +263,14 @@ bool read_module(FileReader& r, uint16_t index) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalRefList>();
     if (!list || !parse_externals(r.resolution, module, *list, externals)) return r.refuse(Msg::kBadRecord);
-    module.external_parts = std::move(r.record.parts);
+    module.external_parts = r.record.parts;
     if (!r.next()) return false;
   }
   if (r.part.kind() == omf::kPublics) {
     if (!r.join()) return false;
     const auto* list = r.decode<omf::OmfExternalDefList>();
     if (!list || !parse_publics(r.resolution, module, *list, publics)) return r.refuse(Msg::kBadRecord);
-    module.public_parts = std::move(r.record.parts);
+    module.public_parts = r.record.parts;
     if (!r.next()) return false;
   }
   r.tables.modules.push_back(&module);

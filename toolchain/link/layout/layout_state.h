@@ -26,7 +26,10 @@ struct LayoutState {
     Section* first = nullptr;
     Section* last = nullptr;
   };
-  NameTable<NamedSections> sections_by_name;
+  struct FirstSectionName {
+    std::string_view operator()(const NamedSections& named) const { return named.first->name; }
+  };
+  NameTable<NamedSections, FirstSectionName> sections_by_name;
   std::unordered_map<std::string_view, SectionGroup*> group_by_name;
   std::vector<AddressEntry> by_address;
   Location location;

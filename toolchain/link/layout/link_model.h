@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -81,8 +82,36 @@ struct SectionLink {
   uint16_t piece_index = 0;
 };
 
+// A section's pieces in link order. Nearly every section holds one
+// piece, which is kept in place: a vector's block for it was one
+// allocation a section. A second piece moves them all to a vector.
+class SectionLinks {
+ public:
+  void push_back(const SectionLink& link) {
+    if (count_ == 0) {
+      first_ = link;
+    } else {
+      if (count_ == 1) more_.push_back(first_);
+      more_.push_back(link);
+    }
+    ++count_;
+  }
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  SectionLink* begin() { return count_ <= 1 ? &first_ : more_.data(); }
+  SectionLink* end() { return begin() + count_; }
+  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_.data(); }
+  const SectionLink* end() const { return begin() + count_; }
+  const SectionLink& front() const { return *begin(); }
+
+ private:
+  SectionLink first_;
+  std::vector<SectionLink> more_;
+  uint32_t count_ = 0;
+};
+
 struct Section : SectionShape {
-  std::vector<SectionLink> links;
+  SectionLinks links;
   bool listed_by_b = false;
   bool listed_by_a = false;
   Section* copy_of = nullptr;  // a group's member copy
@@ -139,10 +168,11 @@ struct Module {
   std::vector<std::string_view> source_files;
   std::vector<SectionPiece*> pieces;
   std::vector<Symbol*> externals;
-  // The records the output copies, as read (framed parts).
-  std::vector<uint8_t> summary_parts;
-  std::vector<uint8_t> external_parts;
-  std::vector<uint8_t> public_parts;
+  // The records the output copies, as read (framed parts, where the
+  // input's bytes hold them).
+  std::span<const uint8_t> summary_parts;
+  std::span<const uint8_t> external_parts;
+  std::span<const uint8_t> public_parts;
 };
 
 struct ModuleSet {

@@ -1,5 +1,8 @@
 #include "toolchain/link/output/output_file.h"
 
+#include <cstring>
+#include <memory>
+
 #include "common/omf/omf.h"
 #include "toolchain/link/driver/diagnostics.h"
 #include "toolchain/link/driver/run_stop.h"
@@ -20,7 +23,7 @@ bool OutputFile::open(const std::string& path) {
   }
   // The parts are gathered here, so the stream needs no buffer of its own.
   std::setvbuf(run_.temps.load_module_stream, nullptr, _IONBF, 0);
-  pending_.reserve(kOutputBuffer);
+  if (!pending_) pending_ = std::make_unique_for_overwrite<uint8_t[]>(kOutputBuffer);
   return true;
 }
 
@@ -42,7 +45,7 @@ void OutputFile::emit(std::span<const uint8_t> part) {
   check_abort(run_);
   std::FILE* f = run_.temps.load_module_stream;
   if (failed_ || !f) return;
-  if (pending_.size() + part.size() > kOutputBuffer) {
+  if (pending_size_ + part.size() > kOutputBuffer) {
     flush();
     if (failed_) return;
   }
@@ -52,16 +55,30 @@ void OutputFile::emit(std::span<const uint8_t> part) {
       return;
     }
   } else {
-    pending_.insert(pending_.end(), part.begin(), part.end());
+    std::memcpy(pending_.get() + pending_size_, part.data(), part.size());
+    pending_size_ += part.size();
   }
   position_ += part.size();
 }
 
+uint8_t* OutputFile::room(size_t n) {
+  check_abort(run_);
+  if (failed_ || !run_.temps.load_module_stream || n >= kOutputBuffer) return nullptr;
+  if (pending_size_ + n > kOutputBuffer) {
+    flush();
+    if (failed_) return nullptr;
+  }
+  uint8_t* const at = pending_.get() + pending_size_;
+  pending_size_ += n;
+  position_ += n;
+  return at;
+}
+
 void OutputFile::flush() {
   std::FILE* f = run_.temps.load_module_stream;
-  if (pending_.empty()) return;
-  if (!failed_ && f && std::fwrite(pending_.data(), 1, pending_.size(), f) != pending_.size()) write_failed();
-  pending_.clear();
+  if (pending_size_ == 0) return;
+  if (!failed_ && f && std::fwrite(pending_.get(), 1, pending_size_, f) != pending_size_) write_failed();
+  pending_size_ = 0;
 }
 
 void OutputFile::emit_changed(std::span<uint8_t> part) {

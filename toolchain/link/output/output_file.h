@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +34,22 @@ class OutputFile {
   void emit(omf::PartBuffer& buffer, bool continued) { emit(buffer.frame(continued)); }
   // A part with its body changed: the check byte recomputed.
   void emit_changed(std::span<uint8_t> part);
+  // An input's part with some bytes changed, `patch` changing them in the
+  // copy the output gathers (so the part is copied once), then its check
+  // byte recomputed.
+  template <class Patch>
+  void emit_patched(std::span<const uint8_t> part, Patch patch) {
+    if (part.empty()) return;
+    if (uint8_t* copy = room(part.size())) {
+      std::memcpy(copy, part.data(), part.size());
+      patch(copy);
+      copy[part.size() - 1] = omf::check_byte(copy, part.size() - 1);
+      return;
+    }
+    std::vector<uint8_t> copy(part.begin(), part.end());
+    patch(copy.data());
+    emit_changed(copy);
+  }
 
   // Writes the bytes again at a position already written.
   void rewrite(uint64_t position, std::span<const uint8_t> bytes);
@@ -41,13 +59,17 @@ class OutputFile {
 
  private:
   void write_failed();
+  // n bytes at the end of the gathered parts, counted as written; null
+  // when the output has failed or n would not fit in the gathering.
+  uint8_t* room(size_t n);
   // Hands the gathered parts to the stream: one fwrite a part cost more
   // than the parts' bytes themselves.
   void flush();
 
   LinkContext& run_;
   std::string path_;
-  std::vector<uint8_t> pending_;
+  std::unique_ptr<uint8_t[]> pending_;  // kOutputBuffer bytes once open
+  size_t pending_size_ = 0;
   uint64_t position_ = 0;
   bool failed_ = false;
 };

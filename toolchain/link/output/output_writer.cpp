@@ -108,7 +108,7 @@ void write_library_list(const InputState& input, OutputFile& out) {
 }
 
 void write_summary(LinkContext& run, OutputFile& out, const Module& module) {
-  std::vector<uint8_t> parts = module.summary_parts;
+  std::vector<uint8_t> parts(module.summary_parts.begin(), module.summary_parts.end());
   if (parts.size() < omf::kPartHeader + 8) return;
   const size_t first = size_t{parts[1]} << 8 | parts[2];
   uint8_t* body = parts.data() + omf::kPartHeader;
@@ -249,7 +249,7 @@ class BodyPass {
   // A block header and what follows it up to the next one; false when the
   // bodies end.
   bool block() {
-    auto body = std::span<uint8_t>(part_.bytes.data() + omf::kPartHeader, part_.length - 4);
+    const auto body = part_.body();
     if (body.size() < kBlockHeaderBody) return refuse();
     const uint32_t module_index = uint32_t{body[0]} << 8 | body[1];
     const uint32_t piece_index = uint32_t{body[2]} << 8 | body[3];
@@ -257,15 +257,19 @@ class BodyPass {
     Module& module = *set_.modules[module_index];
     if (piece_index >= module.pieces.size()) return refuse();
     SectionPiece& piece = *module.pieces[piece_index];
-    const uint32_t number = module.number;
-    body[0] = static_cast<uint8_t>(number >> 8);
-    body[1] = static_cast<uint8_t>(number);
-    // A copied piece's data goes to its copy, at address B.
-    const uint16_t index = copied(run_, piece) ? piece.copy_index : piece.index;
-    body[2] = static_cast<uint8_t>(index >> 8);
-    body[3] = static_cast<uint8_t>(index);
     place_ = BodyPlace{&file_, &module, &piece, static_cast<uint16_t>(uint32_t{body[4]} << 8 | body[5])};
-    if (!image_) out_.emit_changed({part_.bytes.data(), part_.length});
+    if (!image_) {
+      const uint32_t number = module.number;
+      // A copied piece's data goes to its copy, at address B.
+      const uint16_t index = copied(run_, piece) ? piece.copy_index : piece.index;
+      out_.emit_patched(part_.framed(), [&](uint8_t* copy) {
+        uint8_t* numbers = copy + omf::kPartHeader;
+        numbers[0] = static_cast<uint8_t>(number >> 8);
+        numbers[1] = static_cast<uint8_t>(number);
+        numbers[2] = static_cast<uint8_t>(index >> 8);
+        numbers[3] = static_cast<uint8_t>(index);
+      });
+    }
     if (!next()) return false;
     return absolute(run_) ? relocated_text() : copied_records();
   }
@@ -282,9 +286,8 @@ class BodyPass {
     // out of the module unnoticed.
     if (part_.kind_byte() != kLastTextByte) return refuse();
     // The part's own bytes, not the whole room of the largest part.
-    std::memcpy(saved_.bytes.data(), part_.bytes.data(), part_.length);
+    std::memcpy(saved_.bytes.data(), part_.data, part_.length);
     saved_.length = part_.length;
-    saved_.position = part_.position;
     if (!next()) return false;
     while (part_.kind() == omf::kFixup) {
       const bool last = part_.last();
@@ -294,7 +297,7 @@ class BodyPass {
       if (last) break;
     }
     if (image_)
-      collect_data_block(run_, *image_, place_, saved_.body());
+      collect_data_block(run_, *image_, place_, {saved_.bytes.data() + omf::kPartHeader, saved_.length - 4});
     else
       out_.emit_changed({saved_.bytes.data(), saved_.length});
     return decide();
@@ -323,7 +326,11 @@ class BodyPass {
   InputFile& file_;
   ModuleSet& set_;
   RecordPart part_;
-  RecordPart saved_;
+  // The block's last text part, copied to be patched by its fixups.
+  struct SavedText {
+    std::array<uint8_t, omf::kMaxPart> bytes;
+    size_t length = 0;
+  } saved_;
   FixupScratch fixups_;  // reused by every fixup record of the file
   BodyPlace place_;
   OutputImage* image_ = nullptr;
@@ -347,10 +354,11 @@ bool copy_debug(LinkContext& run, OutputFile& out, InputFile& file, ModuleSet& s
   start_written = true;
   while (read_record(run, &file, part) == 0 && part.kind() != omf::kEnd) {
     if (part.kind() == omf::kDebugModule && part.length >= 6) {
-      const uint32_t index = (uint32_t{part.bytes[3]} << 8 | part.bytes[4]) + set.first_module_number;
-      part.bytes[3] = static_cast<uint8_t>(index >> 8);
-      part.bytes[4] = static_cast<uint8_t>(index);
-      out.emit_changed({part.bytes.data(), part.length});
+      const uint32_t index = (uint32_t{part.data[3]} << 8 | part.data[4]) + set.first_module_number;
+      out.emit_patched(part.framed(), [&](uint8_t* copy) {
+        copy[3] = static_cast<uint8_t>(index >> 8);
+        copy[4] = static_cast<uint8_t>(index);
+      });
     } else {
       out.emit(part.framed());
     }

@@ -154,8 +154,44 @@ std::optional<LoneTerm> lone_term(std::span<const uint8_t> e) {
 
 }  // namespace
 
+namespace {
+
+// The commonest field by far: up to four ranges of one whole byte each
+// (a 16-bit word is two). The same steps as the general loops below, in
+// one pass a range: the ranges' bytes taken for the addend lowest first,
+// the value put back most significant first; null when the field is of
+// another form.
+std::optional<bool> byte_ranges_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t location,
+                                      std::span<const BitRange> ranges, StackEntry value) {
+  const size_t n = ranges.size();
+  if (n == 0 || n > 4 || text_body.size() < kTextHeader) return std::nullopt;
+  unsigned last = 0;
+  for (const BitRange& r : ranges) {
+    if (r.width != 8 || r.position % 8) return std::nullopt;
+    last = std::max<unsigned>(last, r.position / 8u);
+  }
+  const uint16_t start = bytes::get_be2(text_body.data());
+  const size_t count = std::min<size_t>(text_body[2], text_body.size() - kTextHeader);
+  const size_t first = static_cast<size_t>(location) - start;
+  if (location < start || first >= count || first + last >= count) {
+    model.report(id(Msg::kInternal), kIllegalLocation, 0);
+    return false;
+  }
+  uint8_t* data = text_body.data() + kTextHeader + first;
+  uint32_t addend = 0;
+  for (size_t i = 0; i < n; ++i) addend |= uint32_t{data[ranges[i].position / 8u]} << (8 * i);
+  const uint32_t v = addend + value.value;
+  const unsigned width = static_cast<unsigned>(8 * n);
+  if (!in_range(v, width, value.is_signed)) model.report(id(Msg::kValueOutOfRange), {}, v);
+  for (size_t i = 0; i < n; ++i) data[ranges[i].position / 8u] = static_cast<uint8_t>(v >> (width - 8 * (i + 1)));
+  return true;
+}
+
+}  // namespace
+
 bool patch_field(FixupModel& model, std::span<uint8_t> text_body, uint16_t location, std::span<const BitRange> ranges,
                  StackEntry value) {
+  if (const auto f = byte_ranges_field(model, text_body, location, ranges, value)) return *f;
   // The field must lie wholly in the saved record: a byte beyond its data
   // belongs to no text of this piece.
   unsigned width = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -42,20 +43,60 @@ inline uint64_t name_hash(std::string_view name) {
   return h ^ (h >> 33);
 }
 
-template <class V>
+// A table's names are kept beside its values, unless KeyOf (a function
+// object giving a value's name) says where each value holds its own: a
+// symbol or a section knows its name, and a slot then holds the value
+// alone (8 bytes and a tag rather than 24), which at a million names is
+// tens of megabytes the link no longer touches. Such a table gives its
+// entries as {name, value&}, built when asked.
+template <class V, class KeyOf = void>
 class NameTable {
+  static constexpr bool kKeyed = !std::is_void_v<KeyOf>;
+
  public:
   struct Entry {
     std::string_view first;
     V second{};
   };
+  template <class T>
+  struct KeyedEntry {
+    std::string_view first;
+    T& second;
+  };
+  template <class R>
+  struct Arrow {
+    R entry;
+    R* operator->() { return &entry; }
+  };
 
+ private:
+  using Slot = std::conditional_t<kKeyed, V, Entry>;
+  static std::string_view name_of(const Slot& slot) {
+    if constexpr (kKeyed)
+      return KeyOf{}(slot);
+    else
+      return slot.first;
+  }
+
+ public:
   template <class Table, class E>
   class Iterator {
    public:
     Iterator(Table* t, size_t i) : t_(t), i_(i) { skip(); }
-    E& operator*() const { return t_->slots_[i_]; }
-    E* operator->() const { return &t_->slots_[i_]; }
+    decltype(auto) operator*() const {
+      if constexpr (kKeyed) {
+        auto& slot = t_->slots_[i_];
+        return KeyedEntry<std::remove_reference_t<decltype(slot)>>{name_of(slot), slot};
+      } else {
+        return static_cast<E&>(t_->slots_[i_]);
+      }
+    }
+    auto operator->() const {
+      if constexpr (kKeyed)
+        return Arrow<decltype(**this)>{**this};
+      else
+        return &t_->slots_[i_];
+    }
     Iterator& operator++() {
       ++i_;
       skip();
@@ -72,8 +113,8 @@ class NameTable {
     Table* t_;
     size_t i_;
   };
-  using iterator = Iterator<NameTable, Entry>;
-  using const_iterator = Iterator<const NameTable, const Entry>;
+  using iterator = Iterator<NameTable, Slot>;
+  using const_iterator = Iterator<const NameTable, const Slot>;
 
   iterator begin() { return {this, 0}; }
   iterator end() { return {this, state_.size()}; }
@@ -102,7 +143,11 @@ class NameTable {
   // does not hold is the caller's fault: it gets a null value).
   V at(std::string_view name) const {
     const size_t i = lookup(name);
-    return i == state_.size() ? V{} : slots_[i].second;
+    if (i == state_.size()) return V{};
+    if constexpr (kKeyed)
+      return slots_[i];
+    else
+      return slots_[i].second;
   }
   const_iterator find(std::string_view name) const { return {this, lookup(name)}; }
   size_t count(std::string_view name) const { return lookup(name) != state_.size() ? 1 : 0; }
@@ -125,14 +170,17 @@ class NameTable {
       }
       if (state_[i] == kTomb) {
         if (free == state_.size()) free = i;
-      } else if (tags_[i] == tag && slots_[i].first == name) {
+      } else if (tags_[i] == tag && name_of(slots_[i]) == name) {
         return {iterator(this, i), false};
       }
     }
     if (state_[free] == kTomb) --tombs_;
     state_[free] = kFull;
     tags_[free] = tag;
-    slots_[free] = Entry{name, std::move(value)};
+    if constexpr (kKeyed)
+      slots_[free] = std::move(value);
+    else
+      slots_[free] = Entry{name, std::move(value)};
     ++size_;
     return {iterator(this, free), true};
   }
@@ -141,7 +189,7 @@ class NameTable {
   void erase(iterator at) {
     if (at.i_ >= state_.size() || state_[at.i_] != kFull) return;
     state_[at.i_] = kTomb;
-    slots_[at.i_] = Entry{};
+    slots_[at.i_] = Slot{};
     --size_;
     ++tombs_;
   }
@@ -156,18 +204,18 @@ class NameTable {
     const size_t mask = state_.size() - 1;
     for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
       if (state_[i] == kEmpty) return state_.size();
-      if (state_[i] == kFull && tags_[i] == tag && slots_[i].first == name) return i;
+      if (state_[i] == kFull && tags_[i] == tag && name_of(slots_[i]) == name) return i;
     }
   }
 
   void rehash(size_t capacity) {
     std::vector<uint8_t> state(capacity, kEmpty);
     std::vector<uint32_t> tags(capacity);
-    std::vector<Entry> slots(capacity);
+    std::vector<Slot> slots(capacity);
     const size_t mask = capacity - 1;
     for (size_t j = 0; j < state_.size(); ++j) {
       if (state_[j] != kFull) continue;
-      const uint64_t h = name_hash(slots_[j].first);
+      const uint64_t h = name_hash(name_of(slots_[j]));
       size_t i = static_cast<size_t>(h >> 32) & mask;
       while (state[i] != kEmpty) i = (i + 1) & mask;
       state[i] = kFull;
@@ -182,7 +230,7 @@ class NameTable {
 
   std::vector<uint8_t> state_;
   std::vector<uint32_t> tags_;
-  std::vector<Entry> slots_;
+  std::vector<Slot> slots_;
   size_t size_ = 0;
   size_t tombs_ = 0;
 };

@@ -13,10 +13,15 @@
 
 namespace lnk {
 
+// The tables' names are their symbols' own.
+struct SymbolName {
+  std::string_view operator()(const Symbol* symbol) const { return symbol->name; }
+};
+
 struct ResolutionState {
   RecordArena<Symbol> symbols;
-  NameTable<Symbol*> publics;
-  NameTable<Symbol*> external_names;
+  NameTable<Symbol*, SymbolName> publics;
+  NameTable<Symbol*, SymbolName> external_names;
   // The input's entry point, or the one -e names.
   EntryPoint entry;
 };

@@ -160,6 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         // are never range-checked, so 0x1_0004 just loses its carry.
         FieldCase{"WordWithoutRangeCheck", 0, kWord, expr({{7}, k(4), {0x20}}), {0x10, 0xF0}, {0x14, 0x00}, {}},
         FieldCase{"WordFromItsBytes", 0, kWordAsBytes, expr({{7}, k(0x34), {0x20}}), {0, 0, 0xEE}, {0x34, 0x10, 0xEE}, {}},
+        // The addend is read the first range lowest, the value written the
+        // first range highest.
+        FieldCase{"WordFromItsBytesWithAnAddend", 0, kWordAsBytes, expr({k(0x10)}), {0x01, 0x02}, {0x12, 0x01}, {}},
         FieldCase{"ByteOverflows", 0, kByte, expr({k(0xFF), k(1), {0x20}}), {0}, {0}, {{122, "", 0x100, 7}}},
         FieldCase{"ByteAddendOverflows", 0, kByte, expr({k(0xF0)}), {0x10}, {0}, {{122, "", 0x100, 7}}},
         FieldCase{"SignedByteBelowRange", kSigned, kByte, expr({k(0), k(129), {0x21}}), {0}, {0x7F},

@@ -38,6 +38,41 @@ TEST(NameTable, FindsEveryNameThroughGrowthAndErasure) {
   EXPECT_EQ(table.find("f9_"), table.end());
 }
 
+// A table whose values hold their names: the same growth, erasure and
+// reuse, the entries given with the value's own name.
+TEST(NameTable, ValuesThatHoldTheirNames) {
+  struct Named {
+    std::string name;
+    int number = 0;
+  };
+  struct NameOf {
+    std::string_view operator()(const Named* n) const { return n->name; }
+  };
+  std::vector<Named> values(5000);
+  for (int i = 0; i < 5000; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "g%d_%d", i / 10, i % 10);
+    values[static_cast<size_t>(i)] = {name, i};
+  }
+  lnk::NameTable<Named*, NameOf> table;
+  for (Named& v : values) EXPECT_TRUE(table.try_emplace(v.name, &v).second);
+  EXPECT_FALSE(table.try_emplace(values[7].name, &values[8]).second);
+  EXPECT_EQ(table.find("g0_7")->second, &values[7]);
+  EXPECT_EQ(table.at("g0_8"), &values[8]);
+  EXPECT_EQ(table.at("g0_"), nullptr);
+  for (size_t i = 0; i < values.size(); i += 2) table.erase(table.find(values[i].name));
+  for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(table.count(values[i].name), i % 2) << values[i].name;
+  for (size_t i = 0; i < values.size(); i += 2) EXPECT_TRUE(table.try_emplace(values[i].name, &values[i]).second);
+  size_t seen = 0;
+  for (const auto& [name, value] : table) {
+    EXPECT_EQ(name, value->name);
+    ++seen;
+  }
+  EXPECT_EQ(seen, values.size());
+  const auto& read_only = table;
+  EXPECT_EQ(read_only.find("g0_9")->second, &values[9]);
+}
+
 // Records keep their places while the arena grows, and are found by
 // index and by walking in the order they were made.
 TEST(RecordArena, RecordsStayWhereTheyWereMade) {
