@@ -39,7 +39,7 @@ enum Redeclaration : int {
 };
 
 // %Z codes of the size checks.
-inline constexpr int kContextDeclaration = 1, kContextVariable = 5, kContextParameter = 6;
+inline constexpr int kDeclarationContext = 1, kVariableContext = 5, kParameterContext = 6;
 
 // The scope code's callbacks and the state of a new unit.
 void declarations_init(CcRun& run);

@@ -1,0 +1,12 @@
+int a;
+int a;
+extern int e;
+int e;
+int e = 3;
+extern int e;
+typedef int T;
+T x;
+T *p, q[2];
+const T c = 1;
+static int s;
+static int s;
