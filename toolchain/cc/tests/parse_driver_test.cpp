@@ -88,6 +88,7 @@ class ParseDriver : public ::testing::Test {
     types_init(run.types, run.ir, run.sw, run.diag);
     trees_init(run.trees, run.pools, run.ir);
     scopes_init(run.scopes, run.pools, run.diag);
+    declarations_init(run);
     run.opt.language = 'A';
     run.diag.state().file = "t.c";
     run.diag.state().line = 1;
