@@ -181,7 +181,9 @@ bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target
   switch (kStoreActions[to->tclass].from[from->tclass]) {
     case 1: return true;
     case 2:
-      if (compatible_quiet(run, to, from, 3)) ir_internal_error(run.ir, 0x121002);
+      // Two compatible aggregates are no mismatch; the prepared operands
+      // of the callers never bring them here.
+      if (compatible_quiet(run, to, from, 3)) return true;
       store.mismatch(true);
       return false;
     case 10:

@@ -93,7 +93,7 @@ TreeNode* field_value(CcRun& run, TreeNode* node, const Field& f) {
     v = node_make(trees, kNodeShl, t, v, int_constant_node(run, long_type, count));
     v = node_make(trees, kNodeShrSigned, t, v, int_constant_node(run, long_type, count));
   }
-  return convert_to(run, kNodeTypeconv, own, v);
+  return own == v->type ? v : node_make1(trees, kNodeTypeconv, own, v);
 }
 
 bool has_volatile_load(const CcRun& run, const TreeNode* n) {

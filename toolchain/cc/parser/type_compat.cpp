@@ -49,7 +49,6 @@ uint32_t types_compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mo
   if (is_error_type(a) || is_error_type(b)) return kCompatible;
   uint32_t result = 0;
   bool far_near_counts = mode == 2;
-  bool outermost = true;
   for (;;) {
     if (!a || !b) return 0;
     if (is_error_type(a) || is_error_type(b)) return result | kCompatible;
@@ -58,14 +57,13 @@ uint32_t types_compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mo
     const bool far_near_differ = far_near_counts && ((a->quals ^ b->quals) & kFarNear);
     const uint32_t far_near_bit = far_near_differ ? kCompatFarNear : 0;
     if (a->kind != b->kind && kind_strip_signed(a->kind) != kind_strip_signed(b->kind)) {
-      if (mode == 2 && outermost && conv_sw::int_long_equivalence(run) && int_long_pair(a->kind, b->kind) &&
+      if (mode == 2 && conv_sw::int_long_equivalence(run) && int_long_pair(a->kind, b->kind) &&
           a->bits == b->bits && a->align == b->align && (a->tflags & kTflagUnsigned) == (b->tflags & kTflagUnsigned)) {
         if (conv_sw::incompatible_types_warning(run)) incompatible_types_warning(run, a, b);
         return result;
       }
       return 0;
     }
-    outermost = false;
     switch (a->kind) {
       case kTyPointer:
       case kTyReference:

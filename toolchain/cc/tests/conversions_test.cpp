@@ -313,3 +313,43 @@ TEST(ContextCodes, TheirWords) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(Completeness, TagsAndArrayDimensions) {
+  Exprs e;
+  TypeRec* incomplete = e.tagged(kTyStruct, "I", false);
+  TypeRec* no_dimension = type_make(e.ts(), kTyArray, 0, nullptr);
+  no_dimension->base = e.ts().t_int;
+  EXPECT_TRUE(is_complete(e.tagged(kTyUnion, "U")));
+  EXPECT_TRUE(is_complete(e.array(e.ts().t_int, 2)));
+  EXPECT_FALSE(is_complete(incomplete));
+  EXPECT_FALSE(is_complete(no_dimension));
+  EXPECT_FALSE(is_complete(e.array(incomplete, 2)));
+  EXPECT_TRUE(is_complete(e.pointer(incomplete)));
+  EXPECT_FALSE(require_complete(e.run(), kCtxArgument, incomplete));
+  EXPECT_TRUE(Exprs::matches(e.fresh(), "E4182C: argument passing: `[^']*' is incomplete type"));
+  EXPECT_TRUE(require_complete(e.run(), kCtxArgument, e.ts().t_int));
+  EXPECT_EQ(e.fresh(), "");
+}
+
+TEST(Casts, FunctionPointerConversionInModeCOrFromLevelFour) {
+  struct Case {
+    std::vector<std::string> args;
+    bool warns;
+  };
+  const Case cases[] = {{{}, false}, {{"-w4"}, true}, {{"-Xc"}, true}};
+  for (const Case& c : cases) {
+    Exprs e(c.args);
+    TypeRec* to_function = e.pointer(e.function(e.ts().t_int));
+    cast_expression(e.run(), kNodeTypeconv, to_function, e.var("p", e.pointer(e.ts().t_int)));
+    cast_expression(e.run(), kNodeTypeconv, to_function, e.var("v", e.ts().t_void_ptr));  // never warns
+    const std::string out = e.fresh();
+    EXPECT_EQ(Exprs::matches(out, "W1223C: invalid function type conversion from `[^']*' to `[^']*'\n$"), c.warns)
+        << out;
+  }
+}
+
+}  // namespace
+}  // namespace cc
