@@ -178,46 +178,40 @@ bool void_pointer_compatible(CcRun& run, const TypeRec* a, const TypeRec* b) {
   return true;
 }
 
-TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b) {
-  if (!a) return b;
-  if (!b) return a;
+namespace {
+
+// The composite of one level; `derived' says the walk goes on below it.
+TypeRec* composite_level(CcRun& run, TypeRec* a, TypeRec* b, bool& derived) {
   TypeState& ts = run.types;
-  if (is_error_type(a) || is_error_type(b)) return ts.t_error;
+  derived = false;
   const auto quals = static_cast<uint16_t>(a->quals | b->quals);
   if (a->kind == b->kind) {
+    TypeRec* t = nullptr;
     switch (a->kind) {
       case kTyPointer:
-      case kTyReference: {
-        TypeRec* t = type_copy(ts, b);
-        t->quals = quals;
-        t->base = type_composite(run, a->base, b->base);
-        return t;
-      }
+      case kTyReference: t = type_copy(ts, b); break;
       case kTyArray: {
-        TypeRec* t = type_copy(ts, a);
-        t->quals = quals;
+        t = type_copy(ts, a);
         int64_t da = 0, db = 0;
         const bool ka = constant_dimension(a, da), kb = constant_dimension(b, db);
         if (ka && kb)
           t->upper = da == db ? a->upper : nullptr;
         else
           t->upper = ka ? a->upper : kb ? b->upper : (a->upper ? a->upper : b->upper);
-        t->base = type_composite(run, a->base, b->base);
-        return t;
+        break;
       }
-      case kTyFunction: {
-        TypeRec* t = type_copy(ts, a);
-        t->quals = quals;
+      case kTyFunction:
+        t = type_copy(ts, a);
         t->upper = a->upper ? a->upper : b->upper;
-        t->base = type_composite(run, a->base, b->base);
-        return t;
-      }
-      default: {
+        break;
+      default:
         if (quals == a->quals) return a;
         if (quals == b->quals) return b;
         return type_requalify(ts, a, quals);
-      }
     }
+    t->quals = quals;
+    derived = true;
+    return t;
   }
   if (a->kind == kTyEnum || b->kind == kTyEnum) return type_make(ts, kTySInt, quals, nullptr);
   TypeRec* side = a->kind == kTyVoid ? a : b;
@@ -227,6 +221,31 @@ TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b) {
     return t;
   }
   return side->quals == quals ? side : type_requalify(ts, side, quals);
+}
+
+}  // namespace
+
+// Level by level, without recursion: declarators may nest deeply.
+TypeRec* type_composite(CcRun& run, TypeRec* a, TypeRec* b) {
+  TypeRec* result = nullptr;
+  TypeRec** link = &result;
+  for (;;) {
+    if (!a || !b) {
+      *link = a ? a : b;
+      return result;
+    }
+    if (is_error_type(a) || is_error_type(b)) {
+      *link = run.types.t_error;
+      return result;
+    }
+    bool derived = false;
+    TypeRec* level = composite_level(run, a, b, derived);
+    *link = level;
+    if (!derived) return result;
+    link = &level->base;
+    a = a->base;
+    b = b->base;
+  }
 }
 
 void incompatible_types_error(CcRun& run, const TypeRec* a, const TypeRec* b) {

@@ -144,5 +144,24 @@ TEST(Composite, TakesWhatEitherSideKnows) {
   EXPECT_EQ(type_composite(e.run(), e.tagged(kTyEnum, "E"), i)->kind, kTySInt);
 }
 
+TEST(Composite, DeepDeclaratorsNeedNoDeepStack) {
+  Exprs e;
+  TypeRec* a = e.ts().t_int;
+  TypeRec* b = e.qualified(kTyInt, kQualConst);
+  for (int i = 0; i < 200000; ++i) {
+    a = e.pointer(a);
+    b = e.pointer(b);
+  }
+  EXPECT_EQ(types_compatible(e.run(), a, b, 3), kCompatible | kCompatQualifiers);
+  TypeRec* c = type_composite(e.run(), a, b);
+  int levels = 0;
+  while (c->kind == kTyPointer) {
+    c = c->base;
+    ++levels;
+  }
+  EXPECT_EQ(levels, 200000);
+  EXPECT_EQ(c->quals, kQualConst);
+}
+
 }  // namespace
 }  // namespace cc
