@@ -353,3 +353,21 @@ TEST(Casts, FunctionPointerConversionInModeCOrFromLevelFour) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(LongLongNote, UnderKLLCHKOnly) {
+  Exprs e({"-KLLCHK"});
+  TreeNode* x = e.var("x", e.basic(kTyLongLong));
+  cast_expression(e.run(), kNodeTypeconv, e.ts().t_int, x);
+  EXPECT_TRUE(Exprs::matches(e.fresh(), "W1000C: long long: cast: `x' is converted from `[^']*' to `int'"));
+  implicit_conversion(e.run(), e.basic(kTyLongLong), e.num(1));
+  EXPECT_TRUE(Exprs::matches(e.fresh(), "W1000C: long long: implicit: `<integer-constant>' is converted from `int'"));
+  Exprs off;
+  cast_expression(off.run(), kNodeTypeconv, off.ts().t_int, off.var("x", off.basic(kTyLongLong)));
+  EXPECT_EQ(off.fresh(), "");
+}
+
+}  // namespace
+}  // namespace cc
