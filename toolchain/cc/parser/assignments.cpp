@@ -179,23 +179,23 @@ bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target
   }
   const bool null_source = source && is_null_pointer_constant(run, source);
   switch (kStoreActions[to->tclass].from[from->tclass]) {
-    case 1: return true;
-    case 2:
+    case StoreAction::kPass: return true;
+    case StoreAction::kAggregateMismatch:
       // Two compatible aggregates are no mismatch; the prepared operands
       // of the callers never bring them here.
       if (compatible_quiet(run, to, from, 3)) return true;
       store.mismatch(true);
       return false;
-    case 10:
-    case 15: store.void_source(); return false;
-    case 20: store.void_target(); return false;
-    case 12:
-    case 16: store.mismatch(true); return false;
-    case 14: store.mismatch(false); return true;
-    case 17:
+    case StoreAction::kVoidSource:
+    case StoreAction::kVoidIntoObject: store.void_source(); return false;
+    case StoreAction::kValueIntoVoid: store.void_target(); return false;
+    case StoreAction::kPointerToFloating:
+    case StoreAction::kFloatingToPointer: store.mismatch(true); return false;
+    case StoreAction::kPointerToIntegral: store.mismatch(false); return true;
+    case StoreAction::kIntegralToPointer:
       if (!null_source) store.mismatch(false);
       return true;
-    case 18: {
+    case StoreAction::kPointerToPointer: {
       bool pointees_match = true;
       if (!null_source) {
         TypeRec* pt = to->base;
@@ -209,8 +209,8 @@ bool check_assignment(CcRun& run, unsigned context, int number, TreeNode* target
       if (pointer_store_warns(run, to, from, pointees_match)) store.incompatible_pointers();
       return true;
     }
-    default: ir_internal_error(run.ir, 0x121001);
   }
+  ir_internal_error(run.ir, 0x121001);
 }
 
 TreeNode* build_store(CcRun& run, unsigned kind, TypeRec* type, TreeNode* target, TreeNode* value) {

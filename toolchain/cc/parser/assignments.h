@@ -15,14 +15,31 @@ struct CcRun;
 inline constexpr uint8_t kStoreArgument = '2', kStoreInitialization = '>', kStoreReturn = 'Z';
 
 // The action of a store for (target class, source class).
+enum class StoreAction : uint8_t {
+  kPass = 1,
+  kAggregateMismatch = 2,
+  kVoidSource = 10,       // void value, or an aggregate into void
+  kPointerToFloating = 12,
+  kPointerToIntegral = 14,
+  kVoidIntoObject = 15,
+  kFloatingToPointer = 16,
+  kIntegralToPointer = 17,
+  kPointerToPointer = 18,
+  kValueIntoVoid = 20,
+};
 struct StoreRow {
   uint8_t target_class;
-  uint8_t from[5];  // by source class: void, integral, floating, pointer, aggregate
+  StoreAction from[5];  // by source class: void, integral, floating, pointer, aggregate
 };
+// clang-format off
 inline constexpr StoreRow kStoreActions[] = {
-    {0, {10, 20, 20, 20, 10}}, {1, {15, 1, 1, 14, 2}}, {2, {15, 1, 1, 12, 2}},
-    {3, {15, 17, 16, 18, 2}},  {4, {10, 2, 2, 2, 2}},
+    {0, {StoreAction::kVoidSource, StoreAction::kValueIntoVoid, StoreAction::kValueIntoVoid, StoreAction::kValueIntoVoid, StoreAction::kVoidSource}},
+    {1, {StoreAction::kVoidIntoObject, StoreAction::kPass, StoreAction::kPass, StoreAction::kPointerToIntegral, StoreAction::kAggregateMismatch}},
+    {2, {StoreAction::kVoidIntoObject, StoreAction::kPass, StoreAction::kPass, StoreAction::kPointerToFloating, StoreAction::kAggregateMismatch}},
+    {3, {StoreAction::kVoidIntoObject, StoreAction::kIntegralToPointer, StoreAction::kFloatingToPointer, StoreAction::kPointerToPointer, StoreAction::kAggregateMismatch}},
+    {4, {StoreAction::kVoidSource, StoreAction::kAggregateMismatch, StoreAction::kAggregateMismatch, StoreAction::kAggregateMismatch, StoreAction::kAggregateMismatch}},
 };
+// clang-format on
 constexpr bool store_rows_in_order() {
   for (uint8_t i = 0; i < 5; ++i)
     if (kStoreActions[i].target_class != i) return false;

@@ -118,7 +118,7 @@ void pointer_significance(CcRun& run, const TypeRec* to, const TreeNode* node) {
   if (from->tclass != kTcPointer || to->tclass == kTcPointer || to->bits == from->bits) return;
   const char* prefix = "";
   const TreeNode* named = node;
-  if (node->node_kind == kNodeAddressOf || node->node_kind == 77 /* address-const */) {
+  if (node->node_kind == kNodeAddressOf || node->node_kind == kNodeAddressConst) {
     prefix = "address of ";
     if (node->first) named = static_cast<const TreeNode*>(node->first);
   }

@@ -25,7 +25,8 @@ inline constexpr uint8_t kNodeFunction = 5, kNodeArray = 6, kNodeAssign = 9, kNo
                          kNodePostDec = 41, kNodeAddressOf = 43, kNodeUnaryPlus = 45, kNodeUnaryMinus = 46,
                          kNodeComplement = 47, kNodeSubscript = 49, kNodeCall = 50, kNodeArrow = 52,
                          kNodeComma = 53, kNodeDeb = 58, kNodeInitializer = 62, kNodeReg = 72, kNodeLhs = 73,
-                         kNodeFloatConst = 75, kNodeBitfield = 78, kNodeScale = 79, kNodeReturn = 90,
+                         kNodeFunctionBegin = 96, kNodeFuncdef = 104,
+                         kNodeFloatConst = 75, kNodeAddressConst = 77, kNodeBitfield = 78, kNodeScale = 79, kNodeReturn = 90,
                          kNodeShrSigned = 111, kNodeShrUnsigned = 112, kNodeTypeconv = 129, kNodeTruncate = 130,
                          kNodeZeroExtend = 131, kNodeSignExtend = 132, kNodeSequence = 137;
 

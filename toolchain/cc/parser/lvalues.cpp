@@ -179,11 +179,11 @@ TypeRec* unqualified(CcRun& run, TypeRec* type) {
 void function_definition_nodes(CcRun& run, SymbolRec* function) {
   const char* file = stable_file_name(run);
   const long line = run.diag.state().line;
-  TreeNode* def = node_make1(run.trees, 104 /* funcdef */, function ? function->type : nullptr, function);
+  TreeNode* def = node_make1(run.trees, kNodeFuncdef, function ? function->type : nullptr, function);
   stmt_set_position(def, file, line);
   stmt_append(run.trees, def);
   if (run.opt.debug) {
-    TreeNode* begin = node_make1(run.trees, 96 /* functionbegin */, nullptr, nullptr);
+    TreeNode* begin = node_make1(run.trees, kNodeFunctionBegin, nullptr, nullptr);
     stmt_set_position(begin, file, line);
     stmt_append(run.trees, begin);
   }
