@@ -257,6 +257,20 @@ TEST(PrepareOperand, DecayVolatileLoadsAndIncompleteTypes) {
   EXPECT_EQ(prepare_operand(e.run(), s), e.error());
   EXPECT_TRUE(Exprs::matches(e.fresh(), "E4168C: type of `s' is incomplete type `[^']*'"));
 
+  TreeNode* rvalue_array = e.var("ra", e.array(e.ts().t_int, 2));
+  rvalue_array->nflags2 |= kFlag2RvalueAggregate;
+  prepare_operand(e.run(), rvalue_array);
+  EXPECT_NE(e.fresh().find("W1161C: reference to rvalue array"), std::string::npos);
+  prepare_operand(e.run(), e.var("plain", e.ts().t_int));
+  EXPECT_EQ(e.fresh(), "");
+  Exprs fint({"-zfe=Fint"});
+  prepare_operand(fint.run(), fint.var("i", fint.ts().t_int));
+  prepare_operand(fint.run(), fint.num(1));  // constants are not counted
+  const std::string out = fint.fresh();
+  const size_t at = out.find("W1271C: `int' is used");
+  EXPECT_NE(at, std::string::npos);
+  EXPECT_EQ(out.find("W1271C", at + 1), std::string::npos);
+
   // A signed kind reads as its plain kind from here on.
   EXPECT_EQ(prepare_operand(e.run(), e.var("sl", e.basic(kTySLong)))->type->kind, kTyLong);
 
