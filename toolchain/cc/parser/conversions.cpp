@@ -317,7 +317,7 @@ TreeNode* cast_expression(CcRun& run, unsigned kind, TypeRec* type, TreeNode* no
     type = run.types.t_int;
   }
   if (type->kind == kTyVoid && (type->quals & (kQualConst | kQualVolatile)))
-    conv_msg::warning(run, m::kUselessQualifier, {type_text(run, type)});
+    conv_msg::warning(run, m::kUselessTypeQualifier, {type_text(run, type)});
   node = prepare_operand(run, node);
   if (is_error(run, node)) return run.trees.error;
   node = as_value(run, node);

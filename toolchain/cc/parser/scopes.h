@@ -80,6 +80,16 @@ struct IdentTable {
   IdentRec* chains[kIdentChains];
 };
 
+// What the declaration checks lend the scope code: the type comparison
+// of a file-scope redeclaration and the text of a type for the notes.
+struct ScopeHooks {
+  void* context = nullptr;
+  // Reports the types of a redeclaration of the same symbol kind that
+  // do not match.
+  void (*redeclared_types)(void* context, const SymbolRec* old, const SymbolRec* sym) = nullptr;
+  std::string (*type_text)(void* context, const TypeRec* type) = nullptr;
+};
+
 struct ScopeState {
   Pools* pools = nullptr;
   Diagnostics* diag = nullptr;
@@ -102,6 +112,7 @@ struct ScopeState {
   bool debug_info = false;
   bool overlap_variables = false;    // Foverlap-variable
   SymbolRec* reusable_vars = nullptr;  // closed blocks' automatic objects, through local_next
+  ScopeHooks hooks;
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);
@@ -131,9 +142,12 @@ void sym_declare_local(ScopeState& s, SymbolRec* sym);
 // The visible ordinary declaration of a name.
 SymbolRec* ident_visible(const IdentRec* entry);
 // A file-scope declaration, checked against the identifier's earlier one.
-// Until the type comparison of the declaration checks exists, types
-// compare by identity and a mismatch is not reported here.
 void sym_enter_global(ScopeState& s, SymbolRec* sym);
+// The check of sym_enter_global: the linkage conflict, the types (through
+// the hook) and the symbol kinds.
+void redeclaration_check(ScopeState& s, const SymbolRec* old, const SymbolRec* sym);
+// "previous declaration of ...", or the built-in symbol's type.
+void previous_declaration_note(ScopeState& s, const SymbolRec* old);
 
 const char* sym_kind_name(const Diagnostics& diag, unsigned kind);
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym);

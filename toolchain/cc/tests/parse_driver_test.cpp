@@ -87,6 +87,8 @@ class ParseDriver : public ::testing::Test {
     consts_init(run.ir);
     types_init(run.types, run.ir, run.sw, run.diag);
     trees_init(run.trees, run.pools, run.ir);
+    scopes_init(run.scopes, run.pools, run.diag);
+    declarations_init(run);
     run.opt.language = 'A';
     run.diag.state().file = "t.c";
     run.diag.state().line = 1;

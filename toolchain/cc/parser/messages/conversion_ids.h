@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+#include "toolchain/cc/parser/messages/declaration_ids.h"
+#include "toolchain/cc/parser/messages/declarator_ids.h"
+
 namespace cc::m {
 inline constexpr uint16_t kVoidExpression = 2101;
 inline constexpr uint16_t kPromotedUnsigned = 2409;
@@ -38,7 +41,6 @@ inline constexpr uint16_t kTypeCombinationCompatible = 3342;
 inline constexpr uint16_t kTypeUsed = 4062;
 inline constexpr uint16_t kCastWider = 4090;
 inline constexpr uint16_t kCastNarrower = 4091;
-inline constexpr uint16_t kUselessQualifier = 4111;
 inline constexpr uint16_t kFunctionPointerOperand = 1961;
 inline constexpr uint16_t kScalarRequired = 1966;
 inline constexpr uint16_t kIntegralRequired = 1967;
@@ -63,7 +65,6 @@ inline constexpr uint16_t kVoidFunctionPointer = 2431;
 inline constexpr uint16_t kDifferentStructs = 2718;
 inline constexpr uint16_t kConstField = 2719;
 inline constexpr uint16_t kVoidReturnVoid = 2720;
-inline constexpr uint16_t kVoidInitializer = 2721;
 inline constexpr uint16_t kVoidArgument = 2722;
 inline constexpr uint16_t kVoidAssigned = 2723;
 inline constexpr uint16_t kVoidReturnValue = 2724;
@@ -85,4 +86,7 @@ inline constexpr uint16_t kInitPointers = 2913;
 inline constexpr uint16_t kAssignPointers = 2914;
 inline constexpr uint16_t kAssignmentFrom = 4066;
 inline constexpr uint16_t kCastNotLvalue = 4067;
+// Rows that the declarations' and the declarators' messages hold.
+inline constexpr uint16_t kVoidInitializer = kVoidTypeSpecified;
+inline constexpr uint16_t kUselessTypeQualifier = kUselessParameterQualifier;
 }  // namespace cc::m
