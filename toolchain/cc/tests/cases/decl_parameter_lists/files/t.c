@@ -3,7 +3,7 @@ void f2(int, void); /* ERROR 4106: invalid void type parameter declaration in pa
 void f3(void, ...); /* ERROR 4178: invalid void type parameter before ellipsis in parameter list */
 void f4(int a, int a); /* ERROR 4082: redeclaration of `a' in parameter list */
 void f5(static int s, register int r, extern int e); /* ERROR 4183: invalid storage class specifier `static' specified for `s' at parameter scope */ /* ERROR 4183: invalid storage class specifier `extern' specified for `e' at parameter scope */
-void f6(const void); /* WARNING 1286: useless type qualifier of `void' */
+void f6(const void); /* WARNING 1286: useless type qualifier of `const void' */
 void f7(void v); /* WARNING 1062: void type parameter name `v' is ignored */
 void f8(const void w); /* WARNING 1062: void type parameter name `w' is ignored */ /* WARNING 1113: type qualifiers of parameter void type is ignored */
 void f9(int __far x, int a[], int g(void)); /* WARNING 1371: __far or __near cannot specify to local variable */
