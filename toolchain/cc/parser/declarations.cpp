@@ -87,7 +87,7 @@ SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
 
 SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init) {
   const unsigned scope = current_scope_code(run.scopes);
-  if (!resolve_storage(run, run.scopes.level, scope, sym, kDeclarationContext, has_init)) return nullptr;
+  if (!resolve_storage(run, run.scopes.level, scope, sym, kDeclContextDeclaration, has_init)) return nullptr;
   if (sym->sclass == kScTypedef) return declare_typedef(run, sym);
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   const bool function = sym->sym_kind == kSymFunction;
@@ -241,16 +241,16 @@ bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized) {
     const bool file_extern = sym->scope_kind == kScopeFile && (sym->sclass == kScNone || sym->sclass == kScExtern);
     if (file_extern || sym->sclass == kScExtern) {
       if (sym->type->kind == kTyVoid) {
-        compute_size(run, sym, kVariableContext);
+        compute_size(run, sym, kDeclContextVariable);
         sym->type = run.types.t_error;
         return false;
       }
-      if (type_complete(sym->type)) compute_size(run, sym, kVariableContext);
+      if (type_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
       var_for_declaration(run, sym);
       return true;
     }
   }
-  if (!compute_size(run, sym, kVariableContext)) {
+  if (!compute_size(run, sym, kDeclContextVariable)) {
     sym->type = run.types.t_error;
     return false;
   }

@@ -39,7 +39,7 @@ enum Redeclaration : int {
 };
 
 // %Z codes of the size checks.
-inline constexpr int kDeclarationContext = 1, kVariableContext = 5, kParameterContext = 6;
+inline constexpr int kDeclContextDeclaration = 1, kDeclContextVariable = 5, kDeclContextParameter = 6;
 
 // The scope code's callbacks and the state of a new unit.
 void declarations_init(CcRun& run);

@@ -13,7 +13,7 @@ namespace cc {
 namespace {
 
 // %Z codes of the sizes computed here.
-constexpr int kContextVariable = 5, kContextParameter = 6, kContextMember = 7;
+constexpr int kVariableContext = 5, kParameterContext = 6, kMemberContext = 7;
 
 // The spelling %O prints for an operator's node kind: the kind's name
 // without the word that tells its arity or position apart.
@@ -40,16 +40,16 @@ class Sizer {
       case kTyClass: {
         const SymbolRec* tag = tag_of(t);
         if (tag && tag->size) return tag->size;
-        return fail(m::kIncompleteTypeSize, t);
+        return fail(m::kSizeIncomplete, t);
       }
       case kTyEnum: {
         const SymbolRec* tag = tag_of(t);
         if (tag && (tag->sflags & kSymTagBody)) return bytes(t->bits / 8u);
-        return fail(m::kIncompleteTypeSize, t);
+        return fail(m::kSizeIncomplete, t);
       }
       case kTyArray: return array(t);
-      case kTyFunction: report(m::kFunctionTypeSize, t); return bytes(1);
-      case kTyVoid: report(m::kUnknownSize, t); return bytes(1);
+      case kTyFunction: report(m::kSizeFunction, t); return bytes(1);
+      case kTyVoid: report(m::kSizeUnknown, t); return bytes(1);
       // Sized already when its construct was reported.
       case kTyError: return nullptr;
       case kTyBoolean: return bytes(kDataKinds[t->ir_kind].size);
@@ -76,12 +76,12 @@ class Sizer {
       d.reporting = false;
       const CntRec* element = size(t->base);
       d.reporting = reporting;
-      if (!element) return fail(m::kArrayTypeSize, t);
-      report(m::kNullSubscript, t);
+      if (!element) return fail(m::kSizeArrayElement, t);
+      report(m::kSizeNullSubscript, t);
       return bytes(0);
     }
     const CntRec* dim = array_dimension(t);
-    if (!dim) return fail(m::kVariableSubscript, t);
+    if (!dim) return fail(m::kSizeVariableSubscript, t);
     CntRec* element = size(t->base);
     if (!element) return nullptr;
     return multiply(element, dim);
@@ -104,7 +104,7 @@ class Sizer {
     CntRec* r = fold_const(ir, kFoldMul, x, y);
     if (wraps) {
       const AtPosition at(run_.diag.state(), object_ ? object_->decl_file : nullptr, object_ ? object_->decl_line : 0);
-      run_.diag.warning(m::kCalculationOverflow, run_.diag.text(m::kCalculationOverflow).c_str(), {"*"});
+      run_.diag.warning(m::kSizeOverflow, run_.diag.text(m::kSizeOverflow).c_str(), {"*"});
     }
     return r;
   }
@@ -143,7 +143,7 @@ class Sizer {
     DiagArgs args{context_, d.text(key), type_text(run_, t)};
     if (op_) args.emplace_back(operator_spelling(op_));
     const AtPosition at(d.state(), object_ ? object_->decl_file : nullptr, object_ ? object_->decl_line : 0);
-    if (key == m::kIncompleteTypeSize || key == m::kArrayTypeSize || key == m::kVariableSubscript)
+    if (key == m::kSizeIncomplete || key == m::kSizeArrayElement || key == m::kSizeVariableSubscript)
       d.error(key, format.c_str(), args);
     else
       d.warning(key, format.c_str(), args);
@@ -175,9 +175,9 @@ CntRec* size_of(CcRun& run, const TypeRec* type, const SymbolRec* object, int co
 CntRec* variable_size(CcRun& run, SymbolRec* sym) {
   if (!sym) return nullptr;
   if (sym->size) return sym->size;
-  const int context = sym->scope_kind == kScopeParam   ? kContextParameter
-                      : sym->scope_kind == kScopeMember ? kContextMember
-                                                        : kContextVariable;
+  const int context = sym->scope_kind == kScopeParam   ? kParameterContext
+                      : sym->scope_kind == kScopeMember ? kMemberContext
+                                                        : kVariableContext;
   sym->size = size_of(run, sym->type, sym, context, 0);
   return sym->size;
 }

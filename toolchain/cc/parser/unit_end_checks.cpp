@@ -29,7 +29,7 @@ void tentative_definition(CcRun& run, SymbolRec* sym) {
   if (sym->sclass == kScNone || sym->sclass == kScStatic) {
     sym->linkage = kLinkNone;
     if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
-    compute_size(run, sym, kVariableContext);
+    compute_size(run, sym, kDeclContextVariable);
   }
   var_for_declaration(run, sym);
 }
