@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversion_messages.h"
 #include "toolchain/cc/parser/conversion_switches.h"
+#include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
 #include "toolchain/cc/run_state.h"
@@ -196,7 +197,7 @@ TreeNode* implicit_address(CcRun& run, TreeNode* node) {
 
 bool tag_complete(const TypeRec* type) {
   const auto* tag = static_cast<const SymbolRec*>(type->upper);
-  return tag && tag->rec_tag == kTagSymbol && tag->size;
+  return tag && tag->rec_tag == kTagSymbol && ((tag->sflags & kSymDefined) || tag->size);
 }
 
 bool is_complete(const TypeRec* type) {

@@ -107,7 +107,8 @@ TreeNode* cast_expression(CcRun& run, unsigned kind, TypeRec* type, TreeNode* no
 bool is_null_pointer_constant(const CcRun& run, const TreeNode* node);
 bool is_complete(const TypeRec* type);
 bool require_complete(CcRun& run, unsigned context, const TypeRec* type);
-// A struct or union tag is complete once its layout gave it a size.
+// A tag is complete once its body has been read (or its layout gave it
+// a size).
 bool tag_complete(const TypeRec* type);
 
 enum class Severity : uint8_t { kWarning, kError };

@@ -9,6 +9,7 @@
 
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/tests/started_run.h"
 
 namespace cc {
@@ -31,11 +32,10 @@ class Exprs : public StartedRun {
     t->base = returns;
     return t;
   }
-  // A struct tag; complete ones have a size.
+  // A tag; complete ones have been defined.
   TypeRec* tagged(unsigned kind, const char* tag, bool complete = true, uint32_t flags = 0) {
     SymbolRec* s = named(tag, nullptr, kSymTag);
-    s->sflags = flags;
-    if (complete) s->size = int_const(run_->ir, kDkU2, 0, 4);
+    s->sflags = flags | (complete ? kSymDefined : 0);
     return type_make(ts(), kind, 0, s);
   }
   SymbolRec* named(const char* name, TypeRec* type, uint8_t kind = kSymObject, uint8_t sclass = kScNone) {
