@@ -251,3 +251,57 @@ TEST(Declarations, InnerArrayWithoutDimension) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(Declarations, UndeclaredIdentifiers) {
+  Declarations d;
+  CcRun& run = d.run();
+  d.take();
+  TreeNode* outside = node_make1(run.trees, 4, nullptr, d.ident("u"));
+  EXPECT_EQ(undeclared(run, outside), run.trees.error);
+  EXPECT_EQ(d.take(), "*** t.c(1) E4110C: undeclared identifier `u'\n");
+  EXPECT_EQ(d.ident("u")->global_sym, nullptr);
+
+  // Inside a function the name is declared as an int where it was met,
+  // so that a second use is not reported again.
+  scope_open(d.s());
+  scope_open(d.s());
+  TreeNode* inside = node_make1(run.trees, 4, nullptr, d.ident("v"));
+  EXPECT_EQ(undeclared(run, inside), run.trees.error);
+  EXPECT_EQ(inside->node_kind, kNodeSymbol);
+  EXPECT_EQ(inside->type, run.types.t_int);
+  const SymbolRec* v = ident_visible(d.ident("v"));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(inside->first, v);
+  EXPECT_EQ(v->decl_level, 2);
+}
+
+TEST(Declarations, ImplicitFunctionGivesWayToItsDeclaration) {
+  Declarations d;
+  CcRun& run = d.run();
+  d.take();
+  scope_open(d.s());
+  scope_open(d.s());
+  SymbolRec* f = implicit_function(run, d.ident("f"));
+  EXPECT_EQ(d.ident("f")->global_sym, f);
+  EXPECT_EQ(f->decl_level, 0);
+  EXPECT_EQ(f->linkage, kLinkExternal);
+  EXPECT_TRUE(f->sflags & kSymImplicit);
+  scope_reset_all(d.s());
+  // Another return type only warns against an implicit declaration, and
+  // the declaration's type is taken.
+  TypeRec* long_function = type_copy(run.types, run.types.t_int_function);
+  long_function->base = d.long_type();
+  EXPECT_EQ(d.declare("f", long_function, kScNone, 5), f);
+  EXPECT_EQ(d.take(),
+            "*** t.c(5) W1091C: redeclaration of `f'\n"
+            "*** t.c(5) W1141C: incompatible types between `int  F()' and `long  F()'\n"
+            "*** t.c(5) I0001C: previous declaration of `f': \"t.c\", line 1\n");
+  EXPECT_EQ(f->type->base, d.long_type());
+  EXPECT_FALSE(f->sflags & kSymImplicit);
+}
+
+}  // namespace
+}  // namespace cc
