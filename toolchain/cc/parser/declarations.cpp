@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declaration_reports.h"
+#include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/parser/type_sizes.h"
@@ -56,20 +57,13 @@ void declarations_init(CcRun& run) {
   run.scopes.hooks.type_text = hook_type_text;
 }
 
-const char* declaration_file(CcRun& run) {
-  const DiagState& d = run.diag.state();
-  if (!d.file) return nullptr;
-  return run.decls.file_names.insert(*d.file).first->c_str();
-}
-
 SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init) {
   if (!declarator || declarator == run.trees.error) return nullptr;
   SymbolRec* sym = declarator_finish(run, spec, declarator);
   if (!sym) return nullptr;
   if (!sym->decl_file) {
-    const DiagState& d = run.diag.state();
-    sym->decl_file = declaration_file(run);
-    sym->decl_line = d.line;
+    sym->decl_file = stable_file_name(run);
+    sym->decl_line = run.diag.state().line;
   }
   return declare_symbol(run, sym, has_init);
 }
