@@ -22,9 +22,6 @@ struct DeclarationState {
   SymbolRec* initialized = nullptr;
 };
 
-// A definition, or an object that allocates storage.
-inline constexpr uint32_t kSymDefined = 1u << 3;
-
 // Answers of compare_redeclaration.
 enum Redeclaration : int {
   kRedeclError = 1,     // reported: nothing is declared
