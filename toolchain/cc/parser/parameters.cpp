@@ -58,12 +58,6 @@ TypeRec* adjusted(CcRun& run, TypeRec* type) {
   return type;
 }
 
-bool of_block_scope(const TypeRec* t) {
-  if (t->kind != kTyStruct && t->kind != kTyUnion) return false;
-  const auto* tag = static_cast<const SymbolRec*>(t->upper);
-  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
-}
-
 }  // namespace
 
 void parameter_scope_open(CcRun& run) {
