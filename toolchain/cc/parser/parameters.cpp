@@ -6,6 +6,7 @@
 // second are the list's first and last entries, aux its flags; the
 // parameter part takes the entries and drops the holder.
 #include "toolchain/cc/common/catalogue.h"
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/declarator_shared.h"
 #include "toolchain/cc/parser/pragmas.h"
@@ -85,15 +86,20 @@ TreeNode* parameter_ellipsis(CcRun& run) {
 // node, or the error node.
 TreeNode* parameter_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool) {
   if (spec_is_error(run, spec) || (declarator && declarator == run.trees.error)) return run.trees.error;
-  SymbolRec* sym = declarator_symbol(run, declarator);
-  const bool named = sym && sym->ident;
-  if (!sym) {
-    sym = sym_new(run.scopes);
+  TypeRec* type = finish_type(run, spec, declarator, FinishContext{});
+  if (!type) return run.trees.error;
+  // The parameter hangs on the function type, which outlives the
+  // declaration: its symbol is made to last as long.
+  SymbolRec* sym = static_cast<SymbolRec*>(perm_zalloc_host(run.pools, sizeof(SymbolRec)));
+  if (const SymbolRec* written = declarator_symbol(run, declarator)) {
+    *sym = *written;
+  } else {
+    sym->rec_tag = kTagSymbol;
+    sym->decl_level = run.scopes.level;
     sym->decl_file = stable_file_name(run);
     sym->decl_line = run.diag.state().line;
   }
-  TypeRec* type = finish_type(run, spec, declarator, FinishContext{});
-  if (!type) return run.trees.error;
+  const bool named = sym->ident != nullptr;
   AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   sym->sclass = parameter_class(run, spec, sym);
   type = adjusted(run, type);
