@@ -348,6 +348,9 @@ DeclSpecRec* spec_top(CcRun& run) {
   return stack.empty() ? nullptr : stack.back();
 }
 
-void spec_stack_clear(CcRun& run) { run.specs.stack.clear(); }
+void spec_stack_clear(CcRun& run) {
+  run.specs.stack.clear();
+  run.specs.list_depths.clear();
+}
 
 }  // namespace cc

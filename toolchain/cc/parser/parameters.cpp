@@ -64,10 +64,16 @@ TypeRec* adjusted(CcRun& run, TypeRec* type) {
 void parameter_scope_open(CcRun& run) {
   scope_open(run.scopes);
   scope_mark_param(run.scopes);
+  run.specs.list_depths.push_back(run.specs.stack.size());
 }
 
 TreeNode* parameter_part(CcRun& run, TreeNode* parameters) {
   scope_close(run.scopes);
+  std::vector<size_t>& depths = run.specs.list_depths;
+  if (!depths.empty()) {
+    if (run.specs.stack.size() > depths.back()) run.specs.stack.resize(depths.back());
+    depths.pop_back();
+  }
   TreeNode* first = nullptr;
   if (!is_error(run, parameters)) first = is_holder(parameters) ? static_cast<TreeNode*>(parameters->first) : parameters;
   TreeNode* n = declarator_node(run, nullptr);
