@@ -23,13 +23,6 @@ constexpr uint64_t kLargestUnsignedInt = 0xffff;
 
 bool is_tagged_aggregate(const TypeRec* t) { return t->kind == kTyStruct || t->kind == kTyUnion; }
 
-// A struct or union whose tag was declared inside a block.
-bool of_block_scope(const TypeRec* t) {
-  if (!is_tagged_aggregate(t)) return false;
-  const auto* tag = static_cast<const SymbolRec*>(t->upper);
-  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
-}
-
 // The function type's list holds the names of an old-style list.
 bool old_style_list(const TypeRec* function) {
   const auto* first = static_cast<const TreeNode*>(function->upper);
@@ -190,6 +183,12 @@ void local_placement(Walk& w, TypeRec*& top, size_t owned_levels) {
 }
 
 }  // namespace
+
+bool of_block_scope(const TypeRec* t) {
+  if (!is_tagged_aggregate(t)) return false;
+  const auto* tag = static_cast<const SymbolRec*>(t->upper);
+  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
+}
 
 void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.warning(number, run.diag.text(number).c_str(), args);

@@ -234,3 +234,25 @@ TEST(DeclaratorShapes, AQualifiedTypedefTypeKeepsItsName) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(DeclaratorShapes, ABlockScopeExternWithAnInitializerWarnsFromLevelFour) {
+  for (const char* level : {"-w3", "-w4"}) {
+    Declarators d({level});
+    CcRun& run = d.run();
+    extern_initializer_check(run, declarator_finish(run, d.specs(kSpecInt, 0, kScExtern), d.ident("g")));
+    scope_open(run.scopes);
+    scope_open(run.scopes);
+    extern_initializer_check(run, declarator_finish(run, d.specs(kSpecInt, 0, kScStatic), d.ident("s")));
+    extern_initializer_check(run, declarator_finish(run, d.specs(kSpecInt, 0, kScExtern), d.ident("e")));
+    EXPECT_EQ(d.printed(), std::string(level) == "-w3" ? ""
+                                                       : "*** t.c(1) W1116C: external declaration `e' with "
+                                                         "initializer at block scope\n")
+        << level;
+  }
+}
+
+}  // namespace
+}  // namespace cc

@@ -15,3 +15,4 @@ int f14()(); /* ERROR 4099: function cannot return function */
 int f15(int p(int q, int q), char c[][4]); /* ERROR 4082: redeclaration of `q' in parameter list */
 void f16(void);
 int f17(char, ...);
+void f18(int a b), v19; /* ERROR 4062: syntax error near `b' */ /* ERROR 4127: variable declaration: void type specified: `v19' */
