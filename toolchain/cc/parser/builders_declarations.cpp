@@ -1,6 +1,7 @@
 // The grammar's entries for declarations and the end of the unit.
 #include "toolchain/cc/parser/builders.h"
 
+#include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/run_state.h"
 
@@ -29,16 +30,26 @@ void external_recover(CcRun& run) {
   scope_reset_file(run.scopes);
 }
 
-// Each declarator of the list was declared by its own rule, the
-// specifier stack empty.
+namespace {
+
+// A declarator list written without specifiers (an external declaration
+// of the old style) finds the specifier stack empty and declares ints.
+DeclSpecRec* current_specifiers(CcRun& run) {
+  DeclSpecRec* spec = spec_top(run);
+  return spec ? spec : spec_default_int(run);
+}
+
+}  // namespace
+
+// Each declarator of the list was declared by its own rule.
 void declare_implicit_int(CcRun&, TreeNode*) {}
 
 void declare_plain(CcRun& run, TreeNode* declarator) {
-  if (SymbolRec* sym = declare(run, spec_top(run), declarator, false)) allocate_object(run, sym, false);
+  if (SymbolRec* sym = declare(run, current_specifiers(run), declarator, false)) allocate_object(run, sym, false);
 }
 
 void declare_with_initializer(CcRun& run, TreeNode* declarator) {
-  run.decls.initialized = declare(run, spec_top(run), declarator, true);
+  run.decls.initialized = declare(run, current_specifiers(run), declarator, true);
 }
 
 // The initializer is checked and laid out by the initializer code, which
@@ -47,7 +58,9 @@ void declare_with_initializer(CcRun& run, TreeNode* declarator) {
 void initializer_finish(CcRun& run, TreeNode*, TreeNode*) {
   SymbolRec* sym = run.decls.initialized;
   run.decls.initialized = nullptr;
-  if (sym) allocate_object(run, sym, true);
+  if (!sym) return;
+  extern_initializer_check(run, sym);
+  allocate_object(run, sym, true);
 }
 
 }  // namespace cc

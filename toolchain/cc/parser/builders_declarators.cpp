@@ -14,7 +14,6 @@ namespace cc {
 
 namespace {
 
-constexpr uint32_t kTagBits = kSpecStruct | kSpecUnion | 0x400 | 0x800;
 
 bool is_error(const CcRun& run, const TreeNode* n) { return n == run.trees.error; }
 
@@ -99,7 +98,7 @@ TreeNode* cast_type_finish(CcRun& run, DeclSpecRec* spec, TreeNode* abstract) {
 void decl_without_declarator(CcRun& run, DeclSpecRec* spec) {
   if (spec_is_error(run, spec)) return;
   const TypeRec* type = spec->stype;
-  const bool tagged = !spec->typedef_type && ((spec->spec_bits & kTagBits) ||
+  const bool tagged = !spec->typedef_type && ((spec->spec_bits & kTagSpecBits) ||
                                                (type && (type->kind == kTyStruct || type->kind == kTyUnion ||
                                                          type->kind == kTyEnum)));
   if (tagged && type && (type->kind == kTyStruct || type->kind == kTyUnion)) {

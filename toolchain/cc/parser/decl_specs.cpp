@@ -13,7 +13,6 @@ namespace cc {
 
 namespace {
 
-constexpr uint32_t kTagBits = kSpecStruct | kSpecUnion | 0x400 | 0x800;  // struct, union, class, enum
 constexpr uint32_t kShortLongBits = kSpecShort | kSpecLong | kSpecMedium | kSpecLongLong;
 constexpr uint32_t kSignBits = kSpecSigned | kSpecUnsigned;
 constexpr uint32_t kLongFloat = kSpecLong | kSpecFloat, kLongChar = kSpecLong | kSpecChar;
@@ -252,7 +251,7 @@ intptr_t qualifier_add(CcRun& run, intptr_t list, intptr_t qual) {
 
 DeclSpecRec* spec_merge(CcRun& run, DeclSpecRec* first, DeclSpecRec* rest) {
   if (spec_is_error(run, first) || spec_is_error(run, rest)) return spec_error_record(run);
-  const uint32_t held_basic = rest->spec_bits & kSpecBasicMask, held_tag = rest->spec_bits & kTagBits;
+  const uint32_t held_basic = rest->spec_bits & kSpecBasicMask, held_tag = rest->spec_bits & kTagSpecBits;
   if (first->typedef_type) {
     if (held_basic && !held_tag && obsolete_typedef_setting(run)) {
       merge_obsolete_typedef(run, first->typedef_type, held_basic, rest);
@@ -265,7 +264,7 @@ DeclSpecRec* spec_merge(CcRun& run, DeclSpecRec* first, DeclSpecRec* rest) {
     rest->squals |= first->squals;
     return rest;
   }
-  const uint32_t basic = first->spec_bits & kSpecBasicMask, tag = first->spec_bits & kTagBits;
+  const uint32_t basic = first->spec_bits & kSpecBasicMask, tag = first->spec_bits & kTagSpecBits;
   if (tag || (first->stype && !basic)) {
     if (held_basic)
       rest->serr |= kSerrFundamentalElaborate;
@@ -349,6 +348,9 @@ DeclSpecRec* spec_top(CcRun& run) {
   return stack.empty() ? nullptr : stack.back();
 }
 
-void spec_stack_clear(CcRun& run) { run.specs.stack.clear(); }
+void spec_stack_clear(CcRun& run) {
+  run.specs.stack.clear();
+  run.specs.list_depths.clear();
+}
 
 }  // namespace cc

@@ -50,6 +50,9 @@ inline constexpr uint16_t kSerrDataTypes = 0x01, kSerrCharShortLong = 0x08, kSer
 // The specifier stack and the shared error record.
 struct DeclSpecState {
   std::vector<DeclSpecRec*> stack;  // grown by 128 entries at a time
+  // The stack's depth where each open parameter list began: a list that
+  // ended in a syntax error leaves its parameters' records behind.
+  std::vector<size_t> list_depths;
   DeclSpecRec* error = nullptr;     // the one record of an erroneous list
   // The names of the identifier list being read (an old-style list holds
   // names only, so one list is read at a time).

@@ -33,6 +33,6 @@ bool warning_level(const CcRun& run, int level);
 // Whether the declaration defines its entity or was given an initializer.
 // Until initializer lists are laid out only the defined bit tells: an
 // object with linkage gets it from its initializer alone.
-inline bool defined_or_initialized(const SymbolRec* sym) { return (sym->sflags & (1u << 3)) || sym->init; }
+inline bool defined_or_initialized(const SymbolRec* sym) { return (sym->sflags & kSymDefined) || sym->init; }
 
 }  // namespace cc

@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declaration_reports.h"
+#include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/parser/type_sizes.h"
@@ -56,20 +57,13 @@ void declarations_init(CcRun& run) {
   run.scopes.hooks.type_text = hook_type_text;
 }
 
-const char* declaration_file(CcRun& run) {
-  const DiagState& d = run.diag.state();
-  if (!d.file) return nullptr;
-  return run.decls.file_names.insert(*d.file).first->c_str();
-}
-
 SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init) {
   if (!declarator || declarator == run.trees.error) return nullptr;
   SymbolRec* sym = declarator_finish(run, spec, declarator);
   if (!sym) return nullptr;
   if (!sym->decl_file) {
-    const DiagState& d = run.diag.state();
-    sym->decl_file = declaration_file(run);
-    sym->decl_line = d.line;
+    sym->decl_file = stable_file_name(run);
+    sym->decl_line = run.diag.state().line;
   }
   return declare_symbol(run, sym, has_init);
 }
@@ -87,7 +81,7 @@ SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
 
 SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init) {
   const unsigned scope = current_scope_code(run.scopes);
-  if (!resolve_storage(run, run.scopes.level, scope, sym, kContextDeclaration, has_init)) return nullptr;
+  if (!resolve_storage(run, run.scopes.level, scope, sym, kDeclContextDeclaration, has_init)) return nullptr;
   if (sym->sclass == kScTypedef) return declare_typedef(run, sym);
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   const bool function = sym->sym_kind == kSymFunction;
@@ -220,7 +214,7 @@ bool array_check(CcRun& run, SymbolRec* sym) {
         warning_level(run, 3))
       decl_warning(run, m::kIncompleteArrayElement, {type_text(run, element)});
     if (element->kind == kTyArray && !element->upper) {
-      decl_error(run, m::kNullSubscript, {name_of(run, sym)});
+      decl_error(run, m::kNullArraySubscript, {name_of(run, sym)});
       return false;
     }
   }
@@ -233,20 +227,24 @@ bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized) {
   if (sym->sym_kind != kSymObject || is_error_type(sym->type)) return true;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   if (!initialized) {
-    if (!array_check(run, sym)) return false;
+    // The declaration stays entered: its type no longer says anything.
+    if (!array_check(run, sym)) {
+      sym->type = run.types.t_error;
+      return false;
+    }
     const bool file_extern = sym->scope_kind == kScopeFile && (sym->sclass == kScNone || sym->sclass == kScExtern);
     if (file_extern || sym->sclass == kScExtern) {
       if (sym->type->kind == kTyVoid) {
-        compute_size(run, sym, kContextVariable);
+        compute_size(run, sym, kDeclContextVariable);
         sym->type = run.types.t_error;
         return false;
       }
-      if (type_complete(sym->type)) compute_size(run, sym, kContextVariable);
+      if (type_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
       var_for_declaration(run, sym);
       return true;
     }
   }
-  if (!compute_size(run, sym, kContextVariable)) {
+  if (!compute_size(run, sym, kDeclContextVariable)) {
     sym->type = run.types.t_error;
     return false;
   }

@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <unordered_set>
 
 #include "toolchain/cc/common/ir/ir_state.h"
 #include "toolchain/cc/parser/scopes.h"
@@ -22,13 +20,7 @@ struct DeclarationState {
   // its declarator to the initializer's end; nullptr when the
   // declaration failed.
   SymbolRec* initialized = nullptr;
-  // The source names declarations were read from, for their positions
-  // (a set's elements stay where they are).
-  std::unordered_set<std::string> file_names;
 };
-
-// A definition, or an object that allocates storage.
-inline constexpr uint32_t kSymDefined = 1u << 3;
 
 // Answers of compare_redeclaration.
 enum Redeclaration : int {
@@ -39,13 +31,10 @@ enum Redeclaration : int {
 };
 
 // %Z codes of the size checks.
-inline constexpr int kContextDeclaration = 1, kContextVariable = 5, kContextParameter = 6;
+inline constexpr int kDeclContextDeclaration = 1, kDeclContextVariable = 5, kDeclContextParameter = 6;
 
 // The scope code's callbacks and the state of a new unit.
 void declarations_init(CcRun& run);
-
-// The current source name, kept for the unit.
-const char* declaration_file(CcRun& run);
 
 // One init-declarator: the specifiers joined to the declarator, then
 // declare_symbol. The symbol an initializer applies to, or nullptr.

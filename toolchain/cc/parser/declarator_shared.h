@@ -7,6 +7,12 @@
 
 namespace cc {
 
+// The type-specifier bits of the tagged kinds: struct, union, class, enum.
+inline constexpr uint32_t kTagSpecBits = kSpecStruct | kSpecUnion | 0x400 | 0x800;
+
+// A struct or union whose tag was declared inside a block.
+bool of_block_scope(const TypeRec* type);
+
 void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args = {});
 void diag_error(CcRun& run, uint16_t number, const DiagArgs& args = {});
 

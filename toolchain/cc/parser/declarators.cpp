@@ -23,13 +23,6 @@ constexpr uint64_t kLargestUnsignedInt = 0xffff;
 
 bool is_tagged_aggregate(const TypeRec* t) { return t->kind == kTyStruct || t->kind == kTyUnion; }
 
-// A struct or union whose tag was declared inside a block.
-bool of_block_scope(const TypeRec* t) {
-  if (!is_tagged_aggregate(t)) return false;
-  const auto* tag = static_cast<const SymbolRec*>(t->upper);
-  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
-}
-
 // The function type's list holds the names of an old-style list.
 bool old_style_list(const TypeRec* function) {
   const auto* first = static_cast<const TreeNode*>(function->upper);
@@ -69,13 +62,36 @@ bool sized_without_tag(const TypeRec* t) {
   return t->tclass >= 1 && t->tclass <= 3;
 }
 
-bool array_too_large(CcRun& run, const TypeRec* array, const TypeRec* element) {
-  uint64_t count = 0;
-  if (!constant_dimension(run, array, count) || !sized_without_tag(element)) return false;
-  const CntRec* size = size_of(run, element, nullptr, 0, 0);
-  if (!size) return false;
-  const auto bytes = static_cast<uint64_t>(const_int_value(size));
-  return bytes && count > kLargestUnsignedInt / bytes;
+// Each array level's size, from the innermost out: a dimension times its
+// element's size above the largest unsigned int is refused. The size of
+// what the declarator was joined to is asked for once, so that a deep
+// declarator costs one step a level.
+bool arrays_fit(CcRun& run, const std::vector<TypeRec*>& owned, const TypeRec* base) {
+  bool known = false;
+  uint64_t bytes = 0;
+  if (sized_without_tag(base)) {
+    if (const CntRec* size = size_of(run, base, nullptr, 0, 0)) {
+      bytes = static_cast<uint64_t>(const_int_value(size));
+      known = true;
+    }
+  }
+  for (auto it = owned.rbegin(); it != owned.rend(); ++it) {
+    const TypeRec* level = *it;
+    uint64_t count = 0;
+    if (level->kind == kTyPointer) {
+      bytes = level->bits / 8u;
+      known = true;
+    } else if (level->kind == kTyArray && known && constant_dimension(run, level, count)) {
+      if (bytes && count > kLargestUnsignedInt / bytes) {
+        diag_error(run, m::kArrayTooLarge);
+        return false;
+      }
+      bytes *= count;
+    } else {
+      known = false;
+    }
+  }
+  return true;
 }
 
 // A struct or union type the declaration's own specifiers define.
@@ -106,10 +122,6 @@ bool check_level(Walk& w, TypeRec* p, TypeRec*& slot, bool owned, bool top) {
     }
     if (t->kind == kTyVoid) {
       diag_error(run, m::kArrayOfVoids);
-      return false;
-    }
-    if (array_too_large(run, p, t)) {
-      diag_error(run, m::kArrayTooLarge);
       return false;
     }
   }
@@ -171,6 +183,12 @@ void local_placement(Walk& w, TypeRec*& top, size_t owned_levels) {
 }
 
 }  // namespace
+
+bool of_block_scope(const TypeRec* t) {
+  if (!is_tagged_aggregate(t)) return false;
+  const auto* tag = static_cast<const SymbolRec*>(t->upper);
+  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
+}
 
 void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args) {
   run.diag.warning(number, run.diag.text(number).c_str(), args);
@@ -240,6 +258,7 @@ TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const 
     level->ir_kind = far ? kDkU4 : kDkU2;
     level->align = 2;
   }
+  if (!arrays_fit(run, owned, base)) return nullptr;
   if (!how.cast && sym && (top->kind == kTyInt || top->kind == kTyUInt) &&
       (run.sw.warning_group(6) || run.sw[Named::kInt]))
     diag_warn(run, m::kIntUsedForDeclaration, {type_text(run, top), sym_name(run.diag, sym)});

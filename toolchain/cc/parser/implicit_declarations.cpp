@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/run_state.h"
 
@@ -13,7 +14,7 @@ namespace {
 SymbolRec* symbol_here(CcRun& run, IdentRec* ident) {
   SymbolRec* sym = sym_new(run.scopes);
   sym->ident = ident;
-  sym->decl_file = declaration_file(run);
+  sym->decl_file = stable_file_name(run);
   sym->decl_line = run.diag.state().line;
   return sym;
 }
@@ -88,7 +89,7 @@ SymbolRec* implicit_function(CcRun& run, IdentRec* ident) {
   SymbolRec made{};
   made.rec_tag = kTagSymbol;
   made.ident = ident;
-  made.decl_file = declaration_file(run);
+  made.decl_file = stable_file_name(run);
   made.decl_line = run.diag.state().line;
   SymbolRec* sym = sym_copy(s, &made);
   sym->sym_kind = kSymFunction;

@@ -6,6 +6,7 @@
 // second are the list's first and last entries, aux its flags; the
 // parameter part takes the entries and drops the holder.
 #include "toolchain/cc/common/catalogue.h"
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/declarator_shared.h"
 #include "toolchain/cc/parser/pragmas.h"
@@ -58,21 +59,21 @@ TypeRec* adjusted(CcRun& run, TypeRec* type) {
   return type;
 }
 
-bool of_block_scope(const TypeRec* t) {
-  if (t->kind != kTyStruct && t->kind != kTyUnion) return false;
-  const auto* tag = static_cast<const SymbolRec*>(t->upper);
-  return tag && tag->rec_tag == kTagSymbol && tag->scope_kind == kScopeBlock;
-}
-
 }  // namespace
 
 void parameter_scope_open(CcRun& run) {
   scope_open(run.scopes);
   scope_mark_param(run.scopes);
+  run.specs.list_depths.push_back(run.specs.stack.size());
 }
 
 TreeNode* parameter_part(CcRun& run, TreeNode* parameters) {
   scope_close(run.scopes);
+  std::vector<size_t>& depths = run.specs.list_depths;
+  if (!depths.empty()) {
+    if (run.specs.stack.size() > depths.back()) run.specs.stack.resize(depths.back());
+    depths.pop_back();
+  }
   TreeNode* first = nullptr;
   if (!is_error(run, parameters)) first = is_holder(parameters) ? static_cast<TreeNode*>(parameters->first) : parameters;
   TreeNode* n = declarator_node(run, nullptr);
@@ -91,15 +92,20 @@ TreeNode* parameter_ellipsis(CcRun& run) {
 // node, or the error node.
 TreeNode* parameter_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool) {
   if (spec_is_error(run, spec) || (declarator && declarator == run.trees.error)) return run.trees.error;
-  SymbolRec* sym = declarator_symbol(run, declarator);
-  const bool named = sym && sym->ident;
-  if (!sym) {
-    sym = sym_new(run.scopes);
+  TypeRec* type = finish_type(run, spec, declarator, FinishContext{});
+  if (!type) return run.trees.error;
+  // The parameter hangs on the function type, which outlives the
+  // declaration: its symbol is made to last as long.
+  SymbolRec* sym = static_cast<SymbolRec*>(perm_zalloc_host(run.pools, sizeof(SymbolRec)));
+  if (const SymbolRec* written = declarator_symbol(run, declarator)) {
+    *sym = *written;
+  } else {
+    sym->rec_tag = kTagSymbol;
+    sym->decl_level = run.scopes.level;
     sym->decl_file = stable_file_name(run);
     sym->decl_line = run.diag.state().line;
   }
-  TypeRec* type = finish_type(run, spec, declarator, FinishContext{});
-  if (!type) return run.trees.error;
+  const bool named = sym->ident != nullptr;
   AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   sym->sclass = parameter_class(run, spec, sym);
   type = adjusted(run, type);

@@ -15,6 +15,8 @@ namespace {
 
 bool is_function(const SymbolRec* sym) { return sym->sym_kind == kSymFunction; }
 
+bool has_linkage(const SymbolRec* sym) { return sym->linkage == kLinkExternal || sym->linkage == kLinkInternal; }
+
 int redeclaration_error(CcRun& run, const SymbolRec* old, const SymbolRec* sym) {
   decl_error(run, m::kRedeclaration, {name_of(run, sym)});
   previous_note(run, old);
@@ -118,8 +120,7 @@ int merge_linkage(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same) {
     return sym->linkage == kLinkNone && both_defined ? redefinition_error(run, old, sym)
                                                      : redeclaration_error(run, old, sym);
   }
-  const bool linked = [](uint8_t l) { return l == kLinkExternal || l == kLinkInternal; }(old->linkage) &&
-                      (sym->linkage == kLinkExternal || sym->linkage == kLinkInternal);
+  const bool linked = has_linkage(old) && has_linkage(sym);
   if (linked && old->linkage == sym->linkage) {
     if (both_defined) return redefinition_error(run, old, sym);
     return merge_linked(run, old, sym, same);

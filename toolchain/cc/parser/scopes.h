@@ -36,7 +36,9 @@ enum SymKind : uint8_t { kSymError, kSymObject, kSymFunction, kSymTypeName, kSym
 enum ScopeCode : uint8_t { kScopeFile, kScopeParam, kScopeBlock, kScopeFunction, kScopePrototype, kScopeError, kScopeNone, kScopeMember };
 enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScStatic, kScTypedef };
 
-inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymImplicit = 1u << 4,
+// kSymDefined: a definition, or an object that allocates storage.
+inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymDefined = 1u << 3,
+                          kSymImplicit = 1u << 4,
                           kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
                           kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
 

@@ -22,14 +22,14 @@ void complete_with_one(CcRun& run, SymbolRec* sym) {
   TypeRec* array = type_copy(run.types, sym->type);
   array->upper = one;
   sym->type = array;
-  decl_warning(run, m::kNullSubscript, {name_of(run, sym)});
+  decl_warning(run, m::kNullArraySubscript, {name_of(run, sym)});
 }
 
 void tentative_definition(CcRun& run, SymbolRec* sym) {
   if (sym->sclass == kScNone || sym->sclass == kScStatic) {
     sym->linkage = kLinkNone;
     if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
-    compute_size(run, sym, kContextVariable);
+    compute_size(run, sym, kDeclContextVariable);
   }
   var_for_declaration(run, sym);
 }

@@ -12,7 +12,7 @@ inline constexpr uint16_t kObjectStorageClass = 2561;
 inline constexpr uint16_t kInitializerNotAllowed = 2562;
 inline constexpr uint16_t kAutomaticSizeInvalid = 3048;
 inline constexpr uint16_t kIncompleteArrayElement = 3201;
-inline constexpr uint16_t kNullSubscript = 3021;
+inline constexpr uint16_t kNullArraySubscript = 3021;
 // Array bounds.
 inline constexpr uint16_t kSubscriptConstantInvalid = 2571;
 inline constexpr uint16_t kSubscriptTypeInvalid = 2564;
