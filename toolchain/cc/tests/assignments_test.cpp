@@ -40,13 +40,13 @@ TEST(CheckAssignment, AssignmentByClasses) {
   TypeRec* t = e.tagged(kTyStruct, "T");
   run_store_cases(e, kNodeAssign, {
       {"p = 0", e.var("p", pi), e.num(0), true, ""},
-      {"p = 1", e.var("p", pi), e.num(1), true, "W1154C: assignment from `int' to `[^']*': operator `='"},
-      {"i = p", e.var("i", i), e.var("p", pi), true, "W1154C: assignment from `[^']*' to `int': operator `='"},
-      {"f = p", e.var("f", e.ts().t_float), e.var("p", pi), false, "E4174C: assignment from `[^']*' to `float'"},
+      {"p = 1", e.var("p", pi), e.num(1), true, "W1154C: assignment from `int' to `int \\*': operator `='"},
+      {"i = p", e.var("i", i), e.var("p", pi), true, "W1154C: assignment from `int \\*' to `int': operator `='"},
+      {"f = p", e.var("f", e.ts().t_float), e.var("p", pi), false, "E4174C: assignment from `int \\*' to `float': operator `='"},
       {"p = 1.0", e.var("p", pi), e.real(1.0), false, "E4174C"},
       {"i = 1.0", e.var("i", i), e.real(1.0), true, ""},
       {"s = t", e.var("s", s), e.var("t", t), false,
-       "E4125C: assignment: different struct/union types\n.*E4158C: incompatible types between `[^']*' and `[^']*'"},
+       "E4125C: assignment: different struct/union types\n.*E4158C: incompatible types between `struct S' and `struct T'"},
       {"s = s", e.var("s", s), e.var("s2", s), true, ""},
       {"i = s", e.var("i", i), e.var("s", s), false, "E4174C: assignment from `[^']*' to `int'"},
       {"i = void", e.var("i", i), e.var("v", e.ts().t_void), false, "E4129C: assignment: void type specified: operator `='"},
@@ -91,9 +91,11 @@ TEST(CheckAssignment, ArgumentsInitializationAndReturn) {
   TreeNode* callee = e.var("put", e.function(e.ts().t_int, e.param_list({pc})));
   run_store_cases(e, kStoreArgument, {
       {"known callee", callee, e.var("s", pcc), true,
-       "W1350C: argument passing incompatible pointer types: expected `[^']*' actual `[^']*': argument 1 of `put'", pc},
+       "W1350C: argument passing incompatible pointer types: expected `char \\*' actual `const char \\*': "
+       "argument 1 of `put'", pc},
       {"through a pointer", nullptr, e.var("s", pcc), true,
-       "W1351C: argument passing incompatible pointer types: expected `[^']*' actual `[^']*': argument 1\n", pc},
+       "W1351C: argument passing incompatible pointer types: expected `char \\*' actual `const char \\*': "
+       "argument 1\n", pc},
       {"float for pointer", callee, e.real(2.0), false,
        "E4162C: argument passing: expected `[^']*' actual `double': argument 1 of `put'", pc},
       {"void argument", callee, e.var("v", e.ts().t_void), false,
