@@ -70,7 +70,8 @@ SymbolRec* declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator
 // identifier list stays on the function type.
 SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
 
-// After an accepted initializer: a block-scope `extern` declaration with
+// After an accepted initializer (the initializer code calls it): a
+// block-scope `extern` declaration with
 // one is worth a warning.
 void extern_initializer_check(CcRun& run, const SymbolRec* sym);
 

@@ -2,7 +2,6 @@
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/parser/builders.h"
-#include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/parse_driver.h"
 #include "toolchain/cc/parser/tokens.h"
 #include "toolchain/cc/parser/types.h"
@@ -201,10 +200,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
       declare_with_initializer(run, v[-1].node);
       break;
     case 63:
-      if (v[1].node != error_node) {
-        initializer_finish(run, v[1].node, v[4].node);
-        extern_initializer_check(run, declarator_symbol(run, v[1].node));
-      }
+      if (v[1].node != error_node) initializer_finish(run, v[1].node, v[4].node);
       break;
     case 64:
       warn(run, m::kMemberNameRequired);
