@@ -71,8 +71,7 @@ SymbolRec* declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator
 SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode* declarator);
 
 // After an accepted initializer (the initializer code calls it): a
-// block-scope `extern` declaration with
-// one is worth a warning.
+// block-scope `extern` declaration with one is worth a warning.
 void extern_initializer_check(CcRun& run, const SymbolRec* sym);
 
 // The declarator's symbol (nullptr for an abstract one or the error node).
