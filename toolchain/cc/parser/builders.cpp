@@ -51,7 +51,11 @@ void expression_statement(CcRun&, TreeNode*) {}
 void asm_statement(CcRun&, TreeNode*) {}
 TreeNode* expr_finish(CcRun& run, TreeNode*) { return run.trees.error; }
 TreeNode* expr_comma(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* fold_tree(CcRun& run, TreeNode*) { return run.trees.error; }
+// Until the expression builders fold, only a literal is a constant
+// expression.
+TreeNode* fold_tree(CcRun& run, TreeNode* e) {
+  return e && e != run.trees.error && e->node_kind == kNodeIntConst ? e : run.trees.error;
+}
 TreeNode* expr_conditional(CcRun& run, TreeNode*, TreeNode*, TreeNode*) { return run.trees.error; }
 TreeNode* expr_binary(CcRun& run, intptr_t, TreeNode*, TreeNode*) { return run.trees.error; }
 TreeNode* expr_unary(CcRun& run, intptr_t, TreeNode*) { return run.trees.error; }

@@ -1,12 +1,34 @@
 // The grammar's entries for assignments and increments.
+#include "toolchain/cc/parser/assignments.h"
 #include "toolchain/cc/parser/builders.h"
-
+#include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/tokens.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
 
-TreeNode* expr_assign(CcRun& run, intptr_t, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* expr_prefix_step(CcRun& run, intptr_t, TreeNode*) { return run.trees.error; }
-TreeNode* expr_postfix_step(CcRun& run, intptr_t, TreeNode*) { return run.trees.error; }
+namespace {
+
+// The binary operator of each compound assignment, kinds 10-19.
+constexpr uint8_t kCompoundOperators[] = {kNodeShl, kNodeShr, kNodeXor, kNodeOr,  kNodeMul,
+                                          kNodeDiv, kNodeMod, kNodeBitAnd, kNodeAdd, kNodeSub};
+static_assert(sizeof kCompoundOperators == kNodeSubAssign - kNodeShlAssign + 1);
+
+}  // namespace
+
+TreeNode* expr_assign(CcRun& run, intptr_t kind, TreeNode* left, TreeNode* right) {
+  if (kind == kNodeAssign) return assign_expression(run, kNodeAssign, left, right);
+  if (kind < kNodeShlAssign || kind > kNodeSubAssign) return run.trees.error;
+  const auto akind = static_cast<unsigned>(kind);
+  return compound_assignment(run, akind, kCompoundOperators[akind - kNodeShlAssign], left, right);
+}
+
+TreeNode* expr_prefix_step(CcRun& run, intptr_t value, TreeNode* operand) {
+  return increment_decrement(run, value == kValueIncrement ? kNodePreInc : kNodePreDec, operand);
+}
+
+TreeNode* expr_postfix_step(CcRun& run, intptr_t value, TreeNode* operand) {
+  return increment_decrement(run, value == kValueIncrement ? kNodePostInc : kNodePostDec, operand);
+}
 
 }  // namespace cc

@@ -1,39 +1,116 @@
-// The grammar's entries for declaration specifiers, declarators and
-// parameters.
+// The grammar's entries for declarators, type names and declarations
+// without a declarator. A declarator is built inside out as the grammar
+// reduces it (decl_specs.h tells its form); declarator_finish joins it
+// to the specifiers.
+#include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/parser/builders.h"
-
+#include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/declarator_shared.h"
+#include "toolchain/cc/parser/pragmas.h"
+#include "toolchain/cc/parser/type_text.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
 
-DeclSpecRec* spec_new_sclass(CcRun&, intptr_t) { return nullptr; }
-DeclSpecRec* spec_new_type(CcRun&, intptr_t) { return nullptr; }
-DeclSpecRec* spec_new_qual(CcRun&, intptr_t) { return nullptr; }
-DeclSpecRec* spec_typedef_name(CcRun&, IdentRec*) { return nullptr; }
-DeclSpecRec* spec_add_sclass(CcRun&, intptr_t, DeclSpecRec*) { return nullptr; }
-DeclSpecRec* spec_merge(CcRun&, DeclSpecRec*, DeclSpecRec*) { return nullptr; }
-DeclSpecRec* spec_add_qual(CcRun&, intptr_t, DeclSpecRec*) { return nullptr; }
-DeclSpecRec* spec_finish(CcRun&, DeclSpecRec*) { return nullptr; }
-void spec_push(CcRun&, DeclSpecRec*) {}
-DeclSpecRec* spec_pop(CcRun&) { return nullptr; }
-DeclSpecRec* spec_top(CcRun&) { return nullptr; }
-void spec_stack_clear(CcRun&) {}
-void decl_without_declarator(CcRun&, DeclSpecRec*) {}
-void spec_report(CcRun&, DeclSpecRec*) {}
-intptr_t qualifier_add(CcRun&, intptr_t list, intptr_t qual) { return list | qual; }
-TreeNode* declarator_ident(CcRun& run, IdentRec*) { return run.trees.error; }
-TreeNode* declarator_pointer(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* declarator_array(CcRun& run, TreeNode*, intptr_t, TreeNode*) { return run.trees.error; }
-TreeNode* declarator_function(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* declarator_old_style(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* pointer_make(CcRun& run, intptr_t, TreeNode*) { return run.trees.error; }
-void parameter_scope_open(CcRun&) {}
-TreeNode* parameter_part(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* parameter_ellipsis(CcRun& run) { return run.trees.error; }
-TreeNode* parameter_declare(CcRun& run, DeclSpecRec*, TreeNode*, bool) { return run.trees.error; }
-TreeNode* parameter_node(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* param_list_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* identifier_list_append(CcRun& run, TreeNode*, IdentRec*) { return run.trees.error; }
-TreeNode* cast_type_finish(CcRun& run, DeclSpecRec*, TreeNode*) { return run.trees.error; }
+namespace {
+
+
+bool is_error(const CcRun& run, const TreeNode* n) { return n == run.trees.error; }
+
+// A level for a new abstract declarator, or the given one.
+TreeNode* declarator_or_new(CcRun& run, TreeNode* declarator) {
+  return declarator ? declarator : declarator_node(run, nullptr);
+}
+
+// The dimension as the array type keeps it: a constant node, the error
+// node after a bad bound, nothing for [].
+TreeNode* dimension_node(CcRun& run, TreeNode* dimension) {
+  if (!dimension) return nullptr;
+  if (is_error(run, dimension)) return run.trees.error;
+  CntRec* bound = array_bound(run, dimension);
+  if (!bound) return run.trees.error;
+  return node_make1(run.trees, kNodeIntConst, run.types.t_int, bound);
+}
+
+}  // namespace
+
+TreeNode* declarator_ident(CcRun& run, IdentRec* name) {
+  SymbolRec* sym = sym_new(run.scopes);
+  sym->ident = name;
+  sym->decl_file = stable_file_name(run);
+  sym->decl_line = run.diag.state().line;
+  return declarator_node(run, sym);
+}
+
+TreeNode* pointer_make(CcRun& run, intptr_t quals, TreeNode* inner) {
+  if (inner && is_error(run, inner)) return inner;
+  // The first `*` written is the innermost level: `* const *` is a
+  // pointer to a const pointer.
+  TypeRec* level = type_make(run.types, kTyPointer, static_cast<uint16_t>(quals), nullptr);
+  TreeNode* n = declarator_or_new(run, inner);
+  declarator_wrap(n, level, level);
+  return n;
+}
+
+TreeNode* declarator_pointer(CcRun& run, TreeNode* pointer, TreeNode* direct) {
+  if (is_error(run, pointer) || is_error(run, direct)) return run.trees.error;
+  if (pointer->type) declarator_wrap(direct, pointer->type, declarator_hole(pointer));
+  return direct;
+}
+
+TreeNode* declarator_array(CcRun& run, TreeNode* declarator, intptr_t quals, TreeNode* dimension) {
+  if (declarator && is_error(run, declarator)) return declarator;
+  TypeRec* level = type_make(run.types, kTyArray, static_cast<uint16_t>(quals), dimension_node(run, dimension));
+  TreeNode* n = declarator_or_new(run, declarator);
+  declarator_wrap(n, level, level);
+  return n;
+}
+
+TreeNode* declarator_function(CcRun& run, TreeNode* declarator, TreeNode* parameters) {
+  if ((declarator && is_error(run, declarator)) || (parameters && is_error(run, parameters))) return run.trees.error;
+  // A parameter part is already an abstract declarator of one function level.
+  if (!declarator && parameters) return parameters;
+  TypeRec* level = parameters ? parameters->type : type_make(run.types, kTyFunction, 0, nullptr);
+  TreeNode* n = declarator_or_new(run, declarator);
+  declarator_wrap(n, level, level);
+  return n;
+}
+
+TreeNode* declarator_old_style(CcRun& run, TreeNode* declarator, TreeNode* identifiers) {
+  if (is_error(run, declarator) || is_error(run, identifiers)) return run.trees.error;
+  TypeRec* level = type_make(run.types, kTyFunction, 0, identifiers ? identifiers->first : nullptr);
+  declarator_wrap(declarator, level, level);
+  return declarator;
+}
+
+TreeNode* cast_type_finish(CcRun& run, DeclSpecRec* spec, TreeNode* abstract) {
+  if (spec_is_error(run, spec) || (abstract && is_error(run, abstract))) return run.trees.error;
+  if (spec->in_cast && run.sw.warning_group(4)) diag_warn(run, m::kTypeInCast);
+  FinishContext how;
+  how.cast = true;
+  TypeRec* type = finish_type(run, spec, abstract, how);
+  if (!type) return run.trees.error;
+  TreeNode* n = declarator_node(run, nullptr);
+  n->type = type;
+  return n;
+}
+
+void decl_without_declarator(CcRun& run, DeclSpecRec* spec) {
+  if (spec_is_error(run, spec)) return;
+  const TypeRec* type = spec->stype;
+  const bool tagged = !spec->typedef_type && ((spec->spec_bits & kTagSpecBits) ||
+                                               (type && (type->kind == kTyStruct || type->kind == kTyUnion ||
+                                                         type->kind == kTyEnum)));
+  if (tagged && type && (type->kind == kTyStruct || type->kind == kTyUnion)) {
+    const auto* tag = static_cast<const SymbolRec*>(type->upper);
+    const bool unnamed = !tag || tag->rec_tag != kTagSymbol || !tag->ident;
+    if (unnamed && (run.scopes.level == 0 || spec->sclass || spec->squals)) diag_warn(run, m::kTagNameLacking);
+  }
+  if (tagged && type && type->kind == kTyEnum && spec->tag_ref)
+    diag_warn(run, m::kUselessDeclaration, {type_text(run, type)});
+  if (!tagged && !spec->sclass && !spec->squals) diag_warn(run, m::kNoNameInDeclaration);
+  if (spec->sclass) diag_warn(run, m::kUselessStorageClass, {int64_t{spec->sclass}});
+  if (spec->squals) diag_warn(run, m::kUselessQualifier);
+}
 
 }  // namespace cc

@@ -3,16 +3,82 @@
 // end-of-unit pass over tentative definitions and unused statics.
 #pragma once
 
+#include <cstdint>
+
 #include "toolchain/cc/common/ir/ir_state.h"
+#include "toolchain/cc/parser/scopes.h"
+#include "toolchain/cc/parser/types.h"
 
 namespace cc {
 
 struct CcRun;
+struct DeclSpecRec;
 struct TreeNode;
 
-struct DeclarationState {};
+struct DeclarationState {
+  // The symbol the initializer being read belongs to, from the `=` of
+  // its declarator to the initializer's end; nullptr when the
+  // declaration failed.
+  SymbolRec* initialized = nullptr;
+};
 
+// Answers of compare_redeclaration.
+enum Redeclaration : int {
+  kRedeclError = 1,     // reported: nothing is declared
+  kRedeclHides = 2,     // the new declaration is entered and hides the old one
+  kRedeclMerged = 3,    // the old symbol stands for both
+  kRedeclOldError = 4,  // the old one's type is the error type: entered as new
+};
+
+// %Z codes of the size checks.
+inline constexpr int kDeclContextDeclaration = 1, kDeclContextVariable = 5, kDeclContextParameter = 6;
+
+// The scope code's callbacks and the state of a new unit.
+void declarations_init(CcRun& run);
+
+// One init-declarator: the specifiers joined to the declarator, then
+// declare_symbol. The symbol an initializer applies to, or nullptr.
+SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has_init);
+SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init);
+// File scope and blocks.
+SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init);
+// The symbol the declaration stands for once checked against the visible
+// declaration of its name, or nullptr after an error.
+SymbolRec* enter_decl(CcRun& run, SymbolRec* sym);
+void hide_warnings(CcRun& run, const SymbolRec* old, SymbolRec* sym);
+SymbolRec* declare_typedef(CcRun& run, SymbolRec* sym);
+
+// Redeclarations; `old` is the visible earlier declaration.
+int compare_redeclaration(CcRun& run, SymbolRec* old, SymbolRec* sym);
+int merge_linkage(CcRun& run, SymbolRec* old, SymbolRec* sym, bool same);
+// The composite of the two types, or nullptr after the mismatch error.
+TypeRec* merge_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
+// `old` goes on standing for both.
+void merge_symbols(CcRun& run, SymbolRec* sym, SymbolRec* old);
+int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym);
+TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
+// Every prototype parameter keeps its type under the default argument
+// promotions (an ellipsis fails the check against an empty list).
+bool promotion_check(CcRun& run, const TreeNode* parameters);
+
+// The size from the type; false after the void-type error.
+bool compute_size(CcRun& run, SymbolRec* sym, int context);
+// The allocation check at the end of a declarator.
+bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized);
 // A dimension expression's bound, or nullptr after a message.
 CntRec* array_bound(CcRun& run, TreeNode* expression);
+
+// type: the enumeration's. value: the enumerator's constant expression,
+// its implicit value made by the caller, or the error node.
+SymbolRec* declare_enumerator(CcRun& run, IdentRec* ident, TreeNode* value, TypeRec* type);
+TreeNode* undeclared(CcRun& run, TreeNode* node);
+SymbolRec* implicit_function(CcRun& run, IdentRec* ident);
+
+void end_of_unit(CcRun& run);
+
+// Where the records of the later phases are made: an external or static
+// data object's variable record, a function's procedure record.
+void var_for_declaration(CcRun& run, SymbolRec* sym);
+void proc_for_definition(CcRun& run, SymbolRec* sym);
 
 }  // namespace cc

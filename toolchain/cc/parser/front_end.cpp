@@ -32,6 +32,7 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   scopes_apply_switches(run.scopes, run.sw);
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
+  declarations_init(run);
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);

@@ -140,6 +140,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
     case 28:
       decl_without_declarator(run, v[1].spec);
       spec_report(run, v[1].spec);
+      spec_pop(run);
       typedef_names(run, true);
       break;
     case 29:
@@ -272,17 +273,34 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
     case 116: r.node = param_list_append(run, v[1].node, parameter_ellipsis(run)); break;
     case 117: r.node = parameter_node(run, v[1].node); break;
     case 119: r.node = param_list_append(run, v[1].node, parameter_node(run, v[4].node)); break;
-    case 120: r.node = parameter_declare(run, v[1].spec, nullptr, true); break;
-    case 121: r.node = parameter_declare(run, v[1].spec, v[2].node, false); break;
-    case 122: r.node = parameter_declare(run, v[1].spec, v[2].node, true); break;
+    // A parameter's specifiers, and a type name's, were pushed as every
+    // declaration's are: the declarations they stand in need theirs back.
+    case 120:
+      r.node = parameter_declare(run, v[1].spec, nullptr, true);
+      spec_pop(run);
+      break;
+    case 121:
+      r.node = parameter_declare(run, v[1].spec, v[2].node, false);
+      spec_pop(run);
+      break;
+    case 122:
+      r.node = parameter_declare(run, v[1].spec, v[2].node, true);
+      spec_pop(run);
+      break;
     case 123: r.node = identifier_list_append(run, nullptr, v[1].ident); break;
     case 124: r.node = identifier_list_append(run, v[1].node, v[3].ident); break;
     case 126: r.node = initializer_brace(run, v[2].node, false); break;
     case 127: r.node = initializer_brace(run, v[2].node, true); break;
     case 128: r.node = initializer_append(run, nullptr, v[1].node); break;
     case 129: r.node = initializer_append(run, v[1].node, v[3].node); break;
-    case 131: r.node = cast_type_finish(run, v[1].spec, nullptr); break;
-    case 132: r.node = cast_type_finish(run, v[1].spec, v[3].node); break;
+    case 131:
+      r.node = cast_type_finish(run, v[1].spec, nullptr);
+      spec_pop(run);
+      break;
+    case 132:
+      r.node = cast_type_finish(run, v[1].spec, v[3].node);
+      spec_pop(run);
+      break;
     case 136:
     case 137: typedef_names(run, true); break;
     case 139: r.node = declarator_array(run, nullptr, 0, nullptr); break;

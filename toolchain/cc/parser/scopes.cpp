@@ -337,40 +337,40 @@ void sym_declare_local(ScopeState& s, SymbolRec* sym) {
   add_to(s.current, sym);
 }
 
-namespace {
-
-void previous_note(ScopeState& s, const SymbolRec* old) {
+void previous_declaration_note(ScopeState& s, const SymbolRec* old) {
   Diagnostics& d = *s.diag;
   if (old->sflags & kSymBuiltin) {
-    d.info(m::kBuiltinSymbol, d.lookup(m::kBuiltinSymbol, catalogue_text(m::kBuiltinSymbol)),
-           {sym_name(d, old), old->type ? type_kind_name(old->type->kind) : ""});
+    const std::string type = s.hooks.type_text ? s.hooks.type_text(s.hooks.context, old->type)
+                             : old->type                 ? type_kind_name(old->type->kind)
+                                                         : "";
+    d.info(m::kBuiltinSymbol, d.lookup(m::kBuiltinSymbol, catalogue_text(m::kBuiltinSymbol)), {sym_name(d, old), type});
   } else if (s.previous_note) {
     d.info(m::kPreviousDeclaration, d.lookup(m::kPreviousDeclaration, catalogue_text(m::kPreviousDeclaration)),
            {sym_name(d, old), old->decl_file ? old->decl_file : "", static_cast<int64_t>(old->decl_line)});
   }
 }
 
-}  // namespace
+void redeclaration_check(ScopeState& s, const SymbolRec* old, const SymbolRec* sym) {
+  Diagnostics& d = *s.diag;
+  const AtPosition at(d.state(), sym->decl_file, sym->decl_line);
+  if (old->sym_kind == sym->sym_kind) {
+    if (old->sclass == kScExtern && sym->sclass == kScStatic) {
+      d.warning(m::kLinkageConflict, d.lookup(m::kLinkageConflict, catalogue_text(m::kLinkageConflict)),
+                {sym_name(d, sym)});
+      previous_declaration_note(s, old);
+    }
+    if (s.hooks.redeclared_types) s.hooks.redeclared_types(s.hooks.context, old, sym);
+  } else {
+    d.warning(m::kDifferentSymbolTypes, d.lookup(m::kDifferentSymbolTypes, catalogue_text(m::kDifferentSymbolTypes)),
+              {sym_kind_name(d, old->sym_kind), sym_kind_name(d, sym->sym_kind)});
+    previous_declaration_note(s, old);
+  }
+}
 
 void sym_enter_global(ScopeState& s, SymbolRec* sym) {
   IdentRec* e = sym->ident;
   if (!e) return;
-  if (SymbolRec* old = e->global_sym) {
-    Diagnostics& d = *s.diag;
-    const AtPosition at(d.state(), sym->decl_file, sym->decl_line);
-    if (old->sym_kind == sym->sym_kind) {
-      if (old->sclass == kScExtern && sym->sclass == kScStatic) {
-        d.warning(m::kLinkageConflict, d.lookup(m::kLinkageConflict, catalogue_text(m::kLinkageConflict)),
-                  {sym_name(d, sym)});
-        previous_note(s, old);
-      }
-    } else {
-      d.warning(m::kDifferentSymbolTypes,
-                d.lookup(m::kDifferentSymbolTypes, catalogue_text(m::kDifferentSymbolTypes)),
-                {sym_kind_name(d, old->sym_kind), sym_kind_name(d, sym->sym_kind)});
-      previous_note(s, old);
-    }
-  }
+  if (const SymbolRec* old = e->global_sym) redeclaration_check(s, old, sym);
   sym->shadow_next = e->global_sym;
   e->global_sym = sym;
   e->last_global = sym;

@@ -36,7 +36,9 @@ enum SymKind : uint8_t { kSymError, kSymObject, kSymFunction, kSymTypeName, kSym
 enum ScopeCode : uint8_t { kScopeFile, kScopeParam, kScopeBlock, kScopeFunction, kScopePrototype, kScopeError, kScopeNone, kScopeMember };
 enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScStatic, kScTypedef };
 
-inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymImplicit = 1u << 4,
+// kSymDefined: a definition, or an object that allocates storage.
+inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymDefined = 1u << 3,
+                          kSymImplicit = 1u << 4,
                           kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
                           kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
 
@@ -80,6 +82,16 @@ struct IdentTable {
   IdentRec* chains[kIdentChains];
 };
 
+// What the declaration checks lend the scope code: the type comparison
+// of a file-scope redeclaration and the text of a type for the notes.
+struct ScopeHooks {
+  void* context = nullptr;
+  // Reports the types of a redeclaration of the same symbol kind that
+  // do not match.
+  void (*redeclared_types)(void* context, const SymbolRec* old, const SymbolRec* sym) = nullptr;
+  std::string (*type_text)(void* context, const TypeRec* type) = nullptr;
+};
+
 struct ScopeState {
   Pools* pools = nullptr;
   Diagnostics* diag = nullptr;
@@ -102,6 +114,7 @@ struct ScopeState {
   bool debug_info = false;
   bool overlap_variables = false;    // Foverlap-variable
   SymbolRec* reusable_vars = nullptr;  // closed blocks' automatic objects, through local_next
+  ScopeHooks hooks;
 };
 
 uint32_t ident_hash(const char* text, uint32_t length);
@@ -131,9 +144,12 @@ void sym_declare_local(ScopeState& s, SymbolRec* sym);
 // The visible ordinary declaration of a name.
 SymbolRec* ident_visible(const IdentRec* entry);
 // A file-scope declaration, checked against the identifier's earlier one.
-// Until the type comparison of the declaration checks exists, types
-// compare by identity and a mismatch is not reported here.
 void sym_enter_global(ScopeState& s, SymbolRec* sym);
+// The check of sym_enter_global: the linkage conflict, the types (through
+// the hook) and the symbol kinds.
+void redeclaration_check(ScopeState& s, const SymbolRec* old, const SymbolRec* sym);
+// "previous declaration of ...", or the built-in symbol's type.
+void previous_declaration_note(ScopeState& s, const SymbolRec* old);
 
 const char* sym_kind_name(const Diagnostics& diag, unsigned kind);
 std::string sym_name(const Diagnostics& diag, const SymbolRec* sym);

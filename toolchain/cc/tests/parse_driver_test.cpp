@@ -87,6 +87,8 @@ class ParseDriver : public ::testing::Test {
     consts_init(run.ir);
     types_init(run.types, run.ir, run.sw, run.diag);
     trees_init(run.trees, run.pools, run.ir);
+    scopes_init(run.scopes, run.pools, run.diag);
+    declarations_init(run);
     run.opt.language = 'A';
     run.diag.state().file = "t.c";
     run.diag.state().line = 1;
@@ -275,7 +277,6 @@ TEST_F(ParseDriver, MarkersSwitchTypedefNamesBeforeTheNextTokenIsRead) {
 TEST_F(ParseDriver, ATypedefNameWhereOnlyATypeCanStandIsOne) {
   // After `(void)` the switch is off; a parameter cannot begin with an
   // identifier, so a name declared as a typedef is taken as a type.
-  scopes_init(run.scopes, run.pools, run.diag);
   SymbolRec* sym = sym_new(run.scopes);
   sym->ident = ident_enter(run.scopes, run.scopes.ordinary, "T", 1);
   sym->sym_kind = kSymTypeName;
@@ -287,7 +288,6 @@ TEST_F(ParseDriver, ATypedefNameWhereOnlyATypeCanStandIsOne) {
   script_ident = nullptr;
   EXPECT_EQ(parse("void g ( int ( * h ) ( void ) , T x ) ;"), 0);
   EXPECT_EQ(messages(), "*** t.c(1) E4062C: syntax error near `T'\n");
-  scopes_release(run.scopes);
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The reporters as the conversions, lvalue checks and assignment checks
+// call them: a message number, its text through the message table.
+#pragma once
+
+#include "toolchain/cc/common/catalogue.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc::conv_msg {
+
+inline void error(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
+  run.diag.error(number, run.diag.text(number).c_str(), args);
+}
+inline void warning(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
+  run.diag.warning(number, run.diag.text(number).c_str(), args);
+}
+// A message whose text is another's, with a third one's text in its %s
+// (the invalid-operands family reports under the inner number).
+inline void error_through(CcRun& run, uint16_t number, uint16_t outer, const DiagArgs& rest) {
+  DiagArgs args{run.diag.text(number)};
+  args.insert(args.end(), rest.begin(), rest.end());
+  run.diag.error(number, run.diag.text(outer).c_str(), args);
+}
+inline void warning_through(CcRun& run, uint16_t number, uint16_t outer, const DiagArgs& rest) {
+  DiagArgs args{run.diag.text(number)};
+  args.insert(args.end(), rest.begin(), rest.end());
+  run.diag.warning(number, run.diag.text(outer).c_str(), args);
+}
+
+}  // namespace cc::conv_msg

@@ -1,0 +1,3 @@
+int x[];
+char z[0];
+char big[40000];

@@ -1,0 +1,10 @@
+typedef int T;
+typedef int T;
+int g();
+int g(char);
+int k(void);
+static int k(void);
+char *v(void);
+void *v(void);
+int w(int);
+long w(int);

@@ -1,0 +1,3 @@
+static int unused;
+static int g(void);
+const int k;

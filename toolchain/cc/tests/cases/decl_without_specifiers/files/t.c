@@ -1,0 +1,4 @@
+x;
+y, *z;
+long x;
+int *z;
