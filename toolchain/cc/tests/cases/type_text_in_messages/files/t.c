@@ -1,0 +1,16 @@
+typedef unsigned char BYTE;
+volatile BYTE vb;
+int vb;
+int *p;
+long p;
+char (*fp)(int, ...);
+int fp;
+int f(int);
+long f(int);
+int a[3][4];
+int a[3][5];
+int * const cp;
+int *cp;
+typedef int FN(int);
+FN *fnp;
+int fnp;
