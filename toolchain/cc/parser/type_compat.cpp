@@ -108,22 +108,31 @@ bool compatible(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
   return bits != 0;
 }
 
+namespace {
+
+// The diagnostics printer off for as long as the guard lives.
+class QuietDiagnostics {
+ public:
+  explicit QuietDiagnostics(CcRun& run) : state_(run.diag.state()), was_(state_.reporting) { state_.reporting = false; }
+  ~QuietDiagnostics() { state_.reporting = was_; }
+  QuietDiagnostics(const QuietDiagnostics&) = delete;
+  QuietDiagnostics& operator=(const QuietDiagnostics&) = delete;
+
+ private:
+  DiagState& state_;
+  const bool was_;
+};
+
+}  // namespace
+
 uint32_t compatibility_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
-  DiagState& d = run.diag.state();
-  const bool was = d.reporting;
-  d.reporting = false;
-  const uint32_t bits = types_compatible(run, a, b, mode);
-  d.reporting = was;
-  return bits;
+  const QuietDiagnostics quiet(run);
+  return types_compatible(run, a, b, mode);
 }
 
 bool compatible_quiet(CcRun& run, const TypeRec* a, const TypeRec* b, int mode) {
-  DiagState& d = run.diag.state();
-  const bool was = d.reporting;
-  d.reporting = false;
-  const bool ok = compatible(run, a, b, mode);
-  d.reporting = was;
-  return ok;
+  const QuietDiagnostics quiet(run);
+  return compatible(run, a, b, mode);
 }
 
 uint32_t prototypes_compatible(CcRun& run, const TreeNode* a, const TreeNode* b) {
