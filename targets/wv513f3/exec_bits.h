@@ -12,13 +12,12 @@
 namespace wv513f3::bits {
 
 inline uint32_t read_byte(Machine* m, DecodedInsn* e, uint32_t& extra) {
-  uint8_t b = 0;
-  extra += e->access.routine(m, e, &b);
-  return b;
+  const OperandResult r = e->access.routine(m, e, 0);
+  extra += static_cast<uint32_t>(r.wait);
+  return static_cast<uint32_t>(r.value) & 0xFF;
 }
 inline void write_byte(Machine* m, DecodedInsn* e, uint32_t v, uint32_t& extra) {
-  uint8_t b = static_cast<uint8_t>(v);
-  extra += e->write_access(m, e, &b);
+  extra += static_cast<uint32_t>(e->write_access(m, e, v & 0xFF).wait);
 }
 
 // MOVB A,bit: AH = AL, then AL = 0x00FF for a set bit, 0 for a clear one.

@@ -25,10 +25,19 @@ struct SimMemoryCell;
 struct AccessBreakNode;
 struct Machine;
 
+// What an operand routine answers: the value read (the bytes of the
+// operand zero-extended; the address of an address routine; 0 after a
+// write) and the extra cycles. Two words, so that both come back in
+// registers and the executor needs no buffer in memory.
+struct OperandResult {
+  uint64_t value;
+  uint64_t wait;
+};
+
 // An operand routine of EaAccessTable (ea_access.h): the access of one
 // operation, bank group and address form, with the entry's operand field;
-// answers the extra cycles.
-using SimOperandAccess = uint32_t (*)(Machine* m, DecodedInsn* entry, void* value);
+// a write stores the low bytes of value.
+using SimOperandAccess = OperandResult (*)(Machine* m, DecodedInsn* entry, uint32_t value);
 // hook(machine, address, data, access kind, cycles low, cycles high,
 // extra-cycle word, read-modify-write flag). The machine is the one whose
 // cell carries the hook, so that a hook never has to look it up.
