@@ -76,7 +76,7 @@ struct BitBranch {
   static uint32_t run(Machine* m, DecodedInsn* e) {
     uint32_t extra = 0;
     const bool set = (read_byte(m, e, extra) & e->bit_mask) != 0;
-    if constexpr (!NoFlags) m->cpu.z = set ? 0 : 1;
+    if constexpr (!NoFlags) m->cpu.set_z(set ? 0 : 1);
     if (set == TakenWhenSet) {
       branch_to(m, e->target_cell);
       return static_cast<uint32_t>(e->cycles) + extra;
@@ -109,7 +109,7 @@ struct SetBitBranch {
     uint32_t extra = 0;
     const uint32_t v = read_byte(m, e, extra);
     const bool set = (v & e->bit_mask) != 0;
-    if constexpr (!NoFlags) m->cpu.z = set ? 0 : 1;
+    if constexpr (!NoFlags) m->cpu.set_z(set ? 0 : 1);
     uint32_t cycles;
     if (set) {
       branch_to(m, e->target_cell);

@@ -16,6 +16,7 @@
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
 #include "targets/wv513f3/core_profile.h"
+#include "targets/wv513f3/flag_rules.h"
 #include "targets/wv513f3/opcodes.h"
 
 namespace wv513f3 {
@@ -183,7 +184,11 @@ struct Cpu {
   uint8_t usb;
   uint8_t ssb;
   uint8_t adb;
-  uint32_t c, v, z, n, t, s, i;  // one word a flag
+  uint32_t c, v, t, s, i;  // one word a flag
+  SignWord nz{1};           // N and Z (flag_rules.h), both clear
+  uint32_t z() const { return nz.z(); }
+  uint32_t n() const { return nz.n(); }
+  void set_z(uint32_t z) { nz = SignWord::of(z, n()); }
   uint32_t rp;
   uint32_t ilm;
   uint8_t* register_bank;

@@ -144,7 +144,7 @@ TEST_F(ElementLoop, APendingRequestDoesNotLetAScanRunPastItsByte) {
   EXPECT_EQ(m().cpu.pc, kNext & 0xFFFF);
   EXPECT_EQ(m().cpu.a >> 16, 0x1005u);
   EXPECT_EQ(rw0(), 5u);
-  EXPECT_EQ(m().cpu.z, 1u);
+  EXPECT_EQ(m().cpu.z(), 1u);
 }
 
 TEST_F(ElementLoop, AFillTracesWordStepsThenItsOddByte) {
