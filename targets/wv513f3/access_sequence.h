@@ -219,4 +219,65 @@ template <AccessKind K>
   return write_operand_in_full<K>(m, bank, data, cells, offset, value);
 }
 
+// ---- Values in registers -------------------------------------------------------
+
+// The operand routines' forms of the two above: the value read comes
+// back, the value written goes in, each as a word in a register. Only the
+// sequence out of line works through a buffer, its own, so that the plain
+// case keeps the value out of memory.
+template <AccessKind K>
+[[gnu::noinline, gnu::cold]] OperandResult read_value_in_full(Machine& m, uint32_t bank, const uint8_t* data,
+                                                              SimMemoryCell* cells, uint32_t offset) {
+  uint32_t value = 0;
+  const uint32_t wait = read_operand_sequence<K>(m, bank, data, cells, offset, reinterpret_cast<uint8_t*>(&value));
+  return {value, wait};
+}
+
+template <AccessKind K>
+[[gnu::noinline, gnu::cold]] uint32_t write_value_in_full(Machine& m, uint32_t bank, uint8_t* data,
+                                                          SimMemoryCell* cells, uint32_t offset, uint32_t value) {
+  return write_operand_sequence<K>(m, bank, data, cells, offset, reinterpret_cast<const uint8_t*>(&value));
+}
+
+// The bytes of a plain read, zero-extended.
+template <AccessKind K>
+[[gnu::always_inline]] inline OperandResult plain_read_value(const uint8_t* data, SimMemoryCell* cells,
+                                                             uint32_t offset) {
+  SimMemoryCell& first = cells[offset];
+  uint32_t value;
+  if constexpr (K.size == 1) {
+    value = data[offset];
+  } else if constexpr (K.size == 2) {
+    uint16_t w;
+    std::memcpy(&w, data + offset, 2);
+    value = w;
+  } else {
+    std::memcpy(&value, data + offset, 4);
+  }
+  first.marks |= K.mark;
+  return {value, wait_byte<K.size>(first)};
+}
+
+template <AccessKind K>
+[[gnu::always_inline]] inline OperandResult read_value(Machine& m, uint32_t bank, const uint8_t* data,
+                                                       SimMemoryCell* cells, uint32_t offset) {
+  offset &= 0xFFFF;
+  if (plain_access<K>(m, data, cells, offset)) [[likely]]
+    return plain_read_value<K>(data, cells, offset);
+  return read_value_in_full<K>(m, bank, data, cells, offset);
+}
+
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t write_value(Machine& m, uint32_t bank, uint8_t* data, SimMemoryCell* cells,
+                                                   uint32_t offset, uint32_t value) {
+  offset &= 0xFFFF;
+  if (plain_access<K>(m, data, cells, offset)) [[likely]] {
+    SimMemoryCell& first = cells[offset];
+    first.marks |= K.mark;
+    std::memcpy(data + offset, &value, K.size);
+    return wait_byte<K.size>(first);
+  }
+  return write_value_in_full<K>(m, bank, data, cells, offset, value);
+}
+
 }  // namespace wv513f3

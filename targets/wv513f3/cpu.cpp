@@ -68,7 +68,7 @@ bool is_stack_check(int32_t id) { return (id >= 0xE && id <= 0x11) || id == 0xA0
 }  // namespace
 
 uint16_t compose_ps(const Cpu& c) {
-  const uint32_t ccr = (c.c & 1) | (c.v & 1) << 1 | (c.z & 1) << 2 | (c.n & 1) << 3 | (c.t & 1) << 4 |
+  const uint32_t ccr = (c.c & 1) | (c.v & 1) << 1 | c.z() << 2 | c.n() << 3 | (c.t & 1) << 4 |
                        (c.s & 1) << 5 | (c.i & 1) << 6;
   return static_cast<uint16_t>(ccr | (c.rp & 0x1F) << 8 | (c.ilm & 7) << 13);
 }
@@ -94,8 +94,7 @@ void SimSetCcr(Machine& m, uint32_t ccr) {
   Cpu& c = m.cpu;
   c.c = ccr & 1;
   c.v = ccr >> 1 & 1;
-  c.z = ccr >> 2 & 1;
-  c.n = ccr >> 3 & 1;
+  c.nz = SignWord::of(ccr >> 2 & 1, ccr >> 3 & 1);
   c.t = ccr >> 4 & 1;
   c.i = ccr >> 6 & 1;
   if (ccr & 0x20)
@@ -259,7 +258,8 @@ void reset_registers(Machine& m, uint32_t start) {
   c.pc = static_cast<uint16_t>(start);
   c.dtb = c.usb = c.ssb = c.adb = 0;
   c.dpr = 1;
-  c.c = c.v = c.z = c.n = c.t = c.i = 0;
+  c.c = c.v = c.t = c.i = 0;
+  c.nz = SignWord::of(0, 0);
   c.s = 1;
   c.rp = 0;
   c.ilm = 0;

@@ -1,10 +1,11 @@
 // EaAccessTable: the operand routine of every memory operand, by
 // operation, bank group and column. A pre-decoder picks the routine once,
 // with the bank group of the prefix it follows folded in, and the
-// executor calls it as routine(m, entry, buffer) every time the cached
+// executor calls it as routine(m, entry, value) every time the cached
 // instruction runs: the routine forms the address from the registers and
 // the entry's operand_address, performs the access through the access
-// sequence and answers the extra cycles. No routine tests the form, the
+// sequence and answers the value read and the extra cycles, both in
+// registers. No routine tests the form, the
 // prefix or the group at run time.
 //
 // Layout: entry = operation x 180 + group x 36 + column. SimBankGroup

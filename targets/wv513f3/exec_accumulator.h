@@ -57,9 +57,9 @@ inline uint32_t operand(Machine* m, DecodedInsn* e, uint32_t& extra) {
   } else if constexpr (F == From::kImmediate) {
     return e->immediate & mask;
   } else if constexpr (F == From::kMemory) {
-    uint8_t b = 0;
-    extra += e->access.routine(m, e, &b);
-    return b;
+    const OperandResult r = e->access.routine(m, e, 0);
+    extra += static_cast<uint32_t>(r.wait);
+    return static_cast<uint32_t>(r.value) & 0xFF;
   } else {
     return 0;
   }

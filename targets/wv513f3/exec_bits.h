@@ -12,13 +12,12 @@
 namespace wv513f3::bits {
 
 inline uint32_t read_byte(Machine* m, DecodedInsn* e, uint32_t& extra) {
-  uint8_t b = 0;
-  extra += e->access.routine(m, e, &b);
-  return b;
+  const OperandResult r = e->access.routine(m, e, 0);
+  extra += static_cast<uint32_t>(r.wait);
+  return static_cast<uint32_t>(r.value) & 0xFF;
 }
 inline void write_byte(Machine* m, DecodedInsn* e, uint32_t v, uint32_t& extra) {
-  uint8_t b = static_cast<uint8_t>(v);
-  extra += e->write_access(m, e, &b);
+  extra += static_cast<uint32_t>(e->write_access(m, e, v & 0xFF).wait);
 }
 
 // MOVB A,bit: AH = AL, then AL = 0x00FF for a set bit, 0 for a clear one.
@@ -77,7 +76,7 @@ struct BitBranch {
   static uint32_t run(Machine* m, DecodedInsn* e) {
     uint32_t extra = 0;
     const bool set = (read_byte(m, e, extra) & e->bit_mask) != 0;
-    if constexpr (!NoFlags) m->cpu.z = set ? 0 : 1;
+    if constexpr (!NoFlags) m->cpu.set_z(set ? 0 : 1);
     if (set == TakenWhenSet) {
       branch_to(m, e->target_cell);
       return static_cast<uint32_t>(e->cycles) + extra;
@@ -110,7 +109,7 @@ struct SetBitBranch {
     uint32_t extra = 0;
     const uint32_t v = read_byte(m, e, extra);
     const bool set = (v & e->bit_mask) != 0;
-    if constexpr (!NoFlags) m->cpu.z = set ? 0 : 1;
+    if constexpr (!NoFlags) m->cpu.set_z(set ? 0 : 1);
     uint32_t cycles;
     if (set) {
       branch_to(m, e->target_cell);

@@ -44,14 +44,14 @@ inline constexpr uint8_t kFirstConditionalOpcode = 0xF0;
 
 template <FlagTest T>
 inline bool test_flags(const Cpu& c) {
-  if constexpr (T == FlagTest::kZ) return c.z != 0;
+  if constexpr (T == FlagTest::kZ) return static_cast<uint32_t>(c.nz.word) == 0;
   else if constexpr (T == FlagTest::kC) return c.c != 0;
-  else if constexpr (T == FlagTest::kN) return c.n != 0;
+  else if constexpr (T == FlagTest::kN) return static_cast<int64_t>(c.nz.word) < 0;
   else if constexpr (T == FlagTest::kV) return c.v != 0;
   else if constexpr (T == FlagTest::kT) return c.t != 0;
-  else if constexpr (T == FlagTest::kLess) return (c.n ^ c.v) != 0;
-  else if constexpr (T == FlagTest::kLessOrEqual) return ((c.n ^ c.v) | c.z) != 0;
-  else return (c.c | c.z) != 0;
+  else if constexpr (T == FlagTest::kLess) return (c.n() ^ c.v) != 0;
+  else if constexpr (T == FlagTest::kLessOrEqual) return ((c.n() ^ c.v) | c.z()) != 0;
+  else return (c.c | c.z()) != 0;
 }
 
 // BRA: marks 0x08 and 0x10, the branch record, the target.

@@ -69,8 +69,9 @@ struct VectorCall {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     const uint32_t pushed = push_word(m, static_cast<uint16_t>(e->immediate));
-    uint16_t vector = 0;
-    const uint32_t read = e->access.routine(m, e, &vector);
+    const OperandResult r = e->access.routine(m, e, 0);
+    const auto vector = static_cast<uint16_t>(r.value);
+    const auto read = static_cast<uint32_t>(r.wait);
     branch_to(m, &m->run.program.cells[vector]);
     m->run.cycles += read;
     return static_cast<uint32_t>(e->cycles) + pushed;

@@ -97,7 +97,9 @@ struct SwitchContextTimed {
     uint16_t w[kWords];
     uint32_t extra = 0;
     for (int i = 0; i < kWords; ++i) {
-      extra += e->access.routine(m, e, &w[i]);
+      const OperandResult r = e->access.routine(m, e, 0);
+      w[i] = static_cast<uint16_t>(r.value);
+      extra += static_cast<uint32_t>(r.wait);
       if (K.dpr_as_read && i == kDprAdbWord) c.dpr = static_cast<uint8_t>(w[kDprAdbWord] >> 8);
       if (i + 1 < kWords) set_al(c, al(c) + 2);
     }

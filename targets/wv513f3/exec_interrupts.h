@@ -50,8 +50,9 @@ struct SoftwareInterrupt {
     if constexpr (T == Target::kResolved) {
       far_branch_to(m, e);
     } else {
-      uint32_t vector = 0;
-      const uint32_t read = e->access.routine(m, e, &vector);
+      const OperandResult r = e->access.routine(m, e, 0);
+      const auto vector = static_cast<uint32_t>(r.value);
+      const auto read = static_cast<uint32_t>(r.wait);
       if constexpr (T == Target::kVectorCountedFirst) m->run.cycles += read;
       jump_to(m, vector & kAddressMask);
       if constexpr (T == Target::kVectorCountedAfter) m->run.cycles += read;

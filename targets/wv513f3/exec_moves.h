@@ -42,20 +42,12 @@ struct WordRegister {
 template <int Width>
 struct Memory {
   static uint32_t read(Machine* m, DecodedInsn* e, uint32_t& extra) {
-    uint32_t value = 0;  // the routine fills the operand's bytes only
-    extra += e->access.routine(m, e, &value);
-    return value & WidthBits<Width>::mask;
+    const OperandResult r = e->access.routine(m, e, 0);
+    extra += static_cast<uint32_t>(r.wait);
+    return static_cast<uint32_t>(r.value) & WidthBits<Width>::mask;
   }
   static void write(Machine* m, DecodedInsn* e, uint32_t v, uint32_t& extra) {
-    if constexpr (Width == 8) {
-      uint8_t b = static_cast<uint8_t>(v);
-      extra += e->write_access(m, e, &b);
-    } else if constexpr (Width == 16) {
-      uint16_t w = static_cast<uint16_t>(v);
-      extra += e->write_access(m, e, &w);
-    } else {
-      extra += e->write_access(m, e, &v);
-    }
+    extra += static_cast<uint32_t>(e->write_access(m, e, v & WidthBits<Width>::mask).wait);
   }
 };
 

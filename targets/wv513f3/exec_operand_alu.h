@@ -121,11 +121,9 @@ struct OnOperand {
       const SignFlags s = sign_rule<Width>(r);
       if constexpr (Op == Unary::kRotateLeft || Op == Unary::kRotateRight) {
         c.c = Op == Unary::kRotateLeft ? (W::sign(x) ? 1 : 0) : x & 1;
-        c.n = s.n;
-        c.z = s.z;
+        c.nz = s.nz;
       } else if constexpr (Op == Unary::kIncrement || Op == Unary::kDecrement) {
-        c.n = s.n;
-        c.z = s.z;
+        c.nz = s.nz;
         c.v = Op == Unary::kIncrement ? (!W::sign(x) && W::sign(r)) : (W::sign(x) && !W::sign(r));
       } else if constexpr (Op == Unary::kNegate) {
         store_flags<false>(c, subtract_rule<Width>(0, x, r));
@@ -175,8 +173,7 @@ struct DecrementBranch {
   static void store_decrement_flags(Cpu& c, uint32_t old, uint32_t r) {
     if constexpr (!NoFlags) {
       const SignFlags s = sign_rule<Width>(r);
-      c.n = s.n;
-      c.z = s.z;
+      c.nz = s.nz;
       // V: the sign bit went from 1 to 0, without a branch.
       c.v = top_bit<Width>(old & ~r);
     }

@@ -92,8 +92,7 @@ struct ShiftByR0Timed {
       c.c = r.c;
       if constexpr (S != Shift::kLeft) c.t = r.t;
       const SignFlags f = sign_rule<Width>(r.value);
-      c.z = f.z;
-      c.n = f.n;
+      c.nz = f.nz;
     }
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + K.of(n);
@@ -145,7 +144,7 @@ struct NormalizeTimed {
     const uint32_t places = a == 0 ? 0 : static_cast<uint32_t>(std::countl_zero(a));
     c.a <<= places;
     registers(m).set_r(0, places);
-    if constexpr (!NoFlags) c.z = c.a == 0 ? 1 : 0;
+    if constexpr (!NoFlags) c.set_z(c.a == 0 ? 1 : 0);
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + K.of(a, places);
   }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/executor_frame.h"
@@ -154,6 +155,12 @@ struct BlockMove {
     }
     Cpu& c = m->cpu;
     for (;;) {
+      if constexpr (Duties) {
+        if (attention_and_stop_flags(m->run) == 0 && m->events.interval_counter == 0) {
+          n = plain_elements(m, n, carry, k);
+          if (n == 0) break;
+        }
+      }
       uint32_t value = 0;
       const uint32_t read_wait = read_element<Width>(m, bank_at<Source>(m), al(c), value) & 0xFF;
       const uint32_t write_wait = write_element<Width>(m, bank_at<Destination>(m), ah(c), value);
@@ -171,6 +178,44 @@ struct BlockMove {
     }
     fall_through(m, e);
     return Duties ? 0 : carry;
+  }
+
+  // The elements from the next on while both of their accesses are plain
+  // (access_sequence.h), in a run without a duty: no hook, break or trace
+  // record can change the registers, the banks, the attention word or the
+  // stop flags between them, so the banks are read once, AL and AH are
+  // kept here and written back at the end, and an element's duties come
+  // down to its cycles into the count. RW0 still takes every step, since
+  // an element may read it from the register bank. Answers the count
+  // left; the first element that is not plain goes the whole way.
+  static uint32_t plain_elements(Machine* m, uint32_t n, uint32_t& carry, uint32_t k) {
+    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
+    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
+    Cpu& c = m->cpu;
+    const BankAt from = bank_at<Source>(m);
+    const BankAt to = bank_at<Destination>(m);
+    uint32_t source = al(c);
+    uint32_t destination = ah(c);
+    uint64_t cycles = 0;
+    while (n != 0 && plain_access<kRead>(*m, from.data, from.cells, source) &&
+           plain_access<kWrite>(*m, to.data, to.cells, destination)) {
+      SimMemoryCell& read_cell = from.cells[source];
+      SimMemoryCell& written_cell = to.cells[destination];
+      uint8_t element[Width / 8];
+      std::memcpy(element, from.data + source, sizeof element);
+      read_cell.marks |= kRead.mark;
+      const uint32_t read_wait = wait_byte<kRead.size>(read_cell) & 0xFF;
+      written_cell.marks |= kWrite.mark;
+      std::memcpy(to.data + destination, element, sizeof element);
+      cycles += carry + read_wait + wait_byte<kWrite.size>(written_cell) + k;
+      carry = 0;
+      source = (source + kStep) & 0xFFFF;
+      destination = (destination + kStep) & 0xFFFF;
+      set_rw0(m, --n);
+    }
+    c.a = destination << 16 | source;
+    m->run.cycles += cycles;
+    return n;
   }
 };
 

@@ -100,8 +100,7 @@ inline void store_flags(Cpu& c, const ArithmeticFlags& f) {
   if constexpr (!NoFlags) {
     c.c = f.c;
     c.v = f.v;
-    c.z = f.z;
-    c.n = f.n;
+    c.nz = f.nz;
   }
 }
 
@@ -109,8 +108,7 @@ inline void store_flags(Cpu& c, const ArithmeticFlags& f) {
 template <bool NoFlags>
 inline void store_logic_flags(Cpu& c, const SignFlags& f) {
   if constexpr (!NoFlags) {
-    c.z = f.z;
-    c.n = f.n;
+    c.nz = f.nz;
     c.v = 0;
   }
 }
@@ -119,8 +117,7 @@ inline void store_logic_flags(Cpu& c, const SignFlags& f) {
 template <bool NoFlags>
 inline void store_move_flags(Cpu& c, const SignFlags& f) {
   if constexpr (!NoFlags) {
-    c.z = f.z;
-    c.n = f.n;
+    c.nz = f.nz;
   }
 }
 

@@ -16,15 +16,48 @@ struct WidthBits {
   static constexpr bool sign(uint32_t v) { return (v >> (Width - 1) & 1) != 0; }
 };
 
+// N and Z in one word, the form that costs a result the least: bit 63
+// is N, and Z is set when the low 32 bits are 0. A result sign-extended
+// to 64 bits is its own word, so that an executor stores the two flags
+// with one sign extension and one store; a branch tests either with one
+// instruction, and the processor state composes them only when read.
+// N and Z both set (from CCR, never from a result) is bit 63 alone.
+struct SignWord {
+  uint64_t word;
+
+  static constexpr SignWord of(uint32_t z, uint32_t n) {
+    return {uint64_t{n & 1} << 63 | (z & 1 ? 0u : 1u)};
+  }
+  template <int Width>
+  static constexpr SignWord of_result(uint32_t r) {
+    if constexpr (Width == 8) return {static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(r)))};
+    else if constexpr (Width == 16) return {static_cast<uint64_t>(static_cast<int64_t>(static_cast<int16_t>(r)))};
+    else return {static_cast<uint64_t>(static_cast<int64_t>(static_cast<int32_t>(r)))};
+  }
+  constexpr uint32_t z() const { return static_cast<uint32_t>(word) == 0 ? 1 : 0; }
+  constexpr uint32_t n() const { return static_cast<uint32_t>(word >> 63); }
+  constexpr bool operator==(const SignWord& o) const { return z() == o.z() && n() == o.n(); }
+};
+
 // The flags an arithmetic rule writes.
 struct ArithmeticFlags {
-  uint32_t c, v, z, n;
+  uint32_t c, v;
+  SignWord nz;
+  constexpr ArithmeticFlags() : c(0), v(0), nz{1} {}
+  constexpr ArithmeticFlags(uint32_t c_, uint32_t v_, SignWord nz_) : c(c_), v(v_), nz(nz_) {}
+  constexpr ArithmeticFlags(uint32_t c_, uint32_t v_, uint32_t z, uint32_t n) : c(c_), v(v_), nz(SignWord::of(z, n)) {}
+  constexpr uint32_t z() const { return nz.z(); }
+  constexpr uint32_t n() const { return nz.n(); }
   constexpr bool operator==(const ArithmeticFlags&) const = default;
 };
 
 // The flags the logic and move rules write (the logic rule clears V too).
 struct SignFlags {
-  uint32_t z, n;
+  SignWord nz;
+  constexpr SignFlags(SignWord nz_) : nz(nz_) {}
+  constexpr SignFlags(uint32_t z, uint32_t n) : nz(SignWord::of(z, n)) {}
+  constexpr uint32_t z() const { return nz.z(); }
+  constexpr uint32_t n() const { return nz.n(); }
   constexpr bool operator==(const SignFlags&) const = default;
 };
 
@@ -40,8 +73,8 @@ constexpr uint32_t top_bit(uint32_t v) {
 template <int Width>
 constexpr ArithmeticFlags add_rule(uint32_t a, uint32_t b, uint32_t r) {
   using W = WidthBits<Width>;
-  return {top_bit<Width>((a & b) | ((a | b) & ~r)), top_bit<Width>((a ^ r) & (b ^ r)), (r & W::mask) == 0,
-          top_bit<Width>(r)};
+  return {top_bit<Width>((a & b) | ((a | b) & ~r)), top_bit<Width>((a ^ r) & (b ^ r)),
+          SignWord::of_result<Width>(r & W::mask)};
 }
 
 // r = a - b (- C): C is the borrow out of the top bit, an incoming borrow
@@ -49,8 +82,8 @@ constexpr ArithmeticFlags add_rule(uint32_t a, uint32_t b, uint32_t r) {
 template <int Width>
 constexpr ArithmeticFlags subtract_rule(uint32_t a, uint32_t b, uint32_t r) {
   using W = WidthBits<Width>;
-  return {top_bit<Width>((~a & b) | (~a & r) | (b & r)), top_bit<Width>((a ^ b) & (a ^ r)), (r & W::mask) == 0,
-          top_bit<Width>(r)};
+  return {top_bit<Width>((~a & b) | (~a & r) | (b & r)), top_bit<Width>((a ^ b) & (a ^ r)),
+          SignWord::of_result<Width>(r & W::mask)};
 }
 
 // The same two rules from the whole sum or difference, worked out in a
@@ -64,22 +97,21 @@ template <int Width>
 constexpr ArithmeticFlags add_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
   using W = WidthBits<Width>;
   const auto r = static_cast<uint32_t>(whole) & W::mask;
-  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ r) & (b ^ r)), r == 0, top_bit<Width>(r)};
+  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ r) & (b ^ r)), SignWord::of_result<Width>(r)};
 }
 
 template <int Width>
 constexpr ArithmeticFlags subtract_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
   using W = WidthBits<Width>;
   const auto r = static_cast<uint32_t>(whole) & W::mask;
-  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ b) & (a ^ r)), r == 0, top_bit<Width>(r)};
+  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ b) & (a ^ r)), SignWord::of_result<Width>(r)};
 }
 
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)
 // write the same two flags from the value.
 template <int Width>
 constexpr SignFlags sign_rule(uint32_t r) {
-  using W = WidthBits<Width>;
-  return {(r & W::mask) == 0, top_bit<Width>(r)};
+  return SignFlags{SignWord::of_result<Width>(r)};
 }
 
 }  // namespace wv513f3

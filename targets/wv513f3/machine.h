@@ -16,6 +16,7 @@
 #include "targets/memmap/area_list.h"
 #include "targets/memmap/page_store.h"
 #include "targets/wv513f3/core_profile.h"
+#include "targets/wv513f3/flag_rules.h"
 #include "targets/wv513f3/opcodes.h"
 
 namespace wv513f3 {
@@ -25,10 +26,19 @@ struct SimMemoryCell;
 struct AccessBreakNode;
 struct Machine;
 
+// What an operand routine answers: the value read (the bytes of the
+// operand zero-extended; the address of an address routine; 0 after a
+// write) and the extra cycles. Two words, so that both come back in
+// registers and the executor needs no buffer in memory.
+struct OperandResult {
+  uint64_t value;
+  uint64_t wait;
+};
+
 // An operand routine of EaAccessTable (ea_access.h): the access of one
 // operation, bank group and address form, with the entry's operand field;
-// answers the extra cycles.
-using SimOperandAccess = uint32_t (*)(Machine* m, DecodedInsn* entry, void* value);
+// a write stores the low bytes of value.
+using SimOperandAccess = OperandResult (*)(Machine* m, DecodedInsn* entry, uint32_t value);
 // hook(machine, address, data, access kind, cycles low, cycles high,
 // extra-cycle word, read-modify-write flag). The machine is the one whose
 // cell carries the hook, so that a hook never has to look it up.
@@ -174,7 +184,11 @@ struct Cpu {
   uint8_t usb;
   uint8_t ssb;
   uint8_t adb;
-  uint32_t c, v, z, n, t, s, i;  // one word a flag
+  uint32_t c, v, t, s, i;  // one word a flag
+  SignWord nz{1};           // N and Z (flag_rules.h), both clear
+  uint32_t z() const { return nz.z(); }
+  uint32_t n() const { return nz.n(); }
+  void set_z(uint32_t z) { nz = SignWord::of(z, n()); }
   uint32_t rp;
   uint32_t ilm;
   uint8_t* register_bank;

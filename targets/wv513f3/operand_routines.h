@@ -156,22 +156,19 @@ inline const BankView& bank_view(const Machine* m) {
 
 // ---- The family ------------------------------------------------------------------
 
-// The effective address into the buffer, no access. The never-selected
-// direct columns store the start of the register bank of their number.
+// The effective address as the value, no access. The never-selected
+// direct columns answer the start of the register bank of their number.
 template <class Forms, int Group, int Column>
-uint32_t effective_address(Machine* m, DecodedInsn* e, void* value) {
-  uint32_t address;
+OperandResult effective_address(Machine* m, DecodedInsn* e, uint32_t) {
   if constexpr (Column < 8) {
-    address = 0x180 + 16 * Column;
+    return {0x180 + 16 * Column, 0};
   } else {
     constexpr EaBank bank = ea_bank(Group, Column);
     constexpr uint32_t increment = kEaOperations[static_cast<int>(EaOp::kAddress)].step;
     const uint32_t offset = Forms::template offset<Column, increment>(m, e);
     if constexpr (post_increment(Column)) Forms::template step<Column, increment>(m, offset);
-    address = bank_number<bank>(m) << 16 | offset;
+    return {bank_number<bank>(m) << 16 | offset, 0};
   }
-  std::memcpy(value, &address, sizeof address);
-  return 0;
 }
 
 // A far pointer: its bank byte two above the word, then the word, each
@@ -179,30 +176,28 @@ uint32_t effective_address(Machine* m, DecodedInsn* e, void* value) {
 // formed again after the byte, from the sources as a hook or a break
 // call-back may have left them (the post-increment forms keep theirs).
 template <class Forms, int Group, int Column>
-uint32_t read_far_pointer(Machine* m, DecodedInsn* e, void* value) {
-  uint8_t* const buffer = static_cast<uint8_t*>(value);
+OperandResult read_far_pointer(Machine* m, DecodedInsn* e, uint32_t) {
   if constexpr (bank_in_address(Column)) {
     const uint32_t a = Forms::template address<Column>(m, e);
     const uint32_t bank = a >> 16;
-    uint32_t wait = read_operand<kByteRead>(*m, bank, m->banks.data[bank], m->banks.cells[bank],
-                                            Forms::template bank_byte<Column>(a & 0xFFFF), buffer + 2);
+    const OperandResult high = read_value<kByteRead>(*m, bank, m->banks.data[bank], m->banks.cells[bank],
+                                                     Forms::template bank_byte<Column>(a & 0xFFFF));
     const uint32_t w = Forms::template address<Column>(m, e);
     const uint32_t word_bank = w >> 16;
-    wait += read_operand<kWordReadFirstCell>(*m, word_bank, m->banks.data[word_bank], m->banks.cells[word_bank],
-                                             w & 0xFFFF, buffer);
-    return wait;
+    const OperandResult word = read_value<kWordReadFirstCell>(*m, word_bank, m->banks.data[word_bank],
+                                                              m->banks.cells[word_bank], w & 0xFFFF);
+    return {high.value << 16 | word.value, high.wait + word.wait};
   } else {
     constexpr EaBank B = ea_bank(Group, Column);
     constexpr uint32_t increment = kEaOperations[static_cast<int>(EaOp::kReadFar)].step;
     const BankView& v = bank_view<B>(m);
     const uint32_t offset = Forms::template offset<Column, increment>(m, e);
-    uint32_t wait =
-        read_operand<kByteRead>(*m, bank_number<B>(m), v.data, v.cells, Forms::template bank_byte<Column>(offset),
-                                buffer + 2);
+    const OperandResult high =
+        read_value<kByteRead>(*m, bank_number<B>(m), v.data, v.cells, Forms::template bank_byte<Column>(offset));
     const uint32_t word_offset = post_increment(Column) ? offset : Forms::template offset<Column, increment>(m, e);
-    wait += read_operand<kWordRead>(*m, bank_number<B>(m), v.data, v.cells, word_offset, buffer);
+    const OperandResult word = read_value<kWordRead>(*m, bank_number<B>(m), v.data, v.cells, word_offset);
     if constexpr (post_increment(Column)) Forms::template step<Column, increment>(m, offset);
-    return wait;
+    return {high.value << 16 | word.value, high.wait + word.wait};
   }
 }
 
@@ -211,43 +206,43 @@ uint32_t read_far_pointer(Machine* m, DecodedInsn* e, void* value) {
 // call and saves no registers (6 host instructions a read of @RW0+ on the
 // mixed benchmark).
 template <class Forms, AccessKind K, int Column, uint32_t Step>
-[[gnu::noinline, gnu::cold]] uint32_t read_in_full_then_step(Machine* m, uint32_t bank, const uint8_t* data,
-                                                             SimMemoryCell* cells, uint32_t offset, uint8_t* out) {
-  const uint32_t wait = read_operand_sequence<K>(*m, bank, data, cells, offset, out);
+[[gnu::noinline, gnu::cold]] OperandResult read_in_full_then_step(Machine* m, uint32_t bank, const uint8_t* data,
+                                                                  SimMemoryCell* cells, uint32_t offset) {
+  uint32_t value = 0;
+  const uint32_t wait = read_operand_sequence<K>(*m, bank, data, cells, offset, reinterpret_cast<uint8_t*>(&value));
   Forms::template step<Column, Step>(m, offset);
-  return wait;
+  return {value, wait};
 }
 
 // A read or a write: the address of the column, the register of @RWj+
 // stepped after a read and before a write, and the sequence in between.
 template <class Forms, EaOp Op, int Group, int Column>
-uint32_t access_operand(Machine* m, DecodedInsn* e, void* value) {
+OperandResult access_operand(Machine* m, DecodedInsn* e, uint32_t value) {
   constexpr EaOperation op = kEaOperations[static_cast<int>(Op)];
-  uint8_t* const buffer = static_cast<uint8_t*>(value);
   if constexpr (bank_in_address(Column)) {
     const uint32_t a = Forms::template address<Column>(m, e);
     const uint32_t bank = a >> 16;
     if constexpr (op.writes)
-      return write_operand<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF, buffer);
+      return {0, write_value<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF, value)};
     else
-      return read_operand<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF, buffer);
+      return read_value<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF);
   } else {
     constexpr EaBank B = ea_bank(Group, Column);
     const BankView& v = bank_view<B>(m);
     const uint32_t offset = Forms::template offset<Column, op.step>(m, e);
     if constexpr (op.writes) {
       if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
-      return write_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
+      return {0, write_value<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, value)};
     } else if constexpr (post_increment(Column)) {
       if (plain_access<op.group_kind>(*m, v.data, v.cells, offset)) [[likely]] {
-        const uint32_t wait = plain_read<op.group_kind>(v.data, v.cells, offset, buffer);
+        const OperandResult read = plain_read_value<op.group_kind>(v.data, v.cells, offset);
         Forms::template step<Column, op.step>(m, offset);
-        return wait;
+        return read;
       }
       return read_in_full_then_step<Forms, op.group_kind, Column, op.step>(m, bank_number<B>(m), v.data, v.cells,
-                                                                          offset, buffer);
+                                                                          offset);
     } else {
-      return read_operand<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, buffer);
+      return read_value<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset);
     }
   }
 }

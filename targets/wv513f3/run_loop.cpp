@@ -134,66 +134,83 @@ inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEve
   return cycles;
 }
 
+// The duties of a pass before its instruction, in the attention word.
+inline constexpr uint32_t kAttendBefore = kAttendLowPower | kAttendPlugin;
+// Whatever sends a pass off the common path after its instruction: a
+// stop, time to advance, or a duty before the next instruction.
+inline constexpr uint64_t kAnyDuty = kStopOrTime | kAttendBefore;
+
+enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
+
+// The end of a pass: the current cell and its entry read for the next
+// pass, the code break of the instruction arrived at, the pass taken from
+// the budget. The budget is taken when a pass ends, so that a stop leaves
+// it with the stopping pass still in it.
+[[gnu::always_inline]] inline Arrival arrive(Machine& m, SimMemoryCell*& c, DecodedInsn*& e, uint32_t& left) {
+  RunState& r = m.run;
+  c = r.current_cell;
+  e = c->decoded;
+  if (!e) [[unlikely]] {
+    // A code cell of a bank whose entries are not made yet has no break.
+    if (!(c->flags & kCellCode)) {
+      stop_without_code(m, c);
+      return Arrival::kStopped;
+    }
+    e = &no_entry_yet;
+  } else if (e->break_flags & kBreakArmed) [[unlikely]] {
+    if (code_break_stops(m, c, e)) return Arrival::kStopped;
+    c = r.current_cell;
+    e = entry_to_step(c);
+  }
+  return --left == 0 ? Arrival::kBudgetUsed : Arrival::kGoOn;
+}
+
 // The passes of a run; true when a stop ended them, false when the
 // budget ran out. An abandoning stop leaves by RunExit instead. The
 // current cell and its entry, read once after an instruction for its
 // break test, serve the next pass's step; whatever may have run other
 // code in between (a low-power pass, a break's call-back) reads them
-// afresh.
+// afresh. The one test of the attention word and the stop flags after an
+// instruction also covers the duties before the next one, so that the
+// passes without a duty run in the inner loop and test the word once.
 bool run_passes(Machine& m, uint32_t& left) {
   RunState& r = m.run;
   uint32_t attention = r.attention;
   SimMemoryCell* c = r.current_cell;
   DecodedInsn* e = entry_to_step(c);
-  // A pass is taken from the budget when it ends, so that a stop leaves
-  // the budget with the stopping pass still in it.
-  for (; left != 0; --left) {
-    uint32_t cycles;
-    if (attention & (kAttendLowPower | kAttendPlugin)) [[unlikely]] {
-      if (attention & kAttendLowPower) {
-        low_power_pass(m);
-        attention = r.attention;
-        c = r.current_cell;
-        e = entry_to_step(c);
-        continue;
-      }
-      cycles = step_with_plugin(m);
-    } else {
-      cycles = step_entry(m, c, e);
-    }
-    // The attention word and the stop flags with one load: a pass that
-    // finds neither a stop nor time to advance tests them once, and the
-    // next pass tests the attention word's low half where it was loaded.
-    const uint64_t both = attention_and_stop_flags(r);
-    attention = static_cast<uint32_t>(both);
-    if (both & kStopOrTime) [[unlikely]] {
-      if (r.stop_flags) {
-        if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
-        attention = r.attention;
-      }
-      if ((attention & (kAttendEvents | kAttendInterval)) && cycles) {
-        advance_time(m, cycles);
-        attention = r.attention;
-      }
-    }
-    c = r.current_cell;
-    e = c->decoded;
-    if (!e) [[unlikely]] {
-      // A code cell of a bank whose entries are not made yet has no break.
-      if (c->flags & kCellCode) {
-        e = &no_entry_yet;
-        continue;
-      }
-      stop_without_code(m, c);
-      return true;
-    }
-    if (e->break_flags & kBreakArmed) [[unlikely]] {
-      if (code_break_stops(m, c, e)) return true;
+  if (left == 0) return false;
+  for (;;) {
+    // A pass that may have a duty before its instruction.
+    if (attention & kAttendLowPower) [[unlikely]] {
+      low_power_pass(m);
+      attention = r.attention;
       c = r.current_cell;
       e = entry_to_step(c);
+      if (--left == 0) return false;
+      continue;
+    }
+    uint32_t cycles = (attention & kAttendPlugin) ? step_with_plugin(m) : step_entry(m, c, e);
+    for (;;) {
+      // The attention word and the stop flags with one load.
+      const uint64_t both = attention_and_stop_flags(r);
+      attention = static_cast<uint32_t>(both);
+      if (both & kAnyDuty) [[unlikely]] {
+        if (r.stop_flags) {
+          if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
+          attention = r.attention;
+        }
+        if ((attention & (kAttendEvents | kAttendInterval)) && cycles) {
+          advance_time(m, cycles);
+          attention = r.attention;
+        }
+        if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) return a == Arrival::kStopped;
+        if (attention & kAttendBefore) break;
+      } else if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) [[unlikely]] {
+        return a == Arrival::kStopped;
+      }
+      cycles = step_entry(m, c, e);
     }
   }
-  return false;
 }
 
 }  // namespace

@@ -94,9 +94,9 @@ class EffectiveAddress : public EngineTest {
   uint32_t address(int group, int column, int32_t field = 0) {
     DecodedInsn e{};
     e.operand_address = field;
-    uint32_t out = 0xFFFFFFFF;
-    EXPECT_EQ(at(EaOp::kAddress, group, column)(&m(), &e, &out), 0u);
-    return out;
+    const OperandResult r = at(EaOp::kAddress, group, column)(&m(), &e, 0xFFFFFFFF);
+    EXPECT_EQ(r.wait, 0u);
+    return static_cast<uint32_t>(r.value);
   }
 };
 

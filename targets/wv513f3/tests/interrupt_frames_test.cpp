@@ -177,8 +177,8 @@ TEST_F(Context, JctxResumesTheFrameOfInt9) {
     c.adb = 0x13;
     c.dpr = 0x77;
     c.rp = w.handler_rp;
-    c.c = c.n = 0;
-    c.z = 1;
+    c.c = 0;
+    c.nz = SignWord::of(1, 0);
     refresh_register_bank(m());
     refresh_bank_cache(m());
     load(kHandler, assembled(w.snippet));

@@ -92,17 +92,20 @@ class Bench {
   const SimTraceRecord& trace(int i) { return m_->trace[i]; }
 
   // The routine of (op, group, column) on a decoded instruction whose
-  // operand field is given; the buffer holds value (for a write) and is
-  // filled with 0xEE past it.
+  // operand field is given; a write stores value, a read's value lands in
+  // the buffer (a refused one leaves it 0xEE).
   Result call(EaOp op, int group, int column, int32_t field, uint32_t value = 0) {
     DecodedInsn e{};
     e.operand_address = field;
     Result r;
     std::memset(r.buffer, 0xEE, sizeof r.buffer);
-    if (op >= EaOp::kWriteByte && op <= EaOp::kWriteLong) std::memcpy(r.buffer, &value, 4);
+    const bool write = op >= EaOp::kWriteByte && op <= EaOp::kWriteLong;
     m_->run.stop_flags = 0;
     try {
-      r.wait = EaAccessTable[ea_entry(op, group * kEaColumns, column)](&m(), &e, r.buffer);
+      const OperandResult answer = EaAccessTable[ea_entry(op, group * kEaColumns, column)](&m(), &e, value);
+      r.wait = static_cast<uint32_t>(answer.wait);
+      const auto read = static_cast<uint32_t>(write ? value : answer.value);
+      std::memcpy(r.buffer, &read, sizeof read);
     } catch (const RunExit&) {
       r.refused = true;
     }
@@ -315,7 +318,7 @@ const Case kCases[] = {
        b.put(0x221234, {0x00, 0x80, 0x12});
      },
      [](Bench& b, const Result& r) {
-       EXPECT_EQ(r.value(), 0xEE128000u);  // byte 3 as the caller left it
+       EXPECT_EQ(r.value(), 0x00128000u);  // byte 3 zero
        ASSERT_EQ(b.m().trace_index, 2u);
        EXPECT_EQ(b.trace(0).operand_address, 0x221236u);
        EXPECT_EQ(b.trace(0).kind, 0x12);

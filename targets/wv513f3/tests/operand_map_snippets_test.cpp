@@ -160,15 +160,16 @@ TEST_F(OperandMapSnippet, MoveaThroughRw3TakesTheStackBankOrThePrefixs) {
   EXPECT_EQ(dtb.access.routine, EaAccessTable[ea_entry(EaOp::kAddress, 72, 11)]);
   EXPECT_NE(dtb.access.routine, plain.access.routine);
   // The address routine's bank: the stack bank, then DTB.
-  uint32_t address = 0;
   m().cpu.usb = 0x07;
   m().cpu.dtb = 0x13;
   refresh_bank_cache(m());
   set_rw(0, 3, 0x1234);
-  EXPECT_EQ(plain.access.routine(&m(), const_cast<DecodedInsn*>(&plain), &address), 0u);
-  EXPECT_EQ(address, 0x071234u);
-  EXPECT_EQ(dtb.access.routine(&m(), const_cast<DecodedInsn*>(&dtb), &address), 0u);
-  EXPECT_EQ(address, 0x131234u);
+  const OperandResult from_stack = plain.access.routine(&m(), const_cast<DecodedInsn*>(&plain), 0);
+  EXPECT_EQ(from_stack.wait, 0u);
+  EXPECT_EQ(from_stack.value, 0x071234u);
+  const OperandResult from_dtb = dtb.access.routine(&m(), const_cast<DecodedInsn*>(&dtb), 0);
+  EXPECT_EQ(from_dtb.wait, 0u);
+  EXPECT_EQ(from_dtb.value, 0x131234u);
 }
 
 // NCC before MOVW RWi,ea: the flag-free word load is MOVEA's memory

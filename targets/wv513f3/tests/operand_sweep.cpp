@@ -125,9 +125,20 @@ class Sweep {
     e.operand_address = static_cast<int32_t>(s.field);
     Outcome o;
     std::memset(o.buffer, kSentinel, sizeof o.buffer);
-    if (write) std::memcpy(o.buffer, kWritten, sizeof kWritten);
+    uint32_t written;
+    std::memcpy(&written, kWritten, sizeof written);
+    // A read's value, zero-extended, goes into the buffer's first word;
+    // the rest keeps the sentinel.
     try {
-      o.wait = routine_(&m(), &e, o.buffer);
+      const OperandResult r = routine_(&m(), &e, write ? written : 0);
+      o.wait = static_cast<uint32_t>(r.wait);
+      if (r.value >> 32) differ("value %llX wider than a word", static_cast<unsigned long long>(r.value));
+      if (write) {
+        if (r.value) differ("a write answered the value %llX", static_cast<unsigned long long>(r.value));
+      } else {
+        const auto v = static_cast<uint32_t>(r.value);
+        std::memcpy(o.buffer, &v, sizeof v);
+      }
     } catch (const RunExit&) {
       o.refused = true;
     }
@@ -184,7 +195,7 @@ class Sweep {
       return;
     }
     // The buffer: the bytes read where the operation puts them, the rest
-    // as the caller left it.
+    // of the value 0.
     bool covered[8] = {};
     uint32_t wait = 0;
     if (m().trace_index != want.accesses.size())
@@ -220,9 +231,8 @@ class Sweep {
                  r.value, address(x), x.trace_kind, value);
       }
     }
-    for (int b = 0; b < 8; ++b)
-      if (!want.write && !covered[b] && o.buffer[b] != kSentinel) differ("buffer byte %d written", b);
-    if (want.write && std::memcmp(o.buffer, kWritten, sizeof kWritten) != 0) differ("the value buffer changed");
+    for (int b = 0; b < 4; ++b)
+      if (!want.write && !covered[b] && o.buffer[b] != 0) differ("value byte %d not 0", b);
     if (o.wait != wait) differ("wait %u, expected %u", o.wait, wait);
   }
 

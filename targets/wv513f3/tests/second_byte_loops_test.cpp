@@ -102,6 +102,22 @@ TEST_F(ElementLoop, AReadBreakEndsAMoveEarlyAndTheRunGoesOn) {
   EXPECT_EQ(m().run.cycles, 10u * 1);
 }
 
+// A move through the register bank reads RW0 as each element left it:
+// the count is stepped in the bank after every element, also while the
+// elements run on without duties.
+TEST_F(ElementLoop, AMoveReadsRw0AsTheElementBeforeLeftIt) {
+  place("loop_movsi_dtb", 0x0200017F, 3);
+  m().cpu.dtb = 0;
+  refresh_bank_cache(m());
+  poke(0x00017F, {0xAB});
+  EXPECT_EQ(run(1) & kRunCodeMask, kRunBudgetUsed);
+  EXPECT_EQ(byte(0x000200), 0xAB);
+  EXPECT_EQ(byte(0x000201), 0x02);  // RW0's low byte after the first element
+  EXPECT_EQ(byte(0x000202), 0x00);
+  EXPECT_EQ(rw0(), 0u);
+  EXPECT_EQ(m().cpu.a, 0x02030182u);
+}
+
 TEST_F(ElementLoop, MovswdWithinPcbRunsToItsEndBeforeTheBreakStops) {
   // Ten words down from 0x8012 to 0x9012 in the program bank.
   place("loop_movswd_pcb", 0x90128012, 10);
@@ -144,7 +160,7 @@ TEST_F(ElementLoop, APendingRequestDoesNotLetAScanRunPastItsByte) {
   EXPECT_EQ(m().cpu.pc, kNext & 0xFFFF);
   EXPECT_EQ(m().cpu.a >> 16, 0x1005u);
   EXPECT_EQ(rw0(), 5u);
-  EXPECT_EQ(m().cpu.z, 1u);
+  EXPECT_EQ(m().cpu.z(), 1u);
 }
 
 TEST_F(ElementLoop, AFillTracesWordStepsThenItsOddByte) {
