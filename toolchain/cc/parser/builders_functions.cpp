@@ -32,7 +32,9 @@ SymbolRec* define_function(CcRun& run, SymbolRec* sym) {
   if (!resolve_storage(run, 0, kScopeFile, sym, kDeclContextDeclaration, false)) return nullptr;
   sym->sflags |= kSymDefined;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
-  if (SymbolRec* old = sym->ident ? ident_visible(sym->ident) : nullptr) {
+  SymbolRec* old = sym->ident ? ident_visible(sym->ident) : nullptr;
+  // An earlier declaration that failed had its message: this one is new.
+  if (old && !is_error_type(old->type)) {
     if (old->sym_kind != kSymFunction) {
       decl_error(run, m::kDifferentDataType, {name_of(run, sym)});
       return nullptr;
