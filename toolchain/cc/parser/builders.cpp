@@ -1,4 +1,4 @@
-// The builders until the declaration, expression and statement code is
+// The builders until the expression and statement code is
 // written: each returns the shared error node (no record for specifier
 // records), which its callers pass on without a message.
 #include "toolchain/cc/parser/builders.h"
@@ -8,10 +8,6 @@
 namespace cc {
 
 void file_asm(CcRun&, TreeNode*) {}
-TreeNode* function_head(CcRun& run, DeclSpecRec*, TreeNode*, bool) { return run.trees.error; }
-void function_body_start(CcRun&, TreeNode*) {}
-void function_body_scope_open(CcRun&) {}
-void function_end(CcRun&) {}
 bool obsolete_typedef_setting(const CcRun&) { return false; }
 DeclSpecRec* tag_reference(CcRun&, intptr_t, IdentRec*, bool) { return nullptr; }
 DeclSpecRec* struct_complete(CcRun&, DeclSpecRec*, TreeNode*) { return nullptr; }
@@ -30,8 +26,6 @@ void statement_start(CcRun&) {}
 void label_define(CcRun&, IdentRec*) {}
 void case_label(CcRun&, TreeNode*) {}
 void default_label(CcRun&) {}
-void block_begin(CcRun&) {}
-void block_end(CcRun&) {}
 void if_begin(CcRun&, TreeNode*) {}
 void else_begin(CcRun&) {}
 void if_end(CcRun&, bool) {}

@@ -21,11 +21,13 @@ void external_declaration_end(CcRun& run, bool after_error) {
 
 void external_bindings_reset(CcRun& run) {
   run.decls.initialized = nullptr;
+  run.scopes.function = nullptr;
   scope_reset_all(run.scopes);
 }
 
 void external_recover(CcRun& run) {
   run.decls.initialized = nullptr;
+  run.scopes.function = nullptr;
   if (run.scopes.current != run.scopes.file) scope_close(run.scopes);
   scope_reset_file(run.scopes);
 }

@@ -28,6 +28,10 @@ inline constexpr uint16_t kBlockExternRedeclaresGlobal = 3060;
 inline constexpr uint16_t kHidesParameter = 2568;
 inline constexpr uint16_t kParameterRedeclaredInBody = 2790;
 inline constexpr uint16_t kHidesPrevious = 2569;
+// Function definitions.
+inline constexpr uint16_t kParameterNameMissing = 2590;
+inline constexpr uint16_t kFunctionTypeRequired = 2593;
+inline constexpr uint16_t kDifferentDataType = 2598;
 inline constexpr uint16_t kAutoHidesExternal = 3250;
 inline constexpr uint16_t kStaticHidesExternal = 3248;
 inline constexpr uint16_t kTypedefHidesExternal = 3249;
