@@ -95,6 +95,7 @@ TreeNode* function_head(CcRun& run, DeclSpecRec* specifiers, TreeNode* declarato
   // The body is read in its scopes even after a failed head, so that its
   // declarations are checked where they stand.
   scope_open(run.scopes);
+  scope_mark_param(run.scopes);
   if (own_type) bind_parameters(run, own_type);
   return declarator;
 }
