@@ -61,7 +61,6 @@ void initializer_finish(CcRun& run, TreeNode*, TreeNode*) {
   SymbolRec* sym = run.decls.initialized;
   run.decls.initialized = nullptr;
   if (!sym) return;
-  extern_initializer_check(run, sym);
   allocate_object(run, sym, true);
 }
 

@@ -65,6 +65,7 @@ SymbolRec* declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, bool has
     sym->decl_file = stable_file_name(run);
     sym->decl_line = run.diag.state().line;
   }
+  if (has_init) extern_initializer_check(run, sym);
   return declare_symbol(run, sym, has_init);
 }
 

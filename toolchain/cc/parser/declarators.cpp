@@ -292,10 +292,12 @@ SymbolRec* definition_declarator_finish(CcRun& run, DeclSpecRec* spec, TreeNode*
   return finish_symbol(run, spec, declarator, how);
 }
 
+// Runs before the storage class is resolved: a block's `extern` row
+// refuses every initializer, so afterwards there is no symbol to warn on.
 void extern_initializer_check(CcRun& run, const SymbolRec* sym) {
-  if (!sym || sym->sclass != kScExtern || sym->decl_level == 0 || !run.sw.warning_group(4)) return;
+  if (!sym || sym->sclass != kScExtern || run.scopes.level < 2 || !run.sw.warning_group(4)) return;
   diag_warn(run, m::kExternWithInitializer,
-            {sym_name(run.diag, sym), scope_name(run.diag, sym->scope_kind)});
+            {sym_name(run.diag, sym), scope_name(run.diag, current_scope_code(run.scopes))});
 }
 
 }  // namespace cc
