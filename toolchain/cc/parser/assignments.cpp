@@ -22,11 +22,6 @@ bool is_struct_like(const TypeRec* t) { return t->kind == kTyStruct || t->kind =
 
 TreeNode* operand(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 
-TreeNode* strip_conversions(TreeNode* n) {
-  while (n && is_conversion_kind(n->node_kind) && n->first) n = operand(n);
-  return n;
-}
-
 // The symbol a store names in its messages.
 const SymbolRec* named_symbol(const TreeNode* n) {
   if (!n) return nullptr;

@@ -18,12 +18,6 @@ bool is_error(const CcRun& run, const TreeNode* n) {
 
 bool is_unsigned(const TypeRec* t) { return t->tflags & kTflagUnsigned; }
 
-const SymbolRec* node_symbol(const TreeNode* n) {
-  if (n->node_kind != kNodeSymbol && n->node_kind != kNodeFunction && n->node_kind != kNodeArray) return nullptr;
-  const auto* s = static_cast<const SymbolRec*>(n->first);
-  return s && s->rec_tag == kTagSymbol ? s : nullptr;
-}
-
 std::string symbol_name(const CcRun& run, const TreeNode* n) {
   const SymbolRec* s = node_symbol(n);
   return s ? sym_name(run.diag, s) : std::string();
@@ -191,7 +185,7 @@ TreeNode* implicit_address(CcRun& run, TreeNode* node) {
   if (!target) target = run.types.t_error;
   TreeNode* r = node_make1(run.trees, kNodeAddressOf, type_pointer_to(run.types, target, 0), node);
   r->nflags2 |= kFlag2ImplicitAddress;
-  if (auto* s = const_cast<SymbolRec*>(node_symbol(node))) s->sflags |= kSymOtherUse;
+  if (SymbolRec* s = node_symbol(node)) s->sflags |= kSymOtherUse;
   return r;
 }
 

@@ -32,6 +32,19 @@ inline constexpr uint8_t kNodeFunction = 5, kNodeArray = 6, kNodeAssign = 9, kNo
 
 inline bool is_conversion_kind(unsigned kind) { return kind >= kNodeTypeconv && kind <= kNodeSignExtend; }
 
+// The operand under any conversion nodes.
+inline TreeNode* strip_conversions(TreeNode* n) {
+  while (n && is_conversion_kind(n->node_kind) && n->first) n = static_cast<TreeNode*>(n->first);
+  return n;
+}
+
+// The symbol a symbol, function or array node names, or nullptr.
+inline SymbolRec* node_symbol(const TreeNode* n) {
+  if (n->node_kind != kNodeSymbol && n->node_kind != kNodeFunction && n->node_kind != kNodeArray) return nullptr;
+  auto* s = static_cast<SymbolRec*>(n->first);
+  return s && s->rec_tag == kTagSymbol ? s : nullptr;
+}
+
 // Flag bits of `nflags2`.
 inline constexpr uint8_t kFlag2RvalueAggregate = 0x08, kFlag2ValueOnly = 0x10, kFlag2SignedConstant = 0x20,
                          kFlag2ImplicitAddress = 0x40, kFlag2UnsignedPromotion = 0x80;

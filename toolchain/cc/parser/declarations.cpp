@@ -1,6 +1,7 @@
 #include "toolchain/cc/parser/declarations.h"
 
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/pragmas.h"
@@ -24,19 +25,6 @@ bool is_error_type(const TypeRec* t) { return !t || t->kind == kTyError; }
 uint16_t object_quals(const TypeRec* t) {
   while (t && t->kind == kTyArray) t = t->base;
   return t ? t->quals : 0;
-}
-
-// A struct or union tag is complete once its body has been read.
-bool tag_complete(const TypeRec* t) {
-  const auto* tag = static_cast<const SymbolRec*>(t->upper);
-  return tag && tag->rec_tag == kTagSymbol && (tag->sflags & kSymDefined);
-}
-
-bool type_complete(const TypeRec* t) {
-  if (!t) return false;
-  if (t->kind == kTyArray) return t->upper && type_complete(t->base);
-  if (t->kind == kTyStruct || t->kind == kTyUnion) return tag_complete(t);
-  return true;
 }
 
 void hook_redeclared_types(void* context, const SymbolRec* old, const SymbolRec* sym) {
@@ -240,7 +228,7 @@ bool allocate_object(CcRun& run, SymbolRec* sym, bool initialized) {
         sym->type = run.types.t_error;
         return false;
       }
-      if (type_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
+      if (is_complete(sym->type)) compute_size(run, sym, kDeclContextVariable);
       var_for_declaration(run, sym);
       return true;
     }

@@ -17,16 +17,6 @@ bool is_error(const CcRun& run, const TreeNode* n) {
   return !n || n == run.trees.error || (n->type && n->type->kind == kTyError);
 }
 
-bool is_identifier_node(const TreeNode* n) {
-  return n->node_kind == kNodeSymbol || n->node_kind == kNodeFunction || n->node_kind == kNodeArray;
-}
-
-SymbolRec* node_symbol(const TreeNode* n) {
-  if (!is_identifier_node(n)) return nullptr;
-  auto* s = static_cast<SymbolRec*>(n->first);
-  return s && s->rec_tag == kTagSymbol ? s : nullptr;
-}
-
 bool quals_of_element(const TypeRec* type, uint16_t bit) {
   const TypeRec* e = element_type(type);
   return e && (e->quals & bit);

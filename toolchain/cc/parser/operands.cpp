@@ -20,17 +20,6 @@ bool is_error(const CcRun& run, const TreeNode* n) {
 
 TreeNode* operand(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 
-TreeNode* strip_conversions(TreeNode* n) {
-  while (n && is_conversion_kind(n->node_kind) && n->first) n = operand(n);
-  return n;
-}
-
-SymbolRec* node_symbol(const TreeNode* n) {
-  if (n->node_kind != kNodeSymbol && n->node_kind != kNodeFunction && n->node_kind != kNodeArray) return nullptr;
-  auto* s = static_cast<SymbolRec*>(n->first);
-  return s && s->rec_tag == kTagSymbol ? s : nullptr;
-}
-
 // The member of a bit-field node, and its field's width and type.
 struct Field {
   unsigned width = 0;
