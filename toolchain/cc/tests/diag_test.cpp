@@ -7,6 +7,7 @@
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 namespace {
@@ -17,12 +18,7 @@ struct DiagFixture : ::testing::Test {
   void SetUp() override { run->sink.set_stream(out); }
   void TearDown() override { std::fclose(out); }
   std::string printed() {
-    std::fflush(out);
-    std::rewind(out);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) s.append(buf, n);
+    std::string s = file_text(out);
     std::fclose(out);
     out = std::tmpfile();
     run->sink.set_stream(out);

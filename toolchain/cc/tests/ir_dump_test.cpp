@@ -9,18 +9,10 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 namespace {
-
-std::string read_all(std::FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
 
 class IrDump : public ::testing::Test {
  protected:
@@ -65,7 +57,7 @@ TEST_F(IrDump, HeaderAndListing) {
   make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, "helper", 6), 3);
   dump_options(run.ir, "b");
   dump_compiler(run);
-  const std::string s = read_all(out);
+  const std::string s = file_text(out);
   EXPECT_EQ(s.rfind("\n#### filename t.c phase cfe\n#### user someone at 0123456789abcde time ", 0), 0u) << s;
   EXPECT_NE(s.find("\n#### cmdline: ccores -zdump=cfe \n"), std::string::npos) << s;
   EXPECT_NE(s.find("\n; Function:main extern, nest_level=0\n\n; Function:helper static, nest_level=0\n\n"),
@@ -80,7 +72,7 @@ TEST_F(IrDump, RecordsAndKindMismatch) {
   PudRec* p = make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, "f", 1), 6);
   dump_options(run.ir, "A");
   dump_procedure_records(run.ir, p);
-  EXPECT_EQ(read_all(out), "pud 00000000 00000005\npud-scrbase is unknown\nNO pud-opt\nNO pud-ocl\n");
+  EXPECT_EQ(file_text(out), "pud 00000000 00000005\npud-scrbase is unknown\nNO pud-opt\nNO pud-ocl\n");
   testing::internal::CaptureStdout();
   dump_record(run.ir, &p->h, "x", "cud", kKindCud);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
@@ -139,7 +131,7 @@ class IrDumpProcedure : public IrDump {
 TEST_F(IrDumpProcedure, ListingShowsParametersBlocksAndOperands) {
   dump_options(run.ir, "A");
   dump_procedures(run.ir, run.unit);
-  const std::string s = read_all(out);
+  const std::string s = file_text(out);
   char label1[64], label2[64];
   std::snprintf(label1, sizeof label1, "$label_%u(%.8x) ", b1->label, b1->h.serial);
   std::snprintf(label2, sizeof label2, "$label_%u(%.8x) ", b2->label, b2->h.serial);
@@ -160,7 +152,7 @@ TEST_F(IrDumpProcedure, ListingShowsParametersBlocksAndOperands) {
   dump_operation_line(run.ir, b2->first_op, f);
   char expect[64];
   std::snprintf(expect, sizeof expect, "! %.8x return  none\n", b2->first_op->serial);
-  EXPECT_EQ(read_all(f), expect);
+  EXPECT_EQ(file_text(f), expect);
   std::fclose(f);
 }
 
@@ -172,7 +164,7 @@ TEST_F(IrDumpProcedure, LoopBlocksListOnlyTheLoop) {
   b1->region_next = b2;
   dump_options(run.ir, "A");
   dump_loop_blocks(run.ir, p, &loop);
-  const std::string s = read_all(out);
+  const std::string s = file_text(out);
   EXPECT_EQ(s.find("; $label_"), 0u) << s;
   EXPECT_NE(s.find("; ! goto"), std::string::npos) << s;
   EXPECT_EQ(s.find("return"), std::string::npos) << s;
@@ -199,7 +191,7 @@ TEST_F(IrDumpProcedure, LoopTreeInUnitDumpAndGraph) {
   p->loop_root = &root->h;
   dump_options(run.ir, "Ag");
   dump_compiler(run);
-  const std::string s = read_all(out);
+  const std::string s = file_text(out);
   const auto count = [&](const std::string& what) {
     size_t n = 0;
     for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + 1)) ++n;
@@ -220,7 +212,7 @@ TEST_F(IrDumpProcedure, LoopTreeInUnitDumpAndGraph) {
   std::FILE* f = std::tmpfile();
   dump_set_stream(run.ir, f);
   dump_procedure_records(run.ir, p);
-  EXPECT_NE(read_all(f).find("\npud-vcr:vcr "), std::string::npos);
+  EXPECT_NE(file_text(f).find("\npud-vcr:vcr "), std::string::npos);
   dump_set_stream(run.ir, out);
   std::fclose(f);
 }
@@ -260,7 +252,7 @@ TEST_F(IrDumpProcedure, OperandsOfTheLaterPhasesKinds) {
     g->operands()[0] = c.operand;
     std::FILE* f = std::tmpfile();
     dump_operation_line(run.ir, &g->h, f);
-    EXPECT_EQ(read_all(f), c.text);
+    EXPECT_EQ(file_text(f), c.text);
     std::fclose(f);
   }
 }
@@ -268,7 +260,7 @@ TEST_F(IrDumpProcedure, OperandsOfTheLaterPhasesKinds) {
 TEST_F(IrDumpProcedure, BlockSectionHasUnitRecordsAndGraph) {
   dump_options(run.ir, "Ag");
   dump_compiler(run);
-  const std::string s = read_all(out);
+  const std::string s = file_text(out);
   EXPECT_EQ(s.find("; Function:"), std::string::npos) << "no listing under g";
   EXPECT_NE(s.find("\npud-add:add "), std::string::npos) << s;
   EXPECT_NE(s.find("\npud-ade:ade "), std::string::npos) << s;

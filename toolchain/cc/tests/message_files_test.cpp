@@ -9,6 +9,7 @@
 #include "common/msg/message_file.h"
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 namespace {
@@ -33,11 +34,7 @@ Loaded load(CcRun& run) {
   } catch (const msg::RunEnd& end) {
     r.exit = end.code;
   }
-  std::fflush(out);
-  std::rewind(out);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) r.printed.append(buf, n);
+  r.printed = file_text(out);
   std::fclose(out);
   run.sink.set_stream(stdout);
   return r;

@@ -8,6 +8,7 @@
 
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 namespace {
@@ -25,10 +26,7 @@ Parsed parse(std::vector<std::string> args) {
   p.run->out = out;
   set_settings_defaults(*p.run);
   p.operands = parse_command_options(*p.run, args);
-  std::rewind(out);
-  char buf[4096];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, out)) > 0) p.printed.append(buf, n);
+  p.printed = file_text(out);
   std::fclose(out);
   p.run->out = stdout;
   return p;

@@ -15,6 +15,7 @@
 #include "toolchain/cc/parser/tokens.h"
 #include "toolchain/cc/parser/types.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 namespace {
@@ -106,14 +107,7 @@ class ParseDriver : public ::testing::Test {
     g_script = &script;
     return parse_tokens(run, TokenSource{scripted_next, scripted_text}, stack_limit);
   }
-  std::string messages() {
-    std::fflush(out);
-    std::rewind(out);
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) text.append(buffer, n);
-    return text;
-  }
+  std::string messages() { return file_text(out); }
 
   CcRun run;
   std::FILE* out = nullptr;

@@ -12,6 +12,7 @@
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
 
@@ -37,15 +38,7 @@ class StartedRun {
 
   CcRun& run() { return *run_; }
   // Everything printed so far.
-  std::string printed() {
-    std::fflush(out_);
-    std::rewind(out_);
-    std::string r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, out_)) > 0) r.append(buf, n);
-    return r;
-  }
+  std::string printed() { return file_text(out_); }
 
  protected:
   std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
