@@ -16,9 +16,12 @@
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/parser/calls.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/function_context.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
@@ -59,6 +62,9 @@ struct CcRun {
   PragmaState pragmas;
   DeclSpecState specs;
   DeclarationState decls;
+  FunctionContext fn;
+  FoldState folds;
+  CallState calls;
 };
 
 }  // namespace cc

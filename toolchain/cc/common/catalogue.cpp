@@ -62,6 +62,9 @@ constexpr MessageRow kRows[] = {
     {2550, "linkage conflict declaration of `%D'"},
     {2791, "incompatible types between `%T' and `%T'"},
     {2792, "redefinition of %s `%D'"},
+    // Operators and statements.
+    {2100, "division by 0"},
+    {2751, "invalid type for conditional expression: `%T' specified: scalar type expected: %O"},
     {3089, "different symbol types between `%s' and `%s'"},
     // Message files.
     {7001, "cannot open compiler message file \"%s\""},
@@ -78,6 +81,24 @@ constexpr MessageRow kRows[] = {
 #include "toolchain/cc/parser/messages/conversion_rows.inc"
 
 #include "toolchain/cc/parser/messages/type_size_rows.inc"
+
+#include "toolchain/cc/parser/messages/operator_rows.inc"
+
+#include "toolchain/cc/parser/messages/folding_rows.inc"
+
+#include "toolchain/cc/parser/messages/call_rows.inc"
+
+#include "toolchain/cc/parser/messages/builtin_rows.inc"
+
+#include "toolchain/cc/parser/messages/statement_rows.inc"
+
+#include "toolchain/cc/parser/messages/label_rows.inc"
+
+#include "toolchain/cc/parser/messages/function_definition_rows.inc"
+
+#include "toolchain/cc/parser/messages/member_rows.inc"
+
+#include "toolchain/cc/parser/messages/layout_rows.inc"
 };
 
 namespace {

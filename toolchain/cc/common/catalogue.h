@@ -15,6 +15,15 @@
 #include "toolchain/cc/parser/messages/grammar_ids.h"
 #include "toolchain/cc/parser/messages/lexer_ids.h"
 #include "toolchain/cc/parser/messages/type_size_ids.h"
+#include "toolchain/cc/parser/messages/operator_ids.h"
+#include "toolchain/cc/parser/messages/folding_ids.h"
+#include "toolchain/cc/parser/messages/call_ids.h"
+#include "toolchain/cc/parser/messages/builtin_ids.h"
+#include "toolchain/cc/parser/messages/statement_ids.h"
+#include "toolchain/cc/parser/messages/label_ids.h"
+#include "toolchain/cc/parser/messages/function_definition_ids.h"
+#include "toolchain/cc/parser/messages/member_ids.h"
+#include "toolchain/cc/parser/messages/layout_ids.h"
 
 namespace cc {
 
@@ -51,6 +60,10 @@ inline constexpr uint16_t kPreviousDeclaration = 2451;
 inline constexpr uint16_t kRedeclaration = 2542;
 inline constexpr uint16_t kIncompatibleTypes = 2791;
 inline constexpr uint16_t kRedefinition = 2792;
+// Raised by the operator checks and the statement checks.
+inline constexpr uint16_t kConditionNotScalar = 2751;
+// A warning from the operator checks, an error from the folder.
+inline constexpr uint16_t kDivisionByZero = 2100;
 }  // namespace m
 
 // The numbers the code raises and the reporter each goes through ('E',
@@ -75,6 +88,8 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
     {m::kRedeclaration, 'E'},         {m::kRedeclaration, 'W'},
     {m::kIncompatibleTypes, 'E'},     {m::kIncompatibleTypes, 'W'},
     {m::kRedefinition, 'E'},          {m::kRedefinition, 'W'},
+    {m::kConditionNotScalar, 'E'},    {m::kDivisionByZero, 'W'},
+    {m::kDivisionByZero, 'E'},
 #include "toolchain/cc/parser/messages/lexer_raised.inc"
 #include "toolchain/cc/parser/messages/directive_raised.inc"
 #include "toolchain/cc/parser/messages/grammar_raised.inc"
@@ -85,6 +100,24 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
 #include "toolchain/cc/parser/messages/conversion_raised.inc"
 
 #include "toolchain/cc/parser/messages/type_size_raised.inc"
+
+#include "toolchain/cc/parser/messages/operator_raised.inc"
+
+#include "toolchain/cc/parser/messages/folding_raised.inc"
+
+#include "toolchain/cc/parser/messages/call_raised.inc"
+
+#include "toolchain/cc/parser/messages/builtin_raised.inc"
+
+#include "toolchain/cc/parser/messages/statement_raised.inc"
+
+#include "toolchain/cc/parser/messages/label_raised.inc"
+
+#include "toolchain/cc/parser/messages/function_definition_raised.inc"
+
+#include "toolchain/cc/parser/messages/member_raised.inc"
+
+#include "toolchain/cc/parser/messages/layout_raised.inc"
 };
 
 // Every row, sorted by number.

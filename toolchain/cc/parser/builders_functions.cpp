@@ -17,6 +17,7 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/pragmas.h"
+#include "toolchain/cc/parser/statements.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/run_state.h"
 
@@ -92,6 +93,7 @@ TreeNode* function_head(CcRun& run, DeclSpecRec* specifiers, TreeNode* declarato
   const TypeRec* own_type = sym ? sym->type : nullptr;
   SymbolRec* defined = sym ? define_function(run, sym) : nullptr;
   run.scopes.function = defined;
+  statements_function_begin(run);
   // The body is read in its scopes even after a failed head, so that its
   // declarations are checked where they stand.
   scope_open(run.scopes);
@@ -105,14 +107,11 @@ void function_body_start(CcRun&, TreeNode*) {}
 void function_body_scope_open(CcRun& run) { scope_open(run.scopes); }
 
 void function_end(CcRun& run) {
+  statements_function_end(run);
   // The body's block, then the parameter scope.
   while (run.scopes.current != run.scopes.file) scope_close(run.scopes);
   scope_reset_file(run.scopes);
   run.scopes.function = nullptr;
 }
-
-void block_begin(CcRun& run) { scope_open(run.scopes); }
-
-void block_end(CcRun& run) { scope_close(run.scopes); }
 
 }  // namespace cc

@@ -39,6 +39,9 @@ enum StorageAsWritten : uint8_t { kScNone, kScAuto, kScExtern, kScRegister, kScS
 // kSymDefined: a definition, or an object that allocates storage.
 inline constexpr uint32_t kSymUsed = 1u << 0, kSymSet = 1u << 1, kSymOtherUse = 1u << 2, kSymDefined = 1u << 3,
                           kSymImplicit = 1u << 4,
+                          // A function definition met `return` with a value, and `return;`.
+                          kSymReturnValue = 1u << 5, kSymReturnPlain = 1u << 6,
+                          kSymBitfield = 1u << 7,
                           kSymScopeEnded = 1u << 9, kSymCopied = 1u << 12, kSymNew = 1u << 13,
                           kSymBuiltin = 1u << 14, kSymDeclNode = 1u << 17;
 
@@ -64,6 +67,13 @@ struct SymbolRec {
   void* init;       // initializer items, an old-style definition's identifiers, an enumerator's value
   CntRec* size;
   CntRec* offset;
+  // A member's bit position inside its unit and the bytes of padding
+  // that follow it; the members of a struct or union chain through
+  // member_next in declaration order from the tag's first_member.
+  uint8_t bf_offset;
+  uint8_t pad;
+  SymbolRec* member_next;
+  SymbolRec* first_member;
 };
 
 struct ScopeRec {

@@ -82,6 +82,8 @@ void trees_init(TreeState& ts, Pools& pools, const IrState& ir) {
   ts.ir = &ir;
   ts.error = node_alloc_perm(ts, kNodeError);
   ts.error->node_kind = kNodeError;
+  ts.nop = node_alloc_perm(ts, kNodeNop);
+  ts.nop->node_kind = kNodeNop;
 }
 
 void trees_apply_switches(TreeState& ts, const FeSwitches& sw) {

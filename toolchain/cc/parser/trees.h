@@ -172,7 +172,7 @@ constexpr bool tree_kinds_in_order() {
 static_assert(tree_kinds_in_order());
 
 enum TreeKind : uint8_t {
-  kNodeNone = 0, kNodeSymbol = 3, kNodeIntConst = 7, kNodeStringConst = 8, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
+  kNodeNone = 0, kNodeNop = 2, kNodeSymbol = 3, kNodeIntConst = 7, kNodeStringConst = 8, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
   kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeInit = 70, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
   kNodeWhile = 86, kNodeDoWhile = 87, kNodeFor = 88, kNodeForceLoad = 128,
 };
@@ -231,6 +231,7 @@ struct TreeState {
   Pools* pools = nullptr;
   const IrState* ir = nullptr;
   TreeNode* error = nullptr;  // the one error node
+  TreeNode* nop = nullptr;    // the one empty expression
   bool no_addresses = false;  // the letter switch c
   bool dump_statements = false;  // d: each function's statement list once its body compiled
   bool dump_lowering = false;    // 4: each statement's tree before it is lowered

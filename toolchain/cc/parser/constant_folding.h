@@ -1,0 +1,39 @@
+// The front end's side of constant folding: the IR operation of a node
+// kind, the arithmetic status turned into messages, constant comparisons
+// and narrowing, constant nodes, the sizeof and alignof operators and the
+// range checks of constants stored into or compared with a type.
+#pragma once
+
+#include "toolchain/cc/parser/trees.h"
+
+namespace cc {
+
+struct CcRun;
+
+struct FoldState {
+  bool report = true;  // cleared while a distributed scaled product is re-folded
+  CntRec* zero = nullptr;  // 0 and 1 of the 16-bit signed kind
+  CntRec* one = nullptr;
+};
+
+void folding_init(CcRun& run);
+// nullptr when the kind does not fold or the folding is refused.
+CntRec* fold_constants(CcRun& run, unsigned kind, const CntRec* a, const CntRec* b);
+void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type);
+CntRec* convert_constant(CcRun& run, const TypeRec* type, CntRec* constant);
+bool const_less(const CntRec* a, const CntRec* b);
+bool const_less_unsigned(const CntRec* a, const CntRec* b);
+bool const_equal(const CntRec* a, const CntRec* b);
+bool const_greater(const CntRec* a, const CntRec* b);
+bool const_greater_unsigned(const CntRec* a, const CntRec* b);
+// A count or a dimension as a 32-bit constant.
+CntRec* narrow_count(CcRun& run, CntRec* constant);
+TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* constant);
+// expression or type, the other nullptr.
+TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
+TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
+// kind 62 for an initialization, else the operator or statement kind;
+// member the bit-field stored into or compared with, or nullptr.
+void check_constant_range(CcRun& run, unsigned kind, TypeRec* target, const SymbolRec* member, TreeNode* constant);
+
+}  // namespace cc

@@ -1,0 +1,7 @@
+// The names of the built-in functions' message numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace cc::m {
+}  // namespace cc::m

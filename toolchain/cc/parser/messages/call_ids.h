@@ -1,0 +1,7 @@
+// The names of identifiers', calls' and string literals' message numbers.
+#pragma once
+
+#include <cstdint>
+
+namespace cc::m {
+}  // namespace cc::m
