@@ -30,9 +30,9 @@ enum class LocationKind : uint8_t { kNone = 0, kRom = 1, kRam = 2 };
 // One side of a piece's or section's address: A is the run address, B
 // the load address of a read-only copy.
 struct Place {
-  LocationKind kind = LocationKind::kNone;
   std::string_view area;
   uint32_t address = 0;  // bank * 65536 + offset
+  LocationKind kind = LocationKind::kNone;
 };
 
 enum class Side : uint8_t { kA, kB };
@@ -43,17 +43,20 @@ inline constexpr uint8_t kCombineOverlaid = 1;
 inline constexpr uint8_t kCombineNotCombined = 15;
 inline constexpr uint32_t kFullBank = 0x10000;
 
-// What a piece and a section share.
+// What a piece and a section share. There is one of each a section of
+// the link (hundreds of thousands): the fields are ordered so that none
+// pads another, and the byte-wide ones end it, where a piece's and a
+// section's own small fields fill the rest of its last word.
 struct SectionShape {
-  uint8_t placement = 1;  // 0 absolute, 1 relocatable
   Place a, b;
-  bool full_bank = false;
+  std::string_view name;
   uint32_t size = 0;       // 65536 with the full-bank flag
   uint16_t alignment = 1;  // a 0 stays 0
+  uint8_t placement = 1;  // 0 absolute, 1 relocatable
+  bool full_bank = false;
   uint8_t type = 0;
   uint8_t combine = 0;
   uint8_t r = 0, w = 0, x = 0, i = 0;
-  std::string_view name;
   bool group_member = false;
   bool a_fixed = false;
   bool keeps_relocatability = false;
@@ -111,14 +114,14 @@ class SectionLinks {
 };
 
 struct Section : SectionShape {
-  SectionLinks links;
   bool listed_by_b = false;
   bool listed_by_a = false;
-  Section* copy_of = nullptr;  // a group's member copy
-  SectionGroup* group = nullptr;
   bool fixed = false;
   bool placement_failed = false;
   bool placed_by_option = false;
+  SectionLinks links;
+  Section* copy_of = nullptr;  // a group's member copy
+  SectionGroup* group = nullptr;
   size_t table_index = 0;
   Section* next_named = nullptr;  // the next section of its name, in table order
 };
