@@ -144,17 +144,18 @@ enum SymbolFlag : uint8_t {
   kSymbolDefinedByOption = 0x80,
 };
 
+// Ordered so that no field pads another: there are two a section.
 struct Symbol {
-  uint8_t kind = 0;
-  uint16_t section = 0;
-  uint32_t value = 0;        // offset, or the byte address of kind 5
-  bool sign = false;         // kinds 3, 4 and 5
-  uint8_t width = 0;
-  uint32_t number = 0;       // the sized number: the value of 3, the bit of 4 and 5
   std::string_view name;
   Module* module = nullptr;  // the defining module (none for -df)
-  uint8_t flags = 0;
   Symbol* target = nullptr;  // an external's definition, or a -df symbol's further one
+  uint32_t value = 0;        // offset, or the byte address of kind 5
+  uint32_t number = 0;       // the sized number: the value of 3, the bit of 4 and 5
+  uint16_t section = 0;
+  uint8_t kind = 0;
+  bool sign = false;         // kinds 3, 4 and 5
+  uint8_t width = 0;
+  uint8_t flags = 0;
 };
 
 struct Module {
