@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace lnk {
@@ -87,29 +88,48 @@ struct SectionLink {
 
 // A section's pieces in link order. Nearly every section holds one
 // piece, which is kept in place: a vector's block for it was one
-// allocation a section. A second piece moves them all to a vector.
+// allocation a section, and a vector beside it 24 bytes a section. A
+// second piece moves them all to a vector of their own.
 class SectionLinks {
  public:
+  SectionLinks() = default;
+  SectionLinks(const SectionLinks& o)
+      : first_(o.first_), more_(o.more_ ? new std::vector<SectionLink>(*o.more_) : nullptr), count_(o.count_) {}
+  SectionLinks(SectionLinks&& o) noexcept : first_(o.first_), more_(o.more_), count_(o.count_) {
+    o.more_ = nullptr;
+    o.count_ = 0;
+  }
+  SectionLinks& operator=(SectionLinks o) noexcept {
+    std::swap(first_, o.first_);
+    std::swap(more_, o.more_);
+    std::swap(count_, o.count_);
+    return *this;
+  }
+  ~SectionLinks() { delete more_; }
+
   void push_back(const SectionLink& link) {
     if (count_ == 0) {
       first_ = link;
     } else {
-      if (count_ == 1) more_.push_back(first_);
-      more_.push_back(link);
+      if (count_ == 1) {
+        more_ = new std::vector<SectionLink>;
+        more_->push_back(first_);
+      }
+      more_->push_back(link);
     }
     ++count_;
   }
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  SectionLink* begin() { return count_ <= 1 ? &first_ : more_.data(); }
+  SectionLink* begin() { return count_ <= 1 ? &first_ : more_->data(); }
   SectionLink* end() { return begin() + count_; }
-  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_.data(); }
+  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_->data(); }
   const SectionLink* end() const { return begin() + count_; }
   const SectionLink& front() const { return *begin(); }
 
  private:
   SectionLink first_;
-  std::vector<SectionLink> more_;
+  std::vector<SectionLink>* more_ = nullptr;  // from the second piece on
   uint32_t count_ = 0;
 };
 
