@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -42,6 +44,37 @@ inline uint64_t name_hash(std::string_view name) {
   h *= 0xC4CEB9FE1A85EC53ull;
   return h ^ (h >> 33);
 }
+
+// An array of zero bytes from calloc: a large one comes straight from the
+// system's zero pages, so making a table writes none of its memory (the
+// inserts touch what they use), where a vector filled every slot first.
+// Zero bytes must be the value of an empty slot.
+template <class T>
+class ZeroedArray {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  ZeroedArray() = default;
+  explicit ZeroedArray(size_t n) : items_(static_cast<T*>(std::calloc(n, sizeof(T)))), size_(n) {
+    if (n != 0 && !items_) throw std::bad_alloc();
+  }
+  ZeroedArray(ZeroedArray&& o) noexcept : items_(std::exchange(o.items_, nullptr)), size_(std::exchange(o.size_, 0)) {}
+  ZeroedArray& operator=(ZeroedArray&& o) noexcept {
+    std::swap(items_, o.items_);
+    std::swap(size_, o.size_);
+    return *this;
+  }
+  ~ZeroedArray() { std::free(items_); }
+
+  T& operator[](size_t i) { return items_[i]; }
+  const T& operator[](size_t i) const { return items_[i]; }
+  size_t size() const { return size_; }
+  void clear() { *this = ZeroedArray(); }
+
+ private:
+  T* items_ = nullptr;
+  size_t size_ = 0;
+};
 
 // A table's names are kept beside its values, unless KeyOf (a function
 // object giving a value's name) says where each value holds its own: a
@@ -209,9 +242,10 @@ class NameTable {
   }
 
   void rehash(size_t capacity) {
-    std::vector<uint8_t> state(capacity, kEmpty);
-    std::vector<uint32_t> tags(capacity);
-    std::vector<Slot> slots(capacity);
+    static_assert(kEmpty == 0);
+    ZeroedArray<uint8_t> state(capacity);
+    ZeroedArray<uint32_t> tags(capacity);
+    ZeroedArray<Slot> slots(capacity);
     const size_t mask = capacity - 1;
     for (size_t j = 0; j < state_.size(); ++j) {
       if (state_[j] != kFull) continue;
@@ -228,9 +262,9 @@ class NameTable {
     tombs_ = 0;
   }
 
-  std::vector<uint8_t> state_;
-  std::vector<uint32_t> tags_;
-  std::vector<Slot> slots_;
+  ZeroedArray<uint8_t> state_;
+  ZeroedArray<uint32_t> tags_;
+  ZeroedArray<Slot> slots_;
   size_t size_ = 0;
   size_t tombs_ = 0;
 };
