@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -90,7 +91,13 @@ TEST(MappedInputDeathTest, OtherBusErrorsStillEndTheProcess) {
     if (p == MAP_FAILED || ::ftruncate(fd, 0) != 0) _exit(11);
     _exit(static_cast<volatile uint8_t*>(p)[kBig - 1] + 20);
   };
-  EXPECT_EXIT(touch_unregistered(), ::testing::KilledBySignal(SIGBUS), "");
+  // Killed by the signal; or, where a handler was there before the guard
+  // (a sanitizer's), ended by it with its own report.
+  auto ended_by_the_fault = [](int status) {
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGBUS;
+    return WIFEXITED(status) && WEXITSTATUS(status) > 0 && WEXITSTATUS(status) < 10;
+  };
+  EXPECT_EXIT(touch_unregistered(), ended_by_the_fault, "");
 }
 
 }  // namespace

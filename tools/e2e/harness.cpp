@@ -34,10 +34,10 @@
 //                          waits until the program has read BYTES, says so
 //                          when its peak memory went above MIB, sends SIGINT
 //   interrupt-at-memory MIB
-//                          waits until the program's resident memory
-//                          reaches MIB (a program that maps its inputs
-//                          reads nothing a byte count would see), sends
-//                          SIGINT
+//                          waits until the program catches SIGINT and its
+//                          resident memory has grown by MIB since (a
+//                          program that maps its inputs reads nothing a
+//                          byte count would see), sends SIGINT
 //   head N                 the program's standard output is a pipe: N lines
 //                          of it are copied, then the pipe is closed
 // Steps after its end:
@@ -325,11 +325,26 @@ void interrupt_after_read(Harness& h, unsigned long long bytes, unsigned long lo
   kill(h.child, SIGINT);
 }
 
+// Whether the program has a handler for SIGINT (the SigCgt mask of its
+// status, in hexadecimal).
+bool catches_interrupt(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  while (in >> key) {
+    unsigned long long mask = 0;
+    if (key == "SigCgt:" && in >> std::hex >> mask) return (mask >> (SIGINT - 1)) & 1;
+    in.ignore(1 << 20, '\n');
+  }
+  return false;
+}
+
 void interrupt_at_memory(Harness& h, unsigned long long mib) {
+  std::optional<unsigned long long> start;
   for (;;) {
     if (ended(h)) return;
     auto resident = proc_field(h.child, "status", "VmRSS:");  // in KiB
-    if (resident && *resident >= (mib << 10)) break;
+    if (!start && resident && catches_interrupt(h.child)) start = resident;
+    if (start && resident && *resident >= *start + (mib << 10)) break;
     std::this_thread::sleep_for(kPoll);
   }
   kill(h.child, SIGINT);
