@@ -59,6 +59,7 @@ InputFault make_stream_blocking(int fd, const struct stat& st) {
 
 InputFault InputFile::read(const std::string& path, const InputFileOptions& options) {
   data_.reset();
+  map_.reset();
   size_ = 0;
   errno_ = 0;
   // O_NONBLOCK keeps the open of a FIFO without a writer from waiting for
@@ -80,6 +81,12 @@ InputFault InputFile::read(const std::string& path, const InputFileOptions& opti
     if (const InputFault waited = make_stream_blocking(file.fd, st); waited != InputFault::kNone) return waited;
   }
   if (regular && static_cast<uint64_t>(st.st_size) > options.max) return InputFault::kTooLarge;
+  if (regular && st.st_size > 0 && static_cast<uint64_t>(st.st_size) >= options.map_from &&
+      map_.map(file.fd, static_cast<size_t>(st.st_size))) {
+    if (options.note) note_input_identity(path, st.st_dev, st.st_ino);
+    size_ = static_cast<size_t>(st.st_size);
+    return InputFault::kNone;
+  }
 
   // A regular file is read in one piece of its size (and one byte more, to
   // see it grow); a stream grows the buffer as it comes.

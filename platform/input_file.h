@@ -3,8 +3,11 @@
 // changes between a look and the read changes nothing), anything but a
 // regular file is refused unless the caller reads streams, and no input is
 // read past the bound of its kind (a device such as /dev/zero never ends).
-// Files are read, not mapped: a mapped input that another process shortens
-// would end the tool with SIGBUS.
+// A regular file of some size is mapped rather than read (platform/
+// mapped_input: no copy, and no heap pages to fault in); a file cut short
+// while it is mapped reads as zeros past its cut and says so (cut()), so
+// that no tool crashes on it or keeps an output made from it. Small files,
+// FIFOs and devices are read.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +16,8 @@
 #include <memory>
 #include <span>
 #include <string>
+
+#include "platform/mapped_input.h"
 
 namespace plat {
 
@@ -34,6 +39,9 @@ struct InputFileOptions {
   // True records the file as one of the run's inputs (plat::note_input) by
   // the identity of the descriptor read.
   bool note = true;
+  // A regular file of at least this many bytes is mapped; smaller ones
+  // are read (a mapping costs more than the read of a few pages).
+  size_t map_from = size_t{16} << 10;
 };
 
 class InputFile {
@@ -47,14 +55,19 @@ class InputFile {
   InputFault read(const std::string& path, const InputFileOptions& options);
   InputFault read(const std::string& path) { return read(path, InputFileOptions{}); }
 
-  std::span<const uint8_t> bytes() const { return {data_.get(), size_}; }
+  std::span<const uint8_t> bytes() const { return {map_.mapped() ? map_.data() : data_.get(), size_}; }
   size_t size() const { return size_; }
+  bool mapped() const { return map_.mapped(); }
+  // The file was cut short while it was mapped: the bytes past the cut
+  // read as zeros, and nothing made from them may be kept.
+  bool cut() const { return map_.cut(); }
   // The errno of the open or read that failed (0 after a success or for a
   // fault no call reported).
   int error_number() const { return errno_; }
 
  private:
   std::unique_ptr<uint8_t[]> data_;
+  InputMapping map_;
   size_t size_ = 0;
   int errno_ = 0;
 };

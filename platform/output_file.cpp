@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/mapped_input.h"
 #include "platform/paths.h"
 #include "platform/run_inputs.h"
 #include "platform/signals.h"
@@ -143,6 +144,10 @@ bool OutputFile::commit() {
   if (!may_replace_input_ && input_at(target_)) {
     ok = false;
     error_ = Error::kIsInput;
+  }
+  if (ok && mapped_input_cut()) {
+    ok = false;
+    error_ = Error::kInputCut;
   }
   if (ok && !replace_file(work_name_, path_)) {
     ok = false;

@@ -38,7 +38,9 @@ class OutputFile {
   };
 
   // Why open or finish failed.
-  enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed };
+  // kInputCut: an input was cut short while it was mapped, so what was
+  // made from it is not kept (plat::mapped_input_cut).
+  enum class Error { kNone, kIsInput, kNotRegular, kCannotCreate, kWriteFailed, kInputCut };
   Error error() const { return error_; }
 
   // Makes the work file and opens it with mode ("w", "wb"); false when it
@@ -58,7 +60,8 @@ class OutputFile {
   // work file removed, when a write or the close failed.
   bool close();
   // Gives a closed output the target's name, unless the target has become
-  // one of the run's inputs; false (the work file removed) otherwise or
+  // one of the run's inputs or an input was cut short under its mapping;
+  // false (the work file removed) otherwise or
   // when the rename failed. Nothing to name gives true.
   bool commit();
   bool closed() const { return pending_; }

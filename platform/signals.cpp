@@ -9,6 +9,8 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/mapped_input.h"
+
 namespace plat {
 
 namespace {
@@ -59,6 +61,41 @@ void on_abort_signal(int) {
   (void)sig;
 #endif
   _exit(3);
+}
+
+// A bus error is first offered to the input mappings (a file cut short
+// under one). Any other goes to the crash handler once install_signals
+// has run, else to the action SIGBUS had before the guard.
+std::atomic<bool> g_crash_on_bus{false};
+std::atomic<bool> g_bus_guarded{false};
+struct sigaction g_previous_bus;
+
+void on_bus_signal(int sig, siginfo_t* info, void* context) {
+  if (info != nullptr && mend_cut_mapping(info->si_addr)) return;
+  if (g_crash_on_bus.load(std::memory_order_relaxed)) on_crash_signal(sig);
+  const struct sigaction& prev = g_previous_bus;
+  if (prev.sa_flags & SA_SIGINFO) {
+    if (prev.sa_sigaction != nullptr) {
+      prev.sa_sigaction(sig, info, context);
+      return;
+    }
+  } else if (prev.sa_handler != SIG_DFL && prev.sa_handler != SIG_IGN) {
+    prev.sa_handler(sig);
+    return;
+  }
+  // The default action: the access is made again and ends the process.
+  signal(sig, SIG_DFL);
+}
+
+void install_bus_handler() {
+  struct sigaction sa;
+  std::memset(&sa, 0, sizeof sa);
+  sa.sa_sigaction = on_bus_signal;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  struct sigaction old;
+  sigaction(SIGBUS, &sa, &old);
+  if (!g_bus_guarded.exchange(true)) g_previous_bus = old;
 }
 
 void install(int sig, void (*handler)(int), int flags) {
@@ -112,11 +149,18 @@ void install_signals(const SignalSetup& setup) {
       install(sig, SIG_DFL, 0);
     }
   }
-  for (int sig : kCrashSignals) install(sig, on_crash_signal, SA_ONSTACK);
+  for (int sig : kCrashSignals)
+    if (sig != SIGBUS) install(sig, on_crash_signal, SA_ONSTACK);
+  g_crash_on_bus.store(true, std::memory_order_relaxed);
+  install_bus_handler();
   // A write into a closed pipe or past the file-size limit fails with
   // EPIPE or EFBIG, which the tool reports and cleans up after, instead of
   // ending it on the spot with its work files left behind.
   for (int sig : kIgnoredSignals) install(sig, SIG_IGN, 0);
+}
+
+void guard_bus_errors() {
+  if (!g_bus_guarded.load(std::memory_order_acquire)) install_bus_handler();
 }
 
 bool abort_requested() {

@@ -23,6 +23,13 @@ struct SignalSetup {
 // SIGXFSZ are ignored, so such writes fail as writes.
 void install_signals(const SignalSetup& setup);
 
+// Makes a bus error inside a registered input mapping (platform/
+// mapped_input) mend the mapping instead of ending the process; any other
+// bus error goes where it went before (the crash handler, a handler
+// installed earlier, or the default action). install_signals does the same
+// for its own SIGBUS handler.
+void guard_bus_errors();
+
 // The abort flag of the installed setup is set: readers and other waits of
 // the platform layer stop on it (a tool still ends the run itself).
 bool abort_requested();

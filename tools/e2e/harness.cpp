@@ -33,6 +33,11 @@
 //   interrupt-after-read BYTES MIB
 //                          waits until the program has read BYTES, says so
 //                          when its peak memory went above MIB, sends SIGINT
+//   interrupt-at-memory MIB
+//                          waits until the program catches SIGINT and its
+//                          resident memory has grown by MIB since (a
+//                          program that maps its inputs reads nothing a
+//                          byte count would see), sends SIGINT
 //   head N                 the program's standard output is a pipe: N lines
 //                          of it are copied, then the pipe is closed
 // Steps after its end:
@@ -110,7 +115,7 @@ size_t arity(const std::string& step) {
     size_t args;
   } kSteps[] = {{"mkdir", 1},     {"copy", 2},        {"symlink", 2},           {"mkfifo", 1},
                 {"limit-as", 1},  {"limit-fsize", 1}, {"limit-nofile", 1}, {"feed", 2},              {"interrupt-at-open", 1},
-                {"interrupt-after-read", 2}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
+                {"interrupt-after-read", 2}, {"interrupt-at-memory", 1}, {"head", 1}, {"serve", 2}, {"hold", 1}, {"interrupt-when-asleep", 0}, {"collect", 2}};
   for (const auto& s : kSteps)
     if (step == s.name) return s.args;
   fail("unknown step " + step);
@@ -320,6 +325,31 @@ void interrupt_after_read(Harness& h, unsigned long long bytes, unsigned long lo
   kill(h.child, SIGINT);
 }
 
+// Whether the program has a handler for SIGINT (the SigCgt mask of its
+// status, in hexadecimal).
+bool catches_interrupt(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string key;
+  while (in >> key) {
+    unsigned long long mask = 0;
+    if (key == "SigCgt:" && in >> std::hex >> mask) return (mask >> (SIGINT - 1)) & 1;
+    in.ignore(1 << 20, '\n');
+  }
+  return false;
+}
+
+void interrupt_at_memory(Harness& h, unsigned long long mib) {
+  std::optional<unsigned long long> start;
+  for (;;) {
+    if (ended(h)) return;
+    auto resident = proc_field(h.child, "status", "VmRSS:");  // in KiB
+    if (!start && resident && catches_interrupt(h.child)) start = resident;
+    if (start && resident && *resident >= *start + (mib << 10)) break;
+    std::this_thread::sleep_for(kPoll);
+  }
+  kill(h.child, SIGINT);
+}
+
 void head(Harness& h) {
   if (h.out_pipe < 0) return;
   int lines = 0;
@@ -375,6 +405,7 @@ int main(int argc, char** argv) {
     else if (step[0] == "interrupt-at-open") interrupt_at_open(h, step[1]);
     else if (step[0] == "hold") hold(h, step[1]);
     else if (step[0] == "interrupt-when-asleep") interrupt_when_asleep(h);
+    else if (step[0] == "interrupt-at-memory") interrupt_at_memory(h, std::strtoull(step[1].c_str(), nullptr, 10));
     else interrupt_after_read(h, std::strtoull(step[1].c_str(), nullptr, 10), std::strtoull(step[2].c_str(), nullptr, 10));
   }
   if (h.head_lines >= 0) head(h);

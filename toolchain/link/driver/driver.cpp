@@ -1,5 +1,6 @@
 #include "toolchain/link/driver/driver.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +11,8 @@
 #include "common/msg/prepared_line.h"
 #include "common/msg/run_end.h"
 #include "platform/ascii.h"
+#include "platform/input_file.h"
+#include "platform/mapped_input.h"
 #include "platform/memory_reserve.h"
 #include "platform/output_file.h"
 #include "platform/paths.h"
@@ -152,12 +155,26 @@ std::string internal_dump(const LinkContext& run) {
   return s;
 }
 
+// An input cut short while it was mapped was read as zeros past its cut:
+// it is reported as unreadable, so that nothing made from it is kept.
+static void report_cut_inputs(LinkContext& run) {
+  if (!plat::mapped_input_cut()) return;
+  std::vector<const plat::InputFile*> reported;
+  for (const InputFile& file : run.inputs) {
+    const plat::InputFile* content = file.content.get();
+    if (!content || !content->cut() || std::find(reported.begin(), reported.end(), content) != reported.end()) continue;
+    reported.push_back(content);
+    message(run, Msg::kReadFailed, file.name);
+  }
+}
+
 void finish(LinkContext& run) {
   Diagnostics& d = run.diag;
   // A fatal message of the rename below comes back here: the rest of the
   // step still runs, so the work files go all the same.
   if (!run.finishing) {
     run.finishing = true;
+    report_cut_inputs(run);
     run.inputs.clear();
     run.input_names.clear();
     // Nothing takes its name after an error, the lists' errors included:

@@ -255,6 +255,7 @@ bool read_module(FileReader& r, uint16_t index) {
   module.set = &r.set;
   module.index_in_set = index;
   if (!read_summary(r, module)) return false;
+  module.pieces.reserve(module.section_count);
   for (uint32_t s = 0; s < module.section_count; ++s)
     if (!r.next() || !read_piece(r, module)) return false;
   if (!r.next()) return false;

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace lnk {
@@ -30,9 +31,9 @@ enum class LocationKind : uint8_t { kNone = 0, kRom = 1, kRam = 2 };
 // One side of a piece's or section's address: A is the run address, B
 // the load address of a read-only copy.
 struct Place {
-  LocationKind kind = LocationKind::kNone;
   std::string_view area;
   uint32_t address = 0;  // bank * 65536 + offset
+  LocationKind kind = LocationKind::kNone;
 };
 
 enum class Side : uint8_t { kA, kB };
@@ -43,17 +44,20 @@ inline constexpr uint8_t kCombineOverlaid = 1;
 inline constexpr uint8_t kCombineNotCombined = 15;
 inline constexpr uint32_t kFullBank = 0x10000;
 
-// What a piece and a section share.
+// What a piece and a section share. There is one of each a section of
+// the link (hundreds of thousands): the fields are ordered so that none
+// pads another, and the byte-wide ones end it, where a piece's and a
+// section's own small fields fill the rest of its last word.
 struct SectionShape {
-  uint8_t placement = 1;  // 0 absolute, 1 relocatable
   Place a, b;
-  bool full_bank = false;
+  std::string_view name;
   uint32_t size = 0;       // 65536 with the full-bank flag
   uint16_t alignment = 1;  // a 0 stays 0
+  uint8_t placement = 1;  // 0 absolute, 1 relocatable
+  bool full_bank = false;
   uint8_t type = 0;
   uint8_t combine = 0;
   uint8_t r = 0, w = 0, x = 0, i = 0;
-  std::string_view name;
   bool group_member = false;
   bool a_fixed = false;
   bool keeps_relocatability = false;
@@ -84,41 +88,60 @@ struct SectionLink {
 
 // A section's pieces in link order. Nearly every section holds one
 // piece, which is kept in place: a vector's block for it was one
-// allocation a section. A second piece moves them all to a vector.
+// allocation a section, and a vector beside it 24 bytes a section. A
+// second piece moves them all to a vector of their own.
 class SectionLinks {
  public:
+  SectionLinks() = default;
+  SectionLinks(const SectionLinks& o)
+      : first_(o.first_), more_(o.more_ ? new std::vector<SectionLink>(*o.more_) : nullptr), count_(o.count_) {}
+  SectionLinks(SectionLinks&& o) noexcept : first_(o.first_), more_(o.more_), count_(o.count_) {
+    o.more_ = nullptr;
+    o.count_ = 0;
+  }
+  SectionLinks& operator=(SectionLinks o) noexcept {
+    std::swap(first_, o.first_);
+    std::swap(more_, o.more_);
+    std::swap(count_, o.count_);
+    return *this;
+  }
+  ~SectionLinks() { delete more_; }
+
   void push_back(const SectionLink& link) {
     if (count_ == 0) {
       first_ = link;
     } else {
-      if (count_ == 1) more_.push_back(first_);
-      more_.push_back(link);
+      if (count_ == 1) {
+        more_ = new std::vector<SectionLink>;
+        more_->push_back(first_);
+      }
+      more_->push_back(link);
     }
     ++count_;
   }
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  SectionLink* begin() { return count_ <= 1 ? &first_ : more_.data(); }
+  SectionLink* begin() { return count_ <= 1 ? &first_ : more_->data(); }
   SectionLink* end() { return begin() + count_; }
-  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_.data(); }
+  const SectionLink* begin() const { return count_ <= 1 ? &first_ : more_->data(); }
   const SectionLink* end() const { return begin() + count_; }
   const SectionLink& front() const { return *begin(); }
 
  private:
   SectionLink first_;
-  std::vector<SectionLink> more_;
+  std::vector<SectionLink>* more_ = nullptr;  // from the second piece on
   uint32_t count_ = 0;
 };
 
 struct Section : SectionShape {
-  SectionLinks links;
   bool listed_by_b = false;
   bool listed_by_a = false;
-  Section* copy_of = nullptr;  // a group's member copy
-  SectionGroup* group = nullptr;
   bool fixed = false;
   bool placement_failed = false;
   bool placed_by_option = false;
+  SectionLinks links;
+  Section* copy_of = nullptr;  // a group's member copy
+  SectionGroup* group = nullptr;
   size_t table_index = 0;
   Section* next_named = nullptr;  // the next section of its name, in table order
 };
@@ -141,17 +164,18 @@ enum SymbolFlag : uint8_t {
   kSymbolDefinedByOption = 0x80,
 };
 
+// Ordered so that no field pads another: there are two a section.
 struct Symbol {
-  uint8_t kind = 0;
-  uint16_t section = 0;
-  uint32_t value = 0;        // offset, or the byte address of kind 5
-  bool sign = false;         // kinds 3, 4 and 5
-  uint8_t width = 0;
-  uint32_t number = 0;       // the sized number: the value of 3, the bit of 4 and 5
   std::string_view name;
   Module* module = nullptr;  // the defining module (none for -df)
-  uint8_t flags = 0;
   Symbol* target = nullptr;  // an external's definition, or a -df symbol's further one
+  uint32_t value = 0;        // offset, or the byte address of kind 5
+  uint32_t number = 0;       // the sized number: the value of 3, the bit of 4 and 5
+  uint16_t section = 0;
+  uint8_t kind = 0;
+  bool sign = false;         // kinds 3, 4 and 5
+  uint8_t width = 0;
+  uint8_t flags = 0;
 };
 
 struct Module {

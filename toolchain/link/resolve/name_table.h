@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -42,6 +44,37 @@ inline uint64_t name_hash(std::string_view name) {
   h *= 0xC4CEB9FE1A85EC53ull;
   return h ^ (h >> 33);
 }
+
+// An array of zero bytes from calloc: a large one comes straight from the
+// system's zero pages, so making a table writes none of its memory (the
+// inserts touch what they use), where a vector filled every slot first.
+// Zero bytes must be the value of an empty slot.
+template <class T>
+class ZeroedArray {
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+
+ public:
+  ZeroedArray() = default;
+  explicit ZeroedArray(size_t n) : items_(static_cast<T*>(std::calloc(n, sizeof(T)))), size_(n) {
+    if (n != 0 && !items_) throw std::bad_alloc();
+  }
+  ZeroedArray(ZeroedArray&& o) noexcept : items_(std::exchange(o.items_, nullptr)), size_(std::exchange(o.size_, 0)) {}
+  ZeroedArray& operator=(ZeroedArray&& o) noexcept {
+    std::swap(items_, o.items_);
+    std::swap(size_, o.size_);
+    return *this;
+  }
+  ~ZeroedArray() { std::free(items_); }
+
+  T& operator[](size_t i) { return items_[i]; }
+  const T& operator[](size_t i) const { return items_[i]; }
+  size_t size() const { return size_; }
+  void clear() { *this = ZeroedArray(); }
+
+ private:
+  T* items_ = nullptr;
+  size_t size_ = 0;
+};
 
 // A table's names are kept beside its values, unless KeyOf (a function
 // object giving a value's name) says where each value holds its own: a
@@ -108,7 +141,7 @@ class NameTable {
    private:
     friend class NameTable;
     void skip() {
-      while (i_ < t_->state_.size() && t_->state_[i_] != kFull) ++i_;
+      while (i_ < t_->tags_.size() && t_->tags_[i_] < kFirstTag) ++i_;
     }
     Table* t_;
     size_t i_;
@@ -117,9 +150,9 @@ class NameTable {
   using const_iterator = Iterator<const NameTable, const Slot>;
 
   iterator begin() { return {this, 0}; }
-  iterator end() { return {this, state_.size()}; }
+  iterator end() { return {this, tags_.size()}; }
   const_iterator begin() const { return {this, 0}; }
-  const_iterator end() const { return {this, state_.size()}; }
+  const_iterator end() const { return {this, tags_.size()}; }
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
@@ -128,11 +161,10 @@ class NameTable {
   void reserve(size_t n) {
     size_t want = 16;
     while (want < n + n / 2 + 1) want *= 2;
-    if (want > state_.size()) rehash(want);
+    if (want > tags_.size()) rehash(want);
   }
 
   void clear() {
-    state_.clear();
     tags_.clear();
     slots_.clear();
     size_ = tombs_ = 0;
@@ -143,39 +175,38 @@ class NameTable {
   // does not hold is the caller's fault: it gets a null value).
   V at(std::string_view name) const {
     const size_t i = lookup(name);
-    if (i == state_.size()) return V{};
+    if (i == tags_.size()) return V{};
     if constexpr (kKeyed)
       return slots_[i];
     else
       return slots_[i].second;
   }
   const_iterator find(std::string_view name) const { return {this, lookup(name)}; }
-  size_t count(std::string_view name) const { return lookup(name) != state_.size() ? 1 : 0; }
+  size_t count(std::string_view name) const { return lookup(name) != tags_.size() ? 1 : 0; }
 
   std::pair<iterator, bool> try_emplace(std::string_view name, V value) {
     // At most three slots in four taken (tombs count); a table mostly of
     // tombs is cleared at its size, one mostly full doubles.
-    if ((size_ + tombs_ + 1) * 4 > state_.size() * 3) {
-      const size_t capacity = state_.size();
+    if ((size_ + tombs_ + 1) * 4 > tags_.size() * 3) {
+      const size_t capacity = tags_.size();
       rehash(capacity == 0 ? 16 : (size_ + 1) * 2 > capacity ? capacity * 2 : capacity);
     }
     const uint64_t h = name_hash(name);
-    const uint32_t tag = static_cast<uint32_t>(h);
-    const size_t mask = state_.size() - 1;
-    size_t free = state_.size();
+    const uint32_t tag = tag_of(h);
+    const size_t mask = tags_.size() - 1;
+    size_t free = tags_.size();
     for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
-      if (state_[i] == kEmpty) {
-        if (free == state_.size()) free = i;
+      if (tags_[i] == kEmpty) {
+        if (free == tags_.size()) free = i;
         break;
       }
-      if (state_[i] == kTomb) {
-        if (free == state_.size()) free = i;
+      if (tags_[i] == kTomb) {
+        if (free == tags_.size()) free = i;
       } else if (tags_[i] == tag && name_of(slots_[i]) == name) {
         return {iterator(this, i), false};
       }
     }
-    if (state_[free] == kTomb) --tombs_;
-    state_[free] = kFull;
+    if (tags_[free] == kTomb) --tombs_;
     tags_[free] = tag;
     if constexpr (kKeyed)
       slots_[free] = std::move(value);
@@ -187,50 +218,54 @@ class NameTable {
   std::pair<iterator, bool> emplace(std::string_view name, V value) { return try_emplace(name, std::move(value)); }
 
   void erase(iterator at) {
-    if (at.i_ >= state_.size() || state_[at.i_] != kFull) return;
-    state_[at.i_] = kTomb;
+    if (at.i_ >= tags_.size() || tags_[at.i_] < kFirstTag) return;
+    tags_[at.i_] = kTomb;
     slots_[at.i_] = Slot{};
     --size_;
     ++tombs_;
   }
 
  private:
-  enum : uint8_t { kEmpty, kFull, kTomb };
+  // A slot's tag says whether it is taken: the low bits of its name's
+  // hash, never 0 (empty) or 1 (a tomb). One array read a probe, where a
+  // separate state array was a further cache line.
+  enum : uint32_t { kEmpty = 0, kTomb = 1, kFirstTag = 2 };
+  static uint32_t tag_of(uint64_t h) {
+    const uint32_t tag = static_cast<uint32_t>(h);
+    return tag < kFirstTag ? tag + kFirstTag : tag;
+  }
 
   size_t lookup(std::string_view name) const {
-    if (size_ == 0) return state_.size();
+    if (size_ == 0) return tags_.size();
     const uint64_t h = name_hash(name);
-    const uint32_t tag = static_cast<uint32_t>(h);
-    const size_t mask = state_.size() - 1;
+    const uint32_t tag = tag_of(h);
+    const size_t mask = tags_.size() - 1;
     for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
-      if (state_[i] == kEmpty) return state_.size();
-      if (state_[i] == kFull && tags_[i] == tag && name_of(slots_[i]) == name) return i;
+      if (tags_[i] == kEmpty) return tags_.size();
+      if (tags_[i] == tag && name_of(slots_[i]) == name) return i;
     }
   }
 
   void rehash(size_t capacity) {
-    std::vector<uint8_t> state(capacity, kEmpty);
-    std::vector<uint32_t> tags(capacity);
-    std::vector<Slot> slots(capacity);
+    static_assert(kEmpty == 0);
+    ZeroedArray<uint32_t> tags(capacity);
+    ZeroedArray<Slot> slots(capacity);
     const size_t mask = capacity - 1;
-    for (size_t j = 0; j < state_.size(); ++j) {
-      if (state_[j] != kFull) continue;
+    for (size_t j = 0; j < tags_.size(); ++j) {
+      if (tags_[j] < kFirstTag) continue;
       const uint64_t h = name_hash(name_of(slots_[j]));
       size_t i = static_cast<size_t>(h >> 32) & mask;
-      while (state[i] != kEmpty) i = (i + 1) & mask;
-      state[i] = kFull;
-      tags[i] = static_cast<uint32_t>(h);
+      while (tags[i] != kEmpty) i = (i + 1) & mask;
+      tags[i] = tags_[j];
       slots[i] = std::move(slots_[j]);
     }
-    state_ = std::move(state);
     tags_ = std::move(tags);
     slots_ = std::move(slots);
     tombs_ = 0;
   }
 
-  std::vector<uint8_t> state_;
-  std::vector<uint32_t> tags_;
-  std::vector<Slot> slots_;
+  ZeroedArray<uint32_t> tags_;
+  ZeroedArray<Slot> slots_;
   size_t size_ = 0;
   size_t tombs_ = 0;
 };

@@ -40,6 +40,7 @@ std::string hex_text(uint32_t n, const char* what) {
 
 bool parse_externals(ResolutionState& table, Module& module, const omf::OmfExternalRefList& list,
                      std::vector<Symbol*>& out) {
+  out.reserve(out.size() + list.entries.size());
   for (const omf::OmfExternalRef& e : list.entries) {
     Symbol& ref = new_symbol(table);
     ref.kind = e.tag;
@@ -53,6 +54,7 @@ bool parse_externals(ResolutionState& table, Module& module, const omf::OmfExter
 
 bool parse_publics(ResolutionState& table, Module& module, const omf::OmfExternalDefList& list,
                    std::vector<Symbol*>& out) {
+  out.reserve(out.size() + list.entries.size());
   for (const omf::OmfExternalDef& e : list.entries) {
     Symbol& def = new_symbol(table);
     def.kind = e.kind;
