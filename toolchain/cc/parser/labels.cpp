@@ -19,6 +19,7 @@ SymbolRec* find_or_make(CcRun& run, IdentRec* name) {
   SymbolRec* label = sym_new(run.scopes);
   label->ident = name;
   label->sym_kind = kSymLabel;
+  label->scope_kind = kScopeFunction;
   label->decl_file = stable_file_name(run);
   label->decl_line = run.diag.state().line;
   fn.labels.push_back(label);
