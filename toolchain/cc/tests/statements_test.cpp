@@ -112,6 +112,29 @@ TEST(Reachability, Rules) {
   }
 }
 
+TEST(ExpressionStatements, UnusedValuesAndLoads) {
+  Body b({"-zfe=W3"});
+  b.begin("f", b.ts().t_void);
+  CcRun& run = b.run();
+  TreeNode* x = b.var("x", b.ts().t_int);
+  expression_statement(run, node_make(run.trees, 22, b.ts().t_int, b.use(x), b.num(1)));
+  EXPECT_TRUE(Exprs::matches(b.fresh(), "W1024C: inefficient operation: result value may be ignored: operator `=='"));
+  // Only the last element of a comma chain counts.
+  TreeNode* store = b.assign(b.use(x), b.num(1));
+  expression_statement(run, node_make(run.trees, kNodeComma, b.ts().t_int, store, b.use(x)));
+  EXPECT_TRUE(Exprs::matches(b.fresh(), "W1024C: .*symbol"));
+  expression_statement(run, node_make(run.trees, kNodeComma, b.ts().t_int, b.use(x), b.assign(b.use(x), b.num(2))));
+  EXPECT_EQ(b.fresh(), "");
+  // `*p;` still reads memory.
+  TreeNode* p = b.var("p", b.pointer(b.ts().t_int));
+  expression_statement(run, node_make1(run.trees, kNodeUnaryStar, b.ts().t_int, b.use(p)));
+  const TreeNode* last = b.last();
+  ASSERT_EQ(last->node_kind, kNodeStmt);
+  EXPECT_EQ(static_cast<const TreeNode*>(last->first)->node_kind, kNodeForceLoad);
+  expression_statement(run, b.error());
+  EXPECT_EQ(b.last(), last);
+}
+
 TEST(Loops, ForKeepsItsIncrementOnTheContinueLabel) {
   Body b;
   b.begin("f", b.ts().t_void);
