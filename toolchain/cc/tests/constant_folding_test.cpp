@@ -55,7 +55,7 @@ TEST(ConstantComparisons, SixtyFourBitOrderOverBothWords) {
       {f.u2(7), f.u2(7), false, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(constant_text(c.a) + " vs " + constant_text(c.b));
+    SCOPED_TRACE(constant_x_text(c.a) + " vs " + constant_x_text(c.b));
     EXPECT_EQ(const_less(c.a, c.b), c.less);
     EXPECT_EQ(const_less_unsigned(c.a, c.b), c.less_unsigned);
     EXPECT_EQ(const_equal(c.a, c.b), c.equal);
@@ -284,7 +284,7 @@ TEST(ConstantRanges, TypesAndBitFields) {
         {kEq, f.tagged(kTyEnum, "e"), nullptr, f.num(40000, f.ts().integer[kTyLong]), "W1205C: .*`int': 40000"},
     };
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(level) + " " + constant_text(static_cast<CntRec*>(c.constant->first)) + " into " +
+      SCOPED_TRACE(std::string(level) + " " + constant_x_text(static_cast<CntRec*>(c.constant->first)) + " into " +
                    type_kind_name(c.target->kind));
       check_constant_range(f.run(), c.kind, c.target, c.member, c.constant);
       const std::string printed = f.fresh();
