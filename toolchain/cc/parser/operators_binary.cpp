@@ -65,16 +65,10 @@ void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
     conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
 }
 
-// The value of a constant count as a signed number of its own width.
+// A count compared as the signed word it is stored in.
 int64_t signed_value(const TreeNode* n) {
-  int64_t v = const_int_value(ops::constant_of(n));
-  const unsigned bits = n->type->bits;
-  if (ops::is_unsigned(n->type) && bits > 0 && bits < 64) {
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    const uint64_t u = static_cast<uint64_t>(v) & ((sign << 1) - 1);
-    v = static_cast<int64_t>((u ^ sign) - sign);
-  }
-  return v;
+  const int64_t v = const_int_value(ops::constant_of(n));
+  return n->type->bits > 32 ? v : int64_t{static_cast<int32_t>(static_cast<uint32_t>(v))};
 }
 
 void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
