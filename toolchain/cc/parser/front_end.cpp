@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
+#include "toolchain/cc/parser/builtins.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/lexer.h"
@@ -35,6 +36,7 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
   declarations_init(run);
+  builtins_init(run);
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
