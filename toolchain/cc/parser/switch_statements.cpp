@@ -75,7 +75,7 @@ void switch_case(CcRun& run, TreeNode* value) {
   if (case_range_at_registration(run)) check_constant_range(run, kNodeCase, sw->promoted, nullptr, value);
   if (const_int_value(converted) != const_int_value(written)) warn(run, m::kCaseValueTruncated);
   if (!sw->case_values.insert(value_key(converted)).second) {
-    error(run, m::kDuplicateCase, {constant_text(converted)});
+    error(run, m::kDuplicateCase, {constant_x_text(converted)});
     return;
   }
   sw->cases.push_back(c);
