@@ -23,6 +23,7 @@
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/function_context.h"
 #include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
@@ -65,6 +66,7 @@ struct CcRun {
   FunctionContext fn;
   FoldState folds;
   CallState calls;
+  MemberState members;
 };
 
 }  // namespace cc

@@ -117,7 +117,7 @@ bool const_greater_unsigned(const CntRec* a, const CntRec* b) {
 CntRec* narrow_count(CcRun& run, CntRec* c) {
   if (!c || !is_wide(c)) return c;
   if (c->w[0] != 0) {
-    fold_warning(run, m::kLongLongCountTooLarge, {constant_text(c)});
+    fold_warning(run, m::kLongLongCountTooLarge, {constant_x_text(c)});
     return int_const(run.ir, kDkI4, 0, 32767);
   }
   return int_const(run.ir, kDkI4, 0, c->w[1]);
@@ -138,7 +138,7 @@ TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* c) {
   return node_make1(run.trees, kind, type, convert_constant(run, value_type, c));
 }
 
-std::string constant_text(const CntRec* c) {
+std::string constant_x_text(const CntRec* c) {
   if (!c) return std::string();
   char buf[64];
   const unsigned k = c->h.data_kind;

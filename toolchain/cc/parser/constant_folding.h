@@ -37,7 +37,7 @@ bool const_greater_unsigned(const CntRec* a, const CntRec* b);
 CntRec* narrow_count(CcRun& run, CntRec* constant);
 TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* constant);
 // The text %X shows for a constant.
-std::string constant_text(const CntRec* constant);
+std::string constant_x_text(const CntRec* constant);
 // expression or type, the other nullptr.
 TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
 TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type);

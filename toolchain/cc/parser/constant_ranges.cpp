@@ -32,10 +32,10 @@ void out_of_range(CcRun& run, unsigned kind, const TypeRec* target, const TreeNo
   const CntRec* c = static_cast<const CntRec*>(constant->first);
   if (kind == kNodeInitializer) {
     if (target->bits < constant->type->bits && conv_sw::level(run, 1))
-      warn(run, m::kRangeInitializer, {int{kCtxInitialization}, type_text(run, target), constant_text(c)});
+      warn(run, m::kRangeInitializer, {int{kCtxInitialization}, type_text(run, target), constant_x_text(c)});
     return;
   }
-  warn(run, m::kRangeOperator, {operator_spelling(kind), type_text(run, target), constant_text(c)});
+  warn(run, m::kRangeOperator, {operator_spelling(kind), type_text(run, target), constant_x_text(c)});
 }
 
 }  // namespace

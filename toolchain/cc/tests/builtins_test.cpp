@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/parser/type_text.h"
 #include "toolchain/cc/tests/expression_fixture.h"
 
@@ -175,6 +177,52 @@ TEST(BuiltinCalls, RegisterNumbersKeepTheirLowBits) {
   EXPECT_EQ(e.fresh(), "");
   EXPECT_EQ(call_of(e, "__regload", {e.num(3)}), e.error());
   EXPECT_TRUE(Exprs::matches(e.fresh(), "E4212C: only one argument is specified"));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+// The lowering's markers stand in: a sid naming a branch-marker record.
+void add_markers(Exprs& e, unsigned n) {
+  IrState& ir = e.run().ir;
+  PudRec* p = make_procedure(ir, e.run().unit, nullptr, char_const(ir, "f", 1), 6);
+  OudRec* b = make_block(ir, p);
+  for (unsigned i = 0; i < n; ++i) {
+    make_operation(ir, b, 1, 0);  // another operation between them
+    GenRec* sid = make_operation(ir, b, 176, 0);
+    sid->operands()[0] = ir_new_record(ir, 140, 0, sizeof(IrRecord));
+  }
+}
+
+TEST(BranchProfile, TheCountersFollowTheMarkers) {
+  Exprs e({"-zfe=p"});
+  branch_profile_finish(e.run());
+  const BranchProfile& none = e.run().calls.builtins.profile;
+  EXPECT_TRUE(none.enabled);
+  EXPECT_EQ(none.descriptor, nullptr);  // no branch point, nothing made
+  add_markers(e, 3);
+  branch_profile_finish(e.run());
+  const BranchProfile& p = e.run().calls.builtins.profile;
+  EXPECT_EQ(p.markers, 3u);
+  ASSERT_NE(p.counters, nullptr);
+  EXPECT_EQ(reinterpret_cast<const VarRec*>(p.counters)->object_size, 36u);
+  EXPECT_EQ(reinterpret_cast<const VarRec*>(p.descriptor)->object_size, 20u);
+  const auto* name = reinterpret_cast<const CntRec*>(p.name);
+  EXPECT_STREQ(reinterpret_cast<const char*>(name->chars()), "t.c.d");
+  const auto* init = reinterpret_cast<const ErdRec*>(p.init_routine);
+  const auto* init_name = reinterpret_cast<const IfnRec*>(init->name);
+  EXPECT_EQ(std::string(init_name->text(), init_name->length), "___cc_branch_profile_init");
+  EXPECT_NE(p.countup_routine, nullptr);
+}
+
+TEST(BranchProfile, OffWithoutTheLetter) {
+  Exprs e;
+  add_markers(e, 2);
+  branch_profile_finish(e.run());
+  EXPECT_EQ(e.run().calls.builtins.profile.descriptor, nullptr);
 }
 
 }  // namespace
