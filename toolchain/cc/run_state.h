@@ -22,6 +22,7 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/function_context.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
@@ -63,6 +64,7 @@ struct CcRun {
   DeclSpecState specs;
   DeclarationState decls;
   FunctionContext fn;
+  FunctionDefinitionState defs;
   FoldState folds;
   CallState calls;
 };
