@@ -74,7 +74,7 @@ int64_t signed_value(const TreeNode* n) {
 void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
   if (!ops::sw::shift_checks(run) || !ops::is_int_constant(count)) return;
   const int64_t v = signed_value(count);
-  const std::string text = constant_text(ops::constant_of(count));
+  const std::string text = constant_x_text(ops::constant_of(count));
   if (v < 0) {
     conv_msg::warning(run, m::kNegativeShift, {text, operator_spelling(written)});
     return;
