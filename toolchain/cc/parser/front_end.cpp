@@ -40,6 +40,7 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
+  branch_profile_finish(run);
   return run.diag.result();
 }
 

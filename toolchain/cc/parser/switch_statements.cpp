@@ -2,11 +2,7 @@
 // switch's cases and default, and what the end of a switch leaves
 // reachable. Duplicate case values are found through a set of the values
 // registered, so that a switch of thousands of cases costs no scan.
-#include <cinttypes>
-#include <cstdio>
-
 #include "toolchain/cc/common/ir/ir_constants.h"
-#include "toolchain/cc/common/ir/ir_kinds.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/operators.h"
@@ -23,19 +19,6 @@ using namespace stmt;
 bool is_integral(const TypeRec* t) { return t && t->tclass == kTcIntegral; }
 
 uint64_t value_key(const CntRec* c) { return (uint64_t{c->w[0]} << 32) | c->w[1]; }
-
-// A case value as %X shows it: the number, then its bits in hex.
-std::string constant_text(const CntRec* c) {
-  const int64_t v = const_int_value(c);
-  const unsigned bytes = kDataKinds[c->h.data_kind].size;
-  const uint64_t bits = bytes >= 8 ? static_cast<uint64_t>(v) : static_cast<uint64_t>(v) & ((uint64_t{1} << (8 * bytes)) - 1);
-  char text[64];
-  if (dk_is_unsigned_int(c->h.data_kind))
-    std::snprintf(text, sizeof text, "%" PRIu64 " (0x%" PRIx64 ")", bits, bits);
-  else
-    std::snprintf(text, sizeof text, "%" PRId64 " (0x%" PRIx64 ")", v, bits);
-  return text;
-}
 
 OpenSwitch* innermost_switch(CcRun& run) { return run.fn.switches.empty() ? nullptr : &run.fn.switches.back(); }
 
@@ -89,10 +72,13 @@ void switch_case(CcRun& run, TreeNode* value) {
   CntRec* converted = convert_const(run.ir, sw->promoted->ir_kind, written);
   if (!converted) return;
   TreeNode* c = statement_node(run, kNodeCase, sw->promoted, node_make1(run.trees, kNodeIntConst, sw->promoted, converted));
-  if (case_range_at_registration(run)) check_constant_range(run, kNodeCase, sw->promoted, nullptr, value);
+  // Against the promoted type too, where the promotion changed it: the
+  // same check twice would say the same thing twice.
+  if (case_range_at_registration(run) && sw->promoted->kind != sw->controlling->kind)
+    check_constant_range(run, kNodeCase, sw->promoted, nullptr, value);
   if (const_int_value(converted) != const_int_value(written)) warn(run, m::kCaseValueTruncated);
   if (!sw->case_values.insert(value_key(converted)).second) {
-    error(run, m::kDuplicateCase, {constant_text(converted)});
+    error(run, m::kDuplicateCase, {constant_x_text(converted)});
     return;
   }
   sw->cases.push_back(c);
