@@ -18,7 +18,6 @@ namespace {
 // The INF/lib flag gives the library knowledge: the optimisation flag
 // byte selects the library groups.
 constexpr uint8_t kLibraryFlagByte = 0x37;
-constexpr uint8_t kNodeStored = 0;  // the value build_store converted for a parameter
 
 size_t slot_index(BuiltinSlot s) { return static_cast<size_t>(s); }
 
@@ -75,12 +74,7 @@ void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
     if (!t.rows[i].group || (t.rows[i].group & groups)) builtin_enter(run, t.rows[i]);
 }
 
-// The value under the conversion build_store wrapped around an argument.
-TreeNode* argument_value(TreeNode* arg) {
-  auto* v = static_cast<TreeNode*>(arg->first);
-  if (v && v->node_kind == kNodeStored && v->first) v = static_cast<TreeNode*>(v->first);
-  return v;
-}
+TreeNode* argument_value(TreeNode* arg) { return static_cast<TreeNode*>(arg->first); }
 
 // The string literal an argument takes the address of, or nullptr.
 const TreeNode* address_of_literal(TreeNode* arg) {

@@ -153,7 +153,6 @@ TEST(BuiltinCalls, StrcpyFromALiteralBecomesMemcpy) {
   EXPECT_EQ(node_symbol(static_cast<const TreeNode*>(n->first)), visible(e, "memcpy"));
   ASSERT_EQ(argument_count(n->second), 3u);
   const TreeNode* length = strip_conversions(static_cast<TreeNode*>(n->second->second->second->first));
-  if (length->node_kind == 0) length = static_cast<const TreeNode*>(length->first);
   EXPECT_EQ(value_of(length), 4);
   // A literal with a zero inside is copied by strcpy only up to it.
   n = call_of(e, "strcpy", {dest, string_literal(e.run(), "ab\0c", 5, 5, &e.ts().templates[kTyChar])});
