@@ -66,7 +66,7 @@ void builtin_enter(CcRun& run, const BuiltinRow& row) {
   if (row.declare)
     sym_bind(sym, false);
   else
-    b.kept.push_back(sym);
+    b.kept[sym->ident] = sym;
 }
 
 void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
@@ -177,10 +177,20 @@ const BuiltinRow* builtin_row(const CcRun& run, const SymbolRec* sym) {
   return it == rows.end() ? nullptr : it->second;
 }
 
-SymbolRec* builtin_kept(const CcRun& run, std::string_view name) {
-  for (SymbolRec* s : run.calls.builtins.kept)
-    if (s->ident && std::string_view(s->ident->name->text(), s->ident->name->length) == name) return s;
-  return nullptr;
+SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name) {
+  const auto& kept = run.calls.builtins.kept;
+  const auto it = kept.find(name);
+  return it == kept.end() ? nullptr : it->second;
+}
+
+SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration) {
+  auto& kept = run.calls.builtins.kept;
+  const auto it = declaration->ident && declaration->decl_level == 0 ? kept.find(declaration->ident) : kept.end();
+  if (it == kept.end()) return nullptr;
+  SymbolRec* sym = it->second;
+  kept.erase(it);
+  sym_bind(sym, false);
+  return sym;
 }
 
 IdentRec* known_ident(const CcRun& run, KnownIdent which) {

@@ -75,10 +75,11 @@ TEST(BuiltinTables, EveryRowReadsAndNamesAreUnique) {
   EXPECT_EQ(visible_library, (std::set<std::string>{"memcmp", "memcpy", "memset", "strcmp", "strcpy", "strlen"}));
 }
 
-SymbolRec* visible(Exprs& e, const char* name) {
-  IdentRec* id = ident_enter(e.run().scopes, e.run().scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
-  return ident_visible(id);
+IdentRec* ident_of(Exprs& e, const char* name) {
+  return ident_enter(e.run().scopes, e.run().scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
 }
+
+SymbolRec* visible(Exprs& e, const char* name) { return ident_visible(ident_of(e, name)); }
 
 TEST(BuiltinsInit, TheSwitchesSelectTheTables) {
   const struct {
@@ -112,11 +113,11 @@ TEST(BuiltinsInit, TheSwitchesSelectTheTables) {
     ASSERT_NE(builtin_row(e.run(), s), nullptr);
   }
   Exprs lib({"-O", "-Klib"});
-  SymbolRec* kept = builtin_kept(lib.run(), "printf");
+  SymbolRec* kept = builtin_kept(lib.run(), ident_of(lib, "printf"));
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(builtin_row(lib.run(), kept)->handling, 8);
   // The group of main (0x40) is not in the flag byte.
-  EXPECT_EQ(builtin_kept(lib.run(), "main"), nullptr);
+  EXPECT_EQ(builtin_kept(lib.run(), ident_of(lib, "main")), nullptr);
   EXPECT_EQ(builtin_row(lib.run(), visible(lib, "strlen"))->number, 2038);
 }
 
