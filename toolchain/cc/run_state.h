@@ -24,6 +24,7 @@
 #include "toolchain/cc/parser/function_context.h"
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
@@ -67,6 +68,7 @@ struct CcRun {
   FunctionDefinitionState defs;
   FoldState folds;
   CallState calls;
+  MemberState members;
 };
 
 }  // namespace cc
