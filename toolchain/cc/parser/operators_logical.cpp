@@ -72,8 +72,8 @@ TypeRec* pointer_branches(CcRun& run, TreeNode*& a, TreeNode*& b) {
     TypeRec* t = type_pointer_to(run.types, type_requalify(run.types, pointee, quals), other->quals);
     return t;
   }
-  const bool void_pointee = (at->base && at->base->kind == kTyVoid) || (bt->base && bt->base->kind == kTyVoid);
-  if (void_pointee && void_pointer_compatible(run, at->base, bt->base)) {
+  if ((at->base && at->base->kind == kTyVoid) || (bt->base && bt->base->kind == kTyVoid)) {
+    void_pointer_compatible(run, at->base, bt->base);
     if (at->bits != bt->bits) warn();
     return run.types.t_void_ptr;
   }
