@@ -140,13 +140,15 @@ TreeNode* logical_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode
   const bool stop_value = kind == kNodeOrOr;
   unsigned node_kind = kind;
   TreeNode* last = ops::last_of_chain(l);
-  if (ops::is_int_constant(last)) {
-    if (truth(last) == stop_value) return l;
+  const bool left_constant = ops::is_int_constant(last);
+  if (left_constant && truth(last) == stop_value) return l;
+  // A right operand that cannot decide leaves the left, chain and all.
+  if (ops::is_int_constant(r) && truth(r) != stop_value) return l;
+  if (left_constant) {
     if (last == l) return r;
     l = without_last(run, l);
     node_kind = kNodeComma;
   }
-  if (ops::is_int_constant(r) && r->node_kind == kNodeIntConst && truth(r) != stop_value) return l;
   if (node_kind == kNodeComma) return node_make(run.trees, kNodeComma, r->type, l, r);
   return ops::make_folded(run, node_kind, run.types.t_boolean, cond_of(run, l), cond_of(run, r));
 }

@@ -142,6 +142,8 @@ TEST_F(Operators, LogicalOperatorsShortCutTheirConstants) {
                        {"1 && 0", logical_expression(run, kAndAnd, e.num(1), e.num(0)), "integer-constant:0"},
                        {"(x, 0) || y", logical_expression(run, kOrOr, comma_zero, y),
                         ",(,(x, nop), !=(y, integer-constant:0))"},
+                       {"(x, 0) || 0 keeps its value", logical_expression(run, kOrOr, comma_zero, e.num(0)),
+                        ",(x, integer-constant:0)"},
                        {"x && y", logical_expression(run, kAndAnd, x, y),
                         "&&(cond(!=(x, integer-constant:0), nop), cond(!=(y, integer-constant:0), nop))"},
                    });
