@@ -197,3 +197,29 @@ TEST(Calls, ACallThroughAPointerChecksItsFunctionType) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(InitializerNodes, OneValueOrABracedList) {
+  Exprs e;
+  TreeNode* value = e.num(7);
+  TreeNode* item = initializer_node(e.run(), value);
+  ASSERT_EQ(item->node_kind, kNodeInitializer);
+  EXPECT_EQ(item->first, value);
+  EXPECT_EQ(item->type, value->type);
+  EXPECT_STREQ(stmt_file(item), "t.c");
+  // An initializer stays as it is.
+  EXPECT_EQ(initializer_node(e.run(), item), item);
+  TreeNode* brace = brace_initializer(e.run(), e.num(1));
+  EXPECT_EQ(brace->node_kind, 76);
+  EXPECT_EQ(brace->type, nullptr);
+  EXPECT_EQ(static_cast<TreeNode*>(brace->first)->node_kind, kNodeInitializer);
+  // A braced list inside another is not taken as a value.
+  TreeNode* outer = initializer_node(e.run(), brace);
+  EXPECT_EQ(outer->first, brace);
+  EXPECT_EQ(e.fresh(), "");
+}
+
+}  // namespace
+}  // namespace cc
