@@ -65,7 +65,7 @@ SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
   // Level 1 is a parameter list: a prototype's parameters are declared
   // by the parameter code, an old-style definition's by the function
   // definition's.
-  if (level == 1) return sym;
+  if (level == 1) return run.defs.pending ? declare_param(run, sym, has_init) : sym;
   return declare_at(run, sym, has_init);
 }
 

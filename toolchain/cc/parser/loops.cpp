@@ -15,11 +15,13 @@ void copy_position(TreeNode* to, const TreeNode* from) {
   stmt_set_position(to, stmt_file(from), stmt_line(from));
 }
 
-// A clause of a `for`: its value is not used.
+// A clause of a `for`: its value is not used. One in error (reported)
+// is left out.
 TreeNode* clause(CcRun& run, TreeNode* c) {
   if (!c) return nullptr;
   check_unused_value(run, c);
-  return as_value(run, c);
+  TreeNode* value = as_value(run, c);
+  return value == run.trees.error ? nullptr : value;
 }
 
 // The innermost loop around the statement; a loop whose head was in error
@@ -58,16 +60,12 @@ void loop_head(CcRun& run, unsigned kind, TreeNode* init, TreeNode* condition, T
     run.fn.loops.push_back(entry);
     return;
   }
-  init = clause(run, init);
-  step = clause(run, step);
-  if (init == run.trees.error || step == run.trees.error) {
-    run.fn.loops.push_back(entry);
-    return;
-  }
-  TreeNode* record = loop_make(run.trees, init, value, step);
+  TreeNode* record = loop_make(run.trees, nullptr, value, nullptr);
   entry.node = statement_node(run, kind, nullptr, record);
   entry.condition = value;
   append_statement(run, entry.node);
+  record->first = init = clause(run, init);
+  record->second = clause(run, step);
   if (init) check_use_before_set(run, init);
   check_use_before_set(run, value);
   run.fn.loops.push_back(entry);

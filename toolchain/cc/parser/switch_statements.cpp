@@ -72,7 +72,10 @@ void switch_case(CcRun& run, TreeNode* value) {
   CntRec* converted = convert_const(run.ir, sw->promoted->ir_kind, written);
   if (!converted) return;
   TreeNode* c = statement_node(run, kNodeCase, sw->promoted, node_make1(run.trees, kNodeIntConst, sw->promoted, converted));
-  if (case_range_at_registration(run)) check_constant_range(run, kNodeCase, sw->promoted, nullptr, value);
+  // Against the promoted type too, where the promotion changed it: the
+  // same check twice would say the same thing twice.
+  if (case_range_at_registration(run) && sw->promoted->kind != sw->controlling->kind)
+    check_constant_range(run, kNodeCase, sw->promoted, nullptr, value);
   if (const_int_value(converted) != const_int_value(written)) warn(run, m::kCaseValueTruncated);
   if (!sw->case_values.insert(value_key(converted)).second) {
     error(run, m::kDuplicateCase, {constant_x_text(converted)});

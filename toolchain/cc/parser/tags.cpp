@@ -87,7 +87,7 @@ DeclSpecRec* tag_lookup(CcRun& run, unsigned kind, IdentRec* ident, bool body) {
       return spec_error_record(run);
     }
     if (body && has_body(old)) {
-      decl_error(run, m::kRedefinition, {decl_word(run, 1937), name});
+      decl_error(run, m::kRedefinition, {sym_kind_name(run.diag, kSymTag), name});
       previous_note(run, old);
       run.members.bodies.push_back({nullptr, nullptr, nullptr});
       return spec_error_record(run);
