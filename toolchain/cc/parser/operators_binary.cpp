@@ -1,10 +1,8 @@
 // The binary arithmetic, bitwise and shift operators: the operand check
 // of each kind's class, the warnings on shifts, zero divisors and
 // unsigned semantics, and the flags the node inherits from its operands.
-#include <cinttypes>
-#include <cstdio>
-
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/operators.h"
@@ -67,22 +65,16 @@ void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
     conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
 }
 
-// The value of a constant count as a signed number of its own width.
+// A count compared as the signed word it is stored in.
 int64_t signed_value(const TreeNode* n) {
-  int64_t v = const_int_value(ops::constant_of(n));
-  const unsigned bits = n->type->bits;
-  if (ops::is_unsigned(n->type) && bits > 0 && bits < 64) {
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    const uint64_t u = static_cast<uint64_t>(v) & ((sign << 1) - 1);
-    v = static_cast<int64_t>((u ^ sign) - sign);
-  }
-  return v;
+  const int64_t v = const_int_value(ops::constant_of(n));
+  return n->type->bits > 32 ? v : int64_t{static_cast<int32_t>(static_cast<uint32_t>(v))};
 }
 
 void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
   if (!ops::sw::shift_checks(run) || !ops::is_int_constant(count)) return;
   const int64_t v = signed_value(count);
-  const std::string text = ops::constant_text(count->type, ops::constant_of(count));
+  const std::string text = constant_x_text(ops::constant_of(count));
   if (v < 0) {
     conv_msg::warning(run, m::kNegativeShift, {text, operator_spelling(written)});
     return;
@@ -256,22 +248,6 @@ unsigned node_kind_of(unsigned kind, const TreeNode* left) {
 }  // namespace
 
 namespace ops {
-
-std::string constant_text(const TypeRec* type, const CntRec* c) {
-  const int64_t v = const_int_value(c);
-  char buf[64];
-  if (type && type->bits > 32) {
-    if (is_unsigned(type))
-      std::snprintf(buf, sizeof buf, "%" PRIu64 " (0x%" PRIx64 ")", static_cast<uint64_t>(v), static_cast<uint64_t>(v));
-    else
-      std::snprintf(buf, sizeof buf, "%" PRId64 " (0x%" PRIx64 ")", v, static_cast<uint64_t>(v));
-  } else if (type && is_unsigned(type)) {
-    std::snprintf(buf, sizeof buf, "%" PRIu32 " (0x%" PRIx32 ")", static_cast<uint32_t>(v), static_cast<uint32_t>(v));
-  } else {
-    std::snprintf(buf, sizeof buf, "%" PRId32 " (0x%" PRIx32 ")", static_cast<int32_t>(v), static_cast<uint32_t>(v));
-  }
-  return buf;
-}
 
 void unsigned_semantics_warnings(CcRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
   if (!sw::unsigned_semantics(run) || !left || !right) return;
