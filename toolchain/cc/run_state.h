@@ -22,6 +22,7 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/function_context.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/scopes.h"
@@ -64,6 +65,7 @@ struct CcRun {
   DeclSpecState specs;
   DeclarationState decls;
   FunctionContext fn;
+  FunctionDefinitionState defs;
   FoldState folds;
   CallState calls;
   MemberState members;

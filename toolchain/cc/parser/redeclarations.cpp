@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/run_state.h"
@@ -262,15 +263,6 @@ int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   return kRedeclMerged;
 }
 
-bool promotion_check(CcRun& run, const TreeNode* parameters) {
-  for (const TreeNode* p = parameters; p; p = p->next) {
-    if (p->node_kind == kNodeEllipsis) return false;
-    if (p->node_kind != kNodeParameter || !p->type || p->type->kind == kTyVoid) continue;
-    if (argument_promotion(run, p->type) != p->type) return false;
-  }
-  return true;
-}
-
 TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   if ((old->decl_level == 0) != (sym->decl_level == 0) &&
       compatible_far_near(run, old->type, sym->type) != kCompatible) {
@@ -304,8 +296,13 @@ TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
     }
     if (r & kCompatQualifiers) type_mismatch(run, old, sym, false);
   } else if (p || q) {
-    const bool promoted = void_list(p ? p : q) || promotion_check(run, p ? p : q);
     const bool old_defined = old->sflags & kSymDefined, new_defined = sym->sflags & kSymDefined;
+    // The side without a list is an empty declaration, or an old-style
+    // definition whose own parameters the prototype is held against.
+    const SymbolRec* without = p ? sym : old;
+    const int mode = (without->sflags & kSymDefined) && without->init ? kPromotionDefinitionMode
+                                                                      : kPromotionEmptyDeclaration;
+    const bool promoted = void_list(p ? p : q) || promotion_check(run, p ? p : q, mode);
     if (q && old_defined && old->init) decl_warning(run, m::kPrototypeAfterTraditional, {name_of(run, sym)});
     if (!promoted) {
       if (old_defined || !new_defined) {

@@ -39,11 +39,11 @@ void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, c
     case 'C':
     case 'x': indent(out, depth); std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value))); break;
     case 'S':
-      // The lexer's string data: its bytes and a terminating zero.
+      // A literal's constant object: its bytes and a terminating zero.
       indent(out, depth);
       std::fputs("string:", out);
       address(ts, out, value);
-      std::fprintf(out, ":(\"%s\"", static_cast<const char*>(value));
+      std::fprintf(out, ":(\"%s\"", reinterpret_cast<const char*>(static_cast<const CntRec*>(value)->chars()));
       break;
     case 'i': indent(out, depth); init_dump(ts, out, static_cast<const InitItem*>(value)); break;
     case 'b': std::fputs("basicblock", out); break;

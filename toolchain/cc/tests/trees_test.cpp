@@ -220,7 +220,7 @@ TEST_F(Trees, OperandLetters) {
     TreeNode* node;
     const char* text;
   } cases[] = {
-      {node_make1(ts, kNodeStringConst, nullptr, const_cast<char*>("hi")),
+      {node_make1(ts, kNodeStringConst, nullptr, char_const(run.ir, "hi", 3)),
        "( string-constant  {{nil}}   \n   string::(\"hi\")"},
       {init,
        "( init  {{nil}}   \n   decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;ln:0;lv:1;typeinfo-nil)   \n"

@@ -1,0 +1,13 @@
+int twice(void) { }
+int twice(void) { } int resumed_after_this;
+int obj;
+long obj(void) { } int resumed_after_this_too;
+typedef int F(void);
+F tf { } int and_this;
+auto int a1(void) { }
+typedef int t1(void) { }
+int unnamed(int, char c) { }
+int named_void(void v) { }
+implicit_return(void) { }
+int x { } int and_this_one;
+int after(void) { }
