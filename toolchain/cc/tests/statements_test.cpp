@@ -155,6 +155,31 @@ TEST(Loops, ForKeepsItsIncrementOnTheContinueLabel) {
   EXPECT_FALSE(b.run().trees.stmts.reachable);
 }
 
+TEST(LineMarkers, WhereTheFunctionAsksForThem) {
+  Body b;
+  b.begin("f", b.ts().t_void);
+  CcRun& run = b.run();
+  run.fn.line_markers = true;
+  TreeNode* v = b.var("v", b.ts().t_int);
+  statement_start(run);
+  if_begin(run, b.use(v));
+  else_begin(run);
+  if_end(run, true);
+  while_begin(run, b.use(v));
+  continue_statement(run);
+  loop_end(run);
+  switch_begin(run, b.use(v));
+  switch_end(run);
+  EXPECT_EQ(b.kinds(), (std::vector<unsigned>{69, 84, 69, 103, 69, 102,            // if-else
+                                              86, 123, 69, 69, 125, 69, 106,       // while
+                                              85, 69, 107}));                      // switch
+  run.fn.line_markers = false;
+  const size_t before = b.kinds().size();
+  statement_start(run);
+  else_begin(run);
+  EXPECT_EQ(b.kinds().size(), before + 1);
+}
+
 TEST(Switches, CasesAndDefaults) {
   Body b;
   b.begin("f", b.ts().t_void);
