@@ -71,9 +71,6 @@ inline bool obsolete_iconstant(const CcRun& run) { return run.sw[Named::kObsolat
 inline bool front_end_optimise(const CcRun& run) { return run.sw.optimisation[static_cast<size_t>('F' - kFirstLetter)] != 0; }
 }  // namespace sw
 
-// A constant as %X prints it: "%ld (0x%lx)", "%lu (0x%lx)" unsigned.
-std::string constant_text(const TypeRec* type, const CntRec* c);
-
 // The flags of a binary node from its operands as written and converted
 // (left/right the converted ones; right nullptr for a finished node).
 void binary_flags(CcRun& run, TreeNode* node, const TreeNode* left_written, const TreeNode* right_written,

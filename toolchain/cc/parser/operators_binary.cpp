@@ -1,10 +1,8 @@
 // The binary arithmetic, bitwise and shift operators: the operand check
 // of each kind's class, the warnings on shifts, zero divisors and
 // unsigned semantics, and the flags the node inherits from its operands.
-#include <cinttypes>
-#include <cstdio>
-
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/operators.h"
@@ -67,22 +65,16 @@ void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
     conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
 }
 
-// The value of a constant count as a signed number of its own width.
+// A count compared as the signed word it is stored in.
 int64_t signed_value(const TreeNode* n) {
-  int64_t v = const_int_value(ops::constant_of(n));
-  const unsigned bits = n->type->bits;
-  if (ops::is_unsigned(n->type) && bits > 0 && bits < 64) {
-    const uint64_t sign = uint64_t{1} << (bits - 1);
-    const uint64_t u = static_cast<uint64_t>(v) & ((sign << 1) - 1);
-    v = static_cast<int64_t>((u ^ sign) - sign);
-  }
-  return v;
+  const int64_t v = const_int_value(ops::constant_of(n));
+  return n->type->bits > 32 ? v : int64_t{static_cast<int32_t>(static_cast<uint32_t>(v))};
 }
 
 void shift_count_warnings(CcRun& run, unsigned written, const TreeNode* left, const TreeNode* count) {
   if (!ops::sw::shift_checks(run) || !ops::is_int_constant(count)) return;
   const int64_t v = signed_value(count);
-  const std::string text = ops::constant_text(count->type, ops::constant_of(count));
+  const std::string text = constant_x_text(ops::constant_of(count));
   if (v < 0) {
     conv_msg::warning(run, m::kNegativeShift, {text, operator_spelling(written)});
     return;
@@ -140,9 +132,8 @@ TreeNode* hoist_conversion(CcRun& run, TreeNode* n) {
   TreeNode* c = n->second;
   if (!conv || conv->node_kind != kNodeTypeconv || !ops::is_int_constant(c)) return n;
   TreeNode* x = ops::kid(conv);
-  if (!x || !x->type || x->type->tclass != kTcIntegral || x->type->bits != conv->type->bits ||
-      x->type->ir_kind != conv->type->ir_kind)
-    return n;
+  // Same width, so the same bits either way.
+  if (!x || !x->type || x->type->tclass != kTcIntegral || x->type->bits != conv->type->bits) return n;
   TreeNode* inner = ops::make_folded(run, kNodeAdd, x->type, x, implicit_conversion(run, x->type, c));
   return make_conversion(run, kNodeTypeconv, n->type, inner);
 }
@@ -172,6 +163,7 @@ TypeRec* additive_operands(CcRun& run, unsigned written, TreeNode*& left, TreeNo
     return nullptr;
   }
   if (!usual_arithmetic_conversion(run, left, right, written)) return nullptr;
+  if (ops::sw::front_end_optimise(run)) right = hoist_conversion(run, right);
   return left->type;
 }
 
@@ -257,22 +249,6 @@ unsigned node_kind_of(unsigned kind, const TreeNode* left) {
 
 namespace ops {
 
-std::string constant_text(const TypeRec* type, const CntRec* c) {
-  const int64_t v = const_int_value(c);
-  char buf[64];
-  if (type && type->bits > 32) {
-    if (is_unsigned(type))
-      std::snprintf(buf, sizeof buf, "%" PRIu64 " (0x%" PRIx64 ")", static_cast<uint64_t>(v), static_cast<uint64_t>(v));
-    else
-      std::snprintf(buf, sizeof buf, "%" PRId64 " (0x%" PRIx64 ")", v, static_cast<uint64_t>(v));
-  } else if (type && is_unsigned(type)) {
-    std::snprintf(buf, sizeof buf, "%" PRIu32 " (0x%" PRIx32 ")", static_cast<uint32_t>(v), static_cast<uint32_t>(v));
-  } else {
-    std::snprintf(buf, sizeof buf, "%" PRId32 " (0x%" PRIx32 ")", static_cast<int32_t>(v), static_cast<uint32_t>(v));
-  }
-  return buf;
-}
-
 void unsigned_semantics_warnings(CcRun& run, unsigned kind, const TreeNode* left, const TreeNode* right) {
   if (!sw::unsigned_semantics(run) || !left || !right) return;
   if (!integral(left) || !integral(right) || left->node_kind == kNodeZeroExtend || right->node_kind == kNodeZeroExtend)
@@ -335,10 +311,10 @@ TreeNode* pointer_plus(CcRun& run, TreeNode* p, TreeNode* index, unsigned op) {
         p = ops::kid(p);
       }
     }
-    offset = hoist_conversion(run, offset);
   }
   TreeNode* left = p;
   if (!usual_arithmetic_conversion(run, left, offset, op)) return run.trees.error;
+  if (sw::front_end_optimise(run)) offset = hoist_conversion(run, offset);
   return make_folded(run, kNodeAdd, result, left, offset);
 }
 
