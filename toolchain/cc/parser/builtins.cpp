@@ -18,7 +18,6 @@ namespace {
 // The INF/lib flag gives the library knowledge: the optimisation flag
 // byte selects the library groups.
 constexpr uint8_t kLibraryFlagByte = 0x37;
-constexpr uint8_t kNodeStored = 0;  // the value build_store converted for a parameter
 
 size_t slot_index(BuiltinSlot s) { return static_cast<size_t>(s); }
 
@@ -67,7 +66,7 @@ void builtin_enter(CcRun& run, const BuiltinRow& row) {
   if (row.declare)
     sym_bind(sym, false);
   else
-    b.kept.push_back(sym);
+    b.kept[sym->ident] = sym;
 }
 
 void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
@@ -75,12 +74,7 @@ void enter_table(CcRun& run, BuiltinTable t, uint8_t groups = 0xff) {
     if (!t.rows[i].group || (t.rows[i].group & groups)) builtin_enter(run, t.rows[i]);
 }
 
-// The value under the conversion build_store wrapped around an argument.
-TreeNode* argument_value(TreeNode* arg) {
-  auto* v = static_cast<TreeNode*>(arg->first);
-  if (v && v->node_kind == kNodeStored && v->first) v = static_cast<TreeNode*>(v->first);
-  return v;
-}
+TreeNode* argument_value(TreeNode* arg) { return static_cast<TreeNode*>(arg->first); }
 
 // The string literal an argument takes the address of, or nullptr.
 const TreeNode* address_of_literal(TreeNode* arg) {
@@ -183,10 +177,20 @@ const BuiltinRow* builtin_row(const CcRun& run, const SymbolRec* sym) {
   return it == rows.end() ? nullptr : it->second;
 }
 
-SymbolRec* builtin_kept(const CcRun& run, std::string_view name) {
-  for (SymbolRec* s : run.calls.builtins.kept)
-    if (s->ident && std::string_view(s->ident->name->text(), s->ident->name->length) == name) return s;
-  return nullptr;
+SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name) {
+  const auto& kept = run.calls.builtins.kept;
+  const auto it = kept.find(name);
+  return it == kept.end() ? nullptr : it->second;
+}
+
+SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration) {
+  auto& kept = run.calls.builtins.kept;
+  const auto it = declaration->ident && declaration->decl_level == 0 ? kept.find(declaration->ident) : kept.end();
+  if (it == kept.end()) return nullptr;
+  SymbolRec* sym = it->second;
+  kept.erase(it);
+  sym_bind(sym, false);
+  return sym;
 }
 
 IdentRec* known_ident(const CcRun& run, KnownIdent which) {

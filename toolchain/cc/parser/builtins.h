@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
 #include "toolchain/cc/parser/trees.h"
 
@@ -59,7 +58,9 @@ struct BuiltinState {
   // Every entered symbol's row: its handling class and number for the
   // code generator.
   std::unordered_map<const SymbolRec*, const BuiltinRow*> rows;
-  std::vector<SymbolRec*> kept;  // entered but not declared
+  // Entered but not declared: a file-scope declaration of the name is
+  // compared with it and then declares it.
+  std::unordered_map<const IdentRec*, SymbolRec*> kept;
   BranchProfile profile;
 };
 
@@ -70,7 +71,10 @@ TreeNode* builtin_call_check(CcRun& run, TreeNode* call, TreeNode* arguments);
 // The row a built-in symbol was entered from, or nullptr.
 const BuiltinRow* builtin_row(const CcRun& run, const SymbolRec* sym);
 // A kept (undeclared) built-in of that name, or nullptr.
-SymbolRec* builtin_kept(const CcRun& run, std::string_view name);
+SymbolRec* builtin_kept(const CcRun& run, const IdentRec* name);
+// For a file-scope declaration of a name no declaration is visible for:
+// the kept built-in of that name, now bound to it, or nullptr.
+SymbolRec* builtin_declared_by(CcRun& run, const SymbolRec* declaration);
 IdentRec* known_ident(const CcRun& run, KnownIdent which);
 
 // The function type of a signature text; nullptr for a malformed text

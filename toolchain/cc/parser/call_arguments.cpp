@@ -82,6 +82,8 @@ bool declared_argument(CcRun& run, TreeNode* arg, const TreeNode* parameter, int
   size_check(run, value->type, type, number);
   TreeNode* stored = build_store(run, 0, type, nullptr, value);
   if (is_error(run, stored)) return false;
+  // Without a target the store is only its converted value.
+  if (stored->node_kind == kNodeNone && stored->first) stored = static_cast<TreeNode*>(stored->first);
   arg->first = stored;
   arg->type = type;
   return true;

@@ -119,6 +119,7 @@ SymbolRec* enter_decl(CcRun& run, SymbolRec* sym) {
   ScopeState& s = run.scopes;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   SymbolRec* old = sym->ident ? ident_visible(sym->ident) : nullptr;
+  if (!old) old = builtin_declared_by(run, sym);
   if (old) {
     switch (compare_redeclaration(run, old, sym)) {
       case kRedeclMerged: return old;

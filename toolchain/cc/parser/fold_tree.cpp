@@ -147,14 +147,18 @@ SymbolRec* object_address(const TreeNode* n, int64_t& offset) {
   return object ? node_symbol(object) : nullptr;
 }
 
+// The operands may have been converted to the pointers' integer type
+// already; the offsets are bytes either way.
 TreeNode* address_difference(CcRun& run, TreeNode* n) {
-  if (n->node_kind != kNodeSub || !is_pointer(left_of(n)->type) || !is_pointer(right_of(n)->type)) return n;
+  if (n->node_kind != kNodeSub) return n;
   int64_t a = 0, b = 0;
   SymbolRec* x = object_address(left_of(n), a);
   if (!x || x != object_address(right_of(n), b)) return n;
   TypeRec* type = n->type;
-  if (!is_integral(type))
-    type = type_is_far(run.types, left_of(n)->type) == 2 ? run.types.integer[kTyLong] : run.types.t_int;
+  if (!is_integral(type)) {
+    const TreeNode* address = strip_conversions(left_of(n));
+    type = type_is_far(run.types, address->type) == 2 ? run.types.integer[kTyLong] : run.types.t_int;
+  }
   return int_constant_node(run, type, a - b);
 }
 
@@ -282,11 +286,21 @@ TreeNode* reassociate_constants(CcRun& run, TreeNode* n) {
 }  // namespace
 
 TreeNode* fold_tree(CcRun& run, TreeNode* e) {
-  if (!e || e == run.trees.error || !e->type || e->type->kind == kTyError) return e;
+  // No expression is no constant either: an absent dimension is [] only
+  // when the grammar says so.
+  if (!e) return run.trees.error;
+  if (e == run.trees.error || !e->type || e->type->kind == kTyError) return e;
   const unsigned kind = e->node_kind;
   TreeNode* r = e;
   if (is_binary_arith(kind) || kind == kNodeOrOr || kind == kNodeAndAnd) {
     if (!left_of(e) || !right_of(e)) return e;
+    // A conversion of a sum just below meets the constants here.
+    if (is_conversion_kind(left_of(e)->node_kind) && left_of(e)->first) e->first = push_conversion(run, left_of(e));
+    if (is_conversion_kind(right_of(e)->node_kind) && right_of(e)->first) e->second = push_conversion(run, right_of(e));
+    // A scaled product is marked once it is built, after its own
+    // simplification: it is distributed where it is used.
+    if (right_of(e)->node_kind == kNodeMul) e->second = distribute(run, right_of(e));
+    if (left_of(e)->node_kind == kNodeMul) e->first = distribute(run, left_of(e));
     r = fold_binary_constants(run, e);
     if (r == e) r = address_against_null(run, e);
     if (r == e) r = address_difference(run, e);

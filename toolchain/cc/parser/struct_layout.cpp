@@ -38,7 +38,8 @@ long end_of(const SymbolRec* m, long offset, long bit) {
   return offset + value(m->size);
 }
 
-// Plain and signed kinds count as one class of bit-field type.
+// Plain and signed kinds count as one class of bit-field type: the
+// declared types are compared, before a plain one was given a sign.
 unsigned type_class(const TypeRec* t) { return kind_strip_signed(t->kind); }
 
 void mark_qualified(SymbolRec* tag, const TypeRec* type) {
@@ -123,7 +124,7 @@ class StructLayout {
         bits_ += w;
       } else if (big_) {
         if (prev_ && is_bitfield(prev_) && prev_->bf_width != 0 &&
-            type_class(field_type(prev_)) != type_class(field_type(m))) {
+            type_class(prev_->type) != type_class(m->type)) {
           unit_ = next_;
           bits_ = 0;
           full_ = false;

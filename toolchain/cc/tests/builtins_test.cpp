@@ -75,10 +75,11 @@ TEST(BuiltinTables, EveryRowReadsAndNamesAreUnique) {
   EXPECT_EQ(visible_library, (std::set<std::string>{"memcmp", "memcpy", "memset", "strcmp", "strcpy", "strlen"}));
 }
 
-SymbolRec* visible(Exprs& e, const char* name) {
-  IdentRec* id = ident_enter(e.run().scopes, e.run().scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
-  return ident_visible(id);
+IdentRec* ident_of(Exprs& e, const char* name) {
+  return ident_enter(e.run().scopes, e.run().scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
 }
+
+SymbolRec* visible(Exprs& e, const char* name) { return ident_visible(ident_of(e, name)); }
 
 TEST(BuiltinsInit, TheSwitchesSelectTheTables) {
   const struct {
@@ -112,11 +113,11 @@ TEST(BuiltinsInit, TheSwitchesSelectTheTables) {
     ASSERT_NE(builtin_row(e.run(), s), nullptr);
   }
   Exprs lib({"-O", "-Klib"});
-  SymbolRec* kept = builtin_kept(lib.run(), "printf");
+  SymbolRec* kept = builtin_kept(lib.run(), ident_of(lib, "printf"));
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(builtin_row(lib.run(), kept)->handling, 8);
   // The group of main (0x40) is not in the flag byte.
-  EXPECT_EQ(builtin_kept(lib.run(), "main"), nullptr);
+  EXPECT_EQ(builtin_kept(lib.run(), ident_of(lib, "main")), nullptr);
   EXPECT_EQ(builtin_row(lib.run(), visible(lib, "strlen"))->number, 2038);
 }
 
@@ -153,7 +154,6 @@ TEST(BuiltinCalls, StrcpyFromALiteralBecomesMemcpy) {
   EXPECT_EQ(node_symbol(static_cast<const TreeNode*>(n->first)), visible(e, "memcpy"));
   ASSERT_EQ(argument_count(n->second), 3u);
   const TreeNode* length = strip_conversions(static_cast<TreeNode*>(n->second->second->second->first));
-  if (length->node_kind == 0) length = static_cast<const TreeNode*>(length->first);
   EXPECT_EQ(value_of(length), 4);
   // A literal with a zero inside is copied by strcpy only up to it.
   n = call_of(e, "strcpy", {dest, string_literal(e.run(), "ab\0c", 5, 5, &e.ts().templates[kTyChar])});

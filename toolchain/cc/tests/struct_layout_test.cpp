@@ -130,6 +130,8 @@ const LayoutCase kLayoutCases[] = {
     {"Fbig-endian", "struct s { unsigned a:3; unsigned b:14; };", "4/2 a@0.0:3+1 b@2.0:14+0"},
     {"Fbig-endian", "struct s { unsigned a:3; unsigned b:13; };", "2/2 a@0.0:3+0 b@0.3:13+0"},
     {"Fbig-endian", "struct s { unsigned a:3; unsigned char b:2; };", "4/2 a@0.0:3+1 b@2.0:2+1"},
+    {"Fbig-endian", "struct s { int a:3; signed b:3; };", "2/2 a@0.0:3+0 b@0.3:3+1"},
+    {"Fbig-endian", "struct s { int a:3; unsigned b:3; };", "4/2 a@0.0:3+1 b@2.0:3+1"},
     {"Fbig-endian", "struct s { unsigned a:3; unsigned :0; unsigned b:2; };", "4/2 a@0.0:3+1 -@2.0:0+0 b@2.0:2+1"},
     // Unions: every member at 0, the size the largest extent aligned.
     {"", "union s { char c; long l; };", "4/2 c@0+3 l@0+0"},
