@@ -66,6 +66,11 @@ bool promotion_check(CcRun& run, const TreeNode* list, int mode);
 // "extern int  f(char a);" on standard output.
 void print_prototype(CcRun& run, SymbolRec* sym, TreeNode* list);
 
+// A parameter bound in the parameter scope. Its declaration statement
+// (kept under -g) waits for the body's start, so that the statements
+// follow the list's order with each promoted copy's assignment first.
+void bind_parameter(CcRun& run, SymbolRec* sym);
+
 // The definition type of a defined function (nullptr when none).
 const TypeRec* definition_type(const CcRun& run, const SymbolRec* sym);
 

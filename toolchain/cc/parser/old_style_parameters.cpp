@@ -48,7 +48,7 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
   for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
     if (p->node_kind == kNodeIdent && p->first == sym->ident) {
       make_parameter_entry(p, sym);
-      sym_declare_here(run.scopes, sym);
+      bind_parameter(run, sym);
       return true;
     }
     last = p;
@@ -60,7 +60,7 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
     last->next = entry;
   else
     def->init = entry;
-  sym_declare_here(run.scopes, sym);
+  bind_parameter(run, sym);
   return true;
 }
 
