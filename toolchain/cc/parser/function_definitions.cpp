@@ -320,7 +320,16 @@ void function_definition_body(CcRun& run, SymbolRec* sym) {
   for (TreeNode* p = list; p; p = p->next) {
     switch (p->node_kind) {
       case kNodeIdent: {
+        // A name the list repeats had its message there: it stands for
+        // the parameter declared first.
         auto* ident = static_cast<IdentRec*>(p->first);
+        SymbolRec* earlier = ident ? ident->local_syms : nullptr;
+        if (earlier && earlier->decl_level == run.scopes.level) {
+          p->node_kind = kNodeParameter;
+          p->first = earlier;
+          p->type = earlier->type;
+          break;
+        }
         if (warning_level(run, 4)) decl_warning(run, m::kParameterImplicitInt, {ident_text(run.diag, ident)});
         declaration_statement(run, new_parameter(run, p, ident, false));
         break;

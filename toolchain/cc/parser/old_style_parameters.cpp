@@ -70,12 +70,8 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
 SymbolRec* declare_param(CcRun& run, SymbolRec* sym, bool has_init) {
   SymbolRec* def = run.defs.pending;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
-  if (sym->sclass == kScTypedef || sym->sym_kind == kSymFunction) {
-    // A typedef or a function among the parameter declarations names no
-    // parameter: the storage-class check reports it.
-    check_param_class(run, sym, sym->sclass == kScTypedef ? kScTypedef : kScExtern, kScopeParam);
-    return nullptr;
-  }
+  // A `typedef` here is a storage class like any other a parameter cannot
+  // take, and a function is passed as a pointer to it.
   if (!check_param_class(run, sym, sym->sclass, kScopeParam)) sym->sclass = kScNone;
   sym->type = adjusted_parameter_type(run, sym->type);
   sym->sym_kind = kSymObject;
