@@ -352,12 +352,19 @@ void function_definition_body(CcRun& run, SymbolRec* sym) {
     }
   }
   allocate_parameters(run, list, prototype != nullptr);
-  sym = take_earlier_place(run, sym);
-  sym->init = list;
+  // The comparison with an earlier declaration reads the definition's own
+  // parameters through this type.
   TypeRec* own = type_make(run.types, kTyFunction, 0, list);
   own->base = sym->type ? sym->type->base : nullptr;
   own->tflags |= kTflagDefinition;
   run.defs.definition_types[sym] = own;
+  SymbolRec* defined = take_earlier_place(run, sym);
+  if (defined != sym) {
+    run.defs.definition_types.erase(sym);
+    run.defs.definition_types[defined] = own;
+    sym = defined;
+  }
+  sym->init = list;
   if (run.sw[Named::kDecl1] || run.sw[Named::kDecl2]) print_prototype(run, sym, list);
 }
 
