@@ -154,9 +154,16 @@ SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* dec
     decl_error(run, m::kFunctionTypeRequired, {name_of(run, sym)});
     return nullptr;
   }
-  if (const auto* list = static_cast<TreeNode*>(sym->type->upper); list && list->node_kind == kNodeIdent) {
-    sym->init = sym->type->upper;
+  run.defs.unmatched.clear();
+  run.defs.list_tail = nullptr;
+  run.defs.indexed = sym;
+  if (auto* list = static_cast<TreeNode*>(sym->type->upper); list && list->node_kind == kNodeIdent) {
+    sym->init = list;
     sym->type->upper = nullptr;
+    for (TreeNode* p = list; p; p = p->next) {
+      run.defs.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      run.defs.list_tail = p;
+    }
   }
   if (!resolve_storage(run, 0, kScopeFile, sym, kDeclContextDeclaration, false)) return nullptr;
   sym->sflags |= kSymDefined;
@@ -314,6 +321,9 @@ SymbolRec* take_earlier_place(CcRun& run, SymbolRec* sym) {
 
 void function_definition_body(CcRun& run, SymbolRec* sym) {
   run.defs.pending = nullptr;
+  run.defs.unmatched.clear();
+  run.defs.list_tail = nullptr;
+  run.defs.indexed = nullptr;
   if (!sym) return;
   TreeNode* prototype = prototype_list(sym->type);
   auto* list = prototype ? prototype : static_cast<TreeNode*>(sym->init);

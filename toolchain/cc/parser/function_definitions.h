@@ -28,6 +28,12 @@ struct FunctionDefinitionState {
   // The definition whose head was accepted, until its body starts:
   // declarations read in between are its old-style parameters.
   SymbolRec* pending = nullptr;
+  // The pending definition's identifier list: the entries no declaration
+  // has taken yet by name, and the last entry, so that a long list is
+  // matched in linear time.
+  const SymbolRec* indexed = nullptr;  // whose list the two below index
+  std::unordered_map<const IdentRec*, TreeNode*> unmatched;
+  TreeNode* list_tail = nullptr;
   // Each defined function's type with its own parameter list (an
   // old-style definition's type has none).
   std::unordered_map<const SymbolRec*, TypeRec*> definition_types;

@@ -44,22 +44,30 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
     decl_error(run, m::kParameterRedeclaration, {name_of(run, sym)});
     return false;
   }
-  TreeNode* last = nullptr;
-  for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
-    if (p->node_kind == kNodeIdent && p->first == sym->ident) {
-      make_parameter_entry(p, sym);
-      bind_parameter(run, sym);
-      return true;
+  FunctionDefinitionState& d = run.defs;
+  if (def != d.indexed) {
+    d.unmatched.clear();
+    d.list_tail = nullptr;
+    for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
+      if (p->node_kind == kNodeIdent) d.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      d.list_tail = p;
     }
-    last = p;
+    d.indexed = def;
+  }
+  if (const auto it = d.unmatched.find(sym->ident); it != d.unmatched.end()) {
+    make_parameter_entry(it->second, sym);
+    d.unmatched.erase(it);
+    bind_parameter(run, sym);
+    return true;
   }
   decl_error(run, m::kParameterNotInList, {name_of(run, sym)});
   TreeNode* entry = node_alloc(run.trees, kNodeParameter);
   make_parameter_entry(entry, sym);
-  if (last)
-    last->next = entry;
+  if (d.list_tail)
+    d.list_tail->next = entry;
   else
     def->init = entry;
+  d.list_tail = entry;
   bind_parameter(run, sym);
   return true;
 }
