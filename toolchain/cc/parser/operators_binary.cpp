@@ -132,9 +132,8 @@ TreeNode* hoist_conversion(CcRun& run, TreeNode* n) {
   TreeNode* c = n->second;
   if (!conv || conv->node_kind != kNodeTypeconv || !ops::is_int_constant(c)) return n;
   TreeNode* x = ops::kid(conv);
-  if (!x || !x->type || x->type->tclass != kTcIntegral || x->type->bits != conv->type->bits ||
-      x->type->ir_kind != conv->type->ir_kind)
-    return n;
+  // Same width, so the same bits either way.
+  if (!x || !x->type || x->type->tclass != kTcIntegral || x->type->bits != conv->type->bits) return n;
   TreeNode* inner = ops::make_folded(run, kNodeAdd, x->type, x, implicit_conversion(run, x->type, c));
   return make_conversion(run, kNodeTypeconv, n->type, inner);
 }
@@ -164,6 +163,7 @@ TypeRec* additive_operands(CcRun& run, unsigned written, TreeNode*& left, TreeNo
     return nullptr;
   }
   if (!usual_arithmetic_conversion(run, left, right, written)) return nullptr;
+  if (ops::sw::front_end_optimise(run)) right = hoist_conversion(run, right);
   return left->type;
 }
 
@@ -311,10 +311,10 @@ TreeNode* pointer_plus(CcRun& run, TreeNode* p, TreeNode* index, unsigned op) {
         p = ops::kid(p);
       }
     }
-    offset = hoist_conversion(run, offset);
   }
   TreeNode* left = p;
   if (!usual_arithmetic_conversion(run, left, offset, op)) return run.trees.error;
+  if (sw::front_end_optimise(run)) offset = hoist_conversion(run, offset);
   return make_folded(run, kNodeAdd, result, left, offset);
 }
 

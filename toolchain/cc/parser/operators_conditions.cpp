@@ -79,13 +79,23 @@ TreeNode* as_condition(CcRun& run, TreeNode* node) {
   return r;
 }
 
-TreeNode* negate_condition(CcRun& run, TreeNode* node) {
+namespace {
+
+// Conditions nested deeper than this are negated as a value compared
+// with zero, which keeps the walk's depth bounded.
+constexpr int kNegationDepth = 256;
+
+TreeNode* negated(CcRun& run, TreeNode* node, int depth) {
   if (is_error(run, node)) return run.trees.error;
+  if (depth > kNegationDepth && node->node_kind != kNodeNop && !ops::is_int_constant(node)) {
+    TreeNode* value = as_value(run, node);
+    return ops::make_folded(run, kNodeEq, run.types.t_boolean, value, int_constant_node(run, value->type, 0));
+  }
   if (node->node_kind == kNodeNop) return node;
   if (ops::is_int_constant(node)) return truth_constant(run, const_is_zero(ops::constant_of(node)));
   if (node->node_kind == kNodeComma && node->second) {
     TreeNode* copy = node_copy(run.trees, node);
-    copy->second = negate_condition(run, node->second);
+    copy->second = negated(run, node->second, depth + 1);
     return copy;
   }
   if (const unsigned k = negated_comparison(node->node_kind)) {
@@ -100,10 +110,10 @@ TreeNode* negate_condition(CcRun& run, TreeNode* node) {
     auto turn = [&](TreeNode* operand) -> TreeNode* {
       if (operand && operand->node_kind == kNodeCond && operand->first) {
         TreeNode* c = node_copy(run.trees, operand);
-        c->first = negate_condition(run, ops::kid(operand));
+        c->first = negated(run, ops::kid(operand), depth + 1);
         return c;
       }
-      return negate_condition(run, operand);
+      return negated(run, operand, depth + 1);
     };
     copy->first = turn(ops::kid(node));
     copy->second = turn(node->second);
@@ -111,6 +121,10 @@ TreeNode* negate_condition(CcRun& run, TreeNode* node) {
   }
   ir_internal_error(run.ir, 0x122003);
 }
+
+}  // namespace
+
+TreeNode* negate_condition(CcRun& run, TreeNode* node) { return negated(run, node, 0); }
 
 TreeNode* not_expression(CcRun& run, TreeNode* operand) {
   if (is_error(run, operand)) return run.trees.error;

@@ -37,9 +37,16 @@ TreeNode* cond_of(CcRun& run, TreeNode* n) {
 // The chain with its last element replaced by `nop'.
 TreeNode* without_last(CcRun& run, TreeNode* n) {
   if (n->node_kind != kNodeComma || !n->second) return run.trees.nop;
-  TreeNode* copy = node_copy(run.trees, n);
-  copy->second = without_last(run, n->second);
-  return copy;
+  TreeNode* head = node_copy(run.trees, n);
+  for (TreeNode* link = head;; ) {
+    TreeNode* next = link->second;
+    if (next->node_kind != kNodeComma || !next->second) {
+      link->second = run.trees.nop;
+      return head;
+    }
+    link->second = node_copy(run.trees, next);
+    link = link->second;
+  }
 }
 
 bool truth(const TreeNode* c) { return !const_is_zero(ops::constant_of(c)); }
@@ -65,8 +72,8 @@ TypeRec* pointer_branches(CcRun& run, TreeNode*& a, TreeNode*& b) {
     TypeRec* t = type_pointer_to(run.types, type_requalify(run.types, pointee, quals), other->quals);
     return t;
   }
-  const bool void_pointee = (at->base && at->base->kind == kTyVoid) || (bt->base && bt->base->kind == kTyVoid);
-  if (void_pointee && void_pointer_compatible(run, at->base, bt->base)) {
+  if ((at->base && at->base->kind == kTyVoid) || (bt->base && bt->base->kind == kTyVoid)) {
+    void_pointer_compatible(run, at->base, bt->base);
     if (at->bits != bt->bits) warn();
     return run.types.t_void_ptr;
   }
@@ -133,13 +140,15 @@ TreeNode* logical_expression(CcRun& run, unsigned kind, TreeNode* left, TreeNode
   const bool stop_value = kind == kNodeOrOr;
   unsigned node_kind = kind;
   TreeNode* last = ops::last_of_chain(l);
-  if (ops::is_int_constant(last)) {
-    if (truth(last) == stop_value) return l;
+  const bool left_constant = ops::is_int_constant(last);
+  if (left_constant && truth(last) == stop_value) return l;
+  // A right operand that cannot decide leaves the left, chain and all.
+  if (ops::is_int_constant(r) && truth(r) != stop_value) return l;
+  if (left_constant) {
     if (last == l) return r;
     l = without_last(run, l);
     node_kind = kNodeComma;
   }
-  if (ops::is_int_constant(r) && r->node_kind == kNodeIntConst && truth(r) != stop_value) return l;
   if (node_kind == kNodeComma) return node_make(run.trees, kNodeComma, r->type, l, r);
   return ops::make_folded(run, node_kind, run.types.t_boolean, cond_of(run, l), cond_of(run, r));
 }

@@ -28,12 +28,12 @@ const SymbolRec* find_member(const SymbolRec* tag, const IdentRec* name) {
   return nullptr;
 }
 
-// Traditional C takes a member of that name from any struct or union.
-const SymbolRec* member_anywhere(const IdentRec* entry) {
-  if (!entry) return nullptr;
-  for (const SymbolRec* chain : {entry->local_syms, entry->global_sym})
-    for (const SymbolRec* s = chain; s; s = s->shadow_next)
-      if (s->sym_kind == kSymMember) return s;
+// Traditional C takes a member of that name from any struct or union in
+// sight. Only a name missing from its own struct comes here.
+const SymbolRec* member_anywhere(const CcRun& run, const IdentRec* name) {
+  for (const ScopeRec* scope = run.scopes.current; scope; scope = scope->outer)
+    for (const SymbolRec* tag = scope->tags; tag; tag = tag->scope_next)
+      if (const SymbolRec* m = find_member(tag, name)) return m;
   return nullptr;
 }
 
@@ -55,7 +55,7 @@ TreeNode* member_access(CcRun& run, TreeNode* pointer, IdentRec* name, unsigned 
   IdentRec* member_name = lenient && name ? ident_member_of(run.scopes, name) : name;
   const SymbolRec* found = find_member(tag, member_name);
   if (!found && lenient) {
-    found = member_anywhere(member_name);
+    found = member_anywhere(run, member_name);
     if (found)
       conv_msg::warning(run, m::kInvalidFieldUsed, {ident_text(run.diag, name)});
     else

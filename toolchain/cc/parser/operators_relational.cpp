@@ -49,12 +49,13 @@ void two_pointers(CcRun& run, unsigned kind, const TreeNode* left, const TreeNod
       if (lt->bits != rt->bits) warn();
       return;
     }
-    if (!pointees_compatible(run, lt->base, rt->base) || lt->bits != rt->bits) warn();
-    return;
   }
-  if (!pointees_compatible(run, lt->base, rt->base) || lt->bits != rt->bits) warn();
-  function_pointer_warning(run, left, kind);
-  function_pointer_warning(run, right, kind);
+  if (!pointees_compatible(run, lt->base, rt->base)) warn();
+  if (lt->bits != rt->bits) warn();
+  if (!is_equality(kind)) {
+    function_pointer_warning(run, left, kind);
+    function_pointer_warning(run, right, kind);
+  }
 }
 
 bool is_extension(const TreeNode* n) {

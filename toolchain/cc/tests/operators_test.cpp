@@ -142,6 +142,8 @@ TEST_F(Operators, LogicalOperatorsShortCutTheirConstants) {
                        {"1 && 0", logical_expression(run, kAndAnd, e.num(1), e.num(0)), "integer-constant:0"},
                        {"(x, 0) || y", logical_expression(run, kOrOr, comma_zero, y),
                         ",(,(x, nop), !=(y, integer-constant:0))"},
+                       {"(x, 0) || 0 keeps its value", logical_expression(run, kOrOr, comma_zero, e.num(0)),
+                        ",(x, integer-constant:0)"},
                        {"x && y", logical_expression(run, kAndAnd, x, y),
                         "&&(cond(!=(x, integer-constant:0), nop), cond(!=(y, integer-constant:0), nop))"},
                    });
@@ -395,6 +397,65 @@ TEST_F(Operators, IncrementsBuildThroughTheBinaryOperator) {
   EXPECT_EQ(e.fresh(), "");
   EXPECT_EQ(compound_assignment(run, 18, kNodeAdd, x, p), e.error());
   EXPECT_TRUE(Exprs::matches(e.fresh(), "E4008C: invalid operands: operation and assignment from pointer type to integral type: operator `\\+='"));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(OptimisingFrontEnd, RewritesUnderTheOptimisationLetter) {
+  Exprs o({"-zfe=OF"});
+  CcRun& run = o.run();
+  TypeRec* t_int = o.ts().t_int;
+  TreeNode* p = o.var("p", o.pointer(t_int));
+  TreeNode* x = o.var("x", t_int);
+  TreeNode* y = o.var("y", t_int);
+  // (p + x) + y: one offset.
+  EXPECT_EQ(shape(binary_expression(run, kNodeAdd, binary_expression(run, kNodeAdd, p, x), y)),
+            "binary+(p, binary+(binary*((typeconv)(x), integer-constant:2), binary*((typeconv)(y), integer-constant:2)))");
+  // y + ((unsigned)x + 1): the conversion moves over the sum.
+  TreeNode* cast = cast_expression(run, kNodeTypeconv, o.ts().t_uint, x);
+  TreeNode* inner = binary_expression(run, kNodeAdd, cast, o.num(1, o.ts().t_uint));
+  EXPECT_EQ(shape(binary_expression(run, kNodeAdd, y, inner)),
+            "binary+((typeconv)(y), (typeconv)(binary+(x, integer-constant:1)))");
+  // Extended operands are compared at their own width.
+  TreeNode* uc = o.var("uc", o.basic(kTyUChar));
+  TreeNode* ud = o.var("ud", o.basic(kTyUChar));
+  TreeNode* sc = o.var("sc", o.basic(kTySChar));
+  TreeNode* sd = o.var("sd", o.basic(kTySChar));
+  TreeNode* zero = relational_expression(run, kEq, uc, o.num(0));
+  EXPECT_EQ(shape(zero), "==(uc, integer-constant:0)");
+  EXPECT_EQ(zero->second->type->kind, kTyUChar);
+  EXPECT_EQ(shape(relational_expression(run, kLt, uc, ud)), "<(uc, ud)");
+  EXPECT_EQ(shape(relational_expression(run, kNe, sc, sd)), "!=(sc, sd)");
+  EXPECT_EQ(shape(relational_expression(run, kLt, sc, sd)), "<(signed-extend(sc), signed-extend(sd))");
+  EXPECT_EQ(o.fresh(), "");
+  // Without the letter nothing moves.
+  Exprs plain;
+  TreeNode* pc = plain.var("uc", plain.basic(kTyUChar));
+  EXPECT_EQ(shape(relational_expression(plain.run(), kEq, pc, plain.num(0))), "==(zero-extend(uc), integer-constant:0)");
+}
+
+TEST(NegateCondition, DeepChainsStayBounded) {
+  Exprs e;
+  TreeNode* x = e.var("x", e.ts().t_int);
+  TreeNode* chain = x;
+  for (int i = 0; i < 2000; ++i) chain = logical_expression(e.run(), kAndAnd, x, chain);
+  TreeNode* negated = not_expression(e.run(), chain);
+  ASSERT_NE(negated, e.error());
+  EXPECT_EQ(negated->node_kind, kOrOr);
+  // Deep inside, a condition is negated as a value compared with zero.
+  const TreeNode* n = negated;
+  int depth = 0;
+  while (n->node_kind == kOrOr) {
+    n = static_cast<const TreeNode*>(n->second->first);
+    ++depth;
+  }
+  EXPECT_GT(depth, 100);
+  EXPECT_EQ(n->node_kind, kEq);
+  EXPECT_EQ(e.fresh(), "");
 }
 
 }  // namespace

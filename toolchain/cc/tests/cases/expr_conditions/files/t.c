@@ -19,4 +19,8 @@ void f(void)
     y = 1 ? x : y;
     y = !(x < y);
     y = !!x;
+    if (x = y) y = 1;
+    switch (x = y) { default: ; }
+    while (x = 2) ;
+    if (2) ;
 }
