@@ -315,3 +315,40 @@ TEST(SizeofAlignof, OperandsTheSizesRefuse) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(FoldTree, ConstantReassociationOfTheOptimisationLetterD) {
+  for (const bool letter : {false, true}) {
+    Folds f(letter ? std::vector<std::string>{"-zfe=OD"} : std::vector<std::string>{});
+    TreeNode* x = f.var("x", f.t_int());
+    TreeNode* y = f.var("y", f.t_int());
+    // (x << 3) << 4 is x << 7; (x << 9) << 9 would pass the width.
+    TreeNode* shifted = f.bin(kShl, f.bin(kShl, x, f.num(3)), f.num(4));
+    TreeNode* wide = f.bin(kShl, f.bin(kShl, x, f.num(9)), f.num(9));
+    TreeNode* product = f.bin(kMul, f.bin(kMul, x, f.num(3)), f.num(5));
+    TreeNode* morgan = f.bin(kAnd, f.un(kCompl, x), f.un(kCompl, y));
+    TreeNode* masks = f.bin(kOr, f.bin(kAnd, x, f.num(12)), f.bin(kAnd, y, f.num(12)));
+    TreeNode* twice = f.un(kCompl, f.un(kCompl, x));
+    if (!letter) {
+      EXPECT_EQ(static_cast<TreeNode*>(shifted->first)->node_kind, kShl);
+      EXPECT_EQ(twice->node_kind, kCompl);
+      continue;
+    }
+    EXPECT_EQ(shifted->first, x);
+    EXPECT_EQ(Folds::value(shifted->second), 7);
+    EXPECT_EQ(static_cast<TreeNode*>(wide->first)->node_kind, kShl);
+    EXPECT_EQ(product->first, x);
+    EXPECT_EQ(Folds::value(product->second), 15);
+    ASSERT_EQ(morgan->node_kind, kCompl);
+    EXPECT_EQ(static_cast<TreeNode*>(morgan->first)->node_kind, kOr);
+    ASSERT_EQ(masks->node_kind, kAnd);
+    EXPECT_EQ(static_cast<TreeNode*>(masks->first)->node_kind, kOr);
+    EXPECT_EQ(Folds::value(masks->second), 12);
+    EXPECT_EQ(twice, x);
+  }
+}
+
+}  // namespace
+}  // namespace cc
