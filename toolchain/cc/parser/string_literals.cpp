@@ -7,6 +7,9 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/call_messages.h"
 #include "toolchain/cc/parser/calls.h"
+#include "toolchain/cc/parser/char_classes.h"
+#include "toolchain/cc/parser/lexer_input.h"
+#include "toolchain/cc/parser/tokens.h"
 
 namespace cc {
 
@@ -31,6 +34,18 @@ unsigned bucket_of(const CntRec* c) {
 size_t element_size(const TypeRec* element) { return std::max<size_t>(1, element->bits / 8); }
 
 const CntRec* literal_data(const TreeNode* n) { return static_cast<const CntRec*>(n->first); }
+
+// Whether another literal may follow the one just joined: the parser's
+// lookahead when it holds one, else the next characters. An `L' may start
+// a wide literal or a name; it counts as a literal, which at worst leaves
+// one concatenation unshared.
+bool more_pieces_may_follow(CcRun& run) {
+  if (run.lex.held_token >= 0) return run.lex.held_token == kTokString;
+  for (int c = lex_peek(run);; c = lex_peek(run)) {
+    if (c != '\n' && !is_blank(c)) return c == '"' || c == 'L';
+    lex_take(run);
+  }
+}
 
 }  // namespace
 
@@ -78,8 +93,10 @@ TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second) {
   const size_t total = kept + b->w[0];
   CallState::Growing& g = run.calls.growing;
   // A run of adjacent literals grows the previous result in place, so
-  // that many short pieces cost their total length and not its square.
-  if (!call_msg::merge_strings(run) && first == g.node && total <= g.capacity) {
+  // that many short pieces cost their total length and not its square;
+  // equal literals are merged once the run is whole.
+  const bool last_piece = call_msg::merge_strings(run) && !more_pieces_may_follow(run);
+  if (!last_piece && first == g.node && total <= g.capacity) {
     auto* data = static_cast<CntRec*>(first->first);
     std::memcpy(data->chars() + kept, b->chars(), b->w[0]);
     data->w[0] = static_cast<uint32_t>(total);
@@ -88,7 +105,7 @@ TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second) {
   }
   std::string bytes(reinterpret_cast<const char*>(a->chars()), kept);
   bytes.append(reinterpret_cast<const char*>(b->chars()), b->w[0]);
-  if (call_msg::merge_strings(run)) return string_literal(run, bytes.data(), bytes.size(), total / unit, element);
+  if (last_piece) return string_literal(run, bytes.data(), bytes.size(), total / unit, element);
   const size_t capacity = std::max<size_t>(2 * total, 64);
   bytes.resize(capacity, '\0');
   CntRec* data = char_const_new(run.ir, bytes.data(), static_cast<uint32_t>(capacity));

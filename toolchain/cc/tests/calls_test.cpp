@@ -91,6 +91,59 @@ TEST(StringLiterals, NarrowAndWideDoNotConcatenate) {
   EXPECT_EQ(e.fresh(), "");
 }
 
+// A whole source through the front end, its merge table kept to look at.
+class CompiledSource {
+ public:
+  CompiledSource(const std::vector<std::string>& args, const std::string& text) {
+    out_ = std::tmpfile();
+    std::FILE* source = std::tmpfile();
+    std::fputs(text.c_str(), source);
+    std::rewind(source);
+    run_->out = out_;
+    run_->sink.set_stream(out_);
+    pools_init(run_->pools);
+    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
+    run_->unit = make_unit(run_->ir);
+    set_settings_defaults(*run_);
+    parse_command_options(*run_, args);
+    front_end_phase(*run_, source, "t.c");
+    std::fclose(source);
+  }
+  ~CompiledSource() {
+    run_.reset();
+    std::fclose(out_);
+  }
+  CompiledSource(const CompiledSource&) = delete;
+  CompiledSource& operator=(const CompiledSource&) = delete;
+
+  // The registered literals with these bytes (the terminating zero
+  // included).
+  int registered(const std::string& bytes) const {
+    int n = 0;
+    for (const TreeNode* chain : run_->calls.merged)
+      for (const TreeNode* t = chain; t; t = t->next)
+        if (bytes_of(t) == bytes) ++n;
+    return n;
+  }
+  std::string printed() { return file_text(out_); }
+
+ private:
+  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
+  std::FILE* out_ = nullptr;
+};
+
+// Only a whole run of adjacent literals is merged, not each step of it.
+TEST(StringLiterals, ARunOfLiteralsIsMergedWhole) {
+  CompiledSource c({"-zfe=Fmergestring"},
+                   "char *p;\nvoid f(void)\n{\n    p = \"a\" \"b\"\n        \"cd\";\n    p = \"abcd\";\n"
+                   "    p = \"xyz\";\n    p = \"xy\" \"z\";\n}\n");
+  EXPECT_EQ(c.printed(), "");
+  EXPECT_EQ(c.registered(std::string("abcd", 5)), 1);
+  EXPECT_EQ(c.registered(std::string("ab", 3)), 0);  // a step of the run
+  EXPECT_EQ(c.registered(std::string("xyz", 4)), 1);
+  EXPECT_EQ(c.registered(std::string("xy", 3)), 1);  // a literal of its own
+}
+
 TEST(Arguments, TheChainKeepsOrderAndAnErrorArgumentKeepsItsPlace) {
   Exprs e;
   TreeNode* list = append_argument(e.run(), nullptr, argument_node(e.run(), e.num(1)));
@@ -140,6 +193,32 @@ TEST(Calls, ACallThroughAPointerChecksItsFunctionType) {
   EXPECT_EQ(call->type->kind, kTyVoid);
   EXPECT_EQ(call_expression(e.run(), e.var("i", e.basic(kTyInt)), nullptr), e.error());
   EXPECT_TRUE(Exprs::matches(e.fresh(), "E4001C: invalid operands: type of function designator must be function type: operator `\\(\\)'"));
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(InitializerNodes, OneValueOrABracedList) {
+  Exprs e;
+  TreeNode* value = e.num(7);
+  TreeNode* item = initializer_node(e.run(), value);
+  ASSERT_EQ(item->node_kind, kNodeInitializer);
+  EXPECT_EQ(item->first, value);
+  EXPECT_EQ(item->type, value->type);
+  EXPECT_STREQ(stmt_file(item), "t.c");
+  // An initializer stays as it is.
+  EXPECT_EQ(initializer_node(e.run(), item), item);
+  TreeNode* brace = brace_initializer(e.run(), e.num(1));
+  EXPECT_EQ(brace->node_kind, 76);
+  EXPECT_EQ(brace->type, nullptr);
+  EXPECT_EQ(static_cast<TreeNode*>(brace->first)->node_kind, kNodeInitializer);
+  // A braced list inside another is not taken as a value.
+  TreeNode* outer = initializer_node(e.run(), brace);
+  EXPECT_EQ(outer->first, brace);
+  EXPECT_EQ(e.fresh(), "");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@ void s(long);
 struct tag;
 void takes(struct tag);
 int v;
+struct other { int i; } o;
+int *ip;
 char c;
 void f(void)
 {
@@ -19,4 +21,13 @@ void f(void)
     s(2.5);
     h(undeclared_name, 2);
     h(v, 2);
+    h(o, 2);
+    h(ip, 2);
+    takes(o);
+    pr("x", o);
+}
+int (*table[2])(int);
+void indirect(void)
+{
+    table[1](2, 3);
 }
