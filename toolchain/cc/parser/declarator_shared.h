@@ -41,6 +41,7 @@ void declarator_wrap(TreeNode* declarator, TypeRec* level, TypeRec* inner);
 struct FinishContext {
   bool definition = false;  // an old-style list stays on the outer function type
   bool cast = false;        // a type name: no local-variable placement, no W1272
+  bool member = false;      // a struct or union member: no local-variable placement
 };
 TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how);
 

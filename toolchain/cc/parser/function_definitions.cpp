@@ -93,13 +93,21 @@ bool bind_prototype_parameters(CcRun& run, TreeNode* list) {
     if (earlier && earlier->decl_level == run.scopes.level) continue;
     param->decl_level = run.scopes.level;
     param->scope_kind = kScopeParam;
+    param->linkage = kLinkNone;
     p->extra()[0] = reinterpret_cast<uintptr_t>(param);
-    sym_declare_here(run.scopes, param);
+    bind_parameter(run, param);
   }
   return ok;
 }
 
 }  // namespace
+
+void bind_parameter(CcRun& run, SymbolRec* sym) {
+  TreeState* const trees = run.scopes.trees;
+  run.scopes.trees = nullptr;
+  sym_declare_here(run.scopes, sym);
+  run.scopes.trees = trees;
+}
 
 const TypeRec* definition_type(const CcRun& run, const SymbolRec* sym) {
   const auto it = run.defs.definition_types.find(sym);
@@ -146,9 +154,16 @@ SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* dec
     decl_error(run, m::kFunctionTypeRequired, {name_of(run, sym)});
     return nullptr;
   }
-  if (const auto* list = static_cast<TreeNode*>(sym->type->upper); list && list->node_kind == kNodeIdent) {
-    sym->init = sym->type->upper;
+  run.defs.unmatched.clear();
+  run.defs.list_tail = nullptr;
+  run.defs.indexed = sym;
+  if (auto* list = static_cast<TreeNode*>(sym->type->upper); list && list->node_kind == kNodeIdent) {
+    sym->init = list;
     sym->type->upper = nullptr;
+    for (TreeNode* p = list; p; p = p->next) {
+      run.defs.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      run.defs.list_tail = p;
+    }
   }
   if (!resolve_storage(run, 0, kScopeFile, sym, kDeclContextDeclaration, false)) return nullptr;
   sym->sflags |= kSymDefined;
@@ -207,7 +222,7 @@ SymbolRec* new_parameter(CcRun& run, TreeNode* entry, IdentRec* ident, bool hidd
   }
   entry->first = param;
   entry->extra()[0] = reinterpret_cast<uintptr_t>(param);
-  sym_declare_here(run.scopes, param);
+  bind_parameter(run, param);
   return param;
 }
 
@@ -235,8 +250,11 @@ void promote_incoming(CcRun& run, TreeNode* entry, SymbolRec* declared, TypeRec*
   copy->sclass = kScAuto;
   copy->sflags |= kSymSet | kSymUsed;
   if (compute_size(run, copy, kDeclContextParameter)) allocate_object(run, copy, false);
+  // The body's variable of the declared type needs storage of its own.
   declared->scope_kind = kScopeBlock;
+  declared->sclass = kScAuto;
   declared->sflags |= kSymSet;
+  if (compute_size(run, declared, kDeclContextParameter)) allocate_object(run, declared, false);
   // The entry keeps the declared type: the definition's own prototype
   // is written with it.
   entry->first = copy;
@@ -246,6 +264,14 @@ void promote_incoming(CcRun& run, TreeNode* entry, SymbolRec* declared, TypeRec*
   TreeNode* statement = expr_stmt_make(run.trees, node_make(run.trees, kNodeAssign, type, target, value));
   stmt_set_position(statement, declared->decl_file, declared->decl_line);
   append_statement(run, statement);
+}
+
+void declaration_statement(CcRun& run, SymbolRec* sym) {
+  if (!sym || !run.scopes.debug_info || !run.trees.stmts.in_function || (sym->sflags & kSymDeclNode)) return;
+  TreeNode* n = node_make1(run.trees, kNodeDeclaration, nullptr, sym);
+  stmt_set_position(n, sym->decl_file, sym->decl_line);
+  append_statement(run, n);
+  sym->sflags |= kSymDeclNode;
 }
 
 // Step 2 of the body start: sizes and storage of the parameters.
@@ -295,38 +321,60 @@ SymbolRec* take_earlier_place(CcRun& run, SymbolRec* sym) {
 
 void function_definition_body(CcRun& run, SymbolRec* sym) {
   run.defs.pending = nullptr;
+  run.defs.unmatched.clear();
+  run.defs.list_tail = nullptr;
+  run.defs.indexed = nullptr;
   if (!sym) return;
   TreeNode* prototype = prototype_list(sym->type);
   auto* list = prototype ? prototype : static_cast<TreeNode*>(sym->init);
   for (TreeNode* p = list; p; p = p->next) {
     switch (p->node_kind) {
       case kNodeIdent: {
+        // A name the list repeats had its message there: it stands for
+        // the parameter declared first.
         auto* ident = static_cast<IdentRec*>(p->first);
+        SymbolRec* earlier = ident ? ident->local_syms : nullptr;
+        if (earlier && earlier->decl_level == run.scopes.level) {
+          p->node_kind = kNodeParameter;
+          p->first = earlier;
+          p->type = earlier->type;
+          break;
+        }
         if (warning_level(run, 4)) decl_warning(run, m::kParameterImplicitInt, {ident_text(run.diag, ident)});
-        new_parameter(run, p, ident, false);
+        declaration_statement(run, new_parameter(run, p, ident, false));
         break;
       }
       case kNodeParameter: {
         auto* param = static_cast<SymbolRec*>(p->first);
-        if (prototype || !param || (p->type && p->type->kind == kTyVoid) || is_error_type(param->type)) break;
-        TypeRec* promoted = argument_promotion(run, param->type);
-        if (promoted != param->type) promote_incoming(run, p, param, promoted);
+        if (!param || (p->type && p->type->kind == kTyVoid)) break;
+        if (!prototype && !is_error_type(param->type)) {
+          TypeRec* promoted = argument_promotion(run, param->type);
+          if (promoted != param->type) promote_incoming(run, p, param, promoted);
+        }
+        declaration_statement(run, param);
         break;
       }
       case kNodeEllipsis:
-        new_parameter(run, p, marker_name(run, list), true);
+        declaration_statement(run, new_parameter(run, p, marker_name(run, list), true));
         run.defs.variable_arguments = true;
         break;
       default: ir_internal_error(run.ir, kBadParameterList);
     }
   }
   allocate_parameters(run, list, prototype != nullptr);
-  sym = take_earlier_place(run, sym);
-  sym->init = list;
+  // The comparison with an earlier declaration reads the definition's own
+  // parameters through this type.
   TypeRec* own = type_make(run.types, kTyFunction, 0, list);
   own->base = sym->type ? sym->type->base : nullptr;
   own->tflags |= kTflagDefinition;
   run.defs.definition_types[sym] = own;
+  SymbolRec* defined = take_earlier_place(run, sym);
+  if (defined != sym) {
+    run.defs.definition_types.erase(sym);
+    run.defs.definition_types[defined] = own;
+    sym = defined;
+  }
+  sym->init = list;
   if (run.sw[Named::kDecl1] || run.sw[Named::kDecl2]) print_prototype(run, sym, list);
 }
 

@@ -28,6 +28,12 @@ struct FunctionDefinitionState {
   // The definition whose head was accepted, until its body starts:
   // declarations read in between are its old-style parameters.
   SymbolRec* pending = nullptr;
+  // The pending definition's identifier list: the entries no declaration
+  // has taken yet by name, and the last entry, so that a long list is
+  // matched in linear time.
+  const SymbolRec* indexed = nullptr;  // whose list the two below index
+  std::unordered_map<const IdentRec*, TreeNode*> unmatched;
+  TreeNode* list_tail = nullptr;
   // Each defined function's type with its own parameter list (an
   // old-style definition's type has none).
   std::unordered_map<const SymbolRec*, TypeRec*> definition_types;
@@ -65,6 +71,11 @@ bool promotion_check(CcRun& run, const TreeNode* list, int mode);
 
 // "extern int  f(char a);" on standard output.
 void print_prototype(CcRun& run, SymbolRec* sym, TreeNode* list);
+
+// A parameter bound in the parameter scope. Its declaration statement
+// (kept under -g) waits for the body's start, so that the statements
+// follow the list's order with each promoted copy's assignment first.
+void bind_parameter(CcRun& run, SymbolRec* sym);
 
 // The definition type of a defined function (nullptr when none).
 const TypeRec* definition_type(const CcRun& run, const SymbolRec* sym);

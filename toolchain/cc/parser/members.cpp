@@ -103,8 +103,13 @@ SymbolRec* member_enter(CcRun& run, SymbolRec* sym) {
 
 SymbolRec* declare_member(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
   if (spec_is_error(run, spec) || !declarator || declarator == run.trees.error) return nullptr;
-  SymbolRec* sym = declarator_finish(run, spec, declarator);
+  SymbolRec* sym = declarator_symbol(run, declarator);
   if (!sym) return nullptr;
+  // A member is placed by the layout, not as a local variable.
+  FinishContext how;
+  how.member = true;
+  sym->type = finish_type(run, spec, declarator, how);
+  if (!sym->type) return nullptr;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   if (sym->type->kind == kTyFunction) {
     decl_error(run, m::kFunctionMember, {sym_name(run.diag, sym)});

@@ -44,23 +44,31 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
     decl_error(run, m::kParameterRedeclaration, {name_of(run, sym)});
     return false;
   }
-  TreeNode* last = nullptr;
-  for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
-    if (p->node_kind == kNodeIdent && p->first == sym->ident) {
-      make_parameter_entry(p, sym);
-      sym_declare_here(run.scopes, sym);
-      return true;
+  FunctionDefinitionState& d = run.defs;
+  if (def != d.indexed) {
+    d.unmatched.clear();
+    d.list_tail = nullptr;
+    for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
+      if (p->node_kind == kNodeIdent) d.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      d.list_tail = p;
     }
-    last = p;
+    d.indexed = def;
+  }
+  if (const auto it = d.unmatched.find(sym->ident); it != d.unmatched.end()) {
+    make_parameter_entry(it->second, sym);
+    d.unmatched.erase(it);
+    bind_parameter(run, sym);
+    return true;
   }
   decl_error(run, m::kParameterNotInList, {name_of(run, sym)});
   TreeNode* entry = node_alloc(run.trees, kNodeParameter);
   make_parameter_entry(entry, sym);
-  if (last)
-    last->next = entry;
+  if (d.list_tail)
+    d.list_tail->next = entry;
   else
     def->init = entry;
-  sym_declare_here(run.scopes, sym);
+  d.list_tail = entry;
+  bind_parameter(run, sym);
   return true;
 }
 
@@ -70,12 +78,8 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
 SymbolRec* declare_param(CcRun& run, SymbolRec* sym, bool has_init) {
   SymbolRec* def = run.defs.pending;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
-  if (sym->sclass == kScTypedef || sym->sym_kind == kSymFunction) {
-    // A typedef or a function among the parameter declarations names no
-    // parameter: the storage-class check reports it.
-    check_param_class(run, sym, sym->sclass == kScTypedef ? kScTypedef : kScExtern, kScopeParam);
-    return nullptr;
-  }
+  // A `typedef` here is a storage class like any other a parameter cannot
+  // take, and a function is passed as a pointer to it.
   if (!check_param_class(run, sym, sym->sclass, kScopeParam)) sym->sclass = kScNone;
   sym->type = adjusted_parameter_type(run, sym->type);
   sym->sym_kind = kSymObject;

@@ -303,15 +303,29 @@ TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
     const int mode = (without->sflags & kSymDefined) && without->init ? kPromotionDefinitionMode
                                                                       : kPromotionEmptyDeclaration;
     const bool promoted = void_list(p ? p : q) || promotion_check(run, p ? p : q, mode);
+    const bool reported = !promoted && (old_defined || !new_defined);
+    if (reported) {
+      decl_warning(run, m::kParameterTypeMismatch, {name_of(run, sym)});
+      type_mismatch(run, old, sym, false);
+    }
     if (q && old_defined && old->init) decl_warning(run, m::kPrototypeAfterTraditional, {name_of(run, sym)});
-    if (!promoted) {
-      if (old_defined || !new_defined) {
-        decl_warning(run, m::kParameterTypeMismatch, {name_of(run, sym)});
-        type_mismatch(run, old, sym, false);
-      } else {
-        decl_warning(run, m::kPromotedParameterMismatch, {name_of(run, sym)});
-        previous_note(run, old);
+    // An old-style definition's own parameters stand in for its missing
+    // list.
+    const TypeRec* old_type = p ? old->type : definition_type(run, old);
+    const TypeRec* new_type = q ? sym->type : definition_type(run, sym);
+    const auto* own_p = static_cast<const TreeNode*>(old_type ? old_type->upper : nullptr);
+    const auto* own_q = static_cast<const TreeNode*>(new_type ? new_type->upper : nullptr);
+    bool differ = false;
+    if (own_p && own_q) {
+      if (void_list(own_p) != void_list(own_q)) decl_warning(run, m::kVoidParameterMismatch, {name_of(run, sym)});
+      if (prototypes_compatible(run, own_p, own_q) != kCompatible) {
+        type_mismatch_of(run, old, sym, old_type, new_type, false);
+        differ = true;
       }
+    }
+    if (!promoted && !reported && !differ) {
+      decl_warning(run, m::kPromotedParameterMismatch, {name_of(run, sym)});
+      previous_note(run, old);
     }
   }
   return type_composite(run, old->type, sym->type);

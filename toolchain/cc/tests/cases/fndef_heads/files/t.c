@@ -11,3 +11,10 @@ int named_void(void v) { }
 implicit_return(void) { }
 int x { } int and_this_one;
 int after(void) { }
+void __DI(void) { }
+struct incomplete;
+struct incomplete returns_incomplete(void) { } int resumed_here;
+void vf(void){}
+void vf(void){} int and_here;
+int f(int) { }
+int last(void) { }

@@ -7,3 +7,6 @@ n(a) register int a; { }
 int p(s) char s[]; { }
 int q(a) void a; { }
 int r(a) int a = 1; { }
+int adjusted(a, b) int a[]; int b(void); { }
+int listed_twice(a, a) { }
+int not_listed(a) int b(void); { }
