@@ -53,16 +53,18 @@ DeclSpecRec* open_body(CcRun& run, SymbolRec* tag, DeclSpecRec* spec) {
 DeclSpecRec* tag_new(CcRun& run, unsigned scope_code, uint32_t spec_bits, unsigned kind, IdentRec* ident,
                      bool body) {
   ScopeState& s = run.scopes;
-  SymbolRec* made = sym_new(s);
-  made->ident = ident;
-  made->sym_kind = kSymTag;
-  made->scope_kind = static_cast<uint8_t>(scope_code);
-  made->linkage = kLinkNone;
-  made->decl_file = stable_file_name(run);
-  made->decl_line = run.diag.state().line;
+  SymbolRec made{};
+  made.rec_tag = kTagSymbol;
+  made.ident = ident;
+  made.sym_kind = kSymTag;
+  made.decl_level = s.level;
+  made.scope_kind = static_cast<uint8_t>(scope_code);
+  made.linkage = kLinkNone;
+  made.decl_file = stable_file_name(run);
+  made.decl_line = run.diag.state().line;
   // Tags outlive the statement that declares them: the copy comes from the
   // pool that is never rewound.
-  SymbolRec* tag = sym_copy(s, made);
+  SymbolRec* tag = sym_copy(s, &made);
   tag->type = type_make(run.types, kind, 0, tag);
   sym_declare_here(s, tag);
   DeclSpecRec* spec = spec_new_type(run, spec_bits);

@@ -43,7 +43,11 @@ void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, c
       indent(out, depth);
       std::fputs("string:", out);
       address(ts, out, value);
-      std::fprintf(out, ":(\"%s\"", reinterpret_cast<const char*>(static_cast<const CntRec*>(value)->chars()));
+      {
+        const auto* c = static_cast<const CntRec*>(value);
+        const auto* text = reinterpret_cast<const char*>(c->chars());
+        std::fprintf(out, ":(\"%.*s\"", static_cast<int>(strnlen(text, c->w[0])), text);
+      }
       break;
     case 'i': indent(out, depth); init_dump(ts, out, static_cast<const InitItem*>(value)); break;
     case 'b': std::fputs("basicblock", out); break;

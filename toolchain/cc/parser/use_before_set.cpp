@@ -34,8 +34,12 @@ TreeNode* tree_operand(const TreeNode* n, unsigned p) {
   return is_tree(o) ? o : nullptr;
 }
 
+// The variable a store goes to; a compound assignment's target stands
+// under its `lhs` mark.
 SymbolRec* variable_of(TreeNode* n) {
   n = strip_conversions(n);
+  while (n && n->node_kind == kNodeLhs && is_tree(static_cast<TreeNode*>(n->first)))
+    n = strip_conversions(static_cast<TreeNode*>(n->first));
   return n && n->node_kind == kNodeSymbol ? node_symbol(n) : nullptr;
 }
 

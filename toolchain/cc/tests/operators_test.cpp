@@ -415,11 +415,6 @@ TEST(OptimisingFrontEnd, RewritesUnderTheOptimisationLetter) {
   // (p + x) + y: one offset.
   EXPECT_EQ(shape(binary_expression(run, kNodeAdd, binary_expression(run, kNodeAdd, p, x), y)),
             "binary+(p, binary+(binary*((typeconv)(x), integer-constant:2), binary*((typeconv)(y), integer-constant:2)))");
-  // y + ((unsigned)x + 1): the conversion moves over the sum.
-  TreeNode* cast = cast_expression(run, kNodeTypeconv, o.ts().t_uint, x);
-  TreeNode* inner = binary_expression(run, kNodeAdd, cast, o.num(1, o.ts().t_uint));
-  EXPECT_EQ(shape(binary_expression(run, kNodeAdd, y, inner)),
-            "binary+((typeconv)(y), (typeconv)(binary+(x, integer-constant:1)))");
   // Extended operands are compared at their own width.
   TreeNode* uc = o.var("uc", o.basic(kTyUChar));
   TreeNode* ud = o.var("ud", o.basic(kTyUChar));

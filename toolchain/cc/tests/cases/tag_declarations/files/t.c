@@ -14,3 +14,12 @@ enum e2 { C = 32767, D }; /* WARNING 1119: enumerator value exceeds INT_MAX */
 int negative[D]; /* ERROR 4095: subscript of array is negative */
 enum e1 { Z }; /* ERROR 4159: redefinition of tag `e1' */
 struct z { int :0; }; /* ERROR 4117: size of `struct z' is zero */
+
+void h(void)
+{
+    struct s outer;
+    struct s { char c; } inner;
+    union n *other_kind;
+    struct s again;
+    enum e2 later;
+}
