@@ -161,7 +161,7 @@ SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* dec
     sym->init = list;
     sym->type->upper = nullptr;
     for (TreeNode* p = list; p; p = p->next) {
-      run.defs.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      run.defs.unmatched[static_cast<const IdentRec*>(p->first)].entries.push_back(p);
       run.defs.list_tail = p;
     }
   }

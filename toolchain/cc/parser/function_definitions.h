@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/types.h"
@@ -32,7 +33,11 @@ struct FunctionDefinitionState {
   // has taken yet by name, and the last entry, so that a long list is
   // matched in linear time.
   const SymbolRec* indexed = nullptr;  // whose list the two below index
-  std::unordered_map<const IdentRec*, TreeNode*> unmatched;
+  struct Unmatched {
+    std::vector<TreeNode*> entries;  // in list order
+    size_t taken = 0;
+  };
+  std::unordered_map<const IdentRec*, Unmatched> unmatched;
   TreeNode* list_tail = nullptr;
   // Each defined function's type with its own parameter list (an
   // old-style definition's type has none).

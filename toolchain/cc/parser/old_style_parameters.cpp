@@ -49,14 +49,15 @@ bool match_param(CcRun& run, SymbolRec* def, SymbolRec* sym) {
     d.unmatched.clear();
     d.list_tail = nullptr;
     for (auto* p = static_cast<TreeNode*>(def->init); p; p = p->next) {
-      if (p->node_kind == kNodeIdent) d.unmatched.emplace(static_cast<const IdentRec*>(p->first), p);
+      if (p->node_kind == kNodeIdent) d.unmatched[static_cast<const IdentRec*>(p->first)].entries.push_back(p);
       d.list_tail = p;
     }
     d.indexed = def;
   }
-  if (const auto it = d.unmatched.find(sym->ident); it != d.unmatched.end()) {
-    make_parameter_entry(it->second, sym);
-    d.unmatched.erase(it);
+  // The first entry naming the identifier that no declaration took yet.
+  if (const auto it = d.unmatched.find(sym->ident);
+      it != d.unmatched.end() && it->second.taken < it->second.entries.size()) {
+    make_parameter_entry(it->second.entries[it->second.taken++], sym);
     bind_parameter(run, sym);
     return true;
   }
