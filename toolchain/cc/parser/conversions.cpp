@@ -3,6 +3,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversion_messages.h"
 #include "toolchain/cc/parser/conversion_switches.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
@@ -175,6 +176,10 @@ TypeRec* pointer_integer_type(CcRun& run, const TypeRec* pointer) {
 
 TreeNode* int_constant_node(CcRun& run, TypeRec* type, int64_t value) {
   const auto v = static_cast<uint64_t>(value);
+  // The zero a floating condition is compared with, and any other whole
+  // value of a floating type, is a floating constant.
+  if (type->tclass == kTcFloating)
+    return constant_node(run, type, int_const(run.ir, kDkI8, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v)));
   CntRec* c = int_const(run.ir, type->ir_kind, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v));
   return node_make1(run.trees, kNodeIntConst, type, c);
 }
