@@ -104,7 +104,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
     case 16: {
       DeclSpecRec* spec = rule == 16 ? spec_pop(run) : nullptr;
       TreeNode* head = function_head(run, spec, v[0].node, false);
-      if (!head) return ActionResult::kEnterRecovery;
+      if (!head) return ActionResult::kSkipDefinition;
       function_body_start(run, head);
       r.node = head;
       break;
@@ -113,7 +113,7 @@ ActionResult grammar_action(GrammarState& g, int rule, const GrammarValue* v, Gr
     case 21: {
       DeclSpecRec* spec = rule == 21 ? spec_pop(run) : nullptr;
       TreeNode* head = function_head(run, spec, v[0].node, true);
-      if (!head) return ActionResult::kEnterRecovery;
+      if (!head) return ActionResult::kSkipDefinition;
       r.node = head;
       break;
     }

@@ -30,7 +30,10 @@ struct GrammarState {
   bool error_state = false;  // the declaration being read ended in an error
 };
 
-enum class ActionResult { kDone, kEnterRecovery };
+// kSkipDefinition: a function definition's head failed; its body is
+// skipped whole before the recovery, so that none of its statements is
+// read as a declaration at file level.
+enum class ActionResult { kDone, kEnterRecovery, kSkipDefinition };
 
 // Runs rule's action. v[1] to v[length] are the values of the rule's
 // symbols; a marker (length 0) reads the symbols before it as v[0],

@@ -7,6 +7,7 @@
 
 #include "toolchain/cc/parser/grammar_actions.h"
 #include "toolchain/cc/parser/grammar_tables.h"
+#include "toolchain/cc/parser/tokens.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -44,6 +45,7 @@ class ParseStacks {
   void pop(size_t n) { depth_ -= n; }
   size_t depth() const { return depth_; }
   int top_state() const { return states_[depth_ - 1]; }
+  int state_at(size_t i) const { return states_[i]; }
   // The value n entries below the top (0: the top).
   GrammarValue* values_from_top(size_t n) { return values_ + (depth_ - 1 - n); }
 
@@ -150,6 +152,15 @@ class Driver {
   // Steps 2 and 3 of the recovery (an action's failure always takes
   // step 2); false when the parse ends.
   bool recover(bool from_action);
+  // The tokens of a failed definition's body up to its closing brace
+  // (an old-style definition's parameter declarations first), or to the
+  // end of the input.
+  void skip_definition_body();
+  // Unwinds to the state whose error entry takes the skipped body's
+  // closing brace (`error }' at file level), so that the recovery that
+  // follows ends there rather than reading what comes next as the rest
+  // of a declaration.
+  void recover_after_definition();
   // Pops the rule's symbols and goes to the goto target of its left side.
   // False when the parse ends (accepted or not): *result tells which.
   bool reduce(int rule, int* result);
@@ -213,6 +224,29 @@ bool Driver::recover(bool from_action) {
   return false;
 }
 
+void Driver::skip_definition_body() {
+  long depth = 0;
+  for (;;) {
+    if (lookahead_ == kNoToken) read_token();
+    if (lookahead_ == 0) return;
+    if (lookahead_ == kTokLBrace) ++depth;
+    // The closing brace stays the lookahead: the recovery's `error }'
+    // rule takes it and ends the definition there.
+    if (lookahead_ == kTokRBrace && depth > 0 && --depth == 0) return;
+    hold(kNoToken);
+  }
+}
+
+void Driver::recover_after_definition() {
+  for (size_t d = stacks_.depth(); d > 0; --d) {
+    const int target = shift_target(stacks_.state_at(d - 1), t_.error_token);
+    if (target >= 0 && shift_target(target, kTokRBrace) >= 0) {
+      stacks_.pop(stacks_.depth() - d);
+      return;
+    }
+  }
+}
+
 bool Driver::reduce(int rule, int* result) {
   const size_t length = static_cast<size_t>(t_.len[rule]);
   GrammarValue* first = stacks_.values_from_top(length == 0 ? 0 : length - 1);
@@ -220,7 +254,12 @@ bool Driver::reduce(int rule, int* result) {
   if (length > 0) value = *first;
   // v[1] is the first symbol of the rule; a marker reads v[0] and below.
   const GrammarValue* v = length > 0 ? first - 1 : first;
-  if (grammar_action(grammar_, rule, v, &value) == ActionResult::kEnterRecovery) {
+  const ActionResult action = grammar_action(grammar_, rule, v, &value);
+  if (action == ActionResult::kSkipDefinition) {
+    skip_definition_body();
+    recover_after_definition();
+  }
+  if (action != ActionResult::kDone) {
     // As a syntax error found at this point, without a second message.
     if (!recover(true)) {
       *result = 1;
