@@ -92,30 +92,9 @@ TEST(StringLiterals, NarrowAndWideDoNotConcatenate) {
 }
 
 // A whole source through the front end, its merge table kept to look at.
-class CompiledSource {
+class MergedLiterals : public CompiledSource {
  public:
-  CompiledSource(const std::vector<std::string>& args, const std::string& text) {
-    out_ = std::tmpfile();
-    std::FILE* source = std::tmpfile();
-    std::fputs(text.c_str(), source);
-    std::rewind(source);
-    run_->out = out_;
-    run_->sink.set_stream(out_);
-    pools_init(run_->pools);
-    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
-    run_->unit = make_unit(run_->ir);
-    set_settings_defaults(*run_);
-    parse_command_options(*run_, args);
-    front_end_phase(*run_, source, "t.c");
-    std::fclose(source);
-  }
-  ~CompiledSource() {
-    run_.reset();
-    std::fclose(out_);
-  }
-  CompiledSource(const CompiledSource&) = delete;
-  CompiledSource& operator=(const CompiledSource&) = delete;
-
+  using CompiledSource::CompiledSource;
   // The registered literals with these bytes (the terminating zero
   // included).
   int registered(const std::string& bytes) const {
@@ -125,16 +104,11 @@ class CompiledSource {
         if (bytes_of(t) == bytes) ++n;
     return n;
   }
-  std::string printed() { return file_text(out_); }
-
- private:
-  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
-  std::FILE* out_ = nullptr;
 };
 
 // Only a whole run of adjacent literals is merged, not each step of it.
 TEST(StringLiterals, ARunOfLiteralsIsMergedWhole) {
-  CompiledSource c({"-zfe=Fmergestring"},
+  MergedLiterals c({"-zfe=Fmergestring"},
                    "char *p;\nvoid f(void)\n{\n    p = \"a\" \"b\"\n        \"cd\";\n    p = \"abcd\";\n"
                    "    p = \"xyz\";\n    p = \"xy\" \"z\";\n}\n");
   EXPECT_EQ(c.printed(), "");

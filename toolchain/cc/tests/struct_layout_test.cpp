@@ -16,48 +16,21 @@
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/run_state.h"
-#include "toolchain/cc/tests/file_text.h"
+#include "toolchain/cc/tests/started_run.h"
 
 namespace cc {
 namespace {
 
 // A unit compiled from a source text; its file-scope tags stay bound.
-class Parsed {
+class Parsed : public CompiledSource {
  public:
-  Parsed(const std::string& source, const std::vector<std::string>& args = {}) {
-    out_ = std::tmpfile();
-    in_ = std::tmpfile();
-    std::fputs(source.c_str(), in_);
-    std::rewind(in_);
-    run_->out = out_;
-    run_->sink.set_stream(out_);
-    pools_init(run_->pools);
-    ir_state_bind(run_->ir, run_->pools, run_->phase, run_->program);
-    run_->unit = make_unit(run_->ir);
-    set_settings_defaults(*run_);
-    parse_command_options(*run_, args);
-    front_end_phase(*run_, in_, "t.c");
-  }
-  ~Parsed() {
-    run_.reset();
-    std::fclose(out_);
-    std::fclose(in_);
-  }
-  Parsed(const Parsed&) = delete;
-  Parsed& operator=(const Parsed&) = delete;
-
-  CcRun& run() { return *run_; }
-  std::string printed() { return file_text(out_); }
+  explicit Parsed(const std::string& source, const std::vector<std::string>& args = {})
+      : CompiledSource(args, source) {}
 
   const SymbolRec* tag(const char* name) {
     IdentRec* e = ident_enter(run_->scopes, run_->scopes.ordinary, name, static_cast<uint32_t>(std::strlen(name)));
     return e->tag_syms;
   }
-
- private:
-  std::unique_ptr<CcRun> run_ = std::make_unique<CcRun>();
-  std::FILE* out_ = nullptr;
-  std::FILE* in_ = nullptr;
 };
 
 long number(const CntRec* c) { return c ? static_cast<long>(const_int_value(c)) : -1; }
