@@ -88,6 +88,10 @@ class Diagnostics {
   void error(uint16_t number, const char* format, const DiagArgs& args = {});
   void warning(uint16_t number, const char* format, const DiagArgs& args = {});
   void info(uint16_t number, const char* format, const DiagArgs& args = {});
+  // The same, each in the number's own text (`text`).
+  void error_of(uint16_t number, const DiagArgs& args = {}) { error(number, text(number).c_str(), args); }
+  void warning_of(uint16_t number, const DiagArgs& args = {}) { warning(number, text(number).c_str(), args); }
+  void info_of(uint16_t number, const DiagArgs& args = {}) { info(number, text(number).c_str(), args); }
   [[noreturn]] void fatal(uint16_t number, const char* format, const DiagArgs& args = {});
   // The grammar's entry, with its own text and the text of the token the
   // error was found at.

@@ -8,10 +8,10 @@
 namespace cc::call_msg {
 
 inline void error(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
-  run.diag.error(number, run.diag.text(number).c_str(), args);
+  run.diag.error_of(number, args);
 }
 inline void warning(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 
 inline bool level(const CcRun& run, int n) { return run.sw.warning_group(n); }

@@ -20,7 +20,7 @@ int digit_value(char c) {
 }
 
 void warn(Diagnostics& diag, uint16_t number, std::string_view text) {
-  diag.warning(number, diag.text(number).c_str(), {std::string(text)});
+  diag.warning_of(number, {std::string(text)});
 }
 
 // strtod reads the C locale's point, and wants a terminated text.

@@ -47,7 +47,7 @@ CntRec* convert_wide(IrState& ir, unsigned kind, const CntRec* c) {
 }
 
 void fold_warning(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 
 }  // namespace

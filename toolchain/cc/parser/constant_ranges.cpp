@@ -25,7 +25,7 @@ bool is_negative(const CntRec* c) {
 }
 
 void warn(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 
 void out_of_range(CcRun& run, unsigned kind, const TypeRec* target, const TreeNode* constant) {

@@ -191,11 +191,11 @@ bool of_block_scope(const TypeRec* t) {
 }
 
 void diag_warn(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 
 void diag_error(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.error(number, run.diag.text(number).c_str(), args);
+  run.diag.error_of(number, args);
 }
 
 TreeNode* declarator_node(CcRun& run, SymbolRec* sym) {

@@ -20,9 +20,9 @@ constexpr intptr_t kOpOrOr = 20, kOpAndAnd = 21, kOpMultiply = 32, kOpOr = 33, k
 bool mode_c(const CcRun& run) { return run.opt.language == 'C'; }
 
 void warn(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
-void error(CcRun& run, uint16_t number) { run.diag.error(number, run.diag.text(number).c_str()); }
+void error(CcRun& run, uint16_t number) { run.diag.error_of(number); }
 
 // The lexer gives a typedef name's token only while this is on.
 void typedef_names(CcRun& run, bool recognised) { run.lex.typedef_check = recognised; }

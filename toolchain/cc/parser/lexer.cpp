@@ -145,11 +145,11 @@ void invalid_character(CcRun& run, int c) {
 }  // namespace
 
 void lex_error(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.error(number, run.diag.text(number).c_str(), args);
+  run.diag.error_of(number, args);
 }
 
 void lex_warning(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 
 bool lex_warning_on(const CcRun& run, uint16_t number) {

@@ -117,15 +117,15 @@ class AtDirectiveLine {
 
 void warn(CcRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
-  run.diag.warning(number, run.diag.text(number).c_str(), args);
+  run.diag.warning_of(number, args);
 }
 void error(CcRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
-  run.diag.error(number, run.diag.text(number).c_str(), args);
+  run.diag.error_of(number, args);
 }
 void inform(CcRun& run, uint16_t number, const DiagArgs& args) {
   AtDirectiveLine at(run);
-  run.diag.info(number, run.diag.text(number).c_str(), args);
+  run.diag.info_of(number, args);
 }
 
 bool pragma_weak(DirectiveReader& r) {
