@@ -22,7 +22,9 @@
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/function_context.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
 #include "toolchain/cc/parser/types.h"
@@ -63,8 +65,10 @@ struct CcRun {
   DeclSpecState specs;
   DeclarationState decls;
   FunctionContext fn;
+  FunctionDefinitionState defs;
   FoldState folds;
   CallState calls;
+  MemberState members;
 };
 
 }  // namespace cc

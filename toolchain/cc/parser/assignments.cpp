@@ -5,6 +5,8 @@
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/lvalues.h"
+#include "toolchain/cc/parser/operator_support.h"
+#include "toolchain/cc/parser/operators.h"
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
@@ -241,123 +243,6 @@ TreeNode* assign_expression(CcRun& run, unsigned kind, TreeNode* target, TreeNod
 
 namespace {
 
-// A binary node of two constants folds to one.
-TreeNode* binary_node(CcRun& run, unsigned kind, TypeRec* type, TreeNode* left, TreeNode* right) {
-  const uint8_t fold = kind < kTreeKindCount ? kTreeKinds[kind].fold : 0;
-  if (fold && left->node_kind == kNodeIntConst && right->node_kind == kNodeIntConst && left->first && right->first &&
-      type->tclass == kTcIntegral) {
-    if (CntRec* c = fold_const(run.ir, fold, static_cast<const CntRec*>(left->first),
-                               static_cast<const CntRec*>(right->first)))
-      return node_make1(run.trees, kNodeIntConst, type, convert_const(run.ir, type->ir_kind, c));
-  }
-  return node_make(run.trees, kind, type, left, right);
-}
-
-bool integral(const TreeNode* n) { return n->type->tclass == kTcIntegral; }
-bool arithmetic(const TreeNode* n) { return n->type->tclass == kTcIntegral || n->type->tclass == kTcFloating; }
-bool pointer(const TreeNode* n) { return n->type->tclass == kTcPointer; }
-
-bool is_compound(unsigned kind) { return kind >= kNodeShlAssign && kind <= kNodeSubAssign; }
-
-// The size a pointer's step scales by.
-TreeNode* element_size(CcRun& run, const TypeRec* p, unsigned op) {
-  int64_t size = 0;
-  const TypeRec* target = p->base;
-  if (target) {
-    if (CntRec* c = size_of(run, target, nullptr, kCtxScaling, static_cast<int>(op)))
-      size = const_int_value(c);
-    else if (target->bits)
-      size = target->bits / 8;
-  }
-  if (!size) size = run.types.data_class == 2 ? 4 : 2;
-  return int_constant_node(run, run.types.t_int, size);
-}
-
-TreeNode* scaled(CcRun& run, TreeNode* index, const TypeRec* p, unsigned op) {
-  TreeNode* size = convert_to(run, kNodeTypeconv, pointer_integer_type(run, p), element_size(run, p, op));
-  index = promote(run, index);
-  if (!usual_arithmetic_conversion(run, index, size, kNodeMul)) return run.trees.error;
-  TreeNode* r = binary_node(run, kNodeMul, index->type, index, size);
-  r->nflags |= kFlagScaled;
-  return r;
-}
-
-void function_pointer_warning(CcRun& run, const TreeNode* n, unsigned op) {
-  if (n->type->base && n->type->base->kind == kTyFunction)
-    conv_msg::warning_through(run, m::kFunctionPointerOperand, m::kInvalidOperands, {operator_spelling(op)});
-}
-
-// The operand check of the binary operator a compound assignment or a
-// step applies; the result type, or nullptr after its message.
-TypeRec* binary_operands(CcRun& run, unsigned kind, unsigned written, TreeNode*& left, TreeNode*& right) {
-  switch (kind) {
-    case kNodeShl:
-    case kNodeShr:
-      if (!integral(left) || !integral(right)) {
-        report_type_combination(run, left->type, right->type, written, Severity::kError, 1);
-        return nullptr;
-      }
-      left = promote(run, left);
-      right = implicit_conversion(run, left->type, promote(run, right));
-      return is_error(run, left) || is_error(run, right) ? nullptr : left->type;
-    case kNodeDiv:
-    case kNodeMul:
-    case kNodeMod:
-    case kNodeOr:
-    case kNodeXor:
-    case kNodeBitAnd: {
-      const bool multiplicative = kind == kNodeDiv || kind == kNodeMul;
-      if (multiplicative ? !arithmetic(left) || !arithmetic(right) : !integral(left) || !integral(right)) {
-        report_type_combination(run, left->type, right->type, written, Severity::kError, multiplicative ? 3 : 1);
-        return nullptr;
-      }
-      return usual_arithmetic_conversion(run, left, right, written) ? left->type : nullptr;
-    }
-    case kNodeAdd:
-    case kNodeSub: {
-      if (pointer(left) && pointer(right) && kind == kNodeSub) {
-        function_pointer_warning(run, left, written);
-        TypeRec* as_int = pointer_integer_type(run, left->type);
-        TreeNode* l = convert_to(run, kNodeTypeconv, as_int, left);
-        TreeNode* r = convert_to(run, kNodeTypeconv, as_int, right);
-        TypeRec* result = as_int->bits > 16 ? run.types.integer[kTyLong] : run.types.t_int;
-        TreeNode* difference = convert_to(run, kNodeTypeconv, result, binary_node(run, kNodeSub, as_int, l, r));
-        TreeNode* size = convert_to(run, kNodeTypeconv, result, element_size(run, left->type, written));
-        left = binary_node(run, kNodeDiv, result, difference, size);
-        right = nullptr;
-        return result;
-      }
-      if (integral(left) && pointer(right)) {
-        if (is_compound(written) || kind == kNodeSub) {
-          if (is_compound(written))
-            conv_msg::error_through(run, m::kPointerToIntegralAssign, m::kInvalidOperands, {operator_spelling(written)});
-          else
-            report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
-          return nullptr;
-        }
-        std::swap(left, right);
-      }
-      if (pointer(left)) {
-        if (!integral(right)) {
-          report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
-          return nullptr;
-        }
-        function_pointer_warning(run, left, written);
-        right = scaled(run, right, left->type, written);
-        if (is_error(run, right)) return nullptr;
-        TypeRec* result = left->type;
-        return usual_arithmetic_conversion(run, left, right, written) ? result : nullptr;
-      }
-      if (!arithmetic(left) || !arithmetic(right)) {
-        report_type_combination(run, left->type, right->type, written, Severity::kError, 0);
-        return nullptr;
-      }
-      return usual_arithmetic_conversion(run, left, right, written) ? left->type : nullptr;
-    }
-    default: ir_internal_error(run.ir, 0x121003);
-  }
-}
-
 // The lhs node under the conversions on top of an operand.
 TreeNode* wrap_lhs(CcRun& run, TreeNode* target) {
   if (!is_conversion_kind(target->node_kind) || !target->first)
@@ -378,13 +263,16 @@ TreeNode* compound_assignment(CcRun& run, unsigned akind, unsigned bkind, TreeNo
   TreeNode* left = as_value(run, prepare_operand(run, wrapped));
   TreeNode* right = as_value(run, prepare_operand(run, value));
   if (is_error(run, left) || is_error(run, right)) return run.trees.error;
-  TypeRec* result = binary_operands(run, bkind, akind, left, right);
-  if (!result) return run.trees.error;
+  // The operator's own check, under the assignment's kind: `/=' and `%='
+  // stay silent about zero divisors.
+  TypeRec* result = ops::binary_operands(run, bkind, akind, left, right);
+  if (!result || ops::is_error(run, left) || (right && ops::is_error(run, right))) return run.trees.error;
   if (!check_assignment(run, akind, 0, target, nullptr, target->type, result)) return run.trees.error;
   unsigned kind = bkind;
   if (kind == kNodeShr) kind = left->type->tflags & kTflagUnsigned ? kNodeShrUnsigned : kNodeShrSigned;
   if (right) {
-    left = binary_node(run, kind, result, left, right);
+    left = ops::make_folded(run, kind, result, left, right);
+    if (ops::is_error(run, left)) return run.trees.error;
     left->nflags |= kFlagCompoundValue;
   }
   TreeNode* temporary = node_make1(run.trees, kNodeReg, result, nullptr);
@@ -411,23 +299,20 @@ TreeNode* increment_decrement(CcRun& run, unsigned kind, TreeNode* target) {
   TypeRec* own = target->type;
   TypeRec* promoted = operand_promotion(run, prepared->type);
   if (!check_modifiable_lvalue(run, target, true, own, kCtxIncDec)) return run.trees.error;
-  const bool up = kind == kNodePreInc || kind == kNodePostInc;
-  const unsigned op = up ? kNodeAdd : kNodeSub;
   if (promoted == prepared->type) {
-    TreeNode* left = prepared;
-    TreeNode* step = int_constant_node(run, run.types.t_int, 1);
-    if (!binary_operands(run, op, kind, left, step)) return run.trees.error;
-    TreeNode* scale = node_copy(run.trees, step);
+    TreeNode* sum = binary_expression(run, kind, target, int_constant_node(run, run.types.t_int, 1));
+    if (ops::is_error(run, sum)) return run.trees.error;
+    // The step as the operator scaled it.
+    const bool stepped_node = (sum->node_kind == kNodeAdd || sum->node_kind == kNodeSub) && sum->second;
+    TreeNode* scale = node_copy(run.trees, stepped_node ? sum->second : int_constant_node(run, run.types.t_int, 1));
     scale->node_kind = kNodeScale;
     return node_make(run.trees, kind, own, target, scale);
   }
   TreeNode* lhs = node_make1(run.trees, kNodeLhs, own, target);
   auto stepped = [&](TreeNode* from) -> TreeNode* {
-    TreeNode* left = promote(run, from);
-    TreeNode* step = int_constant_node(run, run.types.t_int, 1);
-    TypeRec* t = binary_operands(run, op, kind, left, step);
-    if (!t) return run.trees.error;
-    return build_store(run, kNodeAssign, unqualified(run, own), lhs, binary_node(run, op, t, left, step));
+    TreeNode* value = binary_expression(run, kind, promote(run, from), int_constant_node(run, run.types.t_int, 1));
+    if (ops::is_error(run, value)) return run.trees.error;
+    return build_store(run, kNodeAssign, unqualified(run, own), lhs, value);
   };
   if (kind == kNodePreInc || kind == kNodePreDec) return stepped(lhs);
   TreeNode* temporary = node_make1(run.trees, kNodeReg, unqualified(run, own), nullptr);

@@ -1,16 +1,30 @@
-// The grammar's entries for constant expressions, sizeof and alignof.
+// The grammar's entries for sizeof and alignof: an expression, or a type
+// name as cast_type_finish left it (its type on the node).
 #include "toolchain/cc/parser/builders.h"
 
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
 
-// Until the expression builders fold, only a literal is a constant
-// expression.
-TreeNode* fold_tree(CcRun& run, TreeNode* e) {
-  return e && e != run.trees.error && e->node_kind == kNodeIntConst ? e : run.trees.error;
+namespace {
+
+TypeRec* named_type(CcRun& run, TreeNode* type_name) {
+  return type_name && type_name != run.trees.error ? type_name->type : nullptr;
 }
-TreeNode* expr_sizeof(CcRun& run, TreeNode*, bool) { return run.trees.error; }
-TreeNode* expr_alignof(CcRun& run, TreeNode*, bool) { return run.trees.error; }
+
+}  // namespace
+
+TreeNode* expr_sizeof(CcRun& run, TreeNode* operand, bool of_type) {
+  if (!of_type) return sizeof_expression(run, operand, nullptr);
+  TypeRec* type = named_type(run, operand);
+  return type ? sizeof_expression(run, nullptr, type) : run.trees.error;
+}
+
+TreeNode* expr_alignof(CcRun& run, TreeNode* operand, bool of_type) {
+  if (!of_type) return alignof_expression(run, operand, nullptr);
+  TypeRec* type = named_type(run, operand);
+  return type ? alignof_expression(run, nullptr, type) : run.trees.error;
+}
 
 }  // namespace cc

@@ -1,6 +1,8 @@
 // The grammar's entries for declarations and the end of the unit.
 #include "toolchain/cc/parser/builders.h"
 
+#include "toolchain/cc/parser/constant_folding.h"
+#include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declarations.h"
 #include "toolchain/cc/run_state.h"
@@ -57,10 +59,13 @@ void declare_with_initializer(CcRun& run, TreeNode* declarator) {
 // The initializer is checked and laid out by the initializer code, which
 // decides what follows for a rejected one; until then every initializer
 // expression is taken.
-void initializer_finish(CcRun& run, TreeNode*, TreeNode*) {
+void initializer_finish(CcRun& run, TreeNode*, TreeNode* initializer) {
   SymbolRec* sym = run.decls.initialized;
   run.decls.initialized = nullptr;
   if (!sym) return;
+  // A constant stored into an integral object must fit it.
+  if (initializer && initializer->node_kind == kNodeIntConst && sym->type && sym->type->tclass == 1)
+    check_constant_range(run, kNodeInitializer, sym->type, nullptr, initializer);
   allocate_object(run, sym, true);
 }
 

@@ -29,7 +29,12 @@ TreeNode* dimension_node(CcRun& run, TreeNode* dimension) {
   if (is_error(run, dimension)) return run.trees.error;
   CntRec* bound = array_bound(run, dimension);
   if (!bound) return run.trees.error;
-  return node_make1(run.trees, kNodeIntConst, run.types.t_int, bound);
+  // The type outlives the declaration, and so does its dimension.
+  TreeNode* n = node_alloc_perm(run.trees, kNodeIntConst);
+  n->node_kind = kNodeIntConst;
+  n->type = run.types.t_int;
+  n->first = bound;
+  return n;
 }
 
 }  // namespace

@@ -1,32 +1,103 @@
-// The grammar's entries for statements and labels.
+// The grammar's entries for statements and labels: each checks what its
+// statement holds and hands the nodes to the statement list.
 #include "toolchain/cc/parser/builders.h"
 
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/operators.h"
+#include "toolchain/cc/parser/pragmas.h"
+#include "toolchain/cc/parser/statement_support.h"
+#include "toolchain/cc/parser/statements.h"
 
 namespace cc {
 
-void statement_start(CcRun&) {}
-void label_define(CcRun&, IdentRec*) {}
-void case_label(CcRun&, TreeNode*) {}
-void default_label(CcRun&) {}
-void block_begin(CcRun& run) { scope_open(run.scopes); }
-void block_end(CcRun& run) { scope_close(run.scopes); }
-void if_begin(CcRun&, TreeNode*) {}
-void else_begin(CcRun&) {}
-void if_end(CcRun&, bool) {}
-void switch_begin(CcRun&, TreeNode*) {}
-void switch_end(CcRun&) {}
-void for_init(CcRun&, TreeNode*) {}
-void for_begin(CcRun&, TreeNode*, TreeNode*) {}
-void while_begin(CcRun&, TreeNode*) {}
-void loop_end(CcRun&) {}
-void do_begin(CcRun&) {}
-void do_end(CcRun&, TreeNode*) {}
-void goto_statement(CcRun&, IdentRec*) {}
-void continue_statement(CcRun&) {}
-void break_statement(CcRun&) {}
-void return_statement(CcRun&, TreeNode*) {}
-void expression_statement(CcRun&, TreeNode*) {}
-void asm_statement(CcRun&, TreeNode*) {}
+using namespace stmt;
+
+void statement_start(CcRun& run) {
+  ++run.fn.statements;
+  line_marker(run);
+}
+
+void label_define(CcRun& run, IdentRec* name) { label_statement(run, name); }
+void goto_statement(CcRun& run, IdentRec* label) { label_goto(run, label); }
+
+void case_label(CcRun& run, TreeNode* value) { switch_case(run, value); }
+void default_label(CcRun& run) { switch_default(run); }
+void switch_begin(CcRun& run, TreeNode* value) { switch_head(run, value); }
+void switch_end(CcRun& run) { end_switch(run); }
+
+void block_begin(CcRun& run) {
+  scope_open(run.scopes);
+  if (run.scopes.debug_info) {
+    append_statement(run, statement_node(run, kNodeLexblk, nullptr, nullptr));
+    append_statement(run, statement_node(run, kNodeBlockBegin, nullptr, nullptr));
+  }
+}
+
+void block_end(CcRun& run) {
+  scope_close(run.scopes);
+  if (run.scopes.debug_info) append_statement(run, statement_node(run, kNodeLexblkEnd, nullptr, nullptr));
+}
+
+void if_begin(CcRun& run, TreeNode* condition) {
+  TreeNode* value = checked_condition(run, condition, kNodeIf);
+  // A condition in error still opens the statement, so that its parts
+  // are read and checked in their place.
+  TreeNode* cond = node_make1(run.trees, kNodeCond, is_error(run, value) ? nullptr : value->type, value);
+  TreeNode* node = statement_node(run, kNodeIf, cond->type, cond);
+  if (!is_error(run, value)) check_use_before_set(run, value);
+  append_statement(run, node);
+}
+
+void else_begin(CcRun& run) {
+  line_marker(run);
+  TreeNode* node = statement_node(run, kNodeElse, nullptr, nullptr);
+  if (run.trees.stmts.reachable) node->nflags |= kFlagThenFallsThrough;
+  run.fn.elses.push_back(node);
+  append_statement(run, node);
+}
+
+void if_end(CcRun& run, bool with_else) {
+  line_marker(run);
+  append_statement(run, statement_node(run, kNodeEnd, nullptr, nullptr));
+  bool then_falls_through = true;
+  if (with_else && !run.fn.elses.empty()) {
+    then_falls_through = (run.fn.elses.back()->nflags & kFlagThenFallsThrough) != 0;
+    run.fn.elses.pop_back();
+  }
+  set_reachable(run, !with_else || run.trees.stmts.reachable || then_falls_through);
+}
+
+void for_init(CcRun& run, TreeNode* init) { for_first_clause(run, init); }
+void for_begin(CcRun& run, TreeNode* condition, TreeNode* step) {
+  loop_head(run, kNodeFor, run.fn.for_init, condition, step);
+}
+void while_begin(CcRun& run, TreeNode* condition) { loop_head(run, kNodeWhile, nullptr, condition, nullptr); }
+void loop_end(CcRun& run) { end_loop(run); }
+void do_begin(CcRun& run) { do_statement(run); }
+void do_end(CcRun& run, TreeNode* condition) { end_do(run, condition); }
+
+void continue_statement(CcRun& run) { loop_continue(run); }
+void break_statement(CcRun& run) { loop_break(run); }
+void return_statement(CcRun& run, TreeNode* value) { return_value(run, value); }
+
+void expression_statement(CcRun& run, TreeNode* expression) {
+  if (is_error(run, expression)) return;
+  check_unused_value(run, expression);
+  check_expression_type(run, expression);
+  check_use_before_set(run, expression);
+  TreeNode* value = as_value(run, expression);
+  // A volatile object is loaded although the value goes unused.
+  if (!is_error(run, value) && (value->node_kind == kNodeSymbol || value->node_kind == kNodeUnaryStar))
+    value = prepare_operand(run, value);
+  if (is_error(run, value)) return;
+  TreeNode* node = expr_stmt_make(run.trees, value);
+  stmt_set_position(node, stable_file_name(run), run.diag.state().line);
+  append_statement(run, node);
+}
+
+void asm_statement(CcRun& run, TreeNode* text) {
+  if (is_error(run, text)) return;
+  append_statement(run, statement_node(run, kNodeAsmStmt, nullptr, text));
+}
 
 }  // namespace cc

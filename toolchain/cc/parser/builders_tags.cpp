@@ -1,21 +1,81 @@
 // The grammar's entries for struct, union and enum specifiers, members,
-// bit-fields and enumerators.
+// bit-fields and enumerators. The members of a body gather in its frame
+// (members.h), whatever the grammar passes on as the list's value.
 #include "toolchain/cc/parser/builders.h"
 
+#include "toolchain/cc/parser/declarator_shared.h"
+#include "toolchain/cc/parser/enumerators.h"
+#include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
 
-DeclSpecRec* tag_reference(CcRun&, intptr_t, IdentRec*, bool) { return nullptr; }
-DeclSpecRec* struct_complete(CcRun&, DeclSpecRec*, TreeNode*) { return nullptr; }
-DeclSpecRec* enum_complete(CcRun&, DeclSpecRec*, TreeNode*) { return nullptr; }
-TreeNode* member_list_finish(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* member_list_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* member_declare(CcRun& run, DeclSpecRec*, TreeNode*) { return run.trees.error; }
-TreeNode* member_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* bitfield_unnamed(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* bitfield_declarator(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* enumerator_declare(CcRun& run, IdentRec*, TreeNode*) { return run.trees.error; }
-TreeNode* enumerator_chain(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
+namespace {
+
+unsigned tag_kind(intptr_t keyword) {
+  switch (keyword) {
+    case kSpecStruct: return kTyStruct;
+    case kSpecUnion: return kTyUnion;
+    case 0: return kTyEnum;
+    default: return kTyStruct;
+  }
+}
+
+}  // namespace
+
+DeclSpecRec* tag_reference(CcRun& run, intptr_t kind, IdentRec* tag, bool body) {
+  return tag_lookup(run, tag_kind(kind), tag, body);
+}
+
+DeclSpecRec* struct_complete(CcRun& run, DeclSpecRec* tag, TreeNode* members) {
+  return struct_finish(run, tag, members == run.trees.error);
+}
+
+DeclSpecRec* enum_complete(CcRun& run, DeclSpecRec* tag, TreeNode*) {
+  const BodyFrame frame = body_close(run, tag);
+  if (spec_is_error(run, tag) || !frame.tag) return spec_error_record(run);
+  frame.tag->sflags = (frame.tag->sflags & ~kSymBodyOpen) | kSymDefined;
+  return tag;
+}
+
+TreeNode* member_list_finish(CcRun& run, TreeNode* members) {
+  return members == run.trees.error ? members : run.trees.nop;
+}
+
+TreeNode* member_list_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
+
+TreeNode* member_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator) {
+  SymbolRec* member = declare_member(run, spec, declarator);
+  BodyFrame* frame = body_open(run);
+  if (member && frame) {
+    if (frame->last)
+      frame->last->member_next = member;
+    else
+      frame->first = member;
+    frame->last = member;
+  }
+  return run.trees.nop;
+}
+
+TreeNode* member_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.nop; }
+
+TreeNode* bitfield_unnamed(CcRun& run, TreeNode* width) {
+  TreeNode* declarator = declarator_ident(run, nullptr);
+  static_cast<SymbolRec*>(declarator->first)->bf_expr = width ? width : run.trees.error;
+  return declarator;
+}
+
+TreeNode* bitfield_declarator(CcRun& run, TreeNode* declarator, TreeNode* width) {
+  if (SymbolRec* sym = declarator_symbol(run, declarator)) sym->bf_expr = width ? width : run.trees.error;
+  return declarator;
+}
+
+TreeNode* enumerator_declare(CcRun& run, IdentRec* name, TreeNode* value) {
+  return enumerator_make(run, name, value);
+}
+
+TreeNode* enumerator_chain(CcRun& run, TreeNode* list, TreeNode* enumerator) {
+  return enumerator_next(run, list, enumerator);
+}
 
 }  // namespace cc

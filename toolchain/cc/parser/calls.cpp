@@ -1,19 +1,88 @@
-// Until identifiers and calls are written each gives the error node.
+// The call operator: the called expression's checks, the argument checks
+// against the prototype, the built-in rewrites and the call node.
+#include "toolchain/cc/parser/call_messages.h"
 #include "toolchain/cc/parser/calls.h"
-
-#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/declarations.h"
 
 namespace cc {
 
-TreeNode* identifier_expression(CcRun& run, IdentRec*) { return run.trees.error; }
-TreeNode* call_expression(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-bool check_arguments(CcRun&, const TreeNode*, TreeNode*, const SymbolRec*) { return false; }
-TreeNode* argument_node(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* append_argument(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* string_literal(CcRun& run, const char*, size_t, size_t, TypeRec*) { return run.trees.error; }
-TreeNode* concatenate_strings(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
-TreeNode* ident_node(CcRun& run, IdentRec*) { return run.trees.error; }
-TreeNode* initializer_node(CcRun& run, TreeNode*) { return run.trees.error; }
-TreeNode* brace_initializer(CcRun& run, TreeNode*) { return run.trees.error; }
+namespace {
+
+constexpr uint8_t kNodeUndeclared = 4;
+
+// The function type a call goes through: the expression's own, or what
+// its pointer points to.
+TypeRec* called_type(TypeRec* t) {
+  if (!t) return nullptr;
+  if (t->kind == kTyFunction) return t;
+  if (t->kind == kTyPointer && t->base && t->base->kind == kTyFunction) return t->base;
+  return nullptr;
+}
+
+bool returns_subinterrupt(const TypeRec* function) {
+  return function && function->base && (function->base->quals & kQualSubinterrupt);
+}
+
+// The function being compiled may call a subinterrupt function only as
+// an interrupt or subinterrupt function itself.
+void subinterrupt_check(CcRun& run, const TypeRec* called) {
+  if (!returns_subinterrupt(called)) return;
+  const SymbolRec* current = run.scopes.function;
+  const TypeRec* own = current && current->type ? current->type->base : nullptr;
+  if (own && (own->quals & (kQualInterrupt | kQualSubinterrupt))) return;
+  call_msg::warning(run, m::kSubinterruptCall);
+}
+
+void end_of_building(TreeNode* arguments) {
+  if (arguments) arguments->next = nullptr;
+}
+
+}  // namespace
+
+TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments) {
+  TreeNode* error = run.trees.error;
+  end_of_building(arguments);
+  if (!function || function == error || arguments == error) return error;
+  if (function->node_kind == kNodeUndeclared) {
+    auto* name = static_cast<IdentRec*>(function->first);
+    if (call_msg::implicit_function(run)) call_msg::warning(run, m::kImplicitFunction, {ident_text(run.diag, name)});
+    SymbolRec* sym = implicit_function(run, name);
+    function->node_kind = kNodeFunction;
+    function->first = sym;
+    function->type = sym->type;
+  }
+  const bool direct = function->node_kind == kNodeFunction;
+  SymbolRec* callee = direct ? node_symbol(function) : nullptr;
+  if (callee) {
+    callee->sflags |= kSymUsed | kSymSet;
+  } else {
+    function = prepare_operand(run, function);
+    if (function == error) return error;
+  }
+  TypeRec* ft = called_type(function->type);
+  if (!ft) {
+    run.diag.error(m::kNotFunctionType, run.diag.text(m::kInvalidOperands).c_str(),
+                   {run.diag.text(m::kNotFunctionType), operator_spelling(kNodeCall)});
+    return error;
+  }
+  subinterrupt_check(run, ft);
+  const auto* parameters = static_cast<const TreeNode*>(ft->upper);
+  if (!parameters && call_msg::prototype(run)) {
+    if (!direct)
+      call_msg::warning(run, m::kCallWithoutPrototype, {"pointer to function"});
+    else if (callee && !(callee->sflags & kSymBuiltin))
+      call_msg::warning(run, m::kCallWithoutPrototype, {sym_name(run.diag, callee)});
+  }
+  if (!direct && call_msg::indirect_call(run)) call_msg::warning(run, m::kIndirectCall);
+  if (!check_arguments(run, parameters, arguments, callee)) return error;
+  TypeRec* result = ft->base ? ft->base : run.types.t_int;
+  if (!require_complete(run, kCtxFunctionReturn, result)) return error;
+  TreeNode* call = node_make(run.trees, kNodeCall, result, function, arguments);
+  if (TreeNode* replaced = builtin_call_check(run, call, arguments)) return replaced;
+  // The format-string check of printf-like calls hooks in here once it
+  // is written: call_msg::format_check(run) selects it.
+  return call;
+}
 
 }  // namespace cc

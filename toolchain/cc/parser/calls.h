@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "toolchain/cc/parser/builtins.h"
 #include "toolchain/cc/parser/trees.h"
 
 namespace cc {
@@ -15,17 +16,29 @@ struct IdentRec;
 
 struct CallState {
   // Equal literals share one node under Fmergestring: 127 chains keyed
-  // by the literal's constant object.
+  // by the literal's constant object, linked through the nodes' `next`.
   static constexpr unsigned kMergeBuckets = 127;
   TreeNode* merged[kMergeBuckets] = {};
+  // The last concatenation's result and the room its data has.
+  struct Growing {
+    TreeNode* node = nullptr;
+    size_t capacity = 0;
+  } growing;
+  BuiltinState builtins;
 };
 
 TreeNode* identifier_expression(CcRun& run, IdentRec* name);
 // arguments nullptr for none.
 TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments);
 bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee);
+// An `arg` entry over the argument's value; an error argument still
+// makes one (of type int), so that the list keeps its count.
 TreeNode* argument_node(CcRun& run, TreeNode* expression);
+// While the list is built its head's `next` names the last entry, so
+// that appending does not walk the chain; the call clears it.
 TreeNode* append_argument(CcRun& run, TreeNode* list, TreeNode* argument);
+// The entries of an argument list, from 1.
+size_t argument_count(const TreeNode* arguments);
 TreeNode* string_literal(CcRun& run, const char* bytes, size_t length, size_t count, TypeRec* element);
 TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second);
 TreeNode* ident_node(CcRun& run, IdentRec* name);

@@ -187,11 +187,7 @@ int scan_string(CcRun& run, bool wide) {
   bytes.append(wide ? 2 : 1, '\0');
   ++count;
   TypeRec* element_type = wide ? type_basic(run.types, kTyWchar, nullptr) : &run.types.templates[kTyChar];
-  TypeRec* dimension_type = count <= 0x7fff ? run.types.t_int : run.types.integer[kTyLong];
-  TypeRec* array = type_make(run.types, kTyArray, 0, int_constant(run, dimension_type, static_cast<int32_t>(count)));
-  array->base = element_type;
-  CntRec* data = char_const(run.ir, bytes.data(), static_cast<uint32_t>(bytes.size()));
-  lx.value.node = node_make1(run.trees, kNodeStringConst, array, data);
+  lx.value.node = string_literal(run, bytes.data(), bytes.size(), count, element_type);
   return kTokString;
 }
 

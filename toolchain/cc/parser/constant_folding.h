@@ -4,6 +4,8 @@
 // range checks of constants stored into or compared with a type.
 #pragma once
 
+#include <string>
+
 #include "toolchain/cc/parser/trees.h"
 
 namespace cc {
@@ -16,11 +18,16 @@ struct FoldState {
   CntRec* one = nullptr;
 };
 
+// The constants 0 and 1, made once per compilation at the front end's
+// start.
 void folding_init(CcRun& run);
-// nullptr when the kind does not fold or the folding is refused.
+// nullptr when the kind does not fold or the folding is refused (a shift
+// whose count overflows).
 CntRec* fold_constants(CcRun& run, unsigned kind, const CntRec* a, const CntRec* b);
 void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type);
 CntRec* convert_constant(CcRun& run, const TypeRec* type, CntRec* constant);
+// 64-bit comparisons over the two words; the one word of a narrower
+// signed kind is extended by its sign.
 bool const_less(const CntRec* a, const CntRec* b);
 bool const_less_unsigned(const CntRec* a, const CntRec* b);
 bool const_equal(const CntRec* a, const CntRec* b);
@@ -29,6 +36,8 @@ bool const_greater_unsigned(const CntRec* a, const CntRec* b);
 // A count or a dimension as a 32-bit constant.
 CntRec* narrow_count(CcRun& run, CntRec* constant);
 TreeNode* constant_node(CcRun& run, TypeRec* type, CntRec* constant);
+// The text %X shows for a constant.
+std::string constant_x_text(const CntRec* constant);
 // expression or type, the other nullptr.
 TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type);
 TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type);

@@ -1,6 +1,7 @@
 #include "toolchain/cc/parser/declarations.h"
 
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declaration_reports.h"
@@ -64,7 +65,7 @@ SymbolRec* declare_symbol(CcRun& run, SymbolRec* sym, bool has_init) {
   // Level 1 is a parameter list: a prototype's parameters are declared
   // by the parameter code, an old-style definition's by the function
   // definition's.
-  if (level == 1) return sym;
+  if (level == 1) return run.defs.pending ? declare_param(run, sym, has_init) : sym;
   return declare_at(run, sym, has_init);
 }
 
@@ -118,6 +119,7 @@ SymbolRec* enter_decl(CcRun& run, SymbolRec* sym) {
   ScopeState& s = run.scopes;
   const AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   SymbolRec* old = sym->ident ? ident_visible(sym->ident) : nullptr;
+  if (!old) old = builtin_declared_by(run, sym);
   if (old) {
     switch (compare_redeclaration(run, old, sym)) {
       case kRedeclMerged: return old;
@@ -248,6 +250,10 @@ CntRec* array_bound(CcRun& run, TreeNode* expression) {
     decl_error(run, m::kSubscriptConstantInvalid);
     return nullptr;
   }
+  // The dimension is a value like any operand: an enum constant or a
+  // condition becomes an integer, and what folds is folded.
+  expression = fold_tree(run, as_value(run, prepare_operand(run, expression)));
+  if (expression == run.trees.error) return nullptr;
   const TypeRec* type = expression->type;
   if (!type || type->tclass != 1) {
     decl_error(run, m::kSubscriptTypeInvalid);
@@ -257,7 +263,7 @@ CntRec* array_bound(CcRun& run, TreeNode* expression) {
     decl_error(run, m::kSubscriptNotConstant);
     return nullptr;
   }
-  const auto* value = static_cast<const CntRec*>(expression->first);
+  const auto* value = narrow_count(run, static_cast<CntRec*>(expression->first));
   const int64_t n = const_int_value(value);
   if (n == 0) decl_warning(run, m::kSubscriptZero);
   if (n < 0 && !(type->tflags & kTflagUnsigned)) {

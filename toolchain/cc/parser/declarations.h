@@ -57,9 +57,6 @@ TypeRec* merge_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
 void merge_symbols(CcRun& run, SymbolRec* sym, SymbolRec* old);
 int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym);
 TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym);
-// Every prototype parameter keeps its type under the default argument
-// promotions (an ellipsis fails the check against an empty list).
-bool promotion_check(CcRun& run, const TreeNode* parameters);
 
 // The size from the type; false after the void-type error.
 bool compute_size(CcRun& run, SymbolRec* sym, int context);

@@ -24,6 +24,10 @@ bool spec_is_error(CcRun& run, const DeclSpecRec* rec);
 // ("(noname)" for nullptr).
 void spec_report_named(CcRun& run, DeclSpecRec* spec, const char* name);
 
+// Arrays are passed as pointers to their element, functions as pointers
+// to them.
+TypeRec* adjusted_parameter_type(CcRun& run, TypeRec* type);
+
 // The node of a declarator with no derived type yet.
 TreeNode* declarator_node(CcRun& run, SymbolRec* sym);
 // The innermost derived level of a declarator, whose base is still empty.
@@ -37,6 +41,7 @@ void declarator_wrap(TreeNode* declarator, TypeRec* level, TypeRec* inner);
 struct FinishContext {
   bool definition = false;  // an old-style list stays on the outer function type
   bool cast = false;        // a type name: no local-variable placement, no W1272
+  bool member = false;      // a struct or union member: no local-variable placement
 };
 TypeRec* finish_type(CcRun& run, DeclSpecRec* spec, TreeNode* declarator, const FinishContext& how);
 

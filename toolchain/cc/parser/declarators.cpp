@@ -168,7 +168,7 @@ bool check_level(Walk& w, TypeRec* p, TypeRec*& slot, bool owned, bool top) {
 // qualifiers are its element's.
 void local_placement(Walk& w, TypeRec*& top, size_t owned_levels) {
   CcRun& run = w.run;
-  if (w.how.cast || run.scopes.level == 0) return;
+  if (w.how.cast || w.how.member || run.scopes.level == 0) return;
   const uint8_t sclass = w.spec->sclass;
   if (sclass == kScExtern || sclass == kScStatic || sclass == kScTypedef) return;
   TypeRec** slot = &top;

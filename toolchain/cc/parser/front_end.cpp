@@ -3,6 +3,8 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 
+#include "toolchain/cc/parser/builtins.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/parse_driver.h"
@@ -27,15 +29,18 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   types_init(run.types, run.ir, run.sw, run.diag);
   trees_init(run.trees, run.pools, run.ir);
   trees_apply_switches(run.trees, run.sw);
+  folding_init(run);
   run.unit->file_name = char_const(run.ir, source_name.data(), static_cast<uint32_t>(source_name.size()));
   scopes_init(run.scopes, run.pools, run.diag);
   scopes_apply_switches(run.scopes, run.sw);
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
   declarations_init(run);
+  builtins_init(run);
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
+  branch_profile_finish(run);
   return run.diag.result();
 }
 

@@ -9,6 +9,7 @@
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/declarator_shared.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_text.h"
 #include "toolchain/cc/run_state.h"
@@ -40,17 +41,13 @@ void holder_append(TreeNode* h, TreeNode* entry) {
 bool is_holder(const TreeNode* n) { return n->node_kind == kNodeNone; }
 
 // Only `register` or no storage class stands on a parameter.
-uint8_t parameter_class(CcRun& run, const DeclSpecRec* spec, const SymbolRec* sym) {
-  const uint8_t sclass = spec->sclass;
-  if (sclass == kScNone || sclass == kScRegister) return sclass;
-  diag_error(run, m::kInvalidParameterClass,
-             {int64_t{sclass}, sym_name(run.diag, sym), int64_t{kScopeParam}});
-  return kScNone;
+uint8_t parameter_class(CcRun& run, const DeclSpecRec* spec, SymbolRec* sym) {
+  return check_param_class(run, sym, spec->sclass, kScopeParam) ? spec->sclass : uint8_t{kScNone};
 }
 
-// Arrays are passed as pointers to their element, functions as pointers
-// to them.
-TypeRec* adjusted(CcRun& run, TypeRec* type) {
+}  // namespace
+
+TypeRec* adjusted_parameter_type(CcRun& run, TypeRec* type) {
   if (type->kind == kTyArray && type->base) {
     const uint16_t kept = run.sw[Named::kRestrict] ? type->quals & kQualRestrict : 0;
     return type_pointer_to(run.types, type->base, kept);
@@ -58,8 +55,6 @@ TypeRec* adjusted(CcRun& run, TypeRec* type) {
   if (type->kind == kTyFunction) return type_pointer_to(run.types, type, 0);
   return type;
 }
-
-}  // namespace
 
 void parameter_scope_open(CcRun& run) {
   scope_open(run.scopes);
@@ -108,7 +103,7 @@ TreeNode* parameter_declare(CcRun& run, DeclSpecRec* spec, TreeNode* declarator,
   const bool named = sym->ident != nullptr;
   AtPosition at(run.diag.state(), sym->decl_file, sym->decl_line);
   sym->sclass = parameter_class(run, spec, sym);
-  type = adjusted(run, type);
+  type = adjusted_parameter_type(run, type);
   if (is_void(type)) {
     if (named) {
       diag_warn(run, m::kVoidParameterNameIgnored, {sym_name(run.diag, sym)});

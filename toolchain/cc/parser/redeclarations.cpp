@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
 #include "toolchain/cc/run_state.h"
@@ -262,15 +263,6 @@ int compare_functions(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   return kRedeclMerged;
 }
 
-bool promotion_check(CcRun& run, const TreeNode* parameters) {
-  for (const TreeNode* p = parameters; p; p = p->next) {
-    if (p->node_kind == kNodeEllipsis) return false;
-    if (p->node_kind != kNodeParameter || !p->type || p->type->kind == kTyVoid) continue;
-    if (argument_promotion(run, p->type) != p->type) return false;
-  }
-  return true;
-}
-
 TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
   if ((old->decl_level == 0) != (sym->decl_level == 0) &&
       compatible_far_near(run, old->type, sym->type) != kCompatible) {
@@ -304,17 +296,36 @@ TypeRec* merge_function_types(CcRun& run, SymbolRec* old, SymbolRec* sym) {
     }
     if (r & kCompatQualifiers) type_mismatch(run, old, sym, false);
   } else if (p || q) {
-    const bool promoted = void_list(p ? p : q) || promotion_check(run, p ? p : q);
     const bool old_defined = old->sflags & kSymDefined, new_defined = sym->sflags & kSymDefined;
+    // The side without a list is an empty declaration, or an old-style
+    // definition whose own parameters the prototype is held against.
+    const SymbolRec* without = p ? sym : old;
+    const int mode = (without->sflags & kSymDefined) && without->init ? kPromotionDefinitionMode
+                                                                      : kPromotionEmptyDeclaration;
+    const bool promoted = void_list(p ? p : q) || promotion_check(run, p ? p : q, mode);
+    const bool reported = !promoted && (old_defined || !new_defined);
+    if (reported) {
+      decl_warning(run, m::kParameterTypeMismatch, {name_of(run, sym)});
+      type_mismatch(run, old, sym, false);
+    }
     if (q && old_defined && old->init) decl_warning(run, m::kPrototypeAfterTraditional, {name_of(run, sym)});
-    if (!promoted) {
-      if (old_defined || !new_defined) {
-        decl_warning(run, m::kParameterTypeMismatch, {name_of(run, sym)});
-        type_mismatch(run, old, sym, false);
-      } else {
-        decl_warning(run, m::kPromotedParameterMismatch, {name_of(run, sym)});
-        previous_note(run, old);
+    // An old-style definition's own parameters stand in for its missing
+    // list.
+    const TypeRec* old_type = p ? old->type : definition_type(run, old);
+    const TypeRec* new_type = q ? sym->type : definition_type(run, sym);
+    const auto* own_p = static_cast<const TreeNode*>(old_type ? old_type->upper : nullptr);
+    const auto* own_q = static_cast<const TreeNode*>(new_type ? new_type->upper : nullptr);
+    bool differ = false;
+    if (own_p && own_q) {
+      if (void_list(own_p) != void_list(own_q)) decl_warning(run, m::kVoidParameterMismatch, {name_of(run, sym)});
+      if (prototypes_compatible(run, own_p, own_q) != kCompatible) {
+        type_mismatch_of(run, old, sym, old_type, new_type, false);
+        differ = true;
       }
+    }
+    if (!promoted && !reported && !differ) {
+      decl_warning(run, m::kPromotedParameterMismatch, {name_of(run, sym)});
+      previous_note(run, old);
     }
   }
   return type_composite(run, old->type, sym->type);

@@ -39,11 +39,15 @@ void operand_dump(const TreeState& ts, std::FILE* out, char letter, int depth, c
     case 'C':
     case 'x': indent(out, depth); std::fprintf(out, "0x%lx", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(value))); break;
     case 'S':
-      // The lexer's string data: its bytes and a terminating zero.
+      // A literal's constant object: its bytes and a terminating zero.
       indent(out, depth);
       std::fputs("string:", out);
       address(ts, out, value);
-      std::fprintf(out, ":(\"%s\"", static_cast<const char*>(value));
+      {
+        const auto* c = static_cast<const CntRec*>(value);
+        const auto* text = reinterpret_cast<const char*>(c->chars());
+        std::fprintf(out, ":(\"%.*s\"", static_cast<int>(strnlen(text, c->w[0])), text);
+      }
       break;
     case 'i': indent(out, depth); init_dump(ts, out, static_cast<const InitItem*>(value)); break;
     case 'b': std::fputs("basicblock", out); break;
@@ -208,7 +212,7 @@ void stmt_list_dump(const TreeState& ts, std::FILE* out, const TreeNode* first) 
       std::fputs("declaration:", out);
       decl_dump(ts, out, sym, true);
       if (sym && sym->sym_kind == kSymTag)
-        for (const SymbolRec* s = sym->scope_next; s; s = s->scope_next) {
+        for (const SymbolRec* s = sym->first_member; s; s = s->member_next) {
           std::fputc('\n', out);
           decl_dump(ts, out, s, true);
         }
@@ -354,9 +358,20 @@ void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool f
   type_dump(ts, out, sym ? sym->type : nullptr);
   std::fputs("} ", out);
   if (sym) {
-    std::fprintf(out, "ob:%d;st:%d;sc:%d;lv:%ld;", sym->sym_kind, sym->sclass, sym->scope_kind,
+    std::fprintf(out, "ob:%d;st:%d;sc:%d;ln:%d;lv:%ld;", sym->sym_kind, sym->sclass, sym->scope_kind, sym->linkage,
                  static_cast<long>(sym->decl_level));
+    if (sym->sflags & kSymImplicit) std::fputs("im;", out);
+    if (sym->sflags & kSymDefined) std::fputs("de;", out);
+    if (sym->sym_kind == kSymMember) {
+      if (sym->offset)
+        std::fprintf(out, "ofs:%ld;", static_cast<long>(const_int_value(sym->offset)));
+      else
+        std::fputs("ofs:unknown;", out);
+      std::fprintf(out, "pad:%d", sym->pad);
+      if (sym->sflags & kSymBitfield) std::fprintf(out, "bit(%d %d);", sym->bf_offset, sym->bf_width);
+    }
     if (!sym->type) std::fputs("typeinfo-nil", out);
+    if (sym->size) std::fprintf(out, "sz:%ld;", static_cast<long>(const_int_value(sym->size)));
     if (full) {
       const auto bit = [&](uint32_t b) { return sym->sflags & b ? 't' : 'f'; };
       // No later-phase symbol is attached before the declarations exist.

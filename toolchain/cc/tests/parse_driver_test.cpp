@@ -115,7 +115,7 @@ class ParseDriver : public ::testing::Test {
 };
 
 TEST_F(ParseDriver, AcceptsAProgramSilently) {
-  EXPECT_EQ(parse("static int x = 1 , * p ; struct s { int a ; char b [ 4 ] ; } ; "
+  EXPECT_EQ(parse("static int x = 1 , * p ; struct s { int a ; char b ; } * q ; "
                   "int f ( void ) { int y ; if ( x == 1 ) y = 2 ; else { while ( y < 3 ) y += 1 ; } "
                   "  switch ( y ) { case 1 : break ; } return sizeof ( int ) + f ( 1 , 2 ) ; } "
                   "int g ( a , b ) int a ; char b ; { asm ( \"nop\" ) ; return - a ; }"),
@@ -205,9 +205,9 @@ TEST_F(ParseDriver, GrammarMessages) {
       {'A', "x ;", "W1077C: external declaration has no declaration specifier"},
       {'C', "; int x ;", "W1007C: empty declaration"},
       {'A', "; int x ;", ""},
-      {'A', "struct s { int a } ;", "W1034C: `;' expected at the end of member declaration"},
-      {'A', "struct s { int ; } ;", "W1183C: invalid struct/union member declaration: name required"},
-      {'A', "struct s { } ;", "E4062C: syntax error near `}'"},
+      {'A', "struct s { int a } * p ;", "W1034C: `;' expected at the end of member declaration"},
+      {'A', "struct s { int ; int a ; } * p ;", "W1183C: invalid struct/union member declaration: name required"},
+      {'A', "struct s { } * p ;", "E4062C: syntax error near `}'"},
       {'A', "int x += 1 ;", "E4033C: `=' expected before initializer"},
       {'A', "enum e { A += 1 } ;", "E4034C: `=' expected before enumerator initializer"},
       {'C', "enum e { A , } ;", "W1029C: enumerator list has optional comma"},

@@ -220,10 +220,10 @@ TEST_F(Trees, OperandLetters) {
     TreeNode* node;
     const char* text;
   } cases[] = {
-      {node_make1(ts, kNodeStringConst, nullptr, const_cast<char*>("hi")),
+      {node_make1(ts, kNodeStringConst, nullptr, char_const(run.ir, "hi", 3)),
        "( string-constant  {{nil}}   \n   string::(\"hi\")"},
       {init,
-       "( init  {{nil}}   \n   decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;lv:1;typeinfo-nil)   \n"
+       "( init  {{nil}}   \n   decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;ln:0;lv:1;typeinfo-nil)   \n"
        "   init = {value= cnst(i2 7)count=2\n}\n)"},
       {node_make1(ts, kNodeCase, nullptr, constant(1)),
        "( case  {{nil}}   \n   ( integer-constant  {int}      \n       cnst(i2 1))   \n   nil   \n   nil)"},
@@ -231,7 +231,7 @@ TEST_F(Trees, OperandLetters) {
   for (const auto& c : cases) EXPECT_EQ(dump(c.node), c.text);
   // The full form adds the use bits.
   EXPECT_EQ(capture([&](std::FILE* f) { decl_dump(ts, f, &sym, true); }),
-            "decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;lv:1;typeinfo-nil"
+            "decl(\"v\";1 {{nil}} ob:1;st:0;sc:2;ln:0;lv:1;typeinfo-nil"
             "adr:f;set:t;ref:f;sym:f;)");
 }
 

@@ -5,8 +5,8 @@
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
 ^perm:	Number\ of\ pages:1\ Allocated:\ 131\ Kbytes\ Unused\ [0-9]+\ bytes\ [0-9.]+%$
 ^	Manager\ used:60\ bytes	Current\ page\ no:0$
-^local:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ [0-9]+\ bytes\ [0-9.]+%$
-^	Manager\ used:44\ bytes	Current\ page\ no:0$
+^local:	Number\ of\ pages:1\ Allocated:\ 12\ Kbytes\ Unused\ [0-9]+\ bytes\ [0-9.]+%$
+^	Manager\ used:60\ bytes	Current\ page\ no:0$
 ^temp:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ [0-9]+\ bytes\ [0-9.]+%$
 ^	Manager\ used:44\ bytes	Current\ page\ no:0$
 ^msg:	Number\ of\ pages:0\ Allocated:\ 0\ Kbytes\ Unused\ [0-9]+\ bytes\ [0-9.]+%$

@@ -1,0 +1,1 @@
+int *p; void f(void){ p = 1; }

@@ -1,0 +1,3 @@
+f(a) char a; { }
+g(a, b) float a; int b; { }
+int h(int i) { }

@@ -1,0 +1,11 @@
+int s1[sizeof(int[0x10])];
+struct incomplete;
+int s2[sizeof(struct incomplete)];
+extern int e[];
+int s3[sizeof e + 1];
+int s4[sizeof(void)];
+struct bits { unsigned b:4; long l; } v;
+int s5[sizeof v.b + 1];
+int s6[sizeof v];
+int s7[sizeof(char *) + sizeof(double) + sizeof 'a'];
+int s8[sizeof(int (void))];

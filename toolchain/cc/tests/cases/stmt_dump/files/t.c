@@ -1,0 +1,13 @@
+int f(void)
+{
+    goto l;
+l:
+    ;
+}
+void g(void)
+{
+l:
+    return;
+l:
+    return;
+}

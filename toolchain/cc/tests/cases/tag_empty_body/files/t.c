@@ -1,0 +1,2 @@
+struct s { }; /* ERROR 4062: syntax error near `}' */
+int after;
