@@ -106,12 +106,36 @@ TreeNode* reassociate(CcRun& run, TreeNode* n) {
   return rebuilt(run, inner, inner_kind, inner->type, left_of(inner), c);
 }
 
+// (T)(a op b) with one constant operand, T an integer type of the
+// operation's size and class: T(a) op T(b), so that the constant meets
+// the constants around it.
+TreeNode* push_conversion(CcRun& run, TreeNode* n) {
+  TreeNode* inner = left_of(n);
+  const unsigned op = inner->node_kind;
+  if (op != kNodeAdd && op != kNodeSub && op != kNodeMul) return n;
+  TypeRec* to = n->type;
+  const TypeRec* from = inner->type;
+  if (!is_integral(to) || !is_integral(from) || to->bits != from->bits) return n;
+  TreeNode* a = left_of(inner);
+  TreeNode* b = right_of(inner);
+  if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || (!is_int_const(a) && !is_int_const(b))) return n;
+  TreeNode* ca = convert_to(run, kNodeTypeconv, to, a);
+  TreeNode* cb = convert_to(run, kNodeTypeconv, to, b);
+  if (ca == run.trees.error || cb == run.trees.error) return n;
+  TreeNode* r = rebuilt(run, inner, op, to, ca, cb);
+  TreeNode* folded = fold_binary_constants(run, r);
+  return folded == r ? reassociate(run, r) : folded;
+}
+
 // Under constant evaluation a scaled product (x ± c1) * c2 becomes
 // (x * c2) ± (c1 * c2); the re-folding is not reported.
 TreeNode* distribute(CcRun& run, TreeNode* n) {
   if (n->node_kind != kNodeMul || !(n->nflags & kFlagScaled) || !run.sw[Named::kEvalConst]) return n;
   TreeNode* sum = left_of(n);
   TreeNode* c2 = right_of(n);
+  // The index met the size's type in a conversion of the same size: the
+  // conversion goes into the sum first.
+  if (sum && is_conversion_kind(sum->node_kind) && sum->first) sum = push_conversion(run, sum);
   if (!sum || (sum->node_kind != kNodeAdd && sum->node_kind != kNodeSub) || sum->type != n->type) return n;
   TreeNode* c1 = right_of(sum);
   if (!is_int_const(c1) || !is_int_const(c2)) return n;
@@ -178,27 +202,6 @@ TreeNode* address_against_null(CcRun& run, TreeNode* n) {
     run.diag.warning(m::kNullAddressComparison, run.diag.text(m::kNullAddressComparison).c_str(),
                      {operator_spelling(n->node_kind)});
   return constant_node(run, n->type, n->node_kind == kNodeEq ? run.folds.zero : run.folds.one);
-}
-
-// (T)(a op b) with one constant operand, T an integer type of the
-// operation's size and class: T(a) op T(b), so that the constant meets
-// the constants around it.
-TreeNode* push_conversion(CcRun& run, TreeNode* n) {
-  TreeNode* inner = left_of(n);
-  const unsigned op = inner->node_kind;
-  if (op != kNodeAdd && op != kNodeSub && op != kNodeMul) return n;
-  TypeRec* to = n->type;
-  const TypeRec* from = inner->type;
-  if (!is_integral(to) || !is_integral(from) || to->bits != from->bits) return n;
-  TreeNode* a = left_of(inner);
-  TreeNode* b = right_of(inner);
-  if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || (!is_int_const(a) && !is_int_const(b))) return n;
-  TreeNode* ca = convert_to(run, kNodeTypeconv, to, a);
-  TreeNode* cb = convert_to(run, kNodeTypeconv, to, b);
-  if (ca == run.trees.error || cb == run.trees.error) return n;
-  TreeNode* r = rebuilt(run, inner, op, to, ca, cb);
-  TreeNode* folded = fold_binary_constants(run, r);
-  return folded == r ? reassociate(run, r) : folded;
 }
 
 TreeNode* fold_conversion(CcRun& run, TreeNode* n) {
@@ -294,9 +297,6 @@ TreeNode* fold_tree(CcRun& run, TreeNode* e) {
   TreeNode* r = e;
   if (is_binary_arith(kind) || kind == kNodeOrOr || kind == kNodeAndAnd) {
     if (!left_of(e) || !right_of(e)) return e;
-    // A conversion of a sum just below meets the constants here.
-    if (is_conversion_kind(left_of(e)->node_kind) && left_of(e)->first) e->first = push_conversion(run, left_of(e));
-    if (is_conversion_kind(right_of(e)->node_kind) && right_of(e)->first) e->second = push_conversion(run, right_of(e));
     // A scaled product is marked once it is built, after its own
     // simplification: it is distributed where it is used.
     if (right_of(e)->node_kind == kNodeMul) e->second = distribute(run, right_of(e));
