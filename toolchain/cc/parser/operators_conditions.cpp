@@ -1,6 +1,7 @@
 // Conditions: the checks every condition passes, a value as a condition
 // and its negation, and `!'.
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/operator_support.h"
 #include "toolchain/cc/parser/operators.h"
 #include "toolchain/cc/parser/type_text.h"
@@ -15,6 +16,13 @@ constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeNe = 23, 
                   kNodeGt = 26, kNodeGe = 27;
 
 TreeNode* truth_constant(CcRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value); }
+
+// The zero a scalar is compared with: a floating one is no integer
+// constant.
+TreeNode* zero_of(CcRun& run, TypeRec* type) {
+  if (type->tclass == kTcFloating) return constant_node(run, type, int_const(run.ir, kDkI2, 0, 0));
+  return int_constant_node(run, type, 0);
+}
 
 unsigned negated_comparison(unsigned kind) {
   switch (kind) {
@@ -73,7 +81,7 @@ TreeNode* as_condition(CcRun& run, TreeNode* node) {
     link->type = last->type;
     return chain;
   }
-  TreeNode* zero = int_constant_node(run, node->type, 0);
+  TreeNode* zero = zero_of(run, node->type);
   TreeNode* r = ops::make_folded(run, kNodeNe, run.types.t_boolean, node, zero);
   if (ops::is_int_constant(r)) r->type = ops::boolean_value_type(run);
   return r;
@@ -89,7 +97,7 @@ TreeNode* negated(CcRun& run, TreeNode* node, int depth) {
   if (is_error(run, node)) return run.trees.error;
   if (depth > kNegationDepth && node->node_kind != kNodeNop && !ops::is_int_constant(node)) {
     TreeNode* value = as_value(run, node);
-    return ops::make_folded(run, kNodeEq, run.types.t_boolean, value, int_constant_node(run, value->type, 0));
+    return ops::make_folded(run, kNodeEq, run.types.t_boolean, value, zero_of(run, value->type));
   }
   if (node->node_kind == kNodeNop) return node;
   if (ops::is_int_constant(node)) return truth_constant(run, const_is_zero(ops::constant_of(node)));
@@ -139,7 +147,7 @@ TreeNode* not_expression(CcRun& run, TreeNode* operand) {
   }
   x = promote(run, x);
   if (is_error(run, x)) return run.trees.error;
-  TreeNode* r = ops::make_folded(run, kNodeEq, run.types.t_boolean, x, int_constant_node(run, x->type, 0));
+  TreeNode* r = ops::make_folded(run, kNodeEq, run.types.t_boolean, x, zero_of(run, x->type));
   if (ops::is_int_constant(r)) r->type = ops::boolean_value_type(run);
   return r;
 }
