@@ -1,6 +1,7 @@
 #include "toolchain/cc/common/phases.h"
 
 #include <cfenv>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
@@ -41,6 +42,10 @@ void internal_error(const std::string& program, uint32_t code) {
   std::fflush(stdout);
   static const char kText[] = "abnormal program termination\n";
   (void)!write(2, kText, sizeof kText - 1);
+#ifdef M513_FUZZ
+  // A fuzzer keeps the input only of a run that dies of a signal.
+  std::abort();
+#endif
   _exit(3);
 }
 

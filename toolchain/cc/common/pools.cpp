@@ -1,5 +1,6 @@
 #include "toolchain/cc/common/pools.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <unistd.h>
@@ -213,6 +214,9 @@ void pools_check(const Pools& pools, std::FILE* out) {
     // As the C library's abort ends a run, without its signal and core.
     static const char kText[] = "abnormal program termination\n";
     (void)!write(2, kText, sizeof kText - 1);
+#ifdef M513_FUZZ
+    std::abort();  // so that a fuzzer keeps the input
+#endif
     _exit(3);
   }
 }

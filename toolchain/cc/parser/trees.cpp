@@ -389,6 +389,13 @@ void tree_dump(const TreeState& ts, std::FILE* out, const TreeNode* node, int de
   }
   if (node == ts.error) return;
   indent(out, depth);
+  // A tree thousands of levels deep would overflow the stack and print
+  // gigabytes of indentation: below this depth only a mark is shown.
+  constexpr int kDumpDepthMax = 1000;
+  if (depth > kDumpDepthMax) {
+    std::fputs("( ... )", out);
+    return;
+  }
   const TreeKindRow& row = kTreeKinds[node->node_kind < kTreeKindCount ? node->node_kind : 0];
   std::fprintf(out, "( %s ", row.name);
   address(ts, out, node);

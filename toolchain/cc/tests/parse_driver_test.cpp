@@ -118,7 +118,9 @@ TEST_F(ParseDriver, AcceptsAProgramSilently) {
   EXPECT_EQ(parse("static int x = 1 , * p ; struct s { int a ; char b ; } * q ; "
                   "int f ( void ) { int y ; if ( x == 1 ) y = 2 ; else { while ( y < 3 ) y += 1 ; } "
                   "  switch ( y ) { case 1 : break ; } return sizeof ( int ) + f ( 1 , 2 ) ; } "
-                  "int g ( a , b ) int a ; char b ; { asm ( \"nop\" ) ; return - a ; }"),
+                  // The scripted words share one null name, so an identifier
+                  // list can name only one parameter here.
+                  "int g ( a ) int a ; { asm ( \"nop\" ) ; return - a ; }"),
             0);
   EXPECT_EQ(messages(), "");
   EXPECT_EQ(run.diag.state().errors, 0);

@@ -93,6 +93,15 @@ TEST_F(Trees, DumpsWithoutAddressesRepeat) {
   EXPECT_EQ(dump(reinterpret_cast<const TreeNode*>(not_a_node)), "not expr\n");
 }
 
+TEST_F(Trees, DeepTreeDumpStopsAtAMarkWithoutExhaustingTheStack) {
+  ts.no_addresses = true;
+  TreeNode* sum = constant(1);
+  for (int i = 0; i < 200000; ++i) sum = node_make(ts, 36, run.types.t_int, sum, constant(1));
+  const std::string text = dump(sum);
+  EXPECT_NE(text.find("( ... )"), std::string::npos);
+  EXPECT_LT(text.size(), size_t{16} << 20);
+}
+
 TEST_F(Trees, ForWithoutExpressionsShowsItsConditionNodeOnly) {
   ts.no_addresses = true;
   TreeNode* loop = loop_make(ts, nullptr, nullptr, nullptr);
