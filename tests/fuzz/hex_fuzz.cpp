@@ -14,17 +14,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using m513_fuzz::run_tool;
   if (size > 0 && data[0] == 'S') {
     m513_fuzz::write_input("in.mhx", data, size);
-    run_tool(convert::srec2ihex_main, {"srec2ihex", "in"});
-    run_tool(convert::srec2ehex_main, {"srec2ehex", "-p", "0xFF,0x0,0xFFFF", "in"});
-    run_tool(convert::srecadj_main, {"srecadj", "-ran", "0,0xFFFF", "in.mhx", "-o", "adj"});
-    run_tool(convert::srec2bin_main, {"srec2bin", "-ran", "0,0xFFF", "in.mhx"});
+    run_tool(convert::run_srec2ihex, {"srec2ihex", "in"});
+    run_tool(convert::run_srec2ehex, {"srec2ehex", "-p", "0xFF,0x0,0xFFFF", "in"});
+    run_tool(convert::run_srecadj, {"srecadj", "-ran", "0,0xFFFF", "in.mhx", "-o", "adj"});
+    run_tool(convert::run_srec2bin, {"srec2bin", "-ran", "0,0xFFF", "in.mhx"});
   } else {
     m513_fuzz::write_input("in.hex", data, size);
     m513_fuzz::write_input("in.ehx", data, size);
-    run_tool(convert::ihex2srec_main, {"ihex2srec", "in.hex"});
-    run_tool(convert::ehex2srec_main, {"ehex2srec", "in"});
-    run_tool(convert::ihexadj_main, {"ihexadj", "-ran", "0,0xFFFF", "in.hex"});
-    run_tool(convert::ihex2bin_main, {"ihex2bin", "-ran", "0,0xFFF", "in.hex"});
+    run_tool(convert::run_ihex2srec, {"ihex2srec", "in.hex"});
+    run_tool(convert::run_ehex2srec, {"ehex2srec", "in"});
+    run_tool(convert::run_ihexadj, {"ihexadj", "-ran", "0,0xFFFF", "in.hex"});
+    run_tool(convert::run_ihex2bin, {"ihex2bin", "-ran", "0,0xFFF", "in.hex"});
   }
   return 0;
 }

@@ -9,10 +9,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   m513_fuzz::write_input("in.abs", data, size);
-  m513_fuzz::run_tool(convert::omf2srec_main, {"omf2srec", "in"});
-  m513_fuzz::run_tool(convert::omf2ihex_main, {"omf2ihex", "in"});
-  m513_fuzz::run_tool(convert::omf2ehex_main, {"omf2ehex", "in"});
-  m513_fuzz::run_tool(convert::omf2hex_main, {"omf2hex", "-I32", "-entry", "in"});
-  m513_fuzz::run_tool(stby::stby_main, {"stbycheck", "in.abs"});
+  m513_fuzz::run_tool(convert::run_omf2srec, {"omf2srec", "in"});
+  m513_fuzz::run_tool(convert::run_omf2ihex, {"omf2ihex", "in"});
+  m513_fuzz::run_tool(convert::run_omf2ehex, {"omf2ehex", "in"});
+  m513_fuzz::run_tool(convert::run_omf2hex, {"omf2hex", "-I32", "-entry", "in"});
+  m513_fuzz::run_tool(stby::run_stbycheck, {"stbycheck", "in.abs"});
   return 0;
 }

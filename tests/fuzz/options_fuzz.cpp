@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text.find_first_of("/\\") != std::string::npos) return 0;
   m513_fuzz::write_input("in.opt", data, size);
   m513_fuzz::run_tool(m513_fuzz::run_link, {"qlnk513s", "-cpu", "KQ51242", "-f", "in.opt"});
-  m513_fuzz::run_tool(qlib::run_librarian, {"qlib513s", "-cpu", "KQ51242", "-f", "in.opt"});
-  m513_fuzz::run_tool(convert::omf2srec_main, {"omf2srec", "-f", "in.opt"});
-  m513_fuzz::run_tool(convert::srecadj_main, {"srecadj", "-f", "in.opt"});
+  m513_fuzz::run_tool(qlib::run_qlib513s, {"qlib513s", "-cpu", "KQ51242", "-f", "in.opt"});
+  m513_fuzz::run_tool(convert::run_omf2srec, {"omf2srec", "-f", "in.opt"});
+  m513_fuzz::run_tool(convert::run_srecadj, {"srecadj", "-f", "in.opt"});
   return 0;
 }

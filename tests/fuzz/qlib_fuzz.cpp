@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 0 && data[0] == 0xE0) {
     m513_fuzz::write_input("in.lib", data, size);
-    m513_fuzz::run_tool(qlib::run_librarian, {"qlib513s", "-cpu", "KQ51242", "-c", "in"});
-    m513_fuzz::run_tool(qlib::run_librarian, {"qlib513s", "-cpu", "KQ51242", "-m", "in.lst", "in"});
+    m513_fuzz::run_tool(qlib::run_qlib513s, {"qlib513s", "-cpu", "KQ51242", "-c", "in"});
+    m513_fuzz::run_tool(qlib::run_qlib513s, {"qlib513s", "-cpu", "KQ51242", "-m", "in.lst", "in"});
   } else {
     m513_fuzz::write_input("in.obj", data, size);
     std::remove("new.lib");
-    m513_fuzz::run_tool(qlib::run_librarian, {"qlib513s", "-cpu", "KQ51242", "-a", "in.obj", "new"});
+    m513_fuzz::run_tool(qlib::run_qlib513s, {"qlib513s", "-cpu", "KQ51242", "-a", "in.obj", "new"});
   }
   return 0;
 }
