@@ -107,18 +107,18 @@ TreeNode* strcpy_as_memcpy(CcRun& run, TreeNode* arguments) {
 TreeNode* register_access(CcRun& run, TreeNode* arguments) {
   const size_t count = argument_count(arguments);
   if (count < 2) {
-    call_msg::error(run, m::kRegisterOneArgument);
+    run.diag.error_of(m::kRegisterOneArgument);
     return run.trees.error;
   }
   if (count > 2) {
-    call_msg::error(run, m::kRegisterTooManyArguments);
+    run.diag.error_of(m::kRegisterTooManyArguments);
     return run.trees.error;
   }
   const TreeNode* number = strip_conversions(argument_value(arguments));
   if (number && number->node_kind == kNodeIntConst && number->first) {
     const int64_t n = const_int_value(static_cast<const CntRec*>(number->first));
     if (n < 0 || n >= 16) {
-      call_msg::warning(run, m::kRegisterNumberRange);
+      run.diag.warning_of(m::kRegisterNumberRange);
       TreeNode* low = int_constant_node(run, run.types.integer[kTyUChar], n & 0xf);
       arguments->first = low;
       arguments->type = low->type;

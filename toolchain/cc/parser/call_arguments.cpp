@@ -19,9 +19,9 @@ bool is_error(const CcRun& run, const TreeNode* n) { return !n || n == run.trees
 void argument_note(CcRun& run, const SymbolRec* callee) {
   if (!callee) return;
   if (callee->sflags & kSymBuiltin) {
-    call_msg::error(run, m::kBuiltinArgumentNote, {decl_text(run, callee)});
+    run.diag.error_of(m::kBuiltinArgumentNote, {decl_text(run, callee)});
   } else {
-    call_msg::error(run, m::kArgumentNote,
+    run.diag.error_of(m::kArgumentNote,
                     {decl_text(run, callee), callee->decl_file ? callee->decl_file : "", int64_t{callee->decl_line}});
   }
 }
@@ -47,16 +47,16 @@ void size_check(CcRun& run, const TypeRec* argument, const TypeRec* parameter, i
   if (mixed) return;
   const DiagArgs args{type_text(run, argument), type_text(run, parameter), number};
   if (argument->bits != parameter->bits)
-    call_msg::warning(run, m::kArgumentSize, args);
+    run.diag.warning_of(m::kArgumentSize, args);
   else if ((argument->tflags & kTflagUnsigned) != (parameter->tflags & kTflagUnsigned))
-    call_msg::warning(run, m::kArgumentSignedness, args);
+    run.diag.warning_of(m::kArgumentSignedness, args);
 }
 
 // The variable part of a call, or a call without prototype.
 bool unprototyped_argument(CcRun& run, TreeNode* arg, int number, const SymbolRec* callee) {
   auto* value = static_cast<TreeNode*>(arg->first);
   if (value->type && value->type->kind == kTyVoid) {
-    call_msg::error(run, m::kVoidArgumentPassed, {number});
+    run.diag.error_of(m::kVoidArgumentPassed, {number});
     argument_note(run, callee);
     return false;
   }
@@ -94,7 +94,7 @@ bool declared_argument(CcRun& run, TreeNode* arg, const TreeNode* parameter, int
 bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments, const SymbolRec* callee) {
   if (is_void_list(parameters)) {
     if (!arguments) return true;
-    call_msg::error(run, m::kTooManyArgumentsVoid, {1});
+    run.diag.error_of(m::kTooManyArgumentsVoid, {1});
     argument_note(run, callee);
     return false;
   }
@@ -108,7 +108,7 @@ bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments
     ++number;
     if (!variable && entry && entry->node_kind == kNodeEllipsis) variable = true;
     if (!variable && !entry) {
-      call_msg::error(run, m::kTooManyArguments, {number, declared});
+      run.diag.error_of(m::kTooManyArguments, {number, declared});
       argument_note(run, callee);
       return false;
     }
@@ -121,7 +121,7 @@ bool check_arguments(CcRun& run, const TreeNode* parameters, TreeNode* arguments
     }
   }
   if (!variable && entry && entry->node_kind == kNodeParameter) {
-    call_msg::error(run, m::kTooFewArguments, {number, declared});
+    run.diag.error_of(m::kTooFewArguments, {number, declared});
     argument_note(run, callee);
     return false;
   }

@@ -1,18 +1,11 @@
-// The reporters and switches the identifier, call, string-literal and
-// built-in checks share.
+// The switches the identifier, call, string-literal and built-in checks'
+// optional warnings follow.
 #pragma once
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc::call_msg {
-
-inline void error(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
-  run.diag.error_of(number, args);
-}
-inline void warning(CcRun& run, uint16_t number, const DiagArgs& args = {}) {
-  run.diag.warning_of(number, args);
-}
 
 inline bool level(const CcRun& run, int n) { return run.sw.warning_group(n); }
 // Calls of undeclared functions (2760) and calls without prototype (3205).

@@ -1,6 +1,7 @@
 // The call operator: the called expression's checks, the argument checks
 // against the prototype, the built-in rewrites and the call node.
 #include "toolchain/cc/parser/call_messages.h"
+#include "toolchain/cc/parser/conversion_messages.h"
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declarations.h"
@@ -31,7 +32,7 @@ void subinterrupt_check(CcRun& run, const TypeRec* called) {
   const SymbolRec* current = run.scopes.function;
   const TypeRec* own = current && current->type ? current->type->base : nullptr;
   if (own && (own->quals & (kQualInterrupt | kQualSubinterrupt))) return;
-  call_msg::warning(run, m::kSubinterruptCall);
+  run.diag.warning_of(m::kSubinterruptCall);
 }
 
 void end_of_building(TreeNode* arguments) {
@@ -46,7 +47,7 @@ TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments) {
   if (!function || function == error || arguments == error) return error;
   if (function->node_kind == kNodeUndeclared) {
     auto* name = static_cast<IdentRec*>(function->first);
-    if (call_msg::implicit_function(run)) call_msg::warning(run, m::kImplicitFunction, {ident_text(run.diag, name)});
+    if (call_msg::implicit_function(run)) run.diag.warning_of(m::kImplicitFunction, {ident_text(run.diag, name)});
     SymbolRec* sym = implicit_function(run, name);
     function->node_kind = kNodeFunction;
     function->first = sym;
@@ -62,19 +63,18 @@ TreeNode* call_expression(CcRun& run, TreeNode* function, TreeNode* arguments) {
   }
   TypeRec* ft = called_type(function->type);
   if (!ft) {
-    run.diag.error(m::kNotFunctionType, run.diag.text(m::kInvalidOperands).c_str(),
-                   {run.diag.text(m::kNotFunctionType), operator_spelling(kNodeCall)});
+    conv_msg::error_through(run, m::kNotFunctionType, m::kInvalidOperands, {operator_spelling(kNodeCall)});
     return error;
   }
   subinterrupt_check(run, ft);
   const auto* parameters = static_cast<const TreeNode*>(ft->upper);
   if (!parameters && call_msg::prototype(run)) {
     if (!direct)
-      call_msg::warning(run, m::kCallWithoutPrototype, {"pointer to function"});
+      run.diag.warning_of(m::kCallWithoutPrototype, {"pointer to function"});
     else if (callee && !(callee->sflags & kSymBuiltin))
-      call_msg::warning(run, m::kCallWithoutPrototype, {sym_name(run.diag, callee)});
+      run.diag.warning_of(m::kCallWithoutPrototype, {sym_name(run.diag, callee)});
   }
-  if (!direct && call_msg::indirect_call(run)) call_msg::warning(run, m::kIndirectCall);
+  if (!direct && call_msg::indirect_call(run)) run.diag.warning_of(m::kIndirectCall);
   if (!check_arguments(run, parameters, arguments, callee)) return error;
   TypeRec* result = ft->base ? ft->base : run.types.t_int;
   if (!require_complete(run, kCtxFunctionReturn, result)) return error;

@@ -46,10 +46,6 @@ CntRec* convert_wide(IrState& ir, unsigned kind, const CntRec* c) {
   return int_const(ir, kind, static_cast<uint32_t>(v >> 32), static_cast<uint32_t>(v));
 }
 
-void fold_warning(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning_of(number, args);
-}
-
 }  // namespace
 
 void folding_init(CcRun& run) {
@@ -72,18 +68,18 @@ void report_fold_status(CcRun& run, unsigned kind, const TypeRec* type) {
   const std::string op = operator_spelling(kind);
   switch (arith_status) {
     case 0: return;
-    case 1: run.diag.error(m::kDivisionByZero, run.diag.text(m::kDivisionByZero).c_str()); return;
-    case 2: fold_warning(run, m::kSizeOverflow, {op}); return;
+    case 1: run.diag.error_of(m::kDivisionByZero); return;
+    case 2: run.diag.warning_of(m::kSizeOverflow, {op}); return;
     case 3: case 4: case 5: case 6: case 7: case 8:
-      fold_warning(run, static_cast<uint16_t>(m::kFoldUnderflow + (arith_status - 3)), {op});
+      run.diag.warning_of(static_cast<uint16_t>(m::kFoldUnderflow + (arith_status - 3)), {op});
       return;
     case 9:
       if (kind == kNodeTypeconv)
-        fold_warning(run, m::kConversionOutOfRange, {type ? type_text(run, type) : std::string()});
+        run.diag.warning_of(m::kConversionOutOfRange, {type ? type_text(run, type) : std::string()});
       else
-        fold_warning(run, m::kFoldOutOfRange, {op});
+        run.diag.warning_of(m::kFoldOutOfRange, {op});
       return;
-    default: fold_warning(run, m::kArithmeticError, {op}); return;
+    default: run.diag.warning_of(m::kArithmeticError, {op}); return;
   }
 }
 
@@ -117,7 +113,7 @@ bool const_greater_unsigned(const CntRec* a, const CntRec* b) {
 CntRec* narrow_count(CcRun& run, CntRec* c) {
   if (!c || !is_wide(c)) return c;
   if (c->w[0] != 0) {
-    fold_warning(run, m::kLongLongCountTooLarge, {constant_x_text(c)});
+    run.diag.warning_of(m::kLongLongCountTooLarge, {constant_x_text(c)});
     return int_const(run.ir, kDkI4, 0, 32767);
   }
   return int_const(run.ir, kDkI4, 0, c->w[1]);

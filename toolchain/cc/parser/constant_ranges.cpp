@@ -24,18 +24,14 @@ bool is_negative(const CntRec* c) {
   return dk_is_signed_int(k) && const_int_value(c) < 0;
 }
 
-void warn(CcRun& run, uint16_t number, const DiagArgs& args) {
-  run.diag.warning_of(number, args);
-}
-
 void out_of_range(CcRun& run, unsigned kind, const TypeRec* target, const TreeNode* constant) {
   const CntRec* c = static_cast<const CntRec*>(constant->first);
   if (kind == kNodeInitializer) {
     if (target->bits < constant->type->bits && conv_sw::level(run, 1))
-      warn(run, m::kRangeInitializer, {int{kCtxInitialization}, type_text(run, target), constant_x_text(c)});
+      run.diag.warning_of(m::kRangeInitializer, {int{kCtxInitialization}, type_text(run, target), constant_x_text(c)});
     return;
   }
-  warn(run, m::kRangeOperator, {operator_spelling(kind), type_text(run, target), constant_x_text(c)});
+  run.diag.warning_of(m::kRangeOperator, {operator_spelling(kind), type_text(run, target), constant_x_text(c)});
 }
 
 }  // namespace
@@ -69,9 +65,9 @@ void check_constant_range(CcRun& run, unsigned kind, TypeRec* target, const Symb
     }
     if (fits) return;
     if (kind == kNodeInitializer)
-      warn(run, m::kRangeBitfieldInitializer, {int{kCtxInitialization}, type_text(run, t), static_cast<int>(w)});
+      run.diag.warning_of(m::kRangeBitfieldInitializer, {int{kCtxInitialization}, type_text(run, t), static_cast<int>(w)});
     else
-      warn(run, m::kRangeBitfieldOperator, {type_text(run, t), static_cast<int>(w), operator_spelling(kind)});
+      run.diag.warning_of(m::kRangeBitfieldOperator, {type_text(run, t), static_cast<int>(w), operator_spelling(kind)});
     return;
   }
   const bool fits = is_unsigned(t) ? !const_less_unsigned(c, t->lower) && !const_greater_unsigned(c, upper_of(t))

@@ -199,8 +199,7 @@ TreeNode* address_against_null(CcRun& run, TreeNode* n) {
   const bool decided = (object_address(a, offset) && is_null_constant(b)) || (object_address(b, offset) && is_null_constant(a));
   if (!decided) return n;
   if (run.sw.warning_group(4))
-    run.diag.warning(m::kNullAddressComparison, run.diag.text(m::kNullAddressComparison).c_str(),
-                     {operator_spelling(n->node_kind)});
+    run.diag.warning_of(m::kNullAddressComparison, {operator_spelling(n->node_kind)});
   return constant_node(run, n->type, n->node_kind == kNodeEq ? run.folds.zero : run.folds.one);
 }
 
@@ -211,7 +210,7 @@ TreeNode* fold_conversion(CcRun& run, TreeNode* n) {
   TypeRec* to = n->type;
   if (!to || to->kind == kTyVoid) return n;
   if (to->tclass != kTcIntegral && to->tclass != kTcPointer && to->tclass != kTcFloating) {
-    run.diag.error(m::kInvalidTypeConversion, run.diag.text(m::kInvalidTypeConversion).c_str());
+    run.diag.error_of(m::kInvalidTypeConversion);
     return run.trees.error;
   }
   TreeNode* r = constant_node(run, to, value_of(operand));

@@ -32,14 +32,14 @@ TreeNode* identifier_expression(CcRun& run, IdentRec* name) {
   if (!name) return run.trees.error;
   if (SymbolRec* sym = ident_visible(name)) {
     if (!sym->type || sym->type->kind == kTyError) return run.trees.error;
-    if (sym->sflags & kSymScopeEnded) call_msg::warning(run, m::kUsedOutOfScope, {sym_name(run.diag, sym)});
+    if (sym->sflags & kSymScopeEnded) run.diag.warning_of(m::kUsedOutOfScope, {sym_name(run.diag, sym)});
     return symbol_node(run, sym);
   }
   if (!next_is_paren(run)) {
     TreeNode* n = node_make1(run.trees, kNodeUndeclared, run.types.t_int, name);
     return undeclared(run, n);
   }
-  if (call_msg::implicit_function(run)) call_msg::warning(run, m::kImplicitFunction, {ident_text(run.diag, name)});
+  if (call_msg::implicit_function(run)) run.diag.warning_of(m::kImplicitFunction, {ident_text(run.diag, name)});
   return symbol_node(run, implicit_function(run, name));
 }
 

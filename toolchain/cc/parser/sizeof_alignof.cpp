@@ -35,7 +35,7 @@ TreeNode* sizeof_expression(CcRun& run, TreeNode* expression, TypeRec* type) {
     if (is_error(run, expression)) return run.trees.error;
     expression = as_value(run, expression);
     if (expression->node_kind == kNodeBitfield) {
-      run.diag.warning(m::kSizeofBitfield, run.diag.text(m::kSizeofBitfield).c_str(), {"sizeof"});
+      run.diag.warning_of(m::kSizeofBitfield, {"sizeof"});
       return constant_node(run, run.types.t_uint, int_const(run.ir, run.types.t_uint->ir_kind, 0, 0));
     }
     type = expression->type;
@@ -54,7 +54,7 @@ TreeNode* alignof_expression(CcRun& run, TreeNode* expression, TypeRec* type) {
   if (!type || type->kind == kTyError) return run.trees.error;
   const long align = alignment_of(run, type);
   if (align < 0) {
-    run.diag.error(m::kNoAlignment, run.diag.text(m::kNoAlignment).c_str(), {int{kCtxAlignof}, type_text(run, type)});
+    run.diag.error_of(m::kNoAlignment, {int{kCtxAlignof}, type_text(run, type)});
     return run.trees.error;
   }
   return constant_node(run, run.types.t_uint, int_const(run.ir, run.types.t_uint->ir_kind, 0, static_cast<uint32_t>(align)));

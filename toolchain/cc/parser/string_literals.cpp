@@ -83,7 +83,7 @@ TreeNode* concatenate_strings(CcRun& run, TreeNode* first, TreeNode* second) {
   if (!first || !second || first == error || second == error) return error;
   TypeRec* element = first->type->base;
   if (element != second->type->base) {
-    call_msg::error(run, m::kConcatenateWide);
+    run.diag.error_of(m::kConcatenateWide);
     return error;
   }
   const size_t unit = element_size(element);

@@ -104,7 +104,7 @@ class Sizer {
     CntRec* r = fold_const(ir, kFoldMul, x, y);
     if (wraps) {
       const AtPosition at(run_.diag.state(), object_ ? object_->decl_file : nullptr, object_ ? object_->decl_line : 0);
-      run_.diag.warning(m::kSizeOverflow, run_.diag.text(m::kSizeOverflow).c_str(), {"*"});
+      run_.diag.warning_of(m::kSizeOverflow, {"*"});
     }
     return r;
   }
