@@ -24,6 +24,7 @@
 #include "toolchain/cc/parser/function_context.h"
 #include "toolchain/cc/parser/function_definitions.h"
 #include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/members.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/trees.h"
@@ -69,6 +70,7 @@ struct CcRun {
   FoldState folds;
   CallState calls;
   MemberState members;
+  LowerState low;
 };
 
 }  // namespace cc

@@ -99,6 +99,12 @@ constexpr MessageRow kRows[] = {
 #include "toolchain/cc/parser/messages/member_rows.inc"
 
 #include "toolchain/cc/parser/messages/layout_rows.inc"
+
+#include "toolchain/cc/parser/messages/initializer_rows.inc"
+
+#include "toolchain/cc/parser/messages/ir_record_rows.inc"
+
+#include "toolchain/cc/parser/messages/asm_rows.inc"
 };
 
 namespace {

@@ -24,6 +24,9 @@
 #include "toolchain/cc/parser/messages/function_definition_ids.h"
 #include "toolchain/cc/parser/messages/member_ids.h"
 #include "toolchain/cc/parser/messages/layout_ids.h"
+#include "toolchain/cc/parser/messages/initializer_ids.h"
+#include "toolchain/cc/parser/messages/ir_record_ids.h"
+#include "toolchain/cc/parser/messages/asm_ids.h"
 
 namespace cc {
 
@@ -118,6 +121,12 @@ inline constexpr RaisedMessage kRaisedMessages[] = {
 #include "toolchain/cc/parser/messages/member_raised.inc"
 
 #include "toolchain/cc/parser/messages/layout_raised.inc"
+
+#include "toolchain/cc/parser/messages/initializer_raised.inc"
+
+#include "toolchain/cc/parser/messages/ir_record_raised.inc"
+
+#include "toolchain/cc/parser/messages/asm_raised.inc"
 };
 
 // Every row, sorted by number.

@@ -7,6 +7,7 @@
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/lexer.h"
+#include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/parse_driver.h"
 #include "toolchain/cc/parser/scopes.h"
 #include "toolchain/cc/parser/switches.h"
@@ -40,6 +41,8 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
+  // The post-parse pass over the procedures, once the unit compiled.
+  if (run.diag.state().errors == 0) procedures_cleanup(run);
   branch_profile_finish(run);
   return run.diag.result();
 }

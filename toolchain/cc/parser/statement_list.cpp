@@ -116,8 +116,8 @@ void statements_function_end(CcRun& run) {
   append_statement(run, statement_node(run, stmt::kNodeFunctionEnd, nullptr, function));
   append_statement(run, statement_node(run, stmt::kNodeTerminate, nullptr, nullptr));
   const bool had_errors = static_cast<uint32_t>(run.diag.state().errors) != fn.errors_before;
-  // The lowering takes the list from here once it exists.
-  stmt_function_end(run.trees, run.out, had_errors);
+  TreeNode* first = stmt_function_end(run.trees, run.out, had_errors);
+  if (!had_errors && run.diag.state().errors == 0) lower_function(run, first);
   fn.loops.clear();
   fn.switches.clear();
   fn.elses.clear();

@@ -1,0 +1,21 @@
+// Source-level rewritings of expression trees before they are lowered,
+// each switched by an optimisation letter.
+#pragma once
+
+namespace cc {
+
+struct CcRun;
+struct TreeNode;
+
+TreeNode* fold_if_return(CcRun& run, TreeNode* stmt);
+TreeNode* next_real_stmt(TreeNode* stmt);
+void regroup_address_sums(CcRun& run, TreeNode* parent, TreeNode* node);
+void rewrite_post_increments(CcRun& run, TreeNode* node);
+void remove_double_negation(CcRun& run, TreeNode* parent, TreeNode* node);
+TreeNode* condition_identities(CcRun& run, TreeNode* node);
+TreeNode* reassociate_constants(CcRun& run, TreeNode* node);
+// The rewritings of one statement in their order (letters C, B, L and M,
+// H); the statement that replaces it.
+TreeNode* rewrite_statement(CcRun& run, TreeNode* stmt);
+
+}  // namespace cc
