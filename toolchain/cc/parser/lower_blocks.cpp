@@ -5,6 +5,14 @@
 
 namespace cc {
 
+void lowering_begin(CcRun& run, PudRec* proc) {
+  run.low = LowerState{};
+  run.low.proc = proc;
+  if (proc) block_start(run, block_new(run));
+}
+
+void lowering_end(CcRun& run) { run.low = LowerState{}; }
+
 OudRec* block_new(CcRun& run) {
   auto* b = reinterpret_cast<OudRec*>(ir_new_record(run.ir, kKindOud, 0, sizeof(OudRec)));
   b->label = ++run.ir.block_number;

@@ -60,6 +60,10 @@ struct LowerState {
 };
 
 // --- Blocks, operations and the control stack ---
+// The state reset for the procedure, its entry block made and started.
+void lowering_begin(CcRun& run, PudRec* proc);
+// The state of the function cleared, nothing current.
+void lowering_end(CcRun& run);
 // A new block (label number, sid head and efu end marker), not yet on the
 // function's list.
 OudRec* block_new(CcRun& run);
