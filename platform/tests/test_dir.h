@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/run_inputs.h"
+
 namespace plat_test {
 
 class TestDir {
@@ -18,8 +20,11 @@ class TestDir {
     const char* made = mkdtemp(tmpl);
     path_ = made != nullptr ? std::string(made) + "/" : std::string();
   }
+  // The inputs a test noted in its directory go with it: a file made
+  // later may take a removed one's inode, and would pass for that input.
   ~TestDir() {
     if (!path_.empty()) remove_tree(path_);
+    plat::forget_inputs();
   }
   const std::string& path() const { return path_; }
   std::string file(const std::string& name) const { return path_ + name; }
