@@ -132,9 +132,11 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
   const long element_size = type_size(run, element);
   long count = 0;
   TreeNode* first = chain ? static_cast<TreeNode*>(chain->first) : nullptr;
+  TreeNode* string_item = nullptr;
   if (first && string_matches(run, element, first)) {
     element_value(in, chain);
     count = init_string(in, type, first, bounded, n);
+    string_item = first;
     chain = chain->second;
   } else {
     while (chain && (!bounded || count < n)) {
@@ -154,7 +156,10 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
       in.uninitialized = true;
     }
   } else {
+    const long taken = count;
     set_dimension(in, type, element_size, count);
+    // A literal longer than any object keeps what the array can hold.
+    if (count < taken && string_item && in.tail) in.tail->value = cut_string(run, string_item, count);
   }
   return inner_chain ? chain : after;
 }

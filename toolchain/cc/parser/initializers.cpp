@@ -9,6 +9,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declaration_reports.h"
 #include "toolchain/cc/parser/initializer_context.h"
+#include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/parser/type_text.h"
 #include "toolchain/cc/run_state.h"
@@ -234,7 +235,11 @@ bool init_symbol(CcRun& run, SymbolRec* sym, TreeNode* init) {
     const bool string_into_array = type->kind == kTyArray && string_matches(run, type->base, init);
     if (!string_into_array && !same_tag(type, init->type) && is_aggregate_type(type)) {
       in.warning(m::kInitBracesExpected);
-      init = brace_initializer(run, init);
+      // Wrapped as it stands: the value was folded, and its messages
+      // given, when it was read.
+      TreeNode* element = node_make1(run.trees, kNodeInitializer, init->type, init);
+      stmt_set_position(element, stable_file_name(run), d.line);
+      init = node_make1(run.trees, kNodeInitialBrace, nullptr, element);
     }
   }
   init_object(in, nullptr, nullptr, type, init);

@@ -85,3 +85,59 @@ TEST(InitializerItems, AFunctionsInitializerListIsNoItemList) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+size_t count_items(const InitItem* item) {
+  size_t n = 0;
+  for (; item; item = item->next) ++n;
+  return n;
+}
+
+std::string repeated(const std::string& piece, size_t n, const char* separator) {
+  std::string s;
+  s.reserve(n * (piece.size() + 1));
+  for (size_t i = 0; i < n; ++i) {
+    if (i) s += separator;
+    s += piece;
+  }
+  return s;
+}
+
+TEST(InitializerLimits, AListOfTwoHundredThousandElementsIsReadInOnePass) {
+  // 60000 bytes fit an object; the 200000 ints of the second do not.
+  Compiled t("unsigned char c[60000] = {" + repeated("7", 60000, ",") + "};\nint a[] = {" +
+             repeated("1", 200000, ",") + "};\n");
+  EXPECT_EQ(count_items(t.items("c")), 60000u);
+  EXPECT_NE(t.printed().find("(2) E4244C: array is too large"), std::string::npos) << t.printed();
+  EXPECT_EQ(t.run().diag.state().errors, 1);
+}
+
+TEST(InitializerLimits, AStringOfMegabytesIsCutToWhatTheArrayHolds) {
+  Compiled t("char s[] = \"" + std::string(4 << 20, 'x') + "\";\nchar u[4] = \"" + std::string(3 << 20, 'y') +
+             "\";\n");
+  EXPECT_NE(t.printed().find("(1) E4244C: array is too large"), std::string::npos) << t.printed();
+  EXPECT_NE(t.printed().find("too long string literal (3145729) for array: `u'"), std::string::npos);
+  const InitItem* s = t.items("s");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(static_cast<const CntRec*>(s->value)->w[0], 0xffffu);
+  const InitItem* u = t.items("u");
+  ASSERT_NE(u, nullptr);
+  EXPECT_EQ(static_cast<const CntRec*>(u->value)->w[0], 4u);
+}
+
+TEST(InitializerLimits, BracesAndArraysNestedThousandsDeepGiveTheNestingError) {
+  const std::string deep_braces = "int a[1] = " + std::string(100000, '{') + "1" + std::string(100000, '}') + ";\n";
+  std::string deep_array = "int b";
+  for (int i = 0; i < 5000; ++i) deep_array += "[1]";
+  deep_array += " = {1};\n";
+  Compiled t(deep_braces + deep_array);
+  EXPECT_NE(t.printed().find("(1) E4029C: initialization: too deeply nested brace: `a'"), std::string::npos)
+      << t.printed();
+  EXPECT_NE(t.printed().find("(2) E4029C: initialization: too deeply nested brace: `b'"), std::string::npos);
+  EXPECT_EQ(t.run().diag.state().errors, 2);
+}
+
+}  // namespace
+}  // namespace cc
