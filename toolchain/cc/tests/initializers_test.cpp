@@ -55,6 +55,19 @@ TEST(InitializerItems, AnAddressConstantIsOneItemWithTheByteOffset) {
   }
 }
 
+TEST(InitializerItems, ANearAddressStoredFarTakesTheBankNumber) {
+  Compiled t("int x; int __far *p = &x + 1;", {"-zfe=I3"});
+  EXPECT_NE(t.printed().find("W1370C: initialization: type convertion from `int *' to `__far int *': `p'"),
+            std::string::npos)
+      << t.printed();
+  const InitItem* item = t.items("p");
+  ASSERT_NE(item, nullptr);
+  const auto* adc = static_cast<const AdcRec*>(item->value);
+  ASSERT_EQ(adc->h.kind, kKindAdc);
+  EXPECT_EQ(adc->offset, 0x30002);
+  EXPECT_EQ(adc->h.data_kind, kDkU4);
+}
+
 TEST(InitializerItems, RecordsRepeatTheZeroFillAndKeepTheOrder) {
   Compiled t("int a[4] = {1, -2};");
   const IcdRec* icd = initializer_records(t.run(), t.global("a"));

@@ -1,10 +1,10 @@
 int f(void);
 static int hidden;
 int visible;
-char s2[2] = "abc";
-char s3[3] = "abc";
-int a2[2] = {1, 2, 3};
-int nested = {{1}};
+char s[2] = "abc";
+char exact[3] = "abc";
+int a[2] = {1, 2, 3};
+int x = {{1}};
 int i = f();
 int two = {1, 2};
 struct S { int a; char b; } s1 = {1, 2, 3};
@@ -17,3 +17,4 @@ int *to_auto(void) { int a; static int *p = &a; return p; }
 __io int io = 1;
 struct T incomplete = {1};
 int null_dimension[2][] = {1};
+int __far *far_address = &visible;
