@@ -45,7 +45,7 @@ long string_length(const TreeNode* string) {
 }
 
 // The string item; the count of elements it stands for.
-long init_string(Initializing& in, const TypeRec* type, TreeNode* string, bool bounded, long n) {
+long init_string(Initializing& in, TreeNode* string, bool bounded, long n) {
   const long length = string_length(string);
   bool cut = false;
   if (bounded && length == n + 1) {
@@ -56,7 +56,6 @@ long init_string(Initializing& in, const TypeRec* type, TreeNode* string, bool b
                                        static_cast<int64_t>(length), in.name()});
     cut = true;
   }
-  (void)type;
   in.item_append(cut ? cut_string(in.run, string, n) : string, 1);
   return cut ? n : length;
 }
@@ -135,7 +134,7 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
   TreeNode* string_item = nullptr;
   if (first && string_matches(run, element, first)) {
     element_value(in, chain);
-    count = init_string(in, type, first, bounded, n);
+    count = init_string(in, first, bounded, n);
     string_item = first;
     chain = chain->second;
   } else {

@@ -139,7 +139,6 @@ TreeNode* init_union(Initializing& in, SymbolRec* tag, long size, TreeNode* chai
 }  // namespace
 
 TreeNode* init_struct_union(Initializing& in, TypeRec* type, TreeNode* elems) {
-  CcRun& run = in.run;
   TreeNode* chain = elems;
   TreeNode* after = nullptr;
   bool braced = false;
@@ -176,7 +175,6 @@ TreeNode* init_struct_union(Initializing& in, TypeRec* type, TreeNode* elems) {
     in.failed = true;
     return nullptr;
   }
-  (void)run;
   return inner_chain ? chain : after;
 }
 

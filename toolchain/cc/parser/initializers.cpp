@@ -4,7 +4,6 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/assignments.h"
 #include "toolchain/cc/parser/builders.h"
-#include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/declaration_reports.h"
