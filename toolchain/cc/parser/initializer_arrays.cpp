@@ -118,6 +118,13 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
     }
   }
   const bool bounded = type->upper != nullptr;
+  // Only the declared object's own array (a copy) may take its dimension
+  // from the list; a member's type is shared by every object of the tag.
+  if (!bounded && type != in.sym->type) {
+    in.error(m::kInitNullDimension, {in.name()});
+    in.failed = true;
+    return nullptr;
+  }
   long n = 0;
   if (bounded) {
     const CntRec* dim = array_dimension(type);
