@@ -128,6 +128,8 @@ OudRec* label_block(CcRun& run, const void* label) {
 
 void op_append(CcRun& run, GenRec* op) {
   LowerState& low = run.low;
+  // Without a procedure (its record could not be made) nothing is kept.
+  if (!low.block) return;
   ++low.op_count;
   if (op->h.code == kOpSid) {
     if (run.sw.optimisation[static_cast<size_t>('P' - kFirstLetter)] && !low.has_asm &&

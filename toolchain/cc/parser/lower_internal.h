@@ -32,6 +32,14 @@ inline constexpr uint32_t kLowerEmptyStack = 0x115001,  // popping or reading an
 GenRec* last_operation(const OudRec* b);
 void remove_operation(OudRec* b, GenRec* op);
 
+// The statements deferred while lowering an expression (the increments of
+// postfix operators), lowered here and now.
+void lower_deferred(CcRun& run);
+
+// A condition at the end of a loop: true goes back to t, false falls
+// through to f, which the caller starts next.
+void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f);
+
 // The condition a `cond` wrapper holds.
 TreeNode* unwrapped_condition(TreeNode* cond);
 // Whether a condition is an integer constant other than zero.

@@ -13,9 +13,10 @@ namespace cc {
 namespace {
 
 TreeNode* loop_record(const TreeNode* s) { return static_cast<TreeNode*>(s->first); }
+// The loop record's `cond` node.
 TreeNode* loop_condition(const TreeNode* s) {
   const TreeNode* r = loop_record(s);
-  return r ? unwrapped_condition(static_cast<TreeNode*>(r->third())) : nullptr;
+  return r ? static_cast<TreeNode*>(r->third()) : nullptr;
 }
 
 enum class Placement { kTwice, kTestFirst, kTestLast };
@@ -53,6 +54,7 @@ void recorded_head(CcRun& run, TreeNode* s) {
     loopinit = block_new(run);
     block_start(run, loopinit);
     lower(run, static_cast<TreeNode*>(record->first), kLowerValue);
+    lower_deferred(run);
   }
   const Placement where = placement(run);
   OudRec* body = block_new(run);
@@ -82,7 +84,7 @@ void recorded_head(CcRun& run, TreeNode* s) {
     iod->top = where == Placement::kTestFirst ? test : first;
     loopinit->flags_a |= kBlockLoopInit;
     mark_entry(iod->top);
-    loop_nest_pattern(run, iod, record ? static_cast<TreeNode*>(record->third()) : nullptr,
+    loop_nest_pattern(run, iod, condition,
                       s->node_kind == kNodeFor && record ? record->second : nullptr);
   }
   ctl_push(run, CtlEntry{s, test, first, exit, exit});
@@ -97,7 +99,10 @@ void lower_loop_head(CcRun& run, TreeNode* s) {
     return;
   }
   TreeNode* record = loop_record(s);
-  if (s->node_kind == kNodeFor && record && record->first) lower(run, static_cast<TreeNode*>(record->first), kLowerValue);
+  if (s->node_kind == kNodeFor && record && record->first) {
+    lower(run, static_cast<TreeNode*>(record->first), kLowerValue);
+    lower_deferred(run);
+  }
   plain_head(run, s);
 }
 
@@ -116,11 +121,11 @@ void lower_loop_end(CcRun& run, TreeNode*) {
   }
   TreeNode* condition = loop_condition(top.stmt);
   switch (placement(run)) {
-    case Placement::kTwice: lower_condition(run, condition, top.first, top.second); break;
+    case Placement::kTwice: branch_back(run, condition, top.first, top.second); break;
     case Placement::kTestFirst: jump_to(run, always_true(condition) ? top.first : top.cont); break;
     case Placement::kTestLast:
       block_start(run, top.cont);
-      lower_condition(run, condition, top.first, top.second);
+      branch_back(run, condition, top.first, top.second);
       break;
   }
   loop_nest_close(run);
@@ -152,7 +157,7 @@ void lower_do_end(CcRun& run, TreeNode* s) {
     low.iod->last = low.block;
     mark_last(low.block);
   }
-  lower_condition(run, loop_condition(s), top.first, top.exit);
+  branch_back(run, loop_condition(s), top.first, top.exit);
   if (low.record_loops) loop_nest_close(run);
   block_start(run, top.exit);
   ctl_pop(run);

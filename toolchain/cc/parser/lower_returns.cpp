@@ -37,6 +37,8 @@ void lower_return(CcRun& run, TreeNode* s) {
       emit(run, kOpPutstr, kind, {nullptr, lower(run, value, kLowerTarget)});
     else
       emit(run, kOpPutdfv, kind, {nullptr, load_value(run, lower(run, value, kLowerValue))});
+    // `return i++;` hands back the old value and still steps i.
+    lower_deferred(run);
   }
   loop_nest_flag(run, kIodOut);
   if (run.sw.letter('r'))

@@ -2,6 +2,8 @@
 // dispatch by statement kind, `if`/`else`, jumps and labels, and the
 // conditional operator. Loops, switches, returns and asm statements have
 // files of their own.
+#include <vector>
+
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversions.h"
@@ -21,7 +23,7 @@ void lower_if(CcRun& run, TreeNode* s) {
   OudRec* then_block = block_new(run);
   OudRec* else_block = block_new(run);
   ctl_push(run, CtlEntry{s, nullptr, then_block, else_block, else_block});
-  lower_condition(run, unwrapped_condition(static_cast<TreeNode*>(s->first)), then_block, else_block);
+  lower_condition(run, static_cast<TreeNode*>(s->first), then_block, else_block);
   block_start(run, then_block);
 }
 
@@ -65,12 +67,28 @@ void lower_continue_label(CcRun& run, TreeNode* s) {
 
 }  // namespace
 
+void lower_deferred(CcRun& run) {
+  std::vector<TreeNode*>& deferred = run.low.deferred;
+  // Lowering one may defer more; they follow in order.
+  for (size_t i = 0; i < deferred.size(); ++i) lower(run, deferred[i], kLowerValue);
+  deferred.clear();
+}
+
+void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
+  lower_condition(run, condition, t, f);
+  // The branches fall through to where the condition holds; here the
+  // exit follows, so a jump back is made unless one ended the branches.
+  const GenRec* last = run.low.pending_jump;
+  if (!last || last->h.code != kOpGoto) jump_to(run, t);
+}
+
 TreeNode* unwrapped_condition(TreeNode* cond) {
   while (cond && cond->node_kind == kNodeCond) cond = static_cast<TreeNode*>(cond->first);
   return cond;
 }
 
 bool always_true(const TreeNode* condition) {
+  condition = unwrapped_condition(const_cast<TreeNode*>(condition));
   if (!condition) return true;
   if (condition->node_kind != kNodeIntConst || !condition->first) return false;
   return !const_is_zero(static_cast<const CntRec*>(condition->first));
@@ -127,7 +145,7 @@ IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target) {
   OudRec* else_block = block_new(run);
   OudRec* end = block_new(run);
   ctl_push(run, CtlEntry{node, nullptr, then_block, else_block, end});
-  lower_condition(run, unwrapped_condition(static_cast<TreeNode*>(node->first)), then_block, else_block);
+  lower_condition(run, static_cast<TreeNode*>(node->first), then_block, else_block);
   const auto arm = [&](OudRec* b, TreeNode* value) {
     block_start(run, b);
     if (!result) {
@@ -138,6 +156,8 @@ IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target) {
     } else {
       move_converted(run, result, lower(run, value, kLowerValue), true);
     }
+    // An increment deferred in one arm belongs to that arm alone.
+    lower_deferred(run);
   };
   arm(then_block, static_cast<TreeNode*>(colon->first));
   jump_to(run, end);

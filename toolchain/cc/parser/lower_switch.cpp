@@ -22,6 +22,7 @@ bool dispatch_allowed(const CcRun& run, const TypeRec* type) {
 
 void lower_switch(CcRun& run, TreeNode* s) {
   IrRecord* value = load_value(run, lower(run, static_cast<TreeNode*>(s->first), kLowerValue));
+  lower_deferred(run);
   OudRec* exit = block_new(run);
   ctl_push(run, CtlEntry{s, nullptr, nullptr, nullptr, exit});
   if (!dispatch_allowed(run, s->type) || !switch_dispatch(run, s, exit, value)) switch_linear(run, s, exit, value);
