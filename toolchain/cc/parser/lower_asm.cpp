@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
@@ -82,6 +83,10 @@ void lower_asm(CcRun& run, TreeNode* s) {
     }
   }
   CntRec* text = asm_text(s->first);
+  // The operation's text is the characters without the literal's
+  // terminating zero.
+  if (text && text->w[0] && text->chars()[text->w[0] - 1] == '\0')
+    text = char_const(run.ir, reinterpret_cast<const char*>(text->chars()), text->w[0] - 1);
   emit(run, kOpAsmst, 0, {list ? &list->h : nullptr, text ? &text->h : nullptr});
   low.has_asm = true;
   ++low.proc->asm_count;
