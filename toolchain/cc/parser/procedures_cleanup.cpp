@@ -109,8 +109,9 @@ void cleanup_procedure(CcRun& run, PudRec* p) {
           break;
         case kOpCallpe: mark_call(p, b, op); break;
         case kOpGotbl:
-          if (operands[1] && operands[1]->kind == kKindBtl) {
-            auto* t = reinterpret_cast<BtlRec*>(operands[1]);
+          for (unsigned k = 0; k < 2; ++k) {
+            if (!operands[k] || operands[k]->kind != kKindBtl) continue;
+            auto* t = reinterpret_cast<BtlRec*>(operands[k]);
             for (unsigned i = 0; i <= t->count; ++i)
               if (OudRec* target = t->targets()[i]) target->flags_a |= kBlockNeedsLabel;
           }

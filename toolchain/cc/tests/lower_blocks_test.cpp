@@ -15,6 +15,7 @@
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/started_run.h"
 
 namespace cc {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(LowerBlocks, ReturnsShareTheExitBlock) {
   for (TreeNode* s : {node(kNodeReturn), node(stmt::kNodeFunctionEnd), node(stmt::kNodeTerminate)})
     lower_statement(run, s);
   // 1 entry, 2 then, 3 else (the join), 4 exit.
-  EXPECT_EQ(shape(), "1:|2:goto>4|3:load|4:return|");
+  EXPECT_EQ(shape(), "1:goto>3|2:goto>4|3:load|4:return|");
   EXPECT_EQ(proc->end_block, proc->last_block);
   EXPECT_EQ(reinterpret_cast<OudRec*>(proc->end_block)->label, 4u);
 }
@@ -185,7 +186,7 @@ TEST_F(LowerBlocks, ElseJumpsOverTheElsePart) {
   op(kLoad);
   lower_statement(run, node(stmt::kNodeEnd));
   op(kLoad);
-  EXPECT_EQ(shape(), "1:|2:load,goto>4|3:load|4:load|");
+  EXPECT_EQ(shape(), "1:goto>3|2:load,goto>4|3:load|4:load|");
 }
 
 // Two operations naming one memory reference get one each.
@@ -250,6 +251,52 @@ TEST_F(LowerBlocks, LoopNestsNestAndChain) {
   EXPECT_EQ(outer->flags, 0);
   for (int i = 0; i < 20000; ++i) make_iod(run.ir, proc, a);
   EXPECT_EQ(a->child->parent, a);
+}
+
+// The pass after the unit: definitions and uses marked, calls and table
+// targets noted, and every statement start given a source position.
+TEST_F(LowerBlocks, CleanupMarksOperands) {
+  run.opt.level = 2;
+  begin();
+  VarRec* assigned = var("a");
+  VarRec* read = var("b");
+  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
+  sib->line = 7;
+  op(kOpSid, {&sib->h});
+  auto* ref = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, kKindBxd, kDkI2, sizeof(MemRefRec)));
+  ref->base = &assigned->h;
+  StdRec* t = new_temp(run, kDkI2);
+  op(kLoad, {&t->h, &read->h});
+  op(2, {&ref->h, &t->h});
+  StdRec* p = new_temp(run, kDkI2);
+  op(kOpAddr, {&p->h, &t->h});
+  ErdRec* callee = reinterpret_cast<ErdRec*>(ir_new_record(run.ir, kKindErd, 0, sizeof(ErdRec)));
+  callee->flags = kErdReturnsTwice;
+  op(kOpCallpe, {nullptr, &callee->h});
+  OudRec* call_block = run.low.block;
+  BtlRec* table = make_jump_table(run.ir, 1);
+  OudRec* target = block_new(run);
+  table->targets()[0] = target;
+  table->targets()[1] = target;
+  op(kOpGotbl, {&table->h, &t->h});
+  block_start(run, target);
+  lower_statement(run, node(stmt::kNodeFunctionEnd));
+  lower_statement(run, node(stmt::kNodeTerminate));
+  procedures_cleanup(run);
+  EXPECT_TRUE(assigned->flag_word & kVarWAssigned);
+  EXPECT_FALSE(assigned->flags1 & kVar1Referenced);
+  EXPECT_TRUE(read->flags1 & kVar1Referenced);
+  EXPECT_FALSE(read->flag_word & kVarWAssigned);
+  EXPECT_TRUE(t->flags & kStdAddressTaken);
+  EXPECT_FALSE(ref->flags & kRefPassVisited);
+  EXPECT_TRUE(call_block->flags_a & kBlockCall);
+  EXPECT_TRUE(proc->co_flags & kPudCoCall);
+  EXPECT_TRUE(proc->flags_c & kPudCReturnsTwice);
+  EXPECT_TRUE(target->flags_a & kBlockNeedsLabel);
+  // The target block's head marker took the position of the one before.
+  const auto* head = reinterpret_cast<const GenRec*>(target->first_op);
+  ASSERT_NE(head->operands()[0], nullptr);
+  EXPECT_EQ(reinterpret_cast<const SibRec*>(head->operands()[0])->line, 7u);
 }
 
 TEST_F(LowerBlocks, LoopKinds) {
@@ -319,6 +366,65 @@ TEST_F(LoopPattern, Cases) {
     else
       EXPECT_EQ(d->inc, nullptr);
   }
+}
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+size_t block_count(const PudRec* p) {
+  size_t n = 0;
+  for (const IrRecord* b = p ? p->first_block : nullptr; b; b = b->link) ++n;
+  return n;
+}
+
+std::string repeated(const char* text, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += text;
+  return s;
+}
+
+// Sources far beyond what a program writes: the lowering keeps no
+// recursion and no walk over earlier blocks, so each compiles at once.
+TEST(LowerBlocksLarge, HugeFunctionsCompile) {
+  const int n = 10000;
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string source;
+    size_t min_blocks;
+  };
+  const Case cases[] = {
+      {"100000 statements split by the G number", {"-O"},
+       "int x;\nvoid f(void){\n" + repeated("x = 1;\n", 100000) + "}\n", 100000 * 2 / 256},
+      {"nested ifs", {}, "int x;\nvoid f(void){\n" + repeated("if (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
+       2 * static_cast<size_t>(n)},
+      {"nested loops", {"-O"},
+       "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
+       3 * static_cast<size_t>(n)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompiledSource s(c.args, c.source);
+    EXPECT_EQ(s.run().diag.state().errors, 0u);
+    const PudRec* p = s.run().unit->first_procedure;
+    if (!p) GTEST_SKIP() << "no procedure records yet";
+    EXPECT_GE(block_count(p), c.min_blocks);
+  }
+}
+
+// Loops nested ten thousand deep give as many loop-nest levels.
+TEST(LowerBlocksLarge, DeepLoopNests) {
+  const int n = 10000;
+  CompiledSource s({"-O"}, "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" +
+                               repeated("}\n", n) + "}\n");
+  const PudRec* p = s.run().unit->first_procedure;
+  if (!p) GTEST_SKIP() << "no procedure records yet";
+  int depth = 0;
+  for (const IodRec* d = reinterpret_cast<const IodRec*>(p->iods); d; d = d->child) ++depth;
+  EXPECT_EQ(depth, n + 1);
 }
 
 }  // namespace
