@@ -36,6 +36,9 @@ void remove_operation(OudRec* b, GenRec* op);
 // postfix operators), lowered here and now.
 void lower_deferred(CcRun& run);
 
+// The line record of a statement: a `sid` naming its source position.
+void line_mark(CcRun& run, const TreeNode* s);
+
 // A condition at the end of a loop: true goes back to t, false falls
 // through to f, which the caller starts next.
 void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f);

@@ -18,16 +18,6 @@ OudRec* exit_block(CcRun& run) {
 
 bool is_aggregate(unsigned kind) { return kind == kDkStruct || kind == kDkUnion; }
 
-// The line record of a statement: a `sid` naming its source position.
-void line_mark(CcRun& run, const TreeNode* s) {
-  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
-  sib->line = static_cast<uint32_t>(stmt_line(s));
-  sib->procedure_name = run.low.proc->name;
-  // The exit block stays the last: the size split does not apply here.
-  run.low.split_mark = run.low.op_count + 1;
-  emit(run, kOpSid, 0, {&sib->h});
-}
-
 }  // namespace
 
 void lower_return(CcRun& run, TreeNode* s) {

@@ -62,6 +62,7 @@ void lower_case(CcRun& run, TreeNode* s) {
 
 void lower_continue_label(CcRun& run, TreeNode* s) {
   block_start(run, label_block(run, s));
+  line_mark(run, s);
   if (s->second) lower(run, s->second, kLowerValue);
 }
 
@@ -72,6 +73,16 @@ void lower_deferred(CcRun& run) {
   // Lowering one may defer more; they follow in order.
   for (size_t i = 0; i < deferred.size(); ++i) lower(run, deferred[i], kLowerValue);
   deferred.clear();
+}
+
+void line_mark(CcRun& run, const TreeNode* s) {
+  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
+  sib->line = static_cast<uint32_t>(stmt_line(s));
+  sib->procedure_name = run.low.proc->name;
+  // A block just started, or the exit block that must stay the last:
+  // the size split does not apply here.
+  run.low.split_mark = run.low.op_count + 1;
+  emit(run, kOpSid, 0, {&sib->h});
 }
 
 void branch_back(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
@@ -108,7 +119,10 @@ void lower_statement(CcRun& run, TreeNode* s) {
     case kNodeXbreak:
     case kNodeSwitchBreak: lower_jump_out(run, s, true); return;
     case kNodeXcontinue: lower_jump_out(run, s, false); return;
-    case kNodeBreakLabel: block_start(run, label_block(run, s)); return;
+    case kNodeBreakLabel:
+      block_start(run, label_block(run, s));
+      line_mark(run, s);
+      return;
     case kNodeContinueLabel: lower_continue_label(run, s); return;
     case kNodeGoto:
       jump_to(run, label_block(run, s->first));
