@@ -57,6 +57,7 @@ struct LowerState {
   std::vector<TreeNode*> deferred;  // statements to lower after the current one
   uint32_t counter = 0;          // the per-function counter stored in the procedure
   bool has_asm = false;          // the function contains an asm statement
+  uint32_t depth = 0;            // nesting of the expression being lowered
 };
 
 // --- Blocks, operations and the control stack ---
