@@ -151,7 +151,7 @@ struct PrgRec {
 };
 
 // Temporaries: std (21), and ctd (23) for a two-part value.
-inline constexpr uint8_t kStdShared = 0x80;
+inline constexpr uint8_t kStdShared = 0x80, kStdAddressTaken = 0x40;
 // A temporary that receives a pointer value, and one whose pointer points
 // to a function.
 inline constexpr uint8_t kStdAddress = 0x01, kStdFunctionAddress = 0x02;
@@ -191,7 +191,8 @@ struct AdeRec {
   VarRec* var;
 };
 
-inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x04;
+// Bit 2 (0x04) is the optimiser's loop-reduction mark.
+inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x08;
 
 // Loop nest for the code generator, kind 34.
 struct IodRec {
@@ -213,6 +214,7 @@ struct IodRec {
   uint16_t level;
   uint32_t op_count;
   ScrRec* scr;       // the region tied to it
+  IodRec* last_child;  // the end of the child chain, for appending
 };
 
 // The dump letters of a memory reference.
