@@ -6,7 +6,6 @@
 
 namespace cc {
 
-void file_asm(CcRun&, TreeNode*) {}
 bool obsolete_typedef_setting(const CcRun&) { return false; }
 
 }  // namespace cc
