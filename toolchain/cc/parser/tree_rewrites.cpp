@@ -28,6 +28,7 @@ int64_t returned_constant(const TreeNode* s) {
 
 void make_nop(TreeNode* s) {
   s->node_kind = kNodeNop;
+  s->type = nullptr;
   s->first = nullptr;
   s->second = nullptr;
 }

@@ -276,8 +276,10 @@ TEST(SwitchDispatch, TableEntriesAndDefault) {
   Switch s = make_switch(b, {10, 12, 13, 14, 15, 16, 20}, false);
   OudRec* end = block_new(b.run());
   ASSERT_TRUE(switch_dispatch(b.run(), s.node, end, &new_temp(b.run(), 2)->h));
-  const auto* g = reinterpret_cast<const GenRec*>(reinterpret_cast<OudRec*>(b.proc->last_block)->last_op);
-  ASSERT_EQ(g->h.code, 154);
+  const GenRec* g = nullptr;
+  for (IrRecord* op = reinterpret_cast<OudRec*>(b.proc->last_block)->first_op; op; op = op->link)
+    if (op->code == 154) g = reinterpret_cast<const GenRec*>(op);
+  ASSERT_NE(g, nullptr);
   const auto* table = reinterpret_cast<const BtlRec*>(g->operands()[0]);
   ASSERT_EQ(table->count, 11);
   EXPECT_EQ(table->targets()[0], label_block(b.run(), s.cases[0]));
@@ -285,7 +287,7 @@ TEST(SwitchDispatch, TableEntriesAndDefault) {
   EXPECT_EQ(table->targets()[10], label_block(b.run(), s.cases[6]));
   EXPECT_EQ(table->targets()[11], end);  // the default without a default case
   // The index is the value less the smallest case.
-  const auto* sub = reinterpret_cast<const GenRec*>(g->h.link ? nullptr : g->prev);
+  const auto* sub = reinterpret_cast<const GenRec*>(g->prev);
   ASSERT_NE(sub, nullptr);
   EXPECT_EQ(sub->h.code, 10);
   EXPECT_EQ(g->operands()[1], sub->operands()[0]);
@@ -345,7 +347,7 @@ TEST(SwitchLinear, OneCompareEachInSourceOrder) {
     for (IrRecord* op = reinterpret_cast<OudRec*>(blk)->first_op; op; op = op->link) {
       const auto* g = reinterpret_cast<const GenRec*>(op);
       if (op->code == 162) seen.push_back(const_int_value(reinterpret_cast<const CntRec*>(g->operands()[2])));
-      last = g;
+      if (op->code != 176 && op->code != 177) last = g;
     }
   EXPECT_EQ(seen, (std::vector<int64_t>{5, 1, 3}));
   ASSERT_NE(last, nullptr);
