@@ -357,3 +357,43 @@ TEST(SwitchLinear, OneCompareEachInSourceOrder) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// The branches of the function a source compiled into, counted by code.
+std::map<unsigned, size_t> branch_counts(CcRun& run) {
+  std::map<unsigned, size_t> counts;
+  for (PudRec* p = run.unit->first_procedure; p; p = reinterpret_cast<PudRec*>(p->h.link))
+    for (IrRecord* b = p->first_block; b; b = b->link)
+      for (IrRecord* op = reinterpret_cast<OudRec*>(b)->first_op; op; op = op->link) ++counts[op->code];
+  return counts;
+}
+
+TEST(ConditionBranches, NestingAsDeepAsTheParserTakes) {
+  // ((a || b) && b) || b ... 60000 levels: every level one branch, no
+  // recursion to run out of stack.
+  std::string e(60000, '(');
+  e += "a";
+  for (int i = 0; i < 60000; ++i) e += i % 2 ? " && b)" : " || b)";
+  CompiledSource c({"-O", "-K2"}, "int x;\nvoid f(int a, int b) {\n  if (" + e + ") x = 1;\n}\n");
+  EXPECT_EQ(c.printed(), "");
+  std::map<unsigned, size_t> counts = branch_counts(c.run());
+  EXPECT_EQ(counts[162] + counts[165], 60001u);
+}
+
+TEST(SwitchDispatch, TenThousandCasesThroughTheCompiler) {
+  std::string cases;
+  for (int i = 0; i < 10000; ++i) cases += "case " + std::to_string(i * 3) + ": x = " + std::to_string(i) + "; break;\n";
+  const auto start = std::chrono::steady_clock::now();
+  CompiledSource c({"-O", "-K2"}, "int x;\nvoid f(int v) {\nswitch (v) {\n" + cases + "}\n}\n");
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_EQ(c.printed(), "");
+  std::map<unsigned, size_t> counts = branch_counts(c.run());
+  EXPECT_EQ(counts[162], 10000u);
+  EXPECT_GT(counts[164], 1000u);
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 2000);
+}
+
+}  // namespace
+}  // namespace cc
