@@ -140,7 +140,6 @@ IrRecord* lower_binary(CcRun& run, TreeNode* n, uint16_t code) {
   }
   const unsigned k = a ? a->data_kind : repr_kind(n->type);
   StdRec* t = temp_for(run, k, n->type);
-  if (is_pointer(n->type) || holds_address(a)) mark_address(&t->h, points_to_function(n->type));
   emit(run, code, k, {&t->h, a, b});
   return &t->h;
 }
@@ -160,6 +159,8 @@ IrRecord* lower_unary(CcRun& run, TreeNode* n, uint16_t code) {
 }
 
 IrRecord* lower_address_of(CcRun& run, TreeNode* n) {
+  // &*p is p itself.
+  if (kid(n) && kid(n)->node_kind == kNodeUnaryStar) return load_value(run, lower(run, kid(kid(n)), kLowerValue));
   IrRecord* x = lower(run, kid(n), kLowerTarget);
   if (!x) return nullptr;
   if (x->kind == kKindStd || x->kind == kKindCnt) return x;  // already an address

@@ -61,8 +61,6 @@ struct LowerState {
   // The block lowering's own.
   uint32_t start_serial = 0;     // the record serial when the current block was started
   uint32_t split_mark = 0;       // op_count at the last block split for size
-  bool record_test_once = false;  // Floop-condition-once
-  bool record_no_twice = false;   // Fno-loop-twice
 };
 
 // --- Blocks, operations and the control stack ---

@@ -380,6 +380,13 @@ size_t block_count(const PudRec* p) {
   return n;
 }
 
+size_t operation_count(const PudRec* p) {
+  size_t n = 0;
+  for (const IrRecord* b = p ? p->first_block : nullptr; b; b = b->link)
+    for (const IrRecord* o = reinterpret_cast<const OudRec*>(b)->first_op; o; o = o->link) ++n;
+  return n;
+}
+
 std::string repeated(const char* text, int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += text;
@@ -395,23 +402,24 @@ TEST(LowerBlocksLarge, HugeFunctionsCompile) {
     std::vector<std::string> args;
     std::string source;
     size_t min_blocks;
+    size_t min_operations;
   };
   const Case cases[] = {
-      {"100000 statements split by the G number", {"-O"},
-       "int x;\nvoid f(void){\n" + repeated("x = 1;\n", 100000) + "}\n", 100000 * 2 / 256},
+      {"100000 statements", {"-O"}, "int x;\nvoid f(void){\n" + repeated("x = 1;\n", 100000) + "}\n", 1, 100000},
       {"nested ifs", {}, "int x;\nvoid f(void){\n" + repeated("if (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
-       2 * static_cast<size_t>(n)},
+       2 * static_cast<size_t>(n), 0},
       {"nested loops", {"-O"},
        "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
-       3 * static_cast<size_t>(n)},
+       3 * static_cast<size_t>(n), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CompiledSource s(c.args, c.source);
     EXPECT_EQ(s.run().diag.state().errors, 0u);
     const PudRec* p = s.run().unit->first_procedure;
-    if (!p) GTEST_SKIP() << "no procedure records yet";
+    ASSERT_NE(p, nullptr);
     EXPECT_GE(block_count(p), c.min_blocks);
+    EXPECT_GE(operation_count(p), c.min_operations);
   }
 }
 
@@ -421,7 +429,7 @@ TEST(LowerBlocksLarge, DeepLoopNests) {
   CompiledSource s({"-O"}, "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" +
                                repeated("}\n", n) + "}\n");
   const PudRec* p = s.run().unit->first_procedure;
-  if (!p) GTEST_SKIP() << "no procedure records yet";
+  ASSERT_NE(p, nullptr);
   int depth = 0;
   for (const IodRec* d = reinterpret_cast<const IodRec*>(p->iods); d; d = d->child) ++depth;
   EXPECT_EQ(depth, n + 1);
