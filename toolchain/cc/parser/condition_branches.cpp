@@ -8,6 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/tree_rewrites.h"
 #include "toolchain/cc/run_state.h"
@@ -90,11 +91,7 @@ TreeNode* bare(TreeNode* n) {
 void lower_effects(CcRun& run, TreeNode* e) {
   if (!e || e->node_kind == kNodeNop) return;
   lower(run, e, kLowerValue);
-  while (!run.low.deferred.empty()) {
-    std::vector<TreeNode*> pending;
-    pending.swap(run.low.deferred);
-    for (TreeNode* s : pending) lower(run, s, kLowerValue);
-  }
+  lower_deferred(run);
 }
 
 // The conversions a bit-field's value survives: a signed field widened to
