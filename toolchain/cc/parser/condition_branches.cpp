@@ -23,7 +23,7 @@ constexpr uint32_t kBadCondition = 1144191;
 // The operation codes of the table.
 constexpr uint16_t kOpBlt = 160, kOpBle = 161, kOpBeq = 162, kOpBge = 163, kOpBgt = 164, kOpBne = 165;
 constexpr uint16_t kOpLt = 56, kOpLe = 57, kOpEq = 58, kOpGe = 59, kOpGt = 60, kOpNe = 61;
-constexpr uint16_t kOpBitTestEq = 77, kOpBitTestNe = 78, kOpMove = 8;
+constexpr uint16_t kOpBitTestEq = 77, kOpBitTestNe = 78;
 
 // What an operation does with the labels.
 enum BranchMode : uint8_t { kBranchToTrue = 1, kBranchToFalse = 2, kValueIntoTemp = 3 };
