@@ -216,6 +216,9 @@ void stmt_list_dump(const TreeState& ts, std::FILE* out, const TreeNode* first) 
           std::fputc('\n', out);
           decl_dump(ts, out, s, true);
         }
+      if (sym && sym->sym_kind == kSymObject && sym->init &&
+          static_cast<const InitItem*>(sym->init)->rec_tag == kTagInitItem)
+        init_dump(ts, out, static_cast<const InitItem*>(sym->init));
       std::fputc('\n', out);
     } else if (n->node_kind == kNodeVariables) {
       std::fputs("\nremoved-variable-list:(exit block)\n", out);
