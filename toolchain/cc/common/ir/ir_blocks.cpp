@@ -77,12 +77,18 @@ void add_parameter(IrState& ir, PudRec* p, VarRec* var) {
 IodRec* make_iod(IrState& ir, PudRec* p, IodRec* parent) {
   auto* d = new_record<IodRec>(ir, kKindIod, 0);
   d->parent = parent;
-  IodRec* sibling = parent ? parent->child : reinterpret_cast<IodRec*>(p->iods);
-  if (!sibling) {
-    if (parent)
-      parent->child = d;
+  if (parent) {
+    if (parent->last_child)
+      parent->last_child->forward = d;
     else
-      p->iods = &d->h;
+      parent->child = d;
+    parent->last_child = d;
+    return d;
+  }
+  // A procedure has one root.
+  IodRec* sibling = reinterpret_cast<IodRec*>(p->iods);
+  if (!sibling) {
+    p->iods = &d->h;
     return d;
   }
   while (sibling->forward) sibling = sibling->forward;

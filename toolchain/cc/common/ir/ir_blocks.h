@@ -151,7 +151,10 @@ struct PrgRec {
 };
 
 // Temporaries: std (21), and ctd (23) for a two-part value.
-inline constexpr uint8_t kStdShared = 0x80;
+inline constexpr uint8_t kStdShared = 0x80, kStdAddressTaken = 0x40;
+// A temporary that receives a pointer value, and one whose pointer points
+// to a function.
+inline constexpr uint8_t kStdAddress = 0x01, kStdFunctionAddress = 0x02;
 struct StdRec {
   IrRecord h;
   IrRecord* def;  // the defining operation
@@ -188,7 +191,8 @@ struct AdeRec {
   VarRec* var;
 };
 
-inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x04;
+// Bit 2 (0x04) is the optimiser's loop-reduction mark.
+inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x08;
 
 // Loop nest for the code generator, kind 34.
 struct IodRec {
@@ -210,6 +214,7 @@ struct IodRec {
   uint16_t level;
   uint32_t op_count;
   ScrRec* scr;       // the region tied to it
+  IodRec* last_child;  // the end of the child chain, for appending
 };
 
 // The dump letters of a memory reference.
@@ -232,7 +237,16 @@ struct MemRefRec {
   uint8_t bit_width;
   IrRecord* length;  // of a character operand
   IrRecord* stas;    // sta records
+  // What the lowering knows of the access.
+  uint8_t align;     // bytes
+  uint8_t misalign;  // the displacement modulo the alignment
+  uint8_t access;    // kAccess*
+  uint32_t size;     // of an aggregate
+  uint32_t alias;    // the alias list of the tree node
 };
+// The access marks beyond the dump letters.
+inline constexpr uint8_t kAccessIo = 0x01, kAccessDirect = 0x02, kAccessRestrict = 0x04, kAccessAddress = 0x08,
+                         kAccessFunctionAddress = 0x10;
 
 // Argument entry (aae, 40) of an argument list (aad, 39).
 struct AaeRec {
