@@ -62,7 +62,9 @@ void statement_records(CcRun& run, const TreeNode* s) {
     return;
   }
   if (!run.opt.debug && !ops::sw::front_end_optimise(run)) return;
-  if (cls == kClassLabelLike) {
+  // Every real statement starts with its marker: a sid is where the
+  // block lowering may split a function that grows too long.
+  if (cls == kClassLabelLike || cls == kClassStatement || cls == kClassCallLike) {
     line_record(run, s, kSibLine);
   } else if (cls == kClassMarker) {
     const uint8_t subtype = marker_subtype(s);

@@ -185,7 +185,9 @@ TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors) {
 }
 
 void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node) {
-  if (ts.dump_lowering) tree_dump(ts, out, node, 0);
+  if (!ts.dump_lowering) return;
+  tree_dump(ts, out, node, 0);
+  std::fputc('\n', out);
 }
 
 void init_dump(const TreeState& ts, std::FILE* out, const InitItem* list) {

@@ -17,3 +17,9 @@ void f(void)
   uc = i1 % 7;
   l1 = (l1 << 2) | (l2 & 0xff) ^ ul;
 }
+void g(int a, int b)
+{
+  int c;
+  c = a * b + a;
+  i1 = c - b;
+}
