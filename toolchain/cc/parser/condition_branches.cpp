@@ -17,10 +17,7 @@ namespace cc {
 namespace {
 
 constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeGe = 27;
-constexpr uint32_t kBadCondition = 1144191, kConditionTooDeep = 1144192;
-// Far beyond what a source writes; the guard keeps a pathological
-// nesting from exhausting the stack.
-constexpr unsigned kMaxDepth = 20000;
+constexpr uint32_t kBadCondition = 1144191;
 
 // The operation codes of the table.
 constexpr uint16_t kOpBlt = 160, kOpBle = 161, kOpBeq = 162, kOpBge = 163, kOpBgt = 164, kOpBne = 165;
@@ -118,13 +115,38 @@ TreeNode* tested_bit_field(TreeNode* n) {
   return inner;
 }
 
+// One step of a condition's lowering: a condition to branch on, or a
+// block to start.
+struct Step {
+  TreeNode* node;  // none: start `place`
+  Context ctx;
+  OudRec* t;
+  OudRec* f;
+  OudRec* fall;  // the block that follows the branches
+  OudRec* place;
+};
+
+// The lowering works through a stack of steps rather than recursion, so
+// that a condition nested as deep as the parser lets it costs no stack.
 struct Brancher {
   CcRun& run;
   bool identities;
+  std::vector<Step> steps;
 
   IrRecord* relation(TreeNode* rel, Context ctx, OudRec* t, OudRec* f, OudRec* fall);
-  IrRecord* condition(TreeNode* n, Context ctx, OudRec* t, OudRec* f, OudRec* fall, unsigned depth);
-  void chain(TreeNode* n, OudRec* t, OudRec* f, OudRec* fall, unsigned depth);
+  void chain(TreeNode* n, OudRec* t, OudRec* f, OudRec* fall);
+  void step(const Step& s);
+  void run_steps(TreeNode* n, Context ctx, OudRec* t, OudRec* f, OudRec* fall) {
+    steps.push_back(Step{n, ctx, t, f, fall, nullptr});
+    while (!steps.empty()) {
+      const Step s = steps.back();
+      steps.pop_back();
+      if (s.node)
+        step(s);
+      else
+        block_start(run, s.place);
+    }
+  }
 
   // Control reaching the end of a branch goes to want; nothing to do
   // when that block follows.
@@ -166,61 +188,60 @@ IrRecord* Brancher::relation(TreeNode* rel, Context ctx, OudRec* t, OudRec* f, O
 }
 
 // A run of one operator, `a && b && c` (the tree leans left), taken
-// operand by operand: only a change of operator costs a level.
-void Brancher::chain(TreeNode* n, OudRec* t, OudRec* f, OudRec* fall, unsigned depth) {
+// operand by operand. The steps go on the stack last first: each operand
+// but the last is followed by the block it falls into.
+void Brancher::chain(TreeNode* n, OudRec* t, OudRec* f, OudRec* fall) {
   const uint8_t op = n->node_kind;
-  std::vector<TreeNode*> operands;
+  steps.push_back(Step{n->second, Context{op, 2}, t, f, fall, nullptr});
   TreeNode* spine = n;
-  while (spine->node_kind == op) {
-    operands.push_back(spine->second);
+  for (;;) {
     TreeNode* left = bare(left_of(spine));
-    if (identities && left) left = condition_identities(run, left);
-    spine = left;
-    if (!spine) ir_internal_error(run.ir, kBadCondition);
-  }
-  operands.push_back(spine);
-  const size_t count = operands.size();
-  for (size_t i = count; i-- > 1;) {
+    if (!left) ir_internal_error(run.ir, kBadCondition);
+    if (identities) left = condition_identities(run, left);
     OudRec* next = block_new(run);
-    const Context ctx{op, static_cast<uint8_t>(i == count - 1 ? 1 : 2)};
+    steps.push_back(Step{nullptr, Context{}, nullptr, nullptr, nullptr, next});
+    const bool first = left->node_kind != op;
+    TreeNode* operand = first ? left : left->second;
+    // An operand of `||` short of the last one goes on to the next when
+    // false, as the first operand does.
+    const Context ctx{op, static_cast<uint8_t>(first || op == kNodeOrOr ? 1 : 2)};
     if (op == kNodeOrOr)
-      // An operand short of the last one goes on to the next when false,
-      // as the first operand of `||` does.
-      condition(operands[i], Context{op, 1}, t, next, next, depth + 1);
+      steps.push_back(Step{operand, ctx, t, next, next, nullptr});
     else
-      condition(operands[i], ctx, next, f, next, depth + 1);
-    block_start(run, next);
+      steps.push_back(Step{operand, ctx, next, f, next, nullptr});
+    if (first) return;
+    spine = left;
   }
-  condition(operands[0], Context{op, 2}, t, f, fall, depth + 1);
 }
 
-IrRecord* Brancher::condition(TreeNode* n, Context ctx, OudRec* t, OudRec* f, OudRec* fall, unsigned depth) {
-  if (depth > kMaxDepth) ir_internal_error(run.ir, kConditionTooDeep);
-  if (!n) ir_internal_error(run.ir, kBadCondition);
+void Brancher::step(const Step& s) {
+  TreeNode* n = s.node;
   if (identities) n = condition_identities(run, n);
   const unsigned kind = n->node_kind;
   if (kind == kNodeIntConst) {
-    if (!t && !f) return lower(run, n, kLowerValue);
-    OudRec* to = const_is_zero(static_cast<const CntRec*>(n->first)) ? f : t;
+    OudRec* to = const_is_zero(static_cast<const CntRec*>(n->first)) ? s.f : s.t;
     if (to) jump_to(run, to);
-    return nullptr;
+    return;
   }
-  if (kind == kNodeNop) return nullptr;
-  if (kind == kNodeCond) {
-    // The condition in `first`, what the source evaluates before it in
-    // `second`.
-    lower_effects(run, n->second);
-    return condition(left_of(n), ctx, t, f, fall, depth + 1);
-  }
-  if (kind == kNodeComma) {
-    lower_effects(run, left_of(n));
-    return condition(n->second, ctx, t, f, fall, depth + 1);
+  if (kind == kNodeNop) return;
+  if (kind == kNodeCond || kind == kNodeComma) {
+    // A `cond` holds its condition in `first` and what the source
+    // evaluates before it in `second`; a `,` the other way round.
+    TreeNode* before = kind == kNodeCond ? n->second : left_of(n);
+    TreeNode* condition = kind == kNodeCond ? left_of(n) : n->second;
+    if (!condition) ir_internal_error(run.ir, kBadCondition);
+    lower_effects(run, before);
+    steps.push_back(Step{condition, s.ctx, s.t, s.f, s.fall, nullptr});
+    return;
   }
   if (kind == kNodeOrOr || kind == kNodeAndAnd) {
-    chain(n, t, f, fall, depth);
-    return nullptr;
+    chain(n, s.t, s.f, s.fall);
+    return;
   }
-  if (is_relation(kind)) return relation(n, ctx, t, f, fall);
+  if (is_relation(kind)) {
+    relation(n, s.ctx, s.t, s.f, s.fall);
+    return;
+  }
   ir_internal_error(run.ir, kBadCondition);
 }
 
@@ -228,9 +249,16 @@ IrRecord* Brancher::condition(TreeNode* n, Context ctx, OudRec* t, OudRec* f, Ou
 
 IrRecord* lower_condition(CcRun& run, TreeNode* condition, OudRec* t, OudRec* f) {
   if (!condition) return nullptr;
-  Brancher b{run, opt_letter(run, 'G')};
+  Brancher b{run, opt_letter(run, 'G'), {}};
+  if (!t && !f) {
+    // Without labels a constant is its own result.
+    TreeNode* c = bare(condition);
+    if (c && b.identities) c = condition_identities(run, c);
+    if (c && c->node_kind == kNodeIntConst) return lower(run, c, kLowerValue);
+  }
   // The block that follows a statement's condition is the true part.
-  return b.condition(condition, kStatementContext, t, f, t, 0);
+  b.run_steps(condition, kStatementContext, t, f, t);
+  return nullptr;
 }
 
 IrRecord* condition_value(CcRun& run, TreeNode* node) {
@@ -240,7 +268,7 @@ IrRecord* condition_value(CcRun& run, TreeNode* node) {
     c = left_of(c);
   }
   if (!c) ir_internal_error(run.ir, kBadCondition);
-  Brancher b{run, opt_letter(run, 'G')};
+  Brancher b{run, opt_letter(run, 'G'), {}};
   if (b.identities) c = condition_identities(run, c);
   const Context ctx{kNodeDeb, 3};
   if (is_relation(c->node_kind)) return b.relation(c, ctx, nullptr, nullptr, nullptr);
@@ -251,7 +279,7 @@ IrRecord* condition_value(CcRun& run, TreeNode* node) {
   emit(run, kOpMove, kind, {&value->h, &one_const(run.ir, kind)->h});
   OudRec* when_true = block_new(run);
   OudRec* when_false = block_new(run);
-  b.condition(c, ctx, when_true, when_false, when_false, 0);
+  b.run_steps(c, ctx, when_true, when_false, when_false);
   block_start(run, when_false);
   emit(run, kOpMove, kind, {&value->h, &zero_const(run.ir, kind)->h});
   block_start(run, when_true);

@@ -1,6 +1,7 @@
 // The statement-level rewritings: `if (c) return 1; else return 0;` as
 // `return c;`, the removal of double negations, and the driver that runs
-// the rewritings of a statement in their order.
+// the rewritings of a statement in their order, with the identities of
+// letter G last, as the lowering of each expression would apply them.
 #include "toolchain/cc/parser/tree_rewrites.h"
 
 #include "toolchain/cc/parser/operator_support.h"
@@ -28,6 +29,7 @@ int64_t returned_constant(const TreeNode* s) {
 
 void make_nop(TreeNode* s) {
   s->node_kind = kNodeNop;
+  s->type = nullptr;
   s->first = nullptr;
   s->second = nullptr;
 }
@@ -39,6 +41,18 @@ void double_negation(TreeNode* parent, unsigned slot, TreeNode* node, unsigned d
   if (!parent || (node->node_kind != kNodeComplement && node->node_kind != kNodeUnaryMinus)) return;
   TreeNode* inner = kid(node);
   if (inner && inner->node_kind == node->node_kind && kid(inner)) rewrite::set_operand(parent, slot, kid(inner));
+}
+
+// The identities of letter G on every node below the statement, the
+// operands first, so that `x * 0` in a value or `i != i` in a condition is
+// decided before it is lowered.
+void identities(CcRun& run, TreeNode* parent, unsigned slot, TreeNode* node, unsigned depth) {
+  if (depth > rewrite::kMaxDepth) return;
+  for (unsigned p = 0; p < 2; ++p)
+    if (TreeNode* child = rewrite::operand(node, p)) identities(run, node, p, child, depth + 1);
+  if (!parent) return;
+  TreeNode* r = condition_identities(run, node);
+  if (r != node) rewrite::set_operand(parent, slot, r);
 }
 
 }  // namespace
@@ -89,6 +103,7 @@ TreeNode* rewrite_statement(CcRun& run, TreeNode* s) {
   if (rewrite::letter(run, 'B')) regroup_address_sums(run, nullptr, s);
   if (rewrite::letter(run, 'L') || rewrite::letter(run, 'M')) rewrite_post_increments(run, s);
   if (rewrite::letter(run, 'H')) remove_double_negation(run, nullptr, s);
+  if (rewrite::letter(run, 'G')) identities(run, nullptr, 0, s, 0);
   return s;
 }
 

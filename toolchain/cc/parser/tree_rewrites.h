@@ -17,7 +17,8 @@ TreeNode* condition_identities(CcRun& run, TreeNode* node);
 // Inside the constant folder, on each node it folds, under letter D.
 TreeNode* reassociate_constants(CcRun& run, TreeNode* node);
 // The rewritings of one statement in their order (letters C, B, L and M,
-// H); the statement that replaces it.
+// H), then the identities of letter G on its expressions; the statement
+// that replaces it.
 TreeNode* rewrite_statement(CcRun& run, TreeNode* stmt);
 
 }  // namespace cc

@@ -327,3 +327,26 @@ TEST(ConditionIdentities, PointerOffsetsAndConversions) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(ConditionIdentities, AppliedToEveryExpressionOfAStatement) {
+  Rewrites r;
+  TreeNode* x = r.var("x", r.i);
+  TreeNode* y = r.var("y", r.i);
+  // y = (x * 0) + (x ^ x): both operands decided, the sum left to the
+  // folder.
+  TreeNode* s = r.stmt(r.make(kNodeAssign, r.i, y,
+                              r.make(kNodeAdd, r.i, r.make(kNodeMul, r.i, x, r.num(0)), r.make(kNodeXor, r.i, x, x))));
+  rewrite_statement(r.run(), s);
+  EXPECT_EQ(Rewrites::shape(s), "(stmt (= y (binary+ 0 0)))");
+  Rewrites off(std::vector<std::string>{});
+  TreeNode* z = off.var("z", off.i);
+  TreeNode* t = off.stmt(off.make(kNodeMul, off.i, z, off.num(0)));
+  rewrite_statement(off.run(), t);
+  EXPECT_EQ(Rewrites::shape(t), "(stmt (binary* z 0))");
+}
+
+}  // namespace
+}  // namespace cc
