@@ -289,5 +289,21 @@ TEST(DeclarationRecords, KnownLibraryFunctionNeedsAFittingType) {
   EXPECT_EQ(known_library_function(run, declared("strlen", run.types.t_int)), nullptr);
 }
 
+TEST(DeclarationRecords, StaticObjectsTakeTheirInitialValues) {
+  CompiledSource r({}, "int a[4] = {1, 2}; int b; void f(void) { static int q = 5; int l = 3; l = l; }");
+  const CudRec* unit = r.run().unit;
+  const VarRec* a = find_var(unit->vars, "a");
+  ASSERT_NE(a->inits, nullptr);
+  const auto* first = reinterpret_cast<const IcdRec*>(a->inits);
+  EXPECT_EQ(first->value->kind, kKindCnt);
+  EXPECT_TRUE(a->flag_word & kVarWInitialised);
+  EXPECT_EQ(find_var(unit->vars, "b")->inits, nullptr);
+  const VarRec* q = find_var(unit->vars, "q");
+  ASSERT_NE(q->inits, nullptr);
+  EXPECT_EQ(q->area, kAreaStaticInitial);
+  // An automatic object's initializer is a statement, not data.
+  EXPECT_EQ(find_var(find_proc(unit, "f")->vars, "l")->inits, nullptr);
+}
+
 }  // namespace
 }  // namespace cc
