@@ -180,6 +180,15 @@ TEST(DeclarationRecords, DeclarationsMakeExternalsAndDefinitionsProcedures) {
   EXPECT_EQ(next_sibling(p), nullptr);
 }
 
+TEST(DeclarationRecords, InternalLinkageMakesAStaticProcedure) {
+  // The definition without `static` keeps the linkage of the declaration.
+  CompiledSource r({}, "static int h(void); int h(void) { return 0; } static int k(void); int use(void) { return k(); }");
+  const PudRec* h = find_proc(r.run().unit, "h");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->proc_kind, 3);
+  EXPECT_EQ(find_proc(r.run().unit, "use")->proc_kind, 6);
+}
+
 TEST(DeclarationRecords, ProcedureTakesAttributesAndInlineMark) {
   CompiledSource r({"-O", "-xf"}, "#pragma nosave\n__interrupt void f(void) {} void g(void) {} "
                                   "__nosavereg void n(void) {}");

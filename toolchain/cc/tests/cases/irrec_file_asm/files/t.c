@@ -2,4 +2,7 @@ int x;
 asm("NOP");
 asm("MOV A,{x}");
 int f(void) { return x; }
-asm("RT");
+#pragma asm
+  RT
+#pragma endasm
+asm("RB");
