@@ -398,7 +398,11 @@ std::string repeated(const char* text, int n) {
 TEST(LowerBlocksLarge, HugeFunctionsCompile) {
   const int n = 10000;
   std::string labels;
-  for (int i = 0; i < n; ++i) labels += "case " + std::to_string(i * 3) + ": x = 1; break;\n";
+  for (int i = 0; i < n; ++i) {
+    labels += "case ";
+    labels += std::to_string(i * 3);
+    labels += ": x = 1; break;\n";
+  }
   struct Case {
     const char* name;
     std::vector<std::string> args;
