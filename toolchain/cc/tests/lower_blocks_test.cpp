@@ -312,9 +312,12 @@ class LoopPattern : public LowerBlocks {
     LowerBlocks::SetUp();
     run.opt.level = 2;
     begin();
+    int_type.kind = kTyInt;
     for (const char* name : {"i", "n", "j"}) {
       auto* sym = static_cast<SymbolRec*>(perm_zalloc_host(run.pools, sizeof(SymbolRec)));
       sym->rec_tag = 178;
+      sym->sym_kind = kSymObject;
+      sym->type = &int_type;
       sym->back_sym = var(name);
       syms.push_back(sym);
     }
@@ -327,6 +330,7 @@ class LoopPattern : public LowerBlocks {
   }
   IrRecord* v(int k) { return static_cast<IrRecord*>(syms[static_cast<size_t>(k)]->back_sym); }
   std::vector<SymbolRec*> syms;
+  TypeRec int_type{};
 };
 
 TEST_F(LoopPattern, Cases) {
