@@ -177,6 +177,17 @@ TEST_F(LowerBlocks, ReturnsShareTheExitBlock) {
   EXPECT_EQ(reinterpret_cast<OudRec*>(proc->end_block)->label, 4u);
 }
 
+// With the letter r a return is its own operation, and code after it
+// starts a new block.
+TEST_F(LowerBlocks, LetterRReturnsDirectly) {
+  run.sw.letter('r') = 1;
+  begin();
+  lower_statement(run, node(kNodeReturn));
+  op(kLoad);
+  for (TreeNode* s : {node(stmt::kNodeFunctionEnd), node(stmt::kNodeTerminate)}) lower_statement(run, s);
+  EXPECT_EQ(shape(), "1:return|2:load|3:return|");
+}
+
 TEST_F(LowerBlocks, ElseJumpsOverTheElsePart) {
   begin();
   TreeNode* cond = node(kNodeCond, node(kNodeIntConst, zero_const(run.ir, kDkI2)));
