@@ -13,7 +13,7 @@ struct GenRec;
 struct OudRec;
 struct TreeNode;
 
-inline constexpr unsigned kOpMove = 8, kOpAddr = 5, kOpCallpe = 96, kOpReturn = 138, kOpPutdfv = 137,
+inline constexpr unsigned kOpMove = 8, kOpCmove = 64, kOpAddr = 5, kOpCallpe = 96, kOpReturn = 138, kOpPutdfv = 137,
                           kOpPutstr = 143, kOpGoto = 152, kOpGotbl = 154, kOpEfu = 177, kOpAsmst = 184;
 
 // The operand pass's mark on a memory reference it has met (flag byte);

@@ -8,6 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/lower_internal.h"
+#include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/run_state.h"
 
@@ -147,14 +148,17 @@ void lower_statement(CcRun& run, TreeNode* s) {
 IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target) {
   auto* colon = node->second;
   if (!colon || colon->node_kind != kNodeColon) ir_internal_error(run.ir, kLowerBadStatement);
-  const TypeRec* type = node->type;
-  const bool aggregate = type && (type->ir_kind == kDkStruct || type->ir_kind == kDkUnion);
-  const bool no_value = !type || type->kind == kTyVoid;
+  TypeRec* type = node->type;
+  const bool aggregate = lowx::is_block(type);
   IrRecord* result = nullptr;
-  if (aggregate && target)
-    result = target;
-  else if (!no_value)
-    result = &new_temp(run, type->ir_kind)->h;
+  if (aggregate)
+    result = target ? target : lowx::aggregate_temp(run, type);
+  else if (type && type->kind != kTyVoid)
+    result = &lowx::temp_for(run, lowx::repr_kind(type), type)->h;
+  const auto as_reference = [&](IrRecord* r, const TreeNode* at) -> IrRecord* {
+    if (!r || lowx::is_memref(r)) return r;
+    return &lowx::direct_reference(run, r, at, type)->h;
+  };
   OudRec* then_block = block_new(run);
   OudRec* else_block = block_new(run);
   OudRec* end = block_new(run);
@@ -165,8 +169,9 @@ IrRecord* lower_conditional(CcRun& run, TreeNode* node, IrRecord* target) {
     if (!result) {
       lower(run, value, kLowerValue);
     } else if (aggregate) {
-      IrRecord* source = lower(run, value, kLowerTarget);
-      emit(run, 64, type->ir_kind, {result, source});
+      IrRecord* source = as_reference(lower(run, value, kLowerTarget), value);
+      emit(run, kOpCmove, lowx::repr_kind(type),
+           {as_reference(result, node), source, &int_const(run.ir, kDkI4, 0, lowx::type_size(run, type))->h});
     } else {
       move_converted(run, result, lower(run, value, kLowerValue), true);
     }

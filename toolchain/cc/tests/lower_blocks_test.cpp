@@ -397,6 +397,8 @@ std::string repeated(const char* text, int n) {
 // recursion and no walk over earlier blocks, so each compiles at once.
 TEST(LowerBlocksLarge, HugeFunctionsCompile) {
   const int n = 10000;
+  std::string labels;
+  for (int i = 0; i < n; ++i) labels += "case " + std::to_string(i * 3) + ": x = 1; break;\n";
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -411,6 +413,11 @@ TEST(LowerBlocksLarge, HugeFunctionsCompile) {
       {"nested loops", {"-O"},
        "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
        3 * static_cast<size_t>(n), 0},
+      {"a switch of 10000 cases, linear", {"-K0"}, "int x;\nvoid f(int v){\nswitch (v) {\n" + labels + "}\n}\n",
+       static_cast<size_t>(n), 2 * static_cast<size_t>(n)},
+      {"a switch of 10000 cases, dispatched", {"-O", "-K2"},
+       "int x;\nvoid f(int v){\nswitch (v) {\n" + labels + "}\n}\n", static_cast<size_t>(n),
+       2 * static_cast<size_t>(n)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

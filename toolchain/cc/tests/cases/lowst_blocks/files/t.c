@@ -32,3 +32,9 @@ int after_return(void)
   return 1;
   x = 7;
 }
+struct S { int a, b; } s1, s2, s3;
+void choose(void)
+{
+  x = a ? x + 1 : y;
+  s3 = a ? s1 : s2;
+}
