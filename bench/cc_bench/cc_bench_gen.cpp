@@ -46,8 +46,8 @@ void Writer::group(unsigned g, unsigned functions) {
   for (unsigned i = 0; i < 16; ++i) put((i ? ", " : "") + num(2000));
   put("};\n");
   put("static const char *names" + G + "[3] = {\"alpha" + G + "\", \"beta\", \"gamma\"};\n");
-  put("static struct rec" + G + " pool" + G + "[4] = {{1, 2L, 0.5f, \"ab\", 1, 2, 0}, {" + num(100) +
-      ", " + num(100000) + "L, 1.25f, \"cd\", 2, 3, 0}};\n");
+  put("static struct rec" + G + " pool" + G + "[4] = {{1, 2L, 0.5f, \"abcde\", 1, 2, 0}, {" + num(100) +
+      ", " + num(100000) + "L, 1.25f, \"fghij\", 2, 3, 0},\n  {3, 4L, 2.0f, \"klmno\", 7, 31, 0}, {-1, -70000L, -0.5f, \"pqrst\", 0, 0, 0}};\n");
   put("long lsum" + G + " = " + num(70000) + "L;\nfloat fsum" + G + " = " + num(90) + ".5f;\n");
   put("extern int ext" + G + "(int, long);\nextern float extf" + G + "(float);\n");
   put("double dsum" + G + ";\nunsigned char bytes" + G + "[32];\n\n");

@@ -5,6 +5,7 @@
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lowering.h"
+#include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -27,7 +28,6 @@ PudRec* file_scope_procedure(CcRun& run) {
   p->fe_flags = kProcFileScope | kProcCompilerMade;
   p->result_type = &ir_type(run, run.types.t_int, kPolicyScalar)->h;
   OudRec* first = make_block(run.ir, p);
-  first->flags_a |= kBlockEntry;
   make_operation(run.ir, first, kOpSid, 0);
   make_operation(run.ir, first, kOpEfu, 0);
   make_iod(run.ir, p, nullptr);
@@ -36,37 +36,21 @@ PudRec* file_scope_procedure(CcRun& run) {
 }
 
 void file_scope_statement(CcRun& run, TreeNode* stmt) {
-  if (!stmt || stmt == run.trees.error) return;
+  // Only asm statements stand outside functions; after an error nothing
+  // is lowered, as for the functions.
+  if (!stmt || stmt == run.trees.error || stmt->node_kind != stmt::kNodeAsmStmt || !run.unit ||
+      run.diag.state().errors)
+    return;
   PudRec* p = file_scope_procedure(run);
-  auto* block = reinterpret_cast<OudRec*>(p->last_block);
-  // The statement goes in before the block's closing operation.
-  IrRecord* efu = block->last_op;
-  if (efu && efu->code == kOpEfu) {
-    block->last_op = reinterpret_cast<GenRec*>(efu)->prev;
-    if (block->last_op)
-      block->last_op->link = nullptr;
-    else
-      block->first_op = nullptr;
-  } else {
-    efu = nullptr;
-  }
+  // The lowering puts the statement's operations before the closing
+  // operation of the procedure's last block.
   LowerState saved = std::move(run.low);
   run.low = LowerState{};
   run.low.proc = p;
-  run.low.block = block;
+  run.low.block = reinterpret_cast<OudRec*>(p->last_block);
+  run.low.iod = reinterpret_cast<IodRec*>(p->iods);
   lower_statement(run, stmt);
-  OudRec* last = run.low.block ? run.low.block : block;
   run.low = std::move(saved);
-  if (efu) {
-    auto* g = reinterpret_cast<GenRec*>(efu);
-    g->prev = last->last_op;
-    efu->link = nullptr;
-    if (last->last_op)
-      last->last_op->link = efu;
-    else
-      last->first_op = efu;
-    last->last_op = efu;
-  }
 }
 
 }  // namespace cc

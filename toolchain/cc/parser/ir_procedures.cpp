@@ -7,6 +7,7 @@
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/statement_support.h"
+#include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -30,7 +31,9 @@ uint16_t function_quals(const TypeRec* function) {
   return static_cast<uint16_t>(function->quals | (function->base ? function->base->quals : 0));
 }
 
-uint8_t proc_kind_of(const SymbolRec* sym) { return sym->sclass == kScStatic ? 3 : 6; }
+uint8_t proc_kind_of(const SymbolRec* sym) {
+  return sym->sclass == kScStatic || sym->linkage == kLinkInternal ? 3 : 6;
+}
 
 bool in_inline_list(const CcRun& run, const CntRec* name) {
   if (!name) return false;

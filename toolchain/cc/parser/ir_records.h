@@ -54,6 +54,9 @@ struct IrRecordState {
   PudRec* file_scope = nullptr;  // the nameless procedure of top-level asm
   // Each segment list named by a record lives as long as the unit.
   std::vector<std::shared_ptr<const SegmentNode>> segments;
+  // Static objects with an initializer: their records are made once the
+  // unit has been read and every list finished.
+  std::vector<SymbolRec*> initialized;
   // The library table's symbols by name.
   std::unordered_map<const IdentRec*, SymbolRec*> library;
   bool library_indexed = false;

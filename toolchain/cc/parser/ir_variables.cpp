@@ -160,7 +160,15 @@ bool dimensions_fit(CcRun& run, SymbolRec* sym) {
 
 }  // namespace
 
-void ir_records_init(CcRun& run) { run.records = IrRecordState{}; }
+void ir_records_init(CcRun& run) {
+  run.records = IrRecordState{};
+  // Statements outside any function (top-level asm) go to the file-scope
+  // procedure as they are met.
+  run.trees.file_level = [](void* context, TreeNode* node) {
+    file_scope_statement(*static_cast<CcRun*>(context), node);
+  };
+  run.trees.file_level_context = &run;
+}
 
 VarRec* new_var(CcRun& run, const char* name, uint32_t length) {
   CntRec* named = name ? char_const_new(run.ir, name, length) : nullptr;
@@ -212,6 +220,7 @@ void link_var(CcRun& run, VarRec* v, VarPlace where) {
 void var_for_declaration(CcRun& run, SymbolRec* sym) {
   // The records hang on the unit: without one (the parser alone) none.
   if (!sym || !run.unit || sym->sym_kind != kSymObject || stmt::is_error_type(sym->type)) return;
+  if (sym->init && !automatic_object(sym) && sym->scope_kind != kScopeParam) run.records.initialized.push_back(sym);
   if (auto* v = static_cast<VarRec*>(sym->back_sym)) {
     if (v->h.kind == kKindVar) fill_var(run, v, sym);
     return;
@@ -280,8 +289,8 @@ VarRec* string_var(CcRun& run, CntRec* chars, TypeRec* type) {
 }
 
 IrRecord* symbol_operand(CcRun& run, SymbolRec* sym) {
-  if (!sym || stmt::is_error_type(sym->type)) return nullptr;
-  if (!sym->back_sym) {
+  if (!sym) return nullptr;
+  if (!sym->back_sym && !stmt::is_error_type(sym->type)) {
     // A function known only by its built-in declaration, or named before
     // any declaration made its record, gets its external record now.
     if (sym->sym_kind == kSymFunction)

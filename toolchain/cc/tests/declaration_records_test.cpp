@@ -180,6 +180,15 @@ TEST(DeclarationRecords, DeclarationsMakeExternalsAndDefinitionsProcedures) {
   EXPECT_EQ(next_sibling(p), nullptr);
 }
 
+TEST(DeclarationRecords, InternalLinkageMakesAStaticProcedure) {
+  // The definition without `static` keeps the linkage of the declaration.
+  CompiledSource r({}, "static int h(void); int h(void) { return 0; } static int k(void); int use(void) { return k(); }");
+  const PudRec* h = find_proc(r.run().unit, "h");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->proc_kind, 3);
+  EXPECT_EQ(find_proc(r.run().unit, "use")->proc_kind, 6);
+}
+
 TEST(DeclarationRecords, ProcedureTakesAttributesAndInlineMark) {
   CompiledSource r({"-O", "-xf"}, "#pragma nosave\n__interrupt void f(void) {} void g(void) {} "
                                   "__nosavereg void n(void) {}");
@@ -205,7 +214,8 @@ TEST(DeclarationRecords, UnitListKeepsDeclarationOrderOrNewestFirst) {
     CompiledSource r(ordered ? std::vector<std::string>{} : std::vector<std::string>{"-zfe=Fvariableorder"}, source);
     const IrRecord* first = r.run().unit->vars;
     ASSERT_EQ(list_length(first), unsigned{kObjects});
-    const std::string expect = ordered ? "v0" : "v" + std::to_string(kObjects - 1);
+    std::string expect = "v";
+    expect += ordered ? std::string("0") : std::to_string(kObjects - 1);
     EXPECT_TRUE(named(reinterpret_cast<const VarRec*>(first)->name, expect.c_str()));
   }
 }
@@ -287,6 +297,22 @@ TEST(DeclarationRecords, KnownLibraryFunctionNeedsAFittingType) {
   EXPECT_EQ(known_library_function(run, declared("cos", returns_int)), nullptr);
   EXPECT_EQ(known_library_function(run, declared("no_such_function", returns_int)), nullptr);
   EXPECT_EQ(known_library_function(run, declared("strlen", run.types.t_int)), nullptr);
+}
+
+TEST(DeclarationRecords, StaticObjectsTakeTheirInitialValues) {
+  CompiledSource r({}, "int a[4] = {1, 2}; int b; void f(void) { static int q = 5; int l = 3; l = l; }");
+  const CudRec* unit = r.run().unit;
+  const VarRec* a = find_var(unit->vars, "a");
+  ASSERT_NE(a->inits, nullptr);
+  const auto* first = reinterpret_cast<const IcdRec*>(a->inits);
+  EXPECT_EQ(first->value->kind, kKindCnt);
+  EXPECT_TRUE(a->flag_word & kVarWInitialised);
+  EXPECT_EQ(find_var(unit->vars, "b")->inits, nullptr);
+  const VarRec* q = find_var(unit->vars, "q");
+  ASSERT_NE(q->inits, nullptr);
+  EXPECT_EQ(q->area, kAreaStaticInitial);
+  // An automatic object's initializer is a statement, not data.
+  EXPECT_EQ(find_var(find_proc(unit, "f")->vars, "l")->inits, nullptr);
 }
 
 }  // namespace
