@@ -8,6 +8,7 @@
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/conversion_switches.h"
 #include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/tree_rewrites.h"
 #include "toolchain/cc/run_state.h"
@@ -22,7 +23,7 @@ constexpr uint32_t kBadCondition = 1144191;
 // The operation codes of the table.
 constexpr uint16_t kOpBlt = 160, kOpBle = 161, kOpBeq = 162, kOpBge = 163, kOpBgt = 164, kOpBne = 165;
 constexpr uint16_t kOpLt = 56, kOpLe = 57, kOpEq = 58, kOpGe = 59, kOpGt = 60, kOpNe = 61;
-constexpr uint16_t kOpBitTestEq = 77, kOpBitTestNe = 78, kOpMove = 8;
+constexpr uint16_t kOpBitTestEq = 77, kOpBitTestNe = 78;
 
 // What an operation does with the labels.
 enum BranchMode : uint8_t { kBranchToTrue = 1, kBranchToFalse = 2, kValueIntoTemp = 3 };
@@ -90,11 +91,7 @@ TreeNode* bare(TreeNode* n) {
 void lower_effects(CcRun& run, TreeNode* e) {
   if (!e || e->node_kind == kNodeNop) return;
   lower(run, e, kLowerValue);
-  while (!run.low.deferred.empty()) {
-    std::vector<TreeNode*> pending;
-    pending.swap(run.low.deferred);
-    for (TreeNode* s : pending) lower(run, s, kLowerValue);
-  }
+  lower_deferred(run);
 }
 
 // The conversions a bit-field's value survives: a signed field widened to

@@ -171,14 +171,13 @@ GenRec* last_operation(const OudRec* b) {
   return before == b->first_op ? nullptr : reinterpret_cast<GenRec*>(before);
 }
 
-void remove_operation(OudRec* b, GenRec* op) {
+void remove_operation(GenRec* op) {
   auto* before = reinterpret_cast<GenRec*>(op->prev);
   auto* after = reinterpret_cast<GenRec*>(op->h.link);
   before->h.link = &after->h;
   after->prev = &before->h;
   op->h.link = nullptr;
   op->prev = nullptr;
-  (void)b;
 }
 
 void ctl_push(CcRun& run, const CtlEntry& entry) {

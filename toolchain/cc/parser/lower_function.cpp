@@ -45,16 +45,6 @@ void sib_record(CcRun& run, uint32_t line, uint8_t subtype) {
   emit(run, kOpSidCode, 0, {&sib->h});
 }
 
-// FALLBACK until the declarations' records land: a procedure of the
-// function being defined.
-PudRec* procedure_for(CcRun& run, SymbolRec* f) {
-  if (PudRec* p = procedure_of(run, f)) return p;
-  if (!f || !run.unit) return nullptr;
-  const char* name = f->ident && f->ident->name ? f->ident->name->text() : "";
-  const uint32_t length = f->ident && f->ident->name ? f->ident->name->length : 0;
-  return make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, name, length), 6);
-}
-
 void statement_records(CcRun& run, const TreeNode* s) {
   const uint8_t cls = kTreeKinds[s->node_kind].cls;
   if (s->node_kind == kNodeLine) {
@@ -91,7 +81,7 @@ using namespace lowx;
 
 void lower_function(CcRun& run, TreeNode* first) {
   SymbolRec* f = run.scopes.function;
-  PudRec* proc = procedure_for(run, f);
+  PudRec* proc = procedure_of(run, f);
   if (!proc) return;
   lowering_begin(run, proc);
   sib_record(run, f ? static_cast<uint32_t>(f->decl_line) : 0, kSibEntry);

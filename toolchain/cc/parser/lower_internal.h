@@ -30,7 +30,7 @@ inline constexpr uint32_t kLowerEmptyStack = 0x115001,  // popping or reading an
 // The last operation before the block's end marker; none when the block
 // holds only its markers.
 GenRec* last_operation(const OudRec* b);
-void remove_operation(OudRec* b, GenRec* op);
+void remove_operation(GenRec* op);
 
 // The statements deferred while lowering an expression (the increments of
 // postfix operators), lowered here and now.

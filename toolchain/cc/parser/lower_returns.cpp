@@ -41,7 +41,7 @@ void lower_function_end(CcRun& run, TreeNode* s) {
   LowerState& low = run.low;
   GenRec* last = last_operation(low.block);
   if (low.exit_block && last && last->h.code == kOpGoto && last->operands()[0] == &low.exit_block->h)
-    remove_operation(low.block, last);
+    remove_operation(last);
   // Every function ends in its exit block, the last of its chain: the
   // later phases take the last block for the target of returns.
   block_start(run, exit_block(run));

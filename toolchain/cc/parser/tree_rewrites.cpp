@@ -97,13 +97,30 @@ void remove_double_negation(CcRun&, TreeNode* parent, TreeNode* node) {
   double_negation(parent, slot, node, 0);
 }
 
+namespace {
+
+void rewrite_tree(CcRun& run, TreeNode* root) {
+  if (!root) return;
+  if (rewrite::letter(run, 'B')) regroup_address_sums(run, nullptr, root);
+  if (rewrite::letter(run, 'L') || rewrite::letter(run, 'M')) rewrite_post_increments(run, root);
+  if (rewrite::letter(run, 'H')) remove_double_negation(run, nullptr, root);
+  if (rewrite::letter(run, 'G')) identities(run, nullptr, 0, root, 0);
+}
+
+}  // namespace
+
 TreeNode* rewrite_statement(CcRun& run, TreeNode* s) {
   if (!s) return s;
   if (rewrite::letter(run, 'C')) s = fold_if_return(run, s);
-  if (rewrite::letter(run, 'B')) regroup_address_sums(run, nullptr, s);
-  if (rewrite::letter(run, 'L') || rewrite::letter(run, 'M')) rewrite_post_increments(run, s);
-  if (rewrite::letter(run, 'H')) remove_double_negation(run, nullptr, s);
-  if (rewrite::letter(run, 'G')) identities(run, nullptr, 0, s, 0);
+  rewrite_tree(run, s);
+  // A loop keeps its first clause and its condition in the loop record;
+  // the step is rewritten with the continue label that carries it.
+  const uint8_t kind = s->node_kind;
+  if ((kind == kNodeWhile || kind == kNodeFor || kind == kNodeDoWhile) && s->first) {
+    TreeNode* record = kid(s);
+    rewrite_tree(run, kid(record));
+    rewrite_tree(run, static_cast<TreeNode*>(record->third()));
+  }
   return s;
 }
 

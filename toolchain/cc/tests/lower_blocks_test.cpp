@@ -177,6 +177,17 @@ TEST_F(LowerBlocks, ReturnsShareTheExitBlock) {
   EXPECT_EQ(reinterpret_cast<OudRec*>(proc->end_block)->label, 4u);
 }
 
+// With the letter r a return is its own operation, and code after it
+// starts a new block.
+TEST_F(LowerBlocks, LetterRReturnsDirectly) {
+  run.sw.letter('r') = 1;
+  begin();
+  lower_statement(run, node(kNodeReturn));
+  op(kLoad);
+  for (TreeNode* s : {node(stmt::kNodeFunctionEnd), node(stmt::kNodeTerminate)}) lower_statement(run, s);
+  EXPECT_EQ(shape(), "1:return|2:load|3:return|");
+}
+
 TEST_F(LowerBlocks, ElseJumpsOverTheElsePart) {
   begin();
   TreeNode* cond = node(kNodeCond, node(kNodeIntConst, zero_const(run.ir, kDkI2)));
@@ -312,9 +323,12 @@ class LoopPattern : public LowerBlocks {
     LowerBlocks::SetUp();
     run.opt.level = 2;
     begin();
+    int_type.kind = kTyInt;
     for (const char* name : {"i", "n", "j"}) {
       auto* sym = static_cast<SymbolRec*>(perm_zalloc_host(run.pools, sizeof(SymbolRec)));
       sym->rec_tag = 178;
+      sym->sym_kind = kSymObject;
+      sym->type = &int_type;
       sym->back_sym = var(name);
       syms.push_back(sym);
     }
@@ -327,6 +341,7 @@ class LoopPattern : public LowerBlocks {
   }
   IrRecord* v(int k) { return static_cast<IrRecord*>(syms[static_cast<size_t>(k)]->back_sym); }
   std::vector<SymbolRec*> syms;
+  TypeRec int_type{};
 };
 
 TEST_F(LoopPattern, Cases) {
@@ -397,6 +412,12 @@ std::string repeated(const char* text, int n) {
 // recursion and no walk over earlier blocks, so each compiles at once.
 TEST(LowerBlocksLarge, HugeFunctionsCompile) {
   const int n = 10000;
+  std::string labels;
+  for (int i = 0; i < n; ++i) {
+    labels += "case ";
+    labels += std::to_string(i * 3);
+    labels += ": x = 1; break;\n";
+  }
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -411,6 +432,11 @@ TEST(LowerBlocksLarge, HugeFunctionsCompile) {
       {"nested loops", {"-O"},
        "int x;\nvoid f(void){\n" + repeated("while (x) {\n", n) + "x = 1;\n" + repeated("}\n", n) + "}\n",
        3 * static_cast<size_t>(n), 0},
+      {"a switch of 10000 cases, linear", {"-K0"}, "int x;\nvoid f(int v){\nswitch (v) {\n" + labels + "}\n}\n",
+       static_cast<size_t>(n), 2 * static_cast<size_t>(n)},
+      {"a switch of 10000 cases, dispatched", {"-O", "-K2"},
+       "int x;\nvoid f(int v){\nswitch (v) {\n" + labels + "}\n}\n", static_cast<size_t>(n),
+       2 * static_cast<size_t>(n)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -350,3 +350,22 @@ TEST(ConditionIdentities, AppliedToEveryExpressionOfAStatement) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+TEST(DoubleNegation, LoopClausesToo) {
+  Rewrites r({"-zfe=OH"});
+  TreeNode* x = r.var("x", r.i);
+  TreeNode* y = r.var("y", r.i);
+  TreeNode* init = r.make(kNodeAssign, r.i, y, r.make1(47, r.i, r.make1(47, r.i, x)));
+  TreeNode* test = r.rel(23, r.make1(46, r.i, r.make1(46, r.i, x)), r.num(0));
+  TreeNode* loop = r.make1(kNodeFor, nullptr, loop_make(r.run().trees, init, test, nullptr));
+  rewrite_statement(r.run(), loop);
+  const TreeNode* record = static_cast<const TreeNode*>(loop->first);
+  EXPECT_EQ(Rewrites::shape(static_cast<const TreeNode*>(record->first)), "(= y x)");
+  EXPECT_EQ(Rewrites::shape(static_cast<const TreeNode*>(record->third())), "(cond (!= x 0) nil)");
+}
+
+}  // namespace
+}  // namespace cc

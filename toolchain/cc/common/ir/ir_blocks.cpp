@@ -74,6 +74,18 @@ void add_parameter(IrState& ir, PudRec* p, VarRec* var) {
   last->link = &e->h;
 }
 
+void add_parameter(IrState& ir, PudRec* p, VarRec* var, IrRecord*& last) {
+  if (!p->params) {
+    p->params = ir_new_record(ir, kKindAdd, 0, sizeof(IrCount16));
+    last = nullptr;
+  }
+  ++reinterpret_cast<IrCount16*>(p->params)->count;
+  auto* e = new_record<AdeRec>(ir, kKindAde, 0);
+  e->var = var;
+  (last ? last : p->params)->link = &e->h;
+  last = &e->h;
+}
+
 IodRec* make_iod(IrState& ir, PudRec* p, IodRec* parent) {
   auto* d = new_record<IodRec>(ir, kKindIod, 0);
   d->parent = parent;

@@ -129,6 +129,11 @@ struct VarRec {
   uint32_t string_number;
   IrRecord* sections;
   uint8_t keep_order;
+  // The front end's: the array descriptor (with kVarA), the C type and
+  // the segment list in force at the declaration.
+  IrRecord* ard;
+  const void* c_type;
+  const void* segments;
 };
 inline constexpr uint8_t kVar1NotPlain = 0x01, kVar1Initial = 0x02, kVar1Referenced = 0x08, kVar1Promoted = 0x20;
 inline constexpr uint8_t kVar2Bit0 = 0x01, kVar2Constant = 0x02, kVar2InFrame = 0x04, kVar2RegisterPassed = 0x08;
@@ -319,6 +324,8 @@ VarRec* make_variable(IrState& ir, unsigned data_kind, CntRec* name, uint8_t are
 // The edge a -> b, once.
 void block_link(IrState& ir, OudRec* a, OudRec* b);
 void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
+// The same when the caller keeps the list's last entry (none at first).
+void add_parameter(IrState& ir, PudRec* procedure, VarRec* var, IrRecord*& last);
 IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
 // A jump table of count targets and the default, all empty.
 BtlRec* make_jump_table(IrState& ir, uint16_t count);
