@@ -1,5 +1,6 @@
 int x, y;
 int buf[4];
+asm("GLOBAL {x}");
 void g(void)
 {
     static long count;
@@ -8,4 +9,7 @@ void g(void)
     asm("{ 1x }");
     asm("LEA {& buf}");
     asm("LD A,{count}\n\tST [y]");
+#pragma asm
+    MOV [y],A
+#pragma endasm
 }
