@@ -23,6 +23,7 @@
 #include "toolchain/cc/parser/directives.h"
 #include "toolchain/cc/parser/function_context.h"
 #include "toolchain/cc/parser/function_definitions.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/members.h"
@@ -71,6 +72,7 @@ struct CcRun {
   CallState calls;
   MemberState members;
   LowerState low;
+  IrRecordState records;
 };
 
 }  // namespace cc

@@ -2,13 +2,30 @@
 // resolved into operand nodes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 namespace cc {
 
 struct CcRun;
 struct TreeNode;
 
+// The operand nodes of an asm-stmt: `first` the variable's symbol (or
+// array) node, `second` the IR int constant of the offset in the
+// rewritten text at which the reference stood, `third` the operand of
+// the previous reference (the list runs newest first).
+inline constexpr uint8_t kNodeAsmLoad = 113, kNodeAsmAddr = 114, kNodeAsmStore = 115;
+
+// References one statement may hold.
+inline constexpr unsigned kAsmMaxOperands = 16;
+
 // The asm-stmt node (node_kind) of the string, appended at the current
-// position; nothing after an error.
+// position: `first` the text without its references (a string-constant
+// node), `second` the operand list. Nothing after an error.
 void asm_statement_build(CcRun& run, unsigned node_kind, TreeNode* string);
+
+// A string-constant node of plain char holding the bytes and a
+// terminating zero, as an asm-stmt keeps its text.
+TreeNode* asm_text_node(CcRun& run, const char* bytes, size_t length);
 
 }  // namespace cc

@@ -6,9 +6,6 @@
 
 namespace cc {
 
-void file_asm(CcRun&, TreeNode*) {}
 bool obsolete_typedef_setting(const CcRun&) { return false; }
-TreeNode* initializer_brace(CcRun& run, TreeNode*, bool) { return run.trees.error; }
-TreeNode* initializer_append(CcRun& run, TreeNode*, TreeNode*) { return run.trees.error; }
 
 }  // namespace cc

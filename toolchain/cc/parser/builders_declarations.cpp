@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declarations.h"
+#include "toolchain/cc/parser/initializers.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -56,17 +57,24 @@ void declare_with_initializer(CcRun& run, TreeNode* declarator) {
   run.decls.initialized = declare(run, current_specifiers(run), declarator, true);
 }
 
-// The initializer is checked and laid out by the initializer code, which
-// decides what follows for a rejected one; until then every initializer
-// expression is taken.
+// An initializer that was not accepted leaves only the allocation check;
+// an accepted one of an automatic object becomes its assignment, that of
+// any other object is finished as data.
 void initializer_finish(CcRun& run, TreeNode*, TreeNode* initializer) {
   SymbolRec* sym = run.decls.initialized;
   run.decls.initialized = nullptr;
   if (!sym) return;
-  // A constant stored into an integral object must fit it.
-  if (initializer && initializer->node_kind == kNodeIntConst && sym->type && sym->type->tclass == 1)
-    check_constant_range(run, kNodeInitializer, sym->type, nullptr, initializer);
-  allocate_object(run, sym, true);
+  const bool accepted = init_symbol(run, sym, initializer);
+  const bool automatic = sym->sym_kind == kSymObject && sym->scope_kind == kScopeBlock &&
+                         (sym->sclass == kScNone || sym->sclass == kScAuto || sym->sclass == kScRegister);
+  // The items of an automatic object live no longer than its function's
+  // trees: a rejected list is dropped.
+  if (!accepted && automatic) sym->init = nullptr;
+  if (!allocate_object(run, sym, true) || !accepted) return;
+  if (automatic)
+    auto_initializer(run, sym);
+  else
+    finish_initializer(run, sym);
 }
 
 }  // namespace cc

@@ -2,6 +2,7 @@
 // statement holds and hands the nodes to the statement list.
 #include "toolchain/cc/parser/builders.h"
 
+#include "toolchain/cc/parser/asm_statements.h"
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/operators.h"
 #include "toolchain/cc/parser/pragmas.h"
@@ -95,9 +96,7 @@ void expression_statement(CcRun& run, TreeNode* expression) {
   append_statement(run, node);
 }
 
-void asm_statement(CcRun& run, TreeNode* text) {
-  if (is_error(run, text)) return;
-  append_statement(run, statement_node(run, kNodeAsmStmt, nullptr, text));
-}
+void asm_statement(CcRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
+void file_asm(CcRun& run, TreeNode* text) { asm_statement_build(run, kNodeAsmStmt, text); }
 
 }  // namespace cc

@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/conversions.h"
 #include "toolchain/cc/parser/decl_specs.h"
 #include "toolchain/cc/parser/declaration_reports.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/pragmas.h"
 #include "toolchain/cc/parser/storage_classes.h"
 #include "toolchain/cc/parser/type_compat.h"
@@ -89,7 +90,7 @@ SymbolRec* declare_at(CcRun& run, SymbolRec* sym, bool has_init) {
   }
   if (function) {
     SymbolRec* entered = enter_decl(run, sym);
-    if (entered) proc_for_definition(run, entered);
+    if (entered) proc_for_definition(run, entered, false);
     return entered;
   }
   if (has_init) {
@@ -181,6 +182,7 @@ SymbolRec* declare_typedef(CcRun& run, SymbolRec* sym) {
     entered->type->typedef_sym = entered;
   }
   sym_declare_here(s, entered);
+  type_name_node(run, entered);
   return entered;
 }
 
@@ -274,14 +276,5 @@ CntRec* array_bound(CcRun& run, TreeNode* expression) {
   const unsigned kind = n < 0x8000 ? run.types.t_int->ir_kind : run.types.integer[kTyLong]->ir_kind;
   return convert_const(run.ir, kind, value);
 }
-
-// The variable records of the later phases hang here: an external or
-// static data object gets its record (sharing back_sym between the
-// declarations of one entity) and its storage once its size is known.
-void var_for_declaration(CcRun&, SymbolRec*) {}
-
-// The procedure record of a declared or defined function hangs here,
-// bound through back_sym.
-void proc_for_definition(CcRun&, SymbolRec*) {}
 
 }  // namespace cc

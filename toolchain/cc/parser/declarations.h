@@ -73,9 +73,4 @@ SymbolRec* implicit_function(CcRun& run, IdentRec* ident);
 
 void end_of_unit(CcRun& run);
 
-// Where the records of the later phases are made: an external or static
-// data object's variable record, a function's procedure record.
-void var_for_declaration(CcRun& run, SymbolRec* sym);
-void proc_for_definition(CcRun& run, SymbolRec* sym);
-
 }  // namespace cc

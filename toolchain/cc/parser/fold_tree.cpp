@@ -8,6 +8,7 @@
 #include "toolchain/cc/parser/builders.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/conversions.h"
+#include "toolchain/cc/parser/tree_rewrites.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -239,6 +240,8 @@ bool same_constant(const TreeNode* a, const TreeNode* b) {
 
 bool is_shift(unsigned kind) { return kind == kNodeShl || kind == kNodeShrSigned || kind == kNodeShrUnsigned; }
 
+}  // namespace
+
 TreeNode* reassociate_constants(CcRun& run, TreeNode* n) {
   const unsigned kind = n->node_kind;
   if (kind == kNodeComplement) {
@@ -284,8 +287,6 @@ TreeNode* reassociate_constants(CcRun& run, TreeNode* n) {
   }
   return n;
 }
-
-}  // namespace
 
 TreeNode* fold_tree(CcRun& run, TreeNode* e) {
   // No expression is no constant either: an absent dimension is [] only

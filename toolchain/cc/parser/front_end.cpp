@@ -6,6 +6,7 @@
 #include "toolchain/cc/parser/builtins.h"
 #include "toolchain/cc/parser/constant_folding.h"
 #include "toolchain/cc/parser/directives.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lexer.h"
 #include "toolchain/cc/parser/lowering.h"
 #include "toolchain/cc/parser/parse_driver.h"
@@ -37,12 +38,16 @@ int front_end_phase(CcRun& run, std::FILE* source, const std::string& source_nam
   run.scopes.trees = &run.trees;
   run.scopes.debug_info = run.opt.debug != 0;
   declarations_init(run);
+  ir_records_init(run);
   builtins_init(run);
   lexer_init(run, source, source_name);
   parse_translation_unit(run);
   end_of_unit_checks(run);
   // The post-parse pass over the procedures, once the unit compiled.
-  if (run.diag.state().errors == 0) procedures_cleanup(run);
+  if (run.diag.state().errors == 0) {
+    procedures_cleanup(run);
+    ir_records_finish(run, source_name.c_str());
+  }
   branch_profile_finish(run);
   return run.diag.result();
 }
@@ -52,6 +57,5 @@ int insn_weight(void*) { return 1; }
 void renaming_step() {}
 void mp_hook_a() {}
 void mp_hook_b() {}
-TypeName* typedef_tag_list() { return nullptr; }
 
 }  // namespace cc

@@ -27,7 +27,7 @@ struct TypeName {
   const char* name = nullptr;
   void* type = nullptr;
 };
-// The head of the list, in declaration order (none yet).
-TypeName* typedef_tag_list();
+// The head of the list, in declaration order.
+TypeName* typedef_tag_list(const CcRun& run);
 
 }  // namespace cc

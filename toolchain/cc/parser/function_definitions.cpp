@@ -179,7 +179,7 @@ SymbolRec* function_definition_head(CcRun& run, DeclSpecRec* spec, TreeNode* dec
     if (!sym) return nullptr;
   }
   SymbolRec* entity = old ? old : sym;
-  proc_for_definition(run, entity);
+  proc_for_definition(run, entity, true);
   sym->back_sym = entity->back_sym;
   run.scopes.function = sym;
   run.defs.pending = sym;
@@ -291,6 +291,8 @@ void allocate_parameters(CcRun& run, TreeNode* list, bool prototype) {
       local->type = type_copy(run.types, param->type);
       local->scope_kind = kScopeBlock;
       allocate_object(run, local, false);
+      // The parameter still has its place in the procedure's list.
+      allocate_object(run, param, false);
       continue;
     }
     allocate_object(run, param, false);

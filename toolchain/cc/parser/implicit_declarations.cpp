@@ -100,7 +100,7 @@ SymbolRec* implicit_function(CcRun& run, IdentRec* ident) {
   sym->scope_kind = kScopeFile;
   sym->linkage = kLinkExternal;
   sym_declare_global(s, sym);
-  proc_for_definition(run, sym);
+  proc_for_definition(run, sym, false);
   return sym;
 }
 

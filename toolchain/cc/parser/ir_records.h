@@ -4,16 +4,113 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 namespace cc {
 
 struct CcRun;
 struct SymbolRec;
+struct IdentRec;
 struct TypeRec;
 struct IrRecord;
 struct VarRec;
 struct PudRec;
+struct ErdRec;
 struct IcdRec;
+struct TedRec;
+struct TypeName;
+struct CntRec;
+struct TreeNode;
+struct SegmentNode;
+
+// Where link_var puts a variable.
+enum VarPlace : uint8_t {
+  kPlaceFile = 0,         // a file-scope object: the unit's list, global
+  kPlaceLocal = 1,        // the list of the procedure being defined
+  kPlaceFileStatic = 2,   // a file-scope static: the unit's list, global
+  kPlaceLocalStatic = 3,  // a block's static: the unit's list, not global
+};
+
+// The alignment policies of ir_type.
+enum TypePolicy : uint8_t {
+  kPolicyScalar = 1,     // return values and automatic scalars
+  kPolicyParameter = 2,
+  kPolicyStatic = 3,     // extern, static and file-scope objects
+  kPolicyLiteral = 5,
+  kPolicyAggregate = 6,  // automatic structures, unions and arrays
+};
+
+// The state of the records one unit makes.
+struct IrRecordState {
+  VarRec* vars_tail = nullptr;  // the unit's list under Fvariableorder
+  uint32_t temp_counter = 0;    // the numbers of nameless variables
+  TypeName* type_names = nullptr;
+  TypeName* type_names_tail = nullptr;
+  PudRec* procedure = nullptr;  // the procedure being defined
+  VarRec* procedure_vars_tail = nullptr;
+  IrRecord* params_tail = nullptr;  // the last ade of its parameter list
+  PudRec* file_scope = nullptr;  // the nameless procedure of top-level asm
+  // Each segment list named by a record lives as long as the unit.
+  std::vector<std::shared_ptr<const SegmentNode>> segments;
+  // Static objects with an initializer: their records are made once the
+  // unit has been read and every list finished.
+  std::vector<SymbolRec*> initialized;
+  // The library table's symbols by name.
+  std::unordered_map<const IdentRec*, SymbolRec*> library;
+  bool library_indexed = false;
+};
+
+// Storage areas and variable kinds the declarations give.
+enum VarArea : uint8_t {
+  kAreaAutomatic = 4, kAreaStatic = 7, kAreaCommon = 11, kAreaDummyArgument = 15, kAreaExternInitial = 18,
+  kAreaExternalReference = 19, kAreaStaticConst = 20, kAreaStaticInitial = 21,
+};
+enum VarKind : uint8_t { kVkExtrCom = 1, kVkExtrRef = 2, kVkStatic = 3, kVkAutomatic = 5, kVkDummy = 7 };
+// The data-object flag of a global, and the variable flag of a pointer to
+// a function (neither shown by the dumps).
+inline constexpr uint8_t kVarObjGlobal = 0x01, kVarFunctionPointer = 0x20;
+
+// Front-end flags of a procedure or external record.
+inline constexpr uint8_t kProcJmp = 0x01,             // -KJMP
+                         kProcInlineAll = 0x02,       // -x without a function name
+                         kProcReturnsValue = 0x04,    // the return type is not void
+                         kProcInterrupt = 0x08, kProcSubinterrupt = 0x10,
+                         kProcFileScope = 0x20,       // the procedure of top-level asm
+                         kProcCompilerMade = 0x40, kProcInline = 0x80;
+// Attribute byte bits beyond those the code generator names.
+inline constexpr uint8_t kPudAttrExcept = 0x08, kPudAttrSsb = 0x10;
+
+void ir_records_init(CcRun& run);
+
+// A var record named by the identifier, or a numbered temporary without.
+VarRec* new_var(CcRun& run, const char* name, uint32_t length);
+void link_var(CcRun& run, VarRec* var, VarPlace where);
+// The record of an object declaration, made once per entity.
+void var_for_declaration(CcRun& run, SymbolRec* sym);
+// The array descriptor of an array object (none for a block's array of
+// unknown bound); the dimensions are counted before (error 3093).
+bool array_descriptor(CcRun& run, VarRec* var, const SymbolRec* sym);
+// The procedure of a definition (defining) or the external record of a
+// declaration; both bound to the symbol through back_sym.
+void proc_for_definition(CcRun& run, SymbolRec* sym, bool defining);
+void set_proc_kind(CcRun& run, SymbolRec* sym);
+void mark_inline_procedures(CcRun& run);
+// A parameter of the function being defined: its var joins the
+// procedure's parameter list.
+void parameter_var(CcRun& run, SymbolRec* param);
+// The type descriptor of a C type under an alignment policy.
+TedRec* ir_type(CcRun& run, const TypeRec* type, unsigned policy);
+// A typedef name or tag at file or parameter scope joins the list the
+// code generator reads.
+void type_name_node(CcRun& run, const SymbolRec* sym);
+// The library table's symbol for a function declared with that name
+// and a fitting type, or none.
+SymbolRec* known_library_function(CcRun& run, const SymbolRec* declared);
+// The unit's end once it compiled: the post-parse pass and the module
+// name.
+void ir_records_finish(CcRun& run, const char* source_name);
 
 // The operand of a declared entity: its variable for an object, its
 // procedure or external record for a function; none for anything else.
@@ -25,8 +122,14 @@ VarRec* temp_var(CcRun& run, unsigned data_kind);
 // A literal object of the type holding the initial values (a string's
 // constant, or an initializer's items as icd records); writable or not.
 VarRec* literal_var(CcRun& run, IcdRec* values, TypeRec* type, bool writable);
+// The static object of a string literal: its characters as the one
+// initial value, writable unless Fwritablestring is off.
+VarRec* string_var(CcRun& run, CntRec* chars, TypeRec* type);
 // The nameless procedure that top-level asm statements and include
 // markers live in.
 PudRec* file_scope_procedure(CcRun& run);
+// A statement at file scope (a top-level asm statement) lowered into the
+// file-scope procedure.
+void file_scope_statement(CcRun& run, TreeNode* stmt);
 
 }  // namespace cc

@@ -57,6 +57,10 @@ struct LowerState {
   std::vector<TreeNode*> deferred;  // statements to lower after the current one
   uint32_t counter = 0;          // the per-function counter stored in the procedure
   bool has_asm = false;          // the function contains an asm statement
+  uint32_t depth = 0;            // nesting of the expression being lowered
+  // The block lowering's own.
+  uint32_t start_serial = 0;     // the record serial when the current block was started
+  uint32_t split_mark = 0;       // op_count at the last block split for size
 };
 
 // --- Blocks, operations and the control stack ---

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "toolchain/cc/parser/asm_statements.h"
 #include "toolchain/cc/parser/char_classes.h"
 #include "toolchain/cc/parser/directive_reader.h"
 #include "toolchain/cc/parser/trees.h"
@@ -37,7 +38,7 @@ constexpr PragmaRow kPragmas[] = {
 };
 static_assert(sizeof kPragmas / sizeof kPragmas[0] == 21);
 
-constexpr uint8_t kNodeStringConst = 8, kNodeAsmStmt = 91;
+constexpr uint8_t kNodeAsmStmt = 91;
 
 // A string literal after blanks, or the warning.
 std::optional<std::string> string_operand(DirectiveReader& r, uint16_t missing) {
@@ -80,9 +81,8 @@ bool is_endasm_line(std::string_view line, bool& extra) {
 
 void append_asm_line(CcRun& run, const std::string& text, int32_t line) {
   if (!run.trees.pools) return;
-  auto* bytes = static_cast<char*>(cur_zalloc_host(*run.trees.pools, text.size() + 1));
-  text.copy(bytes, text.size());
-  TreeNode* string = node_make(run.trees, kNodeStringConst, run.types.t_char_array, bytes, nullptr);
+  // The line is kept as written: its brackets name no variables.
+  TreeNode* string = asm_text_node(run, text.data(), text.size());
   TreeNode* stmt = node_make(run.trees, kNodeAsmStmt, nullptr, string, nullptr);
   stmt_set_position(stmt, stable_file_name(run), line);
   stmt_append(run.trees, stmt);

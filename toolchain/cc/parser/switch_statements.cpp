@@ -8,6 +8,7 @@
 #include "toolchain/cc/parser/operators.h"
 #include "toolchain/cc/parser/statement_support.h"
 #include "toolchain/cc/parser/statements.h"
+#include "toolchain/cc/parser/switch_cases.h"
 #include "toolchain/cc/parser/type_text.h"
 
 namespace cc {
@@ -114,6 +115,8 @@ void end_switch(CcRun& run) {
     }
   }
   if (missing_default_check(run) && !run.fn.switches.back().default_node) warn(run, m::kSwitchWithoutDefault);
+  const OpenSwitch& done = run.fn.switches.back();
+  switch_record_cases(done.node, done.cases, done.default_node);
   run.fn.switches.pop_back();
 }
 

@@ -10,12 +10,15 @@ struct TreeNode;
 TreeNode* fold_if_return(CcRun& run, TreeNode* stmt);
 TreeNode* next_real_stmt(TreeNode* stmt);
 void regroup_address_sums(CcRun& run, TreeNode* parent, TreeNode* node);
+TreeNode* regroup_address_sum(CcRun& run, TreeNode* node);
 void rewrite_post_increments(CcRun& run, TreeNode* node);
 void remove_double_negation(CcRun& run, TreeNode* parent, TreeNode* node);
 TreeNode* condition_identities(CcRun& run, TreeNode* node);
+// Inside the constant folder, on each node it folds, under letter D.
 TreeNode* reassociate_constants(CcRun& run, TreeNode* node);
 // The rewritings of one statement in their order (letters C, B, L and M,
-// H); the statement that replaces it.
+// H), then the identities of letter G on its expressions; the statement
+// that replaces it.
 TreeNode* rewrite_statement(CcRun& run, TreeNode* stmt);
 
 }  // namespace cc

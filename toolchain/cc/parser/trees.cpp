@@ -185,7 +185,9 @@ TreeNode* stmt_function_end(TreeState& ts, std::FILE* out, bool had_errors) {
 }
 
 void stmt_before_lowering(const TreeState& ts, std::FILE* out, const TreeNode* node) {
-  if (ts.dump_lowering) tree_dump(ts, out, node, 0);
+  if (!ts.dump_lowering) return;
+  tree_dump(ts, out, node, 0);
+  std::fputc('\n', out);
 }
 
 void init_dump(const TreeState& ts, std::FILE* out, const InitItem* list) {
@@ -216,6 +218,9 @@ void stmt_list_dump(const TreeState& ts, std::FILE* out, const TreeNode* first) 
           std::fputc('\n', out);
           decl_dump(ts, out, s, true);
         }
+      if (sym && sym->sym_kind == kSymObject && sym->init &&
+          static_cast<const InitItem*>(sym->init)->rec_tag == kTagInitItem)
+        init_dump(ts, out, static_cast<const InitItem*>(sym->init));
       std::fputc('\n', out);
     } else if (n->node_kind == kNodeVariables) {
       std::fputs("\nremoved-variable-list:(exit block)\n", out);

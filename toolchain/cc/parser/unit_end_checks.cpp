@@ -63,6 +63,8 @@ void end_of_unit(CcRun& run) {
       tentative_definition(run, sym);
     else if (sym->sym_kind == kSymFunction && sym->sclass == kScStatic && !(sym->sflags & kSymDefined))
       undefined_static_function(run, sym);
+    // A later declaration may have given the function its linkage.
+    if (sym->sym_kind == kSymFunction) set_proc_kind(run, sym);
   }
   if (run.trees.dump_statements) {
     for (auto it = symbols.rbegin(); it != symbols.rend(); ++it) {

@@ -437,7 +437,9 @@ TEST_F(Directives, AsmBlockLinesBecomeStatements) {
   std::vector<long> lines;
   for (const TreeNode* n = stmt_first(run.trees); n; n = n->next) {
     ASSERT_EQ(n->node_kind, 91);
-    texts.push_back(static_cast<const char*>(static_cast<const TreeNode*>(n->first)->first));
+    // The text is held as a string literal's constant is.
+    const auto* text = static_cast<const CntRec*>(static_cast<const TreeNode*>(n->first)->first);
+    texts.push_back(reinterpret_cast<const char*>(text->chars()));
     lines.push_back(stmt_line(n));
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"  mov a,#1", "#define X"}));

@@ -245,7 +245,7 @@ TEST_F(IrDumpProcedure, OperandsOfTheLaterPhasesKinds) {
                            ") /epi>2:>default:$label_" + std::to_string(b1->label) + "(" + serial(b1) +
                            ") /pro/entr nil\n"},
       {176, &sib->h, "! sid     none sib:line 12 (0)\n"},
-      {96, &args->h, "! callpe  none aad:args:( cnt:65535),obj:( pud:) nil\n"},
+      {96, &args->h, "! callpe  none aad:args:( cnt:65535),obj:( pud:) nil nil\n"},
   };
   for (const auto& c : cases) {
     GenRec* g = make_operation(run.ir, b2, c.code, c.code == 1 ? kDkI2 : 0);

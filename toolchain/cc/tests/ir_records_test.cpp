@@ -129,7 +129,7 @@ TEST(OperationTable, FlagsAndOperandCountsThePhasesRelyOn) {
       {"shftra", kOpValue, 3},       {"lt", kOpCompare, 3},        {"ne", kOpCompare, 3},
       {"blt", kOpCompareBranch, 3},  {"bcne", kOpCompareBranch, 3}, {"bbtesteq", kOpBitTest, 3},
       {"bbmasknz", kOpBitMaskBranch, 3}, {"select", kOpValue, 4},  {"addrssu", kOpValue, 4},
-      {"selectgt", kOpValue, 5},     {"selecteq", kOpValue, 5},    {"callpe", kOpCall, 2},
+      {"selectgt", kOpValue, 5},     {"selecteq", kOpValue, 5},    {"callpe", kOpCall, 3},
       {"callfl", kOpCallFl, 2},      {"noopt", kOpBarrier, 2},     {"opi", kOpBarrier, 2},
       {"asmst", kOpBarrier, 2},      {"vload", kOpPlain, 4},       {"vstrpr", kOpPlain, 5},
       {"vrc", kOpPlain, 5},          {"vmsb", kOpPlain, 5},        {"vconv", kOpPlain, 6},
@@ -203,7 +203,7 @@ TEST(OperationTable, TheOptimiserFindsWhatItTestsFor) {
     uint8_t operands;
   } counts[] = {{"bct", 3},  {"sub", 3}, {"bgt", 3}, {"ble", 3},   {"load", 2}, {"store", 2}, {"add", 3},
                 {"mult", 3}, {"dprod", 3}, {"max", 3}, {"min", 3}, {"and", 3},  {"or", 3},    {"exor", 3},
-                {"conv", 2}, {"addr", 2}, {"addrb", 2}, {"callpe", 2}, {"sid", 1}, {"efu", 0},  {"cont", 0}};
+                {"conv", 2}, {"addr", 2}, {"addrb", 2}, {"callpe", 3}, {"sid", 1}, {"efu", 0},  {"cont", 0}};
   for (const auto& c : counts) EXPECT_EQ(op(c.name).operands, c.operands) << c.name;
   // The second code set answers the same.
   EXPECT_EQ(kOperations[174 + kSecondCodeSet].flags, op("bct").flags);

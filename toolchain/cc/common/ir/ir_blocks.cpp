@@ -74,15 +74,33 @@ void add_parameter(IrState& ir, PudRec* p, VarRec* var) {
   last->link = &e->h;
 }
 
+void add_parameter(IrState& ir, PudRec* p, VarRec* var, IrRecord*& last) {
+  if (!p->params) {
+    p->params = ir_new_record(ir, kKindAdd, 0, sizeof(IrCount16));
+    last = nullptr;
+  }
+  ++reinterpret_cast<IrCount16*>(p->params)->count;
+  auto* e = new_record<AdeRec>(ir, kKindAde, 0);
+  e->var = var;
+  (last ? last : p->params)->link = &e->h;
+  last = &e->h;
+}
+
 IodRec* make_iod(IrState& ir, PudRec* p, IodRec* parent) {
   auto* d = new_record<IodRec>(ir, kKindIod, 0);
   d->parent = parent;
-  IodRec* sibling = parent ? parent->child : reinterpret_cast<IodRec*>(p->iods);
-  if (!sibling) {
-    if (parent)
-      parent->child = d;
+  if (parent) {
+    if (parent->last_child)
+      parent->last_child->forward = d;
     else
-      p->iods = &d->h;
+      parent->child = d;
+    parent->last_child = d;
+    return d;
+  }
+  // A procedure has one root.
+  IodRec* sibling = reinterpret_cast<IodRec*>(p->iods);
+  if (!sibling) {
+    p->iods = &d->h;
     return d;
   }
   while (sibling->forward) sibling = sibling->forward;

@@ -129,6 +129,11 @@ struct VarRec {
   uint32_t string_number;
   IrRecord* sections;
   uint8_t keep_order;
+  // The front end's: the array descriptor (with kVarA), the C type and
+  // the segment list in force at the declaration.
+  IrRecord* ard;
+  const void* c_type;
+  const void* segments;
 };
 inline constexpr uint8_t kVar1NotPlain = 0x01, kVar1Initial = 0x02, kVar1Referenced = 0x08, kVar1Promoted = 0x20;
 inline constexpr uint8_t kVar2Bit0 = 0x01, kVar2Constant = 0x02, kVar2InFrame = 0x04, kVar2RegisterPassed = 0x08;
@@ -151,7 +156,10 @@ struct PrgRec {
 };
 
 // Temporaries: std (21), and ctd (23) for a two-part value.
-inline constexpr uint8_t kStdShared = 0x80;
+inline constexpr uint8_t kStdShared = 0x80, kStdAddressTaken = 0x40;
+// A temporary that receives a pointer value, and one whose pointer points
+// to a function.
+inline constexpr uint8_t kStdAddress = 0x01, kStdFunctionAddress = 0x02;
 struct StdRec {
   IrRecord h;
   IrRecord* def;  // the defining operation
@@ -188,7 +196,8 @@ struct AdeRec {
   VarRec* var;
 };
 
-inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x04;
+// Bit 2 (0x04) is the optimiser's loop-reduction mark.
+inline constexpr uint8_t kIodOut = 0x01, kIodIn = 0x02, kIodCall = 0x08;
 
 // Loop nest for the code generator, kind 34.
 struct IodRec {
@@ -210,6 +219,7 @@ struct IodRec {
   uint16_t level;
   uint32_t op_count;
   ScrRec* scr;       // the region tied to it
+  IodRec* last_child;  // the end of the child chain, for appending
 };
 
 // The dump letters of a memory reference.
@@ -232,7 +242,16 @@ struct MemRefRec {
   uint8_t bit_width;
   IrRecord* length;  // of a character operand
   IrRecord* stas;    // sta records
+  // What the lowering knows of the access.
+  uint8_t align;     // bytes
+  uint8_t misalign;  // the displacement modulo the alignment
+  uint8_t access;    // kAccess*
+  uint32_t size;     // of an aggregate
+  uint32_t alias;    // the alias list of the tree node
 };
+// The access marks beyond the dump letters.
+inline constexpr uint8_t kAccessIo = 0x01, kAccessDirect = 0x02, kAccessRestrict = 0x04, kAccessAddress = 0x08,
+                         kAccessFunctionAddress = 0x10;
 
 // Argument entry (aae, 40) of an argument list (aad, 39).
 struct AaeRec {
@@ -305,6 +324,8 @@ VarRec* make_variable(IrState& ir, unsigned data_kind, CntRec* name, uint8_t are
 // The edge a -> b, once.
 void block_link(IrState& ir, OudRec* a, OudRec* b);
 void add_parameter(IrState& ir, PudRec* procedure, VarRec* var);
+// The same when the caller keeps the list's last entry (none at first).
+void add_parameter(IrState& ir, PudRec* procedure, VarRec* var, IrRecord*& last);
 IodRec* make_iod(IrState& ir, PudRec* procedure, IodRec* parent);
 // A jump table of count targets and the default, all empty.
 BtlRec* make_jump_table(IrState& ir, uint16_t count);

@@ -62,7 +62,7 @@ inline constexpr OperationRow kOperationRows[] = {
     {81, "setsaa", kOpValue, 2}, {82, "setesv", kOpValue, 2}, {83, "setesa", kOpValue, 2},
     {84, "setla7", kOpValue, 2}, {85, "setcav", kOpValue, 2}, {89, "bbmaskeq", kOpBitMaskBranch, 3},
     {90, "bbmaskne", kOpBitMaskBranch, 3}, {91, "bbmaskez", kOpBitMaskBranch, 3},
-    {92, "bbmasknz", kOpBitMaskBranch, 3}, {96, "callpe", kOpCall, 2}, {112, "getdav", kOpValue, 2},
+    {92, "bbmasknz", kOpBitMaskBranch, 3}, {96, "callpe", kOpCall, 3}, {112, "getdav", kOpValue, 2},
     {113, "getdaa", kOpValue, 2}, {114, "getada", kOpValue, 2}, {115, "getadv", kOpValue, 2},
     {116, "getdal", kOpValue, 2}, {117, "getial", kOpValue, 2}, {118, "getdfa", kOpValue, 1},
     {119, "getifa", kOpValue, 1}, {120, "getdfl", kOpValue, 1}, {121, "getifl", kOpValue, 1},

@@ -40,6 +40,7 @@ struct CudRec {
   IrRecord* sections;           // section pragmas
   IrRecord* vectors;            // interrupt vectors: number, handler, mode-byte flag and mode byte
   IrRecord* type_names;         // typedef names and tags with their debug type chains
+  CntRec* module_name;          // the first line marker's file, else the source's name
 };
 
 // Flag bytes of a procedure the optimiser reads.
@@ -114,6 +115,12 @@ struct PudRec {
   IrRecord* reg_params;
   IrRecord* reg_vars;
   IrRecord* sections;
+  // The front end's: its flag byte, the external record a declaration
+  // made earlier, the C type and the segment list in force.
+  uint8_t fe_flags;
+  struct ErdRec* erd;
+  const void* c_type;
+  const void* segments;
 };
 
 // External procedure reference, kind 6.
@@ -123,6 +130,12 @@ struct ErdRec {
   PudRec* pud;  // none outside the unit
   IrRecord* name;
   uint16_t flags;
+  // The front end's: the procedure kind, its flag byte, the code-pointer
+  // class and the parameter list of a prototype (add, kind 37).
+  uint8_t proc_kind;
+  uint8_t fe_flags;
+  uint8_t call_kind;
+  IrRecord* params;
 };
 
 inline PudRec* next_sibling(const PudRec* p) { return reinterpret_cast<PudRec*>(p->h.link); }

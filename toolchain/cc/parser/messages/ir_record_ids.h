@@ -4,4 +4,5 @@
 #include <cstdint>
 
 namespace cc::m {
+inline constexpr uint16_t kArrayDimensionsExceed = 3093;
 }  // namespace cc::m

@@ -1,0 +1,2 @@
+int x, y;
+void neg(void) { y = ~~x; y = -(-x); y = ~-x; y = ~~~x; }
