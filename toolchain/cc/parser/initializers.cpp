@@ -101,7 +101,8 @@ bool same_tag(const TypeRec* a, const TypeRec* b) {
   return a && b && (a->kind == kTyStruct || a->kind == kTyUnion) && a->kind == b->kind && a->upper == b->upper;
 }
 
-// The scalar element of steps 1-8.
+// One scalar element: its value checked, converted and stored as an
+// item, or ORed into the bit-field accumulator.
 TreeNode* init_scalar(Initializing& in, SymbolRec* prev, SymbolRec* member, TypeRec* type, TreeNode* elems) {
   CcRun& run = in.run;
   if (member && is_bitfield_member(member) && !member->ident && member->bf_width == 0) return elems;

@@ -108,12 +108,12 @@ size_t count_items(const InitItem* item) {
   return n;
 }
 
-std::string repeated(const std::string& piece, size_t n, const char* separator) {
+std::string repeated(const std::string& part, size_t n, const char* separator) {
   std::string s;
-  s.reserve(n * (piece.size() + 1));
+  s.reserve(n * (part.size() + 1));
   for (size_t i = 0; i < n; ++i) {
     if (i) s += separator;
-    s += piece;
+    s += part;
   }
   return s;
 }
