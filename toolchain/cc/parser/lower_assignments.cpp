@@ -109,7 +109,8 @@ IrRecord* lower_aggregate_init(CcRun& run, TreeNode* n) {
     // The items are the initialised object's: its list as records.
     SymbolRec* sym = kid(n) && kid(n)->node_kind == kNodeSymbol ? sym_of(kid(n)) : nullptr;
     IcdRec* items = sym ? initializer_records(run, sym) : nullptr;
-    object = &literal_var(run, items, n->type, true)->h;
+    VarRec* literal = literal_var(run, items, n->type, true);
+    object = literal ? &literal->h : nullptr;
   }
   return block_copy(run, target, object, n, n->type);
 }

@@ -58,7 +58,7 @@ AadRec* argument_list(CcRun& run, TreeNode* call, const TypeRec* f) {
     if (e->value) e->h.data_kind = e->value->data_kind;
     ++aad->count;
     if (reversed) {
-      e->h.link = &aad->entries->h;
+      e->h.link = aad->entries ? &aad->entries->h : nullptr;
       aad->entries = e;
     } else {
       if (last)

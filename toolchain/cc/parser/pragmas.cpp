@@ -38,7 +38,7 @@ constexpr PragmaRow kPragmas[] = {
 };
 static_assert(sizeof kPragmas / sizeof kPragmas[0] == 21);
 
-constexpr uint8_t kNodeStringConst = 8, kNodeAsmStmt = 91;
+constexpr uint8_t kNodeAsmStmt = 91;
 
 // A string literal after blanks, or the warning.
 std::optional<std::string> string_operand(DirectiveReader& r, uint16_t missing) {

@@ -214,7 +214,8 @@ TEST(DeclarationRecords, UnitListKeepsDeclarationOrderOrNewestFirst) {
     CompiledSource r(ordered ? std::vector<std::string>{} : std::vector<std::string>{"-zfe=Fvariableorder"}, source);
     const IrRecord* first = r.run().unit->vars;
     ASSERT_EQ(list_length(first), unsigned{kObjects});
-    const std::string expect = ordered ? "v0" : "v" + std::to_string(kObjects - 1);
+    std::string expect = "v";
+    expect += ordered ? std::string("0") : std::to_string(kObjects - 1);
     EXPECT_TRUE(named(reinterpret_cast<const VarRec*>(first)->name, expect.c_str()));
   }
 }

@@ -449,6 +449,35 @@ TEST(LowerBlocksLarge, HugeFunctionsCompile) {
   }
 }
 
+// The loop kind of each record, in source order: under
+// Floop-condition-once every while and for counts as a do.
+TEST(LowerBlocksLarge, LoopKindsOfTheRecords) {
+  const std::string source =
+      "int x;\nvoid f(int n){\nint i;\nfor (i = 0; i < n; i++) x = 1;\nwhile (x) x = 2;\ndo x = 3; while (x);\n}\n";
+  const struct {
+    std::vector<std::string> args;
+    std::vector<int> kinds;
+  } cases[] = {
+      {{"-O"}, {3, 1, 2}},
+      {{"-O", "-zfe=Fno-loop-twice"}, {3, 1, 2}},
+      {{"-O", "-zfe=Floop-condition-once"}, {2, 2, 2}},
+      {{}, {}},  // no optimiser, no records
+  };
+  for (const auto& c : cases) {
+    CompiledSource s(c.args, source);
+    const PudRec* p = s.run().unit->first_procedure;
+    ASSERT_NE(p, nullptr);
+    std::vector<int> kinds;
+    const auto* root = reinterpret_cast<const IodRec*>(p->iods);
+    for (const IodRec* d = root ? root->child : nullptr; d; d = d->forward) kinds.push_back(d->loop_kind);
+    EXPECT_EQ(kinds, c.kinds) << (c.args.empty() ? "-K0" : c.args.back());
+    if (root) {
+      EXPECT_EQ(root->loop_kind, 0);
+      EXPECT_EQ(&root->last->h, p->end_block);
+    }
+  }
+}
+
 // Loops nested ten thousand deep give as many loop-nest levels.
 TEST(LowerBlocksLarge, DeepLoopNests) {
   const int n = 10000;
