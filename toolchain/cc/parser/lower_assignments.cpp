@@ -106,9 +106,11 @@ IrRecord* lower_aggregate_init(CcRun& run, TreeNode* n) {
   if (source->node_kind == kNodeStringConst) {
     object = string_object(run, source);
   } else {
-    // The items are the initialised object's: its list as records.
+    // The items are those the aggrdata node holds: the object's own list
+    // was taken from it when the statement was made.
     SymbolRec* sym = kid(n) && kid(n)->node_kind == kNodeSymbol ? sym_of(kid(n)) : nullptr;
-    IcdRec* items = sym ? initializer_records(run, sym) : nullptr;
+    auto* list = static_cast<InitItem*>(source->first);
+    IcdRec* items = list ? initializer_list_records(run, sym, list) : nullptr;
     VarRec* literal = literal_var(run, items, n->type, true);
     object = literal ? &literal->h : nullptr;
   }

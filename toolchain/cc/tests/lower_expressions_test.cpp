@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/parser/lower_support.h"
@@ -150,6 +151,25 @@ TEST(Temporaries, AddressesAreMarked) {
   const std::vector<GenRec*> pconvs = with_code(ops, 47);
   ASSERT_EQ(pconvs.size(), 1u);
   EXPECT_EQ(with_code(ops, 43).size(), 0u);
+}
+
+TEST(AggregateInitializers, TheLiteralObjectHoldsTheInitialValues) {
+  CompiledSource src({"-w0"}, "void f(void) { int a[4] = {5, 6}; }\n");
+  const std::vector<GenRec*> copies = with_code(operations_of(src.run(), "f"), 64);
+  ASSERT_EQ(copies.size(), 1u) << src.printed();
+  const IrRecord* base = reference(copies[0], 1)->base;
+  ASSERT_TRUE(base && base->kind == kKindVar);
+  std::vector<int64_t> values;
+  for (const IrRecord* r = reinterpret_cast<const VarRec*>(base)->inits; r; r = r->link) {
+    const IrRecord* v = reinterpret_cast<const IcdRec*>(r)->value;
+    ASSERT_TRUE(v && v->kind == kKindCnt);
+    values.push_back(const_int_value(reinterpret_cast<const CntRec*>(v)));
+  }
+  // The two values, then the zero fill of the last two elements.
+  ASSERT_EQ(values.size(), 3u);
+  EXPECT_EQ(values[0], 5);
+  EXPECT_EQ(values[1], 6);
+  EXPECT_EQ(values[2], 0);
 }
 
 TEST(Calls, ArgumentListsAndCallFlags) {
