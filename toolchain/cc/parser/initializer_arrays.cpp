@@ -77,31 +77,20 @@ void set_dimension(Initializing& in, TypeRec* type, long element_size, long& cou
 
 TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
   CcRun& run = in.run;
-  TreeNode* chain = elems;
-  TreeNode* after = nullptr;
-  bool braced = false;
-  bool inner_chain = false;  // the walk consumes the caller's chain
-  if (elems->node_kind == kNodeInitialBrace) {
-    chain = static_cast<TreeNode*>(elems->first);
-    braced = true;
-  } else if (elems->node_kind == kNodeInitializer) {
-    TreeNode* value = static_cast<TreeNode*>(elems->first);
-    if (value && value->node_kind == kNodeInitialBrace) {
-      element_value(in, elems);
-      chain = static_cast<TreeNode*>(value->first);
-      after = elems->second;
-      braced = true;
-    } else {
-      inner_chain = true;
+  const ElementChain e = open_elements(in, elems);
+  TreeNode* chain = e.chain;
+  TreeNode* const after = e.after;
+  const bool braced = e.braced;
+  const bool inner_chain = e.inner;  // the walk consumes the caller's chain
+  if (!e.opened) {
+    if (elems->node_kind != kNodeStringConst) {
+      in.error(m::kInitInvalidForArray, {in.name()});
+      in.failed = true;
+      return nullptr;
     }
-  } else if (elems->node_kind == kNodeStringConst) {
     chain = node_make1(run.trees, kNodeInitializer, elems->type, elems);
     const DiagState& d = run.diag.state();
     stmt_set_position(chain, stable_file_name(run), d.line);
-  } else {
-    in.error(m::kInitInvalidForArray, {in.name()});
-    in.failed = true;
-    return nullptr;
   }
   TypeRec* element = type->base;
   if (!element || element->kind == kTyError) return nullptr;

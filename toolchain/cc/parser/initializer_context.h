@@ -83,6 +83,18 @@ bool string_matches(CcRun& run, const TypeRec* element, const TreeNode* string);
 // The `initializer' node's value, the position moved to it.
 TreeNode* element_value(Initializing& in, TreeNode* elems);
 
+// Where an aggregate's elements begin: inside a brace (the list is then
+// braced and `after` is what follows the brace in the caller's chain), or
+// the caller's own chain, which the walk then consumes (`inner`).
+struct ElementChain {
+  bool opened = false;  // elems is a brace or an initializer node
+  TreeNode* chain = nullptr;
+  TreeNode* after = nullptr;
+  bool braced = false;
+  bool inner = false;
+};
+ElementChain open_elements(Initializing& in, TreeNode* elems);
+
 // The finished item list: constants and address records in place of the
 // nodes (each item once).
 void finish_items(CcRun& run, SymbolRec* sym, InitItem* list);

@@ -139,24 +139,12 @@ TreeNode* init_union(Initializing& in, SymbolRec* tag, long size, TreeNode* chai
 }  // namespace
 
 TreeNode* init_struct_union(Initializing& in, TypeRec* type, TreeNode* elems) {
-  TreeNode* chain = elems;
-  TreeNode* after = nullptr;
-  bool braced = false;
-  bool inner_chain = false;
-  if (elems->node_kind == kNodeInitialBrace) {
-    chain = static_cast<TreeNode*>(elems->first);
-    braced = true;
-  } else if (elems->node_kind == kNodeInitializer) {
-    TreeNode* value = static_cast<TreeNode*>(elems->first);
-    if (value && value->node_kind == kNodeInitialBrace) {
-      element_value(in, elems);
-      chain = static_cast<TreeNode*>(value->first);
-      after = elems->second;
-      braced = true;
-    } else {
-      inner_chain = true;
-    }
-  } else {
+  const ElementChain e = open_elements(in, elems);
+  TreeNode* chain = e.chain;
+  TreeNode* const after = e.after;
+  const bool braced = e.braced;
+  const bool inner_chain = e.inner;
+  if (!e.opened) {
     in.error(m::kInitInvalidForStruct, {in.name()});
     in.failed = true;
     return nullptr;

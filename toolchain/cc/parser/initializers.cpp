@@ -87,6 +87,27 @@ TreeNode* element_value(Initializing& in, TreeNode* elems) {
   return static_cast<TreeNode*>(elems->first);
 }
 
+ElementChain open_elements(Initializing& in, TreeNode* elems) {
+  ElementChain e;
+  e.chain = elems;
+  if (elems->node_kind == kNodeInitialBrace) {
+    e.opened = e.braced = true;
+    e.chain = static_cast<TreeNode*>(elems->first);
+  } else if (elems->node_kind == kNodeInitializer) {
+    e.opened = true;
+    auto* value = static_cast<TreeNode*>(elems->first);
+    if (value && value->node_kind == kNodeInitialBrace) {
+      element_value(in, elems);
+      e.chain = static_cast<TreeNode*>(value->first);
+      e.after = elems->second;
+      e.braced = true;
+    } else {
+      e.inner = true;
+    }
+  }
+  return e;
+}
+
 namespace {
 
 bool is_error_node(const CcRun& run, const TreeNode* n) {
