@@ -135,7 +135,11 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
     chain = chain->second;
   } else {
     while (chain && (!bounded || count < n)) {
-      chain = init_object(in, nullptr, nullptr, element, chain);
+      TreeNode* rest = init_object(in, nullptr, nullptr, element, chain);
+      // An element that takes nothing (one of no size) would take nothing
+      // for ever: what is left is more than the array can hold.
+      if (rest == chain) break;
+      chain = rest;
       ++count;
     }
   }
