@@ -18,6 +18,9 @@ TreeNode* symbol_node(CcRun& run, SymbolRec* sym) {
   if (sym->sym_kind == kSymEnumerator) {
     auto* value = static_cast<CntRec*>(sym->init);
     if (!value) value = zero_const(run.ir, t->ir_kind);
+    // Inside its own list the enumeration is not complete yet, and its
+    // constants are used for later ones (b = a + 1): there they are ints.
+    if (t->kind == kTyEnum && !tag_complete(t)) t = run.types.t_int;
     return node_make1(run.trees, kNodeIntConst, t, value);
   }
   const unsigned kind = t->kind == kTyArray ? unsigned{kNodeArray} : t->kind == kTyFunction ? unsigned{kNodeFunction} : unsigned{kNodeSymbol};
