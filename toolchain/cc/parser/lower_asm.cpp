@@ -5,6 +5,7 @@
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
+#include "toolchain/cc/parser/asm_statements.h"
 #include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/lower_internal.h"
 #include "toolchain/cc/parser/statement_support.h"
@@ -14,7 +15,6 @@ namespace cc {
 
 namespace {
 
-constexpr uint8_t kNodeAsmLoad = 113, kNodeAsmAddr = 114, kNodeAsmStore = 115;
 constexpr uint8_t kTagTree = 181, kTagSymbol = 178;
 
 // The access the code generator gives an operand.

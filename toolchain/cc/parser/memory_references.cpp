@@ -12,7 +12,7 @@ namespace lowx {
 namespace {
 
 constexpr uint8_t kNodeAddressOf = 43, kNodeArray = 6, kNodeBinaryPlus = 36, kNodeBinaryStar = 32,
-                  kNodeTypeconv = 129, kNodeFloatConst = 75;
+                  kNodeTypeconv = 129;
 
 // What an address expression is made of while its reference is formed.
 struct AddressParts {
