@@ -379,8 +379,9 @@ void decl_dump(const TreeState& ts, std::FILE* out, const SymbolRec* sym, bool f
     if (sym->size) std::fprintf(out, "sz:%ld;", static_cast<long>(const_int_value(sym->size)));
     if (full) {
       const auto bit = [&](uint32_t b) { return sym->sflags & b ? 't' : 'f'; };
-      // No later-phase symbol is attached before the declarations exist.
-      std::fprintf(out, "adr:%c;set:%c;ref:%c;sym:f;", bit(kSymOtherUse), bit(kSymSet), bit(kSymUsed));
+      std::fprintf(out, "adr:%c;set:%c;ref:%c;sym:%c;", bit(kSymOtherUse), bit(kSymSet), bit(kSymUsed),
+                   sym->back_sym ? 't' : 'f');
+      if (sym->back_sym) address(ts, out, sym->back_sym);
     }
   }
   std::fputc(')', out);
