@@ -1,6 +1,7 @@
 #include "toolchain/cc/parser/type_sizes.h"
 
 #include <string_view>
+#include <vector>
 
 #include "toolchain/cc/common/catalogue.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -67,24 +68,34 @@ class Sizer {
 
   CntRec* bytes(uint32_t n) { return int_const(run_.ir, size_kind_, 0, n); }
 
+  // The bounded levels of a declarator are walked down and their
+  // dimensions multiplied back up, so that a chain of thousands of
+  // levels does not take a stack frame each.
   CntRec* array(const TypeRec* t) {
-    if (t->upper == run_.trees.error) return nullptr;
-    if (!t->upper) {
-      // Whether the element has a size is asked without its messages.
-      DiagState& d = run_.diag.state();
-      const bool reporting = d.reporting;
-      d.reporting = false;
-      const CntRec* element = size(t->base);
-      d.reporting = reporting;
-      if (!element) return fail(m::kSizeArrayElement, t);
-      report(m::kSizeNullSubscript, t);
-      return bytes(0);
+    std::vector<const CntRec*> dimensions;  // from the outermost level in
+    while (t && t->kind == kTyArray) {
+      if (t->upper == run_.trees.error) return nullptr;
+      if (!t->upper) break;
+      const CntRec* dim = array_dimension(t);
+      if (!dim) return fail(m::kSizeVariableSubscript, t);
+      dimensions.push_back(dim);
+      t = t->base;
     }
-    const CntRec* dim = array_dimension(t);
-    if (!dim) return fail(m::kSizeVariableSubscript, t);
-    CntRec* element = size(t->base);
-    if (!element) return nullptr;
-    return multiply(element, dim);
+    CntRec* r = t && t->kind == kTyArray ? unbounded(t) : size(t);
+    for (auto it = dimensions.rbegin(); r && it != dimensions.rend(); ++it) r = multiply(r, *it);
+    return r;
+  }
+
+  CntRec* unbounded(const TypeRec* t) {
+    // Whether the element has a size is asked without its messages.
+    DiagState& d = run_.diag.state();
+    const bool reporting = d.reporting;
+    d.reporting = false;
+    const CntRec* element = size(t->base);
+    d.reporting = reporting;
+    if (!element) return fail(m::kSizeArrayElement, t);
+    report(m::kSizeNullSubscript, t);
+    return bytes(0);
   }
 
   // The element size and the dimension meet in the type the usual

@@ -122,6 +122,16 @@ TEST(DeclarationRecords, ArrayDescriptorHoldsBounds) {
   EXPECT_EQ(b->vflags & kVarA, 0);
 }
 
+TEST(DeclarationRecords, ADeclaratorOfAHundredThousandLevelsIsRefusedNotOverflowed) {
+  std::string text = "int a";
+  for (int i = 0; i < 100000; ++i) text += "[1]";
+  text += ";\n";
+  CompiledSource r({}, text);
+  EXPECT_NE(r.printed().find("E4205C: sorry, internal limitation: number of array dimensions exceeds 8000"),
+            std::string::npos)
+      << r.printed();
+}
+
 TEST(DeclarationRecords, ParametersJoinTheParameterListInOrder) {
   CompiledSource r({}, "struct S { int a; }; int f(int p, register char q, struct S s) { return p; }");
   const PudRec* f = find_proc(r.run().unit, "f");
