@@ -17,7 +17,6 @@ namespace cc {
 
 namespace {
 
-constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeGe = 27;
 constexpr uint32_t kBadCondition = 1144191;
 
 // The operation codes of the table.

@@ -14,8 +14,6 @@ namespace {
 using rewrite::is_int_const;
 using rewrite::kid;
 
-constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeNe = 23, kNodeLt = 24, kNodeLe = 25,
-                  kNodeGt = 26, kNodeGe = 27;
 // How deep an operand is searched for side effects before it is taken
 // to have some.
 constexpr unsigned kPureDepth = 32;

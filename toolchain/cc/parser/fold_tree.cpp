@@ -15,7 +15,7 @@ namespace cc {
 
 namespace {
 
-constexpr unsigned kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeNe = 23, kNodeNot = 48;
+constexpr unsigned kNodeNot = 48;
 
 TreeNode* left_of(const TreeNode* n) { return static_cast<TreeNode*>(n->first); }
 TreeNode* right_of(const TreeNode* n) { return n->second; }

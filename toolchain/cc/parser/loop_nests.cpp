@@ -11,8 +11,7 @@ namespace cc {
 
 namespace {
 
-constexpr uint8_t kNodeEq = 22, kNodeGe = 27, kNodePreInc = 38, kNodePostDec = 41, kNodeFloatConstant = 75,
-                  kNodeTypeconvKind = 129, kNodeSignedExtend = 132;
+constexpr uint8_t kNodePreInc = 38, kNodePostDec = 41, kNodeFloatConstant = 75, kNodeTypeconvKind = 129, kNodeSignedExtend = 132;
 
 bool is_relation(const TreeNode* n) { return n->node_kind >= kNodeEq && n->node_kind <= kNodeGe; }
 bool is_constant(const TreeNode* n) {

@@ -11,9 +11,6 @@ namespace {
 
 using ops::is_error;
 
-constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeNe = 23, kNodeLt = 24, kNodeLe = 25,
-                  kNodeGt = 26, kNodeGe = 27;
-
 TreeNode* truth_constant(CcRun& run, bool value) { return int_constant_node(run, ops::boolean_value_type(run), value); }
 
 unsigned negated_comparison(unsigned kind) {

@@ -13,7 +13,7 @@ namespace {
 using ops::is_error;
 using ops::pointer;
 
-constexpr uint8_t kNodeOrOr = 20, kNodeAndAnd = 21, kNodeQuestion = 54, kNodeColon = 55;
+constexpr uint8_t kNodeQuestion = 54, kNodeColon = 55;
 
 // A condition operand: prepared, scalar, a `__boolean' value.
 TreeNode* condition_operand(CcRun& run, TreeNode* n, unsigned op) {

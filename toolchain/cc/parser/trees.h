@@ -173,6 +173,7 @@ static_assert(tree_kinds_in_order());
 
 enum TreeKind : uint8_t {
   kNodeNone = 0, kNodeNop = 2, kNodeSymbol = 3, kNodeIntConst = 7, kNodeStringConst = 8, kNodeUnaryStar = 44, kNodeCond = 59, kNodeDeclaration = 63,
+  kNodeOrOr = 20, kNodeAndAnd = 21, kNodeEq = 22, kNodeNe = 23, kNodeLt = 24, kNodeLe = 25, kNodeGt = 26, kNodeGe = 27,
   kNodeIdent = 65, kNodeParameter = 66, kNodeEllipsis = 67, kNodeError = 68, kNodeLine = 69, kNodeInit = 70, kNodeVariables = 71, kNodeStmt = 80, kNodeCase = 82, kNodeSwitch = 85,
   kNodeWhile = 86, kNodeDoWhile = 87, kNodeFor = 88, kNodeForceLoad = 128,
 };
