@@ -23,5 +23,5 @@ printf ' .SECTION CODE1, CODE\n NOP\n' > a.asm
 out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/qasm513s" -cmsg -cpu KQ51339 a.asm)
 [ "$out" = "COMPLETED Assembler, FOUND NO ERROR : a.asm" ] || { echo "installed run printed: $out"; exit 1; }
 # The compiler reads its installed message file as the driver names it.
-out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/ccores" -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null)
+out=$(env -i PATH="$PATH" HOME="$prefix" "$prefix/bin/ccores" -zfe=Mb"$prefix/lib/513/qcc513_a.msg" /dev/null empty.s)
 [ -z "$out" ] || { echo "installed compiler printed: $out"; exit 1; }

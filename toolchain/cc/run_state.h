@@ -9,6 +9,7 @@
 
 #include "common/msg/sink.h"
 #include "toolchain/cc/co/be_option.h"
+#include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/common/diag.h"
 #include "toolchain/cc/common/ir/ir_units.h"
 #include "toolchain/cc/common/message_files.h"
@@ -73,6 +74,7 @@ struct CcRun {
   MemberState members;
   LowerState low;
   IrRecordState records;
+  CoState co;
 };
 
 }  // namespace cc

@@ -32,8 +32,20 @@ struct BeSettings {
   bool control_bit(int set, int n) const { return (control[set - 1][n / 8] & (0x80 >> (n % 8))) != 0; }
 };
 
-// Code flag bits the shell's tests name.
-inline constexpr uint32_t kCodeVantos = 0x01;
+// Code flags.
+inline constexpr uint32_t kCodeVantos = 0x01, kCodeSac = 0x02, kCodeSad = 0x04, kCodePic = 0x08, kCodePid = 0x10,
+                          kCodeBigEndianBits = 0x20, kCodeSectionAttrs = 0x40, kCodeShrinkFields = 0x80,
+                          kCodeDebugConfig = 0x100, kCodeDropReturnMarks = 0x200, kCodeVarname = 0x400,
+                          kCodeCostnode = 0x800, kCodeSignedChar = 0x1000;
+// Target flags.
+inline constexpr uint32_t kTargetBit0Constants = 0x01, kTargetDirsecAlign1 = 0x02, kTargetIvtsecLocatable = 0x04,
+                          kTargetNewabi = 0x08, kTargetEnh0017 = 0x10, kTargetEnh0013 = 0x20,
+                          kTargetEnh0006 = 0x40, kTargetEnh0032 = 0x80, kTargetEnh0033 = 0x100,
+                          kTargetOutputRegpass = 0x200, kTargetNop16fx = 0x400;
+// Chip flags.
+inline constexpr uint32_t kChipNoAlign = 0x01, kChipFlash = 0x02, kChipEiios = 0x04, kChipDtb0 = 0x08,
+                          kChipSsb = 0x10, kChipExcept = 0x20, kChipRamconst = 0x40, kChipChipbug = 0x80,
+                          kChipAddsp = 0x100, kChipInit = 0x200;
 
 void be_option(BeSettings& be, std::string_view word);
 

@@ -1,9 +1,105 @@
 #include "toolchain/cc/co/co_main.h"
 
+#include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/o_main.h"
+#include "toolchain/cc/co/p_frame.h"
+#include "toolchain/cc/co/s_dpmain.h"
+#include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
 
-int co_main(CcRun&, std::FILE*) { return 0; }
+namespace {
+
+constexpr int kPostOrder = 1;
+
+// The storage code of a data object by its kind and where it lives.
+uint8_t storage_code(const VarRec* v) {
+  const bool in_rom = (v->flag_word & kVarWInitialised) != 0;
+  const bool io = (v->object_flags & kVarObjIo) != 0;
+  switch (v->var_kind) {
+    case kVkExtrCom: return !in_rom ? kAreaCommon : io ? kAreaConst : kAreaExternInitial;
+    case kVkExtrRef: return kAreaExternalReference;
+    case kVkStatic: return !in_rom ? kAreaStatic : io ? kAreaStaticConst : kAreaStaticInitial;
+    case kVkAutomatic: return (v->flag_word & kVarWParameter) ? kAreaDummyArgument : kAreaInstak;
+    default: return v->area;
+  }
+}
+
+void number_object(VarRec* v, uint32_t& counter) {
+  if (v->h.kind != kKindVar) return;
+  v->reg = 255;
+  v->area = storage_code(v);
+  if (v->var_kind == kVkStatic) v->static_number = counter++;
+}
+
+// Static numbers for the LI_ labels and the storage codes the lowering
+// reads, before any procedure is lowered.
+void number_data_objects(CcRun& run) {
+  uint32_t counter = 1;
+  for (IrRecord* e = run.co.unit->vars; e; e = e->link) number_object(reinterpret_cast<VarRec*>(e), counter);
+  for (PudRec* p = next_procedure(run.co.unit, kPostOrder, nullptr); p; p = next_procedure(run.co.unit, kPostOrder, p)) {
+    for (IrRecord* e = p->vars; e; e = e->link) {
+      auto* v = reinterpret_cast<VarRec*>(e);
+      if (v->h.kind == kKindVar && v->var_kind == kVkStatic) number_object(v, counter);
+    }
+    for (IrRecord* e = p->spills; e; e = e->link)
+      if (e->kind == kKindVar && (reinterpret_cast<VarRec*>(e)->flags1 & 0x20)) reinterpret_cast<VarRec*>(e)->reg = 255;
+  }
+}
+
+void reset_procedure(CcRun& run, PudRec* p) {
+  p->spills = nullptr;
+  run.co.frame = FrameState{};
+  p->reg_usage[0] = p->reg_usage[1] = 0;
+  p->asm_count = 0;
+  p->push_depth = 0;
+  p->co_flags &= static_cast<uint8_t>(~kPudCoCall);
+  p->co_flags3 &= static_cast<uint8_t>(~kPudCoFrameFree);
+}
+
+// The steps of each procedure, in their order; those of the allocators,
+// the peephole stages and the fix-up come later and are empty here.
+void procedure_steps(CcRun& run) {
+  o_main(run);       // BE1
+                     // BE4a: register allocation of variables
+                     // temporary-slot forwarding
+  p_frame_main(run); // BE2b
+  s_dpmain(run);     // BE5a
+  s_code_mdt(run);   // BE5b
+                     // main peephole; BE4b and the spill-code clean-up
+  p_frame_spill(run);  // BE2c
+                     // final fix-up; BE6b
+}
+
+}  // namespace
+
+int co_main(CcRun& run, std::FILE* out) {
+  CoState& co = run.co;
+  co.unit = run.unit;
+  co.asm_out = out;
+  co.lib_used.fill(0);
+  co.error_flag = 0;
+  registers_setup(run);
+  number_data_objects(run);
+  build_rule_index(run);
+  for (PudRec* p = next_procedure(co.unit, kPostOrder, nullptr); p; p = next_procedure(co.unit, kPostOrder, p)) {
+    co.proc = p;
+    reset_procedure(run, p);
+    if (run.opt.model == 'L' || run.opt.model == 'C') co.data_pointer_class = kPointerFar;
+    procedure_steps(run);
+  }
+  co.proc = nullptr;
+  s_file_header(run);
+  for (PudRec* p = next_procedure(co.unit, kPostOrder, nullptr); p; p = next_procedure(co.unit, kPostOrder, p)) {
+    co.proc = p;
+    // the function text comes here
+  }
+  co.proc = nullptr;
+  s_file_end(run);
+  return co.error_flag ? 2 : 0;
+}
 
 }  // namespace cc

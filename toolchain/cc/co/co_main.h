@@ -7,8 +7,9 @@ namespace cc {
 
 struct CcRun;
 
-// Writes the assembly source of the unit to out; 2 after an error of its
-// own, else 0. Writes nothing yet: the front end builds no procedures.
+// Runs the per-procedure steps over every procedure of the unit, then
+// writes the assembly source to out; 2 after a counted error of its own,
+// else 0. An internal inconsistency ends the run with 16.
 int co_main(CcRun& run, std::FILE* out);
 
 }  // namespace cc

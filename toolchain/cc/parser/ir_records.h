@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "toolchain/cc/common/ir/ir_blocks.h"
+
 namespace cc {
 
 struct CcRun;
@@ -62,12 +64,6 @@ struct IrRecordState {
   bool library_indexed = false;
 };
 
-// Storage areas and variable kinds the declarations give.
-enum VarArea : uint8_t {
-  kAreaAutomatic = 4, kAreaStatic = 7, kAreaCommon = 11, kAreaDummyArgument = 15, kAreaExternInitial = 18,
-  kAreaExternalReference = 19, kAreaStaticConst = 20, kAreaStaticInitial = 21,
-};
-enum VarKind : uint8_t { kVkExtrCom = 1, kVkExtrRef = 2, kVkStatic = 3, kVkAutomatic = 5, kVkDummy = 7 };
 // The data-object flag of a global, and the variable flag of a pointer to
 // a function (neither shown by the dumps).
 inline constexpr uint8_t kVarObjGlobal = 0x01, kVarFunctionPointer = 0x20;

@@ -13,6 +13,7 @@ namespace cc {
 struct OudRec;
 struct IodRec;
 struct ScrRec;
+struct Mdtc;
 
 // Successor (isd, 79) and predecessor (ipd, 78) links; the header's link
 // is the next link of the same list.
@@ -57,8 +58,8 @@ struct OudRec {
   uint32_t dfn;       // depth-first number, 0 not numbered
   OudRec* idom;
   void* work;
-  void* first_mdtc;   // the code generator's statements
-  void* last_mdtc;
+  Mdtc* first_mdtc;   // the code generator's statements
+  Mdtc* last_mdtc;
   void* co_regs;      // register record
   void* co_alloc;     // block allocation record
   uint16_t label_needed;
@@ -96,6 +97,15 @@ inline constexpr uint8_t kGenExtraExactness = 0x20, kGenExactResult = 0x08, kGen
 
 // Variable flags the dumps show.
 inline constexpr uint8_t kVarP = 0x01, kVarA = 0x02, kVarReg = 0x04, kVarConst = 0x08, kVarVolatile = 0x10;
+
+// Storage areas (the declarations give some, the code output's numbering
+// of data objects the rest) and variable kinds.
+enum VarArea : uint8_t {
+  kAreaInstak = 2, kAreaAutomatic = 4, kAreaStatic = 7, kAreaCommon = 11, kAreaDummyArgument = 15,
+  kAreaConst = 17, kAreaExternInitial = 18, kAreaExternalReference = 19, kAreaStaticConst = 20,
+  kAreaStaticInitial = 21,
+};
+enum VarKind : uint8_t { kVkExtrCom = 1, kVkExtrRef = 2, kVkStatic = 3, kVkAutomatic = 5, kVkDummy = 7 };
 
 // Variable or data object, kind 16.
 struct VarRec {

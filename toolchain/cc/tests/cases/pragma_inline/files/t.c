@@ -1,6 +1,6 @@
-/* ARGS(plain): -zfe=Finputi t.c */
+/* ARGS(plain): -zfe=Finputi t.c t.s */
 /* EXIT(plain): 0 */
-/* ARGS(optimised): -zfe=Finputi -O t.c */
+/* ARGS(optimised): -zfe=Finputi -O t.c t.s */
 /* EXIT(optimised): 1 */
 /* Without an optimisation level the line is not even read. */
 #pragma inline f

@@ -1,4 +1,4 @@
-/* ARGS: -zfe=Finputi t.c */
+/* ARGS: -zfe=Finputi t.c t.s */
 /* EXIT: 1 */
 /* A register bank left open is named at the end of the unit. */
 #pragma register(2)

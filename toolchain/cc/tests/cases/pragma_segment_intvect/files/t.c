@@ -1,4 +1,4 @@
-/* ARGS: -zfe=Finputi t.c */
+/* ARGS: -zfe=Finputi t.c t.s */
 /* EXIT: 1 */
 /* The vector table is no segment. */
 #pragma segment INTVECT
