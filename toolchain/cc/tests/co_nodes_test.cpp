@@ -233,6 +233,63 @@ TEST_F(CoNodes, StatementAndAddedRegisterDumps) {
             "\n");
 }
 
+TEST_F(CoNodes, StatementListsSplicedAndUnlinked) {
+  OudRec* b = make_block(run.ir, make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, "f", 1), 6));
+  auto stmt = [&](int value) {
+    Mdtc* s = md_statement(run, md_const(run, value, kDkI2));
+    s->addreg = md_addreg(run, kRW4, kDkI2);
+    return s;
+  };
+  auto values = [&] {
+    std::string v;
+    for (Mdtc* s = b->first_mdtc; s; s = s->next) {
+      v += std::to_string(s->tree->value);
+      if (s->next && s->next->prev != s) v += "!";
+    }
+    return v;
+  };
+  Mdtc* one = stmt(1);
+  Mdtc* three = stmt(3);
+  b->first_mdtc = one;
+  b->last_mdtc = md_splice(three, three, one, false);
+  EXPECT_EQ(b->last_mdtc, three);
+  Mdtc* a = stmt(2);
+  Mdtc* z = stmt(2);
+  a->next = z;
+  z->prev = a;
+  EXPECT_EQ(md_splice(a, z, three, true), a);
+  EXPECT_EQ(values(), "1223");
+  EXPECT_EQ(md_splice(a, z, nullptr, true), a);  // no anchor: the chain as it was
+  md_unlink_statement(run, b, one);
+  md_unlink_statement(run, b, three);
+  EXPECT_EQ(values(), "22");
+  EXPECT_EQ(b->first_mdtc, a);
+  EXPECT_EQ(b->last_mdtc, z);
+  // The released wrapper, its tree and its added registers are reused.
+  EXPECT_NE(run.co.nodes.free_statements, nullptr);
+  EXPECT_NE(run.co.nodes.free_addregs, nullptr);
+  EXPECT_EQ(md_statement(run, nullptr)->next, nullptr);
+}
+
+TEST_F(CoNodes, ProcedureDumpShowsTheGeneratedBlocksAndTheirLines) {
+  PudRec* p = make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, "main", 4), 6);
+  OudRec* skipped = make_block(run.ir, p);
+  OudRec* b = make_block(run.ir, p);
+  b->flags_b |= kBlockGenerate;
+  skipped->first_mdtc = md_statement(run, md_node(run, kMdEfu, kDkNone, kDkNone, nullptr, nullptr));
+  auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
+  sib->line = 12;
+  Mdt* mark = md_node(run, kMdSid, kDkNone, kDkNone, nullptr, nullptr);
+  mark->sym = &sib->h;
+  b->first_mdtc = b->last_mdtc = md_statement(run, mark);
+  md_dump_procedure(run, p, false);
+  char head[64], block[32], stmt[32];
+  std::snprintf(head, sizeof head, "PUD(%08lx)\tmain\n", static_cast<unsigned long>(p->h.serial));
+  std::snprintf(block, sizeof block, "OUD(%08lx)\n", static_cast<unsigned long>(b->h.serial));
+  std::snprintf(stmt, sizeof stmt, "MDTC(%08lx)\n", static_cast<unsigned long>(b->first_mdtc->serial));
+  EXPECT_EQ(file_text(out), std::string(head) + block + "*****line no is 12 *****\n" + stmt + "sid(none):sib/r\n\n\n");
+}
+
 TEST_F(CoNodes, FullNodeDumpGroupsTheRecordBytes) {
   Mdt* n = md_const(run, 0x1234, kDkI2);
   md_dump_tree(run, n, true);
