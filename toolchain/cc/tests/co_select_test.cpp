@@ -192,6 +192,8 @@ struct SelectCase {
   const char* statements;  // the block after matching and cutting
 };
 
+void PrintTo(const SelectCase& c, std::ostream* os) { *os << c.name; }
+
 class SelectTable : public Select, public ::testing::WithParamInterface<SelectCase> {};
 
 TEST_P(SelectTable, RulesAndCuts) { EXPECT_EQ(selected(GetParam().tree(*this)), GetParam().statements); }
@@ -208,6 +210,14 @@ const SelectCase kCases[] = {
      "28 move(p40, add(r3, r4)); 28 move(p39, add(r2, p40)); 1 move(r1, p39)"},
     // Rule 30 (total 1) over rule 28 (2, with the constant cut).
     {"add_const", [](Select& t) { return t.n(kMdAdd, t.r(1), t.c(5)); }, "30 add(r1, #5)"},
+    // Equal totals keep the earlier rule: a double constant stored through
+    // the hidden result address ties rule 19 (memory, constant) with rule
+    // 124 (one statement), and 19 stays, with the address in a register.
+    {"tie_keeps_lower_rule",
+     [](Select& t) {
+       return t.n(kMdMove, t.n(kMdCont, t.n(kMdHparam, nullptr, nullptr, kDkU2), nullptr, kDkR8), t.c(0, kDkR8), kDkR8);
+     },
+     "76 move(p39, hparam); 19 move(cont(p39), #0)"},
     {"cmp_flags", [](Select& t) { return t.n(kMdCmp); }, "59 cmp"},
     {"branch_flags", [](Select& t) { return t.n(kMdGoto, t.riraz(), t.n(kMdBcc)); }, "63 goto(riraz, bcc)"},
     // A pseudo register of the IR, an argument and the result are
