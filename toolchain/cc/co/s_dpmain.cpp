@@ -1,5 +1,7 @@
 #include "toolchain/cc/co/s_dpmain.h"
 
+#include <algorithm>
+
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
@@ -49,6 +51,11 @@ void s_dpmain(CcRun& run) {
   PudRec* proc = run.co.proc;
   if (!proc) return;
   dump_procedure(run, kDumpCompactBefore, kDumpFullBefore);
+  // The lowering numbers pseudo registers per block; the cut registers
+  // come after the last of the whole procedure, so that none is taken
+  // twice in a block.
+  int32_t& counter = run.co.pseudo_counter;
+  counter = std::max(counter, run.co.lower.max_pseudo);
   // One numbering for the whole procedure.
   int32_t seq = 0;
   for (IrRecord* b = proc->first_block; b; b = b->link) {
@@ -73,6 +80,7 @@ void s_dpmain(CcRun& run) {
       s = next;
     }
   }
+  run.co.lower.max_pseudo = std::max(run.co.lower.max_pseudo, counter);
   dump_procedure(run, kDumpCompactAfter, kDumpFullAfter);
 }
 

@@ -378,6 +378,17 @@ TEST_F(Select, StatementWalkNumbersAcrossBlocks) {
   EXPECT_EQ(run.co.line_file, "t.c");
 }
 
+// The lowering numbers per block and leaves the counter at the last
+// block's: a cut register comes after the procedure's highest.
+TEST_F(Select, CutRegistersFollowTheProceduresHighest) {
+  run.co.lower.max_pseudo = 50;
+  run.co.pseudo_counter = kFirstPseudo - 1;
+  append(n(kMdMove, r(1), n(kMdAdd, n(kMdReg, nullptr, nullptr), r(2))));
+  s_dpmain(run);
+  EXPECT_EQ(blocks[0].first_mdtc->tree->left->reg, 51);
+  EXPECT_EQ(run.co.lower.max_pseudo, 51);
+}
+
 TEST_F(Select, BlockWithoutGenerateBitIsLeftAlone) {
   blocks[1].flags_b = 0;
   Mdtc* s = append(n(kMdAdd, r(1), r(2)), 1);
