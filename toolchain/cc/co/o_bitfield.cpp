@@ -76,7 +76,8 @@ Mdt* cst(CcRun& run, uint32_t v, int type) { return md_const(run, static_cast<in
 
 Mdt* binary(CcRun& run, int op, int type, Mdt* a, Mdt* b) { return md_node(run, op, type, type, a, b); }
 
-// The bit node's container byte and bit number.
+// The bit node: the container byte's content and the bit number, the
+// shape the bit rules match.
 Mdt* bit_node(CcRun& run, int op, const Field& f, int def) {
   int32_t extra = 0;
   unsigned bit = f.offset;
@@ -86,7 +87,7 @@ Mdt* bit_node(CcRun& run, int op, const Field& f, int def) {
     else if (f.bits == 32) extra = static_cast<int32_t>((31 - f.offset) / 8);
   }
   Mdt* c = container(run, f, def, extra);
-  return md_node(run, op, c->type, c->type, c, cst(run, bit, kDkU1));
+  return md_node(run, op, c->type, c->type, c, cst(run, bit, kDkU2));
 }
 
 // The field's value, right-aligned.
@@ -172,7 +173,8 @@ void o_bstore(CcRun& run, GenRec* g) {
     const int w = work_type(f);
     const int wu = f.work_bits() == 32 ? kDkU4 : kDkU2;
     Mdt* top = binary(run, kMdShftll, w, v, cst(run, f.work_bits() - f.width, kDkU1));
-    placed = binary(run, kMdShftrl, wu, top, cst(run, f.work_bits() - f.width - f.low_bit(), kDkU1));
+    const unsigned down = f.work_bits() - f.width - f.low_bit();
+    placed = down ? binary(run, kMdShftrl, wu, top, cst(run, down, kDkU1)) : top;
   }
   Mdt* kept = binary(run, kMdAnd, t, container(run, f, 0), cst(run, f.clear_mask(), t));
   o_emit(run, md_node(run, kMdMove, t, t, container(run, f, 1), binary(run, kMdOr, t, kept, placed)));

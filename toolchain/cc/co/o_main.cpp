@@ -207,9 +207,19 @@ void o_main(CcRun& run) {
   if (run.be.control_bit(1, 2)) md_dump_procedure(run, p, true);
 }
 
-// Stand-ins until the library selection and the inline table come.
+// The library selection and the recognition of inline routines come
+// with the library lowering; until then nothing is chosen.
 int o_library_number(CcRun&, const GenRec*) { return -1; }
 int inline_routine_number(CcRun&, const char*, int) { return -1; }
-const char* inline_routine_name(int) { return nullptr; }
+
+// The inline table's names by inline number (1-17): the dumps name the
+// copies and fills the lowering makes itself.
+const char* inline_routine_name(int number) {
+  static constexpr const char* kNames[] = {
+      "__DI",     "__EI",     "__set_il", "__set_vect", "__mul",    "__mulu",   "__div",    "__divu",     "__mod",
+      "__modu",   "//strcpy", "//strcmp", "//strlen",   "//memcpy", "//memcmp", "//memset", "__wait_nop",
+  };
+  return number >= 1 && number <= 17 ? kNames[number - 1] : nullptr;
+}
 
 }  // namespace cc

@@ -75,6 +75,16 @@ Mdt* object_address(CcRun& run, MemRefRec* m) {
   return a ? a : empty_address(run);
 }
 
+// A parameter (the front end's kind dummy) lives in the frame as an
+// automatic variable does; the node builder knows only the latter.
+Mdt* parameter_node(CcRun& run, VarRec* v, int def, int mode) {
+  const int cls = (v->vflags & kVarP) ? run.types.data_class : v->address_class;
+  const int type = cls == 2 ? kDkU4 : kDkU2;
+  Mdt* disp = md_disp(run, 0, type);
+  disp->sym = &v->h;
+  return n_ModeProc(run, md_node(run, kMdAdd, type, type, md_breg(run, kFrameRegister), disp), &v->h, def, mode);
+}
+
 }  // namespace
 
 Mdt* o_operand(CcRun& run, IrRecord* object, int def, int mode) {
@@ -85,7 +95,11 @@ Mdt* o_operand(CcRun& run, IrRecord* object, int def, int mode) {
   if (!object) co_internal_error(run, kBe1, "o_mdt", "o_GetMdtNode", 110);
   note_refs(run, object);
   switch (object->kind) {
-    case kKindVar: return n_MakeVarNode(run, reinterpret_cast<VarRec*>(object), def, mode);
+    case kKindVar: {
+      auto* v = reinterpret_cast<VarRec*>(object);
+      if (v->var_kind == kVkDummy) return parameter_node(run, v, def, mode);
+      return n_MakeVarNode(run, v, def, mode);
+    }
     case kKindCnt: return md_const_operand(run, reinterpret_cast<CntRec*>(object));
     case kKindPrg: return n_MakePrgNode(run, reinterpret_cast<PrgRec*>(object), def);
     case kKindStd: return o_GetTempNode(run, reinterpret_cast<StdRec*>(object), def, mode);

@@ -38,9 +38,7 @@ SpillSlot* slot_for(CcRun& run, unsigned type) {
 }
 
 Mdt* slot_node(CcRun& run, SpillSlot* slot, unsigned type, int def, int mode) {
-  Mdt* n = md_slot_address(run, slot, def, mode);
-  if (mode == kModeContent && n) n->type = n->optype = static_cast<uint8_t>(type);
-  return n;
+  return md_slot_address(run, slot, def, mode, static_cast<int>(type));
 }
 
 // A temporary the front end uses in more than one block lives in a frame
@@ -195,8 +193,8 @@ Mdt* o_GetTempNode(CcRun& run, StdRec* std, int def, int mode) {
 
 void o_split_temp(CcRun& run, StdRec* std, const char* function, long line) {
   TempRecord* t = find(run, std);
-  if (!t) co_internal_error(run, kBe1, "o_tempm", function, line);
-  t->split = true;
+  if (t) t->split = true;
+  else if (!(std->flags & kStdShared)) co_internal_error(run, kBe1, "o_tempm", function, line);
 }
 
 void o_force_temps(CcRun& run) {
