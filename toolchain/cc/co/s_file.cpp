@@ -3,6 +3,7 @@
 // sections around the data, the external declarations, and the end.
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "toolchain/cc/co/co_state.h"
@@ -33,21 +34,23 @@ std::string_view const_text(const CntRec* c) {
 void collect_named_far(CcRun& run) {
   std::vector<const VarRec*>& named = run.co.output.named_far;
   named.clear();
-  std::vector<std::string_view> seen;
+  std::unordered_set<std::string_view> seen;
   for (const IrRecord* e = run.co.unit->vars; e; e = e->link) {
     if (e->kind != kKindVar) continue;
     const auto* v = reinterpret_cast<const VarRec*>(e);
     if (v->address_class != 2) continue;
     const SectionRequest* entry = s_pragma_entry(v->segments, kSecFarData);
     if (!entry || entry->name.empty()) continue;
-    if (std::find(seen.begin(), seen.end(), std::string_view(entry->name)) != seen.end()) continue;
-    seen.push_back(entry->name);
-    named.push_back(v);
+    if (seen.insert(entry->name).second) named.push_back(v);
   }
 }
 
+// The name in the start and end labels, which add three characters: a
+// longer one would pass the assembler's name limit and make both labels
+// one.
 std::string named_far_name(const VarRec* v) {
-  return std::string(s_cut_name(s_pragma_entry(v->segments, kSecFarData)->name));
+  const std::string& name = s_pragma_entry(v->segments, kSecFarData)->name;
+  return name.substr(0, std::min(name.size(), kNameLimit - 3));
 }
 
 void named_far_labels(CcRun& run, const char* format) {

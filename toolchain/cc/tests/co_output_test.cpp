@@ -111,5 +111,37 @@ TEST(CoOutput, ValueOfNoDataKindIsAnInternalError) {
   EXPECT_EQ(printed.rfind("Internal Error at BE5b@s_dtmain@s_emit_def()@359\n", 0), 0u) << printed;
 }
 
+TEST(CoOutput, LibraryRoutinesAreDeclaredOncePerName) {
+  EmitRun r;
+  auto& used = r.run().co.lib_used;
+  for (int n : {1, 9, 10, 40, 44, 38}) used[n] = 1;
+  s_file_header(r.run());
+  const std::string text = r.written();
+  const std::string tail = "\t.GLOBAL\tDIVW\n\t.GLOBAL\tFADD\n\t.GLOBAL\tDTOF\n\t.GLOBAL\tMEMCPYFF\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+}
+
+// A line the writers would have to cut stops the run instead.
+TEST(CoOutput, OverlongLineIsAnInternalError) {
+  EmitRun r;
+  const std::string operand(kLineLimit, 'x');
+  testing::internal::CaptureStdout();
+  int code = 0;
+  try {
+    s_put(r.run(), ".DATA.L", "%s", operand.c_str());
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  std::fflush(stdout);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 16);
+  EXPECT_EQ(printed.rfind("Internal Error at BE5b@s_output@s_put()@100/*line too long*/\n", 0), 0u) << printed;
+  EXPECT_EQ(r.written(), "");
+  // The longest line that fits is written whole.
+  s_put_line(r.run(), "%s", operand.c_str());
+  EXPECT_EQ(r.written(), operand + "\n");
+}
+
 }  // namespace
 }  // namespace cc
