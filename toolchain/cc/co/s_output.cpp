@@ -60,8 +60,10 @@ void s_put_line(CcRun& run, const char* format, ...) {
 std::string s_module_name(std::string_view path) {
   const size_t slash = path.find_last_of("/\\");
   std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  // A leading dot starts no extension: ".c" is the module "_c", not an
+  // empty name the assembler would refuse.
   const size_t dot = base.rfind('.');
-  if (dot != std::string_view::npos) base = base.substr(0, dot);
+  if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
   std::string name;
   name.reserve(base.size());
   for (size_t i = 0; i < base.size(); ++i) {
@@ -75,6 +77,7 @@ std::string s_module_name(std::string_view path) {
       name += '_';
     }
   }
+  if (name.empty()) name.push_back('_');
   return std::string(s_cut_name(name));
 }
 

@@ -28,6 +28,8 @@ TEST(CoOutput, ModuleNames) {
       {"q\"t.c", "q\"t"},
       {"noext", "noext"},
       {"9", "_"},
+      {"dir/.c", "_c"},
+      {"dir/", "_"},
       {"a9b", "a9b"},
       // A Shift-JIS pair is two underscores, its trail byte 'A' included.
       {"x\x82" "A" "y.c", "x__y"},
