@@ -4,6 +4,7 @@
 
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_kinds.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -18,6 +19,27 @@ int32_t root_kind(int rule) { return pattern_node(rule_by_number(rule).rule_patt
 void dump_procedure(CcRun& run, int compact_bit, int full_bit) {
   if (run.be.control_bit(5, compact_bit)) md_dump_procedure(run, run.co.proc, false);
   if (run.be.control_bit(5, full_bit)) md_dump_procedure(run, run.co.proc, true);
+}
+
+// Conversions to and from floating types become library calls when the
+// library selection of the lowering exists; until then no rule covers
+// them. Their statements are left without code (rule -1) rather than
+// taken for an inconsistency: the procedure texts that would need them
+// are not written yet.
+bool waits_for_library_lowering(CcRun& run, Mdt* root) {
+  auto& stack = run.co.select.match_stack;
+  stack.clear();
+  stack.push_back({root, false});
+  while (!stack.empty()) {
+    const Mdt* n = stack.back().node;
+    stack.pop_back();
+    if ((n->op == kMdConv || n->op == kMdPconv) && n->rule <= 0 &&
+        (dk_is_real(n->type) || (n->left && dk_is_real(n->left->type))))
+      return true;
+    if (n->left) stack.push_back({n->left, false});
+    if (n->right) stack.push_back({n->right, false});
+  }
+  return false;
 }
 
 }  // namespace
@@ -69,8 +91,12 @@ void s_dpmain(CcRun& run) {
       } else if (!root || root->op != kMdEfu) {
         Mdtc* const before = s->prev;
         s_match_tree(run, root);
-        if (!root || root->rule <= 0) co_internal_error(run, kBe5a, "s_dpmain", "s_dpmain", 206);
-        s_reduce_statement(run, block, s);
+        if (root && root->rule <= 0 && waits_for_library_lowering(run, root)) {
+          root->rule = -1;
+        } else {
+          if (!root || root->rule <= 0) co_internal_error(run, kBe5a, "s_dpmain", "s_dpmain", 206);
+          s_reduce_statement(run, block, s);
+        }
         for (Mdtc* t = before ? before->next : block->first_mdtc;; t = t->next) {
           t->seq = seq++;
           if (t->tree->op == kMdMove && t->tree->left) t->tree->left->flags |= kMdtDest;

@@ -396,13 +396,30 @@ TEST_F(Select, BlockWithoutGenerateBitIsLeftAlone) {
   EXPECT_EQ(s->tree->rule, 0);
 }
 
-// A tree no rule covers (a conv from a floating register) stops with the
-// line of the last source mark.
+// A tree no rule covers (no rule has a shftal root) stops with the line
+// of the last source mark.
 TEST_F(Select, TreeWithoutRuleStops) {
   append(sid(12));
-  append(n(kMdMove, frame_var(), n(kMdConv, r(1, kDkR4), riraz())));
+  append(n(kMdMove, frame_var(), n(kMdShftal, r(1), r(2))));
   EXPECT_EQ(stopped([&] { s_dpmain(run); }),
             "16 Internal Error at BE5a@s_dpmain@s_dpmain()@206\n               in t.c@12\n");
+}
+
+// A conversion to or from a floating type waits for the library
+// lowering: its statement keeps no code (rule -1) and is not cut, and the
+// walk goes on.
+TEST_F(Select, FloatingConversionWaitsForTheLibraryLowering) {
+  Mdtc* to_double = append(n(kMdMove, frame_var(kDkR8), n(kMdConv, frame_var(kDkR4), riraz(), kDkR8), kDkR8));
+  Mdtc* to_int = append(n(kMdMove, r(1), n(kMdAdd, r(2), n(kMdConv, frame_var(kDkR8), riraz()))));
+  Mdtc* next = append(n(kMdMove, r(1), r(2)));
+  s_dpmain(run);
+  EXPECT_EQ(to_double->tree->rule, -1);
+  EXPECT_EQ(to_int->tree->rule, -1);
+  EXPECT_EQ(blocks[0].first_mdtc, to_double);
+  EXPECT_EQ(to_int->prev, to_double);
+  EXPECT_EQ(to_int->seq, 1);
+  EXPECT_EQ(next->tree->rule, 1);
+  EXPECT_EQ(next->seq, 2);
 }
 
 // Trees as deep as a nested expression makes, matched and cut on a
