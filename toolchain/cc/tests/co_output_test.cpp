@@ -124,6 +124,15 @@ TEST(CoOutput, LibraryRoutinesAreDeclaredOncePerName) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 }
 
+// A library path is written whole: cut, it would name another file.
+TEST(CoOutput, LibraryPathsAreNotCut) {
+  EmitRun r;
+  const std::string path = std::string(300, 'd') + "/lib513s.lib";
+  r.run().be.library = path;
+  s_file_header(r.run());
+  EXPECT_NE(r.written().find("\t.LIBRARY\t\"" + path + "\"\n"), std::string::npos) << r.written();
+}
+
 // A line the writers would have to cut stops the run instead.
 TEST(CoOutput, OverlongLineIsAnInternalError) {
   EmitRun r;
