@@ -72,7 +72,8 @@ TEST(CoOutput, RepeatedValuesAndPadding) {
   VarRec* words = r.object({make_icd(ir, 10, &zero_const(ir, kDkI2)->h)});
   s_emit_def(r.run(), words, 22);
   const uint32_t bits = 0x3FC00000;
-  VarRec* floats = r.object({make_icd(ir, 3, &real_const_r4(ir, bits)->h), make_icd(ir, 1, &int_const(ir, kDkI1, 0, 0xFF)->h)});
+  VarRec* floats =
+      r.object({make_icd(ir, 3, &real_const_r4(ir, bits)->h), make_icd(ir, 1, &int_const(ir, kDkI1, 0, 0xFF)->h)});
   s_emit_def(r.run(), floats, 14);
   VarRec* doubles = r.object({make_icd(ir, 2, &real_const_r8(ir, 1.5)->h)});
   s_emit_def(r.run(), doubles, 16);
