@@ -125,6 +125,33 @@ TEST(CoOutput, LibraryRoutinesAreDeclaredOncePerName) {
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
 }
 
+// The code sections take the procedure's own pragma (alignment 1 when it
+// gives none); the same section again writes nothing, another name does.
+TEST(CoOutput, CodeSectionsTakeTheProcedurePragma) {
+  CompiledSource c({}, "#pragma segment CODE=MYCODE\nvoid f(void) {}\n#pragma segment CODE=LOCATED,locate=0x12345678\n"
+                       "void g(void) {}\n");
+  CcRun& run = c.run();
+  std::FILE* out = std::tmpfile();
+  run.co.asm_out = out;
+  run.co.unit = run.unit;
+  s_section_init(run);
+  const PudRec* f = nullptr;
+  const PudRec* g = nullptr;
+  for (const PudRec* p = run.unit->first_procedure; p; p = next_sibling(p))
+    (p->name && p->name->w[0] == 1 && p->name->chars()[0] == 'f' ? f : g) = p;
+  ASSERT_TRUE(f && g);
+  s_section(run, kSecCode, nullptr, f);
+  s_section(run, kSecCode, nullptr, f);
+  s_section(run, kSecCode, nullptr, g);
+  s_section(run, kSecNone, nullptr, nullptr);
+  s_section(run, kSecCode, nullptr, g);
+  EXPECT_EQ(file_text(out),
+            "\n\t.SECTION\tMYCODE, CODE, ALIGN=1\n"
+            "\n\t.SECTION\tLOCATED, CODE, LOCATE=H'345678\n"
+            "\n\t.SECTION\tLOCATED, CODE, LOCATE=H'345678\n");
+  std::fclose(out);
+}
+
 // A library path is written whole: cut, it would name another file.
 TEST(CoOutput, LibraryPathsAreNotCut) {
   EmitRun r;
