@@ -10,6 +10,7 @@
 
 #include "toolchain/cc/co/co_main.h"
 #include "toolchain/cc/co/n_mdt.h"
+#include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/o_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -92,6 +93,17 @@ TEST(CoLower, OutgoingArgumentsByTheFrameArgumentSetting) {
   EXPECT_EQ(framed.proc("f")->frame_extra, 8u);
 }
 
+TEST(CoLower, DoubleTemporariesTakeFreedSlotsInLaterBlocks) {
+  // Three double temporaries a block: within the block each keeps its own
+  // slot (a use may wait in a held tree), the second block takes the
+  // three the first freed.
+  Lowered l({}, "double a, b, c;\nint i;\nvoid f(void) { a = b * c; if (i) a = c * b; }\n");
+  ASSERT_EQ(l.code, 0) << l.printed;
+  int slots = 0;
+  for (SpillSlot* s = l.run().co.frame.slots; s; s = s->next) ++slots;
+  EXPECT_EQ(slots, 3);
+}
+
 void optimised_with_enh0033(CcRun& run) {
   run.opt.level = 2;
   run.be.target_flags |= kTargetEnh0033;
@@ -114,17 +126,22 @@ TEST(CoLower, SmallCopiesOfOptimisedProceduresAreMoves) {
 
 TEST(CoLower, DeepAndWideBlocks) {
   // A chain of 4000 temporaries each used once becomes one tree.
-  std::string deep = "int g(int x) { return ";
-  for (int i = 0; i < 4000; ++i) deep += "(";
-  deep += "x";
-  for (int i = 0; i < 4000; ++i) deep += "+1)";
+  std::string deep = "int g(int x, int y) { return x";
+  for (int i = 0; i < 4000; ++i) deep += "+y";
   deep += "; }\n";
-  Lowered d({}, deep);
-  EXPECT_EQ(d.code, 0) << d.first_line();
-  OudRec* entry = reinterpret_cast<OudRec*>(d.proc("g")->first_block);
-  int statements = 0;
-  for (Mdtc* s = entry->first_mdtc; s; s = s->next) ++statements;
-  EXPECT_EQ(statements, 4);  // two marks, the return value, the end
+  CompiledSource d({}, deep);
+  CcRun& run = d.run();
+  run.co.unit = run.unit;
+  registers_setup(run);
+  run.co.proc = next_procedure(run.unit, 1, nullptr);
+  o_main(run);
+  OudRec* entry = reinterpret_cast<OudRec*>(run.co.proc->first_block);
+  const Mdt* value = nullptr;
+  for (Mdtc* s = entry->first_mdtc; s; s = s->next)
+    if (s->tree && s->tree->op == kMdMove && s->tree->left && s->tree->left->op == kMdReg) value = s->tree->right;
+  int adds = 0;
+  for (; value && value->op == kMdAdd; value = value->left) ++adds;
+  EXPECT_EQ(adds, 4000);
 
   // 20000 statements in one block, each store passing the temporaries.
   std::string wide = "int a[4];\nint f(int i) { int r; r = 0;\n";
