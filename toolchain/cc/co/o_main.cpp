@@ -129,7 +129,7 @@ void lower_block(CcRun& run, OudRec* b) {
     lo.out_args = 0;
     const int lib = o_library_number(run, g);
     if (lib >= 0) {
-      run.co.lib_used[static_cast<size_t>(lib)] = 1;
+      if (lib < kLibraryCount) run.co.lib_used[static_cast<size_t>(lib)] = 1;
       o_error(run, g);  // the library lowering comes with the library selection
     }
     o_lower_statement(run, g);
