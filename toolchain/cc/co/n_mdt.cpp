@@ -27,7 +27,7 @@ T* take(CcRun& run, T*& free_list) {
     free_list = *reinterpret_cast<T**>(r);
     std::memset(r, 0, sizeof(T));
   } else {
-    r = static_cast<T*>(mem_zalloc(sizeof(T)));
+    r = static_cast<T*>(md_record_memory(run.co.nodes, sizeof(T)));
   }
   r->serial = ++run.co.nodes.serial;
   return r;
@@ -63,7 +63,31 @@ int var_address_type(const CcRun& run, const VarRec* v) {
   return cls == 2 ? kDkU4 : kDkU2;
 }
 
+constexpr size_t kChunkSize = 64 * 1024;
+
 }  // namespace
+
+NodePools::~NodePools() {
+  for (void* c = chunks; c;) {
+    void* next = *static_cast<void**>(c);
+    mem_free(c);
+    c = next;
+  }
+}
+
+void* md_record_memory(NodePools& pools, size_t size) {
+  size = (size + 7) & ~size_t{7};
+  if (static_cast<size_t>(pools.end - pools.next) < size) {
+    auto* c = static_cast<unsigned char*>(mem_zalloc(kChunkSize));
+    *reinterpret_cast<void**>(c) = pools.chunks;
+    pools.chunks = c;
+    pools.next = c + 8;
+    pools.end = c + kChunkSize;
+  }
+  void* r = pools.next;
+  pools.next += size;
+  return r;
+}
 
 int md_frame_address_type(const CcRun& run) {
   return run.opt.model == 'C' || run.opt.model == 'L' ? kDkU4 : kDkU2;

@@ -3,6 +3,7 @@
 // own, and the constructors they all share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cc {
@@ -98,12 +99,24 @@ struct Mdtc {
 
 // Released records, reused cleared before new memory is taken. The
 // serials stand in the dumps where addresses would change from run to run.
+// New records are carved from zero-filled chunks, which go back to the
+// heap with the run.
 struct NodePools {
+  NodePools() = default;
+  NodePools(const NodePools&) = delete;
+  NodePools& operator=(const NodePools&) = delete;
+  ~NodePools();
+
   Mdt* free_nodes = nullptr;
   Mdtc* free_statements = nullptr;
   Addreg* free_addregs = nullptr;
   uint32_t serial = 0;
+  void* chunks = nullptr;  // chained through their first word
+  unsigned char* next = nullptr;
+  unsigned char* end = nullptr;
 };
+// Zero-filled memory for one record.
+void* md_record_memory(NodePools& pools, size_t size);
 
 // Node services.
 Mdt* md_node(CcRun& run, int op, int type, int optype, Mdt* left, Mdt* right);

@@ -202,10 +202,11 @@ void md_dump_block(CcRun& run, const OudRec* block, bool full) {
   else
     std::fprintf(out, "OUD(%08lx)\n", static_cast<unsigned long>(block->h.serial));
   for (const Mdtc* s = block->first_mdtc; s; s = s->next) {
+    // A mark's position record hangs from its operand (or from the mark).
     const Mdt* root = s->tree;
-    if (root && root->op == kMdSid && root->sym && root->sym->kind == kKindSib)
-      std::fprintf(out, "*****line no is %ld *****\n",
-                   static_cast<long>(reinterpret_cast<const SibRec*>(root->sym)->line));
+    const IrRecord* sib = !root || root->op != kMdSid ? nullptr : root->left ? root->left->sym : root->sym;
+    if (sib && sib->kind == kKindSib)
+      std::fprintf(out, "*****line no is %ld *****\n", static_cast<long>(reinterpret_cast<const SibRec*>(sib)->line));
     md_dump_statement(run, s, full);
   }
   std::fputc('\n', out);

@@ -68,7 +68,12 @@ std::string s_record_text(const IrRecord* r) {
 
 std::string s_underscore_name(const IrRecord* record) {
   const IrRecord* name = record ? name_of(record) : nullptr;
-  return name ? "_" + s_record_text(name) : std::string();
+  std::string spelt;
+  if (name) {
+    spelt.push_back('_');
+    spelt.append(s_record_text(name));
+  }
+  return spelt;
 }
 
 std::string s_varspell(CcRun& run, const VarRec* var) {
@@ -166,7 +171,7 @@ int32_t s_displacement(const Mdt* node) {
 Mdt* s_emit(CcRun& run, int code, const Mdt* first, const Mdt* second) {
   Mdt* left = md_copy_tree(run, first);
   Mdt* right = md_copy_tree(run, second);
-  Mdt* n = md_node(run, code, left ? left->type : kDkNone, right ? right->type : kDkNone, left, right);
+  Mdt* n = md_node(run, code, left ? int{left->type} : int{kDkNone}, right ? int{right->type} : int{kDkNone}, left, right);
   NameState& ns = run.co.names;
   if (ns.volatile_pending) {
     n->flags |= kMdtVolatile;

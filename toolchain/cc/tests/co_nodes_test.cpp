@@ -279,15 +279,16 @@ TEST_F(CoNodes, ProcedureDumpShowsTheGeneratedBlocksAndTheirLines) {
   skipped->first_mdtc = md_statement(run, md_node(run, kMdEfu, kDkNone, kDkNone, nullptr, nullptr));
   auto* sib = reinterpret_cast<SibRec*>(ir_new_record(run.ir, kKindSib, 0, sizeof(SibRec)));
   sib->line = 12;
-  Mdt* mark = md_node(run, kMdSid, kDkNone, kDkNone, nullptr, nullptr);
-  mark->sym = &sib->h;
+  Mdt* operand = md_link_address(run, &sib->h);
+  Mdt* mark = md_node(run, kMdSid, kDkNone, kDkNone, operand, nullptr);
   b->first_mdtc = b->last_mdtc = md_statement(run, mark);
   md_dump_procedure(run, p, false);
   char head[64], block[32], stmt[32];
   std::snprintf(head, sizeof head, "PUD(%08lx)\tmain\n", static_cast<unsigned long>(p->h.serial));
   std::snprintf(block, sizeof block, "OUD(%08lx)\n", static_cast<unsigned long>(b->h.serial));
   std::snprintf(stmt, sizeof stmt, "MDTC(%08lx)\n", static_cast<unsigned long>(b->first_mdtc->serial));
-  EXPECT_EQ(file_text(out), std::string(head) + block + "*****line no is 12 *****\n" + stmt + "sid(none):sib/r\n\n\n");
+  EXPECT_EQ(file_text(out), std::string(head) + block + "*****line no is 12 *****\n" + stmt +
+                                "sid(none)/r\n\triraz(u2):sib/d\n\n\n");
 }
 
 TEST_F(CoNodes, FullNodeDumpGroupsTheRecordBytes) {
