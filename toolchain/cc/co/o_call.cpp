@@ -39,14 +39,19 @@ int argument_words(unsigned t) {
 bool aggregate(unsigned t) { return t == kDkStruct || t == kDkUnion; }
 bool double_type(unsigned t) { return t == kDkR8 || t == kDkR16; }
 
-// The C name of a procedure or an external reference.
-std::string_view callee_name(const IrRecord* callee) {
-  const CntRec* name = nullptr;
-  if (callee->kind == kKindPud) name = reinterpret_cast<const PudRec*>(callee)->name;
-  else if (callee->kind == kKindErd) {
-    const IrRecord* n = reinterpret_cast<const ErdRec*>(callee)->name;
-    if (n && n->kind == kKindCnt) name = reinterpret_cast<const CntRec*>(n);
+// The name record of a procedure or an external reference.
+CntRec* callee_name_record(IrRecord* callee) {
+  if (callee->kind == kKindPud) return reinterpret_cast<PudRec*>(callee)->name;
+  if (callee->kind == kKindErd) {
+    IrRecord* n = reinterpret_cast<ErdRec*>(callee)->name;
+    if (n && n->kind == kKindCnt) return reinterpret_cast<CntRec*>(n);
   }
+  return nullptr;
+}
+
+// Its C name.
+std::string_view callee_name(IrRecord* callee) {
+  const CntRec* name = callee_name_record(callee);
   if (!name) return {};
   std::string_view s(reinterpret_cast<const char*>(name->chars()), name->w[0]);
   while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
@@ -102,7 +107,7 @@ void service_call(CcRun& run, GenRec* g, int service) {
   const int t = g->h.data_kind;
   Mdt* rsc = md_node(run, kMdRsc, t, t, slot[0], slot[1]);
   rsc->value = service;
-  rsc->sym = opnd(g, 1);
+  rsc->sym = &callee_name_record(opnd(g, 1))->h;
   if (slot[3]) {
     run.co.lower.out_args = 4;
     Chain setup;

@@ -18,6 +18,17 @@ namespace {
 
 using Lowering = void (*)(CcRun&, GenRec*);
 
+// The IR operators with a lowering.
+enum IrOp : uint16_t {
+  kIrLoad = 1, kIrStore = 2, kIrAddr = 5, kIrAddrb = 7, kIrMove = 8, kIrAdd = 9, kIrSub = 10, kIrMult = 11,
+  kIrDiv = 12, kIrMod = 13, kIrShftll = 32, kIrShftrl = 33, kIrShftal = 34, kIrShftla = 35, kIrShftra = 36,
+  kIrConv = 43, kIrPconv = 47, kIrAnd = 48, kIrOr = 49, kIrExor = 50, kIrNot = 51, kIrLt = 56, kIrLe = 57,
+  kIrEq = 58, kIrGe = 59, kIrGt = 60, kIrNe = 61, kIrCmove = 64, kIrCset = 71, kIrBload = 72, kIrBstore = 73,
+  kIrBbtesteq = 77, kIrBbtestne = 78, kIrCallpe = 96, kIrPutdfv = 137, kIrReturn = 138, kIrPutstr = 143,
+  kIrGoto = 152, kIrGotbl = 154, kIrBlt = 160, kIrBle = 161, kIrBeq = 162, kIrBge = 163, kIrBgt = 164,
+  kIrBne = 165, kIrSid = 176, kIrEfu = 177, kIrNoopt = 180, kIrCont = 181, kIrAsmst = 184, kIrUmin = 218,
+};
+
 // Operand i of the statement, none past the operands its code has room for.
 IrRecord* opnd(const GenRec* g, unsigned i) {
   return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
@@ -54,7 +65,7 @@ void lower_conversion(CcRun& run, GenRec* g) {
   const unsigned target_type = target ? target->data_kind : to ? to->data_kind : g->h.data_kind;
   if (!target) target = &var_by_id(run.ir, target_type)->h;
   Mdt* source = value(run, opnd(g, 1));
-  const int op = g->h.code == kMdPconv ? kMdPconv : kMdConv;
+  const int op = g->h.code == kIrPconv ? kMdPconv : kMdConv;
   Mdt* n = md_node(run, op, static_cast<int>(target_type), g->h.data_kind, source, md_link_address(run, target));
   if (op == kMdPconv) n->value = (g->fbyte & kGenCodeAddressConv) ? 1 : 0;
   o_assign(run, to, n, static_cast<int>(target_type));
@@ -132,36 +143,61 @@ void lower_umin(CcRun& run, GenRec* g) {
   o_assign(run, opnd(g, 0), n, t);
 }
 
+struct LoweringRow {
+  uint16_t code;
+  Lowering lower;
+};
+
+// clang-format off
+constexpr LoweringRow kLoweringRows[] = {
+    // Moves and addresses.
+    {kIrLoad, lower_move}, {kIrStore, lower_move}, {kIrMove, lower_move},
+    {kIrAddr, lower_addr}, {kIrAddrb, lower_addr},
+    // Operations with two operands.
+    {kIrAdd, lower_binary}, {kIrSub, lower_binary}, {kIrMult, lower_binary}, {kIrDiv, lower_binary},
+    {kIrMod, lower_binary}, {kIrShftll, lower_binary}, {kIrShftrl, lower_binary}, {kIrShftal, lower_binary},
+    {kIrShftla, lower_binary}, {kIrShftra, lower_binary}, {kIrAnd, lower_binary}, {kIrOr, lower_binary},
+    {kIrExor, lower_binary},
+    // One operand.
+    {kIrConv, lower_conversion}, {kIrPconv, lower_conversion}, {kIrNot, lower_not}, {kIrUmin, lower_umin},
+    // Compares giving a value.
+    {kIrLt, lower_compare}, {kIrLe, lower_compare}, {kIrEq, lower_compare}, {kIrGe, lower_compare},
+    {kIrGt, lower_compare}, {kIrNe, lower_compare},
+    // Blocks of memory.
+    {kIrCmove, o_cmove}, {kIrCset, o_cset}, {kIrPutstr, o_putstr},
+    // Bit fields.
+    {kIrBload, o_bload}, {kIrBstore, o_bstore}, {kIrBbtesteq, o_bbtest}, {kIrBbtestne, o_bbtest},
+    // Calls, results and inline assembly.
+    {kIrCallpe, o_call}, {kIrPutdfv, lower_putdfv}, {kIrReturn, lower_return}, {kIrAsmst, o_asm},
+    // Jumps and branches.
+    {kIrGoto, lower_goto}, {kIrGotbl, lower_gotbl},
+    {kIrBlt, lower_branch}, {kIrBle, lower_branch}, {kIrBeq, lower_branch}, {kIrBge, lower_branch},
+    {kIrBgt, lower_branch}, {kIrBne, lower_branch},
+    // Marks.
+    {kIrSid, lower_sid}, {kIrEfu, lower_efu}, {kIrNoopt, lower_nothing}, {kIrCont, lower_nothing},
+};
+// clang-format on
+static_assert(sizeof kLoweringRows / sizeof kLoweringRows[0] == 51);
+
+// By operator code; every code the rows name is below 256.
 constexpr size_t kTableSize = 256;
 
 constexpr std::array<Lowering, kTableSize> make_table() {
   std::array<Lowering, kTableSize> t{};
-  t[1] = t[2] = t[8] = lower_move;
-  t[5] = t[7] = lower_addr;
-  for (unsigned c : {9u, 10u, 11u, 12u, 13u, 32u, 33u, 34u, 35u, 36u, 48u, 49u, 50u}) t[c] = lower_binary;
-  t[43] = t[47] = lower_conversion;
-  t[51] = lower_not;
-  for (unsigned c = 56; c <= 61; ++c) t[c] = lower_compare;
-  t[64] = o_cmove;
-  t[71] = o_cset;
-  t[72] = o_bload;
-  t[73] = o_bstore;
-  t[77] = t[78] = o_bbtest;
-  t[96] = o_call;
-  t[137] = lower_putdfv;
-  t[138] = lower_return;
-  t[143] = o_putstr;
-  t[152] = lower_goto;
-  t[154] = lower_gotbl;
-  for (unsigned c = 160; c <= 165; ++c) t[c] = lower_branch;
-  t[176] = lower_sid;
-  t[177] = lower_efu;
-  t[180] = t[181] = lower_nothing;
-  t[184] = o_asm;
-  t[218] = lower_umin;
+  for (const LoweringRow& r : kLoweringRows) t[r.code] = r.lower;
   return t;
 }
 constexpr std::array<Lowering, kTableSize> kLowerings = make_table();
+
+constexpr bool rows_unique() {
+  std::array<bool, kTableSize> seen{};
+  for (const LoweringRow& r : kLoweringRows) {
+    if (r.code >= kTableSize || seen[r.code]) return false;
+    seen[r.code] = true;
+  }
+  return true;
+}
+static_assert(rows_unique());
 
 }  // namespace
 

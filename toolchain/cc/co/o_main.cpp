@@ -120,7 +120,7 @@ void lower_block(CcRun& run, OudRec* b) {
   o_temps_begin_block(run);
   lo.block = b;
   b->first_mdtc = b->last_mdtc = nullptr;
-  if (trace) std::printf("********** INPUT (OUD:%x) **********\n", b->label);
+  if (trace) std::fprintf(run.out, "********** INPUT (OUD:%x) **********\n", b->label);
   // The bit-operation and multiply recognisers of optimised procedures
   // come with the optimiser.
   for (IrRecord* r = b->first_op; r; r = r->link) {
@@ -129,13 +129,13 @@ void lower_block(CcRun& run, OudRec* b) {
     lo.out_args = 0;
     const int lib = o_library_number(run, g);
     if (lib >= 0) {
-      run.co.lib_used[static_cast<size_t>(lib)] = 1;
+      if (lib < kLibraryCount) run.co.lib_used[static_cast<size_t>(lib)] = 1;
       o_error(run, g);  // the library lowering comes with the library selection
     }
     o_lower_statement(run, g);
     lo.max_out_args = std::max(lo.max_out_args, lo.out_args);
   }
-  if (trace) std::printf("\n********** OUTPUT (OUD:%x) **********\n\n", b->label);
+  if (trace) std::fprintf(run.out, "\n********** OUTPUT (OUD:%x) **********\n\n", b->label);
   dump_block(run, b, 3);
   o_materialise_temps(run);
   dump_block(run, b, 4);

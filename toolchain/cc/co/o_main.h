@@ -28,6 +28,7 @@ struct TempRecord {
   int32_t pseudo;
   int32_t uses;
   bool split;
+  bool release;      // its last use was lowered: the slot is free after the block
   TempRecord* next_open;  // the chain of temporaries a store may still pass
 };
 

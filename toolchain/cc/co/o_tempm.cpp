@@ -180,7 +180,9 @@ Mdt* o_GetTempNode(CcRun& run, StdRec* std, int def, int mode) {
   ++t->uses;
   if (t->slot) {
     Mdt* n = slot_node(run, t->slot, std->h.data_kind, def, mode);
-    if (!def && std->uses > 0 && --std->uses == 0) spill_slot_release(run, t->slot);
+    // The use may sit in a tree still held back: a slot taken again within
+    // the block could be written before that tree reads it.
+    if (!def && std->uses > 0 && --std->uses == 0) t->release = true;
     return n;
   }
   if (!t->tree || t->split || t->substituted) {
@@ -223,6 +225,7 @@ void o_materialise_temps(CcRun& run) {
       Mdt* to = t->uses == 0 && has_side_effect_root(t->tree) ? nullptr : md_reg(run, t->pseudo, type);
       root = md_node(run, kMdMove, type, t->tree->type, to, t->tree);
     }
+    if (t->slot && t->release) spill_slot_release(run, t->slot);
     if (!root || !block) continue;
     Mdtc* s = md_statement(run, root);
     Mdtc* at = anchored && anchor == t->after ? last_move : t->after;

@@ -1,3 +1,4 @@
+// Data objects by section, their labels and values, and the RAM copies.
 #include "toolchain/cc/co/s_dtmain.h"
 
 #include <cstdarg>
@@ -31,12 +32,11 @@ bool is_pool_entry(const VarRec* v) { return (v->flag_word & kVarWLiteral) != 0;
 bool is_far(const VarRec* v) { return v->address_class == 2; }
 bool initialised(const VarRec* v) { return (v->flag_word & kVarWInitialised) != 0; }
 
-// Constant: the second flag byte's bit, the constant attribute, or a
-// const-qualified object (the front end marks those in the flag byte);
-// one that has only bit 0 of the second flag byte counts when the
-// target asks for it.
+// Constant: the second flag byte's constant bit, the constant attribute,
+// or a const-qualified object (the front end marks those in the flag
+// byte); bit 0 of the second flag byte counts when the target asks for it.
 bool is_constant(const CcRun& run, const VarRec* v) {
-  if ((v->flags2 & kVar2Bit0) && !(run.be.target_flags & kTargetBit0Constants)) return false;
+  if ((v->flags2 & kVar2Bit0) && (run.be.target_flags & kTargetBit0Constants)) return true;
   return (v->flags2 & kVar2Constant) || (v->flag_word & kVarWConstant) || (v->vflags & kVarConst);
 }
 
@@ -104,13 +104,17 @@ void s_data_label(CcRun& run, const VarRec* v, int align) {
   o.to_ram_list = to_ram;
   const bool pool_constant = (number == kSecConst || number == kSecFarConst) && is_pool_entry(v);
   s_section(run, number, section_attrs(run) && !pool_constant ? &v->h : nullptr, nullptr);
-  bool* far_label = number == kSecFarDconst ? &o.far_dconst_s
-                    : number == kSecFarConst ? &o.far_const_s
-                    : number == kSecFarData  ? &o.far_data_s
-                                             : nullptr;
-  if (far_label && !*far_label && !names_section(v, number)) {
-    s_put_line(run, "%s", number == kSecFarDconst ? "FAR_DCONST_S:" : number == kSecFarConst ? "FAR_CONST_S:" : "FAR_DATA_S:");
-    *far_label = true;
+  struct FarLabel {
+    bool* written;
+    const char* text;
+  };
+  const FarLabel far = number == kSecFarDconst ? FarLabel{&o.far_dconst_s, "FAR_DCONST_S:"}
+                       : number == kSecFarConst ? FarLabel{&o.far_const_s, "FAR_CONST_S:"}
+                       : number == kSecFarData  ? FarLabel{&o.far_data_s, "FAR_DATA_S:"}
+                                                : FarLabel{nullptr, nullptr};
+  if (far.written && !*far.written && !names_section(v, number)) {
+    s_put_line(run, "%s", far.text);
+    *far.written = true;
   }
   bool aligned = false;
   if (!(is_direct(v) && (run.be.target_flags & kTargetDirsecAlign1))) aligned = alignment_line(run, v, align);
@@ -165,6 +169,7 @@ void string_lines(CcRun& run, const unsigned char* bytes, uint32_t length) {
 // One initial value repeated count times; the bytes it fills.
 uint64_t emit_value(CcRun& run, const IrRecord* value, uint32_t count) {
   if (!value) bad_value(run);
+  if (count == 0) return 0;
   const long n = static_cast<long>(count);
   const bool one = count == 1;
   if (value->kind == kKindAdc) {
@@ -214,7 +219,8 @@ uint64_t emit_value(CcRun& run, const IrRecord* value, uint32_t count) {
     case kDkR8: {
       uint64_t bits;
       std::memcpy(&bits, c->w, sizeof bits);
-      const unsigned long high = static_cast<unsigned long>(bits >> 32), low = static_cast<unsigned long>(bits & 0xFFFFFFFFu);
+      const auto high = static_cast<unsigned long>(bits >> 32);
+      const auto low = static_cast<unsigned long>(bits & 0xFFFFFFFFu);
       if (one)
         s_put(run, ".FDATA.D", "H'%08lX%08lX", high, low);
       else

@@ -2,6 +2,7 @@
 // mark, the sections, the vector table, the data) with the named far
 // sections around the data, the external declarations, and the end.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -21,6 +22,7 @@ namespace cc {
 namespace {
 
 constexpr int kPostOrder = 1;
+constexpr size_t kLibraryNameLimit = kLineLimit - sizeof "\t.LIBRARY\t\"\"" + 1;
 
 bool section_attrs(const CcRun& run) { return (run.be.code_flags & kCodeSectionAttrs) != 0; }
 bool init_chip(const CcRun& run) { return (run.be.chip_flags & kChipInit) != 0; }
@@ -169,14 +171,12 @@ void s_file_header(CcRun& run) {
   // The debug header (with debugging information on) and the stack
   // listing's head come first; both come with their own writers.
   s_put(run, ".PROGRAM", "%s", o.module_name.c_str());
-  if (run.be.library) {
-    const std::string_view name = s_cut_name(*run.be.library);
-    s_put(run, ".LIBRARY", "\"%.*s\"", static_cast<int>(name.size()), name.data());
-  }
-  if (run.be.second_library) {
-    const std::string_view name = s_cut_name(*run.be.second_library);
-    s_put(run, ".LIBRARY", "\"%.*s\"", static_cast<int>(name.size()), name.data());
-  }
+  // Library names are paths: they keep all the line can hold.
+  for (const std::optional<std::string>* library : {&run.be.library, &run.be.second_library})
+    if (*library) {
+      const std::string_view name(**library);
+      s_put(run, ".LIBRARY", "\"%.*s\"", static_cast<int>(std::min(name.size(), kLibraryNameLimit)), name.data());
+    }
   if ((run.be.target_flags & kTargetNewabi) && (run.be.target_flags & kTargetOutputRegpass)) s_put(run, ".REG_PASS");
   s_section_init(run);
   s_vector_table(run);

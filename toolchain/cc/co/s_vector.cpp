@@ -33,7 +33,8 @@ void mark_referenced(CcRun& run, std::vector<std::string_view>& names) {
   std::sort(names.begin(), names.end());
   auto named = [&](const IrRecord* name) { return std::binary_search(names.begin(), names.end(), const_text(name)); };
   for (IrRecord* e = run.co.unit->erds; e; e = e->link)
-    if (e->kind == kKindErd && named(reinterpret_cast<ErdRec*>(e)->name)) reinterpret_cast<ErdRec*>(e)->flags |= kErdReferenced;
+    if (e->kind == kKindErd && named(reinterpret_cast<ErdRec*>(e)->name))
+      reinterpret_cast<ErdRec*>(e)->flags |= kErdReferenced;
   for (PudRec* p = next_procedure(run.co.unit, 0, nullptr); p; p = next_procedure(run.co.unit, 0, p))
     if (p->name && named(&p->name->h)) p->ref_flags |= kPudReferenced;
 }

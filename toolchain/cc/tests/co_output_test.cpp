@@ -72,7 +72,8 @@ TEST(CoOutput, RepeatedValuesAndPadding) {
   VarRec* words = r.object({make_icd(ir, 10, &zero_const(ir, kDkI2)->h)});
   s_emit_def(r.run(), words, 22);
   const uint32_t bits = 0x3FC00000;
-  VarRec* floats = r.object({make_icd(ir, 3, &real_const_r4(ir, bits)->h), make_icd(ir, 1, &int_const(ir, kDkI1, 0, 0xFF)->h)});
+  VarRec* floats =
+      r.object({make_icd(ir, 3, &real_const_r4(ir, bits)->h), make_icd(ir, 1, &int_const(ir, kDkI1, 0, 0xFF)->h)});
   s_emit_def(r.run(), floats, 14);
   VarRec* doubles = r.object({make_icd(ir, 2, &real_const_r8(ir, 1.5)->h)});
   s_emit_def(r.run(), doubles, 16);
@@ -122,6 +123,42 @@ TEST(CoOutput, LibraryRoutinesAreDeclaredOncePerName) {
   const std::string tail = "\t.GLOBAL\tDIVW\n\t.GLOBAL\tFADD\n\t.GLOBAL\tDTOF\n\t.GLOBAL\tMEMCPYFF\n";
   ASSERT_GE(text.size(), tail.size());
   EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+}
+
+// The code sections take the procedure's own pragma (alignment 1 when it
+// gives none); the same section again writes nothing, another name does.
+TEST(CoOutput, CodeSectionsTakeTheProcedurePragma) {
+  CompiledSource c({}, "#pragma segment CODE=MYCODE\nvoid f(void) {}\n#pragma segment CODE=LOCATED,locate=0x12345678\n"
+                       "void g(void) {}\n");
+  CcRun& run = c.run();
+  std::FILE* out = std::tmpfile();
+  run.co.asm_out = out;
+  run.co.unit = run.unit;
+  s_section_init(run);
+  const PudRec* f = nullptr;
+  const PudRec* g = nullptr;
+  for (const PudRec* p = run.unit->first_procedure; p; p = next_sibling(p))
+    (p->name && p->name->w[0] == 1 && p->name->chars()[0] == 'f' ? f : g) = p;
+  ASSERT_TRUE(f && g);
+  s_section(run, kSecCode, nullptr, f);
+  s_section(run, kSecCode, nullptr, f);
+  s_section(run, kSecCode, nullptr, g);
+  s_section(run, kSecNone, nullptr, nullptr);
+  s_section(run, kSecCode, nullptr, g);
+  EXPECT_EQ(file_text(out),
+            "\n\t.SECTION\tMYCODE, CODE, ALIGN=1\n"
+            "\n\t.SECTION\tLOCATED, CODE, LOCATE=H'345678\n"
+            "\n\t.SECTION\tLOCATED, CODE, LOCATE=H'345678\n");
+  std::fclose(out);
+}
+
+// A library path is written whole: cut, it would name another file.
+TEST(CoOutput, LibraryPathsAreNotCut) {
+  EmitRun r;
+  const std::string path = std::string(300, 'd') + "/lib513s.lib";
+  r.run().be.library = path;
+  s_file_header(r.run());
+  EXPECT_NE(r.written().find("\t.LIBRARY\t\"" + path + "\"\n"), std::string::npos) << r.written();
 }
 
 // A line the writers would have to cut stops the run instead.
