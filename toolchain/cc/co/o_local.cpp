@@ -130,7 +130,7 @@ void rewrite_statement(LocalStatement& s) {
 
 }  // namespace
 
-bool procedure_optimised(const PudRec* proc) { return proc && proc->loop_root && proc->loop_root->kind == kKindScr; }
+bool procedure_optimised(const CcRun& run, const PudRec* proc) { return proc && run.opt.level != 0; }
 
 int64_t const_value(const IrRecord* c) { return const_int_value(reinterpret_cast<const CntRec*>(c)); }
 
@@ -209,7 +209,7 @@ void recode(GenRec* g, unsigned code, unsigned type) {
 void o_local_pass(CcRun& run) {
   PudRec* proc = run.co.proc;
   if (!proc) return;
-  const bool optimised = procedure_optimised(proc);
+  const bool optimised = procedure_optimised(run, proc);
   for (IrRecord* b = proc->first_block; b; b = b->link) {
     if (b->kind != kKindOud) break;
     auto* block = reinterpret_cast<OudRec*>(b);

@@ -16,7 +16,8 @@ inline constexpr uint8_t kRefBitsFromTop = 0x40;
 // The local pass over every statement of the current procedure.
 void o_local_pass(CcRun& run);
 
-// A procedure the optimiser has worked on: it leaves its region tree.
-bool procedure_optimised(const PudRec* proc);
+// The unit's procedures are optimised: the optimisation level is not 0
+// (as the lowering takes it).
+bool procedure_optimised(const CcRun& run, const PudRec* proc);
 
 }  // namespace cc

@@ -146,14 +146,13 @@ TEST(CoLocal, TraceLines) {
   EXPECT_EQ(trace.find_first_not_of(">-<\n"), std::string::npos);
 }
 
-// enh0006 needs an optimised procedure: the optimiser's region tree is
-// stood in for by a bare region record.
+// enh0006 needs an optimised procedure.
 TEST(CoLocal, ByteResultOfOptimisedCompare) {
   const char* text = "char c; float x;\nvoid f(int i) { c = i < 5; c = x < 1.0f; }\n";
   Local plain({}, text);
   plain.pass();
   Local opt({}, text);
-  opt.first()->loop_root = ir_new_record(opt.run().ir, kKindScr, 0, sizeof(ScrRec));
+  opt.run().opt.level = 2;
   opt.pass();
   const std::string before = joined(plain.listing());
   const std::string after = joined(opt.listing());
@@ -167,7 +166,11 @@ TEST(CoLocal, ByteResultOfOptimisedCompare) {
   EXPECT_NE(after.find("lt      r4 std: std: cnt:"), std::string::npos) << after;
   EXPECT_EQ(after.find("move    u1 std: std:\n", after.find("lt      r4")), std::string::npos) << after;
   check_lists_and_counts(opt.first());
-  opt.run().be.target_flags &= ~kTargetEnh0006;
+  // Not without the target flag.
+  Local off({"-zbe=513xenh0006"}, text);
+  off.run().opt.level = 2;
+  off.pass();
+  EXPECT_EQ(joined(off.listing()), before);
 }
 
 struct FieldCase {
