@@ -1,6 +1,8 @@
 // The local pass's arithmetic rules: multiplication, division and
 // remainder by constants, comparisons with 0 and -1, comparison results
 // of byte type and conversions that change nothing.
+#include <array>
+
 #include "toolchain/cc/co/o_local_internal.h"
 #include "toolchain/cc/run_state.h"
 
@@ -38,6 +40,21 @@ IrRecord* readable_twice(LocalStatement& s, IrRecord* x) {
 bool signed_shift_allowed(const LocalStatement& s, unsigned type, int k) {
   return s.run.be.speed != 0 && k >= 1 && static_cast<unsigned>(k) < width_of(type) - 1;
 }
+
+// The conversions that change no bit, by result and source kind (none to
+// r16): equal kinds, and i4 with u4; i1/u1 and i2/u2 differ in how they
+// widen.
+constexpr unsigned kConvKinds = 12;
+using ConvTable = std::array<std::array<bool, kConvKinds>, kConvKinds>;
+constexpr ConvTable make_conv_identity() {
+  ConvTable t{};
+  for (unsigned k = 0; k < kConvKinds; ++k) t[k][k] = true;
+  t[kDkI4][kDkU4] = t[kDkU4][kDkI4] = true;
+  return t;
+}
+constexpr ConvTable kConvIdentity = make_conv_identity();
+static_assert(kConvIdentity[kDkR8][kDkR8] && kConvIdentity[kDkU4][kDkI4]);
+static_assert(!kConvIdentity[kDkU2][kDkI2] && !kConvIdentity[kDkI1][kDkU1] && !kConvIdentity[kDkI4][kDkI2]);
 
 }  // namespace
 
@@ -203,8 +220,7 @@ bool rule_compare_byte_result(LocalStatement& s) {
   return true;
 }
 
-// Rule 10: by the identity table of the 12 kinds none to r16: equal kinds,
-// and i4 with u4 (i1/u1 and i2/u2 differ in how they widen).
+// Rule 10.
 bool rule_identity_conv(LocalStatement& s) {
   GenRec* g = s.op;
   const IrRecord* result = operand(g, 0);
@@ -216,9 +232,7 @@ bool rule_identity_conv(LocalStatement& s) {
     target = result->data_kind;
   else
     return false;
-  if (source >= 12 || target >= 12) return false;
-  const bool identity = source == target || (source == kDkI4 && target == kDkU4) || (source == kDkU4 && target == kDkI4);
-  if (!identity) return false;
+  if (source >= kConvKinds || target >= kConvKinds || !kConvIdentity[target][source]) return false;
   recode(g, kLoMove, source);
   g->extra = nullptr;
   return true;

@@ -38,7 +38,12 @@ void stack_parameters(CcRun& run, const AdeRec* e, int64_t offset) {
 }
 
 bool word_or_byte(unsigned type) { return type == kDkI1 || type == kDkI2 || type == kDkU1 || type == kDkU2; }
-bool register_passed(const VarRec* v) { return (v->flags2 & kVar2RegisterPassed) != 0; }
+// The register-passed mark, or the allocator's stored-to-frame mark on the
+// incoming argument register: the parameter's home is where the prologue
+// saves its register.
+bool register_passed(const VarRec* v) {
+  return (v->flags2 & kVar2RegisterPassed) || (v->arg_reg != kVarArgNone && (v->arg_reg & kVarArgToFrame));
+}
 
 void p_param_offsets(CcRun& run, const PudRec* proc) {
   const AdeRec* e = first_parameter(proc);

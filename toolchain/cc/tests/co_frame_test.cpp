@@ -77,6 +77,7 @@ struct ParamCase {
   const char* params;   // the parameter list of f
   unsigned marked;      // bit n: parameter n is register-passed
   std::vector<int> offsets;
+  bool by_allocator = false;  // the marks as the allocator's stored-to-frame bits
 };
 
 TEST(CoFrame, ParameterOffsets) {
@@ -95,6 +96,7 @@ TEST(CoFrame, ParameterOffsets) {
       {"newabi, a double on the stack", {"-zbe=513newabi"}, "double a, int b", 1, {4, 12}},
       {"newabi far", {"-zbe=513newabi", "-ml"}, "int a, int b, int c", 3, {2, 4, 10}},
       {"newabi variadic is the old convention", {"-zbe=513newabi"}, "int a, int b, ...", 3, {4, 6, 8}},
+      {"newabi, the allocator's stored-to-frame marks", {"-zbe=513newabi"}, "int a, int b, int c", 3, {2, 4, 8}, true},
   };
   for (const ParamCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,8 +104,13 @@ TEST(CoFrame, ParameterOffsets) {
     PudRec* p = f.proc("f");
     ASSERT_NE(p, nullptr);
     std::vector<VarRec*> list = f.params(p);
-    for (size_t i = 0; i < list.size(); ++i)
-      if (c.marked & (1u << i)) list[i]->flags2 |= kVar2RegisterPassed;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (!(c.marked & (1u << i))) continue;
+      if (c.by_allocator)
+        list[i]->arg_reg = static_cast<uint8_t>(kRW0 + static_cast<int>(i)) | kVarArgToFrame;
+      else
+        list[i]->flags2 |= kVar2RegisterPassed;
+    }
     f.frame(p);
     std::vector<int> got;
     for (const VarRec* v : list) got.push_back(Frame::offset(v));
