@@ -368,6 +368,30 @@ TEST_F(CoNodes, EmitCopiesOperandsMarksTheDestinationAndTakesThePendingVolatile)
   EXPECT_EQ(b->first_mdtc->prev, nullptr);
 }
 
+TEST_F(CoNodes, AddressLoadsByTheOperandsBase) {
+  OudRec* b = make_block(run.ir, make_procedure(run.ir, run.unit, nullptr, char_const(run.ir, "f", 1), 6));
+  run.co.names.block = b;
+  Mdt* rw4 = md_reg(run, kRW4, kDkU2);
+  Mdt* name = s_name(run, "_x");
+  name->flags |= kMdtIoPrefix;
+  Mdt* direct = md_node(run, kMdOffset, kDkU2, kDkU2, name, s_number(run, 2));
+  s_load_address(run, rw4, direct);
+  Mdt* indirect = md_node(run, kMdIndirect, kDkU2, kDkU2, nullptr,
+                          md_node(run, kMdOffset, kDkU2, kDkU2, md_reg(run, kRW3, kDkU2), s_number(run, -4)));
+  s_load_address(run, rw4, indirect);
+  ASSERT_NE(b->first_mdtc, nullptr);
+  const Mdt* first = b->first_mdtc->tree;
+  EXPECT_EQ(first->op, kInsMovw);
+  ASSERT_EQ(first->right->op, kMdImmediate);
+  EXPECT_EQ(s_name_text(first->right->right->left), "_x");
+  EXPECT_FALSE(first->right->right->left->flags & kMdtIoPrefix);  // an address takes no I: prefix
+  EXPECT_TRUE(name->flags & kMdtIoPrefix);                         // and the operand keeps its own
+  const Mdt* second = b->last_mdtc->tree;
+  EXPECT_EQ(second->op, kInsMovea);
+  EXPECT_EQ(second->right->op, kMdIndirect);
+  EXPECT_EQ(b->first_mdtc->next, b->last_mdtc);
+}
+
 TEST_F(CoNodes, OperandBuilders) {
   EXPECT_EQ(s_new_label(run), 50001);
   EXPECT_EQ(s_new_label(run), 50002);
