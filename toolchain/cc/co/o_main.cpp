@@ -7,7 +7,7 @@
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/n_mdt.h"
 #include "toolchain/cc/co/o_local.h"
-#include "toolchain/cc/common/heap.h"
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -175,7 +175,7 @@ void o_pending_setup(CcRun& run, Mdt* call, Mdtc* first, Mdtc* last) {
     lo.free_pending = p->next;
     std::memset(p, 0, sizeof *p);
   } else {
-    p = static_cast<PendingSetup*>(mem_zalloc(sizeof *p));
+    p = static_cast<PendingSetup*>(perm_zalloc_host(run.pools, sizeof *p));
   }
   p->call = call;
   p->first = first;
