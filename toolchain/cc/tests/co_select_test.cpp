@@ -504,5 +504,15 @@ TEST_F(Select, CodeWalkStopsAtAStatementWithoutRule) {
             "16 Internal Error at BE5b@s_cgmain@s_code_mdt()@148\n               in t.c@5\n");
 }
 
+// Until the generators are built the rule table names them and has none:
+// the code walk stops naming the one it missed.
+TEST_F(Select, CodeWalkStopsWhereTheTableHasNoGenerator) {
+  append(sid(6));
+  append(n(kMdAdd, r(1), r(2)));
+  s_dpmain(run);
+  EXPECT_EQ(stopped([&] { s_code_mdt(run); }),
+            "16 Internal Error at BE5b@s_cgmain@s_code_mdt()@150/*s_binop_reg*/\n               in t.c@6\n");
+}
+
 }  // namespace
 }  // namespace cc
