@@ -171,6 +171,27 @@ GenRec* add_statement(CcRun& run, unsigned code, unsigned kind, std::vector<IrRe
 
 StdRec* new_std(CcRun& run) { return reinterpret_cast<StdRec*>(ir_new_record(run.ir, kKindStd, kDkI2, sizeof(StdRec))); }
 
+TEST(CoLower, BlockFillIsAnInlineFill) {
+  // The front end makes no fill of its own: one by hand, of a word-aligned
+  // four-byte object and of a byte-aligned one.
+  auto prepare = [](CcRun& run) {
+    for (IrRecord* v = run.unit->vars; v; v = v->link) {
+      auto* m = reinterpret_cast<MemRefRec*>(ir_new_record(run.ir, kKindBxd, kDkStruct, sizeof(MemRefRec)));
+      m->base = v;
+      m->size = 4;
+      m->align = reinterpret_cast<VarRec*>(v)->align;
+      add_statement(run, 71, kDkStruct, {&m->h, &int_const(run.ir, kDkU1, 0, 0)->h});
+    }
+  };
+  Lowered l({"-zbe=be1=1"}, "struct W { int a, b; } w;\nstruct C { char c[4]; } c;\nvoid f(void) { }\n", prepare);
+  ASSERT_EQ(l.code, 0) << l.printed;
+  EXPECT_NE(l.dumps.find("\t\tconst(u2):V(4)\n\tinline(struct)://memset:A(2)\n\t\t\tconst(u1):V(0)\n\t\tilarg(u2)\n"
+                         "\t\t\triraz(u2):var(w)\nmove(struct)/r\n"),
+            std::string::npos)
+      << l.dumps;
+  EXPECT_NE(l.dumps.find("inline(struct)://memset:A(1)"), std::string::npos) << l.dumps;
+}
+
 TEST(CoLower, StatementsItCannotLowerStop) {
   const std::string text = "int x;\nvoid f(void) { x = 1; }\n";
   struct Case {
