@@ -122,7 +122,10 @@ void lower_block(CcRun& run, OudRec* b) {
   b->first_mdtc = b->last_mdtc = nullptr;
   if (trace) std::fprintf(run.out, "********** INPUT (OUD:%x) **********\n", b->label);
   // The bit-operation and multiply recognisers of optimised procedures
-  // come with the optimiser.
+  // come with the optimiser; the trace shows each statement they pass.
+  if (trace && optimised(run))
+    for (IrRecord* r = b->first_op; r; r = r->link)
+      if (r->kind == kKindLgh) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
   for (IrRecord* r = b->first_op; r; r = r->link) {
     if (r->kind != kKindLgh) continue;
     auto* g = reinterpret_cast<GenRec*>(r);
