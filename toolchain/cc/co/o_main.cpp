@@ -7,7 +7,7 @@
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/n_mdt.h"
 #include "toolchain/cc/co/o_local.h"
-#include "toolchain/cc/common/heap.h"
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -122,7 +122,10 @@ void lower_block(CcRun& run, OudRec* b) {
   b->first_mdtc = b->last_mdtc = nullptr;
   if (trace) std::fprintf(run.out, "********** INPUT (OUD:%x) **********\n", b->label);
   // The bit-operation and multiply recognisers of optimised procedures
-  // come with the optimiser.
+  // come with the optimiser; the trace shows each statement they pass.
+  if (trace && optimised(run))
+    for (IrRecord* r = b->first_op; r; r = r->link)
+      if (r->kind == kKindLgh) std::fprintf(run.out, "\n---------- OUTPUT (OUD:%x) ----------\n", b->label);
   for (IrRecord* r = b->first_op; r; r = r->link) {
     if (r->kind != kKindLgh) continue;
     auto* g = reinterpret_cast<GenRec*>(r);
@@ -172,7 +175,7 @@ void o_pending_setup(CcRun& run, Mdt* call, Mdtc* first, Mdtc* last) {
     lo.free_pending = p->next;
     std::memset(p, 0, sizeof *p);
   } else {
-    p = static_cast<PendingSetup*>(mem_zalloc(sizeof *p));
+    p = static_cast<PendingSetup*>(perm_zalloc_host(run.pools, sizeof *p));
   }
   p->call = call;
   p->first = first;

@@ -8,7 +8,7 @@
 #include "toolchain/cc/co/n_mdt.h"
 #include "toolchain/cc/co/o_main.h"
 #include "toolchain/cc/co/p_frame.h"
-#include "toolchain/cc/common/heap.h"
+#include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -152,7 +152,7 @@ void o_hold_temp(CcRun& run, StdRec* std, Mdt* tree) {
     lo.free_temps = t->next;
     std::memset(t, 0, sizeof *t);
   } else {
-    t = static_cast<TempRecord*>(mem_zalloc(sizeof *t));
+    t = static_cast<TempRecord*>(perm_zalloc_host(run.pools, sizeof *t));
   }
   t->std = std;
   t->tree = tree;

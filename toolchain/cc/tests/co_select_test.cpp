@@ -389,6 +389,55 @@ TEST_F(Select, CutRegistersFollowTheProceduresHighest) {
   EXPECT_EQ(run.co.lower.max_pseudo, 51);
 }
 
+// The code walk with generators of this test: each writes one
+// instruction naming its rule after the statement and the statement goes.
+constexpr int kTestInstruction = 300;
+void test_generator(CcRun& run, Mdt* root) {
+  Mdt* insn = md_node(run, kTestInstruction, 0, 0, nullptr, nullptr);
+  insn->value = root->rule;
+  Mdtc* s = md_statement(run, insn);
+  SelectState& sel = run.co.select;
+  md_splice(s, s, sel.code_at, false);
+  if (sel.code_block->last_mdtc == sel.code_at) sel.code_block->last_mdtc = s;
+  sel.code_at = s;
+}
+int bank_clears = 0;
+void count_bank_clear(CcRun&) { ++bank_clears; }
+
+// Control set 5: compact (bit 0) and full (bit 2) dumps before the
+// matching, compact (1) and full (3) after it, compact (4) at the code walk.
+TEST_F(Select, DumpsAroundTheMatcher) {
+  append(n(kMdAdd, r(1), n(kMdAdd, r(2), r(3))));
+  be_option(run.be, "be5=0,1,2,3");
+  testing::internal::CaptureStdout();
+  s_dpmain(run);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  std::vector<std::string> dumps;
+  for (size_t at = printed.find("PUD("); at != std::string::npos;) {
+    const size_t next = printed.find("PUD(", at + 1);
+    dumps.push_back(printed.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(dumps.size(), 4u) << printed;
+  EXPECT_EQ(dumps[0].find("MDT("), std::string::npos);
+  EXPECT_EQ(dumps[0].find(":rule"), std::string::npos);
+  EXPECT_NE(dumps[1].find("MDT("), std::string::npos);
+  EXPECT_EQ(dumps[2].find("MDT("), std::string::npos);
+  EXPECT_NE(dumps[2].find(":rule028"), std::string::npos);
+  EXPECT_NE(dumps[3].find("MDT("), std::string::npos);
+
+  GeneratorTable generators{};
+  generators.fill(test_generator);
+  run.co.select.generators = &generators;
+  run.be.control[4] = {};
+  be_option(run.be, "be5=4");
+  testing::internal::CaptureStdout();
+  s_code_mdt(run);
+  const std::string at_code = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(at_code.find("PUD("), 0u);
+  EXPECT_EQ(at_code.find("PUD(", 1), std::string::npos);
+}
+
 TEST_F(Select, BlockWithoutGenerateBitIsLeftAlone) {
   blocks[1].flags_b = 0;
   Mdtc* s = append(n(kMdAdd, r(1), r(2)), 1);
@@ -453,21 +502,6 @@ TEST_F(Select, DeepTreesNeedNoDeepStack) {
   EXPECT_EQ(blocks[0].last_mdtc->seq, 2 * kDepth + 1);
 }
 
-// The code walk with generators of this test: each writes one
-// instruction naming its rule after the statement and the statement goes.
-constexpr int kTestInstruction = 300;
-void test_generator(CcRun& run, Mdt* root) {
-  Mdt* insn = md_node(run, kTestInstruction, 0, 0, nullptr, nullptr);
-  insn->value = root->rule;
-  Mdtc* s = md_statement(run, insn);
-  SelectState& sel = run.co.select;
-  md_splice(s, s, sel.code_at, false);
-  if (sel.code_block->last_mdtc == sel.code_at) sel.code_block->last_mdtc = s;
-  sel.code_at = s;
-}
-int bank_clears = 0;
-void count_bank_clear(CcRun&) { ++bank_clears; }
-
 TEST_F(Select, CodeWalkCallsEachStatementsGenerator) {
   GeneratorTable generators{};
   generators.fill(test_generator);
@@ -502,6 +536,16 @@ TEST_F(Select, CodeWalkStopsAtAStatementWithoutRule) {
   append(n(kMdReturn));
   EXPECT_EQ(stopped([&] { s_code_mdt(run); }),
             "16 Internal Error at BE5b@s_cgmain@s_code_mdt()@148\n               in t.c@5\n");
+}
+
+// Until the generators are built the rule table names them and has none:
+// the code walk stops naming the one it missed.
+TEST_F(Select, CodeWalkStopsWhereTheTableHasNoGenerator) {
+  append(sid(6));
+  append(n(kMdAdd, r(1), r(2)));
+  s_dpmain(run);
+  EXPECT_EQ(stopped([&] { s_code_mdt(run); }),
+            "16 Internal Error at BE5b@s_cgmain@s_code_mdt()@150/*s_binop_reg*/\n               in t.c@6\n");
 }
 
 }  // namespace
