@@ -112,8 +112,11 @@ int compile(CcRun& run, const std::vector<std::string>& argv) {
     if (operands.size() > 1) {
       if (!output.open(operands[1], "w")) {
         std::fflush(run.out);
+        const plat::OutputFile::Error e = output.error();
         std::fprintf(stderr, "%s: %s\n", operands[1].c_str(),
-                     output.error() == plat::OutputFile::Error::kIsInput ? "Is the input file" : std::strerror(errno));
+                     e == plat::OutputFile::Error::kIsInput      ? "Is the input file"
+                     : e == plat::OutputFile::Error::kNotRegular ? "Not a regular file"
+                                                                 : std::strerror(errno));
         return 2;
       }
       out = output.stream();

@@ -68,7 +68,7 @@ void procedure_steps(CcRun& run) {
                      // temporary-slot forwarding
   p_frame_main(run); // BE2b
   s_dpmain(run);     // BE5a
-  s_code_mdt(run);   // BE5b
+                     // BE5b: s_code_mdt, once its code generators are built
                      // main peephole; BE4b and the spill-code clean-up
   p_frame_spill(run);  // BE2c
                      // final fix-up; BE6b

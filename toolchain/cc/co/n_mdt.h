@@ -3,6 +3,7 @@
 // own, and the constructors they all share.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace cc {
@@ -35,8 +36,26 @@ enum MdtOp : int32_t {
 };
 inline constexpr int kMdKinds = 282;  // node kinds 0-281 index the rule chains
 
-// Node flag bits, as the dumps mark them.
+// Node flag bits, as the dumps mark them; then the operand prefixes of
+// the code generators' memory operands (I: and S:).
 inline constexpr uint32_t kMdtRoot = 0x01, kMdtDest = 0x02, kMdtVolatile = 0x04, kMdtW = 0x08;
+inline constexpr uint32_t kMdtIoPrefix = 0x20, kMdtDirectPage = 0x40;
+
+// Operand forms of the generated code and the instruction codes the
+// shared helpers name.
+enum MdtForm : int32_t {
+  kMdImmediate = 283, kMdPair = 284, kMdIndirect = 285, kMdOffset = 286, kMdQualifier = 287,
+  kMdBnksym = 288, kMdNumber = 289, kMdName = 290, kMdBlockRef = 291, kMdInlineText = 292,
+};
+inline constexpr int kMdFirstInstruction = 293, kMdLastInstruction = 456;
+inline constexpr int32_t kInsMovea = 384, kInsMovl = 385, kInsMovw = 391;
+// The name of a node kind as the dumps print it: the IR operators, the
+// code output's own kinds, the operand forms and the mnemonics; null for
+// a number none of them has.
+const char* md_kind_name(int op);
+
+// A constant's flag bit: it is placed in memory (an LC_ label).
+inline constexpr uint8_t kCntInMemory = 0x08;
 
 // Operand modes of the operand-node builders.
 inline constexpr int kModeAddress = 0, kModeContent = 1, kModeBit = 2;
@@ -52,16 +71,20 @@ struct Mdt {
   uint8_t type;
   uint8_t optype;   // the type consumed (the source type of move and conv)
   int8_t attr;      // alignment of inline copy nodes: 1 byte, 2 word
+  int8_t part;      // register operand copies: 0 whole, 1 low, 2 high half
   int32_t cost;
   int32_t reg;      // -1 none
   int32_t value;
-  IrRecord* sym;    // the IR record the node stands for
+  IrRecord* sym;    // the IR record the node stands for; a name node's IfnRec
+  SpillSlot* slot;  // the temporary slot a disp node addresses
+  uint32_t serial;  // what the dumps print for the node's address
 };
 
 struct Addreg {
   Addreg* next;
   int32_t reg;
   int32_t type;
+  uint32_t serial;
 };
 
 struct Mdtc {
@@ -71,14 +94,29 @@ struct Mdtc {
   Addreg* addreg;
   uint32_t aux;
   int32_t seq;
+  uint32_t serial;
 };
 
-// Released records, reused cleared before new memory is taken.
+// Released records, reused cleared before new memory is taken. The
+// serials stand in the dumps where addresses would change from run to run.
+// New records are carved from zero-filled chunks, which go back to the
+// heap with the run.
 struct NodePools {
+  NodePools() = default;
+  NodePools(const NodePools&) = delete;
+  NodePools& operator=(const NodePools&) = delete;
+  ~NodePools();
+
   Mdt* free_nodes = nullptr;
   Mdtc* free_statements = nullptr;
   Addreg* free_addregs = nullptr;
+  uint32_t serial = 0;
+  void* chunks = nullptr;  // chained through their first word
+  unsigned char* next = nullptr;
+  unsigned char* end = nullptr;
 };
+// Zero-filled memory for one record.
+void* md_record_memory(NodePools& pools, size_t size);
 
 // Node services.
 Mdt* md_node(CcRun& run, int op, int type, int optype, Mdt* left, Mdt* right);
@@ -88,15 +126,23 @@ Mdt* md_arg(CcRun& run, int type, int index);
 Mdt* md_disp(CcRun& run, int32_t value, int type);
 Mdt* md_const(CcRun& run, int32_t value, int type);
 Mdt* md_copy(CcRun& run, const Mdt* node);
+// The whole tree below node copied; the copy's root has no owner.
+Mdt* md_copy_tree(CcRun& run, const Mdt* node);
+// Iterative: trees may be thousands of levels deep.
 void md_release_tree(CcRun& run, Mdt* root);
 Mdt* n_MakeVarNode(CcRun& run, VarRec* var, int def, int mode);
-// `object` is the variable or address expression whose flag byte bit 0
-// makes the content volatile; none for other addresses.
-Mdt* n_ModeProc(CcRun& run, Mdt* address, const IrRecord* object, int def, int mode);
+// `object` is the variable or address expression whose volatile mark
+// makes the content volatile and whose data kind is the content's type;
+// none for other addresses, whose content takes `type` (the address's
+// own type when none is given).
+Mdt* n_ModeProc(CcRun& run, Mdt* address, const IrRecord* object, int def, int mode, int type = -1);
 Mdt* n_MakePrgNode(CcRun& run, PrgRec* prg, int def);
 Mdt* md_const_operand(CcRun& run, CntRec* constant);
-Mdt* md_slot_address(CcRun& run, SpillSlot* slot, int def, int mode);
+// `type` is the content's type for the modes that take the content.
+Mdt* md_slot_address(CcRun& run, SpillSlot* slot, int def, int mode, int type = -1);
 Mdt* md_link_address(CcRun& run, IrRecord* record);
+// u2, or u4 in the memory models whose data lives far (C and L).
+int md_frame_address_type(const CcRun& run);
 
 // Statement services.
 Mdtc* md_statement(CcRun& run, Mdt* root);

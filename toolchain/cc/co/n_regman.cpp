@@ -34,8 +34,9 @@ void registers_setup(CcRun& run) {
   if (run.be.target_flags & kTargetNewabi) run.co.regs.desc[kRW0].flags = run.co.regs.desc[kRW1].flags = kArgumentRegister;
 }
 
-const char* register_name(const CcRun& run, int32_t reg) {
-  return reg >= 0 && reg < kRegisterCount ? run.co.regs.desc[reg].name : nullptr;
+// The names are the target's, whether or not the unit's table is set up.
+const char* register_name(const CcRun&, int32_t reg) {
+  return reg >= 0 && reg < kRegisterCount ? kRegisters[reg].name : nullptr;
 }
 
 int32_t n_GetINRegNo(CcRun& run, int n) { return nth_register(run, n, kRegIncoming, 112); }

@@ -25,6 +25,14 @@ uint8_t code_class(const CcRun& run, const TypeRec* function) {
   return run.types.code_class;
 }
 
+// A prototype ending in an ellipsis: the frame places such a function's
+// parameters all on the stack.
+bool has_ellipsis(const TypeRec* function) {
+  for (const auto* p = function ? static_cast<const TreeNode*>(function->upper) : nullptr; p; p = p->next)
+    if (p->node_kind == kNodeEllipsis) return true;
+  return false;
+}
+
 // The function attributes stand on the return type.
 uint16_t function_quals(const TypeRec* function) {
   if (!function) return 0;
@@ -72,6 +80,7 @@ void make_definition(CcRun& run, SymbolRec* sym) {
   }
   if (quals & kQualSubinterrupt) p->fe_flags |= kProcSubinterrupt;
   p->call_kind = code_class(run, function);
+  p->variadic = has_ellipsis(function);
   const FunctionAttributes a = take_function_attributes(run.pragmas);
   if (a.bank_active) {
     p->attrs |= kPudAttrBank;

@@ -51,7 +51,9 @@ void lower_function_end(CcRun& run, TreeNode* s) {
 
 void function_blocks_finish(CcRun& run) {
   LowerState& low = run.low;
-  if (!low.proc) return;
+  // Once: a second operand pass would count every use twice.
+  if (!low.proc || low.finished) return;
+  low.finished = true;
   if (low.iod) {
     // Only the root is open at the end.
     low.iod->last = low.block;

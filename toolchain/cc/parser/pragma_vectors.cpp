@@ -24,11 +24,12 @@ std::optional<std::string> function_name(DirectiveReader& r, const char* pragma)
   return std::nullopt;
 }
 
-// An interrupt function returning void, defined or declared.
+// An interrupt function returning void, defined or declared: the
+// declarator leaves __interrupt on the return type.
 bool is_interrupt_handler(const SymbolRec* sym) {
   const TypeRec* type = sym->type;
-  return sym->sym_kind == kSymFunction && type && type->kind == kTyFunction && (type->quals & kQualInterrupt) &&
-         type->base && type->base->kind == kTyVoid;
+  return sym->sym_kind == kSymFunction && type && type->kind == kTyFunction && type->base &&
+         ((type->quals | type->base->quals) & kQualInterrupt) && type->base->kind == kTyVoid;
 }
 
 }  // namespace

@@ -31,7 +31,11 @@ void tentative_definition(CcRun& run, SymbolRec* sym) {
     if (sym->type->kind == kTyArray && !sym->type->upper) complete_with_one(run, sym);
     compute_size(run, sym, kDeclContextVariable);
   }
+  // The segment list in force now is the unit's last: an object declared
+  // before any #pragma segment keeps none.
+  const SegmentList last = std::move(run.pragmas.segments);
   var_for_declaration(run, sym);
+  run.pragmas.segments = last;
 }
 
 void undefined_static_function(CcRun& run, const SymbolRec* sym) {

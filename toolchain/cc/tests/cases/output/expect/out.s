@@ -1,1 +1,2 @@
+	.PROGRAM	null
 	.END

@@ -1,0 +1,66 @@
+#include "toolchain/cc/co/co_internal_error.h"
+#include "toolchain/cc/co/s_dpmain.h"
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/run_state.h"
+
+namespace cc {
+
+namespace {
+
+constexpr int kDumpCompactAtCode = 4;  // control set 5
+constexpr uint32_t kBlockEnteredFromElsewhere = 0x200;
+
+const GeneratorTable& rule_generators() {
+  static const GeneratorTable table = [] {
+    GeneratorTable t{};
+    for (int n = 1; n <= kRuleCount; ++n) t[static_cast<size_t>(n - 1)] = rule_by_number(n).generator;
+    return t;
+  }();
+  return table;
+}
+
+}  // namespace
+
+void s_code_mdt(CcRun& run) {
+  PudRec* proc = run.co.proc;
+  if (!proc) return;
+  // The stack-usage listing's call list of the procedure comes with the
+  // listing.
+  if (run.be.control_bit(5, kDumpCompactAtCode)) md_dump_procedure(run, proc, false);
+  SelectState& sel = run.co.select;
+  const GeneratorTable& generators = sel.generators ? *sel.generators : rule_generators();
+  for (IrRecord* b = proc->first_block; b; b = b->link) {
+    auto* block = reinterpret_cast<OudRec*>(b);
+    if (!(block->flags_b & kBlockGenerate)) continue;
+    sel.code_block = block;
+    sel.code_next_block = reinterpret_cast<OudRec*>(block->h.link);
+    sel.code_at = block->first_mdtc;
+    // A block that is a jump target may be entered with other banks loaded.
+    if ((block->label_needed || (block->flags_a & kBlockEnteredFromElsewhere)) && sel.clear_bank_cache)
+      sel.clear_bank_cache(run);
+    for (Mdtc* s = block->first_mdtc; s;) {
+      Mdtc* const next = s->next;  // the generated statements go in after s
+      Mdt* root = s->tree;
+      if (!root) co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 148);
+      if (root->op == kMdSid || root->op == kMdEfu) {
+        if (root->op == kMdSid) s_source_line(run, root);
+        if (root->left && root->left->sym && root->left->sym->kind == kKindSib) root->sym = root->left->sym;
+      } else if (root->rule == 0) {
+        co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 148);
+      } else if (root->rule > 0) {
+        if (root->rule > kRuleCount) co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 148);
+        const CodeGenerator generate = generators[static_cast<size_t>(root->rule - 1)];
+        if (!generate)
+          co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 150, rule_by_number(root->rule).generator_name);
+        sel.code_at = s;
+        generate(run, root);
+        md_unlink_statement(run, block, s);
+      }
+      s = next;
+    }
+  }
+  sel.code_block = sel.code_next_block = nullptr;
+  sel.code_at = nullptr;
+}
+
+}  // namespace cc

@@ -1,0 +1,4 @@
+	.PROGRAM	t
+	.GLOBAL	_slp_tsk
+	.GLOBAL	_my_tsk
+	.END

@@ -1,0 +1,16 @@
+	.PROGRAM	t
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.H	_taken+0
+	.GLOBAL	_eobj
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_ptr
+_ptr:
+	.RES.H	1
+	.GLOBAL	_called
+	.GLOBAL	_taken
+	.END

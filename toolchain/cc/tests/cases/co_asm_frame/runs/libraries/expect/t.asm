@@ -1,0 +1,10 @@
+	.PROGRAM	t
+	.LIBRARY	"lib513s.lib"
+	.LIBRARY	"low513.lib"
+	.REG_PASS
+
+	.SECTION	DATA, DATA, ALIGN=2
+	.GLOBAL	_c
+_c:
+	.RES.B	1
+	.END

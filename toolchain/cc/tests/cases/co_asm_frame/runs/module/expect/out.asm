@@ -1,0 +1,9 @@
+	.PROGRAM	_ab
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_x
+_x:
+	.RES.B	2
+	.END

@@ -1,0 +1,8 @@
+	.PROGRAM	t
+	.LIBRARY	"lib513s.lib"
+
+	.SECTION	DATA, DATA, ALIGN=2
+	.GLOBAL	_c
+_c:
+	.RES.B	1
+	.END

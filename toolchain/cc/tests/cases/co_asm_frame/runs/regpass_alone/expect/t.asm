@@ -1,0 +1,7 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+	.GLOBAL	_c
+_c:
+	.RES.B	1
+	.END

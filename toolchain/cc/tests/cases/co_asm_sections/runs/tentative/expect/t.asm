@@ -1,0 +1,16 @@
+	.PROGRAM	t
+
+	.SECTION	LATE, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_late
+_late:
+	.RES.B	2
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_early
+_early:
+	.RES.B	2
+	.END

@@ -1,0 +1,28 @@
+	.PROGRAM	t
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.B	99
+	.DATA.B	0
+
+	.ALIGN	2
+	.DATA.B	1
+	.DATA.B	2
+	.DATA.B	3
+	.DATA.B	0
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_c
+_c:
+	.RES.B	1
+	.RES.B	1
+	.ALIGN	2
+	.GLOBAL	_t3
+_t3:
+	.RES.B	1
+	.RES.B	1
+	.RES.B	1
+	.RES.B	1
+	.END

@@ -1,0 +1,82 @@
+	.PROGRAM	t
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.H	5
+
+	.SDATA	"tab\t quote\" backslash\\ \001\177\200\377 01"
+	.SDATA	"23456789abcdef\000"
+
+	.ALIGN	2
+	.FDATA.S	H'3FC00000
+
+	.ALIGN	2
+	.FDATA.D	H'C004000000000000
+
+	.ALIGN	2
+	.DATA.L	-70000
+
+	.ALIGN	2
+	.DATA.L	4000000000
+	.DATA.B	-1
+
+	.ALIGN	2
+	.DATA.H	0
+	.DATAB.B	18, 0
+
+	.ALIGN	2
+	.DATA.H	_x+4
+
+	.ALIGN	2
+	.DATA.H	_s+0
+
+	.ALIGN	2
+	.DATA.H	_g+0
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_x
+_x:
+	.RES.H	1
+	.GLOBAL	_s
+_s:
+	.RES.B	45
+	.ALIGN	2
+	.GLOBAL	_f
+_f:
+	.FRES.S	1
+	.ALIGN	2
+	.GLOBAL	_d
+_d:
+	.FRES.D	1
+	.ALIGN	2
+	.GLOBAL	_l
+_l:
+	.RES.L	1
+	.ALIGN	2
+	.GLOBAL	_ul
+_ul:
+	.RES.L	1
+	.GLOBAL	_sc
+_sc:
+	.RES.B	1
+	.ALIGN	2
+	.GLOBAL	_a
+_a:
+	.RES.H	1
+	.RES.B	18
+	.ALIGN	2
+	.GLOBAL	_p
+_p:
+	.RES.H	1
+	.ALIGN	2
+	.GLOBAL	_q
+_q:
+	.RES.H	1
+	.ALIGN	2
+	.GLOBAL	_fp
+_fp:
+	.RES.H	1
+	.GLOBAL	_g
+	.END
