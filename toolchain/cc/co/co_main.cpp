@@ -82,6 +82,9 @@ int co_main(CcRun& run, std::FILE* out) {
   co.asm_out = out;
   co.lib_used.fill(0);
   co.error_flag = 0;
+  // The source file of every position an internal error names: the
+  // source-information records carry lines only.
+  if (const CntRec* name = co.unit->file_name) co.line_file.assign(reinterpret_cast<const char*>(name->chars()), name->w[0]);
   registers_setup(run);
   number_data_objects(run);
   build_rule_index(run);

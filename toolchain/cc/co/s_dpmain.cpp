@@ -63,10 +63,6 @@ void s_source_line(CcRun& run, Mdt* mark) {
   const IrRecord* sib = mark->left ? mark->left->sym : mark->sym;
   if (!sib || sib->kind != kKindSib) return;
   run.co.line = reinterpret_cast<const SibRec*>(sib)->line;
-  if (run.co.line_file.empty() && run.co.unit && run.co.unit->file_name) {
-    const CntRec* name = run.co.unit->file_name;
-    run.co.line_file.assign(reinterpret_cast<const char*>(name->chars()), name->w[0]);
-  }
 }
 
 void s_dpmain(CcRun& run) {

@@ -87,6 +87,7 @@ class Select : public ::testing::Test {
     consts_init(run.ir);
     run.unit->file_name = char_const(run.ir, "t.c", 3);
     run.co.unit = run.unit;
+    run.co.line_file = "t.c";  // as the driver sets it from the unit
     build_rule_index(run);
     proc.first_block = &blocks[0].h;
     blocks[0].h.link = &blocks[1].h;
