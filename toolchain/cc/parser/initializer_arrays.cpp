@@ -124,7 +124,10 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
     }
     n = static_cast<long>(static_cast<uint32_t>(const_int_value(dim)));
   }
-  const long element_size = type_size(run, element);
+  // Asked only where an element count falls short or sets the dimension:
+  // every level of a deeply nested array asking it would walk all the
+  // levels below it again.
+  const auto element_size = [&] { return type_size(run, element); };
   long count = 0;
   TreeNode* first = chain ? static_cast<TreeNode*>(chain->first) : nullptr;
   TreeNode* string_item = nullptr;
@@ -149,14 +152,14 @@ TreeNode* init_array(Initializing& in, TypeRec* type, TreeNode* elems) {
     return nullptr;
   }
   if (bounded) {
-    const long rest = (n - count) * element_size;
+    const long rest = count < n ? (n - count) * element_size() : 0;
     if (rest > 0) {
       in.zero_fill(rest);
       in.uninitialized = true;
     }
   } else {
     const long taken = count;
-    set_dimension(in, type, element_size, count);
+    set_dimension(in, type, element_size(), count);
     // A literal longer than any object keeps what the array can hold.
     if (count < taken && string_item && in.tail) in.tail->value = cut_string(run, string_item, count);
   }
