@@ -3,6 +3,7 @@
 // look-ups by name the other steps use.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "toolchain/link/driver/run_state.h"
@@ -15,6 +16,8 @@ namespace lnk {
 // its name once the name is known.
 Section& new_section(LayoutState& layout);
 void name_section(LayoutState& layout, Section& section);
+// The same with the name's hash (name_hash) given.
+void enter_section(LayoutState& layout, Section& section, uint64_t hash);
 
 // The first section of that name in table order, or null.
 Section* find_section(const LayoutState& layout, std::string_view name);

@@ -170,28 +170,44 @@ class NameTable {
     size_ = tombs_ = 0;
   }
 
-  iterator find(std::string_view name) { return {this, lookup(name)}; }
+  iterator find(std::string_view name) { return {this, lookup(name, name_hash(name))}; }
+  // The same with the name's hash (name_hash) given, for a caller that
+  // hashed it ahead to prefetch its slot.
+  iterator find(std::string_view name, uint64_t hash) { return {this, lookup(name, hash)}; }
   // The value of a name the table holds (as std::map::at, but a name it
   // does not hold is the caller's fault: it gets a null value).
   V at(std::string_view name) const {
-    const size_t i = lookup(name);
+    const size_t i = lookup(name, name_hash(name));
     if (i == tags_.size()) return V{};
     if constexpr (kKeyed)
       return slots_[i];
     else
       return slots_[i].second;
   }
-  const_iterator find(std::string_view name) const { return {this, lookup(name)}; }
-  size_t count(std::string_view name) const { return lookup(name) != tags_.size() ? 1 : 0; }
+  const_iterator find(std::string_view name) const { return {this, lookup(name, name_hash(name))}; }
+  size_t count(std::string_view name) const { return lookup(name, name_hash(name)) != tags_.size() ? 1 : 0; }
+
+  // The lines a look-up of a name of this hash reads first, prefetched: a
+  // big table misses the cache on nearly every look-up, and a caller that
+  // hashes the next few names of its list ahead overlaps those misses.
+  void prefetch(uint64_t hash) const {
+    if (tags_.size() == 0) return;
+    const size_t i = static_cast<size_t>(hash >> 32) & (tags_.size() - 1);
+    __builtin_prefetch(&tags_[i]);
+    __builtin_prefetch(&slots_[i]);
+  }
 
   std::pair<iterator, bool> try_emplace(std::string_view name, V value) {
+    return try_emplace(name, name_hash(name), std::move(value));
+  }
+  std::pair<iterator, bool> try_emplace(std::string_view name, uint64_t hash, V value) {
     // At most three slots in four taken (tombs count); a table mostly of
     // tombs is cleared at its size, one mostly full doubles.
     if ((size_ + tombs_ + 1) * 4 > tags_.size() * 3) {
       const size_t capacity = tags_.size();
       rehash(capacity == 0 ? 16 : (size_ + 1) * 2 > capacity ? capacity * 2 : capacity);
     }
-    const uint64_t h = name_hash(name);
+    const uint64_t h = hash;
     const uint32_t tag = tag_of(h);
     const size_t mask = tags_.size() - 1;
     size_t free = tags_.size();
@@ -235,9 +251,8 @@ class NameTable {
     return tag < kFirstTag ? tag + kFirstTag : tag;
   }
 
-  size_t lookup(std::string_view name) const {
+  size_t lookup(std::string_view name, uint64_t h) const {
     if (size_ == 0) return tags_.size();
-    const uint64_t h = name_hash(name);
     const uint32_t tag = tag_of(h);
     const size_t mask = tags_.size() - 1;
     for (size_t i = static_cast<size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
@@ -269,5 +284,27 @@ class NameTable {
   size_t size_ = 0;
   size_t tombs_ = 0;
 };
+
+// Walks a list whose items' names are looked up in tables too big for the
+// cache: each name is hashed kAhead items before its turn and prefetch(hash)
+// asks for the lines of its look-ups, so that the misses of several names
+// overlap; visit(item, hash) then runs with the hash computed once, and
+// stops the walk by returning false.
+template <size_t kAhead = 8, class Item, class NameOf, class Prefetch, class Visit>
+void visit_prefetched(const std::vector<Item>& items, NameOf name_of, Prefetch prefetch, Visit visit) {
+  uint64_t ahead[kAhead];
+  const size_t n = items.size();
+  auto start = [&](size_t k) {
+    const uint64_t h = name_hash(name_of(items[k]));
+    prefetch(h);
+    ahead[k % kAhead] = h;
+  };
+  for (size_t k = 0; k < n && k < kAhead; ++k) start(k);
+  for (size_t k = 0; k < n; ++k) {
+    const uint64_t h = ahead[k % kAhead];
+    if (k + kAhead < n) start(k + kAhead);
+    if (!visit(items[k], h)) return;
+  }
+}
 
 }  // namespace lnk

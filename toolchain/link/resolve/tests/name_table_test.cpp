@@ -91,4 +91,31 @@ TEST(RecordArena, RecordsStayWhereTheyWereMade) {
   EXPECT_EQ(&arena.back(), made.back());
 }
 
+// The walk hashes ahead in a ring of eight: each item must still be
+// visited once, in order, with its own name's hash, for lists shorter
+// than, as long as and longer than the ring, and a visit that returns
+// false must end it there.
+TEST(NameTable, PrefetchedWalkVisitsInOrderWithEachNamesHash) {
+  for (size_t n : {0, 1, 7, 8, 9, 8 * 3 + 5}) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < n; ++i) names.push_back("name_" + std::to_string(i));
+    for (size_t stop_at : {n, n / 2}) {
+      std::vector<size_t> seen;
+      size_t prefetches = 0;
+      lnk::visit_prefetched(
+          names, [](const std::string& s) { return std::string_view(s); }, [&](uint64_t) { ++prefetches; },
+          [&](const std::string& s, uint64_t h) {
+            const size_t i = static_cast<size_t>(&s - names.data());
+            EXPECT_EQ(h, lnk::name_hash(s)) << s;
+            seen.push_back(i);
+            return i + 1 != stop_at;
+          });
+      const size_t visited = stop_at == 0 ? n : stop_at;
+      ASSERT_EQ(seen.size(), visited) << n << " " << stop_at;
+      for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i);
+      EXPECT_LE(prefetches, n);
+    }
+  }
+}
+
 }  // namespace
