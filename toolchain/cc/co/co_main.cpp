@@ -84,7 +84,7 @@ int co_main(CcRun& run, std::FILE* out) {
   co.error_flag = 0;
   // The source file of every position an internal error names: the
   // source-information records carry lines only.
-  if (const CntRec* name = co.unit->file_name) co.line_file.assign(reinterpret_cast<const char*>(name->chars()), name->w[0]);
+  if (const CntRec* name = co.unit->file_name) co.line_file = name->text();
   registers_setup(run);
   number_data_objects(run);
   build_rule_index(run);

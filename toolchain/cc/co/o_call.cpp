@@ -53,7 +53,7 @@ CntRec* callee_name_record(IrRecord* callee) {
 std::string_view callee_name(IrRecord* callee) {
   const CntRec* name = callee_name_record(callee);
   if (!name) return {};
-  std::string_view s(reinterpret_cast<const char*>(name->chars()), name->w[0]);
+  std::string_view s = name->text();
   while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
   return s;
 }

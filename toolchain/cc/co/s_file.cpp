@@ -28,7 +28,7 @@ bool section_attrs(const CcRun& run) { return (run.be.code_flags & kCodeSectionA
 bool init_chip(const CcRun& run) { return (run.be.chip_flags & kChipInit) != 0; }
 
 std::string_view const_text(const CntRec* c) {
-  return c ? std::string_view(reinterpret_cast<const char*>(c->chars()), c->w[0]) : std::string_view();
+  return c ? c->text() : std::string_view();
 }
 
 // The far data objects whose pragma names their section 8: one per name,

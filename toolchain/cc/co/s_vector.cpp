@@ -21,8 +21,7 @@ constexpr int kDefaultVector = -1;
 
 std::string_view const_text(const IrRecord* r) {
   if (!r || r->kind != kKindCnt) return {};
-  const auto* c = reinterpret_cast<const CntRec*>(r);
-  return std::string_view(reinterpret_cast<const char*>(c->chars()), c->w[0]);
+  return reinterpret_cast<const CntRec*>(r)->text();
 }
 
 // The handlers are used: one without a body in the unit is declared

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "toolchain/cc/common/ir/ir_kinds.h"
 
@@ -26,6 +27,8 @@ struct CntRec {
   uint32_t w[2];
   const unsigned char* chars() const { return reinterpret_cast<const unsigned char*>(this + 1); }
   unsigned char* chars() { return reinterpret_cast<unsigned char*>(this + 1); }
+  // The characters of a character constant (a name record, say).
+  std::string_view text() const { return {reinterpret_cast<const char*>(chars()), w[0]}; }
 };
 
 inline constexpr unsigned kConstBuckets = 113;
