@@ -3,8 +3,13 @@
 #include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/co/o_main.h"
 #include "toolchain/cc/co/p_frame.h"
+#include "toolchain/cc/co/r_main.h"
+#include "toolchain/cc/co/r_variables.h"
+#include "toolchain/cc/co/s_dmout.h"
 #include "toolchain/cc/co/s_dpmain.h"
+#include "toolchain/cc/co/s_fixup.h"
 #include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/run_state.h"
@@ -60,18 +65,19 @@ void reset_procedure(CcRun& run, PudRec* p) {
   p->co_flags3 &= static_cast<uint8_t>(~kPudCoFrameFree);
 }
 
-// The steps of each procedure, in their order; those of the allocators,
-// the peephole stages and the fix-up come later and are empty here.
+// The steps of each procedure, in their order; the temporary-slot
+// forwarding and the spill-code clean-up come with the peephole rules.
 void procedure_steps(CcRun& run) {
-  o_main(run);       // BE1
-                     // BE4a: register allocation of variables
-                     // temporary-slot forwarding
-  p_frame_main(run); // BE2b
-  s_dpmain(run);     // BE5a
-                     // BE5b: s_code_mdt, once its code generators are built
-                     // main peephole; BE4b and the spill-code clean-up
+  o_main(run);         // BE1
+  r_be4a(run);         // BE4a
+  p_frame_main(run);   // BE2b
+  s_dpmain(run);       // BE5a
+  s_code_mdt(run);     // BE5b
+  t_main(run);         // main peephole
+  r_be4b(run);         // BE4b
   p_frame_spill(run);  // BE2c
-                     // final fix-up; BE6b
+  s_final_fixup(run);
+  t_bopt(run);         // BE6b
 }
 
 }  // namespace
@@ -98,7 +104,7 @@ int co_main(CcRun& run, std::FILE* out) {
   s_file_header(run);
   for (PudRec* p = next_procedure(co.unit, kPostOrder, nullptr); p; p = next_procedure(co.unit, kPostOrder, p)) {
     co.proc = p;
-    // the function text comes here
+    s_function_text(run);
   }
   co.proc = nullptr;
   s_file_end(run);

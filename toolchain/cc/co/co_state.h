@@ -13,9 +13,13 @@
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/o_main.h"
 #include "toolchain/cc/co/p_frame.h"
+#include "toolchain/cc/co/r_table.h"
+#include "toolchain/cc/co/s_cghdf.h"
 #include "toolchain/cc/co/s_cgprts.h"
+#include "toolchain/cc/co/s_dmout.h"
 #include "toolchain/cc/co/s_dpmain.h"
 #include "toolchain/cc/co/s_output.h"
+#include "toolchain/cc/co/t_main.h"
 
 namespace cc {
 
@@ -45,6 +49,10 @@ struct CoState {
   FrameState frame;
   OutputState output;
   NameState names;
+  MoveState move;
+  AllocState alloc;
+  PeepholeState peep;
+  TextState text;
 };
 
 }  // namespace cc

@@ -1,5 +1,6 @@
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/s_dpmain.h"
+#include "toolchain/cc/co/s_generators.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -13,13 +14,17 @@ constexpr uint32_t kBlockEnteredFromElsewhere = 0x200;
 const GeneratorTable& rule_generators() {
   static const GeneratorTable table = [] {
     GeneratorTable t{};
-    for (int n = 1; n <= kRuleCount; ++n) t[static_cast<size_t>(n - 1)] = rule_by_number(n).generator;
+    register_move_generators(t);
+    register_operation_generators(t);
+    register_inline_generators(t);
     return t;
   }();
   return table;
 }
 
 }  // namespace
+
+void s_generator_pending(CcRun&, Mdt*) {}
 
 void s_code_mdt(CcRun& run) {
   PudRec* proc = run.co.proc;

@@ -35,8 +35,7 @@ struct Rule {
   RuleCheck rule_check;    // none: always
   const char* rule_path;   // L and R steps from the node to the one checked; none: the node
   int16_t rule_pattern;    // root of the pattern in the pool
-  CodeGenerator generator;  // none until the generators are built
-  const char* generator_name;
+  const char* generator_name;  // the generator the code walk calls (see s_generators.h)
 };
 
 // Rule n is kRules[n - 1].

@@ -545,6 +545,8 @@ TEST_F(Select, CodeWalkStopsWhereTheTableHasNoGenerator) {
   append(sid(6));
   append(n(kMdAdd, r(1), r(2)));
   s_dpmain(run);
+  const GeneratorTable none{};
+  run.co.select.generators = &none;
   EXPECT_EQ(stopped([&] { s_code_mdt(run); }),
             "16 Internal Error at BE5b@s_cgmain@s_code_mdt()@150/*s_binop_reg*/\n               in t.c@6\n");
 }
