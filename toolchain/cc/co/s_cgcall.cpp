@@ -39,10 +39,15 @@ void library_call(CcRun& run, int number) {
   call_instruction(run, name(run, kLibraryNames[number]), false);
 }
 
-bool is_release(const Mdtc* s) {
+// The bytes a call's release gives back: ADDSP #n, or POPW AH for two;
+// 0 for another instruction.
+int32_t released_bytes(const Mdtc* s) {
   const Mdt* t = s ? s->tree : nullptr;
-  return t && t->op == ins::kAddsp && t->left && t->left->op == kMdImmediate && t->left->right &&
-         t->left->right->op == kMdNumber;
+  if (!t || !t->left) return 0;
+  if (t->op == ins::kPopw) return t->left->op == kMdReg && t->left->reg == kRegAH ? 2 : 0;
+  if (t->op == ins::kAddsp && t->left->op == kMdImmediate && t->left->right && t->left->right->op == kMdNumber)
+    return t->left->right->value;
+  return 0;
 }
 
 // Under the addsp chip flag the release of the previous call, when it is
@@ -51,11 +56,11 @@ bool is_release(const Mdtc* s) {
 int32_t take_previous_release(CcRun& run) {
   if (!(run.be.chip_flags & kChipAddsp)) return 0;
   Mdtc* p = previous_instruction(run);
-  if (!is_release(p)) return 0;
+  const int32_t bytes = released_bytes(p);
+  if (bytes <= 0) return 0;
   const Mdtc* before = p->prev;
   while (before && before->tree && before->tree->op == kMdSid) before = before->prev;
   if (!before || !before->tree || before->tree->op != kMdCall) return 0;
-  const int32_t bytes = p->tree->left->right->value;
   s_remove_instruction(run, run.co.names.block, p);
   return bytes;
 }
