@@ -14,6 +14,7 @@ namespace cc {
 namespace {
 
 constexpr uint32_t kRegScratch = 0x40;
+constexpr int kStoreSearch = 512;
 constexpr int32_t kRuleSpillStore = 13, kRuleSpillLoad = 7, kRuleFrameSlot = 7, kRuleDisplacement = 2;
 
 uint32_t register_flags(const CcRun& run, int r) { return run.co.regs.desc[static_cast<size_t>(r)].flags; }
@@ -153,8 +154,11 @@ void spill_out(CcRun& run, OudRec* block, Mdtc* at, int32_t pseudo) {
   SpillSlot* slot = n_GetSpill(run, pseudo, e->type);
   Mdtc* definition = bit(run, kAllocStoreBeforeUse) ? nullptr : definition_before(e, at->seq);
   if (definition) {
+    // Beyond a long stretch the store goes before the statement, which is
+    // always right, so that spilling stays linear in long blocks.
+    int budget = kStoreSearch;
     for (Mdtc* t = definition->next; t != at; t = t->next) {
-      if (!t || writes_registers(run, t, e->assigned, w) || touches_slot(run, t, slot)) {
+      if (!t || --budget < 0 || writes_registers(run, t, e->assigned, w) || touches_slot(run, t, slot)) {
         definition = nullptr;
         break;
       }
