@@ -43,8 +43,9 @@ void walk_trees(CcRun& run, std::vector<const Mdt*>& stack, Visit visit) {
         const Mdt* n = stack.back();
         stack.pop_back();
         visit(n);
-        if (n->left) stack.push_back(n->left);
+        // The left operand is visited first.
         if (n->right) stack.push_back(n->right);
+        if (n->left) stack.push_back(n->left);
       }
     }
   }
