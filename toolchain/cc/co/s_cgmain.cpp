@@ -58,6 +58,9 @@ void s_code_mdt(CcRun& run) {
         if (!generate)
           co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 150, rule_by_number(root->rule).generator_name);
         sel.code_at = s;
+        // The instructions go in after the statement, in front of the next.
+        run.co.names.block = block;
+        run.co.names.current = next;
         generate(run, root);
         md_unlink_statement(run, block, s);
       }
@@ -66,6 +69,8 @@ void s_code_mdt(CcRun& run) {
   }
   sel.code_block = sel.code_next_block = nullptr;
   sel.code_at = nullptr;
+  run.co.names.block = nullptr;
+  run.co.names.current = nullptr;
 }
 
 }  // namespace cc

@@ -1,0 +1,4 @@
+	.PROGRAM	t
+	.LIBRARY	"lib513s.lib"
+	.GLOBAL	_g
+	.END

@@ -1,0 +1,4 @@
+	.PROGRAM	t
+	.LIBRARY	"lib482s.lib"
+	.GLOBAL	_g
+	.END

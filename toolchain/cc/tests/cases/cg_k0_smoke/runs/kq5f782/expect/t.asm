@@ -1,0 +1,4 @@
+	.PROGRAM	t
+	.LIBRARY	"lib487s.lib"
+	.GLOBAL	_g
+	.END
