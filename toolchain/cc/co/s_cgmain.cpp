@@ -22,8 +22,11 @@ const GeneratorTable& rule_generators() {
   return table;
 }
 
-// Calls, library and service calls, inline routines and inline assembly.
-bool rule_leaves_banks_unknown(int rule) { return rule == 6 || (rule >= 67 && rule <= 100) || rule == 125; }
+// Calls, library and service calls, inline routines and block copies,
+// inline assembly.
+bool rule_leaves_banks_unknown(int rule) {
+  return rule == 6 || rule == 21 || rule == 22 || (rule >= 67 && rule <= 100) || rule == 125;
+}
 
 }  // namespace
 

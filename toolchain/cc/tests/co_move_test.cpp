@@ -201,3 +201,109 @@ TEST(MoveOperands, AddressesOfOtherNodesStopWithTheirLines) {
 
 }  // namespace
 }  // namespace cc
+
+namespace cc {
+namespace {
+
+// Statements the lowering of unoptimised code never makes, built by hand
+// and given to the generator of their rule.
+class HandBuilt : public ::testing::Test {
+ protected:
+  HandBuilt() : c({}, "unsigned char b; double d; int y; void f(void) {}") {
+    registers_setup(run());
+    register_move_generators(generators);
+    run().co.names.block = &block;
+    run().co.names.current = nullptr;
+  }
+  CcRun& run() { return c.run(); }
+  Mdt* symbol(const char* name) {
+    for (IrRecord* e = run().unit->vars; e; e = e->link) {
+      auto* v = reinterpret_cast<VarRec*>(e);
+      if (v->name && v->name->text() == name) return md_link_address(run(), e);
+    }
+    return nullptr;
+  }
+  Mdt* n(int op, int type, Mdt* left = nullptr, Mdt* right = nullptr) { return md_node(run(), op, type, type, left, right); }
+  Mdt* reg(int number, int type = kDkU2) { return md_reg(run(), number, type); }
+  Mdt* cst(int32_t v, int type = kDkU1) { return md_const(run(), v, type); }
+  Mdt* bit_of(Mdt* address, int bit) { return n(kMdBcont, kDkU1, n(kMdCont, kDkU1, address), cst(bit, kDkU2)); }
+  std::string generate(int rule, Mdt* root) {
+    root->rule = rule;
+    generators[static_cast<size_t>(rule - 1)](run(), root);
+    std::string s;
+    for (const Mdtc* i = block.first_mdtc; i; i = i->next) {
+      if (!s.empty()) s += "; ";
+      s += insn_text(run(), i->tree);
+    }
+    return s;
+  }
+
+  CompiledSource c;
+  GeneratorTable generators{};
+  OudRec block{};
+};
+
+TEST_F(HandBuilt, BitThroughARegisterIsShiftedOut) {
+  EXPECT_EQ(generate(130, n(kMdMove, kDkU1, reg(50, kDkU1), bit_of(reg(45), 5))),
+            "MOV A, @p45; LSRW A; LSRW A; MOVN A, #1; ANDW A; MOVW p50, A");
+}
+
+TEST_F(HandBuilt, SignedBitThroughARegisterShiftsByR0) {
+  Mdt* b = bit_of(reg(45), 0);
+  b->type = kDkI1;
+  EXPECT_EQ(generate(130, n(kMdMove, kDkI1, reg(50, kDkI1), b)),
+            "MOV A, @p45; MOV R0, #7; LSR A, R0; AND A, #1; NEG A; MOVW p50, A");
+}
+
+TEST_F(HandBuilt, RegisterIntoABitThroughARegister) {
+  Mdt* at = n(kMdAdd, kDkU2, reg(45), md_disp(run(), 3, kDkU2));
+  EXPECT_EQ(generate(133, n(kMdMove, kDkU1, bit_of(at, 6), reg(46))),
+            "MOVW A, p46; AND A, #1; LSLW A; MOV R0, A; MOV A, @p45+3; AND A, #253; OR A, R0; MOV @p45+3, A");
+}
+
+TEST_F(HandBuilt, ConstantsIntoABitThroughARegister) {
+  EXPECT_EQ(generate(134, n(kMdMove, kDkU1, bit_of(reg(45), 7), cst(1))), "MOVN A, #1; OR @p45, A");
+}
+
+TEST_F(HandBuilt, ClearedBitThroughARegister) {
+  EXPECT_EQ(generate(134, n(kMdMove, kDkU1, bit_of(reg(45), 3), cst(0))), "MOV A, #239; AND @p45, A");
+}
+
+TEST_F(HandBuilt, MaskWithOneClearBitOnADirectByteIsClrb) {
+  EXPECT_EQ(generate(108, n(kMdBand, kDkU1, n(kMdCont, kDkU1, symbol("b")), cst(251))), "CLRB _b:2");
+}
+
+TEST_F(HandBuilt, MaskWithTwoClearBitsGoesThroughA) {
+  EXPECT_EQ(generate(108, n(kMdBand, kDkU1, n(kMdCont, kDkU1, symbol("b")), cst(0x9F))), "MOV A, #159; AND _b, A");
+}
+
+TEST_F(HandBuilt, SingleSetBitIsSetb) {
+  EXPECT_EQ(generate(109, n(kMdBor, kDkU1, n(kMdCont, kDkU1, symbol("b")), cst(0x10))), "SETB _b:4");
+}
+
+TEST_F(HandBuilt, NegatedConstantStore) {
+  EXPECT_EQ(generate(20, n(kMdMove, kDkI2, n(kMdCont, kDkI2, symbol("y")), n(kMdUmin, kDkI2, cst(5, kDkI2)))),
+            "MOVW _y, #-5");
+}
+
+TEST_F(HandBuilt, NegatedDoublePushes) {
+  Mdt* one_and_half = md_const_operand(run(), real_const_r8(run().ir, 1.5));
+  EXPECT_EQ(generate(123, n(kMdPush, kDkR8, nullptr, n(kMdUmin, kDkR8, one_and_half))),
+            "MOVL A, #-1074266112; PUSHW AH; PUSHW A; MOVN A, #0; PUSHW A; PUSHW A");
+}
+
+TEST_F(HandBuilt, NegatedDoubleFromMemoryFlipsTheHighHalf) {
+  EXPECT_EQ(generate(122, n(kMdPush, kDkR8, nullptr, n(kMdUmin, kDkR8, n(kMdCont, kDkR8, symbol("d"))))),
+            "MOVL A, _d+4; SWAPW; XORW A, #32768; PUSHW A; PUSHW AH; MOVL A, _d; PUSHW AH; PUSHW A");
+}
+
+TEST_F(HandBuilt, DoubleConstantIntoTheReturnArea) {
+  Mdt* area = n(kMdCont, kDkR8, n(kMdHparam, kDkU2));
+  Mdt* one_and_half = md_const_operand(run(), real_const_r8(run().ir, 1.5));
+  EXPECT_EQ(generate(124, n(kMdMove, kDkR8, area, one_and_half)),
+            "MOVW A, SP; MOVW A, @A; MOVW RW4, A; MOVL A, #1073217536; MOVL @RW4+4, A; MOVN A, #0; ZEXTW; "
+            "MOVL @RW4, A");
+}
+
+}  // namespace
+}  // namespace cc
