@@ -1,0 +1,7 @@
+	.PROGRAM	t
+	.GLOBAL	_sq
+	.GLOBAL	_sp
+	.GLOBAL	_q
+	.GLOBAL	_p
+	.GLOBAL	MEMCPYFF
+	.END
