@@ -94,7 +94,6 @@ void value_of_flags(CcRun& run, const Mdt* cc, bool mirrored, const Mdt* dest) {
 }
 
 void cmp_value(CcRun& run, Mdt* root, Right right) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool mirrored = compare(run, m.op, right);
@@ -102,7 +101,6 @@ void cmp_value(CcRun& run, Mdt* root, Right right) {
 }
 
 void branch(CcRun& run, Mdt* root, Right right, const char* function) {
-  begin(run);
   if (!root || !root->right) return;
   const Mdt* cc = root->right;
   Mdt* target = target_of(run, root, function);
@@ -112,7 +110,6 @@ void branch(CcRun& run, Mdt* root, Right right, const char* function) {
 
 // The memory operand of a bit test: the byte of cont(address).
 void bit_branch(CcRun& run, Mdt* root, int32_t code, const char* function) {
-  begin(run);
   if (!root || !root->right || !root->right->left || !root->right->right) return;
   const Mdt* test = root->right;
   Mdt* target = target_of(run, root, function);
@@ -130,7 +127,6 @@ void s_cmp_const(CcRun& run, Mdt* root) { cmp_value(run, root, Right::kConstant)
 void s_cmp_mem(CcRun& run, Mdt* root) { cmp_value(run, root, Right::kMemory); }
 
 void s_cmp_flags(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   value_of_flags(run, m.op, false, m.dest);
@@ -141,19 +137,16 @@ void s_branch_const(CcRun& run, Mdt* root) { branch(run, root, Right::kConstant,
 void s_branch_mem(CcRun& run, Mdt* root) { branch(run, root, Right::kMemory, "s_branch_mem"); }
 
 void s_branch_flags(CcRun& run, Mdt* root) {
-  begin(run);
   if (!root || !root->right) return;
   const Mdt* cc = root->right;
   emit(run, branch_code(cc->value, cc->optype ? cc->optype : cc->type, false, true), target_of(run, root, "s_branch_flags"));
 }
 
 void s_goto(CcRun& run, Mdt* root) {
-  begin(run);
   emit(run, Insn::kBra16, target_of(run, root, "s_goto"));
 }
 
 void s_jump_table(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* t = root ? root->left : nullptr;
   const Mdt* select = root ? root->right : nullptr;
   if (!t || !t->sym || t->sym->kind != kKindBtl || !select || !select->left)
@@ -184,7 +177,6 @@ void s_branch_bit_clear(CcRun& run, Mdt* root) { bit_branch(run, root, Insn::kBb
 void s_branch_bit_set(CcRun& run, Mdt* root) { bit_branch(run, root, Insn::kBbs16, "s_branch_bit_set"); }
 
 void s_bra_bbtest(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* test = root ? root->right : nullptr;
   if (!test || (test->op != kMdBbc && test->op != kMdBbs))
     co_internal_error(run, kBe5b, "s_cgbra", "s_bra_bbtest", kLineBbtest);

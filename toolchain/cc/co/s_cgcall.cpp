@@ -65,10 +65,15 @@ int32_t take_previous_release(CcRun& run) {
   return bytes;
 }
 
+// A memory operand that is a symbol plus displacements alone.
+bool direct_address(const Mdt* m) {
+  while (m && m->op == kMdOffset) m = m->left;
+  return m && m->op == kMdName;
+}
+
 enum class Target { kDirect, kRegister, kMemory };
 
 void call(CcRun& run, Mdt* root, Target kind) {
-  begin(run);
   const Matched m = matched(root);
   const Mdt* c = m.op;
   if (!c || c->op != kMdCall || !c->left) co_internal_error(run, kBe5b, "s_cgcall", "s_call_direct", kLineCallTarget);
@@ -106,8 +111,20 @@ void call(CcRun& run, Mdt* root, Target kind) {
       Mdt* address = md_copy_tree(run, t->left);
       if (!address) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
       Mdt* mem = s_doing_memory(run, address);
+      const bool near = !wide(t->type);
       if (t->flags & kMdtVolatile) volatile_next(run);
-      call_instruction(run, indirect(run, mem), !wide(t->type));
+      if (direct_address(mem)) {
+        call_instruction(run, indirect(run, mem), near);
+      } else if (near) {
+        // A call takes a pointer in memory only at a direct address: any
+        // other goes through RW4, which the call overwrites anyway.
+        emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), mem);
+        call_instruction(run, indirect(run, reg(run, kRW4, kDkU2)), true);
+      } else {
+        emit(run, Insn::kMovl, a(run, kDkU4), mem);
+        emit(run, Insn::kMovl, reg(run, kRL2, kDkU4), a(run, kDkU4));
+        call_instruction(run, indirect(run, reg(run, kRL2, kDkU4)), false);
+      }
       // The stack-usage listing records "$pointer_call" here.
       break;
     }
@@ -127,7 +144,6 @@ void s_call_reg(CcRun& run, Mdt* root) { call(run, root, Target::kRegister); }
 void s_call_mem(CcRun& run, Mdt* root) { call(run, root, Target::kMemory); }
 
 void s_lib_call(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || m.op->op != kMdLib || m.op->value < 0 || m.op->value >= kLibraryCount)
     co_internal_error(run, kBe5b, "s_cgcall", "s_lib_call", kLineLibNumber);
@@ -171,7 +187,6 @@ void s_stack_bank(CcRun& run, bool run_time_test) {
 }
 
 void s_addr_symbol(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->left || !m.op->left->sym) return;
   IrRecord* symbol = m.op->left->sym;
@@ -200,7 +215,6 @@ void s_addr_symbol(CcRun& run, Mdt* root) {
 }
 
 void s_addr_frame(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* sum = m.op->op == kMdPconv ? m.op->left : m.op;
@@ -226,7 +240,6 @@ void s_addr_frame(CcRun& run, Mdt* root) {
 }
 
 void s_hparam_load(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
   Mdt* at = indirect(run, a(run, kDkU2));
@@ -235,7 +248,6 @@ void s_hparam_load(CcRun& run, Mdt* root) {
 }
 
 void s_stack_adjust(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* sum = root ? root->right : nullptr;
   if (!sum || !sum->right) return;
   const int32_t d = sum->right->value;
@@ -243,7 +255,6 @@ void s_stack_adjust(CcRun& run, Mdt* root) {
 }
 
 void s_asm_text(CcRun& run, Mdt* root) {
-  begin(run);
   volatile_next(run);
   Mdt* text = emit(run, kMdInlineText);
   text->sym = root ? root->sym : nullptr;

@@ -58,7 +58,6 @@ Mdt* bank(CcRun& run, int32_t r) { return reg(run, r, kDkU1); }
 
 void s_inline_block_copy(CcRun& run, Mdt* destination, Mdt* source, Mdt* count, Mdt* result) {
   if (!destination || !source) co_internal_error(run, kBe5b, "s_cgilfc", "s_inline_main", kLineIllegalInline);
-  begin(run);
   const bool save_count = optimised(run);
   uint32_t depth = 0;
   if (save_count) {
@@ -160,7 +159,6 @@ void set_level(CcRun& run, const Mdt* level) {
 }  // namespace
 
 void s_inline_main(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   const Mdt* n = m.op;
   if (!n || n->op != kMdInline) co_internal_error(run, kBe5b, "s_cgilfc", "s_inline_main", kLineIllegalInline, "illegal inline No.");
@@ -224,7 +222,6 @@ void s_inline_main(CcRun& run, Mdt* root) {
 }
 
 void s_inline_return(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* n = root && root->op == kMdMove ? root->right : nullptr;
   const Mdt* args = n && n->left && n->left->op == kMdIlarg ? n->left : nullptr;
   const Mdt* source = args ? args->right : nullptr;

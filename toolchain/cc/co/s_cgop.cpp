@@ -43,7 +43,6 @@ bool statement_wide(const Matched& m) { return wide(m.dest ? int{m.dest->type} :
 }  // namespace
 
 void s_binop_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
@@ -54,7 +53,6 @@ void s_binop_reg(CcRun& run, Mdt* root) {
 }
 
 void s_binop_const(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -103,7 +101,6 @@ void s_binop_const(CcRun& run, Mdt* root) {
 }
 
 void s_binop_mem(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -130,7 +127,6 @@ void s_binop_mem(CcRun& run, Mdt* root) {
 }
 
 void s_shift_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
@@ -142,7 +138,6 @@ void s_shift_reg(CcRun& run, Mdt* root) {
 }
 
 void s_shift_const(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -170,7 +165,6 @@ void s_shift_const(CcRun& run, Mdt* root) {
 }
 
 void s_mult_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   load(run, m.op->left, false);
@@ -179,7 +173,6 @@ void s_mult_reg(CcRun& run, Mdt* root) {
 }
 
 void s_div_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || wide(m.op->type)) co_internal_error(run, kBe5b, "s_cgop", "s_div_reg", kLineDivReg);
   const bool sign = !is_unsigned(m.op->type);
@@ -191,7 +184,6 @@ void s_div_reg(CcRun& run, Mdt* root) {
 }
 
 void s_mod_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || wide(m.op->type)) co_internal_error(run, kBe5b, "s_cgop", "s_mod_reg", kLineModReg);
   const bool sign = !is_unsigned(m.op->type);
@@ -208,7 +200,6 @@ void s_mod_reg(CcRun& run, Mdt* root) {
 }
 
 void s_not(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
@@ -238,7 +229,6 @@ void s_not(CcRun& run, Mdt* root) {
 }
 
 void s_umin_float(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* x = m.op->left;
@@ -259,7 +249,6 @@ void s_umin_float(CcRun& run, Mdt* root) {
 }
 
 void s_umin_double(CcRun& run, Mdt* root) {
-  begin(run);
   if (!root || root->op != kMdMove || !root->left || !root->right || !root->right->left) return;
   const Mdt* to = root->left;                 // cont(address)
   const Mdt* from = root->right->left;        // cont(address)
@@ -274,7 +263,6 @@ void s_umin_double(CcRun& run, Mdt* root) {
 }
 
 void s_conv(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* x = m.op->left;
@@ -311,7 +299,6 @@ void s_conv(CcRun& run, Mdt* root) {
 }
 
 void s_pconv(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->left) return;
   const Mdt* x = m.op->left;

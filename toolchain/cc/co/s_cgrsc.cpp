@@ -87,7 +87,6 @@ void value_through_pointer(CcRun& run, const Mdt* pointer, bool long_value, bool
 }  // namespace
 
 void s_rsc_call_code(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   const Mdt* n = m.op;
   if (!n || n->op != kMdRsc || n->value < 0 || n->value >= kServiceCount) return;

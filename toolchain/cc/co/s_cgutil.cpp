@@ -8,13 +8,6 @@
 
 namespace cc::cg {
 
-void begin(CcRun& run) {
-  SelectState& sel = run.co.select;
-  NameState& ns = run.co.names;
-  ns.block = sel.code_block;
-  ns.current = sel.code_at ? sel.code_at->next : nullptr;
-}
-
 Matched matched(Mdt* root) {
   if (root && root->op == kMdMove) return {root->left, root->right};
   return {nullptr, root};

@@ -234,6 +234,20 @@ const Case kOperations[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Operations, CodegenCases, testing::ValuesIn(kOperations));
 
+Mdt* negated_double(Codegen& g, int to, int from) {
+  Mdt* source = g.n(kMdCont, g.r(from, kDkU2), nullptr, kDkR8);
+  return g.n(kMdMove, g.n(kMdCont, g.r(to, kDkU2), nullptr, kDkR8), g.n(kMdUmin, source, nullptr, kDkR8), kDkR8);
+}
+
+const Case kNegations[] = {
+    {"-d into another double flips the sign byte and copies the other seven",
+     [](Codegen& g) { return negated_double(g, 43, 42); },
+     "MOV A, @p42+7; XOR A, #128; MOV @p43+7, A; MOVN A, #7; MOVW RW0, A; MOVW A, p43; MOVW A, p42; MOVSI DTB, DTB"},
+    {"d = -d only flips", [](Codegen& g) { return negated_double(g, 42, 42); },
+     "MOV A, @p42+7; XOR A, #128; MOV @p42+7, A"},
+};
+INSTANTIATE_TEST_SUITE_P(Negations, CodegenCases, testing::ValuesIn(kNegations));
+
 Mdt* conversion(Codegen& g, int to, int from) {
   Mdt* type = g.n(kMdRiraz, nullptr, nullptr, to);
   return g.into(md_node(g.run, kMdConv, to, from, g.r(41, from), type));
