@@ -1,0 +1,137 @@
+// The move, stack and bit generators and the memory operands on compiled
+// units: the instructions each statement gets at the code walk, before
+// any register is allocated (pseudo registers print as p<n>, halves as
+// .l and .h; a bank register's use count as {n}; /v marks a volatile
+// access).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "toolchain/cc/co/co_main.h"
+#include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/s_cghdf.h"
+#include "toolchain/cc/co/s_generators.h"
+#include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/run_state.h"
+#include "toolchain/cc/tests/started_run.h"
+
+namespace cc {
+namespace {
+
+std::string joined(std::string a, const char* b, const std::string& c) {
+  a.append(b);
+  a.append(c);
+  return a;
+}
+
+std::string operand_text(const CcRun& run, const Mdt* n) {
+  if (!n) return "";
+  switch (n->op) {
+    case kMdReg:
+    case kMdArg: {
+      std::string s;
+      if (const char* name = n->reg >= 0 && n->reg < kRegisterCount ? register_name(run, n->reg) : nullptr)
+        s = name;
+      else
+        s = joined("p", "", std::to_string(n->reg));
+      if (n->part == 1) s += ".l";
+      if (n->part == 2) s += ".h";
+      if (n->value) s = joined(s, "{", std::to_string(n->value)) + "}";
+      return s;
+    }
+    case kMdNumber: return std::to_string(n->value);
+    case kMdName: {
+      std::string s = (n->flags & kMdtIoPrefix) ? "I:" : (n->flags & kMdtDirectPage) ? "S:" : "";
+      return s + s_name_text(n);
+    }
+    case kMdImmediate: return joined("#", "", operand_text(run, n->right));
+    case kMdIndirect: return joined("@", "", operand_text(run, n->right));
+    case kMdOffset: return joined(operand_text(run, n->left), "+", operand_text(run, n->right));
+    case kMdQualifier: return joined(operand_text(run, n->left), ":", operand_text(run, n->right));
+    case kMdBnksym: return joined("bnksym ", "", operand_text(run, n->right));
+    default: return joined("?", md_kind_name(n->op) ? md_kind_name(n->op) : "", "");
+  }
+}
+
+std::string insn_text(const CcRun& run, const Mdt* i) {
+  std::string s = md_kind_name(i->op) ? md_kind_name(i->op) : "?";
+  if (i->left) s = joined(s, " ", operand_text(run, i->left));
+  if (i->right) s = joined(s, ", ", operand_text(run, i->right));
+  if (i->flags & kMdtVolatile) s += " /v";
+  return s;
+}
+
+// What each generated statement of the walk gave, in order.
+std::string* g_recorded = nullptr;
+GeneratorTable g_real{};
+
+void recording(CcRun& run, Mdt* root) {
+  const int rule = root->rule;
+  Mdtc* at = run.co.select.code_at;
+  g_real[static_cast<size_t>(rule - 1)](run, root);
+  for (Mdtc* s = at ? at->next : nullptr; s && s != run.co.names.current; s = s->next) {
+    if (!g_recorded->empty()) *g_recorded += "; ";
+    *g_recorded += insn_text(run, s->tree);
+  }
+}
+
+struct Generated {
+  Generated(const std::vector<std::string>& args, const std::string& text) : c(args, text) {
+    register_move_generators(g_real);
+    register_operation_generators(g_real);
+    register_inline_generators(g_real);
+    for (auto& g : table) g = recording;
+    c.run().co.select.generators = &table;
+    g_recorded = &code;
+    std::FILE* sink = std::tmpfile();
+    testing::internal::CaptureStdout();
+    try {
+      exit = co_main(c.run(), sink);
+    } catch (const msg::RunEnd& e) {
+      exit = e.code;
+    }
+    printed = testing::internal::GetCapturedStdout();
+    std::fclose(sink);
+    g_recorded = nullptr;
+  }
+  CompiledSource c;
+  GeneratorTable table{};
+  std::string code;
+  std::string printed;
+  int exit = -1;
+};
+
+struct MoveCase {
+  const char* name;
+  std::vector<std::string> args;
+  const char* source;
+  const char* code;  // the instructions of the unit's statements
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class MoveCode : public ::testing::TestWithParam<MoveCase> {};
+
+TEST_P(MoveCode, Instructions) {
+  const MoveCase& c = GetParam();
+  Generated g(c.args, c.source);
+  EXPECT_EQ(g.exit, 0) << g.printed;
+  EXPECT_EQ(g.code, c.code);
+}
+
+// clang-format off
+const MoveCase kMoveCases[] = {
+    {"NearLoadsAndStores", {},
+     "int g; long gl; char gc; void f(void) { int y; long z; y = g; z = gl; gc = 9; }",
+     "MOVW p39, _g; MOVW A, p39; MOVW @RW3+-2, A; MOVL A, _gl; MOVL p40, A; MOVL A, p40; MOVL @RW3+-6, A; "
+     "MOVN A, #9; MOV _gc, A"},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Cases, MoveCode, ::testing::ValuesIn(kMoveCases),
+                         [](const ::testing::TestParamInfo<MoveCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace cc
