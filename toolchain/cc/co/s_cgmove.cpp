@@ -181,8 +181,9 @@ void s_load_address_of(CcRun& run, Mdt* root) {
 void s_load_memory(CcRun& run, Mdt* root) {
   const Result r = result_of(run, root);
   Mdt* content = r.value;
+  const int type = content ? int{content->type} : 0;
+  if (is_double(type)) return;  // see s_load_value
   Mdt* m = load_memory(run, content);
-  const int type = content->type;
   const bool through_p = run.co.move.flags.accumulator_address;
   if (is_word(type) && !flags_set(run)) {
     access(run, ins::kMovw, reg(run, r.dest), m, content);
@@ -215,6 +216,7 @@ void s_store_reg(CcRun& run, Mdt* root) {
   if (src && src->op == kMdConv) src = src->left;
   if (!s_is_register_node(src)) bad_node(run, "s_store_reg", 150);
   const int type = content ? int{content->type} : 0;
+  if (is_double(type)) return;  // see s_load_value
   const int part = is_long(src->type) && !is_long(type) ? 1 : 0;
   Mdt* m = memory(run, content, false);
   const OperandFlags& f = run.co.move.flags;

@@ -127,11 +127,77 @@ const MoveCase kMoveCases[] = {
      "int g; long gl; char gc; void f(void) { int y; long z; y = g; z = gl; gc = 9; }",
      "MOVW p39, _g; MOVW A, p39; MOVW @RW3+-2, A; MOVL A, _gl; MOVL p40, A; MOVL A, p40; MOVL @RW3+-6, A; "
      "MOVN A, #9; MOV _gc, A"},
+    {"FarVariablesOfOneSectionShareTheBankLoad", {},
+     "int __far a; int __far b; void f(void) { a = 1; b = 2; }",
+     "MOV A, #bnksym _a; MOV ADB{1}, A; MOVN A, #1; MOVW ADB:_a, A; MOVN A, #2; MOVW ADB:_b, A"},
+    {"IoVariableInTheSmallModel", {},
+     "__io unsigned char io1; void f(void) { io1 = 3; }",
+     "MOVN A, #3; MOV I:_io1, A /v"},
+    {"ByteStoresOfConstants", {},
+     "unsigned char c; void f(void) { c = 200; c = 9; }",
+     "MOV _c, #200; MOVN A, #9; MOV _c, A"},
+    {"LongConstantPushes", {},
+     "void take(long, long); void f(void) { take(0L, 70000L); }",
+     "MOVL A, #70000; PUSHW AH; PUSHW A; MOVN A, #0; PUSHW A; PUSHW A; call _take; ADDSP #8"},
+    {"BitOfADirectByte", {},
+     "struct B { unsigned char a:1, b:1, c:6; } v; int y; void f(void) { v.b = 0; v.a = 1; y = v.a; }",
+     "CLRB _v:1; SETB _v:0; MOVB A, _v:0; NEG A; MOVW p42, A; MOVW p41, p42; MOVW A, p41; MOVW _y, A"},
+    {"FarPointerInSeries0GoesThroughA", {"-zbe=513series=kq51050"},
+     "int __far *fp; int y; void f(void) { *fp = y; y = fp[3]; }",
+     "MOVL A, _fp; MOVL p43, A; MOVW p44, _y; MOVL A, p43; MOVPW @A, p44; MOVL A, _fp; MOVL p46, A; "
+     "MOVL A, p46; ADDL A, #6; MOVPW A, @A; MOVW p45, A; MOVW A, p45; MOVW _y, A"},
+    {"FarPointerWithALongDisplacement", {},
+     "int __far *fp; int y; void f(void) { fp[20000] = y; }",
+     "MOVL A, _fp; MOVL p41, A; MOVW p42, _y; MOVL A, p41; ADDL A, #40000; MOVL RL2, A; MOVW A, p42; "
+     "MOVW @RL2+0, A"},
+    {"VolatileAccessesCarryTheBit", {},
+     "volatile int v; int y; void f(void) { v = 4; y = v; }",
+     "MOVN A, #4; MOVW _v, A /v; MOVW p40, _v /v; MOVW p39, p40; MOVW A, p39; MOVW _y, A"},
+    {"FloatAndDoubleConstantsByTheirBits", {},
+     "float f1; double d1; void f(void) { f1 = 1.5f; d1 = 2.5; }",
+     "MOVL A, #1069547520; MOVL _f1, A; MOVN A, #0; ZEXTW; MOVL _d1, A; MOVL A, #1074003968; MOVL _d1+4, A"},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveCode, ::testing::ValuesIn(kMoveCases),
                          [](const ::testing::TestParamInfo<MoveCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace cc
+
+namespace cc {
+namespace {
+
+std::string stop_of(CcRun& run, Mdt* (*form)(CcRun&, Mdt*, int), Mdt* address) {
+  testing::internal::CaptureStdout();
+  int code = 0;
+  try {
+    form(run, address, kDkI2);
+  } catch (const msg::RunEnd& e) {
+    code = e.code;
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  return std::to_string(code) + " " + out.substr(0, out.find('\n'));
+}
+
+Mdt* memory_former(CcRun& run, Mdt* a, int) { return s_doing_memory(run, a); }
+
+// Addresses no rule gives: a constant, and a link-time address of a block.
+TEST(MoveOperands, AddressesOfOtherNodesStopWithTheirLines) {
+  CompiledSource c({}, "int g;");
+  CcRun& run = c.run();
+  registers_setup(run);
+  Mdt* constant = md_const(run, 4, kDkU2);
+  EXPECT_EQ(stop_of(run, memory_former, constant), "16 Internal Error at BE5b@s_cghdf@s_doing_memory()@868/*Bad NODE*/");
+  EXPECT_EQ(stop_of(run, s_doing_ldst, constant), "16 Internal Error at BE5b@s_cghdf@s_doing_ldst()@1263/*Bad NODE*/");
+  OudRec block{};
+  Mdt* label = md_node(run, kMdRiraz, kDkU2, kDkU2, nullptr, nullptr);
+  label->sym = &block.h;
+  EXPECT_EQ(stop_of(run, memory_former, label),
+            "16 Internal Error at BE5b@s_cghdf@s_doing_memory()@845/*BO is unexpected*/");
+  Mdt* sum = md_node(run, kMdAdd, kDkU2, kDkU2, label, md_disp(run, 2, kDkU2));
+  EXPECT_EQ(stop_of(run, s_doing_ldst, sum), "16 Internal Error at BE5b@s_cghdf@s_doing_ldst()@1025/*BO is unexpected*/");
+}
 
 }  // namespace
 }  // namespace cc
