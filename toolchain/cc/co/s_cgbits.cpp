@@ -88,15 +88,15 @@ void s_mask_memory(CcRun& run, Mdt* root, bool clear) {
   if (bit >= 0 && direct_symbol(m)) {
     Mdt* at = bit >= 8 ? s_operand_plus(run, m, bit / 8) : m;
     if (at != m) md_release_tree(run, m);
-    access(run, clear ? ins::kClrb : ins::kSetb, bit_of(run, at, bit % 8), nullptr, content);
+    access(run, clear ? Insn::kClrb : Insn::kSetb, bit_of(run, at, bit % 8), nullptr, content);
     return;
   }
   if (is_byte(type)) {
-    load_a(run, mask <= 15 ? ins::kMovn : ins::kMov, static_cast<int32_t>(mask), kDkU1);
-    access(run, clear ? ins::kAnd : ins::kOr, m, acc(run, kDkU1), content);
+    load_a(run, mask <= 15 ? Insn::kMovn : Insn::kMov, static_cast<int32_t>(mask), kDkU1);
+    access(run, clear ? Insn::kAnd : Insn::kOr, m, acc(run, kDkU1), content);
   } else {
-    load_a(run, ins::kMovw, static_cast<int32_t>(mask), kDkU2);
-    access(run, clear ? ins::kAndw : ins::kOrw, m, acc(run, kDkU2), content);
+    load_a(run, Insn::kMovw, static_cast<int32_t>(mask), kDkU2);
+    access(run, clear ? Insn::kAndw : Insn::kOrw, m, acc(run, kDkU2), content);
   }
 }
 void s_band(CcRun& run, Mdt* root) { s_mask_memory(run, root, true); }
@@ -107,7 +107,7 @@ bool is_signed(int type) { return type == kDkI1 || type == kDkI2 || type == kDkI
 void value_into(CcRun& run, const Mdt* dest, int type) {
   if (is_acc(dest)) return;
   const bool wide = is_long(type);
-  s_emit_taken(run, wide ? ins::kMovl : ins::kMovw, reg(run, dest), acc(run, wide ? kDkU4 : kDkU2));
+  s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, reg(run, dest), acc(run, wide ? kDkU4 : kDkU2));
 }
 
 // Rules 116 and 117: a bit loaded by bit addressing.
@@ -115,13 +115,13 @@ void s_bit_load(CcRun& run, Mdt* root) {
   const Result r = result_of(run, root);
   const BitOperand b = bit_operand(run, r.value, "s_bit_load", 310);
   const int type = r.value->type;
-  access(run, ins::kMovb, acc(run, kDkU1), bit_of(run, b.memory, b.bit), b.content);
+  access(run, Insn::kMovb, acc(run, kDkU1), bit_of(run, b.memory, b.bit), b.content);
   if (is_signed(type)) {
-    s_emit_taken(run, ins::kExt, nullptr, nullptr);
-    if (is_long(type)) s_emit_taken(run, ins::kExtw, nullptr, nullptr);
+    s_emit_taken(run, Insn::kExt, nullptr, nullptr);
+    if (is_long(type)) s_emit_taken(run, Insn::kExtw, nullptr, nullptr);
   } else {
-    s_emit_taken(run, ins::kNeg, acc(run, kDkU1), nullptr);
-    if (is_long(type)) s_emit_taken(run, ins::kZextw, nullptr, nullptr);
+    s_emit_taken(run, Insn::kNeg, acc(run, kDkU1), nullptr);
+    if (is_long(type)) s_emit_taken(run, Insn::kZextw, nullptr, nullptr);
   }
   value_into(run, r.dest, type);
 }
@@ -131,9 +131,9 @@ void s_bit_store(CcRun& run, Mdt* root) {
   const Mdt* src = root->right;
   if (!s_is_register_node(src)) bad_node(run, "s_bit_store", 320);
   const BitOperand b = bit_operand(run, root->left, "s_bit_store", 321);
-  if (!is_acc(src)) s_emit_taken(run, ins::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
-  s_emit_taken(run, ins::kAnd, acc(run, kDkU1), s_immediate(run, 1));
-  access(run, ins::kMovb, bit_of(run, b.memory, b.bit), acc(run, kDkU1), b.content);
+  if (!is_acc(src)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
+  s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 1));
+  access(run, Insn::kMovb, bit_of(run, b.memory, b.bit), acc(run, kDkU1), b.content);
 }
 
 // Rules 120 and 121: a constant bit.
@@ -141,18 +141,18 @@ void s_bit_set(CcRun& run, Mdt* root) {
   const Mdt* c = root->right;
   if (!c || c->op != kMdConst) bad_node(run, "s_bit_set", 330);
   const BitOperand b = bit_operand(run, root->left, "s_bit_set", 331);
-  access(run, (c->value & 1) ? ins::kSetb : ins::kClrb, bit_of(run, b.memory, b.bit), nullptr, b.content);
+  access(run, (c->value & 1) ? Insn::kSetb : Insn::kClrb, bit_of(run, b.memory, b.bit), nullptr, b.content);
 }
 
 // A shift of A by n: by single shifts up to 3, else by R0.
 void shift_a(CcRun& run, int n, bool left) {
   if (n <= 0) return;
   if (n <= 3) {
-    for (int i = 0; i < n; ++i) s_emit_taken(run, left ? ins::kLslw : ins::kLsrw, acc(run, kDkU2), nullptr);
+    for (int i = 0; i < n; ++i) s_emit_taken(run, left ? Insn::kLslw : Insn::kLsrw, acc(run, kDkU2), nullptr);
     return;
   }
-  s_emit_taken(run, ins::kMov, md_reg(run, kR0, kDkU1), s_immediate(run, n));
-  s_emit_taken(run, left ? ins::kLsl : ins::kLsr, acc(run, kDkU1), md_reg(run, kR0, kDkU1));
+  s_emit_taken(run, Insn::kMov, md_reg(run, kR0, kDkU1), s_immediate(run, n));
+  s_emit_taken(run, left ? Insn::kLsl : Insn::kLsr, acc(run, kDkU1), md_reg(run, kR0, kDkU1));
 }
 
 // Rules 130 and 131: a bit of a byte reached through a register.
@@ -160,16 +160,16 @@ void s_bit_load_shifted(CcRun& run, Mdt* root) {
   const Result r = result_of(run, root);
   const BitOperand b = bit_operand(run, r.value, "s_bit_load_shifted", 340);
   const int type = r.value->type;
-  access(run, ins::kMov, acc(run, kDkU1), b.memory, b.content);
+  access(run, Insn::kMov, acc(run, kDkU1), b.memory, b.content);
   shift_a(run, b.bit, false);
   if (is_signed(type)) {
-    s_emit_taken(run, ins::kAnd, acc(run, kDkU1), s_immediate(run, 1));
-    s_emit_taken(run, ins::kNeg, acc(run, kDkU1), nullptr);
-    if (is_long(type)) s_emit_taken(run, ins::kExtw, nullptr, nullptr);
+    s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 1));
+    s_emit_taken(run, Insn::kNeg, acc(run, kDkU1), nullptr);
+    if (is_long(type)) s_emit_taken(run, Insn::kExtw, nullptr, nullptr);
   } else {
-    load_a(run, ins::kMovn, 1, kDkU1);
-    s_emit_taken(run, ins::kAndw, acc(run, kDkU2), nullptr);
-    if (is_long(type)) s_emit_taken(run, ins::kZextw, nullptr, nullptr);
+    load_a(run, Insn::kMovn, 1, kDkU1);
+    s_emit_taken(run, Insn::kAndw, acc(run, kDkU2), nullptr);
+    if (is_long(type)) s_emit_taken(run, Insn::kZextw, nullptr, nullptr);
   }
   value_into(run, r.dest, type);
 }
@@ -180,14 +180,14 @@ void s_bit_store_shifted(CcRun& run, Mdt* root) {
   if (!s_is_register_node(src)) bad_node(run, "s_bit_store_shifted", 350);
   const BitOperand b = bit_operand(run, root->left, "s_bit_store_shifted", 351);
   Mdt* again = s_operand_plus(run, b.memory, 0);
-  if (!is_acc(src)) s_emit_taken(run, ins::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
-  s_emit_taken(run, ins::kAnd, acc(run, kDkU1), s_immediate(run, 1));
+  if (!is_acc(src)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
+  s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 1));
   shift_a(run, b.bit, true);
-  s_emit_taken(run, ins::kMov, md_reg(run, kR0, kDkU1), acc(run, kDkU1));
-  access(run, ins::kMov, acc(run, kDkU1), b.memory, b.content);
-  s_emit_taken(run, ins::kAnd, acc(run, kDkU1), s_immediate(run, 255 - (1 << b.bit)));
-  s_emit_taken(run, ins::kOr, acc(run, kDkU1), md_reg(run, kR0, kDkU1));
-  access(run, ins::kMov, again, acc(run, kDkU1), b.content);
+  s_emit_taken(run, Insn::kMov, md_reg(run, kR0, kDkU1), acc(run, kDkU1));
+  access(run, Insn::kMov, acc(run, kDkU1), b.memory, b.content);
+  s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 255 - (1 << b.bit)));
+  s_emit_taken(run, Insn::kOr, acc(run, kDkU1), md_reg(run, kR0, kDkU1));
+  access(run, Insn::kMov, again, acc(run, kDkU1), b.content);
 }
 
 // Rules 134 and 135: a constant into such a bit.
@@ -197,11 +197,11 @@ void s_bit_set_shifted(CcRun& run, Mdt* root) {
   const BitOperand b = bit_operand(run, root->left, "s_bit_set_shifted", 361);
   const int32_t x = 1 << b.bit;
   if (c->value != 0) {
-    load_a(run, x <= 15 ? ins::kMovn : ins::kMov, x, kDkU1);
-    access(run, ins::kOr, b.memory, acc(run, kDkU1), b.content);
+    load_a(run, x <= 15 ? Insn::kMovn : Insn::kMov, x, kDkU1);
+    access(run, Insn::kOr, b.memory, acc(run, kDkU1), b.content);
   } else {
-    load_a(run, ins::kMov, 255 - x, kDkU1);
-    access(run, ins::kAnd, b.memory, acc(run, kDkU1), b.content);
+    load_a(run, Insn::kMov, 255 - x, kDkU1);
+    access(run, Insn::kAnd, b.memory, acc(run, kDkU1), b.content);
   }
 }
 

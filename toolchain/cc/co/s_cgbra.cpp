@@ -20,9 +20,11 @@ namespace {
 constexpr long kLineJumpTable = 940, kLineBranchTarget = 610, kLineReturn = 888, kLineBbtest = 1064;
 
 // Conditions counted from lt: lt le eq ge gt ne.
-constexpr int32_t kSignedBranch[6] = {ins::kBlt, ins::kBle, ins::kBeq, ins::kBge, ins::kBgt, ins::kBne};
-constexpr int32_t kUnsignedBranch[6] = {ins::kBc, ins::kBls, ins::kBeq, ins::kBnc, ins::kBhi, ins::kBne};
+constexpr int32_t kSignedBranch[6] = {Insn::kBlt, Insn::kBle, Insn::kBeq, Insn::kBge, Insn::kBgt, Insn::kBne};
+constexpr int32_t kUnsignedBranch[6] = {Insn::kBc, Insn::kBls, Insn::kBeq, Insn::kBnc, Insn::kBhi, Insn::kBne};
 constexpr int kMirrored[6] = {4, 3, 2, 1, 0, 5};
+// A short conditional branch's long form.
+constexpr int32_t kLongBranch = Insn::kBc16 - Insn::kBc;
 
 // The condition of a cmp (56-61) or bcc (160-165) operator; ne for a
 // value neither has, so that a damaged tree still branches somewhere.
@@ -36,7 +38,7 @@ int32_t branch_code(int32_t op, int type, bool mirrored, bool long_form) {
   int c = condition(op);
   if (mirrored) c = kMirrored[c];
   const int32_t code = is_unsigned(type) ? kUnsignedBranch[c] : kSignedBranch[c];
-  return long_form ? code + ins::kLongBranch : code;
+  return long_form ? code + kLongBranch : code;
 }
 
 // The block a goto's target operand names.
@@ -58,21 +60,21 @@ bool compare(CcRun& run, const Mdt* cc, Right right) {
     MemoryOperand mem = memory_operand(run, y, y->type);
     if (is_byte(y->type) || mem.flagged) {
       load_memory(run, mem, y->type);
-      emit(run, wide(y->type) ? ins::kCmpl : ins::kCmpw, a(run, wide(y->type) ? kDkU4 : kDkU2),
+      emit(run, wide(y->type) ? Insn::kCmpl : Insn::kCmpw, a(run, wide(y->type) ? kDkU4 : kDkU2),
            wide(y->type) ? operand(run, x) : low_word(run, x));
       return true;
     }
     load(run, x, w);
     if (mem.volatile_access) volatile_next(run);
-    emit(run, w ? ins::kCmpl : ins::kCmpw, a(run, w ? kDkU4 : kDkU2), mem.node);
+    emit(run, w ? Insn::kCmpl : Insn::kCmpw, a(run, w ? kDkU4 : kDkU2), mem.node);
     return false;
   }
   load(run, x, w);
   if (right == Right::kConstant && y) {
-    if (w) emit(run, ins::kCmpl, a(run, kDkU4), imm(run, y->value));
-    else imm_op(run, ins::kCmpw, y->value);
+    if (w) emit(run, Insn::kCmpl, a(run, kDkU4), imm(run, y->value));
+    else imm_op(run, Insn::kCmpw, y->value);
   } else {
-    emit(run, w ? ins::kCmpl : ins::kCmpw, a(run, w ? kDkU4 : kDkU2), w ? operand(run, y) : low_word(run, y));
+    emit(run, w ? Insn::kCmpl : Insn::kCmpw, a(run, w ? kDkU4 : kDkU2), w ? operand(run, y) : low_word(run, y));
   }
   return false;
 }
@@ -81,18 +83,17 @@ bool compare(CcRun& run, const Mdt* cc, Right right) {
 void value_of_flags(CcRun& run, const Mdt* cc, bool mirrored, const Mdt* dest) {
   const int type = cc->optype ? cc->optype : cc->type;
   const long l = s_new_label(run);
-  emit(run, ins::kNcc);
-  emit(run, ins::kMovn, a(run, kDkU2), imm(run, 1));
+  emit(run, Insn::kNcc);
+  emit(run, Insn::kMovn, a(run, kDkU2), imm(run, 1));
   emit(run, branch_code(cc->value, type, mirrored, false), local_label(run, l));
-  emit(run, ins::kMovn, a(run, kDkU2), imm(run, 0));
+  emit(run, Insn::kMovn, a(run, kDkU2), imm(run, 0));
   label(run, l);
   const bool w = dest && wide(dest->type);
-  if (w) emit(run, ins::kZextw);
+  if (w) emit(run, Insn::kZextw);
   store(run, dest, w);
 }
 
 void cmp_value(CcRun& run, Mdt* root, Right right) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool mirrored = compare(run, m.op, right);
@@ -100,7 +101,6 @@ void cmp_value(CcRun& run, Mdt* root, Right right) {
 }
 
 void branch(CcRun& run, Mdt* root, Right right, const char* function) {
-  begin(run);
   if (!root || !root->right) return;
   const Mdt* cc = root->right;
   Mdt* target = target_of(run, root, function);
@@ -110,7 +110,6 @@ void branch(CcRun& run, Mdt* root, Right right, const char* function) {
 
 // The memory operand of a bit test: the byte of cont(address).
 void bit_branch(CcRun& run, Mdt* root, int32_t code, const char* function) {
-  begin(run);
   if (!root || !root->right || !root->right->left || !root->right->right) return;
   const Mdt* test = root->right;
   Mdt* target = target_of(run, root, function);
@@ -128,7 +127,6 @@ void s_cmp_const(CcRun& run, Mdt* root) { cmp_value(run, root, Right::kConstant)
 void s_cmp_mem(CcRun& run, Mdt* root) { cmp_value(run, root, Right::kMemory); }
 
 void s_cmp_flags(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   value_of_flags(run, m.op, false, m.dest);
@@ -139,19 +137,16 @@ void s_branch_const(CcRun& run, Mdt* root) { branch(run, root, Right::kConstant,
 void s_branch_mem(CcRun& run, Mdt* root) { branch(run, root, Right::kMemory, "s_branch_mem"); }
 
 void s_branch_flags(CcRun& run, Mdt* root) {
-  begin(run);
   if (!root || !root->right) return;
   const Mdt* cc = root->right;
   emit(run, branch_code(cc->value, cc->optype ? cc->optype : cc->type, false, true), target_of(run, root, "s_branch_flags"));
 }
 
 void s_goto(CcRun& run, Mdt* root) {
-  begin(run);
-  emit(run, ins::kBra16, target_of(run, root, "s_goto"));
+  emit(run, Insn::kBra16, target_of(run, root, "s_goto"));
 }
 
 void s_jump_table(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* t = root ? root->left : nullptr;
   const Mdt* select = root ? root->right : nullptr;
   if (!t || !t->sym || t->sym->kind != kKindBtl || !select || !select->left)
@@ -163,26 +158,25 @@ void s_jump_table(CcRun& run, Mdt* root) {
     if (!table->targets()[i]) co_internal_error(run, kBe5b, "s_cgbra", "s_jump_table", kLineJumpTable);
   const long l = s_new_label(run);
   load(run, select->left, false);
-  emit(run, ins::kCmpw, a(run, kDkU2), imm(run, table->count));
-  emit(run, ins::kBnc16, block_ref(run, &fallback->h));
+  emit(run, Insn::kCmpw, a(run, kDkU2), imm(run, table->count));
+  emit(run, Insn::kBnc16, block_ref(run, &fallback->h));
   ++fallback->label_needed;
-  emit(run, ins::kLslw, a(run, kDkU2));
-  emit(run, ins::kAddw, a(run, kDkU2), imm_of(run, local_label(run, l)));
-  emit(run, ins::kMovw, a(run, kDkU2), qualified(run, reg(run, kRegPCB, kDkU1), indirect(run, a(run, kDkU2))));
-  emit(run, ins::kJmp, indirect(run, a(run, kDkU2)));
+  emit(run, Insn::kLslw, a(run, kDkU2));
+  emit(run, Insn::kAddw, a(run, kDkU2), imm_of(run, local_label(run, l)));
+  emit(run, Insn::kMovw, a(run, kDkU2), qualified(run, reg(run, kRegPCB, kDkU1), indirect(run, a(run, kDkU2))));
+  emit(run, Insn::kJmp, indirect(run, a(run, kDkU2)));
   label(run, l);
   for (unsigned i = 0; i < table->count; ++i) {
     OudRec* b = table->targets()[i];
-    emit(run, ins::kDataH, block_ref(run, &b->h));
+    emit(run, Insn::kDataH, block_ref(run, &b->h));
     ++b->label_needed;
   }
 }
 
-void s_branch_bit_clear(CcRun& run, Mdt* root) { bit_branch(run, root, ins::kBbc16, "s_branch_bit_clear"); }
-void s_branch_bit_set(CcRun& run, Mdt* root) { bit_branch(run, root, ins::kBbs16, "s_branch_bit_set"); }
+void s_branch_bit_clear(CcRun& run, Mdt* root) { bit_branch(run, root, Insn::kBbc16, "s_branch_bit_clear"); }
+void s_branch_bit_set(CcRun& run, Mdt* root) { bit_branch(run, root, Insn::kBbs16, "s_branch_bit_set"); }
 
 void s_bra_bbtest(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* test = root ? root->right : nullptr;
   if (!test || (test->op != kMdBbc && test->op != kMdBbs))
     co_internal_error(run, kBe5b, "s_cgbra", "s_bra_bbtest", kLineBbtest);
@@ -190,8 +184,8 @@ void s_bra_bbtest(CcRun& run, Mdt* root) {
   Mdt* target = target_of(run, root, "s_bra_bbtest");
   MemoryOperand mem = memory_operand(run, test->left, kDkU1);
   load_memory(run, mem, kDkU1);
-  emit(run, ins::kAnd, a(run, kDkU2), imm(run, 0x80 >> (test->right->value & 7)));
-  emit(run, test->op == kMdBbc ? ins::kBeq16 : ins::kBne16, target);
+  emit(run, Insn::kAnd, a(run, kDkU2), imm(run, 0x80 >> (test->right->value & 7)));
+  emit(run, test->op == kMdBbc ? Insn::kBeq16 : Insn::kBne16, target);
 }
 
 void s_return(CcRun& run, Mdt*) {

@@ -44,8 +44,8 @@ void library_call(CcRun& run, int number) {
 int32_t released_bytes(const Mdtc* s) {
   const Mdt* t = s ? s->tree : nullptr;
   if (!t || !t->left) return 0;
-  if (t->op == ins::kPopw) return t->left->op == kMdReg && t->left->reg == kRegAH ? 2 : 0;
-  if (t->op == ins::kAddsp && t->left->op == kMdImmediate && t->left->right && t->left->right->op == kMdNumber)
+  if (t->op == Insn::kPopw) return t->left->op == kMdReg && t->left->reg == kRegAH ? 2 : 0;
+  if (t->op == Insn::kAddsp && t->left->op == kMdImmediate && t->left->right && t->left->right->op == kMdNumber)
     return t->left->right->value;
   return 0;
 }
@@ -65,10 +65,15 @@ int32_t take_previous_release(CcRun& run) {
   return bytes;
 }
 
+// A memory operand that is a symbol plus displacements alone.
+bool direct_address(const Mdt* m) {
+  while (m && m->op == kMdOffset) m = m->left;
+  return m && m->op == kMdName;
+}
+
 enum class Target { kDirect, kRegister, kMemory };
 
 void call(CcRun& run, Mdt* root, Target kind) {
-  begin(run);
   const Matched m = matched(root);
   const Mdt* c = m.op;
   if (!c || c->op != kMdCall || !c->left) co_internal_error(run, kBe5b, "s_cgcall", "s_call_direct", kLineCallTarget);
@@ -77,12 +82,12 @@ void call(CcRun& run, Mdt* root, Target kind) {
   const int32_t merged = take_previous_release(run);
   if (double_type(rt)) {
     // The return area lies above the arguments.
-    emit(run, ins::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
+    emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
     if (pushed >= 1 && pushed <= 15) {
-      emit(run, ins::kMovn, a(run, kDkU2), imm(run, pushed));
-      emit(run, ins::kAddw, a(run, kDkU2));
+      emit(run, Insn::kMovn, a(run, kDkU2), imm(run, pushed));
+      emit(run, Insn::kAddw, a(run, kDkU2));
     } else if (pushed > 15) {
-      emit(run, ins::kAddw, a(run, kDkU2), imm(run, pushed));
+      emit(run, Insn::kAddw, a(run, kDkU2), imm(run, pushed));
     }
   }
   const Mdt* t = c->left;
@@ -106,16 +111,28 @@ void call(CcRun& run, Mdt* root, Target kind) {
       Mdt* address = md_copy_tree(run, t->left);
       if (!address) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
       Mdt* mem = s_doing_memory(run, address);
+      const bool near = !wide(t->type);
       if (t->flags & kMdtVolatile) volatile_next(run);
-      call_instruction(run, indirect(run, mem), !wide(t->type));
+      if (direct_address(mem)) {
+        call_instruction(run, indirect(run, mem), near);
+      } else if (near) {
+        // A call takes a pointer in memory only at a direct address: any
+        // other goes through RW4, which the call overwrites anyway.
+        emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), mem);
+        call_instruction(run, indirect(run, reg(run, kRW4, kDkU2)), true);
+      } else {
+        emit(run, Insn::kMovl, a(run, kDkU4), mem);
+        emit(run, Insn::kMovl, reg(run, kRL2, kDkU4), a(run, kDkU4));
+        call_instruction(run, indirect(run, reg(run, kRL2, kDkU4)), false);
+      }
       // The stack-usage listing records "$pointer_call" here.
       break;
     }
   }
   const int32_t release = pushed + merged;
   if (release > 0) {
-    if (release == 2 && !merged && !double_type(rt) && !long_result(rt)) emit(run, ins::kPopw, reg(run, kRegAH, kDkU2));
-    else emit(run, ins::kAddsp, imm(run, release));
+    if (release == 2 && !merged && !double_type(rt) && !long_result(rt)) emit(run, Insn::kPopw, reg(run, kRegAH, kDkU2));
+    else emit(run, Insn::kAddsp, imm(run, release));
   }
   if (!double_type(rt)) store(run, m.dest, wide(rt));
 }
@@ -127,14 +144,13 @@ void s_call_reg(CcRun& run, Mdt* root) { call(run, root, Target::kRegister); }
 void s_call_mem(CcRun& run, Mdt* root) { call(run, root, Target::kMemory); }
 
 void s_lib_call(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || m.op->op != kMdLib || m.op->value < 0 || m.op->value >= kLibraryCount)
     co_internal_error(run, kBe5b, "s_cgcall", "s_lib_call", kLineLibNumber);
   const int number = m.op->value;
   library_call(run, number);
   // The stack-usage listing records the routine (E) here.
-  if (number >= kLibMemcpyFirst) emit(run, ins::kAddsp, imm(run, 10));
+  if (number >= kLibMemcpyFirst) emit(run, Insn::kAddsp, imm(run, 10));
   if (m.dest) store(run, m.dest, long_result(m.dest->type) || long_result(m.op->type));
 }
 
@@ -149,7 +165,7 @@ void s_stack_bank(CcRun& run, bool run_time_test) {
     else if (marks == kStackMarkUsb) bank = kRegUSB;
   }
   if (bank >= 0) {
-    emit(run, ins::kMov, a(run, kDkU2), reg(run, bank, kDkU1));
+    emit(run, Insn::kMov, a(run, kDkU2), reg(run, bank, kDkU1));
     return;
   }
   if (!run_time_test) {
@@ -158,20 +174,19 @@ void s_stack_bank(CcRun& run, bool run_time_test) {
   }
   // The S bit of the condition codes tells which stack is in use.
   const long system = s_new_label(run), done = s_new_label(run);
-  emit(run, ins::kPushw, reg(run, kRegPS, kDkU2));
-  emit(run, ins::kPopw, a(run, kDkU2));
-  emit(run, ins::kAnd, a(run, kDkU2), imm(run, 0x20));
-  emit(run, ins::kBne, local_label(run, system));
-  emit(run, ins::kMov, a(run, kDkU2), reg(run, kRegUSB, kDkU1));
-  emit(run, ins::kBra, local_label(run, done));
+  emit(run, Insn::kPushw, reg(run, kRegPS, kDkU2));
+  emit(run, Insn::kPopw, a(run, kDkU2));
+  emit(run, Insn::kAnd, a(run, kDkU2), imm(run, 0x20));
+  emit(run, Insn::kBne, local_label(run, system));
+  emit(run, Insn::kMov, a(run, kDkU2), reg(run, kRegUSB, kDkU1));
+  emit(run, Insn::kBra, local_label(run, done));
   label(run, system);
-  emit(run, ins::kMov, a(run, kDkU2), reg(run, kRegSSB, kDkU1));
+  emit(run, Insn::kMov, a(run, kDkU2), reg(run, kRegSSB, kDkU1));
   label(run, done);
   push_depth_at_least(run, 2);
 }
 
 void s_addr_symbol(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->left || !m.op->left->sym) return;
   IrRecord* symbol = m.op->left->sym;
@@ -183,24 +198,23 @@ void s_addr_symbol(CcRun& run, Mdt* root) {
   const bool w = m.dest ? wide(m.dest->type) : wide(m.op->type);
   if (!w) {
     if (m.dest && !is_a(m.dest)) {
-      emit(run, ins::kMovw, low_word(run, m.dest), address());
+      emit(run, Insn::kMovw, low_word(run, m.dest), address());
     } else {
-      emit(run, ins::kMovw, a(run, kDkU2), address());
+      emit(run, Insn::kMovw, a(run, kDkU2), address());
     }
     return;
   }
   const bool split = symbol->kind == kKindVar ? (run.be.code_flags & kCodeSad) != 0 : (run.be.code_flags & kCodeSac) != 0;
   if (split) {
-    emit(run, ins::kMovn, a(run, kDkU2), imm_of(run, md_node(run, kMdBnksym, kDkNone, kDkNone, nullptr, name(run, s_symbol_name(run, symbol)))));
-    emit(run, ins::kMovw, a(run, kDkU2), address());
+    emit(run, Insn::kMovn, a(run, kDkU2), imm_of(run, md_node(run, kMdBnksym, kDkNone, kDkNone, nullptr, name(run, s_symbol_name(run, symbol)))));
+    emit(run, Insn::kMovw, a(run, kDkU2), address());
   } else {
-    emit(run, ins::kMovl, a(run, kDkU4), address());
+    emit(run, Insn::kMovl, a(run, kDkU4), address());
   }
   store(run, m.dest, true);
 }
 
 void s_addr_frame(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* sum = m.op->op == kMdPconv ? m.op->left : m.op;
@@ -211,39 +225,36 @@ void s_addr_frame(CcRun& run, Mdt* root) {
   const bool stack_pointer = base->reg == kRegSP;
   if (w) s_stack_bank(run, false);
   if (stack_pointer) {
-    emit(run, ins::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
-    if (d) emit(run, ins::kAddw, a(run, kDkU2), imm(run, d));
+    emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
+    if (d) emit(run, Insn::kAddw, a(run, kDkU2), imm(run, d));
     store(run, m.dest, w);
     return;
   }
   Mdt* place = indirect(run, d ? offset(run, operand(run, base), d) : operand(run, base));
   if (w || !m.dest || is_a(m.dest)) {
-    emit(run, ins::kMovea, a(run, kDkU2), place);
+    emit(run, Insn::kMovea, a(run, kDkU2), place);
     store(run, m.dest, w);
   } else {
-    emit(run, ins::kMovea, low_word(run, m.dest), place);
+    emit(run, Insn::kMovea, low_word(run, m.dest), place);
   }
 }
 
 void s_hparam_load(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
-  emit(run, ins::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
+  emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
   Mdt* at = indirect(run, a(run, kDkU2));
-  emit(run, ins::kMovw, a(run, kDkU2), far_data_model(run) ? qualified(run, reg(run, kRegSPB, kDkU1), at) : at);
+  emit(run, Insn::kMovw, a(run, kDkU2), far_data_model(run) ? qualified(run, reg(run, kRegSPB, kDkU1), at) : at);
   store(run, m.dest, false);
 }
 
 void s_stack_adjust(CcRun& run, Mdt* root) {
-  begin(run);
   const Mdt* sum = root ? root->right : nullptr;
   if (!sum || !sum->right) return;
   const int32_t d = sum->right->value;
-  if (d) emit(run, ins::kAddsp, imm(run, d));
+  if (d) emit(run, Insn::kAddsp, imm(run, d));
 }
 
 void s_asm_text(CcRun& run, Mdt* root) {
-  begin(run);
   volatile_next(run);
   Mdt* text = emit(run, kMdInlineText);
   text->sym = root ? root->sym : nullptr;

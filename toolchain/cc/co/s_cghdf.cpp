@@ -44,28 +44,29 @@ void emit_a_from(CcRun& run, int code, Mdt* source) { s_emit_taken(run, code, a_
 // ADB from the high word of a far register: the cache no longer knows
 // the bank.
 void adb_from_high(CcRun& run, const Mdt* base) {
-  emit_a_from(run, ins::kMovw, reg_of(run, base, 2));
-  s_emit_taken(run, ins::kMov, md_reg(run, kRegADB, kDkU1), a_reg(run, kDkU1));
+  emit_a_from(run, Insn::kMovw, reg_of(run, base, 2));
+  s_emit_taken(run, Insn::kMov, md_reg(run, kRegADB, kDkU1), a_reg(run, kDkU1));
   s_clear_bank_cache(run);
 }
 
 // A = base + d as a 32-bit value.
 void a_is_far_sum(CcRun& run, const Mdt* base, int32_t d) {
-  emit_a_from(run, ins::kMovl, reg_of(run, base, 0));
-  if (d) s_emit_taken(run, ins::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
+  emit_a_from(run, Insn::kMovl, reg_of(run, base, 0));
+  if (d) s_emit_taken(run, Insn::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
 }
 
-// @RL2 holding the 24-bit address base + d.
+// @RL2+0, RL2 holding the 24-bit address base + d.
 Mdt* through_rl2(CcRun& run, const Mdt* base, int32_t d, bool far) {
   if (far) {
     a_is_far_sum(run, base, d);
   } else {
-    emit_a_from(run, ins::kMovw, reg_of(run, base, 0));
-    s_emit_taken(run, ins::kZextw, nullptr, nullptr);
-    s_emit_taken(run, ins::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
+    emit_a_from(run, Insn::kMovw, reg_of(run, base, 0));
+    s_emit_taken(run, Insn::kZextw, nullptr, nullptr);
+    s_emit_taken(run, Insn::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
   }
-  s_emit_taken(run, ins::kMovl, md_reg(run, kRL2, kDkU4), a_reg(run, kDkU4));
-  return s_indirect(run, md_reg(run, kRL2, kDkU4));
+  s_emit_taken(run, Insn::kMovl, md_reg(run, kRL2, kDkU4), a_reg(run, kDkU4));
+  // The long-register form always carries its 8-bit displacement.
+  return s_indirect(run, s_offset(run, md_reg(run, kRL2, kDkU4), 0));
 }
 
 // @A with the address loaded whole (chip series 0, far addresses).
@@ -98,9 +99,9 @@ Mdt* base_operand(CcRun& run, const Forming& f, const Mdt* base, int32_t d, bool
       return through_rl2(run, base, d, true);
     }
     a_is_far_sum(run, base, d);
-    s_emit_taken(run, ins::kMovw, md_reg(run, kRW4, kDkU2), a_reg(run, kDkU2));
-    s_emit_taken(run, ins::kSwapw, nullptr, nullptr);
-    s_emit_taken(run, ins::kMov, md_reg(run, kRegADB, kDkU1), a_reg(run, kDkU1));
+    s_emit_taken(run, Insn::kMovw, md_reg(run, kRW4, kDkU2), a_reg(run, kDkU2));
+    s_emit_taken(run, Insn::kSwapw, nullptr, nullptr);
+    s_emit_taken(run, Insn::kMov, md_reg(run, kRegADB, kDkU1), a_reg(run, kDkU1));
     s_clear_bank_cache(run);
     return s_qualified(run, kRegADB, s_indirect(run, md_reg(run, kRW4, kDkU2)));
   }
@@ -220,12 +221,12 @@ void s_bank_load(CcRun& run, Mdt* node, IrRecord* symbol) {
   }
   Mdt* load = nullptr;
   if (run.be.chip_series == 0) {
-    load = s_emit_taken(run, ins::kMov, md_reg(run, kRegADB, kDkU1), bank);
+    load = s_emit_taken(run, Insn::kMov, md_reg(run, kRegADB, kDkU1), bank);
   } else {
     const bool procedure = symbol && symbol->kind >= kKindPud && symbol->kind <= kKindLbd;
     const bool small_bank = procedure ? (run.be.code_flags & kCodeSac) : (run.be.code_flags & kCodeSad);
-    s_emit_taken(run, small_bank ? ins::kMovn : ins::kMov, md_reg(run, kRegA, kDkU1), bank);
-    load = s_emit_taken(run, ins::kMov, md_reg(run, kRegADB, kDkU1), md_reg(run, kRegA, kDkU1));
+    s_emit_taken(run, small_bank ? Insn::kMovn : Insn::kMov, md_reg(run, kRegA, kDkU1), bank);
+    load = s_emit_taken(run, Insn::kMov, md_reg(run, kRegADB, kDkU1), md_reg(run, kRegA, kDkU1));
   }
   c.valid = true;
   c.key = key;
@@ -249,13 +250,13 @@ void s_bank_cache_forget(CcRun& run, const Mdt* instruction) {
 }
 
 void s_load_constant(CcRun& run, int32_t v) {
-  int load = ins::kMovl, extend = 0;
-  if (v >= 0 && v <= 15) load = ins::kMovn, extend = ins::kZextw;
-  else if (v >= 16 && v <= 255) load = ins::kMov, extend = ins::kZextw;
-  else if (v >= 256 && v <= 65535) load = ins::kMovw, extend = ins::kZextw;
-  else if (v >= -128 && v <= -1) load = ins::kMovx, extend = ins::kExtw;
-  else if (v >= -32768 && v <= -129) load = ins::kMovw, extend = ins::kExtw;
-  const int type = load == ins::kMovl ? kDkU4 : load == ins::kMovw ? kDkU2 : kDkU1;
+  int load = Insn::kMovl, extend = 0;
+  if (v >= 0 && v <= 15) load = Insn::kMovn, extend = Insn::kZextw;
+  else if (v >= 16 && v <= 255) load = Insn::kMov, extend = Insn::kZextw;
+  else if (v >= 256 && v <= 65535) load = Insn::kMovw, extend = Insn::kZextw;
+  else if (v >= -128 && v <= -1) load = Insn::kMovx, extend = Insn::kExtw;
+  else if (v >= -32768 && v <= -129) load = Insn::kMovw, extend = Insn::kExtw;
+  const int type = load == Insn::kMovl ? kDkU4 : load == Insn::kMovw ? kDkU2 : kDkU1;
   s_emit_taken(run, load, a_reg(run, type), s_immediate(run, v));
   if (extend) s_emit_taken(run, extend, nullptr, nullptr);
 }

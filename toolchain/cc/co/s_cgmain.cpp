@@ -22,8 +22,11 @@ const GeneratorTable& rule_generators() {
   return table;
 }
 
-// Calls, library and service calls, inline routines and inline assembly.
-bool rule_leaves_banks_unknown(int rule) { return rule == 6 || (rule >= 67 && rule <= 100) || rule == 125; }
+// Calls, library and service calls, inline routines and block copies,
+// inline assembly.
+bool rule_leaves_banks_unknown(int rule) {
+  return rule == 6 || rule == 21 || rule == 22 || (rule >= 67 && rule <= 100) || rule == 125;
+}
 
 }  // namespace
 
@@ -70,10 +73,6 @@ void s_code_mdt(CcRun& run) {
         if (sel.clear_bank_cache && rule_leaves_banks_unknown(rule)) sel.clear_bank_cache(run);
         // A generator may have taken the statements after it in as well.
         next = run.co.names.current;
-        // What an instruction writes is its first operand, as s_emit marks
-        // it; instructions given their operands after s_emit get it here.
-        for (Mdtc* i = s->next; i && i != next; i = i->next)
-          if (i->tree && i->tree->left) i->tree->left->flags |= kMdtDest;
         md_unlink_statement(run, block, s);
       }
       s = next;

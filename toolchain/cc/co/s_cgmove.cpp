@@ -19,25 +19,25 @@ bool is_double(int t) { return t == kDkR8 || t == kDkR16; }
 
 int load_code(int t) {
   switch (t) {
-    case kDkI1: return ins::kMovx;
-    case kDkU1: return ins::kMov;
-    case kDkI2: case kDkU2: return ins::kMovw;
-    default: return ins::kMovl;
+    case kDkI1: return Insn::kMovx;
+    case kDkU1: return Insn::kMov;
+    case kDkI2: case kDkU2: return Insn::kMovw;
+    default: return Insn::kMovl;
   }
 }
 
 int store_code(int t) {
-  if (is_byte(t)) return ins::kMov;
-  if (is_word(t)) return ins::kMovw;
-  return ins::kMovl;
+  if (is_byte(t)) return Insn::kMov;
+  if (is_word(t)) return Insn::kMovw;
+  return Insn::kMovl;
 }
 
 int movp_code(int code) {
   switch (code) {
-    case ins::kMovx: return ins::kMovpx;
-    case ins::kMovw: return ins::kMovpw;
-    case ins::kMovl: return ins::kMovpl;
-    case ins::kMov: return ins::kMovp;
+    case Insn::kMovx: return Insn::kMovpx;
+    case Insn::kMovw: return Insn::kMovpw;
+    case Insn::kMovl: return Insn::kMovpl;
+    case Insn::kMov: return Insn::kMovp;
     default: return code;
   }
 }
@@ -84,10 +84,10 @@ Mdt* access(CcRun& run, int code, Mdt* first, Mdt* second, const Mdt* content) {
 void load_a(CcRun& run, int code, int32_t v, int type) { s_emit_taken(run, code, acc(run, type), s_immediate(run, v)); }
 
 void load_a_short(CcRun& run, int32_t v) {
-  if (v >= 0 && v <= 15) load_a(run, ins::kMovn, v, kDkU1);
-  else if (v >= 16 && v <= 255) load_a(run, ins::kMov, v, kDkU1);
-  else if (v >= -128 && v <= -1) load_a(run, ins::kMovx, v, kDkI1);
-  else load_a(run, ins::kMovw, v, kDkU2);
+  if (v >= 0 && v <= 15) load_a(run, Insn::kMovn, v, kDkU1);
+  else if (v >= 16 && v <= 255) load_a(run, Insn::kMov, v, kDkU1);
+  else if (v >= -128 && v <= -1) load_a(run, Insn::kMovx, v, kDkI1);
+  else load_a(run, Insn::kMovw, v, kDkU2);
 }
 
 uint32_t constant_bits(const Mdt* c, bool high_half) {
@@ -113,16 +113,16 @@ void s_move_reg(CcRun& run, Mdt* root) {
   Mdt* src = root->right;
   if (!s_is_register_node(dest) || !s_is_register_node(src)) bad_node(run, "s_move_reg", 110);
   if (is_long(dest->type)) {
-    if (!is_acc(src)) s_emit_taken(run, ins::kMovl, acc(run, kDkU4), reg(run, src));
-    if (!is_acc(dest)) s_emit_taken(run, ins::kMovl, reg(run, dest), acc(run, kDkU4));
+    if (!is_acc(src)) s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), reg(run, src));
+    if (!is_acc(dest)) s_emit_taken(run, Insn::kMovl, reg(run, dest), acc(run, kDkU4));
     return;
   }
-  s_emit_taken(run, ins::kMovw, reg(run, dest), reg(run, src, is_long(src->type) ? 1 : 0));
+  s_emit_taken(run, Insn::kMovw, reg(run, dest), reg(run, src, is_long(src->type) ? 1 : 0));
 }
 
 // A 32-bit value from A into the register.
 void long_from_a(CcRun& run, const Mdt* dest) {
-  if (!is_acc(dest)) s_emit_taken(run, ins::kMovl, reg(run, dest), acc(run, kDkU4));
+  if (!is_acc(dest)) s_emit_taken(run, Insn::kMovl, reg(run, dest), acc(run, kDkU4));
 }
 
 // Rules 2 and 3: a displacement or a constant into a register.
@@ -131,9 +131,8 @@ void s_load_value(CcRun& run, Mdt* root) {
   const Mdt* c = r.value;
   if (c->op != kMdConst && c->op != kMdDisp) bad_node(run, "s_load_value", 120);
   const int type = c->type;
-  // Doubles live in memory; one in a register is left without code until
-  // the library lowering passes them there.
-  if (is_double(type)) return;
+  // Doubles live in memory: the library routines take and give them there.
+  if (is_double(type)) bad_node(run, "s_load_value", 121);
   const int32_t v = c->op == kMdDisp ? s_displacement(c) : static_cast<int32_t>(constant_bits(c, false));
   if (is_long(type) || is_long(r.dest->type)) {
     s_load_constant(run, v);
@@ -146,9 +145,9 @@ void s_load_value(CcRun& run, Mdt* root) {
   }
   if (v >= -128 && v <= 255) {
     load_a_short(run, v);
-    s_emit_taken(run, ins::kMovw, reg(run, r.dest), acc(run, kDkU2));
+    s_emit_taken(run, Insn::kMovw, reg(run, r.dest), acc(run, kDkU2));
   } else {
-    s_emit_taken(run, ins::kMovw, reg(run, r.dest), s_immediate(run, v));
+    s_emit_taken(run, Insn::kMovw, reg(run, r.dest), s_immediate(run, v));
   }
 }
 
@@ -165,34 +164,35 @@ void s_load_address_of(CcRun& run, Mdt* root) {
   const std::string name = s_symbol_name(run, riraz->sym);
   if (riraz->type == kDkU4 || riraz->type == kDkI4) {
     if (small_bank(run, riraz->sym)) {
-      s_emit_taken(run, ins::kMovn, acc(run, kDkU1),
+      s_emit_taken(run, Insn::kMovn, acc(run, kDkU1),
                    s_immediate_of(run, md_node(run, kMdBnksym, kDkNone, kDkNone, nullptr, s_name(run, name))));
-      s_emit_taken(run, ins::kMovw, acc(run, kDkU2), s_immediate_of(run, s_name(run, name)));
+      s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), s_immediate_of(run, s_name(run, name)));
     } else {
-      s_emit_taken(run, ins::kMovl, acc(run, kDkU4), s_immediate_of(run, s_name(run, name)));
+      s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), s_immediate_of(run, s_name(run, name)));
     }
     long_from_a(run, r.dest);
     return;
   }
-  s_emit_taken(run, ins::kMovw, reg(run, r.dest), s_immediate_of(run, s_name(run, name)));
+  s_emit_taken(run, Insn::kMovw, reg(run, r.dest), s_immediate_of(run, s_name(run, name)));
 }
 
 // Rules 7-11: a memory load into a register.
 void s_load_memory(CcRun& run, Mdt* root) {
   const Result r = result_of(run, root);
   Mdt* content = r.value;
+  const int type = content ? int{content->type} : 0;
+  if (is_double(type)) bad_node(run, "s_load_memory", 122);  // see s_load_value
   Mdt* m = load_memory(run, content);
-  const int type = content->type;
   const bool through_p = run.co.move.flags.accumulator_address;
   if (is_word(type) && !flags_set(run)) {
-    access(run, ins::kMovw, reg(run, r.dest), m, content);
+    access(run, Insn::kMovw, reg(run, r.dest), m, content);
     return;
   }
   int code = load_code(type);
   if (through_p) code = movp_code(code);
   access(run, code, acc(run, is_long(type) ? kDkU4 : type), m, content);
   if (is_acc(r.dest)) return;
-  s_emit_taken(run, is_long(type) ? ins::kMovl : ins::kMovw, reg(run, r.dest), acc(run, is_long(type) ? kDkU4 : kDkU2));
+  s_emit_taken(run, is_long(type) ? Insn::kMovl : Insn::kMovw, reg(run, r.dest), acc(run, is_long(type) ? kDkU4 : kDkU2));
 }
 
 // Rule 12: a double copied between two addresses in registers.
@@ -205,6 +205,8 @@ void s_copy_double(CcRun& run, Mdt* root) {
   if ((to->flags | from->flags) & kMdtVolatile) run.co.names.volatile_pending = true;
   s_inline_block_copy(run, to->left, from->left, count, nullptr);
   md_release_tree(run, count);
+  // The copy may have loaded ADB for a far address.
+  s_clear_bank_cache(run);
 }
 
 // Rules 13-18: a register stored into memory; a conversion on the
@@ -215,6 +217,7 @@ void s_store_reg(CcRun& run, Mdt* root) {
   if (src && src->op == kMdConv) src = src->left;
   if (!s_is_register_node(src)) bad_node(run, "s_store_reg", 150);
   const int type = content ? int{content->type} : 0;
+  if (is_double(type)) bad_node(run, "s_store_reg", 151);  // see s_load_value
   const int part = is_long(src->type) && !is_long(type) ? 1 : 0;
   Mdt* m = memory(run, content, false);
   const OperandFlags& f = run.co.move.flags;
@@ -223,7 +226,7 @@ void s_store_reg(CcRun& run, Mdt* root) {
     return;
   }
   const bool wide = is_long(type);
-  if (!is_acc(src)) s_emit_taken(run, wide ? ins::kMovl : ins::kMovw, acc(run, wide ? kDkU4 : kDkU2), reg(run, src, part));
+  if (!is_acc(src)) s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, acc(run, wide ? kDkU4 : kDkU2), reg(run, src, part));
   access(run, store_code(type), m, acc(run, wide ? kDkU4 : type), content);
 }
 
@@ -237,7 +240,7 @@ Mdt* stack_bank(CcRun& run, const Mdt* content, Mdt* m) {
 // A 32-bit value into memory through A.
 void store_long(CcRun& run, uint32_t bits, Mdt* m, const Mdt* content) {
   s_load_constant(run, static_cast<int32_t>(bits));
-  access(run, ins::kMovl, m, acc(run, kDkU4), content);
+  access(run, Insn::kMovl, m, acc(run, kDkU4), content);
 }
 
 // Rules 19 and 20: a constant, or its negation, into memory.
@@ -267,25 +270,25 @@ void s_store_const(CcRun& run, Mdt* root) {
   if (is_byte(type)) {
     v &= 0xFF;
     if (v <= 15) {
-      load_a(run, ins::kMovn, v, kDkU1);
+      load_a(run, Insn::kMovn, v, kDkU1);
     } else if (!flags) {
-      access(run, ins::kMov, m, s_immediate(run, v), content);
+      access(run, Insn::kMov, m, s_immediate(run, v), content);
       return;
     } else {
-      load_a(run, ins::kMov, v, kDkU1);
+      load_a(run, Insn::kMov, v, kDkU1);
     }
-    access(run, ins::kMov, m, acc(run, kDkU1), content);
+    access(run, Insn::kMov, m, acc(run, kDkU1), content);
     return;
   }
   if (v >= 0 && v <= 255) {
-    load_a(run, v <= 15 ? ins::kMovn : ins::kMov, v, kDkU1);
+    load_a(run, v <= 15 ? Insn::kMovn : Insn::kMov, v, kDkU1);
   } else if (!flags) {
-    access(run, ins::kMovw, m, s_immediate(run, v), content);
+    access(run, Insn::kMovw, m, s_immediate(run, v), content);
     return;
   } else {
     load_a_short(run, v);
   }
-  access(run, ins::kMovw, m, acc(run, kDkU2), content);
+  access(run, Insn::kMovw, m, acc(run, kDkU2), content);
 }
 
 }  // namespace

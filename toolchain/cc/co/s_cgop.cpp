@@ -25,15 +25,15 @@ struct Codes {
 // The operation of a node kind, 16-bit and 32-bit.
 Codes operation_codes(int op) {
   switch (op) {
-    case kMdAdd: return {ins::kAddw, ins::kAddl};
-    case kMdSub: return {ins::kSubw, ins::kSubl};
-    case kMdAnd: return {ins::kAndw, ins::kAndl};
-    case kMdOr: return {ins::kOrw, ins::kOrl};
-    case kMdExor: return {ins::kXorw, ins::kXorl};
-    case kMdShftll: case kMdShftla: return {ins::kLslw, ins::kLsll};
-    case kMdShftrl: return {ins::kLsrw, ins::kLsrl};
-    case kMdShftra: return {ins::kAsrw, ins::kAsrl};
-    default: return {ins::kAddw, ins::kAddl};
+    case kMdAdd: return {Insn::kAddw, Insn::kAddl};
+    case kMdSub: return {Insn::kSubw, Insn::kSubl};
+    case kMdAnd: return {Insn::kAndw, Insn::kAndl};
+    case kMdOr: return {Insn::kOrw, Insn::kOrl};
+    case kMdExor: return {Insn::kXorw, Insn::kXorl};
+    case kMdShftll: case kMdShftla: return {Insn::kLslw, Insn::kLsll};
+    case kMdShftrl: return {Insn::kLsrw, Insn::kLsrl};
+    case kMdShftra: return {Insn::kAsrw, Insn::kAsrl};
+    default: return {Insn::kAddw, Insn::kAddl};
   }
 }
 
@@ -43,7 +43,6 @@ bool statement_wide(const Matched& m) { return wide(m.dest ? int{m.dest->type} :
 }  // namespace
 
 void s_binop_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
@@ -54,7 +53,6 @@ void s_binop_reg(CcRun& run, Mdt* root) {
 }
 
 void s_binop_const(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -63,7 +61,7 @@ void s_binop_const(CcRun& run, Mdt* root) {
   const int32_t v = m.op->right->value;
   if (!w) {
     load(run, m.op->left, false);
-    if (kind == kMdAnd && (v & 0xFFFF) == 0xFF) emit(run, ins::kZext);
+    if (kind == kMdAnd && (v & 0xFFFF) == 0xFF) emit(run, Insn::kZext);
     else imm_op(run, c.w, v);
     store(run, m.dest, false);
     return;
@@ -74,25 +72,25 @@ void s_binop_const(CcRun& run, Mdt* root) {
   switch (kind) {
     case kMdAnd:
       if (u < 0x10000) {
-        if (u == 0xFF) emit(run, ins::kZext);
-        else imm_op(run, ins::kAndw, low);
-        emit(run, ins::kZextw);
+        if (u == 0xFF) emit(run, Insn::kZext);
+        else imm_op(run, Insn::kAndw, low);
+        emit(run, Insn::kZextw);
         break;
       }
-      if (low != 0xFFFF) emit(run, ins::kAndw, a(run, kDkU2), imm(run, low));
+      if (low != 0xFFFF) emit(run, Insn::kAndw, a(run, kDkU2), imm(run, low));
       if (u < 0xFFFF0000u) {
-        emit(run, ins::kSwapw);
-        emit(run, ins::kAndw, a(run, kDkU2), imm(run, high));
-        emit(run, ins::kSwapw);
+        emit(run, Insn::kSwapw);
+        emit(run, Insn::kAndw, a(run, kDkU2), imm(run, high));
+        emit(run, Insn::kSwapw);
       }
       break;
     case kMdOr:
     case kMdExor:
       if (low != 0) emit(run, c.w, a(run, kDkU2), imm(run, low));
       if (u >= 0x10000) {
-        emit(run, ins::kSwapw);
+        emit(run, Insn::kSwapw);
         emit(run, c.w, a(run, kDkU2), imm(run, high));
-        emit(run, ins::kSwapw);
+        emit(run, Insn::kSwapw);
       }
       break;
     default:
@@ -103,7 +101,6 @@ void s_binop_const(CcRun& run, Mdt* root) {
 }
 
 void s_binop_mem(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -119,7 +116,7 @@ void s_binop_mem(CcRun& run, Mdt* root) {
     emit(run, code, a(run, w ? kDkU4 : kDkU2), w ? operand(run, m.op->left) : low_word(run, m.op->left));
     if (kind == kMdSub) {
       if (w) negate_long_a(run);
-      else emit(run, ins::kNegw, a(run, kDkU2));
+      else emit(run, Insn::kNegw, a(run, kDkU2));
     }
   } else {
     load(run, m.op->left, w);
@@ -130,19 +127,17 @@ void s_binop_mem(CcRun& run, Mdt* root) {
 }
 
 void s_shift_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
   load(run, m.op->left, w);
-  emit(run, ins::kMovw, reg(run, kRW4, kDkU2), low_word(run, m.op->right));
+  emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), low_word(run, m.op->right));
   const Codes c = operation_codes(m.op->op);
   emit(run, w ? c.l : c.w, a(run, w ? kDkU4 : kDkU2), reg(run, kR0, kDkU1));
   store(run, m.dest, w);
 }
 
 void s_shift_const(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->right) return;
   const bool w = statement_wide(m);
@@ -153,62 +148,58 @@ void s_shift_const(CcRun& run, Mdt* root) {
   if (!w && n >= 1 && n <= 3) {
     for (int i = 0; i < n; ++i) emit(run, code, a(run, kDkU2));
   } else if (!w && n == 8) {
-    if (code == ins::kAsrw) emit(run, ins::kSwap), emit(run, ins::kExt);
-    else if (code == ins::kLslw) emit(run, ins::kZext), emit(run, ins::kSwap);
-    else emit(run, ins::kSwap), emit(run, ins::kZext);
+    if (code == Insn::kAsrw) emit(run, Insn::kSwap), emit(run, Insn::kExt);
+    else if (code == Insn::kLslw) emit(run, Insn::kZext), emit(run, Insn::kSwap);
+    else emit(run, Insn::kSwap), emit(run, Insn::kZext);
   } else if (w && n == 16) {
-    if (code == ins::kAsrl) emit(run, ins::kSwapw), emit(run, ins::kExtw);
-    else if (code == ins::kLsll) emit(run, ins::kZextw), emit(run, ins::kSwapw);
-    else emit(run, ins::kSwapw), emit(run, ins::kZextw);
+    if (code == Insn::kAsrl) emit(run, Insn::kSwapw), emit(run, Insn::kExtw);
+    else if (code == Insn::kLsll) emit(run, Insn::kZextw), emit(run, Insn::kSwapw);
+    else emit(run, Insn::kSwapw), emit(run, Insn::kZextw);
   } else if (run.be.chip_series == 0) {
     emit(run, code, a(run, w ? kDkU4 : kDkU2), imm(run, n));
   } else {
-    emit(run, ins::kMov, reg(run, kR0, kDkU1), imm(run, n));
+    emit(run, Insn::kMov, reg(run, kR0, kDkU1), imm(run, n));
     emit(run, code, a(run, w ? kDkU4 : kDkU2), reg(run, kR0, kDkU1));
   }
   store(run, m.dest, w);
 }
 
 void s_mult_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   load(run, m.op->left, false);
-  emit(run, ins::kMuluw, a(run, kDkU2), low_word(run, m.op->right));
+  emit(run, Insn::kMuluw, a(run, kDkU2), low_word(run, m.op->right));
   store(run, m.dest, false);
 }
 
 void s_div_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || wide(m.op->type)) co_internal_error(run, kBe5b, "s_cgop", "s_div_reg", kLineDivReg);
   const bool sign = !is_unsigned(m.op->type);
   load(run, m.op->left, false);
-  emit(run, sign ? ins::kExtw : ins::kZextw);
-  emit(run, ins::kMovw, reg(run, kRW4, kDkU2), low_word(run, m.op->right));
-  emit(run, sign ? ins::kDivw : ins::kDivuw, a(run, kDkU2), reg(run, kRW4, kDkU2));
+  emit(run, sign ? Insn::kExtw : Insn::kZextw);
+  emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), low_word(run, m.op->right));
+  emit(run, sign ? Insn::kDivw : Insn::kDivuw, a(run, kDkU2), reg(run, kRW4, kDkU2));
   store(run, m.dest, false);
 }
 
 void s_mod_reg(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || wide(m.op->type)) co_internal_error(run, kBe5b, "s_cgop", "s_mod_reg", kLineModReg);
   const bool sign = !is_unsigned(m.op->type);
   load(run, m.op->left, false);
-  emit(run, sign ? ins::kExtw : ins::kZextw);
+  emit(run, sign ? Insn::kExtw : Insn::kZextw);
   // The remainder is left in the divisor's register, which must not be A:
   // without a destination of its own it is RW4.
   const bool own = m.dest && !is_a(m.dest);
   Mdt* const divisor = own ? low_word(run, m.dest) : reg(run, kRW4, kDkU2);
   if (!same_register(m.dest, m.op->right) || !own)
-    emit(run, ins::kMovw, md_copy_tree(run, divisor), low_word(run, m.op->right));
-  emit(run, sign ? ins::kModw : ins::kModuw, divisor);
-  if (!own && m.dest) emit(run, ins::kMovw, a(run, kDkU2), reg(run, kRW4, kDkU2));
+    emit(run, Insn::kMovw, md_copy_tree(run, divisor), low_word(run, m.op->right));
+  emit(run, sign ? Insn::kModw : Insn::kModuw, divisor);
+  if (!own && m.dest) emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRW4, kDkU2));
 }
 
 void s_not(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const bool w = statement_wide(m);
@@ -216,50 +207,48 @@ void s_not(CcRun& run, Mdt* root) {
   const bool in_place = m.dest && same_register(m.dest, x) && !is_a(m.dest);
   if (!w) {
     if (in_place) {
-      emit(run, ins::kNotw, low_word(run, m.dest));
+      emit(run, Insn::kNotw, low_word(run, m.dest));
       return;
     }
     load(run, x, false);
-    emit(run, ins::kNotw, a(run, kDkU2));
+    emit(run, Insn::kNotw, a(run, kDkU2));
     store(run, m.dest, false);
     return;
   }
   if (in_place) {
-    emit(run, ins::kNotw, operand(run, m.dest, 1));
-    emit(run, ins::kNotw, operand(run, m.dest, 2));
+    emit(run, Insn::kNotw, operand(run, m.dest, 1));
+    emit(run, Insn::kNotw, operand(run, m.dest, 2));
     return;
   }
   load(run, x, true);
-  emit(run, ins::kNotw, a(run, kDkU2));
-  emit(run, ins::kSwapw);
-  emit(run, ins::kNotw, a(run, kDkU2));
-  emit(run, ins::kSwapw);
+  emit(run, Insn::kNotw, a(run, kDkU2));
+  emit(run, Insn::kSwapw);
+  emit(run, Insn::kNotw, a(run, kDkU2));
+  emit(run, Insn::kSwapw);
   store(run, m.dest, true);
 }
 
 void s_umin_float(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* x = m.op->left;
   if (!m.dest || is_a(m.dest)) {
     // The value is wanted in A: its high word is AH.
     load(run, x, true);
-    emit(run, ins::kSwapw);
-    emit(run, ins::kXorw, a(run, kDkU2), imm(run, 0x8000));
-    emit(run, ins::kSwapw);
+    emit(run, Insn::kSwapw);
+    emit(run, Insn::kXorw, a(run, kDkU2), imm(run, 0x8000));
+    emit(run, Insn::kSwapw);
     return;
   }
   if (!same_register(m.dest, x)) {
     load(run, x, true);
     store(run, m.dest, true);
   }
-  emit(run, ins::kMovw, a(run, kDkU2), imm(run, 0x8000));
-  emit(run, ins::kXorw, operand(run, m.dest, 2), a(run, kDkU2));
+  emit(run, Insn::kMovw, a(run, kDkU2), imm(run, 0x8000));
+  emit(run, Insn::kXorw, operand(run, m.dest, 2), a(run, kDkU2));
 }
 
 void s_umin_double(CcRun& run, Mdt* root) {
-  begin(run);
   if (!root || root->op != kMdMove || !root->left || !root->right || !root->right->left) return;
   const Mdt* to = root->left;                 // cont(address)
   const Mdt* from = root->right->left;        // cont(address)
@@ -274,7 +263,6 @@ void s_umin_double(CcRun& run, Mdt* root) {
 }
 
 void s_conv(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op) return;
   const Mdt* x = m.op->left;
@@ -284,13 +272,13 @@ void s_conv(CcRun& run, Mdt* root) {
   int extend = 0;
   bool long_result = false;
   if (to == kDkI1 && (from == kDkI2 || from == kDkI4 || from == kDkU1 || from == kDkU2 || from == kDkU4)) {
-    extend = ins::kExt;
+    extend = Insn::kExt;
   } else if ((to == kDkI4 || to == kDkU4) && (from == kDkI1 || from == kDkI2)) {
-    extend = ins::kExtw, long_result = true;
+    extend = Insn::kExtw, long_result = true;
   } else if ((to == kDkI4 || to == kDkU4) && (from == kDkU1 || from == kDkU2)) {
-    extend = ins::kZextw, long_result = true;
+    extend = Insn::kZextw, long_result = true;
   } else if (to == kDkU1 && (from_signed || from == kDkU2 || from == kDkU4)) {
-    extend = ins::kZext;
+    extend = Insn::kZext;
   }
   if (extend) {
     load(run, x, false);
@@ -306,20 +294,19 @@ void s_conv(CcRun& run, Mdt* root) {
     load(run, x, false);
     store(run, m.dest, false);
   } else {
-    emit(run, ins::kMovw, low_word(run, m.dest), low_word(run, x));
+    emit(run, Insn::kMovw, low_word(run, m.dest), low_word(run, x));
   }
 }
 
 void s_pconv(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   if (!m.op || !m.op->left) return;
   const Mdt* x = m.op->left;
   const bool to_wide = wide(m.op->type);
   if (to_wide && !wide(x->type)) {
     // The bank of the address's space: code for a code address.
-    emit(run, ins::kMov, a(run, kDkU2), reg(run, m.op->value ? kRegPCB : kRegDTB, kDkU1));
-    emit(run, ins::kMovw, a(run, kDkU2), low_word(run, x));
+    emit(run, Insn::kMov, a(run, kDkU2), reg(run, m.op->value ? kRegPCB : kRegDTB, kDkU1));
+    emit(run, Insn::kMovw, a(run, kDkU2), low_word(run, x));
     store(run, m.dest, true);
   } else if (to_wide) {
     load(run, x, true);
@@ -329,7 +316,7 @@ void s_pconv(CcRun& run, Mdt* root) {
       load(run, x, false);
       store(run, m.dest, false);
     } else {
-      emit(run, ins::kMovw, low_word(run, m.dest), low_word(run, x));
+      emit(run, Insn::kMovw, low_word(run, m.dest), low_word(run, x));
     }
   }
 }
@@ -360,10 +347,6 @@ void register_operation_generators(GeneratorTable& table) {
       {126, s_bra_bbtest},   {127, s_bra_bbtest},   {128, s_bra_bbtest},   {129, s_bra_bbtest},
   };
   for (const Entry& e : kEntries) table[static_cast<size_t>(e.rule - 1)] = e.generate;
-  // The rules with memory operands wait for the operand formers, the
-  // divisions for the library selection of the 32-bit ones.
-  for (int r : {21, 22, 31, 34, 37, 40, 43, 53, 54, 58, 62, 73, 74, 75, 112, 113, 114, 115, 126, 127, 128, 129})
-    table[static_cast<size_t>(r - 1)] = s_generator_pending;
 }
 
 }  // namespace cc

@@ -25,10 +25,10 @@ MemoryOperand memory_operand(CcRun& run, const Mdt* cont, int type) {
 
 int load_code(int type, bool accumulator) {
   switch (type) {
-    case kDkI1: return accumulator ? ins::kMovpx : ins::kMovx;
-    case kDkU1: return accumulator ? ins::kMovp : ins::kMov;
-    case kDkI2: case kDkU2: return accumulator ? ins::kMovpw : ins::kMovw;
-    default: return accumulator ? ins::kMovpl : ins::kMovl;
+    case kDkI1: return accumulator ? Insn::kMovpx : Insn::kMovx;
+    case kDkU1: return accumulator ? Insn::kMovp : Insn::kMov;
+    case kDkI2: case kDkU2: return accumulator ? Insn::kMovpw : Insn::kMovw;
+    default: return accumulator ? Insn::kMovpl : Insn::kMovl;
   }
 }
 
@@ -39,11 +39,11 @@ void load_memory(CcRun& run, MemoryOperand& mem, int type) {
 }
 
 void negate_long_a(CcRun& run) {
-  emit(run, ins::kNotw, a(run, kDkU2));
-  emit(run, ins::kSwapw);
-  emit(run, ins::kNotw, a(run, kDkU2));
-  emit(run, ins::kSwapw);
-  emit(run, ins::kAddl, a(run, kDkU4), imm(run, 1));
+  emit(run, Insn::kNotw, a(run, kDkU2));
+  emit(run, Insn::kSwapw);
+  emit(run, Insn::kNotw, a(run, kDkU2));
+  emit(run, Insn::kSwapw);
+  emit(run, Insn::kAddl, a(run, kDkU4), imm(run, 1));
 }
 
 namespace {
@@ -66,15 +66,15 @@ void flip_sign_byte(CcRun& run, const Mdt* from, const Mdt* to, int32_t at) {
   Mdt* source = s_doing_ldst(run, address_plus(run, from->left, at), kDkU1);
   const bool volatile_source = (from->flags & kMdtVolatile) != 0;
   if (volatile_source) volatile_next(run);
-  emit(run, ins::kMov, a(run, kDkU2), source);
-  emit(run, ins::kXor, a(run, kDkU2), imm(run, 0x80));
+  emit(run, Insn::kMov, a(run, kDkU2), source);
+  emit(run, Insn::kXor, a(run, kDkU2), imm(run, 0x80));
   // Forming a far destination may load its bank through A.
   const bool far = wide(to->left->type);
-  if (far) emit(run, ins::kMov, reg(run, kR0, kDkU1), a(run, kDkU2));
+  if (far) emit(run, Insn::kMov, reg(run, kR0, kDkU1), a(run, kDkU2));
   Mdt* target = s_doing_ldst(run, address_plus(run, to->left, at), kDkU1);
-  if (far) emit(run, ins::kMov, a(run, kDkU2), reg(run, kR0, kDkU1));
+  if (far) emit(run, Insn::kMov, a(run, kDkU2), reg(run, kR0, kDkU1));
   if (to->flags & kMdtVolatile) volatile_next(run);
-  emit(run, ins::kMov, target, a(run, kDkU2));
+  emit(run, Insn::kMov, target, a(run, kDkU2));
 }
 
 }  // namespace cc::cg

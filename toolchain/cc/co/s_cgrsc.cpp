@@ -35,21 +35,21 @@ constexpr Form form_of(int s) {
   }
 }
 
-void intp(CcRun& run, int service) { emit(run, ins::kIntp, name(run, kServiceCalls[service].name)); }
+void intp(CcRun& run, int service) { emit(run, Insn::kIntp, name(run, kServiceCalls[service].name)); }
 
 Mdt* bank(CcRun& run, int32_t r) { return reg(run, r, kDkU1); }
 
 // The pointer's bank into ADB: its high word, or DTB.
 void pointer_bank(CcRun& run, const Mdt* pointer) {
-  if (wide(pointer->type)) emit(run, ins::kMovw, a(run, kDkU2), operand(run, pointer, 2));
-  else emit(run, ins::kMov, a(run, kDkU2), bank(run, kRegDTB));
-  emit(run, ins::kMov, bank(run, kRegADB), a(run, kDkU2));
+  if (wide(pointer->type)) emit(run, Insn::kMovw, a(run, kDkU2), operand(run, pointer, 2));
+  else emit(run, Insn::kMov, a(run, kDkU2), bank(run, kRegDTB));
+  emit(run, Insn::kMov, bank(run, kRegADB), a(run, kDkU2));
 }
 
 // A (a word, or 32 bits) stored where the pointer points.
 void store_through(CcRun& run, const Mdt* pointer, bool long_value) {
   if (!pointer) return;
-  const int code = long_value ? ins::kMovl : ins::kMovw;
+  const int code = long_value ? Insn::kMovl : Insn::kMovw;
   const int t = long_value ? kDkU4 : kDkU2;
   if (!wide(pointer->type)) {
     emit(run, code, indirect(run, operand(run, pointer)), a(run, t));
@@ -66,28 +66,27 @@ void store_through(CcRun& run, const Mdt* pointer, bool long_value) {
 // The frame goes, then the return from the interrupt.
 void interrupt_return(CcRun& run) {
   const PudRec* p = run.co.proc;
-  if (!(p && (p->co_flags3 & kPudCoFrameFree))) emit(run, ins::kUnlink);
-  emit(run, run.be.chip_series == 0 ? ins::kRetiq : ins::kReti);
+  if (!(p && (p->co_flags3 & kPudCoFrameFree))) emit(run, Insn::kUnlink);
+  emit(run, run.be.chip_series == 0 ? Insn::kRetiq : Insn::kReti);
 }
 
 // A value given back through the pointer: the branch over the store when
 // the service reports an error, and 0 (success) as the call's value.
 void value_through_pointer(CcRun& run, const Mdt* pointer, bool long_value, bool used) {
   const long l = s_new_label(run);
-  emit(run, ins::kBne, local_label(run, l));
+  emit(run, Insn::kBne, local_label(run, l));
   if (long_value) {
-    emit(run, ins::kMov, a(run, kDkU2), bank(run, kRegADB));
-    emit(run, ins::kSwapw);
+    emit(run, Insn::kMov, a(run, kDkU2), bank(run, kRegADB));
+    emit(run, Insn::kSwapw);
   }
   store_through(run, pointer, long_value);
-  if (used) emit(run, ins::kMovn, a(run, kDkU2), imm(run, 0));
+  if (used) emit(run, Insn::kMovn, a(run, kDkU2), imm(run, 0));
   label(run, l);
 }
 
 }  // namespace
 
 void s_rsc_call_code(CcRun& run, Mdt* root) {
-  begin(run);
   const Matched m = matched(root);
   const Mdt* n = m.op;
   if (!n || n->op != kMdRsc || n->value < 0 || n->value >= kServiceCount) return;
@@ -113,16 +112,16 @@ void s_rsc_call_code(CcRun& run, Mdt* root) {
       // The third and fourth arguments were pushed: their address is SP
       // in the stack's bank.
       s_stack_bank(run, true);
-      emit(run, ins::kMov, bank(run, kRegADB), a(run, kDkU2));
-      emit(run, ins::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
+      emit(run, Insn::kMov, bank(run, kRegADB), a(run, kDkU2));
+      emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
       load(run, second, false);
       intp(run, s);
-      emit(run, ins::kAddsp, imm(run, 4));
+      emit(run, Insn::kAddsp, imm(run, 4));
       value_through_pointer(run, first, false, used);
       break;
     case Form::kExit:
       intp(run, s);
-      emit(run, ins::kBra, name(run, "$"));
+      emit(run, Insn::kBra, name(run, "$"));
       break;
     case Form::kReturn:
       interrupt_return(run);
@@ -138,7 +137,7 @@ void s_rsc_call_code(CcRun& run, Mdt* root) {
       const Mdt* other = pointer_second ? first : second;
       if (pointer) {
         pointer_bank(run, pointer);
-        emit(run, ins::kMovw, a(run, kDkU2), low_word(run, pointer));
+        emit(run, Insn::kMovw, a(run, kDkU2), low_word(run, pointer));
       }
       if (other) load(run, other, false);
       intp(run, s);

@@ -17,13 +17,13 @@ constexpr uint32_t kSignBit = 0x80000000u;
 
 bool far_data_model(const CcRun& run) { return run.opt.model == 'C' || run.opt.model == 'L'; }
 
-void push(CcRun& run, int reg_number, int type) { s_emit_taken(run, ins::kPushw, md_reg(run, reg_number, type), nullptr); }
+void push(CcRun& run, int reg_number, int type) { s_emit_taken(run, Insn::kPushw, md_reg(run, reg_number, type), nullptr); }
 void push_a(CcRun& run) { push(run, kRegA, kDkU2); }
 void push_long_a(CcRun& run) {
   push(run, kRegAH, kDkU2);
   push_a(run);
 }
-void pop(CcRun& run, int reg_number) { s_emit_taken(run, ins::kPopw, md_reg(run, reg_number, kDkU2), nullptr); }
+void pop(CcRun& run, int reg_number) { s_emit_taken(run, Insn::kPopw, md_reg(run, reg_number, kDkU2), nullptr); }
 void pop_long_a(CcRun& run) {
   pop(run, kRegA);
   pop(run, kRegAH);
@@ -32,7 +32,7 @@ void pop_long_a(CcRun& run) {
 // A 32-bit constant pushed: zero as two pushes of a zeroed A.
 void push_long_constant(CcRun& run, uint32_t bits) {
   if (bits == 0) {
-    load_a(run, ins::kMovn, 0, kDkU1);
+    load_a(run, Insn::kMovn, 0, kDkU1);
     push_a(run);
     push_a(run);
     return;
@@ -46,11 +46,11 @@ void s_push_reg(CcRun& run, Mdt* root) {
   const Mdt* r = root->right;
   if (!s_is_register_node(r)) bad_node(run, "s_push_reg", 200);
   if (is_long(r->type)) {
-    if (!is_acc(r)) s_emit_taken(run, ins::kMovl, acc(run, kDkU4), reg(run, r));
+    if (!is_acc(r)) s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), reg(run, r));
     push_long_a(run);
     return;
   }
-  if (!is_acc(r)) s_emit_taken(run, ins::kMovw, acc(run, kDkU2), reg(run, r));
+  if (!is_acc(r)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, r));
   push_a(run);
 }
 
@@ -78,7 +78,7 @@ void s_push_const(CcRun& run, Mdt* root) {
 
 // A 32-bit half of memory pushed through A.
 void push_long_memory(CcRun& run, Mdt* m, const Mdt* content, bool through_p) {
-  access(run, through_p ? ins::kMovpl : ins::kMovl, acc(run, kDkU4), m, content);
+  access(run, through_p ? Insn::kMovpl : Insn::kMovl, acc(run, kDkU4), m, content);
   push_long_a(run);
 }
 
@@ -101,20 +101,20 @@ void push_aggregate(CcRun& run, Mdt* root, Mdt* content) {
   Mdt* m = s_doing_memory(run, content->left);
   const int bank = source_bank(m);
   Mdt* address = m->op == kMdQualifier ? m->right : m;
-  s_emit_taken(run, ins::kAddsp, s_immediate(run, -((size + 1) & ~1)), nullptr);
+  s_emit_taken(run, Insn::kAddsp, s_immediate(run, -((size + 1) & ~1)), nullptr);
   const bool count_through_a = size <= 15 && run.be.speed == 0 && (run.be.target_flags & kTargetEnh0032);
   // A short count goes through A before A takes the two addresses.
   if (count_through_a) {
-    load_a(run, ins::kMovn, size, kDkU1);
-    s_emit_taken(run, ins::kMovw, md_reg(run, kRW0, kDkU2), acc(run, kDkU2));
+    load_a(run, Insn::kMovn, size, kDkU1);
+    s_emit_taken(run, Insn::kMovw, md_reg(run, kRW0, kDkU2), acc(run, kDkU2));
   }
-  s_emit_taken(run, ins::kMovw, acc(run, kDkU2), md_reg(run, kRegSP, kDkU2));
+  s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), md_reg(run, kRegSP, kDkU2));
   Mdt* a = acc(run, kDkU2);
   s_load_address(run, a, address);
   md_release_tree(run, a);
-  if (!count_through_a) s_emit_taken(run, ins::kMovw, md_reg(run, kRW0, kDkU2), s_immediate(run, size));
+  if (!count_through_a) s_emit_taken(run, Insn::kMovw, md_reg(run, kRW0, kDkU2), s_immediate(run, size));
   if (content->flags & kMdtVolatile) run.co.names.volatile_pending = true;
-  s_emit_taken(run, ins::kMovsi, md_reg(run, kRegSPB, kDkU1), md_reg(run, bank, kDkU1));
+  s_emit_taken(run, Insn::kMovsi, md_reg(run, kRegSPB, kDkU1), md_reg(run, bank, kDkU1));
   md_release_tree(run, m);
 }
 
@@ -146,9 +146,9 @@ void s_push_negated(CcRun& run, Mdt* root) {
   if (!content || content->op != kMdCont) bad_node(run, "s_push_negated", 230);
   Mdt* low = memory(run, content, true);
   Mdt* high = s_high_half(run, low);
-  access(run, ins::kMovl, acc(run, kDkU4), high, content);
-  s_emit_taken(run, ins::kSwapw, nullptr, nullptr);
-  s_emit_taken(run, ins::kXorw, acc(run, kDkU2), s_immediate(run, 32768));
+  access(run, Insn::kMovl, acc(run, kDkU4), high, content);
+  s_emit_taken(run, Insn::kSwapw, nullptr, nullptr);
+  s_emit_taken(run, Insn::kXorw, acc(run, kDkU2), s_immediate(run, 32768));
   push_a(run);
   push(run, kRegAH, kDkU2);
   push_long_memory(run, low, content, false);
@@ -160,11 +160,11 @@ void s_pop_reg(CcRun& run, Mdt* root) {
   if (!s_is_register_node(r)) bad_node(run, "s_pop_reg", 240);
   if (is_long(r->type)) {
     pop_long_a(run);
-    if (!is_acc(r)) s_emit_taken(run, ins::kMovl, reg(run, r), acc(run, kDkU4));
+    if (!is_acc(r)) s_emit_taken(run, Insn::kMovl, reg(run, r), acc(run, kDkU4));
     return;
   }
   pop(run, kRegA);
-  if (!is_acc(r)) s_emit_taken(run, ins::kMovw, reg(run, r), acc(run, kDkU2));
+  if (!is_acc(r)) s_emit_taken(run, Insn::kMovw, reg(run, r), acc(run, kDkU2));
 }
 
 // Rule 105. (The frame-free copy of a double that is pushed again comes
@@ -177,14 +177,14 @@ void s_pop_memory(CcRun& run, Mdt* root) {
   if (is_double(type)) {
     Mdt* high = s_high_half(run, m);
     pop_long_a(run);
-    access(run, ins::kMovl, m, acc(run, kDkU4), content);
+    access(run, Insn::kMovl, m, acc(run, kDkU4), content);
     pop_long_a(run);
-    access(run, ins::kMovl, high, acc(run, kDkU4), content);
+    access(run, Insn::kMovl, high, acc(run, kDkU4), content);
     return;
   }
   if (is_long(type)) {
     pop_long_a(run);
-    access(run, ins::kMovl, m, acc(run, kDkU4), content);
+    access(run, Insn::kMovl, m, acc(run, kDkU4), content);
     return;
   }
   pop(run, kRegA);
@@ -194,20 +194,23 @@ void s_pop_memory(CcRun& run, Mdt* root) {
 // RW4 = the address of the return area, kept at the stack top (or `above`
 // bytes above it).
 void return_area_into_rw4(CcRun& run, int32_t above) {
-  s_emit_taken(run, ins::kMovw, acc(run, kDkU2), md_reg(run, kRegSP, kDkU2));
+  s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), md_reg(run, kRegSP, kDkU2));
   if (above) {
-    load_a(run, ins::kMovn, above, kDkU1);
-    s_emit_taken(run, ins::kAddw, acc(run, kDkU2), nullptr);
+    load_a(run, Insn::kMovn, above, kDkU1);
+    s_emit_taken(run, Insn::kAddw, acc(run, kDkU2), nullptr);
   }
   Mdt* at = s_indirect(run, acc(run, kDkU2));
   if (far_data_model(run)) at = s_qualified(run, kRegSPB, at);
-  s_emit_taken(run, ins::kMovw, acc(run, kDkU2), at);
-  s_emit_taken(run, ins::kMovw, md_reg(run, kRW4, kDkU2), acc(run, kDkU2));
+  s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), at);
+  s_emit_taken(run, Insn::kMovw, md_reg(run, kRW4, kDkU2), acc(run, kDkU2));
 }
 
+// The return area lies in the caller's frame: in the models whose data is
+// far, DTB need not be its bank.
 Mdt* rw4_at(CcRun& run, int32_t d) {
   Mdt* r = md_reg(run, kRW4, kDkU2);
-  return s_indirect(run, d ? s_offset(run, r, d) : r);
+  Mdt* at = s_indirect(run, d ? s_offset(run, r, d) : r);
+  return far_data_model(run) ? s_qualified(run, kRegSPB, at) : at;
 }
 
 bool hidden_area(const Mdt* content) {
@@ -221,10 +224,10 @@ void s_return_double(CcRun& run, Mdt* root) {
   return_area_into_rw4(run, 0);
   Mdt* low = memory(run, content, true);
   Mdt* high = s_high_half(run, low);
-  access(run, ins::kMovl, acc(run, kDkU4), high, content);
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 4), acc(run, kDkU4));
-  access(run, ins::kMovl, acc(run, kDkU4), low, content);
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 0), acc(run, kDkU4));
+  access(run, Insn::kMovl, acc(run, kDkU4), high, content);
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 4), acc(run, kDkU4));
+  access(run, Insn::kMovl, acc(run, kDkU4), low, content);
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 0), acc(run, kDkU4));
 }
 
 // Rule 124: a double constant into the return area.
@@ -233,9 +236,9 @@ void s_return_double_const(CcRun& run, Mdt* root) {
   if (!hidden_area(root->left) || !c || c->op != kMdConst) bad_node(run, "s_return_double_const", 270);
   return_area_into_rw4(run, 0);
   s_load_constant(run, static_cast<int32_t>(constant_bits(c, true)));
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 4), acc(run, kDkU4));
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 4), acc(run, kDkU4));
   s_load_constant(run, static_cast<int32_t>(constant_bits(c, false)));
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 0), acc(run, kDkU4));
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 0), acc(run, kDkU4));
 }
 
 // Rule 111: a double result popped into the return area, whose address
@@ -244,9 +247,9 @@ void s_pop_return_double(CcRun& run, Mdt* root) {
   if (!hidden_area(root->left)) bad_node(run, "s_pop_return_double", 280);
   return_area_into_rw4(run, 8);
   pop_long_a(run);
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 0), acc(run, kDkU4));
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 0), acc(run, kDkU4));
   pop_long_a(run);
-  s_emit_taken(run, ins::kMovl, rw4_at(run, 4), acc(run, kDkU4));
+  s_emit_taken(run, Insn::kMovl, rw4_at(run, 4), acc(run, kDkU4));
 }
 
 }  // namespace

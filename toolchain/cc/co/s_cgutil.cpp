@@ -8,13 +8,6 @@
 
 namespace cc::cg {
 
-void begin(CcRun& run) {
-  SelectState& sel = run.co.select;
-  NameState& ns = run.co.names;
-  ns.block = sel.code_block;
-  ns.current = sel.code_at ? sel.code_at->next : nullptr;
-}
-
 Matched matched(Mdt* root) {
   if (root && root->op == kMdMove) return {root->left, root->right};
   return {nullptr, root};
@@ -101,19 +94,7 @@ Mdt* block_ref(CcRun& run, IrRecord* block) { return s_MakeRirazLabel(run, block
 
 Mdt* local_label(CcRun& run, long n) { return s_label_name(run, n); }
 
-Mdt* emit(CcRun& run, int code, Mdt* first, Mdt* second) {
-  Mdt* n = s_emit(run, code, nullptr, nullptr);
-  n->left = first;
-  n->right = second;
-  for (Mdt* o : {first, second})
-    if (o) {
-      o->owner = n;
-      n->flags |= o->flags & kMdtVolatile;
-    }
-  if (first) n->type = first->type;
-  if (second) n->optype = second->type;
-  return n;
-}
+Mdt* emit(CcRun& run, int code, Mdt* first, Mdt* second) { return s_emit_taken(run, code, first, second); }
 
 void label(CcRun& run, long n) { emit(run, kMdQualifier, s_label_name(run, n)); }
 
@@ -121,12 +102,12 @@ void volatile_next(CcRun& run) { run.co.names.volatile_pending = true; }
 
 void load(CcRun& run, const Mdt* x, bool is_wide) {
   if (!x || is_a(x)) return;
-  emit(run, is_wide ? ins::kMovl : ins::kMovw, a(run, is_wide ? kDkU4 : kDkU2), is_wide ? operand(run, x) : low_word(run, x));
+  emit(run, is_wide ? Insn::kMovl : Insn::kMovw, a(run, is_wide ? kDkU4 : kDkU2), is_wide ? operand(run, x) : low_word(run, x));
 }
 
 void store(CcRun& run, const Mdt* d, bool is_wide) {
   if (!d || is_a(d)) return;
-  emit(run, is_wide ? ins::kMovl : ins::kMovw, is_wide ? operand(run, d) : low_word(run, d), a(run, is_wide ? kDkU4 : kDkU2));
+  emit(run, is_wide ? Insn::kMovl : Insn::kMovw, is_wide ? operand(run, d) : low_word(run, d), a(run, is_wide ? kDkU4 : kDkU2));
 }
 
 void op_a(CcRun& run, int code, const Mdt* x) {
@@ -136,7 +117,7 @@ void op_a(CcRun& run, int code, const Mdt* x) {
 
 void imm_op(CcRun& run, int code, int32_t n) {
   if (n >= 0 && n <= 15) {
-    emit(run, ins::kMovn, a(run, kDkU2), imm(run, n));
+    emit(run, Insn::kMovn, a(run, kDkU2), imm(run, n));
     emit(run, code, a(run, kDkU2));
     return;
   }

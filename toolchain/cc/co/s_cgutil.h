@@ -1,6 +1,6 @@
 // What the generators of operations, branches, calls and inline routines
-// share: their position in the block, the operand nodes they build and
-// the instruction emission that takes those nodes over.
+// share: the operand nodes they build and the instruction emission that
+// takes those nodes over (in front of the position the code walk gives).
 #pragma once
 
 #include <cstdint>
@@ -16,9 +16,6 @@ struct OudRec;
 struct PudRec;
 
 namespace cg {
-
-// New instructions go after the statement the code walk stands on.
-void begin(CcRun& run);
 
 // A statement whose generator runs for a `reg` rule: the destination
 // register of its move (none when the move has no destination) and the

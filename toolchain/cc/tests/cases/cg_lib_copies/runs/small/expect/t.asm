@@ -4,4 +4,56 @@
 	.GLOBAL	_q
 	.GLOBAL	_p
 	.GLOBAL	MEMCPYFF
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_copy
+_copy:
+	LINK	#8
+	PUSHW	(RW0)
+	MOVW	RW0, _q
+	MOVEA	RW0, @RW3+-8
+	MOVW	RW0, _p
+	MOVEA	RW0, @RW3+-8
+	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_negate
+_negate:
+	LINK	#16
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, _q
+	MOVEA	RW0, @RW3+-8
+	MOVEA	RW1, @RW3+-8
+	MOVEA	RW4, @RW3+-16
+	MOV	A, @RW1+7
+	XOR	A, #128
+	MOV	@RW4+7, A
+	MOVN	A, #7
+	MOVW	RW0, A
+	MOVW	A, RW4
+	MOVW	A, RW1
+	MOVSI	DTB, DTB
+	MOVW	RW0, _p
+	MOVEA	RW0, @RW3+-16
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_block
+_block:
+	LINK	#0
+	MOVN	A, #10
+	PUSHW	A
+	MOVL	A, _sq
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, _sp
+	PUSHW	AH
+	PUSHW	A
+	CALLP	MEMCPYFF
+	ADDSP	#10
+	UNLINK
+	RET
 	.END
