@@ -80,19 +80,26 @@ bool touches_slot(CcRun& run, const Mdtc* s, const SpillSlot* slot) {
   return any_node(run, s, [&](const Mdt* n) { return n->slot == slot; });
 }
 
+// The last statement that names the pseudo register, read or written.
+int32_t live_end(const RegNodeEntry& e) {
+  return e.definitions && e.definitions->statement->seq > e.last_index ? e.definitions->statement->seq : e.last_index;
+}
+
 // A candidate clashes when one of its registers is named by an
 // instruction while the pseudo register's value lives, or when it is a
 // scratch register and the value lives across a call.
 bool clashes(CcRun& run, const RegNodeEntry* e, int d, int w) {
   const AllocState& a = run.co.alloc;
+  // A last occurrence marked as a destination may read the value too.
+  const int32_t end = live_end(*e);
   for (int r = d; r < d + w; ++r) {
-    if ((register_flags(run, r) & kRegScratch) && (e->flags & kLiveAcrossCall)) return true;
+    if ((register_flags(run, r) & kRegScratch) && (e->flags & (kLiveAcrossCall | kWrittenAfterCall))) return true;
     const std::vector<int32_t>& defs = a.defined_at[static_cast<size_t>(r)];
     auto def = std::lower_bound(defs.begin(), defs.end(), e->first_index);
-    if (def != defs.end() && *def < e->last_index) return true;
+    if (def != defs.end() && *def < end) return true;
     const std::vector<int32_t>& refs = a.referenced_at[static_cast<size_t>(r)];
     auto ref = std::upper_bound(refs.begin(), refs.end(), e->first_index);
-    if (ref != refs.end() && *ref <= e->last_index) return true;
+    if (ref != refs.end() && *ref <= end) return true;
   }
   return false;
 }

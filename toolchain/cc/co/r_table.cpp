@@ -84,6 +84,7 @@ void record_operand(CcRun& run, Mdtc* s, Mdt* n) {
     e = a.table[static_cast<size_t>(reg)];
   } else if (definition) {
     add_occurrence(run, e, s, n, true);
+    if (e->first_index < a.call_index && a.call_index < s->seq) e->flags |= kWrittenAfterCall;
   } else {
     e->last_index = s->seq;
     add_occurrence(run, e, s, n, false);

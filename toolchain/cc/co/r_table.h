@@ -39,6 +39,11 @@ struct RegNodeEntry {
   uint32_t flags = 0;  // kLiveAcrossCall
 };
 inline constexpr uint32_t kLiveAcrossCall = 0x1;
+// Written after a call that follows its first occurrence: the generators
+// mark the operand of an instruction that reads and writes it (INCW,
+// ADDW, ...) and of a push as a destination, so that the value may be
+// read there too and must not sit in a register the call overwrites.
+inline constexpr uint32_t kWrittenAfterCall = 0x2;
 
 // What a word register is given to in a block; the dumps print the names.
 enum AssignKind : int8_t {

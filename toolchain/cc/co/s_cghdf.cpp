@@ -55,7 +55,7 @@ void a_is_far_sum(CcRun& run, const Mdt* base, int32_t d) {
   if (d) s_emit_taken(run, Insn::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
 }
 
-// @RL2 holding the 24-bit address base + d.
+// @RL2+0, RL2 holding the 24-bit address base + d.
 Mdt* through_rl2(CcRun& run, const Mdt* base, int32_t d, bool far) {
   if (far) {
     a_is_far_sum(run, base, d);
@@ -65,7 +65,8 @@ Mdt* through_rl2(CcRun& run, const Mdt* base, int32_t d, bool far) {
     s_emit_taken(run, Insn::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
   }
   s_emit_taken(run, Insn::kMovl, md_reg(run, kRL2, kDkU4), a_reg(run, kDkU4));
-  return s_indirect(run, md_reg(run, kRL2, kDkU4));
+  // The long-register form always carries its 8-bit displacement.
+  return s_indirect(run, s_offset(run, md_reg(run, kRL2, kDkU4), 0));
 }
 
 // @A with the address loaded whole (chip series 0, far addresses).

@@ -22,8 +22,11 @@ const GeneratorTable& rule_generators() {
   return table;
 }
 
-// Calls, library and service calls, inline routines and inline assembly.
-bool rule_leaves_banks_unknown(int rule) { return rule == 6 || (rule >= 67 && rule <= 100) || rule == 125; }
+// Calls, library and service calls, inline routines and block copies,
+// inline assembly.
+bool rule_leaves_banks_unknown(int rule) {
+  return rule == 6 || rule == 21 || rule == 22 || (rule >= 67 && rule <= 100) || rule == 125;
+}
 
 }  // namespace
 
@@ -61,6 +64,7 @@ void s_code_mdt(CcRun& run) {
         if (!generate)
           co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 150, rule_by_number(root->rule).generator_name);
         sel.code_at = s;
+        // The instructions go in after the statement, in front of the next.
         run.co.names.block = block;
         run.co.names.current = next;
         const int rule = root->rule;

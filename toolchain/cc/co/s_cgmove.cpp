@@ -131,9 +131,8 @@ void s_load_value(CcRun& run, Mdt* root) {
   const Mdt* c = r.value;
   if (c->op != kMdConst && c->op != kMdDisp) bad_node(run, "s_load_value", 120);
   const int type = c->type;
-  // Doubles live in memory; one in a register is left without code until
-  // the library lowering passes them there.
-  if (is_double(type)) return;
+  // Doubles live in memory: the library routines take and give them there.
+  if (is_double(type)) bad_node(run, "s_load_value", 121);
   const int32_t v = c->op == kMdDisp ? s_displacement(c) : static_cast<int32_t>(constant_bits(c, false));
   if (is_long(type) || is_long(r.dest->type)) {
     s_load_constant(run, v);
@@ -181,8 +180,9 @@ void s_load_address_of(CcRun& run, Mdt* root) {
 void s_load_memory(CcRun& run, Mdt* root) {
   const Result r = result_of(run, root);
   Mdt* content = r.value;
+  const int type = content ? int{content->type} : 0;
+  if (is_double(type)) bad_node(run, "s_load_memory", 122);  // see s_load_value
   Mdt* m = load_memory(run, content);
-  const int type = content->type;
   const bool through_p = run.co.move.flags.accumulator_address;
   if (is_word(type) && !flags_set(run)) {
     access(run, Insn::kMovw, reg(run, r.dest), m, content);
@@ -205,6 +205,8 @@ void s_copy_double(CcRun& run, Mdt* root) {
   if ((to->flags | from->flags) & kMdtVolatile) run.co.names.volatile_pending = true;
   s_inline_block_copy(run, to->left, from->left, count, nullptr);
   md_release_tree(run, count);
+  // The copy may have loaded ADB for a far address.
+  s_clear_bank_cache(run);
 }
 
 // Rules 13-18: a register stored into memory; a conversion on the
@@ -215,6 +217,7 @@ void s_store_reg(CcRun& run, Mdt* root) {
   if (src && src->op == kMdConv) src = src->left;
   if (!s_is_register_node(src)) bad_node(run, "s_store_reg", 150);
   const int type = content ? int{content->type} : 0;
+  if (is_double(type)) bad_node(run, "s_store_reg", 151);  // see s_load_value
   const int part = is_long(src->type) && !is_long(type) ? 1 : 0;
   Mdt* m = memory(run, content, false);
   const OperandFlags& f = run.co.move.flags;
@@ -298,7 +301,6 @@ void register_move_generators(GeneratorTable& table) {
   set(4, s_load_address_of);
   for (int r = 7; r <= 11; ++r) set(r, s_load_memory);
   set(12, s_copy_double);
-  set(12, s_generator_pending);  // until the inline block copy is built
   for (int r = 13; r <= 18; ++r) set(r, s_store_reg);
   set(19, s_store_const);
   set(20, s_store_const);

@@ -205,9 +205,12 @@ void return_area_into_rw4(CcRun& run, int32_t above) {
   s_emit_taken(run, Insn::kMovw, md_reg(run, kRW4, kDkU2), acc(run, kDkU2));
 }
 
+// The return area lies in the caller's frame: in the models whose data is
+// far, DTB need not be its bank.
 Mdt* rw4_at(CcRun& run, int32_t d) {
   Mdt* r = md_reg(run, kRW4, kDkU2);
-  return s_indirect(run, d ? s_offset(run, r, d) : r);
+  Mdt* at = s_indirect(run, d ? s_offset(run, r, d) : r);
+  return far_data_model(run) ? s_qualified(run, kRegSPB, at) : at;
 }
 
 bool hidden_area(const Mdt* content) {

@@ -258,6 +258,28 @@ TEST_F(RegAlloc, ValuesAcrossCallsSkipScratchRegisters) {
   EXPECT_EQ(block_text(), "MOVW RW7,#1; call; MOVW A,RW7");
 }
 
+int code(const char* name) {
+  for (int op = kMdFirstInstruction; op <= kMdLastInstruction; ++op)
+    if (std::string(md_kind_name(op)) == name) return op;
+  return -1;
+}
+
+// An instruction that reads and writes its operand marks it only as a
+// destination: as the last occurrence it still keeps the value's life
+// open, across a write of RW0 and across a call.
+TEST_F(RegAlloc, ReadWriteOperandsEndTheLife) {
+  run.be.target_flags |= kTargetNewabi;
+  registers_setup(run);
+  def(P + 1);
+  call();
+  append(ins(code("INCW"), r(P + 1)));
+  def(P + 2);
+  append(ins(kInsMovw, r(kRW7), r(kRegA)));
+  append(ins(code("INCW"), r(P + 2)));
+  r_simple_block(run, &blocks[0]);
+  EXPECT_EQ(block_text(), "MOVW RW7,#1; call; INCW RW7; MOVW RW0,#1; MOVW RW7,A; INCW RW0");
+}
+
 // With every register taken, the owner of the lowest register that does
 // not clash is spilled (RW1 here: every value lives across a write of
 // RW0), not the first of the allocation order: stored right after its
