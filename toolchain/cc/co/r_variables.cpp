@@ -210,7 +210,17 @@ void r_be4a(CcRun& run) {
     if (optimised && n->op == kMdPrg && n->sym && n->sym->kind == kKindPrg)
       reinterpret_cast<PrgRec*>(n->sym)->flags |= kPrgReferenced;
   });
-  alloc.wide = wide;
+  // The wide flag keeps RW6 from the block-wide registers of BE4b.
+  alloc.wide = alloc.uses_32bit = wide;
+  // The global allocation of optimised procedures is not made.
+  alloc.global_allocation = false;
+  for (IrRecord* r = p->first_block; r; r = r->link) {
+    auto* b = reinterpret_cast<OudRec*>(r);
+    if (!(b->flags_b & kBlockGenerate)) continue;
+    BlockAllocation& record = r_block_allocation(run, b);
+    record.state.fill(0);
+    record.owner.fill(-1);
+  }
   if (run.be.control_bit(kControlSet, kDumpStarting)) starting_information(run, p, stack);
   parameter_marks(run, p);
   if (run.be.control_bit(kControlSet, kDumpAfter)) md_dump_procedure(run, p, false);

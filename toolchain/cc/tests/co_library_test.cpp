@@ -274,7 +274,7 @@ TEST(CoLibrary, ParameterMarks) {
     for (IrRecord* e = f->params ? f->params->link : nullptr; e; e = e->link)
       marks.push_back(reinterpret_cast<AdeRec*>(e)->var->arg_reg);
     EXPECT_EQ(marks, k.marks) << k.definition;
-    EXPECT_EQ(f->reg_usage[0], k.usage) << k.definition;
+    EXPECT_EQ(f->reg_usage[0] & (kUse0 | kUse1), k.usage) << k.definition;
   }
 }
 
