@@ -234,6 +234,21 @@ TEST_F(RegAlloc, RegistersComeFreeAtTheLastUse) {
   EXPECT_EQ(block_text(), "MOVW RW0,#1; MOVW RW0,RW0; MOVW A,RW0");
 }
 
+// An added register is reserved for its instruction: the tree's own
+// pseudo registers take others, and it is free again after it.
+TEST_F(RegAlloc, AddedRegistersAreReserved) {
+  Mdtc* s = def(P + 1);
+  s->addreg = md_addreg(run, P + 2, kDkI4);
+  Mdtc* t = use(P + 1);
+  t->addreg = md_addreg(run, kRW4, kDkI2);
+  def(P + 3);
+  use(P + 3);
+  r_simple_block(run, &blocks[0]);
+  EXPECT_EQ(s->addreg->reg, kRW0);
+  // RW4, named by the reading instruction, clashes too.
+  EXPECT_EQ(block_text(), "MOVW RW5,#1; MOVW A,RW5; MOVW RW0,#1; MOVW A,RW0");
+}
+
 // An instruction naming RW0 while the value lives keeps it off RW0; at
 // the edges of the life it does not.
 TEST_F(RegAlloc, MachineRegisterOccurrencesClash) {
