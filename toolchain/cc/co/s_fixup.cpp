@@ -108,17 +108,19 @@ int store_code(CcRun& run, int type) {
   }
 }
 
-// The instruction before copied A into the register: the store may take A.
-bool copied_from_a(const Mdtc* before, const Mdt* source) {
+// The instruction before copied A into the register: the store may take
+// A. A MOVW copied only the low word, which is the whole value only below
+// 32 bits.
+bool copied_from_a(const Mdtc* before, const Mdt* source, int type) {
   if (!before || !before->tree) return false;
   const Mdt* t = before->tree;
-  if (t->op != kInsMovw && t->op != kInsMovl) return false;
+  if (t->op != kInsMovl && (t->op != kInsMovw || four_bytes(type))) return false;
   return is_register(t->left) && t->left->reg == source->reg && is_register(t->right) && t->right->reg == kRegA;
 }
 
 void store(CcRun& run, Mdtc* move, Mdt* destination, const Mdt* source, int type) {
   Mdt* low = s_reg_part(run, source, 1);
-  if (copied_from_a(move->prev, low) && !run.be.control_bit(5, kReloadBit)) {
+  if (copied_from_a(move->prev, low, type) && !run.be.control_bit(5, kReloadBit)) {
     md_release_tree(run, low);
     emit_owned(run, store_code(run, type), destination, reg(run, kRegA, type));
     return;

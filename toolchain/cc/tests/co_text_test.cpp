@@ -277,6 +277,67 @@ TEST_F(Text, VariableKeepsTheRealRegister) {
   EXPECT_EQ(v->reg, kRL2);
 }
 
+// Inline assembly: A is written at each operand's place in the first
+// line; later lines stand as they are.
+TEST_F(Text, InlineTextTakesAAtItsOperandPlaces) {
+  auto* g = reinterpret_cast<GenRec*>(ir_new_record(run.ir, kKindLgh, 0, sizeof(GenRec) + 2 * sizeof(IrRecord*)));
+  g->h.code = kMdAsmst;
+  const char text[] = "\tMOVW , \n\tNOP";
+  g->operands()[1] = &char_const(run.ir, text, sizeof text - 1)->h;
+  auto* list = reinterpret_cast<AadRec*>(ir_new_record(run.ir, kKindAad, 0, sizeof(AadRec)));
+  AaeRec* last = nullptr;
+  for (uint32_t at : {8u, 6u}) {
+    auto* e = reinterpret_cast<AaeRec*>(ir_new_record(run.ir, kKindAae, 0, sizeof(AaeRec)));
+    e->second = &int_const(run.ir, kDkI2, 0, at)->h;
+    if (last) last->h.link = &e->h; else list->entries = e;
+    last = e;
+  }
+  g->operands()[0] = &list->h;
+  Mdt* root = n(kMdInlineText);
+  root->sym = &g->h;
+  append(root);
+  // An empty text is an empty line.
+  auto* empty = reinterpret_cast<GenRec*>(ir_new_record(run.ir, kKindLgh, 0, sizeof(GenRec) + 2 * sizeof(IrRecord*)));
+  empty->h.code = kMdAsmst;
+  Mdt* second = n(kMdInlineText);
+  second->sym = &empty->h;
+  append(second);
+  EXPECT_EQ(body(), "\tMOVW A, A\n\tNOP\n\n");
+}
+
+// Under the drop-return-marks flag a marker goes when it ends the block
+// or when only a return, the end or a label's marker follows it.
+TEST_F(Text, ReturnMarksAreDroppedUnderTheirFlag) {
+  run.be.code_flags |= kCodeDropReturnMarks;
+  run.be.source_line_mode = 1;
+  append(sid(1));
+  ins(kNop);
+  append(sid(2));
+  append(n(kMdReturn));
+  append(sid(3));
+  append(n(kMdEfu));
+  append(sid(4));
+  append(sid(5, 213));
+  append(sid(6));
+  append(sid(7, 230));
+  append(sid(8));
+  ins(kNop);
+  append(sid(9));
+  EXPECT_EQ(body(), ";;;;\t t.c, line 1\n\tNOP\n;;;;\t t.c, line 5\n;;;;\t t.c, line 6\n"
+                    ";;;;\t t.c, line 7\n;;;;\t t.c, line 8\n\tNOP\n");
+}
+
+TEST_F(Text, MarksStayWithoutTheFlag) {
+  run.be.source_line_mode = 1;
+  append(sid(2));
+  append(n(kMdReturn));
+  append(sid(2));
+  append(sid(3));
+  blocks[1].label_needed = 1;
+  append(sid(3), 1);
+  EXPECT_EQ(body(), ";;;;\t t.c, line 2\n;;;;\t t.c, line 3\nL_7:\n;;;;\t t.c, line 3\n");
+}
+
 // The frame and the lines around the body.
 TEST_F(Text, EmptyFunctionIsItsFrame) {
   EXPECT_EQ(function(),
