@@ -241,8 +241,9 @@ void s_clear_bank_cache(CcRun& run) {
 }
 
 void s_bank_cache_use(CcRun& run) {
+  // Outside the code walk only a load just made is known.
   BankCache& c = run.co.move.bank;
-  if (cache_holds(run) && c.load && c.load->left) ++c.load->left->value;
+  if (c.valid && c.proc == run.co.proc && c.load && c.load->left) ++c.load->left->value;
 }
 
 void s_bank_cache_forget(CcRun& run, const Mdt* instruction) {

@@ -209,7 +209,7 @@ namespace {
 // and given to the generator of their rule.
 class HandBuilt : public ::testing::Test {
  protected:
-  HandBuilt() : c({}, "unsigned char b; double d; int y; void f(void) {}") {
+  HandBuilt() : c({}, "unsigned char b; double d; int y; int __far fx; void f(void) {}") {
     registers_setup(run());
     register_move_generators(generators);
     run().co.names.block = &block;
@@ -295,6 +295,12 @@ TEST_F(HandBuilt, NegatedDoublePushes) {
 TEST_F(HandBuilt, NegatedDoubleFromMemoryFlipsTheHighHalf) {
   EXPECT_EQ(generate(122, n(kMdPush, kDkR8, nullptr, n(kMdUmin, kDkR8, n(kMdCont, kDkR8, symbol("d"))))),
             "MOVL A, _d+4; SWAPW; XORW A, #32768; PUSHW A; PUSHW AH; MOVL A, _d; PUSHW AH; PUSHW A");
+}
+
+// The bank load goes through A: a value in A is kept out of its way.
+TEST_F(HandBuilt, ValueInAStoredToAFarVariable) {
+  EXPECT_EQ(generate(16, n(kMdMove, kDkI2, n(kMdCont, kDkI2, symbol("fx")), reg(kRegA, kDkI2))),
+            "MOVW p39, A; MOV A, #bnksym _fx; MOV ADB{1}, A; MOVW A, p39; MOVW ADB:_fx, A");
 }
 
 TEST_F(HandBuilt, DoubleConstantIntoTheReturnArea) {
