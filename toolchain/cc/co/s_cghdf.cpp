@@ -155,7 +155,8 @@ Mdt* form(CcRun& run, const Forming& f, Mdt* address) {
   OperandFlags& flags = run.co.move.flags;
   flags.short_form = flags.accumulator_address = flags.io_bank = false;
   if (!address) co_internal_error(run, kBe5b, "s_cghdf", f.function, f.bad_node_line, "Bad NODE");
-  if (address->op == kMdAdd && address->left && address->right) {
+  if (address->op == kMdAdd && address->left && address->right &&
+      (address->right->op == kMdDisp || address->right->op == kMdConst)) {
     const Mdt* base = address->left;
     const int32_t d = s_displacement(address->right);
     if (base->op == kMdRiraz) return symbol_operand(run, f, base, d, f.bo_offset_line);
