@@ -130,10 +130,13 @@ void s_bit_load(CcRun& run, Mdt* root) {
 void s_bit_store(CcRun& run, Mdt* root) {
   const Mdt* src = root->right;
   if (!s_is_register_node(src)) bad_node(run, "s_bit_store", 320);
+  Mdt* hold = nullptr;
+  src = off_a(run, src, hold);
   const BitOperand b = bit_operand(run, root->left, "s_bit_store", 321);
-  if (!is_acc(src)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
+  s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
   s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 1));
   access(run, Insn::kMovb, bit_of(run, b.memory, b.bit), acc(run, kDkU1), b.content);
+  if (hold) md_release_tree(run, hold);
 }
 
 // Rules 120 and 121: a constant bit.
@@ -178,9 +181,11 @@ void s_bit_load_shifted(CcRun& run, Mdt* root) {
 void s_bit_store_shifted(CcRun& run, Mdt* root) {
   const Mdt* src = root->right;
   if (!s_is_register_node(src)) bad_node(run, "s_bit_store_shifted", 350);
+  Mdt* hold = nullptr;
+  src = off_a(run, src, hold);
   const BitOperand b = bit_operand(run, root->left, "s_bit_store_shifted", 351);
   Mdt* again = s_operand_plus(run, b.memory, 0);
-  if (!is_acc(src)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
+  s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src, is_long(src->type) ? 1 : 0));
   s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 1));
   shift_a(run, b.bit, true);
   s_emit_taken(run, Insn::kMov, md_reg(run, kR0, kDkU1), acc(run, kDkU1));
@@ -188,6 +193,7 @@ void s_bit_store_shifted(CcRun& run, Mdt* root) {
   s_emit_taken(run, Insn::kAnd, acc(run, kDkU1), s_immediate(run, 255 - (1 << b.bit)));
   s_emit_taken(run, Insn::kOr, acc(run, kDkU1), md_reg(run, kR0, kDkU1));
   access(run, Insn::kMov, again, acc(run, kDkU1), b.content);
+  if (hold) md_release_tree(run, hold);
 }
 
 // Rules 134 and 135: a constant into such a bit.

@@ -155,7 +155,8 @@ Mdt* form(CcRun& run, const Forming& f, Mdt* address) {
   OperandFlags& flags = run.co.move.flags;
   flags.short_form = flags.accumulator_address = flags.io_bank = false;
   if (!address) co_internal_error(run, kBe5b, "s_cghdf", f.function, f.bad_node_line, "Bad NODE");
-  if (address->op == kMdAdd && address->left && address->right) {
+  if (address->op == kMdAdd && address->left && address->right &&
+      (address->right->op == kMdDisp || address->right->op == kMdConst)) {
     const Mdt* base = address->left;
     const int32_t d = s_displacement(address->right);
     if (base->op == kMdRiraz) return symbol_operand(run, f, base, d, f.bo_offset_line);
@@ -241,8 +242,9 @@ void s_clear_bank_cache(CcRun& run) {
 }
 
 void s_bank_cache_use(CcRun& run) {
+  // Outside the code walk only a load just made is known.
   BankCache& c = run.co.move.bank;
-  if (cache_holds(run) && c.load && c.load->left) ++c.load->left->value;
+  if (c.valid && c.proc == run.co.proc && c.load && c.load->left) ++c.load->left->value;
 }
 
 void s_bank_cache_forget(CcRun& run, const Mdt* instruction) {

@@ -71,6 +71,14 @@ Mdt* load_memory(CcRun& run, Mdt* content) {
   return s_doing_ldst(run, content->left, content->type);
 }
 
+const Mdt* off_a(CcRun& run, const Mdt* source, Mdt*& hold) {
+  if (!is_acc(source)) return source;
+  const bool wide = is_long(source->type);
+  hold = md_reg(run, ++run.co.pseudo_counter, source->type);
+  s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, reg(run, hold), acc(run, wide ? kDkU4 : kDkU2));
+  return hold;
+}
+
 bool flags_set(const CcRun& run) {
   const OperandFlags& f = run.co.move.flags;
   return f.short_form || f.accumulator_address || f.io_bank;
@@ -218,16 +226,19 @@ void s_store_reg(CcRun& run, Mdt* root) {
   if (!s_is_register_node(src)) bad_node(run, "s_store_reg", 150);
   const int type = content ? int{content->type} : 0;
   if (is_double(type)) bad_node(run, "s_store_reg", 151);  // see s_load_value
+  Mdt* hold = nullptr;
+  src = off_a(run, src, hold);
   const int part = is_long(src->type) && !is_long(type) ? 1 : 0;
   Mdt* m = memory(run, content, false);
   const OperandFlags& f = run.co.move.flags;
-  if (f.accumulator_address && !f.io_bank) {
-    access(run, movp_code(store_code(type)), m, reg(run, src, part), content);
-    return;
-  }
   const bool wide = is_long(type);
-  if (!is_acc(src)) s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, acc(run, wide ? kDkU4 : kDkU2), reg(run, src, part));
-  access(run, store_code(type), m, acc(run, wide ? kDkU4 : type), content);
+  if (f.accumulator_address && !f.io_bank)
+    access(run, movp_code(store_code(type)), m, reg(run, src, part), content);
+  else {
+    s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, acc(run, wide ? kDkU4 : kDkU2), reg(run, src, part));
+    access(run, store_code(type), m, acc(run, wide ? kDkU4 : type), content);
+  }
+  if (hold) md_release_tree(run, hold);
 }
 
 // The SPB prefix of a frame temporary in the models whose data is far.

@@ -43,6 +43,11 @@ Result result_of(CcRun& run, Mdt* root);
 // The memory operand of a content node for a value of its type; byte
 // stores and stores of values that go through A never take the @A form.
 Mdt* memory(CcRun& run, Mdt* content, bool through_a_store);
+// A source in A that the forming of a memory operand may overwrite (bank
+// loads go through A) is first moved to a fresh pseudo register, held in
+// `hold` until the caller releases it.
+const Mdt* off_a(CcRun& run, const Mdt* source, Mdt*& hold);
+
 // Whether one of the flags forces the value through A.
 bool flags_set(const CcRun& run);
 

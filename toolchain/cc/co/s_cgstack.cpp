@@ -44,7 +44,8 @@ void push_long_constant(CcRun& run, uint32_t bits) {
 // Rule 101.
 void s_push_reg(CcRun& run, Mdt* root) {
   const Mdt* r = root->right;
-  if (!s_is_register_node(r)) bad_node(run, "s_push_reg", 200);
+  if (!s_is_register_node(r) || !(is_byte(r->type) || is_word(r->type) || is_long(r->type)))
+    bad_node(run, "s_push_reg", 200);
   if (is_long(r->type)) {
     if (!is_acc(r)) s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), reg(run, r));
     push_long_a(run);
@@ -157,7 +158,8 @@ void s_push_negated(CcRun& run, Mdt* root) {
 // Rule 104.
 void s_pop_reg(CcRun& run, Mdt* root) {
   const Mdt* r = root->left;
-  if (!s_is_register_node(r)) bad_node(run, "s_pop_reg", 240);
+  if (!s_is_register_node(r) || !(is_byte(r->type) || is_word(r->type) || is_long(r->type)))
+    bad_node(run, "s_pop_reg", 240);
   if (is_long(r->type)) {
     pop_long_a(run);
     if (!is_acc(r)) s_emit_taken(run, Insn::kMovl, reg(run, r), acc(run, kDkU4));
@@ -173,6 +175,7 @@ void s_pop_memory(CcRun& run, Mdt* root) {
   Mdt* content = root->left;
   if (!content || content->op != kMdCont) bad_node(run, "s_pop_memory", 250);
   const int type = content->type;
+  if (type == kDkStruct || type == kDkUnion) bad_node(run, "s_pop_memory", 251);
   Mdt* m = memory(run, content, true);
   if (is_double(type)) {
     Mdt* high = s_high_half(run, m);

@@ -130,6 +130,20 @@ const MoveCase kMoveCases[] = {
     {"FarVariablesOfOneSectionShareTheBankLoad", {},
      "int __far a; int __far b; void f(void) { a = 1; b = 2; }",
      "MOV A, #bnksym _a; MOV ADB{1}, A; MOVN A, #1; MOVW ADB:_a, A; MOVN A, #2; MOVW ADB:_b, A"},
+    {"FarLoadsShareTheBankLoad", {},
+     "int __far a; int __far b; int y; void f(void) { y = a; y = b; }",
+     "MOV A, #bnksym _a; MOV ADB{1}, A; MOVW p41, ADB:_a; MOVW A, p41; MOVW _y, A; MOVW p42, ADB:_b; "
+     "MOVW A, p42; MOVW _y, A"},
+    {"CallsAndJumpTargetsForgetTheBank", {},
+     "int __far a; int __far b; int y; void g(void); void f(void) { a = 1; g(); b = 2; while (y) a = 3; }",
+     "MOV A, #bnksym _a; MOV ADB{1}, A; MOVN A, #1; MOVW ADB:_a, A; call _g; MOV A, #bnksym _b; "
+     "MOV ADB{1}, A; MOVN A, #2; MOVW ADB:_b, A; MOVW p40, _y; MOVW A, p40; MOVN A, #0; CMPW A; "
+     "BEQ16 ?block; MOV A, #bnksym _a; MOV ADB{1}, A; MOVN A, #3; MOVW ADB:_a, A; BRA16 ?block"},
+    {"FarVariablesOfOtherSectionsLoadTheirBanks", {},
+     "int __far a; const int __far k = 1; int __far c = 2; int y; void f(void) { y = a; y = k; y = c; }",
+     "MOV A, #bnksym _a; MOV ADB{1}, A; MOVW p42, ADB:_a; MOVW A, p42; MOVW _y, A; MOV A, #bnksym _k; "
+     "MOV ADB{1}, A; MOVW p43, ADB:_k; MOVW A, p43; MOVW _y, A; MOV A, #bnksym _c; MOV ADB{1}, A; "
+     "MOVW p44, ADB:_c; MOVW A, p44; MOVW _y, A"},
     {"IoVariableInTheSmallModel", {},
      "__io unsigned char io1; void f(void) { io1 = 3; }",
      "MOVN A, #3; MOV I:_io1, A /v"},
@@ -209,7 +223,7 @@ namespace {
 // and given to the generator of their rule.
 class HandBuilt : public ::testing::Test {
  protected:
-  HandBuilt() : c({}, "unsigned char b; double d; int y; void f(void) {}") {
+  HandBuilt() : c({}, "unsigned char b; double d; int y; int __far fx; void f(void) {}") {
     registers_setup(run());
     register_move_generators(generators);
     run().co.names.block = &block;
@@ -295,6 +309,12 @@ TEST_F(HandBuilt, NegatedDoublePushes) {
 TEST_F(HandBuilt, NegatedDoubleFromMemoryFlipsTheHighHalf) {
   EXPECT_EQ(generate(122, n(kMdPush, kDkR8, nullptr, n(kMdUmin, kDkR8, n(kMdCont, kDkR8, symbol("d"))))),
             "MOVL A, _d+4; SWAPW; XORW A, #32768; PUSHW A; PUSHW AH; MOVL A, _d; PUSHW AH; PUSHW A");
+}
+
+// The bank load goes through A: a value in A is kept out of its way.
+TEST_F(HandBuilt, ValueInAStoredToAFarVariable) {
+  EXPECT_EQ(generate(16, n(kMdMove, kDkI2, n(kMdCont, kDkI2, symbol("fx")), reg(kRegA, kDkI2))),
+            "MOVW p39, A; MOV A, #bnksym _fx; MOV ADB{1}, A; MOVW A, p39; MOVW ADB:_fx, A");
 }
 
 TEST_F(HandBuilt, DoubleConstantIntoTheReturnArea) {
