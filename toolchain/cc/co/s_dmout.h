@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cc {
@@ -40,6 +41,9 @@ struct TextState {
   // Kept from line to line: the line being formed and the walk's stack.
   std::string text;
   std::vector<const Mdt*> walk;
+  // The blocks the function's instructions refer to: each gets its label
+  // line.
+  std::unordered_set<const OudRec*> targets;
   // The final fix-up's walk over an instruction's operand trees, kept the
   // same way.
   std::vector<Mdt**> fixup_walk;
