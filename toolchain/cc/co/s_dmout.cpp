@@ -185,7 +185,12 @@ void s_prologue(CcRun& run) {
   }
   s_put_line(run, ";-------begin_of_function");
   const std::string label = function_label(proc);
-  if (proc->sclass != 3) s_put(run, ".GLOBAL", "%s", label.c_str());
+  t.stack_class = 'S';
+  if (proc->sclass != 3) {
+    s_put(run, ".GLOBAL", "%s", label.c_str());
+    t.stack_class = 'E';
+  }
+  if (interrupt(proc)) t.stack_class = 'I';
   t.stack_count = interrupt(proc) ? frame + kInterruptFrame : frame;
   s_put_line(run, "%s:", label.c_str());
   if (interrupt(proc) && (run.be.chip_flags & kChipEiios)) {

@@ -31,6 +31,7 @@ struct SourceReader {
 struct TextState {
   bool tail_jump = false;  // the last instruction was a jump out: no return follows
   long stack_count = 0;
+  char stack_class = 'S';  // the stack listing's letter: S static, E global, I interrupt
   long last_commented_line = -1;
   // The position the last source-position marker of the text gave.
   std::string file;
