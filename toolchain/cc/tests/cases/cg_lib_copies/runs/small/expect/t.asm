@@ -1,0 +1,79 @@
+	.PROGRAM	t
+	.GLOBAL	_sq
+	.GLOBAL	_sp
+	.GLOBAL	_q
+	.GLOBAL	_p
+	.GLOBAL	MEMCPYFF
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_copy
+_copy:
+	LINK	#8
+	PUSHW	(RW0,RW1)
+	MOVW	RW1, _q
+	MOVEA	RW4, @RW3+-8
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW4
+	MOVW	A, RW1
+	MOVSI	DTB, DTB
+	MOVW	RW1, _p
+	MOVEA	RW4, @RW3+-8
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_negate
+_negate:
+	LINK	#16
+	PUSHW	(RW0,RW1)
+	MOVW	RW1, _q
+	MOVEA	RW4, @RW3+-8
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW4
+	MOVW	A, RW1
+	MOVSI	DTB, DTB
+	MOVEA	RW1, @RW3+-8
+	MOVEA	RW4, @RW3+-16
+	MOV	A, @RW1+7
+	XOR	A, #128
+	MOV	@RW4+7, A
+	MOVN	A, #7
+	MOVW	RW0, A
+	MOVW	A, RW4
+	MOVW	A, RW1
+	MOVSI	DTB, DTB
+	MOVW	RW1, _p
+	MOVEA	RW4, @RW3+-16
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_block
+_block:
+	LINK	#0
+	MOVN	A, #10
+	PUSHW	A
+	MOVL	A, _sq
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, _sp
+	PUSHW	AH
+	PUSHW	A
+	CALLP	MEMCPYFF
+	ADDSP	#10
+	UNLINK
+	RET
+	.END
