@@ -47,6 +47,8 @@ _h2:
 L_50002:
 	OR	CCR, #H'40
 	LINK	#4
+	MOVN	A, #0
+	MOV	@RW3+-4, A
 	UNLINK
 	RETI
 	.END

@@ -17,6 +17,8 @@ _f:
 	.GLOBAL	_h2
 _h2:
 	LINK	#4
+	MOVN	A, #0
+	MOV	@RW3+-4, A
 	UNLINK
 	RETI
 	.END

@@ -14,6 +14,8 @@ _f:
 	LINK	#0
 ;;;;	 void f(void)
 ;;;;	   x = 1; /* as the marker names it */
+	MOVN	A, #1
+	MOVW	_x, A
 ;;;;	 }
 	UNLINK
 	RET

@@ -12,6 +12,8 @@ _x:
 	.GLOBAL	_f
 _f:
 	LINK	#0
+	MOVN	A, #1
+	MOVW	_x, A
 	UNLINK
 	RET
 	.END

@@ -25,6 +25,8 @@ _defined:
 	.GLOBAL	_f
 _f:
 	LINK	#0
+	CALL	_called
+	CALL	_defined
 	UNLINK
 	RET
 	.END

@@ -7,6 +7,8 @@
 	.GLOBAL	_f
 _f:
 	LINK	#0
+	INTP	slp_tsk
+	CALL	_my_tsk
 	UNLINK
 	RET
 	.END

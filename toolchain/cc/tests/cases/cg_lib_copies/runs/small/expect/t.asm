@@ -1,7 +1,0 @@
-	.PROGRAM	t
-	.GLOBAL	_sq
-	.GLOBAL	_sp
-	.GLOBAL	_q
-	.GLOBAL	_p
-	.GLOBAL	MEMCPYFF
-	.END
