@@ -65,18 +65,21 @@ int var_address_type(const CcRun& run, const VarRec* v) {
 // temporaries.
 int address_type(const CcRun& run, IrRecord* r) {
   r = resolve(r);
+  // A variable's reference takes its base's address: followed down a
+  // bounded chain.
+  for (int depth = 0; r && r->kind == kKindBxd && depth < 64; ++depth) {
+    IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
+    if (!base || base->kind == kKindTed) {
+      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
+      return index ? index->data_kind : int{kDkU2};
+    }
+    r = base;
+  }
   if (!r) return kDkU2;
   switch (r->kind) {
     case kKindVar: return var_address_type(run, reinterpret_cast<const VarRec*>(r));
     // Temporaries of the double types and shared ones live in frame slots.
     case kKindStd: return md_frame_address_type(run);
-    case kKindBxd: {
-      IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
-      if (base && base->kind == kKindVar) return var_address_type(run, reinterpret_cast<const VarRec*>(base));
-      if (base && base->kind != kKindTed) return address_type(run, base);
-      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
-      return index ? index->data_kind : int{kDkU2};
-    }
     case kKindAxd:
     case kKindExd: {
       const auto* m = reinterpret_cast<const MemRefRec*>(r);
