@@ -160,6 +160,13 @@ Mdt* convert(CcRun& run, Mdt* v, int type) {
   return md_node(run, kMdConv, type, v->type, v, md_link_address(run, &var_by_id(run.ir, static_cast<unsigned>(type))->h));
 }
 
+// ITOF and ITOD take a word in A: a byte is widened first, by its sign.
+Mdt* word_argument(CcRun& run, Mdt* v) {
+  if (v->type == kDkI1) return convert(run, v, kDkI2);
+  if (v->type == kDkU1) return convert(run, v, kDkU2);
+  return v;
+}
+
 Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
 
 Mdt* lib_node(CcRun& run, int number, int type) {
@@ -390,7 +397,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItof: case kUitof: case kFtoi: case kFtoui: case kLtof: case kUltof: case kFtol: case kFtoul: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       const int to = static_cast<int>(conversion_target(g));
       lib = lib_node(run, number, number == kFtoi ? kDkI2 : to);
@@ -398,7 +405,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItod: case kUitod: case kLtod: case kUltod: case kFtod: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       lib = lib_node(run, number, static_cast<int>(conversion_target(g)));
       result_popped(run, lib, g);
