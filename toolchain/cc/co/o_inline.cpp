@@ -20,12 +20,14 @@ IrRecord* opnd(const GenRec* g, unsigned i) {
   return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
 }
 
-// The routines the front end knows by name reach us as external
-// references without a body in the unit, or as intrinsic and library
-// routine records.
+// The routines the front end knows by name reach us as its built-in
+// external references, or as intrinsic and library routine records.
 bool routine_record(const IrRecord* callee) {
   if (!callee) return false;
-  if (callee->kind == kKindErd) return reinterpret_cast<const ErdRec*>(callee)->pud == nullptr;
+  if (callee->kind == kKindErd) {
+    const auto* e = reinterpret_cast<const ErdRec*>(callee);
+    return !e->pud && (e->flags & kErdBuiltin);
+  }
   return callee->kind == kKindInd || callee->kind == kKindLbd;
 }
 

@@ -220,6 +220,9 @@ TEST(CoLibrary, InlineRecognition) {
       {with({"-zbe=513series=kq51050"}), "i = __mod(l, i);", 9},
       {with({"-zbe=513series=kq51050"}), "i = __modu(l, i);", 10},
       {{}, "g();", 0},
+      // Names the front end does not know as built-in are plain calls.
+      {{"-zbe=513series=kq51100"}, "l = __mul(i, i);", 0},
+      {{"-zfe=F20h-no-inline"}, "__DI();", 0},
   };
   for (const InlineCase& k : cases) {
     std::vector<std::string> args = {"-zfe=Finputi"};
