@@ -16,3 +16,5 @@ int mixed(int a, long b, int c) { return a + c + (int)b; }
 int dbl(double x, int y) { return y + (int)x; }
 int agg(struct S s, int y) { return s.x + y; }
 int vary(int a, ...) { return a; }
+extern int g(int);
+int call(int a) { return g(a) * 3 + 2; }

@@ -1,4 +1,5 @@
 	.PROGRAM	t
+	.GLOBAL	_g
 	.GLOBAL	DTOI
 
 	.SECTION	CODE, CODE, ALIGN=1
@@ -89,5 +90,26 @@ _vary:
 	MOVW	RW0, @RW3+4
 	MOVW	A, RW0
 	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_call
+_call:
+	PUSHW	(RW0)
+	LINK	#0
+	MOVW	RW0, @RW3+2
+	CALL	_g
+	MOVW	RW0, A
+	MOVN	A, #3
+	MOVW	RW1, A
+	MOVW	A, RW0
+	MULUW	A, RW1
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVN	A, #2
+	ADDW	A
+	MOVW	RW0, A
+	MOVW	A, RW0
+	UNLINK
+	ADDSP	#2
 	RET
 	.END

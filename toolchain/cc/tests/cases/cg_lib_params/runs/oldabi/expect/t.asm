@@ -1,4 +1,5 @@
 	.PROGRAM	t
+	.GLOBAL	_g
 	.GLOBAL	DTOI
 
 	.SECTION	CODE, CODE, ALIGN=1
@@ -94,6 +95,29 @@ _vary:
 	MOVW	RW0, @RW3+4
 	MOVW	A, RW0
 	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_call
+_call:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	A, @RW3+4
+	PUSHW	A
+	CALL	_g
+	POPW	AH
+	MOVW	RW0, A
+	MOVN	A, #3
+	MOVW	RW1, A
+	MOVW	A, RW0
+	MULUW	A, RW1
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVN	A, #2
+	ADDW	A
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
 	UNLINK
 	RET
 	.END
