@@ -91,7 +91,8 @@ int o_inline_number(CcRun& run, const GenRec* g) {
 void o_inline(CcRun& run, GenRec* g, int number) {
   IrRecord* callee = opnd(g, 1);
   // No external declaration is written for it.
-  if (callee && callee->kind == kKindErd) reinterpret_cast<ErdRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
+  if (callee && callee->kind == kKindErd)
+    reinterpret_cast<ErdRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
   const int kept_position = number >= 1 && number <= kInlineCount ? kInlineRoutines[number - 1].kept_argument : 0;
   auto* list = reinterpret_cast<AadRec*>(opnd(g, 2));
   if (list && list->h.kind != kKindAad) list = nullptr;
