@@ -169,9 +169,9 @@ void r_be4b(CcRun& run) {
     if (block->flags_b & kBlockGenerate) r_simple_block(run, block);
   }
 
+  // The wide flag keeps what BE4a's preparation found.
   a.used.fill(0);
   a.byte_used.fill(0);
-  a.wide = false;
   each_statement(run, [&](Mdtc* s) {
     gather_used_register_mdt(run, s->tree, a.used, a.wide);
     for (const Addreg* x = s->addreg; x; x = x->next) mark_used(run, x->reg, x->type, a.used, a.wide);
@@ -183,7 +183,7 @@ void r_be4b(CcRun& run) {
     if (s->slot_class == kSpillClass && s->in_use) spill_slot_release(run, s);
   a.used.fill(0);
   r_release_block_allocations(run);
-  a.global_allocation = a.uses_32bit = false;
+  a.global_allocation = a.uses_32bit = a.wide = false;
 
   if (bit(run, kAllocPrintUsage)) print_usage(run, proc);
   if (bit(run, kAllocDumpAfter)) md_dump_procedure(run, proc, false);
