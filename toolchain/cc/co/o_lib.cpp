@@ -65,18 +65,21 @@ int var_address_type(const CcRun& run, const VarRec* v) {
 // temporaries.
 int address_type(const CcRun& run, IrRecord* r) {
   r = resolve(r);
+  // A variable's reference takes its base's address: followed down a
+  // bounded chain.
+  for (int depth = 0; r && r->kind == kKindBxd && depth < 64; ++depth) {
+    IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
+    if (!base || base->kind == kKindTed) {
+      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
+      return index ? index->data_kind : int{kDkU2};
+    }
+    r = base;
+  }
   if (!r) return kDkU2;
   switch (r->kind) {
     case kKindVar: return var_address_type(run, reinterpret_cast<const VarRec*>(r));
     // Temporaries of the double types and shared ones live in frame slots.
     case kKindStd: return md_frame_address_type(run);
-    case kKindBxd: {
-      IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
-      if (base && base->kind == kKindVar) return var_address_type(run, reinterpret_cast<const VarRec*>(base));
-      if (base && base->kind != kKindTed) return address_type(run, base);
-      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
-      return index ? index->data_kind : int{kDkU2};
-    }
     case kKindAxd:
     case kKindExd: {
       const auto* m = reinterpret_cast<const MemRefRec*>(r);
@@ -155,6 +158,13 @@ Mdt* negate(CcRun& run, Mdt* v) { return md_node(run, kMdUmin, v->type, v->type,
 Mdt* convert(CcRun& run, Mdt* v, int type) {
   if (v->type == type) return v;
   return md_node(run, kMdConv, type, v->type, v, md_link_address(run, &var_by_id(run.ir, static_cast<unsigned>(type))->h));
+}
+
+// ITOF and ITOD take a word in A: a byte is widened first, by its sign.
+Mdt* word_argument(CcRun& run, Mdt* v) {
+  if (v->type == kDkI1) return convert(run, v, kDkI2);
+  if (v->type == kDkU1) return convert(run, v, kDkU2);
+  return v;
 }
 
 Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
@@ -387,7 +397,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItof: case kUitof: case kFtoi: case kFtoui: case kLtof: case kUltof: case kFtol: case kFtoul: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       const int to = static_cast<int>(conversion_target(g));
       lib = lib_node(run, number, number == kFtoi ? kDkI2 : to);
@@ -395,7 +405,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItod: case kUitod: case kLtod: case kUltod: case kFtod: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       lib = lib_node(run, number, static_cast<int>(conversion_target(g)));
       result_popped(run, lib, g);
