@@ -1,6 +1,8 @@
 #include "toolchain/cc/co/r_table.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cstring>
 #include <new>
 
@@ -96,6 +98,20 @@ void record_operand(CcRun& run, Mdtc* s, Mdt* n) {
   ++e->use_count;
 }
 
+// The string and fill instructions count in RW0 without naming it: for
+// the clash test they read and write it.
+bool counts_in_rw0(int op) {
+  static const std::array<bool, kMdLastInstruction - kMdFirstInstruction + 1> table = [] {
+    std::array<bool, kMdLastInstruction - kMdFirstInstruction + 1> t{};
+    for (const char* name : {"MOVSI", "MOVSD", "MOVSWI", "MOVSWD", "SCEQI", "SCEQD", "SCWEQI", "SCWEQD", "FILSI",
+                             "FILSWI"})
+      for (int op = kMdFirstInstruction; op <= kMdLastInstruction; ++op)
+        if (const char* n = md_kind_name(op); n && std::strcmp(n, name) == 0) t[static_cast<size_t>(op - kMdFirstInstruction)] = true;
+    return t;
+  }();
+  return op >= kMdFirstInstruction && op <= kMdLastInstruction && table[static_cast<size_t>(op - kMdFirstInstruction)];
+}
+
 // Node, right subtree, left subtree; a call counts once its operands are
 // read.
 void gather_regnode_information(CcRun& run, Mdtc* s, Mdt* root) {
@@ -113,6 +129,10 @@ void gather_regnode_information(CcRun& run, Mdtc* s, Mdt* root) {
     if (n->op == kMdSid) s_source_line(run, n);
     else if (is_register_operand(n->op)) record_operand(run, s, n);
     else if (n->op == kMdPrg) r_error(run, 8807, "r_table", "gather_regnode_information", 362);
+    if (counts_in_rw0(n->op)) {
+      a.defined_at[kRW0].push_back(s->seq);
+      a.referenced_at[kRW0].push_back(s->seq);
+    }
     if (r_is_call(n)) a.walk.emplace_back(n, true);
     if (n->left) a.walk.emplace_back(n->left, false);
     if (n->right) a.walk.emplace_back(n->right, false);

@@ -40,6 +40,9 @@ struct TextState {
   // Kept from line to line: the line being formed and the walk's stack.
   std::string text;
   std::vector<const Mdt*> walk;
+  // The final fix-up's walk over an instruction's operand trees, kept the
+  // same way.
+  std::vector<Mdt**> fixup_walk;
 };
 
 // Writes the current procedure.

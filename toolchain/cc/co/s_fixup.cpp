@@ -166,7 +166,8 @@ void load(CcRun& run, const Mdt* destination, Mdt* source, int type) {
 // Pass 1: every memory content in the instruction's operands becomes a
 // memory operand.
 void memory_operands(CcRun& run, Mdt* root) {
-  std::vector<Mdt**> work;
+  std::vector<Mdt**>& work = run.co.text.fixup_walk;
+  work.clear();
   for (Mdt** o : {&root->left, &root->right})
     if (*o) work.push_back(o);
   while (!work.empty()) {

@@ -21,6 +21,13 @@ namespace {
 
 constexpr int32_t P = kFirstPseudo;  // P + n: the n-th pseudo register
 
+int code(const char* name) {
+  for (int op = kMdFirstInstruction; op <= kMdLastInstruction; ++op)
+    if (std::string(md_kind_name(op)) == name) return op;
+  return -1;
+}
+
+
 class RegAlloc : public ::testing::Test {
  public:
   void SetUp() override {
@@ -261,6 +268,16 @@ TEST_F(RegAlloc, MachineRegisterOccurrencesClash) {
   EXPECT_EQ(block_text(), "MOVW RW1,#1; MOVW RW0,A; MOVW A,RW1; MOVW RW0,RW0; MOVW RW0,RW0");
 }
 
+// A string instruction counts in RW0 without naming it: a value living
+// across it keeps off RW0.
+TEST_F(RegAlloc, StringInstructionsUseRw0) {
+  def(P + 1);
+  append(ins(code("MOVSI"), nullptr));
+  use(P + 1);
+  r_simple_block(run, &blocks[0]);
+  EXPECT_EQ(block_text(), "MOVW RW1,#1; MOVSI; MOVW A,RW1");
+}
+
 // Under the register-argument convention RW0 and RW1 are scratch: a
 // value living across a call skips them and RW4 and RW5.
 TEST_F(RegAlloc, ValuesAcrossCallsSkipScratchRegisters) {
@@ -271,12 +288,6 @@ TEST_F(RegAlloc, ValuesAcrossCallsSkipScratchRegisters) {
   use(P + 1);
   r_simple_block(run, &blocks[0]);
   EXPECT_EQ(block_text(), "MOVW RW7,#1; call; MOVW A,RW7");
-}
-
-int code(const char* name) {
-  for (int op = kMdFirstInstruction; op <= kMdLastInstruction; ++op)
-    if (std::string(md_kind_name(op)) == name) return op;
-  return -1;
 }
 
 // An instruction that reads and writes its operand marks it only as a
