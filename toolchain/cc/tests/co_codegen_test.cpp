@@ -356,6 +356,10 @@ const Case kCalls[] = {
        lib->value = 41;
        return no_result(g, lib);
      }, "callp MEMCPYFF; ADDSP #10"},
+    {"the hidden parameter in a register",
+     [](Codegen& g) { return g.into(g.n(kMdHparam, nullptr, nullptr, kDkU2)); }, "MOVW A, SP; MOVW A, @A; MOVW p51, A"},
+    {"inline assembly is one text line the later phases keep",
+     [](Codegen& g) { return g.n(kMdAsmst, nullptr, nullptr, kDkNone); }, "text/v"},
     {"the stack adjustment", [](Codegen& g) {
        return g.n(kMdMove, md_breg(g.run, kRegSP), g.n(kMdAdd, md_breg(g.run, kRegSP), md_disp(g.run, -4, kDkU2), kDkU2), kDkU2);
      }, "ADDSP #-4"},
