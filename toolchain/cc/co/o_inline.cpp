@@ -20,12 +20,14 @@ IrRecord* opnd(const GenRec* g, unsigned i) {
   return i < kOperations[g->h.code].operands ? g->operands()[i] : nullptr;
 }
 
-// The routines the front end knows by name reach us as external
-// references without a body in the unit, or as intrinsic and library
-// routine records.
+// The routines the front end knows by name reach us as its built-in
+// external references, or as intrinsic and library routine records.
 bool routine_record(const IrRecord* callee) {
   if (!callee) return false;
-  if (callee->kind == kKindErd) return reinterpret_cast<const ErdRec*>(callee)->pud == nullptr;
+  if (callee->kind == kKindErd) {
+    const auto* e = reinterpret_cast<const ErdRec*>(callee);
+    return !e->pud && (e->flags & kErdBuiltin);
+  }
   return callee->kind == kKindInd || callee->kind == kKindLbd;
 }
 
@@ -89,7 +91,8 @@ int o_inline_number(CcRun& run, const GenRec* g) {
 void o_inline(CcRun& run, GenRec* g, int number) {
   IrRecord* callee = opnd(g, 1);
   // No external declaration is written for it.
-  if (callee && callee->kind == kKindErd) reinterpret_cast<ErdRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
+  if (callee && callee->kind == kKindErd)
+    reinterpret_cast<ErdRec*>(callee)->flags &= static_cast<uint16_t>(~kErdReferenced);
   const int kept_position = number >= 1 && number <= kInlineCount ? kInlineRoutines[number - 1].kept_argument : 0;
   auto* list = reinterpret_cast<AadRec*>(opnd(g, 2));
   if (list && list->h.kind != kKindAad) list = nullptr;

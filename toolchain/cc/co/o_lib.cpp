@@ -65,18 +65,21 @@ int var_address_type(const CcRun& run, const VarRec* v) {
 // temporaries.
 int address_type(const CcRun& run, IrRecord* r) {
   r = resolve(r);
+  // A variable's reference takes its base's address: followed down a
+  // bounded chain.
+  for (int depth = 0; r && r->kind == kKindBxd && depth < 64; ++depth) {
+    IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
+    if (!base || base->kind == kKindTed) {
+      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
+      return index ? index->data_kind : int{kDkU2};
+    }
+    r = base;
+  }
   if (!r) return kDkU2;
   switch (r->kind) {
     case kKindVar: return var_address_type(run, reinterpret_cast<const VarRec*>(r));
     // Temporaries of the double types and shared ones live in frame slots.
     case kKindStd: return md_frame_address_type(run);
-    case kKindBxd: {
-      IrRecord* base = resolve(reinterpret_cast<MemRefRec*>(r)->base);
-      if (base && base->kind == kKindVar) return var_address_type(run, reinterpret_cast<const VarRec*>(base));
-      if (base && base->kind != kKindTed) return address_type(run, base);
-      IrRecord* index = reinterpret_cast<MemRefRec*>(r)->index;
-      return index ? index->data_kind : int{kDkU2};
-    }
     case kKindAxd:
     case kKindExd: {
       const auto* m = reinterpret_cast<const MemRefRec*>(r);
@@ -154,7 +157,15 @@ Mdt* negate(CcRun& run, Mdt* v) { return md_node(run, kMdUmin, v->type, v->type,
 
 Mdt* convert(CcRun& run, Mdt* v, int type) {
   if (v->type == type) return v;
-  return md_node(run, kMdConv, type, v->type, v, md_link_address(run, &var_by_id(run.ir, static_cast<unsigned>(type))->h));
+  Mdt* target = md_link_address(run, &var_by_id(run.ir, static_cast<unsigned>(type))->h);
+  return md_node(run, kMdConv, type, v->type, v, target);
+}
+
+// ITOF and ITOD take a word in A: a byte is widened first, by its sign.
+Mdt* word_argument(CcRun& run, Mdt* v) {
+  if (v->type == kDkI1) return convert(run, v, kDkI2);
+  if (v->type == kDkU1) return convert(run, v, kDkU2);
+  return v;
 }
 
 Mdt* pseudo(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
@@ -193,6 +204,10 @@ Mdt* far(CcRun& run, Mdt* a) {
   return n;
 }
 
+Mdt* sign_byte(CcRun& run, Mdt* address) {
+  return md_node(run, kMdAdd, address->type, address->type, address, md_disp(run, kSignByte, address->type));
+}
+
 bool address_expression(const IrRecord* r) {
   return r && (r->kind == kKindBxd || r->kind == kKindAxd || r->kind == kKindExd);
 }
@@ -215,7 +230,8 @@ Mdt* copy_size(CcRun& run, GenRec* g) {
       return md_const(run, static_cast<int32_t>(const_int_value(reinterpret_cast<CntRec*>(size))), kDkU2);
     case kDkI8: co_internal_error(run, kBe1, "o_lib", "o_lib", kLineCopySizeWide, "illegal copy-size type");
     case kDkU1:
-      if (!variable) co_internal_error(run, kBe1, "o_lib", "o_lib", kLineLengthOperand, "illegal LGS_datalength_tn operand");
+      if (!variable)
+        co_internal_error(run, kBe1, "o_lib", "o_lib", kLineLengthOperand, "illegal LGS_datalength_tn operand");
       return convert(run, value(run, size), kDkU2);
     case kDkI1:
     case kDkI2:
@@ -240,9 +256,9 @@ void copy_call(CcRun& run, int number, GenRec* g, Setup& setup) {
   } else if (number == kNegateDouble) {
     Mdt* d = destination_address(run, to);
     Mdt* s = o_operand(run, from, 0, kModeAddress);
-    Mdt* sign = md_node(run, kMdCont, kDkU1, kDkU1, md_node(run, kMdAdd, s->type, s->type, s, md_disp(run, kSignByte, s->type)), nullptr);
+    Mdt* sign = md_node(run, kMdCont, kDkU1, kDkU1, sign_byte(run, s), nullptr);
     Mdt* flipped = md_node(run, kMdExor, kDkU1, kDkU1, sign, md_const(run, kSignBit, kDkU1));
-    Mdt* at = md_node(run, kMdCont, kDkU1, kDkU1, md_node(run, kMdAdd, d->type, d->type, d, md_disp(run, kSignByte, d->type)), nullptr);
+    Mdt* at = md_node(run, kMdCont, kDkU1, kDkU1, sign_byte(run, d), nullptr);
     setup.add(run, move(run, at, flipped, kDkU1));
     size = md_const(run, kSignByte, kDkU2);
   } else {
@@ -273,7 +289,8 @@ void result_in_a(CcRun& run, Mdt* lib, GenRec* g, int type) {
 
 void result_popped(CcRun& run, Mdt* lib, GenRec* g) {
   o_emit(run, move(run, nullptr, lib, lib->type));
-  if (Mdt* place = popped_place(run, opnd(g, 0))) o_emit(run, md_node(run, kMdPop, lib->type, lib->type, place, nullptr));
+  if (Mdt* place = popped_place(run, opnd(g, 0)))
+    o_emit(run, md_node(run, kMdPop, lib->type, lib->type, place, nullptr));
 }
 
 }  // namespace
@@ -387,7 +404,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItof: case kUitof: case kFtoi: case kFtoui: case kLtof: case kUltof: case kFtol: case kFtoul: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       const int to = static_cast<int>(conversion_target(g));
       lib = lib_node(run, number, number == kFtoi ? kDkI2 : to);
@@ -395,7 +412,7 @@ void o_lib(CcRun& run, int number, GenRec* g) {
       break;
     }
     case kItod: case kUitod: case kLtod: case kUltod: case kFtod: {
-      Mdt* v = value(run, opnd(g, 1));
+      Mdt* v = word_argument(run, value(run, opnd(g, 1)));
       setup.add(run, move(run, md_reg(run, kLibRegister, v->type), v, v->type));
       lib = lib_node(run, number, static_cast<int>(conversion_target(g)));
       result_popped(run, lib, g);

@@ -23,7 +23,8 @@ bool shift(int op) { return op == kMdShftll || op == kMdShftrl || op == kMdShftr
 
 // A tree node that makes the procedure wide: RW6 is then not free.
 bool wide_node(const CcRun& run, const Mdt* n) {
-  if (shift(n->op)) return (n->type == kDkI4 || n->type == kDkU4) && (run.be.chip_series == 1 || run.be.chip_series == 2);
+  if (shift(n->op))
+    return (n->type == kDkI4 || n->type == kDkU4) && (run.be.chip_series == 1 || run.be.chip_series == 2);
   if (n->op == kMdCont || n->op == kMdPrg || n->op == kMdReg) return long_type(n->type);
   if (n->op == kMdRiraz || n->op == kMdLindah)
     return n->sym && n->sym->kind == kKindVar && long_type(n->sym->data_kind);
@@ -127,7 +128,9 @@ const char* type_name(unsigned t) {
   return t < sizeof kDataKinds / sizeof kDataKinds[0] ? kDataKinds[t].name : "?";
 }
 
-bool static_var(const VarRec* v) { return v->var_kind == kVkStatic || v->var_kind == kVkExtrCom || v->var_kind == kVkExtrRef; }
+bool static_var(const VarRec* v) {
+  return v->var_kind == kVkStatic || v->var_kind == kVkExtrCom || v->var_kind == kVkExtrRef;
+}
 
 struct Counted {
   int32_t value;

@@ -113,9 +113,8 @@ void bit_branch(CcRun& run, Mdt* root, int32_t code, const char* function) {
   if (!root || !root->right || !root->right->left || !root->right->right) return;
   const Mdt* test = root->right;
   Mdt* target = target_of(run, root, function);
-  Mdt* address = md_copy_tree(run, test->left->left);
-  if (!address) return;
-  Mdt* mem = s_doing_memory(run, address);
+  if (!test->left->left) return;
+  Mdt* mem = s_doing_memory(run, test->left->left);
   if (test->left->flags & kMdtVolatile) volatile_next(run);
   emit(run, code, qualified(run, mem, number(run, 7 - (test->right->value & 7))), target);
 }

@@ -108,9 +108,8 @@ void call(CcRun& run, Mdt* root, Target kind) {
       // The stack-usage listing records "$pointer_call" here.
       break;
     case Target::kMemory: {
-      Mdt* address = md_copy_tree(run, t->left);
-      if (!address) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
-      Mdt* mem = s_doing_memory(run, address);
+      if (!t->left) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
+      Mdt* mem = s_doing_memory(run, t->left);
       const bool near = !wide(t->type);
       if (t->flags & kMdtVolatile) volatile_next(run);
       if (direct_address(mem)) {

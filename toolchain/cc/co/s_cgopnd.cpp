@@ -12,10 +12,9 @@ namespace cc::cg {
 MemoryOperand memory_operand(CcRun& run, const Mdt* cont, int type) {
   MemoryOperand m;
   if (!cont) return m;
-  // The former may rebuild the address it is given: it gets a copy, and
-  // the statement's tree stays whole for the walk to release.
-  Mdt* address = md_copy_tree(run, cont->left);
-  m.node = s_doing_ldst(run, address, type);
+  // The former builds its operand afresh: the statement's tree stays
+  // whole for the walk to release.
+  m.node = s_doing_ldst(run, cont->left, type);
   const OperandFlags& f = run.co.move.flags;
   m.accumulator = f.accumulator_address;
   m.flagged = f.accumulator_address || f.short_form || f.io_bank;
@@ -63,7 +62,9 @@ Mdt* address_plus(CcRun& run, const Mdt* address, int32_t at) {
 }  // namespace
 
 void flip_sign_byte(CcRun& run, const Mdt* from, const Mdt* to, int32_t at) {
-  Mdt* source = s_doing_ldst(run, address_plus(run, from->left, at), kDkU1);
+  Mdt* at_source = address_plus(run, from->left, at);
+  Mdt* source = s_doing_ldst(run, at_source, kDkU1);
+  md_release_tree(run, at_source);
   const bool volatile_source = (from->flags & kMdtVolatile) != 0;
   if (volatile_source) volatile_next(run);
   emit(run, Insn::kMov, a(run, kDkU2), source);
@@ -71,7 +72,9 @@ void flip_sign_byte(CcRun& run, const Mdt* from, const Mdt* to, int32_t at) {
   // Forming a far destination may load its bank through A.
   const bool far = wide(to->left->type);
   if (far) emit(run, Insn::kMov, reg(run, kR0, kDkU1), a(run, kDkU2));
-  Mdt* target = s_doing_ldst(run, address_plus(run, to->left, at), kDkU1);
+  Mdt* at_target = address_plus(run, to->left, at);
+  Mdt* target = s_doing_ldst(run, at_target, kDkU1);
+  md_release_tree(run, at_target);
   if (far) emit(run, Insn::kMov, a(run, kDkU2), reg(run, kR0, kDkU1));
   if (to->flags & kMdtVolatile) volatile_next(run);
   emit(run, Insn::kMov, target, a(run, kDkU2));

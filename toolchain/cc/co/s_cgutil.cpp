@@ -2,7 +2,6 @@
 
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/s_cgprts.h"
-#include "toolchain/cc/co/s_cgop.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -110,11 +109,6 @@ void store(CcRun& run, const Mdt* d, bool is_wide) {
   emit(run, is_wide ? Insn::kMovl : Insn::kMovw, is_wide ? operand(run, d) : low_word(run, d), a(run, is_wide ? kDkU4 : kDkU2));
 }
 
-void op_a(CcRun& run, int code, const Mdt* x) {
-  const bool is_wide = x && wide(x->type);
-  emit(run, code, a(run, is_wide ? kDkU4 : kDkU2), x && x->op == kMdConst ? imm(run, x->value) : operand(run, x));
-}
-
 void imm_op(CcRun& run, int code, int32_t n) {
   if (n >= 0 && n <= 15) {
     emit(run, Insn::kMovn, a(run, kDkU2), imm(run, n));
@@ -135,7 +129,5 @@ Mdtc* previous_instruction(CcRun& run) {
 void push_depth_at_least(CcRun& run, uint32_t n) {
   if (PudRec* p = run.co.proc; p && p->push_depth < n) p->push_depth = n;
 }
-
-void stack_bank_to_a(CcRun& run) { s_stack_bank(run, false); }
 
 }  // namespace cc::cg

@@ -66,8 +66,6 @@ void volatile_next(CcRun& run);
 void load(CcRun& run, const Mdt* x, bool is_wide);
 // MOVW d, A or MOVL d, A; nothing when d is A or absent.
 void store(CcRun& run, const Mdt* d, bool is_wide);
-// code A, x with a tree register or constant operand.
-void op_a(CcRun& run, int code, const Mdt* x);
 // imm op: MOVN A, #n and the operation on A alone for 0-15, else the
 // operation with A, #n.
 void imm_op(CcRun& run, int code, int32_t n);
@@ -78,10 +76,6 @@ Mdtc* previous_instruction(CcRun& run);
 
 // Raises the temporary push depth of the procedure to at least n bytes.
 void push_depth_at_least(CcRun& run, uint32_t n);
-
-// The code bank of the stack into A (MOV A, SPB/SSB/USB or a call of
-// LOADSPB), by chip series, the chip flags and the procedure's marks.
-void stack_bank_to_a(CcRun& run);
 
 // The operand text of a local label as a branch target.
 Mdt* local_label(CcRun& run, long n);

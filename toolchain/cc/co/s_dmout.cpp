@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/co_state.h"
@@ -110,9 +111,32 @@ std::string argument_registers(CcRun& run, const PudRec* proc) {
   return names;
 }
 
+// Every block an operand names, in branches and jump tables alike.
+void collect_targets(CcRun& run, const PudRec* proc) {
+  TextState& t = run.co.text;
+  t.targets.clear();
+  std::vector<const Mdt*>& work = t.walk;
+  work.clear();
+  for (const IrRecord* b = proc->first_block; b; b = b->link) {
+    if (b->kind != kKindOud) continue;
+    for (const Mdtc* s = reinterpret_cast<const OudRec*>(b)->first_mdtc; s; s = s->next) {
+      if (!s->tree) continue;
+      work.push_back(s->tree);
+      while (!work.empty()) {
+        const Mdt* n = work.back();
+        work.pop_back();
+        if (n->op == kMdBlockRef && n->sym && n->sym->kind == kKindOud)
+          t.targets.insert(reinterpret_cast<const OudRec*>(n->sym));
+        if (n->left) work.push_back(n->left);
+        if (n->right) work.push_back(n->right);
+      }
+    }
+  }
+}
+
 void block_text(CcRun& run, OudRec* block) {
   TextState& t = run.co.text;
-  if (block->label_needed || (block->flags_a & kBlockLabelled)) {
+  if (block->label_needed || (block->flags_a & kBlockLabelled) || t.targets.count(block)) {
     s_put_line(run, "L_%lu:", static_cast<unsigned long>(block->label));
     t.last_commented_line = -1;
   }
@@ -134,6 +158,7 @@ void s_function_text(CcRun& run) {
   PudRec* proc = run.co.proc;
   if (!proc) return;
   s_prologue(run);
+  if (!no_text(proc)) collect_targets(run, proc);
   if (!no_text(proc))
     for (IrRecord* b = proc->first_block; b; b = b->link) {
       if (b->kind != kKindOud) continue;
@@ -160,7 +185,12 @@ void s_prologue(CcRun& run) {
   }
   s_put_line(run, ";-------begin_of_function");
   const std::string label = function_label(proc);
-  if (proc->sclass != 3) s_put(run, ".GLOBAL", "%s", label.c_str());
+  t.stack_class = 'S';
+  if (proc->sclass != 3) {
+    s_put(run, ".GLOBAL", "%s", label.c_str());
+    t.stack_class = 'E';
+  }
+  if (interrupt(proc)) t.stack_class = 'I';
   t.stack_count = interrupt(proc) ? frame + kInterruptFrame : frame;
   s_put_line(run, "%s:", label.c_str());
   if (interrupt(proc) && (run.be.chip_flags & kChipEiios)) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace cc {
@@ -30,6 +31,7 @@ struct SourceReader {
 struct TextState {
   bool tail_jump = false;  // the last instruction was a jump out: no return follows
   long stack_count = 0;
+  char stack_class = 'S';  // the stack listing's letter: S static, E global, I interrupt
   long last_commented_line = -1;
   // The position the last source-position marker of the text gave.
   std::string file;
@@ -40,6 +42,9 @@ struct TextState {
   // Kept from line to line: the line being formed and the walk's stack.
   std::string text;
   std::vector<const Mdt*> walk;
+  // The blocks the function's instructions refer to: each gets its label
+  // line.
+  std::unordered_set<const OudRec*> targets;
   // The final fix-up's walk over an instruction's operand trees, kept the
   // same way.
   std::vector<Mdt**> fixup_walk;

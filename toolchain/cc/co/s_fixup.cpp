@@ -20,6 +20,7 @@ constexpr int32_t kShortLow = -128, kShortHigh = 127;
 constexpr int32_t kUnknownDisplacement = 256;
 constexpr int kReloadBit = 127;  // control set 5: no store straight from A
 
+bool machine_instruction(int op) { return op >= kMdFirstInstruction && op <= kMdLastInstruction; }
 bool is_register(const Mdt* n) { return n && (n->op == kMdReg || n->op == kMdArg); }
 bool long_type(int type) { return type == kDkI4 || type == kDkU4 || type == kDkR4 || type == kDkR8; }
 bool four_bytes(int type) { return type == kDkI4 || type == kDkU4 || type == kDkR4; }
@@ -201,7 +202,7 @@ void pass_one(CcRun& run, OudRec* block) {
       }
     } else if (root->op == kMdSid) {
       s_source_line(run, root);
-    } else if (root->op != kMdEfu && root->op != kMdQualifier && root->op != kMdInlineText) {
+    } else if (machine_instruction(root->op) || root->op == kMdCall) {
       memory_operands(run, root);
     }
     s = next;
@@ -274,7 +275,8 @@ void pass_two(CcRun& run, OudRec* block) {
         fix_instruction(run, block, s);
         break;
       default:
-        fix_instruction(run, block, s);
+        // Statements other than instructions wait for their code.
+        if (machine_instruction(root->op)) fix_instruction(run, block, s);
         break;
     }
     s = next;

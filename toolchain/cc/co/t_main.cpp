@@ -26,16 +26,7 @@ constexpr RuleChains kPass3Chains{};
 // undo each other from turning the compile into a hang.
 constexpr int kPass2Limit = 1000;
 
-bool has_rules(const RuleChains& chains) {
-  for (const auto& chain : chains.by_code)
-    if (!chain.empty()) return true;
-  return false;
-}
-
 void run_pass(CcRun& run, OudRec* block, const RuleChains& chains) {
-  // Until the register-node table is built, passes without a rule leave
-  // it alone.
-  if (!has_rules(chains)) return;
   r_build_table(run, block);
   t_walk_block(run, block, chains);
   r_free_table(run);

@@ -61,6 +61,10 @@ class Codegen : public ::testing::Test {
     t->sym = &blocks[block].h;
     return t;
   }
+  // The content of the frame slot at d (a local), of the type.
+  Mdt* local(int32_t d, int type) {
+    return n(kMdCont, n(kMdAdd, md_breg(run, kFrameRegister), md_disp(run, d, kDkU2), kDkU2), nullptr, type);
+  }
   // A statement computing into p40 of the operation's type.
   Mdt* into(Mdt* op) { return n(kMdMove, r(40, op->type), op, op->type); }
   Mdt* callee(const char* name, uint8_t call_kind) {
@@ -219,6 +223,16 @@ const Case kOperations[] = {
      "MOVW A, p41; MOV R0, #5; LSLW A, R0; MOVW p51, A"},
     {"x >> n counts in RW4", [](Codegen& g) { return g.into(g.n(kMdShftra, g.r(41), g.r(42))); },
      "MOVW A, p41; MOVW RW4, p42; ASRW A, R0; MOVW p51, A"},
+    {"x + a word in memory", [](Codegen& g) { return g.into(g.n(kMdAdd, g.r(41), g.local(-2, kDkI2))); },
+     "MOVW A, p41; ADDW A, @RW3+-2; MOVW p51, A"},
+    {"x - a byte in memory: the byte first, then the negation",
+     [](Codegen& g) { return g.into(g.n(kMdSub, g.r(41), g.local(-1, kDkU1))); },
+     "MOV A, @RW3+-1; SUBW A, p41; NEGW A; MOVW p51, A"},
+    {"x & a signed byte", [](Codegen& g) { return g.into(g.n(kMdAnd, g.r(41), g.local(-1, kDkI1))); },
+     "MOVX A, @RW3+-1; ANDW A, p41; MOVW p51, A"},
+    {"long x | a long in memory", [](Codegen& g) {
+       return g.into(g.n(kMdOr, g.r(41, kDkU4), g.local(-4, kDkU4), kDkU4));
+     }, "MOVL A, p41; ORL A, @RW3+-4; MOVL p51, A"},
     {"x * y", [](Codegen& g) { return g.into(g.n(kMdMult, g.r(41), g.r(42))); }, "MOVW A, p41; MULUW A, p42; MOVW p51, A"},
     {"signed x / y", [](Codegen& g) { return g.into(g.n(kMdDiv, g.r(41), g.r(42))); },
      "MOVW A, p41; EXTW; MOVW RW4, p42; DIVW A, RW4; MOVW p51, A"},
@@ -292,6 +306,13 @@ const Case kCompares[] = {
        return g.into(cmp);
      },
      "NCC; MOVN A, #1; BGT L_50001; MOVN A, #0; L_50001:; MOVW p51, A"},
+    {"a < a byte in memory: the byte first and the condition mirrored",
+     [](Codegen& g) { return compare(g, kMdLt, g.local(-1, kDkI1)); },
+     "MOVX A, @RW3+-1; CMPW A, p41; NCC; MOVN A, #1; BGT L_50001; MOVN A, #0; L_50001:; MOVW p51, A"},
+    {"a branch on an unsigned byte in memory, mirrored",
+     [](Codegen& g) { return branch(g, kMdBle, g.local(-1, kDkU1), kDkU2); }, "MOV A, @RW3+-1; CMPW A, p41; BNC16 B1"},
+    {"a branch on a word in memory", [](Codegen& g) { return branch(g, kMdBeq, g.local(-2, kDkI2)); },
+     "MOVW A, p41; CMPW A, @RW3+-2; BEQ16 B1"},
     {"a branch on a small constant", [](Codegen& g) { return branch(g, kMdBle, g.c(3)); },
      "MOVW A, p41; MOVN A, #3; CMPW A; BLE16 B1"},
     {"an unsigned branch on registers", [](Codegen& g) { return branch(g, kMdBgt, g.r(42, kDkU2), kDkU2); },
@@ -335,6 +356,10 @@ const Case kCalls[] = {
        lib->value = 41;
        return no_result(g, lib);
      }, "callp MEMCPYFF; ADDSP #10"},
+    {"the hidden parameter in a register",
+     [](Codegen& g) { return g.into(g.n(kMdHparam, nullptr, nullptr, kDkU2)); }, "MOVW A, SP; MOVW A, @A; MOVW p51, A"},
+    {"inline assembly is one text line the later phases keep",
+     [](Codegen& g) { return g.n(kMdAsmst, nullptr, nullptr, kDkNone); }, "text/v"},
     {"the stack adjustment", [](Codegen& g) {
        return g.n(kMdMove, md_breg(g.run, kRegSP), g.n(kMdAdd, md_breg(g.run, kRegSP), md_disp(g.run, -4, kDkU2), kDkU2), kDkU2);
      }, "ADDSP #-4"},
@@ -363,6 +388,12 @@ const Case kInlines[] = {
     {"__modu", [](Codegen& g) { return g.into(g.inline_node(10, g.r(41, kDkU4), g.r(42, kDkU2), nullptr, kDkU2)); },
      "MOVL A, p41; MOVW p51, p42; MODUW p51"},
     {"__wait_nop", [](Codegen& g) { return no_result(g, g.inline_node(17, nullptr, nullptr)); }, "NOP/v"},
+    {"a structure into the caller's area",
+     [](Codegen& g) {
+       Mdt* hidden = g.n(kMdHparam, nullptr, nullptr, kDkU2);
+       return no_result(g, g.inline_node(14, hidden, g.r(42, kDkU2), g.c(10, kDkU2), kDkStruct));
+     },
+     "MOVN A, #10; MOVW RW0, A; MOVW A, SP; MOVW A, @A; MOVW A, p42; MOVSI SPB, DTB"},
     {"a ten-byte copy between near objects",
      [](Codegen& g) {
        return no_result(g, g.inline_node(14, g.r(41, kDkU2), g.r(42, kDkU2), g.c(10, kDkU2), kDkStruct));
@@ -512,6 +543,14 @@ TEST(CodegenCodes, NamesFollowTheMnemonics) {
   EXPECT_STREQ(md_kind_name(Insn::kZextw), "ZEXTW");
   EXPECT_STREQ(md_kind_name(Insn::kMovpx), "MOVPX");
   EXPECT_STREQ(md_kind_name(Insn::kModuw), "MODUW");
+}
+
+// In chip series 0 a far address is taken into A and the operand is @A:
+// the memory value comes first, through the MOVP codes.
+TEST_F(Codegen, AnOperandAtAGoesFirst) {
+  run.be.chip_series = 0;
+  Mdt* far = n(kMdCont, r(43, kDkU4), nullptr, kDkI2);
+  EXPECT_EQ(code_of(into(n(kMdSub, r(41), far))), "MOVL A, p43; MOVPW A, @A; SUBW A, p41; NEGW A; MOVW p51, A; MOVW p40, p51");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "toolchain/cc/co/co_main.h"
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/o_main.h"
+#include "toolchain/cc/co/r_variables.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
@@ -219,6 +220,9 @@ TEST(CoLibrary, InlineRecognition) {
       {with({"-zbe=513series=kq51050"}), "i = __mod(l, i);", 9},
       {with({"-zbe=513series=kq51050"}), "i = __modu(l, i);", 10},
       {{}, "g();", 0},
+      // Names the front end does not know as built-in are plain calls.
+      {{"-zbe=513series=kq51100"}, "l = __mul(i, i);", 0},
+      {{"-zfe=F20h-no-inline"}, "__DI();", 0},
   };
   for (const InlineCase& k : cases) {
     std::vector<std::string> args = {"-zfe=Finputi"};
@@ -266,15 +270,52 @@ TEST(CoLibrary, ParameterMarks) {
   for (const MarkCase& k : cases) {
     std::vector<std::string> args = {"-zfe=Finputi"};
     args.insert(args.end(), k.args.begin(), k.args.end());
-    Compiled c(args, k.definition);
-    ASSERT_EQ(c.code, 0) << k.definition << c.printed;
-    PudRec* f = procedure(c.c.run(), "f");
-    ASSERT_NE(f, nullptr);
+    CompiledSource s(args, k.definition);
+    CcRun& run = s.run();
+    PudRec* f = procedure(run, "f");
+    ASSERT_NE(f, nullptr) << k.definition << s.printed();
+    // BE4a alone: the allocators after it add the registers they save.
+    run.co.unit = run.unit;
+    registers_setup(run);
+    run.co.proc = f;
+    r_be4a(run);
     std::vector<uint8_t> marks;
     for (IrRecord* e = f->params ? f->params->link : nullptr; e; e = e->link)
       marks.push_back(reinterpret_cast<AdeRec*>(e)->var->arg_reg);
     EXPECT_EQ(marks, k.marks) << k.definition;
-    EXPECT_EQ(f->reg_usage[0] & (kUse0 | kUse1), k.usage) << k.definition;
+    EXPECT_EQ(f->reg_usage[0], k.usage) << k.definition;
+    EXPECT_EQ(f->reg_usage[1], 0u) << k.definition;
+  }
+}
+
+// The wide flag: a 32-bit value anywhere in the trees keeps RW6 from the
+// allocator.
+TEST(CoLibrary, WideFlag) {
+  const struct {
+    const char* text;
+    bool wide;
+  } cases[] = {
+      {"int i, j; void f(void) { i = i + j * 3; }", false},
+      {"long l; void f(void) { l = l + 1; }", true},
+      {"float x; int i; void f(void) { i = i + 1; x = 0; }", true},
+      {"extern long l; void f(void) { long *p = &l; *p = 0; }", true},
+  };
+  for (const auto& k : cases) {
+    CompiledSource s({"-zfe=Finputi"}, k.text);
+    CcRun& run = s.run();
+    run.co.unit = run.unit;
+    registers_setup(run);
+    run.co.proc = procedure(run, "f");
+    ASSERT_NE(run.co.proc, nullptr) << k.text << s.printed();
+    o_main(run);
+    r_be4a(run);
+    EXPECT_EQ(run.co.alloc.uses_32bit, k.wide) << k.text;
+    for (IrRecord* b = run.co.proc->first_block; b; b = b->link) {
+      const auto* block = reinterpret_cast<OudRec*>(b);
+      if (block->flags_b & kBlockGenerate) {
+        EXPECT_NE(block->co_alloc, nullptr);
+      }
+    }
   }
 }
 

@@ -245,7 +245,7 @@ const FixupCase kFixupCases[] = {
        t.ins(kCbne, t.n(kMdPair, t.r(kRW4, kDkU4, 1), t.imm(5)), target);
        t.ins(kSetb, t.n(kMdQualifier, t.at(kRW2, 1), t.num(3)));
      },
-     "\tCBNE\tRW4, #5, L_7\n\tSETB\tDTB:@RW2+1:3\n"},
+     "\tCBNE\tRW4, #5, L_7\n\tSETB\tDTB:@RW2+1:3\nL_7:\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixup, FixupTable, ::testing::ValuesIn(kFixupCases),
@@ -514,6 +514,15 @@ TEST_F(Text, LabelLinesAndBlockLabels) {
   blocks[1].label_needed = 1;
   ins(kNop, nullptr, nullptr, 1);
   EXPECT_EQ(body(), "L_50003:\n\tNOP\nL_7:\n\tNOP\n");
+}
+
+// A block an instruction names gets its label even where nothing marked it.
+TEST_F(Text, BranchTargetGetsItsLabel) {
+  Mdt* target = n(kMdBlockRef);
+  target->sym = &blocks[1].h;
+  ins(kBra16, target);
+  ins(kNop, nullptr, nullptr, 1);
+  EXPECT_EQ(body(), "\tBRA16\tL_7\nL_7:\n\tNOP\n");
 }
 
 TEST_F(Text, PseudoRegisterInTheTextStops) {
