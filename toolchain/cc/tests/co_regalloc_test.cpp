@@ -391,6 +391,23 @@ TEST_F(RegAlloc, SplitAcrossCalls) {
   EXPECT_EQ(run.co.pseudo_counter, P + 31);
 }
 
+// In an optimised procedure a value living across a call gets a
+// callee-saved register that keeps its value for the whole block; a
+// 32-bit one cannot and is split instead.
+TEST_F(RegAlloc, BlockWideRegistersAcrossCalls) {
+  control(kAllocLiveAcrossCall);
+  run.co.alloc.global_allocation = true;
+  run.be.target_flags |= kTargetNewabi;  // RW0 and RW1 are scratch
+  registers_setup(run);
+  def(P + 1);
+  def(P + 2, kDkI4);
+  call();
+  use(P + 1);
+  use(P + 2, kDkI4);
+  r_simple_block(run, &blocks[0]);
+  EXPECT_EQ(block_text(), "MOVW RW2,#1; MOVW RW0,#1; store S1,RW0; call; MOVW A,RW2; load RW0,S1; MOVW A,RW0");
+}
+
 // The saved registers: callee-saved ones when used; in an interrupt
 // procedure every used one, and the scratch ones when it calls.
 TEST_F(RegAlloc, SavedRegisters) {
