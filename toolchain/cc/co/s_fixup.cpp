@@ -13,7 +13,10 @@ namespace {
 
 constexpr int32_t kInsCall = 345, kInsCallp = 346, kInsMov = 382, kInsMovx = 392, kInsMovp = 447,
                   kInsModw = 455, kInsModuw = 456, kInsDivw = 444, kInsDivuw = 360, kInsXchw = 430;
-constexpr long kLineMove = 260;
+constexpr long kLineMove = 260, kLineSwap = 380;
+// Instructions that branch on their operand: code after them runs only
+// when they fall through.
+constexpr int32_t kBranchesOnOperand[] = {307, 308, 309, 310, 348, 354, 355, 361, 412};
 // Displacements an indirect operand on RW4-RW7 reaches.
 constexpr int32_t kShortLow = -128, kShortHigh = 127;
 // What a chain link that is not a number counts: out of the short reach.
@@ -324,6 +327,11 @@ int32_t fix_form(CcRun& run, OudRec* block, Mdtc* s, Mdt** slot) {
   if (b && is_register(b)) {
     b->op = kMdReg;
     if (chain && b->reg >= kRW4 && b->reg <= kRW7 && (displacement < kShortLow || displacement > kShortHigh)) {
+      // The XCHW after a branch would not run where it is taken, and the
+      // frame register would stay swapped there.
+      for (int32_t code : kBranchesOnOperand)
+        if (s->tree->op == code)
+          co_internal_error(run, kBe6, "s_fixup", "s_fix_operand", kLineSwap, "long displacement in a branch");
       NameState& names = run.co.names;
       names.block = block;
       names.current = s;

@@ -260,6 +260,22 @@ TEST_F(Text, CallsTakeTheirInstructionByTheCallType) {
   EXPECT_EQ(body(), "\tCALL\t_g\n\tCALLP\t_h\n\tXCHW\tRW6, RW3\n\tCALL\t@RW3+300\n\tXCHW\tRW6, RW3\n");
 }
 
+// The swap back after a branch would be passed over where it is taken.
+TEST_F(Text, LongDisplacementInABranchStops) {
+  Mdt* target = n(kMdBlockRef);
+  target->sym = &blocks[1].h;
+  ins(kCbne, n(kMdPair, at(kRW6, 128), imm(1)), target);
+  testing::internal::CaptureStdout();
+  int code = -1;
+  try {
+    s_final_fixup(run);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(code, 16);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("long displacement in a branch"), std::string::npos);
+}
+
 TEST_F(Text, SwapAtTheBlockEndStaysInTheBlock) {
   ins(kMovw, r(kRegA), at(kRW5, 200));
   ins(kAddw, r(kRegA), nullptr, 1);
