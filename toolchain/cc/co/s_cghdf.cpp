@@ -38,6 +38,8 @@ Mdt* a_reg(CcRun& run, int type) { return md_reg(run, kRegA, type); }
 
 // A register operand of the base or address node: breg, reg, prg, arg.
 Mdt* reg_of(CcRun& run, const Mdt* n, int part) { return s_reg_part(run, n, part); }
+// The word that addresses: the low word of a 32-bit register.
+Mdt* address_word(CcRun& run, const Mdt* n) { return s_reg_part(run, n, wide(n->type) ? 1 : 0); }
 
 void emit_a_from(CcRun& run, int code, Mdt* source) { s_emit_taken(run, code, a_reg(run, source->type), source); }
 
@@ -60,7 +62,7 @@ Mdt* through_rl2(CcRun& run, const Mdt* base, int32_t d, bool far) {
   if (far) {
     a_is_far_sum(run, base, d);
   } else {
-    emit_a_from(run, Insn::kMovw, reg_of(run, base, 0));
+    emit_a_from(run, Insn::kMovw, address_word(run, base));
     s_emit_taken(run, Insn::kZextw, nullptr, nullptr);
     s_emit_taken(run, Insn::kAddl, a_reg(run, kDkU4), s_immediate(run, d));
   }
@@ -86,7 +88,7 @@ Mdt* base_operand(CcRun& run, const Forming& f, const Mdt* base, int32_t d, bool
   if (!far) {
     // A near address wraps at 16 bits.
     const int32_t near_d = d >= 1 && d <= 65535 ? static_cast<int16_t>(d) : d;
-    if (in16(near_d)) return s_indirect(run, s_offset(run, reg_of(run, base, 0), near_d));
+    if (in16(near_d)) return s_indirect(run, s_offset(run, address_word(run, base), near_d));
     if (short_type) flags.short_form = true;
     return through_rl2(run, base, d, false);
   }
@@ -106,14 +108,14 @@ Mdt* base_operand(CcRun& run, const Forming& f, const Mdt* base, int32_t d, bool
     return s_qualified(run, kRegADB, s_indirect(run, md_reg(run, kRW4, kDkU2)));
   }
   adb_from_high(run, base);
-  return s_qualified(run, kRegADB, s_indirect(run, s_offset(run, reg_of(run, base, 1), d)));
+  return s_qualified(run, kRegADB, s_indirect(run, s_offset(run, address_word(run, base), d)));
 }
 
 Mdt* register_operand(CcRun& run, const Forming& f, const Mdt* address) {
-  if (!wide(address->type)) return s_indirect(run, reg_of(run, address, 0));
+  if (!wide(address->type)) return s_indirect(run, address_word(run, address));
   if (series0_whole(run, f)) return through_a(run, address, 0);
   adb_from_high(run, address);
-  return s_qualified(run, kRegADB, s_indirect(run, reg_of(run, address, 1)));
+  return s_qualified(run, kRegADB, s_indirect(run, address_word(run, address)));
 }
 
 bool symbol_kind(const IrRecord* sym) {
@@ -187,10 +189,12 @@ BankKey bank_key(const CcRun& run, const IrRecord* symbol) {
   return {BankKey::kSymbol, symbol, 0};
 }
 
-bool cache_holds(const CcRun& run) {
+// Whether the load of the cache is still the one in force where code goes
+// in now: outside the code walk (the fix-up's operands) only a load made
+// there is known.
+bool load_known(const CcRun& run) {
   const BankCache& c = run.co.move.bank;
-  // Outside the code walk (the fix-up's operands) nothing is known of ADB.
-  return c.valid && c.proc == run.co.proc && run.co.select.code_block;
+  return c.valid && c.load && c.proc == run.co.proc && c.in_walk == (run.co.select.code_block != nullptr);
 }
 
 }  // namespace
@@ -209,7 +213,7 @@ void s_bank_load(CcRun& run, Mdt* node, IrRecord* symbol) {
   run.co.select.clear_bank_cache = s_clear_bank_cache;
   BankCache& c = run.co.move.bank;
   const BankKey key = bank_key(run, symbol);
-  if (cache_holds(run) && c.key == key) return;
+  if (load_known(run) && c.in_walk && c.key == key) return;
   const bool io = key.kind == BankKey::kIo;
   Mdt* bank = nullptr;
   if (io) {
@@ -233,6 +237,7 @@ void s_bank_load(CcRun& run, Mdt* node, IrRecord* symbol) {
   c.key = key;
   c.load = load;
   c.proc = run.co.proc;
+  c.in_walk = run.co.select.code_block != nullptr;
 }
 
 void s_clear_bank_cache(CcRun& run) {
@@ -242,9 +247,8 @@ void s_clear_bank_cache(CcRun& run) {
 }
 
 void s_bank_cache_use(CcRun& run) {
-  // Outside the code walk only a load just made is known.
   BankCache& c = run.co.move.bank;
-  if (c.valid && c.proc == run.co.proc && c.load && c.load->left) ++c.load->left->value;
+  if (load_known(run) && c.load->left) ++c.load->left->value;
 }
 
 void s_bank_cache_forget(CcRun& run, const Mdt* instruction) {

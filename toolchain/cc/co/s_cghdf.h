@@ -41,6 +41,9 @@ struct BankCache {
   BankKey key;
   Mdt* load = nullptr;  // the MOV ADB instruction; its destination's value counts the uses
   const PudRec* proc = nullptr;
+  // Made by the code walk: known only while it is on, since the later
+  // passes move and delete instructions.
+  bool in_walk = false;
 };
 
 struct MoveState {

@@ -78,9 +78,6 @@ void s_code_mdt(CcRun& run) {
       s = next;
     }
   }
-  // The later passes move and delete instructions: the bank loads of the
-  // walk are not known past it.
-  if (sel.clear_bank_cache) sel.clear_bank_cache(run);
   sel.code_block = sel.code_next_block = nullptr;
   sel.code_at = nullptr;
   run.co.names.block = nullptr;
