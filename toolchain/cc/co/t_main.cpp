@@ -125,16 +125,19 @@ void t_main(CcRun& run) {
   if (t_control_bit(run, kPeepSkipMain)) return;
   PeepholeState& peep = run.co.peep;
   peep.final_stage = false;
+  const RuleChains& pass1 = peep.main_chains[0] ? *peep.main_chains[0] : kPass1Chains;
+  const RuleChains& pass2 = peep.main_chains[1] ? *peep.main_chains[1] : kPass2Chains;
+  const RuleChains& pass3 = peep.main_chains[2] ? *peep.main_chains[2] : kPass3Chains;
   for (IrRecord* b = proc->first_block; b; b = b->link) {
     auto* block = reinterpret_cast<OudRec*>(b);
     if (!(block->flags_b & kBlockGenerate)) continue;
-    run_pass(run, block, kPass1Chains);
+    run_pass(run, block, pass1);
     int sweeps = 0;
     do {
       peep.changed = 0;
-      run_pass(run, block, kPass2Chains);
+      run_pass(run, block, pass2);
     } while (peep.changed && ++sweeps < kPass2Limit);
-    run_pass(run, block, kPass3Chains);
+    run_pass(run, block, pass3);
   }
   if (t_control_bit(run, kPeepDumpAfterMain)) md_dump_procedure(run, proc, false);
 }

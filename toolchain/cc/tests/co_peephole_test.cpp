@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "toolchain/cc/co/be_option.h"
+#include "toolchain/cc/co/r_table.h"
 #include "toolchain/cc/co/s_cgprts.h"
 #include "toolchain/cc/co/t_codes.h"
 #include "toolchain/cc/co/t_common.h"
@@ -450,6 +451,53 @@ TEST_F(Peephole, TableChangeFollowsTheMovedOperand) {
   EXPECT_EQ(stopped([&] { t_table_change(run, source, target); }),
             "16 Internal Error at BE6@t_main@t_table_change()@398\n               in t.c@0\n");
   alloc.table.clear();
+}
+
+// Pass 2 sweeps until a sweep fires no rule, each over a table of its
+// own; passes 1 and 3 sweep once.
+int g_fires_left;
+void pass1_rule(CcRun& run, Mdtc* s) { log_rule(run, s); }
+void pass2_rule(CcRun& run, Mdtc* s) {
+  const RegNodeEntry* p40 = run.co.alloc.block ? run.co.alloc.table[40] : nullptr;
+  g_log->push_back("p2 uses " + std::to_string(p40 ? p40->use_count : -1));
+  if (g_fires_left > 0) {
+    --g_fires_left;
+    t_rule_fired(run, "t_opt_Test");
+  }
+  (void)s;
+}
+void pass3_rule(CcRun& run, Mdtc* s) {
+  g_log->push_back(std::string("p3 ") + (run.co.peep.final_stage ? "final" : "main"));
+  (void)s;
+}
+
+TEST_F(Peephole, MainPassesRepeatTheSecondUntilNothingFires) {
+  std::vector<std::string> log;
+  g_log = &log;
+  const PeepholeRule p1[] = {pass1_rule};
+  const PeepholeRule p2[] = {pass2_rule};
+  const PeepholeRule p3[] = {pass3_rule};
+  const ChainEntry e1[] = {{Ins::kClrb, p1}};
+  const ChainEntry e2[] = {{Ins::kMovw, p2}};
+  const ChainEntry e3[] = {{Ins::kRet, p3}};
+  const RuleChains c1 = t_make_chains(e1), c2 = t_make_chains(e2), c3 = t_make_chains(e3);
+  run.co.peep.main_chains = {&c1, &c2, &c3};
+  run.co.pseudo_counter = 41;
+  append(ins(Ins::kClrb, name("_flag")));
+  append(ins(Ins::kMovw, r(40), imm(1)));
+  append(ins(Ins::kMov, a(), r(40)));
+  append(ins(Ins::kRet));
+  g_fires_left = 2;
+  run.co.peep.final_stage = true;
+  t_main(run);
+  EXPECT_EQ(log, (std::vector<std::string>{"CLRB@0", "p2 uses 2", "p2 uses 2", "p2 uses 2", "p3 main"}));
+  EXPECT_EQ(run.co.alloc.block, nullptr);  // freed after the last pass
+  // Skipped: no pass runs.
+  log.clear();
+  be_option(run.be, "be6=127");
+  t_main(run);
+  EXPECT_TRUE(log.empty());
+  run.co.peep.main_chains = {};
 }
 
 TEST_F(Peephole, StageBitsDumpAndSkip) {
