@@ -1,6 +1,6 @@
-/* ARGS(series2): -zfe=Finputi t.c t.asm */
+/* ARGS(series2): -zfe=Finputi -zfe=Fbuiltin-signed-multiple -zfe=Fbuiltin-unsigned-multiple t.c t.asm */
 /* EXIT(series2): 0 */
-/* ARGS(series0): -zfe=Finputi -zbe=513series=kq51050 t.c t.asm */
+/* ARGS(series0): -zfe=Finputi -zfe=Fbuiltin-signed-multiple -zfe=Fbuiltin-unsigned-multiple -zbe=513series=kq51050 t.c t.asm */
 /* EXIT(series0): 0 */
 /* The inline code: a variable interrupt level goes through PS with the
    13-bit shift; __set_vect with vector 5 writes at 0xFFE8 of bank 0xFF
