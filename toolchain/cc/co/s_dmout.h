@@ -15,7 +15,7 @@ struct Mdtc;
 struct OudRec;
 
 // The source file of the text comments (source-line mode 2), open at the
-// start of line next_line.
+// start of line next_line, with the offsets of the line starts read.
 struct SourceReader {
   SourceReader() = default;
   SourceReader(const SourceReader&) = delete;
@@ -26,6 +26,7 @@ struct SourceReader {
   std::FILE* file = nullptr;
   std::string name;
   long next_line = 1;
+  std::vector<long> starts;  // of line k at k - 1
 };
 
 struct TextState {

@@ -189,32 +189,53 @@ bool read_piece(std::FILE* f, char (&piece)[kPiece + 1], size_t& n, bool& ends_l
   return true;
 }
 
-// Mode 2: the first piece of the line. The file stays open at the start
-// of the line after the last one commented, so that a function's comments
-// read it once.
+// Reads on to the start of the next line, noting where it begins.
+// A full last piece without a newline ends its line at the file's end.
+bool next_line_start(SourceReader& r, char (&piece)[kPiece + 1], bool in_line) {
+  size_t n = 0;
+  bool ends_line = false;
+  while (!ends_line && read_piece(r.file, piece, n, ends_line)) in_line = true;
+  if (!in_line) return false;
+  ++r.next_line;
+  if (static_cast<size_t>(r.next_line) > r.starts.size()) r.starts.push_back(std::ftell(r.file));
+  return true;
+}
+
+// Mode 2: the first piece of the line. The file stays open with the
+// starts of the lines read so far, so that a comment written again or a
+// line further back costs no reading from the file's start.
 void source_text_line(CcRun& run, const std::string& file, long line) {
   SourceReader& r = run.co.text.source;
-  if (!r.file || r.name != file || line < r.next_line) {
+  if (!r.file || r.name != file) {
     r.close();
     r.file = open_source(file);
     if (!r.file) return;
     r.name = file;
+    r.starts.assign(1, 0L);
+  }
+  if (line < 1) return;
+  const auto known = static_cast<long>(r.starts.size());
+  const long from = line <= known ? line : known;
+  if (from != r.next_line) {
+    if (std::fseek(r.file, r.starts[static_cast<size_t>(from - 1)], SEEK_SET) != 0) return;
+    r.next_line = from;
   }
   char piece[kPiece + 1];
+  while (r.next_line < line)
+    if (!next_line_start(r, piece, false)) return;
   size_t n = 0;
   bool ends_line = false;
-  while (r.next_line < line) {
-    if (!read_piece(r.file, piece, n, ends_line)) return;
-    if (ends_line) ++r.next_line;
-  }
   if (!read_piece(r.file, piece, n, ends_line)) return;
   size_t shown = n;
   if (n > 0 && piece[n - 1] == '\n') --shown;
   else if (n == kPiece) shown = whole_characters(piece, n);
   s_put_line(run, ";;;;\t %.*s", static_cast<int>(shown), piece);
-  while (!ends_line && read_piece(r.file, piece, n, ends_line)) {
+  if (ends_line) {
+    ++r.next_line;
+    if (static_cast<size_t>(r.next_line) > r.starts.size()) r.starts.push_back(std::ftell(r.file));
+  } else {
+    next_line_start(r, piece, true);
   }
-  r.next_line = line + 1;
 }
 
 }  // namespace
@@ -224,6 +245,7 @@ void SourceReader::close() {
   file = nullptr;
   name.clear();
   next_line = 1;
+  starts.clear();
 }
 
 void s_operand_text(CcRun& run, const Mdt* operand, std::string& out) {

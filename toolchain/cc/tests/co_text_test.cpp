@@ -354,6 +354,28 @@ TEST_F(Text, MarksStayWithoutTheFlag) {
   EXPECT_EQ(body(), ";;;;\t t.c, line 2\n;;;;\t t.c, line 3\nL_7:\n;;;;\t t.c, line 3\n");
 }
 
+// Source text comments in any order of lines: each is the line's first
+// piece, a full piece at the file's end included.
+TEST_F(Text, SourceTextLinesInAnyOrder) {
+  const std::string path = testing::TempDir() + "co_text_source.c";
+  const std::string last(69, 'z');
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs(("one\n" + std::string(70, 'y') + "\nthree\n" + last).c_str(), f);
+    std::fclose(f);
+  }
+  run.unit->module_name = char_const(run.ir, path.data(), static_cast<uint32_t>(path.size()));
+  run.be.source_line_mode = 2;
+  for (uint32_t line : {3u, 1u, 4u, 2u, 4u, 5u, 3u}) {
+    append(sid(line));
+    ins(kNop);
+  }
+  EXPECT_EQ(body(), ";;;;\t three\n\tNOP\n;;;;\t one\n\tNOP\n;;;;\t " + last + "\n\tNOP\n;;;;\t " +
+                        std::string(69, 'y') + "\n\tNOP\n;;;;\t " + last + "\n\tNOP\n\tNOP\n;;;;\t three\n\tNOP\n");
+  std::remove(path.c_str());
+}
+
 // The frame and the lines around the body.
 TEST_F(Text, EmptyFunctionIsItsFrame) {
   EXPECT_EQ(function(),
