@@ -121,7 +121,14 @@ void s_move_reg(CcRun& run, Mdt* root) {
   Mdt* src = root->right;
   if (!s_is_register_node(dest) || !s_is_register_node(src)) bad_node(run, "s_move_reg", 110);
   if (is_long(dest->type)) {
-    if (!is_acc(src)) s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), reg(run, src));
+    if (!is_long(src->type)) {
+      // A shorter source is widened by its signedness.
+      if (!is_acc(src)) s_emit_taken(run, Insn::kMovw, acc(run, kDkU2), reg(run, src));
+      const bool is_signed = src->type == kDkI1 || src->type == kDkI2;
+      s_emit_taken(run, is_signed ? Insn::kExtw : Insn::kZextw, nullptr, nullptr);
+    } else if (!is_acc(src)) {
+      s_emit_taken(run, Insn::kMovl, acc(run, kDkU4), reg(run, src));
+    }
     if (!is_acc(dest)) s_emit_taken(run, Insn::kMovl, reg(run, dest), acc(run, kDkU4));
     return;
   }

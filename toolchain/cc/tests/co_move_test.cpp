@@ -311,6 +311,14 @@ TEST_F(HandBuilt, NegatedDoubleFromMemoryFlipsTheHighHalf) {
             "MOVL A, _d+4; SWAPW; XORW A, #32768; PUSHW A; PUSHW AH; MOVL A, _d; PUSHW AH; PUSHW A");
 }
 
+TEST_F(HandBuilt, ShortRegisterIntoALongOneIsWidened) {
+  EXPECT_EQ(generate(1, n(kMdMove, kDkI4, reg(50, kDkI4), reg(45, kDkI2))), "MOVW A, p45; EXTW; MOVL p50, A");
+}
+
+TEST_F(HandBuilt, LongRegisterIntoAShortOneGivesItsLowWord) {
+  EXPECT_EQ(generate(1, n(kMdMove, kDkU2, reg(51, kDkU2), reg(50, kDkI4))), "MOVW p51, p50.l");
+}
+
 // The bank load goes through A: a value in A is kept out of its way.
 TEST_F(HandBuilt, ValueInAStoredToAFarVariable) {
   EXPECT_EQ(generate(16, n(kMdMove, kDkI2, n(kMdCont, kDkI2, symbol("fx")), reg(kRegA, kDkI2))),
