@@ -203,7 +203,9 @@ void s_addr_symbol(CcRun& run, Mdt* root) {
     }
     return;
   }
-  const bool split = symbol->kind == kKindVar ? (run.be.code_flags & kCodeSad) != 0 : (run.be.code_flags & kCodeSac) != 0;
+  // Under sac (code) and sad (data) banks are small: the bank goes by MOVN.
+  const bool procedure = symbol->kind >= kKindPud && symbol->kind <= kKindLbd;
+  const bool split = (run.be.code_flags & (procedure ? kCodeSac : kCodeSad)) != 0;
   if (split) {
     emit(run, Insn::kMovn, a(run, kDkU2), imm_of(run, md_node(run, kMdBnksym, kDkNone, kDkNone, nullptr, name(run, s_symbol_name(run, symbol)))));
     emit(run, Insn::kMovw, a(run, kDkU2), address());

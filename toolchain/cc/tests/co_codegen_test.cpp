@@ -281,6 +281,23 @@ const Case kConversions[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Conversions, CodegenCases, testing::ValuesIn(kConversions));
 
+Mdt* pointer_conversion(Codegen& g, int to, int from, int32_t code) {
+  Mdt* type = g.n(kMdRiraz, nullptr, nullptr, to);
+  Mdt* p = md_node(g.run, kMdPconv, to, from, g.r(41, from), type);
+  p->value = code;
+  return g.into(p);
+}
+
+const Case kPointerConversions[] = {
+    {"a near data address widens with DTB", [](Codegen& g) { return pointer_conversion(g, kDkU4, kDkU2, 0); },
+     "MOV A, DTB; MOVW A, p41; MOVL p51, A"},
+    {"a near code address widens with PCB", [](Codegen& g) { return pointer_conversion(g, kDkU4, kDkU2, 1); },
+     "MOV A, PCB; MOVW A, p41; MOVL p51, A"},
+    {"a far address narrows to its low word", [](Codegen& g) { return pointer_conversion(g, kDkU2, kDkU4, 0); },
+     "MOVW p51, p41.lo"},
+};
+INSTANTIATE_TEST_SUITE_P(PointerConversions, CodegenCases, testing::ValuesIn(kPointerConversions));
+
 Mdt* compare(Codegen& g, int op, Mdt* right, int type = kDkI2) {
   Mdt* cmp = md_node(g.run, kMdCmp, kDkI2, type, g.r(41, type), right);
   cmp->value = op;
@@ -472,6 +489,10 @@ TEST_F(Codegen, ReleasesOfCallsInARowMergeUnderTheAddspFlag) {
 TEST_F(Codegen, FrameAddresses) {
   Mdt* frame = n(kMdAdd, md_breg(run, kFrameRegister), md_disp(run, -6, kDkU2), kDkU2);
   EXPECT_EQ(code_of(n(kMdMove, r(41, kDkU2), frame, kDkU2)), "MOVEA p41, @RW3+-6");
+  // Off the stack pointer the sum is made in A.
+  blocks[0].first_mdtc = blocks[0].last_mdtc = nullptr;
+  Mdt* stack = n(kMdAdd, md_breg(run, kRegSP), md_disp(run, 4, kDkU2), kDkU2);
+  EXPECT_EQ(code_of(n(kMdMove, r(41, kDkU2), stack, kDkU2)), "MOVW A, SP; ADDW A, #4; MOVW p41, A");
 }
 
 // A 32-bit frame address takes the stack's bank: by the chip series, the
