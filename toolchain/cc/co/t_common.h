@@ -61,8 +61,9 @@ int32_t t_condition_swap(int32_t code);
 // The classes of the instruction that set the flags a removed compare
 // with 0 would have set.
 inline constexpr int kFlagsWordArith = 0, kFlagsWordLogic = 1, kFlagsUnsignedLoad = 2, kFlagsOther = 3;
-// The branch that replaces `code` after a compare with 0 is removed; NOP
-// (or its long form's NOP) deletes the branch; -1: the compare must stay.
+// The branch that replaces `code` (short or long) once a compare with 0
+// before it is removed, in the same form; NOP: the branch goes too; -1:
+// the compare must stay.
 int32_t t_ChangeBcc_for_Del0CMP(CcRun& run, int32_t code, int flags_class);
 
 }  // namespace cc
