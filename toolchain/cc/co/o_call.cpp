@@ -49,14 +49,6 @@ CntRec* callee_name_record(IrRecord* callee) {
   return nullptr;
 }
 
-// Its C name.
-std::string_view callee_name(IrRecord* callee) {
-  const CntRec* name = callee_name_record(callee);
-  if (!name) return {};
-  std::string_view s = name->text();
-  while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
-  return s;
-}
 
 int return_address_size(const IrRecord* callee) {
   uint8_t kind = 0;
@@ -120,19 +112,26 @@ void service_call(CcRun& run, GenRec* g, int service) {
 
 }  // namespace
 
+std::string_view o_callee_name(IrRecord* callee) {
+  const CntRec* name = callee ? callee_name_record(callee) : nullptr;
+  if (!name) return {};
+  std::string_view s = name->text();
+  while (!s.empty() && s.back() == '\0') s.remove_suffix(1);
+  return s;
+}
+
 void o_call(CcRun& run, GenRec* g) {
   IrRecord* result = opnd(g, 0);
   IrRecord* callee = opnd(g, 1);
   auto* list = reinterpret_cast<AadRec*>(opnd(g, 2));
   if (list && list->h.kind != kKindAad) list = nullptr;
   if (!callee) o_error(run, g);
-  const std::string_view name = callee_name(callee);
+  const std::string_view name = o_callee_name(callee);
   if ((run.be.code_flags & kCodeVantos) && !name.empty()) {
     const int service = service_call_number(name);
     if (service >= 0) return service_call(run, g, service);
   }
-  // Inline routines come with the library lowering: the hook names none.
-  if (!name.empty() && inline_routine_number(run, name.data(), static_cast<int>(name.size())) >= 0) o_error(run, g);
+  if (const int number = o_inline_number(run, g)) return o_inline(run, g, number);
 
   CoLowerState& lo = run.co.lower;
   if (run.co.proc) run.co.proc->co_flags |= kPudCoCall;

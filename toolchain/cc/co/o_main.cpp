@@ -9,6 +9,7 @@
 #include "toolchain/cc/co/o_local.h"
 #include "toolchain/cc/common/pools.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -17,6 +18,11 @@ namespace {
 
 constexpr uint32_t kTraceBits = 0x1000;
 constexpr uint8_t kKindLabelTable = kKindBtl;
+constexpr uint16_t kIrCallpe = 96;
+
+IrRecord* statement_result(const GenRec* g) {
+  return kOperations[g->h.code].operands > 0 ? g->operands()[0] : nullptr;
+}
 
 bool optimised(const CcRun& run) { return run.opt.level != 0; }
 
@@ -119,6 +125,7 @@ void lower_block(CcRun& run, OudRec* b) {
   run.co.pseudo_counter = kFirstPseudo - 1;
   o_temps_begin_block(run);
   lo.block = b;
+  lo.call_result = nullptr;
   b->first_mdtc = b->last_mdtc = nullptr;
   if (trace) std::fprintf(run.out, "********** INPUT (OUD:%x) **********\n", b->label);
   // The bit-operation and multiply recognisers of optimised procedures
@@ -133,9 +140,11 @@ void lower_block(CcRun& run, OudRec* b) {
     const int lib = o_library_number(run, g);
     if (lib >= 0) {
       if (lib < kLibraryCount) run.co.lib_used[static_cast<size_t>(lib)] = 1;
-      o_error(run, g);  // the library lowering comes with the library selection
+      o_lib(run, lib, g);
+    } else {
+      o_lower_statement(run, g);
     }
-    o_lower_statement(run, g);
+    lo.call_result = lib >= 0 || g->h.code == kIrCallpe ? statement_result(g) : nullptr;
     lo.max_out_args = std::max(lo.max_out_args, lo.out_args);
   }
   if (trace) std::fprintf(run.out, "\n********** OUTPUT (OUD:%x) **********\n\n", b->label);
@@ -210,19 +219,10 @@ void o_main(CcRun& run) {
   if (run.be.control_bit(1, 2)) md_dump_procedure(run, p, true);
 }
 
-// The library selection and the recognition of inline routines come
-// with the library lowering; until then nothing is chosen.
-int o_library_number(CcRun&, const GenRec*) { return -1; }
-int inline_routine_number(CcRun&, const char*, int) { return -1; }
-
 // The inline table's names by inline number (1-17): the dumps name the
 // copies and fills the lowering makes itself.
 const char* inline_routine_name(int number) {
-  static constexpr const char* kNames[] = {
-      "__DI",     "__EI",     "__set_il", "__set_vect", "__mul",    "__mulu",   "__div",    "__divu",     "__mod",
-      "__modu",   "//strcpy", "//strcmp", "//strlen",   "//memcpy", "//memcmp", "//memset", "__wait_nop",
-  };
-  return number >= 1 && number <= 17 ? kNames[number - 1] : nullptr;
+  return number >= 1 && number <= kInlineCount ? kInlineRoutines[number - 1].name : nullptr;
 }
 
 }  // namespace cc

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace cc {
@@ -73,15 +74,28 @@ struct CoLowerState {
   int32_t max_out_args = 0;  // of the procedure
   int32_t max_refs = 0;
   int32_t max_pseudo = 0;
+  // The result of the statement just lowered when it was a call or a
+  // library call, else none.
+  IrRecord* call_result = nullptr;
 };
 
 // BE1: lowers every block of the current procedure.
 void o_main(CcRun& run);
 
 // The run-time library routine an IR statement is lowered to, -1 for
-// none; and the inline routine a called name stands for, -1 for none.
+// none.
 int o_library_number(CcRun& run, const GenRec* statement);
-int inline_routine_number(CcRun& run, const char* name, int length);
+// The statements of a library call: the argument set-up, the call and its
+// result. Numbers 17-20 (the floating compares) go to x_MakeCmpLib.
+void o_lib(CcRun& run, int number, GenRec* statement);
+void x_MakeCmpLib(CcRun& run, int number, GenRec* statement);
+// The inline routine a call statement calls, 0 for none; it changes
+// nothing, so that the external declarations may ask it too.
+int o_inline_number(CcRun& run, const GenRec* call);
+// The C name of a called procedure or external routine, empty for none.
+std::string_view o_callee_name(IrRecord* callee);
+// The call as an inline node of that number.
+void o_inline(CcRun& run, GenRec* call, int number);
 // The name of an inline routine for the dumps, none when the number
 // names none.
 const char* inline_routine_name(int number);

@@ -22,6 +22,12 @@ const GeneratorTable& rule_generators() {
   return table;
 }
 
+// Calls, library and service calls, inline routines and block copies,
+// inline assembly.
+bool rule_leaves_banks_unknown(int rule) {
+  return rule == 6 || rule == 21 || rule == 22 || (rule >= 67 && rule <= 100) || rule == 125;
+}
+
 }  // namespace
 
 void s_generator_pending(CcRun&, Mdt*) {}
@@ -44,7 +50,7 @@ void s_code_mdt(CcRun& run) {
     if ((block->label_needed || (block->flags_a & kBlockEnteredFromElsewhere)) && sel.clear_bank_cache)
       sel.clear_bank_cache(run);
     for (Mdtc* s = block->first_mdtc; s;) {
-      Mdtc* const next = s->next;  // the generated statements go in after s
+      Mdtc* next = s->next;  // the generated statements go in after s
       Mdt* root = s->tree;
       if (!root) co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 148);
       if (root->op == kMdSid || root->op == kMdEfu) {
@@ -58,7 +64,15 @@ void s_code_mdt(CcRun& run) {
         if (!generate)
           co_internal_error(run, kBe5b, "s_cgmain", "s_code_mdt", 150, rule_by_number(root->rule).generator_name);
         sel.code_at = s;
+        // The instructions go in after the statement, in front of the next.
+        run.co.names.block = block;
+        run.co.names.current = next;
+        const int rule = root->rule;
         generate(run, root);
+        // A called routine or inline text may leave any bank in ADB.
+        if (sel.clear_bank_cache && rule_leaves_banks_unknown(rule)) sel.clear_bank_cache(run);
+        // A generator may have taken the statements after it in as well.
+        next = run.co.names.current;
         md_unlink_statement(run, block, s);
       }
       s = next;
@@ -66,6 +80,8 @@ void s_code_mdt(CcRun& run) {
   }
   sel.code_block = sel.code_next_block = nullptr;
   sel.code_at = nullptr;
+  run.co.names.block = nullptr;
+  run.co.names.current = nullptr;
 }
 
 }  // namespace cc

@@ -4,6 +4,7 @@
 
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/n_mdt.h"
+#include "toolchain/cc/co/s_cghdf.h"
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -169,8 +170,10 @@ int32_t s_displacement(const Mdt* node) {
 }
 
 Mdt* s_emit(CcRun& run, int code, const Mdt* first, const Mdt* second) {
-  Mdt* left = md_copy_tree(run, first);
-  Mdt* right = md_copy_tree(run, second);
+  return s_emit_taken(run, code, md_copy_tree(run, first), md_copy_tree(run, second));
+}
+
+Mdt* s_emit_taken(CcRun& run, int code, Mdt* left, Mdt* right) {
   Mdt* n = md_node(run, code, left ? int{left->type} : int{kDkNone}, right ? int{right->type} : int{kDkNone}, left, right);
   NameState& ns = run.co.names;
   if (ns.volatile_pending) {
@@ -179,6 +182,42 @@ Mdt* s_emit(CcRun& run, int code, const Mdt* first, const Mdt* second) {
   }
   insert(run, md_statement(run, n));
   return n;
+}
+
+Mdt* s_immediate(CcRun& run, int32_t value) { return s_immediate_of(run, s_number(run, value)); }
+
+Mdt* s_immediate_of(CcRun& run, Mdt* operand) {
+  return md_node(run, kMdImmediate, operand->type, operand->type, nullptr, operand);
+}
+
+Mdt* s_indirect(CcRun& run, Mdt* address) {
+  return md_node(run, kMdIndirect, address->type, address->type, nullptr, address);
+}
+
+Mdt* s_offset(CcRun& run, Mdt* base, int32_t d) {
+  return md_node(run, kMdOffset, base->type, base->type, base, s_number(run, d));
+}
+
+Mdt* s_qualified(CcRun& run, int32_t bank, Mdt* operand) {
+  Mdt* b = bank >= 0 ? md_reg(run, bank, kDkU1) : nullptr;
+  return md_node(run, kMdQualifier, operand->type, operand->type, b, operand);
+}
+
+Mdt* s_register(CcRun& run, int32_t reg, int type) { return md_reg(run, reg, type); }
+
+bool s_is_register_node(const Mdt* n) {
+  if (!n) return false;
+  switch (n->op) {
+    case kMdReg:
+    case kMdPrg:
+    case kMdArg:
+    case kMdResult:
+    case kMdBreg:
+    case kMdAcc:
+      return true;
+    default:
+      return false;
+  }
 }
 
 int s_move_code(int type) {
@@ -224,25 +263,25 @@ void s_load_address(CcRun& run, const Mdt* reg, const Mdt* operand) {
   }
 }
 
-// The bank cache of the memory operands counts the uses of a loaded ADB;
-// until it is built a high half leaves nothing to count.
-static void bank_cache_use(CcRun&) {}
+Mdt* s_high_half(CcRun& run, const Mdt* operand) { return s_operand_plus(run, operand, 4); }
 
-Mdt* s_high_half(CcRun& run, const Mdt* operand) {
+Mdt* s_operand_plus(CcRun& run, const Mdt* operand, int32_t k) {
   Mdt* x = md_copy_tree(run, operand);
   Mdt** at = &x;
   if ((*at)->op == kMdQualifier && (*at)->right) {
+    // The copy is one more operand that relies on the load of ADB.
     const Mdt* bank = (*at)->left;
-    if (bank && bank->op == kMdReg && bank->reg == kRegADB) bank_cache_use(run);
+    if (bank && bank->op == kMdReg && bank->reg == kRegADB) s_bank_cache_use(run);
     at = &(*at)->right;
   }
+  if (k == 0) return x;
   if ((*at)->op == kMdIndirect && (*at)->right) at = &(*at)->right;
   Mdt* address = *at;
   if (address->op == kMdOffset && address->right && address->right->op == kMdNumber) {
-    address->right->value += 4;
+    address->right->value += k;
   } else {
     void* owner = address->owner;
-    Mdt* sum = md_node(run, kMdOffset, address->type, address->type, address, s_number(run, 4));
+    Mdt* sum = md_node(run, kMdOffset, address->type, address->type, address, s_number(run, k));
     sum->owner = owner;
     *at = sum;
   }
@@ -252,6 +291,7 @@ Mdt* s_high_half(CcRun& run, const Mdt* operand) {
 void s_remove_instruction(CcRun& run, OudRec* block, Mdtc* instruction) {
   NameState& ns = run.co.names;
   if (ns.current == instruction) ns.current = instruction->next;
+  s_bank_cache_forget(run, instruction->tree);
   md_unlink_statement(run, block, instruction);
 }
 

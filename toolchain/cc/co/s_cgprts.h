@@ -61,6 +61,20 @@ int32_t s_displacement(const Mdt* node);
 // Adds the instruction `code` with private copies of the operands in
 // front of the current instruction; returns the instruction node.
 Mdt* s_emit(CcRun& run, int code, const Mdt* first, const Mdt* second);
+// As s_emit, with operand trees built for the instruction, which takes them.
+Mdt* s_emit_taken(CcRun& run, int code, Mdt* first, Mdt* second);
+
+// Operand forms for s_emit_taken; each takes the trees it is given.
+Mdt* s_immediate(CcRun& run, int32_t value);             // #value
+Mdt* s_immediate_of(CcRun& run, Mdt* operand);           // #operand (a name, a bnksym form)
+Mdt* s_indirect(CcRun& run, Mdt* address);               // @address
+Mdt* s_offset(CcRun& run, Mdt* base, int32_t d);         // base+d
+Mdt* s_qualified(CcRun& run, int32_t bank, Mdt* operand);  // bank:operand, or address:bit
+// A register operand: a machine register, or a copy of a register, prg,
+// argument or result node of a tree as its whole (part 0), low (1) or
+// high half (2).
+Mdt* s_register(CcRun& run, int32_t reg, int type);
+bool s_is_register_node(const Mdt* node);
 int s_move_code(int type);
 // code (A, operand) and code (operand, A); nothing when the operand is A.
 void s_move_to_a(CcRun& run, int code, const Mdt* operand);
@@ -69,6 +83,8 @@ void s_move_from_a(CcRun& run, int code, const Mdt* operand);
 void s_load_address(CcRun& run, const Mdt* reg, const Mdt* operand);
 // The upper four bytes of an 8-byte memory operand.
 Mdt* s_high_half(CcRun& run, const Mdt* operand);
+// A copy of a memory operand k bytes further on.
+Mdt* s_operand_plus(CcRun& run, const Mdt* operand, int32_t k);
 // Unlinks the instruction from its block and releases it.
 void s_remove_instruction(CcRun& run, OudRec* block, Mdtc* instruction);
 

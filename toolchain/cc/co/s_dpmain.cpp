@@ -21,27 +21,6 @@ void dump_procedure(CcRun& run, int compact_bit, int full_bit) {
   if (run.be.control_bit(5, full_bit)) md_dump_procedure(run, run.co.proc, true);
 }
 
-// Conversions to and from floating types become library calls when the
-// library selection of the lowering exists; until then no rule covers
-// them. Their statements are left without code (rule -1) rather than
-// taken for an inconsistency: the procedure texts that would need them
-// are not written yet.
-bool waits_for_library_lowering(CcRun& run, Mdt* root) {
-  auto& stack = run.co.select.match_stack;
-  stack.clear();
-  stack.push_back({root, false});
-  while (!stack.empty()) {
-    const Mdt* n = stack.back().node;
-    stack.pop_back();
-    if ((n->op == kMdConv || n->op == kMdPconv) && n->rule <= 0 &&
-        (dk_is_real(n->type) || (n->left && dk_is_real(n->left->type))))
-      return true;
-    if (n->left) stack.push_back({n->left, false});
-    if (n->right) stack.push_back({n->right, false});
-  }
-  return false;
-}
-
 }  // namespace
 
 void build_rule_index(CcRun& run) {
@@ -87,12 +66,8 @@ void s_dpmain(CcRun& run) {
       } else if (!root || root->op != kMdEfu) {
         Mdtc* const before = s->prev;
         s_match_tree(run, root);
-        if (root && root->rule <= 0 && waits_for_library_lowering(run, root)) {
-          root->rule = -1;
-        } else {
-          if (!root || root->rule <= 0) co_internal_error(run, kBe5a, "s_dpmain", "s_dpmain", 206);
-          s_reduce_statement(run, block, s);
-        }
+        if (!root || root->rule <= 0) co_internal_error(run, kBe5a, "s_dpmain", "s_dpmain", 206);
+        s_reduce_statement(run, block, s);
         for (Mdtc* t = before ? before->next : block->first_mdtc;; t = t->next) {
           t->seq = seq++;
           if (t->tree->op == kMdMove && t->tree->left) t->tree->left->flags |= kMdtDest;

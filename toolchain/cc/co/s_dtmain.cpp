@@ -79,6 +79,15 @@ int section_of(const CcRun& run, const VarRec* v, bool& to_ram) {
   return is_far(v) ? kSecFarDconst : kSecDconst;
 }
 
+}  // namespace
+
+int s_data_section(const CcRun& run, const VarRec* object) {
+  bool to_ram = false;
+  return section_of(run, object, to_ram);
+}
+
+namespace {
+
 bool names_section(const VarRec* v, int number) {
   const SectionRequest* e = s_pragma_entry(v->segments, number);
   return e && !e->name.empty();

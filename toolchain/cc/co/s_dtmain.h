@@ -16,5 +16,7 @@ void s_data_main(CcRun& run);
 // object goes into the RAM image list, the reservations of the copy.
 void s_emit_def(CcRun& run, const VarRec* object, uint32_t size);
 void s_ram_images(CcRun& run);
+// The section number an object of the unit is written in.
+int s_data_section(const CcRun& run, const VarRec* object);
 
 }  // namespace cc

@@ -118,7 +118,10 @@ void mark_references(CcRun& run) {
         if (o->kind != kKindLgh || o->code >= kOperationCodes) continue;
         auto* g = reinterpret_cast<GenRec*>(o);
         const unsigned n = kOperations[o->code].operands;
-        for (unsigned k = 0; k < n; ++k) mark_operand(g->operands()[k]);
+        // A routine expanded in line is not called: its callee is no reference.
+        const unsigned callee = o_inline_number(run, g) ? 1 : n;
+        for (unsigned k = 0; k < n; ++k)
+          if (k != callee) mark_operand(g->operands()[k]);
       }
     }
 }

@@ -122,6 +122,7 @@ void make_external(CcRun& run, SymbolRec* sym) {
   CntRec* name = name_const(run, sym);
   e->name = name ? &name->h : nullptr;
   e->proc_kind = proc_kind_of(sym);
+  if (sym->sflags & kSymBuiltin) e->flags |= kErdBuiltin;
   if (run.opt.jmp) e->fe_flags |= kProcJmp;
   if (function_quals(sym->type) & kQualInterrupt) e->fe_flags |= kProcInterrupt;
   e->call_kind = code_class(run, sym->type);

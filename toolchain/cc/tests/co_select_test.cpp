@@ -455,21 +455,13 @@ TEST_F(Select, TreeWithoutRuleStops) {
             "16 Internal Error at BE5a@s_dpmain@s_dpmain()@206\n               in t.c@12\n");
 }
 
-// A conversion to or from a floating type waits for the library
-// lowering: its statement keeps no code (rule -1) and is not cut, and the
-// walk goes on.
-TEST_F(Select, FloatingConversionWaitsForTheLibraryLowering) {
-  Mdtc* to_double = append(n(kMdMove, frame_var(kDkR8), n(kMdConv, frame_var(kDkR4), riraz(), kDkR8), kDkR8));
-  Mdtc* to_int = append(n(kMdMove, r(1), n(kMdAdd, r(2), n(kMdConv, frame_var(kDkR8), riraz()))));
-  Mdtc* next = append(n(kMdMove, r(1), r(2)));
-  s_dpmain(run);
-  EXPECT_EQ(to_double->tree->rule, -1);
-  EXPECT_EQ(to_int->tree->rule, -1);
-  EXPECT_EQ(blocks[0].first_mdtc, to_double);
-  EXPECT_EQ(to_int->prev, to_double);
-  EXPECT_EQ(to_int->seq, 1);
-  EXPECT_EQ(next->tree->rule, 1);
-  EXPECT_EQ(next->seq, 2);
+// Conversions to and from floating types are library calls from the
+// lowering on: one that still reaches the matcher is an inconsistency.
+TEST_F(Select, FloatingConversionStops) {
+  append(sid(9));
+  append(n(kMdMove, frame_var(kDkR8), n(kMdConv, frame_var(kDkR4), riraz(), kDkR8), kDkR8));
+  EXPECT_EQ(stopped([&] { s_dpmain(run); }),
+            "16 Internal Error at BE5a@s_dpmain@s_dpmain()@206\n               in t.c@9\n");
 }
 
 // Trees as deep as a nested expression makes, matched and cut on a

@@ -123,8 +123,10 @@ struct PudRec {
   const void* segments;
 };
 
-// External procedure reference, kind 6.
-inline constexpr uint16_t kErdReferenced = 0x0001, kErdNotInlinable = 0x0004 | 0x0008, kErdReturnsTwice = 0x8000;
+// External procedure reference, kind 6. A built-in routine's record is
+// marked: the code generator expands calls of some of them in line.
+inline constexpr uint16_t kErdReferenced = 0x0001, kErdNotInlinable = 0x0004 | 0x0008, kErdBuiltin = 0x0010,
+                          kErdReturnsTwice = 0x8000;
 struct ErdRec {
   IrRecord h;
   PudRec* pud;  // none outside the unit

@@ -8,4 +8,12 @@ FAR_DATA_S:
 _fx:
 	.RES.B	2
 FAR_DATA_E:
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	UNLINK
+	RET
 	.END

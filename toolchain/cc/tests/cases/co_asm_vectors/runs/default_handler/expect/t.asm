@@ -7,4 +7,12 @@
 	.DATA.B	7
 	.GLOBAL	_dflt
 	.GLOBAL	_f0
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f255
+_f255:
+	LINK	#0
+	UNLINK
+	RETI
 	.END

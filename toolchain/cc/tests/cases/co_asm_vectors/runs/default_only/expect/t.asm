@@ -2,4 +2,12 @@
 
 	.SECTION	INTVECT, CONST, LOCATE=H'FFFC00
 	.DATAB.L	256, _dflt
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_dflt
+_dflt:
+	LINK	#0
+	UNLINK
+	RETI
 	.END

@@ -6,4 +6,12 @@
 	.ORG	H'FFFFD4
 	.DATA.L	_f10
 	.GLOBAL	_f12
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f10
+_f10:
+	LINK	#0
+	UNLINK
+	RETI
 	.END

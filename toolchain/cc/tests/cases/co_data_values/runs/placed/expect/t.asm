@@ -47,4 +47,12 @@ LI_1:
 	.GLOBAL	_dc
 _dc:
 	.RES.B	1
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	UNLINK
+	RET
 	.END

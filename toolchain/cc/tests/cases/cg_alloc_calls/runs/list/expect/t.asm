@@ -1,0 +1,72 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_g
+_g:
+	.RES.B	2
+	.GLOBAL	_k
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_before_call
+_before_call:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, @RW3+4
+	MOVW	A, RW0
+	ADDW	A, @RW3+6
+	MOVW	RW0, A
+	CALL	_k
+	MOVW	RW1, A
+	MOVW	A, RW0
+	ADDW	A, RW1
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_twice
+_twice:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, @RW3+6
+	MOVW	A, RW0
+	ADDW	A, @RW3+8
+	MOVW	RW0, A
+	MOVW	A, RW0
+	LSLW	A
+	MOVW	RW0, A
+	MOVW	RW1, @RW3+4
+	MOVW	A, RW1
+	ADDW	A, RW0
+	MOVW	RW1, A
+	MOVW	RW1, @RW1
+	CALL	_k
+	MOVW	RW4, A
+	MOVW	RW5, @RW3+4
+	MOVW	A, RW5
+	ADDW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW1
+	ADDW	A, RW4
+	MOVW	RW1, A
+	MOVW	A, RW1
+	MOVW	@RW0, A
+	MOVW	RW0, _g
+	MOVW	A, RW0
+	MOVN	A, #1
+	ADDW	A
+	MOVW	RW1, A
+	MOVW	A, RW1
+	MOVW	_g, A
+	MOVW	A, RW0
+	ADDW	A, @RW3+6
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

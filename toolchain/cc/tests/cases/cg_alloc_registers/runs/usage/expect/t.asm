@@ -1,0 +1,52 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_l
+_l:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_y
+_y:
+	.RES.B	2
+
+	.ALIGN	2
+	.GLOBAL	_x
+_x:
+	.RES.B	2
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, @RW3+4
+	MOVW	A, RW0
+	MOVW	_x, A
+	MOVW	RW0, @RW3+6
+	MOVW	A, RW0
+	MOVW	_y, A
+	MOVW	RW0, _x
+	MOVW	A, RW0
+	EXTW
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	_l, A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_h
+_h:
+	LINK	#0
+	PUSHW	(RW0)
+	MOVW	RW0, _y
+	MOVW	A, RW0
+	MOVW	_x, A
+	POPW	(RW0)
+	UNLINK
+	RETI
+	.END

@@ -1,0 +1,159 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_v15
+_v15:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v14
+_v14:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v13
+_v13:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v12
+_v12:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v11
+_v11:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v10
+_v10:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v9
+_v9:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v8
+_v8:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v7
+_v7:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v6
+_v6:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v5
+_v5:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v4
+_v4:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v3
+_v3:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v2
+_v2:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v1
+_v1:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_v0
+_v0:
+	.RES.B	4
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_s
+_s:
+	LINK	#4
+	PUSHW	(RW0,RW1,RW6,RW7)
+	MOVL	A, _v0
+	MOVL	RL0, A
+	MOVL	A, RL0
+	ADDL	A, _v1
+	MOVL	RL0, A
+	MOVL	A, _v2
+	MOVL	RL2, A
+	MOVL	A, RL2
+	ADDL	A, _v3
+	MOVL	RL2, A
+	MOVL	A, RL0
+	XORL	A, RL2
+	MOVL	RL0, A
+	MOVL	A, _v4
+	MOVL	RL2, A
+	MOVL	A, RL2
+	ADDL	A, _v5
+	MOVL	RL2, A
+	MOVL	A, _v6
+	MOVL	RL3, A
+	MOVL	A, RL3
+	ADDL	A, _v7
+	MOVL	RL3, A
+	MOVL	A, RL2
+	XORL	A, RL3
+	MOVL	RL2, A
+	MOVL	A, RL0
+	ADDL	A, RL2
+	MOVL	RL0, A
+	MOVL	@RW3+-4, A
+	MOVL	A, _v8
+	MOVL	RL2, A
+	MOVL	A, RL2
+	ADDL	A, _v9
+	MOVL	RL2, A
+	MOVL	A, _v10
+	MOVL	RL3, A
+	MOVL	A, RL3
+	ADDL	A, _v11
+	MOVL	RL3, A
+	MOVL	A, RL2
+	XORL	A, RL3
+	MOVL	RL2, A
+	MOVL	A, _v12
+	MOVL	RL3, A
+	MOVL	A, RL3
+	ADDL	A, _v13
+	MOVL	RL3, A
+	MOVL	A, _v14
+	MOVL	RL0, A
+	MOVL	A, RL0
+	ADDL	A, _v15
+	MOVL	RL0, A
+	MOVL	A, RL3
+	XORL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, RL2
+	ADDL	A, RL0
+	MOVL	RL0, A
+	MOVW	RW4, @RW3+-4
+	MOVW	RW5, @RW3+-2
+	MOVL	A, RL2
+	XORL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, RL0
+	POPW	(RW0,RW1,RW6,RW7)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,100 @@
+	.PROGRAM	t
+	.GLOBAL	_u
+	.GLOBAL	_i
+	.GLOBAL	_l
+
+	.SECTION	DATA, DATA, ALIGN=2
+	.GLOBAL	_s2
+_s2:
+	.RES.B	10
+	.GLOBAL	_s1
+_s1:
+	.RES.B	10
+	.GLOBAL	_handler
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_levels
+_levels:
+	LINK	#0
+	PUSHW	(RW0,RW7)
+	MOVW	RW0, @RW3+4
+	MOVW	A, RW0
+	MOV	R0, #13
+	LSLW	A, R0
+	PUSHW	PS
+	POPW	A
+	ANDW	A, #8191
+	ORW	A
+	PUSHW	A
+	POPW	PS
+	MOVW	RW0, #_handler
+	MOV	ADB, #255
+	MOVW	RW7, #65512
+	MOV	A, PCB
+	MOVW	A, RW0
+	MOVL	ADB:@RW7, A
+	POPW	(RW0,RW7)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_divide
+_divide:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, _l
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVW	RW4, _u
+	MOVL	A, RL0
+	MOVW	RW0, RW4
+	DIVUW	A, RW0
+	MOVW	RW0, A
+	MOVL	A, _l
+	MOVL	RL2, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVW	RW1, _u
+	MOVL	A, RL2
+	DIVUW	A, RW1
+	MOVW	A, RW0
+	ADDW	A, RW1
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_copy
+_copy:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW1, #_s1
+	MOVW	RW4, #_s2
+	MOVN	A, #10
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_give
+_give:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	PUSHW	A
+	MOVW	RW1, #_s2
+	MOVN	A, #10
+	MOVW	RW0, A
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	A, RW1
+	MOVSI	SPB, DTB
+	POPW	A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

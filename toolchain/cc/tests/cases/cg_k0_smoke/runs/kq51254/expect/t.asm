@@ -1,0 +1,20 @@
+	.PROGRAM	t
+	.LIBRARY	"lib513s.lib"
+	.GLOBAL	_g
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	ADDSP	#-300
+	PUSHW	(RW0)
+	MOVEA	RW0, @RW3+-300
+	MOVW	A, RW0
+	PUSHW	A
+	CALL	_g
+	POPW	AH
+	POPW	(RW0)
+	UNLINK
+	RET
+	.END

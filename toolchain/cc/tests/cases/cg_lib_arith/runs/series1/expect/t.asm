@@ -1,0 +1,176 @@
+	.PROGRAM	t
+	.GLOBAL	_e
+	.GLOBAL	_d
+	.GLOBAL	_g
+	.GLOBAL	_f
+	.GLOBAL	_j
+	.GLOBAL	_i
+	.GLOBAL	_b
+	.GLOBAL	_a
+	.GLOBAL	DIVL
+	.GLOBAL	FADD
+	.GLOBAL	FADDL
+	.GLOBAL	FCMP
+	.GLOBAL	FTEST
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_ldiv
+_ldiv:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, _a
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, _b
+	MOVL	RL2, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	DIVL
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	_a, A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_idiv
+_idiv:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, _i
+	MOVW	RW1, _j
+	MOVW	A, RW0
+	EXTW
+	MOVW	RW4, RW1
+	DIVW	A, RW4
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	_i, A
+	MOVW	RW0, _i
+	MOVW	RW1, _j
+	MOVW	A, RW0
+	EXTW
+	MOVW	RW0, RW1
+	DIVW	A, RW0
+	MOVW	A, RW0
+	MOVW	_j, A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_fsub
+_fsub:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, _f
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, _g
+	MOVL	RL2, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVW	A, #32768
+	XORW	RW5, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	FADD
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	_f, A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_dsub
+_dsub:
+	LINK	#24
+	PUSHW	(RW0,RW1)
+	MOVEA	RW1, @RW3+-8
+	MOVW	RW4, #_d
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	MOVEA	RW1, @RW3+-16
+	MOVW	RW4, #_e
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	MOVL	A, @RW3+-4
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, @RW3+-8
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, @RW3+-12
+	SWAPW
+	XORW	A, #32768
+	PUSHW	A
+	PUSHW	AH
+	MOVL	A, @RW3+-16
+	PUSHW	AH
+	PUSHW	A
+	CALLP	FADDL
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-24, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-20, A
+	MOVW	RW1, #_d
+	MOVEA	RW4, @RW3+-24
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_ftest
+_ftest:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, _f
+	MOVL	RL0, A
+	MOVL	A, RL0
+	CALLP	FTEST
+	BNE16	L_11
+	MOVN	A, #1
+	MOVW	_i, A
+L_11:
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_fcmp
+_fcmp:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, _f
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, _g
+	MOVL	RL2, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	FCMP
+	BGE16	L_15
+	MOVN	A, #2
+	MOVW	_i, A
+L_15:
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

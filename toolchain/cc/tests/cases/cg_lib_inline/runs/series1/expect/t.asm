@@ -1,0 +1,55 @@
+	.PROGRAM	t
+	.GLOBAL	_ur
+	.GLOBAL	_r
+	.GLOBAL	_b
+	.GLOBAL	_a
+	.GLOBAL	_handler
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_routines
+_routines:
+	LINK	#0
+	PUSHW	(RW0,RW1,RW7)
+	AND	CCR, #191
+	OR	CCR, #64
+	MOV	ILM, #3
+	MOVW	RW0, #_handler
+	MOV	A, #255
+	MOV	ADB, A
+	MOVW	RW7, #65512
+	MOV	A, PCB
+	MOVW	A, RW0
+	MOVL	ADB:@RW7, A
+	NOP
+	MOVW	RW0, _a
+	MOVW	RW1, _b
+	MOVW	A, RW0
+	MULW	A, RW1
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	_r, A
+	MOVW	RW0, _a
+	MOVW	RW1, _b
+	MOVW	A, RW0
+	MULUW	A, RW1
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	_ur, A
+	MOVL	A, _r
+	MOVL	RL0, A
+	MOVW	RW4, _b
+	MOVL	A, RL0
+	MOVW	RW0, RW4
+	DIVW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	_a, A
+	POPW	(RW0,RW1,RW7)
+	UNLINK
+	RET
+	.END

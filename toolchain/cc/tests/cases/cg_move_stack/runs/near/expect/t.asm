@@ -1,0 +1,190 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_gd
+_gd:
+	.RES.B	8
+
+	.ALIGN	2
+	.GLOBAL	_gf
+_gf:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_lg
+_lg:
+	.RES.B	4
+	.GLOBAL	_gc
+_gc:
+	.RES.B	1
+	.GLOBAL	_take
+	.GLOBAL	_taked
+	.GLOBAL	_give
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#32
+	PUSHW	(RW0,RW1)
+	MOVL	A, #1073741824
+	PUSHW	AH
+	PUSHW	A
+	MOV	A, #99
+	PUSHW	A
+	MOVN	A, #1
+	PUSHW	A
+	MOVN	A, #0
+	PUSHW	A
+	PUSHW	A
+	CALL	_take
+	ADDSP	#12
+	MOVL	A, _gf
+	PUSHW	AH
+	PUSHW	A
+	MOV	A, _gc
+	PUSHW	A
+	MOVW	A, #-200
+	PUSHW	A
+	MOVL	A, #70000
+	PUSHW	AH
+	PUSHW	A
+	CALL	_take
+	ADDSP	#12
+	MOVN	A, #0
+	PUSHW	A
+	PUSHW	A
+	MOV	A, #20
+	PUSHW	A
+	MOVW	A, #300
+	PUSHW	A
+	MOVL	A, _lg
+	PUSHW	AH
+	PUSHW	A
+	CALL	_take
+	ADDSP	#12
+	MOVEA	RW1, @RW3+-16
+	MOVW	RW4, #_gd
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	MOVL	A, #1073217536
+	PUSHW	AH
+	PUSHW	A
+	MOVN	A, #0
+	PUSHW	A
+	PUSHW	A
+	MOVL	A, @RW3+-12
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, @RW3+-16
+	PUSHW	AH
+	PUSHW	A
+	CALL	_taked
+	ADDSP	#16
+	ADDSP	#-8
+	MOVW	A, SP
+	CALL	_give
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-24, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-20, A
+	MOVEA	RW1, @RW3+-8
+	MOVEA	RW4, @RW3+-24
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	ADDSP	#-8
+	MOVW	A, SP
+	CALL	_give
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-32, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-28, A
+	MOVW	RW1, #_gd
+	MOVEA	RW4, @RW3+-32
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_back
+_back:
+	LINK	#8
+	PUSHW	(RW0,RW1)
+	PUSHW	A
+	MOVEA	RW1, @RW3+-8
+	MOVW	RW4, #_gd
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, RW1
+	MOVW	A, RW4
+	MOVSI	DTB, DTB
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	RW4, A
+	MOVL	A, @RW3+-4
+	MOVL	@RW4+4, A
+	MOVL	A, @RW3+-8
+	MOVL	@RW4, A
+	POPW	A
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_back_constant
+_back_constant:
+	LINK	#0
+	PUSHW	(RW0)
+	PUSHW	A
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	RW0, A
+	MOVN	A, #0
+	ZEXTW
+	MOVL	@RW0, A
+	MOVL	A, #1073217536
+	MOVL	@RW0+4, A
+	POPW	A
+	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_back_call
+_back_call:
+	LINK	#8
+	PUSHW	A
+	ADDSP	#-8
+	MOVW	A, SP
+	CALL	_give
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-8, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-4, A
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	RW4, A
+	MOVL	A, @RW3+-4
+	MOVL	@RW4+4, A
+	MOVL	A, @RW3+-8
+	MOVL	@RW4, A
+	POPW	A
+	UNLINK
+	RET
+	.END

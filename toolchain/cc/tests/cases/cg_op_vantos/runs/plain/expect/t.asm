@@ -1,0 +1,58 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_id
+_id:
+	.RES.B	2
+	.GLOBAL	_ext_tsk
+	.GLOBAL	_wup_tsk
+	.GLOBAL	_get_tid
+	.GLOBAL	_act_cyc
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_tasks
+_tasks:
+	LINK	#2
+	PUSHW	(RW0,RW1)
+	MOVW	A, @RW3+4
+	PUSHW	A
+	CALL	_wup_tsk
+	POPW	AH
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	MOVW	RW0, #_id
+	MOVW	A, RW0
+	PUSHW	A
+	CALL	_get_tid
+	POPW	AH
+	MOVW	RW0, A
+	MOVW	RW1, @RW3+-2
+	MOVW	A, RW1
+	ADDW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	MOVN	A, #1
+	PUSHW	A
+	MOVW	A, @RW3+4
+	PUSHW	A
+	CALL	_act_cyc
+	ADDSP	#4
+	MOVW	RW0, A
+	MOVW	RW1, @RW3+-2
+	MOVW	A, RW1
+	ADDW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	CALL	_ext_tsk
+	MOVW	RW0, @RW3+-2
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

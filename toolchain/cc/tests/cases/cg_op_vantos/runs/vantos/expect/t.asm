@@ -1,0 +1,59 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_id
+_id:
+	.RES.B	2
+	.GLOBAL	ext_tsk
+	.GLOBAL	wup_tsk
+	.GLOBAL	get_tid
+	.GLOBAL	act_cyc
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_tasks
+_tasks:
+	LINK	#2
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, @RW3+4
+	MOVW	A, RW0
+	INTP	wup_tsk
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	MOVW	RW0, #_id
+	INTP	get_tid
+	BNE	L_50001
+	MOVW	@RW0, A
+	MOVN	A, #0
+L_50001:
+	MOVW	RW0, A
+	MOVW	RW1, @RW3+-2
+	MOVW	A, RW1
+	ADDW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	MOVW	RW0, @RW3+4
+	MOVN	A, #1
+	MOVW	RW1, A
+	MOVW	A, RW1
+	MOVW	A, RW0
+	INTP	act_cyc
+	MOVW	RW0, A
+	MOVW	RW1, @RW3+-2
+	MOVW	A, RW1
+	ADDW	A, RW0
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	@RW3+-2, A
+	INTP	ext_tsk
+	BRA	$
+	MOVW	RW0, @RW3+-2
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

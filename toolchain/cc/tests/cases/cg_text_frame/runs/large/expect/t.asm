@@ -1,0 +1,44 @@
+	.PROGRAM	t
+	.GLOBAL	_g
+	.GLOBAL	LOADSPB
+
+	.SECTION	CODE_t, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	ADDSP	#-300
+	PUSHW	(RW0,RW1)
+	CALLP	LOADSPB
+	MOVEA	A, @RW3+-300
+	MOVL	RL0, A
+	MOVL	A, RL0
+	PUSHW	AH
+	PUSHW	A
+	CALLP	_g
+	ADDSP	#4
+	POPW	(RW0,RW1)
+	UNLINK
+	RETP
+;-------begin_of_function
+_s:
+	LINK	#254
+	PUSHW	(RW0,RW1)
+	CALLP	LOADSPB
+	MOVEA	A, @RW3+-254
+	MOVL	RL0, A
+	MOVL	A, RL0
+	PUSHW	AH
+	PUSHW	A
+	CALLP	_g
+	ADDSP	#4
+	POPW	(RW0,RW1)
+	UNLINK
+	RETP
+;-------begin_of_function
+	.GLOBAL	_e
+_e:
+	LINK	#0
+	UNLINK
+	RETP
+	.END

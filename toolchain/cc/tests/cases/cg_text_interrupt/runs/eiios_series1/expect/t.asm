@@ -1,0 +1,54 @@
+	.PROGRAM	t
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_h
+_h:
+	AND	CCR, #H'BF
+	MOVW	A, SP
+	MOVN	A, #4
+	ADDW	A
+	MOV	A, SPB:@A
+	MOV	ADB, A
+	MOVW	A, SP
+	MOVN	A, #2
+	ADDW	A
+	MOVW	A, SPB:@A
+	MOVW	A, ADB:@A
+	CBNE	A, #H'6B, L_50001
+	ADDSP	#12
+L_50001:
+	OR	CCR, #H'40
+	LINK	#0
+	UNLINK
+	RETI
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_h2
+_h2:
+	AND	CCR, #H'BF
+	MOVW	A, SP
+	MOVN	A, #4
+	ADDW	A
+	MOV	A, SPB:@A
+	MOV	ADB, A
+	MOVW	A, SP
+	MOVN	A, #2
+	ADDW	A
+	MOVW	A, SPB:@A
+	MOVW	A, ADB:@A
+	CBNE	A, #H'6B, L_50002
+	ADDSP	#12
+L_50002:
+	OR	CCR, #H'40
+	LINK	#4
+	MOVN	A, #0
+	MOV	@RW3+-4, A
+	UNLINK
+	RETI
+	.END

@@ -1,0 +1,6 @@
+# 1 "sub\u.c"
+int x;
+void f(void)
+{
+  x = 1;
+}

@@ -1,0 +1,6 @@
+# 1 "nowhere/u.c"
+int x;
+void f(void)
+{
+  x = 1;
+}

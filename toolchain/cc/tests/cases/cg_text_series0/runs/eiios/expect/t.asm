@@ -1,0 +1,19 @@
+	.PROGRAM	t
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_h
+_h:
+	AND	CCR, #H'BF
+	MOV	A, @SP+4
+	MOV	ADB, A
+	MOVW	A, @SP+2
+	MOVW	A, ADB:@A
+	CWBNE	A, #H'296F, L_50001
+	ADDSP	#12
+L_50001:
+	OR	CCR, #H'40
+	LINK	#0
+	UNLINK
+	RETIQ
+	.END
