@@ -160,9 +160,14 @@ void o_call(CcRun& run, GenRec* g) {
     k += words;
     chain.front(md_statement(run, root));
   }
+  // The result area lies above the arguments, where the call's return
+  // area address points (the stack pointer plus the pushed bytes), and is
+  // popped whole after the arguments are released: it is reserved whole,
+  // or the stack would be left higher than it was by what the arguments
+  // covered of it.
   int32_t reserved = 0;
-  if (double_type(rt) && pushed < static_cast<int32_t>(type_size(rt))) {
-    reserved = static_cast<int32_t>(type_size(rt)) - pushed;
+  if (double_type(rt)) {
+    reserved = static_cast<int32_t>(type_size(rt));
     Mdt* sp = md_node(run, kMdAdd, kDkU2, kDkU2, md_breg(run, kStackRegister), md_disp(run, -reserved, kDkU2));
     chain.front(md_statement(run, md_node(run, kMdMove, kDkU2, kDkU2, md_breg(run, kStackRegister), sp)));
   }

@@ -33,7 +33,7 @@ _calls:
 	MOVL	RL0, A
 	MOVL	A, RL0
 	MOVL	@RW3+-6, A
-	ADDSP	#-4
+	ADDSP	#-8
 	MOVW	A, @RW3+4
 	PUSHW	A
 	MOVW	A, @RW3+4
