@@ -267,4 +267,29 @@ void s_load_constant(CcRun& run, int32_t v) {
   if (extend) s_emit_taken(run, extend, nullptr, nullptr);
 }
 
+int s_load_code(int t) {
+  switch (t) {
+    case kDkI1: return Insn::kMovx;
+    case kDkU1: return Insn::kMov;
+    case kDkI2: case kDkU2: return Insn::kMovw;
+    default: return Insn::kMovl;
+  }
+}
+
+int s_store_code(int t) {
+  if (t == kDkI1 || t == kDkU1) return Insn::kMov;
+  if (t == kDkI2 || t == kDkU2) return Insn::kMovw;
+  return Insn::kMovl;
+}
+
+int s_movp_code(int code) {
+  switch (code) {
+    case Insn::kMovx: return Insn::kMovpx;
+    case Insn::kMovw: return Insn::kMovpw;
+    case Insn::kMovl: return Insn::kMovpl;
+    case Insn::kMov: return Insn::kMovp;
+    default: return code;
+  }
+}
+
 }  // namespace cc

@@ -55,6 +55,13 @@ Mdt* s_doing_memory(CcRun& run, Mdt* address);
 Mdt* s_doing_ldst(CcRun& run, Mdt* address, int type);
 // `node` is the name operand of the symbol.
 void s_bank_load(CcRun& run, Mdt* node, IrRecord* symbol);
+// The move codes by value type: loads (MOVX, MOV, MOVW, MOVL), stores
+// (MOV, MOVW, MOVL), and the MOVP form of either under the
+// accumulator-address flag.
+int s_load_code(int type);
+int s_store_code(int type);
+int s_movp_code(int code);
+
 // A 32-bit constant into A.
 void s_load_constant(CcRun& run, int32_t value);
 // ADB no longer holds a known bank (a jump target, a call, a load of ADB

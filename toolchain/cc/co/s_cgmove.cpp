@@ -17,31 +17,6 @@ bool is_word(int t) { return t == kDkI2 || t == kDkU2; }
 bool is_long(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4; }
 bool is_double(int t) { return t == kDkR8 || t == kDkR16; }
 
-int load_code(int t) {
-  switch (t) {
-    case kDkI1: return Insn::kMovx;
-    case kDkU1: return Insn::kMov;
-    case kDkI2: case kDkU2: return Insn::kMovw;
-    default: return Insn::kMovl;
-  }
-}
-
-int store_code(int t) {
-  if (is_byte(t)) return Insn::kMov;
-  if (is_word(t)) return Insn::kMovw;
-  return Insn::kMovl;
-}
-
-int movp_code(int code) {
-  switch (code) {
-    case Insn::kMovx: return Insn::kMovpx;
-    case Insn::kMovw: return Insn::kMovpw;
-    case Insn::kMovl: return Insn::kMovpl;
-    case Insn::kMov: return Insn::kMovp;
-    default: return code;
-  }
-}
-
 Mdt* reg(CcRun& run, const Mdt* node, int part) { return s_reg_part(run, node, part); }
 Mdt* acc(CcRun& run, int type) { return md_reg(run, kRegA, type); }
 bool is_acc(const Mdt* n) { return n && (n->op == kMdReg || n->op == kMdAcc) && n->reg == kRegA && n->part == 0; }
@@ -203,8 +178,8 @@ void s_load_memory(CcRun& run, Mdt* root) {
     access(run, Insn::kMovw, reg(run, r.dest), m, content);
     return;
   }
-  int code = load_code(type);
-  if (through_p) code = movp_code(code);
+  int code = s_load_code(type);
+  if (through_p) code = s_movp_code(code);
   access(run, code, acc(run, is_long(type) ? kDkU4 : type), m, content);
   if (is_acc(r.dest)) return;
   s_emit_taken(run, is_long(type) ? Insn::kMovl : Insn::kMovw, reg(run, r.dest), acc(run, is_long(type) ? kDkU4 : kDkU2));
@@ -240,10 +215,10 @@ void s_store_reg(CcRun& run, Mdt* root) {
   const OperandFlags& f = run.co.move.flags;
   const bool wide = is_long(type);
   if (f.accumulator_address && !f.io_bank)
-    access(run, movp_code(store_code(type)), m, reg(run, src, part), content);
+    access(run, s_movp_code(s_store_code(type)), m, reg(run, src, part), content);
   else {
     s_emit_taken(run, wide ? Insn::kMovl : Insn::kMovw, acc(run, wide ? kDkU4 : kDkU2), reg(run, src, part));
-    access(run, store_code(type), m, acc(run, wide ? kDkU4 : type), content);
+    access(run, s_store_code(type), m, acc(run, wide ? kDkU4 : type), content);
   }
   if (hold) md_release_tree(run, hold);
 }

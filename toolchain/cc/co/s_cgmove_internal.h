@@ -20,11 +20,6 @@ bool is_word(int type);
 bool is_long(int type);  // 32-bit values: i4, u4 and r4
 bool is_double(int type);
 
-// The load and store codes of a value type, and their MOVP forms.
-int load_code(int type);
-int store_code(int type);
-int movp_code(int code);
-
 // A register operand of a reg, prg, arg or result node (part 0 whole,
 // 1 low, 2 high); the accumulator of a type.
 Mdt* reg(CcRun& run, const Mdt* node, int part = 0);

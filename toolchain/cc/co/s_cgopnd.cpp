@@ -23,12 +23,8 @@ MemoryOperand memory_operand(CcRun& run, const Mdt* cont, int type) {
 }
 
 int load_code(int type, bool accumulator) {
-  switch (type) {
-    case kDkI1: return accumulator ? Insn::kMovpx : Insn::kMovx;
-    case kDkU1: return accumulator ? Insn::kMovp : Insn::kMov;
-    case kDkI2: case kDkU2: return accumulator ? Insn::kMovpw : Insn::kMovw;
-    default: return accumulator ? Insn::kMovpl : Insn::kMovl;
-  }
+  const int code = s_load_code(type);
+  return accumulator ? s_movp_code(code) : code;
 }
 
 void load_memory(CcRun& run, MemoryOperand& mem, int type) {

@@ -136,8 +136,8 @@ void s_push_memory(CcRun& run, Mdt* root) {
   Mdt* m = memory(run, content, false);
   const bool through_p = run.co.move.flags.accumulator_address;
   if (is_long(type)) return push_long_memory(run, m, content, through_p);
-  const int code = load_code(type);
-  access(run, through_p ? movp_code(code) : code, acc(run, type), m, content);
+  const int code = s_load_code(type);
+  access(run, through_p ? s_movp_code(code) : code, acc(run, type), m, content);
   push_a(run);
 }
 
@@ -191,7 +191,7 @@ void s_pop_memory(CcRun& run, Mdt* root) {
     return;
   }
   pop(run, kRegA);
-  access(run, store_code(type), m, acc(run, type), content);
+  access(run, s_store_code(type), m, acc(run, type), content);
 }
 
 // RW4 = the address of the return area, kept at the stack top (or `above`

@@ -4,6 +4,7 @@
 
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/s_cgcodes.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -11,12 +12,11 @@ namespace cc {
 
 namespace {
 
-constexpr int32_t kInsCall = 345, kInsCallp = 346, kInsMov = 382, kInsMovx = 392, kInsMovp = 447,
-                  kInsModw = 455, kInsModuw = 456, kInsDivw = 444, kInsDivuw = 360, kInsXchw = 430;
 constexpr long kLineMove = 260, kLineSwap = 380;
 // Instructions that branch on their operand: code after them runs only
 // when they fall through.
-constexpr int32_t kBranchesOnOperand[] = {307, 308, 309, 310, 348, 354, 355, 361, 412};
+constexpr int32_t kBranchesOnOperand[] = {Insn::kBbc,  Insn::kBbs,  Insn::kBbc16, Insn::kBbs16, Insn::kCbne,
+                                           Insn::kCwbne, Insn::kDbnz, Insn::kDwbnz, Insn::kSbbs};
 // Displacements an indirect operand on RW4-RW7 reaches.
 constexpr int32_t kShortLow = -128, kShortHigh = 127;
 // What a chain link that is not a number counts: out of the short reach.
@@ -93,24 +93,16 @@ bool through_rl2(const Mdt* operand) {
   return n && n->op == kMdIndirect && n->right && n->right->op == kMdReg && n->right->reg == kRL2;
 }
 
-int load_code(CcRun& run, int type) {
+// The types a memory move of the final list can carry.
+int move_type(CcRun& run, int type) {
   switch (type) {
-    case kDkI1: return kInsMovx;
-    case kDkU1: return kInsMov;
-    case kDkI2: case kDkU2: return kInsMovw;
-    case kDkI4: case kDkU4: case kDkR4: case kDkR8: return kInsMovl;
+    case kDkI1: case kDkU1: case kDkI2: case kDkU2: case kDkI4: case kDkU4: case kDkR4: case kDkR8: return type;
     default: co_internal_error(run, kBe6, "s_fixup", "s_expand_move", kLineMove, "move type");
   }
 }
 
-int store_code(CcRun& run, int type) {
-  switch (type) {
-    case kDkI1: case kDkU1: return kInsMov;
-    case kDkI2: case kDkU2: return kInsMovw;
-    case kDkI4: case kDkU4: case kDkR4: case kDkR8: return kInsMovl;
-    default: co_internal_error(run, kBe6, "s_fixup", "s_expand_move", kLineMove, "move type");
-  }
-}
+int load_code(CcRun& run, int type) { return s_load_code(move_type(run, type)); }
+int store_code(CcRun& run, int type) { return s_store_code(move_type(run, type)); }
 
 // The instruction before copied A into the register: the store may take
 // A. A MOVW copied only the low word, which is the whole value only below
@@ -249,7 +241,7 @@ void pass_two(CcRun& run, OudRec* block) {
     switch (root->op) {
       case kMdCall:
         if (root->left) s_fix_operand(run, block, s, &root->left);
-        root->op = root->type == kDkU2 ? kInsCall : kInsCallp;
+        root->op = root->type == kDkU2 ? Insn::kCall : Insn::kCallp;
         break;
       case kMdSid:
         s_source_line(run, root);
@@ -265,16 +257,16 @@ void pass_two(CcRun& run, OudRec* block) {
         }
         fix_instruction(run, block, s);
         break;
-      case kInsMovp:
+      case Insn::kMovp:
         if (root->left && root->left->op == kMdIndirect && is_register(root->right)) root->right->reg += 6;
         fix_instruction(run, block, s);
         break;
-      case kInsModw:
-        division(run, root, kInsDivw);
+      case Insn::kModw:
+        division(run, root, Insn::kDivw);
         fix_instruction(run, block, s);
         break;
-      case kInsModuw:
-        division(run, root, kInsDivuw);
+      case Insn::kModuw:
+        division(run, root, Insn::kDivuw);
         fix_instruction(run, block, s);
         break;
       default:
@@ -335,9 +327,9 @@ int32_t fix_form(CcRun& run, OudRec* block, Mdtc* s, Mdt** slot) {
       NameState& names = run.co.names;
       names.block = block;
       names.current = s;
-      emit_owned(run, kInsXchw, reg(run, b->reg), reg(run, kRW3));
+      emit_owned(run, Insn::kXchw, reg(run, b->reg), reg(run, kRW3));
       names.current = s->next;
-      emit_owned(run, kInsXchw, reg(run, b->reg), reg(run, kRW3));
+      emit_owned(run, Insn::kXchw, reg(run, b->reg), reg(run, kRW3));
       names.current = s;
       swapped = b->reg;
       b->reg = kRW3;
@@ -345,7 +337,7 @@ int32_t fix_form(CcRun& run, OudRec* block, Mdtc* s, Mdt** slot) {
     s_real_register(run, b, RegisterContext::kAddress);
   }
   const int op = s->tree->op;
-  if (op == kInsMovea || op == kMdCall || op == kInsCall || op == kInsCallp) return swapped;
+  if (op == kInsMovea || op == kMdCall || op == Insn::kCall || op == Insn::kCallp) return swapped;
   const int32_t base_reg = b && b->op == kMdReg ? b->reg : -1;
   if (prefixed) {
     Mdt* q = *slot;
