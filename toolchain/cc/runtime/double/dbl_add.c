@@ -2,7 +2,7 @@
  * second operand negated by the caller). */
 #include "dbl_core.h"
 
-static int is_nan(const dbl_u16 DBL_FAR *x)
+static int DBL_FN is_nan(const dbl_u16 DBL_FAR *x)
 {
   return (x[3] & 0x7FF0) == 0x7FF0 && ((x[3] & 0xF) | x[2] | x[1] | x[0]) != 0;
 }

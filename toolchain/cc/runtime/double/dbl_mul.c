@@ -1,12 +1,12 @@
 /* The product of two doubles (FMULL). */
 #include "dbl_core.h"
 
-static int is_nan(const dbl_u16 DBL_FAR *x)
+static int DBL_FN is_nan(const dbl_u16 DBL_FAR *x)
 {
   return (x[3] & 0x7FF0) == 0x7FF0 && ((x[3] & 0xF) | x[2] | x[1] | x[0]) != 0;
 }
 
-static int is_zero(const dbl_u16 DBL_FAR *x)
+static int DBL_FN is_zero(const dbl_u16 DBL_FAR *x)
 {
   return ((x[3] & 0x7FFF) | x[2] | x[1] | x[0]) == 0;
 }
