@@ -65,6 +65,10 @@ TMPDIR=$work/tmp expect cleaned_after_failure 126 'step ccores' "$ccrun" "$fixtu
 # -c: the object alone.
 expect compile_only 0 '' "$ccrun" -c -D EXTRA=1 -o "$work/m.obj" "$fixtures/macros.c"
 [ -s "$work/m.obj" ] || bad "compile_only: no object"
+# A library member names no library (the librarian takes no such object).
+if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object requests a library"; fi
+"$ccrun" -keep "$work/k2" -D EXTRA=0 "$fixtures/macros.c" > /dev/null
+grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
 expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
 
 # ccpp: what ccores reads: no pseudo-file markers, one flag at most,
