@@ -16,7 +16,7 @@ struct Target {
   int int_bits = 16;
   int long_bits = 32;
   int pointer_bits = 16;  // by the memory model: 16 in S
-  long stack_bytes = 2048;
+  long stack_bytes = 8192;  // crt0's STACK section
 };
 
 struct DgPlan {
