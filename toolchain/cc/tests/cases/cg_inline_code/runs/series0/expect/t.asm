@@ -17,7 +17,7 @@ _s1:
 	.GLOBAL	_levels
 _levels:
 	LINK	#0
-	PUSHW	(RW0,RW7)
+	PUSHW	(RW0,RW1,RW7)
 	MOVW	RW0, @RW3+4
 	MOVW	A, RW0
 	MOV	R0, #13
@@ -28,13 +28,13 @@ _levels:
 	ORW	A
 	PUSHW	A
 	POPW	PS
-	MOVW	RW0, #_handler
+	MOVL	A, #_handler
+	MOVL	RL0, A
 	MOV	ADB, #255
 	MOVW	RW7, #65512
-	MOV	A, PCB
-	MOVW	A, RW0
+	MOVL	A, RL0
 	MOVL	ADB:@RW7, A
-	POPW	(RW0,RW7)
+	POPW	(RW0,RW1,RW7)
 	UNLINK
 	RET
 ;-------begin_of_function

@@ -14,12 +14,12 @@ _routines:
 	AND	CCR, #191
 	OR	CCR, #64
 	MOV	ILM, #3
-	MOVW	RW0, #_handler
+	MOVL	A, #_handler
+	MOVL	RL0, A
 	MOV	A, #255
 	MOV	ADB, A
 	MOVW	RW7, #65512
-	MOV	A, PCB
-	MOVW	A, RW0
+	MOVL	A, RL0
 	MOVL	ADB:@RW7, A
 	NOP
 	MOVW	RW0, _a
