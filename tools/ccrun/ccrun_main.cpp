@@ -13,7 +13,9 @@
 // reached, 125 when the simulator stops the program anywhere else, 126
 // when a step fails (ccpp, ccores, qasm513s, qlnk513s, simrun: the step
 // is named and the tool's output shown) or the command is wrong. -c stops
-// after the assembler, with the object under the -o name (0 or 126).
+// after the assembler, with the object under the -o name (0 or 126); it
+// builds the run-time library's C sources, so the driver's library
+// request (-zbe=lib=), which a library member does not need, is left out.
 // -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR.
 #include <sys/stat.h>
 #include <unistd.h>
@@ -233,6 +235,7 @@ int run(const Options& o) {
     r.preprocessed = stem + ".i";
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
+    r.library_member = o.compile_only;
     if (!ccrun::compile_source(tools, r, &failure)) return step_failed(failure);
     objects.push_back(r.object);
   }

@@ -66,7 +66,8 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   }
   std::string output;
   std::vector<std::string> args = {"ccores"};
-  for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model)) args.push_back(std::move(a));
+  for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model))
+    if (!r.library_member || a.rfind("-zbe=lib=", 0) != 0) args.push_back(std::move(a));
   args.push_back(r.preprocessed);
   args.push_back(r.assembly);
   if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;

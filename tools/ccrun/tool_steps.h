@@ -41,6 +41,9 @@ struct CompileRequest {
   std::string preprocessed;  // .i
   std::string assembly;      // .asm
   std::string object;        // .obj
+  // A member of the run-time library names no library to search: the
+  // driver's library request (-zbe=lib=) is left out.
+  bool library_member = false;
 };
 
 // ccpp, ccores and qasm513s on one source.
