@@ -86,7 +86,9 @@ std::optional<ProgramSymbols> program_symbols(const std::string& abs_path, std::
                                                       {"___exit_status", &s.exit_status},
                                                       {"___console_buf", &s.console_buf},
                                                       {"___console_len", &s.console_len},
-                                                      {"___aborted", &s.aborted}};
+                                                      {"___aborted", &s.aborted},
+                                                      {"___trap_halt", &s.trap_halt},
+                                                      {"___trap_address", &s.trap_address}};
   for (const auto& [name, slot] : wanted) {
     auto it = labels.find(name);
     if (it == labels.end()) {
@@ -103,6 +105,7 @@ std::vector<std::string> run_commands(const std::string& abs_path, const Program
   for (const std::string& m : layout_map_commands()) c.push_back(m);
   c.push_back("load " + abs_path);
   c.push_back("break " + hex(s.exit_halt));
+  c.push_back("break " + hex(s.trap_halt));
   // One go of the whole limit when the budget can hold it, so the limit is
   // exact.
   c.push_back("budget " + std::to_string(limit <= 0xFFFFFFFFu ? limit : 100000000));
@@ -110,6 +113,7 @@ std::vector<std::string> run_commands(const std::string& abs_path, const Program
   c.push_back("read " + hex(s.exit_status) + " 2");
   c.push_back("read " + hex(s.aborted) + " 1");
   c.push_back("read " + hex(s.console_len) + " 2");
+  c.push_back("read " + hex(s.trap_address) + " 3");
   for (uint32_t done = 0; done < kConsoleBytes; done += kReadPiece)
     c.push_back("read " + hex(s.console_buf + done) + " " +
                 hex(std::min(kReadPiece, kConsoleBytes - done)));
@@ -136,6 +140,9 @@ std::optional<RunOutcome> read_outcome(const std::string& output, const ProgramS
         o.end = RunOutcome::End::kLimit;
       } else if (*cause == 5 && *pc == s.exit_halt) {
         o.end = RunOutcome::End::kExited;
+      } else if (*cause == 5 && *pc == s.trap_halt) {
+        o.end = RunOutcome::End::kStopped;
+        o.undefined_instruction = true;
       } else {
         o.end = RunOutcome::End::kStopped;
         const auto detail = field(line, "access", 10);
@@ -164,6 +171,10 @@ std::optional<RunOutcome> read_outcome(const std::string& output, const ProgramS
   if (!status || !aborted || !length) {
     *why = "the simulator did not show the program's status and console";
     return std::nullopt;
+  }
+  if (o.undefined_instruction) {
+    const auto at = word_at(s.trap_address, 3);
+    o.stop_text = "undefined instruction" + (at ? " at " + hex(*at) : std::string());
   }
   o.status = static_cast<int16_t>(*status);
   o.aborted = *aborted != 0;

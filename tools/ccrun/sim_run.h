@@ -18,6 +18,8 @@ struct ProgramSymbols {
   uint32_t console_buf = 0;
   uint32_t console_len = 0;
   uint32_t aborted = 0;
+  uint32_t trap_halt = 0;     // where an undefined instruction ends
+  uint32_t trap_address = 0;  // the undefined instruction's address
 };
 
 inline constexpr uint32_t kConsoleBytes = 4096;
@@ -33,6 +35,7 @@ struct RunOutcome {
   enum class End { kExited, kLimit, kStopped };
   End end = End::kStopped;
   std::string stop_text;  // for kStopped: the cause in words
+  bool undefined_instruction = false;
   int status = 0;         // the 16-bit status passed to _exit, sign-extended
   bool aborted = false;
   unsigned console_len = 0;  // as the program counted it

@@ -44,6 +44,11 @@ M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the prepro
 
 # The program's ends.
 expect no_code 125 '^simulator stop: no code at the program address' "$ccrun" -model M "$fixtures/no_code.c"
+# Chip series 0 loads a far bank with an immediate move, a form of the
+# full instruction set that the simulator does not decode.
+expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
+  "$ccrun" -chip KQ51548 -model M "$fixtures/far_data.c"
+expect far_data_series2 0 '' "$ccrun" -model M "$fixtures/far_data.c"
 expect flood 7 'kept 4096 bytes; 904 more were lost' "$ccrun" "$fixtures/flood.c"
 [ "$(wc -c < "$work/out")" = 4096 ] || bad "flood: $(wc -c < "$work/out") bytes of output, expected 4096"
 [ "$(head -c 28 "$work/out")" = abcdefghijklmnopqrstuvwxyzab ] || bad "flood: the output is not the buffer"

@@ -104,6 +104,8 @@ ccrun::ProgramSymbols symbols() {
   s.aborted = 0x1504;
   s.console_len = 0x1500;
   s.console_buf = 0x500;
+  s.trap_halt = 0xFF00E0;
+  s.trap_address = 0x1506;
   return s;
 }
 
@@ -160,6 +162,16 @@ TEST(SimRun, LimitAndStopsAreToldApart) {
   ASSERT_TRUE(bad_write) << why;
   EXPECT_NE(bad_write->stop_text.find("write"), std::string::npos) << bad_write->stop_text;
   EXPECT_NE(bad_write->stop_text.find("20000"), std::string::npos) << bad_write->stop_text;
+}
+
+TEST(SimRun, AnUndefinedInstructionIsNamedWithItsAddress) {
+  std::string out = answers("go gos=1 state=2 pc=FF00E0 cause=5 at=FF00E0 access=4 err=[]", "00 00", "00 00", "");
+  out += "read 001506 = 0 count=3 [10 00 FE] err=[]\n";
+  std::string why;
+  auto o = ccrun::read_outcome(out, symbols(), &why);
+  ASSERT_TRUE(o) << why;
+  EXPECT_EQ(o->end, ccrun::RunOutcome::End::kStopped);
+  EXPECT_EQ(o->stop_text, "undefined instruction at FE0010");
 }
 
 TEST(SimRun, AConsoleLongerThanTheBufferKeepsTheBuffer) {

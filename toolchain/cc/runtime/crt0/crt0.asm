@@ -40,6 +40,10 @@ ___exit_status:
         .RES.H  1
 ___aborted:
         .RES.B  1
+        .ALIGN  2
+        .GLOBAL ___trap_address
+___trap_address:
+        .RES.L  1
 
         .SECTION STACK, STACK, ALIGN=2
         .RES.B  STACK_BYTES
@@ -47,6 +51,10 @@ ___stack_top:
 
         .SECTION RESET_VECTOR, CONST, LOCATE=H'FFFFDC
         .DATA.L __start
+
+; Vector 10, the undefined-instruction trap.
+        .SECTION TRAP_VECTOR, CONST, LOCATE=H'FFFFD4
+        .DATA.L ___undefined_trap
 
         .SECTION CODE, CODE, ALIGN=1
         .GLOBAL __start
@@ -158,5 +166,22 @@ cleared:
         MOV     A, #0
         MOV     ADB, A
         JMPP    ___start_main
+
+; An undefined instruction: its address (the return address of the trap's
+; frame on the system stack: PS, then the offset, then DTB and the bank)
+; goes to ___trap_address, and the program stays at ___trap_halt, where
+; the run harness stops it.
+        .GLOBAL ___undefined_trap, ___trap_halt
+___undefined_trap:
+        MOV     A, #0
+        MOV     DTB, A
+        MOVW    A, SP
+        MOVW    RW3, A
+        MOVW    A, @RW3+2
+        MOVW    ___trap_address, A
+        MOV     A, @RW3+4
+        MOV     ___trap_address+2, A
+___trap_halt:
+        BRA     ___trap_halt
 
         .END
