@@ -41,6 +41,14 @@ void link_before_end(OudRec* b, GenRec* op) {
 // block are made while it is current, so a defining operation older than
 // the block's start lies in an earlier block.
 void register_temporary(CcRun& run, GenRec* op, IrRecord* r) {
+  if (r && (r->kind == kKindBxd || r->kind == kKindAxd || r->kind == kKindExd)) {
+    // A memory operand's address temporaries (the target of
+    // `*p++ = c ? a : b`, computed before the condition's blocks).
+    auto* m = reinterpret_cast<MemRefRec*>(r);
+    register_temporary(run, op, m->base);
+    register_temporary(run, op, m->index);
+    return;
+  }
   if (!r || r->kind != kKindStd) return;
   auto* t = reinterpret_cast<StdRec*>(r);
   if (!t->def) {
