@@ -373,6 +373,90 @@ class Scanner {
     return false;
   }
 
+  // `(type) {` at brace i: a compound literal, whatever the context.
+  bool compound_literal_at(size_t i, const std::vector<size_t>& closed_match) const {
+    if (i == 0 || code_[i - 1].text != ")" || closed_match[i - 1] == SIZE_MAX) return false;
+    size_t open = closed_match[i - 1];
+    if (open > 0) {
+      const Token& b = code_[open - 1];
+      if (b.kind == Kind::kIdent || b.text == ")" || b.text == "]") return false;
+    }
+    return parens_hold_type(open);
+  }
+
+  // A name in an array bound that no constant expression holds: not a
+  // macro, an enumeration constant, a type name or a keyword (sizeof).
+  bool variable_in_bound(size_t open, size_t& close) const {
+    int depth = 0;
+    bool variable = false;
+    std::vector<bool> sizeof_parens;  // the open parentheses: of a sizeof operand?
+    int in_sizeof = 0;
+    for (close = open; close < code_.size(); ++close) {
+      std::string_view s = code_[close].text;
+      std::string_view before = code_[close - 1].text;
+      if (s == "[") ++depth;
+      if (s == "]" && --depth == 0) return variable;
+      if (s == ";" || s == "{" || s == "}") return false;
+      if (s == "(") {
+        sizeof_parens.push_back(before == "sizeof");
+        if (sizeof_parens.back()) ++in_sizeof;
+      }
+      if (s == ")" && !sizeof_parens.empty()) {
+        if (sizeof_parens.back()) --in_sizeof;
+        sizeof_parens.pop_back();
+      }
+      if (code_[close].kind != Kind::kIdent || is_keyword(s) || in_sizeof > 0 || before == "sizeof") continue;
+      std::string name(s);
+      if (before == "struct" || before == "union" || before == "enum" || before == "." || before == "->") continue;
+      if (macros_.count(name) || enums_.count(name) || typedefs_.count(name)) continue;
+      variable = true;
+    }
+    return false;
+  }
+
+  // A block's declaration from i: a bound of a declarator (not of its
+  // initializer) that is no constant makes a variable length array.
+  void check_bounds(size_t i) {
+    int depth = 0;
+    bool in_init = false;
+    for (size_t j = i; j < code_.size(); ++j) {
+      std::string_view s = code_[j].text;
+      if (depth == 0 && s == ";") return;
+      if (s == "(" || s == "{") ++depth;
+      if (s == ")" || s == "}") --depth;
+      if (depth < 0) return;
+      if (depth == 0 && s == "=") in_init = true;
+      if (depth == 0 && s == ",") in_init = false;
+      if (!in_init && s == "[") {
+        size_t close = j;
+        if (variable_in_bound(j, close)) {
+          note(Reason::kC99Syntax, code_[j].line, "variable length array");
+          return;
+        }
+        j = close;
+      }
+    }
+  }
+
+  void collect_enumerators() {
+    for (size_t i = 0; i < code_.size(); ++i) {
+      if (code_[i].text != "enum") continue;
+      size_t j = i + 1;
+      if (j < code_.size() && code_[j].kind == Kind::kIdent) ++j;
+      if (j >= code_.size() || code_[j].text != "{") continue;
+      int depth = 0;
+      for (; j < code_.size(); ++j) {
+        std::string_view s = code_[j].text;
+        if (s == "{" || s == "(") ++depth;
+        if (s == "}" || s == ")") --depth;
+        if (depth == 0) break;
+        if (depth == 1 && code_[j].kind == Kind::kIdent && (code_[j - 1].text == "{" || code_[j - 1].text == ",")) {
+          enums_.insert(std::string(s));
+        }
+      }
+    }
+  }
+
   // The type name a parenthesised group at i (its '(') begins with.
   bool parens_hold_type(size_t open) const {
     if (open + 1 >= code_.size()) return false;
@@ -388,8 +472,8 @@ class Scanner {
     std::string name;
     for (size_t j = begin; j < end; ++j) {
       std::string_view s = code_[j].text;
-      if (s == "(") ++parens;
-      if (s == ")") --parens;
+      if (s == "(" || s == "[" || s == "{") ++parens;
+      if (s == ")" || s == "]" || s == "}") --parens;
       if (parens == 0 && code_[j].kind == Kind::kIdent && !is_keyword(s)) name = std::string(s);
     }
     if (name.empty()) {
@@ -426,12 +510,14 @@ class Scanner {
     if (!in_block) return;
     if (decl) {
       if (ctx.seen_statement) note(Reason::kC99Syntax, code_[i].line, "declaration after a statement");
+      check_bounds(i);
     } else {
       ctx.seen_statement = true;
     }
   }
 
   void scan_structure() {
+    collect_enumerators();
     std::vector<Context> stack;
     std::vector<size_t> open_parens;  // positions of the open '('
     std::vector<size_t> closed_match(code_.size(), SIZE_MAX);
@@ -491,7 +577,10 @@ class Scanner {
         std::string_view prev = i > 0 ? code_[i - 1].text : std::string_view();
         std::string_view prev2 = i > 1 ? code_[i - 2].text : std::string_view();
         bool in_code = !stack.empty() && (stack.back().kind == Brace::kFunction || stack.back().kind == Brace::kBlock);
-        if (!stack.empty() && stack.back().kind == Brace::kInitializer) {
+        if (compound_literal_at(i, closed_match)) {
+          note(Reason::kC99Syntax, t.line, "compound literal");
+          kind = Brace::kInitializer;
+        } else if (!stack.empty() && stack.back().kind == Brace::kInitializer) {
           kind = Brace::kInitializer;
         } else if (prev == "=" || (parens > 0 && prev == ",")) {
           kind = Brace::kInitializer;
@@ -514,12 +603,6 @@ class Scanner {
               note(Reason::kNestedFunction, code_[open - 1].line, "nested function " + std::string(before));
               kind = Brace::kFunction;
             }
-          } else if (in_code && !before_is_name && before != ")" && before != "]" && parens_hold_type(open)) {
-            note(Reason::kC99Syntax, t.line, "compound literal");
-            kind = Brace::kInitializer;
-          } else if (!in_code && parens_hold_type(open)) {
-            note(Reason::kC99Syntax, t.line, "compound literal");
-            kind = Brace::kInitializer;
           }
         } else if (stack.empty()) {
           // K&R parameter declarations end with ';' before the body.
@@ -552,6 +635,11 @@ class Scanner {
         }
         continue;
       }
+      if (s == "[" && stack.empty() && !open_parens.empty()) {
+        // A parameter's bound in a function's declarator.
+        size_t close = i;
+        if (variable_in_bound(i, close)) note(Reason::kC99Syntax, t.line, "variable length array parameter");
+      }
       if (s == "[" && i + 2 < code_.size() && code_[i + 1].text == "]" && code_[i + 2].text == ";" &&
           !stack.empty() && stack.back().kind == Brace::kAggregate) {
         note(Reason::kC99Syntax, t.line, "flexible array member");
@@ -563,6 +651,7 @@ class Scanner {
   std::vector<Token> code_;
   std::set<std::string> typedefs_;
   std::set<std::string> macros_;
+  std::set<std::string> enums_;
   std::vector<std::pair<size_t, Cond>> conds_;  // before which code token
   std::vector<Finding> found_;
 };
