@@ -83,6 +83,13 @@ if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object reque
 grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
 expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
 
+# -X: more ccores options after the -K0 vector, the program still runs.
+expect option_x 17 '' "$ccrun" -X -zfe=OE -keep "$work/k4" "$fixtures/switch_table.c"
+grep -q 'DATA.H' "$work/k4/switch_table.asm" || bad "option_x: -zfe=OE did not reach ccores (no jump table)"
+expect no_option_x 17 '' "$ccrun" -keep "$work/k5" "$fixtures/switch_table.c"
+if grep -q 'DATA.H' "$work/k5/switch_table.asm"; then bad "no_option_x: a jump table at -K0 alone"; fi
+expect option_x_compile 0 '' "$ccrun" -c -X -zfe=OE -o "$work/s.obj" "$fixtures/switch_table.c"
+
 # ccpp: what ccores reads: no pseudo-file markers, one flag at most,
 # comments gone, the header's lines marked.
 expect ccpp 0 '' "$ccpp" -D EXTRA=2 "$fixtures/macros.c" "$work/m.i"
