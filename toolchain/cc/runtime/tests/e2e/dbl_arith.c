@@ -85,5 +85,22 @@ int main(void)
   a /= 8.0;
   a -= 7381.0;
   if (a != 1.0 / 8.0) return 213;
+  /* A product or sum feeding the next operation as its right operand. */
+  a = rows[6].a.d; /* 3 */
+  b = rows[6].b.d; /* 7 */
+  if (a - b * a != -18.0) return 214;
+  if (b / (a + 1.0) != 1.75) return 215;
+  if (a * b + b * a != 42.0) return 216;
+  if ((a + b) * (b - a) != 40.0) return 217;
+  a++;
+  b -= 1;
+  if (a != 4.0 || b != 6.0) return 218;
+  a = a > b ? a : b;
+  if (a != 6.0) return 219;
+  {
+    long double x = b, y = 0.5;
+    x = x * y - y;
+    if (x != 2.5) return 220;
+  }
   return 0;
 }

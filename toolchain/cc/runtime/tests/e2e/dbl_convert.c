@@ -126,6 +126,16 @@ int main(void)
   if (uc != 255) return 30;
   l = edges[8].d;
   if (l != -100L) return 31;
+  /* Bytes widen by their own signedness first (plain char is unsigned). */
+  c = 250;
+  uc = 200;
+  sc = -128;
+  d = c;
+  if (d != 250.0) return 35;
+  d = uc;
+  if (d != 200.0) return 36;
+  d = sc;
+  if (d != -128.0) return 37;
   /* Back and forth through each integer type. */
   d = longs[1];
   l = d;

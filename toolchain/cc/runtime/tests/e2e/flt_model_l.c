@@ -2,7 +2,9 @@
 /* chips: KQ51254 */
 /* The float routines from the library of the large model, where every
    call and every data pointer is far: a sum, a product, a quotient, a
-   compare and the conversions both ways. Exit 0, or the failed check. */
+   compare and the conversions both ways. Exit 0, or the failed check.
+   Chip series 0 loads the far data's bank with MOV ADB, #bank, which
+   the fast simulator does not decode: series 2 only. */
 typedef union {
   unsigned long u;
   float f;

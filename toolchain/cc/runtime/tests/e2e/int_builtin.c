@@ -49,18 +49,18 @@ static const struct unsigned_case unsigned_cases[] = {
 
 int main(void)
 {
-    unsigned i;
-    for (i = 0; i < COUNT(signed_cases); ++i) {
-        const struct signed_case* c = &signed_cases[i];
+    const struct signed_case* c;
+    const struct unsigned_case* u;
+    unsigned i = 0;
+    for (c = signed_cases; c != signed_cases + COUNT(signed_cases); ++c, ++i) {
         if (__mul(c->a, c->b) != c->product) return 1 + 3 * i;
         if (__div(c->dividend, c->b) != c->quotient) return 2 + 3 * i;
         if (__mod(c->dividend, c->b) != c->remainder) return 3 + 3 * i;
     }
-    for (i = 0; i < COUNT(unsigned_cases); ++i) {
-        const struct unsigned_case* c = &unsigned_cases[i];
-        if (__mulu(c->a, c->b) != c->product) return 100 + 3 * i;
-        if (__divu(c->dividend, c->b) != c->quotient) return 101 + 3 * i;
-        if (__modu(c->dividend, c->b) != c->remainder) return 102 + 3 * i;
+    for (u = unsigned_cases, i = 0; u != unsigned_cases + COUNT(unsigned_cases); ++u, ++i) {
+        if (__mulu(u->a, u->b) != u->product) return 100 + 3 * i;
+        if (__divu(u->dividend, u->b) != u->quotient) return 101 + 3 * i;
+        if (__modu(u->dividend, u->b) != u->remainder) return 102 + 3 * i;
     }
     return 0;
 }

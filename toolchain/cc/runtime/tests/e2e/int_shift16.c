@@ -1,7 +1,8 @@
 /* Shifts of 16-bit values left, logically right (unsigned) and
    arithmetically right (signed) by variable counts 0, 1, 7, 8, 14 and 15
-   (exit status 3 * row + 1, + 2 or + 3 for the first wrong one), then by
-   constant counts (200 and up), and bytes shifted after promotion. */
+   (exit status 3 * row + 1, + 2 or + 3 for the first wrong one), and
+   bytes shifted after promotion (210 and up). The constant counts are in
+   int_shift_const.c. */
 #include "int_shift_cases.h"
 
 #define ROWS (sizeof word_shifts / sizeof word_shifts[0])
@@ -24,37 +25,21 @@ static int check_variable(void)
 unsigned int given = 0x8765U;
 signed char small = -128;
 
-#define CONSTANT(n, left, right, arithmetic, status) \
-    if ((v << n) != left || (v >> n) != right || (unsigned int)(s >> n) != arithmetic) return status
-
-static int check_constant(void)
-{
-    unsigned int v = given;
-    int s = (int)given;
-    CONSTANT(0, 0x8765U, 0x8765U, 0x8765U, 200);
-    CONSTANT(1, 0x0ECAU, 0x43B2U, 0xC3B2U, 201);
-    CONSTANT(8, 0x6500U, 0x0087U, 0xFF87U, 202);
-    CONSTANT(15, 0x8000U, 0x0001U, 0xFFFFU, 203);
-    return 0;
-}
-
 static int check_bytes(void)
 {
     signed char c = small;
-    int n = 8;
+    int n = 8, seven = 7;
     /* The byte is promoted to int before it is shifted. */
     if ((c >> 1) != -64) return 210;
     if (((unsigned int)c << n) != 0x8000U) return 211;
-    if (((unsigned char)c << 7) != 0x4000) return 212;
-    if ((c >> 7) != -1) return 213;
+    if (((unsigned char)c << seven) != 0x4000) return 212;
+    if ((c >> seven) != -1) return 213;
     return 0;
 }
 
 int main(void)
 {
     int status = check_variable();
-    if (status) return status;
-    status = check_constant();
     if (status) return status;
     return check_bytes();
 }

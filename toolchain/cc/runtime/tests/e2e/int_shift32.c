@@ -1,7 +1,8 @@
 /* Shifts of 32-bit values left, logically right (unsigned) and
    arithmetically right (signed) by variable counts 0, 1, 8, 15, 16, 17
    and 31 (exit status 3 * row + 1, + 2 or + 3 for the first wrong one),
-   then by the same constant counts (200 and up), and shifts in place. */
+   and shifts in place (210 and up). The constant counts are in
+   int_shift_const.c. */
 #include "int_shift_cases.h"
 
 #define ROWS (sizeof long_shifts / sizeof long_shifts[0])
@@ -23,30 +24,15 @@ static int check_variable(void)
 /* Read at run time, so that nothing is folded. */
 unsigned long given = 0x87654321UL;
 
-#define CONSTANT(n, left, right, arithmetic, status) \
-    if ((v << n) != left || (v >> n) != right || (unsigned long)(s >> n) != arithmetic) return status
-
-static int check_constant(void)
-{
-    unsigned long v = given;
-    long s = (long)given;
-    CONSTANT(0, 0x87654321UL, 0x87654321UL, 0x87654321UL, 200);
-    CONSTANT(1, 0x0ECA8642UL, 0x43B2A190UL, 0xC3B2A190UL, 201);
-    CONSTANT(15, 0xA1908000UL, 0x00010ECAUL, 0xFFFF0ECAUL, 202);
-    CONSTANT(16, 0x43210000UL, 0x00008765UL, 0xFFFF8765UL, 203);
-    CONSTANT(31, 0x80000000UL, 0x00000001UL, 0xFFFFFFFFUL, 204);
-    return 0;
-}
-
 static int check_in_place(void)
 {
     unsigned long v = given;
     long s = (long)given;
-    int n = 4;
+    int n = 4, one = 1;
     v <<= n;
     v >>= 16;
     s >>= n;
-    s <<= 1;
+    s <<= one;
     if (v != 0x7654UL) return 210;
     if ((unsigned long)s != 0xF0ECA864UL) return 211;
     return 0;
@@ -55,8 +41,6 @@ static int check_in_place(void)
 int main(void)
 {
     int status = check_variable();
-    if (status) return status;
-    status = check_constant();
     if (status) return status;
     return check_in_place();
 }

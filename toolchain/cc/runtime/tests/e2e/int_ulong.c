@@ -28,7 +28,7 @@ static int check_constants(void)
     if (v / 10 != 427587855UL) return 250;
     if (v % 10 != 2) return 251;
     if (v * 0x10001UL != 0xB974BA98UL) return 252;
-    if (0xFFFFFFFFUL / (v >> 24) != 0x1020408UL) return 253;
+    if (0xFFFFFFFFUL / v != 1UL || 0xFFFFFFFFUL % v != 0x01234567UL) return 253;
     return 0;
 }
 
