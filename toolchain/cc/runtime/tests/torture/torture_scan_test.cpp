@@ -65,6 +65,11 @@ TEST(TortureConstructs, FindsWhatTheCodeHoldsAndNothingElse) {
       {"int f(int n, int a[n++]) { return n; }", "C99 syntax"},
       {"enum { N = 4 };\n#define M 2\nint f(int n) { int a[N + M], b[sizeof n], c[sizeof (struct s *)]; int d = a[n]; return d; }", ""},
       {"struct A { int i; }; struct B { struct A *a; } e = { &(struct A) { 1 } };", "C99 syntax"},
+      {"struct x { int a, b; }; void f(int p) { struct x v = { p, 1 }; }", "C99 syntax"},
+      {"void f(int p) { int q = p; int a[2] = { q, 2 }; }", "C99 syntax"},
+      {"typedef struct { int *d; int n; } A; void f(void) { int r[2]; A a = { r, 2 }; }", "C99 syntax"},
+      {"int g; enum { E = 1 }; struct x { int a, b; }; void f(int p) { static int s[2] = { 1, E }; "
+       "struct x v = { E, sizeof p }; int w = { p }; }", ""},
       // A macro's use may stand for declarations.
       {"#define D(n) int a##n;\nvoid f(void) { D(1) D(2) int b; b = 0; }", ""},
   };
