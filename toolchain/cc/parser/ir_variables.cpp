@@ -68,6 +68,9 @@ void fill_var(CcRun& run, VarRec* v, const SymbolRec* sym) {
       v->area = kAreaStatic;
       break;
     case kScExtern:
+      // A block's extern of an object the file defines shares its record:
+      // it defines nothing, and the definition stays.
+      if (!defines && (v->area == kAreaExternInitial || v->area == kAreaCommon)) break;
       v->var_kind = defines ? kVkExtrCom : kVkExtrRef;
       v->area = defines ? kAreaExternInitial : kAreaExternalReference;
       break;
