@@ -32,6 +32,10 @@ int main(void) {
   memmove(a, a + 3, 5);
   CHECK(strcmp(a, "3456756789") == 0);
   CHECK(memcpy(b, "xyz", 4) == b && strcmp(b, "xyz") == 0);
+  /* mempcpy answers the end of the copy, and copies no byte more. */
+  b[3] = '!';
+  CHECK(mempcpy(b, "pq", 2) == b + 2 && b[0] == 'p' && b[1] == 'q' && b[2] == 'z' && b[3] == '!');
+  CHECK(mempcpy(b, "", 0) == b && b[0] == 'p');
   memcpy(b, "q", 0);
   CHECK(b[0] == 'x');
 
