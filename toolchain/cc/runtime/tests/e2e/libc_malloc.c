@@ -57,7 +57,7 @@ int main(void) {
   for (i = 0; i < 8; ++i)
     if (i < 2 || i > 4) free(p[i]);
   largest = 0;
-  for (i = 64; i < 8192; i += 2) {
+  for (i = 64; i < 65000u; i += 2) {
     big = (char *)malloc(i);
     if (!big) break;
     largest = i;
