@@ -9,7 +9,6 @@
 
 #include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/co/s_dtmain.h"
-#include "toolchain/cc/co/s_library_bodies.h"
 #include "toolchain/cc/co/service_calls.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
@@ -146,8 +145,8 @@ void external_declarations(CcRun& run) {
     }
   }
   // Several numbers share a routine: each name is declared once. Under
-  // FLASH the bodies of DIVW ... MEMCPYFF are written here instead.
-  const bool flash = (run.be.chip_flags & kChipFlash) != 0;
+  // FLASH the bodies of DIVW ... MEMCPYFF are to be written here instead;
+  // until they come, those routines are declared external as the others.
   bool declared[kLibraryCount] = {};
   for (int n = 0; n < kLibraryCount; ++n) {
     if (!run.co.lib_used[n]) continue;
@@ -159,8 +158,7 @@ void external_declarations(CcRun& run) {
       }
     if (declared[first]) continue;
     declared[first] = true;
-    if (flash && s_library_has_body(n)) s_library_body(run, n);
-    else s_put(run, ".GLOBAL", "%s", kLibraryNames[n]);
+    s_put(run, ".GLOBAL", "%s", kLibraryNames[n]);
   }
 }
 
