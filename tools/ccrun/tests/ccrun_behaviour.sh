@@ -43,7 +43,8 @@ M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the prepro
   "$ccrun" "$fixtures/macros.c"
 
 # The program's ends.
-expect no_code 125 '^simulator stop: no code at the program address' "$ccrun" -model M "$fixtures/no_code.c"
+expect bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
+expect no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
 # Chip series 0 loads a far bank with an immediate move, a form of the
 # full instruction set that the simulator does not decode.
 expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
@@ -82,6 +83,13 @@ if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object reque
 "$ccrun" -keep "$work/k2" -D EXTRA=0 "$fixtures/macros.c" > /dev/null
 grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
 expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
+
+# -X: more ccores options after the -K0 vector, the program still runs.
+expect option_x 17 '' "$ccrun" -X -zfe=OE -keep "$work/k4" "$fixtures/switch_table.c"
+grep -q 'DATA.H' "$work/k4/switch_table.asm" || bad "option_x: -zfe=OE did not reach ccores (no jump table)"
+expect no_option_x 17 '' "$ccrun" -keep "$work/k5" "$fixtures/switch_table.c"
+if grep -q 'DATA.H' "$work/k5/switch_table.asm"; then bad "no_option_x: a jump table at -K0 alone"; fi
+expect option_x_compile 0 '' "$ccrun" -c -X -zfe=OE -o "$work/s.obj" "$fixtures/switch_table.c"
 
 # ccpp: what ccores reads: no pseudo-file markers, one flag at most,
 # comments gone, the header's lines marked.

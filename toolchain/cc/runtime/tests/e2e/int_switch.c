@@ -5,8 +5,8 @@
    values, with and without default; long controlling values, which only
    ever make a chain, near the limits of 32 bits. At -K0 the front end
    builds every switch as a chain of compares; the tables and trees come
-   with the optimisation letter E. Exit status names the first wrong
-   answer. */
+   with the optimisation letter E (int_switch_tables.c). Exit status
+   names the first wrong answer. */
 
 /* Cases 0..7: a table without subtraction. */
 static int dense(int v)
