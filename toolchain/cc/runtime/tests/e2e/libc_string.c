@@ -33,9 +33,11 @@ int main(void) {
   CHECK(strcmp(a, "3456756789") == 0);
   CHECK(memcpy(b, "xyz", 4) == b && strcmp(b, "xyz") == 0);
   /* mempcpy answers the end of the copy, and copies no byte more. */
-  b[3] = '!';
-  CHECK(mempcpy(b, "pq", 2) == b + 2 && b[0] == 'p' && b[1] == 'q' && b[2] == 'z' && b[3] == '!');
-  CHECK(mempcpy(b, "", 0) == b && b[0] == 'p');
+  {
+    char m[4] = "xyz";
+    CHECK(mempcpy(m, "pq", 2) == m + 2 && m[0] == 'p' && m[1] == 'q' && m[2] == 'z');
+    CHECK(mempcpy(m, "", 0) == m && m[0] == 'p');
+  }
   memcpy(b, "q", 0);
   CHECK(b[0] == 'x');
 
