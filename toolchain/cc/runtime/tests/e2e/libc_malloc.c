@@ -63,7 +63,9 @@ int main(void) {
     largest = i;
     free(big);
   }
-  CHECK(largest > 1000);
+  /* Room for two 4 KB arrays at once, as programs sized by an 8 KB
+     stack ask. */
+  CHECK(largest >= 2 * 4096 + 4);
   big = (char *)malloc(largest);
   CHECK(big != 0);
   CHECK(malloc(16) == 0);
