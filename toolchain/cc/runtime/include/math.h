@@ -1,5 +1,5 @@
 /* Mathematics: the functions that take a double apart (fabs, floor,
-   ceil, modf, frexp, ldexp) and sqrt. */
+   ceil, modf, frexp, ldexp), sqrt, exp, log and pow. */
 #ifndef _MATH_H
 #define _MATH_H
 
@@ -13,5 +13,8 @@ double modf(double x, double *ip);
 double frexp(double x, int *e);
 double ldexp(double x, int e);
 double sqrt(double x);
+double exp(double x);
+double log(double x);
+double pow(double x, double y);
 
 #endif

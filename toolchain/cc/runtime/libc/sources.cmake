@@ -15,6 +15,7 @@ set(M513_RT_LIBC_C
   div.c
   errno.c
   exit_call.c
+  exp.c
   fabs.c
   floor.c
   fltfmt.c
@@ -29,6 +30,7 @@ set(M513_RT_LIBC_C
   labs.c
   ldexp.c
   ldiv.c
+  log.c
   malloc.c
   memchr.c
   memcmp.c
@@ -36,6 +38,7 @@ set(M513_RT_LIBC_C
   memmove.c
   memset.c
   modf.c
+  pow.c
   printf.c
   putc.c
   putchar.c
