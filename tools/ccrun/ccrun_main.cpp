@@ -6,10 +6,10 @@
 //   ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR]
 //         [-I DIR]... [-D NAME[=V]]... [-X OPTION]... FILE.c...
 //   ccrun -c [-chip CHIP] [-model X] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj FILE.c
+//   ccrun --print-ccores-args CHIP [MODEL]
 //
 // -X gives ccores one more option after the chip's -K0 vector (a program
 // that needs what -K0 leaves off, such as an optimisation letter).
-//   ccrun --print-ccores-args CHIP [MODEL]
 //
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is

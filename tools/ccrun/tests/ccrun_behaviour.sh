@@ -43,7 +43,8 @@ M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the prepro
   "$ccrun" "$fixtures/macros.c"
 
 # The program's ends.
-expect no_code 125 '^simulator stop: no code at the program address' "$ccrun" -model M "$fixtures/no_code.c"
+expect bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
+expect no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
 # Chip series 0 loads a far bank with an immediate move, a form of the
 # full instruction set that the simulator does not decode.
 expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
