@@ -269,7 +269,12 @@ IrRecord* lower_conversion(CcRun& run, TreeNode* n) {
 IrRecord* lower_node(CcRun& run, TreeNode* n, int mode) {
   const KindRoute& r = kRoutes[n->node_kind];
   switch (r.route) {
-    case Route::kInvalid: ir_internal_error(run.ir, kErrBadKind);
+    case Route::kInvalid:
+      // A relation or logical operation met as a value without a
+      // condition-value node above it (one whose value a comma drops,
+      // `(a < b, c)`) is lowered as that node's.
+      if (n->node_kind >= kNodeOrOr && n->node_kind <= kNodeGe) return condition_value(run, n);
+      ir_internal_error(run.ir, kErrBadKind);
     case Route::kNothing: return nullptr;
     case Route::kSymbol: return lower_symbol(run, n, mode);
     case Route::kObject: return object_operand(run, sym_of(n));

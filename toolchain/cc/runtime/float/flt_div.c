@@ -27,10 +27,12 @@ flt_u32 FLT_FAR __flt_div(flt_u32 a, flt_u32 b) {
     ma <<= 1;
     --ea;
   }
-  /* 31 quotient bits by restoring division; the remainder left over
-     becomes the sticky bit. */
+  /* 25 quotient bits by restoring division: the 24 of the significand
+     and the one below it; the remainder left over is the sticky bit.
+     Moved up to the working form's bit 30, they round as every other
+     result. */
   q = 0;
-  for (i = 0; i < 31; ++i) {
+  for (i = 0; i < 25; ++i) {
     q <<= 1;
     if (ma >= mb) {
       ma -= mb;
@@ -38,6 +40,7 @@ flt_u32 FLT_FAR __flt_div(flt_u32 a, flt_u32 b) {
     }
     ma <<= 1;
   }
+  q <<= 6;
   if (ma) q |= 1;
   return __flt_round_pack(sign, ea, q);
 }

@@ -1,5 +1,5 @@
 /* Mathematics: the functions that take a double apart (fabs, floor,
-   ceil, modf, frexp, ldexp), sqrt, exp, log and pow. */
+   ceil, modf, frexp, ldexp, fmod), sqrt, exp, log and pow. */
 #ifndef _MATH_H
 #define _MATH_H
 
@@ -16,5 +16,6 @@ double sqrt(double x);
 double exp(double x);
 double log(double x);
 double pow(double x, double y);
+double fmod(double x, double y);
 
 #endif

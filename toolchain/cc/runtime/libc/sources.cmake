@@ -19,6 +19,7 @@ set(M513_RT_LIBC_C
   fabs.c
   floor.c
   fltfmt.c
+  fmod.c
   format.c
   fprintf.c
   fputc.c

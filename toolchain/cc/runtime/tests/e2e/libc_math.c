@@ -1,7 +1,7 @@
 /* chips: KQ51254 KQ51548 */
 /* The math functions that take a double apart, at their edges: signed
    zeros, halves, values beyond 2^52, subnormals, infinities and NaN;
-   sqrt of squares and of non-squares. */
+   sqrt of squares and of non-squares; fmod. */
 #include <errno.h>
 #include <math.h>
 #include <stdio.h>
@@ -78,6 +78,24 @@ static const struct {
     {0x3f98, 0xa0ff, 0x37ae, 0x08bf, "1.2299318375748424e-133"},
 };
 
+/* fmod is exact: x - n y for the integer n that leaves x's sign. */
+static const struct {
+  double x, y;
+  const char *want;
+} remainders[] = {
+    {5.5, 2, "1.5"},
+    {-5.5, 2, "-1.5"},
+    {5.5, -2, "1.5"},
+    {1.0000000000000001e+300, 3, "0"},
+    {1.0000000000000001e+300, 1e-300, "4.891554850853602e-301"},
+    {0.10000000000000001, 0.029999999999999999, "0.010000000000000009"},
+    {10, 0.10000000000000001, "0.09999999999999945"},
+    {7, 7, "0"},
+    {-7, 7, "-0"},
+    {1, 3, "1"},
+    {123456789, 0.001, "0.00099999743003931826"},
+};
+
 int main(void) {
   unsigned int i;
   double ip, f;
@@ -137,6 +155,14 @@ int main(void) {
     memcpy(u.w, roots[i].w, sizeof u.w);
     expect("sqrt table", sqrt(u.d), roots[i].root);
   }
+  for (i = 0; i < sizeof remainders / sizeof remainders[0]; ++i)
+    expect("fmod", fmod(remainders[i].x, remainders[i].y), remainders[i].want);
+  expect("fmod subnormal", fmod(ldexp(5.0, -1060), ldexp(3.0, -1072)), "3.9525251667299724e-323");
+  expect("fmod far apart", fmod(-1e308, ldexp(1.0, -1070)), "-0");
+  expect("fmod by inf", fmod(2.5, HUGE_VAL), "2.5");
+  errno = 0;
+  expect("fmod by 0", fmod(2.5, 0.0), "nan");
+  expect_int("fmod by 0 errno", errno, EDOM);
   errno = 0;
   sqrt(-1.0);
   expect_int("sqrt -1 errno", errno, EDOM);

@@ -1,0 +1,3 @@
+/* model: M */
+/* flt_func.c in the medium model: far code, the function pointer far. */
+#include "flt_func.c"
