@@ -73,7 +73,7 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   args.push_back(r.assembly);
   if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;
   args = {"qasm513s", "-cpu", r.chip.chip, r.assembly, "-o", r.object};
-  return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 1, &output, failure);
+  return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
 }
 
 bool link_program(const ToolPaths& tools, const ChipOptions& chip, Model model, const std::vector<std::string>& objects,
@@ -94,7 +94,7 @@ bool link_program(const ToolPaths& tools, const ChipOptions& chip, Model model, 
   args.push_back(plat::join(tools.lib_dir, "crt0.obj"));
   for (const std::string& o : objects) args.push_back(o);
   std::string output;
-  return run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 1, &output, failure);
+  return run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure);
 }
 
 }  // namespace ccrun

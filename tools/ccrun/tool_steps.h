@@ -25,8 +25,9 @@ struct StepFailure {
   std::string output;   // the tool's own output
 };
 
-// Runs a tool; true when it ended with a status up to ok_up_to (1: the
-// tools end so after warnings, which are then copied to standard error).
+// Runs a tool; true when it ended with a status up to ok_up_to (1 for
+// ccores, which ends so after warnings, then copied to standard error;
+// the assembler and the linker end with 0 after warnings, without -cwno).
 // Its standard output and error are kept in *output either way.
 bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
               int ok_up_to, std::string* output, StepFailure* failure);

@@ -1,6 +1,8 @@
 /* The 16-bit multiply and divide helpers: called on chip series 2 (the
-   run-time library's ___mul ... ___modu), expanded in line on series 0;
-   both give the same answers. Exit status names the first wrong one. */
+   run-time library's ___mul, ___div, ___mod), expanded in line on series
+   0 and, for the unsigned ones, on both; called through pointers, every
+   one is the library's. All give the same answers. Exit status names the
+   first wrong one: 1-27 and 100-117 direct, 150 and up through pointers. */
 long __mul(int, int);
 unsigned long __mulu(unsigned int, unsigned int);
 int __div(long, int);
@@ -47,6 +49,32 @@ static const struct unsigned_case unsigned_cases[] = {
 
 #define COUNT(t) (sizeof t / sizeof t[0])
 
+/* Through pointers nothing is expanded in line. */
+long (*mul)(int, int) = __mul;
+int (*div)(long, int) = __div;
+int (*mod)(long, int) = __mod;
+unsigned long (*mulu)(unsigned int, unsigned int) = __mulu;
+unsigned int (*divu)(unsigned long, unsigned int) = __divu;
+unsigned int (*modu)(unsigned long, unsigned int) = __modu;
+
+static int check_pointers(void)
+{
+    const struct signed_case* c;
+    const struct unsigned_case* u;
+    int i = 0;
+    for (c = signed_cases; c != signed_cases + COUNT(signed_cases); ++c, ++i) {
+        if (mul(c->a, c->b) != c->product) return 150 + i;
+        if (div(c->dividend, c->b) != c->quotient) return 160 + i;
+        if (mod(c->dividend, c->b) != c->remainder) return 170 + i;
+    }
+    for (u = unsigned_cases, i = 0; u != unsigned_cases + COUNT(unsigned_cases); ++u, ++i) {
+        if (mulu(u->a, u->b) != u->product) return 180 + i;
+        if (divu(u->dividend, u->b) != u->quotient) return 190 + i;
+        if (modu(u->dividend, u->b) != u->remainder) return 200 + i;
+    }
+    return 0;
+}
+
 int main(void)
 {
     const struct signed_case* c;
@@ -62,5 +90,5 @@ int main(void)
         if (__divu(u->dividend, u->b) != u->quotient) return 101 + 3 * i;
         if (__modu(u->dividend, u->b) != u->remainder) return 102 + 3 * i;
     }
-    return 0;
+    return check_pointers();
 }

@@ -37,9 +37,34 @@ static void mulul(void) { LONG_CALL("MULUL"); }
 static void divul(void) { LONG_CALL("DIVUL"); }
 static void modul(void) { LONG_CALL("MODUL"); }
 
+/* LOADSPB with the two stack banks set apart: bank_s into SSB, bank_u
+   into USB. The bank of the stack in use must be 0 or 1 (mapped RAM at
+   the same offsets); the other may be anything. */
+unsigned char bank_s, bank_u;
+unsigned int status_word;
+
 static void loadspb(void)
 {
-    __asm("\t.GLOBAL\tLOADSPB\n" MARK "\tCALLP\tLOADSPB\n\tMOVW\t_wr, A\n" READ);
+    __asm("\t.GLOBAL\tLOADSPB\n" MARK "\tMOV\tA, _bank_s\n\tMOV\tSSB, A\n\tMOV\tA, _bank_u\n\tMOV\tUSB, A\n"
+          "\tCALLP\tLOADSPB\n\tMOVW\t_wr, A\n\tMOVN\tA, #0\n\tMOV\tSSB, A\n\tMOV\tUSB, A\n" READ);
+}
+
+static int system_stack(void)
+{
+    __asm("\tPUSHW\tPS\n\tPOPW\tA\n\tMOVW\t_status_word, A");
+    return (status_word & 0x20) != 0;
+}
+
+/* The bank LOADSPB answers when the stack in use is in bank `in_use` and
+   the other stack's bank is `other`. */
+static int stack_bank(unsigned char in_use, unsigned char other)
+{
+    const int system = system_stack();
+    bank_s = system ? in_use : other;
+    bank_u = system ? other : in_use;
+    wr = -1;
+    loadspb();
+    return wr;
 }
 
 /* Five bytes from source to target, the addresses pushed as 32 bits. */
@@ -62,6 +87,10 @@ struct probe {
    own. The operands make every sign branch run. */
 static const struct probe probes[] = {
     {mulw, 300, -7, 0, 0, -2100, 1},
+    {mulw, -1, -1, 0, 0, 1, 1},
+    {mulw, -32767 - 1, 2, 0, 0, 0, 1},
+    {mulw, 181, 181, 0, 0, 32761, 1},
+    {mulw, 257, 255, 0, 0, -1, 1},
     {divw, -30000, 7, 0, 0, -4285, 1},
     {modw, -30000, 7, 0, 0, -5, 1},
     {mull, 0, 0, -100000L, -3L, 300000L, 0},
@@ -97,10 +126,10 @@ int main(void)
         if (!check_marks()) return (int)(10 * i + 2);
         if (sp_after != sp_before) return (int)(10 * i + 3);
     }
-    /* The start-up code sets both stack banks to 0. */
-    loadspb();
-    if (wr != 0) return 201;
+    if (stack_bank(1, 2) != 1) return 201;
     if (!check_marks() || sp_after != sp_before) return 202;
+    if (stack_bank(0, 1) != 0) return 203;
+    if (!check_marks() || sp_after != sp_before) return 204;
     memcpyff();
     if (target[0] != 'h' || target[4] != 'o' || target[5] != 0) return 210;
     if ((unsigned)lr != (unsigned)target) return 211;
