@@ -43,6 +43,10 @@ M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the prepro
   "$ccrun" "$fixtures/macros.c"
 
 # The program's ends.
+e2e=$fixtures/../../../../toolchain/cc/runtime/tests/e2e
+expect limit 124 '^instruction limit reached$' "$ccrun" -limit 5000 "$e2e/rt_loop.c"
+expect abort 134 '^abort$' "$ccrun" "$e2e/rt_abort.c"
+[ "$(cat "$work/out")" = a ] || bad "abort: the console before the abort is lost"
 expect bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
 expect no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
 # Chip series 0 loads a far bank with an immediate move, a form of the

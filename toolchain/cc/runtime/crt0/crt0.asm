@@ -61,6 +61,7 @@ ___stack_top:
         .GLOBAL ___start_main
 __start:
         AND     CCR, #H'BF          ; no interrupts
+        OR      CCR, #H'20          ; the system stack, also when started without a reset
         MOV     ILM, #7
         MOV     RP, #0
         MOV     A, #0
