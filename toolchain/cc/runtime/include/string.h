@@ -12,6 +12,8 @@ typedef unsigned int size_t;
 
 void *memcpy(void *d, const void *s, size_t n);
 void *memmove(void *d, const void *s, size_t n);
+/* As memcpy, answering the end of the copy (d + n), as glibc does. */
+void *mempcpy(void *d, const void *s, size_t n);
 void *memset(void *d, int c, size_t n);
 int memcmp(const void *a, const void *b, size_t n);
 void *memchr(const void *s, int c, size_t n);

@@ -9,7 +9,9 @@ struct _Block {
   struct _Block *next;
 };
 
-#define _HEAP_SIZE 4096
+/* Room for the torture programs that size their blocks by an 8 KB stack
+   (two 4 KB arrays); model S's near RAM holds it beside the stack. */
+#define _HEAP_SIZE 12288
 #define _HEADER sizeof(struct _Block)
 
 extern struct _Block *_heap_free;

@@ -37,6 +37,7 @@ set(M513_RT_LIBC_C
   memcmp.c
   memcpy.c
   memmove.c
+  mempcpy.c
   memset.c
   modf.c
   pow.c

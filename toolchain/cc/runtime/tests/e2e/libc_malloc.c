@@ -57,13 +57,15 @@ int main(void) {
   for (i = 0; i < 8; ++i)
     if (i < 2 || i > 4) free(p[i]);
   largest = 0;
-  for (i = 64; i < 8192; i += 2) {
+  for (i = 64; i < 65000u; i += 2) {
     big = (char *)malloc(i);
     if (!big) break;
     largest = i;
     free(big);
   }
-  CHECK(largest > 1000);
+  /* Room for two 4 KB arrays at once, as programs sized by an 8 KB
+     stack ask. */
+  CHECK(largest >= 2 * 4096 + 4);
   big = (char *)malloc(largest);
   CHECK(big != 0);
   CHECK(malloc(16) == 0);

@@ -32,6 +32,12 @@ int main(void) {
   memmove(a, a + 3, 5);
   CHECK(strcmp(a, "3456756789") == 0);
   CHECK(memcpy(b, "xyz", 4) == b && strcmp(b, "xyz") == 0);
+  /* mempcpy answers the end of the copy, and copies no byte more. */
+  {
+    char m[4] = "xyz";
+    CHECK(mempcpy(m, "pq", 2) == m + 2 && m[0] == 'p' && m[1] == 'q' && m[2] == 'z');
+    CHECK(mempcpy(m, "", 0) == m && m[0] == 'p');
+  }
   memcpy(b, "q", 0);
   CHECK(b[0] == 'x');
 
