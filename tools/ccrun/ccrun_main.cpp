@@ -275,17 +275,19 @@ int run(const Options& o) {
   if (outcome->console_len > ccrun::kConsoleBytes)
     std::fprintf(stderr, "ccrun: the console buffer kept %u bytes; %u%s more were lost\n", ccrun::kConsoleBytes,
                  outcome->console_len - ccrun::kConsoleBytes, outcome->console_len == 65535 ? " or" : "");
+  // How the run ended is part of what the program printed: it follows the
+  // console text on standard output, in the order it happened.
   switch (outcome->end) {
     case ccrun::RunOutcome::End::kLimit:
-      std::fprintf(stderr, "instruction limit reached\n");
+      std::fprintf(stdout, "instruction limit reached\n");
       return kExitLimit;
     case ccrun::RunOutcome::End::kStopped:
-      std::fprintf(stderr, "simulator stop: %s\n", outcome->stop_text.c_str());
+      std::fprintf(stdout, "simulator stop: %s\n", outcome->stop_text.c_str());
       return kExitStopped;
     case ccrun::RunOutcome::End::kExited: break;
   }
   if (outcome->aborted) {
-    std::fprintf(stderr, "abort\n");
+    std::fprintf(stdout, "abort\n");
     return kExitAbort;
   }
   return outcome->status & 255;

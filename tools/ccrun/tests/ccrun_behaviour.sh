@@ -42,16 +42,25 @@ expect unknown_chip 126 'does not know the chip KQ0' "$ccrun" -chip KQ0 "$fixtur
 M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the preprocessor .*no-cpp' \
   "$ccrun" "$fixtures/macros.c"
 
-# The program's ends.
+# ends NAME STATUS STDOUT_PATTERN COMMAND...: the exit status, a line of
+# standard output matching the pattern, and no messages.
+ends() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  expect "$name" "$status" '' "$@"
+  grep -qE -- "$pattern" "$work/out" || bad "$name: no line matching '$pattern' in the output: $(head -5 "$work/out")"
+}
+
+# The program's ends, after its console text.
 e2e=$fixtures/../../../../toolchain/cc/runtime/tests/e2e
-expect limit 124 '^instruction limit reached$' "$ccrun" -limit 5000 "$e2e/rt_loop.c"
-expect abort 134 '^abort$' "$ccrun" "$e2e/rt_abort.c"
-[ "$(cat "$work/out")" = a ] || bad "abort: the console before the abort is lost"
-expect bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
-expect no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
+ends limit 124 '^instruction limit reached$' "$ccrun" -limit 5000 "$e2e/rt_loop.c"
+ends abort 134 '^abort$' "$ccrun" "$e2e/rt_abort.c"
+[ "$(cat "$work/out")" = "$(printf 'a\nabort')" ] || bad "abort: the console before the abort is lost"
+ends bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
+ends no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
 # Chip series 0 loads a far bank with an immediate move, a form of the
 # full instruction set that the simulator does not decode.
-expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
+ends undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
   "$ccrun" -chip KQ51548 -model M "$fixtures/far_data.c"
 expect far_data_series2 0 '' "$ccrun" -model M "$fixtures/far_data.c"
 expect flood 7 'kept 4096 bytes; 904 more were lost' "$ccrun" "$fixtures/flood.c"

@@ -2,7 +2,9 @@
    descriptor of five 32-bit words (the address of the profile's file
    name, the address of its counter table, the number of branch points,
    then two words the compiler sets to 0) and a table of 12-byte counter
-   entries (the statement's line and the branch point's two values).
+   entries, three 32-bit words each: the statement's line and the branch
+   point's two values, of which the second is the count these routines
+   keep.
 
    The compiler's references to them carry no call kind, and such a call
    is a far one: both are far functions in every memory model. */
