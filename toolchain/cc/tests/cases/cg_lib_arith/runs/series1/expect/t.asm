@@ -144,7 +144,7 @@ _ftest:
 	MOVL	RL0, A
 	MOVL	A, RL0
 	CALLP	FTEST
-	BNE16	L_11
+	BNE	L_11
 	MOVN	A, #1
 	MOVW	_i, A
 L_11:
@@ -166,7 +166,7 @@ _fcmp:
 	MOVL	RL2, A
 	MOVL	A, RL0
 	CALLP	FCMP
-	BGE16	L_15
+	BGE	L_15
 	MOVN	A, #2
 	MOVW	_i, A
 L_15:

@@ -28,7 +28,7 @@ _f:
 	MOVW	A, RW0
 	MOVN	A, #0
 	CMPW	A
-	BEQ16	L_3
+	BEQ	L_3
 ;;;;	     y = 3;
 	MOVN	A, #3
 	MOVW	_y, A
