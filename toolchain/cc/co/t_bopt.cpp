@@ -2,6 +2,7 @@
 // after the allocation, the spill slots and the final fix-up.
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/t_codes.h"
+#include "toolchain/cc/co/t_inst_size.h"
 #include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
@@ -71,8 +72,8 @@ void t_bopt(CcRun& run) {
   t_preopt3(run);
   t_sweep_procedure(run, kDirectPageSweep);
   // Instruction sizes and end addresses, then branch shortening, until no
-  // branch changes its form; the sizes come with the branch rules.
-  repeat_while_changed(run, [] {});
+  // branch changes its form.
+  repeat_while_changed(run, [&] { t_size_and_branch_pass(run); });
   if (!t_control_bit(run, kPeepNoBranchMoveRemoval)) repeat_while_changed(run, [&] { t_remove_branch_moves(run); });
   t_sweep_procedure(run, kMoveSweep);
   t_sweep_procedure(run, kBranchSweep);
