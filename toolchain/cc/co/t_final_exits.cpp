@@ -158,10 +158,10 @@ void t_opt_CALLtoJMP(CcRun& run, Mdtc* s) {
     return;
   }
   int successors = 0;
-  for (IrRecord* r = &block->successors->h; r; r = r->link)
+  for (IrRecord* r = block->successors ? &block->successors->h : nullptr; r; r = r->link)
     if (r->kind == kKindIsd && (reinterpret_cast<IsdRec*>(r)->block->flags_b & kBlockGenerate)) ++successors;
   int referring = 0;
-  for (IrRecord* r = &exit->predecessors->h; r; r = r->link) {
+  for (IrRecord* r = exit->predecessors ? &exit->predecessors->h : nullptr; r; r = r->link) {
     if (r->kind != kKindIpd) continue;
     const OudRec* p = reinterpret_cast<IpdRec*>(r)->block;
     if ((p->flags_b & kBlockGenerate) && t_block_references(p, exit) > 0) ++referring;

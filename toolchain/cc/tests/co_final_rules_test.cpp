@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "toolchain/cc/co/be_option.h"
@@ -10,7 +11,11 @@
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/co/s_cgprts.h"
 #include "toolchain/cc/co/t_codes.h"
+#include "toolchain/cc/co/s_dmout.h"
+#include "toolchain/cc/co/t_final_blocks.h"
 #include "toolchain/cc/co/t_final_exits.h"
+#include "toolchain/cc/co/t_final_moves.h"
+#include "toolchain/cc/co/t_final_window.h"
 #include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -80,6 +85,52 @@ class FinalRules : public ::testing::Test {
     return out;
   }
   SpillSlot* new_slot() { return spill_slot_request(run, 5, 2, 2); }
+  Mdt* imm(int32_t v) { return md_node(run, kMdImmediate, kDkU2, kDkU2, nullptr, s_number(run, v)); }
+  Mdt* a() { return r(kRegA, kDkU2); }
+  Mdt* sid() { return md_node(run, kMdSid, kDkNone, kDkNone, nullptr, nullptr); }
+  // The instructions of a block as the output writes them, "; " between.
+  std::string text(const OudRec* b) {
+    std::FILE* out = std::tmpfile();
+    run.co.asm_out = out;
+    for (const Mdtc* s = b->first_mdtc; s; s = s->next) s_insn_text(run, b, s);
+    run.co.asm_out = nullptr;
+    std::rewind(out);
+    std::string t;
+    bool line_start = true;
+    for (int c; (c = std::fgetc(out)) != EOF;) {
+      if (c == '\n') {
+        t += "; ";
+        line_start = true;
+      } else if (c == '\t') {
+        if (!line_start) t += ' ';
+        line_start = false;
+      } else {
+        t += static_cast<char>(c);
+        line_start = false;
+      }
+    }
+    std::fclose(out);
+    if (t.size() >= 2) t.resize(t.size() - 2);
+    return t;
+  }
+  // A whole sweep of one rule over the current block.
+  void sweep(void (*rule)(CcRun&, Mdtc*), int code) {
+    run.co.peep.block = current;
+    for (Mdtc* s = current->first_mdtc; s; s = s->next)
+      if (s->tree && s->tree->op == code) rule(run, s);
+    t_release_deleted(run);
+  }
+  // Control flow between two blocks, both ways.
+  void edge(OudRec* from, OudRec* to) {
+    auto* sd = reinterpret_cast<IsdRec*>(ir_new_record(run.ir, kKindIsd, 0, sizeof(IsdRec)));
+    sd->block = to;
+    sd->h.link = from->successors ? &from->successors->h : nullptr;
+    from->successors = sd;
+    auto* pd = reinterpret_cast<IpdRec*>(ir_new_record(run.ir, kKindIpd, 0, sizeof(IpdRec)));
+    pd->block = from;
+    pd->h.link = to->predecessors ? &to->predecessors->h : nullptr;
+    to->predecessors = pd;
+  }
 
   CcRun run;
   PudRec proc{};
@@ -283,6 +334,219 @@ TEST_F(FinalRules, AFinalCallInTheExitBlockIsATailJump) {
   Mdtc* far = append(ins(Ins::kCallp, name("_g")));
   t_opt_CALLtoJMP(run, far);
   EXPECT_EQ(far->tree->op, Ins::kCallp);
+}
+
+// ---- Window rules ------------------------------------------------------------
+
+TEST_F(FinalRules, WindowRulesOfTheSweeps) {
+  const struct {
+    const char* what;
+    std::function<void()> build;
+    void (*rule)(CcRun&, Mdtc*);
+    int code;
+    const char* after;
+  } cases[] = {
+      {"exchange twice", [&] { append(ins(Ins::kXchw, a(), r(kRW2))); append(sid()); append(ins(Ins::kXchw, r(kRW2), a())); },
+       t_opt_DoubleXCHW, Ins::kXchw, ""},
+      {"exchange other", [&] { append(ins(Ins::kXchw, a(), r(kRW2))); append(ins(Ins::kXchw, a(), r(kRW4))); },
+       t_opt_DoubleXCHW, Ins::kXchw, "XCHW A, RW2; XCHW A, RW4"},
+      {"change reg", [&] { append(ins(Ins::kMovw, r(kRW2), name("_x"))); append(ins(Ins::kMovw, a(), r(kRW2))); },
+       t_opt_ChangeReg, Ins::kMovw, "MOVW A, _x; MOVW RW2, A"},
+      {"change reg from A", [&] { append(ins(Ins::kMovw, r(kRW2), a())); append(ins(Ins::kMovw, a(), r(kRW2))); },
+       t_opt_ChangeReg, Ins::kMovw, "MOVW RW2, A; MOVW A, RW2"},
+      {"byte mask", [&] { append(ins(Ins::kMov, a(), name("_c"))); append(ins(Ins::kAndw, a(), imm(0x0F))); },
+       t_opt_ANDWtoAND, Ins::kAndw, "MOV A, _c; AND A, #15"},
+      {"sign mask before a signed branch",
+       [&] { append(ins(Ins::kMov, a(), name("_c"))); append(ins(Ins::kAndw, a(), imm(0x180))); append(ins(Ins::kBlt, name("_l"))); },
+       t_opt_ANDWtoAND, Ins::kAndw, "MOV A, _c; ANDW A, #384; BLT _l"},
+      {"sign mask before a compare",
+       [&] {
+         append(ins(Ins::kMov, a(), name("_c")));
+         append(ins(Ins::kAndw, a(), imm(0x180)));
+         append(ins(Ins::kCmpw, a(), imm(1)));
+         append(ins(Ins::kBlt, name("_l")));
+       },
+       t_opt_ANDWtoAND, Ins::kAndw, "MOV A, _c; AND A, #128; CMPW A, #1; BLT _l"},
+      {"long add 5", [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kAddl, a(), imm(5))); },
+       t_opt_ADDLconst, Ins::kAddl, "MOVN A, #5; ZEXTW; ADDL A, _y"},
+      {"long add 200", [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kAddl, a(), imm(200))); },
+       t_opt_ADDLconst, Ins::kAddl, "MOVW A, #200; ZEXTW; ADDL A, _y"},
+      {"long add -3", [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kAddl, a(), imm(-3))); },
+       t_opt_ADDLconst, Ins::kAddl, "MOVX A, #-3; EXTW; ADDL A, _y"},
+      {"long add 70000", [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kAddl, a(), imm(70000))); },
+       t_opt_ADDLconst, Ins::kAddl, "MOVL A, _y; ADDL A, #70000"},
+      {"long compare",
+       [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kCmpl, a(), imm(20))); append(ins(Ins::kBlt, name("_l"))); },
+       t_opt_CMPLconst, Ins::kCmpl, "MOV A, #20; ZEXTW; CMPL A, _y; BGT _l"},
+      {"long compare without swap",
+       [&] { append(ins(Ins::kMovl, a(), name("_y"))); append(ins(Ins::kCmpl, a(), imm(20))); append(ins(Ins::kBn, name("_l"))); },
+       t_opt_CMPLconst, Ins::kCmpl, "MOVL A, _y; CMPL A, #20; BN _l"},
+      {"reload at -K0", [&] { append(ins(Ins::kMovw, name("_x"), a())); append(ins(Ins::kMovw, a(), name("_x"))); },
+       t_opt_DelSameMOV, Ins::kMovw, "MOVW _x, A; MOVW A, _x"},
+  };
+  for (const auto& c : cases) {
+    new_block();
+    c.build();
+    sweep(c.rule, c.code);
+    EXPECT_EQ(text(current), c.after) << c.what;
+  }
+}
+
+TEST_F(FinalRules, ReloadsOfAStoredValueGoInOptimisedProcedures) {
+  run.opt.level = 1;
+  append(ins(Ins::kMovw, name("_x"), a()));
+  append(sid());
+  append(ins(Ins::kMovw, a(), name("_x")));
+  sweep(t_opt_DelSameMOV, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW _x, A");
+  new_block();
+  append(ins(Ins::kMov, name("_c"), a()));
+  append(ins(Ins::kMov, a(), name("_c")));
+  append(ins(Ins::kMovx, a(), name("_d")));
+  sweep(t_opt_DelSameMOV, Ins::kMov);
+  EXPECT_EQ(text(current), "MOV _c, A; ZEXT; MOVX A, _d");
+  new_block();
+  append(ins(Ins::kMovw, name("_x"), a()));
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kCallp, name("FADD")));
+  sweep(t_opt_DelSameMOV, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW _x, A; MOVW A, _x; CALLP FADD");
+}
+
+TEST_F(FinalRules, BankLoadsBecomeMovpOnSeries0) {
+  run.be.chip_series = 0;
+  Mdt* bank = ins(Ins::kMov, r(kRegADB, kDkU1), imm(3));
+  bank->left->value = 1;
+  append(bank);
+  append(ins(Ins::kMovw, a(), md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), name("_far"))));
+  sweep(t_opt_LoadMOVP, Ins::kMov);
+  EXPECT_EQ(text(current), "MOVPW A, _far");
+  // Two accesses rely on the load: a store keeps it.
+  new_block();
+  Mdt* shared = ins(Ins::kMov, r(kRegADB, kDkU1), imm(3));
+  shared->left->value = 2;
+  append(shared);
+  append(ins(Ins::kMovw, md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), name("_far")), a()));
+  append(ins(Ins::kMovw, md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), name("_far2")), a()));
+  sweep(t_opt_StoreMOVP, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOV ADB, #3; MOVW ADB:_far, A; MOVW ADB:_far2, A");
+  // Not on the other series.
+  run.be.chip_series = 2;
+  new_block();
+  Mdt* one = ins(Ins::kMov, r(kRegADB, kDkU1), imm(3));
+  one->left->value = 1;
+  append(one);
+  append(ins(Ins::kMovw, a(), md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), name("_far"))));
+  sweep(t_opt_LoadMOVP, Ins::kMov);
+  EXPECT_EQ(text(current), "MOV ADB, #3; MOVW A, ADB:_far");
+}
+
+TEST_F(FinalRules, AStoreIntoARegisterNothingReadsGoes) {
+  const struct {
+    const char* what;
+    std::function<void()> build;
+    const char* after;
+  } cases[] = {
+      {"killed", [&] { append(ins(Ins::kMovw, r(kRW2), a())); append(ins(Ins::kMovw, r(kRW2), name("_x"))); },
+       "MOVW RW2, _x"},
+      {"read", [&] { append(ins(Ins::kMovw, r(kRW2), a())); append(ins(Ins::kAddw, a(), r(kRW2))); },
+       "MOVW RW2, A; ADDW A, RW2"},
+      {"flags tested", [&] { append(ins(Ins::kMovw, r(kRW2), a())); append(ins(Ins::kBeq, name("_l"))); },
+       "MOVW RW2, A; BEQ _l"},
+      {"long pair killed", [&] { append(ins(Ins::kMovl, r(kRL1, kDkU4), a())); append(ins(Ins::kMovl, r(kRL1, kDkU4), name("_y"))); },
+       "MOVL RL1, _y"},
+  };
+  for (const auto& c : cases) {
+    new_block();
+    c.build();
+    sweep(t_opt_DelMoveforNoUseReg, Ins::kMovw);
+    sweep(t_opt_DelMoveforNoUseReg, Ins::kMovl);
+    EXPECT_EQ(text(current), c.after) << c.what;
+  }
+  // Read in the block that follows.
+  OudRec* b = new_block();
+  append(ins(Ins::kMovw, r(kRW2), a()));
+  new_block();
+  append(ins(Ins::kAddw, a(), r(kRW2)));
+  current = b;
+  sweep(t_opt_DelMoveforNoUseReg, Ins::kMovw);
+  EXPECT_EQ(text(b), "MOVW RW2, A");
+  // Bit 103, always set at -K0, keeps it.
+  be_option(run.be, "be6=103");
+  new_block();
+  append(ins(Ins::kMovw, r(kRW2), a()));
+  append(ins(Ins::kMovw, r(kRW2), name("_x")));
+  sweep(t_opt_DelMoveforNoUseReg, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW RW2, A; MOVW RW2, _x");
+}
+
+// ---- Across blocks -------------------------------------------------------------
+
+TEST_F(FinalRules, ACommonTailMovesIntoTheJoin) {
+  OudRec* p1 = current;
+  append(sid());
+  append(ins(Ins::kMovw, name("_x"), a()));
+  Mdtc* jump = append(ins(Ins::kBra16, nullptr));
+  OudRec* p2 = new_block();
+  append(sid());
+  append(ins(Ins::kMovw, name("_x"), a()));
+  OudRec* join = new_block();
+  append(sid());
+  append(ins(Ins::kRet));
+  jump->tree->left = s_MakeRirazLabel(run, &join->h);
+  edge(p1, join);
+  edge(p2, join);
+  t_hoist_common_tails(run);
+  EXPECT_EQ(text(p1), "BRA16 L_3");
+  EXPECT_EQ(text(p2), "");
+  EXPECT_EQ(text(join), "MOVW _x, A; RET");
+  // Different tails stay.
+  run.co.peep.changed = 0;
+  t_hoist_common_tails(run);
+  EXPECT_EQ(run.co.peep.changed, 0u);
+}
+
+TEST_F(FinalRules, ATailThatACompareFollowsStays) {
+  // Both end with MOVW A, _x before a compare: moved behind the compare,
+  // the load would change what it compares.
+  OudRec* p1 = current;
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kCmpw, a(), imm(1)));
+  Mdtc* jump = append(ins(Ins::kBra16, nullptr));
+  OudRec* p2 = new_block();
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kCmpw, a(), imm(1)));
+  OudRec* join = new_block();
+  append(sid());
+  jump->tree->left = s_MakeRirazLabel(run, &join->h);
+  edge(p1, join);
+  edge(p2, join);
+  t_hoist_common_tails(run);
+  EXPECT_EQ(text(p1), "MOVW A, _x; CMPW A, #1; BRA16 L_3");
+  EXPECT_EQ(text(join), "");
+}
+
+TEST_F(FinalRules, AMoveItsOnlyPredecessorJustDidGoes) {
+  OudRec* p = current;
+  append(ins(Ins::kMovw, name("_x"), a()));
+  OudRec* s = new_block();
+  append(sid());
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kRet));
+  edge(p, s);
+  proc.end_block = &s->h;
+  t_remove_branch_moves(run);
+  EXPECT_EQ(text(s), "RET");
+  // Before a flag consumer the reload stays.
+  OudRec* p2 = new_block();
+  append(ins(Ins::kMovw, name("_y"), a()));
+  OudRec* s2 = new_block();
+  append(ins(Ins::kMovw, a(), name("_y")));
+  append(ins(Ins::kBeq, name("_l")));
+  edge(p2, s2);
+  proc.end_block = &s2->h;
+  t_remove_branch_moves(run);
+  EXPECT_EQ(text(s2), "MOVW A, _y; BEQ _l");
 }
 
 }  // namespace
