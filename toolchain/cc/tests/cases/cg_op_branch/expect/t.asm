@@ -53,15 +53,15 @@ _pick:
 	LINK	#0
 	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
-	BGT16	L_9
+	BGT	L_9
 	MOVN	A, #1
-	BRA16	L_10
+	BRA	L_10
 L_9:
 	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
-	BLS16	L_12
+	BLS	L_12
 	MOVN	A, #2
-	BRA16	L_10
+	BRA	L_10
 L_12:
 	MOVN	A, #3
 L_10:
@@ -74,14 +74,14 @@ _count:
 	MOVN	A, #0
 	MOVW	@RW3+-2, A
 	MOVW	A, @RW3+4
-	BEQ16	L_16
+	BEQ	L_16
 L_15:
 	MOVW	A, @RW3+4
 	ADDW	@RW3+-2, A
 	DECW	@RW3+4
 	MOVW	A, @RW3+4
-	BEQ16	L_16
-	BRA16	L_15
+	BEQ	L_16
+	BRA	L_15
 L_16:
 	MOVW	A, @RW3+-2
 	UNLINK
@@ -94,7 +94,7 @@ _sw:
 	MOVN	A, #1
 	SUBW	A
 	CMPW	A, #6
-	BNC16	L_20
+	BNC	L_20
 	LSLW	A
 	ADDW	A, #L_50004
 	MOVW	A, PCB:@A
@@ -109,27 +109,27 @@ L_50004:
 L_21:
 	MOVN	A, #1
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_22:
 	MOVN	A, #5
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_23:
 	MOVN	A, #7
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_24:
 	MOVN	A, #2
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_25:
 	MOVN	A, #9
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_26:
 	MOVN	A, #4
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_20:
 	MOVN	A, #0
 	MOVW	_x, A

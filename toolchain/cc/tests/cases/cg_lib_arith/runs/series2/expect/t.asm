@@ -108,7 +108,7 @@ _ftest:
 	LINK	#0
 	MOVL	A, _f
 	CALLP	FTEST
-	BNE16	L_11
+	BNE	L_11
 	MOVN	A, #1
 	MOVW	_i, A
 L_11:
@@ -122,7 +122,7 @@ _fcmp:
 	MOVL	RL2, A
 	MOVL	A, _f
 	CALLP	FCMP
-	BGE16	L_15
+	BGE	L_15
 	MOVN	A, #2
 	MOVW	_i, A
 L_15:

@@ -24,7 +24,7 @@ _f:
 	MOVW	_y, A
 ;;;;	 t.c, line 6
 	MOVW	A, _x
-	BEQ16	L_3
+	BEQ	L_3
 ;;;;	 t.c, line 7
 	MOVN	A, #3
 	MOVW	_y, A

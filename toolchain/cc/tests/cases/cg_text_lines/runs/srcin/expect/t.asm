@@ -24,7 +24,7 @@ _f:
 	MOVW	_y, A
 ;;;;	   if (x)
 	MOVW	A, _x
-	BEQ16	L_3
+	BEQ	L_3
 ;;;;	     y = 3;
 	MOVN	A, #3
 	MOVW	_y, A
