@@ -42,6 +42,11 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
 }
 
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output) {
+  return run_program(program, args, output, Streams::kOutput);
+}
+
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
+                       Streams streams) {
   std::vector<std::string> words = args;
   if (words.empty()) words.push_back(program);
   std::vector<char*> argv;
@@ -61,6 +66,7 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
     }
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    if (streams == Streams::kOutputAndErrors) posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
     posix_spawn_file_actions_addclose(&actions, pipe_ends[1]);
     use_actions = &actions;

@@ -28,4 +28,11 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
 // instead of going to this process's (standard error is still shared).
 ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output);
 
+// What goes into *output: the child's standard output alone, or its
+// standard error as well, interleaved as it wrote them (for a caller that
+// shows a failed tool's whole say).
+enum class Streams { kOutput, kOutputAndErrors };
+ProgramEnd run_program(const std::string& program, const std::vector<std::string>& args, std::string* output,
+                       Streams streams);
+
 }  // namespace plat

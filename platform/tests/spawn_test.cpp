@@ -57,4 +57,16 @@ TEST(Spawn, ArgumentsReachTheChildUnchanged) {
   EXPECT_EQ(got.str(), expected);
 }
 
+TEST(Spawn, ErrorsJoinTheOutputOnlyWhenAsked) {
+  const std::vector<std::string> args = {"sh", "-c", "echo out; echo err >&2; echo more"};
+  std::string both;
+  ASSERT_TRUE(plat::run_program("/bin/sh", args, &both, plat::Streams::kOutputAndErrors).succeeded());
+  EXPECT_EQ(both, "out\nerr\nmore\n");
+  std::string out;
+  ::testing::internal::CaptureStderr();
+  ASSERT_TRUE(plat::run_program("/bin/sh", args, &out).succeeded());
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "err\n");
+  EXPECT_EQ(out, "out\nmore\n");
+}
+
 }  // namespace

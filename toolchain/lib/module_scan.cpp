@@ -13,7 +13,7 @@ using namespace omf;
 constexpr uint8_t kStartBytes[] = {3, 2, 3, 3};
 constexpr uint8_t kHeaderKind = omf::kModuleHeader, kSummaryKind = omf::kSummary, kSectionKind = omf::kSection,
                   kReferenceKind = omf::kExternals, kDefinitionKind = omf::kPublics, kDebugKind = omf::kDebugStart,
-                  kEndKind = omf::kEnd;
+                  kEndKind = omf::kEnd, kLibraryListKind = omf::kLibraryList;
 constexpr uint8_t kObjectModuleFormat = 2;
 
 // One record: its parts joined, the kind of its parts.
@@ -89,7 +89,15 @@ ScanFault scan_module(std::span<const uint8_t> bytes, ModuleInfo& out) {
   out.family_text = digits_text(header->family_text);
   if (out.name.empty()) return ScanFault::kFormat;
 
-  if (!next_record(w, r) || r.kind != kSummaryKind || r.body.empty()) return ScanFault::kFormat;
+  // The assembler writes the names of .LIBRARY (every compiled C module
+  // has one) between the header and the summary: the list stays in the
+  // module's bytes for the linker.
+  if (!next_record(w, r)) return ScanFault::kFormat;
+  if (r.kind == kLibraryListKind) {
+    if (!decode<OmfNameList>(reader, r, rec, true)) return ScanFault::kFormat;
+    if (!next_record(w, r)) return ScanFault::kFormat;
+  }
+  if (r.kind != kSummaryKind || r.body.empty()) return ScanFault::kFormat;
   out.summary_kind = r.body[0];
   if (out.summary_kind != 1) return ScanFault::kUnsupported;
   const auto* summary = decode<OmfModuleSummary>(reader, r, rec, true);

@@ -97,7 +97,9 @@ Mdt* extract(CcRun& run, const Field& f) {
   const int right = f.is_signed ? kMdShftra : kMdShftrl;
   if (f.width == f.bits) return c;
   if (f.offset == 0) return binary(run, right, t, c, cst(run, f.bits - f.width, kDkU1));
-  if (f.low_bit() == 0) return binary(run, kMdAnd, t, c, cst(run, f.low_mask(), t));
+  // A mask keeps the low bits but not the sign: a signed field at the
+  // container's bottom takes the two shifts below, as any other field.
+  if (f.low_bit() == 0 && !f.is_signed) return binary(run, kMdAnd, t, c, cst(run, f.low_mask(), t));
   const int w = work_type(f);
   const unsigned up = f.offset + (f.bits == 8 ? 8 : 0);
   Mdt* top = binary(run, kMdShftll, w, c, cst(run, up, kDkU1));

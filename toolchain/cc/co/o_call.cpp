@@ -2,6 +2,7 @@
 // calls of the real-time system's services; inline assembly.
 #include <string_view>
 
+#include "toolchain/cc/co/n_common.h"
 #include "toolchain/cc/co/n_mdt.h"
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/o_main.h"
@@ -147,6 +148,24 @@ void o_call(CcRun& run, GenRec* g) {
   int32_t pushed = 0;
   for (AaeRec* e = list ? list->entries : nullptr; e; e = reinterpret_cast<AaeRec*>(e->h.link)) {
     if (!e->value) continue;
+    if (e->second && e->second->kind == kKindVar) {
+      // A structure or union argument: its copy's words are pushed, the
+      // last first, so that the callee finds the argument itself above
+      // the return address (an odd size takes one byte more).
+      auto* copy = reinterpret_cast<VarRec*>(e->second);
+      const int32_t size = static_cast<int32_t>((n_GetDataSize(run, &copy->h) + 1) & ~1u);
+      for (int32_t at = 0; at < size; at += 2) {
+        Mdt* a = o_operand(run, &copy->h, 0, kModeAddress);
+        if (a->op == kMdAdd && a->right && a->right->op == kMdDisp)
+          a->right->value += at;
+        else if (at)
+          a = md_node(run, kMdAdd, a->type, a->type, a, md_disp(run, at, a->type));
+        chain.front(md_statement(run, push_of(run, n_ModeProc(run, a, nullptr, 0, kModeContent, kDkU2), kDkU2)));
+        pushed += 2;
+      }
+      k += size / 2;
+      continue;
+    }
     const unsigned t = e->value->data_kind;
     const int words = argument_words(t);
     Mdt* v = o_operand(run, e->value, 0, kModeContent);

@@ -46,8 +46,18 @@ void lower_move(CcRun& run, GenRec* g) {
   o_assign(run, to, value(run, from), g->h.data_kind);
 }
 
+// A near data object's address taken as a far pointer (a string literal
+// in the far-data models) is widened as a conversion would widen it: the
+// near address with bank 0. (A near function's address takes its bank
+// from the code, as the move itself does.)
 void lower_addr(CcRun& run, GenRec* g) {
-  o_assign(run, opnd(g, 0), o_operand(run, opnd(g, 1), 0, kModeAddress), g->h.data_kind);
+  IrRecord* object = opnd(g, 1);
+  Mdt* a = o_operand(run, object, 0, kModeAddress);
+  const int t = g->h.data_kind;
+  const bool code = object && object->kind >= kKindPud && object->kind <= kKindLbd;
+  if (t == kDkU4 && a->type == kDkU2 && !code)
+    a = md_node(run, kMdConv, kDkU4, kDkU2, a, md_link_address(run, &var_by_id(run.ir, kDkU4)->h));
+  o_assign(run, opnd(g, 0), a, t);
 }
 
 void lower_binary(CcRun& run, GenRec* g) {

@@ -80,8 +80,11 @@ void call(CcRun& run, Mdt* root, Target kind) {
   const int rt = c->type;
   const int32_t pushed = c->right ? c->right->value : 0;
   const int32_t merged = take_previous_release(run);
-  if (double_type(rt)) {
-    // The return area lies above the arguments.
+  // A double result's area lies above the arguments: its address goes in
+  // A right before the call, after whatever the target's address needed
+  // A for.
+  auto result_area = [&] {
+    if (!double_type(rt)) return;
     emit(run, Insn::kMovw, a(run, kDkU2), reg(run, kRegSP, kDkU2));
     if (pushed >= 1 && pushed <= 15) {
       emit(run, Insn::kMovn, a(run, kDkU2), imm(run, pushed));
@@ -89,7 +92,7 @@ void call(CcRun& run, Mdt* root, Target kind) {
     } else if (pushed > 15) {
       emit(run, Insn::kAddw, a(run, kDkU2), imm(run, pushed));
     }
-  }
+  };
   const Mdt* t = c->left;
   switch (kind) {
     case Target::kDirect: {
@@ -98,12 +101,14 @@ void call(CcRun& run, Mdt* root, Target kind) {
       uint8_t call_kind = 0;
       if (callee->kind == kKindPud) call_kind = reinterpret_cast<PudRec*>(callee)->call_kind;
       else if (callee->kind == kKindErd) call_kind = reinterpret_cast<ErdRec*>(callee)->call_kind;
+      result_area();
       call_instruction(run, name(run, s_symbol_name(run, callee)), call_kind == 1);
       // The stack-usage listing records the callee here (S static, E
       // external) once the listing is written.
       break;
     }
     case Target::kRegister:
+      result_area();
       call_instruction(run, indirect(run, operand(run, t)), !wide(t->type));
       // The stack-usage listing records "$pointer_call" here.
       break;
@@ -111,17 +116,24 @@ void call(CcRun& run, Mdt* root, Target kind) {
       if (!t->left) co_internal_error(run, kBe5b, "s_cgcall", "s_call_mem", kLineCallTarget);
       Mdt* mem = s_doing_memory(run, t->left);
       const bool near = !wide(t->type);
-      if (t->flags & kMdtVolatile) volatile_next(run);
+      // The volatile mark goes to the instruction that reads the pointer.
       if (direct_address(mem)) {
+        result_area();
+        if (t->flags & kMdtVolatile) volatile_next(run);
         call_instruction(run, indirect(run, mem), near);
-      } else if (near) {
+        break;
+      }
+      if (t->flags & kMdtVolatile) volatile_next(run);
+      if (near) {
         // A call takes a pointer in memory only at a direct address: any
         // other goes through RW4, which the call overwrites anyway.
         emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), mem);
+        result_area();
         call_instruction(run, indirect(run, reg(run, kRW4, kDkU2)), true);
       } else {
         emit(run, Insn::kMovl, a(run, kDkU4), mem);
         emit(run, Insn::kMovl, reg(run, kRL2, kDkU4), a(run, kDkU4));
+        result_area();
         call_instruction(run, indirect(run, reg(run, kRL2, kDkU4)), false);
       }
       // The stack-usage listing records "$pointer_call" here.

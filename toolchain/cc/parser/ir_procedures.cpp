@@ -19,9 +19,18 @@ CntRec* name_const(CcRun& run, const SymbolRec* sym) {
   return char_const_new(run.ir, sym->ident->name->text(), sym->ident->name->length);
 }
 
+// The function attributes stand on the return type.
+uint16_t function_quals(const TypeRec* function) {
+  if (!function) return 0;
+  return static_cast<uint16_t>(function->quals | (function->base ? function->base->quals : 0));
+}
+
+// `__far` and `__near` written with a function stand on its return
+// level, as for a pointer to it; else the code model decides.
 uint8_t code_class(const CcRun& run, const TypeRec* function) {
-  if (function && (function->quals & kQualFar)) return 2;
-  if (function && (function->quals & kQualNear)) return 1;
+  const uint16_t q = function_quals(function);
+  if (q & kQualFar) return 2;
+  if (q & kQualNear) return 1;
   return run.types.code_class;
 }
 
@@ -31,12 +40,6 @@ bool has_ellipsis(const TypeRec* function) {
   for (const auto* p = function ? static_cast<const TreeNode*>(function->upper) : nullptr; p; p = p->next)
     if (p->node_kind == kNodeEllipsis) return true;
   return false;
-}
-
-// The function attributes stand on the return type.
-uint16_t function_quals(const TypeRec* function) {
-  if (!function) return 0;
-  return static_cast<uint16_t>(function->quals | (function->base ? function->base->quals : 0));
 }
 
 uint8_t proc_kind_of(const SymbolRec* sym) {

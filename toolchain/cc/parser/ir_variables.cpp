@@ -106,9 +106,9 @@ void fill_var(CcRun& run, VarRec* v, const SymbolRec* sym) {
     if (type->base && type->base->kind == kTyFunction) v->vflags |= kVarFunctionPointer;
     v->address_class = static_cast<uint8_t>(type_is_far(run.types, type));
   } else {
-    v->address_class = (type && (type->quals & kQualFar))    ? 2
-                       : (type && (type->quals & kQualNear)) ? 1
-                                                             : run.types.data_class;
+    // An array's __far or __near stands on its element type.
+    const uint16_t placed = static_cast<uint16_t>((type ? type->quals : 0) | quals);
+    v->address_class = (placed & kQualFar) ? 2 : (placed & kQualNear) ? 1 : run.types.data_class;
   }
   if (parameter) v->flag_word |= kVarWParameter;
   if (is_aggregate_object(type)) v->flag_word |= kVarWAggregate;

@@ -40,17 +40,40 @@ void link_before_end(OudRec* b, GenRec* op) {
 // after the one that defined it is shared across blocks. Operations of a
 // block are made while it is current, so a defining operation older than
 // the block's start lies in an earlier block.
+void register_temporary(CcRun& run, GenRec* op, IrRecord* r) {
+  if (r && (r->kind == kKindBxd || r->kind == kKindAxd || r->kind == kKindExd)) {
+    // A memory operand's address temporaries (the target of
+    // `*p++ = c ? a : b`, computed before the condition's blocks).
+    auto* m = reinterpret_cast<MemRefRec*>(r);
+    register_temporary(run, op, m->base);
+    register_temporary(run, op, m->index);
+    return;
+  }
+  if (!r || r->kind != kKindStd) return;
+  auto* t = reinterpret_cast<StdRec*>(r);
+  if (!t->def) {
+    t->def = &op->h;
+    return;
+  }
+  if (t->def->serial < run.low.start_serial) t->flags |= kStdShared;
+}
+
+// A call's arguments sit in its argument list, not among its operands: a
+// temporary computed before a conditional argument is used by the call in
+// the block after the join.
+void register_arguments(CcRun& run, GenRec* op, const AadRec* list) {
+  for (const AaeRec* e = list->entries; e; e = reinterpret_cast<const AaeRec*>(e->h.link)) {
+    register_temporary(run, op, e->value);
+    register_temporary(run, op, e->second);
+  }
+}
+
 void register_operands(CcRun& run, GenRec* op) {
   const unsigned n = op->h.code < kOperationCodes ? kOperations[op->h.code].operands : 0;
   for (unsigned i = 0; i < n; ++i) {
     IrRecord* r = op->operands()[i];
-    if (!r || r->kind != kKindStd) continue;
-    auto* t = reinterpret_cast<StdRec*>(r);
-    if (!t->def) {
-      t->def = &op->h;
-      continue;
-    }
-    if (t->def->serial < run.low.start_serial) t->flags |= kStdShared;
+    if (r && r->kind == kKindAad) register_arguments(run, op, reinterpret_cast<const AadRec*>(r));
+    else register_temporary(run, op, r);
   }
 }
 

@@ -21,13 +21,17 @@ bool variadic(const TypeRec* f) {
   return false;
 }
 
-// One argument as the callee receives it.
-IrRecord* argument_value(CcRun& run, TreeNode* arg) {
+// One argument as the callee receives it. A structure or union goes
+// through a copy, whose object is also handed back in *copy_out: the
+// code generator pushes the copy's contents, since the callee finds the
+// argument itself on its stack.
+IrRecord* argument_value(CcRun& run, TreeNode* arg, IrRecord** copy_out) {
   IrRecord* v = lower(run, arg, kLowerTarget);
   if (arg->node_kind == kKindBuiltArg) return v;
   if (is_block(arg->type)) {
     // Passed through memory: a copy in a temporary object, and its address.
     VarRec* copy = object_temp(run, arg->type);
+    *copy_out = &copy->h;
     MemRefRec* to = direct_reference(run, &copy->h, arg, arg->type);
     IrRecord* from = is_memref(v) ? v : &direct_reference(run, v, arg, arg->type)->h;
     emit(run, kOpCmove, repr_kind(arg->type), {&to->h, from, &int_const(run.ir, kDkI4, 0, to->size)->h});
@@ -54,7 +58,7 @@ AadRec* argument_list(CcRun& run, TreeNode* call, const TypeRec* f) {
   AaeRec* last = nullptr;
   for (TreeNode* a = args; a; a = a->second) {
     auto* e = reinterpret_cast<AaeRec*>(ir_new_record(run.ir, kKindAae, 0, sizeof(AaeRec)));
-    e->value = argument_value(run, kid(a));
+    e->value = argument_value(run, kid(a), &e->second);
     if (e->value) e->h.data_kind = e->value->data_kind;
     ++aad->count;
     if (reversed) {

@@ -231,12 +231,19 @@ IrRecord* lower_lhs(CcRun& run, TreeNode* n) {
   return r;
 }
 
+// An address constant reaches the lowering as the value of an automatic
+// pointer's initializer (`char *s = "text";`): its value is the address
+// of the base object moved by the offset, not the object's content.
 IrRecord* lower_address_const(CcRun& run, TreeNode* n) {
   TreeNode* base = kid(n);
   MemRefRec* m = memory_reference(run, base, n, n->type && n->type->base ? n->type->base : n->type, true);
   if (n->second && n->second->node_kind == kNodeIntConst)
     m->displacement += static_cast<int32_t>(const_int_value(static_cast<const CntRec*>(n->second->first)));
-  return &m->h;
+  StdRec* t = temp_for(run, repr_kind(n->type), n->type);
+  mark_address(&t->h, (base && base->node_kind == kNodeFunction) || points_to_function(n->type));
+  const bool forming = ops::sw::front_end_optimise(run);
+  emit(run, forming ? kOpAddrb : kOpAddr, t->h.data_kind, {&t->h, &m->h});
+  return &t->h;
 }
 
 IrRecord* lower_force_load(CcRun& run, TreeNode* n) {

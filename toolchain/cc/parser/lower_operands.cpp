@@ -40,7 +40,10 @@ IrRecord* string_object(CcRun& run, TreeNode* node) {
 
 VarRec* object_temp(CcRun& run, TypeRec* type) {
   const unsigned k = repr_kind(type);
-  VarRec* v = temp_var(run, k);
+  // The basic descriptors end before the union kind: a union's temporary
+  // starts as a structure's and takes its own descriptor and kind below.
+  VarRec* v = temp_var(run, k == kDkUnion ? unsigned{kDkStruct} : k);
+  v->h.data_kind = static_cast<uint8_t>(k);
   give_shape(run, v, type);
   return v;
 }

@@ -1,5 +1,33 @@
-# The float sources of the run-time library, relative to this directory.
+# The float sources of the run-time library, relative to this directory:
+# one assembly entry per routine, and the C cores behind them.
 set(M513_RT_FLOAT_ASM
+  fadd.asm
+  fmul.asm
+  fdiv.asm
+  fcmp.asm
+  ftest.asm
+  itof.asm
+  uitof.asm
+  ltof.asm
+  ultof.asm
+  ftoi.asm
+  ftoui.asm
+  ftol.asm
+  ftoul.asm
 )
 set(M513_RT_FLOAT_C
+  flt_pack.c
+  flt_add.c
+  flt_mul.c
+  flt_div.c
+  flt_cmp.c
+  flt_from_long.c
+  flt_from_ulong.c
+  flt_to_signed.c
+  flt_to_unsigned.c
 )
+
+# The C cores built for the host and checked against its arithmetic.
+if(NOT TARGET flt_core_tests)
+  m513_gtest(flt_core_tests ${CMAKE_CURRENT_LIST_DIR}/tests/flt_core_test.cpp)
+endif()

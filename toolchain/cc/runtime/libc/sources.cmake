@@ -1,5 +1,63 @@
 # The libc sources of the run-time library, relative to this directory.
 set(M513_RT_LIBC_ASM
+  setjmp.asm
 )
 set(M513_RT_LIBC_C
+  abort.c
+  abs.c
+  assert.c
+  atoi.c
+  atol.c
+  bsearch.c
+  calloc.c
+  ctype.c
+  div.c
+  errno.c
+  exit_call.c
+  fltfmt.c
+  format.c
+  fprintf.c
+  fputc.c
+  fputs.c
+  free.c
+  fwrite.c
+  labs.c
+  ldiv.c
+  malloc.c
+  memchr.c
+  memcmp.c
+  memcpy.c
+  memmove.c
+  memset.c
+  printf.c
+  putc.c
+  putchar.c
+  puts.c
+  qsort.c
+  rand.c
+  realloc.c
+  snprintf.c
+  sprintf.c
+  strcat.c
+  strchr.c
+  strcmp.c
+  strcpy.c
+  strcspn.c
+  streamctl.c
+  streams.c
+  strlen.c
+  strncat.c
+  strncmp.c
+  strncpy.c
+  strpbrk.c
+  strrchr.c
+  strspn.c
+  strstr.c
+  strtol.c
+  strtoul.c
+  strtox.c
+  vfprintf.c
+  vprintf.c
+  vsnprintf.c
+  vsprintf.c
 )

@@ -6,7 +6,9 @@
    and tested with the bit nodes (a test against 0 on equal is a branch on
    a clear bit, on not equal one on a set bit); with big-endian bit
    numbering the bit counts within its byte. Other fields are extracted
-   by shifts or a mask, inserted by a shift into place under the clear
+   by shifts or a mask (an unsigned field at the container's bottom; a
+   signed one there, c with big-endian numbering, by the shifts, which
+   keep its sign), inserted by a shift into place under the clear
    mask, and a constant is ORed or ANDed in as a whole; a test against 0
    masks the container in place. */
 struct F { unsigned a : 1; unsigned b : 3; int c : 4; unsigned d : 8; };

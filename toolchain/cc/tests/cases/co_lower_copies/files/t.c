@@ -2,7 +2,7 @@
 /* EXIT(plain): 0 */
 /* Structure copies: an inline copy of the size, word aligned when both
    objects are. A structure argument is copied into a temporary object
-   whose address is passed. */
+   whose address is passed; the copy's words are pushed. */
 struct B { char c; };
 struct W { int a; };
 struct L { int a; int b; };

@@ -12,15 +12,16 @@
 	.GLOBAL	_routines
 _routines:
 	LINK	#0
-	PUSHW	(RW7)
+	PUSHW	(RW0,RW1,RW7)
 	AND	CCR, #191
 	OR	CCR, #64
 	MOV	ILM, #3
+	MOVL	A, #_handler
+	MOVL	RL0, A
 	MOV	A, #255
 	MOV	ADB, A
 	MOVW	RW7, #65512
-	MOV	A, PCB
-	MOVW	A, #_handler
+	MOVL	A, RL0
 	MOVL	ADB:@RW7, A
 	NOP
 	MOVW	A, _b
@@ -29,9 +30,17 @@ _routines:
 	PUSHW	A
 	CALL	___mul
 	ADDSP	#4
+	MOVL	RL0, A
+	MOVL	A, RL0
 	MOVL	_r, A
-	MOVW	A, _a
-	MULUW	A, _b
+	MOVW	RW0, _a
+	MOVW	RW1, _b
+	MOVW	A, RW0
+	MULUW	A, RW1
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, RL0
 	MOVL	_ur, A
 	MOVW	A, _b
 	PUSHW	A
@@ -40,8 +49,10 @@ _routines:
 	PUSHW	A
 	CALL	___div
 	ADDSP	#6
+	MOVW	RW0, A
+	MOVW	A, RW0
 	MOVW	_a, A
-	POPW	(RW7)
+	POPW	(RW0,RW1,RW7)
 	UNLINK
 	RET
 	.END

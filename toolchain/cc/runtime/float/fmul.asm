@@ -1,0 +1,16 @@
+; FMUL: A = A * RL2 (singles). Every register but A is kept.
+	.PROGRAM	FMUL
+	.GLOBAL	FMUL
+	.GLOBAL	___flt_mul
+
+	.SECTION	CODE_FMUL, CODE, ALIGN=1
+FMUL:
+	PUSHW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
+	PUSHW	(RW4,RW5)
+	PUSHW	AH
+	PUSHW	A
+	CALLP	___flt_mul
+	ADDSP	#8
+	POPW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
+	RETP
+	.END

@@ -1,0 +1,3 @@
+/* model: M */
+/* The double conversions in the medium model: far code, near data. */
+#include "dbl_convert.c"

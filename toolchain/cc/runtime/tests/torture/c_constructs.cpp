@@ -1,0 +1,612 @@
+#include "toolchain/cc/runtime/tests/torture/c_constructs.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+
+namespace torture {
+namespace {
+
+enum class Kind { kIdent, kNumber, kPunct, kLiteral };
+
+struct Token {
+  std::string_view text;
+  int line;
+  Kind kind;
+  bool directive;  // part of a preprocessing directive
+};
+
+bool ident_start(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// The punctuators longer than one character that the scans tell apart.
+constexpr std::array<std::string_view, 22> kLongPunct = {
+    "...", "<<=", ">>=", "->", "++", "--", "&&", "||", "==", "!=", "<=",
+    ">=",  "<<",  ">>",  "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^="};
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view s) : s_(s) {}
+
+  std::vector<Token> run() {
+    std::vector<Token> out;
+    bool line_start = true;
+    bool in_directive = false;
+    int skip_depth = 0;  // >0: inside a block of `#if 0`
+    while (pos_ < s_.size()) {
+      char c = s_[pos_];
+      if (c == '\n') {
+        ++line_;
+        ++pos_;
+        line_start = true;
+        in_directive = false;
+        continue;
+      }
+      if (c == '\\' && pos_ + 1 < s_.size() && s_[pos_ + 1] == '\n') {
+        pos_ += 2;
+        ++line_;
+        continue;
+      }
+      if (std::isspace(static_cast<unsigned char>(c))) {
+        ++pos_;
+        continue;
+      }
+      if (c == '/' && peek(1) == '*') {
+        skip_block_comment();
+        continue;
+      }
+      if (c == '/' && peek(1) == '/') {
+        while (pos_ < s_.size() && s_[pos_] != '\n') {
+          if (s_[pos_] == '\\' && peek(1) == '\n') ++line_, ++pos_;
+          ++pos_;
+        }
+        continue;
+      }
+      if (line_start && c == '#') {
+        in_directive = true;
+        line_start = false;
+        size_t hash = pos_;
+        std::string_view word = directive_word();
+        if (skip_depth > 0) {
+          if (word == "if" || word == "ifdef" || word == "ifndef") {
+            ++skip_depth;
+          } else if (word == "endif" || ((word == "else" || word == "elif") && skip_depth == 1)) {
+            --skip_depth;
+          }
+          skip_line();
+          continue;
+        }
+        if (word == "if" && directive_rest_is_zero()) {
+          skip_depth = 1;
+          skip_line();
+          continue;
+        }
+        out.push_back({s_.substr(hash, 1), line_, Kind::kPunct, true});
+        if (!word.empty()) out.push_back({word, line_, Kind::kIdent, true});
+        continue;
+      }
+      line_start = false;
+      if (skip_depth > 0) {
+        skip_line();
+        continue;
+      }
+      size_t start = pos_;
+      int line = line_;
+      Kind kind;
+      if (ident_start(c)) {
+        // A prefixed literal (L"..", u8'..') is a literal, not a name.
+        while (pos_ < s_.size() && ident_char(s_[pos_])) ++pos_;
+        if (pos_ < s_.size() && (s_[pos_] == '"' || s_[pos_] == '\'') && is_literal_prefix(s_.substr(start, pos_ - start))) {
+          skip_literal(s_[pos_]);
+          kind = Kind::kLiteral;
+        } else {
+          kind = Kind::kIdent;
+        }
+      } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                 (c == '.' && std::isdigit(static_cast<unsigned char>(peek(1))))) {
+        ++pos_;
+        while (pos_ < s_.size()) {
+          char d = s_[pos_];
+          if ((d == '+' || d == '-') && std::strchr("eEpP", s_[pos_ - 1]) != nullptr) {
+            ++pos_;
+          } else if (ident_char(d) || d == '.') {
+            ++pos_;
+          } else {
+            break;
+          }
+        }
+        kind = Kind::kNumber;
+      } else if (c == '"' || c == '\'') {
+        skip_literal(c);
+        kind = Kind::kLiteral;
+      } else {
+        size_t len = 1;
+        for (std::string_view p : kLongPunct) {
+          if (s_.substr(pos_, p.size()) == p) {
+            len = p.size();
+            break;
+          }
+        }
+        pos_ += len;
+        kind = Kind::kPunct;
+      }
+      out.push_back({s_.substr(start, pos_ - start), line, kind, in_directive});
+    }
+    return out;
+  }
+
+ private:
+  char peek(size_t n) const { return pos_ + n < s_.size() ? s_[pos_ + n] : '\0'; }
+
+  static bool is_literal_prefix(std::string_view p) { return p == "L" || p == "u" || p == "U" || p == "u8"; }
+
+  void skip_block_comment() {
+    pos_ += 2;
+    while (pos_ < s_.size() && !(s_[pos_] == '*' && peek(1) == '/')) {
+      if (s_[pos_] == '\n') ++line_;
+      ++pos_;
+    }
+    pos_ = std::min(s_.size(), pos_ + 2);
+  }
+
+  void skip_literal(char quote) {
+    ++pos_;
+    while (pos_ < s_.size() && s_[pos_] != quote && s_[pos_] != '\n') {
+      if (s_[pos_] == '\\' && pos_ + 1 < s_.size()) {
+        if (s_[pos_ + 1] == '\n') ++line_;
+        ++pos_;
+      }
+      ++pos_;
+    }
+    if (pos_ < s_.size() && s_[pos_] == quote) ++pos_;
+  }
+
+  void skip_space_in_line() {
+    while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\t')) ++pos_;
+    if (pos_ + 1 < s_.size() && s_[pos_] == '/' && s_[pos_ + 1] == '*') {
+      skip_block_comment();
+      skip_space_in_line();
+    }
+  }
+
+  // After the '#': the directive's name (pos_ left after it).
+  std::string_view directive_word() {
+    ++pos_;
+    skip_space_in_line();
+    size_t start = pos_;
+    while (pos_ < s_.size() && ident_char(s_[pos_])) ++pos_;
+    return s_.substr(start, pos_ - start);
+  }
+
+  bool directive_rest_is_zero() {
+    size_t keep = pos_;
+    skip_space_in_line();
+    bool zero = pos_ < s_.size() && s_[pos_] == '0' && !ident_char(peek(1));
+    if (zero) {
+      ++pos_;
+      skip_space_in_line();
+      zero = pos_ >= s_.size() || s_[pos_] == '\n' || (s_[pos_] == '/' && peek(1) == '/');
+    }
+    pos_ = keep;
+    return zero;
+  }
+
+  // To the end of the line (continuations and comments included), the
+  // line end left for the main loop.
+  void skip_line() {
+    while (pos_ < s_.size() && s_[pos_] != '\n') {
+      if (s_[pos_] == '\\' && peek(1) == '\n') {
+        pos_ += 2;
+        ++line_;
+      } else if (s_[pos_] == '/' && peek(1) == '*') {
+        skip_block_comment();
+      } else if (s_[pos_] == '"' || s_[pos_] == '\'') {
+        skip_literal(s_[pos_]);
+      } else {
+        ++pos_;
+      }
+    }
+  }
+
+  std::string_view s_;
+  size_t pos_ = 0;
+  int line_ = 1;
+};
+
+const std::set<std::string_view>& decl_keywords() {
+  static const std::set<std::string_view> k = {
+      "int",    "char",    "short",  "long",     "unsigned", "signed",   "float",  "double",
+      "void",   "struct",  "union",  "enum",     "const",    "volatile", "static", "extern",
+      "register", "auto",  "typedef", "_Bool",   "__const",  "__volatile__", "__signed__", "__const__"};
+  return k;
+}
+
+const std::set<std::string_view>& keywords() {
+  static const std::set<std::string_view> k = {
+      "if",     "else",   "while",  "for",      "do",       "switch",   "case",   "default",
+      "return", "break",  "continue", "goto",   "sizeof",   "int",      "char",   "short",
+      "long",   "unsigned", "signed", "float",  "double",   "void",     "struct", "union",
+      "enum",   "const",  "volatile", "static", "extern",   "register", "auto",   "typedef"};
+  return k;
+}
+
+bool is_keyword(std::string_view t) { return keywords().count(t) != 0; }
+
+class Scanner {
+ public:
+  explicit Scanner(std::vector<Token> tokens) : all_(std::move(tokens)) {
+    for (size_t i = 0; i < all_.size(); ++i) {
+      const Token& t = all_[i];
+      if (!t.directive) {
+        code_.push_back(t);
+        continue;
+      }
+      if (t.text != "#" || i + 1 >= all_.size() || !all_[i + 1].directive) continue;
+      std::string_view word = all_[i + 1].text;
+      if (word == "define" && i + 2 < all_.size() && all_[i + 2].directive) {
+        macros_.insert(std::string(all_[i + 2].text));
+      }
+      Cond c;
+      if (word == "if" || word == "ifdef" || word == "ifndef") c = Cond::kIf;
+      else if (word == "else" || word == "elif") c = Cond::kElse;
+      else if (word == "endif") c = Cond::kEndif;
+      else continue;
+      conds_.emplace_back(code_.size(), c);
+    }
+  }
+
+  std::vector<Finding> run() {
+    scan_words();
+    scan_structure();
+    std::sort(found_.begin(), found_.end(),
+              [](const Finding& a, const Finding& b) { return a.reason < b.reason; });
+    return found_;
+  }
+
+ private:
+  enum class Brace { kFunction, kBlock, kAggregate, kInitializer };
+  // Conditional directives: the branches of an #if are alternatives, so
+  // each begins where the #if stood.
+  enum class Cond { kIf, kElse, kEndif };
+  struct Context {
+    Brace kind;
+    int paren_depth;      // the parentheses open where it began
+    bool seen_statement;  // a statement came before (blocks)
+  };
+
+  void note(Reason r, int line, std::string what) {
+    for (const Finding& f : found_) {
+      if (f.reason == r) return;
+    }
+    found_.push_back({r, line, std::move(what)});
+  }
+
+  // What single tokens and short runs of them show, directives included.
+  void scan_words() {
+    bool complex_header = false;
+    for (size_t i = 0; i < all_.size(); ++i) {
+      const Token& t = all_[i];
+      if (t.directive && t.text == "include" && i + 1 < all_.size()) {
+        // <complex.h> comes as punctuators and names; a quoted one as a literal.
+        for (size_t j = i + 1; j < all_.size() && all_[j].line == t.line; ++j) {
+          if (all_[j].text == "complex") complex_header = true;
+          if (all_[j].kind == Kind::kLiteral && all_[j].text.find("complex.h") != std::string_view::npos) complex_header = true;
+        }
+      }
+    }
+    for (size_t i = 0; i < all_.size(); ++i) {
+      const Token& t = all_[i];
+      std::string_view s = t.text;
+      if (t.kind == Kind::kIdent) {
+        if (s == "_Complex" || s == "__complex__" || s == "__complex" || s == "__real__" || s == "__imag__" ||
+            s == "__real" || s == "__imag" || s == "_Complex_I" || (complex_header && (s == "complex" || s == "I"))) {
+          note(Reason::kComplexOrVector, t.line, std::string(s));
+        } else if (s == "vector_size" || s == "__vector_size__" || s == "ext_vector_type") {
+          note(Reason::kComplexOrVector, t.line, std::string(s));
+        } else if (s == "__attribute__" || s == "__attribute") {
+          note(Reason::kAttribute, t.line, std::string(s));
+        } else if (s.substr(0, 10) == "__builtin_") {
+          note(Reason::kBuiltin, t.line, std::string(s));
+        } else if (s == "long" && i + 1 < all_.size() && all_[i + 1].text == "long") {
+          note(Reason::kLongLong, t.line, "long long");
+        } else if (s == "_Bool" || s == "restrict" || s == "__restrict" || s == "__restrict__" || s == "inline" ||
+                   s == "__inline" || s == "__inline__" || s == "__func__" || s == "_Static_assert" ||
+                   s == "_Generic" || s == "_Alignas" || s == "_Alignof" || s == "_Noreturn" ||
+                   s == "_Thread_local") {
+          note(Reason::kC99Syntax, t.line, std::string(s));
+        }
+      } else if (t.kind == Kind::kNumber) {
+        std::string lower(s);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        bool hex = lower.size() > 2 && lower[0] == '0' && lower[1] == 'x';
+        size_t end = lower.size();
+        while (end > 0 && (lower[end - 1] == 'l' || lower[end - 1] == 'u')) --end;
+        if (lower.substr(end).find("ll") != std::string::npos) {
+          note(Reason::kLongLong, t.line, std::string(s));
+        } else if (hex && lower.find('p') != std::string::npos) {
+          note(Reason::kC99Syntax, t.line, "hexadecimal floating constant " + std::string(s));
+        }
+      } else if (s == "(" && i + 1 < all_.size() && all_[i + 1].text == "{") {
+        note(Reason::kStatementExpression, t.line, "({");
+      } else if ((s == "{" || s == ",") && i + 2 < all_.size()) {
+        const Token& a = all_[i + 1];
+        if (a.text == "." && all_[i + 2].kind == Kind::kIdent && i + 3 < all_.size() && all_[i + 3].text == "=") {
+          note(Reason::kC99Syntax, a.line, "designated initializer ." + std::string(all_[i + 2].text));
+        } else if (a.text == "[") {
+          size_t j = i + 2;
+          int depth = 1;
+          for (; j < all_.size() && depth > 0; ++j) {
+            if (all_[j].text == "[") ++depth;
+            if (all_[j].text == "]") --depth;
+            if (all_[j].text == ";" || all_[j].text == "{") break;
+          }
+          if (depth == 0 && j < all_.size() && (all_[j].text == "=" || all_[j].text == "...")) {
+            note(Reason::kC99Syntax, a.line, "designated initializer [..]");
+          }
+        }
+      }
+    }
+  }
+
+  bool starts_declaration(size_t i) const {
+    if (i >= code_.size()) return false;
+    std::string_view s = code_[i].text;
+    if (decl_keywords().count(s) != 0) {
+      // `struct s` begins one; so does every other specifier.
+      return true;
+    }
+    if (code_[i].kind != Kind::kIdent || is_keyword(s) || i + 1 >= code_.size()) return false;
+    const Token& n = code_[i + 1];
+    bool next_name = n.kind == Kind::kIdent && !is_keyword(n.text);
+    if (typedefs_.count(std::string(s)) != 0) return next_name || n.text == "*";
+    // A type name from a header (va_list ap;): no expression statement
+    // has two names in a row, nor a product that is assigned or ends in '['.
+    if (next_name) return true;
+    if (n.text == "*" && i + 3 < code_.size() && code_[i + 2].kind == Kind::kIdent) {
+      std::string_view after = code_[i + 3].text;
+      return after == ";" || after == "=" || after == "," || after == "[";
+    }
+    return false;
+  }
+
+  // The type name a parenthesised group at i (its '(') begins with.
+  bool parens_hold_type(size_t open) const {
+    if (open + 1 >= code_.size()) return false;
+    std::string_view s = code_[open + 1].text;
+    if (decl_keywords().count(s) != 0) return s != "static" && s != "extern" && s != "auto" && s != "register" && s != "typedef";
+    return typedefs_.count(std::string(s)) != 0 && open + 2 < code_.size() &&
+           (code_[open + 2].text == ")" || code_[open + 2].text == "*" || code_[open + 2].text == "[");
+  }
+
+  void note_typedef(size_t begin, size_t end) {
+    // The last plain name outside parentheses; else the first after "(*".
+    int parens = 0;
+    std::string name;
+    for (size_t j = begin; j < end; ++j) {
+      std::string_view s = code_[j].text;
+      if (s == "(") ++parens;
+      if (s == ")") --parens;
+      if (parens == 0 && code_[j].kind == Kind::kIdent && !is_keyword(s)) name = std::string(s);
+    }
+    if (name.empty()) {
+      for (size_t j = begin; j + 2 < end; ++j) {
+        if (code_[j].text == "(" && code_[j + 1].text == "*" && code_[j + 2].kind == Kind::kIdent) {
+          name = std::string(code_[j + 2].text);
+          break;
+        }
+      }
+    }
+    if (!name.empty()) typedefs_.insert(name);
+  }
+
+  // A statement of a block begins at i: a declaration there after a
+  // statement is C99's mixed code; a typedef adds its name.
+  void statement_start(size_t i, std::vector<Context>& stack) {
+    if (i >= code_.size()) return;
+    if (code_[i].text == "}") return;
+    Context& ctx = stack.back();
+    bool in_block = ctx.kind == Brace::kFunction || ctx.kind == Brace::kBlock;
+    bool decl = starts_declaration(i) && !(i + 1 < code_.size() && code_[i + 1].text == ":");
+    // A macro's use may stand for declarations as well as for statements.
+    if (!decl && macros_.count(std::string(code_[i].text)) != 0) return;
+    if (code_[i].text == "typedef") {
+      size_t j = i;
+      int depth = 0;
+      while (j < code_.size() && !(depth == 0 && code_[j].text == ";")) {
+        if (code_[j].text == "{") ++depth;
+        if (code_[j].text == "}") --depth;
+        ++j;
+      }
+      note_typedef(i, j);
+    }
+    if (!in_block) return;
+    if (decl) {
+      if (ctx.seen_statement) note(Reason::kC99Syntax, code_[i].line, "declaration after a statement");
+    } else {
+      ctx.seen_statement = true;
+    }
+  }
+
+  void scan_structure() {
+    std::vector<Context> stack;
+    std::vector<size_t> open_parens;  // positions of the open '('
+    std::vector<size_t> closed_match(code_.size(), SIZE_MAX);
+    // File scope: typedefs there count for the whole file.
+    bool at_file_statement = true;
+    struct Saved {
+      std::vector<Context> stack;
+      std::vector<size_t> open_parens;
+    };
+    std::vector<Saved> saved;
+    size_t next_cond = 0;
+    size_t start_at = SIZE_MAX;  // a statement of a block begins there
+    for (size_t i = 0; i < code_.size(); ++i) {
+      for (; next_cond < conds_.size() && conds_[next_cond].first == i; ++next_cond) {
+        Cond c = conds_[next_cond].second;
+        if (c == Cond::kIf) {
+          saved.push_back({stack, open_parens});
+        } else if (!saved.empty() && c == Cond::kElse) {
+          stack = saved.back().stack;
+          open_parens = saved.back().open_parens;
+        } else if (!saved.empty()) {
+          saved.pop_back();
+        }
+      }
+      if (i == start_at && !stack.empty()) statement_start(i, stack);
+      const Token& t = code_[i];
+      std::string_view s = t.text;
+      if (stack.empty() && at_file_statement && s == "typedef") {
+        size_t j = i;
+        int depth = 0;
+        while (j < code_.size() && !(depth == 0 && code_[j].text == ";")) {
+          if (code_[j].text == "{") ++depth;
+          if (code_[j].text == "}") --depth;
+          ++j;
+        }
+        note_typedef(i, j);
+      }
+      at_file_statement = false;
+      if (s == "(") {
+        open_parens.push_back(i);
+        // for (int i = 0; ...
+        if (i > 0 && code_[i - 1].text == "for" && starts_declaration(i + 1)) {
+          note(Reason::kC99Syntax, t.line, "declaration in a for");
+        }
+        continue;
+      }
+      if (s == ")") {
+        if (!open_parens.empty()) {
+          closed_match[i] = open_parens.back();
+          open_parens.pop_back();
+        }
+        continue;
+      }
+      int parens = static_cast<int>(open_parens.size());
+      if (s == "{") {
+        Brace kind = Brace::kBlock;
+        std::string_view prev = i > 0 ? code_[i - 1].text : std::string_view();
+        std::string_view prev2 = i > 1 ? code_[i - 2].text : std::string_view();
+        bool in_code = !stack.empty() && (stack.back().kind == Brace::kFunction || stack.back().kind == Brace::kBlock);
+        if (!stack.empty() && stack.back().kind == Brace::kInitializer) {
+          kind = Brace::kInitializer;
+        } else if (prev == "=" || (parens > 0 && prev == ",")) {
+          kind = Brace::kInitializer;
+        } else if (prev == "struct" || prev == "union" || prev == "enum" || prev2 == "struct" || prev2 == "union" ||
+                   prev2 == "enum") {
+          kind = Brace::kAggregate;
+        } else if (prev == "(") {
+          kind = Brace::kBlock;  // a statement expression, noted already
+        } else if (prev == ")" && closed_match[i - 1] != SIZE_MAX) {
+          size_t open = closed_match[i - 1];
+          std::string_view before = open > 0 ? code_[open - 1].text : std::string_view();
+          bool before_is_name = open > 0 && code_[open - 1].kind == Kind::kIdent;
+          if (stack.empty()) {
+            kind = Brace::kFunction;
+          } else if (in_code && before_is_name && !is_keyword(before)) {
+            std::string_view type_word = open > 1 ? code_[open - 2].text : std::string_view();
+            bool typed = open > 1 && ((code_[open - 2].kind == Kind::kIdent) || type_word == "*");
+            if (typed && type_word != "return" && type_word != "else" && type_word != "do" && type_word != "case" &&
+                type_word != "goto") {
+              note(Reason::kNestedFunction, code_[open - 1].line, "nested function " + std::string(before));
+              kind = Brace::kFunction;
+            }
+          } else if (in_code && !before_is_name && before != ")" && before != "]" && parens_hold_type(open)) {
+            note(Reason::kC99Syntax, t.line, "compound literal");
+            kind = Brace::kInitializer;
+          } else if (!in_code && parens_hold_type(open)) {
+            note(Reason::kC99Syntax, t.line, "compound literal");
+            kind = Brace::kInitializer;
+          }
+        } else if (stack.empty()) {
+          // K&R parameter declarations end with ';' before the body.
+          kind = prev == ";" ? Brace::kFunction : Brace::kAggregate;
+        }
+        if (in_code && (kind == Brace::kBlock || kind == Brace::kFunction) && parens == stack.back().paren_depth) {
+          stack.back().seen_statement = true;
+        }
+        stack.push_back({kind, parens, false});
+        if (kind == Brace::kFunction || kind == Brace::kBlock) start_at = i + 1;
+        continue;
+      }
+      if (s == "}") {
+        if (!stack.empty()) {
+          Brace kind = stack.back().kind;
+          stack.pop_back();
+          if (stack.empty()) {
+            at_file_statement = kind == Brace::kFunction;
+          } else if ((kind == Brace::kBlock || kind == Brace::kFunction) && parens == stack.back().paren_depth) {
+            start_at = i + 1;
+          }
+        }
+        continue;
+      }
+      if (s == ";") {
+        if (stack.empty()) {
+          at_file_statement = true;
+        } else if (parens == stack.back().paren_depth) {
+          start_at = i + 1;
+        }
+        continue;
+      }
+      if (s == "[" && i + 2 < code_.size() && code_[i + 1].text == "]" && code_[i + 2].text == ";" &&
+          !stack.empty() && stack.back().kind == Brace::kAggregate) {
+        note(Reason::kC99Syntax, t.line, "flexible array member");
+      }
+    }
+  }
+
+  std::vector<Token> all_;
+  std::vector<Token> code_;
+  std::set<std::string> typedefs_;
+  std::set<std::string> macros_;
+  std::vector<std::pair<size_t, Cond>> conds_;  // before which code token
+  std::vector<Finding> found_;
+};
+
+}  // namespace
+
+const char* reason_text(Reason reason) {
+  switch (reason) {
+    case Reason::kC99Syntax: return "C99 syntax";
+    case Reason::kLongLong: return "long long";
+    case Reason::kBuiltin: return "__builtin_";
+    case Reason::kAttribute: return "__attribute__";
+    case Reason::kStatementExpression: return "statement expressions";
+    case Reason::kNestedFunction: return "nested functions";
+    case Reason::kComplexOrVector: return "complex or vector types";
+  }
+  return "";
+}
+
+bool reason_from_text(std::string_view text, Reason& reason) {
+  for (Reason r : {Reason::kC99Syntax, Reason::kLongLong, Reason::kBuiltin, Reason::kAttribute,
+                   Reason::kStatementExpression, Reason::kNestedFunction, Reason::kComplexOrVector}) {
+    if (text == reason_text(r)) {
+      reason = r;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<Finding> find_constructs(std::string_view source) {
+  return Scanner(Lexer(source).run()).run();
+}
+
+Reason leading_reason(const std::vector<Finding>& findings) {
+  static constexpr std::array<Reason, 7> kOrder = {
+      Reason::kComplexOrVector, Reason::kNestedFunction, Reason::kStatementExpression, Reason::kAttribute,
+      Reason::kBuiltin,         Reason::kLongLong,       Reason::kC99Syntax};
+  for (Reason r : kOrder) {
+    for (const Finding& f : findings) {
+      if (f.reason == r) return r;
+    }
+  }
+  return findings.front().reason;
+}
+
+}  // namespace torture

@@ -1,0 +1,39 @@
+	.PROGRAM	t
+
+	.SECTION	CODE_t, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_apply
+_apply:
+	LINK	#8
+	PUSHW	A
+	ADDSP	#-8
+	MOVL	A, #1073741824
+	PUSHW	AH
+	PUSHW	A
+	MOVN	A, #0
+	PUSHW	A
+	PUSHW	A
+	MOVL	A, @RW3+6
+	MOVL	RL2, A
+	MOVW	A, SP
+	MOVN	A, #8
+	ADDW	A
+	CALLP	@RL2
+	ADDSP	#8
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-8, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-4, A
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	RW4, A
+	MOVL	A, @RW3+-4
+	MOVL	@RW4+4, A
+	MOVL	A, @RW3+-8
+	MOVL	@RW4, A
+	POPW	A
+	UNLINK
+	RETP
+	.END

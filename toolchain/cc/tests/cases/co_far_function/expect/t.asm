@@ -1,0 +1,42 @@
+	.PROGRAM	t
+	.GLOBAL	_g
+
+	.SECTION	CODE_t, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, @RW3+6
+	MOVL	RL0, A
+	MOVL	A, RL0
+	POPW	(RW0,RW1)
+	UNLINK
+	RETP
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_h
+_h:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVL	A, @RW3+4
+	PUSHW	AH
+	PUSHW	A
+	CALLP	_f
+	ADDSP	#4
+	MOVL	RL0, A
+	MOVL	A, @RW3+4
+	PUSHW	AH
+	PUSHW	A
+	CALLP	_g
+	ADDSP	#4
+	MOVL	RL2, A
+	MOVL	A, RL0
+	ADDL	A, RL2
+	MOVL	RL0, A
+	MOVL	A, RL0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,12 @@
+/* ARGS(kq51254): -zbe=513series=kq51300 -zfe=Fbuiltin-unsigned-multiple -Xa -O -mc -zfe=Fkanji-sjis -zbe=lib=lib513s.lib -K0 -zmpa=Ano_code_hoisting -zfe=Mb@ROOT@/lib/513/qcc513_a.msg -Kloopcond -zbe=513bitopt=no -zbe=be6=103 -zfe=Fno-change-bit-test -zfe=Fno-case-order -zfe=Fno-check-compare-op -zfe=Fno-mask-to-conv -zbe=513init -zfe=Lacceptcomment -zfe=Finputi -zmpb=x200 -zmpa=x80000 -zmpa=x1 -zmpa=as300 -Knostrength -zmpa=x10000 -zfe=C4 -zfe=Fno-join-addresspass -zbe=be6=59 -zbe=513u2mult=no t.c t.asm */
+/* EXIT(kq51254): 0 */
+/* In a far-data model a string literal (near data) assigned to a far
+   pointer is its near address widened with bank 0 (ZEXTW), not a long
+   move from a word register. */
+int g(const char *);
+int f(int c)
+{
+    const char *s = "ab";
+    if (c) s = "cd";
+    return g(s);
+}

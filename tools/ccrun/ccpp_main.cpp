@@ -1,0 +1,65 @@
+// ccpp: the preprocessor stand-in, Debian's cpp as the compiler driver
+// would run its preprocessor for a chip.
+//
+//   ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i
+//
+// The library's include directory (the tool root's lib/513/include) is
+// searched after the -I directories; the chip (KQ51254 when not given)
+// names the macros. Exit code 0, 2 for a failure.
+#include <cstdio>
+#include <string>
+
+#include "platform/paths.h"
+#include "tools/ccrun/preprocess.h"
+
+namespace {
+
+int usage(const std::string& why) {
+  std::fprintf(stderr, "ccpp: %s\nusage: ccpp [-chip CHIP] [-I DIR]... [-D NAME[=V]]... IN.c OUT.i\n", why.c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  plat::set_argv0(argv[0]);
+  std::string chip = "KQ51254";
+  ccrun::PreprocessRequest r;
+  std::vector<std::string> files;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool has_value = i + 1 < argc;
+    if (a == "-chip" && has_value) {
+      chip = argv[++i];
+    } else if (a == "-I" && has_value) {
+      r.include_dirs.push_back(argv[++i]);
+    } else if (a.size() > 2 && a.compare(0, 2, "-I") == 0) {
+      r.include_dirs.push_back(a.substr(2));
+    } else if (a == "-D" && has_value) {
+      r.defines.push_back(argv[++i]);
+    } else if (a.size() > 2 && a.compare(0, 2, "-D") == 0) {
+      r.defines.push_back(a.substr(2));
+    } else if (a.size() > 1 && a[0] == '-') {
+      return usage("unknown option " + a);
+    } else {
+      files.push_back(a);
+    }
+  }
+  if (files.size() != 2) return usage("give one input and one output");
+  const std::string libdir = plat::lib_dir();
+  std::string why;
+  std::optional<ccrun::ChipOptions> options = ccrun::chip_options(libdir, chip, &why);
+  if (!options) {
+    std::fprintf(stderr, "ccpp: %s\n", why.c_str());
+    return 2;
+  }
+  r.chip = *options;
+  r.include_dir = plat::join(libdir, "include");
+  r.input = files[0];
+  r.output = files[1];
+  if (!ccrun::preprocess(r, &why)) {
+    std::fprintf(stderr, "ccpp: %s\n", why.c_str());
+    return 2;
+  }
+  return 0;
+}

@@ -1,0 +1,19 @@
+// Where a program run by ccrun lives: the memory the simulator is given
+// and the linker options that place the sections in it. Both come from
+// the one table in layout.cpp (DESIGN.md of the run-time library shows it).
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ccrun {
+
+// The linker options of the layout: memory areas of its own (the chip's
+// are not used: a small chip's RAM could not hold the console), the
+// sections' places and the entry point.
+std::vector<std::string> layout_linker_arguments();
+
+// The simulator commands that map the memory of the layout.
+std::vector<std::string> layout_map_commands();
+
+}  // namespace ccrun

@@ -1,0 +1,58 @@
+#include "tools/ccrun/preprocess.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/output_file.h"
+#include "platform/paths.h"
+#include "platform/spawn.h"
+#include "tools/ccrun/line_markers.h"
+
+namespace ccrun {
+
+std::string cpp_program() {
+  std::optional<std::string> chosen = plat::env("M513_CPP");
+  return chosen && !chosen->empty() ? *chosen : "/usr/bin/cpp";
+}
+
+std::vector<std::string> cpp_arguments(const PreprocessRequest& r) {
+  // gnu89: the language level of the compiler, with the line comments
+  // that ccores accepts as well; -undef leaves no GNU or system macro.
+  std::vector<std::string> a = {"cpp", "-undef", "-nostdinc", "-std=gnu89"};
+  for (const std::string& d : r.include_dirs) a.push_back("-I" + d);
+  a.push_back("-I" + r.include_dir);
+  for (const std::string& m : preprocessor_macros(r.chip)) a.push_back(m);
+  for (const std::string& d : r.defines) a.push_back("-D" + d);
+  a.push_back(r.input);
+  return a;
+}
+
+bool preprocess(const PreprocessRequest& r, std::string* why) {
+  const std::string program = cpp_program();
+  std::string text;
+  const plat::ProgramEnd end = plat::run_program(program, cpp_arguments(r), &text);
+  if (end.how == plat::ProgramEnd::How::kNotStarted) {
+    *why = "cannot run the preprocessor " + program + ": " + std::strerror(end.value) +
+           " (Debian's cpp package provides it)";
+    return false;
+  }
+  if (!end.succeeded()) {
+    *why = end.how == plat::ProgramEnd::How::kSignalled
+               ? program + " ended by signal " + std::to_string(end.value)
+               : program + " failed on " + r.input + " (exit status " + std::to_string(end.value) + ")";
+    return false;
+  }
+  const std::string out = rewrite_line_markers(text);
+  plat::OutputFile file;
+  if (!file.open(r.output, "wb")) {
+    *why = "cannot create " + r.output;
+    return false;
+  }
+  if (std::fwrite(out.data(), 1, out.size(), file.stream()) != out.size() || !file.finish(true)) {
+    *why = "cannot write " + r.output;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace ccrun

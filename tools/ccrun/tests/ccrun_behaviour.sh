@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# ccpp and ccrun end to end on small fixtures: exit codes, the messages
+# that name a failed step, the work files and the console.
+#   ccrun_behaviour.sh CCRUN CCPP FIXTURES
+set -u
+ccrun=$1 ccpp=$2 fixtures=$3
+scratch=${TMPDIR:-/tmp}
+{ [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
+work=$(mktemp -d "$scratch/ccrun_behaviour.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+fail=0
+bad() {
+  echo "FAIL: $*"
+  fail=1
+}
+
+# expect NAME STATUS STDERR_PATTERN COMMAND...: the exit status, and a line
+# of standard error matching the pattern (none when the pattern is empty).
+expect() {
+  local name=$1 status=$2 pattern=$3
+  shift 3
+  "$@" > "$work/out" 2> "$work/err"
+  local got=$?
+  [ "$got" = "$status" ] || bad "$name: exit status $got, expected $status; stderr: $(head -5 "$work/err")"
+  if [ -n "$pattern" ]; then
+    grep -qE -- "$pattern" "$work/err" || bad "$name: no line matching '$pattern' in: $(head -5 "$work/err")"
+  elif [ -s "$work/err" ]; then
+    bad "$name: unexpected messages: $(head -5 "$work/err")"
+  fi
+}
+
+# Failures name their step and show the tool's own message.
+expect syntax_error 126 '^ccrun: step ccores failed' "$ccrun" "$fixtures/syntax_error.c"
+grep -q 'syntax_error.c(1)' "$work/err" || bad "syntax_error: the compiler's message is not shown"
+expect undefined 126 '^ccrun: step qlnk513s failed' "$ccrun" "$fixtures/undefined.c"
+grep -q '_missing' "$work/err" || bad "undefined: the linker's message is not shown"
+expect missing_file 126 '^ccrun: cannot read .*nothing\.c: no such file' "$ccrun" "$work/nothing.c"
+expect no_source 126 'no C source' "$ccrun"
+expect bad_model 126 'S, M, C or L' "$ccrun" -model X "$fixtures/undefined.c"
+expect bad_limit 126 'positive number' "$ccrun" -limit 0 "$fixtures/undefined.c"
+expect unknown_chip 126 'does not know the chip KQ0' "$ccrun" -chip KQ0 "$fixtures/undefined.c"
+M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the preprocessor .*no-cpp' \
+  "$ccrun" "$fixtures/macros.c"
+
+# The program's ends.
+expect no_code 125 '^simulator stop: no code at the program address' "$ccrun" -model M "$fixtures/no_code.c"
+# Chip series 0 loads a far bank with an immediate move, a form of the
+# full instruction set that the simulator does not decode.
+expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
+  "$ccrun" -chip KQ51548 -model M "$fixtures/far_data.c"
+expect far_data_series2 0 '' "$ccrun" -model M "$fixtures/far_data.c"
+expect flood 7 'kept 4096 bytes; 904 more were lost' "$ccrun" "$fixtures/flood.c"
+[ "$(wc -c < "$work/out")" = 4096 ] || bad "flood: $(wc -c < "$work/out") bytes of output, expected 4096"
+[ "$(head -c 28 "$work/out")" = abcdefghijklmnopqrstuvwxyzab ] || bad "flood: the output is not the buffer"
+expect macros 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
+expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
+
+# Work files: kept with -keep, removed (with their folder) otherwise.
+mkdir "$work/tmp"
+TMPDIR=$work/tmp expect kept 41 '' "$ccrun" -keep "$work/keep" -D EXTRA=0 "$fixtures/macros.c"
+for f in macros.i macros.asm macros.obj macros.abs macros.map; do
+  [ -s "$work/keep/$f" ] || bad "kept: no $f in the -keep folder"
+done
+[ -z "$(ls -A "$work/tmp")" ] || bad "kept: a work folder was made in TMPDIR: $(ls "$work/tmp")"
+TMPDIR=$work/tmp expect cleaned 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
+[ -z "$(ls -A "$work/tmp")" ] || bad "cleaned: left in TMPDIR: $(ls "$work/tmp")"
+TMPDIR=$work/tmp expect cleaned_after_failure 126 'step ccores' "$ccrun" "$fixtures/syntax_error.c"
+[ -z "$(ls -A "$work/tmp")" ] || bad "cleaned_after_failure: left in TMPDIR: $(ls "$work/tmp")"
+
+# -c: the object alone.
+expect compile_only 0 '' "$ccrun" -c -D EXTRA=1 -o "$work/m.obj" "$fixtures/macros.c"
+[ -s "$work/m.obj" ] || bad "compile_only: no object"
+# A library member names no library (the librarian takes no such object).
+if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object requests a library"; fi
+"$ccrun" -keep "$work/k2" -D EXTRA=0 "$fixtures/macros.c" > /dev/null
+grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
+expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
+
+# ccpp: what ccores reads: no pseudo-file markers, one flag at most,
+# comments gone, the header's lines marked.
+expect ccpp 0 '' "$ccpp" -D EXTRA=2 "$fixtures/macros.c" "$work/m.i"
+if grep -q '<built-in>\|<command-line>\|/\*' "$work/m.i"; then bad "ccpp: pseudo files or comments left"; fi
+if grep -qE '^# [0-9]+ "[^"]*" [0-9] [0-9]' "$work/m.i"; then bad "ccpp: a marker with two flags"; fi
+grep -qE '^# 1 ".*inc/value.h" 1$' "$work/m.i" || bad "ccpp: no entry marker of the header"
+grep -qE '^# 2 ".*macros.c" 2$' "$work/m.i" || bad "ccpp: no return marker to the source"
+grep -q 'return chip_ok + 40 + 2;' "$work/m.i" || bad "ccpp: macros not replaced: $(grep return "$work/m.i")"
+expect ccpp_chip 0 '' "$ccpp" -chip KQ51548 -D EXTRA=2 "$fixtures/macros.c" "$work/f.i"
+grep -q 'int chip_ok = 0;' "$work/f.i" || bad "ccpp_chip: KQ51548's macros taken for KQ51254's"
+expect ccpp_error 2 '^ccpp: .* failed on .*nothing\.c' "$ccpp" "$work/nothing.c" "$work/n.i"
+expect ccpp_usage 2 'give one input and one output' "$ccpp" "$fixtures/macros.c"
+M513_CPP=$work/no-cpp expect ccpp_no_cpp 2 'cannot run the preprocessor' "$ccpp" "$fixtures/macros.c" "$work/z.i"
+[ ! -e "$work/z.i" ] || bad "ccpp_no_cpp: an output was written"
+exit "$fail"

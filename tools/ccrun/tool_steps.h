@@ -1,0 +1,57 @@
+// The steps of a ccrun run, each one tool started through platform/spawn:
+// a step that fails names itself and shows what the tool said.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/ccrun/chip_options.h"
+
+namespace ccrun {
+
+// Where the tools are: the programs beside ccrun (the tool root's bin/),
+// simrun in the build tree's tests/ (or $M513_SIMRUN), the library
+// directory of the tool root.
+struct ToolPaths {
+  std::string bin_dir;
+  std::string lib_dir;
+  std::string simrun;
+};
+ToolPaths find_tools();
+
+struct StepFailure {
+  std::string step;     // "ccpp", "ccores", "qasm513s", "qlnk513s", "simrun"
+  std::string message;  // what went wrong, in a line
+  std::string output;   // the tool's own output
+};
+
+// Runs a tool; true when it ended with a status up to ok_up_to (1: the
+// tools end so after warnings, which are then copied to standard error).
+// Its standard output and error are kept in *output either way.
+bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
+              int ok_up_to, std::string* output, StepFailure* failure);
+
+// What one source becomes: its work files.
+struct CompileRequest {
+  ChipOptions chip;
+  Model model = Model::kSmall;
+  std::vector<std::string> include_dirs;
+  std::vector<std::string> defines;
+  std::string source;
+  std::string preprocessed;  // .i
+  std::string assembly;      // .asm
+  std::string object;        // .obj
+  // A member of the run-time library names no library to search: the
+  // driver's library request (-zbe=lib=) is left out.
+  bool library_member = false;
+};
+
+// ccpp, ccores and qasm513s on one source.
+bool compile_source(const ToolPaths& tools, const CompileRequest& request, StepFailure* failure);
+
+// qlnk513s: crt0.obj, the objects and the model's library into an
+// absolute module and its map.
+bool link_program(const ToolPaths& tools, const ChipOptions& chip, Model model, const std::vector<std::string>& objects,
+                  const std::string& abs_path, const std::string& map_path, StepFailure* failure);
+
+}  // namespace ccrun
