@@ -16,6 +16,9 @@ namespace cc {
 
 namespace {
 
+// The byte moves of MEMCPYFF go through @RL2+0 and @RL0+0: a long
+// register indirect takes a displacement, and the assembler refuses the
+// form without one.
 // A body line is "MNEMONIC OPERANDS" or "$n:" (the routine's label n); in
 // operands "$n" names that label. The label texts are only known when the
 // body is written: each body takes its own range of the code labels.
@@ -80,7 +83,7 @@ const FlashBody kBodies[] = {
      {"PUSHW PS", "POPW A", "AND A, #H'20", "BNE $1", "MOV A, USB", "RETP", "$1:", "MOV A, SSB", "RETP"}},
     {"MEMCPYFF", 2,
      {"LINK #0", "PUSHW (RW0-RW2)", "MOVW RW2, @RW3+14", "BEQ $2", "MOVL A, @RW3+6", "MOVL RL0, A",
-      "MOVL A, @RW3+10", "MOVL RL2, A", "$1:", "MOV A, @RL2", "MOV @RL0, A", "INCL RL0", "INCL RL2",
+      "MOVL A, @RW3+10", "MOVL RL2, A", "$1:", "MOV A, @RL2+0", "MOV @RL0+0, A", "INCL RL0", "INCL RL2",
       "DWBNZ RW2, $1", "$2:", "POPW (RW0-RW2)", "MOVL A, @RW3+6", "UNLINK", "RETP"}},
 };
 

@@ -2,6 +2,7 @@
 // after the allocation, the spill slots and the final fix-up.
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/t_codes.h"
+#include "toolchain/cc/co/t_final_exits.h"
 #include "toolchain/cc/co/t_inst_size.h"
 #include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -20,7 +21,9 @@ constexpr RuleChains kSweepA{};
 constexpr RuleChains kSweepB{};
 constexpr RuleChains kDirectPageSweep{};
 constexpr RuleChains kMoveSweep{};
-constexpr RuleChains kBranchSweep{};
+constexpr PeepholeRule kBranchRules[] = {t_opt_BRAtoRET};
+constexpr ChainEntry kBranchEntries[] = {{Ins::kBra, kBranchRules}, {Ins::kBra16, kBranchRules}};
+constexpr RuleChains kBranchSweep = t_make_chains(kBranchEntries);
 
 // Each repeating step shrinks the code or moves a tail up a block, so it
 // ends; the bound keeps two rewrites that undo each other from hanging
@@ -53,7 +56,7 @@ void t_remove_branch_moves(CcRun&) {}
 void clear_call_value(CcRun&, Mdtc* s) {
   if (s->tree) s->tree->value = 0;
 }
-constexpr PeepholeRule kCallRules[] = {clear_call_value};
+constexpr PeepholeRule kCallRules[] = {clear_call_value, t_opt_CALLtoJMP};
 constexpr ChainEntry kCallEntries[] = {{Ins::kCall, kCallRules}, {Ins::kCallp, kCallRules}};
 constexpr RuleChains kCallSweep = t_make_chains(kCallEntries);
 
