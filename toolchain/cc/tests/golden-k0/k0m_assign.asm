@@ -66,4 +66,39 @@ _sum:
 	MULUW	A, @RW3+-2
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	MOVN	A, #6
+	MOVW	_x, A
+	MOVN	A, #3
+	MOVW	_y, A
+	CALL	_add
+	CALL	_and
+	CALL	_neg
+	CALL	_inv
+	MOV	_sc, #226
+	CALL	_addc
+	MOVW	A, _x
+	BNE	L_15
+	MOVX	A, _sc
+	CBNE	A, #-10, L_15
+	MOVN	A, #5
+	PUSHW	A
+	MOVN	A, #2
+	PUSHW	A
+	CALL	_sum
+	ADDSP	#4
+	CWBNE	A, #21, L_15
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+	BRA	L_16
+L_15:
+	MOVN	A, #1
+	MOVW	@RW3+-2, A
+L_16:
+	MOVW	A, @RW3+-2
+	UNLINK
+	RET
 	.END

@@ -6,3 +6,4 @@ chip KQ51254
 # t_opt_SameNode1OP (NOTW _x). In sum the local t goes through memory;
 # t_opt_SetAMOV reloads it at its use and t_opt_DelPseudoOP makes the
 # multiply take it as source after MOVN A,#3.
+# main calls the functions and checks what they did: ccrun runs it to exit 0.

@@ -94,4 +94,73 @@ _lt:
 L_23:
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+	MOVN	A, #0
+	MOVW	_x, A
+	CALL	_z
+	MOVW	A, _r
+	BEQ	L_27
+	MOVN	A, #1
+	MOVW	@RW3+-2, A
+L_27:
+	MOVW	_x, #-3
+	CALL	_z
+	CALL	_neg
+	MOVW	A, _r
+	MOVN	A, #2
+	CMPW	A
+	BEQ	L_29
+	MOVN	A, #2
+	MOVW	@RW3+-2, A
+L_29:
+	MOV	_uc, #199
+	CALL	_byte
+	MOVW	A, _r
+	MOVN	A, #3
+	CMPW	A
+	BEQ	L_31
+	MOVN	A, #3
+	MOVW	@RW3+-2, A
+L_31:
+	MOV	_sc, #255
+	CALL	_sbyte
+	MOVW	A, _r
+	MOVN	A, #3
+	CMPW	A
+	BEQ	L_33
+	MOVN	A, #4
+	MOVW	@RW3+-2, A
+L_33:
+	MOVN	A, #0
+	ZEXTW
+	MOVL	_l, A
+	CALL	_lz
+	MOVW	A, _r
+	MOVN	A, #5
+	CMPW	A
+	BEQ	L_35
+	MOVN	A, #5
+	MOVW	@RW3+-2, A
+L_35:
+	MOVN	A, #1
+	PUSHW	A
+	MOVX	A, #-2
+	PUSHW	A
+	CALL	_lt
+	ADDSP	#4
+	MOVW	A, _r
+	MOVN	A, #6
+	CMPW	A
+	BEQ	L_37
+	MOVN	A, #6
+	MOVW	@RW3+-2, A
+L_37:
+	MOVW	A, @RW3+-2
+	UNLINK
+	RET
 	.END

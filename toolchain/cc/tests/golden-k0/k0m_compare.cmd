@@ -6,3 +6,4 @@ chip KQ5F782
 # CMPL A,#0 after MOVL A,_l (BNE stays). Two words: t_opt_SetAMOV loads
 # A from the parameter, CMPW takes the other from the frame. The 16FX
 # chip adds no NOP: no OR CCR or MOV ILM is written.
+# main calls the functions and checks what they did: ccrun runs it to exit 0.

@@ -102,4 +102,71 @@ _call:
 	ADDW	A, _i
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	MOVW	_i, #4737
+	CALL	_narrow
+	CALL	_widen
+	MOV	_uc, #200
+	CALL	_uwiden
+	CALL	_mask
+	MOV	A, _c
+	CBNE	A, #129, L_16
+	MOVL	A, _l
+	CMPL	A, #129
+	BNE	L_16
+	MOVL	A, _ul
+	CMPL	A, #200
+	BNE	L_16
+	MOVW	A, _u
+	CMPW	A, #129
+	BEQ	L_17
+L_16:
+	MOVN	A, #1
+	BRA	L_21
+L_17:
+	MOVN	A, #3
+	ZEXTW
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, #70000
+	PUSHW	AH
+	PUSHW	A
+	CALL	_mul
+	ADDSP	#8
+	CMPL	A, #210000
+	BEQ	L_23
+	MOVN	A, #2
+	BRA	L_21
+L_23:
+	MOVN	A, #5
+	PUSHW	A
+	MOV	A, #17
+	PUSHW	A
+	CALL	_div
+	ADDSP	#4
+	MOVN	A, #5
+	CMPW	A
+	BEQ	L_25
+	MOVN	A, #3
+	BRA	L_21
+L_25:
+	MOVN	A, #3
+	PUSHW	A
+	CALL	_call
+	POPW	AH
+	CWBNE	A, #4740, L_27
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+	BRA	L_28
+L_27:
+	MOVN	A, #4
+	MOVW	@RW3+-2, A
+L_28:
+	MOVW	A, @RW3+-2
+L_21:
+	UNLINK
+	RET
 	.END

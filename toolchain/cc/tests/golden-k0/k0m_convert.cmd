@@ -7,3 +7,4 @@ chip KQ51254
 # div: t_opt_DelPseudoReg and t_opt_MovePseudo load both operands of
 # DIVW and MODW from the frame; t_opt_DelPseudoOP adds the saved quotient
 # (RW0, saved by the frame) to the remainder.
+# main calls the functions and checks what they did: ccrun runs it to exit 0.

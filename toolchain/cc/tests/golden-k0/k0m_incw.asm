@@ -52,4 +52,37 @@ _cmp:
 L_9:
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	MOVN	A, #4
+	MOVW	_x, A
+	CALL	_inc
+	CALL	_dec
+	CALL	_dec
+	MOV	_c, #255
+	CALL	_incc
+	CALL	_cmp
+	CALL	_cmp
+	MOVW	A, _x
+	MOVN	A, #5
+	CMPW	A
+	BNE	L_13
+	MOV	A, _c
+	BNE	L_13
+	MOVW	A, _r
+	MOVN	A, #1
+	CMPW	A
+	BNE	L_13
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+	BRA	L_14
+L_13:
+	MOVN	A, #1
+	MOVW	@RW3+-2, A
+L_14:
+	MOVW	A, @RW3+-2
+	UNLINK
+	RET
 	.END

@@ -7,3 +7,4 @@ chip KQ51254
 # the compare (SetAMOV makes it MOVW A,_x); MOVN A,#5 ; CMPW A stays
 # (the byte-compare form of t_opt_CharCMP is for optimised procedures).
 # No pseudo register is left, so the frame saves no register.
+# main calls the functions and checks what they did: ccrun runs it to exit 0.

@@ -77,4 +77,60 @@ _bump:
 	INCW	_st+2
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#4
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+	MOVN	A, #11
+	PUSHW	A
+	MOVN	A, #3
+	PUSHW	A
+	CALL	_put
+	ADDSP	#4
+	MOVEA	A, @RW3+-2
+	MOVW	_p, A
+	MOVN	A, #9
+	PUSHW	A
+	CALL	_store
+	POPW	AH
+	MOV	A, #41
+	MOVW	_st+2, A
+	CALL	_bump
+	MOVN	A, #3
+	PUSHW	A
+	CALL	_get
+	POPW	AH
+	MOVN	A, #11
+	CMPW	A
+	BNE	L_14
+	CALL	_deref
+	MOVN	A, #9
+	CMPW	A
+	BNE	L_14
+	MOVW	A, @RW3+-2
+	MOVN	A, #9
+	CMPW	A
+	BEQ	L_15
+L_14:
+	MOVN	A, #1
+	BRA	L_18
+L_15:
+	MOVW	A, #_st
+	PUSHW	A
+	CALL	_field
+	POPW	AH
+	CWBNE	A, #42, L_20
+	MOVN	A, #0
+	MOVW	@RW3+-4, A
+	BRA	L_21
+L_20:
+	MOVN	A, #2
+	MOVW	@RW3+-4, A
+L_21:
+	MOVW	A, @RW3+-4
+L_18:
+	UNLINK
+	RET
 	.END

@@ -5,3 +5,4 @@ chip KQ51254
 # store: t_opt_ChangeALAH stores the value left in AH through AL
 # (MOVW A,_p ; MOVW @AL,AH). bump: t_opt_INCW_DECW on the member, INCW
 # _st+2.
+# main calls the functions and checks what they did: ccrun runs it to exit 0.
