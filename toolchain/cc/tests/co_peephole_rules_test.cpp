@@ -618,6 +618,34 @@ TEST_F(Rules, BranchThreadingWhenOptimised) {
   EXPECT_EQ(listing(p1), "");
   EXPECT_EQ(p1.label_needed, 0);
   EXPECT_EQ(block.first_mdtc->tree->left->sym, &q.h);
+
+  // A later branch of the block still goes to P: P keeps its jump.
+  block = OudRec{};
+  block.flags_b = kBlockGenerate;
+  block.h.link = &p1.h;
+  p1.first_mdtc = p1.last_mdtc = nullptr;
+  p1.label_needed = 1;
+  add(Ins::kBeq16, label(&p1));
+  add(Ins::kBne16, label(&p1));
+  add(Ins::kBra16, label(&q), nullptr, &p1);
+  t_main(run);
+  EXPECT_EQ(listing(p1), "BRA16 L");
+  EXPECT_EQ(p1.label_needed, 1);
+}
+
+TEST_F(Rules, CharCompareWithoutABranchStops) {
+  add(Ins::kMov, a(), name("_c", kDkU1));
+  add(Ins::kCmpw, a(), imm(4));
+  add(Ins::kRet);
+  testing::internal::CaptureStdout();
+  int code = -1;
+  try {
+    t_main(run);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(std::to_string(code) + " " + testing::internal::GetCapturedStdout(),
+            "16 Internal Error at BE6@t_main@t_opt_CharCMP()@4744\n               in t.c@0\n");
 }
 
 // ---- Trace -------------------------------------------------------------------
