@@ -63,6 +63,13 @@ OudRec* referenced_block(const Mdt* n) {
   return reinterpret_cast<OudRec*>(n->sym);
 }
 
+// @R for the far address in a 32-bit register: the assembler takes the
+// long registers as addresses only with a displacement, so @R+0.
+Mdt* far_indirect(CcRun& run, const Mdt* r) {
+  Mdt* address = md_node(run, kMdOffset, kDkU4, kDkU4, copy(run, r), s_number(run, 0));
+  return md_node(run, kMdIndirect, kDkU4, kDkU4, nullptr, address);
+}
+
 bool is_bit_branch(int32_t c) { return any_of(c, {Ins::kBbc, Ins::kBbs, Ins::kBbc16, Ins::kBbs16}); }
 
 // The operand of a branch that names its target.
@@ -297,7 +304,7 @@ void t_opt_LoadAtAMOVP(CcRun& run, Mdtc* s) {
   if (!is(p, Ins::kMovl) || !is_a(dest(p)) || reg(src(p)) < 0 || t_registers_overlap(reg(src(p)), kRegA)) return;
   t_rule_fired(run, "t_opt_LoadAtAMOVP");
   const int32_t c = is(s, Ins::kMovp) ? Ins::kMov : is(s, Ins::kMovpw) ? Ins::kMovw : Ins::kMovx;
-  rewrite(run, s, c, dest(s), md_node(run, kMdIndirect, kDkU4, kDkU4, nullptr, copy(run, src(p))));
+  rewrite(run, s, c, dest(s), far_indirect(run, src(p)));
   table_change(run, p, s);
   t_delete_instruction(run, p);
 }
@@ -311,7 +318,7 @@ void t_opt_StoreAtAMOVPW(CcRun& run, Mdtc* s) {
     return;
   if (!is(save, Ins::kMovw) || !is_a(src(save)) || !is_reg(dest(save), reg(src(s)))) return;
   t_rule_fired(run, "t_opt_StoreAtAMOVPW");
-  rewrite(run, s, Ins::kMovw, md_node(run, kMdIndirect, kDkU4, kDkU4, nullptr, copy(run, src(address))), acc(run));
+  rewrite(run, s, Ins::kMovw, far_indirect(run, src(address)), acc(run));
   t_delete_instruction(run, save);
   t_delete_instruction(run, address);
 }

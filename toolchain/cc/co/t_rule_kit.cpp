@@ -81,7 +81,12 @@ Mdtc* reference(CcRun& run, const Mdt* pseudo) {
 }
 
 bool before(const Mdtc* earlier, const Mdtc* later) {
-  for (const Mdtc* s = earlier ? earlier->next : nullptr; s; s = s->next)
+  if (!earlier || !later || earlier == later) return false;
+  // The table's build numbered the statements; new and moved ones take
+  // the number of the statement they stand by, so only equal numbers
+  // need the walk.
+  if (earlier->seq != later->seq) return earlier->seq < later->seq;
+  for (const Mdtc* s = earlier->next; s && s->seq == earlier->seq; s = s->next)
     if (s == later) return true;
   return false;
 }
@@ -186,6 +191,7 @@ void move_before(CcRun& run, Mdtc* s, Mdtc* at) {
   OudRec* block = run.co.peep.block;
   if (s->prev) s->prev->next = s->next; else if (block) block->first_mdtc = s->next;
   if (s->next) s->next->prev = s->prev; else if (block) block->last_mdtc = s->prev;
+  s->seq = at->seq;
   link_before(run, s, at);
 }
 
@@ -194,6 +200,7 @@ void move_after(CcRun& run, Mdtc* s, Mdtc* at) {
   OudRec* block = run.co.peep.block;
   if (s->prev) s->prev->next = s->next; else if (block) block->first_mdtc = s->next;
   if (s->next) s->next->prev = s->prev; else if (block) block->last_mdtc = s->prev;
+  s->seq = at->seq;
   link_after(run, s, at);
 }
 

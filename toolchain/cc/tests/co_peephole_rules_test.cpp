@@ -523,7 +523,72 @@ TEST_F(Rules, Pass3Table) {
          add(kMdCall, name("MULL"));
        },
        "MOVL RL2,A ; MOVL A,_m ; call MULL"},
-      {"LoadAtAMOVP", [&] { add(Ins::kMovl, a(), r(kRW0, kDkU4)), add(Ins::kMovpw, a(), at(a())); }, "MOVW A,@RW0"},
+      {"LoadAtAMOVP", [&] { add(Ins::kMovl, a(), r(kRL0, kDkU4)), add(Ins::kMovpw, a(), at(a())); },
+       "MOVW A,@RL0+0"},
+      {"StoreAtAMOVPW", [&] { add(Ins::kMovw, p(40), a()), add(Ins::kMovl, a(), r(kRL1, kDkU4)),
+                              add(Ins::kMovpw, at(a()), p(40)); },
+       "MOVW @RL1+0,A"},
+      {"ADB_SWAPW", [&] { add(Ins::kMovw, p(40), a()), add(Ins::kMovw, a(), name("_b")),
+                          add(Ins::kMov, r(kRegADB, kDkU1), a()), add(Ins::kMovw, a(), p(40)); },
+       "MOVW A,_b ; MOV ADB,A ; SWAPW"},
+      {"ToConstMOVPW is for series 0 only",
+       [&] { add(Ins::kMovl, p(40, kDkU4), a()), add(Ins::kMovn, a(), imm(5)), add(Ins::kMovw, at(p(40, kDkU4)), a()); },
+       "MOVL p40,A ; MOVN A,#5 ; MOVW @p40,A"},
+  };
+  for (const auto& c : cases) {
+    block = OudRec{};
+    block.flags_b = kBlockGenerate;
+    c.build();
+    EXPECT_EQ(main_after(), c.after) << c.what;
+  }
+}
+
+TEST_F(Rules, SeriesZeroStoresAConstantThroughAFarAddress) {
+  run.be.chip_series = 0;
+  add(Ins::kMovl, p(40, kDkU4), a());
+  add(Ins::kMovn, a(), imm(5));
+  add(Ins::kMovw, at(p(40, kDkU4)), a());
+  EXPECT_EQ(main_after(), "MOVW p40,#5 ; MOVPW @A,p40");
+  EXPECT_EQ(block.first_mdtc->tree->left->type, kDkI2);
+}
+
+TEST_F(Rules, LongMovesThroughPseudoRegisters) {
+  const struct {
+    const char* what;
+    std::function<void()> build;
+    const char* after;
+  } cases[] = {
+      {"DelNoRefMOVL when A is loaded again",
+       [&] { add(Ins::kMovl, a(), name("_l", kDkU4)), add(Ins::kMovl, p(40, kDkU4), a()),
+             add(Ins::kMovl, a(), name("_m", kDkU4)), add(Ins::kRet); },
+       "MOVL A,_m ; RET"},
+      {"DelNoRefMOVL keeps a value A still gives",
+       [&] { add(Ins::kMovl, a(), name("_l", kDkU4)), add(Ins::kMovl, p(40, kDkU4), a()),
+             add(Ins::kMovl, name("_k", kDkU4), a()); },
+       "MOVL A,_l ; MOVL p40,A ; MOVL _k,A"},
+      {"MovePseudoConv moves the load and extension to the use",
+       [&] {
+         add(Ins::kMovw, a(), name("_i"));
+         add(Ins::kExtw);
+         add(Ins::kMovl, p(40, kDkI4), a());
+         add(Ins::kMovw, a(), name("_j"));
+         add(Ins::kMovw, r(kRW0), a());
+         add(Ins::kMovl, a(), p(40, kDkI4));
+       },
+       "MOVW A,_j ; MOVW RW0,A ; MOVW A,_i ; EXTW"},
+      {"MovePseudoConv leaves A when it is read at the old place",
+       [&] {
+         add(Ins::kMovw, a(), name("_i"));
+         add(Ins::kExtw);
+         add(Ins::kMovl, p(40, kDkI4), a());
+         add(Ins::kMovw, r(kRW0), a());
+         add(Ins::kMovw, a(), name("_j"));
+         add(Ins::kMovl, a(), p(40, kDkI4));
+       },
+       "MOVW A,_i ; EXTW ; MOVL p40,A ; MOVW RW0,A ; MOVW A,_j ; MOVL A,p40"},
+      {"DelDoubleEXT", [&] { add(Ins::kMovw, a(), name("_i")), add(Ins::kExtw), add(Ins::kExtw),
+                             add(Ins::kMovl, name("_l", kDkI4), a()); },
+       "MOVW A,_i ; EXTW ; MOVL _l,A"},
   };
   for (const auto& c : cases) {
     block = OudRec{};
@@ -553,6 +618,34 @@ TEST_F(Rules, BranchThreadingWhenOptimised) {
   EXPECT_EQ(listing(p1), "");
   EXPECT_EQ(p1.label_needed, 0);
   EXPECT_EQ(block.first_mdtc->tree->left->sym, &q.h);
+
+  // A later branch of the block still goes to P: P keeps its jump.
+  block = OudRec{};
+  block.flags_b = kBlockGenerate;
+  block.h.link = &p1.h;
+  p1.first_mdtc = p1.last_mdtc = nullptr;
+  p1.label_needed = 1;
+  add(Ins::kBeq16, label(&p1));
+  add(Ins::kBne16, label(&p1));
+  add(Ins::kBra16, label(&q), nullptr, &p1);
+  t_main(run);
+  EXPECT_EQ(listing(p1), "BRA16 L");
+  EXPECT_EQ(p1.label_needed, 1);
+}
+
+TEST_F(Rules, CharCompareWithoutABranchStops) {
+  add(Ins::kMov, a(), name("_c", kDkU1));
+  add(Ins::kCmpw, a(), imm(4));
+  add(Ins::kRet);
+  testing::internal::CaptureStdout();
+  int code = -1;
+  try {
+    t_main(run);
+  } catch (const msg::RunEnd& end) {
+    code = end.code;
+  }
+  EXPECT_EQ(std::to_string(code) + " " + testing::internal::GetCapturedStdout(),
+            "16 Internal Error at BE6@t_main@t_opt_CharCMP()@4744\n               in t.c@0\n");
 }
 
 // ---- Trace -------------------------------------------------------------------
