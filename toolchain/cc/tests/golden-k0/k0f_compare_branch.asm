@@ -53,4 +53,66 @@ L_12:
 L_10:
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#0
+	MOVN	A, #4
+	MOVW	_x, A
+	CALL	_f
+	MOVW	A, _x
+	MOVN	A, #5
+	CMPW	A
+	BEQ	L_15
+	MOVN	A, #1
+	BRA	L_16
+L_15:
+	MOVW	_c, #300
+	MOVN	A, #0
+	MOVW	_x, A
+	CALL	_g
+	MOVW	A, _x
+	MOVN	A, #1
+	CMPW	A
+	BEQ	L_18
+	MOVN	A, #2
+	BRA	L_16
+L_18:
+	MOVW	_c, #299
+	MOVN	A, #0
+	MOVW	_x, A
+	CALL	_g
+	MOVW	A, _x
+	BEQ	L_20
+	MOVN	A, #3
+	BRA	L_16
+L_20:
+	MOVN	A, #7
+	PUSHW	A
+	CALL	_pick
+	POPW	AH
+	MOVN	A, #1
+	CMPW	A
+	BNE	L_21
+	MOVW	A, #301
+	PUSHW	A
+	CALL	_pick
+	POPW	AH
+	MOVN	A, #2
+	CMPW	A
+	BNE	L_21
+	MOVW	A, #300
+	PUSHW	A
+	CALL	_pick
+	POPW	AH
+	NEGW	A
+	BEQ	L_22
+L_21:
+	MOVN	A, #4
+	BRA	L_16
+L_22:
+	MOVN	A, #0
+L_16:
+	UNLINK
+	RET
 	.END

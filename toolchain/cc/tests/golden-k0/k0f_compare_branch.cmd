@@ -7,3 +7,4 @@ chip KQ51254
 # pick: every BNE16, BLE16 and BRA16 lies within reach and takes the short
 # form; the compare with 7 is the MOVN ; CMPW A form, not an immediate
 # compare, so no CWBNE there, and BLE is no BNE.
+# main calls the functions and returns 0 when their results are right (cc_golden_k0_run runs it; cc_flash_e2e the same kind of program under FLASH).

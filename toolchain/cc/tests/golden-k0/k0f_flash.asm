@@ -63,6 +63,7 @@ L_50005:
 L_50006:
 	RETP
 	.GLOBAL	FADD
+	.GLOBAL	FCMP
 ;-------begin_of_function
 	.GLOBAL	_f
 _f:
@@ -80,6 +81,39 @@ _f:
 	MOVL	A, _x
 	CALLP	FADD
 	MOVL	_x, A
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#0
+	MOVW	_a, #-7
+	MOVN	A, #2
+	MOVW	_b, A
+	MOVL	A, #1069547520
+	MOVL	_x, A
+	MOVL	A, #1074790400
+	MOVL	_y, A
+	CALL	_f
+	MOVW	A, _a
+	CWBNE	A, #-3, L_4
+	MOVW	A, _b
+	CMPW	A, #-1
+	BEQ	L_5
+L_4:
+	MOVN	A, #1
+	BRA	L_7
+L_5:
+	MOVL	A, #1081081856
+	MOVL	RL2, A
+	MOVL	A, _x
+	CALLP	FCMP
+	BEQ	L_9
+	MOVN	A, #2
+	BRA	L_7
+L_9:
+	MOVN	A, #0
+L_7:
 	UNLINK
 	RET
 	.END

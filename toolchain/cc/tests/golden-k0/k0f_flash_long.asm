@@ -322,4 +322,45 @@ _g:
 	MOVL	_v, A
 	UNLINK
 	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#0
+	MOVL	A, #-100000
+	MOVL	_p, A
+	MOVN	A, #3
+	ZEXTW
+	MOVL	_q, A
+	MOVL	A, #100000
+	MOVL	_u, A
+	MOVN	A, #7
+	ZEXTW
+	MOVL	_v, A
+	CALL	_g
+	MOVL	A, _p
+	CMPL	A, #-100000
+	BNE	L_4
+	MOVX	A, #-1
+	EXTW
+	CMPL	A, _q
+	BEQ	L_5
+L_4:
+	MOVN	A, #1
+	BRA	L_7
+L_5:
+	MOVL	A, _u
+	CMPL	A, #100000
+	BNE	L_8
+	MOVN	A, #5
+	ZEXTW
+	CMPL	A, _v
+	BEQ	L_9
+L_8:
+	MOVN	A, #2
+	BRA	L_7
+L_9:
+	MOVN	A, #0
+L_7:
+	UNLINK
+	RET
 	.END
