@@ -8,6 +8,7 @@
 #include "toolchain/cc/co/t_final_window.h"
 #include "toolchain/cc/co/t_inst_size.h"
 #include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/t_preopt3.h"
 #include "toolchain/cc/co/t_rules.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
@@ -60,10 +61,6 @@ void repeat_while_changed(CcRun& run, Step step) {
     step();
   } while (peep.changed && ++rounds < kRepeatLimit);
 }
-
-// Caching the address of the most used far symbol in a register pair is
-// for optimised procedures only, and those are not made yet.
-void t_preopt3(CcRun&) {}
 
 // The value of a call is the tail-jump mark once the call has become a
 // jump: every call starts the last sweep without it, and the rule that

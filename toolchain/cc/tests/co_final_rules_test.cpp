@@ -17,6 +17,7 @@
 #include "toolchain/cc/co/t_final_moves.h"
 #include "toolchain/cc/co/t_final_window.h"
 #include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/t_preopt3.h"
 #include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
@@ -478,6 +479,56 @@ TEST_F(FinalRules, AStoreIntoARegisterNothingReadsGoes) {
   append(ins(Ins::kMovw, r(kRW2), name("_x")));
   sweep(t_opt_DelMoveforNoUseReg, Ins::kMovw);
   EXPECT_EQ(text(current), "MOVW RW2, A; MOVW RW2, _x");
+}
+
+TEST_F(FinalRules, TheMostUsedFarSymbolIsReachedThroughAPair) {
+  run.opt.level = 1;
+  auto far = [&](int32_t d) {
+    Mdt* address = d ? md_node(run, kMdOffset, kDkU2, kDkU2, name("_far"), s_number(run, d)) : name("_far");
+    return md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), address);
+  };
+  auto bank = [&](int uses) {
+    Mdt* m = ins(Ins::kMov, r(kRegADB, kDkU1), md_node(run, kMdImmediate, kDkU1, kDkU1, nullptr, name("bnksym _far")));
+    m->left->value = uses;
+    append(m);
+  };
+  append(sid());
+  bank(1);
+  append(ins(Ins::kMovw, a(), far(0)));
+  bank(1);
+  append(ins(Ins::kMovw, far(2), a()));
+  bank(1);
+  append(ins(Ins::kMov, a(), far(4)));
+  t_preopt3(run);
+  EXPECT_EQ(text(current),
+            "MOVL A, #_far; MOVL RL0, A; MOVW A, @RL0+0; MOVW @RL0+2, A; MOV A, @RL0+4");
+  EXPECT_TRUE(proc.reg_usage[0] & (1u << 31));
+  EXPECT_TRUE(proc.reg_usage[0] & (1u << 30));
+}
+
+TEST_F(FinalRules, AFarSymbolScoringBelowTwelveStaysBanked) {
+  run.opt.level = 1;
+  auto far = [&] { return md_node(run, kMdQualifier, kDkU2, kDkU2, r(kRegADB, kDkU1), name("_far")); };
+  append(sid());
+  for (int i = 0; i < 2; ++i) {
+    Mdt* m = ins(Ins::kMov, r(kRegADB, kDkU1), imm(1));
+    m->left->value = 1;
+    append(m);
+    append(ins(Ins::kMovw, a(), far()));
+  }
+  Mdt* shared = ins(Ins::kMov, r(kRegADB, kDkU1), imm(1));
+  shared->left->value = 2;
+  append(shared);
+  append(ins(Ins::kMovw, a(), far()));  // 5 + 5 + 1 = 11
+  const std::string before = text(current);
+  t_preopt3(run);
+  EXPECT_EQ(text(current), before);
+  // Not optimised: nothing either, whatever the score.
+  run.opt.level = 0;
+  append(ins(Ins::kMovw, a(), far()));
+  const std::string again = text(current);
+  t_preopt3(run);
+  EXPECT_EQ(text(current), again);
 }
 
 // ---- Across blocks -------------------------------------------------------------
