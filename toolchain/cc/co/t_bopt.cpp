@@ -40,8 +40,11 @@ constexpr ChainEntry kSweepBEntries[] = {
     {Ins::kCmpl, kSweepBCmpl},
 };
 constexpr RuleChains kSweepB = t_make_chains(kSweepBEntries);
-constexpr PeepholeRule kMoveRules[] = {t_opt_DelMoveforNoUseReg};
-constexpr ChainEntry kMoveEntries[] = {{Ins::kMovw, kMoveRules}, {Ins::kMovl, kMoveRules}};
+constexpr PeepholeRule kMoveRules[] = {t_opt_DelMovetoAcc, t_opt_DelMoveforNoUseReg};
+constexpr PeepholeRule kByteMoveRules[] = {t_opt_DelMovetoAcc};
+constexpr ChainEntry kMoveEntries[] = {{Ins::kMovw, kMoveRules},     {Ins::kMovl, kMoveRules},
+                                       {Ins::kMov, kByteMoveRules},  {Ins::kMovn, kByteMoveRules},
+                                       {Ins::kMovx, kByteMoveRules}};
 constexpr RuleChains kMoveSweep = t_make_chains(kMoveEntries);
 constexpr PeepholeRule kBranchRules[] = {t_opt_BRAtoRET};
 constexpr ChainEntry kBranchEntries[] = {{Ins::kBra, kBranchRules}, {Ins::kBra16, kBranchRules}};

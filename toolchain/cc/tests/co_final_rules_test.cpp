@@ -531,6 +531,40 @@ TEST_F(FinalRules, AFarSymbolScoringBelowTwelveStaysBanked) {
   EXPECT_EQ(text(current), again);
 }
 
+TEST_F(FinalRules, AReloadOfWhatAHoldsGoesUnderBit102) {
+  run.be.target_flags |= kTargetEnh0013;
+  auto build = [&] {
+    new_block();
+    append(ins(Ins::kMovw, a(), r(kRW2)));
+    append(ins(Ins::kMovw, name("_x"), a()));
+    append(ins(Ins::kMovw, a(), r(kRW2)));
+    append(ins(Ins::kMovw, name("_y"), a()));
+  };
+  build();
+  sweep(t_opt_DelMovetoAcc, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW A, RW2; MOVW _x, A; MOVW A, RW2; MOVW _y, A");  // off by default
+  be_option(run.be, "be6=102");
+  build();
+  sweep(t_opt_DelMovetoAcc, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW A, RW2; MOVW _x, A; MOVW _y, A");
+  // The register changed in between: the reload stays.
+  new_block();
+  append(ins(Ins::kMovw, a(), r(kRW2)));
+  append(ins(Ins::kMovw, r(kRW2), name("_z")));
+  append(ins(Ins::kMovw, a(), r(kRW2)));
+  append(ins(Ins::kMovw, name("_y"), a()));
+  sweep(t_opt_DelMovetoAcc, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW A, RW2; MOVW RW2, _z; MOVW A, RW2; MOVW _y, A");
+  // Its flags are tested: the reload stays (the store between sets none).
+  new_block();
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kMovw, name("_y"), a()));
+  append(ins(Ins::kMovw, a(), name("_x")));
+  append(ins(Ins::kBeq, name("_l")));
+  sweep(t_opt_DelMovetoAcc, Ins::kMovw);
+  EXPECT_EQ(text(current), "MOVW A, _x; MOVW _y, A; MOVW A, _x; BEQ _l");
+}
+
 // ---- Across blocks -------------------------------------------------------------
 
 TEST_F(FinalRules, ACommonTailMovesIntoTheJoin) {
