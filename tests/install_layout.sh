@@ -12,10 +12,12 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/qasm513s bin/Wv513f3.so lib/513/513.csv lib/513/qasm513.opt \
          lib/513/asm513_a.msg lib/513/asm513_s.msg lib/513/asm513_e.msg \
          lib/513/lkt513_a.msg lib/513/lkt513_e.msg lib/lkt_a.msg lib/lkt_e.msg \
-         bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg; do
+         bin/ccores lib/513/qcc513_a.msg lib/513/qcc513_s.msg lib/513/qcc513_e.msg \
+         lib/513/crt0.obj lib/513/lib513s.lib lib/513/lib513m.lib lib/513/lib513c.lib lib/513/lib513l.lib \
+         lib/513/include/stdio.h; do
   [ -f "$prefix/$f" ] || { echo "not installed: $f"; exit 1; }
 done
-for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so; do
+for f in bin/simrun bin/wvdi_gen bin/libWv513f3.so bin/ccrun bin/ccpp; do
   [ ! -e "$prefix/$f" ] || { echo "installed but only for the build: $f"; exit 1; }
 done
 cd "$prefix"

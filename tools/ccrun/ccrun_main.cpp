@@ -4,9 +4,12 @@
 // with the program's status.
 //
 //   ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR]
-//         [-I DIR]... [-D NAME[=V]]... FILE.c...
-//   ccrun -c [-chip CHIP] [-model X] [-I DIR]... [-D NAME[=V]]... -o OUT.obj FILE.c
+//         [-I DIR]... [-D NAME[=V]]... [-X OPTION]... FILE.c...
+//   ccrun -c [-chip CHIP] [-model X] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj FILE.c
 //   ccrun --print-ccores-args CHIP [MODEL]
+//
+// -X gives ccores one more option after the chip's -K0 vector (a program
+// that needs what -K0 leaves off, such as an optimisation letter).
 //
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
@@ -50,6 +53,7 @@ struct Options {
   std::string keep;
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;
+  std::vector<std::string> compiler_options;
   std::vector<std::string> sources;
   bool compile_only = false;
   std::string output;
@@ -59,8 +63,9 @@ int usage(const std::string& why) {
   std::fprintf(stderr,
                "ccrun: %s\n"
                "usage: ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR] [-I DIR]... [-D NAME[=V]]... "
-               "FILE.c...\n"
-               "       ccrun -c [-chip CHIP] [-model S|M|C|L] [-I DIR]... [-D NAME[=V]]... -o OUT.obj FILE.c\n"
+               "[-X OPTION]... FILE.c...\n"
+               "       ccrun -c [-chip CHIP] [-model S|M|C|L] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj "
+               "FILE.c\n"
                "       ccrun --print-ccores-args CHIP [MODEL]\n",
                why.c_str());
   return kExitFailure;
@@ -155,6 +160,8 @@ bool parse(int argc, char** argv, Options& o, std::string* why) {
       o.defines.push_back(value());
     } else if (a.size() > 2 && a.compare(0, 2, "-D") == 0) {
       o.defines.push_back(a.substr(2));
+    } else if (a == "-X" && has_value) {
+      o.compiler_options.push_back(value());
     } else if (a.size() > 1 && a[0] == '-') {
       *why = "unknown option " + a + (has_value ? "" : " (or its value is missing)");
       return false;
@@ -230,6 +237,7 @@ int run(const Options& o) {
     r.model = o.model;
     r.include_dirs = o.include_dirs;
     r.defines = o.defines;
+    r.compiler_options = o.compiler_options;
     r.source = o.sources[i];
     const std::string stem = work.path() + stems[i];
     r.preprocessed = stem + ".i";

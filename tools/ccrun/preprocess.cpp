@@ -1,5 +1,7 @@
 #include "tools/ccrun/preprocess.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +29,22 @@ std::vector<std::string> cpp_arguments(const PreprocessRequest& r) {
   return a;
 }
 
+namespace {
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+}  // namespace
+
 bool preprocess(const PreprocessRequest& r, std::string* why) {
+  if (same_file(r.input, plat::resolve_links(r.output))) {
+    *why = "the output " + r.output + " would replace the input";
+    return false;
+  }
   const std::string program = cpp_program();
   std::string text;
   const plat::ProgramEnd end = plat::run_program(program, cpp_arguments(r), &text);

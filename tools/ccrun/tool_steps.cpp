@@ -68,6 +68,7 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   std::vector<std::string> args = {"ccores"};
   for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model))
     if (!r.library_member || a.rfind("-zbe=lib=", 0) != 0) args.push_back(std::move(a));
+  for (const std::string& a : r.compiler_options) args.push_back(a);
   args.push_back(r.preprocessed);
   args.push_back(r.assembly);
   if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;

@@ -37,6 +37,8 @@ struct CompileRequest {
   Model model = Model::kSmall;
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;
+  // More ccores options, after the -K0 vector.
+  std::vector<std::string> compiler_options;
   std::string source;
   std::string preprocessed;  // .i
   std::string assembly;      // .asm

@@ -130,6 +130,12 @@ void call(CcRun& run, Mdt* root, Target kind) {
         emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), mem);
         result_area();
         call_instruction(run, indirect(run, reg(run, kRW4, kDkU2)), true);
+      } else if (rt == kDkStruct || rt == kDkUnion) {
+        // A holds the structure result's address already: the pointer
+        // comes into RL2 word by word, past A.
+        emit(run, Insn::kMovw, reg(run, kRW4, kDkU2), mem);
+        emit(run, Insn::kMovw, reg(run, kRW5, kDkU2), s_operand_plus(run, mem, 2));
+        call_instruction(run, indirect(run, reg(run, kRL2, kDkU4)), false);
       } else {
         emit(run, Insn::kMovl, a(run, kDkU4), mem);
         emit(run, Insn::kMovl, reg(run, kRL2, kDkU4), a(run, kDkU4));

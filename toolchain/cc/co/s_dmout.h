@@ -43,6 +43,10 @@ struct TextState {
   // Kept from line to line: the line being formed and the walk's stack.
   std::string text;
   std::vector<const Mdt*> walk;
+  // Whether the instruction being written has a direct-page form for its
+  // direct operands ("S:"); others address the same byte by its 16-bit
+  // address through DTB.
+  bool direct_form = true;
   // The blocks the function's instructions refer to: each gets its label
   // line.
   std::unordered_set<const OudRec*> targets;

@@ -29,7 +29,12 @@ bool init_chip(const CcRun& run) { return (run.be.chip_flags & kChipInit) != 0; 
 bool is_io(const VarRec* v) { return (v->object_flags & kVarObjIo) != 0; }
 bool is_direct(const VarRec* v) { return (v->object_flags & kVarObjDirect) != 0; }
 bool is_pool_entry(const VarRec* v) { return (v->flag_word & kVarWLiteral) != 0; }
-bool is_far(const VarRec* v) { return v->address_class == 2; }
+// The front end gives a pointer variable the class of what it points to;
+// the pointer itself lies in the default data class, where its accesses
+// look for it.
+bool is_far(const CcRun& run, const VarRec* v) {
+  return ((v->vflags & kVarP) ? run.types.data_class : v->address_class) == 2;
+}
 bool initialised(const VarRec* v) { return (v->flag_word & kVarWInitialised) != 0; }
 
 // Constant: the second flag byte's constant bit, the constant attribute,
@@ -69,14 +74,14 @@ int section_of(const CcRun& run, const VarRec* v, bool& to_ram) {
     to_ram = initialised(v);
     return to_ram ? kSecDirConst : kSecDirData;
   }
-  if (!initialised(v)) return is_far(v) ? kSecFarData : kSecData;
+  if (!initialised(v)) return is_far(run, v) ? kSecFarData : kSecData;
   if (is_constant(run, v)) {
-    if (is_far(v)) return kSecFarConst;
+    if (is_far(run, v)) return kSecFarConst;
     to_ram = (run.be.chip_flags & kChipRamconst) != 0;
     return kSecConst;
   }
   to_ram = true;
-  return is_far(v) ? kSecFarDconst : kSecDconst;
+  return is_far(run, v) ? kSecFarDconst : kSecDconst;
 }
 
 }  // namespace

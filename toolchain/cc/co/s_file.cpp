@@ -41,7 +41,8 @@ void collect_named_far(CcRun& run) {
   for (const IrRecord* e = run.co.unit->vars; e; e = e->link) {
     if (e->kind != kKindVar) continue;
     const auto* v = reinterpret_cast<const VarRec*>(e);
-    if (v->address_class != 2) continue;
+    // A pointer variable lies in the default data class (see s_dtmain).
+    if (((v->vflags & kVarP) ? run.types.data_class : v->address_class) != 2) continue;
     const SectionRequest* entry = s_pragma_entry(v->segments, kSecFarData);
     if (!entry || entry->name.empty()) continue;
     if (seen.insert(entry->name).second) named.push_back(v);

@@ -51,7 +51,7 @@ void node_text(CcRun& run, const Mdt* n, std::string& out) {
     case kMdName:
       if (n->flags & kMdtIoPrefix)
         out += "I:";
-      else if (n->flags & kMdtDirectPage)
+      else if ((n->flags & kMdtDirectPage) && run.co.text.direct_form)
         out += "S:";
       out += s_record_text(n->sym);
       return;
@@ -248,6 +248,25 @@ void SourceReader::close() {
   starts.clear();
 }
 
+namespace {
+
+bool is_accumulator(const Mdt* n) { return n && n->op == kMdReg && n->reg == kRegA; }
+
+// The instructions that take a direct-page operand: MOV, MOVW with A on the
+// other side (MOV also from an immediate), MOVX, ADD and SUB into A, and the
+// bit operations. Any other instruction is given the 16-bit address.
+bool has_direct_form(const Mdt* root) {
+  const std::string_view m = md_kind_name(root->op);
+  const Mdt* first = root->left;
+  const Mdt* second = root->right;
+  if (m == "MOV") return is_accumulator(first) || is_accumulator(second) || (second && second->op == kMdImmediate);
+  if (m == "MOVW") return is_accumulator(first) || is_accumulator(second);
+  if (m == "MOVX" || m == "ADD" || m == "SUB") return is_accumulator(first);
+  return m == "CLRB" || m == "SETB" || m == "BBC" || m == "BBS";
+}
+
+}  // namespace
+
 void s_operand_text(CcRun& run, const Mdt* operand, std::string& out) {
   // In order: the left subtree, the node, then along the right links.
   std::vector<const Mdt*>& stack = run.co.text.walk;
@@ -282,6 +301,7 @@ void s_insn_text(CcRun& run, const OudRec*, const Mdtc* s) {
   out += '\t';
   out += md_kind_name(op);
   if ((op == kInsBra16 || op == kInsJmp || op == kInsJmpp) && root->value == -1) t.tail_jump = true;
+  t.direct_form = has_direct_form(root);
   if (root->left) {
     out += '\t';
     s_operand_text(run, root->left, out);
@@ -290,6 +310,7 @@ void s_insn_text(CcRun& run, const OudRec*, const Mdtc* s) {
       s_operand_text(run, root->right, out);
     }
   }
+  t.direct_form = true;
   out += '\n';
   write_text(run, out);
 }

@@ -68,6 +68,9 @@ void fill_var(CcRun& run, VarRec* v, const SymbolRec* sym) {
       v->area = kAreaStatic;
       break;
     case kScExtern:
+      // A block's extern of an object the file defines shares its record:
+      // it defines nothing, and the definition stays.
+      if (!defines && (v->area == kAreaExternInitial || v->area == kAreaCommon)) break;
       v->var_kind = defines ? kVkExtrCom : kVkExtrRef;
       v->area = defines ? kAreaExternInitial : kAreaExternalReference;
       break;
@@ -104,12 +107,13 @@ void fill_var(CcRun& run, VarRec* v, const SymbolRec* sym) {
   if (type && type->kind == kTyPointer) {
     v->vflags |= kVarP;
     if (type->base && type->base->kind == kTyFunction) v->vflags |= kVarFunctionPointer;
-    v->address_class = static_cast<uint8_t>(type_is_far(run.types, type));
-  } else {
-    // An array's __far or __near stands on its element type.
-    const uint16_t placed = static_cast<uint16_t>((type ? type->quals : 0) | quals);
-    v->address_class = (placed & kQualFar) ? 2 : (placed & kQualNear) ? 1 : run.types.data_class;
   }
+  // Where the object lives: its own __far or __near (an array's stands on
+  // its element type), else the model's data class. A pointer's target
+  // decides the pointer's width, not its place: a function pointer of a
+  // far-code model is a near object in model M.
+  const uint16_t placed = static_cast<uint16_t>((type ? type->quals : 0) | quals);
+  v->address_class = (placed & kQualFar) ? 2 : (placed & kQualNear) ? 1 : run.types.data_class;
   if (parameter) v->flag_word |= kVarWParameter;
   if (is_aggregate_object(type)) v->flag_word |= kVarWAggregate;
   TedRec* ted = ir_type(run, type, policy);

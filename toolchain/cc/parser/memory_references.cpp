@@ -5,6 +5,7 @@
 #include "toolchain/cc/parser/lower_support.h"
 #include "toolchain/cc/parser/lvalues.h"
 #include "toolchain/cc/parser/operator_support.h"
+#include "toolchain/cc/parser/types.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -106,6 +107,12 @@ bool address_parts(CcRun& run, TreeNode* a, AddressParts& parts, bool force) {
       if (parts.base_var) return true;
       break;
     case kNodeIntConst:
+      // A far address is a bank and an offset, which no displacement
+      // holds: it is an address in a register, as a far pointer's value.
+      if (is_pointer(a->type) && type_is_far(run.types, a->type) == 2) {
+        address_in_register(run, a, parts);
+        return true;
+      }
       parts.displacement = constant_of(a);
       parts.constant_base = true;
       return true;

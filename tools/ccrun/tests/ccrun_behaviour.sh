@@ -43,7 +43,8 @@ M513_CPP=$work/no-cpp expect no_cpp 126 'step ccpp failed: cannot run the prepro
   "$ccrun" "$fixtures/macros.c"
 
 # The program's ends.
-expect no_code 125 '^simulator stop: no code at the program address' "$ccrun" -model M "$fixtures/no_code.c"
+expect bad_read 125 '^simulator stop: read of an unmapped address at 300000' "$ccrun" "$fixtures/bad_read.c"
+expect no_code 125 '^simulator stop: no code at the program address at 300000' "$ccrun" -model M "$fixtures/no_code.c"
 # Chip series 0 loads a far bank with an immediate move, a form of the
 # full instruction set that the simulator does not decode.
 expect undefined_insn 125 '^simulator stop: undefined instruction at FE00' \
@@ -67,6 +68,13 @@ TMPDIR=$work/tmp expect cleaned 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
 TMPDIR=$work/tmp expect cleaned_after_failure 126 'step ccores' "$ccrun" "$fixtures/syntax_error.c"
 [ -z "$(ls -A "$work/tmp")" ] || bad "cleaned_after_failure: left in TMPDIR: $(ls "$work/tmp")"
 
+# Several sources make one program; alike base names keep apart.
+mkdir -p "$work/other"
+printf 'int twice(int x) { return x + x; }\n' > "$work/other/two.c"
+printf 'int twice(int);\nint main(void) { return twice(21); }\n' > "$work/two.c"
+expect two_sources 42 '' "$ccrun" -keep "$work/k3" "$work/two.c" "$work/other/two.c"
+[ -s "$work/k3/two.obj" ] && [ -s "$work/k3/two_2.obj" ] || bad "two_sources: $(ls "$work/k3")"
+
 # -c: the object alone.
 expect compile_only 0 '' "$ccrun" -c -D EXTRA=1 -o "$work/m.obj" "$fixtures/macros.c"
 [ -s "$work/m.obj" ] || bad "compile_only: no object"
@@ -75,6 +83,13 @@ if grep -q 'lib513s.lib' "$work/m.obj"; then bad "compile_only: the object reque
 "$ccrun" -keep "$work/k2" -D EXTRA=0 "$fixtures/macros.c" > /dev/null
 grep -q 'lib513s.lib' "$work/k2/macros.asm" || bad "a program's object lost the driver's library request"
 expect compile_only_two 126 '-c takes one source' "$ccrun" -c -o "$work/x.obj" "$fixtures/macros.c" "$fixtures/flood.c"
+
+# -X: more ccores options after the -K0 vector, the program still runs.
+expect option_x 17 '' "$ccrun" -X -zfe=OE -keep "$work/k4" "$fixtures/switch_table.c"
+grep -q 'DATA.H' "$work/k4/switch_table.asm" || bad "option_x: -zfe=OE did not reach ccores (no jump table)"
+expect no_option_x 17 '' "$ccrun" -keep "$work/k5" "$fixtures/switch_table.c"
+if grep -q 'DATA.H' "$work/k5/switch_table.asm"; then bad "no_option_x: a jump table at -K0 alone"; fi
+expect option_x_compile 0 '' "$ccrun" -c -X -zfe=OE -o "$work/s.obj" "$fixtures/switch_table.c"
 
 # ccpp: what ccores reads: no pseudo-file markers, one flag at most,
 # comments gone, the header's lines marked.
@@ -88,6 +103,9 @@ expect ccpp_chip 0 '' "$ccpp" -chip KQ51548 -D EXTRA=2 "$fixtures/macros.c" "$wo
 grep -q 'int chip_ok = 0;' "$work/f.i" || bad "ccpp_chip: KQ51548's macros taken for KQ51254's"
 expect ccpp_error 2 '^ccpp: .* failed on .*nothing\.c' "$ccpp" "$work/nothing.c" "$work/n.i"
 expect ccpp_usage 2 'give one input and one output' "$ccpp" "$fixtures/macros.c"
+cp "$fixtures/macros.c" "$work/same.c"
+expect ccpp_over_input 2 'would replace the input' "$ccpp" "$work/same.c" "$work/same.c"
+cmp -s "$fixtures/macros.c" "$work/same.c" || bad "ccpp_over_input: the source was changed"
 M513_CPP=$work/no-cpp expect ccpp_no_cpp 2 'cannot run the preprocessor' "$ccpp" "$fixtures/macros.c" "$work/z.i"
 [ ! -e "$work/z.i" ] || bad "ccpp_no_cpp: an output was written"
 exit "$fail"

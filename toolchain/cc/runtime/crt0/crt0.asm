@@ -16,7 +16,7 @@
 
 ; The direct page: the linker places DIRDATA and DIRINIT in this page
 ; of bank 0 (ccrun's layout).
-DIR_PAGE        .EQU    H'04
+DIR_PAGE        .EQU    H'05
 STACK_BYTES     .EQU    H'2000
 
         .SECTION DIRDATA, DIR, ALIGN=2

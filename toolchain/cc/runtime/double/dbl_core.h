@@ -19,6 +19,13 @@ typedef unsigned long dbl_u32;
 typedef long dbl_s32;
 #define DBL_FAR __far
 #define DBL_FN __far
+/* The compiler expands __mulu into one MULUW: a 16 by 16 bit product. */
+unsigned long __mulu(unsigned int, unsigned int);
+#define DBL_MUL16(x, y) __mulu((x), (y))
+/* And __divu into one DIVUW: a 32 by 16 bit quotient that must fit in 16
+ * bits. */
+unsigned int __divu(unsigned long, unsigned int);
+#define DBL_DIV16(x, y) __divu((x), (y))
 #else
 #include <stdint.h>
 typedef uint16_t dbl_u16;
@@ -26,6 +33,8 @@ typedef uint32_t dbl_u32;
 typedef int32_t dbl_s32;
 #define DBL_FAR
 #define DBL_FN
+#define DBL_MUL16(x, y) ((dbl_u32)(x) * (y))
+#define DBL_DIV16(x, y) ((dbl_u16)((x) / (y)))
 #endif
 
 /* A 64-bit unsigned value as two halves. */

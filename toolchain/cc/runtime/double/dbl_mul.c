@@ -43,7 +43,7 @@ void DBL_FN __dbl_mul(dbl_u16 DBL_FAR *r, const dbl_u16 DBL_FAR *a, const dbl_u1
   for (i = 0; i < 4; i++) {
     t = 0;
     for (j = 0; j < 4; j++) {
-      t = (dbl_u32)x[i] * y[j] + p[i + j] + (t >> 16);
+      t = DBL_MUL16(x[i], y[j]) + p[i + j] + (t >> 16);
       p[i + j] = (dbl_u16)t;
     }
     p[i + 4] = (dbl_u16)(t >> 16);

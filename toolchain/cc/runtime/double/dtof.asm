@@ -1,7 +1,7 @@
 ; DTOF: double to float, rounded to nearest even.
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the float in A, the 8 operand bytes removed. Every other
-; register kept.
+; register but RW4 and RW5 kept.
 	.PROGRAM	dtof
 
 	.SECTION	CODE_dtof, CODE, ALIGN=1

@@ -1,7 +1,7 @@
 ; DTOI: double to int, truncated toward zero.
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the int in A, the 8 operand bytes removed. Every other
-; register kept.
+; register but RW4 and RW5 kept.
 	.PROGRAM	dtoi
 
 	.SECTION	CODE_dtoi, CODE, ALIGN=1

@@ -1,7 +1,7 @@
 ; DTOL: double to long, truncated toward zero.
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the long in A, the 8 operand bytes removed. Every other
-; register kept.
+; register but RW4 and RW5 kept.
 	.PROGRAM	dtol
 
 	.SECTION	CODE_dtol, CODE, ALIGN=1

@@ -1,7 +1,7 @@
 ; DTOUI: double to unsigned int, truncated toward zero.
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the unsigned int in A, the 8 operand bytes removed. Every other
-; register kept.
+; register but RW4 and RW5 kept.
 	.PROGRAM	dtoui
 
 	.SECTION	CODE_dtoui, CODE, ALIGN=1

@@ -1,7 +1,7 @@
 ; DTOUL: double to unsigned long, truncated toward zero.
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the unsigned long in A, the 8 operand bytes removed. Every other
-; register kept.
+; register but RW4 and RW5 kept.
 	.PROGRAM	dtoul
 
 	.SECTION	CODE_dtoul, CODE, ALIGN=1

@@ -3,7 +3,7 @@
 ; CALLP the second lies at SP+4 and the first at SP+12.
 ; Out: the result in the first operand's place, the return address moved
 ; up by 8, so that after RETP only the 8 result bytes are left for the
-; caller to pop. Every register but A is kept.
+; caller to pop. A, RW4 and RW5 are spoilt, the other registers kept.
 	.PROGRAM	faddl
 
 	.SECTION	CODE_faddl, CODE, ALIGN=1

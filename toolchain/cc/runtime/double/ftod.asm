@@ -1,7 +1,7 @@
 ; FTOD: float to double.
 ; In: the operand in A (32 bits).
 ; Out: the double on top of the stack under the moved return address: after
-; RETP the caller pops its 8 bytes. Every register but A is kept.
+; RETP the caller pops its 8 bytes. A, RW4 and RW5 are spoilt.
 	.PROGRAM	ftod
 
 	.SECTION	CODE_ftod, CODE, ALIGN=1

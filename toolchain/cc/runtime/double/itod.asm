@@ -1,7 +1,7 @@
 ; ITOD: int to double.
 ; In: the operand in A (16 bits, AL).
 ; Out: the double on top of the stack under the moved return address: after
-; RETP the caller pops its 8 bytes. Every register but A is kept.
+; RETP the caller pops its 8 bytes. A, RW4 and RW5 are spoilt.
 	.PROGRAM	itod
 
 	.SECTION	CODE_itod, CODE, ALIGN=1

@@ -4,7 +4,7 @@
 #ifndef _SETJMP_H
 #define _SETJMP_H
 
-typedef int jmp_buf[8];
+typedef int jmp_buf[12];
 
 int setjmp(jmp_buf env);
 void longjmp(jmp_buf env, int value);

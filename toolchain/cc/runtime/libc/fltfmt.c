@@ -15,7 +15,6 @@ static unsigned int big[BIG_WORDS];
    digits overwrite as they are read: digit k is written only once it
    has been taken. */
 static char dig[MAX_DIGITS + 2];
-#define idig dig
 
 static int nfw, lo, nint, ipos, pushed;
 
@@ -27,7 +26,7 @@ static int next_digit(void) {
     pushed = -1;
     return i;
   }
-  if (ipos < nint) return idig[ipos++] - '0';
+  if (ipos < nint) return dig[ipos++] - '0';
   if (lo >= nfw) return 0;
   carry = 0;
   for (i = lo; i < nfw; ++i) {
@@ -43,7 +42,7 @@ static int rest_nonzero(void) {
   int i;
   if (pushed > 0) return 1;
   for (i = ipos; i < nint; ++i)
-    if (idig[i] != '0') return 1;
+    if (dig[i] != '0') return 1;
   return lo < nfw;
 }
 
@@ -91,12 +90,12 @@ static int load(const unsigned char *b) {
     while (top >= nfw && big[top] == 0) --top;
     q4 = (unsigned int)r;
     for (k = 0; k < 4; ++k) {
-      idig[--i] = (char)('0' + q4 % 10u);
+      dig[--i] = (char)('0' + q4 % 10u);
       q4 /= 10u;
     }
   }
-  while (i < MAX_DIGITS && idig[i] == '0') ++i;
-  for (; i < MAX_DIGITS; ++i) idig[nint++] = idig[i];
+  while (i < MAX_DIGITS && dig[i] == '0') ++i;
+  for (; i < MAX_DIGITS; ++i) dig[nint++] = dig[i];
   ipos = 0;
   lo = 0;
   while (lo < nfw && big[lo] == 0) ++lo;

@@ -10,25 +10,36 @@ set(M513_RT_LIBC_C
   atol.c
   bsearch.c
   calloc.c
+  ceil.c
   ctype.c
   div.c
   errno.c
   exit_call.c
+  exp.c
+  fabs.c
+  floor.c
   fltfmt.c
+  fmod.c
   format.c
   fprintf.c
   fputc.c
   fputs.c
   free.c
+  frexp.c
   fwrite.c
+  huge_val.c
   labs.c
+  ldexp.c
   ldiv.c
+  log.c
   malloc.c
   memchr.c
   memcmp.c
   memcpy.c
   memmove.c
   memset.c
+  modf.c
+  pow.c
   printf.c
   putc.c
   putchar.c
@@ -38,6 +49,7 @@ set(M513_RT_LIBC_C
   realloc.c
   snprintf.c
   sprintf.c
+  sqrt.c
   strcat.c
   strchr.c
   strcmp.c
@@ -56,6 +68,7 @@ set(M513_RT_LIBC_C
   strtol.c
   strtoul.c
   strtox.c
+  trunc_part.c
   vfprintf.c
   vprintf.c
   vsnprintf.c

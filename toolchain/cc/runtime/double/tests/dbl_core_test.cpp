@@ -112,6 +112,30 @@ TEST(DoubleCores, DrawnOperands) {
   }
 }
 
+// Significands built from the 16-bit digits that make a long division's
+// estimates go wrong (0, 1, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF): every
+// correction of a quotient digit, the clamped estimate and the add-back.
+TEST(DoubleCores, QuotientsOfDigitPatterns) {
+  const uint16_t digit[] = {0x0000, 0x0001, 0x7FFF, 0x8000, 0xFFFE, 0xFFFF};
+  auto build = [&](int k) {
+    uint64_t u = 0;
+    for (int i = 0; i < 4; ++i, k /= 6) u |= uint64_t{digit[k % 6]} << (16 * i);
+    u = (u & 0x000FFFFFFFFFFFFFULL) | 0x3FF0000000000000ULL;
+    double d;
+    std::memcpy(&d, &u, 8);
+    return d;
+  };
+  for (int i = 0; i < 1296 && !HasFailure(); ++i) {
+    const double a = build(i);
+    for (int j = 0; j < 1296; ++j) {
+      const double b = build(j);
+      W r;
+      __dbl_div(r.w, words(a).w, words(b).w);
+      EXPECT_TRUE(same(r, a / b)) << std::hexfloat << a << " / " << b;
+    }
+  }
+}
+
 TEST(DoubleCores, CompareWithZero) {
   for (double a : kSpecial) {
     const int want = std::isnan(a) ? 2 : a < 0 ? -1 : a == 0 ? 0 : 1;

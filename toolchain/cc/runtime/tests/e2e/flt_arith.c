@@ -141,5 +141,31 @@ int main(void) {
   x.f = 1.0f;
   for (i = 0; i < 10; ++i) x.f = x.f / 3.0f;
   if (x.u != 0x378E0FD3UL) return 122;
+  /* Negation flips the sign alone, of zeros and NaNs too. */
+  x.u = 0x00000000UL;
+  f = -x.f;
+  x.f = f;
+  if (x.u != 0x80000000UL) return 130;
+  x.f = -f;
+  if (x.u != 0x00000000UL) return 131;
+  x.u = 0x7FC00001UL;
+  x.f = -x.f;
+  if (x.u != 0xFFC00001UL) return 132;
+  /* The compound assignments and the increments. */
+  x.u = 0x3F800000UL;
+  f = x.f;
+  f += 2.0f;
+  f *= 3.0f;
+  f -= 1.0f;
+  f /= 4.0f;
+  x.f = f;
+  if (x.u != 0x40000000UL) return 133;
+  f++;
+  x.f = f;
+  if (x.u != 0x40400000UL) return 134;
+  --f;
+  --f;
+  x.f = f;
+  if (x.u != 0x3F800000UL) return 135;
   return 0;
 }

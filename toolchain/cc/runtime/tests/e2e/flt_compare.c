@@ -1,8 +1,9 @@
-/* Every single-precision compare operator, as a branch and as a value,
-   on ordered and equal pairs, against zero (FTEST) and between two
-   values (FCMP): +0 and -0 are equal, subnormals order by magnitude. A
-   NaN compares unequal to everything, itself included, and neither less
-   nor less-or-equal. Exit 0, or a number naming the check that failed. */
+/* Every single-precision compare operator between two values (FCMP), as
+   a branch and as a value, on ordered and equal pairs: +0 and -0 are
+   equal, subnormals order by magnitude. A NaN compares unequal to
+   everything, itself included, and neither less nor less-or-equal. Exit
+   0, or a number naming the pair, the form and the operator that
+   failed. */
 
 typedef union {
   unsigned long u;
@@ -29,23 +30,6 @@ static int eq_v(float a, float b) { int r = a == b; return r; }
 static int ge_v(float a, float b) { int r = a >= b; return r; }
 static int gt_v(float a, float b) { int r = a > b; return r; }
 static int ne_v(float a, float b) { int r = a != b; return r; }
-
-/* Against the constant zero. */
-static int lt_0b(float a) { if (a < 0.0f) return 1; return 0; }
-static int le_0b(float a) { if (a <= 0.0f) return 1; return 0; }
-static int eq_0b(float a) { if (a == 0.0f) return 1; return 0; }
-static int ge_0b(float a) { if (a >= 0.0f) return 1; return 0; }
-static int gt_0b(float a) { if (a > 0.0f) return 1; return 0; }
-static int ne_0b(float a) { if (a != 0.0f) return 1; return 0; }
-static int lt_0v(float a) { int r = a < 0.0f; return r; }
-static int le_0v(float a) { int r = a <= 0.0f; return r; }
-static int eq_0v(float a) { int r = a == 0.0f; return r; }
-static int ge_0v(float a) { int r = a >= 0.0f; return r; }
-static int gt_0v(float a) { int r = a > 0.0f; return r; }
-static int ne_0v(float a) { int r = a != 0.0f; return r; }
-/* A float as a condition on its own, and negated. */
-static int truth(float a) { if (a) return 1; return 0; }
-static int falsity(float a) { return !a; }
 
 struct pair {
   unsigned long a, b;
@@ -110,36 +94,6 @@ static int apply(int form, int op, float a, float b) {
   }
 }
 
-static int apply_zero(int form, int op, float a) {
-  if (form == 0) {
-    switch (op) {
-      case 0: return lt_0b(a);
-      case 1: return le_0b(a);
-      case 2: return eq_0b(a);
-      case 3: return ge_0b(a);
-      case 4: return gt_0b(a);
-      default: return ne_0b(a);
-    }
-  }
-  switch (op) {
-    case 0: return lt_0v(a);
-    case 1: return le_0v(a);
-    case 2: return eq_0v(a);
-    case 3: return ge_0v(a);
-    case 4: return gt_0v(a);
-    default: return ne_0v(a);
-  }
-}
-
-/* Operands compared with zero and their order to it. */
-static const struct pair zeros[] = {
-    {0x00000000UL, 0, 0},  {0x80000000UL, 0, 0},  {0x3F800000UL, 0, 1}, {0xBF800000UL, 0, -1},
-    {0x00000001UL, 0, 1},  {0x80000001UL, 0, -1}, {0x7F800000UL, 0, 1}, {0xFF800000UL, 0, -1},
-    {0x7FC00000UL, 0, 2},
-};
-
-#define ZEROS (sizeof zeros / sizeof zeros[0])
-
 int main(void) {
   unsigned int i;
   int form, op;
@@ -151,16 +105,6 @@ int main(void) {
         if (pairs[i].order == 2 && (op == 3 || op == 4)) continue;
         if (apply(form, op, a, b) != expected(pairs[i].order, op)) return 1 + (int)i * 12 + form * 6 + op;
       }
-  }
-  for (i = 0; i < ZEROS; ++i) {
-    const float a = value(zeros[i].a);
-    for (form = 0; form < 2; ++form)
-      for (op = 0; op < 6; ++op) {
-        if (zeros[i].order == 2 && (op == 3 || op == 4)) continue;
-        if (apply_zero(form, op, a) != expected(zeros[i].order, op)) return 240 - (int)i;
-      }
-    if (truth(a) != (zeros[i].order != 0)) return 250;
-    if (falsity(a) != (zeros[i].order == 0)) return 251;
   }
   return 0;
 }

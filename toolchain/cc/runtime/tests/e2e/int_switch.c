@@ -1,9 +1,12 @@
-/* Every form of switch the compiler makes: a jump table indexed from 0,
-   one whose index is the value less the smallest case (also negative
-   and 32-bit), a chain of compares for a few cases, a compare tree for
-   sparse cases (deep enough to recurse, and for values spanning more than
-   16 bits), on signed, unsigned, byte and long controlling values, with
-   and without default. Exit status names the first wrong answer. */
+/* The switch forms: cases that make a jump table indexed from 0, one
+   indexed by the value less the smallest case (also a negative one), a
+   chain of compares for a few cases, and compare trees for sparse cases
+   (deep enough to recurse), on signed, unsigned and byte controlling
+   values, with and without default; long controlling values, which only
+   ever make a chain, near the limits of 32 bits. At -K0 the front end
+   builds every switch as a chain of compares; the tables and trees come
+   with the optimisation letter E (int_switch_tables.c). Exit status
+   names the first wrong answer. */
 
 /* Cases 0..7: a table without subtraction. */
 static int dense(int v)
@@ -114,7 +117,7 @@ static int big_tree(unsigned v)
     }
 }
 
-/* Long values: a table from 100000 and a tree over more than 16 bits. */
+/* Long values: dense cases from 100000 and cases spread over 32 bits. */
 static int long_table(long v)
 {
     switch (v) {

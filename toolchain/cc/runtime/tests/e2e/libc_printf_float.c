@@ -131,6 +131,12 @@ int main(void) {
     n = sprintf(buf, "%e|%.3g", u.d, u.d);
     check("subnormal", buf, n, "4.940656e-324|4.94e-324");
   }
+  /* A float argument arrives as a double. */
+  {
+    float f = 0.1f;
+    n = sprintf(buf, "%.9g %.3e", f, f * 4.0f);
+    check("float", buf, n, "0.100000001 4.000e-01");
+  }
   /* A double among other arguments keeps them in place. */
   n = sprintf(buf, "%d %.1f %ld %s", 7, 2.5, 100000L, "z");
   check("mixed", buf, n, "7 2.5 100000 z");

@@ -42,10 +42,7 @@ int main(void) {
   if (bsearch(&key, v, 0, sizeof v[0], by_int)) ++failures;
 
   qsort(items, 7, sizeof items[0], by_key_down);
-  for (i = 0; i < 7; ++i) {
-    const char mark = (char)(items[i].tag == 'c' || items[i].tag == 'f' ? '*' : ' ');
-    printf("%ld%c ", items[i].key, mark);
-  }
+  for (i = 0; i < 7; ++i) printf("%ld%c ", items[i].key, items[i].tag == 'c' || items[i].tag == 'f' ? '*' : ' ');
   printf("\n");
   qsort(items, 1, sizeof items[0], by_key_down);
   qsort(items, 0, sizeof items[0], by_key_down);

@@ -1,12 +1,20 @@
 /* chips: KQ51254 KQ51548 */
 /* setjmp answers 0, then the value longjmp gives (1 for 0), from calls
    nested several deep and from a recursion; locals that live in memory
-   keep their values; a buffer can be used again. */
+   keep their values; a buffer can be used again; nothing is written
+   outside the buffer. */
 #include <setjmp.h>
 #include <stdio.h>
 
 static jmp_buf env, env2;
 static int depth;
+
+/* setjmp writes no byte outside its buffer. */
+static struct {
+  int before;
+  jmp_buf env;
+  int after;
+} guarded = {0x1234, {0}, 0x5678};
 
 static void leaf(int v) {
   ++depth;
@@ -49,5 +57,8 @@ int main(void) {
   } else {
     printf("%d %d %ld\n", r, depth, big);
   }
+  r = setjmp(guarded.env);
+  if (r == 0) longjmp(guarded.env, 9);
+  printf("%d %x %x\n", r, guarded.before, guarded.after);
   return 0;
 }

@@ -1,7 +1,8 @@
 /* chips: KQ51254 KQ51548 */
 /* Variadic functions of our own: int, char (promoted), long, double,
    pointer and structure arguments; a va_list handed on to another
-   function; two walks over the same arguments; vsnprintf. */
+   function; two walks over the same arguments; vsnprintf, vsprintf,
+   vprintf and vfprintf. */
 #include <stdarg.h>
 #include <stdio.h>
 #include <string.h>
@@ -77,6 +78,33 @@ static int my_format(char *buf, unsigned int size, const char *format, ...) {
   return n;
 }
 
+static int my_print(const char *format, ...) {
+  va_list ap;
+  int n;
+  va_start(ap, format);
+  n = vprintf(format, ap);
+  va_end(ap);
+  return n;
+}
+
+static int my_sprint(char *buf, const char *format, ...) {
+  va_list ap;
+  int n;
+  va_start(ap, format);
+  n = vsprintf(buf, format, ap);
+  va_end(ap);
+  return n;
+}
+
+static int my_fprint(FILE *stream, const char *format, ...) {
+  va_list ap;
+  int n;
+  va_start(ap, format);
+  n = vfprintf(stream, format, ap);
+  va_end(ap);
+  return n;
+}
+
 /* A named char parameter before the ellipsis. */
 static long after_char(char c, ...) {
   va_list ap;
@@ -128,6 +156,12 @@ int main(void) {
   if (n != 5 || strcmp(small, "keep") != 0) ++failures;
 
   if (after_char('a', 100000L) != 100097L) ++failures;
+
+  n = my_sprint(first, "<%5s|%-3d|%lx>", "ab", 7, 0xabcdefL);
+  expect(first, "<   ab|7  |abcdef>");
+  if (n != 18) ++failures;
+  if (my_print("%s %d\n", "vprintf", -32768) != 15) ++failures;
+  if (my_fprint(stderr, "%c%c\n", 'o', 'k') != 3) ++failures;
 
   printf("%d\n", failures);
   return failures;

@@ -1,6 +1,6 @@
 /* Near data as the start-up code leaves it: initialised objects copied
-   from their images, uninitialised ones cleared; structure copies and
-   returned structures. Each check that fails gives its own status. */
+   from their images, uninitialised ones cleared; structure copies,
+   structure arguments and returned structures. Each check that fails gives its own status. */
 struct rec {
   char tag;
   int count;
@@ -31,6 +31,13 @@ static struct rec make_rec(char tag, int count) {
   return r;
 }
 
+/* A structure passed by value: the callee's copy, not the caller's. */
+static int sum_rec(struct rec r) {
+  int sum = r.tag + r.count + (int)(r.total - 100000L) + r.name[0];
+  r.count = -1;
+  return sum;
+}
+
 static int counter(void) {
   static int calls;
   static int start = 10;
@@ -59,6 +66,8 @@ int main(void) {
   made = make_rec('m', 12);
   if (made.tag != 'm' || made.count != 12 || made.total != 100012L || made.name[0] != 'x') return 15;
   if (make_rec('q', 3).count != 3) return 17;
+  if (sum_rec(made) != 'm' + 12 + 12 + 'x' || made.count != 12) return 16;
+  if (sum_rec(near_rec) != 'r' - 7 + 0 + 'a' || near_rec.count != -7) return 20;
 
   if (counter() != 11 || counter() != 12) return 18;
   near_int++;

@@ -1,35 +1,7 @@
-/* The console: bytes stored in __console_buf and counted in
-   __console_len reach ccrun's standard output as they are. */
-extern char __console_buf[4096];
-extern unsigned int __console_len;
-
-static void put(char c) {
-  if (__console_len < 4096) __console_buf[__console_len] = c;
-  __console_len++;
-}
-
-/* By subtraction: the division routines are not what this tests. */
-static void put_number(unsigned n) {
-  static const unsigned powers[] = {10000, 1000, 100, 10, 1};
-  int i;
-  int started = 0;
-  for (i = 0; i < 5; i++) {
-    char d = '0';
-    while (n >= powers[i]) {
-      n -= powers[i];
-      d++;
-    }
-    if (d != '0' || started || i == 4) {
-      put(d);
-      started = 1;
-    }
-  }
-}
+/* The first program of every C book, through the C library's printf. */
+#include <stdio.h>
 
 int main(void) {
-  static const char ok[] = " ok\n";
-  const char *s = ok;
-  put_number(123);
-  while (*s) put(*s++);
+  printf("%d %s\n", 123, "ok");
   return 0;
 }

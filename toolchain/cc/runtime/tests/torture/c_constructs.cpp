@@ -373,6 +373,157 @@ class Scanner {
     return false;
   }
 
+  // `(type) {` at brace i: a compound literal, whatever the context.
+  bool compound_literal_at(size_t i, const std::vector<size_t>& closed_match) const {
+    if (i == 0 || code_[i - 1].text != ")" || closed_match[i - 1] == SIZE_MAX) return false;
+    size_t open = closed_match[i - 1];
+    if (open > 0) {
+      const Token& b = code_[open - 1];
+      if (b.kind == Kind::kIdent || b.text == ")" || b.text == "]") return false;
+    }
+    return parens_hold_type(open);
+  }
+
+  // A name in an array bound that no constant expression holds: not a
+  // macro, an enumeration constant, a type name or a keyword (sizeof).
+  bool variable_in_bound(size_t open, size_t& close) const {
+    int depth = 0;
+    bool variable = false;
+    std::vector<bool> sizeof_parens;  // the open parentheses: of a sizeof operand?
+    int in_sizeof = 0;
+    for (close = open; close < code_.size(); ++close) {
+      std::string_view s = code_[close].text;
+      std::string_view before = code_[close - 1].text;
+      if (s == "[") ++depth;
+      if (s == "]" && --depth == 0) return variable;
+      if (s == ";" || s == "{" || s == "}") return false;
+      if (s == "(") {
+        sizeof_parens.push_back(before == "sizeof");
+        if (sizeof_parens.back()) ++in_sizeof;
+      }
+      if (s == ")" && !sizeof_parens.empty()) {
+        if (sizeof_parens.back()) --in_sizeof;
+        sizeof_parens.pop_back();
+      }
+      if (code_[close].kind != Kind::kIdent || is_keyword(s) || in_sizeof > 0 || before == "sizeof") continue;
+      std::string name(s);
+      if (before == "struct" || before == "union" || before == "enum" || before == "." || before == "->") continue;
+      if (macros_.count(name) || enums_.count(name) || typedefs_.count(name)) continue;
+      variable = true;
+    }
+    return false;
+  }
+
+  // A block's declaration from i: a bound of a declarator (not of its
+  // initializer) that is no constant makes a variable length array.
+  // Also: an automatic aggregate's initializer list naming a parameter
+  // or a local object is C99's (C89 wants constants there); and the
+  // names the declaration declares become local ones.
+  void check_bounds(size_t i) {
+    int depth = 0;
+    bool in_init = false;
+    bool automatic = true;
+    // Whether the declarator being read is an aggregate's: an array's, or
+    // a structure's or union's that is no pointer.
+    auto aggregate_word = [&](size_t k) {
+      if (k >= code_.size()) return false;
+      std::string_view w = code_[k].text;
+      return w == "struct" || w == "union" || aggregate_typedefs_.count(std::string(w)) != 0;
+    };
+    const bool block_type = aggregate_word(i) || aggregate_word(i + 1);
+    bool array = false, pointer = false;
+    for (size_t j = i; j < code_.size(); ++j) {
+      std::string_view s = code_[j].text;
+      if (depth == 0 && s == ";") return;
+      if (depth == 0 && !in_init && s == "[") array = true;
+      if (depth == 0 && !in_init && s == "*") pointer = true;
+      if (depth == 0 && (s == "static" || s == "extern" || s == "typedef")) automatic = false;
+      if (s == "(" || s == "{") ++depth;
+      if (s == ")" || s == "}") --depth;
+      if (depth < 0) return;
+      if (depth == 0 && s == "=") {
+        in_init = true;
+        if (automatic && (array || (block_type && !pointer)) && j + 1 < code_.size() && code_[j + 1].text == "{") {
+          size_t k = j + 1;
+          if (names_local_in_braces(k)) {
+            note(Reason::kC99Syntax, code_[j].line, "automatic aggregate initialized from variables");
+            return;
+          }
+        }
+      }
+      if (depth == 0 && s == ",") in_init = array = pointer = false;
+      if (!in_init && depth == 0 && code_[j].kind == Kind::kIdent && !is_keyword(s) &&
+          typedefs_.count(std::string(s)) == 0 && decl_keywords().count(s) == 0 && j > i) {
+        std::string_view before = code_[j - 1].text;
+        if (before != "struct" && before != "union" && before != "enum") locals_.insert(std::string(s));
+      }
+      if (!in_init && s == "[") {
+        size_t close = j;
+        if (variable_in_bound(j, close)) {
+          note(Reason::kC99Syntax, code_[j].line, "variable length array");
+          return;
+        }
+        j = close;
+      }
+    }
+  }
+
+  // The braces at k: does a name of a parameter or local object stand in
+  // them (not as a member name nor in a sizeof)?
+  bool names_local_in_braces(size_t k) const {
+    int depth = 0;
+    int in_sizeof = 0;
+    std::vector<bool> sizeof_parens;
+    for (; k < code_.size(); ++k) {
+      std::string_view s = code_[k].text;
+      std::string_view before = code_[k - 1].text;
+      if (s == "{") ++depth;
+      if (s == "}" && --depth == 0) return false;
+      if (s == ";") return false;
+      if (s == "(") {
+        sizeof_parens.push_back(before == "sizeof");
+        if (sizeof_parens.back()) ++in_sizeof;
+      }
+      if (s == ")" && !sizeof_parens.empty()) {
+        if (sizeof_parens.back()) --in_sizeof;
+        sizeof_parens.pop_back();
+      }
+      if (code_[k].kind != Kind::kIdent || in_sizeof > 0 || before == "sizeof" || before == "." || before == "->") continue;
+      if (locals_.count(std::string(s)) != 0 && macros_.count(std::string(s)) == 0) return true;
+    }
+    return false;
+  }
+
+  // A function body's parameters: the names of its declarator's list.
+  void note_parameters(size_t open, size_t close) {
+    locals_.clear();
+    for (size_t j = open + 1; j < close; ++j) {
+      const Token& t = code_[j];
+      if (t.kind == Kind::kIdent && !is_keyword(t.text) && typedefs_.count(std::string(t.text)) == 0 &&
+          decl_keywords().count(t.text) == 0)
+        locals_.insert(std::string(t.text));
+    }
+  }
+
+  void collect_enumerators() {
+    for (size_t i = 0; i < code_.size(); ++i) {
+      if (code_[i].text != "enum") continue;
+      size_t j = i + 1;
+      if (j < code_.size() && code_[j].kind == Kind::kIdent) ++j;
+      if (j >= code_.size() || code_[j].text != "{") continue;
+      int depth = 0;
+      for (; j < code_.size(); ++j) {
+        std::string_view s = code_[j].text;
+        if (s == "{" || s == "(") ++depth;
+        if (s == "}" || s == ")") --depth;
+        if (depth == 0) break;
+        if (depth == 1 && code_[j].kind == Kind::kIdent && (code_[j - 1].text == "{" || code_[j - 1].text == ",")) {
+          enums_.insert(std::string(s));
+        }
+      }
+    }
+  }
+
   // The type name a parenthesised group at i (its '(') begins with.
   bool parens_hold_type(size_t open) const {
     if (open + 1 >= code_.size()) return false;
@@ -388,8 +539,8 @@ class Scanner {
     std::string name;
     for (size_t j = begin; j < end; ++j) {
       std::string_view s = code_[j].text;
-      if (s == "(") ++parens;
-      if (s == ")") --parens;
+      if (s == "(" || s == "[" || s == "{") ++parens;
+      if (s == ")" || s == "]" || s == "}") --parens;
       if (parens == 0 && code_[j].kind == Kind::kIdent && !is_keyword(s)) name = std::string(s);
     }
     if (name.empty()) {
@@ -400,7 +551,21 @@ class Scanner {
         }
       }
     }
-    if (!name.empty()) typedefs_.insert(name);
+    if (name.empty()) return;
+    typedefs_.insert(name);
+    // A structure, union or array type named: its objects are aggregates.
+    bool block = false, pointer = false, array = false;
+    int depth = 0;
+    for (size_t j = begin; j < end; ++j) {
+      std::string_view s = code_[j].text;
+      if (s == "{") ++depth;
+      if (s == "}") --depth;
+      if (depth > 0) continue;
+      if (s == "struct" || s == "union") block = true;
+      if (s == "*" || s == "(") pointer = true;
+      if (s == "[") array = true;
+    }
+    if ((block && !pointer) || (array && !pointer)) aggregate_typedefs_.insert(name);
   }
 
   // A statement of a block begins at i: a declaration there after a
@@ -426,12 +591,14 @@ class Scanner {
     if (!in_block) return;
     if (decl) {
       if (ctx.seen_statement) note(Reason::kC99Syntax, code_[i].line, "declaration after a statement");
+      check_bounds(i);
     } else {
       ctx.seen_statement = true;
     }
   }
 
   void scan_structure() {
+    collect_enumerators();
     std::vector<Context> stack;
     std::vector<size_t> open_parens;  // positions of the open '('
     std::vector<size_t> closed_match(code_.size(), SIZE_MAX);
@@ -491,7 +658,10 @@ class Scanner {
         std::string_view prev = i > 0 ? code_[i - 1].text : std::string_view();
         std::string_view prev2 = i > 1 ? code_[i - 2].text : std::string_view();
         bool in_code = !stack.empty() && (stack.back().kind == Brace::kFunction || stack.back().kind == Brace::kBlock);
-        if (!stack.empty() && stack.back().kind == Brace::kInitializer) {
+        if (compound_literal_at(i, closed_match)) {
+          note(Reason::kC99Syntax, t.line, "compound literal");
+          kind = Brace::kInitializer;
+        } else if (!stack.empty() && stack.back().kind == Brace::kInitializer) {
           kind = Brace::kInitializer;
         } else if (prev == "=" || (parens > 0 && prev == ",")) {
           kind = Brace::kInitializer;
@@ -506,6 +676,7 @@ class Scanner {
           bool before_is_name = open > 0 && code_[open - 1].kind == Kind::kIdent;
           if (stack.empty()) {
             kind = Brace::kFunction;
+            note_parameters(open, i - 1);
           } else if (in_code && before_is_name && !is_keyword(before)) {
             std::string_view type_word = open > 1 ? code_[open - 2].text : std::string_view();
             bool typed = open > 1 && ((code_[open - 2].kind == Kind::kIdent) || type_word == "*");
@@ -514,16 +685,11 @@ class Scanner {
               note(Reason::kNestedFunction, code_[open - 1].line, "nested function " + std::string(before));
               kind = Brace::kFunction;
             }
-          } else if (in_code && !before_is_name && before != ")" && before != "]" && parens_hold_type(open)) {
-            note(Reason::kC99Syntax, t.line, "compound literal");
-            kind = Brace::kInitializer;
-          } else if (!in_code && parens_hold_type(open)) {
-            note(Reason::kC99Syntax, t.line, "compound literal");
-            kind = Brace::kInitializer;
           }
         } else if (stack.empty()) {
           // K&R parameter declarations end with ';' before the body.
           kind = prev == ";" ? Brace::kFunction : Brace::kAggregate;
+          if (kind == Brace::kFunction) locals_.clear();
         }
         if (in_code && (kind == Brace::kBlock || kind == Brace::kFunction) && parens == stack.back().paren_depth) {
           stack.back().seen_statement = true;
@@ -552,6 +718,11 @@ class Scanner {
         }
         continue;
       }
+      if (s == "[" && stack.empty() && !open_parens.empty()) {
+        // A parameter's bound in a function's declarator.
+        size_t close = i;
+        if (variable_in_bound(i, close)) note(Reason::kC99Syntax, t.line, "variable length array parameter");
+      }
       if (s == "[" && i + 2 < code_.size() && code_[i + 1].text == "]" && code_[i + 2].text == ";" &&
           !stack.empty() && stack.back().kind == Brace::kAggregate) {
         note(Reason::kC99Syntax, t.line, "flexible array member");
@@ -563,6 +734,9 @@ class Scanner {
   std::vector<Token> code_;
   std::set<std::string> typedefs_;
   std::set<std::string> macros_;
+  std::set<std::string> enums_;
+  std::set<std::string> locals_;  // of the function being read
+  std::set<std::string> aggregate_typedefs_;
   std::vector<std::pair<size_t, Cond>> conds_;  // before which code token
   std::vector<Finding> found_;
 };

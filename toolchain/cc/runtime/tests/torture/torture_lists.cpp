@@ -72,6 +72,25 @@ Lists read_lists(const std::string& run_path, const std::string& skip_path) {
   return lists;
 }
 
+bool read_program(const std::string& dir, const std::string& name, std::string& text) {
+  if (!plat::read_text_file(dir + "/" + name, text)) return false;
+  std::set<std::string> seen = {name};
+  for (size_t at = 0; (at = text.find("#include", at)) != std::string::npos;) {
+    at += 8;
+    size_t open = text.find_first_not_of(" \t", at);
+    if (open == std::string::npos || text[open] != '"') continue;
+    size_t close = text.find('"', open + 1);
+    if (close == std::string::npos) break;
+    std::string included = text.substr(open + 1, close - open - 1);
+    std::string more;
+    if (included.find('/') == std::string::npos && seen.insert(included).second &&
+        plat::read_text_file(dir + "/" + included, more)) {
+      text += "\n" + more;
+    }
+  }
+  return true;
+}
+
 std::vector<std::string> programs_in(const std::string& dir) {
   std::vector<std::string> out;
   std::error_code ec;
@@ -84,6 +103,8 @@ std::vector<std::string> programs_in(const std::string& dir) {
 
 std::vector<std::string> check_lists(const Lists& lists, const std::string& dir, const Target& target) {
   std::vector<std::string> problems = lists.problems;
+  // The directives are the program's own; the constructs those of every
+  // file it includes as well.
   auto source_of = [&](const std::string& name, std::string& text) {
     if (plat::read_text_file(dir + "/" + name, text)) return true;
     problems.push_back(name + ": not in the package");
@@ -106,6 +127,7 @@ std::vector<std::string> check_lists(const Lists& lists, const std::string& dir,
     if (!plan.skip.empty()) {
       problems.push_back(name + ": its directives keep it out already (" + plan.skip + "); it belongs in neither list");
     }
+    read_program(dir, name, text);
     std::vector<Finding> found = find_constructs(text);
     bool shown = std::any_of(found.begin(), found.end(), [&](const Finding& f) { return f.reason == reason; });
     if (!shown) problems.push_back(name + ": left out for " + words + ", which it does not show");

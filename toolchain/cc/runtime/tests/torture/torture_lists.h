@@ -30,6 +30,10 @@ std::vector<std::string> check_lists(const Lists& lists, const std::string& dir,
 // The programs of dir (its *.c files, sorted) that no list names.
 std::vector<std::string> unlisted_programs(const Lists& lists, const std::string& dir);
 
+// A program's text with the text of each file of dir it includes with
+// `#include "NAME"` after it (a program may be another one included).
+bool read_program(const std::string& dir, const std::string& name, std::string& text);
+
 // The *.c files directly in dir, sorted by name.
 std::vector<std::string> programs_in(const std::string& dir);
 

@@ -62,6 +62,7 @@ int classify(const std::string& dir, const torture::Target& target) {
       std::printf("%s dg %s\n", name.c_str(), p.skip.c_str());
       continue;
     }
+    torture::read_program(dir, name, text);
     std::vector<torture::Finding> found = torture::find_constructs(text);
     if (found.empty()) {
       std::printf("%s fits\n", name.c_str());

@@ -60,6 +60,16 @@ TEST(TortureConstructs, FindsWhatTheCodeHoldsAndNothingElse) {
       {"#if 1\nint x;\n#else\nlong long x;\n#endif\n", "long long"},
       // The branches of an #if are alternatives: each starts a block anew.
       {"void f(void) {\n#if A\n  int a; g();\n#elif B\n  int b; g();\n#else\n  int c; g();\n#endif\n}", ""},
+      {"int f(int n) { int a[n + 1]; return sizeof a; }", "C99 syntax"},
+      {"int f(int n) { typedef int t[n]; return sizeof (t); }", "C99 syntax"},
+      {"int f(int n, int a[n++]) { return n; }", "C99 syntax"},
+      {"enum { N = 4 };\n#define M 2\nint f(int n) { int a[N + M], b[sizeof n], c[sizeof (struct s *)]; int d = a[n]; return d; }", ""},
+      {"struct A { int i; }; struct B { struct A *a; } e = { &(struct A) { 1 } };", "C99 syntax"},
+      {"struct x { int a, b; }; void f(int p) { struct x v = { p, 1 }; }", "C99 syntax"},
+      {"void f(int p) { int q = p; int a[2] = { q, 2 }; }", "C99 syntax"},
+      {"typedef struct { int *d; int n; } A; void f(void) { int r[2]; A a = { r, 2 }; }", "C99 syntax"},
+      {"int g; enum { E = 1 }; struct x { int a, b; }; void f(int p) { static int s[2] = { 1, E }; "
+       "struct x v = { E, sizeof p }; int w = { p }; }", ""},
       // A macro's use may stand for declarations.
       {"#define D(n) int a##n;\nvoid f(void) { D(1) D(2) int b; b = 0; }", ""},
   };
@@ -167,6 +177,14 @@ TEST_F(TortureListsTest, EachFaultOfTheListsIsNamed) {
   EXPECT_NE(all.find("ll-comment.c: left out for long long, which it does not show"), std::string::npos) << all;
   EXPECT_NE(all.find("ll.c: \"it is too long\" is not a reason"), std::string::npos) << all;
   EXPECT_EQ(p.size(), 6u) << all;
+}
+
+TEST_F(TortureListsTest, AProgramIncludingAnotherShowsItsConstructs) {
+  write("inc-2.c", "/* { dg-options \"-O2\" } */\n#include \"ll.c\"\n#include <stdio.h>\n");
+  EXPECT_TRUE(check("", "inc-2.c: long long\n").empty());
+  std::string text;
+  ASSERT_TRUE(read_program(dir_.string(), "inc-2.c", text));
+  EXPECT_NE(text.find("long long x;"), std::string::npos);
 }
 
 TEST_F(TortureListsTest, AProgramKeptOutByItsDirectivesBelongsInNeitherList) {

@@ -12,15 +12,10 @@ _db:
 _fl:
 	.RES.B	4
 
-	.SECTION	DATA_t, DATA, ALIGN=2
-FAR_DATA_S:
-
 	.ALIGN	2
 	.GLOBAL	_fp
 _fp:
 	.RES.B	4
-
-	.SECTION	DATA, DATA, ALIGN=2
 
 	.ALIGN	2
 	.GLOBAL	_p
@@ -33,6 +28,7 @@ _vol:
 	.RES.B	2
 
 	.SECTION	DATA_t, DATA, ALIGN=2
+FAR_DATA_S:
 
 	.ALIGN	2
 	.GLOBAL	_fb

@@ -1,0 +1,59 @@
+	.PROGRAM	t
+	.LIBRARY	"lib513s.lib"
+
+	.SECTION	DIRCONST, DIRCONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.H	9
+
+	.SECTION	DIRDATA, DIR, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_dz
+_dz:
+	.RES.B	2
+	.GLOBAL	_db
+_db:
+	.RES.B	1
+
+	.SECTION	DIRINIT, DIR, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_di
+_di:
+	.RES.H	1
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	PUSHW	(RW0,RW1)
+	MOVW	RW0, _dz
+	MOVW	A, RW0
+	ADDW	A, _di
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVW	S:_dz, A
+	MOV	A, S:_db
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOVN	A, #4
+	ORW	A
+	MOVW	RW0, A
+	MOVW	A, RW0
+	MOV	S:_db, A
+	MOVW	RW0, _dz
+	MOVW	A, RW0
+	MOVN	A, #9
+	SUBW	A
+	MOVW	RW0, A
+	MOV	A, S:_db
+	MOVW	RW1, A
+	MOVW	A, RW0
+	ADDW	A, RW1
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,27 @@
+	.PROGRAM	t
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.H	3
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_v
+_v:
+	.RES.H	1
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#2
+	PUSHW	(RW0)
+	MOVN	A, #4
+	MOVW	@RW3+-2, A
+	MOVW	RW0, _v
+	MOVW	A, RW0
+	POPW	(RW0)
+	UNLINK
+	RET
+	.END

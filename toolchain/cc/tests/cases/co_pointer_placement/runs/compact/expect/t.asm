@@ -1,0 +1,80 @@
+	.PROGRAM	t
+
+	.SECTION	DATA_t, DATA, ALIGN=2
+FAR_DATA_S:
+
+	.ALIGN	2
+	.GLOBAL	_np
+_np:
+	.RES.B	2
+
+	.SECTION	DCONST_t, CONST, ALIGN=2
+FAR_DCONST_S:
+
+	.ALIGN	2
+	.DATA.H	_f+0
+
+	.SECTION	DATA_t, DATA, ALIGN=2
+FAR_DATA_E:
+
+	.SECTION	INIT_t, DATA, ALIGN=2
+FAR_INIT_S:
+	.ALIGN	2
+	.GLOBAL	_fp
+_fp:
+	.RES.H	1
+
+	.SECTION	INIT_t, DATA, ALIGN=2
+FAR_INIT_E:
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	PUSHW	(RW0)
+	MOVW	RW0, @RW3+4
+	MOVW	A, RW0
+	MOVN	A, #1
+	ADDW	A
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	PUSHW	(RW0)
+	MOVN	A, #1
+	MOVW	SPB:@RW3+-2, A
+	MOV	A, #bnksym _fp
+	MOV	ADB, A
+	MOVW	RW0, ADB:_fp
+	MOV	A, #41
+	PUSHW	A
+	CALL	@RW0
+	POPW	AH
+	MOVW	RW0, A
+	MOVW	A, RW0
+	CMPW	A, #42
+	BNE16	L_4
+	MOV	A, #bnksym _np
+	MOV	ADB, A
+	MOVW	RW0, ADB:_np
+	MOVW	A, RW0
+	MOVN	A, #0
+	CMPW	A
+	BEQ16	L_5
+	BRA16	L_4
+L_5:
+	MOVN	A, #0
+	MOVW	SPB:@RW3+-2, A
+L_4:
+	MOVW	RW0, @RW3+-2
+	MOVW	A, RW0
+	POPW	(RW0)
+	UNLINK
+	RET
+	.END

@@ -1,0 +1,70 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_np
+_np:
+	.RES.B	2
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.L	_f+0
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_fp
+_fp:
+	.RES.L	1
+
+	.SECTION	CODE_t, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	PUSHW	(RW0)
+	MOVW	RW0, @RW3+6
+	MOVW	A, RW0
+	MOVN	A, #1
+	ADDW	A
+	MOVW	RW0, A
+	MOVW	A, RW0
+	POPW	(RW0)
+	UNLINK
+	RETP
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#2
+	PUSHW	(RW0,RW1)
+	MOVN	A, #1
+	MOVW	@RW3+-2, A
+	MOVL	A, _fp
+	MOVL	RL0, A
+	MOVL	A, RL0
+	MOVL	RL0, A
+	MOV	A, #41
+	PUSHW	A
+	CALLP	@RL0
+	POPW	AH
+	MOVW	RW0, A
+	MOVW	A, RW0
+	CMPW	A, #42
+	BNE16	L_4
+	MOVW	RW0, _np
+	MOVW	A, RW0
+	MOVN	A, #0
+	CMPW	A
+	BEQ16	L_5
+	BRA16	L_4
+L_5:
+	MOVN	A, #0
+	MOVW	@RW3+-2, A
+L_4:
+	MOVW	RW0, @RW3+-2
+	MOVW	A, RW0
+	POPW	(RW0,RW1)
+	UNLINK
+	RETP
+	.END
