@@ -18,6 +18,26 @@ namespace cc {
 
 using namespace tk;
 
+// The flag-setting instructions of the moves' flag tests.
+bool t_final_flag_setting(const Mdtc* s) {
+  const int32_t c = code(s);
+  if (c >= Ins::kAddw && c <= Ins::kBbs16) return true;
+  if (c >= Ins::kLsl && c <= Ins::kLsrw) return true;
+  if (any_of(c, {Ins::kAdd, Ins::kAddl, Ins::kCmp, Ins::kCmpl, Ins::kCmpw, Ins::kDec, Ins::kDecl, Ins::kDecw,
+                 Ins::kExt, Ins::kExtw, Ins::kInc, Ins::kIncl, Ins::kIncw, Ins::kMovb, Ins::kMovl, Ins::kMovn,
+                 Ins::kMovx, Ins::kNeg, Ins::kNegw, Ins::kNot, Ins::kNotw, Ins::kOr, Ins::kOrl, Ins::kOrw, Ins::kSub,
+                 Ins::kSubl, Ins::kSubw, Ins::kXor, Ins::kXorl, Ins::kXorw, Ins::kZext, Ins::kZextw, Ins::kMovp,
+                 Ins::kMovpl, Ins::kMovpw}))
+    return true;
+  if ((c == Ins::kMov || c == Ins::kMovw) && (reg(dest(s)) >= 0 || reg(src(s)) >= 0)) return true;
+  if (c == Ins::kCallp && src(s) == nullptr && dest(s) && dest(s)->op == kMdName) {
+    const std::string n = s_record_text(dest(s)->sym);
+    return n == "FTEST" || n == "FTESTL" || n == "FCMP" || n == "FCMPL";
+  }
+  return false;
+}
+
+
 namespace {
 
 OudRec* block_of(const Mdt* operand) {
@@ -43,9 +63,11 @@ void t_opt_DelMoveforNoUseReg(CcRun& run, Mdtc* s) {
   const int32_t r = reg(dest(s));
   const bool word = code(s) == Ins::kMovw;
   if (word ? !(r >= kRW0 && r <= kRW7) : !(r >= kRL0 && r <= kRL3)) return;
-  // The move's flags must not be what a branch tests.
+  // The move's flags must not be what a branch tests. Any instruction
+  // that sets the flags again ends the look (not only a compare): the scan
+  // stays short in long blocks without branches.
   for (Mdtc* n = next(s); n; n = n->next) {
-    if (compare_code(code(n))) break;
+    if (compare_code(code(n)) || t_final_flag_setting(n)) break;
     if (t_is_short_list_branch(code(n))) return;
   }
   std::vector<OudRec*> alive;
@@ -99,24 +121,6 @@ using namespace tk;
 
 namespace {
 
-bool flag_setting(const Mdtc* s) {
-  const int32_t c = code(s);
-  if (c >= Ins::kAddw && c <= Ins::kBbs16) return true;
-  if (c >= Ins::kLsl && c <= Ins::kLsrw) return true;
-  if (any_of(c, {Ins::kAdd, Ins::kAddl, Ins::kCmp, Ins::kCmpl, Ins::kCmpw, Ins::kDec, Ins::kDecl, Ins::kDecw,
-                 Ins::kExt, Ins::kExtw, Ins::kInc, Ins::kIncl, Ins::kIncw, Ins::kMovb, Ins::kMovl, Ins::kMovn,
-                 Ins::kMovx, Ins::kNeg, Ins::kNegw, Ins::kNot, Ins::kNotw, Ins::kOr, Ins::kOrl, Ins::kOrw, Ins::kSub,
-                 Ins::kSubl, Ins::kSubw, Ins::kXor, Ins::kXorl, Ins::kXorw, Ins::kZext, Ins::kZextw, Ins::kMovp,
-                 Ins::kMovpl, Ins::kMovpw}))
-    return true;
-  if ((c == Ins::kMov || c == Ins::kMovw) && (reg(dest(s)) >= 0 || reg(src(s)) >= 0)) return true;
-  if (c == Ins::kCallp && src(s) == nullptr && dest(s) && dest(s)->op == kMdName) {
-    const std::string n = s_record_text(dest(s)->sym);
-    return n == "FTEST" || n == "FTESTL" || n == "FCMP" || n == "FCMPL";
-  }
-  return false;
-}
-
 // The block control goes to after b: its last BRA's target, else the next
 // generated block of the list.
 OudRec* successor(const OudRec* b) {
@@ -139,7 +143,7 @@ const Mdtc* first_instruction(const OudRec* b) {
 
 bool flags_needed(CcRun& run, Mdtc* move) {
   for (Mdtc* n = next(move); n; n = n->next) {
-    if (flag_setting(n)) return false;
+    if (t_final_flag_setting(n)) return false;
     if (t_is_short_list_branch(code(n))) {
       // The same flags came from an earlier identical load: a store of A
       // behind it keeps them.
@@ -161,14 +165,14 @@ bool flags_needed(CcRun& run, Mdtc* move) {
   if (!second || second == exit) return false;
   if (second == here) return true;
   for (const Mdtc* s = second->first_mdtc; s; s = s->next) {
-    if (flag_setting(s)) return false;
+    if (t_final_flag_setting(s)) return false;
     if (t_is_short_list_branch(code(s))) return true;
   }
   OudRec* third = successor(second);
   if (!third || third == exit) return false;
   if (third == here || third == second) return true;
   const Mdtc* first = first_instruction(third);
-  return !(first && flag_setting(first));
+  return !(first && t_final_flag_setting(first));
 }
 
 bool plain_source(const CcRun& run, const Mdt* s) {

@@ -1,21 +1,11 @@
 #!/bin/bash
 # The run-time library's integer programs with the routine bodies in the
-# compiled file (-zbe=513FLASH) behave as with the library's members:
-# ccrun runs them through a tool folder whose ccores adds the option.
-#   flash_e2e.sh BIN_DIR TESTS_DIR LIB_DIR RUN_E2E E2E_DIR
+# compiled file (-zbe=513FLASH) behave as with the library's members.
+#   flash_e2e.sh CCRUN RUN_E2E E2E_DIR
 set -u
-bin=$(realpath "$1") tests=$(realpath "$2") lib=$(realpath "$3") run_e2e=$4 e2e=$5
+ccrun=$(realpath "$1") run_e2e=$2 e2e=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/flash_e2e.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/lib"
-# ccrun finds its tools beside itself and the library under ../lib: a
-# copy, not a link, so that it looks in the work folder.
-cp "$bin/ccrun" "$work/bin/ccrun"
-for t in ccpp qasm513s qlnk513s; do ln -s "$bin/$t" "$work/bin/$t"; done
-printf '#!/bin/sh\nexec "%s" -zbe=513FLASH "$@"\n' "$bin/ccores" > "$work/bin/ccores"
-chmod +x "$work/bin/ccores"
-ln -s "$lib" "$work/lib/513"
-ln -s "$tests" "$work/tests"
 fail=0
 n=0
 for run in int_word:S int_long:S int_ulong:S int_far_copy_c:C int_builtin_l:L; do
@@ -25,12 +15,12 @@ for run in int_word:S int_long:S int_ulong:S int_far_copy_c:C int_builtin_l:L; d
   # The series-0 simulator core lacks the far-data forms of models C and L.
   case $model in C | L) chips=KQ51254 ;; esac
   for chip in $chips; do
-    bash "$run_e2e" "$work/bin/ccrun" "$e2e/$name.c" "$chip" "$model" || fail=1
+    bash "$run_e2e" "$ccrun" "$e2e/$name.c" "$chip" "$model" -X -zbe=513FLASH || fail=1
     n=$((n + 1))
   done
 done
 # The bodies are in the output, not declared: one program kept.
-"$work/bin/ccrun" -keep "$work/kept" "$e2e/int_word.c" > /dev/null
+"$ccrun" -X -zbe=513FLASH -keep "$work/kept" "$e2e/int_word.c" > /dev/null
 if ! grep -q '^DIVW:' "$work/kept/int_word.asm" || grep -q 'GLOBAL.DIVW$' "$work/kept/int_word.asm"; then
   echo "int_word: no DIVW body in the output"
   fail=1

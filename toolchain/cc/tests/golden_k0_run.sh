@@ -14,7 +14,10 @@ for src in "$golden"/*.c; do
   chip=$(awk '$1 == "chip" { print $2; exit }' "$golden/$name.cmd" 2>/dev/null)
   [ -n "$chip" ] || { echo "$name: $name.cmd names no chip"; fail=1; continue; }
   n=$((n + 1))
-  out=$("$ccrun" -chip "$chip" "$src" 2>&1)
+  # The arguments after the vector go to ccores as they do in the compare.
+  extra=()
+  for word in $(sed -n 's/^args //p' "$golden/$name.cmd" | head -1); do extra+=(-X "$word"); done
+  out=$("$ccrun" -chip "$chip" "${extra[@]}" "$src" 2>&1)
   rc=$?
   if [ $rc -ne 0 ]; then
     echo "$name ($chip): exit $rc"
