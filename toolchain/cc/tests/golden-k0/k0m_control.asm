@@ -68,7 +68,7 @@ _setbits:
 	LSRW	A, R0
 	MOVW	RW0, A
 	MOV	A, _fl
-	ANDW	A, #241
+	AND	A, #241
 	ORW	A, RW0
 	MOV	_fl, A
 	MOV	A, _fl

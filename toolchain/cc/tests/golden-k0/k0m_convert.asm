@@ -114,11 +114,13 @@ _main:
 	CALL	_mask
 	MOV	A, _c
 	CBNE	A, #129, L_16
-	MOVL	A, _l
-	CMPL	A, #129
+	MOVW	A, #129
+	ZEXTW
+	CMPL	A, _l
 	BNE	L_16
-	MOVL	A, _ul
-	CMPL	A, #200
+	MOVW	A, #200
+	ZEXTW
+	CMPL	A, _ul
 	BNE	L_16
 	MOVW	A, _u
 	CMPW	A, #129

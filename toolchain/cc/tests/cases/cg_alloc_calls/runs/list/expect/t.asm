@@ -38,13 +38,12 @@ _twice:
 	CALL	_k
 	MOVW	RW4, A
 	MOVW	A, @RW3+4
-	ADDW	A, RW0
-	MOVW	RW0, A
+	ADDW	RW0, A
 	MOVW	A, RW1
 	ADDW	A, RW4
 	MOVW	@RW0, A
-	MOVW	RW0, _g
-	MOVW	A, RW0
+	MOVW	A, _g
+	MOVW	RW0, A
 	MOVN	A, #1
 	ADDW	A
 	MOVW	_g, A

@@ -46,8 +46,8 @@ _twice:
 	MOVW	A, RW2
 	ADDW	A, RW0
 	MOVW	@RW1, A
-	MOVW	RW0, _g
-	MOVW	A, RW0
+	MOVW	A, _g
+	MOVW	RW0, A
 	MOVN	A, #1
 	ADDW	A
 	MOVW	_g, A

@@ -16,7 +16,6 @@ _before_call:
 	PUSHW	(RW0)
 	MOVW	A, @RW3+4
 	ADDW	A, @RW3+6
-	MOVW	RW0, A
 	MOVW	@RW3+-2, A
 	CALL	_k
 	MOVW	RW0, @RW3+-2
@@ -37,20 +36,18 @@ _twice:
 	MOVW	A, @RW3+4
 	ADDW	A, RW0
 	MOVW	A, @A
-	MOVW	RW0, A
 	MOVW	@RW3+-4, A
 	CALL	_k
 	MOVW	RW0, A
 	MOVW	A, @RW3+4
 	MOVW	RW1, @RW3+-2
-	ADDW	A, RW1
-	MOVW	RW1, A
-	MOVW	RW4, @RW3+-4
-	MOVW	A, RW4
+	ADDW	RW1, A
+	MOVW	A, @RW3+-4
+	MOVW	RW4, A
 	ADDW	A, RW0
 	MOVW	@RW1, A
-	MOVW	RW0, _g
-	MOVW	A, RW0
+	MOVW	A, _g
+	MOVW	RW0, A
 	MOVN	A, #1
 	ADDW	A
 	MOVW	_g, A

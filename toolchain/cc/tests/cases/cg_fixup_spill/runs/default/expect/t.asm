@@ -42,7 +42,6 @@ _fl:
 	MOVL	RL2, A
 	MOVL	A, RL0
 	CALLP	MULL
-	MOVL	RL0, A
 	MOVL	@RW3+-4, A
 	MOVL	A, _lb
 	ADDL	A, _lc
@@ -75,7 +74,6 @@ _fl:
 	MOVL	RL2, A
 	MOVL	A, RL0
 	CALLP	MULL
-	MOVL	RL0, A
 	MOVL	@RW3+-8, A
 	MOVW	RW0, @RW3+-4
 	MOVW	RW1, @RW3+-2

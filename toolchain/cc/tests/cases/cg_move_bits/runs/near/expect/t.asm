@@ -63,7 +63,7 @@ _f:
 	ANDW	A
 	MOVW	RW1, A
 	MOV	A, @RW0
-	ANDW	A, #254
+	AND	A, #254
 	ORW	A, RW1
 	MOV	@RW0, A
 	POPW	(RW0,RW1)

@@ -134,8 +134,9 @@ _f:
 	MOVW	@RW3+-2, A
 	MOV	A, #bnksym _fp
 	MOV	ADB, A
-	MOVL	A, ADB:_fp
-	ADDL	A, #40000
+	MOVW	A, #40000
+	ZEXTW
+	ADDL	A, ADB:_fp
 	MOVL	RL2, A
 	MOVW	A, @RW3+-2
 	MOVW	@RL2+0, A

@@ -122,8 +122,9 @@ _f:
 	MOV	ADB, A
 	MOVW	A, ADB:@RW0+6
 	MOVW	@RW3+-2, A
-	MOVL	A, _fp
-	ADDL	A, #40000
+	MOVW	A, #40000
+	ZEXTW
+	ADDL	A, _fp
 	MOVL	RL2, A
 	MOVW	A, @RW3+-2
 	MOVW	@RL2+0, A

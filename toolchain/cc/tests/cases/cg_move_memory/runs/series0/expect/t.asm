@@ -115,8 +115,9 @@ _f:
 	MOV	ADB, A
 	MOVN	A, #7
 	MOVW	ADB:@RW0, A
-	MOVL	A, _fp
-	ADDL	A, #6
+	MOVN	A, #6
+	ZEXTW
+	ADDL	A, _fp
 	MOVPW	A, @A
 	MOVW	@RW3+-2, A
 	MOVL	A, _fp
