@@ -99,6 +99,7 @@ int co_main(CcRun& run, std::FILE* out) {
     reset_procedure(run, p);
     if (run.opt.model == 'L' || run.opt.model == 'C') co.data_pointer_class = kPointerFar;
     procedure_steps(run);
+    co.last_proc = p;
   }
   co.proc = nullptr;
   s_file_header(run);

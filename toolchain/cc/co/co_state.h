@@ -32,6 +32,7 @@ inline constexpr int kPointerNear = 6, kPointerFar = 7;
 struct CoState {
   CudRec* unit = nullptr;
   PudRec* proc = nullptr;  // the procedure every per-procedure step works on
+  PudRec* last_proc = nullptr;  // the one the per-procedure steps handled last
   uint32_t error_flag = 0;  // a counted error of the code output: co_main gives 2
   std::array<uint8_t, kLibraryCount> lib_used{};  // routines the code calls, for the external declarations
   int data_pointer_class = kPointerNear;  // far for good once a large or compact procedure is seen

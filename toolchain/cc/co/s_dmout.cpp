@@ -10,6 +10,7 @@
 
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/s_insert_nop16fx.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -142,7 +143,7 @@ void block_text(CcRun& run, OudRec* block) {
   }
   for (const Mdtc* s = block->first_mdtc; s; s = s->next) {
     s_insn_text(run, block, s);
-    // The nop insertion of the 16FX core checks each instruction here.
+    s_insert_nop(run, s, block);
   }
 }
 

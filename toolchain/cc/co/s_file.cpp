@@ -9,6 +9,7 @@
 
 #include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/co/s_dtmain.h"
+#include "toolchain/cc/co/s_flash_bodies.h"
 #include "toolchain/cc/co/service_calls.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
@@ -145,8 +146,9 @@ void external_declarations(CcRun& run) {
     }
   }
   // Several numbers share a routine: each name is declared once. Under
-  // FLASH the bodies of DIVW ... MEMCPYFF are to be written here instead;
-  // until they come, those routines are declared external as the others.
+  // FLASH the file carries the integer routines' bodies in place of their
+  // declarations.
+  const bool flash = (run.be.chip_flags & kChipFlash) != 0;
   bool declared[kLibraryCount] = {};
   for (int n = 0; n < kLibraryCount; ++n) {
     if (!run.co.lib_used[n]) continue;
@@ -158,7 +160,10 @@ void external_declarations(CcRun& run) {
       }
     if (declared[first]) continue;
     declared[first] = true;
-    s_put(run, ".GLOBAL", "%s", kLibraryNames[n]);
+    if (flash && s_flash_routine(kLibraryNames[n]))
+      s_flash_body(run, kLibraryNames[n], run.co.last_proc);
+    else
+      s_put(run, ".GLOBAL", "%s", kLibraryNames[n]);
   }
 }
 

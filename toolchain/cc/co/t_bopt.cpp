@@ -2,7 +2,14 @@
 // after the allocation, the spill slots and the final fix-up.
 #include "toolchain/cc/co/co_internal_error.h"
 #include "toolchain/cc/co/t_codes.h"
+#include "toolchain/cc/co/t_final_blocks.h"
+#include "toolchain/cc/co/t_final_exits.h"
+#include "toolchain/cc/co/t_final_moves.h"
+#include "toolchain/cc/co/t_final_window.h"
+#include "toolchain/cc/co/t_inst_size.h"
 #include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/t_preopt3.h"
+#include "toolchain/cc/co/t_rules.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/run_state.h"
 
@@ -15,11 +22,33 @@ namespace {
 // XORW, ANDW and CMPL ones; the last three sweeps the rules on moves into
 // A and unused registers, on branches to a return and on calls before a
 // return.
-constexpr RuleChains kSweepA{};
-constexpr RuleChains kSweepB{};
-constexpr RuleChains kDirectPageSweep{};
-constexpr RuleChains kMoveSweep{};
-constexpr RuleChains kBranchSweep{};
+constexpr PeepholeRule kSweepAMovw[] = {t_opt_RegPlusAddr};
+constexpr PeepholeRule kSweepAXchw[] = {t_opt_DoubleXCHW};
+constexpr ChainEntry kSweepAEntries[] = {{Ins::kMovw, kSweepAMovw}, {Ins::kXchw, kSweepAXchw}};
+constexpr RuleChains kSweepA = t_make_chains(kSweepAEntries);
+
+constexpr PeepholeRule kSweepBMov[] = {t_opt_DelSameMOV, t_opt_LoadMOVP, t_opt_StoreMOVP};
+constexpr PeepholeRule kSweepBMovl[] = {t_opt_DelSameMOV, t_opt_StoreMOVP};
+constexpr PeepholeRule kSweepBMovw[] = {t_opt_DelSameMOV, t_opt_ChangeReg, t_opt_StoreMOVP};
+constexpr PeepholeRule kSweepBAddl[] = {t_opt_ADDLconst};
+constexpr PeepholeRule kSweepBOp[] = {t_opt_SameNodeOP2};
+constexpr PeepholeRule kSweepBAndw[] = {t_opt_ANDWtoAND, t_opt_SameNodeOP2};
+constexpr PeepholeRule kSweepBCmpl[] = {t_opt_CMPLconst};
+constexpr ChainEntry kSweepBEntries[] = {
+    {Ins::kMov, kSweepBMov},  {Ins::kMovl, kSweepBMovl}, {Ins::kMovw, kSweepBMovw}, {Ins::kAddl, kSweepBAddl},
+    {Ins::kAddw, kSweepBOp},  {Ins::kOrw, kSweepBOp},    {Ins::kXorw, kSweepBOp},   {Ins::kAndw, kSweepBAndw},
+    {Ins::kCmpl, kSweepBCmpl},
+};
+constexpr RuleChains kSweepB = t_make_chains(kSweepBEntries);
+constexpr PeepholeRule kMoveRules[] = {t_opt_DelMovetoAcc, t_opt_DelMoveforNoUseReg};
+constexpr PeepholeRule kByteMoveRules[] = {t_opt_DelMovetoAcc};
+constexpr ChainEntry kMoveEntries[] = {{Ins::kMovw, kMoveRules},     {Ins::kMovl, kMoveRules},
+                                       {Ins::kMov, kByteMoveRules},  {Ins::kMovn, kByteMoveRules},
+                                       {Ins::kMovx, kByteMoveRules}};
+constexpr RuleChains kMoveSweep = t_make_chains(kMoveEntries);
+constexpr PeepholeRule kBranchRules[] = {t_opt_BRAtoRET};
+constexpr ChainEntry kBranchEntries[] = {{Ins::kBra, kBranchRules}, {Ins::kBra16, kBranchRules}};
+constexpr RuleChains kBranchSweep = t_make_chains(kBranchEntries);
 
 // Each repeating step shrinks the code or moves a tail up a block, so it
 // ends; the bound keeps two rewrites that undo each other from hanging
@@ -36,23 +65,13 @@ void repeat_while_changed(CcRun& run, Step step) {
   } while (peep.changed && ++rounds < kRepeatLimit);
 }
 
-// The common instruction tails of the predecessors of a block, moved into
-// the block.
-void t_hoist_common_tails(CcRun&) {}
-
-// Bank-register loads of the same bank kept for later uses.
-void t_preopt3(CcRun&) {}
-
-// Moves repeated behind a branch that already did them.
-void t_remove_branch_moves(CcRun&) {}
-
 // The value of a call is the tail-jump mark once the call has become a
 // jump: every call starts the last sweep without it, and the rule that
 // turns a call before the return into a jump follows in the chain.
 void clear_call_value(CcRun&, Mdtc* s) {
   if (s->tree) s->tree->value = 0;
 }
-constexpr PeepholeRule kCallRules[] = {clear_call_value};
+constexpr PeepholeRule kCallRules[] = {clear_call_value, t_opt_CALLtoJMP};
 constexpr ChainEntry kCallEntries[] = {{Ins::kCall, kCallRules}, {Ins::kCallp, kCallRules}};
 constexpr RuleChains kCallSweep = t_make_chains(kCallEntries);
 
@@ -69,10 +88,10 @@ void t_bopt(CcRun& run) {
   t_sweep_procedure(run, kSweepA);
   t_sweep_procedure(run, kSweepB);
   t_preopt3(run);
-  t_sweep_procedure(run, kDirectPageSweep);
+  t_remove_direct_page_prefixes(run);
   // Instruction sizes and end addresses, then branch shortening, until no
-  // branch changes its form; the sizes come with the branch rules.
-  repeat_while_changed(run, [] {});
+  // branch changes its form.
+  repeat_while_changed(run, [&] { t_size_and_branch_pass(run); });
   if (!t_control_bit(run, kPeepNoBranchMoveRemoval)) repeat_while_changed(run, [&] { t_remove_branch_moves(run); });
   t_sweep_procedure(run, kMoveSweep);
   t_sweep_procedure(run, kBranchSweep);

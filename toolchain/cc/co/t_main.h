@@ -52,6 +52,7 @@ struct PeepholeState {
   // Deleted statements keep their forward link while the walk may stand
   // on them; they go back to the pool when the pass is over.
   std::vector<Mdtc*> deleted;
+  long proc_size = 0;  // the procedure's size in bytes from the last size pass
   // t_main's chains of passes 1-3 in place of its own (tests).
   std::array<const RuleChains*, 3> main_chains{};
 };

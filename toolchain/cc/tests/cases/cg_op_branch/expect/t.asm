@@ -12,139 +12,89 @@ _x:
 	.GLOBAL	_less
 _less:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
 	NCC
 	MOVN	A, #1
 	BLT	L_50001
 	MOVN	A, #0
 L_50001:
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_below
 _below:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
 	NCC
 	MOVN	A, #1
 	BC	L_50002
 	MOVN	A, #0
 L_50002:
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_lequal
 _lequal:
 	LINK	#0
-	PUSHW	(RW0,RW1)
 	MOVL	A, @RW3+4
-	MOVL	RL0, A
-	MOVL	A, RL0
 	CMPL	A, #7
 	NCC
 	MOVN	A, #1
 	BEQ	L_50003
 	MOVN	A, #0
 L_50003:
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_pick
 _pick:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
-	BGT16	L_9
+	BGT	L_9
 	MOVN	A, #1
-	MOVW	RW0, A
-	MOVW	A, RW0
-	BRA16	L_10
+	BRA	L_10
 L_9:
-	MOVW	RW0, @RW3+4
-	MOVW	RW1, @RW3+6
-	MOVW	A, RW0
-	CMPW	A, RW1
-	BLS16	L_12
+	MOVW	A, @RW3+4
+	CMPW	A, @RW3+6
+	BLS	L_12
 	MOVN	A, #2
-	MOVW	RW0, A
-	MOVW	A, RW0
-	BRA16	L_10
+	BRA	L_10
 L_12:
 	MOVN	A, #3
-	MOVW	RW0, A
-	MOVW	A, RW0
 L_10:
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_count
 _count:
 	LINK	#2
-	PUSHW	(RW0)
 	MOVN	A, #0
 	MOVW	@RW3+-2, A
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_16
+	MOVW	A, @RW3+4
+	BEQ	L_16
 L_15:
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
-	ADDW	A, @RW3+4
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOVW	@RW3+-2, A
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
-	MOVN	A, #1
-	SUBW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOVW	@RW3+4, A
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_16
-	BRA16	L_15
+	MOVW	A, @RW3+4
+	ADDW	@RW3+-2, A
+	DECW	@RW3+4
+	MOVW	A, @RW3+4
+	BEQ	L_16
+	BRA	L_15
 L_16:
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
-	POPW	(RW0)
+	MOVW	A, @RW3+-2
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_sw
 _sw:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	MOVN	A, #1
 	SUBW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	CMPW	A, #6
-	BNC16	L_20
+	BNC	L_20
 	LSLW	A
 	ADDW	A, #L_50004
 	MOVW	A, PCB:@A
@@ -159,32 +109,31 @@ L_50004:
 L_21:
 	MOVN	A, #1
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_22:
 	MOVN	A, #5
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_23:
 	MOVN	A, #7
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_24:
 	MOVN	A, #2
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_25:
 	MOVN	A, #9
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_26:
 	MOVN	A, #4
 	MOVW	_x, A
-	BRA16	L_27
+	BRA	L_27
 L_20:
 	MOVN	A, #0
 	MOVW	_x, A
 L_27:
-	POPW	(RW0)
 	UNLINK
 	RET
 	.END

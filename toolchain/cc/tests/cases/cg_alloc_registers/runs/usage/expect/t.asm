@@ -22,31 +22,21 @@ _x:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	MOVW	_x, A
-	MOVW	RW0, @RW3+6
-	MOVW	A, RW0
+	MOVW	A, @RW3+6
 	MOVW	_y, A
-	MOVW	RW0, _x
-	MOVW	A, RW0
+	MOVW	A, _x
 	EXTW
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	_l, A
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_h
 _h:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, _y
-	MOVW	A, RW0
+	MOVW	A, _y
 	MOVW	_x, A
-	POPW	(RW0)
 	UNLINK
 	RETI
 	.END

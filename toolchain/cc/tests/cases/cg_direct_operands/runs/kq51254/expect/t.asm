@@ -27,33 +27,15 @@ _di:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, _dz
-	MOVW	A, RW0
-	ADDW	A, _di
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOVW	S:_dz, A
-	MOV	A, S:_db
-	MOVW	RW0, A
-	MOVW	A, RW0
+	MOVW	A, S:_di
+	ADDW	_dz, A
 	MOVN	A, #4
-	ORW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOV	S:_db, A
-	MOVW	RW0, _dz
-	MOVW	A, RW0
+	OR	_db, A
+	MOVW	A, S:_dz
 	MOVN	A, #9
 	SUBW	A
-	MOVW	RW0, A
 	MOV	A, S:_db
-	MOVW	RW1, A
-	MOVW	A, RW0
-	ADDW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
+	ADDW	A
 	UNLINK
 	RET
 	.END

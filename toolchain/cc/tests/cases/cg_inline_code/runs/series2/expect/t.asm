@@ -17,9 +17,8 @@ _s1:
 	.GLOBAL	_levels
 _levels:
 	LINK	#0
-	PUSHW	(RW0,RW1,RW7)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	PUSHW	(RW7)
+	MOVW	A, @RW3+4
 	MOV	R0, #13
 	LSLW	A, R0
 	PUSHW	PS
@@ -28,14 +27,12 @@ _levels:
 	ORW	A
 	PUSHW	A
 	POPW	PS
-	MOVL	A, #_handler
-	MOVL	RL0, A
 	MOV	A, #255
 	MOV	ADB, A
 	MOVW	RW7, #65512
-	MOVL	A, RL0
+	MOVL	A, #_handler
 	MOVL	ADB:@RW7, A
-	POPW	(RW0,RW1,RW7)
+	POPW	(RW7)
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -44,25 +41,14 @@ _divide:
 	LINK	#0
 	PUSHW	(RW0,RW1)
 	MOVL	A, _l
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
-	MOVW	RW4, _u
-	MOVL	A, RL0
-	MOVW	RW0, RW4
+	MOVW	RW0, _u
 	DIVUW	A, RW0
 	MOVW	RW0, A
 	MOVL	A, _l
-	MOVL	RL2, A
-	MOVL	A, RL2
-	MOVL	RL2, A
 	MOVW	RW1, _u
-	MOVL	A, RL2
 	DIVUW	A, RW1
 	MOVW	A, RW0
 	ADDW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
 	POPW	(RW0,RW1)
 	UNLINK
 	RET
@@ -70,32 +56,29 @@ _divide:
 	.GLOBAL	_copy
 _copy:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW1, #_s1
-	MOVW	RW4, #_s2
+	PUSHW	(RW0)
 	MOVN	A, #10
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVW	A, #_s1
+	MOVW	A, #_s2
 	MOVSI	DTB, DTB
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_give
 _give:
 	LINK	#0
-	PUSHW	(RW0,RW1)
+	PUSHW	(RW0)
 	PUSHW	A
-	MOVW	RW1, #_s2
 	MOVN	A, #10
 	MOVW	RW0, A
 	MOVW	A, SP
 	MOVW	A, @A
-	MOVW	A, RW1
+	MOVW	A, #_s2
 	MOVSI	SPB, DTB
 	POPW	A
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 	.END

@@ -20,45 +20,25 @@
 	.GLOBAL	_ldiv
 _ldiv:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVL	A, _a
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
 	MOVL	A, _b
 	MOVL	RL2, A
-	MOVL	A, RL2
-	MOVL	RL2, A
-	MOVL	A, RL0
+	MOVL	A, _a
 	CALLP	DIVL
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	_a, A
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_idiv
 _idiv:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, _i
-	MOVW	RW1, _j
-	MOVW	A, RW0
-	MOVW	A, RW1
+	MOVW	A, _i
+	MOVW	A, _j
 	CALLP	DIVW
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_i, A
-	MOVW	RW0, _i
-	MOVW	RW1, _j
-	MOVW	A, RW0
-	MOVW	A, RW1
+	MOVW	A, _i
+	MOVW	A, _j
 	CALLP	MODW
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_j, A
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -66,22 +46,14 @@ _idiv:
 _fsub:
 	LINK	#0
 	PUSHW	(RW0,RW1)
-	MOVL	A, _f
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
 	MOVL	A, _g
-	MOVL	RL2, A
-	MOVL	A, RL2
-	MOVL	RL2, A
-	MOVW	A, #32768
-	XORW	RW5, A
-	MOVL	A, RL2
-	MOVL	RL2, A
-	MOVL	A, RL0
-	CALLP	FADD
 	MOVL	RL0, A
+	MOVW	A, #32768
+	XORW	RW1, A
 	MOVL	A, RL0
+	MOVL	RL2, A
+	MOVL	A, _f
+	CALLP	FADD
 	MOVL	_f, A
 	POPW	(RW0,RW1)
 	UNLINK
@@ -90,20 +62,16 @@ _fsub:
 	.GLOBAL	_dsub
 _dsub:
 	LINK	#24
-	PUSHW	(RW0,RW1)
-	MOVEA	RW1, @RW3+-8
-	MOVW	RW4, #_d
+	PUSHW	(RW0)
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVEA	A, @RW3+-8
+	MOVW	A, #_d
 	MOVSI	DTB, DTB
-	MOVEA	RW1, @RW3+-16
-	MOVW	RW4, #_e
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVEA	A, @RW3+-16
+	MOVW	A, #_e
 	MOVSI	DTB, DTB
 	MOVL	A, @RW3+-4
 	PUSHW	AH
@@ -126,52 +94,38 @@ _dsub:
 	POPW	A
 	POPW	AH
 	MOVL	@RW3+-20, A
-	MOVW	RW1, #_d
-	MOVEA	RW4, @RW3+-24
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVW	A, #_d
+	MOVEA	A, @RW3+-24
 	MOVSI	DTB, DTB
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_ftest
 _ftest:
 	LINK	#0
-	PUSHW	(RW0,RW1)
 	MOVL	A, _f
-	MOVL	RL0, A
-	MOVL	A, RL0
 	CALLP	FTEST
-	BNE16	L_11
+	BNE	L_11
 	MOVN	A, #1
 	MOVW	_i, A
 L_11:
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_fcmp
 _fcmp:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVL	A, _f
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
 	MOVL	A, _g
 	MOVL	RL2, A
-	MOVL	A, RL2
-	MOVL	RL2, A
-	MOVL	A, RL0
+	MOVL	A, _f
 	CALLP	FCMP
-	BGE16	L_15
+	BGE	L_15
 	MOVN	A, #2
 	MOVW	_i, A
 L_15:
-	POPW	(RW0,RW1)
 	UNLINK
 	RET
 	.END

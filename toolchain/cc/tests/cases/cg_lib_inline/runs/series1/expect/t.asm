@@ -10,46 +10,29 @@
 	.GLOBAL	_routines
 _routines:
 	LINK	#0
-	PUSHW	(RW0,RW1,RW7)
+	PUSHW	(RW0,RW7)
 	AND	CCR, #191
 	OR	CCR, #64
 	MOV	ILM, #3
-	MOVL	A, #_handler
-	MOVL	RL0, A
 	MOV	A, #255
 	MOV	ADB, A
 	MOVW	RW7, #65512
-	MOVL	A, RL0
+	MOVL	A, #_handler
 	MOVL	ADB:@RW7, A
 	NOP
-	MOVW	RW0, _a
-	MOVW	RW1, _b
-	MOVW	A, RW0
-	MULW	A, RW1
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
-	MOVL	A, RL0
+	MOVW	A, _a
+	MULW	A, _b
 	MOVL	_r, A
-	MOVW	RW0, _a
-	MOVW	RW1, _b
-	MOVW	A, RW0
-	MULUW	A, RW1
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
-	MOVL	A, RL0
+	MOVW	A, _a
+	MULUW	A, _b
 	MOVL	_ur, A
 	MOVL	A, _r
-	MOVL	RL0, A
-	MOVW	RW4, _b
-	MOVL	A, RL0
-	MOVW	RW0, RW4
+	MOVW	RW0, _b
 	DIVW	A, RW0
 	MOVW	RW0, A
 	MOVW	A, RW0
 	MOVW	_a, A
-	POPW	(RW0,RW1,RW7)
+	POPW	(RW0,RW7)
 	UNLINK
 	RET
 	.END

@@ -12,16 +12,14 @@
 	.GLOBAL	_routines
 _routines:
 	LINK	#0
-	PUSHW	(RW0,RW1,RW7)
+	PUSHW	(RW7)
 	AND	CCR, #191
 	OR	CCR, #64
 	MOV	ILM, #3
-	MOVL	A, #_handler
-	MOVL	RL0, A
 	MOV	A, #255
 	MOV	ADB, A
 	MOVW	RW7, #65512
-	MOVL	A, RL0
+	MOVL	A, #_handler
 	MOVL	ADB:@RW7, A
 	NOP
 	MOVW	A, _b
@@ -30,17 +28,9 @@ _routines:
 	PUSHW	A
 	CALL	___mul
 	ADDSP	#4
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	_r, A
-	MOVW	RW0, _a
-	MOVW	RW1, _b
-	MOVW	A, RW0
-	MULUW	A, RW1
-	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
-	MOVL	A, RL0
+	MOVW	A, _a
+	MULUW	A, _b
 	MOVL	_ur, A
 	MOVW	A, _b
 	PUSHW	A
@@ -49,10 +39,8 @@ _routines:
 	PUSHW	A
 	CALL	___div
 	ADDSP	#6
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_a, A
-	POPW	(RW0,RW1,RW7)
+	POPW	(RW7)
 	UNLINK
 	RET
 	.END

@@ -8,11 +8,8 @@
 _add:
 	PUSHW	(RW0,RW1)
 	LINK	#0
-	MOVW	RW0, @RW3+2
-	MOVW	A, RW0
+	MOVW	A, @RW3+2
 	ADDW	A, @RW3+4
-	MOVW	RW0, A
-	MOVW	A, RW0
 	UNLINK
 	ADDSP	#4
 	RET
@@ -21,16 +18,9 @@ _add:
 _wide:
 	PUSHW	(RW0,RW1)
 	LINK	#0
-	MOVW	RW0, @RW3+8
-	MOVW	A, RW0
+	MOVW	A, @RW3+8
 	EXTW
-	MOVL	RL0, A
-	MOVL	A, @RW3+2
-	MOVL	RL2, A
-	MOVL	A, RL2
-	ADDL	A, RL0
-	MOVL	RL0, A
-	MOVL	A, RL0
+	ADDL	A, @RW3+2
 	UNLINK
 	ADDSP	#4
 	RET
@@ -39,17 +29,11 @@ _wide:
 _mixed:
 	PUSHW	(RW0)
 	LINK	#0
-	MOVW	RW0, @RW3+2
-	MOVW	A, RW0
+	MOVW	A, @RW3+2
 	ADDW	A, @RW3+10
 	MOVW	RW0, A
 	MOVL	A, @RW3+6
-	MOVL	RL2, A
-	MOVW	RW1, RW4
-	MOVW	A, RW0
-	ADDW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
+	ADDW	A, RW0
 	UNLINK
 	ADDSP	#2
 	RET
@@ -64,31 +48,22 @@ _dbl:
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOI
-	MOVW	RW0, A
-	MOVW	RW1, @RW3+12
-	MOVW	A, RW1
-	ADDW	A, RW0
-	MOVW	RW0, A
-	MOVW	A, RW0
+	ADDW	A, @RW3+12
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_agg
 _agg:
 	LINK	#2
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	ADDW	A, @RW3+6
-	MOVW	RW0, A
-	MOVW	A, RW0
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_vary
 _vary:
 	LINK	#0
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -100,15 +75,9 @@ _call:
 	CALL	_g
 	MOVW	RW0, A
 	MOVN	A, #3
-	MOVW	RW1, A
-	MOVW	A, RW0
-	MULUW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
+	MULUW	A, RW0
 	MOVN	A, #2
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	UNLINK
 	ADDSP	#2
 	RET

@@ -7,57 +7,36 @@
 	.GLOBAL	_add
 _add:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	ADDW	A, @RW3+6
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_wide
 _wide:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, @RW3+8
-	MOVW	A, RW0
+	MOVW	A, @RW3+8
 	EXTW
-	MOVL	RL0, A
-	MOVL	A, @RW3+4
-	MOVL	RL2, A
-	MOVL	A, RL2
-	ADDL	A, RL0
-	MOVL	RL0, A
-	MOVL	A, RL0
-	POPW	(RW0,RW1)
+	ADDL	A, @RW3+4
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_mixed
 _mixed:
 	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	PUSHW	(RW0)
+	MOVW	A, @RW3+4
 	ADDW	A, @RW3+10
 	MOVW	RW0, A
 	MOVL	A, @RW3+6
-	MOVL	RL2, A
-	MOVW	RW1, RW4
-	MOVW	A, RW0
-	ADDW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
+	ADDW	A, RW0
+	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_dbl
 _dbl:
 	LINK	#0
-	PUSHW	(RW0,RW1)
 	MOVL	A, @RW3+8
 	PUSHW	AH
 	PUSHW	A
@@ -65,59 +44,39 @@ _dbl:
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOI
-	MOVW	RW0, A
-	MOVW	RW1, @RW3+12
-	MOVW	A, RW1
-	ADDW	A, RW0
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
+	ADDW	A, @RW3+12
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_agg
 _agg:
 	LINK	#2
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	ADDW	A, @RW3+6
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_vary
 _vary:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
-	POPW	(RW0)
+	MOVW	A, @RW3+4
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_call
 _call:
 	LINK	#0
-	PUSHW	(RW0,RW1)
+	PUSHW	(RW0)
 	MOVW	A, @RW3+4
 	PUSHW	A
 	CALL	_g
 	POPW	AH
 	MOVW	RW0, A
 	MOVN	A, #3
-	MOVW	RW1, A
-	MOVW	A, RW0
-	MULUW	A, RW1
-	MOVW	RW0, A
-	MOVW	A, RW0
+	MULUW	A, RW0
 	MOVN	A, #2
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 	.END

@@ -33,26 +33,16 @@ _f:
 	CLRB	_bits:1
 	MOVB	A, _bits:0
 	NEG	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_y, A
-	MOVW	RW0, _y
-	MOVW	A, RW0
-	ZEXT
-	MOVW	RW0, A
-	MOVW	A, RW0
+	MOV	A, _y
 	AND	A, #1
 	MOVB	_bits:0, A
 	MOVB	A, _sbits:1
 	EXT
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_y, A
 	SETB	_wbits:4
 	MOVB	A, _wbits:4
 	NEG	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_y, A
 	MOVW	RW0, _pb
 	MOVN	A, #1
@@ -60,37 +50,21 @@ _f:
 	MOVW	RW0, _pb
 	MOV	A, #253
 	AND	@RW0, A
-	MOVW	RW0, _pb
-	MOV	A, @RW0
-	MOVW	RW0, A
-	MOVW	A, RW0
+	MOVW	A, _pb
+	MOV	A, @A
 	MOV	R0, #14
 	LSLW	A, R0
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOV	R0, #15
 	LSRW	A, R0
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_y, A
 	MOVW	RW0, _pb
-	MOVW	RW1, _y
-	MOVW	A, RW1
-	ZEXT
-	MOVW	RW1, A
-	MOVW	A, RW1
+	MOV	A, _y
 	MOVN	A, #1
 	ANDW	A
 	MOVW	RW1, A
 	MOV	A, @RW0
-	MOVW	RW4, A
-	MOVW	A, RW4
-	ANDW	A, #254
-	MOVW	RW4, A
-	MOVW	A, RW4
+	AND	A, #254
 	ORW	A, RW1
-	MOVW	RW1, A
-	MOVW	A, RW1
 	MOV	@RW0, A
 	POPW	(RW0,RW1)
 	UNLINK

@@ -67,23 +67,19 @@ FAR_DATA_E:
 	.GLOBAL	_f
 _f:
 	LINK	#6
-	PUSHW	(RW0,RW1,RW7)
+	PUSHW	(RW0)
 	MOV	A, #bnksym _g
 	MOV	ADB, A
-	MOVW	RW0, ADB:_g
-	MOVW	A, RW0
+	MOVW	A, ADB:_g
 	MOVW	@RW3+-2, A
 	MOV	A, #200
 	MOVW	ADB:_g, A
 	MOV	ADB:_uc, #200
 	MOVN	A, #9
 	MOV	ADB:_uc, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOV	ADB:_sc, A
 	MOVL	A, ADB:_gl
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	@RW3+-6, A
 	MOVL	A, #70000
 	MOVL	ADB:_gl, A
@@ -92,66 +88,57 @@ _f:
 	MOVL	ADB:_gl, A
 	MOVN	A, #1
 	MOVW	ADB:_fa, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOVW	ADB:_fb, A
 	MOV	A, #0
 	MOV	ADB, A
 	MOVN	A, #3
 	MOV	ADB:I:_port, A
 	MOV	A, ADB:I:_port
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	@RW3+-2, A
 	MOV	A, #bnksym _vol
 	MOV	ADB, A
 	MOVN	A, #4
 	MOVW	ADB:_vol, A
-	MOVW	RW0, ADB:_vol
-	MOVW	A, RW0
+	MOVW	A, ADB:_vol
 	MOVW	@RW3+-2, A
 	MOVL	A, ADB:_p
-	MOVL	RL0, A
-	MOVW	RW4, @RW3+-2
-	MOVW	A, RW1
+	MOVW	RW0, A
+	SWAPW
 	MOV	ADB, A
-	MOVW	A, RW4
+	MOVW	A, @RW3+-2
 	MOVW	ADB:@RW0, A
 	MOV	A, #bnksym _p
 	MOV	ADB, A
 	MOVL	A, ADB:_p
-	MOVL	RL0, A
-	MOVW	A, RW1
+	MOVW	RW0, A
+	SWAPW
 	MOV	ADB, A
 	MOVN	A, #5
 	MOVW	ADB:@RW0+6, A
 	MOV	A, #bnksym _fp
 	MOV	ADB, A
 	MOVL	A, ADB:_fp
-	MOVL	RL0, A
-	MOVW	A, RW1
+	MOVW	RW0, A
+	SWAPW
 	MOV	ADB, A
 	MOVN	A, #7
 	MOVW	ADB:@RW0, A
 	MOV	A, #bnksym _fp
 	MOV	ADB, A
 	MOVL	A, ADB:_fp
-	MOVL	RL0, A
-	MOVW	A, RW1
+	MOVW	RW0, A
+	SWAPW
 	MOV	ADB, A
 	MOVW	A, ADB:@RW0+6
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	@RW3+-2, A
 	MOV	A, #bnksym _fp
 	MOV	ADB, A
-	MOVL	A, ADB:_fp
-	MOVL	RL0, A
-	MOVW	RW7, @RW3+-2
-	MOVL	A, RL0
-	ADDL	A, #40000
+	MOVW	A, #40000
+	ZEXTW
+	ADDL	A, ADB:_fp
 	MOVL	RL2, A
-	MOVW	A, RW7
+	MOVW	A, @RW3+-2
 	MOVW	@RL2+0, A
 	MOVL	A, #1069547520
 	MOVL	ADB:_fl, A
@@ -160,16 +147,12 @@ _f:
 	MOVL	ADB:_db, A
 	MOVL	A, #1074003968
 	MOVL	ADB:_db+4, A
-	MOVW	RW0, @RW3+6
-	MOVW	A, RW0
+	MOVW	A, @RW3+6
 	EXTW
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	@RW3+-6, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOVW	@RW3+6, A
-	POPW	(RW0,RW1,RW7)
+	POPW	(RW0)
 	UNLINK
 	RETP
 	.END

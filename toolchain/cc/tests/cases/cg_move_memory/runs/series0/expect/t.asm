@@ -73,21 +73,17 @@ FAR_DATA_E:
 	.GLOBAL	_f
 _f:
 	LINK	#6
-	PUSHW	(RW0,RW1)
-	MOVW	RW0, _g
-	MOVW	A, RW0
+	PUSHW	(RW0)
+	MOVW	A, _g
 	MOVW	@RW3+-2, A
 	MOV	A, #200
 	MOVW	_g, A
 	MOV	_uc, #200
 	MOVN	A, #9
 	MOV	_uc, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOV	_sc, A
 	MOVL	A, _gl
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	@RW3+-6, A
 	MOVL	A, #70000
 	MOVL	_gl, A
@@ -97,47 +93,37 @@ _f:
 	MOV	ADB, #bnksym _fa
 	MOVN	A, #1
 	MOVW	ADB:_fa, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOVW	ADB:_fb, A
 	MOVN	A, #3
 	MOV	I:_port, A
 	MOV	A, I:_port
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	@RW3+-2, A
 	MOVN	A, #4
 	MOVW	_vol, A
-	MOVW	RW0, _vol
-	MOVW	A, RW0
+	MOVW	A, _vol
 	MOVW	@RW3+-2, A
-	MOVW	RW0, _p
-	MOVW	RW1, @RW3+-2
-	MOVW	A, RW1
-	MOVW	@RW0, A
+	MOVW	A, @RW3+-2
+	MOVW	A, _p
+	MOVW	@AL, AH
 	MOVW	RW0, _p
 	MOVN	A, #5
 	MOVW	@RW0+6, A
 	MOVL	A, _fp
-	MOVL	RL0, A
-	MOVW	A, RW1
+	MOVW	RW0, A
+	SWAPW
 	MOV	ADB, A
 	MOVN	A, #7
 	MOVW	ADB:@RW0, A
-	MOVL	A, _fp
-	MOVL	RL0, A
-	MOVL	A, RL0
-	ADDL	A, #6
+	MOVN	A, #6
+	ZEXTW
+	ADDL	A, _fp
 	MOVPW	A, @A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	@RW3+-2, A
 	MOVL	A, _fp
-	MOVL	RL0, A
-	MOVW	RW4, @RW3+-2
-	MOVL	A, RL0
+	MOVW	RW0, @RW3+-2
 	ADDL	A, #40000
-	MOVPW	@A, RW4
+	MOVPW	@A, RW0
 	MOVL	A, #1069547520
 	MOVL	_fl, A
 	MOVN	A, #0
@@ -145,16 +131,12 @@ _f:
 	MOVL	_db, A
 	MOVL	A, #1074003968
 	MOVL	_db+4, A
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	EXTW
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	@RW3+-6, A
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	MOVW	@RW3+4, A
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 	.END

@@ -28,7 +28,7 @@ _gc:
 	.GLOBAL	_f
 _f:
 	LINK	#32
-	PUSHW	(RW0,RW1)
+	PUSHW	(RW0)
 	MOVL	A, #1073741824
 	PUSHW	AH
 	PUSHW	A
@@ -65,12 +65,10 @@ _f:
 	PUSHW	A
 	CALL	_take
 	ADDSP	#12
-	MOVEA	RW1, @RW3+-16
-	MOVW	RW4, #_gd
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVEA	A, @RW3+-16
+	MOVW	A, #_gd
 	MOVSI	DTB, DTB
 	MOVL	A, #1073217536
 	PUSHW	AH
@@ -95,12 +93,10 @@ _f:
 	POPW	A
 	POPW	AH
 	MOVL	@RW3+-20, A
-	MOVEA	RW1, @RW3+-8
-	MOVEA	RW4, @RW3+-24
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVEA	A, @RW3+-8
+	MOVEA	A, @RW3+-24
 	MOVSI	DTB, DTB
 	ADDSP	#-8
 	MOVW	A, SP
@@ -111,28 +107,24 @@ _f:
 	POPW	A
 	POPW	AH
 	MOVL	@RW3+-28, A
-	MOVW	RW1, #_gd
-	MOVEA	RW4, @RW3+-32
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVW	A, #_gd
+	MOVEA	A, @RW3+-32
 	MOVSI	DTB, DTB
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_back
 _back:
 	LINK	#8
-	PUSHW	(RW0,RW1)
+	PUSHW	(RW0)
 	PUSHW	A
-	MOVEA	RW1, @RW3+-8
-	MOVW	RW4, #_gd
 	MOVN	A, #8
 	MOVW	RW0, A
-	MOVW	A, RW1
-	MOVW	A, RW4
+	MOVEA	A, @RW3+-8
+	MOVW	A, #_gd
 	MOVSI	DTB, DTB
 	MOVW	A, SP
 	MOVW	A, @A
@@ -142,7 +134,7 @@ _back:
 	MOVL	A, @RW3+-8
 	MOVL	@RW4, A
 	POPW	A
-	POPW	(RW0,RW1)
+	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function

@@ -16,43 +16,25 @@ _id:
 	.GLOBAL	_tasks
 _tasks:
 	LINK	#2
-	PUSHW	(RW0,RW1)
 	MOVW	A, @RW3+4
 	PUSHW	A
 	CALL	_wup_tsk
 	POPW	AH
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	@RW3+-2, A
-	MOVW	RW0, #_id
-	MOVW	A, RW0
+	MOVW	A, #_id
 	PUSHW	A
 	CALL	_get_tid
 	POPW	AH
-	MOVW	RW0, A
-	MOVW	RW1, @RW3+-2
-	MOVW	A, RW1
-	ADDW	A, RW0
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOVW	@RW3+-2, A
+	ADDW	@RW3+-2, A
 	MOVN	A, #1
 	PUSHW	A
 	MOVW	A, @RW3+4
 	PUSHW	A
 	CALL	_act_cyc
 	ADDSP	#4
-	MOVW	RW0, A
-	MOVW	RW1, @RW3+-2
-	MOVW	A, RW1
-	ADDW	A, RW0
-	MOVW	RW0, A
-	MOVW	A, RW0
-	MOVW	@RW3+-2, A
+	ADDW	@RW3+-2, A
 	CALL	_ext_tsk
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
-	POPW	(RW0,RW1)
+	MOVW	A, @RW3+-2
 	UNLINK
 	RET
 	.END

@@ -8,31 +8,23 @@
 _f:
 	LINK	#0
 	ADDSP	#-300
-	PUSHW	(RW0,RW1)
 	CALLP	LOADSPB
 	MOVEA	A, @RW3+-300
-	MOVL	RL0, A
-	MOVL	A, RL0
 	PUSHW	AH
 	PUSHW	A
 	CALLP	_g
 	ADDSP	#4
-	POPW	(RW0,RW1)
 	UNLINK
 	RETP
 ;-------begin_of_function
 _s:
 	LINK	#254
-	PUSHW	(RW0,RW1)
 	CALLP	LOADSPB
 	MOVEA	A, @RW3+-254
-	MOVL	RL0, A
-	MOVL	A, RL0
 	PUSHW	AH
 	PUSHW	A
 	CALLP	_g
 	ADDSP	#4
-	POPW	(RW0,RW1)
 	UNLINK
 	RETP
 ;-------begin_of_function

@@ -7,25 +7,19 @@
 _f:
 	LINK	#0
 	ADDSP	#-300
-	PUSHW	(RW0)
-	MOVEA	RW0, @RW3+-300
-	MOVW	A, RW0
+	MOVEA	A, @RW3+-300
 	PUSHW	A
 	CALL	_g
 	POPW	AH
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 _s:
 	LINK	#254
-	PUSHW	(RW0)
-	MOVEA	RW0, @RW3+-254
-	MOVW	A, RW0
+	MOVEA	A, @RW3+-254
 	PUSHW	A
 	CALL	_g
 	POPW	AH
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function

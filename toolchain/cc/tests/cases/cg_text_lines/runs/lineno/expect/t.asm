@@ -17,36 +17,28 @@ _x:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0)
 ;;;;	 t.c, line 5
 	MOVN	A, #1
 	MOVW	_x, A
 	MOVN	A, #2
 	MOVW	_y, A
 ;;;;	 t.c, line 6
-	MOVW	RW0, _x
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_3
+	MOVW	A, _x
+	BEQ	L_3
 ;;;;	 t.c, line 7
 	MOVN	A, #3
 	MOVW	_y, A
 ;;;;	 t.c, line 8
 L_3:
 ;;;;	 t.c, line 8
-	MOVW	RW0, _y
-	MOVW	A, RW0
+	MOVW	A, _y
 	MOVN	A, #1
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_x, A
 ;;;;	 t.c, line 9
 	MOVN	A, #4
 	MOVW	_y, A
 ;;;;	 t.c, line 10
-	POPW	(RW0)
 	UNLINK
 	RET
 	.END

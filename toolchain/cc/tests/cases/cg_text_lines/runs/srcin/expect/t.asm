@@ -17,36 +17,28 @@ _x:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0)
 ;;;;	 int x, y; void f(void) { x = 1; y = 2;
 	MOVN	A, #1
 	MOVW	_x, A
 	MOVN	A, #2
 	MOVW	_y, A
 ;;;;	   if (x)
-	MOVW	RW0, _x
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_3
+	MOVW	A, _x
+	BEQ	L_3
 ;;;;	     y = 3;
 	MOVN	A, #3
 	MOVW	_y, A
 ;;;;	   x = y + 1; /* a comment that makes this line longer than sixty-nine
 L_3:
 ;;;;	   x = y + 1; /* a comment that makes this line longer than sixty-nine
-	MOVW	RW0, _y
-	MOVW	A, RW0
+	MOVW	A, _y
 	MOVN	A, #1
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
 	MOVW	_x, A
 ;;;;	   y = 4;     /* xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
 	MOVN	A, #4
 	MOVW	_y, A
 ;;;;	 }
-	POPW	(RW0)
 	UNLINK
 	RET
 	.END

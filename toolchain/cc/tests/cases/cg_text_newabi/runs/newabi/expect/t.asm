@@ -6,11 +6,8 @@
 _add:
 	PUSHW	(RW0,RW1)
 	LINK	#0
-	MOVW	RW0, @RW3+2
-	MOVW	A, RW0
+	MOVW	A, @RW3+2
 	ADDW	A, @RW3+4
-	MOVW	RW0, A
-	MOVW	A, RW0
 	UNLINK
 	ADDSP	#4
 	RET
@@ -19,8 +16,7 @@ _add:
 _one:
 	PUSHW	(RW0)
 	LINK	#0
-	MOVW	RW0, @RW3+2
-	MOVW	A, RW0
+	MOVW	A, @RW3+2
 	UNLINK
 	ADDSP	#2
 	RET

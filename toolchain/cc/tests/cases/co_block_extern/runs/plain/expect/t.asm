@@ -16,12 +16,9 @@ _v:
 	.GLOBAL	_f
 _f:
 	LINK	#2
-	PUSHW	(RW0)
 	MOVN	A, #4
 	MOVW	@RW3+-2, A
-	MOVW	RW0, _v
-	MOVW	A, RW0
-	POPW	(RW0)
+	MOVW	A, _v
 	UNLINK
 	RET
 	.END

@@ -55,11 +55,7 @@ FAR_INIT_E:
 ;-------begin_of_function
 _one:
 	LINK	#0
-	PUSHW	(RW0)
 	MOVN	A, #1
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RETP
 ;-------begin_of_function
@@ -68,32 +64,24 @@ _f:
 	LINK	#2
 	PUSHW	(RW0,RW1)
 	MOVL	A, _fz
-	MOVL	RL0, A
-	MOVL	A, RL0
-	CMPL	A, #0
-	BEQ16	L_5
+	BEQ	L_5
 	MOVN	A, #2
 	MOVW	@RW3+-2, A
-	BRA16	L_6
+	BRA	L_6
 L_5:
 	MOVL	A, _fp
-	MOVL	RL0, A
-	MOVL	A, RL0
 	MOVL	RL0, A
 	CALLP	@RL0
 	MOVW	RW0, A
 	MOVL	A, _fgp
-	MOVL	RL2, A
-	MOVW	A, RW5
+	MOVW	RW1, A
+	SWAPW
 	MOV	ADB, A
 	MOVW	A, RW0
-	ADDW	A, ADB:@RW4
-	MOVW	RW0, A
-	MOVW	A, RW0
+	ADDW	A, ADB:@RW1
 	MOVW	@RW3+-2, A
 L_6:
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	POPW	(RW0,RW1)
 	UNLINK
 	RETP

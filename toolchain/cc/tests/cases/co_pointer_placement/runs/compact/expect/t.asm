@@ -32,14 +32,9 @@ FAR_INIT_E:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+4
-	MOVW	A, RW0
+	MOVW	A, @RW3+4
 	MOVN	A, #1
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -56,24 +51,17 @@ _main:
 	PUSHW	A
 	CALL	@RW0
 	POPW	AH
-	MOVW	RW0, A
-	MOVW	A, RW0
-	CMPW	A, #42
-	BNE16	L_4
+	CWBNE	A, #42, L_4
 	MOV	A, #bnksym _np
 	MOV	ADB, A
-	MOVW	RW0, ADB:_np
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_5
-	BRA16	L_4
+	MOVW	A, ADB:_np
+	BEQ	L_5
+	BRA	L_4
 L_5:
 	MOVN	A, #0
 	MOVW	SPB:@RW3+-2, A
 L_4:
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	POPW	(RW0)
 	UNLINK
 	RET

@@ -23,14 +23,9 @@ _fp:
 	.GLOBAL	_f
 _f:
 	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, @RW3+6
-	MOVW	A, RW0
+	MOVW	A, @RW3+6
 	MOVN	A, #1
 	ADDW	A
-	MOVW	RW0, A
-	MOVW	A, RW0
-	POPW	(RW0)
 	UNLINK
 	RETP
 ;-------begin_of_function
@@ -42,28 +37,19 @@ _main:
 	MOVW	@RW3+-2, A
 	MOVL	A, _fp
 	MOVL	RL0, A
-	MOVL	A, RL0
-	MOVL	RL0, A
 	MOV	A, #41
 	PUSHW	A
 	CALLP	@RL0
 	POPW	AH
-	MOVW	RW0, A
-	MOVW	A, RW0
-	CMPW	A, #42
-	BNE16	L_4
-	MOVW	RW0, _np
-	MOVW	A, RW0
-	MOVN	A, #0
-	CMPW	A
-	BEQ16	L_5
-	BRA16	L_4
+	CWBNE	A, #42, L_4
+	MOVW	A, _np
+	BEQ	L_5
+	BRA	L_4
 L_5:
 	MOVN	A, #0
 	MOVW	@RW3+-2, A
 L_4:
-	MOVW	RW0, @RW3+-2
-	MOVW	A, RW0
+	MOVW	A, @RW3+-2
 	POPW	(RW0,RW1)
 	UNLINK
 	RETP

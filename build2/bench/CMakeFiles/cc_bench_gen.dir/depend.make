@@ -1,0 +1,2 @@
+# Empty dependencies file for cc_bench_gen.
+# This may be replaced when dependencies are built.

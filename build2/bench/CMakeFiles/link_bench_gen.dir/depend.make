@@ -1,0 +1,2 @@
+# Empty dependencies file for link_bench_gen.
+# This may be replaced when dependencies are built.

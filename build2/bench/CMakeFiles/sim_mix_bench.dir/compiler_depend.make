@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for sim_mix_bench.
+# This may be replaced when dependencies are built.

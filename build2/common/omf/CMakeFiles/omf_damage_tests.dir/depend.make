@@ -1,0 +1,2 @@
+# Empty dependencies file for omf_damage_tests.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for option_names.
+# This may be replaced when dependencies are built.

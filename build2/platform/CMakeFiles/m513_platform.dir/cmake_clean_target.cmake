@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libm513_platform.a"
+)

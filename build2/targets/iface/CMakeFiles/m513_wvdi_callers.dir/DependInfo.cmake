@@ -1,0 +1,19 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/build2/generated/targets/iface/callers.cpp" "targets/iface/CMakeFiles/m513_wvdi_callers.dir/__/__/generated/targets/iface/callers.cpp.o" "gcc" "targets/iface/CMakeFiles/m513_wvdi_callers.dir/__/__/generated/targets/iface/callers.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

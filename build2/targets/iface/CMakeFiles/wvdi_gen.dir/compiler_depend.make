@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for wvdi_gen.
+# This may be replaced when dependencies are built.

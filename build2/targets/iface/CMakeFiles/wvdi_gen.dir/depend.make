@@ -1,0 +1,2 @@
+# Empty dependencies file for wvdi_gen.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for dasm_roundtrip_tests.
+# This may be replaced when dependencies are built.

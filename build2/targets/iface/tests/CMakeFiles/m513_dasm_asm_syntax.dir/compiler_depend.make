@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for m513_dasm_asm_syntax.
+# This may be replaced when dependencies are built.

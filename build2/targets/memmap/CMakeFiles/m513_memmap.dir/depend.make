@@ -1,0 +1,2 @@
+# Empty dependencies file for m513_memmap.
+# This may be replaced when dependencies are built.

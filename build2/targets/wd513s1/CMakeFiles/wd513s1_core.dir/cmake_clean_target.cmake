@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libwd513s1_core.a"
+)

@@ -1,0 +1,33 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/targets/wd513s1/tests/core_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/core_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/core_test.cpp.o.d"
+  "/work/h58b/targets/wd513s1/tests/groups_table_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/groups_table_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/groups_table_test.cpp.o.d"
+  "/work/h58b/targets/wd513s1/tests/groups_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/groups_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/groups_test.cpp.o.d"
+  "/work/h58b/targets/wd513s1/tests/interrupts_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/interrupts_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/interrupts_test.cpp.o.d"
+  "/work/h58b/targets/wd513s1/tests/page_views_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/page_views_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/page_views_test.cpp.o.d"
+  "/work/h58b/targets/wd513s1/tests/tables_test.cpp" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/tables_test.cpp.o" "gcc" "targets/wd513s1/tests/CMakeFiles/wd513s1_core_tests.dir/tables_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/targets/wd513s1/CMakeFiles/wd513s1_core.dir/DependInfo.cmake"
+  "/work/h58b/build2/tools/simrun/CMakeFiles/m513_wvdi_host.dir/DependInfo.cmake"
+  "/work/h58b/build2/targets/memmap/CMakeFiles/m513_memmap.dir/DependInfo.cmake"
+  "/work/h58b/build2/targets/iface/CMakeFiles/m513_target_layer.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/i64/CMakeFiles/m513_i64.dir/DependInfo.cmake"
+  "/work/h58b/build2/targets/iface/CMakeFiles/m513_wvdi_callers.dir/DependInfo.cmake"
+  "/work/h58b/build2/platform/CMakeFiles/m513_platform.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/abs_image/CMakeFiles/m513_abs_image.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/omf/CMakeFiles/m513_omf.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for Wv513f3.
+# This may be replaced when dependencies are built.

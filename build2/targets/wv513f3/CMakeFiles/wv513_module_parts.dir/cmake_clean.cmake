@@ -1,0 +1,41 @@
+file(REMOVE_RECURSE
+  "CMakeFiles/wv513_module_parts.dir/breaks.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/breaks.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/checkpoints.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/checkpoints.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/common_settings.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/common_settings.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/coverage.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/coverage.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/disassembler.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/disassembler.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/instruction_trace.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/instruction_trace.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/interrupts.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/interrupts.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/memory_access.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/memory_access.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/memory_map.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/memory_map.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/monitoring.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/monitoring.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/plugin.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/plugin.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/port_watches.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/port_watches.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/registers.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/registers.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/run_control.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/run_control.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/session.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/session.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/target.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/target.cpp.o.d"
+  "CMakeFiles/wv513_module_parts.dir/trace.cpp.o"
+  "CMakeFiles/wv513_module_parts.dir/trace.cpp.o.d"
+)
+
+# Per-language clean rules from dependency scanning.
+foreach(lang CXX)
+  include(CMakeFiles/wv513_module_parts.dir/cmake_clean_${lang}.cmake OPTIONAL)
+endforeach()

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libwv513f3_engine.a"
+)

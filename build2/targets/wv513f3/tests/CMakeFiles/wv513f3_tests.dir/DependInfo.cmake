@@ -1,0 +1,28 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/targets/wv513f3/tests/common_settings_test.cpp" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/common_settings_test.cpp.o" "gcc" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/common_settings_test.cpp.o.d"
+  "/work/h58b/targets/wv513f3/tests/fixed_replies_test.cpp" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/fixed_replies_test.cpp.o" "gcc" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/fixed_replies_test.cpp.o.d"
+  "/work/h58b/targets/wv513f3/tests/monitoring_test.cpp" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/monitoring_test.cpp.o" "gcc" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/monitoring_test.cpp.o.d"
+  "/work/h58b/targets/wv513f3/tests/port_watch_test.cpp" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/port_watch_test.cpp.o" "gcc" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/port_watch_test.cpp.o.d"
+  "/work/h58b/targets/wv513f3/tests/session_test.cpp" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/session_test.cpp.o" "gcc" "targets/wv513f3/tests/CMakeFiles/wv513f3_tests.dir/session_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/tools/simrun/CMakeFiles/m513_wvdi_host.dir/DependInfo.cmake"
+  "/work/h58b/build2/targets/iface/CMakeFiles/m513_wvdi_callers.dir/DependInfo.cmake"
+  "/work/h58b/build2/platform/CMakeFiles/m513_platform.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/abs_image/CMakeFiles/m513_abs_image.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/omf/CMakeFiles/m513_omf.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

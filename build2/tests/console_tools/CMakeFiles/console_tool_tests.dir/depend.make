@@ -1,0 +1,2 @@
+# Empty dependencies file for console_tool_tests.
+# This may be replaced when dependencies are built.

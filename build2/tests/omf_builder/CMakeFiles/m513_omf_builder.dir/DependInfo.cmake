@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/tests/omf_builder/abs_module.cpp" "tests/omf_builder/CMakeFiles/m513_omf_builder.dir/abs_module.cpp.o" "gcc" "tests/omf_builder/CMakeFiles/m513_omf_builder.dir/abs_module.cpp.o.d"
+  "/work/h58b/tests/omf_builder/module_builder.cpp" "tests/omf_builder/CMakeFiles/m513_omf_builder.dir/module_builder.cpp.o" "gcc" "tests/omf_builder/CMakeFiles/m513_omf_builder.dir/module_builder.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/common/omf/CMakeFiles/m513_omf.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

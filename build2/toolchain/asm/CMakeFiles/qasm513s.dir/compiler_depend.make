@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for qasm513s.
+# This may be replaced when dependencies are built.

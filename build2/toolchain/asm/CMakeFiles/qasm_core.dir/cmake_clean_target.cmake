@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libqasm_core.a"
+)

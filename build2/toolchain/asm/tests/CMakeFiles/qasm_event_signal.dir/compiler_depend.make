@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for qasm_event_signal.
+# This may be replaced when dependencies are built.

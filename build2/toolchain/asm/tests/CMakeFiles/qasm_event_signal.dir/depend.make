@@ -1,0 +1,2 @@
+# Empty dependencies file for qasm_event_signal.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,26 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/toolchain/asm/tests/page_supply_test.cpp" "toolchain/asm/tests/CMakeFiles/qasm_page_supply_tests.dir/page_supply_test.cpp.o" "gcc" "toolchain/asm/tests/CMakeFiles/qasm_page_supply_tests.dir/page_supply_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/toolchain/asm/CMakeFiles/qasm_core.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/frame/CMakeFiles/m513_frame.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/msg/CMakeFiles/m513_msg.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/omf/CMakeFiles/m513_omf.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/cpuinfo/CMakeFiles/m513_cpuinfo.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/CMakeFiles/m513_float.dir/DependInfo.cmake"
+  "/work/h58b/build2/platform/CMakeFiles/m513_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

@@ -1,0 +1,2 @@
+# Empty dependencies file for cc_catalogue_text.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libcc_core.a"
+)

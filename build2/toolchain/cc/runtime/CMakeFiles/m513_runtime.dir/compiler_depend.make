@@ -1,0 +1,2 @@
+# Empty custom commands generated dependencies file for m513_runtime.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty dependencies file for torture_scan.
+# This may be replaced when dependencies are built.

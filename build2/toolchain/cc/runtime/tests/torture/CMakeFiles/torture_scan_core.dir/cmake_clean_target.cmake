@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libtorture_scan_core.a"
+)

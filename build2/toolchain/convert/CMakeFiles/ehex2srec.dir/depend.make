@@ -1,0 +1,2 @@
+# Empty dependencies file for ehex2srec.
+# This may be replaced when dependencies are built.

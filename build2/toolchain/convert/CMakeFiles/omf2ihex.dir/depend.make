@@ -1,0 +1,2 @@
+# Empty dependencies file for omf2ihex.
+# This may be replaced when dependencies are built.

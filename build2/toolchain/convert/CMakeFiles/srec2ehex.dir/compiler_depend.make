@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for srec2ehex.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for srec2ihex.
+# This may be replaced when dependencies are built.

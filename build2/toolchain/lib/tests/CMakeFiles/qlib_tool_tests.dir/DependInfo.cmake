@@ -1,0 +1,24 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/tests/tool_run.cpp" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/__/__/__/tests/tool_run.cpp.o" "gcc" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/__/__/__/tests/tool_run.cpp.o.d"
+  "/work/h58b/toolchain/lib/tests/argument_text_test.cpp" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/argument_text_test.cpp.o" "gcc" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/argument_text_test.cpp.o.d"
+  "/work/h58b/toolchain/lib/tests/damage_test.cpp" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/damage_test.cpp.o" "gcc" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/damage_test.cpp.o.d"
+  "/work/h58b/toolchain/lib/tests/reference_limit_test.cpp" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/reference_limit_test.cpp.o" "gcc" "toolchain/lib/tests/CMakeFiles/qlib_tool_tests.dir/reference_limit_test.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/common/lib513/CMakeFiles/m513_lib513.dir/DependInfo.cmake"
+  "/work/h58b/build2/common/omf/CMakeFiles/m513_omf.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

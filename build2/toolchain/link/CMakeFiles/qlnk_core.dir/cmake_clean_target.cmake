@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libqlnk_core.a"
+)

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for stbycheck_core.
+# This may be replaced when dependencies are built.

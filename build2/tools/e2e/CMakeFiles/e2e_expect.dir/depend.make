@@ -1,0 +1,2 @@
+# Empty dependencies file for e2e_expect.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,2 @@
+# Empty compiler generated dependencies file for e2e_harness.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,22 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/h58b/tools/msgc/compile.cpp" "tools/msgc/CMakeFiles/msgc.dir/compile.cpp.o" "gcc" "tools/msgc/CMakeFiles/msgc.dir/compile.cpp.o.d"
+  "/work/h58b/tools/msgc/main.cpp" "tools/msgc/CMakeFiles/msgc.dir/main.cpp.o" "gcc" "tools/msgc/CMakeFiles/msgc.dir/main.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/h58b/build2/common/msg/CMakeFiles/m513_msg.dir/DependInfo.cmake"
+  "/work/h58b/build2/platform/CMakeFiles/m513_platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")

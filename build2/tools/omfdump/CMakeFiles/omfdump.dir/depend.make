@@ -1,0 +1,2 @@
+# Empty dependencies file for omfdump.
+# This may be replaced when dependencies are built.

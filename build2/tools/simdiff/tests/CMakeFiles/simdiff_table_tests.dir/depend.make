@@ -1,0 +1,2 @@
+# Empty dependencies file for simdiff_table_tests.
+# This may be replaced when dependencies are built.

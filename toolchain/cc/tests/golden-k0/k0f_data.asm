@@ -1,0 +1,50 @@
+	.PROGRAM	k0f_data
+	.LIBRARY	"lib513s.lib"
+
+	.SECTION	DCONST, CONST, ALIGN=2
+
+	.ALIGN	2
+	.DATA.H	_counter+0
+
+	.ALIGN	2
+	.DATA.L	70000
+
+	.ALIGN	2
+	.DATA.H	1
+	.DATA.H	2
+	.DATA.H	3
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_counter
+_counter:
+	.RES.B	2
+
+	.SECTION	CONST, CONST, ALIGN=2
+	.GLOBAL	_text
+_text:
+
+	.SDATA	"ab\000"
+
+	.SECTION	DCONST, CONST, ALIGN=2
+	.DATA.B	1
+
+	.SECTION	INIT, DATA, ALIGN=2
+	.ALIGN	2
+	.GLOBAL	_pointer
+_pointer:
+	.RES.H	1
+	.ALIGN	2
+	.GLOBAL	_big
+_big:
+	.RES.L	1
+	.ALIGN	2
+LI_1:
+	.RES.H	1
+	.RES.H	1
+	.RES.H	1
+	.GLOBAL	_flag
+_flag:
+	.RES.B	1
+	.END

@@ -1,0 +1,119 @@
+	.PROGRAM	k0f_flash
+	.LIBRARY	"lib513s.lib"
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_y
+_y:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_x
+_x:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_b
+_b:
+	.RES.B	2
+
+	.ALIGN	2
+	.GLOBAL	_a
+_a:
+	.RES.B	2
+
+	.SECTION	CODE, CODE, ALIGN=1
+DIVW:
+	MOVW	RW4, A
+	BP	L_50001
+	NEGW	A
+L_50001:
+	MOVW	RW5, A
+	SWAPW
+	XORW	RW4, A
+	CMPW	A, #0
+	BP	L_50002
+	NEGW	A
+L_50002:
+	ZEXTW
+	DIVUW	A, RW5
+	MOVW	RW4, RW4
+	BP	L_50003
+	NEGW	A
+L_50003:
+	RETP
+MODW:
+	MOVW	RW4, A
+	BP	L_50004
+	NEGW	RW4
+L_50004:
+	SWAPW
+	MOVW	RW5, A
+	CMPW	A, #0
+	BP	L_50005
+	NEGW	A
+L_50005:
+	ZEXTW
+	DIVUW	A, RW4
+	MOVW	A, RW4
+	MOVW	RW5, RW5
+	BP	L_50006
+	NEGW	A
+L_50006:
+	RETP
+	.GLOBAL	FADD
+	.GLOBAL	FCMP
+;-------begin_of_function
+	.GLOBAL	_f
+_f:
+	LINK	#0
+	MOVW	A, _a
+	MOVW	A, _b
+	CALLP	DIVW
+	MOVW	_a, A
+	MOVW	A, _a
+	MOVW	A, _b
+	CALLP	MODW
+	MOVW	_b, A
+	MOVL	A, _y
+	MOVL	RL2, A
+	MOVL	A, _x
+	CALLP	FADD
+	MOVL	_x, A
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_main
+_main:
+	LINK	#0
+	MOVW	_a, #-7
+	MOVN	A, #2
+	MOVW	_b, A
+	MOVL	A, #1069547520
+	MOVL	_x, A
+	MOVL	A, #1074790400
+	MOVL	_y, A
+	CALL	_f
+	MOVW	A, _a
+	CWBNE	A, #-3, L_4
+	MOVW	A, _b
+	CMPW	A, #-1
+	BEQ	L_5
+L_4:
+	MOVN	A, #1
+	BRA	L_7
+L_5:
+	MOVL	A, #1081081856
+	MOVL	RL2, A
+	MOVL	A, _x
+	CALLP	FCMP
+	BEQ	L_9
+	MOVN	A, #2
+	BRA	L_7
+L_9:
+	MOVN	A, #0
+L_7:
+	UNLINK
+	RET
+	.END
