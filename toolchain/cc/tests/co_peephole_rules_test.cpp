@@ -377,6 +377,32 @@ TEST_F(Rules, ComparesSwapOrLeaveTheBranch) {
   }
 }
 
+// The loop count of `while (--n)` in RW2: the main stage drops the
+// compare with zero that the reload already set the flags for, and the
+// final stage folds the decrement, the reload and the branch into one
+// decrement-and-branch; the reload must survive the main stage for that.
+TEST_F(Rules, DecrementReloadAndZeroTestEndAsOneDecrementAndBranch) {
+  OudRec target{};
+  target.h.kind = kKindOud;
+  target.flags_b = kBlockGenerate;
+  target.label = 1;
+  target.label_needed = 1;
+  block.label = 2;
+  proc.first_block = &target.h;
+  target.h.link = &block.h;
+  add(kMdSid, nullptr, nullptr, &target);  // the block's address
+  k0();
+  add(Ins::kDecw, r(kRW2));
+  add(Ins::kMovw, a(), r(kRW2));
+  add(Ins::kMovn, a(), imm(0));
+  add(Ins::kCmpw, a());
+  add(Ins::kBne16, s_MakeRirazLabel(run, &target.h));
+  t_main(run);
+  EXPECT_EQ(listing(), "DECW RW2 ; MOVW A,RW2 ; BNE16 L");
+  t_bopt(run);
+  EXPECT_EQ(listing(), "DWBNZ RW2,L");
+}
+
 // ---- Bits -------------------------------------------------------------------
 
 TEST_F(Rules, BitPackingOnlyWhenOptimised) {
