@@ -60,12 +60,15 @@ struct Lists {
     if (n->op == kMdReg) return std::string(1, 'R').append(std::to_string(n->reg));
     if (n->op == kMdCont && n->left && n->left->op == kMdAdd && n->left->right && n->left->right->slot)
       return std::string(1, 'S').append(std::to_string(n->left->right->slot->number));
-    if (n->op == kMdAdd) return "(" + show(n->left) + "+" + show(n->right) + ")";
-    if (n->op == kMdUmin) return "-" + show(n->left);
+    // Built by appending: g++ 12 warns (-Wrestrict, falsely) on a literal
+    // prepended to a returned string.
+    std::string text;
+    if (n->op == kMdAdd) return text.append("(").append(show(n->left)).append("+").append(show(n->right)).append(")");
+    if (n->op == kMdUmin) return text.append("-").append(show(n->left));
     if (n->op == kMdCall) return "call";
     if (n->op == kMdMove) return show(n->left) + "=" + show(n->right);
-    if (n->op == kMdPush) return "push " + show(n->right);
-    if (n->op == kMdPop) return "pop " + show(n->left);
+    if (n->op == kMdPush) return text.append("push ").append(show(n->right));
+    if (n->op == kMdPop) return text.append("pop ").append(show(n->left));
     return md_kind_name(n->op);
   }
   std::string list(const OudRec* b) {
