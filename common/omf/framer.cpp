@@ -58,8 +58,6 @@ FrameFault Framer::read_file(size_t from, size_t n) {
   return FrameFault::kNone;
 }
 
-FrameFault Framer::next_part(FramedPart& part) { return next_part_into({}, part); }
-
 FrameFault Framer::next_part_into(std::span<uint8_t> room, FramedPart& part) {
   part.kind_byte = 0;
   part.length_width = 2;

@@ -93,7 +93,10 @@ class Framer {
   // The next part. A fault leaves the position where reading stopped; a
   // part with a wrong check byte is read past and given with kCheckByte,
   // so a reader that skips parts unseen may go on.
-  FrameFault next_part(FramedPart& part);
+  FrameFault next_part(FramedPart& part) {
+    if (FrameFault f; next_part_in_memory(part, f)) return f;
+    return next_part_into({}, part);
+  }
   // As next_part, the part's bytes put into `room` when it holds them
   // (read straight into it from a file), else kept as next_part keeps them.
   FrameFault next_part_into(std::span<uint8_t> room, FramedPart& part);
@@ -112,6 +115,35 @@ class Framer {
   void release_buffer() { std::vector<uint8_t>().swap(buffer_); }
 
  private:
+  // The common part of bytes in memory (a 2-byte length, whole, within
+  // the limits) framed in line, as next_part_into frames it: a link reads
+  // millions of parts of a few dozen bytes, and the call and the checks of
+  // the general path were a tenth of its instructions. False leaves the
+  // part to next_part_into, the framer untouched.
+  bool next_part_in_memory(FramedPart& part, FrameFault& fault) {
+    if (file_) return false;
+    const size_t at = static_cast<size_t>(position_ - base_);
+    if (at >= data_.size() || data_.size() - at < 3) return false;
+    const uint8_t* p = data_.data() + at;
+    if (wide_lengths_ || (known_kinds_ && !(*known_kinds_)[p[0] & 0x7F])) return false;
+    const uint32_t total = uint32_t{p[1]} << 8 | p[2];
+    if (total < 4 || (max_part_ != 0 && total > max_part_) || data_.size() - at < total) return false;
+    part.kind_byte = p[0];
+    part.length_width = 2;
+    part.length = total;
+    part.offset = position_;
+    part.bytes = std::span<const uint8_t>(p, total);
+    position_ += total;
+    const uint8_t want = check_byte(p, total - 1);
+    part.found = part.expected = 0;
+    fault = FrameFault::kNone;
+    if (p[total - 1] != want) {
+      part.found = p[total - 1];
+      part.expected = want;
+      fault = FrameFault::kCheckByte;
+    }
+    return true;
+  }
   int length_width(uint8_t kind_byte) const;
   // n bytes of the file into buffer_ from `from`, grown chunk by chunk so
   // that a length the file does not hold allocates no more than arrives.

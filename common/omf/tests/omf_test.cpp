@@ -280,6 +280,7 @@ TEST(Framer, FileAndMemoryAgree) {
       cat({fmt, bad_check, framed(omf::kEnd, {})}),
       cat({fmt, {0xFF, 0x00, 0x03, 0xFD}}),
       cat({fmt, framed(omf::kText, Bytes(1997, 7))}),
+      cat({fmt, framed(omf::kText, Bytes(omf::kMaxPart, 7))}),
       cat({fmt, {0x80, 0x00, 0x0A, 0x03}}),
       cat({fmt, {0xFF}}),
       wide,

@@ -10,6 +10,7 @@
 #include "toolchain/link/driver/run_stop.h"
 #include "toolchain/link/layout/area_allocation.h"
 #include "toolchain/link/layout/sections.h"
+#include "toolchain/link/layout/key_sort.h"
 
 namespace lnk {
 
@@ -478,7 +479,7 @@ void list_by_address(LayoutState& layout) {
     keys.reserve(layout.sections.size());
     size_t index = 0;
     for (const Section& s : layout.sections) keys.push_back(uint64_t{s.a.address} << 32 | index++);
-    std::sort(keys.begin(), keys.end());
+    sort_keys(keys);
     order.reserve(keys.size());
     for (uint64_t key : keys) order.push_back(&layout.sections[static_cast<uint32_t>(key)]);
   }
