@@ -1,2 +1,0 @@
-# Empty dependencies file for cc_bench_gen.
-# This may be replaced when dependencies are built.

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/bytes_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/bytes_tests[1]_tests.cmake")
-else()
-  add_test(bytes_tests_NOT_BUILT bytes_tests_NOT_BUILT)
-endif()

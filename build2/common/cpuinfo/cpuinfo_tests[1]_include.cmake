@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/cpuinfo/cpuinfo_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/cpuinfo/cpuinfo_tests[1]_tests.cmake")
-else()
-  add_test(cpuinfo_tests_NOT_BUILT cpuinfo_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty dependencies file for frameprobe.
-# This may be replaced when dependencies are built.

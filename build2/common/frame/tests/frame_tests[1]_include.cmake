@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/frame/tests/frame_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/frame/tests/frame_tests[1]_tests.cmake")
-else()
-  add_test(frame_tests_NOT_BUILT frame_tests_NOT_BUILT)
-endif()

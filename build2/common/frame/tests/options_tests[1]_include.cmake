@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/frame/tests/options_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/frame/tests/options_tests[1]_tests.cmake")
-else()
-  add_test(options_tests_NOT_BUILT options_tests_NOT_BUILT)
-endif()

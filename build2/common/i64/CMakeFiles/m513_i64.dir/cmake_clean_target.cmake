@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libm513_i64.a"
-)

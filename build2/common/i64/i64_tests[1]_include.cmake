@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/i64/i64_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/i64/i64_tests[1]_tests.cmake")
-else()
-  add_test(i64_tests_NOT_BUILT i64_tests_NOT_BUILT)
-endif()

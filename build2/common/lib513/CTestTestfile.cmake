@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/h58b/common/lib513
-# Build directory: /work/h58b/build2/common/lib513
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-include("/work/h58b/build2/common/lib513/lib513_tests[1]_include.cmake")

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/lib513/lib513_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/lib513/lib513_tests[1]_tests.cmake")
-else()
-  add_test(lib513_tests_NOT_BUILT lib513_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/msg/msg_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/msg/msg_tests[1]_tests.cmake")
-else()
-  add_test(msg_tests_NOT_BUILT msg_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty dependencies file for m513_omf.
-# This may be replaced when dependencies are built.

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/common/omf/omf_damage_tests[1]_tests.cmake")
-  include("/work/h58b/build2/common/omf/omf_damage_tests[1]_tests.cmake")
-else()
-  add_test(omf_damage_tests_NOT_BUILT omf_damage_tests_NOT_BUILT)
-endif()

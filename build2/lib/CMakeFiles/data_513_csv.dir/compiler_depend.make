@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for data_513_csv.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for lkt_tool_messages.
-# This may be replaced when dependencies are built.

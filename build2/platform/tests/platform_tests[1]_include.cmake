@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/platform/tests/platform_tests[1]_tests.cmake")
-  include("/work/h58b/build2/platform/tests/platform_tests[1]_tests.cmake")
-else()
-  add_test(platform_tests_NOT_BUILT platform_tests_NOT_BUILT)
-endif()

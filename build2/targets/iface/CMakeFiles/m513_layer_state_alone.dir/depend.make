@@ -1,2 +1,0 @@
-# Empty dependencies file for m513_layer_state_alone.
-# This may be replaced when dependencies are built.

@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for wvdi_prototypes.
-# This may be replaced when dependencies are built.

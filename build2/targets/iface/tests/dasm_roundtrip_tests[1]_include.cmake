@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/targets/iface/tests/dasm_roundtrip_tests[1]_tests.cmake")
-  include("/work/h58b/build2/targets/iface/tests/dasm_roundtrip_tests[1]_tests.cmake")
-else()
-  add_test(dasm_roundtrip_tests_NOT_BUILT dasm_roundtrip_tests_NOT_BUILT)
-endif()

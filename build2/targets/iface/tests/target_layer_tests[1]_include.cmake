@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/targets/iface/tests/target_layer_tests[1]_tests.cmake")
-  include("/work/h58b/build2/targets/iface/tests/target_layer_tests[1]_tests.cmake")
-else()
-  add_test(target_layer_tests_NOT_BUILT target_layer_tests_NOT_BUILT)
-endif()

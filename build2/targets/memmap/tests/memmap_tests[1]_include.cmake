@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/targets/memmap/tests/memmap_tests[1]_tests.cmake")
-  include("/work/h58b/build2/targets/memmap/tests/memmap_tests[1]_tests.cmake")
-else()
-  add_test(memmap_tests_NOT_BUILT memmap_tests_NOT_BUILT)
-endif()

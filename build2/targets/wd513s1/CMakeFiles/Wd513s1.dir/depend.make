@@ -1,2 +1,0 @@
-# Empty dependencies file for Wd513s1.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libwd513s1_core.a"
-)

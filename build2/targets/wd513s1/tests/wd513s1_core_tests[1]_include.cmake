@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/targets/wd513s1/tests/wd513s1_core_tests[1]_tests.cmake")
-  include("/work/h58b/build2/targets/wd513s1/tests/wd513s1_core_tests[1]_tests.cmake")
-else()
-  add_test(wd513s1_core_tests_NOT_BUILT wd513s1_core_tests_NOT_BUILT)
-endif()

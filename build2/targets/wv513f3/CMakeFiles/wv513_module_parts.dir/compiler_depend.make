@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for wv513_module_parts.
-# This may be replaced when dependencies are built.

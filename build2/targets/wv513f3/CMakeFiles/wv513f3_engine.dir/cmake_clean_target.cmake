@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libwv513f3_engine.a"
-)

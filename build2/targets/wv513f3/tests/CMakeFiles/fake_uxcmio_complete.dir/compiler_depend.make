@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for fake_uxcmio_complete.
-# This may be replaced when dependencies are built.

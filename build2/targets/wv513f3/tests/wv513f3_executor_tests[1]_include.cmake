@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/targets/wv513f3/tests/wv513f3_executor_tests[1]_tests.cmake")
-  include("/work/h58b/build2/targets/wv513f3/tests/wv513f3_executor_tests[1]_tests.cmake")
-else()
-  add_test(wv513f3_executor_tests_NOT_BUILT wv513f3_executor_tests_NOT_BUILT)
-endif()

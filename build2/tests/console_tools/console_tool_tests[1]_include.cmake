@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tests/console_tools/console_tool_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tests/console_tools/console_tool_tests[1]_tests.cmake")
-else()
-  add_test(console_tool_tests_NOT_BUILT console_tool_tests_NOT_BUILT)
-endif()

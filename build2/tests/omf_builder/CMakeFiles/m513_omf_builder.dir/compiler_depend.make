@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for m513_omf_builder.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libqasm_core.a"
-)

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/asm/tests/qasm_object_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/asm/tests/qasm_object_tests[1]_tests.cmake")
-else()
-  add_test(qasm_object_tests_NOT_BUILT qasm_object_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/asm/tests/qasm_unit_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/asm/tests/qasm_unit_tests[1]_tests.cmake")
-else()
-  add_test(qasm_unit_tests_NOT_BUILT qasm_unit_tests_NOT_BUILT)
-endif()

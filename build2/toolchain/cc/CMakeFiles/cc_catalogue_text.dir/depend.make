@@ -1,2 +1,0 @@
-# Empty dependencies file for cc_catalogue_text.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libcc_core.a"
-)

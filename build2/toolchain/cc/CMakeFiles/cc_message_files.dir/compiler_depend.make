@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for cc_message_files.
-# This may be replaced when dependencies are built.

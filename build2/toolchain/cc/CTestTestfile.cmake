@@ -1,8 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/h58b/toolchain/cc
-# Build directory: /work/h58b/build2/toolchain/cc
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-subdirs("runtime")
-subdirs("tests")

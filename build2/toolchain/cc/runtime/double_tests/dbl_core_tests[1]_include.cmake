@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/cc/runtime/double_tests/dbl_core_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/cc/runtime/double_tests/dbl_core_tests[1]_tests.cmake")
-else()
-  add_test(dbl_core_tests_NOT_BUILT dbl_core_tests_NOT_BUILT)
-endif()

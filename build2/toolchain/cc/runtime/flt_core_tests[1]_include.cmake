@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/cc/runtime/flt_core_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/cc/runtime/flt_core_tests[1]_tests.cmake")
-else()
-  add_test(flt_core_tests_NOT_BUILT flt_core_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty dependencies file for torture_scan.
-# This may be replaced when dependencies are built.

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libtorture_scan_core.a"
-)

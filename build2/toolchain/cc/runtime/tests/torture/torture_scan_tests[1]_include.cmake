@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/cc/runtime/tests/torture/torture_scan_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/cc/runtime/tests/torture/torture_scan_tests[1]_tests.cmake")
-else()
-  add_test(torture_scan_tests_NOT_BUILT torture_scan_tests_NOT_BUILT)
-endif()

@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for cc_co_broken_ir.
-# This may be replaced when dependencies are built.

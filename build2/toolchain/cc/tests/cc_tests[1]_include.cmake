@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/cc/tests/cc_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/cc/tests/cc_tests[1]_tests.cmake")
-else()
-  add_test(cc_tests_NOT_BUILT cc_tests_NOT_BUILT)
-endif()

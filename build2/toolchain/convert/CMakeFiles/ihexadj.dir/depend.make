@@ -1,2 +1,0 @@
-# Empty dependencies file for ihexadj.
-# This may be replaced when dependencies are built.

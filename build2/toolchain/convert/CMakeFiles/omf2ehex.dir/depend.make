@@ -1,2 +1,0 @@
-# Empty dependencies file for omf2ehex.
-# This may be replaced when dependencies are built.

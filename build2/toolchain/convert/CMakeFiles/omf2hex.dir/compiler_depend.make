@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for omf2hex.
-# This may be replaced when dependencies are built.

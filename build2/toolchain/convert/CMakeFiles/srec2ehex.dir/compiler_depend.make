@@ -1,2 +1,0 @@
-# Empty compiler generated dependencies file for srec2ehex.
-# This may be replaced when dependencies are built.

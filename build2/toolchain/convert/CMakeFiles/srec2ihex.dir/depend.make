@@ -1,2 +1,0 @@
-# Empty dependencies file for srec2ihex.
-# This may be replaced when dependencies are built.

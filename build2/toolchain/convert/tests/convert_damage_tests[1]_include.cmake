@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/convert/tests/convert_damage_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/convert/tests/convert_damage_tests[1]_tests.cmake")
-else()
-  add_test(convert_damage_tests_NOT_BUILT convert_damage_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/convert/tests/convert_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/convert/tests/convert_tests[1]_tests.cmake")
-else()
-  add_test(convert_tests_NOT_BUILT convert_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/convert/tests/hex_tool_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/convert/tests/hex_tool_tests[1]_tests.cmake")
-else()
-  add_test(hex_tool_tests_NOT_BUILT hex_tool_tests_NOT_BUILT)
-endif()

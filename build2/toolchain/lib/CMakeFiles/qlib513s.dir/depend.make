@@ -1,2 +1,0 @@
-# Empty dependencies file for qlib513s.
-# This may be replaced when dependencies are built.

@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/h58b/toolchain/lib
-# Build directory: /work/h58b/build2/toolchain/lib
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-subdirs("tests")

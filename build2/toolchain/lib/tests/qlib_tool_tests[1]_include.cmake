@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/lib/tests/qlib_tool_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/lib/tests/qlib_tool_tests[1]_tests.cmake")
-else()
-  add_test(qlib_tool_tests_NOT_BUILT qlib_tool_tests_NOT_BUILT)
-endif()

@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libqlnk_core.a"
-)

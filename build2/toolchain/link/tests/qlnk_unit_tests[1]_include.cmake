@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/link/tests/qlnk_unit_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/link/tests/qlnk_unit_tests[1]_tests.cmake")
-else()
-  add_test(qlnk_unit_tests_NOT_BUILT qlnk_unit_tests_NOT_BUILT)
-endif()

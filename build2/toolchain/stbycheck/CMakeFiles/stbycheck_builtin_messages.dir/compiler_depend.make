@@ -1,2 +1,0 @@
-# Empty custom commands generated dependencies file for stbycheck_builtin_messages.
-# This may be replaced when dependencies are built.

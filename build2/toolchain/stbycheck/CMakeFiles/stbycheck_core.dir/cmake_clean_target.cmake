@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libstbycheck_core.a"
-)

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/stbycheck/tests/stbycheck_damage_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/stbycheck/tests/stbycheck_damage_tests[1]_tests.cmake")
-else()
-  add_test(stbycheck_damage_tests_NOT_BUILT stbycheck_damage_tests_NOT_BUILT)
-endif()

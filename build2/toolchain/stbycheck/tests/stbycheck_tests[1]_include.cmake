@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/toolchain/stbycheck/tests/stbycheck_tests[1]_tests.cmake")
-  include("/work/h58b/build2/toolchain/stbycheck/tests/stbycheck_tests[1]_tests.cmake")
-else()
-  add_test(stbycheck_tests_NOT_BUILT stbycheck_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tools/ccrun/tests/ccrun_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tools/ccrun/tests/ccrun_tests[1]_tests.cmake")
-else()
-  add_test(ccrun_tests_NOT_BUILT ccrun_tests_NOT_BUILT)
-endif()

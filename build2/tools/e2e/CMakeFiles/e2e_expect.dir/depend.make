@@ -1,2 +1,0 @@
-# Empty dependencies file for e2e_expect.
-# This may be replaced when dependencies are built.

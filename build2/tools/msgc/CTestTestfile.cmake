@@ -1,7 +1,0 @@
-# CMake generated Testfile for 
-# Source directory: /work/h58b/tools/msgc
-# Build directory: /work/h58b/build2/tools/msgc
-# 
-# This file includes the relevant testing commands required for 
-# testing this directory and lists subdirectories to be tested as well.
-include("/work/h58b/build2/tools/msgc/msgc_tests[1]_include.cmake")

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tools/msgc/msgc_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tools/msgc/msgc_tests[1]_tests.cmake")
-else()
-  add_test(msgc_tests_NOT_BUILT msgc_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tools/omfdump/omfdump_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tools/omfdump/omfdump_tests[1]_tests.cmake")
-else()
-  add_test(omfdump_tests_NOT_BUILT omfdump_tests_NOT_BUILT)
-endif()

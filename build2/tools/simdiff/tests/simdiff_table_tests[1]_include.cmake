@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tools/simdiff/tests/simdiff_table_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tools/simdiff/tests/simdiff_table_tests[1]_tests.cmake")
-else()
-  add_test(simdiff_table_tests_NOT_BUILT simdiff_table_tests_NOT_BUILT)
-endif()

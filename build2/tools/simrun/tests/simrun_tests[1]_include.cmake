@@ -1,5 +1,0 @@
-if(EXISTS "/work/h58b/build2/tools/simrun/tests/simrun_tests[1]_tests.cmake")
-  include("/work/h58b/build2/tools/simrun/tests/simrun_tests[1]_tests.cmake")
-else()
-  add_test(simrun_tests_NOT_BUILT simrun_tests_NOT_BUILT)
-endif()
