@@ -2,37 +2,5 @@
 ; In: the double pushed before the call, at SP+4 after the CALLP.
 ; Out: the float in A, the 8 operand bytes removed. Every other
 ; register but RW4 and RW5 kept.
-	.PROGRAM	dtof
-
-	.SECTION	CODE_dtof, CODE, ALIGN=1
-	.GLOBAL	DTOF
-	.GLOBAL	___dbl_to_float
-DTOF:
-	LINK	#0
-	PUSHW	(RW0)
-	; The stack's bank: SSB while the S flag is set, else USB.
-	PUSHW	PS
-	POPW	A
-	AND	A, #H'20
-	BNE	DTOF_ssb
-	MOV	A, USB
-	BRA	DTOF_bank
-DTOF_ssb:
-	MOV	A, SSB
-DTOF_bank:
-	MOVW	RW0, A
-	PUSHW	(RW0)
-	MOVEA	A, @RW3+6
-	PUSHW	A
-	CALLP	___dbl_to_float
-	ADDSP	#4
-	; The return address moves over the operand bytes the caller gives up.
-	MOVW	RW0, @RW3+2
-	MOVW	@RW3+10, RW0
-	MOVW	RW0, @RW3+4
-	MOVW	@RW3+12, RW0
-	POPW	(RW0)
-	UNLINK
-	ADDSP	#8
-	RETP
-	.END
+#include "dbl_entry.inc"
+	DBL_TO_SCALAR dtof, DTOF, ___dbl_to_float

@@ -1,46 +1,5 @@
-; FADDL: the sum of two doubles (a difference comes with its second operand negated).
-; In: the first operand pushed first, the second after it: after the
-; CALLP the second lies at SP+4 and the first at SP+12.
-; Out: the result in the first operand's place, the return address moved
-; up by 8, so that after RETP only the 8 result bytes are left for the
-; caller to pop. A, RW4 and RW5 are spoilt, the other registers kept.
-	.PROGRAM	faddl
-
-	.SECTION	CODE_faddl, CODE, ALIGN=1
-	.GLOBAL	FADDL
-	.GLOBAL	___dbl_add
-FADDL:
-	LINK	#0
-	PUSHW	(RW0)
-	; The stack's bank: SSB while the S flag is set, else USB.
-	PUSHW	PS
-	POPW	A
-	AND	A, #H'20
-	BNE	FADDL_ssb
-	MOV	A, USB
-	BRA	FADDL_bank
-FADDL_ssb:
-	MOV	A, SSB
-FADDL_bank:
-	MOVW	RW0, A
-	; core(result, first, second): the last argument goes first.
-	PUSHW	(RW0)
-	MOVEA	A, @RW3+6
-	PUSHW	A
-	PUSHW	(RW0)
-	MOVEA	A, @RW3+14
-	PUSHW	A
-	PUSHW	(RW0)
-	PUSHW	A
-	CALLP	___dbl_add
-	ADDSP	#12
-	POPW	(RW0)
-	; The return address moves over the operand bytes the caller gives up.
-	MOVW	A, @RW3+2
-	MOVW	@RW3+10, A
-	MOVW	A, @RW3+4
-	MOVW	@RW3+12, A
-	UNLINK
-	ADDSP	#8
-	RETP
-	.END
+; FADDL: the sum of two doubles (a difference comes with its second
+; operand negated), operands and result on the stack as DBL_BINARY has
+; them.
+#include "dbl_entry.inc"
+	DBL_BINARY faddl, FADDL, ___dbl_add

@@ -2,41 +2,5 @@
 ; In: the operand in A (32 bits).
 ; Out: the double on top of the stack under the moved return address: after
 ; RETP the caller pops its 8 bytes. A, RW4 and RW5 are spoilt.
-	.PROGRAM	ltod
-
-	.SECTION	CODE_ltod, CODE, ALIGN=1
-	.GLOBAL	LTOD
-	.GLOBAL	___dbl_from_s32
-LTOD:
-	; 8 bytes for the result below the return address.
-	ADDSP	#-8
-	LINK	#0
-	PUSHW	(RW0,RW1)
-	MOVL	RL0, A
-	; The return address moves below the room for the result.
-	MOVW	A, @RW3+10
-	MOVW	@RW3+2, A
-	MOVW	A, @RW3+12
-	MOVW	@RW3+4, A
-	; core(result, operand): the operand goes first.
-	PUSHW	(RW1)
-	PUSHW	(RW0)
-	; The stack's bank: SSB while the S flag is set, else USB.
-	PUSHW	PS
-	POPW	A
-	AND	A, #H'20
-	BNE	LTOD_ssb
-	MOV	A, USB
-	BRA	LTOD_bank
-LTOD_ssb:
-	MOV	A, SSB
-LTOD_bank:
-	PUSHW	A
-	MOVEA	A, @RW3+6
-	PUSHW	A
-	CALLP	___dbl_from_s32
-	ADDSP	#8
-	POPW	(RW0,RW1)
-	UNLINK
-	RETP
-	.END
+#include "dbl_entry.inc"
+	DBL_FROM_A ltod, LTOD, ___dbl_from_s32, 32

@@ -2,40 +2,5 @@
 ; In: the operand in A (16 bits, AL).
 ; Out: the double on top of the stack under the moved return address: after
 ; RETP the caller pops its 8 bytes. A, RW4 and RW5 are spoilt.
-	.PROGRAM	uitod
-
-	.SECTION	CODE_uitod, CODE, ALIGN=1
-	.GLOBAL	UITOD
-	.GLOBAL	___dbl_from_u16
-UITOD:
-	; 8 bytes for the result below the return address.
-	ADDSP	#-8
-	LINK	#0
-	PUSHW	(RW0)
-	MOVW	RW0, A
-	; The return address moves below the room for the result.
-	MOVW	A, @RW3+10
-	MOVW	@RW3+2, A
-	MOVW	A, @RW3+12
-	MOVW	@RW3+4, A
-	; core(result, operand): the operand goes first.
-	PUSHW	(RW0)
-	; The stack's bank: SSB while the S flag is set, else USB.
-	PUSHW	PS
-	POPW	A
-	AND	A, #H'20
-	BNE	UITOD_ssb
-	MOV	A, USB
-	BRA	UITOD_bank
-UITOD_ssb:
-	MOV	A, SSB
-UITOD_bank:
-	PUSHW	A
-	MOVEA	A, @RW3+6
-	PUSHW	A
-	CALLP	___dbl_from_u16
-	ADDSP	#6
-	POPW	(RW0)
-	UNLINK
-	RETP
-	.END
+#include "dbl_entry.inc"
+	DBL_FROM_A uitod, UITOD, ___dbl_from_u16, 16

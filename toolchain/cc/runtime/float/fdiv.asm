@@ -1,16 +1,3 @@
 ; FDIV: A = A / RL2 (singles). Every register but A is kept.
-	.PROGRAM	FDIV
-	.GLOBAL	FDIV
-	.GLOBAL	___flt_div
-
-	.SECTION	CODE_FDIV, CODE, ALIGN=1
-FDIV:
-	PUSHW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	PUSHW	(RW4,RW5)
-	PUSHW	AH
-	PUSHW	A
-	CALLP	___flt_div
-	ADDSP	#8
-	POPW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	RETP
-	.END
+#include "flt_entry.inc"
+	FLT_BINARY FDIV, ___flt_div

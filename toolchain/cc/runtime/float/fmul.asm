@@ -1,16 +1,3 @@
 ; FMUL: A = A * RL2 (singles). Every register but A is kept.
-	.PROGRAM	FMUL
-	.GLOBAL	FMUL
-	.GLOBAL	___flt_mul
-
-	.SECTION	CODE_FMUL, CODE, ALIGN=1
-FMUL:
-	PUSHW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	PUSHW	(RW4,RW5)
-	PUSHW	AH
-	PUSHW	A
-	CALLP	___flt_mul
-	ADDSP	#8
-	POPW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	RETP
-	.END
+#include "flt_entry.inc"
+	FLT_BINARY FMUL, ___flt_mul

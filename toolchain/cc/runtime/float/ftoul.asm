@@ -1,19 +1,5 @@
 ; FTOUL: A = the single in A as an unsigned long, toward zero; negative
 ; values give 0, values beyond the range 4294967295, NaN 0. Every
 ; register but A is kept.
-	.PROGRAM	FTOUL
-	.GLOBAL	FTOUL
-	.GLOBAL	___flt_to_unsigned
-
-	.SECTION	CODE_FTOUL, CODE, ALIGN=1
-FTOUL:
-	PUSHW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	MOVW	RW4, #32
-	PUSHW	(RW4)
-	PUSHW	AH
-	PUSHW	A
-	CALLP	___flt_to_unsigned
-	ADDSP	#6
-	POPW	(RW0,RW1,RW2,RW3,RW4,RW5,RW6,RW7)
-	RETP
-	.END
+#include "flt_entry.inc"
+	FLT_TO_INT FTOUL, ___flt_to_unsigned, 32

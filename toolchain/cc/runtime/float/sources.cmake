@@ -1,5 +1,6 @@
 # The float sources of the run-time library, relative to this directory:
-# one assembly entry per routine, and the C cores behind them.
+# one assembly entry per routine, each a call of one of the entry shapes
+# in flt_entry.inc, and the C cores behind them.
 set(M513_RT_FLOAT_ASM
   fadd.asm
   fmul.asm
@@ -15,6 +16,7 @@ set(M513_RT_FLOAT_ASM
   ftol.asm
   ftoul.asm
 )
+set(M513_RT_FLOAT_ASM_INCLUDES flt_entry.inc)
 set(M513_RT_FLOAT_C
   flt_pack.c
   flt_add.c

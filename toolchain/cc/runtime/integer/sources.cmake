@@ -16,6 +16,8 @@ set(M513_RT_INTEGER_ASM
   builtin_divu.asm
   builtin_modu.asm
 )
+# The shape of builtin_mulu, builtin_divu and builtin_modu.
+set(M513_RT_INTEGER_ASM_INCLUDES builtin_entry.inc)
 set(M513_RT_INTEGER_C
   builtin_mul.c
   builtin_div.c
