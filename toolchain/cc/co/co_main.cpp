@@ -10,6 +10,7 @@
 #include "toolchain/cc/co/s_fixup.h"
 #include "toolchain/cc/co/s_output.h"
 #include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/run_state.h"
@@ -75,6 +76,7 @@ void procedure_steps(CcRun& run) {
   s_code_mdt(run);     // BE5b
   t_main(run);         // main peephole
   r_be4b(run);         // BE4b
+  t_spill_cleanup(run);
   p_frame_spill(run);  // BE2c
   s_final_fixup(run);
   t_bopt(run);         // BE6b
