@@ -60,6 +60,11 @@ long t_operand_extra(Mdt* x) {
     }
     if (x->op == kMdIndirect) {
       if (is_low_word_reg(x->right)) return extra;
+      // The plain indirect form exists for RW0-RW3 only: through RW4-RW7
+      // the assembler writes @RWn+0, one displacement byte more. Counted
+      // as nothing, a branch past such operands could be shortened out
+      // of its reach.
+      if (is_word_reg(x->right)) return extra + 1;
       x = x->right;
       continue;
     }
