@@ -11,6 +11,7 @@
 #include "toolchain/cc/co/s_output.h"
 #include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/co/t_slot_forwarding.h"
+#include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
 #include "toolchain/cc/run_state.h"
@@ -77,6 +78,7 @@ void procedure_steps(CcRun& run) {
   s_code_mdt(run);     // BE5b
   t_main(run);         // main peephole
   r_be4b(run);         // BE4b
+  t_spill_cleanup(run);  // after BE4b
   p_frame_spill(run);  // BE2c
   s_final_fixup(run);
   t_bopt(run);         // BE6b

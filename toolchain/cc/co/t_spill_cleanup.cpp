@@ -25,12 +25,17 @@ constexpr int kSpillClass = 5;
 bool wide_type(int t) { return t == kDkI4 || t == kDkU4 || t == kDkR4 || t == kDkR8 || t == kDkR16; }
 
 bool is_register(const Mdt* n) { return n && n->op == kMdReg && n->reg >= 0; }
+// Any node naming a register: an address base and an argument register
+// too.
+bool names_register(const Mdt* n) {
+  return n && (n->op == kMdReg || n->op == kMdBreg || n->op == kMdArg) && n->reg >= 0;
+}
 
 // Two register operands name the same register: equal numbers, the two
 // halves of a pair when either is 32-bit or floating, or storage they
 // share.
 bool same_register(const Mdt* a, const Mdt* b) {
-  if (!is_register(a) || !is_register(b)) return false;
+  if (!names_register(a) || !names_register(b)) return false;
   if (a->reg == b->reg) return true;
   if ((wide_type(a->type) || wide_type(b->type)) && (a->reg & ~1) == (b->reg & ~1) && a->reg < 8 && b->reg < 8)
     return true;
@@ -83,11 +88,42 @@ bool is_store(const Mdtc* s) { return is_move(s) && slot_of(s->tree->left) && is
 bool is_reload(const Mdtc* s) { return is_move(s) && is_register(s->tree->left) && slot_of(s->tree->right); }
 bool is_mark(const Mdtc* s) { return s->tree && (s->tree->op == kMdSid || s->tree->op == 0); }
 
-// Calls change the scratch registers without naming them.
+// Inline assembly may read or write any register.
+bool is_opaque(const Mdtc* s) {
+  const int32_t op = s->tree ? s->tree->op : 0;
+  return op == kMdInlineText || op == kMdAsmst;
+}
+
 bool is_call(const Mdtc* s) {
   const int32_t op = s->tree ? s->tree->op : 0;
   return op == kMdCall || op == kMdLib || op == kMdRsc || op == Ins::kCall || op == Ins::kCallp ||
-         op == Ins::kCallv || op == kMdInlineText || op == kMdAsmst;
+         op == Ins::kCallv || op == Ins::kInt || op == Ins::kInt9 || op == Ins::kIntp;
+}
+
+// The register operand covers the machine word register `reg`.
+bool covers(const Mdt* r, int32_t reg) {
+  if (r->reg == reg) return true;
+  if (wide_type(r->type) && r->reg < 8 && (r->reg & ~1) == (reg & ~1)) return true;
+  return t_registers_overlap(r->reg, reg);
+}
+
+// A call reads registers its tree does not name: the library routines'
+// second operand in RW4:RW5, and the argument registers of the
+// register-passing convention.
+bool call_reads(const CcRun& run, const Mdt* r) {
+  if (covers(r, kRW4) || covers(r, kRW5)) return true;
+  for (int32_t reg = kRW0; reg <= kRW7; ++reg)
+    if ((run.co.regs.desc[reg].flags & kRegOutgoing) && covers(r, reg)) return true;
+  return false;
+}
+
+// ... and leaves the scratch registers changed.
+bool call_clobbers(const CcRun& run, const Mdt* r) {
+  for (int32_t reg = kRW0; reg <= kRW7; ++reg) {
+    const uint32_t f = run.co.regs.desc[reg].flags;
+    if ((f & kRegClobbered) && !(f & kRegNever) && covers(r, reg)) return true;
+  }
+  return false;
 }
 
 bool sets_register(const Mdtc* s, const Mdt* r) {
@@ -109,22 +145,31 @@ bool reads_slot(const Mdtc* s, const SpillSlot* slot) {
   return d && d->op != kMdCont && tree_names_slot(d, slot);
 }
 
-// A use of the register by any later statement before one that sets it
-// again; reaching the block's end counts as a use, since the value may be
-// read in a block that follows.
-bool used_later(const Mdtc* from, const Mdt* r) {
+// A use of the register by a later statement before one that sets it
+// again. A destination register counts as a use when the instruction
+// reads it too (an operation on it); registers in a destination's
+// address always do.
+bool used_later(const CcRun& run, const Mdtc* from, const Mdt* r) {
   for (const Mdtc* s = from; s; s = s->next) {
     if (!s->tree || is_mark(s)) continue;
+    if (is_opaque(s)) return true;
     const Mdt* d = t_destination(s->tree);
     for (const Mdt* o : {s->tree->left, s->tree->right}) {
       if (!o) continue;
-      if (o == d && same_register(o, r)) continue;
+      if (o == d && names_register(o)) {
+        if (same_register(o, r) && t_uses_register(run, s, o->reg)) return true;
+        continue;
+      }
       if (tree_uses(o, r)) return true;
     }
-    if (is_call(s)) return true;
+    if (is_call(s)) {
+      if (call_reads(run, r)) return true;
+      if (call_clobbers(run, r)) return false;
+      continue;
+    }
     if (sets_register(s, r)) return false;
   }
-  return true;
+  return false;
 }
 
 Mdt* slot_copy(CcRun& run, const Mdt* cont, int32_t grow, void* owner, bool destination) {
@@ -161,8 +206,13 @@ void t_opt_DelSameAreaSpillStore(CcRun& run, Mdtc* s) {
   }
   for (Mdtc* p = prev; p; p = p->prev) {
     if (!p->tree || is_mark(p)) continue;
-    if (is_call(p)) return;
+    if (is_opaque(p)) return;
     if (is_move(p) && slot_of(p->tree->right) == slot && !same_register(p->tree->left, r)) return;
+    // A call that changes the register is a write that is no reload.
+    if (is_call(p)) {
+      if (call_clobbers(run, r)) return;
+      continue;
+    }
     if (!sets_register(p, r)) continue;
     if (is_reload(p) && slot_of(p->tree->right) == slot && p->tree->left->reg == r->reg) {
       t_rule_fired(run, "t_opt_DelSameAreaSpillStore 2");
@@ -178,7 +228,7 @@ void t_opt_DelSpillOUT(CcRun& run, Mdtc* s) {
   SpillSlot* slot = slot_of(s->tree->right);
   for (Mdtc* p = s->prev; p; p = p->prev) {
     if (!p->tree || is_mark(p)) continue;
-    if (is_call(p) || sets_register(p, r)) return;
+    if (is_opaque(p) || (is_call(p) && call_clobbers(run, r)) || sets_register(p, r)) return;
     if (!writes_slot(p, slot)) continue;
     if (!is_store(p) || p->tree->right->reg != r->reg) return;
     t_rule_fired(run, "t_opt_DelSpillOUT");
@@ -212,7 +262,7 @@ void t_opt_LoadSpill(CcRun& run, Mdtc* s) {
   const Mdt* d = t_destination(root);
   Mdt* source = root->right;
   if (!is_register(d) || !is_register(source) || source->reg != r->reg || same_register(d, r)) return;
-  if (used_later(next->next, r)) return;
+  if (used_later(run, next->next, r)) return;
   const int32_t grow = source->part == 2 || source->value == 2 ? 2 : 0;
   Mdt* c = slot_copy(run, s->tree->right, grow, root, false);
   md_release_tree(run, source);
@@ -232,7 +282,7 @@ void t_opt_StoreSpill(CcRun& run, Mdtc* s) {
   Mdt* d = root->left;
   if (!is_register(d) || d->reg != r->reg || d->value != 0 || d->part != 0 || !is_register(root->right)) return;
   if (d->type != s->tree->left->type && !(root->op == kMdMove)) return;
-  if (used_later(s->next, r)) return;
+  if (used_later(run, s->next, r)) return;
   Mdt* c = slot_copy(run, s->tree->left, 0, root, true);
   md_release_tree(run, d);
   root->left = c;

@@ -8,6 +8,7 @@
 
 #include "toolchain/cc/co/be_option.h"
 #include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/co/s_cgprts.h"
 #include "toolchain/cc/co/t_codes.h"
@@ -38,6 +39,7 @@ class FinalRules : public ::testing::Test {
     run.co.line_file = "t.c";
     run.co.proc = &proc;
     proc.call_kind = 1;
+    registers_setup(run);
     current = new_block();
   }
   OudRec* new_block() {
@@ -146,6 +148,7 @@ TEST_F(FinalRules, AStoreRightAfterItsReloadGoes) {
   reload(kRW2, s);
   append(ins(Ins::kAddw, r(kRegA), r(kRW2)));
   store(kRW2, s);
+  append(ins(Ins::kSubw, r(kRegA), r(kRW2)));  // keeps the reload
   const std::string trace = [&] {
     testing::internal::CaptureStdout();
     be_option(run.be, "be6=126");
@@ -153,7 +156,7 @@ TEST_F(FinalRules, AStoreRightAfterItsReloadGoes) {
     t_spill_cleanup(run);
     return testing::internal::GetCapturedStdout();
   }();
-  EXPECT_EQ(list(current), "ld2 ADDW");
+  EXPECT_EQ(list(current), "ld2 ADDW SUBW");
   EXPECT_EQ(trace, "line 0\tt_opt_DelSameAreaSpillStore 2\n");
 }
 
@@ -199,15 +202,19 @@ TEST_F(FinalRules, AReloadOfAValueStillInItsRegisterGoesWithItsStore) {
   be_option(run.be, "be6=85");
   t_spill_cleanup(run);
   EXPECT_EQ(list(current), "MOVW MOVW ADDW MOVW");
-  // A call between keeps both: the register may not survive it.
-  new_block();
-  append(ins(Ins::kMovw, r(kRW2), name("_x")));
-  store(kRW2, s);
-  append(ins(Ins::kCall, name("_f")));
-  reload(kRW2, s);
-  append(ins(Ins::kAddw, r(kRegA), r(kRW2)));
-  t_spill_cleanup(run);
-  EXPECT_EQ(list(current), "MOVW st2 CALL ld2 ADDW");
+  // Across a call: a register the callee saves still holds the value; a
+  // scratch register does not, so its store and reload stay.
+  for (const int reg : {kRW2, kRW4}) {
+    new_block();
+    append(ins(Ins::kMovw, r(reg), name("_x")));
+    store(reg, s);
+    append(ins(Ins::kCall, name("_f")));
+    reload(reg, s);
+    append(ins(Ins::kAddw, r(kRegA), r(reg)));
+    append(ins(Ins::kSubw, r(kRegA), r(reg)));
+    t_spill_cleanup(run);
+    EXPECT_EQ(list(current), reg == kRW2 ? "MOVW CALL ADDW SUBW" : "MOVW st4 CALL ld4 ADDW SUBW");
+  }
 }
 
 TEST_F(FinalRules, AReloadFoldsIntoTheOneInstructionThatReadsIt) {
@@ -228,6 +235,55 @@ TEST_F(FinalRules, AReloadFoldsIntoTheOneInstructionThatReadsIt) {
   append(ins(Ins::kSubw, r(kRegA), r(kRW2)));
   t_spill_cleanup(run);
   EXPECT_EQ(list(current), "ld2 ADDW SUBW");
+}
+
+// What counts as a later use of the register: one that stops both the
+// reload's fold into the next instruction and the store's fold into the
+// move before it.
+TEST_F(FinalRules, LaterUsesKeepASpillReloadOrStore) {
+  using After = void (*)(FinalRules&, int);
+  struct Case {
+    const char* what;
+    int reg;
+    After after;       // the statements after the fold's window
+    const char* tail;  // ... as the list shows them
+    bool used;
+  };
+  const Case cases[] = {
+      {"nothing up to the block's end", kRW2, [](FinalRules&, int) {}, "", false},
+      {"a plain move into it", kRW2, [](FinalRules& t, int g) { t.append(t.ins(Ins::kMovw, t.r(g), t.name("_z"))); },
+       " MOVW", false},
+      {"an operation on it", kRW2, [](FinalRules& t, int g) { t.append(t.ins(Ins::kAddw, t.r(g), t.a())); }, " ADDW",
+       true},
+      {"an address through it", kRW2,
+       [](FinalRules& t, int g) {
+         t.append(t.ins(Ins::kMovw, md_node(t.run, kMdIndirect, kDkU2, kDkU2, nullptr, t.r(g, kDkU2)), t.a()));
+       },
+       " MOVW", true},
+      {"a call, which reads RW4 when it is a library routine", kRW4,
+       [](FinalRules& t, int) { t.append(t.ins(Ins::kCall, t.name("_f"))); }, " CALL", true},
+      {"a call that RW2 survives, then a move into it", kRW2,
+       [](FinalRules& t, int g) {
+         t.append(t.ins(Ins::kCall, t.name("_f")));
+         t.append(t.ins(Ins::kMovw, t.r(g), t.name("_z")));
+       },
+       " CALL MOVW", false},
+  };
+  for (const Case& c : cases) {
+    SpillSlot* s = new_slot();
+    const std::string n = std::to_string(c.reg);
+    OudRec* loads = new_block();
+    reload(c.reg, s);
+    append(ins(Ins::kMovw, a(), r(c.reg)));
+    c.after(*this, c.reg);
+    OudRec* stores = new_block();
+    append(ins(Ins::kMovw, r(c.reg), a()));
+    store(c.reg, s);
+    c.after(*this, c.reg);
+    t_spill_cleanup(run);
+    EXPECT_EQ(list(loads), (c.used ? "ld" + n + " MOVW" : std::string("MOVW<S")) + c.tail) << c.what;
+    EXPECT_EQ(list(stores), (c.used ? "MOVW st" + n : std::string("MOVW>S")) + c.tail) << c.what;
+  }
 }
 
 TEST_F(FinalRules, AStoreFoldsIntoTheMoveThatSetTheRegister) {

@@ -12,13 +12,12 @@ _g:
 ;-------begin_of_function
 	.GLOBAL	_before_call
 _before_call:
-	LINK	#2
+	LINK	#0
 	PUSHW	(RW0)
 	MOVW	A, @RW3+4
 	ADDW	A, @RW3+6
-	MOVW	@RW3+-2, A
+	MOVW	RW0, A
 	CALL	_k
-	MOVW	RW0, @RW3+-2
 	ADDW	A, RW0
 	POPW	(RW0)
 	UNLINK
@@ -40,10 +39,9 @@ _twice:
 	CALL	_k
 	MOVW	RW0, A
 	MOVW	A, @RW3+4
-	MOVW	RW1, @RW3+-2
-	ADDW	RW1, A
+	ADDW	A, @RW3+-2
+	MOVW	RW1, A
 	MOVW	A, @RW3+-4
-	MOVW	RW4, A
 	ADDW	A, RW0
 	MOVW	@RW1, A
 	MOVW	A, _g

@@ -32,7 +32,7 @@ _la:
 ;-------begin_of_function
 	.GLOBAL	_fl
 _fl:
-	LINK	#8
+	LINK	#4
 	PUSHW	(RW0,RW1,RW6,RW7)
 	MOVL	A, _la
 	ADDL	A, _lb
@@ -74,13 +74,9 @@ _fl:
 	MOVL	RL2, A
 	MOVL	A, RL0
 	CALLP	MULL
-	MOVL	@RW3+-8, A
-	MOVW	RW0, @RW3+-4
-	MOVW	RW1, @RW3+-2
-	MOVL	A, RL0
+	MOVL	RL0, A
+	MOVL	A, @RW3+-4
 	ADDL	A, RL3
-	MOVW	RW0, @RW3+-8
-	MOVW	RW1, @RW3+-6
 	ADDL	A, RL0
 	POPW	(RW0,RW1,RW6,RW7)
 	UNLINK

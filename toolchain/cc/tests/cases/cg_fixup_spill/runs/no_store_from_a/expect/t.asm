@@ -32,7 +32,7 @@ _la:
 ;-------begin_of_function
 	.GLOBAL	_fl
 _fl:
-	LINK	#8
+	LINK	#4
 	PUSHW	(RW0,RW1,RW6,RW7)
 	MOVL	A, _la
 	ADDL	A, _lb
@@ -42,9 +42,7 @@ _fl:
 	MOVL	RL2, A
 	MOVL	A, RL0
 	CALLP	MULL
-	MOVL	RL0, A
-	MOVW	@RW3+-4, RW0
-	MOVW	@RW3+-2, RW1
+	MOVL	@RW3+-4, A
 	MOVL	A, _lb
 	ADDL	A, _lc
 	MOVL	RL3, A
@@ -77,14 +75,8 @@ _fl:
 	MOVL	A, RL0
 	CALLP	MULL
 	MOVL	RL0, A
-	MOVW	@RW3+-8, RW0
-	MOVW	@RW3+-6, RW1
-	MOVW	RW0, @RW3+-4
-	MOVW	RW1, @RW3+-2
-	MOVL	A, RL0
+	MOVL	A, @RW3+-4
 	ADDL	A, RL3
-	MOVW	RW0, @RW3+-8
-	MOVW	RW1, @RW3+-6
 	ADDL	A, RL0
 	POPW	(RW0,RW1,RW6,RW7)
 	UNLINK

@@ -1,0 +1,59 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_g
+_g:
+	.RES.B	2
+	.GLOBAL	_k
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_before_call
+_before_call:
+	LINK	#2
+	PUSHW	(RW0)
+	MOVW	A, @RW3+4
+	ADDW	A, @RW3+6
+	MOVW	@RW3+-2, A
+	CALL	_k
+	MOVW	RW0, @RW3+-2
+	ADDW	A, RW0
+	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_twice
+_twice:
+	LINK	#4
+	PUSHW	(RW0,RW1)
+	MOVW	A, @RW3+6
+	ADDW	A, @RW3+8
+	LSLW	A
+	MOVW	RW0, A
+	MOVW	@RW3+-2, A
+	MOVW	A, @RW3+4
+	ADDW	A, RW0
+	MOVW	A, @A
+	MOVW	@RW3+-4, A
+	CALL	_k
+	MOVW	RW0, A
+	MOVW	A, @RW3+4
+	MOVW	RW1, @RW3+-2
+	ADDW	RW1, A
+	MOVW	A, @RW3+-4
+	MOVW	RW4, A
+	ADDW	A, RW0
+	MOVW	@RW1, A
+	MOVW	A, _g
+	MOVW	RW0, A
+	MOVN	A, #1
+	ADDW	A
+	MOVW	_g, A
+	MOVW	A, RW0
+	ADDW	A, @RW3+6
+	POPW	(RW0,RW1)
+	UNLINK
+	RET
+	.END

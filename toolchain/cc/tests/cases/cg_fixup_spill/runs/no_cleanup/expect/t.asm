@@ -1,0 +1,88 @@
+	.PROGRAM	t
+
+	.SECTION	DATA, DATA, ALIGN=2
+
+	.ALIGN	2
+	.GLOBAL	_le
+_le:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_ld
+_ld:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_lc
+_lc:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_lb
+_lb:
+	.RES.B	4
+
+	.ALIGN	2
+	.GLOBAL	_la
+_la:
+	.RES.B	4
+	.GLOBAL	MULL
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_fl
+_fl:
+	LINK	#8
+	PUSHW	(RW0,RW1,RW6,RW7)
+	MOVL	A, _la
+	ADDL	A, _lb
+	MOVL	RL0, A
+	MOVL	A, _lc
+	ADDL	A, _ld
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	MULL
+	MOVL	@RW3+-4, A
+	MOVL	A, _lb
+	ADDL	A, _lc
+	MOVL	RL3, A
+	MOVL	A, _ld
+	ADDL	A, _le
+	MOVL	RL2, A
+	MOVL	A, RL3
+	CALLP	MULL
+	MOVL	RL2, A
+	MOVL	A, _le
+	ADDL	A, _la
+	MOVL	RL3, A
+	MOVL	A, RL2
+	MOVL	RL2, A
+	MOVL	A, RL3
+	CALLP	MULL
+	MOVL	RL3, A
+	MOVL	A, _la
+	ADDL	A, _lc
+	MOVL	RL0, A
+	MOVL	A, _lb
+	ADDL	A, _ld
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	MULL
+	MOVL	RL0, A
+	MOVL	A, _le
+	ADDL	A, _lb
+	MOVL	RL2, A
+	MOVL	A, RL0
+	CALLP	MULL
+	MOVL	@RW3+-8, A
+	MOVW	RW0, @RW3+-4
+	MOVW	RW1, @RW3+-2
+	MOVL	A, RL0
+	ADDL	A, RL3
+	MOVW	RW0, @RW3+-8
+	MOVW	RW1, @RW3+-6
+	ADDL	A, RL0
+	POPW	(RW0,RW1,RW6,RW7)
+	UNLINK
+	RET
+	.END
