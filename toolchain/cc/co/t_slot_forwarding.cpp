@@ -2,7 +2,9 @@
 // tree takes the reader's operand and the store goes; a value popped into
 // a slot only to be moved or pushed again is popped to its end at once.
 // A slot that the front end shares across blocks may be read in a block
-// that follows, so a store whose value outlives its block stays.
+// that follows (or, round a loop, in its own block before the store): a
+// store whose value outlives its block stays when any block reads the
+// slot before it stores into it.
 //
 // Only whole values travel: a store or a pop that fills a part of the slot
 // (a half of a double) leaves the rest of it to be read later. And nothing
@@ -140,7 +142,9 @@ const Mdt* through_umin(const Mdt* n) { return n && n->op == kMdUmin ? n->left :
 
 struct Forwarding {
   CcRun& run;
-  std::unordered_map<const SpillSlot*, int> blocks_naming;  // blocks whose statements name the slot
+  // Slots that some block reads before it stores into them: a value
+  // left in one at a block's end may be read there.
+  std::unordered_set<const SpillSlot*> read_on_entry;
 
   // The block's index, built again for each sweep.
   std::unordered_map<const SpillSlot*, std::vector<Use>> uses;
@@ -192,8 +196,7 @@ struct Forwarding {
 
   bool read_elsewhere(const Readers& r, const SpillSlot* s) const {
     if (!r.outlives_block) return false;
-    auto it = blocks_naming.find(s);
-    return it != blocks_naming.end() && it->second > 1;
+    return read_on_entry.count(s) != 0;
   }
 
   void note_moved(const SpillSlot* s, const Mdt* travelling) {
@@ -312,18 +315,23 @@ bool generated(const IrRecord* r) {
 void t_slot_forwarding(CcRun& run) {
   if (!run.co.proc || t_control_bit(run, kPeepNoSpillCleanup)) return;
   Forwarding f{run, {}, {}, {}, {}, {}};
-  std::vector<const SpillSlot*> seen;
+  std::unordered_set<const SpillSlot*> decided;  // read or stored so far in the block
   for (IrRecord* r = run.co.proc->first_block; r; r = r->link) {
-    if (r->kind != kKindOud) continue;
-    seen.clear();
-    for (const Mdtc* s = reinterpret_cast<OudRec*>(r)->first_mdtc; s; s = s->next)
-      any_node(s->tree, [&seen](const Mdt* n) {
-        if (n->op == kMdDisp && n->slot && n->slot->slot_class == kTempSlotClass) seen.push_back(n->slot);
-        return false;
-      });
-    std::sort(seen.begin(), seen.end());
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-    for (const SpillSlot* s : seen) ++f.blocks_naming[s];
+    if (!generated(r)) continue;
+    decided.clear();
+    for (const Mdtc* st = reinterpret_cast<OudRec*>(r)->first_mdtc; st; st = st->next) {
+      if (!st->tree) continue;
+      f.temp_slots_of(st->tree);
+      for (const SpillSlot* s : f.named) {
+        if (decided.count(s)) continue;
+        if (reads(st->tree, s)) {
+          f.read_on_entry.insert(s);
+          decided.insert(s);
+        } else if (whole_slot(destination(st->tree)) == s) {
+          decided.insert(s);
+        }
+      }
+    }
   }
   for (IrRecord* r = run.co.proc->first_block; r; r = r->link)
     if (generated(r)) f.block(reinterpret_cast<OudRec*>(r));

@@ -238,6 +238,30 @@ TEST(SlotForwarding, AStoreWhoseValueALaterBlockMayReadStays) {
   t.move(t.r(5), t.at(u, false));
   t_slot_forwarding(t.run);
   EXPECT_EQ(t.list(b), "R4=(R0+R1); S1=R2");
+
+  // Taken again by a later block, which stores into it before it reads
+  // it: the value of the first block ends there.
+  Lists again;
+  SpillSlot* v = again.temp();
+  again.store(v, again.sum());
+  again.move(again.r(4), again.at(v, false));
+  OudRec* first_again = again.current;
+  again.new_block();
+  again.store(v, again.r(2));
+  again.move(again.r(5), again.at(v, false));
+  t_slot_forwarding(again.run);
+  EXPECT_EQ(again.list(first_again), "R4=(R0+R1)");
+  EXPECT_EQ(again.list(again.current), "R5=R2");
+
+  // Read at the block's head, before its store: round a loop, the
+  // block's own store may reach that read.
+  Lists loop;
+  SpillSlot* w = loop.temp();
+  loop.move(loop.r(6), loop.at(w, false));
+  loop.store(w, loop.sum());
+  loop.move(loop.r(4), loop.at(w, false));
+  t_slot_forwarding(loop.run);
+  EXPECT_EQ(loop.list(loop.current), "R6=S1; S1=(R0+R1); R4=S1");
 }
 
 TEST(SlotForwarding, OnlyTemporarySlotsAndOnlyWhenSwitchedOn) {
