@@ -78,7 +78,7 @@ void procedure_steps(CcRun& run) {
   s_code_mdt(run);     // BE5b
   t_main(run);         // main peephole
   r_be4b(run);         // BE4b
-  t_spill_cleanup(run);  // after BE4b
+  t_spill_cleanup(run);
   p_frame_spill(run);  // BE2c
   s_final_fixup(run);
   t_bopt(run);         // BE6b

@@ -235,6 +235,19 @@ TEST_F(FinalRules, AReloadFoldsIntoTheOneInstructionThatReadsIt) {
   append(ins(Ins::kSubw, r(kRegA), r(kRW2)));
   t_spill_cleanup(run);
   EXPECT_EQ(list(current), "ld2 ADDW SUBW");
+  // The high word of a 32-bit reload is read two bytes into the slot.
+  SpillSlot* wide = spill_slot_request(run, 5, 4, 2);
+  new_block();
+  reload(kRW4, wide, kDkI4);
+  Mdt* high = r(kRW4, kDkU2);
+  high->value = 2;
+  Mdtc* user = append(ins(Ins::kMovw, a(), high));
+  t_spill_cleanup(run);
+  EXPECT_EQ(list(current), "MOVW<S");
+  const Mdt* disp = user->tree->right->left->right;
+  ASSERT_TRUE(disp && disp->op == kMdDisp);
+  EXPECT_EQ(disp->slot, wide);
+  EXPECT_EQ(disp->value, 2);
 }
 
 // What counts as a later use of the register: one that stops both the
