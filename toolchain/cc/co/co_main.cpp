@@ -10,6 +10,7 @@
 #include "toolchain/cc/co/s_fixup.h"
 #include "toolchain/cc/co/s_output.h"
 #include "toolchain/cc/co/t_main.h"
+#include "toolchain/cc/co/t_slot_forwarding.h"
 #include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_descriptors.h"
@@ -71,6 +72,7 @@ void reset_procedure(CcRun& run, PudRec* p) {
 void procedure_steps(CcRun& run) {
   o_main(run);         // BE1
   r_be4a(run);         // BE4a
+  t_slot_forwarding(run);
   p_frame_main(run);   // BE2b
   s_dpmain(run);       // BE5a
   s_code_mdt(run);     // BE5b

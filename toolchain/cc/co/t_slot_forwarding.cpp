@@ -2,19 +2,34 @@
 // tree takes the reader's operand and the store goes; a value popped into
 // a slot only to be moved or pushed again is popped to its end at once.
 // A slot that the front end shares across blocks may be read in a block
-// that follows, so a store whose value outlives its block stays.
+// that follows (or, round a loop, in its own block before the store): a
+// store whose value outlives its block stays when any block reads the
+// slot before it stores into it.
+//
+// Only whole values travel: a store or a pop that fills a part of the slot
+// (a half of a double) leaves the rest of it to be read later. And nothing
+// whose meaning hangs on the stack pointer is taken to a point of another
+// stack depth: past argument pushes, or into the pop that runs while the
+// popped value is still on the stack (the one pop the code generators
+// place for that depth is a double's into the caller's return area).
+//
+// Each block's pass works from an index of the statements that name each
+// slot, so that counting a store's readers looks at those statements only.
 #include "toolchain/cc/co/t_slot_forwarding.h"
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/co/n_mdt.h"
+#include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/co/t_main.h"
 #include "toolchain/cc/co/t_spill_cleanup.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
+#include "toolchain/cc/common/ir/ir_kinds.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -23,41 +38,65 @@ namespace {
 
 constexpr int kTempSlotClass = 1, kTempSlotClass2 = 4;
 
-// The whole slot read or written by a content node (offset 0 only: a
-// part of the slot is not its value).
-SpillSlot* content_slot(const Mdt* n) {
-  if (!n || n->op != kMdCont) return nullptr;
+template <typename Test>
+bool any_node(const Mdt* tree, Test test) {
+  std::vector<const Mdt*> work{tree};
+  while (!work.empty()) {
+    const Mdt* n = work.back();
+    work.pop_back();
+    if (!n) continue;
+    if (test(n)) return true;
+    work.push_back(n->left);
+    work.push_back(n->right);
+  }
+  return false;
+}
+
+// The displacement node of the slot whose content a node is (any part of
+// the slot).
+const Mdt* slot_displacement(const Mdt* n) {
+  if (!n || n->op != kMdCont || !n->left) return nullptr;
   const Mdt* a = n->left;
-  if (!a) return nullptr;
   const Mdt* d = a->op == kMdDisp ? a : a->op == kMdAdd ? (a->right && a->right->op == kMdDisp ? a->right : a->left) : nullptr;
-  if (!d || d->op != kMdDisp || !d->slot || d->value != 0) return nullptr;
-  return d->slot;
+  return d && d->op == kMdDisp && d->slot ? d : nullptr;
+}
+
+SpillSlot* content_slot(const Mdt* n) {
+  const Mdt* d = slot_displacement(n);
+  return d ? d->slot : nullptr;
+}
+
+// The slot whose whole value a content node is: offset 0 and the slot's
+// own size.
+SpillSlot* whole_slot(const Mdt* n) {
+  const Mdt* d = slot_displacement(n);
+  if (!d || d->value != 0 || n->type >= sizeof kDataKinds / sizeof kDataKinds[0]) return nullptr;
+  return kDataKinds[n->type].size == d->slot->size ? d->slot : nullptr;
 }
 
 bool names_slot(const Mdt* tree, const SpillSlot* s) {
-  std::vector<const Mdt*> work{tree};
-  while (!work.empty()) {
-    const Mdt* n = work.back();
-    work.pop_back();
-    if (!n) continue;
-    if (n->op == kMdDisp && n->slot == s) return true;
-    work.push_back(n->left);
-    work.push_back(n->right);
-  }
-  return false;
+  return any_node(tree, [s](const Mdt* n) { return n->op == kMdDisp && n->slot == s; });
 }
 
 bool has_call(const Mdt* tree) {
-  std::vector<const Mdt*> work{tree};
-  while (!work.empty()) {
-    const Mdt* n = work.back();
-    work.pop_back();
-    if (!n) continue;
-    if (n->op == kMdCall || n->op == kMdLib || n->op == kMdRsc || n->op == kMdInline || n->op == kMdAsmst) return true;
-    work.push_back(n->left);
-    work.push_back(n->right);
-  }
-  return false;
+  return any_node(tree, [](const Mdt* n) {
+    return n->op == kMdCall || n->op == kMdLib || n->op == kMdRsc || n->op == kMdInline || n->op == kMdAsmst;
+  });
+}
+
+// The return area's address is read from the stack top; the stack
+// pointer itself, too.
+bool depends_on_sp(const Mdt* tree) {
+  return any_node(tree, [](const Mdt* n) {
+    return n->op == kMdHparam || ((n->op == kMdBreg || n->op == kMdReg) && n->reg == kStackRegister);
+  });
+}
+
+// A double popped into the caller's return area: its generator finds the
+// area's address above the popped value.
+bool return_area_pop(const Mdt* pop, const Mdt* destination) {
+  return pop->type == kDkR8 && destination && destination->op == kMdCont && destination->type == kDkR8 &&
+         destination->left && destination->left->op == kMdHparam;
 }
 
 // Destination and source of a statement: a move's and a pop's left is
@@ -75,23 +114,24 @@ bool reads(const Mdt* t, const SpillSlot* s) {
   return names_slot(t, s);
 }
 
+// A destination in the slot, whole or a part of it.
 bool writes(const Mdt* t, const SpillSlot* s) { return content_slot(destination(t)) == s; }
+
+struct Use {
+  Mdtc* at;
+  bool read, write;
+};
+
+struct Store {
+  Mdtc* at;
+  SpillSlot* slot;
+  size_t use;  // its place among the slot's uses
+};
 
 struct Readers {
   int count = 0;
   bool outlives_block = false;  // no store ended the walk
 };
-
-Readers readers_after(const Mdtc* store, const SpillSlot* s) {
-  Readers r;
-  for (const Mdtc* q = store->next; q; q = q->next) {
-    if (!q->tree) continue;
-    if (reads(q->tree, s)) ++r.count;
-    if (writes(q->tree, s)) return r;
-  }
-  r.outlives_block = true;
-  return r;
-}
 
 Mdtc* next_statement(Mdtc* s) {
   for (s = s->next; s && (!s->tree || s->tree->op == kMdSid); s = s->next) {}
@@ -102,17 +142,73 @@ const Mdt* through_umin(const Mdt* n) { return n && n->op == kMdUmin ? n->left :
 
 struct Forwarding {
   CcRun& run;
-  std::unordered_map<const SpillSlot*, int> blocks_naming;  // blocks whose statements name the slot
+  // Slots that some block reads before it stores into them: a value
+  // left in one at a block's end may be read there.
+  std::unordered_set<const SpillSlot*> read_on_entry;
+
+  // The block's index, built again for each sweep.
+  std::unordered_map<const SpillSlot*, std::vector<Use>> uses;
+  std::vector<Store> stores;
+  // Slots whose uses a change of this sweep has moved: their stores wait
+  // for the next sweep's index.
+  std::unordered_set<const SpillSlot*> moved;
+  std::vector<SpillSlot*> named;
+
+  void temp_slots_of(const Mdt* tree) {
+    named.clear();
+    any_node(tree, [this](const Mdt* n) {
+      if (n->op == kMdDisp && n->slot && n->slot->slot_class == kTempSlotClass &&
+          std::find(named.begin(), named.end(), n->slot) == named.end())
+        named.push_back(n->slot);
+      return false;
+    });
+  }
+
+  void index(OudRec* b) {
+    for (auto& [slot, list] : uses) list.clear();
+    stores.clear();
+    moved.clear();
+    for (Mdtc* st = b->first_mdtc; st; st = st->next) {
+      const Mdt* t = st->tree;
+      if (!t) continue;
+      temp_slots_of(t);
+      for (SpillSlot* s : named) {
+        std::vector<Use>& list = uses[s];
+        list.push_back({st, reads(t, s), writes(t, s)});
+        if ((t->op == kMdMove || t->op == kMdPop) && whole_slot(t->left) == s)
+          stores.push_back({st, s, list.size() - 1});
+      }
+    }
+  }
+
+  // Walking forward from the store, up to the next store into the slot;
+  // a second reader ends the count.
+  Readers readers_after(const Store& store) const {
+    Readers r;
+    const std::vector<Use>& list = uses.at(store.slot);
+    for (size_t i = store.use + 1; i < list.size(); ++i) {
+      if (list[i].read && ++r.count > 1) return r;
+      if (list[i].write) return r;
+    }
+    r.outlives_block = true;
+    return r;
+  }
 
   bool read_elsewhere(const Readers& r, const SpillSlot* s) const {
     if (!r.outlives_block) return false;
-    auto it = blocks_naming.find(s);
-    return it != blocks_naming.end() && it->second > 1;
+    return read_on_entry.count(s) != 0;
   }
 
-  // The operand `*at` (a content of the slot) takes the stored tree.
-  void forward(Mdtc* store, Mdt** at, Mdt* owner) {
+  void note_moved(const SpillSlot* s, const Mdt* travelling) {
+    moved.insert(s);
+    temp_slots_of(travelling);
+    moved.insert(named.begin(), named.end());
+  }
+
+  // The operand `*at` (the slot's whole content) takes the stored tree.
+  void forward(Mdtc* store, SpillSlot* s, Mdt** at, Mdt* owner) {
     Mdt* source = store->tree->right;
+    note_moved(s, source);
     store->tree->right = nullptr;
     md_release_tree(run, *at);
     source->owner = owner;
@@ -124,6 +220,7 @@ struct Forwarding {
   bool try_move(Mdtc* store, SpillSlot* s) {
     Mdt* source = store->tree->right;
     if (!source) return false;
+    const int type = store->tree->left->type;
     Mdtc* q = next_statement(store);
     bool skipped = false;
     while (q && q->tree->op == kMdPush && content_slot(through_umin(q->tree->right)) != s) {
@@ -131,23 +228,25 @@ struct Forwarding {
       skipped = true;
     }
     if (!q) return false;
-    // A call taken past argument pushes would land among them.
-    if (skipped && has_call(source)) return false;
+    // A call taken past argument pushes would land among them; a value
+    // read relative to the stack pointer would be read at another depth.
+    if (skipped && (has_call(source) || depends_on_sp(source))) return false;
     Mdt* t = q->tree;
+    auto takes = [s, type](const Mdt* operand) { return whole_slot(operand) == s && operand->type == type; };
     if (t->op == kMdPush) {
-      if (content_slot(t->right) == s) {
-        forward(store, &t->right, t);
+      if (takes(t->right)) {
+        forward(store, s, &t->right, t);
         return true;
       }
       // Through a unary minus.
-      if (t->right && t->right->op == kMdUmin && content_slot(t->right->left) == s) {
-        forward(store, &t->right->left, t->right);
+      if (t->right && t->right->op == kMdUmin && takes(t->right->left)) {
+        forward(store, s, &t->right->left, t->right);
         return true;
       }
       return false;
     }
-    if (t->op == kMdMove && content_slot(t->right) == s && !names_slot(t->left, s)) {
-      forward(store, &t->right, t);
+    if (t->op == kMdMove && takes(t->right) && !names_slot(t->left, s)) {
+      forward(store, s, &t->right, t);
       return true;
     }
     return false;
@@ -157,8 +256,13 @@ struct Forwarding {
     Mdtc* q = next_statement(pop);
     if (!q) return false;
     Mdt* t = q->tree;
-    if (t->op == kMdMove && content_slot(t->right) == s && !names_slot(t->left, s)) {
+    const int type = pop->tree->left->type;
+    auto takes = [s, type](const Mdt* operand) { return whole_slot(operand) == s && operand->type == type; };
+    if (t->op == kMdMove && takes(t->right) && !names_slot(t->left, s)) {
       Mdt* d = t->left;
+      // The pop runs while the value is still on the stack.
+      if (depends_on_sp(d) && !return_area_pop(pop->tree, d)) return false;
+      note_moved(s, d);
       t->left = nullptr;
       md_release_tree(run, pop->tree->left);
       d->owner = pop->tree;
@@ -166,10 +270,11 @@ struct Forwarding {
       t_delete_instruction(run, q);
       return true;
     }
-    if (t->op == kMdPush && content_slot(t->right) == s) {
+    if (t->op == kMdPush && takes(t->right)) {
       Mdtc* after = next_statement(q);
       if (!after) return false;
       // The pop and the push cancel: the value stays on the stack.
+      note_moved(s, after->tree);
       md_release_tree(run, pop->tree);
       pop->tree = after->tree;
       pop->tree->owner = pop;
@@ -185,15 +290,16 @@ struct Forwarding {
     run.co.peep.block = b;
     for (bool changed = true; changed;) {
       changed = false;
-      for (Mdtc* st = b->first_mdtc; st; st = st->next) {
-        Mdt* t = st->tree;
-        if (!t || (t->op != kMdMove && t->op != kMdPop)) continue;
-        SpillSlot* s = content_slot(t->left);
-        if (!s || s->slot_class != kTempSlotClass) continue;
-        if (t->op == kMdMove && names_slot(t->right, s)) continue;
-        const Readers r = readers_after(st, s);
-        if (r.count != 1 || read_elsewhere(r, s)) continue;
-        if (t->op == kMdMove ? try_move(st, s) : try_pop(st, s)) changed = true;
+      index(b);
+      for (const Store& store : stores) {
+        if (moved.count(store.slot)) continue;
+        Mdt* t = store.at->tree;
+        // Deleted by a change of this sweep, or no longer a store.
+        if (!t || (t->op != kMdMove && t->op != kMdPop) || whole_slot(t->left) != store.slot) continue;
+        if (t->op == kMdMove && names_slot(t->right, store.slot)) continue;
+        const Readers r = readers_after(store);
+        if (r.count != 1 || read_elsewhere(r, store.slot)) continue;
+        if (t->op == kMdMove ? try_move(store.at, store.slot) : try_pop(store.at, store.slot)) changed = true;
       }
     }
     run.co.peep.block = nullptr;
@@ -208,26 +314,24 @@ bool generated(const IrRecord* r) {
 
 void t_slot_forwarding(CcRun& run) {
   if (!run.co.proc || t_control_bit(run, kPeepNoSpillCleanup)) return;
-  Forwarding f{run, {}};
-  std::vector<const Mdt*> work;
-  std::vector<const SpillSlot*> seen;
+  Forwarding f{run, {}, {}, {}, {}, {}};
+  std::unordered_set<const SpillSlot*> decided;  // read or stored so far in the block
   for (IrRecord* r = run.co.proc->first_block; r; r = r->link) {
-    if (r->kind != kKindOud) continue;
-    seen.clear();
-    for (const Mdtc* s = reinterpret_cast<OudRec*>(r)->first_mdtc; s; s = s->next) {
-      work.assign({s->tree});
-      while (!work.empty()) {
-        const Mdt* n = work.back();
-        work.pop_back();
-        if (!n) continue;
-        if (n->op == kMdDisp && n->slot && n->slot->slot_class == kTempSlotClass) seen.push_back(n->slot);
-        work.push_back(n->left);
-        work.push_back(n->right);
+    if (!generated(r)) continue;
+    decided.clear();
+    for (const Mdtc* st = reinterpret_cast<OudRec*>(r)->first_mdtc; st; st = st->next) {
+      if (!st->tree) continue;
+      f.temp_slots_of(st->tree);
+      for (const SpillSlot* s : f.named) {
+        if (decided.count(s)) continue;
+        if (reads(st->tree, s)) {
+          f.read_on_entry.insert(s);
+          decided.insert(s);
+        } else if (whole_slot(destination(st->tree)) == s) {
+          decided.insert(s);
+        }
       }
     }
-    std::sort(seen.begin(), seen.end());
-    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
-    for (const SpillSlot* s : seen) ++f.blocks_naming[s];
   }
   for (IrRecord* r = run.co.proc->first_block; r; r = r->link)
     if (generated(r)) f.block(reinterpret_cast<OudRec*>(r));

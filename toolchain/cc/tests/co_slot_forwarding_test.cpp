@@ -9,6 +9,7 @@
 #include "toolchain/cc/co/be_option.h"
 #include "toolchain/cc/co/co_state.h"
 #include "toolchain/cc/co/n_mdt.h"
+#include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/co/t_slot_forwarding.h"
 #include "toolchain/cc/common/ir/ir_blocks.h"
@@ -58,8 +59,15 @@ struct Lists {
   std::string show(const Mdt* n) {
     if (!n) return "_";
     if (n->op == kMdReg) return std::string(1, 'R').append(std::to_string(n->reg));
-    if (n->op == kMdCont && n->left && n->left->op == kMdAdd && n->left->right && n->left->right->slot)
-      return std::string(1, 'S').append(std::to_string(n->left->right->slot->number));
+    if (n->op == kMdCont && n->left && n->left->op == kMdAdd && n->left->right && n->left->right->slot) {
+      std::string slot = std::string(1, 'S').append(std::to_string(n->left->right->slot->number));
+      if (n->left->right->value) slot.append("+").append(std::to_string(n->left->right->value));
+      return slot;
+    }
+    if (n->op == kMdCont && n->left && n->left->op == kMdHparam) return "RET";
+    if (n->op == kMdCont && n->left && n->left->op == kMdAdd && n->left->left && n->left->left->op == kMdBreg &&
+        n->left->left->reg == kStackRegister)
+      return "SP";
     // Built by appending: g++ 12 warns (-Wrestrict, falsely) on a literal
     // prepended to a returned string.
     std::string text;
@@ -77,6 +85,25 @@ struct Lists {
     return out;
   }
   SpillSlot* temp() { return spill_slot_request(run, 1, 2, 2); }
+  SpillSlot* temp8() { return spill_slot_request(run, 1, 8, 2); }
+  // A double slot's content, or the part of it at `offset` of type `type`.
+  Mdt* at8(SpillSlot* s, bool dest, int type = kDkR8, int32_t offset = 0) {
+    Mdt* c = md_slot_address(run, s, dest ? 1 : 0, kModeContent, type);
+    c->left->right->value = offset;
+    return c;
+  }
+  Mdt* r8(int reg) { return md_reg(run, reg, kDkR8); }
+  Mdt* return_area() {
+    return md_node(run, kMdCont, kDkR8, kDkR8, md_node(run, kMdHparam, kDkU2, kDkU2, nullptr, nullptr), nullptr);
+  }
+  // A double on the stack, above the stack pointer.
+  Mdt* on_stack() {
+    Mdt* a = md_node(run, kMdAdd, kDkU2, kDkU2, md_breg(run, kStackRegister), md_disp(run, 4, kDkU2));
+    return md_node(run, kMdCont, kDkR8, kDkR8, a, nullptr);
+  }
+  void move8(Mdt* d, Mdt* s) { append(md_node(run, kMdMove, kDkR8, kDkR8, d, s)); }
+  void pop8(Mdt* d) { append(md_node(run, kMdPop, d->type, d->type, d, nullptr)); }
+  void push8(Mdt* v) { append(md_node(run, kMdPush, kDkR8, kDkR8, nullptr, v)); }
 
   CcRun run;
   PudRec proc{};
@@ -134,6 +161,59 @@ TEST(SlotForwarding, TheOnlyReaderRightAfterTheStoreTakesTheValue) {
   }
 }
 
+// A double's slot: only a value that fills the slot is forwarded, and
+// nothing that the stack pointer addresses reaches a point where the
+// stack is deeper; the pop into the caller's return area is the one its
+// generator places at that depth.
+TEST(SlotForwarding, OnlyWholeValuesAndNothingTheStackPointerAddressesAtAnotherDepth) {
+  struct Case {
+    const char* what;
+    std::function<void(Lists&, SpillSlot*)> build;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a double popped and stored", [](Lists& t, SpillSlot* s) { t.pop8(t.at8(s, true)); t.move8(t.r8(4), t.at8(s, false)); },
+       "pop R4"},
+      {"a half popped into the slot",
+       [](Lists& t, SpillSlot* s) { t.pop8(t.at8(s, true, kDkU4)); t.move8(t.r8(4), t.at8(s, false)); },
+       "pop S1; R4=S1"},
+      {"both halves popped",
+       [](Lists& t, SpillSlot* s) {
+         t.pop8(t.at8(s, true, kDkU4)); t.pop8(t.at8(s, true, kDkU4, 4)); t.move8(t.r8(4), t.at8(s, false)); },
+       "pop S1; pop S1+4; R4=S1"},
+      {"a half stored", [](Lists& t, SpillSlot* s) {
+         t.append(md_node(t.run, kMdMove, kDkU4, kDkU4, t.at8(s, true, kDkU4), md_reg(t.run, 0, kDkU4)));
+         t.move8(t.r8(4), t.at8(s, false)); },
+       "S1=R0; R4=S1"},
+      {"a half read", [](Lists& t, SpillSlot* s) {
+         t.move8(t.at8(s, true), t.r8(0));
+         t.append(md_node(t.run, kMdMove, kDkU4, kDkU4, md_reg(t.run, 4, kDkU4), t.at8(s, false, kDkU4))); },
+       "S1=R0; R4=S1"},
+      {"a double popped into the return area",
+       [](Lists& t, SpillSlot* s) { t.pop8(t.at8(s, true)); t.move8(t.return_area(), t.at8(s, false)); }, "pop RET"},
+      {"a double popped under a value the stack pointer addresses",
+       [](Lists& t, SpillSlot* s) { t.pop8(t.at8(s, true)); t.move8(t.on_stack(), t.at8(s, false)); },
+       "pop S1; SP=S1"},
+      {"a value on the stack, pushed right after its store",
+       [](Lists& t, SpillSlot* s) { t.move8(t.at8(s, true), t.on_stack()); t.push8(t.at8(s, false)); }, "push SP"},
+      {"a value on the stack, pushed after other pushes",
+       [](Lists& t, SpillSlot* s) { t.move8(t.at8(s, true), t.on_stack()); t.push(t.r(2)); t.push8(t.at8(s, false)); },
+       "S1=SP; push R2; push S1"},
+      {"a chain of slots", [](Lists& t, SpillSlot* s) {
+         SpillSlot* u = t.temp8();
+         t.move8(t.at8(s, true), t.r8(0)); t.move8(t.at8(u, true), t.at8(s, false)); t.move8(t.r8(4), t.at8(u, false)); },
+       "R4=R0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lists t;
+    SpillSlot* s = t.temp8();
+    c.build(t, s);
+    t_slot_forwarding(t.run);
+    EXPECT_EQ(t.list(t.current), c.expected);
+  }
+}
+
 // A slot the front end shares between blocks: a store whose value may
 // still be read in a later block stays; one that a new store in its own
 // block ends is forwarded.
@@ -158,6 +238,30 @@ TEST(SlotForwarding, AStoreWhoseValueALaterBlockMayReadStays) {
   t.move(t.r(5), t.at(u, false));
   t_slot_forwarding(t.run);
   EXPECT_EQ(t.list(b), "R4=(R0+R1); S1=R2");
+
+  // Taken again by a later block, which stores into it before it reads
+  // it: the value of the first block ends there.
+  Lists again;
+  SpillSlot* v = again.temp();
+  again.store(v, again.sum());
+  again.move(again.r(4), again.at(v, false));
+  OudRec* first_again = again.current;
+  again.new_block();
+  again.store(v, again.r(2));
+  again.move(again.r(5), again.at(v, false));
+  t_slot_forwarding(again.run);
+  EXPECT_EQ(again.list(first_again), "R4=(R0+R1)");
+  EXPECT_EQ(again.list(again.current), "R5=R2");
+
+  // Read at the block's head, before its store: round a loop, the
+  // block's own store may reach that read.
+  Lists loop;
+  SpillSlot* w = loop.temp();
+  loop.move(loop.r(6), loop.at(w, false));
+  loop.store(w, loop.sum());
+  loop.move(loop.r(4), loop.at(w, false));
+  t_slot_forwarding(loop.run);
+  EXPECT_EQ(loop.list(loop.current), "R6=S1; S1=(R0+R1); R4=S1");
 }
 
 TEST(SlotForwarding, OnlyTemporarySlotsAndOnlyWhenSwitchedOn) {

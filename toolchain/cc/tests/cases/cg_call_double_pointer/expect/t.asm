@@ -4,7 +4,7 @@
 ;-------begin_of_function
 	.GLOBAL	_apply
 _apply:
-	LINK	#8
+	LINK	#0
 	PUSHW	A
 	ADDSP	#-8
 	MOVL	A, #1073741824
@@ -20,19 +20,17 @@ _apply:
 	ADDW	A
 	CALLP	@RL2
 	ADDSP	#8
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-8, A
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-4, A
 	MOVW	A, SP
+	MOVN	A, #8
+	ADDW	A
 	MOVW	A, @A
 	MOVW	RW4, A
-	MOVL	A, @RW3+-4
-	MOVL	@RW4+4, A
-	MOVL	A, @RW3+-8
+	POPW	A
+	POPW	AH
 	MOVL	@RW4, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW4+4, A
 	POPW	A
 	UNLINK
 	RETP

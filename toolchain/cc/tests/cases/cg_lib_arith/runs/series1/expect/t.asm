@@ -64,45 +64,28 @@ _fsub:
 ;-------begin_of_function
 	.GLOBAL	_dsub
 _dsub:
-	LINK	#24
-	PUSHW	(RW0)
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-8
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-16
-	MOVW	A, #_e
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-4
+	LINK	#0
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-8
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-12
+	MOVL	A, _e+4
 	SWAPW
 	XORW	A, #32768
 	PUSHW	A
 	PUSHW	AH
-	MOVL	A, @RW3+-16
+	MOVL	A, _e
 	PUSHW	AH
 	PUSHW	A
 	CALLP	FADDL
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-24, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-20, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-24
-	MOVSI	DTB, DTB
-	POPW	(RW0)
+	MOVL	_d+4, A
 	UNLINK
 	RET
 ;-------begin_of_function

@@ -28,8 +28,7 @@
 ;-------begin_of_function
 	.GLOBAL	_tofloat
 _tofloat:
-	LINK	#8
-	PUSHW	(RW0)
+	LINK	#0
 	MOV	A, _c
 	CALLP	ITOF
 	MOVL	_f, A
@@ -42,93 +41,60 @@ _tofloat:
 	MOVL	A, _ul
 	CALLP	ULTOF
 	MOVL	_f, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-8
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-4
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-8
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOF
 	MOVL	_f, A
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_todouble
 _todouble:
-	LINK	#40
-	PUSHW	(RW0)
+	LINK	#0
 	MOV	A, _c
 	CALLP	ITOD
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-8, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-4, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-8
-	MOVSI	DTB, DTB
+	MOVL	_d+4, A
 	MOVW	A, _u
 	CALLP	UITOD
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-16, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-12, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-16
-	MOVSI	DTB, DTB
+	MOVL	_d+4, A
 	MOVL	A, _l
 	CALLP	LTOD
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-24, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-20, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-24
-	MOVSI	DTB, DTB
+	MOVL	_d+4, A
 	MOVL	A, _ul
 	CALLP	ULTOD
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-32, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-28, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-32
-	MOVSI	DTB, DTB
+	MOVL	_d+4, A
 	MOVL	A, _f
 	CALLP	FTOD
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-40, A
+	MOVL	_d, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-36, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_d
-	MOVEA	A, @RW3+-40
-	MOVSI	DTB, DTB
-	POPW	(RW0)
+	MOVL	_d+4, A
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -152,61 +118,39 @@ _fromfloat:
 ;-------begin_of_function
 	.GLOBAL	_fromdouble
 _fromdouble:
-	LINK	#32
-	PUSHW	(RW0)
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-8
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-4
+	LINK	#0
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-8
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOI
 	MOV	_c, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-16
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-12
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-16
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOUI
 	MOVW	_u, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-24
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-20
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-24
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOL
 	MOVL	_l, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-32
-	MOVW	A, #_d
-	MOVSI	DTB, DTB
-	MOVL	A, @RW3+-28
+	MOVL	A, _d+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-32
+	MOVL	A, _d
 	PUSHW	AH
 	PUSHW	A
 	CALLP	DTOUL
 	MOVL	_ul, A
-	POPW	(RW0)
 	UNLINK
 	RET
 	.END

@@ -187,24 +187,22 @@ _back_constant:
 ;-------begin_of_function
 	.GLOBAL	_back_call
 _back_call:
-	LINK	#8
+	LINK	#0
 	PUSHW	A
 	ADDSP	#-8
 	MOVW	A, SP
 	CALLP	_give
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-8, A
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-4, A
 	MOVW	A, SP
+	MOVN	A, #8
+	ADDW	A
 	MOVW	A, SPB:@A
 	MOVW	RW4, A
-	MOVL	A, @RW3+-4
-	MOVL	SPB:@RW4+4, A
-	MOVL	A, @RW3+-8
+	POPW	A
+	POPW	AH
 	MOVL	SPB:@RW4, A
+	POPW	A
+	POPW	AH
+	MOVL	SPB:@RW4+4, A
 	POPW	A
 	UNLINK
 	RETP

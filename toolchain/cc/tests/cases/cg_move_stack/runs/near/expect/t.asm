@@ -27,8 +27,7 @@ _gc:
 ;-------begin_of_function
 	.GLOBAL	_f
 _f:
-	LINK	#32
-	PUSHW	(RW0)
+	LINK	#8
 	MOVL	A, #1073741824
 	PUSHW	AH
 	PUSHW	A
@@ -65,21 +64,16 @@ _f:
 	PUSHW	A
 	CALL	_take
 	ADDSP	#12
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-16
-	MOVW	A, #_gd
-	MOVSI	DTB, DTB
 	MOVL	A, #1073217536
 	PUSHW	AH
 	PUSHW	A
 	MOVN	A, #0
 	PUSHW	A
 	PUSHW	A
-	MOVL	A, @RW3+-12
+	MOVL	A, _gd+4
 	PUSHW	AH
 	PUSHW	A
-	MOVL	A, @RW3+-16
+	MOVL	A, _gd
 	PUSHW	AH
 	PUSHW	A
 	CALL	_taked
@@ -89,52 +83,34 @@ _f:
 	CALL	_give
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-24, A
+	MOVL	@RW3+-8, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-20, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-8
-	MOVEA	A, @RW3+-24
-	MOVSI	DTB, DTB
+	MOVL	@RW3+-4, A
 	ADDSP	#-8
 	MOVW	A, SP
 	CALL	_give
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-32, A
+	MOVL	_gd, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-28, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVW	A, #_gd
-	MOVEA	A, @RW3+-32
-	MOVSI	DTB, DTB
-	POPW	(RW0)
+	MOVL	_gd+4, A
 	UNLINK
 	RET
 ;-------begin_of_function
 	.GLOBAL	_back
 _back:
-	LINK	#8
-	PUSHW	(RW0)
+	LINK	#0
 	PUSHW	A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-8
-	MOVW	A, #_gd
-	MOVSI	DTB, DTB
 	MOVW	A, SP
 	MOVW	A, @A
 	MOVW	RW4, A
-	MOVL	A, @RW3+-4
+	MOVL	A, _gd+4
 	MOVL	@RW4+4, A
-	MOVL	A, @RW3+-8
+	MOVL	A, _gd
 	MOVL	@RW4, A
 	POPW	A
-	POPW	(RW0)
 	UNLINK
 	RET
 ;-------begin_of_function
@@ -158,24 +134,22 @@ _back_constant:
 ;-------begin_of_function
 	.GLOBAL	_back_call
 _back_call:
-	LINK	#8
+	LINK	#0
 	PUSHW	A
 	ADDSP	#-8
 	MOVW	A, SP
 	CALL	_give
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-8, A
-	POPW	A
-	POPW	AH
-	MOVL	@RW3+-4, A
 	MOVW	A, SP
+	MOVN	A, #8
+	ADDW	A
 	MOVW	A, @A
 	MOVW	RW4, A
-	MOVL	A, @RW3+-4
-	MOVL	@RW4+4, A
-	MOVL	A, @RW3+-8
+	POPW	A
+	POPW	AH
 	MOVL	@RW4, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW4+4, A
 	POPW	A
 	UNLINK
 	RET

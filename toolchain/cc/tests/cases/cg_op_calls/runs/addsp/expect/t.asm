@@ -17,7 +17,7 @@ _fp:
 ;-------begin_of_function
 	.GLOBAL	_calls
 _calls:
-	LINK	#22
+	LINK	#14
 	PUSHW	(RW0)
 	MOVW	A, @RW3+4
 	PUSHW	A
@@ -41,15 +41,10 @@ _calls:
 	ADDSP	#4
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-22, A
+	MOVL	@RW3+-14, A
 	POPW	A
 	POPW	AH
-	MOVL	@RW3+-18, A
-	MOVN	A, #8
-	MOVW	RW0, A
-	MOVEA	A, @RW3+-14
-	MOVEA	A, @RW3+-22
-	MOVSI	DTB, DTB
+	MOVL	@RW3+-10, A
 	MOVW	A, @RW3+4
 	PUSHW	A
 	MOVW	A, @RW3+4

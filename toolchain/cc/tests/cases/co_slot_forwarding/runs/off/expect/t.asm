@@ -1,0 +1,76 @@
+	.PROGRAM	t
+	.GLOBAL	_e
+	.GLOBAL	_d
+	.GLOBAL	_give
+	.GLOBAL	FADDL
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_dsub
+_dsub:
+	LINK	#24
+	PUSHW	(RW0)
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVEA	A, @RW3+-8
+	MOVW	A, #_d
+	MOVSI	DTB, DTB
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVEA	A, @RW3+-16
+	MOVW	A, #_e
+	MOVSI	DTB, DTB
+	MOVL	A, @RW3+-4
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, @RW3+-8
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, @RW3+-12
+	SWAPW
+	XORW	A, #32768
+	PUSHW	A
+	PUSHW	AH
+	MOVL	A, @RW3+-16
+	PUSHW	AH
+	PUSHW	A
+	CALLP	FADDL
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-24, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-20, A
+	MOVN	A, #8
+	MOVW	RW0, A
+	MOVW	A, #_d
+	MOVEA	A, @RW3+-24
+	MOVSI	DTB, DTB
+	POPW	(RW0)
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_back_call
+_back_call:
+	LINK	#8
+	PUSHW	A
+	ADDSP	#-8
+	MOVW	A, SP
+	CALL	_give
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-8, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW3+-4, A
+	MOVW	A, SP
+	MOVW	A, @A
+	MOVW	RW4, A
+	MOVL	A, @RW3+-4
+	MOVL	@RW4+4, A
+	MOVL	A, @RW3+-8
+	MOVL	@RW4, A
+	POPW	A
+	UNLINK
+	RET
+	.END

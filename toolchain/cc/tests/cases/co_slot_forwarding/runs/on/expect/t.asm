@@ -1,0 +1,57 @@
+	.PROGRAM	t
+	.GLOBAL	_e
+	.GLOBAL	_d
+	.GLOBAL	_give
+	.GLOBAL	FADDL
+
+	.SECTION	CODE, CODE, ALIGN=1
+;-------begin_of_function
+	.GLOBAL	_dsub
+_dsub:
+	LINK	#0
+	MOVL	A, _d+4
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, _d
+	PUSHW	AH
+	PUSHW	A
+	MOVL	A, _e+4
+	SWAPW
+	XORW	A, #32768
+	PUSHW	A
+	PUSHW	AH
+	MOVL	A, _e
+	PUSHW	AH
+	PUSHW	A
+	CALLP	FADDL
+	POPW	A
+	POPW	AH
+	MOVL	_d, A
+	POPW	A
+	POPW	AH
+	MOVL	_d+4, A
+	UNLINK
+	RET
+;-------begin_of_function
+	.GLOBAL	_back_call
+_back_call:
+	LINK	#0
+	PUSHW	A
+	ADDSP	#-8
+	MOVW	A, SP
+	CALL	_give
+	MOVW	A, SP
+	MOVN	A, #8
+	ADDW	A
+	MOVW	A, @A
+	MOVW	RW4, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW4, A
+	POPW	A
+	POPW	AH
+	MOVL	@RW4+4, A
+	POPW	A
+	UNLINK
+	RET
+	.END
