@@ -39,13 +39,18 @@ void set_region_widths(Target& t, int32_t io_area, int32_t high_area, int32_t fl
 uint32_t width_at(const Target& t, uint32_t address);
 
 // ---- primitives (primitives.cpp) ----
-uint32_t read_mem(Target& t, uint32_t address, int count);
-uint32_t read_mem_masked(Target& t, uint32_t address, int count);
+// The data accesses of a step: a plain page's bytes in line (see the end
+// of this file), the rest the long way.
+inline uint32_t read_mem(Target& t, uint32_t address, int count);
+inline uint32_t read_mem_masked(Target& t, uint32_t address, int count);
 uint32_t data_address(Target& t, uint32_t offset);
-uint32_t read_data(Target& t, uint32_t offset, int count);
-uint32_t read_data_masked(Target& t, uint32_t offset, int count);
-void write_mem(Target& t, uint32_t address, uint32_t value, int count);
-void write_data(Target& t, uint32_t offset, uint32_t value, int count);
+inline uint32_t read_data(Target& t, uint32_t offset, int count);
+inline uint32_t read_data_masked(Target& t, uint32_t offset, int count);
+inline void write_mem(Target& t, uint32_t address, uint32_t value, int count);
+inline void write_data(Target& t, uint32_t offset, uint32_t value, int count);
+uint32_t read_mem_long_way(Target& t, uint32_t address, int count);
+uint32_t read_mem_masked_long_way(Target& t, uint32_t address, int count);
+void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count);
 uint32_t read_quiet(Target& t, uint32_t address, int count);
 int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count);
 uint32_t wait_cycles(const Target& t, uint32_t address, int count);
@@ -232,5 +237,70 @@ void trace_reset(Target& t);
 // ---- handler table (handlers.cpp) ----
 using Handler = void (*)(Target&);
 void dispatch(Target& t);
+
+// ---- the data accesses' plain case ----
+// An access whose bytes lie in one page with a plain pointer, while the
+// step allows them (Target::memory.plain): then the waits are those of a
+// misaligned word or long word alone, no byte is special to reads and
+// nothing is counted or told but the writes' own duties.
+inline uint32_t misaligned_waits(uint32_t address, int count) {
+  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+}
+inline bool within_one_page(uint32_t address, int count) {
+  return (address & kViewOffsetMask) + static_cast<uint32_t>(count) <= kViewOffsetMask + 1;
+}
+inline const uint8_t* plain_read_at(const Target& t, uint32_t address, int count) {
+  if (!(t.memory.plain & kPlainReads)) return nullptr;
+  const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits];
+  if (!p || !within_one_page(address, count)) return nullptr;
+  return p + (address & kViewOffsetMask);
+}
+inline uint32_t plain_value(const uint8_t* p, int count) {
+  if (count == 1) return p[0];
+  if (count == 2) return p[0] | uint32_t{p[1]} << 8;
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+inline uint32_t read_mem(Target& t, uint32_t address, int count) {
+  if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    return plain_value(p, count);
+  }
+  return read_mem_long_way(t, address, count);
+}
+// A plain page holds no standby byte, which alone a masked read masks.
+inline uint32_t read_mem_masked(Target& t, uint32_t address, int count) {
+  if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    return plain_value(p, count);
+  }
+  return read_mem_masked_long_way(t, address, count);
+}
+inline uint32_t read_data(Target& t, uint32_t offset, int count) {
+  return read_mem(t, data_address(t, offset), count);
+}
+inline uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
+  return read_mem_masked(t, data_address(t, offset), count);
+}
+inline void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  if (t.memory.plain & kPlainWrites) [[likely]]
+    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]; e && within_one_page(address, count)) {
+      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+      add_cycles(t, misaligned_waits(address, count));
+      // The bytes follow the first, so the first tells whether any lies at
+      // or below the I/O limit.
+      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+      t.last_write_value = value;
+      t.last_write_count = static_cast<uint32_t>(count);
+      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+      if (e & kPlainWriteNotice) note_register_writes(t, address, count);
+      return;
+    }
+  write_mem_long_way(t, address, value, count);
+}
+inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
+  write_mem(t, data_address(t, offset), value, count);
+}
 
 }  // namespace wd513s1

@@ -166,6 +166,7 @@ int32_t append_break(const DebBreakRecord* record, int32_t key) {
   BreakNode** link = &t.breaks;
   while (*link) link = &(*link)->next;
   *link = node;
+  plain_access_may_change(t);
   return 0;
 }
 

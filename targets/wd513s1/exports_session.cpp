@@ -97,6 +97,7 @@ extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr* address, int32_t output, i
   PortEntry e;
   e.address = address->address & wvdi::kAddressMask;
   e.value = static_cast<uint32_t>(value);
+  plain_access_may_change(t);
   if (add_port(output ? t.output_ports : t.input_ports, e) != 0) return wvdi::cb::err_push(773);
   return 0;
 }

@@ -63,10 +63,6 @@ inline uint8_t* plain_access(const Target& t, uint32_t address, int count, uint8
   return p + (address & kViewOffsetMask);
 }
 
-inline uint32_t misaligned_waits(uint32_t address, int count) {
-  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
-}
-
 [[gnu::noinline]] uint32_t read_bytes_long_way(Target& t, uint32_t address, int count, bool events, bool masked) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
@@ -124,9 +120,13 @@ uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   }
 }
 
-uint32_t read_mem(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, t.executing, false); }
+uint32_t read_mem_long_way(Target& t, uint32_t address, int count) {
+  return read_bytes(t, address, count, t.executing, false);
+}
 
-uint32_t read_mem_masked(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, true, true); }
+uint32_t read_mem_masked_long_way(Target& t, uint32_t address, int count) {
+  return read_bytes(t, address, count, true, true);
+}
 
 uint32_t data_address(Target& t, uint32_t offset) {
   uint32_t bank = t.r[kDTB];
@@ -137,16 +137,9 @@ uint32_t data_address(Target& t, uint32_t offset) {
   return bank << 16 | (offset & 0xFFFF);
 }
 
-uint32_t read_data(Target& t, uint32_t offset, int count) {
-  return read_bytes(t, data_address(t, offset), count, true, false);
-}
-
-uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
-  return read_bytes(t, data_address(t, offset), count, true, true);
-}
 
 namespace {
-[[gnu::noinline]] void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
+[[gnu::noinline]] void write_bytes_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
@@ -174,27 +167,17 @@ namespace {
 }
 }  // namespace
 
-void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   if (uint8_t* to = plain_access(t, address, count, 2); to && t.output_ports.first < 0) [[likely]] {
     add_cycles(t, misaligned_waits(address, count));
-    // The bytes follow the first, so the first tells whether any lies at
-    // or below the I/O limit.
     if (address <= t.chip.io_max[0]) t.flags.io_written = true;
     t.last_write_value = value;
     t.last_write_count = static_cast<uint32_t>(count);
-    to[0] = static_cast<uint8_t>(value);
-    if (count == 2)
-      to[1] = static_cast<uint8_t>(value >> 8);
-    else
-      for (int i = 1; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+    for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
     if (t.memory.views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
     return;
   }
-  write_mem_long_way(t, address, value, count);
-}
-
-void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
-  write_mem(t, data_address(t, offset), value, count);
+  write_bytes_long_way(t, address, value, count);
 }
 
 uint32_t read_quiet(Target& t, uint32_t address, int count) {

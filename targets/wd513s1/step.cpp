@@ -34,6 +34,8 @@ bool ends_step_at_once(int32_t stop) {
 int32_t step(Target& t) {
   page_views(t);
   t.memory.views_checked = true;
+  if (!t.breaks && t.core_kind != cpui::kChipCodeF)
+    t.memory.plain = (t.input_ports.first < 0 ? kPlainReads : 0) | (t.output_ports.first < 0 ? kPlainWrites : 0);
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
   t.prefix.this_step_prefix = false;
@@ -148,6 +150,7 @@ int32_t exec_one(Target& t) {
   if (t.run.stop != kStopNone) return t.run.stop;
   const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
   t.memory.views_checked = false;
+  t.memory.plain = 0;
   t.run.stop = r;
   t.run.running = false;
   return r;
@@ -182,6 +185,7 @@ void set_chip(Target& t, int32_t kind) {
     default: return;
   }
   t.core_kind = kind;
+  plain_access_may_change(t);
   t.io_kind_66 = kind == cpui::kChipCodeF;
 }
 

@@ -235,8 +235,10 @@ struct MemoryImage {
   memmap::MapAreaList access_kinds{};  // external-bus areas: kind 1 costs waits
   memmap::MapPageStore pages;
   OpenPageFile open_file;
-  uint8_t in_ram[0x10000] = {};
-  uint8_t vector_area[0x400] = {};
+  // Aligned, so that the page views' write pointers have bit 0 free (so
+  // has every page buffer, an allocation).
+  alignas(8) uint8_t in_ram[0x10000] = {};
+  alignas(8) uint8_t vector_area[0x400] = {};
   // Counts the changes of the areas and of the page store, which the
   // page views are checked against.
   uint32_t map_generation = 0;
@@ -245,7 +247,14 @@ struct MemoryImage {
   // accesses need not compare the key again; cleared when the step ends
   // and by every change of what the views are built from.
   bool views_checked = false;
+  // The accesses of a step that may take the page views' plain pointers
+  // with no other test (kPlainReads, kPlainWrites): set by the step once
+  // the views are up to date when no break is listed, the core tells the
+  // bus by area and no input (output) port is listed; cleared when the
+  // step ends and by every change of any of these.
+  uint8_t plain = 0;
 };
+inline constexpr uint8_t kPlainReads = 1, kPlainWrites = 2;
 
 inline constexpr int kInterruptTable = 256;
 
@@ -358,6 +367,11 @@ inline const PageViews* current_page_views(const Target& t) {
 // What a change of the map, the page store or a special byte's place
 // owes besides the change itself (a debugger's call during a step may
 // make one).
-inline void views_may_change(Target& t) { t.memory.views_checked = false; }
+inline void views_may_change(Target& t) {
+  t.memory.views_checked = false;
+  t.memory.plain = 0;
+}
+// What a change of the break list, the port lists or the core kind owes.
+inline void plain_access_may_change(Target& t) { t.memory.plain = 0; }
 
 }  // namespace wd513s1
