@@ -135,7 +135,11 @@ void move_block(Target& t, uint32_t dst, uint32_t src, uint32_t count, int size)
 int32_t exec_one(Target& t);
 int32_t start_run(Target& t);
 int32_t start_step(Target& t, bool over);
-int32_t fetch_instruction(Target& t);
+// The first two bytes of the instruction at PC into the fetch buffer; 0
+// or the stop code. In line for both bytes in one executable page while
+// a step has the views up to date.
+inline int32_t fetch_instruction(Target& t);
+int32_t fetch_instruction_long_way(Target& t);
 // The stop code, and the run state in *state; in line, since the status
 // read after every step asks.
 inline int32_t query_run_state(Target& t, int32_t* state) {
@@ -301,6 +305,20 @@ inline void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
 }
 inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
   write_mem(t, data_address(t, offset), value, count);
+}
+
+inline int32_t fetch_instruction(Target& t) {
+  const uint32_t address = full_pc(t);
+  t.insn_address = address;
+  if (t.memory.views_checked) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_fetch[address >> kViewPageBits];
+        p && (address & kViewOffsetMask) != kViewOffsetMask) {
+      p += address & kViewOffsetMask;
+      t.fetch[0] = p[0];
+      t.fetch[1] = p[1];
+      return 0;
+    }
+  return fetch_instruction_long_way(t);
 }
 
 }  // namespace wd513s1

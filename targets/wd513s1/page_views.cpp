@@ -61,6 +61,7 @@ void build_page_views(Target& t) {
     v.kind = std::make_unique<uint8_t[]>(kViewPages);
     v.plain_read = std::make_unique<const uint8_t*[]>(kViewPages);
     v.plain_write = std::make_unique<uintptr_t[]>(kViewPages);
+    v.plain_fetch = std::make_unique<const uint8_t*[]>(kViewPages);
   }
   for_each_page_of_areas(t.memory.areas, [&](uint32_t p, uint8_t kind, bool mixed) {
     v.kind[p] = mixed ? kViewMixedKind : static_cast<uint8_t>(kind & 7);
@@ -81,6 +82,7 @@ void build_page_views(Target& t) {
     const bool readable = v.bytes[p] && (v.kind[p] & (kNotWhole | 1)) == 1;
     const bool writable = v.bytes[p] && (v.kind[p] & (kNotWhole | 2)) == 2;
     v.plain_read[p] = readable ? v.bytes[p] : nullptr;
+    v.plain_fetch[p] = v.bytes[p] && (v.kind[p] & (kViewMixedKind | 4)) == 4 ? v.bytes[p] : nullptr;
     v.plain_write[p] = !writable ? 0
                                  : reinterpret_cast<uintptr_t>(v.bytes[p]) |
                                        ((v.kind[p] & kViewSpecialWrite) ? kPlainWriteNotice : 0);

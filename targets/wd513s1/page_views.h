@@ -43,6 +43,9 @@ struct PageViews {
   // writes owe a notice.
   std::unique_ptr<const uint8_t*[]> plain_read;
   std::unique_ptr<uintptr_t[]> plain_write;
+  // The bytes of each page with a view that is executable as a whole,
+  // else null: what the instruction fetch takes without a further test.
+  std::unique_ptr<const uint8_t*[]> plain_fetch;
 };
 inline constexpr uintptr_t kPlainWriteNotice = 1;
 

@@ -205,15 +205,31 @@ int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
   return result;
 }
 
-void fetch_operands(Target& t, int count) {
+namespace {
+[[gnu::noinline]] void fetch_operands_long_way(Target& t, int count) {
   const PageViews& views = page_views(t);
-  for (int i = 0; i < count && 2 + i < 7; ++i) {
+  for (int i = 0; i < count; ++i) {
     uint8_t b = 0xFF;
     const uint32_t a = bank_step(t.insn_address, 2 + static_cast<uint32_t>(i));
     if (!view_read(views, a, &b))
       if (int32_t r = image_read(t, a, &b); r != 0) set_stop(t, r);
     t.fetch[2 + i] = b;
   }
+}
+}  // namespace
+
+void fetch_operands(Target& t, int count) {
+  if (count > 5) count = 5;
+  // All of them in one page with a view while the step has the views up
+  // to date: no page lookup a byte.
+  const uint32_t first = bank_step(t.insn_address, 2);
+  if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
+    if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {
+      p += first & kViewOffsetMask;
+      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
+      return;
+    }
+  fetch_operands_long_way(t, count);
 }
 
 void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }

@@ -130,9 +130,8 @@ namespace {
 }
 }  // namespace
 
-int32_t fetch_instruction(Target& t) {
-  const uint32_t address = full_pc(t);
-  t.insn_address = address;
+int32_t fetch_instruction_long_way(Target& t) {
+  const uint32_t address = t.insn_address;
   // Both bytes in one executable page with a view: no second page lookup.
   // Views out of date are rebuilt the long way.
   const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
