@@ -28,6 +28,15 @@ void set_event_words(WvdiExecStatus& s, int32_t slot) {
 
 void fill_status(Target& t) {
   WvdiExecStatus& s = t.status;
+  // The usual answer between the steps of a go: running, no stop, no
+  // low-power state, no abort.
+  const RunControl& run = t.run;
+  if (!run.running && run.stop == kStopNone && run.mode == kRunGo && run.low_power == 0 && !run.abort) [[likely]] {
+    s.word[kExecStateWord] = kStateRunning;
+    s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));
+    s.word[kExecCauseWord] = kCauseStopped;
+    return;
+  }
   int32_t state = 0;
   const int32_t r = query_run_state(t, &state);
   s.word[kExecStateWord] = state;
@@ -106,7 +115,7 @@ extern "C" int32_t WvdiExecChkStepOver() { return 1; }
 extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
   Target& t = target();
   fill_status(t);
-  if (t.status.word[kExecStateWord] == kStateStopped) {
+  if (t.status.word[kExecStateWord] == kStateStopped) [[unlikely]] {
     t.executing = false;
     wvdi::set_running(false);
   }
