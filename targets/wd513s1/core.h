@@ -321,4 +321,37 @@ inline int32_t fetch_instruction(Target& t) {
   return fetch_instruction_long_way(t);
 }
 
+// The same for an operand in a register bank (reg_byte_address,
+// reg_word_address, a long register pair): its bytes lie in one page,
+// aligned to its size, so that it costs no waits, and while CMR is off
+// in the current bank, whose writes tell the debugger.
+inline uint32_t read_reg(Target& t, uint32_t address, int count) {
+  if (t.memory.plain & kPlainReads) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits])
+      return plain_value(p + (address & kViewOffsetMask), count);
+  return read_mem_long_way(t, address, count);
+}
+inline uint32_t read_reg_masked(Target& t, uint32_t address, int count) {
+  if (t.memory.plain & kPlainReads) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits])
+      return plain_value(p + (address & kViewOffsetMask), count);
+  return read_mem_masked_long_way(t, address, count);
+}
+inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
+  if (t.memory.plain & kPlainWrites) [[likely]]
+    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]) {
+      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+      t.last_write_value = value;
+      t.last_write_count = static_cast<uint32_t>(count);
+      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+      if (t.prefix.cmr == kOff)
+        note_change(wvdi::Change::kRegister);
+      else
+        note_register_writes(t, address, count);
+      return;
+    }
+  write_mem_long_way(t, address, value, count);
+}
+
 }  // namespace wd513s1
