@@ -43,7 +43,7 @@ uint32_t width_at(const Target& t, uint32_t address);
 // of this file), the rest the long way.
 inline uint32_t read_mem(Target& t, uint32_t address, int count);
 inline uint32_t read_mem_masked(Target& t, uint32_t address, int count);
-uint32_t data_address(Target& t, uint32_t offset);
+inline uint32_t data_address(Target& t, uint32_t offset);
 inline uint32_t read_data(Target& t, uint32_t offset, int count);
 inline uint32_t read_data_masked(Target& t, uint32_t offset, int count);
 inline void write_mem(Target& t, uint32_t address, uint32_t value, int count);
@@ -58,9 +58,9 @@ uint32_t wait_cycles(const Target& t, uint32_t address, int count);
 void fetch_operands(Target& t, int count);
 void fetch_operands_ea(Target& t, int extra);
 
-void set_nz8(Target& t, uint32_t v);
-void set_nz16(Target& t, uint32_t v);
-void set_nz32(Target& t, uint32_t v);
+inline void set_nz8(Target& t, uint32_t v);
+inline void set_nz16(Target& t, uint32_t v);
+inline void set_nz32(Target& t, uint32_t v);
 // N and Z of a result of 1, 2 or 4 bytes.
 inline void set_nz_of(Target& t, uint32_t v, int width) {
   if (width == 1)
@@ -71,19 +71,19 @@ inline void set_nz_of(Target& t, uint32_t v, int width) {
     set_nz32(t, v);
 }
 void set_register(Target& t, Reg index, uint32_t value);
-void load_a8(Target& t, uint32_t v);
-void load_a16(Target& t, uint32_t v);
-void load_a32(Target& t, uint32_t v);
-uint32_t get_al8(Target& t);
-uint32_t get_al16(Target& t);
-uint32_t get_a32(Target& t);
+inline void load_a8(Target& t, uint32_t v);
+inline void load_a16(Target& t, uint32_t v);
+inline void load_a32(Target& t, uint32_t v);
+inline uint32_t get_al8(Target& t);
+inline uint32_t get_al16(Target& t);
+inline uint32_t get_a32(Target& t);
 
-void push_word(Target& t, uint32_t w);
-uint32_t pop_word(Target& t);
+inline void push_word(Target& t, uint32_t w);
+inline uint32_t pop_word(Target& t);
 void push_frame(Target& t);
 void pop_frame(Target& t);
 void pop_frame_keep_ps(Target& t);
-void branch_rel(Target& t, uint8_t disp);
+inline void branch_rel(Target& t, uint8_t disp);
 void load_vector(Target& t, uint32_t n);
 void load_call_vector(Target& t, uint32_t n);
 void poke_bit(Target& t, uint32_t address, int bit, bool set);
@@ -93,21 +93,21 @@ inline uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? 0x180
 inline uint32_t reg_byte_address(const Target& t, int i) { return bank_base(t) + 8 + i; }
 inline uint32_t reg_word_address(const Target& t, int i) { return bank_base(t) + 2 * i; }
 
-// ---- addressing (addressing.cpp) ----
+// ---- addressing (handlers.h: the entry operations of the modes) ----
 inline constexpr uint8_t kEaLength[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                           1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 2, 2};
-uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code);
-uint32_t ea_read(Target& t, int size, bool for_modify);
-uint32_t ea_read_pointer(Target& t);
-void ea_write(Target& t, uint32_t value, int size);
-uint32_t ea_address(Target& t);
+inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code);
+inline uint32_t ea_read(Target& t, int size, bool for_modify);
+inline uint32_t ea_read_pointer(Target& t);
+inline void ea_write(Target& t, uint32_t value, int size);
+inline uint32_t ea_address(Target& t);
 
 // ---- ALU (alu.cpp) ----
-uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width);
-uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width);
-void commit_cnzv(Target& t);
-void commit_nzv(Target& t);
-void commit_nz(Target& t);
+inline uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width);
+inline uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width);
+inline void commit_cnzv(Target& t);
+inline void commit_nzv(Target& t);
+inline void commit_nz(Target& t);
 uint32_t alu_add_decimal(Target& t, uint32_t a, uint32_t b, uint32_t carry);
 uint32_t alu_sub_decimal(Target& t, uint32_t a, uint32_t b, uint32_t borrow);
 uint32_t alu_logic(Target& t, uint32_t result, int width);
@@ -352,6 +352,120 @@ inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
       return;
     }
   write_mem_long_way(t, address, value, count);
+}
+
+// ---- the small routines every handler calls, in line ----
+constexpr uint32_t alu_mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+constexpr uint32_t alu_sign_of(int width) { return 1u << (width - 1); }
+inline void set_nz(Target& t, bool zero, bool negative) {
+  if (ncc_active(t)) return;
+  set_flag(t, kFlagZ, zero);
+  set_flag(t, kFlagN, negative);
+}
+inline void set_nz8(Target& t, uint32_t v) { set_nz(t, (v & 0xFF) == 0, (v & 0x80) != 0); }
+inline void set_nz16(Target& t, uint32_t v) { set_nz(t, (v & 0xFFFF) == 0, (v & 0x8000) != 0); }
+inline void set_nz32(Target& t, uint32_t v) { set_nz(t, v == 0, (v & 0x80000000u) != 0); }
+inline void load_a8(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFF;
+  set_nz8(t, v);
+}
+inline void load_a16(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFFFF;
+  set_nz16(t, v);
+}
+inline void load_a32(Target& t, uint32_t v) {
+  t.r[kAL] = v & 0xFFFF;
+  t.r[kAH] = v >> 16;
+  set_nz32(t, v);
+}
+inline uint32_t get_al8(Target& t) {
+  const uint32_t v = t.r[kAL] & 0xFF;
+  set_nz8(t, v);
+  return v;
+}
+inline uint32_t get_al16(Target& t) {
+  const uint32_t v = t.r[kAL];
+  set_nz16(t, v);
+  return v;
+}
+inline uint32_t get_a32(Target& t) {
+  const uint32_t v = t.r[kAH] << 16 | t.r[kAL];
+  set_nz32(t, v);
+  return v;
+}
+inline void push_word(Target& t, uint32_t w) {
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] - 2) & 0xFFFF;
+  write_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], w & 0xFFFF, 2);
+}
+inline uint32_t pop_word(Target& t) {
+  const Reg p = sp_index(t);
+  const uint32_t w = read_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], 2);
+  t.r[p] = (t.r[p] + 2) & 0xFFFF;
+  return w;
+}
+inline void branch_rel(Target& t, uint8_t disp) {
+  t.r[kPC] = (t.r[kPC] + static_cast<uint32_t>(static_cast<int8_t>(disp))) & 0xFFFF;
+}
+inline uint32_t data_address(Target& t, uint32_t offset) {
+  uint32_t bank = t.r[kDTB];
+  if (bank_prefix_active(t)) {
+    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
+    bank = t.r[t.prefix.selector];
+  }
+  return bank << 16 | (offset & 0xFFFF);
+}
+inline void write_flags(Target& t, uint32_t set_mask, uint32_t values) {
+  if (ncc_active(t)) return;
+  t.r[kPS] = (t.r[kPS] & ~set_mask) | (values & set_mask);
+}
+inline uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width) {
+  const uint32_t m = alu_mask_of(width), s = alu_sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t sum = uint64_t{a} + b + (carry ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(sum) & m;
+  t.alu.c = sum > m ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+inline uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width) {
+  const uint32_t m = alu_mask_of(width), s = alu_sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t take = uint64_t{b} + (borrow ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(uint64_t{a} - take) & m;
+  t.alu.c = take > a ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+inline void commit_cnzv(Target& t) {
+  write_flags(t, kFlagC | kFlagN | kFlagZ | kFlagV, t.alu.c | t.alu.n | t.alu.z | t.alu.v);
+}
+inline void commit_nzv(Target& t) { write_flags(t, kFlagN | kFlagZ | kFlagV, t.alu.n | t.alu.z | t.alu.v); }
+inline void commit_nz(Target& t) { write_flags(t, kFlagN | kFlagZ, t.alu.n | t.alu.z); }
+inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
+  uint32_t bank;
+  if (bank_prefix_active(t)) {
+    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
+    bank = t.r[t.prefix.selector];
+  } else {
+    switch (bank_code) {
+      case 2:
+      case 6: bank = t.r[kADB]; break;
+      case 3:
+      case 7: bank = t.r[stack_bank_index(t)]; break;
+      case 30: bank = t.r[kPCB]; break;
+      default: bank = t.r[kDTB]; break;
+    }
+  }
+  return bank << 16 | (offset & 0xFFFF);
 }
 
 }  // namespace wd513s1

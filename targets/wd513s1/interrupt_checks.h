@@ -53,8 +53,6 @@ inline void accept_interrupts(Target& t, uint32_t cycles, const DebPortCallbacks
 uint8_t image_byte_long_way(Target& t, uint32_t address);
 inline uint8_t image_byte(Target& t, uint32_t address) {
   address &= wvdi::kAddressMask;
-  if (t.memory.views_checked)
-    if (const uint8_t* p = t.memory.views.bytes[address >> kViewPageBits]) return p[address & kViewOffsetMask];
   if (address <= t.chip.in_ram[0] && address - t.chip.icr_start >= 16 && !is_standby_address(t, address))
     return t.memory.in_ram[address & 0xFFFF];
   return image_byte_long_way(t, address);

@@ -128,14 +128,6 @@ uint32_t read_mem_masked_long_way(Target& t, uint32_t address, int count) {
   return read_bytes(t, address, count, true, true);
 }
 
-uint32_t data_address(Target& t, uint32_t offset) {
-  uint32_t bank = t.r[kDTB];
-  if (bank_prefix_active(t)) {
-    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
-    bank = t.r[t.prefix.selector];
-  }
-  return bank << 16 | (offset & 0xFFFF);
-}
 
 
 namespace {
@@ -234,17 +226,6 @@ void fetch_operands(Target& t, int count) {
 
 void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
 
-namespace {
-void set_nz(Target& t, bool zero, bool negative) {
-  if (ncc_active(t)) return;
-  set_flag(t, kFlagZ, zero);
-  set_flag(t, kFlagN, negative);
-}
-}  // namespace
-
-void set_nz8(Target& t, uint32_t v) { set_nz(t, (v & 0xFF) == 0, (v & 0x80) != 0); }
-void set_nz16(Target& t, uint32_t v) { set_nz(t, (v & 0xFFFF) == 0, (v & 0x8000) != 0); }
-void set_nz32(Target& t, uint32_t v) { set_nz(t, v == 0, (v & 0x80000000u) != 0); }
 
 void set_register(Target& t, Reg index, uint32_t value) {
   if (index <= kPC) {
@@ -256,54 +237,13 @@ void set_register(Target& t, Reg index, uint32_t value) {
   }
 }
 
-void load_a8(Target& t, uint32_t v) {
-  t.r[kAH] = t.r[kAL];
-  t.r[kAL] = v & 0xFF;
-  set_nz8(t, v);
-}
 
-void load_a16(Target& t, uint32_t v) {
-  t.r[kAH] = t.r[kAL];
-  t.r[kAL] = v & 0xFFFF;
-  set_nz16(t, v);
-}
 
-void load_a32(Target& t, uint32_t v) {
-  t.r[kAL] = v & 0xFFFF;
-  t.r[kAH] = v >> 16;
-  set_nz32(t, v);
-}
 
-uint32_t get_al8(Target& t) {
-  const uint32_t v = t.r[kAL] & 0xFF;
-  set_nz8(t, v);
-  return v;
-}
 
-uint32_t get_al16(Target& t) {
-  const uint32_t v = t.r[kAL];
-  set_nz16(t, v);
-  return v;
-}
 
-uint32_t get_a32(Target& t) {
-  const uint32_t v = t.r[kAH] << 16 | t.r[kAL];
-  set_nz32(t, v);
-  return v;
-}
 
-void push_word(Target& t, uint32_t w) {
-  const Reg p = sp_index(t);
-  t.r[p] = (t.r[p] - 2) & 0xFFFF;
-  write_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], w & 0xFFFF, 2);
-}
 
-uint32_t pop_word(Target& t) {
-  const Reg p = sp_index(t);
-  const uint32_t w = read_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], 2);
-  t.r[p] = (t.r[p] + 2) & 0xFFFF;
-  return w;
-}
 
 namespace {
 uint32_t system_stack(const Target& t, uint32_t offset) { return t.r[kSSB] << 16 | ((t.r[kSSP] + offset) & 0xFFFF); }
@@ -339,9 +279,6 @@ void pop_frame(Target& t) {
 
 void pop_frame_keep_ps(Target& t) { restore_frame(t); }
 
-void branch_rel(Target& t, uint8_t disp) {
-  t.r[kPC] = (t.r[kPC] + static_cast<uint32_t>(static_cast<int8_t>(disp))) & 0xFFFF;
-}
 
 void load_vector(Target& t, uint32_t n) {
   const uint32_t at = (0xFFFFFC - 4 * n) & wvdi::kAddressMask;
