@@ -240,7 +240,6 @@ void trace_reset(Target& t);
 
 // ---- handler table (handlers.cpp) ----
 using Handler = void (*)(Target&);
-void dispatch(Target& t);
 
 // ---- the data accesses' plain case ----
 // An access whose bytes lie in one page with a plain pointer, while the

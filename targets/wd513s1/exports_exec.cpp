@@ -28,15 +28,6 @@ void set_event_words(WvdiExecStatus& s, int32_t slot) {
 
 void fill_status(Target& t) {
   WvdiExecStatus& s = t.status;
-  // The usual answer between the steps of a go: running, no stop, no
-  // low-power state, no abort.
-  const RunControl& run = t.run;
-  if (!run.running && run.stop == kStopNone && run.mode == kRunGo && run.low_power == 0 && !run.abort) [[likely]] {
-    s.word[kExecStateWord] = kStateRunning;
-    s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));
-    s.word[kExecCauseWord] = kCauseStopped;
-    return;
-  }
   int32_t state = 0;
   const int32_t r = query_run_state(t, &state);
   s.word[kExecStateWord] = state;
@@ -112,8 +103,8 @@ extern "C" int32_t WvdiExecInit() {
 }
 extern "C" int32_t WvdiExecChkStepGo() { return 0; }
 extern "C" int32_t WvdiExecChkStepOver() { return 1; }
-extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  Target& t = target();
+namespace {
+[[gnu::noinline]] int32_t read_status_long_way(Target& t, WvdiExecStatus* out) {
   fill_status(t);
   if (t.status.word[kExecStateWord] == kStateStopped) [[unlikely]] {
     t.executing = false;
@@ -121,6 +112,23 @@ extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
   }
   if (out) *out = t.status;
   return 0;
+}
+}  // namespace
+
+// The usual answer between the steps of a go first, without a call: running,
+// no stop, no low-power state, no abort.
+extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
+  Target& t = target();
+  const RunControl& run = t.run;
+  if (!run.running && run.stop == kStopNone && run.mode == kRunGo && run.low_power == 0 && !run.abort) [[likely]] {
+    WvdiExecStatus& s = t.status;
+    s.word[kExecStateWord] = kStateRunning;
+    s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));
+    s.word[kExecCauseWord] = kCauseStopped;
+    if (out) *out = s;
+    return 0;
+  }
+  return read_status_long_way(t, out);
 }
 extern "C" int32_t WvdiExecResetMCU(int32_t kind) {
   if (kind != 0) return wvdi::not_available();
