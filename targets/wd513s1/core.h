@@ -356,14 +356,19 @@ inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
 // ---- the small routines every handler calls, in line ----
 constexpr uint32_t alu_mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
 constexpr uint32_t alu_sign_of(int width) { return 1u << (width - 1); }
-inline void set_nz(Target& t, bool zero, bool negative) {
+// N from the sign bit shifted into place, Z from the compare, one store.
+template <int Bits>
+inline void set_nz_bits(Target& t, uint32_t v) {
   if (ncc_active(t)) return;
-  set_flag(t, kFlagZ, zero);
-  set_flag(t, kFlagN, negative);
+  const uint32_t m = Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
+  static_assert(kFlagN == 0x08 && kFlagZ == 0x04);
+  const uint32_t n = (v >> (Bits - 4)) & kFlagN;
+  const uint32_t z = (v & m) == 0 ? kFlagZ : 0;
+  t.r[kPS] = (t.r[kPS] & ~(kFlagN | kFlagZ)) | n | z;
 }
-inline void set_nz8(Target& t, uint32_t v) { set_nz(t, (v & 0xFF) == 0, (v & 0x80) != 0); }
-inline void set_nz16(Target& t, uint32_t v) { set_nz(t, (v & 0xFFFF) == 0, (v & 0x8000) != 0); }
-inline void set_nz32(Target& t, uint32_t v) { set_nz(t, v == 0, (v & 0x80000000u) != 0); }
+inline void set_nz8(Target& t, uint32_t v) { set_nz_bits<8>(t, v); }
+inline void set_nz16(Target& t, uint32_t v) { set_nz_bits<16>(t, v); }
+inline void set_nz32(Target& t, uint32_t v) { set_nz_bits<32>(t, v); }
 inline void load_a8(Target& t, uint32_t v) {
   t.r[kAH] = t.r[kAL];
   t.r[kAL] = v & 0xFF;

@@ -1,6 +1,7 @@
 // Execution control as the debugger's execution thread drives it: a
 // start, then one step per WvdiExecOneMCU and a status read after each;
 // the counters; and the break list.
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -120,7 +121,10 @@ namespace {
 extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
   Target& t = target();
   const RunControl& run = t.run;
-  if (!run.running && run.stop == kStopNone && run.mode == kRunGo && run.low_power == 0 && !run.abort) [[likely]] {
+  static_assert(kRunGo == 0 && kStopNone == 0 && offsetof(RunControl, stop) == 4 && sizeof(run.stop) == 4);
+  uint64_t go_word;
+  std::memcpy(&go_word, &run, sizeof go_word);
+  if (go_word == 0 && run.low_power == 0) [[likely]] {
     WvdiExecStatus& s = t.status;
     s.word[kExecStateWord] = kStateRunning;
     s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));

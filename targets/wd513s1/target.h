@@ -95,6 +95,10 @@ struct RunControl {
   RunMode mode = kRunGo;
   bool running = false;
   bool abort = false;
+  // Always 0: with it the four bytes before the stop code are all
+  // known, so that the status read tests a plain go's answer (all of them
+  // and the stop code 0) with one load.
+  uint8_t zero = 0;
   int32_t stop = kStopNone;
   uint32_t fault_address = 0;
   bool step_over_pending = false;
