@@ -2,6 +2,7 @@
 // calls them.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "tools/simrun/host.h"
@@ -195,6 +196,62 @@ TEST_F(Module, ASecondByteInstructionSteps) {
   EXPECT_EQ(s.word[0], 2);
   EXPECT_EQ(static_cast<uint32_t>(s.word[kExecProgramAddressWord]), 0xFF0002u);
   EXPECT_EQ(errors(), "[]");
+}
+
+// The debugger's port simulation sets a data break from its first
+// cycle report once armed: the one after the first element of a string
+// move, so that the elements after it are counted.
+namespace midstep {
+const simrun::TargetModule* g_module = nullptr;
+bool g_armed = false;
+int32_t no_request() { return -1; }
+int32_t answer_0(int32_t) { return 0; }
+int32_t answer_1(uint32_t) { return 1; }
+int32_t none() { return 0; }
+int32_t no_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+int32_t set_break_once(uint32_t) {
+  if (!std::exchange(g_armed, false)) return 0;
+  DebBreakRecord r{};
+  r.address = {0x3002, 0, 0};
+  r.access = 2;
+  r.pass_count = 1;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = reinterpret_cast<uintptr_t>(&r);
+  EXPECT_EQ(g_module->call("WvdiBrkSetData", args.data()), 0);
+  return 0;
+}
+}  // namespace midstep
+
+TEST_F(Module, ADataBreakSetWhileAStringMoveRunsCountsTheElementsAfterIt) {
+  static const DebPortCallbacks port{midstep::no_request, midstep::answer_0, midstep::set_break_once,
+                                     midstep::answer_1,   midstep::none,     midstep::none,
+                                     midstep::no_access};
+  DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &port;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = ptr(&record);
+  ASSERT_EQ(module_.call("WvdiDllInitialize", args.data()), 0);
+  midstep::g_module = &module_;
+  // MOVW RW0,#4; MOVW A,#0x3000; MOVW A,#0x2000; MOVSI DTB,DTB.
+  ASSERT_EQ(write(0xFF0000, {0xA8, 0x04, 0x00, 0x4A, 0x00, 0x30, 0x4A, 0x00, 0x20, 0x6E, 0x05}), 0);
+  ASSERT_EQ(write(0x2000, {1, 2, 3, 4}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {8, 0xFF}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {6, 0}), 0);
+  ASSERT_EQ(call("WvdiExecGoMCU"), 0);
+  for (int i = 0; i < 3; ++i) {
+    call("WvdiExecOneMCU");
+    ASSERT_EQ(status().word[kExecCauseWord], 11);
+  }
+  midstep::g_armed = true;
+  call("WvdiExecOneMCU");
+  const WvdiExecStatus s = status();
+  args[0].word = ptr(&simrun::callback_record());
+  module_.call("WvdiDllInitialize", args.data());
+  EXPECT_FALSE(midstep::g_armed);
+  EXPECT_EQ(s.word[kExecCauseWord], 7) << "a data event";
+  EXPECT_EQ(s.word[kExecCauseDetailWord], 2) << "on a write";
+  EXPECT_EQ(static_cast<uint32_t>(s.word[kExecStopAddressWord]), 0x3002u);
+  EXPECT_EQ(read(0x3000, 4), (std::vector<uint8_t>{1, 2, 3, 4})) << "the move runs to its end";
 }
 
 TEST_F(Module, ASearchWithStepZeroIsRefused) {
