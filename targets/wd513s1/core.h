@@ -55,8 +55,9 @@ uint32_t read_quiet(Target& t, uint32_t address, int count);
 int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count);
 uint32_t wait_cycles(const Target& t, uint32_t address, int count);
 // Operand bytes 2 onward of the current instruction.
-void fetch_operands(Target& t, int count);
-void fetch_operands_ea(Target& t, int extra);
+inline void fetch_operands(Target& t, int count);
+inline void fetch_operands_ea(Target& t, int extra);
+void fetch_operands_long_way(Target& t, int count);
 
 inline void set_nz8(Target& t, uint32_t v);
 inline void set_nz16(Target& t, uint32_t v);
@@ -471,5 +472,20 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
   }
   return bank << 16 | (offset & 0xFFFF);
 }
+
+// Operand bytes 2 onward: all of them in one page with a view while the
+// step has the views up to date take no page lookup a byte.
+inline void fetch_operands(Target& t, int count) {
+  if (count > 5) count = 5;
+  const uint32_t first = bank_step(t.insn_address, 2);
+  if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
+    if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {
+      p += first & kViewOffsetMask;
+      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
+      return;
+    }
+  fetch_operands_long_way(t, count);
+}
+inline void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
 
 }  // namespace wd513s1

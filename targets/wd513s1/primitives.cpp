@@ -197,8 +197,7 @@ int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
   return result;
 }
 
-namespace {
-[[gnu::noinline]] void fetch_operands_long_way(Target& t, int count) {
+void fetch_operands_long_way(Target& t, int count) {
   const PageViews& views = page_views(t);
   for (int i = 0; i < count; ++i) {
     uint8_t b = 0xFF;
@@ -208,24 +207,6 @@ namespace {
     t.fetch[2 + i] = b;
   }
 }
-}  // namespace
-
-void fetch_operands(Target& t, int count) {
-  if (count > 5) count = 5;
-  // All of them in one page with a view while the step has the views up
-  // to date: no page lookup a byte.
-  const uint32_t first = bank_step(t.insn_address, 2);
-  if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
-    if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {
-      p += first & kViewOffsetMask;
-      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
-      return;
-    }
-  fetch_operands_long_way(t, count);
-}
-
-void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
-
 
 void set_register(Target& t, Reg index, uint32_t value) {
   if (index <= kPC) {
