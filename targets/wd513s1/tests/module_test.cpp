@@ -2,6 +2,7 @@
 // calls them.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -207,6 +208,7 @@ bool g_armed = false;
 int32_t no_request() { return -1; }
 int32_t answer_0(int32_t) { return 0; }
 int32_t answer_1(uint32_t) { return 1; }
+int32_t no_break(uint32_t) { return 0; }
 int32_t none() { return 0; }
 int32_t no_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
 int32_t set_break_once(uint32_t) {
@@ -252,6 +254,48 @@ TEST_F(Module, ADataBreakSetWhileAStringMoveRunsCountsTheElementsAfterIt) {
   EXPECT_EQ(s.word[kExecCauseDetailWord], 2) << "on a write";
   EXPECT_EQ(static_cast<uint32_t>(s.word[kExecStopAddressWord]), 0x3002u);
   EXPECT_EQ(read(0x3000, 4), (std::vector<uint8_t>{1, 2, 3, 4})) << "the move runs to its end";
+}
+
+// The accesses the port lists name are told to the port simulation, by
+// direction and size, and no others; a cleared list tells of none.
+namespace ports {
+std::vector<std::string> g_told;
+int32_t tell(const deb_addr* a, int32_t direction, int32_t size, uint32_t) {
+  g_told.push_back(std::to_string(a->address) + "/" + std::to_string(direction) + "/" + std::to_string(size));
+  return 0;
+}
+}  // namespace ports
+
+TEST_F(Module, TheListedPortsAreToldOfTheirAccessesAlone) {
+  static const DebPortCallbacks port{midstep::no_request, midstep::answer_0, midstep::no_break,
+                                     midstep::answer_1,   midstep::none,     midstep::none,
+                                     ports::tell};
+  DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &port;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = ptr(&record);
+  ASSERT_EQ(module_.call("WvdiDllInitialize", args.data()), 0);
+  // MOVW A,0x2000; MOVW 0x2002,A; MOV A,0x2000; MOVW A,0x2004, twice over.
+  const std::vector<uint8_t> program{0x5A, 0x00, 0x20, 0x5B, 0x02, 0x20, 0x52, 0x00, 0x20, 0x5A, 0x04, 0x20};
+  std::vector<uint8_t> twice = program;
+  twice.insert(twice.end(), program.begin(), program.end());
+  ASSERT_EQ(write(0xFF0000, twice), 0);
+  deb_addr in{0x2000, 0, 0}, out{0x2002, 0, 0};
+  ASSERT_EQ(call("WvdiEnvSetPortAddr", {ptr(&in), 0, 1}), 0);   // word reads at 0x2000
+  ASSERT_EQ(call("WvdiEnvSetPortAddr", {ptr(&out), 1, 1}), 0);  // word writes at 0x2002
+  ASSERT_EQ(call("WvdiRegWrite", {8, 0xFF}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {6, 0}), 0);
+  ports::g_told.clear();
+  ASSERT_EQ(call("WvdiExecGoMCU"), 0);
+  for (int i = 0; i < 4; ++i) call("WvdiExecOneMCU");
+  EXPECT_EQ(ports::g_told, (std::vector<std::string>{"8192/1/1", "8194/2/1"}));
+  ports::g_told.clear();
+  ASSERT_EQ(call("WvdiEnvClrPortAddr", {0, 0, 0}), 0);
+  ASSERT_EQ(call("WvdiEnvClrPortAddr", {0, 1, 0}), 0);
+  for (int i = 0; i < 4; ++i) call("WvdiExecOneMCU");
+  EXPECT_TRUE(ports::g_told.empty());
+  args[0].word = ptr(&simrun::callback_record());
+  module_.call("WvdiDllInitialize", args.data());
 }
 
 TEST_F(Module, ASearchWithStepZeroIsRefused) {
