@@ -57,8 +57,7 @@ bool ends_step_at_once(int32_t stop) {
 int32_t step(Target& t) {
   page_views(t);
   t.memory.views_checked = true;
-  if (!t.breaks && t.core_kind != cpui::kChipCodeF)
-    t.memory.plain = (t.input_ports.first < 0 ? kPlainReads : 0) | (t.output_ports.first < 0 ? kPlainWrites : 0);
+  t.memory.plain = t.breaks ? 0 : t.memory.plain_base;
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
   t.prefix.this_step_prefix = false;
@@ -187,7 +186,7 @@ void set_chip(Target& t, int32_t kind) {
     default: return;
   }
   t.core_kind = kind;
-  plain_access_may_change(t);
+  ports_changed(t);
   t.io_kind_66 = kind == cpui::kChipCodeF;
 }
 

@@ -234,6 +234,8 @@ struct OpenPageFile {
   enum Direction : uint8_t { kNone, kRead, kWrite } direction = kNone;
 };
 
+inline constexpr uint8_t kPlainReads = 1, kPlainWrites = 2;
+
 struct MemoryImage {
   memmap::MapAreaList areas{};
   memmap::MapAreaList access_kinds{};  // external-bus areas: kind 1 costs waits
@@ -257,8 +259,10 @@ struct MemoryImage {
   // bus by area and no input (output) port is listed; cleared when the
   // step ends and by every change of any of these.
   uint8_t plain = 0;
+  // What plain allows but for the breaks, kept by every change of the
+  // core kind and of the port lists (ports_changed).
+  uint8_t plain_base = kPlainReads | kPlainWrites;
 };
-inline constexpr uint8_t kPlainReads = 1, kPlainWrites = 2;
 
 inline constexpr int kInterruptTable = 256;
 
@@ -375,7 +379,14 @@ inline void views_may_change(Target& t) {
   t.memory.views_checked = false;
   t.memory.plain = 0;
 }
-// What a change of the break list, the port lists or the core kind owes.
+// What a change of the break list owes.
 inline void plain_access_may_change(Target& t) { t.memory.plain = 0; }
+// What a change of the port lists or of the core kind owes.
+inline void ports_changed(Target& t) {
+  t.memory.plain_base = t.core_kind == cpui::kChipCodeF ? 0
+                                                         : (t.input_ports.first < 0 ? kPlainReads : 0) |
+                                                               (t.output_ports.first < 0 ? kPlainWrites : 0);
+  t.memory.plain = 0;
+}
 
 }  // namespace wd513s1
