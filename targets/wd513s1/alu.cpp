@@ -8,10 +8,6 @@ namespace {
 constexpr uint32_t mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
 constexpr uint32_t sign_of(int width) { return 1u << (width - 1); }
 
-void write_flags(Target& t, uint32_t set_mask, uint32_t values) {
-  if (ncc_active(t)) return;
-  t.r[kPS] = (t.r[kPS] & ~set_mask) | (values & set_mask);
-}
 
 void nz_of(Target& t, uint32_t result, int width) {
   const uint32_t r = result & mask_of(width);
@@ -20,37 +16,8 @@ void nz_of(Target& t, uint32_t result, int width) {
 
 }  // namespace
 
-uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width) {
-  const uint32_t m = mask_of(width), s = sign_of(width);
-  a &= m;
-  b &= m;
-  const uint64_t sum = uint64_t{a} + b + (carry ? 1 : 0);
-  const uint32_t r = static_cast<uint32_t>(sum) & m;
-  t.alu.c = sum > m ? kFlagC : 0;
-  t.alu.n = r & s ? kFlagN : 0;
-  t.alu.z = r == 0 ? kFlagZ : 0;
-  t.alu.v = ((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
-  return r;
-}
 
-uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width) {
-  const uint32_t m = mask_of(width), s = sign_of(width);
-  a &= m;
-  b &= m;
-  const uint64_t take = uint64_t{b} + (borrow ? 1 : 0);
-  const uint32_t r = static_cast<uint32_t>(uint64_t{a} - take) & m;
-  t.alu.c = take > a ? kFlagC : 0;
-  t.alu.n = r & s ? kFlagN : 0;
-  t.alu.z = r == 0 ? kFlagZ : 0;
-  t.alu.v = ((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
-  return r;
-}
 
-void commit_cnzv(Target& t) {
-  write_flags(t, kFlagC | kFlagN | kFlagZ | kFlagV, t.alu.c | t.alu.n | t.alu.z | t.alu.v);
-}
-void commit_nzv(Target& t) { write_flags(t, kFlagN | kFlagZ | kFlagV, t.alu.n | t.alu.z | t.alu.v); }
-void commit_nz(Target& t) { write_flags(t, kFlagN | kFlagZ, t.alu.n | t.alu.z); }
 
 uint32_t alu_add_decimal(Target& t, uint32_t a, uint32_t b, uint32_t carry) {
   a &= 0xFF;

@@ -39,23 +39,29 @@ void set_region_widths(Target& t, int32_t io_area, int32_t high_area, int32_t fl
 uint32_t width_at(const Target& t, uint32_t address);
 
 // ---- primitives (primitives.cpp) ----
-uint32_t read_mem(Target& t, uint32_t address, int count);
-uint32_t read_mem_masked(Target& t, uint32_t address, int count);
-uint32_t data_address(Target& t, uint32_t offset);
-uint32_t read_data(Target& t, uint32_t offset, int count);
-uint32_t read_data_masked(Target& t, uint32_t offset, int count);
-void write_mem(Target& t, uint32_t address, uint32_t value, int count);
-void write_data(Target& t, uint32_t offset, uint32_t value, int count);
+// The data accesses of a step: a plain page's bytes in line (see the end
+// of this file), the rest the long way.
+inline uint32_t read_mem(Target& t, uint32_t address, int count);
+inline uint32_t read_mem_masked(Target& t, uint32_t address, int count);
+inline uint32_t data_address(Target& t, uint32_t offset);
+inline uint32_t read_data(Target& t, uint32_t offset, int count);
+inline uint32_t read_data_masked(Target& t, uint32_t offset, int count);
+inline void write_mem(Target& t, uint32_t address, uint32_t value, int count);
+inline void write_data(Target& t, uint32_t offset, uint32_t value, int count);
+uint32_t read_mem_long_way(Target& t, uint32_t address, int count);
+uint32_t read_mem_masked_long_way(Target& t, uint32_t address, int count);
+void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count);
 uint32_t read_quiet(Target& t, uint32_t address, int count);
 int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count);
 uint32_t wait_cycles(const Target& t, uint32_t address, int count);
 // Operand bytes 2 onward of the current instruction.
-void fetch_operands(Target& t, int count);
-void fetch_operands_ea(Target& t, int extra);
+inline void fetch_operands(Target& t, int count);
+inline void fetch_operands_ea(Target& t, int extra);
+void fetch_operands_long_way(Target& t, int count);
 
-void set_nz8(Target& t, uint32_t v);
-void set_nz16(Target& t, uint32_t v);
-void set_nz32(Target& t, uint32_t v);
+inline void set_nz8(Target& t, uint32_t v);
+inline void set_nz16(Target& t, uint32_t v);
+inline void set_nz32(Target& t, uint32_t v);
 // N and Z of a result of 1, 2 or 4 bytes.
 inline void set_nz_of(Target& t, uint32_t v, int width) {
   if (width == 1)
@@ -66,19 +72,19 @@ inline void set_nz_of(Target& t, uint32_t v, int width) {
     set_nz32(t, v);
 }
 void set_register(Target& t, Reg index, uint32_t value);
-void load_a8(Target& t, uint32_t v);
-void load_a16(Target& t, uint32_t v);
-void load_a32(Target& t, uint32_t v);
-uint32_t get_al8(Target& t);
-uint32_t get_al16(Target& t);
-uint32_t get_a32(Target& t);
+inline void load_a8(Target& t, uint32_t v);
+inline void load_a16(Target& t, uint32_t v);
+inline void load_a32(Target& t, uint32_t v);
+inline uint32_t get_al8(Target& t);
+inline uint32_t get_al16(Target& t);
+inline uint32_t get_a32(Target& t);
 
-void push_word(Target& t, uint32_t w);
-uint32_t pop_word(Target& t);
+inline void push_word(Target& t, uint32_t w);
+inline uint32_t pop_word(Target& t);
 void push_frame(Target& t);
 void pop_frame(Target& t);
 void pop_frame_keep_ps(Target& t);
-void branch_rel(Target& t, uint8_t disp);
+inline void branch_rel(Target& t, uint8_t disp);
 void load_vector(Target& t, uint32_t n);
 void load_call_vector(Target& t, uint32_t n);
 void poke_bit(Target& t, uint32_t address, int bit, bool set);
@@ -88,21 +94,21 @@ inline uint32_t bank_base(const Target& t) { return t.prefix.cmr != kOff ? 0x180
 inline uint32_t reg_byte_address(const Target& t, int i) { return bank_base(t) + 8 + i; }
 inline uint32_t reg_word_address(const Target& t, int i) { return bank_base(t) + 2 * i; }
 
-// ---- addressing (addressing.cpp) ----
+// ---- addressing (handlers.h: the entry operations of the modes) ----
 inline constexpr uint8_t kEaLength[32] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                           1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 0, 0, 2, 2};
-uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code);
-uint32_t ea_read(Target& t, int size, bool for_modify);
-uint32_t ea_read_pointer(Target& t);
-void ea_write(Target& t, uint32_t value, int size);
-uint32_t ea_address(Target& t);
+inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code);
+inline uint32_t ea_read(Target& t, int size, bool for_modify);
+inline uint32_t ea_read_pointer(Target& t);
+inline void ea_write(Target& t, uint32_t value, int size);
+inline uint32_t ea_address(Target& t);
 
 // ---- ALU (alu.cpp) ----
-uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width);
-uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width);
-void commit_cnzv(Target& t);
-void commit_nzv(Target& t);
-void commit_nz(Target& t);
+inline uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width);
+inline uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width);
+inline void commit_cnzv(Target& t);
+inline void commit_nzv(Target& t);
+inline void commit_nz(Target& t);
 uint32_t alu_add_decimal(Target& t, uint32_t a, uint32_t b, uint32_t carry);
 uint32_t alu_sub_decimal(Target& t, uint32_t a, uint32_t b, uint32_t borrow);
 uint32_t alu_logic(Target& t, uint32_t result, int width);
@@ -130,7 +136,11 @@ void move_block(Target& t, uint32_t dst, uint32_t src, uint32_t count, int size)
 int32_t exec_one(Target& t);
 int32_t start_run(Target& t);
 int32_t start_step(Target& t, bool over);
-int32_t fetch_instruction(Target& t);
+// The first two bytes of the instruction at PC into the fetch buffer; 0
+// or the stop code. In line for both bytes in one executable page while
+// a step has the views up to date.
+inline int32_t fetch_instruction(Target& t);
+int32_t fetch_instruction_long_way(Target& t);
 // The stop code, and the run state in *state; in line, since the status
 // read after every step asks.
 inline int32_t query_run_state(Target& t, int32_t* state) {
@@ -231,6 +241,251 @@ void trace_reset(Target& t);
 
 // ---- handler table (handlers.cpp) ----
 using Handler = void (*)(Target&);
-void dispatch(Target& t);
+
+// ---- the data accesses' plain case ----
+// An access whose bytes lie in one page with a plain pointer, while the
+// step allows them (Target::memory.plain): then the waits are those of a
+// misaligned word or long word alone, no byte is special to reads and
+// nothing is counted or told but the writes' own duties.
+inline uint32_t misaligned_waits(uint32_t address, int count) {
+  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
+}
+inline bool within_one_page(uint32_t address, int count) {
+  return (address & kViewOffsetMask) + static_cast<uint32_t>(count) <= kViewOffsetMask + 1;
+}
+inline const uint8_t* plain_read_at(const Target& t, uint32_t address, int count) {
+  if (!(t.memory.plain & kPlainReads)) return nullptr;
+  const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits];
+  if (!p || !within_one_page(address, count)) return nullptr;
+  return p + (address & kViewOffsetMask);
+}
+inline uint32_t plain_value(const uint8_t* p, int count) {
+  if (count == 1) return p[0];
+  if (count == 2) return p[0] | uint32_t{p[1]} << 8;
+  uint32_t value = 0;
+  for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
+  return value;
+}
+inline uint32_t read_mem(Target& t, uint32_t address, int count) {
+  if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    return plain_value(p, count);
+  }
+  return read_mem_long_way(t, address, count);
+}
+// A plain page holds no standby byte, which alone a masked read masks.
+inline uint32_t read_mem_masked(Target& t, uint32_t address, int count) {
+  if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    add_cycles(t, misaligned_waits(address, count));
+    return plain_value(p, count);
+  }
+  return read_mem_masked_long_way(t, address, count);
+}
+inline uint32_t read_data(Target& t, uint32_t offset, int count) {
+  return read_mem(t, data_address(t, offset), count);
+}
+inline uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
+  return read_mem_masked(t, data_address(t, offset), count);
+}
+inline void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+  if (t.memory.plain & kPlainWrites) [[likely]]
+    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]; e && within_one_page(address, count)) {
+      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+      add_cycles(t, misaligned_waits(address, count));
+      // The bytes follow the first, so the first tells whether any lies at
+      // or below the I/O limit.
+      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+      t.last_write_value = value;
+      t.last_write_count = static_cast<uint32_t>(count);
+      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+      if (e & kPlainWriteNotice) note_register_writes(t, address, count);
+      return;
+    }
+  write_mem_long_way(t, address, value, count);
+}
+inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
+  write_mem(t, data_address(t, offset), value, count);
+}
+
+inline int32_t fetch_instruction(Target& t) {
+  const uint32_t address = full_pc(t);
+  t.insn_address = address;
+  if (t.memory.views_checked) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_fetch[address >> kViewPageBits];
+        p && (address & kViewOffsetMask) != kViewOffsetMask) {
+      p += address & kViewOffsetMask;
+      t.fetch[0] = p[0];
+      t.fetch[1] = p[1];
+      return 0;
+    }
+  return fetch_instruction_long_way(t);
+}
+
+// The same for an operand in a register bank (reg_byte_address,
+// reg_word_address, a long register pair): its bytes lie in one page,
+// aligned to its size, so that it costs no waits, and while CMR is off
+// in the current bank, whose writes tell the debugger.
+inline uint32_t read_reg(Target& t, uint32_t address, int count) {
+  if (t.memory.plain & kPlainReads) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits])
+      return plain_value(p + (address & kViewOffsetMask), count);
+  return read_mem_long_way(t, address, count);
+}
+inline uint32_t read_reg_masked(Target& t, uint32_t address, int count) {
+  if (t.memory.plain & kPlainReads) [[likely]]
+    if (const uint8_t* p = t.memory.views.plain_read[address >> kViewPageBits])
+      return plain_value(p + (address & kViewOffsetMask), count);
+  return read_mem_masked_long_way(t, address, count);
+}
+inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
+  if (t.memory.plain & kPlainWrites) [[likely]]
+    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]) {
+      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+      t.last_write_value = value;
+      t.last_write_count = static_cast<uint32_t>(count);
+      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+      if (t.prefix.cmr == kOff)
+        note_change(wvdi::Change::kRegister);
+      else
+        note_register_writes(t, address, count);
+      return;
+    }
+  write_mem_long_way(t, address, value, count);
+}
+
+// ---- the small routines every handler calls, in line ----
+constexpr uint32_t alu_mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
+constexpr uint32_t alu_sign_of(int width) { return 1u << (width - 1); }
+// N from the sign bit shifted into place, Z from the compare, one store.
+template <int Bits>
+inline void set_nz_bits(Target& t, uint32_t v) {
+  if (ncc_active(t)) return;
+  const uint32_t m = Bits == 32 ? 0xFFFFFFFFu : (1u << Bits) - 1;
+  static_assert(kFlagN == 0x08 && kFlagZ == 0x04);
+  const uint32_t n = (v >> (Bits - 4)) & kFlagN;
+  const uint32_t z = (v & m) == 0 ? kFlagZ : 0;
+  t.r[kPS] = (t.r[kPS] & ~(kFlagN | kFlagZ)) | n | z;
+}
+inline void set_nz8(Target& t, uint32_t v) { set_nz_bits<8>(t, v); }
+inline void set_nz16(Target& t, uint32_t v) { set_nz_bits<16>(t, v); }
+inline void set_nz32(Target& t, uint32_t v) { set_nz_bits<32>(t, v); }
+inline void load_a8(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFF;
+  set_nz8(t, v);
+}
+inline void load_a16(Target& t, uint32_t v) {
+  t.r[kAH] = t.r[kAL];
+  t.r[kAL] = v & 0xFFFF;
+  set_nz16(t, v);
+}
+inline void load_a32(Target& t, uint32_t v) {
+  t.r[kAL] = v & 0xFFFF;
+  t.r[kAH] = v >> 16;
+  set_nz32(t, v);
+}
+inline uint32_t get_al8(Target& t) {
+  const uint32_t v = t.r[kAL] & 0xFF;
+  set_nz8(t, v);
+  return v;
+}
+inline uint32_t get_al16(Target& t) {
+  const uint32_t v = t.r[kAL];
+  set_nz16(t, v);
+  return v;
+}
+inline uint32_t get_a32(Target& t) {
+  const uint32_t v = t.r[kAH] << 16 | t.r[kAL];
+  set_nz32(t, v);
+  return v;
+}
+inline void push_word(Target& t, uint32_t w) {
+  const Reg p = sp_index(t);
+  t.r[p] = (t.r[p] - 2) & 0xFFFF;
+  write_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], w & 0xFFFF, 2);
+}
+inline uint32_t pop_word(Target& t) {
+  const Reg p = sp_index(t);
+  const uint32_t w = read_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], 2);
+  t.r[p] = (t.r[p] + 2) & 0xFFFF;
+  return w;
+}
+inline void branch_rel(Target& t, uint8_t disp) {
+  t.r[kPC] = (t.r[kPC] + static_cast<uint32_t>(static_cast<int8_t>(disp))) & 0xFFFF;
+}
+inline uint32_t data_address(Target& t, uint32_t offset) {
+  uint32_t bank = t.r[kDTB];
+  if (bank_prefix_active(t)) {
+    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
+    bank = t.r[t.prefix.selector];
+  }
+  return bank << 16 | (offset & 0xFFFF);
+}
+inline void write_flags(Target& t, uint32_t set_mask, uint32_t values) {
+  if (ncc_active(t)) return;
+  t.r[kPS] = (t.r[kPS] & ~set_mask) | (values & set_mask);
+}
+inline uint32_t alu_add(Target& t, uint32_t a, uint32_t b, uint32_t carry, int width) {
+  const uint32_t m = alu_mask_of(width), s = alu_sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t sum = uint64_t{a} + b + (carry ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(sum) & m;
+  t.alu.c = sum > m ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+inline uint32_t alu_sub(Target& t, uint32_t a, uint32_t b, uint32_t borrow, int width) {
+  const uint32_t m = alu_mask_of(width), s = alu_sign_of(width);
+  a &= m;
+  b &= m;
+  const uint64_t take = uint64_t{b} + (borrow ? 1 : 0);
+  const uint32_t r = static_cast<uint32_t>(uint64_t{a} - take) & m;
+  t.alu.c = take > a ? kFlagC : 0;
+  t.alu.n = r & s ? kFlagN : 0;
+  t.alu.z = r == 0 ? kFlagZ : 0;
+  t.alu.v = ((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0;
+  return r;
+}
+inline void commit_cnzv(Target& t) {
+  write_flags(t, kFlagC | kFlagN | kFlagZ | kFlagV, t.alu.c | t.alu.n | t.alu.z | t.alu.v);
+}
+inline void commit_nzv(Target& t) { write_flags(t, kFlagN | kFlagZ | kFlagV, t.alu.n | t.alu.z | t.alu.v); }
+inline void commit_nz(Target& t) { write_flags(t, kFlagN | kFlagZ, t.alu.n | t.alu.z); }
+inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
+  uint32_t bank;
+  if (bank_prefix_active(t)) {
+    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
+    bank = t.r[t.prefix.selector];
+  } else {
+    switch (bank_code) {
+      case 2:
+      case 6: bank = t.r[kADB]; break;
+      case 3:
+      case 7: bank = t.r[stack_bank_index(t)]; break;
+      case 30: bank = t.r[kPCB]; break;
+      default: bank = t.r[kDTB]; break;
+    }
+  }
+  return bank << 16 | (offset & 0xFFFF);
+}
+
+// Operand bytes 2 onward: all of them in one page with a view while the
+// step has the views up to date take no page lookup a byte.
+inline void fetch_operands(Target& t, int count) {
+  if (count > 5) count = 5;
+  const uint32_t first = bank_step(t.insn_address, 2);
+  if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
+    if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {
+      p += first & kViewOffsetMask;
+      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
+      return;
+    }
+  fetch_operands_long_way(t, count);
+}
+inline void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
 
 }  // namespace wd513s1

@@ -110,6 +110,7 @@ int32_t remove_port(PortTable& table, const uint32_t* address) {
 void init_ports(Target& t) {
   remove_port(t.input_ports, nullptr);
   remove_port(t.output_ports, nullptr);
+  ports_changed(t);
 }
 
 }  // namespace wd513s1

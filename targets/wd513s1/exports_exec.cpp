@@ -1,6 +1,7 @@
 // Execution control as the debugger's execution thread drives it: a
 // start, then one step per WvdiExecOneMCU and a status read after each;
 // the counters; and the break list.
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -103,15 +104,35 @@ extern "C" int32_t WvdiExecInit() {
 }
 extern "C" int32_t WvdiExecChkStepGo() { return 0; }
 extern "C" int32_t WvdiExecChkStepOver() { return 1; }
-extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  Target& t = target();
+namespace {
+[[gnu::noinline]] int32_t read_status_long_way(Target& t, WvdiExecStatus* out) {
   fill_status(t);
-  if (t.status.word[kExecStateWord] == kStateStopped) {
+  if (t.status.word[kExecStateWord] == kStateStopped) [[unlikely]] {
     t.executing = false;
     wvdi::set_running(false);
   }
   if (out) *out = t.status;
   return 0;
+}
+}  // namespace
+
+// The usual answer between the steps of a go first, without a call: running,
+// no stop, no low-power state, no abort.
+extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
+  Target& t = target();
+  const RunControl& run = t.run;
+  static_assert(kRunGo == 0 && kStopNone == 0 && offsetof(RunControl, stop) == 4 && sizeof(run.stop) == 4);
+  uint64_t go_word;
+  std::memcpy(&go_word, &run, sizeof go_word);
+  if (go_word == 0 && run.low_power == 0) [[likely]] {
+    WvdiExecStatus& s = t.status;
+    s.word[kExecStateWord] = kStateRunning;
+    s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));
+    s.word[kExecCauseWord] = kCauseStopped;
+    if (out) *out = s;
+    return 0;
+  }
+  return read_status_long_way(t, out);
 }
 extern "C" int32_t WvdiExecResetMCU(int32_t kind) {
   if (kind != 0) return wvdi::not_available();
@@ -166,6 +187,7 @@ int32_t append_break(const DebBreakRecord* record, int32_t key) {
   BreakNode** link = &t.breaks;
   while (*link) link = &(*link)->next;
   *link = node;
+  plain_access_may_change(t);
   return 0;
 }
 

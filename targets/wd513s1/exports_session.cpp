@@ -97,13 +97,17 @@ extern "C" int32_t WvdiEnvSetPortAddr(const deb_addr* address, int32_t output, i
   PortEntry e;
   e.address = address->address & wvdi::kAddressMask;
   e.value = static_cast<uint32_t>(value);
-  if (add_port(output ? t.output_ports : t.input_ports, e) != 0) return wvdi::cb::err_push(773);
+  const int32_t added = add_port(output ? t.output_ports : t.input_ports, e);
+  ports_changed(t);
+  if (added != 0) return wvdi::cb::err_push(773);
   return 0;
 }
 extern "C" int32_t WvdiEnvClrPortAddr(const deb_addr* address, int32_t output, int32_t) {
   Target& t = target();
   const uint32_t a = address ? address->address & wvdi::kAddressMask : 0;
-  return remove_port(output ? t.output_ports : t.input_ports, address ? &a : nullptr);
+  const int32_t r = remove_port(output ? t.output_ports : t.input_ports, address ? &a : nullptr);
+  ports_changed(t);
+  return r;
 }
 
 extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,

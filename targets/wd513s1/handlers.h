@@ -32,6 +32,30 @@ inline constexpr auto kSingleEntry = [] {
   return e;
 }();
 
+// The entry operations of the addressing modes: each stores its
+// arguments and runs the mode's routine from the handler table.
+inline uint32_t ea_mode(const Target& t) { return t.fetch[1] & 31; }
+inline uint32_t ea_read(Target& t, int size, bool for_modify) {
+  t.ea.size = static_cast<uint8_t>(size);
+  t.ea.for_modify = for_modify;
+  kHandlerTable[kEaReadBase + ea_mode(t)](t);
+  return t.ea.value;
+}
+inline uint32_t ea_read_pointer(Target& t) {
+  t.ea.size = 4;
+  kHandlerTable[kEaReadPointerBase + ea_mode(t)](t);
+  return t.ea.value;
+}
+inline void ea_write(Target& t, uint32_t value, int size) {
+  t.ea.size = static_cast<uint8_t>(size);
+  t.ea.value = value;
+  kHandlerTable[kEaWriteBase + ea_mode(t)](t);
+}
+inline uint32_t ea_address(Target& t) {
+  kHandlerTable[kEaAddressBase + ea_mode(t)](t);
+  return t.ea.value;
+}
+
 inline void advance(Target& t, uint32_t n) { t.r[kPC] = (t.r[kPC] + n) & 0xFFFF; }
 // PC past the instruction and its one cycle entry.
 inline void finish(Target& t, uint32_t length) {

@@ -59,6 +59,9 @@ void build_page_views(Target& t) {
   if (!v.bytes) {
     v.bytes = std::make_unique<uint8_t*[]>(kViewPages);
     v.kind = std::make_unique<uint8_t[]>(kViewPages);
+    v.plain_read = std::make_unique<const uint8_t*[]>(kViewPages);
+    v.plain_write = std::make_unique<uintptr_t[]>(kViewPages);
+    v.plain_fetch = std::make_unique<const uint8_t*[]>(kViewPages);
   }
   for_each_page_of_areas(t.memory.areas, [&](uint32_t p, uint8_t kind, bool mixed) {
     v.kind[p] = mixed ? kViewMixedKind : static_cast<uint8_t>(kind & 7);
@@ -75,6 +78,14 @@ void build_page_views(Target& t) {
     // The standby byte and the ICRs have no view; a write to the register
     // banks owes a notice besides the store.
     if (overlaps(start, kRegisterBanksStart, kRegisterBanksEnd)) v.kind[p] |= kViewSpecialWrite;
+    constexpr uint8_t kNotWhole = kViewMixedKind | kViewMixedAccess | kViewExternal;
+    const bool readable = v.bytes[p] && (v.kind[p] & (kNotWhole | 1)) == 1;
+    const bool writable = v.bytes[p] && (v.kind[p] & (kNotWhole | 2)) == 2;
+    v.plain_read[p] = readable ? v.bytes[p] : nullptr;
+    v.plain_fetch[p] = v.bytes[p] && (v.kind[p] & (kViewMixedKind | 4)) == 4 ? v.bytes[p] : nullptr;
+    v.plain_write[p] = !writable ? 0
+                                 : reinterpret_cast<uintptr_t>(v.bytes[p]) |
+                                       ((v.kind[p] & kViewSpecialWrite) ? kPlainWriteNotice : 0);
   }
   v.key = page_view_key(t);
 }

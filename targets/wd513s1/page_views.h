@@ -36,7 +36,18 @@ struct PageViews {
   PageViewKey key;
   std::unique_ptr<uint8_t*[]> bytes;    // null: the page's reads go the long way
   std::unique_ptr<uint8_t[]> kind;      // the map kind, or kViewMixedKind; the other kView bits
+  // The bytes of each page that a data read or write of a step may take
+  // without a further test of the page (readable or writable as a whole,
+  // outside the external-bus areas as a whole), else null. A write
+  // pointer has bit 0 set where the page holds register banks, whose
+  // writes owe a notice.
+  std::unique_ptr<const uint8_t*[]> plain_read;
+  std::unique_ptr<uintptr_t[]> plain_write;
+  // The bytes of each page with a view that is executable as a whole,
+  // else null: what the instruction fetch takes without a further test.
+  std::unique_ptr<const uint8_t*[]> plain_fetch;
 };
+inline constexpr uintptr_t kPlainWriteNotice = 1;
 
 // The byte at an address through its page's view, as image_read gives
 // it; false when the page has none (the caller goes the long way).

@@ -63,10 +63,6 @@ inline uint8_t* plain_access(const Target& t, uint32_t address, int count, uint8
   return p + (address & kViewOffsetMask);
 }
 
-inline uint32_t misaligned_waits(uint32_t address, int count) {
-  return (address & 1) == 0 ? 0 : count == 2 ? 2 : count == 4 ? 4 : 0;
-}
-
 [[gnu::noinline]] uint32_t read_bytes_long_way(Target& t, uint32_t address, int count, bool events, bool masked) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
@@ -124,29 +120,18 @@ uint32_t wait_cycles(const Target& t, uint32_t address, int count) {
   }
 }
 
-uint32_t read_mem(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, t.executing, false); }
-
-uint32_t read_mem_masked(Target& t, uint32_t address, int count) { return read_bytes(t, address, count, true, true); }
-
-uint32_t data_address(Target& t, uint32_t offset) {
-  uint32_t bank = t.r[kDTB];
-  if (bank_prefix_active(t)) {
-    if (t.prefix.selector == kUSB && flag(t, kFlagS)) t.prefix.selector = kSSB;
-    bank = t.r[t.prefix.selector];
-  }
-  return bank << 16 | (offset & 0xFFFF);
+uint32_t read_mem_long_way(Target& t, uint32_t address, int count) {
+  return read_bytes(t, address, count, t.executing, false);
 }
 
-uint32_t read_data(Target& t, uint32_t offset, int count) {
-  return read_bytes(t, data_address(t, offset), count, true, false);
+uint32_t read_mem_masked_long_way(Target& t, uint32_t address, int count) {
+  return read_bytes(t, address, count, true, true);
 }
 
-uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
-  return read_bytes(t, data_address(t, offset), count, true, true);
-}
+
 
 namespace {
-[[gnu::noinline]] void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
+[[gnu::noinline]] void write_bytes_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   const PageViews& views = page_views(t);
   add_cycles(t, access_waits(t, views, address, count));
   for (int i = 0; i < count; ++i) {
@@ -174,27 +159,17 @@ namespace {
 }
 }  // namespace
 
-void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
+void write_mem_long_way(Target& t, uint32_t address, uint32_t value, int count) {
   if (uint8_t* to = plain_access(t, address, count, 2); to && t.output_ports.first < 0) [[likely]] {
     add_cycles(t, misaligned_waits(address, count));
-    // The bytes follow the first, so the first tells whether any lies at
-    // or below the I/O limit.
     if (address <= t.chip.io_max[0]) t.flags.io_written = true;
     t.last_write_value = value;
     t.last_write_count = static_cast<uint32_t>(count);
-    to[0] = static_cast<uint8_t>(value);
-    if (count == 2)
-      to[1] = static_cast<uint8_t>(value >> 8);
-    else
-      for (int i = 1; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+    for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
     if (t.memory.views.kind[address >> kViewPageBits] & kViewSpecialWrite) note_register_writes(t, address, count);
     return;
   }
-  write_mem_long_way(t, address, value, count);
-}
-
-void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
-  write_mem(t, data_address(t, offset), value, count);
+  write_bytes_long_way(t, address, value, count);
 }
 
 uint32_t read_quiet(Target& t, uint32_t address, int count) {
@@ -222,9 +197,9 @@ int32_t write_quiet(Target& t, uint32_t address, uint32_t value, int count) {
   return result;
 }
 
-void fetch_operands(Target& t, int count) {
+void fetch_operands_long_way(Target& t, int count) {
   const PageViews& views = page_views(t);
-  for (int i = 0; i < count && 2 + i < 7; ++i) {
+  for (int i = 0; i < count; ++i) {
     uint8_t b = 0xFF;
     const uint32_t a = bank_step(t.insn_address, 2 + static_cast<uint32_t>(i));
     if (!view_read(views, a, &b))
@@ -232,20 +207,6 @@ void fetch_operands(Target& t, int count) {
     t.fetch[2 + i] = b;
   }
 }
-
-void fetch_operands_ea(Target& t, int extra) { fetch_operands(t, kEaLength[t.fetch[1] & 31] + extra); }
-
-namespace {
-void set_nz(Target& t, bool zero, bool negative) {
-  if (ncc_active(t)) return;
-  set_flag(t, kFlagZ, zero);
-  set_flag(t, kFlagN, negative);
-}
-}  // namespace
-
-void set_nz8(Target& t, uint32_t v) { set_nz(t, (v & 0xFF) == 0, (v & 0x80) != 0); }
-void set_nz16(Target& t, uint32_t v) { set_nz(t, (v & 0xFFFF) == 0, (v & 0x8000) != 0); }
-void set_nz32(Target& t, uint32_t v) { set_nz(t, v == 0, (v & 0x80000000u) != 0); }
 
 void set_register(Target& t, Reg index, uint32_t value) {
   if (index <= kPC) {
@@ -257,54 +218,13 @@ void set_register(Target& t, Reg index, uint32_t value) {
   }
 }
 
-void load_a8(Target& t, uint32_t v) {
-  t.r[kAH] = t.r[kAL];
-  t.r[kAL] = v & 0xFF;
-  set_nz8(t, v);
-}
 
-void load_a16(Target& t, uint32_t v) {
-  t.r[kAH] = t.r[kAL];
-  t.r[kAL] = v & 0xFFFF;
-  set_nz16(t, v);
-}
 
-void load_a32(Target& t, uint32_t v) {
-  t.r[kAL] = v & 0xFFFF;
-  t.r[kAH] = v >> 16;
-  set_nz32(t, v);
-}
 
-uint32_t get_al8(Target& t) {
-  const uint32_t v = t.r[kAL] & 0xFF;
-  set_nz8(t, v);
-  return v;
-}
 
-uint32_t get_al16(Target& t) {
-  const uint32_t v = t.r[kAL];
-  set_nz16(t, v);
-  return v;
-}
 
-uint32_t get_a32(Target& t) {
-  const uint32_t v = t.r[kAH] << 16 | t.r[kAL];
-  set_nz32(t, v);
-  return v;
-}
 
-void push_word(Target& t, uint32_t w) {
-  const Reg p = sp_index(t);
-  t.r[p] = (t.r[p] - 2) & 0xFFFF;
-  write_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], w & 0xFFFF, 2);
-}
 
-uint32_t pop_word(Target& t) {
-  const Reg p = sp_index(t);
-  const uint32_t w = read_mem(t, t.r[stack_bank_index(t)] << 16 | t.r[p], 2);
-  t.r[p] = (t.r[p] + 2) & 0xFFFF;
-  return w;
-}
 
 namespace {
 uint32_t system_stack(const Target& t, uint32_t offset) { return t.r[kSSB] << 16 | ((t.r[kSSP] + offset) & 0xFFFF); }
@@ -340,9 +260,6 @@ void pop_frame(Target& t) {
 
 void pop_frame_keep_ps(Target& t) { restore_frame(t); }
 
-void branch_rel(Target& t, uint8_t disp) {
-  t.r[kPC] = (t.r[kPC] + static_cast<uint32_t>(static_cast<int8_t>(disp))) & 0xFFFF;
-}
 
 void load_vector(Target& t, uint32_t n) {
   const uint32_t at = (0xFFFFFC - 4 * n) & wvdi::kAddressMask;

@@ -31,9 +31,33 @@ bool ends_step_at_once(int32_t stop) {
          stop != kStopAborted && stop != kStopRefusedPrefix;
 }
 
+// The instruction's handler and what follows every instruction; in line
+// in the step, its one caller.
+[[gnu::always_inline]] inline void dispatch(Target& t) {
+  t.ea.operand_offset = 0;
+  t.flags.check_done = false;
+  kHandlerTable[t.fetch[0]](t);
+  const int32_t traced = trace_hook(t);
+  // Most steps run with no prefix in force, and an off prefix does not age.
+  static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
+  uint32_t ages;
+  std::memcpy(&ages, &t.prefix.bank, sizeof ages);
+  if (ages != 0) {
+    const bool keep = t.prefix.this_step_prefix;
+    age(t.prefix.bank, keep);
+    age(t.prefix.ncc, keep);
+    age(t.prefix.cmr, keep);
+    age(t.prefix.pending, keep);
+  }
+  count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
+  count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
+  if (traced != 0) set_stop(t, traced);
+}
+
 int32_t step(Target& t) {
   page_views(t);
   t.memory.views_checked = true;
+  t.memory.plain = t.breaks ? 0 : t.memory.plain_base;
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
   t.prefix.this_step_prefix = false;
@@ -50,7 +74,8 @@ int32_t step(Target& t) {
     return trapped;
   }
   if (trapped < 0) dispatch(t);
-  if (ends_step_at_once(t.run.stop)) return t.run.stop;
+  if (t.run.stop != kStopNone && ends_step_at_once(t.run.stop)) [[unlikely]]
+    return t.run.stop;
   if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
   const DebPortCallbacks& port_slots = port::slots();
   check_interrupts(t, port_slots);
@@ -81,27 +106,6 @@ int32_t restart_fetch(Target& t) {
 
 }  // namespace
 
-void dispatch(Target& t) {
-  t.ea.operand_offset = 0;
-  t.flags.check_done = false;
-  kHandlerTable[t.fetch[0]](t);
-  const int32_t traced = trace_hook(t);
-  // Most steps run with no prefix in force, and an off prefix does not age.
-  static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
-  uint32_t ages;
-  std::memcpy(&ages, &t.prefix.bank, sizeof ages);
-  if (ages != 0) {
-    const bool keep = t.prefix.this_step_prefix;
-    age(t.prefix.bank, keep);
-    age(t.prefix.ncc, keep);
-    age(t.prefix.cmr, keep);
-    age(t.prefix.pending, keep);
-  }
-  count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
-  count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
-  if (traced != 0) set_stop(t, traced);
-}
-
 void count_cycles(Target& t, uint32_t n) {
   count(t.counter, kTotalCycles, kTotalCyclesOverflow, n);
   count(t.counter, kRunCycles, kRunCyclesOverflow, n);
@@ -128,9 +132,8 @@ namespace {
 }
 }  // namespace
 
-int32_t fetch_instruction(Target& t) {
-  const uint32_t address = full_pc(t);
-  t.insn_address = address;
+int32_t fetch_instruction_long_way(Target& t) {
+  const uint32_t address = t.insn_address;
   // Both bytes in one executable page with a view: no second page lookup.
   // Views out of date are rebuilt the long way.
   const uint32_t page = address >> kViewPageBits, offset = address & kViewOffsetMask;
@@ -148,6 +151,7 @@ int32_t exec_one(Target& t) {
   if (t.run.stop != kStopNone) return t.run.stop;
   const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
   t.memory.views_checked = false;
+  t.memory.plain = 0;
   t.run.stop = r;
   t.run.running = false;
   return r;
@@ -182,6 +186,7 @@ void set_chip(Target& t, int32_t kind) {
     default: return;
   }
   t.core_kind = kind;
+  ports_changed(t);
   t.io_kind_66 = kind == cpui::kChipCodeF;
 }
 

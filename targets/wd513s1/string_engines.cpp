@@ -28,10 +28,10 @@ inline constexpr uint32_t kElementsPerStep = 0x10000;
 
 inline constexpr uint32_t kStringLength = 2;
 
-uint32_t count(Target& t) { return read_mem(t, reg_word_address(t, 0), 2); }
+uint32_t count(Target& t) { return read_reg(t, reg_word_address(t, 0), 2); }
 uint32_t count_down(Target& t) {
   const uint32_t left = (count(t) - 1) & 0xFFFF;
-  write_mem(t, reg_word_address(t, 0), left, 2);
+  write_reg(t, reg_word_address(t, 0), left, 2);
   return left;
 }
 

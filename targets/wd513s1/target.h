@@ -95,6 +95,10 @@ struct RunControl {
   RunMode mode = kRunGo;
   bool running = false;
   bool abort = false;
+  // Always 0: with it the four bytes before the stop code are all
+  // known, so that the status read tests a plain go's answer (all of them
+  // and the stop code 0) with one load.
+  uint8_t zero = 0;
   int32_t stop = kStopNone;
   uint32_t fault_address = 0;
   bool step_over_pending = false;
@@ -230,13 +234,17 @@ struct OpenPageFile {
   enum Direction : uint8_t { kNone, kRead, kWrite } direction = kNone;
 };
 
+inline constexpr uint8_t kPlainReads = 1, kPlainWrites = 2;
+
 struct MemoryImage {
   memmap::MapAreaList areas{};
   memmap::MapAreaList access_kinds{};  // external-bus areas: kind 1 costs waits
   memmap::MapPageStore pages;
   OpenPageFile open_file;
-  uint8_t in_ram[0x10000] = {};
-  uint8_t vector_area[0x400] = {};
+  // Aligned, so that the page views' write pointers have bit 0 free (so
+  // has every page buffer, an allocation).
+  alignas(8) uint8_t in_ram[0x10000] = {};
+  alignas(8) uint8_t vector_area[0x400] = {};
   // Counts the changes of the areas and of the page store, which the
   // page views are checked against.
   uint32_t map_generation = 0;
@@ -245,6 +253,15 @@ struct MemoryImage {
   // accesses need not compare the key again; cleared when the step ends
   // and by every change of what the views are built from.
   bool views_checked = false;
+  // The accesses of a step that may take the page views' plain pointers
+  // with no other test (kPlainReads, kPlainWrites): set by the step once
+  // the views are up to date when no break is listed, the core tells the
+  // bus by area and no input (output) port is listed; cleared when the
+  // step ends and by every change of any of these.
+  uint8_t plain = 0;
+  // What plain allows but for the breaks, kept by every change of the
+  // core kind and of the port lists (ports_changed).
+  uint8_t plain_base = kPlainReads | kPlainWrites;
 };
 
 inline constexpr int kInterruptTable = 256;
@@ -358,6 +375,18 @@ inline const PageViews* current_page_views(const Target& t) {
 // What a change of the map, the page store or a special byte's place
 // owes besides the change itself (a debugger's call during a step may
 // make one).
-inline void views_may_change(Target& t) { t.memory.views_checked = false; }
+inline void views_may_change(Target& t) {
+  t.memory.views_checked = false;
+  t.memory.plain = 0;
+}
+// What a change of the break list owes.
+inline void plain_access_may_change(Target& t) { t.memory.plain = 0; }
+// What a change of the port lists or of the core kind owes.
+inline void ports_changed(Target& t) {
+  t.memory.plain_base = t.core_kind == cpui::kChipCodeF ? 0
+                                                         : (t.input_ports.first < 0 ? kPlainReads : 0) |
+                                                               (t.output_ports.first < 0 ? kPlainWrites : 0);
+  t.memory.plain = 0;
+}
 
 }  // namespace wd513s1

@@ -2,6 +2,8 @@
 // calls them.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/simrun/host.h"
@@ -195,6 +197,105 @@ TEST_F(Module, ASecondByteInstructionSteps) {
   EXPECT_EQ(s.word[0], 2);
   EXPECT_EQ(static_cast<uint32_t>(s.word[kExecProgramAddressWord]), 0xFF0002u);
   EXPECT_EQ(errors(), "[]");
+}
+
+// The debugger's port simulation sets a data break from its first
+// cycle report once armed: the one after the first element of a string
+// move, so that the elements after it are counted.
+namespace midstep {
+const simrun::TargetModule* g_module = nullptr;
+bool g_armed = false;
+int32_t no_request() { return -1; }
+int32_t answer_0(int32_t) { return 0; }
+int32_t answer_1(uint32_t) { return 1; }
+int32_t no_break(uint32_t) { return 0; }
+int32_t none() { return 0; }
+int32_t no_access(const deb_addr*, int32_t, int32_t, uint32_t) { return 0; }
+int32_t set_break_once(uint32_t) {
+  if (!std::exchange(g_armed, false)) return 0;
+  DebBreakRecord r{};
+  r.address = {0x3002, 0, 0};
+  r.access = 2;
+  r.pass_count = 1;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = reinterpret_cast<uintptr_t>(&r);
+  EXPECT_EQ(g_module->call("WvdiBrkSetData", args.data()), 0);
+  return 0;
+}
+}  // namespace midstep
+
+TEST_F(Module, ADataBreakSetWhileAStringMoveRunsCountsTheElementsAfterIt) {
+  static const DebPortCallbacks port{midstep::no_request, midstep::answer_0, midstep::set_break_once,
+                                     midstep::answer_1,   midstep::none,     midstep::none,
+                                     midstep::no_access};
+  DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &port;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = ptr(&record);
+  ASSERT_EQ(module_.call("WvdiDllInitialize", args.data()), 0);
+  midstep::g_module = &module_;
+  // MOVW RW0,#4; MOVW A,#0x3000; MOVW A,#0x2000; MOVSI DTB,DTB.
+  ASSERT_EQ(write(0xFF0000, {0xA8, 0x04, 0x00, 0x4A, 0x00, 0x30, 0x4A, 0x00, 0x20, 0x6E, 0x05}), 0);
+  ASSERT_EQ(write(0x2000, {1, 2, 3, 4}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {8, 0xFF}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {6, 0}), 0);
+  ASSERT_EQ(call("WvdiExecGoMCU"), 0);
+  for (int i = 0; i < 3; ++i) {
+    call("WvdiExecOneMCU");
+    ASSERT_EQ(status().word[kExecCauseWord], 11);
+  }
+  midstep::g_armed = true;
+  call("WvdiExecOneMCU");
+  const WvdiExecStatus s = status();
+  args[0].word = ptr(&simrun::callback_record());
+  module_.call("WvdiDllInitialize", args.data());
+  EXPECT_FALSE(midstep::g_armed);
+  EXPECT_EQ(s.word[kExecCauseWord], 7) << "a data event";
+  EXPECT_EQ(s.word[kExecCauseDetailWord], 2) << "on a write";
+  EXPECT_EQ(static_cast<uint32_t>(s.word[kExecStopAddressWord]), 0x3002u);
+  EXPECT_EQ(read(0x3000, 4), (std::vector<uint8_t>{1, 2, 3, 4})) << "the move runs to its end";
+}
+
+// The accesses the port lists name are told to the port simulation, by
+// direction and size, and no others; a cleared list tells of none.
+namespace ports {
+std::vector<std::string> g_told;
+int32_t tell(const deb_addr* a, int32_t direction, int32_t size, uint32_t) {
+  g_told.push_back(std::to_string(a->address) + "/" + std::to_string(direction) + "/" + std::to_string(size));
+  return 0;
+}
+}  // namespace ports
+
+TEST_F(Module, TheListedPortsAreToldOfTheirAccessesAlone) {
+  static const DebPortCallbacks port{midstep::no_request, midstep::answer_0, midstep::no_break,
+                                     midstep::answer_1,   midstep::none,     midstep::none,
+                                     ports::tell};
+  DebuggerCallbackTables record = simrun::callback_record();
+  record.port = &port;
+  std::vector<wvdi::CallArg> args(wvdi::kMaxParams);
+  args[0].word = ptr(&record);
+  ASSERT_EQ(module_.call("WvdiDllInitialize", args.data()), 0);
+  // MOVW A,0x2000; MOVW 0x2002,A; MOV A,0x2000; MOVW A,0x2004, twice over.
+  const std::vector<uint8_t> program{0x5A, 0x00, 0x20, 0x5B, 0x02, 0x20, 0x52, 0x00, 0x20, 0x5A, 0x04, 0x20};
+  std::vector<uint8_t> twice = program;
+  twice.insert(twice.end(), program.begin(), program.end());
+  ASSERT_EQ(write(0xFF0000, twice), 0);
+  deb_addr in{0x2000, 0, 0}, out{0x2002, 0, 0};
+  ASSERT_EQ(call("WvdiEnvSetPortAddr", {ptr(&in), 0, 1}), 0);   // word reads at 0x2000
+  ASSERT_EQ(call("WvdiEnvSetPortAddr", {ptr(&out), 1, 1}), 0);  // word writes at 0x2002
+  ASSERT_EQ(call("WvdiRegWrite", {8, 0xFF}), 0);
+  ASSERT_EQ(call("WvdiRegWrite", {6, 0}), 0);
+  ports::g_told.clear();
+  ASSERT_EQ(call("WvdiExecGoMCU"), 0);
+  for (int i = 0; i < 4; ++i) call("WvdiExecOneMCU");
+  EXPECT_EQ(ports::g_told, (std::vector<std::string>{"8192/1/1", "8194/2/1"}));
+  ports::g_told.clear();
+  ASSERT_EQ(call("WvdiEnvClrPortAddr", {0, 0, 0}), 0);
+  ASSERT_EQ(call("WvdiEnvClrPortAddr", {0, 1, 0}), 0);
+  for (int i = 0; i < 4; ++i) call("WvdiExecOneMCU");
+  EXPECT_TRUE(ports::g_told.empty());
+  args[0].word = ptr(&simrun::callback_record());
+  module_.call("WvdiDllInitialize", args.data());
 }
 
 TEST_F(Module, ASearchWithStepZeroIsRefused) {
