@@ -139,10 +139,12 @@ struct Section : SectionShape {
   bool fixed = false;
   bool placement_failed = false;
   bool placed_by_option = false;
-  SectionLinks links;
+  [[no_unique_address]] SectionLinks links;
+  // 32 bits (no table holds 2^32 sections), in the room the links leave
+  // at their end: 8 bytes less a section.
+  uint32_t table_index = 0;
   Section* copy_of = nullptr;  // a group's member copy
   SectionGroup* group = nullptr;
-  size_t table_index = 0;
   Section* next_named = nullptr;  // the next section of its name, in table order
 };
 

@@ -2,14 +2,19 @@
 // places never move, so that the pointers between them hold: a std::deque
 // of records this large allocates a block for every one or two of them.
 // The first chunk is sized from what the inputs hold (reserve), later ones
-// double. Records are made in order and all go together.
+// double; a large chunk lies on huge pages (platform/huge_blocks.h), whose
+// faults fill it 2 MiB at a time. Records are made in order and all go
+// together.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+
+#include "platform/huge_blocks.h"
 
 namespace lnk {
 
@@ -56,8 +61,7 @@ class RecordArena {
   T& emplace_back(Args&&... args) {
     if (chunks_.empty() || used_ == chunks_.back().capacity) {
       const size_t capacity = chunks_.empty() ? first_ : chunks_.back().capacity * 2;
-      chunks_.push_back(Chunk{static_cast<T*>(::operator new(capacity * sizeof(T), std::align_val_t{alignof(T)})),
-                              capacity, starts_total()});
+      chunks_.push_back(Chunk{allocate(capacity), capacity, starts_total()});
       used_ = 0;
     }
     T* at = new (chunks_.back().items + used_) T(std::forward<Args>(args)...);
@@ -85,7 +89,7 @@ class RecordArena {
     for (size_t c = 0; c < chunks_.size(); ++c) {
       const size_t n = c + 1 == chunks_.size() ? used_ : chunks_[c].capacity;
       for (size_t i = 0; i < n; ++i) chunks_[c].items[i].~T();
-      ::operator delete(chunks_[c].items, std::align_val_t{alignof(T)});
+      plat::free_zeroed(chunks_[c].items, chunks_[c].capacity * sizeof(T));
     }
     chunks_.clear();
     used_ = size_ = 0;
@@ -97,6 +101,12 @@ class RecordArena {
     size_t capacity;
     size_t start;  // the index of its first record
   };
+
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+  static T* allocate(size_t capacity) {
+    if (capacity > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    return static_cast<T*>(plat::allocate_zeroed_or_throw(capacity * sizeof(T)));
+  }
 
   size_t starts_total() const { return chunks_.empty() ? 0 : chunks_.back().start + chunks_.back().capacity; }
 

@@ -171,7 +171,7 @@ void merge_pieces(LinkContext& run, LayoutState& layout, const std::vector<Secti
 
 Section& new_section(LayoutState& layout) {
   Section& s = layout.sections.emplace_back();
-  s.table_index = layout.sections.size() - 1;
+  s.table_index = static_cast<uint32_t>(layout.sections.size() - 1);
   return s;
 }
 

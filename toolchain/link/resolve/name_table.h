@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/huge_blocks.h"
+
 namespace lnk {
 
 // The hash of a name: eight bytes at a time, multiplied and folded, then
@@ -45,18 +47,21 @@ inline uint64_t name_hash(std::string_view name) {
   return h ^ (h >> 33);
 }
 
-// An array of zero bytes from calloc: a large one comes straight from the
-// system's zero pages, so making a table writes none of its memory (the
-// inserts touch what they use), where a vector filled every slot first.
-// Zero bytes must be the value of an empty slot.
+// An array of zero bytes: a large one comes straight from the system's
+// zero pages, on huge pages (platform/huge_blocks.h), so making a table
+// writes none of its memory (the inserts touch what they use), where a
+// vector filled every slot first. Zero bytes must be the value of an
+// empty slot.
 template <class T>
 class ZeroedArray {
   static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
  public:
   ZeroedArray() = default;
-  explicit ZeroedArray(size_t n) : items_(static_cast<T*>(std::calloc(n, sizeof(T)))), size_(n) {
-    if (n != 0 && !items_) throw std::bad_alloc();
+  explicit ZeroedArray(size_t n) : size_(n) {
+    if (n == 0) return;
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    items_ = static_cast<T*>(plat::allocate_zeroed_or_throw(n * sizeof(T)));
   }
   ZeroedArray(ZeroedArray&& o) noexcept : items_(std::exchange(o.items_, nullptr)), size_(std::exchange(o.size_, 0)) {}
   ZeroedArray& operator=(ZeroedArray&& o) noexcept {
@@ -64,7 +69,9 @@ class ZeroedArray {
     std::swap(size_, o.size_);
     return *this;
   }
-  ~ZeroedArray() { std::free(items_); }
+  ~ZeroedArray() {
+    if (items_) plat::free_zeroed(items_, size_ * sizeof(T));
+  }
 
   T& operator[](size_t i) { return items_[i]; }
   const T& operator[](size_t i) const { return items_[i]; }
