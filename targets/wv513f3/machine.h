@@ -124,10 +124,11 @@ struct DecodedInsn {
   uint8_t rmw_flag;  // passed to every hook call made for the instruction
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
   // The machine's hook generation when the instruction's bytes were last
-  // looked at for hooks, with bit 0 set when one of them has a hook; 0
-  // until then, and 0 whenever the executor is emptied. A cached
-  // execution whose stamp is the machine's generation is decoded and has
-  // nothing to tell any hook.
+  // looked at for hooks, with bit 0 set when one of them has a hook and
+  // bit 1 while the code break is armed; 0 until then, and 0 whenever the
+  // executor is emptied. A cached execution whose stamp is the machine's
+  // generation is decoded, has nothing to tell any hook and no break to
+  // test, which the run loop learns with one compare.
   uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
@@ -142,8 +143,23 @@ static_assert(sizeof(DecodedInsn) == 96);
 inline constexpr uint8_t kBreakArmed = 0x01;
 inline constexpr uint8_t kBreakStops = 0x02;
 
-// The stamp bit of an instruction one of whose bytes has a hook.
+// The stamp bit of an instruction one of whose bytes has a hook, and the
+// one of an instruction whose code break is armed; the generations step
+// over both.
 inline constexpr uint16_t kStampHooked = 0x01;
+inline constexpr uint16_t kStampArmed = 0x02;
+inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed;
+inline constexpr uint16_t kHookGenerationStep = 4;
+inline constexpr uint16_t kFirstHookGeneration = kHookGenerationStep;
+
+// Arms or disarms an entry's code break, its stamp bit with it.
+inline void set_break_flags(DecodedInsn& e, uint8_t flags) {
+  e.break_flags = flags;
+  if (flags & kBreakArmed)
+    e.hook_stamp = static_cast<uint16_t>(e.hook_stamp | kStampArmed);
+  else
+    e.hook_stamp = static_cast<uint16_t>(e.hook_stamp & ~kStampArmed);
+}
 
 // A data break hung on a cell; the nodes form one ring.
 struct AccessBreakNode {
@@ -447,10 +463,10 @@ struct Machine {
   // The plug-in's reset event, told of every CPU reset while the plug-in
   // is ready; null otherwise.
   void (*reset_event)() = nullptr;
-  // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
-  // hook may have changed, so that decoded instructions look at their
-  // bytes' hooks again (DecodedInsn::hook_stamp).
-  uint16_t hook_generation = 2;
+  // Raised (by kHookGenerationStep, the low bits being the stamps' hook and
+  // break bits) whenever a cell's hook may have changed, so that decoded
+  // instructions look at their bytes' hooks again (DecodedInsn::hook_stamp).
+  uint16_t hook_generation = kFirstHookGeneration;
   MemorySettings settings;
 
   Machine();

@@ -81,8 +81,9 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
   const uint32_t offset = cell->address & 0xFFFF;
   SimMemoryCell* const bank_cells = cell - offset;
   const uint32_t n = entry->length;
-  if ((entry->hook_stamp & ~kStampHooked) != m.hook_generation) {
+  if ((entry->hook_stamp & ~kStampBits) != m.hook_generation) {
     uint16_t stamp = m.hook_generation;
+    if (entry->break_flags & kBreakArmed) stamp |= kStampArmed;
     for (uint32_t i = 0; i < n; ++i)
       if (bank_cells[(offset + i) & 0xFFFF].hook) stamp |= kStampHooked;
     entry->hook_stamp = stamp;
