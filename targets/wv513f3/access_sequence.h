@@ -179,6 +179,12 @@ template <AccessKind K>
   constexpr bool writes = K.flag == kCellWritable;
   constexpr uint8_t plain = writes ? kCellPlainWrite : kCellPlainRead;
   constexpr int n = writes ? K.size : K.cells_tested;
+  // A word's two cells and its place in the bank are one bit of its first
+  // cell.
+  if constexpr (n == 2) {
+    constexpr uint8_t word = writes ? kCellPlainWriteWord : kCellPlainReadWord;
+    return data && (cells[offset].flags & word) && !(m.run.trace_control & kTraceData);
+  }
   if (!data || offset > kBankSize - n || (writes && offset < 3)) return false;
   uint8_t all = plain;
   for (int i = 0; i < n; ++i) all &= cells[offset + i].flags;

@@ -271,6 +271,8 @@ class Sweep {
         refresh_plain(c);
         const Outcome o = call(s, want.write);
         c.flags = saved;
+        // The word bits of the cell before it go with it.
+        refresh_plain(c);
         char why[64];
         std::snprintf(why, sizeof why, "byte %d of access %zu refused", k, i);
         if (k < x.cells_tested)
