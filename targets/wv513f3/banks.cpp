@@ -109,8 +109,10 @@ int32_t create_decoded(Machine& m, int bank) {
   SimMemoryCell* cells = m.banks.cells[bank];
   for (uint32_t i = 0; i < kBankSize; ++i)
     if (cells[i].flags & kCellCode) {
+      // An entry takes away only the plain writes of the cell and of the
+      // word before it.
       cells[i].decoded = &entries[i];
-      refresh_plain(cells[i]);
+      clear_plain_write(cells[i]);
     }
   return 0;
 }

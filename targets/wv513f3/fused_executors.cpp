@@ -28,6 +28,7 @@ struct Routine {
 // routine's plain case in line.
 template <int Width, class R>
 struct PlainPlace {
+  static constexpr bool kQuiet = true;
   [[gnu::always_inline]] static uint32_t read(Machine* m, DecodedInsn* e, uint32_t& extra) {
     const OperandResult r = R::Plain::access(m, e, 0);
     extra += static_cast<uint32_t>(r.wait);
