@@ -173,16 +173,29 @@ template <AccessKind K>
 // and data is not traced. A write also lies clear of the bank's ends (no
 // wrap, no tail copy) and each of its cells clear of decoded instructions
 // (nothing to invalidate), which the plain-write bit includes.
+// plain_cells is the part of the test that looks at the cells and the
+// offset, for a loop whose bank and trace mode stay as they are.
 template <AccessKind K>
-[[gnu::always_inline]] inline bool plain_access(const Machine& m, const uint8_t* data, const SimMemoryCell* cells,
-                                                uint32_t offset) {
+[[gnu::always_inline]] inline bool plain_cells(const SimMemoryCell* cells, uint32_t offset) {
   constexpr bool writes = K.flag == kCellWritable;
   constexpr uint8_t plain = writes ? kCellPlainWrite : kCellPlainRead;
   constexpr int n = writes ? K.size : K.cells_tested;
-  if (!data || offset > kBankSize - n || (writes && offset < 3)) return false;
+  // A word's two cells and its place in the bank are one bit of its first
+  // cell.
+  if constexpr (n == 2) {
+    constexpr uint8_t word = writes ? kCellPlainWriteWord : kCellPlainReadWord;
+    return (cells[offset].flags & word) != 0;
+  }
+  if (offset > kBankSize - n || (writes && offset < 3)) return false;
   uint8_t all = plain;
   for (int i = 0; i < n; ++i) all &= cells[offset + i].flags;
-  return all && !(m.run.trace_control & kTraceData);
+  return all != 0;
+}
+
+template <AccessKind K>
+[[gnu::always_inline]] inline bool plain_access(const Machine& m, const uint8_t* data, const SimMemoryCell* cells,
+                                                uint32_t offset) {
+  return data && plain_cells<K>(cells, offset) && !(m.run.trace_control & kTraceData);
 }
 
 // What is left of a read that plain_access found plain.

@@ -109,8 +109,10 @@ int32_t create_decoded(Machine& m, int bank) {
   SimMemoryCell* cells = m.banks.cells[bank];
   for (uint32_t i = 0; i < kBankSize; ++i)
     if (cells[i].flags & kCellCode) {
+      // An entry takes away only the plain writes of the cell and of the
+      // word before it.
       cells[i].decoded = &entries[i];
-      refresh_plain(cells[i]);
+      clear_plain_write(cells[i]);
     }
   return 0;
 }
@@ -226,13 +228,13 @@ void remove_all_hooks(Machine& m) {
 }
 
 void raise_hook_generation(Machine& m) {
-  m.hook_generation = static_cast<uint16_t>(m.hook_generation + 2);
+  m.hook_generation = static_cast<uint16_t>(m.hook_generation + kHookGenerationStep);
   if (m.hook_generation != 0) return;
   // The generation has come round: no stamp may pass for a current one.
   for (DecodedInsn* entries : m.banks.decoded)
     if (entries)
       for (uint32_t i = 0; i < kBankSize; ++i) entries[i].hook_stamp = 0;
-  m.hook_generation = 2;
+  m.hook_generation = kFirstHookGeneration;
 }
 
 void refresh_bank_cache(Machine& m) {

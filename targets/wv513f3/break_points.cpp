@@ -62,14 +62,14 @@ bool set_code_break(Machine& m, uint32_t address, uint32_t limit, SimBreakCallba
   e->limit = limit;
   e->hit_count = 0;
   e->on_hit = on_hit;
-  e->break_flags = kBreakArmed | kBreakStops;
+  set_break_flags(*e, kBreakArmed | kBreakStops);
   return true;
 }
 
 bool cancel_code_break(Machine& m, uint32_t address) {
   DecodedInsn* e = code_break_entry(m, address);
   if (!e) return false;
-  e->break_flags &= static_cast<uint8_t>(~(kBreakArmed | kBreakStops));
+  set_break_flags(*e, e->break_flags & static_cast<uint8_t>(~(kBreakArmed | kBreakStops)));
   return true;
 }
 
@@ -135,7 +135,7 @@ void disarm_code_breaks(Machine& m) {
   for (DecodedInsn* entries : m.banks.decoded)
     if (entries)
       for (uint32_t i = 0; i < kBankSize; ++i)
-        entries[i].break_flags &= static_cast<uint8_t>(~(kBreakArmed | kBreakStops));
+        set_break_flags(entries[i], entries[i].break_flags & static_cast<uint8_t>(~(kBreakArmed | kBreakStops)));
   m.run.code_hit = nullptr;
 }
 

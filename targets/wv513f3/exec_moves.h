@@ -59,6 +59,12 @@ struct StackPointer {
   }
 };
 
+// A place whose read calls no hook and no break call-back, so that
+// nothing outside the executor sees what it did before the read; a place
+// says so with kQuiet.
+template <class P>
+concept quiet_place = requires { requires P::kQuiet; };
+
 // ---- The shapes.
 
 enum class Extend : uint8_t { kZeroByte, kSignByte, kWord };
@@ -72,8 +78,16 @@ struct LoadA {
   static uint32_t run(Machine* m, DecodedInsn* e) {
     Cpu& c = m->cpu;
     uint32_t extra = 0;
-    copy_al_to_ah(c);
-    const uint32_t v = From::read(m, e, extra);
+    uint32_t v;
+    if constexpr (quiet_place<From>) {
+      // Nothing can watch A during a quiet read: it may come first, so
+      // that A is written once.
+      v = From::read(m, e, extra);
+      copy_al_to_ah(c);
+    } else {
+      copy_al_to_ah(c);
+      v = From::read(m, e, extra);
+    }
     if constexpr (X == Extend::kWord) {
       set_al(c, v);
       store_move_flags<NoFlags>(c, sign_rule<16>(v));

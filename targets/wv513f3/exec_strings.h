@@ -197,8 +197,11 @@ struct BlockMove {
     uint32_t source = al(c);
     uint32_t destination = ah(c);
     uint64_t cycles = 0;
-    while (n != 0 && plain_access<kRead>(*m, from.data, from.cells, source) &&
-           plain_access<kWrite>(*m, to.data, to.cells, destination)) {
+    // The banks and the trace mode stay as they are for the whole loop, so
+    // that the elements test their cells alone.
+    const bool banks_plain = from.data && to.data && !(m->run.trace_control & kTraceData);
+    while (banks_plain && n != 0 && plain_cells<kRead>(from.cells, source) &&
+           plain_cells<kWrite>(to.cells, destination)) {
       SimMemoryCell& read_cell = from.cells[source];
       SimMemoryCell& written_cell = to.cells[destination];
       uint8_t element[Width / 8];

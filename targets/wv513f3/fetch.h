@@ -35,8 +35,9 @@ inline uint32_t fetch_code(Machine* m, const DecodedInsn* entry) {
       stop_no_code(*m, (pc + i) & 0xFFFF);
   }
   for (uint32_t i = 0; i < Size; ++i) {
-    uint8_t& f = cells[(pc + i) & 0xFFFF].flags;
-    f = static_cast<uint8_t>((f | kCellInsideInsn) & ~kCellPlainWrite);
+    SimMemoryCell& c = cells[(pc + i) & 0xFFFF];
+    c.flags |= kCellInsideInsn;
+    clear_plain_write(c);
   }
   m->decode.length = static_cast<uint16_t>(m->decode.length + Size);
   if (cells[pc].hook) [[unlikely]]

@@ -69,6 +69,13 @@ inline constexpr uint8_t kCellCode = 0x08;
 // benchmark: see the commit that brought them).
 inline constexpr uint8_t kCellPlainRead = 0x10;
 inline constexpr uint8_t kCellPlainWrite = 0x20;
+// The same for a word: this cell and the next are both plain for the
+// direction and the word lies clear of the bank's ends (a read at 0xFFFF
+// wraps, a write at 0-2 or 0xFFFF touches the tail copy), so that a word
+// access tests one bit of one cell.
+inline constexpr uint8_t kCellPlainReadWord = 0x40;
+inline constexpr uint8_t kCellPlainWriteWord = 0x80;
+inline constexpr uint8_t kCellPlainBits = kCellPlainRead | kCellPlainWrite | kCellPlainReadWord | kCellPlainWriteWord;
 
 // Coverage mark bits.
 inline constexpr uint8_t kMarkRead = 0x01;
@@ -90,13 +97,48 @@ struct SimMemoryCell {
 };
 static_assert(sizeof(SimMemoryCell) == 32);
 
-// Works the cell's plain bits out afresh from its other fields.
-inline void refresh_plain(SimMemoryCell& c) {
+// The plain-read and plain-write bits that a cell's other fields give.
+inline uint8_t own_plain_bits(const SimMemoryCell& c) {
   const bool quiet = !c.hook && !c.data_break;
-  uint8_t f = c.flags & static_cast<uint8_t>(~(kCellPlainRead | kCellPlainWrite));
-  if (quiet && (f & kCellReadable)) f |= kCellPlainRead;
-  if (quiet && (f & kCellWritable) && !c.decoded && !(f & kCellInsideInsn)) f |= kCellPlainWrite;
-  c.flags = f;
+  uint8_t bits = 0;
+  if (quiet && (c.flags & kCellReadable)) bits |= kCellPlainRead;
+  if (quiet && (c.flags & kCellWritable) && !c.decoded && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
+  return bits;
+}
+
+// The word bits of the cell at the offset, from its own plain bits and
+// those of the next cell.
+constexpr uint8_t word_plain_bits(uint8_t own, uint8_t next_own, uint32_t offset) {
+  if (offset >= kBankSize - 1) return 0;
+  uint8_t bits = 0;
+  if (own & next_own & kCellPlainRead) bits |= kCellPlainReadWord;
+  if (offset >= 3 && (own & next_own & kCellPlainWrite)) bits |= kCellPlainWriteWord;
+  return bits;
+}
+
+// Works the word bits of a cell of a bank's cells out afresh from its own
+// plain bits and the next cell's.
+inline void refresh_word_bits(SimMemoryCell& c) {
+  const uint32_t offset = c.address & 0xFFFF;
+  const uint8_t next_own = offset < kBankSize - 1 ? (&c)[1].flags & (kCellPlainRead | kCellPlainWrite) : 0;
+  c.flags = static_cast<uint8_t>((c.flags & ~(kCellPlainReadWord | kCellPlainWriteWord)) |
+                                 word_plain_bits(c.flags, next_own, offset));
+}
+
+// Works the cell's plain bits out afresh from its other fields, and the
+// word bits of the cell and of the one before it, which it is part of.
+// The cell is one of a bank's cells.
+inline void refresh_plain(SimMemoryCell& c) {
+  c.flags = static_cast<uint8_t>((c.flags & ~(kCellPlainRead | kCellPlainWrite)) | own_plain_bits(c));
+  refresh_word_bits(c);
+  if ((c.address & 0xFFFF) != 0) refresh_word_bits((&c)[-1]);
+}
+
+// A cell that became part of a decoded instruction can no longer be
+// written plainly, nor can the word before it or at it.
+inline void clear_plain_write(SimMemoryCell& c) {
+  c.flags = static_cast<uint8_t>(c.flags & ~(kCellPlainWrite | kCellPlainWriteWord));
+  if ((c.address & 0xFFFF) != 0) (&c)[-1].flags = static_cast<uint8_t>((&c)[-1].flags & ~kCellPlainWriteWord);
 }
 
 // The decoded form of the instruction that starts at one address. What a
@@ -124,10 +166,11 @@ struct DecodedInsn {
   uint8_t rmw_flag;  // passed to every hook call made for the instruction
   uint8_t break_flags;  // bit 0 armed, bit 1 stop at the limit
   // The machine's hook generation when the instruction's bytes were last
-  // looked at for hooks, with bit 0 set when one of them has a hook; 0
-  // until then, and 0 whenever the executor is emptied. A cached
-  // execution whose stamp is the machine's generation is decoded and has
-  // nothing to tell any hook.
+  // looked at for hooks, with bit 0 set when one of them has a hook and
+  // bit 1 while the code break is armed; 0 until then, and 0 whenever the
+  // executor is emptied. A cached execution whose stamp is the machine's
+  // generation is decoded, has nothing to tell any hook and no break to
+  // test, which the run loop learns with one compare.
   uint16_t hook_stamp;
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
@@ -142,8 +185,23 @@ static_assert(sizeof(DecodedInsn) == 96);
 inline constexpr uint8_t kBreakArmed = 0x01;
 inline constexpr uint8_t kBreakStops = 0x02;
 
-// The stamp bit of an instruction one of whose bytes has a hook.
+// The stamp bit of an instruction one of whose bytes has a hook, and the
+// one of an instruction whose code break is armed; the generations step
+// over both.
 inline constexpr uint16_t kStampHooked = 0x01;
+inline constexpr uint16_t kStampArmed = 0x02;
+inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed;
+inline constexpr uint16_t kHookGenerationStep = 4;
+inline constexpr uint16_t kFirstHookGeneration = kHookGenerationStep;
+
+// Arms or disarms an entry's code break, its stamp bit with it.
+inline void set_break_flags(DecodedInsn& e, uint8_t flags) {
+  e.break_flags = flags;
+  if (flags & kBreakArmed)
+    e.hook_stamp = static_cast<uint16_t>(e.hook_stamp | kStampArmed);
+  else
+    e.hook_stamp = static_cast<uint16_t>(e.hook_stamp & ~kStampArmed);
+}
 
 // A data break hung on a cell; the nodes form one ring.
 struct AccessBreakNode {
@@ -447,10 +505,10 @@ struct Machine {
   // The plug-in's reset event, told of every CPU reset while the plug-in
   // is ready; null otherwise.
   void (*reset_event)() = nullptr;
-  // Raised (by 2, bit 0 being the stamps' hook bit) whenever a cell's
-  // hook may have changed, so that decoded instructions look at their
-  // bytes' hooks again (DecodedInsn::hook_stamp).
-  uint16_t hook_generation = 2;
+  // Raised (by kHookGenerationStep, the low bits being the stamps' hook and
+  // break bits) whenever a cell's hook may have changed, so that decoded
+  // instructions look at their bytes' hooks again (DecodedInsn::hook_stamp).
+  uint16_t hook_generation = kFirstHookGeneration;
   MemorySettings settings;
 
   Machine();

@@ -216,8 +216,10 @@ template <class Forms, AccessKind K, int Column, uint32_t Step>
 
 // A read or a write: the address of the column, the register of @RWj+
 // stepped after a read and before a write, and the sequence in between.
+// Always in line, so that an executor made for one routine
+// (fused_executors.h) carries the very same steps as the routine.
 template <class Forms, EaOp Op, int Group, int Column>
-OperandResult access_operand(Machine* m, DecodedInsn* e, uint32_t value) {
+[[gnu::always_inline]] inline OperandResult access_operand_in_line(Machine* m, DecodedInsn* e, uint32_t value) {
   constexpr EaOperation op = kEaOperations[static_cast<int>(Op)];
   if constexpr (bank_in_address(Column)) {
     const uint32_t a = Forms::template address<Column>(m, e);
@@ -246,6 +248,43 @@ OperandResult access_operand(Machine* m, DecodedInsn* e, uint32_t value) {
     }
   }
 }
+
+template <class Forms, EaOp Op, int Group, int Column>
+OperandResult access_operand(Machine* m, DecodedInsn* e, uint32_t value) {
+  return access_operand_in_line<Forms, Op, Group, Column>(m, e, value);
+}
+
+// The plain case of access_operand apart, for an executor made for one
+// routine (fused_executors.h): plain() says whether the access would be
+// plain now, and access() is then what the routine does, the tests left
+// out. Columns whose bank is a bank register only.
+template <class Forms, EaOp Op, int Group, int Column>
+struct PlainOperand {
+  static_assert(!bank_in_address(Column));
+  static constexpr EaOperation kOp = kEaOperations[static_cast<int>(Op)];
+  static constexpr EaBank kBank = ea_bank(Group, Column);
+
+  [[gnu::always_inline]] static bool plain(const Machine* m, const DecodedInsn* e) {
+    const BankView& v = bank_view<kBank>(m);
+    return plain_access<kOp.group_kind>(*m, v.data, v.cells, Forms::template offset<Column, kOp.step>(m, e));
+  }
+
+  [[gnu::always_inline]] static OperandResult access(Machine* m, DecodedInsn* e, uint32_t value) {
+    const BankView& v = bank_view<kBank>(m);
+    const uint32_t offset = Forms::template offset<Column, kOp.step>(m, e);
+    if constexpr (kOp.writes) {
+      if constexpr (post_increment(Column)) Forms::template step<Column, kOp.step>(m, offset);
+      SimMemoryCell& first = v.cells[offset];
+      first.marks |= kOp.group_kind.mark;
+      std::memcpy(v.data + offset, &value, kOp.group_kind.size);
+      return {0, wait_byte<kOp.group_kind.size>(first)};
+    } else {
+      const OperandResult read = plain_read_value<kOp.group_kind>(v.data, v.cells, offset);
+      if constexpr (post_increment(Column)) Forms::template step<Column, kOp.step>(m, offset);
+      return read;
+    }
+  }
+};
 
 // The routine of the cell (operation, group, column) that owns it.
 template <class Forms, int Cell>

@@ -139,6 +139,9 @@ inline constexpr uint32_t kAttendBefore = kAttendLowPower | kAttendPlugin;
 // Whatever sends a pass off the common path after its instruction: a
 // stop, time to advance, or a duty before the next instruction.
 inline constexpr uint64_t kAnyDuty = kStopOrTime | kAttendBefore;
+// Every attention bit is a duty, so that the inner loop tests the word
+// whole.
+static_assert(kAnyDuty == (uint64_t{0xFFFFFFFFu} << 32 | kAttendLowPower | kAttendPlugin | kAttendEvents | kAttendInterval));
 
 enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
 
@@ -173,43 +176,130 @@ enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
 // afresh. The one test of the attention word and the stop flags after an
 // instruction also covers the duties before the next one, so that the
 // passes without a duty run in the inner loop and test the word once.
-bool run_passes(Machine& m, uint32_t& left) {
+// There an entry whose stamp is the hook generation is decoded, has no
+// hook to tell and no armed break (its stamp bits say so), so that one
+// compare stands for the arrival's tests and the step's; any other entry
+// takes the arrival and the step in full.
+// What a pass off the common path answers: the cycles of the instruction
+// it stepped, or how the passes end; kDutyBefore sends the next pass to
+// the duties before its instruction.
+enum class PassEnd : uint32_t { kStepped, kStopped, kBudgetUsed, kDutyBefore };
+struct Pass {
+  uint32_t cycles;
+  PassEnd end;
+};
+
+Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : PassEnd::kBudgetUsed}; }
+
+// The arrival in full and the step of the instruction arrived at. After
+// an arrival the current cell is the one to step and its entry the one
+// entry_to_step finds.
+[[gnu::noinline]] Pass arrive_and_step(Machine& m, uint32_t& left) {
+  SimMemoryCell* c;
+  DecodedInsn* e;
+  if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) return ended(a);
+  return {step_entry(m, c, e), PassEnd::kStepped};
+}
+
+// The duties after an instruction that took the cycles (a stop, the reset
+// it asked for, time to advance), then the arrival, and the step when no
+// duty comes before it.
+[[gnu::noinline]] Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
   RunState& r = m.run;
   uint32_t attention = r.attention;
-  SimMemoryCell* c = r.current_cell;
-  DecodedInsn* e = entry_to_step(c);
+  if (r.stop_flags) {
+    if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return {0, PassEnd::kStopped};
+    attention = r.attention;
+  }
+  if ((attention & (kAttendEvents | kAttendInterval)) && cycles) {
+    advance_time(m, cycles);
+    attention = r.attention;
+  }
+  SimMemoryCell* c;
+  DecodedInsn* e;
+  if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) return ended(a);
+  if (attention & kAttendBefore) return {0, PassEnd::kDutyBefore};
+  return {step_entry(m, c, e), PassEnd::kStepped};
+}
+
+// The passes of a run; true when a stop ended them, false when the
+// budget ran out. An abandoning stop leaves by RunExit instead. The one
+// test of the attention word and the stop flags after an instruction also
+// covers the duties before the next one, so that the passes without a
+// duty run in the inner loop and test the word once. There an entry whose
+// stamp is the hook generation is decoded, has no hook to tell and no
+// armed break (its stamp bits say so), so that one compare stands for the
+// arrival's tests and the step's; any other entry, and the pass that
+// takes the last of the budget, go through the arrival and the step in
+// full, out of line, so that the common pass keeps nothing across its
+// executor's call but the budget, in a register: the passes out of line
+// take it through a copy of their own.
+[[gnu::always_inline]] inline bool run_passes_counted(Machine& m, uint32_t& left, uint32_t& long_way_left, bool& long_way) {
+  RunState& r = m.run;
   if (left == 0) return false;
+  uint32_t attention = r.attention;
   for (;;) {
-    // A pass that may have a duty before its instruction.
+    // A pass that may have a duty before its instruction; its cell and
+    // entry read afresh, as whatever ran before may have moved them.
     if (attention & kAttendLowPower) [[unlikely]] {
       low_power_pass(m);
       attention = r.attention;
-      c = r.current_cell;
-      e = entry_to_step(c);
       if (--left == 0) return false;
       continue;
     }
-    uint32_t cycles = (attention & kAttendPlugin) ? step_with_plugin(m) : step_entry(m, c, e);
+    uint32_t cycles = (attention & kAttendPlugin)
+                          ? step_with_plugin(m)
+                          : step_entry(m, r.current_cell, entry_to_step(r.current_cell));
     for (;;) {
+      Pass next;
       // The attention word and the stop flags with one load.
-      const uint64_t both = attention_and_stop_flags(r);
-      attention = static_cast<uint32_t>(both);
-      if (both & kAnyDuty) [[unlikely]] {
-        if (r.stop_flags) {
-          if (!(r.stop_flags & kStopReset) || !carry_out_reset(m)) return true;
-          attention = r.attention;
+      if (attention_and_stop_flags(r)) [[unlikely]] {
+        long_way_left = left;
+        long_way = true;
+        next = duties_then_step(m, cycles, long_way_left);
+      } else {
+        SimMemoryCell* const c = r.current_cell;
+        DecodedInsn* const e = c->decoded;
+        if (e && e->hook_stamp == m.hook_generation) [[likely]] {
+          // The pass that takes the last of the budget goes the long way.
+          if (--left != 0) [[likely]] {
+            cycles = e->executor(&m, e);
+            r.cycles += cycles;
+            ++r.instructions;
+            continue;
+          }
+          ++left;
         }
-        if ((attention & (kAttendEvents | kAttendInterval)) && cycles) {
-          advance_time(m, cycles);
-          attention = r.attention;
-        }
-        if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) return a == Arrival::kStopped;
-        if (attention & kAttendBefore) break;
-      } else if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) [[unlikely]] {
-        return a == Arrival::kStopped;
+        long_way_left = left;
+        long_way = true;
+        next = arrive_and_step(m, long_way_left);
       }
-      cycles = step_entry(m, c, e);
+      long_way = false;
+      left = long_way_left;
+      if (next.end == PassEnd::kStepped) {
+        cycles = next.cycles;
+        continue;
+      }
+      if (next.end != PassEnd::kDutyBefore) return next.end == PassEnd::kStopped;
+      attention = r.attention;
+      break;
     }
+  }
+}
+
+// The passes with the budget left where an abandoning stop leaves it: in
+// the long way's copy when the stop came from there.
+bool run_passes(Machine& m, uint32_t& left_out) {
+  uint32_t left = left_out;
+  uint32_t long_way_left = left;
+  bool long_way = false;
+  try {
+    const bool stopped = run_passes_counted(m, left, long_way_left, long_way);
+    left_out = left;
+    return stopped;
+  } catch (const RunExit&) {
+    left_out = long_way ? long_way_left : left;
+    throw;
   }
 }
 

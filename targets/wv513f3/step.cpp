@@ -1,6 +1,7 @@
 #include "targets/wv513f3/step.h"
 
 #include "targets/wv513f3/fetch.h"
+#include "targets/wv513f3/fused_executors.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -47,6 +48,7 @@ void decode(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   e->rmw_flag = 0;
   const OpcodeRecord* r = &m.core.records[opcode];
   r->predecode(&m, e, r, opcode);
+  e->executor = fused_executor(e->executor, e->access.routine, e->write_access);
   e->next_cell = &m.run.program.cells[c.pc];
   e->length = m.decode.length;
   // The bytes may be others than before: their hooks are looked at anew.
@@ -81,8 +83,9 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
   const uint32_t offset = cell->address & 0xFFFF;
   SimMemoryCell* const bank_cells = cell - offset;
   const uint32_t n = entry->length;
-  if ((entry->hook_stamp & ~kStampHooked) != m.hook_generation) {
+  if ((entry->hook_stamp & ~kStampBits) != m.hook_generation) {
     uint16_t stamp = m.hook_generation;
+    if (entry->break_flags & kBreakArmed) stamp |= kStampArmed;
     for (uint32_t i = 0; i < n; ++i)
       if (bank_cells[(offset + i) & 0xFFFF].hook) stamp |= kStampHooked;
     entry->hook_stamp = stamp;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "targets/wv513f3/ea_access.h"
+#include "targets/wv513f3/fused_executors.h"
 #include "targets/wv513f3/opcode_table.h"
 #include "targets/wv513f3/tests/case_machine.h"
 #include "targets/wv513f3/tests/executor_cases.h"
@@ -253,7 +254,9 @@ TEST_F(OperandMapSnippet, AnInstructionThatWritesItsOwnBytesIsDecodedAfresh) {
   start_at(0x125000);
   ASSERT_TRUE(step());
   EXPECT_EQ(m().cpu.a & 0xFFFF, 0x0877u);
-  EXPECT_EQ(cell(0x125000).decoded->executor, record(10, 0x08).executor[0]);
+  // The record's executor, as made for the entry's operand routine.
+  const DecodedInsn& e = *cell(0x125000).decoded;
+  EXPECT_EQ(e.executor, fused_executor(record(10, 0x08).executor[0], e.access.routine, e.write_access));
   EXPECT_EQ(m().run.cycles, 3u + 2);
 }
 

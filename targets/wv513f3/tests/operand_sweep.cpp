@@ -49,7 +49,7 @@ uint32_t no_executor(Machine*, DecodedInsn*) { return 0; }
 
 class Sweep {
  public:
-  explicit Sweep(const std::array<SimOperandAccess, kEaEntries>& table) : table_(table) {
+  Sweep(const std::array<SimOperandAccess, kEaEntries>& table, bool traced) : table_(table), traced_(traced) {
     m_ = std::make_unique<Machine>();
     init_memory(*m_);
   }
@@ -74,10 +74,13 @@ class Sweep {
     differences_.emplace_back(line);
   }
 
-  // Maps the whole bank with every right and lays the pattern into it.
+  // Maps the whole bank readable and writable (and as code while traced)
+  // and lays the pattern into it.
   void ensure_bank(uint32_t bank) {
     if (mapped_[bank]) return;
-    map_set(m(), bank << 16, bank << 16 | 0xFFFF, 7);
+    // Untraced, the banks hold data only, so that writes can be plain too
+    // (a code area's cells have decoded entries once one is made).
+    map_set(m(), bank << 16, bank << 16 | 0xFFFF, traced_ ? 7 : 3);
     remove_all_hooks(m());
     uint8_t* data = m().banks.data[bank];
     for (uint32_t o = 0; o < kBankSize; ++o) data[o] = pattern(bank, o);
@@ -100,7 +103,7 @@ class Sweep {
     m().run.stop_address = 0;
     m().run.read_hit = {};
     m().run.write_hit = {};
-    m().run.trace_control = kTraceData;
+    m().run.trace_control = traced_ ? kTraceData : 0;
     m().trace_index = 0;
   }
 
@@ -198,8 +201,8 @@ class Sweep {
     // of the value 0.
     bool covered[8] = {};
     uint32_t wait = 0;
-    if (m().trace_index != want.accesses.size())
-      differ("%u trace records, expected %zu", m().trace_index, want.accesses.size());
+    const size_t records = traced_ ? want.accesses.size() : 0;
+    if (m().trace_index != records) differ("%u trace records, expected %zu", m().trace_index, records);
     for (size_t i = 0; i < want.accesses.size(); ++i) {
       const Access& x = want.accesses[i];
       wait += wait_of(static_cast<int>(i), x.size);
@@ -246,7 +249,8 @@ class Sweep {
     if (m().run.stop_flags != code || m().run.stop_address != address(x))
       differ("%s: stop flags %X at %06X, expected %X at %06X", why, m().run.stop_flags, m().run.stop_address, code,
              address(x));
-    if (m().trace_index != at) differ("%s: %u trace records, expected %zu", why, m().trace_index, at);
+    const size_t records = traced_ ? at : 0;
+    if (m().trace_index != records) differ("%s: %u trace records, expected %zu", why, m().trace_index, records);
     expect_registers(s, want, true);
     if (want.write)
       for (int k = 0; k < x.size; ++k)
@@ -267,6 +271,8 @@ class Sweep {
         refresh_plain(c);
         const Outcome o = call(s, want.write);
         c.flags = saved;
+        // The word bits of the cell before it go with it.
+        refresh_plain(c);
         char why[64];
         std::snprintf(why, sizeof why, "byte %d of access %zu refused", k, i);
         if (k < x.cells_tested)
@@ -351,10 +357,11 @@ class Sweep {
     if (want.address_only) return;
     probe_cells(s, want);
     probe_missing_bank(s, want);
-    if (want.write && state == 0) probe_invalidation(s, want);
+    if (want.write && state == 0 && traced_) probe_invalidation(s, want);
   }
 
   const std::array<SimOperandAccess, kEaEntries>& table_;
+  const bool traced_;
   std::unique_ptr<Machine> m_;
   std::bitset<kBankCount> mapped_;
   std::vector<std::string> differences_;
@@ -364,6 +371,6 @@ class Sweep {
 
 }  // namespace
 
-std::vector<std::string> sweep_operand_table(const std::array<SimOperandAccess, kEaEntries>& table) {
-  return Sweep(table).run();
+std::vector<std::string> sweep_operand_table(const std::array<SimOperandAccess, kEaEntries>& table, bool traced) {
+  return Sweep(table, traced).run();
 }

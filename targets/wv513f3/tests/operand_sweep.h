@@ -7,7 +7,9 @@
 // one, which cells are tested (each byte refused in turn), the refusal of
 // a bank without memory, and for the writes the invalidation of a decoded
 // instruction under the written bytes. It answers one line per
-// difference.
+// difference. Traced, data is traced throughout and every access takes
+// the whole sequence; untraced, the accesses that meet nothing take the
+// plain case and make no record.
 #pragma once
 
 #include <array>
@@ -16,4 +18,5 @@
 
 #include "targets/wv513f3/ea_access.h"
 
-std::vector<std::string> sweep_operand_table(const std::array<wv513f3::SimOperandAccess, wv513f3::kEaEntries>& table);
+std::vector<std::string> sweep_operand_table(const std::array<wv513f3::SimOperandAccess, wv513f3::kEaEntries>& table,
+                                             bool traced = true);

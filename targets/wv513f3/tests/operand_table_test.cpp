@@ -22,8 +22,10 @@ std::string first_lines(const std::vector<std::string>& lines, size_t n = 20) {
 }
 
 TEST(OperandTable, EveryEntryDoesWhatItsOperationGroupAndColumnSay) {
-  const std::vector<std::string> differences = sweep_operand_table(EaAccessTable);
-  EXPECT_TRUE(differences.empty()) << first_lines(differences);
+  for (bool traced : {true, false}) {
+    const std::vector<std::string> differences = sweep_operand_table(EaAccessTable, traced);
+    EXPECT_TRUE(differences.empty()) << (traced ? "traced\n" : "untraced\n") << first_lines(differences);
+  }
 }
 
 // The cells a difference names, as "op group column".
@@ -84,6 +86,64 @@ TEST(OperandTable, AMissingWrapShows) {
 // prefixed rows' routines; the far-pointer read and the writes have a
 // default row of their own (21 and 25 routines, with the write-back
 // columns in every write row).
+// The plain case apart (PlainOperand), as the executors made for one
+// routine take it: the table whose read and write cells with a bank
+// register test plain() first and then take access() or the routine.
+// MarkForgotten plants a fault in the plain case, which the sweep must
+// see, so that the plain case is shown to run at all.
+template <bool MarkForgotten, int Owner>
+OperandResult split_routine(Machine* m, DecodedInsn* e, uint32_t value) {
+  constexpr auto op = static_cast<EaOp>(Owner / kEaOpStride);
+  constexpr int group = Owner % kEaOpStride / kEaColumns;
+  constexpr int column = Owner % kEaColumns;
+  using Plain = PlainOperand<OperandForms, op, group, column>;
+  if (!Plain::plain(m, e)) return access_operand<OperandForms, op, group, column>(m, e, value);
+  if constexpr (MarkForgotten) {
+    const uint32_t offset = OperandForms::offset<column, Plain::kOp.step>(m, e);
+    const uint8_t marks = bank_view<Plain::kBank>(m).cells[offset].marks;
+    const OperandResult r = Plain::access(m, e, value);
+    bank_view<Plain::kBank>(m).cells[offset].marks = marks;
+    return r;
+  }
+  return Plain::access(m, e, value);
+}
+
+template <bool MarkForgotten, int Entry>
+constexpr SimOperandAccess split_or_owned() {
+  constexpr int owner = ea_owner(Entry);
+  if constexpr (owner < 0) {
+    return nullptr;
+  } else {
+    constexpr auto op = static_cast<EaOp>(owner / kEaOpStride);
+    constexpr bool accesses = op != EaOp::kReadFar && op != EaOp::kAddress;
+    if constexpr (accesses && !bank_in_address(owner % kEaColumns))
+      return &split_routine<MarkForgotten, owner>;
+    else
+      return owned_routine<OperandForms, owner>();
+  }
+}
+
+template <bool MarkForgotten, size_t... I>
+std::array<SimOperandAccess, kEaEntries> split_table(std::index_sequence<I...>) {
+  return {split_or_owned<MarkForgotten, static_cast<int>(I)>()...};
+}
+
+TEST(OperandTable, ThePlainCaseApartDoesWhatTheRoutineDoes) {
+  for (bool traced : {true, false}) {
+    const std::vector<std::string> differences =
+        sweep_operand_table(split_table<false>(std::make_index_sequence<kEaEntries>{}), traced);
+    EXPECT_TRUE(differences.empty()) << first_lines(differences);
+  }
+  // A plain access of every read and write column with a bank register
+  // runs, and a fault in it shows.
+  const std::set<std::string> cells =
+      cells_of(sweep_operand_table(split_table<true>(std::make_index_sequence<kEaEntries>{}), false));
+  for (int op : {0, 1, 2, 4, 5, 6})
+    for (int column : {1, 3, 8, 12, 16, 23, 24, 28, 31})
+      EXPECT_TRUE(cells.count(cell_name(op, 2, column)) || cells.count(cell_name(op, 0, column)))
+          << cell_name(op, 2, column);
+}
+
 TEST(OperandTable, EachOperationHasTheRoutinesOfItsRows) {
   constexpr int kExpected[kEaOps] = {6 + 4 * 21,      6 + 4 * 21,      6 + 4 * 21,      6 + 4 * 21 + 21,
                                      6 + 4 * 25 + 25, 6 + 4 * 25 + 25, 6 + 4 * 25 + 25, 8 + 4 * 19};

@@ -1,5 +1,5 @@
-// The cells' plain-read and plain-write bits follow every change of what
-// they summarise: after each step of a table of map, hook, break, code
+// The cells' plain-read and plain-write bits, and their word bits,
+// follow every change of what they summarise: after each step of a table of map, hook, break, code
 // and invalidation changes, every cell of the bank holds the bits that
 // its flags, hook, break node and entry give afresh. A change that left a
 // bit stale would let an access pass a hook, a break or decoded code by.
@@ -20,13 +20,16 @@ class PlainBits : public EngineTest {
   static constexpr uint32_t kBank = 0x12;
   static constexpr uint32_t kBase = kBank << 16;
 
-  // The cells whose bits are not what they should be.
+  // The cells whose bits are not what they should be: their own from
+  // their fields, their word bits from theirs and the next cell's.
   int stale_cells() {
     int stale = 0;
+    const SimMemoryCell* c = cells(kBank);
     for (uint32_t i = 0; i < kBankSize; ++i) {
-      SimMemoryCell fresh = cells(kBank)[i];
-      refresh_plain(fresh);
-      if (fresh.flags != cells(kBank)[i].flags) ++stale;
+      const uint8_t own = own_plain_bits(c[i]);
+      const uint8_t next = i + 1 < kBankSize ? own_plain_bits(c[i + 1]) : 0;
+      const uint8_t fresh = own | word_plain_bits(own, next, i);
+      if (fresh != (c[i].flags & kCellPlainBits)) ++stale;
     }
     return stale;
   }
@@ -69,6 +72,16 @@ TEST_F(PlainBits, FollowEveryChangeOfWhatTheySummarise) {
   EXPECT_TRUE(cell(kBase + 0x100).flags & kCellPlainRead);
   EXPECT_FALSE(cell(kBase + 0x100).flags & kCellPlainWrite);
   EXPECT_TRUE(cell(kBase + 0x1011).flags & kCellPlainWrite);
+  // A word: both cells plain, clear of the bank's ends.
+  EXPECT_TRUE(cell(kBase + 0x1FE).flags & kCellPlainReadWord);
+  EXPECT_FALSE(cell(kBase + 0x1FF).flags & kCellPlainWriteWord);  // 0x200 is write-only: no word read either
+  EXPECT_FALSE(cell(kBase + 0x1FF).flags & kCellPlainReadWord);
+  EXPECT_TRUE(cell(kBase + 0x2FE).flags & kCellPlainWriteWord);
+  EXPECT_FALSE(cell(kBase + 0xFFFF).flags & (kCellPlainReadWord | kCellPlainWriteWord));
+  EXPECT_TRUE(cell(kBase + 0xFFFE).flags & kCellPlainReadWord);
+  EXPECT_TRUE(cell(kBase + 0x0002).flags & kCellPlainReadWord);
+  EXPECT_FALSE(cell(kBase + 0x0002).flags & kCellPlainWriteWord);
+  EXPECT_TRUE(cell(kBase + 0x0003).flags & kCellPlainWriteWord);
 }
 
 }  // namespace

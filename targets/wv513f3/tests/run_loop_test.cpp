@@ -343,11 +343,11 @@ TEST_F(Run, AHookSetOnACachedInstructionIsHeardWithoutADecode) {
 TEST_F(Run, AGenerationThatComesRoundLeavesNoStampCurrent) {
   put(0x100000, {kBra, kSelf});
   pc_at(0x100000);
-  m().hook_generation = 0xFFFE;
+  m().hook_generation = static_cast<uint16_t>(0x10000 - kHookGenerationStep);
   run(2);
-  EXPECT_EQ(cell(0x100000).decoded->hook_stamp, 0xFFFE);
+  EXPECT_EQ(cell(0x100000).decoded->hook_stamp, 0x10000 - kHookGenerationStep);
   raise_hook_generation(m());
-  EXPECT_EQ(m().hook_generation, 2);
+  EXPECT_EQ(m().hook_generation, kFirstHookGeneration);
   EXPECT_EQ(cell(0x100000).decoded->hook_stamp, 0);
 }
 
