@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "toolchain/link/driver/run_stop.h"
 #include "toolchain/link/driver/work_files.h"
@@ -60,6 +61,7 @@ bool ListPage::open(const std::string& target, Msg failure) {
   failed_ = false;
   plat::OutputFile::Options options;
   options.buffer = kListBuffer;
+  out_.reserve(kListBuffer + static_cast<size_t>(width_) + 2);
   options.remove_unfinished = !run_.has(kModeKeepTemporaries);
   if (!file_) file_ = std::make_unique<plat::OutputFile>();
   if (!file_->open(target, "w", options)) {
@@ -71,7 +73,9 @@ bool ListPage::open(const std::string& target, Msg failure) {
 
 bool ListPage::finish(bool keep) {
   if (!is_open()) return !failed_;
+  if (keep) write_out();
   if (!keep || failed_) {
+    out_.clear();
     file_->discard();
     return !failed_;
   }
@@ -107,7 +111,7 @@ void ListPage::begin_page() {
   page_due_ = false;
   line_count_ = 1;
   ++page_;
-  if (!failed_ && is_open() && std::fputc(kFormFeed, file_->stream()) == EOF) write_failed();
+  if (!failed_ && is_open()) out_ += kFormFeed;
   write_heading();
   want_header_ = !header_.empty();
 }
@@ -148,6 +152,16 @@ int ListPage::put(int column, std::string_view text, int max_width) {
   if (column < 0 || column >= width_) return column;
   int limit = width_;
   if (max_width >= 0) limit = std::min(limit, column + max_width);
+  // Most texts hold no tab or line end: copied whole, as far as the
+  // limit lets them (a line end just past it still ends the line).
+  const size_t room = static_cast<size_t>(limit - column);
+  const size_t n = std::min(text.size(), room);
+  size_t plain = 0;
+  while (plain < n && text[plain] != '\n' && text[plain] != '\t') ++plain;
+  if (plain == n && (n == text.size() || text[n] != '\n')) {
+    if (n) std::memcpy(&line_[static_cast<size_t>(column)], text.data(), n);
+    return column + static_cast<int>(n);
+  }
   int at = column;
   for (char c : text) {
     if (c == '\n') {
@@ -172,7 +186,10 @@ void ListPage::put_char(int column, char c) {
 void ListPage::put_hex8(int column, uint32_t value) {
   char digits[8];
   for (int i = 7; i >= 0; --i, value >>= 4) digits[i] = kHexDigits[value & 0xF];
-  put(column, std::string_view(digits, sizeof digits));
+  if (column >= 0 && column + 8 <= width_)
+    std::memcpy(&line_[static_cast<size_t>(column)], digits, sizeof digits);
+  else
+    put(column, std::string_view(digits, sizeof digits));
 }
 
 void ListPage::put_name(int column, int width, std::string_view name, LongNames rule) {
@@ -233,11 +250,18 @@ void ListPage::emit(std::string_view text, bool table) {
 void ListPage::send(std::string_view text) {
   check_abort(run_);
   if (!failed_ && is_open()) {
-    out_.assign(text);
+    out_ += text;
     out_ += '\n';
-    if (std::fwrite(out_.data(), 1, out_.size(), file_->stream()) != out_.size()) write_failed();
+    if (out_.size() >= kListBuffer) write_out();
   }
   ++line_count_;
+}
+
+void ListPage::write_out() {
+  if (!failed_ && is_open() && !out_.empty() &&
+      std::fwrite(out_.data(), 1, out_.size(), file_->stream()) != out_.size())
+    write_failed();
+  out_.clear();
 }
 
 void ListPage::write_failed() {

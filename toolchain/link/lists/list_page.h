@@ -136,6 +136,8 @@ class ListPage {
   // The text and a line end, counted on the page.
   void send(std::string_view text);
   void write_failed();
+  // Writes out_ (a failure is 114) and empties it.
+  void write_out();
   void clear_buffer();
 
   LinkContext& run_;
@@ -162,7 +164,9 @@ class ListPage {
     int width = 0;
   };
   std::vector<Continuation> continuations_;
-  std::string out_;  // the line being sent
+  // The lines not yet written: written a megabyte at a time
+  // rather than by a call into stdio a line.
+  std::string out_;
 };
 
 }  // namespace lnk

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolchain/link/lists/map_list_parts.h"
+#include "toolchain/link/resolve/name_table.h"
 #include "toolchain/link/resolve/symbols.h"
 
 namespace lnk {
@@ -94,33 +95,83 @@ std::string_view origin(const Symbol& s) {
   return (s.flags & kSymbolFromLibrary) ? "LIB" : "OM/LM";
 }
 
+// A symbol and the first sixteen bytes of its name as two big-endian
+// numbers, zeros past its end.
+struct Keyed {
+  uint64_t key[2];
+  const Symbol* symbol;
+};
+
+// The keys in order, by a radix sort a byte at a time from the last byte
+// of the keys to the first, each pass stable; a byte all keys share (most
+// of a program's names begin alike) takes no pass. Its cost grows as the
+// symbols do, where a comparison sort's grew faster (n log n, and a sort
+// of a million symbols was a fifth of the list). Names whose sixteen bytes
+// are alike are then ordered whole.
+void sort_by_keys(ZeroedArray<Keyed>& order, size_t n) {
+  constexpr size_t kBytes = 16;
+  auto byte_of = [](const Keyed& k, size_t b) { return static_cast<uint8_t>(k.key[b / 8] >> (8 * (7 - b % 8))); };
+  std::vector<std::array<uint32_t, 256>> counts(kBytes);
+  for (auto& c : counts) c.fill(0);
+  for (size_t i = 0; i < n; ++i)
+    for (size_t b = 0; b < kBytes; ++b) ++counts[b][byte_of(order[i], b)];
+  ZeroedArray<Keyed> other(n);
+  Keyed* from = &order[0];
+  Keyed* to = &other[0];
+  for (size_t b = kBytes; b-- > 0;) {
+    std::array<uint32_t, 256>& c = counts[b];
+    if (std::find(c.begin(), c.end(), n) != c.end()) continue;
+    uint32_t at = 0;
+    for (uint32_t& k : c) at += std::exchange(k, at);
+    for (size_t i = 0; i < n; ++i) to[c[byte_of(from[i], b)]++] = from[i];
+    std::swap(from, to);
+  }
+  if (from != &order[0]) std::copy(from, from + n, &order[0]);
+  for (size_t i = 0; i < n;) {
+    size_t j = i + 1;
+    while (j < n && order[j].key[0] == order[i].key[0] && order[j].key[1] == order[i].key[1]) ++j;
+    if (j - i > 1)
+      std::sort(&order[i], &order[j], [](const Keyed& x, const Keyed& y) { return x.symbol->name < y.symbol->name; });
+    i = j;
+  }
+}
+
 }  // namespace
 
 void write_symbol_list(MapList& map) {
   const auto& publics = map.link.resolution.publics;
   if (publics.empty()) return;
-  // The names in byte order. Each is sorted by its first eight bytes read
-  // as one big-endian number (zeros past its end), which orders them as
-  // their bytes do wherever two of them differ there, and only names that
-  // share all eight are compared whole: string comparisons were most of
-  // the list's cost, and grew faster than the symbols.
-  struct Keyed {
-    uint64_t key;
-    std::string_view name;
-    const Symbol* symbol;
-  };
-  std::vector<Keyed> order;
-  order.reserve(publics.size());
-  for (const auto& [name, symbol] : publics) {
-    uint64_t key = 0;
-    for (size_t i = 0; i < 8; ++i)
-      key = key << 8 | (i < name.size() ? static_cast<uint8_t>(name[i]) : 0u);
-    order.push_back({key, name, symbol});
+  // The names in byte order. Keys of their first sixteen bytes order them
+  // as their bytes do wherever two of them differ there, and only names
+  // that share all sixteen are compared whole: string comparisons were
+  // most of the list's cost, and grew faster than the symbols.
+  //
+  // The table gives its symbols in hash order, scattered over the symbol
+  // records and the name pool: reading a key is two cache misses, one for
+  // the record and one for its name, which at a million symbols took more
+  // time than the sort. Both are prefetched some symbols ahead, the record
+  // first and its name once the record is in the cache.
+  const size_t n = publics.size();
+  ZeroedArray<const Symbol*> symbols(n);
+  ZeroedArray<Keyed> order(n);
+  size_t count = 0;
+  for (const auto& entry : publics) symbols[count++] = entry.second;
+  constexpr size_t kRecordAhead = 16, kNameAhead = 8;
+  for (size_t i = 0; i < count; ++i) {
+    if (i + kRecordAhead < count) __builtin_prefetch(symbols[i + kRecordAhead]);
+    if (i + kNameAhead < count) __builtin_prefetch(symbols[i + kNameAhead]->name.data());
+    const std::string_view name = symbols[i]->name;
+    Keyed& k = order[i];
+    k.symbol = symbols[i];
+    for (size_t h = 0; h < 2; ++h) {
+      uint64_t key = 0;
+      for (size_t j = 8 * h; j < 8 * h + 8; ++j)
+        key = key << 8 | (j < name.size() ? static_cast<uint8_t>(name[j]) : 0u);
+      k.key[h] = key;
+    }
   }
-  std::sort(order.begin(), order.end(), [](const Keyed& x, const Keyed& y) {
-    if (x.key != y.key) return x.key < y.key;
-    return x.name < y.name;
-  });
+  symbols.clear();
+  sort_by_keys(order, count);
 
   ListPage& page = map.page;
   const int name_width = page.width() - 35;
@@ -131,9 +182,10 @@ void write_symbol_list(MapList& map) {
   header.resize(static_cast<size_t>(page.width()), ' ');
   header.back() = 'C';
   page.set_column_header(std::move(header));
-  for (const auto& [key, name, symbol] : order) {
+  for (size_t i = 0; i < count; ++i) {
     if (map.stopped()) return;
-    const Symbol& s = *symbol;
+    const Symbol& s = *order[i].symbol;
+    const std::string_view name = s.name;
     put_value(map, s);
     page.put(kColumns.type, symbol_kind_word(s.kind));
     page.put(kColumns.origin, origin(s));

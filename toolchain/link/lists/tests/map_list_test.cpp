@@ -1,5 +1,10 @@
 #include "toolchain/link/lists/map_list_parts.h"
 
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "toolchain/link/tests/linker_fixture.h"
 
 namespace {
@@ -109,6 +114,50 @@ TEST_F(MapListTest, AControlListLineEndsAfterItsLastColumnWithTabs) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("  -o ", 0) == 0) option = line;
   EXPECT_EQ(option, "  -o \"xx        y.abs\"");
+}
+
+// The Symbol List in the names' byte order, whatever order the table
+// holds them in: names alike in their first sixteen bytes and beyond,
+// names that are prefixes of others, bytes above 0x7F (after the letters)
+// and names that differ only in their first byte, among enough others
+// that every byte of the keys varies.
+TEST_F(MapListTest, SymbolListInByteOrder) {
+  std::vector<std::string> names = {"abcdefghijklmnopZ", "abcdefghijklmnop", "abcdefghijklmnopA", "abcdefghijklmnopAB",
+                                    "abcdefghijklmnoq",  "ab",               "abc",               "a",
+                                    "b",                 "\xE0x",            "zz",                "Abcdefghijklmnop"};
+  for (int i = 0; i < 300; ++i) {
+    std::string name = "n";
+    name += std::to_string(i * 7919 % 1000);
+    name += '_';
+    name += std::to_string(i);
+    names.push_back(name);
+  }
+  std::vector<std::string> pool = names;  // the symbols' names outlive the table
+  for (const std::string& name : pool) {
+    lnk::Symbol& s = run().resolution.symbols.emplace_back();
+    s.name = name;
+    s.flags = lnk::kSymbolPublic;
+    run().resolution.publics.try_emplace(s.name, &s);
+  }
+  lnk::MapList map(run(), run().results());
+  ASSERT_TRUE(map.page.open(dir_ + "s.mp1", lnk::Msg::kWriteFailed));
+  lnk::write_symbol_list(map);
+  ASSERT_TRUE(map.page.finish(true));
+  lnk::name_lists(run());
+  std::ifstream in(dir_ + "s.mp1", std::ios::binary);
+  std::vector<std::string> listed;
+  bool table = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Symbol Value", 0) == 0) {
+      table = true;
+      continue;
+    }
+    if (!table || line.size() < 35 || line[0] == '\f' || line.rfind("Z4QN", 0) == 0) continue;
+    line.erase(line.find_last_not_of(' ') + 1);
+    listed.push_back(line.substr(34));
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(listed, names);
 }
 
 }  // namespace
