@@ -191,7 +191,6 @@ extern "C" int32_t Wvdi16CPUSetOutBusArea(const deb_addr_range* range) {
   memmap::MapAreaList next{};
   if (!memmap::paint_areas(t.memory.access_kinds, start, end, 1, next)) return wvdi::cb::err_push(wvdi::kErrMapArea);
   t.memory.access_kinds = next;
-  ++t.memory.map_generation;
   views_may_change(t);
   return 0;
 }

@@ -185,7 +185,6 @@ int32_t block_write(Target& t, uint32_t start, int32_t shift, uint16_t count, co
 }
 
 int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
-  ++t.memory.map_generation;
   views_may_change(t);
   start &= wvdi::kAddressMask;
   end &= wvdi::kAddressMask;
@@ -205,7 +204,6 @@ int32_t map_set(Target& t, uint32_t start, uint32_t end, uint8_t kind) {
 int32_t map_clear_range(Target& t, uint32_t start, uint32_t end) { return map_set(t, start, end, 0); }
 
 int32_t map_clear_all(Target& t) {
-  ++t.memory.map_generation;
   views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);
@@ -230,7 +228,6 @@ void close_page_file(Target& t) {
 }
 
 void release_memory(Target& t) {
-  ++t.memory.map_generation;
   views_may_change(t);
   close_page_file(t);
   memmap::release_all_pages(t.memory.pages);

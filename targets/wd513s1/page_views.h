@@ -23,12 +23,11 @@ inline constexpr uint8_t kViewSpecialWrite = 0x40;  // a write to some byte of i
 inline constexpr uint8_t kViewMixedAccess = 0x20;   // external-bus areas cover part of the page
 inline constexpr uint8_t kViewExternal = 0x10;      // an external-bus area covers the whole page
 
-// What the views were built from; any difference means a rebuild.
+// What the views were built from: the count of changes to the map, the
+// page store and the special bytes' places at the build; any other count
+// means a rebuild. One word, since every step tests it.
 struct PageViewKey {
-  uint32_t map_generation = ~0u;
-  uint32_t icr_start = 0;
-  int64_t standby_address = 0;
-  uint32_t in_ram_end = 0;
+  uint32_t view_generation = ~0u;
   bool operator==(const PageViewKey&) const = default;
 };
 

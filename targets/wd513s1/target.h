@@ -245,9 +245,10 @@ struct MemoryImage {
   // has every page buffer, an allocation).
   alignas(8) uint8_t in_ram[0x10000] = {};
   alignas(8) uint8_t vector_area[0x400] = {};
-  // Counts the changes of the areas and of the page store, which the
-  // page views are checked against.
-  uint32_t map_generation = 0;
+  // Counts the changes of the areas, of the page store and of the
+  // special bytes' places (views_may_change), which the page views are
+  // checked against.
+  uint32_t view_generation = 0;
   PageViews views;
   // Set by a step once it has brought the views up to date, so that its
   // accesses need not compare the key again; cleared when the step ends
@@ -360,7 +361,7 @@ inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
 // build (page_views.cpp).
 [[gnu::cold]] void build_page_views(Target& t);
 inline PageViewKey page_view_key(const Target& t) {
-  return {t.memory.map_generation, t.chip.icr_start, t.chip.standby_address, t.chip.in_ram[0]};
+  return {t.memory.view_generation};
 }
 inline const PageViews& page_views(Target& t) {
   if (!t.memory.views_checked && !(t.memory.views.key == page_view_key(t))) [[unlikely]]
@@ -376,6 +377,7 @@ inline const PageViews* current_page_views(const Target& t) {
 // owes besides the change itself (a debugger's call during a step may
 // make one).
 inline void views_may_change(Target& t) {
+  ++t.memory.view_generation;
   t.memory.views_checked = false;
   t.memory.plain = 0;
 }

@@ -94,6 +94,7 @@ TEST_F(Interrupts, RetiOnKind70ChainsIntoAPendingRequest) {
 
 TEST_F(Interrupts, SleepIsOneIdleStepAndExecutionGoesOn) {
   t.chip.standby_address = 0x0A;
+  views_may_change(t);
   code({0x54, 0x0A, 0x50, 0x00});  // MOV io 0x0A,#0x50; NOP
   const uint32_t before = t.counter[kTotalCycles];
   EXPECT_EQ(step(), 0);
@@ -105,6 +106,7 @@ TEST_F(Interrupts, SleepIsOneIdleStepAndExecutionGoesOn) {
 
 TEST_F(Interrupts, BitFourClearResetsAtTheEndOfTheStep) {
   t.chip.standby_address = 0x0A;
+  views_may_change(t);
   poke(0xFFFFDC, {0x00, 0x60, 0xFF});  // reset vector 0xFF6000
   code({0x54, 0x0A, 0x40});
   EXPECT_EQ(step(), 0);
@@ -115,6 +117,7 @@ TEST_F(Interrupts, BitFourClearResetsAtTheEndOfTheStep) {
 
 TEST_F(Interrupts, TheStandbyRegisterReadsWithBitsSevenAndFour) {
   t.chip.standby_address = 0x0A;
+  views_may_change(t);
   code({0x54, 0x0A, 0x7F});
   step();
   EXPECT_EQ(read_mem(t, 0x0A, 1), 0xFFu);
@@ -126,6 +129,7 @@ TEST_F(Interrupts, TheInRamTrapOfKinds64And66WithTheSettingOff) {
     SetUp();
     chip(kind);
     t.chip.in_ram[0] = 0x07FF;
+    views_may_change(t);
     t.chip.in_ram_trap = false;
     poke(0xFFFFD4, {0x00, 0x50, 0xFF});  // vector 10
     at(0x000080);

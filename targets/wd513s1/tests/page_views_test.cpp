@@ -43,6 +43,7 @@ TEST_F(CoreTest, AStepSeesAnIcrBlockMovedOntoPlainMemory) {
   ASSERT_EQ(step(), kStopNone);
   EXPECT_EQ(t.r[kAL], 0x1234u);
   t.chip.icr_start = 0x2000;
+  views_may_change(t);  // as every setting that moves it does
   ASSERT_EQ(step(), kStopNone);
   EXPECT_EQ(t.r[kAL], 0xC7C7u);
 }
@@ -54,6 +55,7 @@ TEST_F(CoreTest, AStepSeesTheStandbyByteMovedOntoPlainMemory) {
   ASSERT_EQ(step(), kStopNone);
   ASSERT_EQ(full_pc(t), kCode + 3);
   t.chip.standby_address = 0x3000;
+  views_may_change(t);  // as every setting that moves it does
   step();
   EXPECT_NE(full_pc(t), kCode + 6);
 }
