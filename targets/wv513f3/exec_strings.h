@@ -17,6 +17,7 @@
 // cycles are added as they are moved.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -200,6 +201,8 @@ struct BlockMove {
     // The banks and the trace mode stay as they are for the whole loop, so
     // that the elements test their cells alone.
     const bool banks_plain = from.data && to.data && !(m->run.trace_control & kTraceData);
+    if constexpr (D == Direction::kUp)
+      if (banks_plain && n > 1) n = plain_run_in_bulk(m, from, to, n, source, destination, carry, k, cycles);
     while (banks_plain && n != 0 && plain_cells<kRead>(from.cells, source) &&
            plain_cells<kWrite>(to.cells, destination)) {
       SimMemoryCell& read_cell = from.cells[source];
@@ -218,6 +221,56 @@ struct BlockMove {
     }
     c.a = destination << 16 | source;
     m->run.cycles += cycles;
+    return n;
+  }
+
+  // The plain elements of an upward move at once, when no element can see
+  // another's effect: the bytes read lie clear of the bytes written and of
+  // RW0 in the register bank, so that the cells are marked and their waits
+  // summed in one pass, the bytes copied in one, and RW0 written once with
+  // the count left. Otherwise nothing is done here and the caller moves
+  // the elements one by one. Answers the count left, the offsets moved on.
+  static uint32_t plain_run_in_bulk(Machine* m, const BankAt& from, const BankAt& to, uint32_t n, uint32_t& source,
+                                    uint32_t& destination, uint32_t& carry, uint32_t k, uint64_t& cycles) {
+    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
+    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
+    constexpr uint32_t kBytes = Width / 8;
+    // Up to either bank's end; the plain bits stop a run short of it.
+    const uint32_t room = std::min(kBankSize - source, kBankSize - destination) / kBytes;
+    const uint32_t most = std::min(n, room);
+    if (most < 2) return n;
+    const auto read_lo = reinterpret_cast<uintptr_t>(from.data + source);
+    const auto read_hi = read_lo + most * kBytes;
+    const auto written_lo = reinterpret_cast<uintptr_t>(to.data + destination);
+    const auto written_hi = written_lo + most * kBytes;
+    const auto counter = reinterpret_cast<uintptr_t>(m->cpu.register_bank);
+    if (read_lo < written_hi && written_lo < read_hi) return n;
+    if (counter && read_lo < counter + 2 && counter < read_hi) return n;
+    // The plain bits of the cells alone make the test within the run: a
+    // byte write also needs its offset clear of the tail copy, which a
+    // start at 3 or more gives every element.
+    constexpr uint8_t kReadPlain = Width == 8 ? kCellPlainRead : kCellPlainReadWord;
+    constexpr uint8_t kWritePlain = Width == 8 ? kCellPlainWrite : kCellPlainWriteWord;
+    if (Width == 8 && destination < 3) return n;
+    SimMemoryCell* read_cell = from.cells + source;
+    SimMemoryCell* written_cell = to.cells + destination;
+    SimMemoryCell* const read_end = read_cell + most * kBytes;
+    uint32_t sum = 0;
+    for (; read_cell != read_end; read_cell += kBytes, written_cell += kBytes) {
+      if (!(read_cell->flags & kReadPlain) || !(written_cell->flags & kWritePlain)) break;
+      read_cell->marks |= kRead.mark;
+      written_cell->marks |= kWrite.mark;
+      sum += wait_byte<kRead.size>(*read_cell) + wait_byte<kWrite.size>(*written_cell);
+    }
+    const auto moved = static_cast<uint32_t>(read_cell - (from.cells + source)) / kBytes;
+    if (moved == 0) return n;
+    std::memcpy(to.data + destination, from.data + source, moved * kBytes);
+    cycles += carry + sum + static_cast<uint64_t>(k) * moved;
+    carry = 0;
+    source = (source + moved * kBytes) & 0xFFFF;
+    destination = (destination + moved * kBytes) & 0xFFFF;
+    n -= moved;
+    set_rw0(m, n);
     return n;
   }
 };

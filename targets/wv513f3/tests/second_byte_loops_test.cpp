@@ -118,6 +118,43 @@ TEST_F(ElementLoop, AMoveReadsRw0AsTheElementBeforeLeftIt) {
   EXPECT_EQ(m().cpu.a, 0x02030182u);
 }
 
+// A move onto the byte after its source reads each element as the one
+// before wrote it, so the first byte runs through the whole destination.
+TEST_F(ElementLoop, AMoveOntoItsOwnNextByteRepeatsTheFirst) {
+  place("loop_movsi_dtb", 0x10011000, 6);
+  fill_source(0x131000, 8);
+  EXPECT_EQ(run(1) & kRunCodeMask, kRunBudgetUsed);
+  for (uint32_t i = 0; i <= 6; ++i) EXPECT_EQ(byte(0x131000 + i), 0x10) << i;
+  EXPECT_EQ(byte(0x131007), 0x17);
+  EXPECT_EQ(rw0(), 0u);
+  EXPECT_EQ(m().cpu.a, 0x10071006u);
+}
+
+// A long plain move: every element's waits and marks, the cells after
+// the last untouched.
+TEST_F(ElementLoop, ALongMoveCountsEveryWaitAndMarksEveryCell) {
+  constexpr uint32_t kCount = 300;
+  place("loop_movsi_dtb", 0x20001000, kCount);
+  fill_source(0x131000, kCount);
+  uint32_t waits = 0;
+  for (uint32_t i = 0; i < kCount; i += 7) {
+    cell(0x131000 + i).wait_byte = 1;
+    cell(0x132000 + i + 3).wait_byte = 2;
+    waits += 1 + (i + 3 < kCount ? 2 : 0);
+  }
+  EXPECT_EQ(run(1) & kRunCodeMask, kRunBudgetUsed);
+  EXPECT_EQ(m().run.cycles, kCount * 1 + waits);
+  for (uint32_t i = 0; i < kCount; ++i) {
+    EXPECT_EQ(byte(0x132000 + i), static_cast<uint8_t>(0x10 + i)) << i;
+    EXPECT_TRUE(cell(0x131000 + i).marks & kMarkRead) << i;
+    EXPECT_TRUE(cell(0x132000 + i).marks & kMarkWritten) << i;
+  }
+  EXPECT_FALSE(cell(0x131000 + kCount).marks & kMarkRead);
+  EXPECT_FALSE(cell(0x132000 + kCount).marks & kMarkWritten);
+  EXPECT_EQ(rw0(), 0u);
+  EXPECT_EQ(m().cpu.a, (0x2000u + kCount) << 16 | (0x1000u + kCount));
+}
+
 TEST_F(ElementLoop, MovswdWithinPcbRunsToItsEndBeforeTheBreakStops) {
   // Ten words down from 0x8012 to 0x9012 in the program bank.
   place("loop_movswd_pcb", 0x90128012, 10);
