@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace cc {
 
@@ -143,6 +144,25 @@ Mdt* md_slot_address(CcRun& run, SpillSlot* slot, int def, int mode, int type = 
 Mdt* md_link_address(CcRun& run, IrRecord* record);
 // u2, or u4 in the memory models whose data lives far (C and L).
 int md_frame_address_type(const CcRun& run);
+
+// Whether `test` holds for some node of the tree, the root included.
+template <typename Test>
+bool md_any_node(const Mdt* tree, Test test) {
+  std::vector<const Mdt*> work{tree};
+  while (!work.empty()) {
+    const Mdt* n = work.back();
+    work.pop_back();
+    if (!n) continue;
+    if (test(n)) return true;
+    work.push_back(n->left);
+    work.push_back(n->right);
+  }
+  return false;
+}
+// Whether the tree names the frame slot (one of its displacement nodes).
+inline bool md_names_slot(const Mdt* tree, const SpillSlot* slot) {
+  return md_any_node(tree, [slot](const Mdt* n) { return n->op == kMdDisp && n->slot == slot; });
+}
 
 // Statement services.
 Mdtc* md_statement(CcRun& run, Mdt* root);

@@ -38,20 +38,6 @@ namespace {
 
 constexpr int kTempSlotClass = 1, kTempSlotClass2 = 4;
 
-template <typename Test>
-bool any_node(const Mdt* tree, Test test) {
-  std::vector<const Mdt*> work{tree};
-  while (!work.empty()) {
-    const Mdt* n = work.back();
-    work.pop_back();
-    if (!n) continue;
-    if (test(n)) return true;
-    work.push_back(n->left);
-    work.push_back(n->right);
-  }
-  return false;
-}
-
 // The displacement node of the slot whose content a node is (any part of
 // the slot).
 const Mdt* slot_displacement(const Mdt* n) {
@@ -74,12 +60,8 @@ SpillSlot* whole_slot(const Mdt* n) {
   return kDataKinds[n->type].size == d->slot->size ? d->slot : nullptr;
 }
 
-bool names_slot(const Mdt* tree, const SpillSlot* s) {
-  return any_node(tree, [s](const Mdt* n) { return n->op == kMdDisp && n->slot == s; });
-}
-
 bool has_call(const Mdt* tree) {
-  return any_node(tree, [](const Mdt* n) {
+  return md_any_node(tree, [](const Mdt* n) {
     return n->op == kMdCall || n->op == kMdLib || n->op == kMdRsc || n->op == kMdInline || n->op == kMdAsmst;
   });
 }
@@ -87,7 +69,7 @@ bool has_call(const Mdt* tree) {
 // The return area's address is read from the stack top; the stack
 // pointer itself, too.
 bool depends_on_sp(const Mdt* tree) {
-  return any_node(tree, [](const Mdt* n) {
+  return md_any_node(tree, [](const Mdt* n) {
     return n->op == kMdHparam || ((n->op == kMdBreg || n->op == kMdReg) && n->reg == kStackRegister);
   });
 }
@@ -106,12 +88,12 @@ const Mdt* destination(const Mdt* t) { return t && (t->op == kMdMove || t->op ==
 bool reads(const Mdt* t, const SpillSlot* s) {
   if (!t) return false;
   if (t->op == kMdMove || t->op == kMdPop) {
-    if (t->op == kMdMove && names_slot(t->right, s)) return true;
+    if (t->op == kMdMove && md_names_slot(t->right, s)) return true;
     // The slot inside the destination's address is read, not written.
     const Mdt* d = t->left;
-    return d && content_slot(d) != s && names_slot(d, s);
+    return d && content_slot(d) != s && md_names_slot(d, s);
   }
-  return names_slot(t, s);
+  return md_names_slot(t, s);
 }
 
 // A destination in the slot, whole or a part of it.
@@ -156,7 +138,7 @@ struct Forwarding {
 
   void temp_slots_of(const Mdt* tree) {
     named.clear();
-    any_node(tree, [this](const Mdt* n) {
+    md_any_node(tree, [this](const Mdt* n) {
       if (n->op == kMdDisp && n->slot && n->slot->slot_class == kTempSlotClass &&
           std::find(named.begin(), named.end(), n->slot) == named.end())
         named.push_back(n->slot);
@@ -245,7 +227,7 @@ struct Forwarding {
       }
       return false;
     }
-    if (t->op == kMdMove && takes(t->right) && !names_slot(t->left, s)) {
+    if (t->op == kMdMove && takes(t->right) && !md_names_slot(t->left, s)) {
       forward(store, s, &t->right, t);
       return true;
     }
@@ -258,7 +240,7 @@ struct Forwarding {
     Mdt* t = q->tree;
     const int type = pop->tree->left->type;
     auto takes = [s, type](const Mdt* operand) { return whole_slot(operand) == s && operand->type == type; };
-    if (t->op == kMdMove && takes(t->right) && !names_slot(t->left, s)) {
+    if (t->op == kMdMove && takes(t->right) && !md_names_slot(t->left, s)) {
       Mdt* d = t->left;
       // The pop runs while the value is still on the stack.
       if (depends_on_sp(d) && !return_area_pop(pop->tree, d)) return false;
@@ -296,7 +278,7 @@ struct Forwarding {
         Mdt* t = store.at->tree;
         // Deleted by a change of this sweep, or no longer a store.
         if (!t || (t->op != kMdMove && t->op != kMdPop) || whole_slot(t->left) != store.slot) continue;
-        if (t->op == kMdMove && names_slot(t->right, store.slot)) continue;
+        if (t->op == kMdMove && md_names_slot(t->right, store.slot)) continue;
         const Readers r = readers_after(store);
         if (r.count != 1 || read_elsewhere(r, store.slot)) continue;
         if (t->op == kMdMove ? try_move(store.at, store.slot) : try_pop(store.at, store.slot)) changed = true;

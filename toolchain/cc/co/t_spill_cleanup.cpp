@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolchain/cc/co/co_state.h"
+#include "toolchain/cc/co/n_mdt.h"
 #include "toolchain/cc/co/n_regman.h"
 #include "toolchain/cc/co/p_frame.h"
 #include "toolchain/cc/co/s_dpmain.h"
@@ -43,44 +44,15 @@ bool same_register(const Mdt* a, const Mdt* b) {
 }
 
 bool tree_uses(const Mdt* tree, const Mdt* r) {
-  std::vector<const Mdt*> work{tree};
-  while (!work.empty()) {
-    const Mdt* n = work.back();
-    work.pop_back();
-    if (!n) continue;
-    if (same_register(n, r)) return true;
-    work.push_back(n->left);
-    work.push_back(n->right);
-  }
-  return false;
+  return md_any_node(tree, [r](const Mdt* n) { return same_register(n, r); });
 }
 
 // The slot a content node reads or writes.
 SpillSlot* slot_of(const Mdt* n) {
   if (!n || n->op != kMdCont) return nullptr;
-  std::vector<const Mdt*> work{n->left};
-  while (!work.empty()) {
-    const Mdt* m = work.back();
-    work.pop_back();
-    if (!m) continue;
-    if (m->op == kMdDisp && m->slot) return m->slot;
-    work.push_back(m->left);
-    work.push_back(m->right);
-  }
-  return nullptr;
-}
-
-bool tree_names_slot(const Mdt* tree, const SpillSlot* s) {
-  std::vector<const Mdt*> work{tree};
-  while (!work.empty()) {
-    const Mdt* n = work.back();
-    work.pop_back();
-    if (!n) continue;
-    if (n->op == kMdDisp && n->slot == s) return true;
-    work.push_back(n->left);
-    work.push_back(n->right);
-  }
-  return false;
+  SpillSlot* slot = nullptr;
+  md_any_node(n->left, [&slot](const Mdt* m) { return (slot = m->op == kMdDisp ? m->slot : nullptr) != nullptr; });
+  return slot;
 }
 
 bool is_move(const Mdtc* s) { return s && s->tree && s->tree->op == kMdMove; }
@@ -134,15 +106,15 @@ bool sets_register(const Mdtc* s, const Mdt* r) {
 
 bool writes_slot(const Mdtc* s, const SpillSlot* slot) {
   const Mdt* d = s->tree ? t_destination(s->tree) : nullptr;
-  return d && tree_names_slot(d, slot);
+  return d && md_names_slot(d, slot);
 }
 bool reads_slot(const Mdtc* s, const SpillSlot* slot) {
   if (!s->tree) return false;
   const Mdt* d = t_destination(s->tree);
   for (const Mdt* o : {s->tree->left, s->tree->right})
-    if (o && o != d && tree_names_slot(o, slot)) return true;
+    if (o && o != d && md_names_slot(o, slot)) return true;
   // An address under the destination reads too.
-  return d && d->op != kMdCont && tree_names_slot(d, slot);
+  return d && d->op != kMdCont && md_names_slot(d, slot);
 }
 
 // A use of the register by a later statement before one that sets it
