@@ -1,0 +1,320 @@
+// The calls, returns, frames, register loops and block moves take a
+// common case of their own and leave everything else to the long way. A
+// row of the tables below runs one instruction on two machines made
+// alike, once through its decoded entry and once with the entry's
+// executor replaced by the long way, and compares all that the run
+// leaves: the registers, the run status and budget, the stop, cycles and
+// counts, the current cell, every mapped byte (and the copy of a bank's
+// first bytes behind its end) with its cell's marks, flags and decoded
+// entry, the trace ring and the calls heard by hooks.
+// The odd cases are those that the common case must hand on: hooks,
+// breaks, traces, waits, bank edges, banks without memory, code under the
+// bytes written, overlaps, pending duties, budgets that go on past it.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/exec_calls.h"
+#include "targets/wv513f3/exec_frames.h"
+#include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/run_loop.h"
+#include "targets/wv513f3/tests/case_machine.h"
+#include "targets/wv513f3/tests/executor_cases.h"
+
+namespace {
+
+using namespace wv513f3;
+using executor_cases::kC;
+using executor_cases::kS;
+using executor_cases::kZ;
+using executor_cases::r_at;
+using executor_cases::rp;
+using executor_cases::rw_at;
+
+inline constexpr uint32_t kAt = 0x124000;
+
+// The long way of an executor with a common case: its in_full, in the
+// variant frame of the word it stands for.
+template <class Op>
+struct LongWay {
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    if constexpr (requires { Op::template in_full<NoFlags>(m, e); })
+      return Op::template in_full<NoFlags>(m, e);
+    else
+      return Op::in_full(m, e);
+  }
+};
+template <class Op, bool NoFlags = false, bool CommonBank = false>
+constexpr SimExecutor kLongWay = executor_variant<LongWay<Op>, NoFlags, CommonBank>;
+
+// What the hooks heard, in order.
+std::vector<std::string> g_heard;
+
+int32_t recording_hook(Machine*, uint32_t address, void*, int32_t kind, uint32_t cycles_low, uint32_t,
+                       uint32_t* extra, int32_t rmw) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%06X kind %X at %u rmw %d", address, kind, cycles_low, rmw);
+  g_heard.emplace_back(line);
+  *extra = 3;
+  return 1;
+}
+
+struct Outcome {
+  uint32_t status = 0, budget = 0;
+  uint32_t a = 0, ps = 0, usp = 0, ssp = 0, pc = 0, pcb = 0, dtb = 0, adb = 0, usb = 0, ssb = 0;
+  uint64_t cycles = 0, instructions = 0;
+  uint32_t stop_flags = 0, stop_address = 0, current = 0;
+  std::vector<uint8_t> bytes, marks, flags, decoded;
+  std::vector<std::string> trace;
+  std::vector<std::string> heard;
+};
+
+// The first thing in which the two differ, or "".
+std::string first_difference(const Outcome& x, const Outcome& y) {
+  char line[96];
+  auto scalar = [&](const char* what, uint64_t a, uint64_t b) {
+    if (a == b) return false;
+    std::snprintf(line, sizeof line, "%s: %llX against %llX", what, static_cast<unsigned long long>(a),
+                  static_cast<unsigned long long>(b));
+    return true;
+  };
+  if (scalar("status", x.status, y.status) || scalar("budget", x.budget, y.budget) || scalar("A", x.a, y.a) ||
+      scalar("PS", x.ps, y.ps) || scalar("USP", x.usp, y.usp) || scalar("SSP", x.ssp, y.ssp) ||
+      scalar("PC", x.pc, y.pc) || scalar("PCB", x.pcb, y.pcb) || scalar("DTB", x.dtb, y.dtb) ||
+      scalar("ADB", x.adb, y.adb) || scalar("USB", x.usb, y.usb) || scalar("SSB", x.ssb, y.ssb) ||
+      scalar("cycles", x.cycles, y.cycles) || scalar("instructions", x.instructions, y.instructions) ||
+      scalar("stop flags", x.stop_flags, y.stop_flags) || scalar("stop address", x.stop_address, y.stop_address) ||
+      scalar("current cell", x.current, y.current))
+    return line;
+  auto cells = [&](const char* what, const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    if (a.size() != b.size()) {
+      std::snprintf(line, sizeof line, "%s: %zu cells against %zu", what, a.size(), b.size());
+      return true;
+    }
+    for (size_t i = 0; i < a.size(); ++i)
+      if (a[i] != b[i]) {
+        std::snprintf(line, sizeof line, "%s of cell %zu: %02X against %02X", what, i, a[i], b[i]);
+        return true;
+      }
+    return false;
+  };
+  if (cells("byte", x.bytes, y.bytes) || cells("marks", x.marks, y.marks) || cells("flags", x.flags, y.flags) ||
+      cells("decoded", x.decoded, y.decoded))
+    return line;
+  if (x.trace != y.trace) return "trace ring";
+  if (x.heard != y.heard) return "hooks heard";
+  return "";
+}
+
+class CommonCase : public CaseMachine {
+ public:
+  using CaseMachine::assembled;
+  using CaseMachine::load;
+  using CaseMachine::SetUp;
+  using CaseMachine::start_at;
+  using CaseMachine::step;
+  using EngineTest::cell;
+  using EngineTest::m;
+  using EngineTest::poke;
+  struct Odd {
+    const char* what;
+    std::function<void(CommonCase&)> set;
+    uint32_t budget = 1;
+  };
+  struct Instruction {
+    const char* snippet;
+    SimExecutor long_way;
+  };
+
+  void TestBody() override {}
+
+  // The state every row starts from: bank 0 and the program bank 0x12 as
+  // CaseMachine maps them, DTB 0x13 read/write up to 0x7FFF, ADB 0x14; A
+  // with the destination 0x2000 in AH and the source 0x1000 in AL; a
+  // count of 8 in RW0 and 3 in RW2 and R2; a return offset on the user
+  // stack at 0:0600 and a saved frame at 0:0700, RW3 pointing at it.
+  void base() {
+    Cpu& c = m().cpu;
+    write_ps(m(), 0);
+    c.a = 0x20001000;
+    c.usb = 0;
+    c.ssb = 0;
+    c.usp = executor_cases::kUsp;
+    c.ssp = executor_cases::kSsp;
+    c.dtb = executor_cases::kDataBank;
+    c.adb = 0x14;
+    refresh_bank_cache(m());
+    poke_word(rw_at(0, 0), 8);
+    poke_word(rw_at(0, 2), 3);
+    poke(r_at(0, 2), {3});
+    poke_word(rw_at(0, 3), 0x0700);
+    poke_word(0x000600, 0x4321);
+    poke_word(0x000700, 0x0650);
+    poke_word(0x0007FE, 0x1234);  // the system stack's top
+    for (uint32_t i = 0; i < 0x20; ++i) {
+      poke(0x131000 - 0x10 + i, {static_cast<uint8_t>(0x40 + i)});
+      poke(0x140FF0 + i, {static_cast<uint8_t>(0x80 + i)});
+    }
+  }
+
+  void poke_word(uint32_t address, uint32_t value) {
+    poke(address, {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
+  }
+  void set_a(uint32_t a) { m().cpu.a = a; }
+  void set_ps(uint16_t ps) {
+    write_ps(m(), ps);
+    refresh_bank_cache(m());
+  }
+  void hooks(uint32_t first, uint32_t last, SimCellHook hook = recording_hook) {
+    ASSERT_EQ(set_hook_range(m(), first, last, hook), 0);
+  }
+  void data_break(uint32_t address, uint32_t access) {
+    ASSERT_TRUE(set_data_break(m(), {address, access, 3, 0, 0, 0}));
+  }
+  void waits(uint32_t first, uint32_t last) {
+    for (uint32_t a = first; a <= last; ++a) {
+      cell(a).wait_byte = static_cast<uint8_t>(1 + (a & 1));
+      cell(a).wait_word = static_cast<uint8_t>(2 + (a & 3));
+    }
+  }
+
+  // The instruction's run after the odd case's change, through its entry
+  // or the long way.
+  Outcome run(const Instruction& insn, const Odd& odd, bool long_way) {
+    CaseMachine::SetUp();
+    g_heard.clear();
+    load(kAt, assembled(insn.snippet));
+    base();
+    // A first execution decodes the entry; the state is then made again.
+    start_at(kAt);
+    step();
+    base();
+    for (uint32_t b = 0; b < kBankCount; ++b)
+      if (SimMemoryCell* c = cells(b))
+        for (uint32_t i = 0; i < kBankSize; ++i) c[i].marks = 0;
+    m().run.cycles = 0;
+    m().run.instructions = 0;
+    m().trace_index = 0;
+    m().trace_wrapped = false;
+    for (SimTraceRecord& r : m().trace) r = SimTraceRecord{};
+    odd.set(*this);
+    g_heard.clear();
+    DecodedInsn* e = cell(kAt).decoded;
+    EXPECT_TRUE(e && e->executor) << "the entry was emptied before the run";
+    if (long_way && e) e->executor = insn.long_way;
+    m().cpu.pcb = kAt >> 16;
+    m().cpu.pc = kAt & 0xFFFF;
+    Outcome o;
+    o.budget = odd.budget;
+    o.status = RunLoop(m(), o.budget);
+    const Cpu& c = m().cpu;
+    o.a = c.a;
+    o.ps = compose_ps(c);
+    o.usp = c.usp;
+    o.ssp = c.ssp;
+    o.pc = c.pc;
+    o.pcb = c.pcb;
+    o.dtb = c.dtb;
+    o.adb = c.adb;
+    o.usb = c.usb;
+    o.ssb = c.ssb;
+    o.cycles = m().run.cycles;
+    o.instructions = m().run.instructions;
+    o.stop_flags = m().run.stop_flags;
+    o.stop_address = m().run.stop_address;
+    o.current = m().run.current_cell ? m().run.current_cell->address : 0xFFFFFFFF;
+    for (uint32_t b = 0; b < kBankCount; ++b) {
+      const SimMemoryCell* cs = cells(b);
+      if (!cs) continue;
+      const uint8_t* d = data(b);
+      for (uint32_t i = 0; i < kBankSize; ++i) {
+        o.bytes.push_back(d[i]);
+        o.marks.push_back(static_cast<uint8_t>(cs[i].marks));
+        o.flags.push_back(cs[i].flags);
+        o.decoded.push_back(cs[i].decoded && cs[i].decoded->executor ? 1 : 0);
+      }
+      // The copy of the bank's first bytes behind its end, which a fetch
+      // across the end reads.
+      o.bytes.insert(o.bytes.end(), d + kBankSize, d + kBankDataSize);
+    }
+    for (uint32_t i = 0; i < m().trace_index; ++i) {
+      const SimTraceRecord& r = m().trace[i];
+      char line[96];
+      std::snprintf(line, sizeof line, "%X %X %X %X %X %X %X", r.insn_address, r.operand_address, r.value,
+                    r.value_high, r.cycles_low, r.cycles_high, r.kind);
+      o.trace.emplace_back(line);
+    }
+    o.heard = g_heard;
+    return o;
+  }
+
+  void compare(const std::vector<Instruction>& instructions, const std::vector<Odd>& odds) {
+    for (const Instruction& insn : instructions)
+      for (const Odd& odd : odds) {
+        const Outcome common = run(insn, odd, false);
+        const Outcome long_way = run(insn, odd, true);
+        EXPECT_EQ(first_difference(common, long_way), "") << insn.snippet << ", " << odd.what;
+      }
+  }
+};
+
+// The table's machines are made by the rows themselves.
+class CommonCaseTest : public ::testing::Test {
+ protected:
+  CommonCase t;
+};
+
+TEST_F(CommonCaseTest, TheStackWordsAgreeWithTheLongWay) {
+  const std::vector<CommonCase::Instruction> instructions = {
+      {"cc_call", kLongWay<calls::NearCall>},
+      {"cc_ret", kLongWay<calls::NearReturn>},
+      {"cc_link", kLongWay<frames::Link>},
+      {"cc_unlink", kLongWay<frames::Unlink>},
+  };
+  using T = CommonCase;
+  const std::vector<T::Odd> odds = {
+      {"plain", [](T&) {}},
+      {"the system stack", [](T& t) { t.set_ps(kS); }},
+      {"waits on the stack", [](T& t) { t.waits(0x0005F0, 0x00071F); }},
+      {"hooks on the stack", [](T& t) { t.hooks(0x0005F0, 0x00071F); }},
+      {"breaks on the stack",
+       [](T& t) {
+         for (uint32_t a : {0x0005FEu, 0x0005FFu, 0x000600u, 0x000700u}) t.data_break(a, 3);
+       },
+       2},
+      {"data traced", [](T& t) { t.m().run.trace_control = kTraceData; }},
+      {"branches traced", [](T& t) { t.m().run.trace_control = kTraceBranches; }},
+      {"both traced", [](T& t) { t.m().run.trace_control = kTraceBranches | kTraceData; }},
+      {"SP at 1", [](T& t) { t.m().cpu.usp = 1; }},
+      {"SP at 2", [](T& t) { t.m().cpu.usp = 2; }},
+      {"SP at 0xFFFF", [](T& t) { t.m().cpu.usp = 0xFFFF; }},
+      {"SP at 0", [](T& t) { t.m().cpu.usp = 0; }},
+      {"RW3 at 0xFFFF", [](T& t) { t.poke_word(rw_at(0, 3), 0xFFFF); }},
+      {"a stack bank without memory",
+       [](T& t) {
+         t.m().cpu.usb = 0x30;
+         refresh_bank_cache(t.m());
+       }},
+      {"the stack over the instruction",
+       [](T& t) {
+         t.m().cpu.usb = kAt >> 16;
+         t.m().cpu.usp = (kAt & 0xFFFF) + 2;
+         t.poke_word(rw_at(0, 3), kAt & 0xFFFF);
+         refresh_bank_cache(t.m());
+       },
+       2},
+      {"the stack over RW3", [](T& t) { t.m().cpu.usp = rw_at(0, 3) + 2; }},
+      {"read-only stack",
+       [](T& t) {
+         t.m().cpu.usb = executor_cases::kReadOnlyBank;
+         refresh_bank_cache(t.m());
+       }},
+      {"a budget that goes on", [](T&) {}, 4},
+  };
+  t.compare(instructions, odds);
+}
+
+}  // namespace
