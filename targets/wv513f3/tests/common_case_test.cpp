@@ -18,6 +18,7 @@
 #include "targets/wv513f3/break_points.h"
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_frames.h"
+#include "targets/wv513f3/exec_register_loops.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/run_loop.h"
 #include "targets/wv513f3/tests/case_machine.h"
@@ -313,6 +314,49 @@ TEST_F(CommonCaseTest, TheStackWordsAgreeWithTheLongWay) {
          refresh_bank_cache(t.m());
        }},
       {"a budget that goes on", [](T&) {}, 4},
+  };
+  t.compare(instructions, odds);
+}
+
+TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
+  using L16 = loops::DecrementRegisterBranch<16>;
+  const std::vector<CommonCase::Instruction> instructions = {
+      {"cc_dwbnz", kLongWay<L16>},
+      {"cc_dwbnz_self", kLongWay<L16>},
+      {"cc_ncc_dwbnz", kLongWay<L16, true>},
+      {"cc_cmr_dwbnz", kLongWay<L16, false, true>},
+      {"cc_dbnz", kLongWay<loops::DecrementRegisterBranch<8>>},
+  };
+  using T = CommonCase;
+  auto counts = [](uint32_t n) {
+    return [n](T& t) {
+      for (uint32_t bank : {0u, 2u}) {
+        t.poke_word(rw_at(bank, 2), n);
+        t.poke(r_at(bank, 2), {static_cast<uint8_t>(n)});
+      }
+    };
+  };
+  const std::vector<T::Odd> odds = {
+      {"plain", [](T&) {}},
+      {"a count of 1", counts(1)},
+      {"a count of 0", counts(0)},
+      {"a count of 0x80", counts(0x80)},
+      {"a count of 0x8000", counts(0x8000)},
+      {"RP 2", [counts](T& t) {
+         (counts(5))(t);
+         t.poke_word(rw_at(2, 2), 1);
+         t.set_ps(rp(2) | kC);
+       }},
+      {"branches traced", [](T& t) { t.m().run.trace_control = kTraceBranches; }},
+      {"branches traced, a count of 1", [counts](T& t) {
+         (counts(1))(t);
+         t.m().run.trace_control = kTraceBranches;
+       }},
+      {"hooks on the instruction and the register", [](T& t) {
+         t.hooks(kAt, kAt + 3);
+         t.hooks(rw_at(0, 2), rw_at(0, 2) + 1);
+       }},
+      {"a budget that goes on", [](T&) {}, 6},
   };
   t.compare(instructions, odds);
 }
