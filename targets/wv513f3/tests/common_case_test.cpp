@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_frames.h"
 #include "targets/wv513f3/exec_register_loops.h"
@@ -359,6 +360,41 @@ TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
       {"a budget that goes on", [](T&) {}, 6},
   };
   t.compare(instructions, odds);
+}
+
+// ---- Conditional branches ----------------------------------------------------------
+
+// A taken branch writes its record while branches are traced, a branch
+// that falls through none; the marks and the target either way.
+TEST(CommonCaseBranches, TheTraceOnlyAddsTheRecordOfATakenBranch) {
+  struct Row {
+    const char* snippet;
+    uint16_t ps;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"cc_bls", kZ, true},  {"cc_bls", kC, true},  {"cc_bls", 0, false},
+      {"cc_bhi", 0, true},   {"cc_bhi", kZ, false}, {"cc_bra", 0, true},
+  };
+  for (const Row& row : rows)
+    for (const bool traced : {false, true}) {
+      CommonCase t;
+      t.SetUp();
+      t.load(kAt, t.assembled(row.snippet));
+      t.set_ps(row.ps);
+      t.m().run.trace_control = traced ? kTraceBranches : 0;
+      t.start_at(kAt);
+      ASSERT_TRUE(t.step());
+      const std::string what = std::string(row.snippet) + (traced ? ", traced" : "");
+      const uint32_t target = row.taken ? kAt + 0x20 : kAt + 2;
+      EXPECT_EQ(t.m().run.current_cell, &t.cell(target)) << what;
+      EXPECT_EQ(t.cell(kAt).marks & 0x38, row.taken ? 0x18 : 0x28) << what;
+      EXPECT_EQ(t.m().trace_index, traced && row.taken ? 1u : 0u) << what;
+      if (traced && row.taken) {
+        EXPECT_EQ(t.m().trace[0].insn_address, kAt) << what;
+        EXPECT_EQ(t.m().trace[0].operand_address, target) << what;
+      }
+    }
 }
 
 }  // namespace
