@@ -20,6 +20,7 @@
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_frames.h"
 #include "targets/wv513f3/exec_register_loops.h"
+#include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/run_loop.h"
 #include "targets/wv513f3/tests/case_machine.h"
@@ -62,6 +63,13 @@ int32_t recording_hook(Machine*, uint32_t address, void*, int32_t kind, uint32_t
   g_heard.emplace_back(line);
   *extra = 3;
   return 1;
+}
+
+// A hook that changes RW0 as it is told, as a debugger's may.
+int32_t rw0_hook(Machine* m, uint32_t address, void* data, int32_t kind, uint32_t cycles_low, uint32_t cycles_high,
+                 uint32_t* extra, int32_t rmw) {
+  registers(m).set_rw(0, 2);
+  return recording_hook(m, address, data, kind, cycles_low, cycles_high, extra, rmw);
 }
 
 struct Outcome {
@@ -358,6 +366,93 @@ TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
          t.hooks(rw_at(0, 2), rw_at(0, 2) + 1);
        }},
       {"a budget that goes on", [](T&) {}, 6},
+  };
+  t.compare(instructions, odds);
+}
+
+TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
+  using strings::Bank;
+  using strings::BlockMove;
+  using strings::Direction;
+  const std::vector<CommonCase::Instruction> instructions = {
+      {"cc_movsi", kLongWay<BlockMove<8, Direction::kUp, Bank::kDtb, Bank::kDtb, true, false>>},
+      {"cc_movsd", kLongWay<BlockMove<8, Direction::kDown, Bank::kDtb, Bank::kDtb, true, false>>},
+      {"cc_movswi", kLongWay<BlockMove<16, Direction::kUp, Bank::kDtb, Bank::kDtb, true, false>>},
+      {"cc_movswd", kLongWay<BlockMove<16, Direction::kDown, Bank::kDtb, Bank::kDtb, true, false>>},
+      {"cc_movsi_adb_dtb", kLongWay<BlockMove<8, Direction::kUp, Bank::kAdb, Bank::kDtb, true, false>>},
+  };
+  using T = CommonCase;
+  auto count = [](uint32_t n) { return [n](T& t) { t.poke_word(rw_at(0, 0), n); }; };
+  const std::vector<T::Odd> odds = {
+      {"plain", [](T&) {}},
+      {"a count of 0", count(0)},
+      {"a count of 1", count(1)},
+      {"a count of 3", count(3)},
+      {"a count of 40", count(40)},
+      {"waits", [](T& t) {
+         t.waits(0x130F00, 0x1310FF);
+         t.waits(0x131F00, 0x1320FF);
+         t.waits(0x141F00, 0x1420FF);
+       }},
+      {"a hook on the fourth byte read", [](T& t) {
+         t.hooks(0x131003, 0x131003);
+         t.hooks(0x130FFD, 0x130FFD);
+       }},
+      {"a hook on a byte written", [](T& t) {
+         t.hooks(0x132002, 0x132002);
+         t.hooks(0x131FFD, 0x131FFD);
+         t.hooks(0x142002, 0x142002);
+       }},
+      {"a hook that changes the count", [](T& t) { t.hooks(0x131002, 0x131002, rw0_hook); }},
+      {"read breaks", [](T& t) {
+         t.data_break(0x131004, 1);
+         t.data_break(0x130FFC, 1);
+       },
+       3},
+      {"write breaks", [](T& t) {
+         t.data_break(0x132005, 2);
+         t.data_break(0x131FFB, 2);
+         t.data_break(0x142005, 2);
+       },
+       3},
+      {"data traced", [](T& t) { t.m().run.trace_control = kTraceData; }},
+      {"the destination one past the source", [](T& t) { t.set_a(0x10011000); }},
+      {"the destination one before the source", [](T& t) { t.set_a(0x0FFF1000); }},
+      {"the source over RW0", [](T& t) {
+         t.m().cpu.dtb = 0;
+         t.set_a(0x0200017F);
+         refresh_bank_cache(t.m());
+       }},
+      {"the destination over RW0", [](T& t) {
+         t.m().cpu.dtb = 0;
+         t.m().cpu.adb = 0;
+         t.set_a(0x017E0400);
+         refresh_bank_cache(t.m());
+       }},
+      {"the destination at 1", [](T& t) {
+         t.m().cpu.adb = 0x14;
+         t.set_a(0x00010FF0);
+       }},
+      {"the source up to the end of the mapped part", [](T& t) { t.set_a(0x20007FFC); }},
+      {"the source at the bank's start", [](T& t) { t.set_a(0x20000003); }},
+      {"the source at the bank's end", [](T& t) {
+         t.m().cpu.dtb = 0x14;
+         refresh_bank_cache(t.m());
+         t.set_a(0x2000FFFC);
+       }},
+      {"the destination over the instruction", [](T& t) {
+         t.m().cpu.dtb = kAt >> 16;
+         refresh_bank_cache(t.m());
+         t.set_a(((kAt & 0xFFFF) - 3) << 16 | 0x8000);
+       },
+       2},
+      {"a bank without memory", [](T& t) {
+         t.m().cpu.adb = 0x30;
+         t.m().cpu.dtb = 0x30;
+         refresh_bank_cache(t.m());
+       }},
+      {"an interval count running", [](T& t) { set_interval_source(t.m(), 16, 3, kIntervalPeriodic); }, 3},
+      {"a budget that goes on", [](T&) {}, 3},
   };
   t.compare(instructions, odds);
 }
