@@ -20,6 +20,7 @@
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_frames.h"
 #include "targets/wv513f3/exec_register_loops.h"
+#include "targets/wv513f3/exec_second_strings.h"
 #include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
 #include "targets/wv513f3/run_loop.h"
@@ -137,6 +138,7 @@ class CommonCase : public CaseMachine {
   struct Instruction {
     const char* snippet;
     SimExecutor long_way;
+    const CoreProfile* core = &kFirstCoreProfile;
   };
 
   void TestBody() override {}
@@ -195,6 +197,7 @@ class CommonCase : public CaseMachine {
   // or the long way.
   Outcome run(const Instruction& insn, const Odd& odd, bool long_way) {
     CaseMachine::SetUp();
+    use_profile(m(), *insn.core);
     g_heard.clear();
     load(kAt, assembled(insn.snippet));
     base();
@@ -380,6 +383,12 @@ TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
       {"cc_movswi", kLongWay<BlockMove<16, Direction::kUp, Bank::kDtb, Bank::kDtb, true, false>>},
       {"cc_movswd", kLongWay<BlockMove<16, Direction::kDown, Bank::kDtb, Bank::kDtb, true, false>>},
       {"cc_movsi_adb_dtb", kLongWay<BlockMove<8, Direction::kUp, Bank::kAdb, Bank::kDtb, true, false>>},
+      // The second core's timing: its entry's cycles join the first
+      // element's.
+      {"cc_movsi", kLongWay<second_strings::BlockMove<8, Direction::kUp, Bank::kDtb, Bank::kDtb, true>>,
+       &kSecondCoreProfile},
+      {"cc_movswd", kLongWay<second_strings::BlockMove<16, Direction::kDown, Bank::kDtb, Bank::kDtb, true>>,
+       &kSecondCoreProfile},
   };
   using T = CommonCase;
   auto count = [](uint32_t n) { return [n](T& t) { t.poke_word(rw_at(0, 0), n); }; };
