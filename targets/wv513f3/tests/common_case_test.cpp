@@ -243,15 +243,18 @@ class CommonCase : public CaseMachine {
       const SimMemoryCell* cs = cells(b);
       if (!cs) continue;
       const uint8_t* d = data(b);
-      for (uint32_t i = 0; i < kBankSize; ++i) {
-        o.bytes.push_back(d[i]);
-        o.marks.push_back(static_cast<uint8_t>(cs[i].marks));
-        o.flags.push_back(cs[i].flags);
-        o.decoded.push_back(cs[i].decoded && cs[i].decoded->executor ? 1 : 0);
-      }
       // The copy of the bank's first bytes behind its end, which a fetch
-      // across the end reads.
-      o.bytes.insert(o.bytes.end(), d + kBankSize, d + kBankDataSize);
+      // across the end reads, goes with the bytes.
+      o.bytes.insert(o.bytes.end(), d, d + kBankDataSize);
+      const size_t at = o.marks.size();
+      o.marks.resize(at + kBankSize);
+      o.flags.resize(at + kBankSize);
+      o.decoded.resize(at + kBankSize);
+      for (uint32_t i = 0; i < kBankSize; ++i) {
+        o.marks[at + i] = static_cast<uint8_t>(cs[i].marks);
+        o.flags[at + i] = cs[i].flags;
+        o.decoded[at + i] = cs[i].decoded && cs[i].decoded->executor ? 1 : 0;
+      }
     }
     for (uint32_t i = 0; i < m().trace_index; ++i) {
       const SimTraceRecord& r = m().trace[i];
