@@ -54,12 +54,23 @@ inline bool test_flags(const Cpu& c) {
   else return (c.c | c.z()) != 0;
 }
 
+// A taken branch while branches are traced, out of line and reached by a
+// tail call, so that the common case keeps nothing across a call: the
+// marks, the branch record, the target.
+[[gnu::noinline, gnu::cold]] inline uint32_t taken_traced(Machine* m, DecodedInsn* e) {
+  mark_branch(m, true);
+  branch_to(m, e->target_cell);
+  return static_cast<uint32_t>(e->cycles);
+}
+
 // BRA: marks 0x08 and 0x10, the branch record, the target.
 struct Always {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
+    if (m->run.trace_control & kTraceBranches) [[unlikely]]
+      return taken_traced(m, e);
     mark_branch(m, true);
-    branch_to(m, e->target_cell);
+    m->run.current_cell = e->target_cell;
     return static_cast<uint32_t>(e->cycles);
   }
 };
@@ -71,12 +82,15 @@ struct When {
   static uint32_t run(Machine* m, DecodedInsn* e) {
     constexpr Condition k = kConditions[Index];
     const bool taken = test_flags<k.test>(m->cpu) == k.taken_when;
-    mark_branch(m, taken);
     if (!taken) {
+      mark_branch(m, false);
       fall_through(m, e);
       return static_cast<uint32_t>(e->cycles_not_taken);
     }
-    branch_to(m, e->target_cell);
+    if (m->run.trace_control & kTraceBranches) [[unlikely]]
+      return taken_traced(m, e);
+    mark_branch(m, true);
+    m->run.current_cell = e->target_cell;
     return static_cast<uint32_t>(e->cycles);
   }
 };

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/stack_words.h"
 
 namespace wv513f3::calls {
 
@@ -40,13 +41,30 @@ struct FarJump {
   }
 };
 
-// CALL addr16: the return offset pushed.
+// CALL addr16: the return offset pushed. Whatever e and the machine hold
+// is read before the word is stored, as a store of bytes could change it
+// for all the compiler knows.
 struct NearCall {
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const uint32_t pushed = push_word(m, static_cast<uint16_t>(e->immediate));
     branch_to(m, e->target_cell);
     return static_cast<uint32_t>(e->cycles) + pushed;
+  }
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint16_t* const sp = m->cpu.stack_pointer;
+    const uint16_t top = static_cast<uint16_t>(*sp - 2u);
+    SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, kTraceBranches>(m, top);
+    if (!cell) [[unlikely]]
+      return in_full(m, e);
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    SimMemoryCell* const target = e->target_cell;
+    const uint32_t back = e->immediate;
+    *sp = static_cast<uint16_t>(top);
+    m->run.current_cell = target;
+    plain_stack_push(m, cell, top, back);
+    return cycles;
   }
 };
 
@@ -80,12 +98,24 @@ struct VectorCall {
 
 // RET: the offset popped, in the program bank.
 struct NearReturn {
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     uint16_t offset = 0;
     const uint32_t popped = pop_word(m, &offset);
     branch_to(m, &m->run.program.cells[offset]);
     return static_cast<uint32_t>(e->cycles) + popped;
+  }
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint16_t* const sp = m->cpu.stack_pointer;
+    const uint32_t top = *sp;
+    SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, kTraceBranches>(m, top);
+    if (!cell) [[unlikely]]
+      return in_full(m, e);
+    const uint32_t offset = plain_stack_pop(m, cell, top);
+    *sp = static_cast<uint16_t>(top + 2);
+    m->run.current_cell = &m->run.program.cells[offset];
+    return static_cast<uint32_t>(e->cycles) + cell->wait_word;
   }
 };
 

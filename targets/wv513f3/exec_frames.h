@@ -11,15 +11,19 @@
 
 #include "targets/wv513f3/exec_context.h"
 #include "targets/wv513f3/executor_frame.h"
+#include "targets/wv513f3/stack_words.h"
 
 namespace wv513f3::frames {
 
 inline constexpr uint32_t kFramePointer = 3;  // RW3
 
 // LINK #imm8: RW3 pushed, RW3 = SP, then imm8 bytes of locals below it.
+// In the common case (stack_words.h) what e and the machine hold is read
+// before the stores of bytes, which could change it for all the compiler
+// knows; RW3 is written after the pushed word, which it overwrites where
+// the stack runs over it.
 struct Link {
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
     const uint32_t written = push_word(m, static_cast<uint16_t>(r.rw(kFramePointer)));
     uint16_t& sp = *m->cpu.stack_pointer;
@@ -28,12 +32,27 @@ struct Link {
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + written;
   }
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    uint16_t* const sp = m->cpu.stack_pointer;
+    const uint16_t top = static_cast<uint16_t>(*sp - 2u);
+    SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, 0>(m, top);
+    if (!cell) [[unlikely]]
+      return in_full(m, e);
+    *sp = static_cast<uint16_t>(top - e->immediate);
+    fall_through(m, e);
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    const RegisterFile r = registers(m);
+    plain_stack_push(m, cell, top, r.rw(kFramePointer));
+    r.set_rw(kFramePointer, top);
+    return cycles;
+  }
 };
 
 // UNLINK: SP = RW3, then RW3 popped.
 struct Unlink {
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
     *m->cpu.stack_pointer = static_cast<uint16_t>(r.rw(kFramePointer));
     uint16_t saved = 0;
@@ -41,6 +60,20 @@ struct Unlink {
     r.set_rw(kFramePointer, saved);
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + read;
+  }
+
+  template <bool>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    const RegisterFile r = registers(m);
+    const uint32_t top = r.rw(kFramePointer);
+    SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, 0>(m, top);
+    if (!cell) [[unlikely]]
+      return in_full(m, e);
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    *m->cpu.stack_pointer = static_cast<uint16_t>(top + 2);
+    fall_through(m, e);
+    r.set_rw(kFramePointer, plain_stack_pop(m, cell, top));
+    return cycles;
   }
 };
 

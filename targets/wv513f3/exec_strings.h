@@ -143,8 +143,14 @@ struct BlockMove {
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
+    if constexpr (Duties && !FromRp) return in_common_case(m, e);
+    else return in_full(m, e);
+  }
+
+  // The whole execution, element by element.
+  [[gnu::noinline]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     take_rp_bank<FromRp>(m);
-    uint32_t n = count_or_done(m, e);
+    const uint32_t n = count_or_done(m, e);
     if (n == 0) return T::empty(e);
     const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
     // With the duties, what is carried goes with the next element's
@@ -154,6 +160,12 @@ struct BlockMove {
       m->run.cycles += carry;
       carry = 0;
     }
+    return elements(m, e, n, carry, k);
+  }
+
+  // The n elements left, each costing k besides its waits, carry going
+  // with the next element's cycles.
+  [[gnu::noinline]] static uint32_t elements(Machine* m, DecodedInsn* e, uint32_t n, uint32_t carry, uint32_t k) {
     Cpu& c = m->cpu;
     for (;;) {
       if constexpr (Duties) {
@@ -179,6 +191,124 @@ struct BlockMove {
     }
     fall_through(m, e);
     return Duties ? 0 : carry;
+  }
+
+  // The common execution, in either direction: a run without a duty or
+  // data trace, whose elements lie within their banks, the bytes read
+  // clear of the bytes written and of RW0. The elements are taken in
+  // their order while both of their accesses are plain: the cells marked
+  // and their waits summed in one pass, then the bytes copied, RW0, AL and
+  // AH and the count written once, as no element can see another's effect
+  // and nothing can watch between them. Anything else, and a first element
+  // that is not plain, goes the whole way before any effect; the elements
+  // after one that is not plain go on element by element.
+  static uint32_t in_common_case(Machine* m, DecodedInsn* e) {
+    constexpr uint32_t kBytes = Width / 8;
+    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
+    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
+    constexpr uint8_t kReadPlain = Width == 8 ? kCellPlainRead : kCellPlainReadWord;
+    constexpr uint8_t kWritePlain = Width == 8 ? kCellPlainWrite : kCellPlainWriteWord;
+    constexpr auto kCellStep = static_cast<ptrdiff_t>(D) * kBytes;
+    const RunState& run = m->run;
+    const uint32_t n = rw0(m);
+    const BankAt from = bank_at<Source>(m);
+    const BankAt to = bank_at<Destination>(m);
+    if (n == 0 || !from.cells || !to.cells || attention_and_stop_flags(run) != 0 || m->events.interval_counter != 0 ||
+        (run.trace_control & kTraceData)) [[unlikely]]
+      return in_full(m, e);
+    const uint32_t source = al(m->cpu);
+    const uint32_t destination = ah(m->cpu);
+    // The lowest byte of each side: the first element's going up, the
+    // last one's going down.
+    const uint32_t span = n * kBytes;
+    const uint32_t below = D == Direction::kUp ? 0 : span - kBytes;
+    if (source < below || destination < below) [[unlikely]]
+      return in_full(m, e);
+    const uint32_t source_low = source - below;
+    const uint32_t destination_low = destination - below;
+    // A byte write also needs its offset clear of the tail copy.
+    if (source_low + span > kBankSize || destination_low + span > kBankSize || (Width == 8 && destination_low < 3))
+        [[unlikely]]
+      return in_full(m, e);
+    const auto read = reinterpret_cast<uintptr_t>(from.data + source_low);
+    const auto written = reinterpret_cast<uintptr_t>(to.data + destination_low);
+    const auto counter = reinterpret_cast<uintptr_t>(m->cpu.register_bank);
+    if ((read < written + span && written < read + span) || (counter && read < counter + 2 && counter < read + span))
+        [[unlikely]]
+      return in_full(m, e);
+    SimMemoryCell* read_cell = from.cells + source;
+    SimMemoryCell* written_cell = to.cells + destination;
+    uint32_t waits = 0;
+    uint32_t left = n;
+    // The element at i from the current pair: false, and nothing of it
+    // done, when it is not plain.
+    auto take = [&](ptrdiff_t i) {
+      SimMemoryCell& r = read_cell[i];
+      SimMemoryCell& w = written_cell[i];
+      if (!(r.flags & kReadPlain) || !(w.flags & kWritePlain)) return false;
+      r.marks |= kRead.mark;
+      w.marks |= kWrite.mark;
+      waits += wait_byte<kRead.size>(r) + wait_byte<kWrite.size>(w);
+      return true;
+    };
+    // Two elements a turn, then the odd one.
+    for (;;) {
+      if (left < 2) {
+        if (left == 1 && take(0)) left = 0;
+        break;
+      }
+      if (!take(0)) break;
+      if (!take(kCellStep)) {
+        --left;
+        break;
+      }
+      left -= 2;
+      read_cell += 2 * kCellStep;
+      written_cell += 2 * kCellStep;
+    }
+    const uint32_t moved = n - left;
+    if (moved == 0) [[unlikely]]
+      return in_full(m, e);
+    return moved_in_common_case(m, e, n, moved, waits);
+  }
+
+  // The end of the common execution after the elements moved, whose waits
+  // summed as given: the bytes, the cycles, A, the count, and the rest of
+  // the elements element by element.
+  [[gnu::always_inline]] static uint32_t moved_in_common_case(Machine* m, DecodedInsn* e, uint32_t n, uint32_t moved,
+                                                              uint32_t waits) {
+    constexpr uint32_t kBytes = Width / 8;
+    const uint32_t source = al(m->cpu);
+    const uint32_t destination = ah(m->cpu);
+    const uint32_t bytes = moved * kBytes;
+    const uint32_t past = D == Direction::kUp ? 0 : bytes - kBytes;
+    copy_apart(bank_at<Destination>(m).data + destination - past, bank_at<Source>(m).data + source - past, bytes);
+    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
+    m->run.cycles += uint64_t{T::entry(e)} + waits + uint64_t{k} * moved;
+    const uint32_t step = kStep * moved;
+    m->cpu.a = ((destination + step) & 0xFFFF) << 16 | ((source + step) & 0xFFFF);
+    set_rw0(m, n - moved);
+    if (moved != n) [[unlikely]]
+      return elements(m, e, n - moved, 0, k);
+    fall_through(m, e);
+    return 0;
+  }
+
+  // Bytes that lie apart, copied in words of 8 and one last word that
+  // may overlap the one before, without a call, so that the common
+  // execution saves no registers for one.
+  [[gnu::always_inline]] static void copy_apart(uint8_t* to, const uint8_t* from, uint32_t bytes) {
+    if (bytes < 8) {
+      for (uint32_t i = 0; i < bytes; ++i) to[i] = from[i];
+      return;
+    }
+    uint64_t word;
+    for (uint32_t i = 0; i + 8 < bytes; i += 8) {
+      std::memcpy(&word, from + i, 8);
+      std::memcpy(to + i, &word, 8);
+    }
+    std::memcpy(&word, from + bytes - 8, 8);
+    std::memcpy(to + bytes - 8, &word, 8);
   }
 
   // The elements from the next on while both of their accesses are plain

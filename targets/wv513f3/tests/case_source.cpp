@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "targets/wv513f3/tests/common_case_snippets.h"
 #include "targets/wv513f3/tests/executor_cases.h"
 #include "targets/wv513f3/tests/one_byte_cases.h"
 #include "targets/wv513f3/tests/operand_map_cases.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   for (const executor_cases::Case& c : executor_cases::kSecondByteCases) write_labelled(out, c.name, c.source);
   for (const executor_cases::Snippet& s : executor_cases::kSecondByteSnippets) write_labelled(out, s.name, s.source);
   for (const executor_cases::Snippet& s : executor_cases::kSecondCoreStringSnippets) write_labelled(out, s.name, s.source);
+  for (const executor_cases::Snippet& s : executor_cases::kCommonCaseSnippets) write_labelled(out, s.name, s.source);
   for (const executor_cases::Case& c : executor_cases::kSecondCoreCases) write_labelled(out, c.name, c.source);
   // The last case ends where the section does.
   out.append("        .EXPORT cases_end\ncases_end:\n        .END\n");
