@@ -271,6 +271,16 @@ template <AccessKind K>
   return {value, wait_byte<K.size>(first)};
 }
 
+// What is left of a write that the plain test found plain.
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t plain_write_value(uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                                                         uint32_t value) {
+  SimMemoryCell& first = cells[offset];
+  first.marks |= K.mark;
+  std::memcpy(data + offset, &value, K.size);
+  return wait_byte<K.size>(first);
+}
+
 template <AccessKind K>
 [[gnu::always_inline]] inline OperandResult read_value(Machine& m, uint32_t bank, const uint8_t* data,
                                                        SimMemoryCell* cells, uint32_t offset) {

@@ -222,6 +222,11 @@ struct BankView {
   SimMemoryCell* cells;
 };
 
+// A bank's worth of cells with no flag set, which no access finds plain:
+// the plain cells of a bank register whose accesses must go the long way.
+// Nothing writes them.
+extern SimMemoryCell never_plain_cells[kBankSize];
+
 struct Banks {
   uint8_t* data[kBankCount];
   SimMemoryCell* cells[kBankCount];
@@ -379,6 +384,14 @@ struct RunState {
   BankView data;
   BankView additional;
   BankView stack;
+  // The cells whose plain bits an operand access through DTB, ADB or the
+  // stack bank tests: the bank's own while it has memory and data is not
+  // traced, never_plain_cells otherwise, so that the plain test is one bit
+  // of one cell. refresh_bank_cache keeps them with the views and the
+  // trace mode.
+  SimMemoryCell* plain_data;
+  SimMemoryCell* plain_additional;
+  SimMemoryCell* plain_stack;
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;

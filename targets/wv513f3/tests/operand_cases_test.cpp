@@ -47,6 +47,7 @@ class Bench {
     c.usb = kUs;
     write_ps(*m_, 0x20);
     m_->run.trace_control = kTraceData;
+    refresh_plain_views(*m_);
   }
 
   // The nodes are the bench's, not the machine's ring's.

@@ -104,6 +104,7 @@ class Sweep {
     m().run.read_hit = {};
     m().run.write_hit = {};
     m().run.trace_control = traced_ ? kTraceData : 0;
+    refresh_plain_views(m());
     m().trace_index = 0;
   }
 
@@ -301,8 +302,10 @@ class Sweep {
     }
     uint8_t* const saved = *source;
     *source = nullptr;
+    refresh_plain_views(m());
     const Outcome o = call(s, want.write);
     *source = saved;
+    refresh_plain_views(m());
     expect_refused(s, want, 0, o, "no memory in the bank");
     restore(want);
   }
