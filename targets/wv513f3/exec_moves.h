@@ -15,7 +15,9 @@ namespace wv513f3::moves {
 // ---- Where a value comes from. read() adds an access's extra cycles to
 // extra.
 
+// An immediate calls nothing, so that a load of one may write A once.
 struct Immediate {
+  static constexpr bool kQuiet = true;
   static uint32_t read(Machine*, DecodedInsn* e, uint32_t&) { return e->immediate; }
 };
 
