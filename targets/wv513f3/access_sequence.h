@@ -75,6 +75,20 @@ inline uint32_t wait_byte(const SimMemoryCell& c) {
   else return c.wait_long;
 }
 
+// The cells from the first whose plain bits an access's plain test looks
+// at: all its bytes for a write, the tested ones for a read.
+template <AccessKind K>
+inline constexpr int kPlainTested = K.flag == kCellWritable ? K.size : K.cells_tested;
+
+// The wait of a plain access: none where the plain bit tested holds the
+// wait, a byte's bit or a word's (which are set only where it is 0); the
+// first cell's otherwise (a long, a word that tests its first cell only).
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t plain_wait(const SimMemoryCell& c) {
+  if constexpr (K.size == kPlainTested<K> && K.size <= 2) return 0;
+  else return wait_byte<K.size>(c);
+}
+
 // The address of an access whose bank exists and whose tested cells all
 // allow it; a refusal names the first byte whichever cell refused.
 template <AccessKind K>
@@ -179,7 +193,7 @@ template <AccessKind K>
 [[gnu::always_inline]] inline bool plain_cells(const SimMemoryCell* cells, uint32_t offset) {
   constexpr bool writes = K.flag == kCellWritable;
   constexpr uint8_t plain = writes ? kCellPlainWrite : kCellPlainRead;
-  constexpr int n = writes ? K.size : K.cells_tested;
+  constexpr int n = kPlainTested<K>;
   // A word's two cells and its place in the bank are one bit of its first
   // cell.
   if constexpr (n == 2) {
@@ -205,7 +219,7 @@ template <AccessKind K>
   SimMemoryCell& first = cells[offset];
   std::memcpy(out, data + offset, K.size);
   first.marks |= K.mark;
-  return wait_byte<K.size>(first);
+  return plain_wait<K>(first);
 }
 
 // The access sequence with its plain case in line: the same effects in
@@ -227,7 +241,7 @@ template <AccessKind K>
     SimMemoryCell& first = cells[offset];
     first.marks |= K.mark;
     std::memcpy(data + offset, value, K.size);
-    return wait_byte<K.size>(first);
+    return plain_wait<K>(first);
   }
   return write_operand_in_full<K>(m, bank, data, cells, offset, value);
 }
@@ -268,7 +282,17 @@ template <AccessKind K>
     std::memcpy(&value, data + offset, 4);
   }
   first.marks |= K.mark;
-  return {value, wait_byte<K.size>(first)};
+  return {value, plain_wait<K>(first)};
+}
+
+// What is left of a write that the plain test found plain.
+template <AccessKind K>
+[[gnu::always_inline]] inline uint32_t plain_write_value(uint8_t* data, SimMemoryCell* cells, uint32_t offset,
+                                                         uint32_t value) {
+  SimMemoryCell& first = cells[offset];
+  first.marks |= K.mark;
+  std::memcpy(data + offset, &value, K.size);
+  return plain_wait<K>(first);
 }
 
 template <AccessKind K>
@@ -288,7 +312,7 @@ template <AccessKind K>
     SimMemoryCell& first = cells[offset];
     first.marks |= K.mark;
     std::memcpy(data + offset, &value, K.size);
-    return wait_byte<K.size>(first);
+    return plain_wait<K>(first);
   }
   return write_value_in_full<K>(m, bank, data, cells, offset, value);
 }

@@ -237,6 +237,8 @@ void raise_hook_generation(Machine& m) {
   m.hook_generation = kFirstHookGeneration;
 }
 
+SimMemoryCell never_plain_cells[kBankSize];
+
 void refresh_bank_cache(Machine& m) {
   auto view = [&](uint8_t bank) { return BankView{m.banks.data[bank], m.banks.cells[bank]}; };
   m.run.program = view(m.cpu.pcb);
@@ -244,6 +246,15 @@ void refresh_bank_cache(Machine& m) {
   m.run.additional = view(m.cpu.adb);
   m.cpu.stack_bank = m.cpu.s ? m.cpu.ssb : m.cpu.usb;
   m.run.stack = view(m.cpu.stack_bank);
+  refresh_plain_views(m);
+}
+
+void refresh_plain_views(Machine& m) {
+  const bool traced = (m.run.trace_control & kTraceData) != 0;
+  auto plain = [&](const BankView& v) { return v.data && !traced ? v.cells : never_plain_cells; };
+  m.run.plain_data = plain(m.run.data);
+  m.run.plain_additional = plain(m.run.additional);
+  m.run.plain_stack = plain(m.run.stack);
 }
 
 }  // namespace wv513f3

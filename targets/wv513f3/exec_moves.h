@@ -15,7 +15,9 @@ namespace wv513f3::moves {
 // ---- Where a value comes from. read() adds an access's extra cycles to
 // extra.
 
+// An immediate calls nothing, so that a load of one may write A once.
 struct Immediate {
+  static constexpr bool kQuiet = true;
   static uint32_t read(Machine*, DecodedInsn* e, uint32_t&) { return e->immediate; }
 };
 
@@ -78,23 +80,23 @@ struct LoadA {
   static uint32_t run(Machine* m, DecodedInsn* e) {
     Cpu& c = m->cpu;
     uint32_t extra = 0;
+    auto extended = [](uint32_t v) {
+      if constexpr (X == Extend::kWord) return v & 0xFFFF;
+      else if constexpr (X == Extend::kSignByte) return static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int8_t>(v)));
+      else return v & 0xFF;
+    };
     uint32_t v;
     if constexpr (quiet_place<From>) {
       // Nothing can watch A during a quiet read: it may come first, so
-      // that A is written once.
+      // that A is written once, AL shifted up into AH beside the value.
       v = From::read(m, e, extra);
-      copy_al_to_ah(c);
+      c.a = c.a << 16 | extended(v);
     } else {
       copy_al_to_ah(c);
       v = From::read(m, e, extra);
+      set_al(c, extended(v));
     }
-    if constexpr (X == Extend::kWord) {
-      set_al(c, v);
-      store_move_flags<NoFlags>(c, sign_rule<16>(v));
-    } else {
-      set_al(c, X == Extend::kSignByte ? static_cast<uint32_t>(static_cast<int8_t>(v)) : v & 0xFF);
-      store_move_flags<NoFlags>(c, sign_rule<8>(v));
-    }
+    store_move_flags<NoFlags>(c, sign_rule<X == Extend::kWord ? 16 : 8>(v));
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + extra;
   }

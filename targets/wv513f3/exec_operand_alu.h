@@ -197,20 +197,21 @@ struct DecrementBranch {
     const uint32_t old = Operand::read(m, e, extra) & W::mask;
     const uint32_t r = (old - 1) & W::mask;
     Operand::write(m, e, r, extra);
-    const bool taken = r != 0;
-    mark_branch(m, taken);
-    uint32_t cycles;
-    if (taken) {
+    // The marks with a constant each way, so that each is one or into the
+    // cell.
+    SimMemoryCell* const cell = m->run.current_cell;
+    if (r != 0) {
+      cell->marks |= kMarkBranchExecuted | kMarkBranchTaken;
       if (m->run.trace_control & kTraceBranches) [[unlikely]]
         return taken_traced<NoFlags>(m, e, old, r, extra);
       m->run.current_cell = e->target_cell;
-      cycles = static_cast<uint32_t>(e->cycles);
-    } else {
-      fall_through(m, e);
-      cycles = static_cast<uint32_t>(e->cycles_not_taken);
+      store_decrement_flags<NoFlags>(m->cpu, old, r);
+      return static_cast<uint32_t>(e->cycles) + extra;
     }
+    cell->marks |= kMarkBranchExecuted | kMarkBranchNotTaken;
+    fall_through(m, e);
     store_decrement_flags<NoFlags>(m->cpu, old, r);
-    return cycles + extra;
+    return static_cast<uint32_t>(e->cycles_not_taken) + extra;
   }
 };
 

@@ -93,18 +93,23 @@ constexpr ArithmeticFlags subtract_rule(uint32_t a, uint32_t b, uint32_t r) {
 template <int Width>
 using WholeOf = std::conditional_t<Width == 32, uint64_t, uint32_t>;
 
+// a and b are reduced to the width, so that every bit is known: the sum
+// (carry in included) has nothing above the carry, a difference is below
+// 0, its top bit set, exactly when it borrows, and the overflow term has
+// nothing above its top bit. Each flag is then one shift.
 template <int Width>
 constexpr ArithmeticFlags add_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
   using W = WidthBits<Width>;
   const auto r = static_cast<uint32_t>(whole) & W::mask;
-  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ r) & (b ^ r)), SignWord::of_result<Width>(r)};
+  return {static_cast<uint32_t>(whole >> Width), ((a ^ r) & (b ^ r)) >> (Width - 1), SignWord::of_result<Width>(r)};
 }
 
 template <int Width>
 constexpr ArithmeticFlags subtract_rule_of_whole(uint32_t a, uint32_t b, WholeOf<Width> whole) {
   using W = WidthBits<Width>;
   const auto r = static_cast<uint32_t>(whole) & W::mask;
-  return {static_cast<uint32_t>(whole >> Width) & 1, top_bit<Width>((a ^ b) & (a ^ r)), SignWord::of_result<Width>(r)};
+  return {static_cast<uint32_t>(whole >> (sizeof(whole) * 8 - 1)), ((a ^ b) & (a ^ r)) >> (Width - 1),
+          SignWord::of_result<Width>(r)};
 }
 
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)

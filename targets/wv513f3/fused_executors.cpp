@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -151,6 +153,100 @@ const Reads& table() {
   return t;
 }
 
+// ---- Register forms ----------------------------------------------------------------
+
+// A register of the current bank whose number the decode fixed: Ri or
+// RWi at a constant place in the register bank, in place of the number
+// read from the entry. Nothing watches a register, so that a load from
+// one may write A once (moves::quiet_place).
+template <int Width, int I>
+struct FixedRegister {
+  static_assert(Width == 8 || Width == 16);
+  static constexpr bool kQuiet = true;
+  [[gnu::always_inline]] static uint32_t read(Machine* m, DecodedInsn*, uint32_t&) {
+    if constexpr (Width == 8) return registers(m).r(I);
+    else return registers(m).rw(I);
+  }
+  [[gnu::always_inline]] static void write(Machine* m, DecodedInsn*, uint32_t v, uint32_t&) {
+    if constexpr (Width == 8) registers(m).set_r(I, v);
+    else registers(m).set_rw(I, v);
+  }
+};
+
+// The place of the register forms a shape takes: the one-byte map's, which
+// the operand maps share (operands::Reg).
+template <int Width>
+using NumberedRegister = std::conditional_t<Width == 8, moves::ByteRegister, moves::WordRegister>;
+
+struct RegisterFusion {
+  SimExecutor executor;
+  std::array<SimExecutor, 8> by_number;
+  bool operator<(const RegisterFusion& o) const { return std::less<>{}(executor, o.executor); }
+};
+
+template <template <class> class Shape, int Width, size_t... I>
+RegisterFusion register_fusion(std::index_sequence<I...>) {
+  return {kPlain<Shape<NumberedRegister<Width>>>, {kPlain<Shape<FixedRegister<Width, static_cast<int>(I)>>>...}};
+}
+
+template <template <class> class Shape, int Width>
+void add_registers(std::vector<RegisterFusion>& v) {
+  v.push_back(register_fusion<Shape, Width>(std::make_index_sequence<8>{}));
+}
+
+template <class P>
+using StoreImmediateWord = moves::StoreImmediate<16, P>;
+template <class P>
+using StoreImmediateByte = moves::StoreImmediate<8, P>;
+template <class P>
+using DecrementBranchWord = operands::DecrementBranch<16, P>;
+template <class P>
+using DecrementBranchByte = operands::DecrementBranch<8, P>;
+template <Alu Op>
+struct ByteIntoA {
+  template <class P>
+  using Shape = operands::WithA<Op, 8, P, Into::kA>;
+};
+
+// The register forms the compiled code runs most: the moves between A,
+// immediates and the registers, the loops and the arithmetic into A.
+struct Registers {
+  std::vector<RegisterFusion> fusions;
+  Registers() {
+    add_registers<LoadWord, 16>(fusions);
+    add_registers<LoadByte, 8>(fusions);
+    add_registers<LoadSignedByte, 8>(fusions);
+    add_registers<StoreWord, 16>(fusions);
+    add_registers<StoreByte, 8>(fusions);
+    add_registers<StoreImmediateWord, 16>(fusions);
+    add_registers<StoreImmediateByte, 8>(fusions);
+    add_registers<DecrementBranchWord, 16>(fusions);
+    add_registers<DecrementBranchByte, 8>(fusions);
+    add_registers<IntoA<Alu::kAdd, 16>::Shape, 16>(fusions);
+    add_registers<IntoA<Alu::kSubtract, 16>::Shape, 16>(fusions);
+    add_registers<IntoA<Alu::kCompare, 16>::Shape, 16>(fusions);
+    add_registers<IntoA<Alu::kAnd, 16>::Shape, 16>(fusions);
+    add_registers<IntoA<Alu::kOr, 16>::Shape, 16>(fusions);
+    add_registers<IntoA<Alu::kXor, 16>::Shape, 16>(fusions);
+    add_registers<ByteIntoA<Alu::kAdd>::Shape, 8>(fusions);
+    add_registers<ByteIntoA<Alu::kSubtract>::Shape, 8>(fusions);
+    add_registers<ByteIntoA<Alu::kCompare>::Shape, 8>(fusions);
+    std::sort(fusions.begin(), fusions.end());
+  }
+};
+
+const Registers& registers_table() {
+  static const Registers t;
+  return t;
+}
+
+SimExecutor find_register(SimExecutor executor, uintptr_t number) {
+  const std::vector<RegisterFusion>& v = registers_table().fusions;
+  const RegisterFusion key{executor, {}};
+  const auto it = std::lower_bound(v.begin(), v.end(), key);
+  return it != v.end() && it->executor == executor && number < 8 ? it->by_number[number] : nullptr;
+}
+
 SimExecutor find(const std::vector<Fusion>& v, SimExecutor executor, SimOperandAccess routine) {
   const Fusion key{executor, routine, nullptr};
   const auto it = std::lower_bound(v.begin(), v.end(), key);
@@ -163,6 +259,8 @@ SimExecutor fused_executor(SimExecutor executor, SimOperandAccess access, SimOpe
   const Reads& t = table();
   if (SimExecutor f = find(t.fusions, executor, access)) return f;
   if (SimExecutor f = find(t.writes, executor, write_access)) return f;
+  // A register form's access word is its register number.
+  if (SimExecutor f = find_register(executor, reinterpret_cast<uintptr_t>(access))) return f;
   return executor;
 }
 

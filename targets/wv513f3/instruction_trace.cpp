@@ -133,6 +133,8 @@ void restart_ring(Machine& m, TraceState& t) {
 void set_trace_control(Machine& m, TraceState& t, int32_t value) {
   t.control = value == 0 ? kTraceOn : value == 1 ? kTraceOff : value;
   m.run.trace_control = t.control == kTraceOn ? kTraceBranches : 0;
+  // The operands' plain cells follow the data trace.
+  refresh_plain_views(m);
   restart_ring(m, t);
 }
 

@@ -61,16 +61,16 @@ inline constexpr uint8_t kCellReadable = 0x02;
 inline constexpr uint8_t kCellWritable = 0x04;
 inline constexpr uint8_t kCellCode = 0x08;
 // Summaries of the fields above for the operand accesses, kept by
-// refresh_plain wherever a cell's flags, hook, break node or entry
-// change: a plain-read cell is readable with no hook and no break node,
-// a plain-write cell writable with neither and no decoded instruction
-// starting at or running over it. One bit test in place of five lets an
+// refresh_plain wherever a cell's flags, hook, break node, entry or waits
+// change: a plain-read cell is readable with no hook, no break node and
+// no byte wait, a plain-write cell writable with none of them and no
+// decoded instruction starting at or running over it. One bit test in place of five lets an
 // access that meets nothing take its copy at once (measured on the mixed
 // benchmark: see the commit that brought them).
 inline constexpr uint8_t kCellPlainRead = 0x10;
 inline constexpr uint8_t kCellPlainWrite = 0x20;
 // The same for a word: this cell and the next are both plain for the
-// direction and the word lies clear of the bank's ends (a read at 0xFFFF
+// direction, the word has no wait and lies clear of the bank's ends (a read at 0xFFFF
 // wraps, a write at 0-2 or 0xFFFF touches the tail copy), so that a word
 // access tests one bit of one cell.
 inline constexpr uint8_t kCellPlainReadWord = 0x40;
@@ -98,8 +98,9 @@ struct SimMemoryCell {
 static_assert(sizeof(SimMemoryCell) == 32);
 
 // The plain-read and plain-write bits that a cell's other fields give.
+// A byte access that waits is not plain, so that a plain one adds no wait.
 inline uint8_t own_plain_bits(const SimMemoryCell& c) {
-  const bool quiet = !c.hook && !c.data_break;
+  const bool quiet = !c.hook && !c.data_break && c.wait_byte == 0;
   uint8_t bits = 0;
   if (quiet && (c.flags & kCellReadable)) bits |= kCellPlainRead;
   if (quiet && (c.flags & kCellWritable) && !c.decoded && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
@@ -107,9 +108,10 @@ inline uint8_t own_plain_bits(const SimMemoryCell& c) {
 }
 
 // The word bits of the cell at the offset, from its own plain bits and
-// those of the next cell.
-constexpr uint8_t word_plain_bits(uint8_t own, uint8_t next_own, uint32_t offset) {
-  if (offset >= kBankSize - 1) return 0;
+// those of the next cell, and its word wait: a word that waits is not
+// plain either.
+constexpr uint8_t word_plain_bits(uint8_t own, uint8_t next_own, uint32_t offset, uint8_t wait_word) {
+  if (offset >= kBankSize - 1 || wait_word != 0) return 0;
   uint8_t bits = 0;
   if (own & next_own & kCellPlainRead) bits |= kCellPlainReadWord;
   if (offset >= 3 && (own & next_own & kCellPlainWrite)) bits |= kCellPlainWriteWord;
@@ -122,7 +124,7 @@ inline void refresh_word_bits(SimMemoryCell& c) {
   const uint32_t offset = c.address & 0xFFFF;
   const uint8_t next_own = offset < kBankSize - 1 ? (&c)[1].flags & (kCellPlainRead | kCellPlainWrite) : 0;
   c.flags = static_cast<uint8_t>((c.flags & ~(kCellPlainReadWord | kCellPlainWriteWord)) |
-                                 word_plain_bits(c.flags, next_own, offset));
+                                 word_plain_bits(c.flags, next_own, offset, c.wait_word));
 }
 
 // Works the cell's plain bits out afresh from its other fields, and the
@@ -221,6 +223,11 @@ struct BankView {
   uint8_t* data;
   SimMemoryCell* cells;
 };
+
+// A bank's worth of cells with no flag set, which no access finds plain:
+// the plain cells of a bank register whose accesses must go the long way.
+// Nothing writes them.
+extern SimMemoryCell never_plain_cells[kBankSize];
 
 struct Banks {
   uint8_t* data[kBankCount];
@@ -379,6 +386,14 @@ struct RunState {
   BankView data;
   BankView additional;
   BankView stack;
+  // The cells whose plain bits an operand access through DTB, ADB or the
+  // stack bank tests: the bank's own while it has memory and data is not
+  // traced, never_plain_cells otherwise, so that the plain test is one bit
+  // of one cell. refresh_bank_cache keeps them with the views and the
+  // trace mode.
+  SimMemoryCell* plain_data;
+  SimMemoryCell* plain_additional;
+  SimMemoryCell* plain_stack;
   uint32_t trace_control;  // the trace ring's mode word
   BreakHit read_hit;
   BreakHit write_hit;

@@ -154,6 +154,27 @@ inline const BankView& bank_view(const Machine* m) {
   else return m->run.stack;
 }
 
+// The bank as an access's plain case takes it: the image, and the cells
+// whose plain bits decide. Through DTB, ADB and the stack bank those are
+// the run state's plain cells, which are never plain while the bank has no
+// memory or data is traced, so that the test is one bit of one cell; PCB,
+// whose view a far branch sets by itself, keeps its own cells and the two
+// tests.
+template <EaBank B>
+[[gnu::always_inline]] inline BankView plain_view(const Machine* m) {
+  if constexpr (B == EaBank::kPcb) return m->run.program;
+  else if constexpr (B == EaBank::kDtb) return {m->run.data.data, m->run.plain_data};
+  else if constexpr (B == EaBank::kAdb) return {m->run.additional.data, m->run.plain_additional};
+  else return {m->run.stack.data, m->run.plain_stack};
+}
+
+// Whether the access at the offset of the plain view is plain.
+template <EaBank B, AccessKind K>
+[[gnu::always_inline]] inline bool plain_in_view(const Machine* m, const BankView& p, uint32_t offset) {
+  if constexpr (B == EaBank::kPcb) return plain_access<K>(*m, p.data, p.cells, offset);
+  else return plain_cells<K>(p.cells, offset);
+}
+
 // ---- The family ------------------------------------------------------------------
 
 // The effective address as the value, no access. The never-selected
@@ -230,21 +251,26 @@ template <class Forms, EaOp Op, int Group, int Column>
       return read_value<op.shared_kind>(*m, bank, m->banks.data[bank], m->banks.cells[bank], a & 0xFFFF);
   } else {
     constexpr EaBank B = ea_bank(Group, Column);
-    const BankView& v = bank_view<B>(m);
+    constexpr AccessKind K = op.group_kind;
     const uint32_t offset = Forms::template offset<Column, op.step>(m, e);
+    const BankView p = plain_view<B>(m);
     if constexpr (op.writes) {
       if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
-      return {0, write_value<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset, value)};
-    } else if constexpr (post_increment(Column)) {
-      if (plain_access<op.group_kind>(*m, v.data, v.cells, offset)) [[likely]] {
-        const OperandResult read = plain_read_value<op.group_kind>(v.data, v.cells, offset);
-        Forms::template step<Column, op.step>(m, offset);
+      if (plain_in_view<B, K>(m, p, offset)) [[likely]]
+        return {0, plain_write_value<K>(p.data, p.cells, offset, value)};
+      const BankView& v = bank_view<B>(m);
+      return {0, write_value_in_full<K>(*m, bank_number<B>(m), v.data, v.cells, offset, value)};
+    } else {
+      if (plain_in_view<B, K>(m, p, offset)) [[likely]] {
+        const OperandResult read = plain_read_value<K>(p.data, p.cells, offset);
+        if constexpr (post_increment(Column)) Forms::template step<Column, op.step>(m, offset);
         return read;
       }
-      return read_in_full_then_step<Forms, op.group_kind, Column, op.step>(m, bank_number<B>(m), v.data, v.cells,
-                                                                          offset);
-    } else {
-      return read_value<op.group_kind>(*m, bank_number<B>(m), v.data, v.cells, offset);
+      const BankView& v = bank_view<B>(m);
+      if constexpr (post_increment(Column))
+        return read_in_full_then_step<Forms, K, Column, op.step>(m, bank_number<B>(m), v.data, v.cells, offset);
+      else
+        return read_value_in_full<K>(*m, bank_number<B>(m), v.data, v.cells, offset);
     }
   }
 }
@@ -265,21 +291,17 @@ struct PlainOperand {
   static constexpr EaBank kBank = ea_bank(Group, Column);
 
   [[gnu::always_inline]] static bool plain(const Machine* m, const DecodedInsn* e) {
-    const BankView& v = bank_view<kBank>(m);
-    return plain_access<kOp.group_kind>(*m, v.data, v.cells, Forms::template offset<Column, kOp.step>(m, e));
+    return plain_in_view<kBank, kOp.group_kind>(m, plain_view<kBank>(m), Forms::template offset<Column, kOp.step>(m, e));
   }
 
   [[gnu::always_inline]] static OperandResult access(Machine* m, DecodedInsn* e, uint32_t value) {
-    const BankView& v = bank_view<kBank>(m);
+    const BankView p = plain_view<kBank>(m);
     const uint32_t offset = Forms::template offset<Column, kOp.step>(m, e);
     if constexpr (kOp.writes) {
       if constexpr (post_increment(Column)) Forms::template step<Column, kOp.step>(m, offset);
-      SimMemoryCell& first = v.cells[offset];
-      first.marks |= kOp.group_kind.mark;
-      std::memcpy(v.data + offset, &value, kOp.group_kind.size);
-      return {0, wait_byte<kOp.group_kind.size>(first)};
+      return {0, plain_write_value<kOp.group_kind>(p.data, p.cells, offset, value)};
     } else {
-      const OperandResult read = plain_read_value<kOp.group_kind>(v.data, v.cells, offset);
+      const OperandResult read = plain_read_value<kOp.group_kind>(p.data, p.cells, offset);
       if constexpr (post_increment(Column)) Forms::template step<Column, kOp.step>(m, offset);
       return read;
     }

@@ -38,6 +38,9 @@ void remove_all_hooks(Machine& m);
 // cached instructions over the cell look at their hooks again.
 void raise_hook_generation(Machine& m);
 void refresh_bank_cache(Machine& m);
+// The operands' plain cells (RunState::plain_data ...) from the views and
+// the trace mode as they stand; refresh_bank_cache ends with it.
+void refresh_plain_views(Machine& m);
 
 inline SimMemoryCell* cell_at(const Machine& m, uint32_t address) {
   SimMemoryCell* cells = m.banks.cells[(address >> 16) & 0xFF];

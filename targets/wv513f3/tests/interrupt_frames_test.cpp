@@ -209,7 +209,9 @@ TEST_F(Context, RetiAnswersItsReadsWaits) {
   put_long(0xFFFFE0, kHandler);
   ASSERT_EQ(run("int_7", 0x123000), 12u);
   cell(kSsp - 12).wait_word = 2;
+  refresh_plain(cell(kSsp - 12));
   cell(kSsp - 2).wait_word = 3;
+  refresh_plain(cell(kSsp - 2));
   load(kHandler, assembled("reti"));
   EXPECT_EQ(step_now(), 6u + 2 + 3);
   expect_context_restored(0x3002);
@@ -241,6 +243,7 @@ TEST_F(Context, RefusedStackAndVectorAccessesStop) {
 TEST_F(Context, CallvCountsTheVectorsWaitStraightIntoTheCounter) {
   put_word(0x12FFE0, 0x3200);
   cell(0x12FFE0).wait_word = 3;
+  refresh_plain(cell(0x12FFE0));
   EXPECT_EQ(run("callv_15_wait", 0x123000), 5u);
   EXPECT_EQ(m().run.cycles, 5u + 3u);
   EXPECT_EQ(m().run.current_cell, &cell(0x123200));
@@ -253,6 +256,7 @@ TEST_F(Context, SoftwareInterruptsCountTheVectorsWaitStraightIntoTheCounter) {
     SetUp();
     put_long(vector, kHandler);
     cell(vector).wait_long = 4;
+    refresh_plain(cell(vector));
     EXPECT_EQ(run(snippet, 0x123000), 12u);
     EXPECT_EQ(m().run.cycles, 12u + 4u);
     EXPECT_EQ(m().run.current_cell, &cell(kHandler));

@@ -47,6 +47,7 @@ class Bench {
     c.usb = kUs;
     write_ps(*m_, 0x20);
     m_->run.trace_control = kTraceData;
+    refresh_plain_views(*m_);
   }
 
   // The nodes are the bench's, not the machine's ring's.
@@ -176,7 +177,9 @@ const Case kCases[] = {
        b.put(0x03FFFF, {0x34});
        b.put(0x030000, {0x12});
        b.cell(0x03FFFF).wait_word = 3;
+       refresh_plain(b.cell(0x03FFFF));
        b.cell(0x030000).wait_word = 9;
+       refresh_plain(b.cell(0x030000));
      },
      [](Bench& b, const Result& r) {
        EXPECT_FALSE(r.refused);
@@ -369,7 +372,9 @@ const Case kCases[] = {
      [](Bench& b) {
        b.set_rw(0, 0x1234);
        b.cell(0x221236).wait_byte = 3;
+       refresh_plain(b.cell(0x221236));
        b.cell(0x221234).wait_word = 2;
+       refresh_plain(b.cell(0x221234));
      },
      [](Bench&, const Result& r) { EXPECT_EQ(r.wait, 5u); }},
     {"far pointer through @RW1+ from 0x2000 leaves 0x2004", O::kReadFar, kNoPrefix, 13, 0, 0,

@@ -104,6 +104,7 @@ class Sweep {
     m().run.read_hit = {};
     m().run.write_hit = {};
     m().run.trace_control = traced_ ? kTraceData : 0;
+    refresh_plain_views(m());
     m().trace_index = 0;
   }
 
@@ -152,12 +153,17 @@ class Sweep {
   // were taken for.
   static uint32_t wait_of(int access, int size) { return (size == 1 ? 3 : size == 2 ? 20 : 40) + access; }
 
+  // Only the wait of the access's own size, so that an access that finds
+  // its cells plain by bits that do not cover that wait and leaves it out
+  // shows.
   void set_waits(const Answer& want, bool on) {
     for (size_t i = 0; i < want.accesses.size(); ++i) {
+      const int size = want.accesses[i].size;
       SimMemoryCell& c = cell(want.accesses[i], 0);
-      c.wait_byte = static_cast<uint8_t>(on ? wait_of(static_cast<int>(i), 1) : 0);
-      c.wait_word = static_cast<uint8_t>(on ? wait_of(static_cast<int>(i), 2) : 0);
-      c.wait_long = static_cast<uint8_t>(on ? wait_of(static_cast<int>(i), 4) : 0);
+      c.wait_byte = static_cast<uint8_t>(on && size == 1 ? wait_of(static_cast<int>(i), 1) : 0);
+      c.wait_word = static_cast<uint8_t>(on && size == 2 ? wait_of(static_cast<int>(i), 2) : 0);
+      c.wait_long = static_cast<uint8_t>(on && size == 4 ? wait_of(static_cast<int>(i), 4) : 0);
+      refresh_plain(c);
     }
   }
 
@@ -182,7 +188,9 @@ class Sweep {
     }
   }
 
-  void expect_completed(const State& s, const Answer& want, const Outcome& o) {
+  // waits: the first cells had their waits set (set_waits), which the
+  // access answers summed; without them it answers 0.
+  void expect_completed(const State& s, const Answer& want, const Outcome& o, bool waits) {
     if (o.refused) {
       differ("refused with stop flags %X at %06X", m().run.stop_flags, m().run.stop_address);
       return;
@@ -205,7 +213,7 @@ class Sweep {
     if (m().trace_index != records) differ("%u trace records, expected %zu", m().trace_index, records);
     for (size_t i = 0; i < want.accesses.size(); ++i) {
       const Access& x = want.accesses[i];
-      wait += wait_of(static_cast<int>(i), x.size);
+      if (waits) wait += wait_of(static_cast<int>(i), x.size);
       uint32_t value = 0;
       for (int k = 0; k < x.size; ++k) {
         const uint8_t expected = want.write ? kWritten[k] : pattern(x.bank, (x.offset + k) & 0xFFFF);
@@ -301,8 +309,10 @@ class Sweep {
     }
     uint8_t* const saved = *source;
     *source = nullptr;
+    refresh_plain_views(m());
     const Outcome o = call(s, want.write);
     *source = saved;
+    refresh_plain_views(m());
     expect_refused(s, want, 0, o, "no memory in the bank");
     restore(want);
   }
@@ -348,12 +358,16 @@ class Sweep {
       return;
     }
     for (const Access& x : want.accesses) ensure_bank(x.bank);
-    set_state(s);
-    set_waits(want, true);
-    const Outcome o = call(s, want.write);
-    expect_completed(s, want, o);
-    set_waits(want, false);
-    restore(want);
+    // With waits, and without, which is the plain case where nothing else
+    // stands in the way.
+    for (bool waits : {true, false}) {
+      set_state(s);
+      set_waits(want, waits);
+      const Outcome o = call(s, want.write);
+      expect_completed(s, want, o, waits);
+      set_waits(want, false);
+      restore(want);
+    }
     if (want.address_only) return;
     probe_cells(s, want);
     probe_missing_bank(s, want);

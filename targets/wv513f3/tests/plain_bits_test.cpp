@@ -28,7 +28,7 @@ class PlainBits : public EngineTest {
     for (uint32_t i = 0; i < kBankSize; ++i) {
       const uint8_t own = own_plain_bits(c[i]);
       const uint8_t next = i + 1 < kBankSize ? own_plain_bits(c[i + 1]) : 0;
-      const uint8_t fresh = own | word_plain_bits(own, next, i);
+      const uint8_t fresh = own | word_plain_bits(own, next, i, c[i].wait_word);
       if (fresh != (c[i].flags & kCellPlainBits)) ++stale;
     }
     return stale;
@@ -63,6 +63,13 @@ TEST_F(PlainBits, FollowEveryChangeOfWhatTheySummarise) {
       {"invalidated by a write", [this] { SimInvalidateDecoded(cells(kBank), 0x1013); }},
       {"data map over code", [this] { map(kBase + 0x1000, kBase + 0x10FF, 3); }},
       {"all hooks removed", [this] { remove_all_hooks(m()); }},
+      {"waits set by hand",
+       [this] {
+         cell(kBase + 0x500).wait_byte = 1;
+         refresh_plain(cell(kBase + 0x500));
+         cell(kBase + 0x510).wait_word = 2;
+         refresh_plain(cell(kBase + 0x510));
+       }},
   };
   for (const Step& s : steps) {
     s.change();
@@ -78,6 +85,14 @@ TEST_F(PlainBits, FollowEveryChangeOfWhatTheySummarise) {
   EXPECT_FALSE(cell(kBase + 0x1FF).flags & kCellPlainReadWord);
   EXPECT_TRUE(cell(kBase + 0x2FE).flags & kCellPlainWriteWord);
   EXPECT_FALSE(cell(kBase + 0xFFFF).flags & (kCellPlainReadWord | kCellPlainWriteWord));
+  // An access that waits is not plain (the plain case adds no wait): a
+  // byte wait takes the byte's bits and the words over it, a word wait
+  // the word bits alone.
+  EXPECT_FALSE(cell(kBase + 0x500).flags & kCellPlainBits);
+  EXPECT_FALSE(cell(kBase + 0x4FF).flags & (kCellPlainReadWord | kCellPlainWriteWord));
+  EXPECT_TRUE(cell(kBase + 0x4FF).flags & kCellPlainRead);
+  EXPECT_TRUE(cell(kBase + 0x510).flags & (kCellPlainRead | kCellPlainWrite));
+  EXPECT_FALSE(cell(kBase + 0x510).flags & (kCellPlainReadWord | kCellPlainWriteWord));
   EXPECT_TRUE(cell(kBase + 0xFFFE).flags & kCellPlainReadWord);
   EXPECT_TRUE(cell(kBase + 0x0002).flags & kCellPlainReadWord);
   EXPECT_FALSE(cell(kBase + 0x0002).flags & kCellPlainWriteWord);

@@ -49,7 +49,9 @@ TEST_F(ElementLoop, WordWaitsCountPerElementAndTheExecutorAnswersNothing) {
   place("loop_movswi_dtb", 0x20001000, 3);
   for (uint32_t i = 0; i < 6; ++i) {
     cell(0x131000 + i).wait_word = 1;
+    refresh_plain(cell(0x131000 + i));
     cell(0x132000 + i).wait_word = 1;
+    refresh_plain(cell(0x132000 + i));
   }
   start_at(kAt);
   ASSERT_TRUE(step());
@@ -139,7 +141,9 @@ TEST_F(ElementLoop, ALongMoveCountsEveryWaitAndMarksEveryCell) {
   uint32_t waits = 0;
   for (uint32_t i = 0; i < kCount; i += 7) {
     cell(0x131000 + i).wait_byte = 1;
+    refresh_plain(cell(0x131000 + i));
     cell(0x132000 + i + 3).wait_byte = 2;
+    refresh_plain(cell(0x132000 + i + 3));
     waits += 1 + (i + 3 < kCount ? 2 : 0);
   }
   EXPECT_EQ(run(1) & kRunCodeMask, kRunBudgetUsed);

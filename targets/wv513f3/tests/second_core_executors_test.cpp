@@ -39,12 +39,16 @@ TEST_F(SecondCore, RegisterListsAddTheirAccessesWaits) {
   write_ps(m(), kS);
   m().cpu.ssp = 0x1000;
   cell(0x0FFE).wait_word = 2;
+  refresh_plain(cell(0x0FFE));
   cell(0x0FFC).wait_word = 3;
+  refresh_plain(cell(0x0FFC));
   EXPECT_EQ(run("second_pushw_rw0_rw7"), 31u + 2 + 3);
 
   m().cpu.ssp = 0x0FF8;
   cell(0x0FF8).wait_word = 1;
+  refresh_plain(cell(0x0FF8));
   cell(0x0FFE).wait_word = 4;
+  refresh_plain(cell(0x0FFE));
   EXPECT_EQ(run("second_popw_rw4_to_rw7"), 33u + 1 + 3 + 4);
   EXPECT_EQ(m().cpu.ssp, 0x1000);
 }
@@ -54,6 +58,7 @@ TEST_F(SecondCore, RegisterListsAddTheirAccessesWaits) {
 TEST_F(SecondCore, DivisionsAddTheReadAndTheRemainderWrite) {
   constexpr uint32_t kByte = (kDataBank << 16) + 0x1000;
   cell(kByte).wait_byte = 3;
+  refresh_plain(cell(kByte));
   const RegisterFile r = registers(&m());
   r.set_rw(0, 0x1000);
   poke(kByte, {3});
