@@ -58,7 +58,7 @@ struct NearCall {
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, kTraceBranches>(m, top);
     if (!cell) [[unlikely]]
       return in_full(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
     SimMemoryCell* const target = e->target_cell;
     const uint32_t back = e->immediate;
     *sp = static_cast<uint16_t>(top);
@@ -115,7 +115,7 @@ struct NearReturn {
     const uint32_t offset = plain_stack_pop(m, cell, top);
     *sp = static_cast<uint16_t>(top + 2);
     m->run.current_cell = &m->run.program.cells[offset];
-    return static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    return static_cast<uint32_t>(e->cycles);
   }
 };
 

@@ -42,7 +42,7 @@ struct Link {
       return in_full(m, e);
     *sp = static_cast<uint16_t>(top - e->immediate);
     fall_through(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
     const RegisterFile r = registers(m);
     plain_stack_push(m, cell, top, r.rw(kFramePointer));
     r.set_rw(kFramePointer, top);
@@ -69,7 +69,7 @@ struct Unlink {
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, 0>(m, top);
     if (!cell) [[unlikely]]
       return in_full(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles) + cell->wait_word;
+    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
     *m->cpu.stack_pointer = static_cast<uint16_t>(top + 2);
     fall_through(m, e);
     r.set_rw(kFramePointer, plain_stack_pop(m, cell, top));

@@ -31,7 +31,6 @@
 #include "targets/wv513f3/exec_operand_alu.h"
 #include "targets/wv513f3/exec_operand_jumps.h"
 #include "targets/wv513f3/exec_operand_moves.h"
-#include "targets/wv513f3/exec_register_loops.h"
 #include "targets/wv513f3/exec_shift_count.h"
 #include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
@@ -334,7 +333,7 @@ inline constexpr auto kOperandMapExecutors = [] {
       both_instances<IntoA<kAnd, 8, R8>>(X::kAndAR), both_instances<IntoA<kAnd, 8, M8>>(X::kAndAEa),
       both_instances<IntoA<kOr, 8, R8>>(X::kOrAR), both_instances<IntoA<kOr, 8, M8>>(X::kOrAEa),
       both_instances<IntoA<kXor, 8, R8>>(X::kXorAR), both_instances<IntoA<kXor, 8, M8>>(X::kXorAEa),
-      both_instances<loops::DecrementRegisterBranch<8>>(X::kDbnzR), both_instances<DecrementBranch<8, M8>>(X::kDbnzEa),
+      both_instances<DecrementBranch<8, R8>>(X::kDbnzR), both_instances<DecrementBranch<8, M8>>(X::kDbnzEa),
 
       // Map 9: byte arithmetic into the operand, SUBC, NEG, NOT.
       both_instances<IntoOperand<kAdd, 8, R8>>(X::kAddRA), both_instances<IntoOperand<kAdd, 8, M8>>(X::kAddEaA),
@@ -357,7 +356,7 @@ inline constexpr auto kOperandMapExecutors = [] {
       both_instances<IntoA<kAnd, 16, R16>>(X::kAndwARw), both_instances<IntoA<kAnd, 16, M16>>(X::kAndwAEa),
       both_instances<IntoA<kOr, 16, R16>>(X::kOrwARw), both_instances<IntoA<kOr, 16, M16>>(X::kOrwAEa),
       both_instances<IntoA<kXor, 16, R16>>(X::kXorwARw), both_instances<IntoA<kXor, 16, M16>>(X::kXorwAEa),
-      both_instances<loops::DecrementRegisterBranch<16>>(X::kDwbnzRw), both_instances<DecrementBranch<16, M16>>(X::kDwbnzEa),
+      both_instances<DecrementBranch<16, R16>>(X::kDwbnzRw), both_instances<DecrementBranch<16, M16>>(X::kDwbnzEa),
 
       // Map 11: word arithmetic into the operand, SUBCW, NEGW, NOTW; the
       // register forms' number is in immediate.

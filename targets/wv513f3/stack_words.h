@@ -1,7 +1,7 @@
 // The common case of the executors whose work is one word pushed on or
 // popped from the current stack: the word's cell when its access would
-// find nothing to do but the copy, the mark and the wait (the stack bank
-// has memory, the cell is plain for a word in that direction) and nothing
+// find nothing to do but the copy and the mark (the stack bank has
+// memory, the cell is plain for a word in that direction) and nothing
 // the executor would record is traced, data or (where it transfers
 // control) branches. Such an executor tests this before it changes
 // anything and otherwise goes the long way from its start, push_word or
@@ -18,14 +18,16 @@ namespace wv513f3 {
 
 enum class StackAccess : uint8_t { kPush, kPop };
 
-// A bank's bytes and cells are made and freed together, so the cells tell
-// whether the stack bank has memory.
+// The run state's plain stack cells are never plain while the stack bank
+// has no memory or data is traced, and a word's plain bit means it has no
+// wait, so that the common case is one bit test (and the branch trace's
+// where the executor transfers control) and adds no cycles.
 template <StackAccess A, uint32_t Traced>
 [[gnu::always_inline]] inline SimMemoryCell* plain_stack_cell(const Machine* m, uint32_t offset) {
   constexpr uint8_t kPlain = A == StackAccess::kPush ? kCellPlainWriteWord : kCellPlainReadWord;
-  SimMemoryCell* const cells = m->run.stack.cells;
-  if (!cells || (m->run.trace_control & (kTraceData | Traced))) return nullptr;
-  SimMemoryCell* const cell = cells + offset;
+  if constexpr (Traced != 0)
+    if (m->run.trace_control & Traced) return nullptr;
+  SimMemoryCell* const cell = m->run.plain_stack + offset;
   return (cell->flags & kPlain) ? cell : nullptr;
 }
 

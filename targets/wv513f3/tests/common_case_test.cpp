@@ -19,7 +19,7 @@
 #include "targets/wv513f3/exec_branches.h"
 #include "targets/wv513f3/exec_calls.h"
 #include "targets/wv513f3/exec_frames.h"
-#include "targets/wv513f3/exec_register_loops.h"
+#include "targets/wv513f3/exec_operand_alu.h"
 #include "targets/wv513f3/exec_second_strings.h"
 #include "targets/wv513f3/exec_strings.h"
 #include "targets/wv513f3/executor_frame.h"
@@ -190,7 +190,13 @@ class CommonCase : public CaseMachine {
     for (uint32_t a = first; a <= last; ++a) {
       cell(a).wait_byte = static_cast<uint8_t>(1 + (a & 1));
       cell(a).wait_word = static_cast<uint8_t>(2 + (a & 3));
+      refresh_plain(cell(a));
     }
+  }
+  // The trace mode as the engine sets it, the plain views with it.
+  void trace(uint32_t control) {
+    m().run.trace_control = control;
+    refresh_plain_views(m());
   }
 
   // The instruction's run after the odd case's change, through its entry
@@ -301,9 +307,9 @@ TEST_F(CommonCaseTest, TheStackWordsAgreeWithTheLongWay) {
          for (uint32_t a : {0x0005FEu, 0x0005FFu, 0x000600u, 0x000700u}) t.data_break(a, 3);
        },
        2},
-      {"data traced", [](T& t) { t.m().run.trace_control = kTraceData; }},
-      {"branches traced", [](T& t) { t.m().run.trace_control = kTraceBranches; }},
-      {"both traced", [](T& t) { t.m().run.trace_control = kTraceBranches | kTraceData; }},
+      {"data traced", [](T& t) { t.trace(kTraceData); }},
+      {"branches traced", [](T& t) { t.trace(kTraceBranches); }},
+      {"both traced", [](T& t) { t.trace(kTraceBranches | kTraceData); }},
       {"SP at 1", [](T& t) { t.m().cpu.usp = 1; }},
       {"SP at 2", [](T& t) { t.m().cpu.usp = 2; }},
       {"SP at 0xFFFF", [](T& t) { t.m().cpu.usp = 0xFFFF; }},
@@ -334,13 +340,16 @@ TEST_F(CommonCaseTest, TheStackWordsAgreeWithTheLongWay) {
 }
 
 TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
-  using L16 = loops::DecrementRegisterBranch<16>;
+  // The register loops' long way is the operand form with the register
+  // number read from the entry.
+  using L16 = operands::DecrementBranch<16, operands::Reg<16>>;
+  using L8 = operands::DecrementBranch<8, operands::Reg<8>>;
   const std::vector<CommonCase::Instruction> instructions = {
-      {"cc_dwbnz", kLongWay<L16>},
-      {"cc_dwbnz_self", kLongWay<L16>},
-      {"cc_ncc_dwbnz", kLongWay<L16, true>},
-      {"cc_cmr_dwbnz", kLongWay<L16, false, true>},
-      {"cc_dbnz", kLongWay<loops::DecrementRegisterBranch<8>>},
+      {"cc_dwbnz", executor_variant<L16, false, false>},
+      {"cc_dwbnz_self", executor_variant<L16, false, false>},
+      {"cc_ncc_dwbnz", executor_variant<L16, true, false>},
+      {"cc_cmr_dwbnz", executor_variant<L16, false, true>},
+      {"cc_dbnz", executor_variant<L8, false, false>},
   };
   using T = CommonCase;
   auto counts = [](uint32_t n) {
@@ -362,10 +371,10 @@ TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
          t.poke_word(rw_at(2, 2), 1);
          t.set_ps(rp(2) | kC);
        }},
-      {"branches traced", [](T& t) { t.m().run.trace_control = kTraceBranches; }},
+      {"branches traced", [](T& t) { t.trace(kTraceBranches); }},
       {"branches traced, a count of 1", [counts](T& t) {
          (counts(1))(t);
-         t.m().run.trace_control = kTraceBranches;
+         t.trace(kTraceBranches);
        }},
       {"hooks on the instruction and the register", [](T& t) {
          t.hooks(kAt, kAt + 3);
@@ -427,7 +436,7 @@ TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
          t.data_break(0x142005, 2);
        },
        3},
-      {"data traced", [](T& t) { t.m().run.trace_control = kTraceData; }},
+      {"data traced", [](T& t) { t.trace(kTraceData); }},
       {"the destination one past the source", [](T& t) { t.set_a(0x10011000); }},
       {"the destination one before the source", [](T& t) { t.set_a(0x0FFF1000); }},
       {"the source over RW0", [](T& t) {
@@ -489,7 +498,7 @@ TEST(CommonCaseBranches, TheTraceOnlyAddsTheRecordOfATakenBranch) {
       t.SetUp();
       t.load(kAt, t.assembled(row.snippet));
       t.set_ps(row.ps);
-      t.m().run.trace_control = traced ? kTraceBranches : 0;
+      t.trace(traced ? kTraceBranches : 0);
       t.start_at(kAt);
       ASSERT_TRUE(t.step());
       const std::string what = std::string(row.snippet) + (traced ? ", traced" : "");
