@@ -11,7 +11,7 @@
 namespace wd513s1::ea {
 
 
-inline uint32_t reg_word(Target& t, int i) { return read_reg(t, reg_word_address(t, i), 2); }
+inline uint32_t reg_word(Target& t, int i) { return rw_read(t, i); }
 
 // The bank code of a memory mode.
 constexpr int bank_code_of(uint32_t mode) {
@@ -40,25 +40,26 @@ inline uint32_t plain_offset(Target& t, uint32_t mode, int at) {
 
 constexpr bool post_increment(uint32_t mode) { return mode >= 0x0C && mode < 0x10; }
 
-// A register operand of the register modes, by size.
-inline uint32_t register_operand_address(const Target& t, uint32_t mode, int size) {
-  if (size == 1) return reg_byte_address(t, static_cast<int>(mode));
-  if (size == 2) return reg_word_address(t, static_cast<int>(mode));
-  return bank_base(t) + 4 * (mode >> 1);
+// A register operand of the register modes, by size: its offset in the
+// bank.
+constexpr uint32_t register_operand_offset(uint32_t mode, int size) {
+  if (size == 1) return 8 + mode;
+  if (size == 2) return 2 * mode;
+  return 4 * (mode >> 1);
 }
 
 template <uint32_t Mode>
 void read_routine(Target& t) {
   const int size = t.ea.size;
   if constexpr (Mode < 8) {
-    const uint32_t a = register_operand_address(t, Mode, size);
-    t.ea.value = t.ea.for_modify ? read_reg_masked(t, a, size) : read_reg(t, a, size);
+    const uint32_t a = register_operand_offset(Mode, size);
+    t.ea.value = t.ea.for_modify ? bank_read_masked(t, a, size) : bank_read(t, a, size);
   } else {
     uint32_t offset;
     if constexpr (post_increment(Mode)) {
       const int j = Mode - 12;
       offset = reg_word(t, j);
-      if (!t.ea.for_modify) write_reg(t, reg_word_address(t, j), (offset + static_cast<uint32_t>(size)) & 0xFFFF, 2);
+      if (!t.ea.for_modify) rw_write(t, j, (offset + static_cast<uint32_t>(size)) & 0xFFFF);
     } else {
       offset = plain_offset(t, Mode, 2);
     }
@@ -70,13 +71,13 @@ void read_routine(Target& t) {
 template <uint32_t Mode>
 void read_pointer_routine(Target& t) {
   if constexpr (Mode < 8) {
-    t.ea.value = read_reg(t, bank_base(t) + 4 * (Mode >> 1), 4);
+    t.ea.value = bank_read(t, 4 * (Mode >> 1), 4);
   } else {
     uint32_t offset;
     if constexpr (post_increment(Mode)) {
       const int j = Mode - 12;
       offset = reg_word(t, j);
-      write_reg(t, reg_word_address(t, j), (offset + 4) & 0xFFFF, 2);
+      rw_write(t, j, (offset + 4) & 0xFFFF);
     } else {
       offset = plain_offset(t, Mode, 2);
     }
@@ -91,12 +92,12 @@ template <uint32_t Mode>
 void write_routine(Target& t) {
   const int size = t.ea.size;
   if constexpr (Mode < 8) {
-    write_reg(t, register_operand_address(t, Mode, size), t.ea.value, size);
+    bank_write(t, register_operand_offset(Mode, size), t.ea.value, size);
   } else if constexpr (post_increment(Mode)) {
     const int j = Mode - 12;
     const uint32_t offset = reg_word(t, j);
     write_mem(t, ea_bank_address(t, offset, bank_code_of(Mode)), t.ea.value, size);
-    write_reg(t, reg_word_address(t, j), (offset + static_cast<uint32_t>(size)) & 0xFFFF, 2);
+    rw_write(t, j, (offset + static_cast<uint32_t>(size)) & 0xFFFF);
   } else {
     write_mem(t, ea_bank_address(t, plain_offset(t, Mode, 2), bank_code_of(Mode)), t.ea.value, size);
   }
@@ -113,7 +114,7 @@ void address_routine(Target& t) {
     const uint32_t offset = reg_word(t, j);
     // The byte form of the 0x6D block move steps its pointer by one.
     const uint32_t step = t.fetch[0] == 0x6D && !(t.fetch[1] & 0x40) ? 1 : 2;
-    write_reg(t, reg_word_address(t, j), (offset + step) & 0xFFFF, 2);
+    rw_write(t, j, (offset + step) & 0xFFFF);
     t.ea.value = offset;
   } else {
     t.ea.value = plain_offset(t, Mode, 2 + t.ea.operand_offset);

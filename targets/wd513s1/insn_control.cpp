@@ -49,6 +49,7 @@ void bank_prefix(Target& t) {
 void cmr(Target& t) {
   mark_prefix(t);
   t.prefix.cmr = kJustSet;
+  forget_register_bank(t);  // made for the bank RP names
   finish(t, 1);
 }
 void ncc(Target& t) {

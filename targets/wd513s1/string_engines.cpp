@@ -28,10 +28,10 @@ inline constexpr uint32_t kElementsPerStep = 0x10000;
 
 inline constexpr uint32_t kStringLength = 2;
 
-uint32_t count(Target& t) { return read_reg(t, reg_word_address(t, 0), 2); }
+uint32_t count(Target& t) { return rw_read(t, 0); }
 uint32_t count_down(Target& t) {
   const uint32_t left = (count(t) - 1) & 0xFFFF;
-  write_reg(t, reg_word_address(t, 0), left, 2);
+  rw_write(t, 0, left);
   return left;
 }
 

@@ -309,6 +309,18 @@ struct MemoryImage {
 
 inline constexpr int kInterruptTable = 256;
 
+// The current register bank's 16 bytes as a step's plain accesses reach
+// them (register_bank, core.h): made for the RP bits of PS in rp_bits
+// while CMR is off and the step allows plain reads and writes of the
+// bank's page; emptied (rp_bits no RP value) by the changes that clear
+// the step's plain accesses and by CMR.
+inline constexpr uint32_t kNoRegisterBank = ~0u;
+struct RegisterBankView {
+  uint8_t* bytes = nullptr;
+  uint32_t base = 0;  // the bank's address
+  uint32_t rp_bits = kNoRegisterBank;
+};
+
 struct Target {
   // Core.
   uint32_t r[kRegCount] = {};
@@ -323,6 +335,7 @@ struct Target {
   RunControl run;
   uint8_t step_duties = kDutyPrepare;
   Counters counter;
+  RegisterBankView bank;
   EaState ea;
   AluFlags alu;
   StackLimit stack;
@@ -419,17 +432,20 @@ inline const PageViews* current_page_views(const Target& t) {
 // What a change of the map, the page store or a special byte's place
 // owes besides the change itself (a debugger's call during a step may
 // make one).
+inline void forget_register_bank(Target& t) { t.bank.rp_bits = kNoRegisterBank; }
 inline void views_may_change(Target& t) {
   ++t.memory.view_generation;
   t.memory.views_checked = false;
   t.memory.plain = 0;
   t.chip.dir_plain_address = kNoPlainDir;
   t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
 }
 // What a change of the break list owes.
 inline void plain_access_may_change(Target& t) {
   t.memory.plain = 0;
   t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
 }
 // What a change of the port lists or of the core kind owes.
 inline void ports_changed(Target& t) {
@@ -438,6 +454,7 @@ inline void ports_changed(Target& t) {
                                                                (t.output_ports.first < 0 ? kPlainWrites : 0);
   t.memory.plain = 0;
   t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
 }
 
 }  // namespace wd513s1
