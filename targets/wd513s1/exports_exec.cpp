@@ -114,12 +114,18 @@ namespace {
   if (out) *out = t.status;
   return 0;
 }
+[[gnu::noinline, gnu::cold]] int32_t read_status_first(WvdiExecStatus* out) {
+  return read_status_long_way(make_target(), out);
+}
 }  // namespace
 
 // The usual answer between the steps of a go first, without a call: running,
-// no stop, no low-power state, no abort.
+// no stop, no low-power state, no abort. Every other way is a tail call,
+// so that the usual one keeps no frame.
 extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  Target& t = target();
+  if (!made_target) [[unlikely]]
+    return read_status_first(out);
+  Target& t = *made_target;
   const RunControl& run = t.run;
   static_assert(kRunGo == 0 && kStopNone == 0 && offsetof(RunControl, low_power) == 3 &&
                 offsetof(RunControl, stop) == 4 && sizeof(run.stop) == 4);

@@ -83,9 +83,4 @@ inline void check_delayed_interrupt(Target& t, const DebPortCallbacks& s = port:
   enter_delayed_interrupt(t);
 }
 
-inline void check_interrupts(Target& t, const DebPortCallbacks& s = port::slots()) {
-  if (!t.flags.check_done) accept_interrupts(t, t.step_cycles, s);
-  check_delayed_interrupt(t, s);
-}
-
 }  // namespace wd513s1

@@ -58,15 +58,14 @@ void age(uint8_t& f, bool keep) {
   if (traced != 0) set_stop(t, traced);
 }
 
-// What follows the instruction (or the in-RAM trap): the interrupt check,
-// the counters and timers, low power, the next fetch and its code events.
-[[gnu::always_inline]] inline int32_t after_instruction(Target& t) {
-  if (t.run.stop != kStopNone) [[unlikely]]
-    if (ends_step_at_once(t.run.stop)) return t.run.stop;
-  if (t.step_duties & kDutyStackLimits) [[unlikely]]
-    check_stack_limits(t);
-  const DebPortCallbacks& port_slots = port::slots();
-  check_interrupts(t, port_slots);
+// The interrupt checks, the counters and timers and low power after the
+// instruction, made for whether the instruction ran the interrupt check
+// itself (Target::flags.check_done, which only an instruction sets), so
+// that the step tests it once; 0, or the stop code the step ends with.
+template <bool CheckDone>
+[[gnu::always_inline]] inline int32_t checks_and_counts(Target& t, const DebPortCallbacks& port_slots) {
+  if constexpr (!CheckDone) accept_interrupts(t, t.step_cycles, port_slots);
+  check_delayed_interrupt(t, port_slots);
   t.counter.cycles += t.step_cycles;
   port::count_down_timers(t.step_cycles, port_slots);
   if (t.run.low_power != 0) [[unlikely]]
@@ -74,10 +73,27 @@ void age(uint8_t& f, bool keep) {
       set_stop(t, r);
       return r;
     }
-  if (t.flags.check_done)
+  // A reset in the low-power step clears the flag.
+  if (CheckDone && t.flags.check_done)
     t.flags.check_done = false;
   else
     accept_interrupts(t, 0, port_slots);
+  return 0;
+}
+
+// What follows the instruction (or the in-RAM trap): the interrupt check,
+// the counters and timers, low power, the next fetch and its code events.
+[[gnu::always_inline]] inline int32_t after_instruction(Target& t) {
+  if (t.run.stop != kStopNone) [[unlikely]]
+    if (ends_step_at_once(t.run.stop)) return t.run.stop;
+  if (t.step_duties & kDutyStackLimits) [[unlikely]]
+    check_stack_limits(t);
+  const DebPortCallbacks& port_slots = *t.port_slots;
+  if (!t.flags.check_done) [[likely]] {
+    if (int32_t r = checks_and_counts<false>(t, port_slots); r != 0) return r;
+  } else {
+    if (int32_t r = checks_and_counts<true>(t, port_slots); r != 0) return r;
+  }
   if (int32_t r = fetch_instruction(t); r != 0) [[unlikely]]
     set_stop(t, r);
   if (t.run.stop == kStopNone) [[likely]]
@@ -101,6 +117,7 @@ void prepare_step(Target& t) {
   t.memory.views_checked = true;
   t.memory.plain = t.breaks ? 0 : t.memory.plain_base;
   t.chip.dir_plain_address = plain_dir_address(t);
+  t.port_slots = &port::slots();
   t.step_duties &= static_cast<uint8_t>(~kDutyPrepare);
 }
 

@@ -334,6 +334,9 @@ struct Target {
   bool io_kind_66 = false;
   RunControl run;
   uint8_t step_duties = kDutyPrepare;
+  // The port simulation's slots (port::slots()), found by the step's
+  // preparation, so that the short way reaches them with one load.
+  const DebPortCallbacks* port_slots = nullptr;
   Counters counter;
   RegisterBankView bank;
   EaState ea;
