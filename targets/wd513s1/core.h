@@ -516,7 +516,7 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
 
 // Operand bytes 2 onward: all of them in one page with a view while the
 // step has the views up to date take no page lookup a byte.
-inline void fetch_operands(Target& t, int count) {
+[[gnu::always_inline]] inline void fetch_operands(Target& t, int count) {
   if (count > 5) count = 5;
   const uint32_t first = bank_step(t.insn_address, 2);
   if (t.memory.views_checked && within_one_page(first, count)) [[likely]]

@@ -4,11 +4,14 @@
 // registers, memory, cycles, stops and notices must agree. And what the
 // short ways are made from, changed between two steps, must be seen by
 // the second.
+#include <cstring>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "targets/iface/settings.h"
+#include "targets/wd513s1/ea_groups.h"
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
@@ -174,6 +177,121 @@ TEST_F(CoreTest, TheRegisterBankIsMadeAfreshWhenWhatItCameFromChanges) {
       EXPECT_EQ(t.run.fault_address, 0x180u);
     }
   }
+}
+
+// A handler made for one mode against the row's handler, which reaches
+// the operand through the mode's routines: every operation and mode of
+// the groups 0x70-0x78 from seeded states (banks mapped and not, prefixes,
+// NCC, CMR, register banks), taking the plain accesses and the long way.
+struct HandlerOutcome {
+  std::vector<uint32_t> registers;
+  int32_t stop;
+  uint32_t fault, cycles, last_write_value, last_write_count;
+  uint8_t prefix[5];
+  bool io_written, registers_changed;
+  bool operator==(const HandlerOutcome&) const = default;
+};
+
+class ModeHandlers : public CoreTest {
+ public:
+  std::vector<uint8_t> ram_before, code_bank_before, vectors_before;
+  uint8_t* code_bank = nullptr;
+  struct State {
+    uint32_t r[kRegCount];
+    PrefixState prefix;
+  } state{};
+
+  void seed_state(std::mt19937& random) {
+    for (uint8_t& b : t.memory.in_ram) b = static_cast<uint8_t>(random());
+    code_bank = t.memory.pages.page[memmap::page_of(t.memory.pages, 0xFF)].buffer.get();
+    for (uint32_t i = 0; i < 0x10000; ++i) code_bank[i] = static_cast<uint8_t>(random());
+    for (uint8_t& b : t.memory.vector_area) b = static_cast<uint8_t>(random());
+    static constexpr uint32_t kBanks[] = {0x00, 0xFF, 0x12};
+    for (Reg r : {kDTB, kADB, kUSB, kSSB}) t.r[r] = kBanks[random() % 3];
+    for (Reg r : {kAH, kAL, kUSP, kSSP}) t.r[r] = random() & 0xFFFF;
+    t.r[kDPR] = random() & 0xFF;
+    t.r[kPS] = (random() & 0xFF7F) | 0x80;
+    const uint32_t p = random() % 8;
+    t.prefix = PrefixState{};
+    if (p == 1) t.prefix.ncc = kActive;
+    if (p == 2) t.prefix.cmr = kActive;
+    if (p == 3) {
+      t.prefix.bank = kActive;
+      static constexpr uint8_t kSelectors[] = {kPCB, kDTB, kADB, kUSB};
+      t.prefix.selector = kSelectors[random() % 4];
+    }
+    std::copy(std::begin(t.r), std::end(t.r), std::begin(state.r));
+    state.prefix = t.prefix;
+    ram_before.assign(std::begin(t.memory.in_ram), std::end(t.memory.in_ram));
+    code_bank_before.assign(code_bank, code_bank + 0x10000);
+    vectors_before.assign(std::begin(t.memory.vector_area), std::end(t.memory.vector_area));
+  }
+  // Bank 0 in the internal RAM, bank 0xFF in its page but for the
+  // vectors' area.
+  std::vector<uint8_t> memory() const {
+    std::vector<uint8_t> m(std::begin(t.memory.in_ram), std::end(t.memory.in_ram));
+    m.insert(m.end(), code_bank, code_bank + 0x10000);
+    m.insert(m.end(), std::begin(t.memory.vector_area), std::end(t.memory.vector_area));
+    return m;
+  }
+
+  HandlerOutcome run(Handler h, uint8_t first, uint8_t b1, bool long_way) {
+    std::memcpy(t.memory.in_ram, ram_before.data(), ram_before.size());
+    std::memcpy(code_bank, code_bank_before.data(), code_bank_before.size());
+    std::memcpy(t.memory.vector_area, vectors_before.data(), vectors_before.size());
+    std::copy(std::begin(state.r), std::end(state.r), std::begin(t.r));
+    t.prefix = state.prefix;
+    at(kCode);
+    code({first, b1});
+    t.fetch[0] = first;
+    t.fetch[1] = b1;
+    t.insn_address = kCode;
+    t.run.stop = kStopNone;
+    t.run.fault_address = 0;
+    t.step_cycles = 0;
+    t.flags = StepFlags{};
+    t.last_write_value = t.last_write_count = 0;
+    t.ea.operand_offset = 0;
+    page_views(t);
+    t.memory.views_checked = true;
+    t.memory.plain = long_way ? 0 : t.memory.plain_base;
+    forget_register_bank(t);
+    wvdi::clear_changed(wvdi::Change::kRegister);
+    h(t);
+    HandlerOutcome o{{std::begin(t.r), std::end(t.r)},
+                     t.run.stop,
+                     t.run.fault_address,
+                     t.step_cycles,
+                     t.last_write_value,
+                     t.last_write_count,
+                     {t.prefix.bank, t.prefix.ncc, t.prefix.cmr, t.prefix.pending, t.prefix.selector},
+                     t.flags.io_written,
+                     wvdi::changed(wvdi::Change::kRegister) != 0};
+    t.memory.views_checked = false;
+    t.memory.plain = 0;
+    return o;
+  }
+};
+
+TEST_F(ModeHandlers, EveryModeHandlerAgreesWithTheRowsHandler) {
+  std::mt19937 random(70);
+  int differing = 0;
+  for (int seed = 0; seed < 6; ++seed) {
+    SetUp();
+    seed_state(random);
+    const bool long_way = seed % 3 == 2;
+    for (int first = 0x70; first <= 0x78; ++first)
+      for (int b1 = 0; b1 < 256; ++b1) {
+        const auto f = static_cast<uint8_t>(first), b = static_cast<uint8_t>(b1);
+        const HandlerOutcome made = run(kModeHandlers[(first - 0x70) * 256 + b1], f, b, long_way);
+        const std::vector<uint8_t> memory_made = memory();
+        const HandlerOutcome routines =
+            run(kHandlerTable[kGroupModes + 8 * (first - 0x70) + (b1 >> 5)], f, b, long_way);
+        const bool same = made == routines && memory_made == memory();
+        if (!same && ++differing < 10) ADD_FAILURE() << std::hex << "seed " << seed << ": " << first << ' ' << b1;
+      }
+  }
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace
