@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/target.h"
@@ -313,9 +314,7 @@ inline int32_t fetch_instruction(Target& t) {
   if (t.memory.views_checked) [[likely]]
     if (const uint8_t* p = t.memory.views.plain_fetch[address >> kViewPageBits];
         p && (address & kViewOffsetMask) != kViewOffsetMask) {
-      p += address & kViewOffsetMask;
-      t.fetch[0] = p[0];
-      t.fetch[1] = p[1];
+      std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
       return 0;
     }
   return fetch_instruction_long_way(t);
