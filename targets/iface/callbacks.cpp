@@ -18,6 +18,24 @@ int32_t forward(Fn slot, A... args) {
   return slot ? slot(args...) : -1;
 }
 
+template <class Fn>
+void answer(Fn slot, Fn empty, Fn& to) {
+  to = slot ? slot : empty;
+}
+
+void answer_empty_port_slots(CallbackCopies& c) {
+  const DebPortCallbacks& p = c.port;
+  const DebPortCallbacks& e = kEmptyPortAnswers;
+  DebPortCallbacks& a = c.port_answering;
+  answer(p.take_interrupt_request, e.take_interrupt_request, a.take_interrupt_request);
+  answer(p.ack_interrupt, e.ack_interrupt, a.ack_interrupt);
+  answer(p.advance_cycles, e.advance_cycles, a.advance_cycles);
+  answer(p.count_down_timers, e.count_down_timers, a.count_down_timers);
+  answer(p.cycles_to_next_event, e.cycles_to_next_event, a.cycles_to_next_event);
+  answer(p.hold_flag, e.hold_flag, a.hold_flag);
+  answer(p.port_access, e.port_access, a.port_access);
+}
+
 }  // namespace
 
 bool take_callback_tables(const DebuggerCallbackTables* tables) {
@@ -31,6 +49,7 @@ bool take_callback_tables(const DebuggerCallbackTables* tables) {
   copy_table(tables->info, c.info);
   copy_table(tables->port, c.port);
   if (tables->spare) c.spare = *tables->spare;
+  answer_empty_port_slots(c);
   return true;
 }
 

@@ -10,6 +10,21 @@
 
 namespace wvdi {
 
+// What an empty port slot answers, as a slot: -1, as the forwarders do.
+namespace empty_port {
+inline int32_t take_interrupt_request() { return -1; }
+inline int32_t ack_interrupt(int32_t) { return -1; }
+inline int32_t advance_cycles(uint32_t) { return -1; }
+inline int32_t count_down_timers(uint32_t) { return -1; }
+inline int32_t cycles_to_next_event() { return -1; }
+inline int32_t hold_flag() { return -1; }
+inline int32_t port_access(const deb_addr*, int32_t, int32_t, uint32_t) { return -1; }
+}  // namespace empty_port
+inline constexpr DebPortCallbacks kEmptyPortAnswers{
+    empty_port::take_interrupt_request, empty_port::ack_interrupt,        empty_port::advance_cycles,
+    empty_port::count_down_timers,      empty_port::cycles_to_next_event, empty_port::hold_flag,
+    empty_port::port_access};
+
 // The copies, empty until the debugger hands its tables over.
 struct CallbackCopies {
   DebBreakCallbacks brk;
@@ -20,6 +35,10 @@ struct CallbackCopies {
   DebInfoCallbacks info;
   DebPortCallbacks port;
   DebSpareCallbacks spare;
+  // The port slots with every empty one filled by its kEmptyPortAnswers
+  // stand-in, kept with port: a caller that makes several port calls an
+  // instruction calls these without a test of each slot.
+  DebPortCallbacks port_answering = kEmptyPortAnswers;
 };
 
 // Copies the slots of the tables the record points to. Words 0 to 6 are
@@ -93,6 +112,7 @@ int32_t spare_slot4();
 
 // Number of forwarders above, one per slot of the eight tables.
 inline constexpr int kForwarderCount = 44;
-static_assert(sizeof(CallbackCopies) == kForwarderCount * sizeof(void*), "one forwarder per slot");
+static_assert(sizeof(CallbackCopies) == kForwarderCount * sizeof(void*) + sizeof(DebPortCallbacks),
+              "one forwarder per slot");
 
 }  // namespace wvdi

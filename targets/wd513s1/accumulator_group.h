@@ -129,7 +129,7 @@ void shift(Target& t) {
     fetch_operands(t, 1);
     n = t.fetch[2];
   } else {
-    n = read_reg(t, reg_byte_address(t, 0), 1);
+    n = r_read(t, 0);
   }
   constexpr int bits = 8 * row.width;
   const uint32_t a = row.width == 4 ? t.r[kAH] << 16 | t.r[kAL] : t.r[kAL];
@@ -249,8 +249,8 @@ uint32_t read_at(Target& t, uint32_t address, int count) {
 }
 
 inline uint32_t register_of(Target& t, int width) {
-  if (width == 1) return read_reg(t, reg_byte_address(t, t.fetch[1] & 7), 1);
-  if (width == 2) return read_reg(t, reg_word_address(t, t.fetch[1] & 7), 2);
+  if (width == 1) return r_read(t, t.fetch[1] & 7);
+  if (width == 2) return rw_read(t, t.fetch[1] & 7);
   return read_mem(t, bank_base(t) + 2 * (t.fetch[1] & 6u), 4);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "targets/wd513s1/port_calls.h"
 #include "targets/wd513s1/target.h"
@@ -313,9 +314,7 @@ inline int32_t fetch_instruction(Target& t) {
   if (t.memory.views_checked) [[likely]]
     if (const uint8_t* p = t.memory.views.plain_fetch[address >> kViewPageBits];
         p && (address & kViewOffsetMask) != kViewOffsetMask) {
-      p += address & kViewOffsetMask;
-      t.fetch[0] = p[0];
-      t.fetch[1] = p[1];
+      std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
       return 0;
     }
   return fetch_instruction_long_way(t);
@@ -353,6 +352,48 @@ inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
     }
   write_mem_long_way(t, address, value, count);
 }
+
+// A register operand by its offset in the current bank (RWi at 2i, Ri
+// at 8 + i, RLi at 4i): the bank's bytes (Target::bank) with one compare
+// while PS keeps the RP they were made for, else out of line, where they
+// are made again when the step allows, or the long way at bank_base
+// (which CMR moves).
+[[gnu::cold]] uint8_t* make_register_bank(Target& t);
+uint32_t bank_read_long_way(Target& t, uint32_t offset, int count, bool masked);
+void bank_write_long_way(Target& t, uint32_t offset, uint32_t value, int count);
+inline bool register_bank_current(const Target& t) { return (t.r[kPS] & 0x1F00) == t.bank.rp_bits; }
+inline void plain_store(uint8_t* to, uint32_t value, int count) {
+  for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+}
+// What a write to the current bank's bytes owes besides the store.
+inline void bank_written(Target& t, uint32_t offset, uint32_t value, int count) {
+  if (t.bank.base + offset <= t.chip.io_max[0]) t.flags.io_written = true;
+  t.last_write_value = value;
+  t.last_write_count = static_cast<uint32_t>(count);
+  note_change(wvdi::Change::kRegister);
+}
+[[gnu::always_inline]] inline uint32_t bank_read(Target& t, uint32_t offset, int count) {
+  if (register_bank_current(t)) [[likely]]
+    return plain_value(t.bank.bytes + offset, count);
+  return bank_read_long_way(t, offset, count, false);
+}
+[[gnu::always_inline]] inline uint32_t bank_read_masked(Target& t, uint32_t offset, int count) {
+  if (register_bank_current(t)) [[likely]]
+    return plain_value(t.bank.bytes + offset, count);
+  return bank_read_long_way(t, offset, count, true);
+}
+[[gnu::always_inline]] inline void bank_write(Target& t, uint32_t offset, uint32_t value, int count) {
+  if (register_bank_current(t)) [[likely]] {
+    plain_store(t.bank.bytes + offset, value, count);
+    bank_written(t, offset, value, count);
+    return;
+  }
+  bank_write_long_way(t, offset, value, count);
+}
+inline uint32_t rw_read(Target& t, int i) { return bank_read(t, 2 * static_cast<uint32_t>(i), 2); }
+inline void rw_write(Target& t, int i, uint32_t value) { bank_write(t, 2 * static_cast<uint32_t>(i), value, 2); }
+inline uint32_t r_read(Target& t, int i) { return bank_read(t, 8 + static_cast<uint32_t>(i), 1); }
+inline void r_write(Target& t, int i, uint32_t value) { bank_write(t, 8 + static_cast<uint32_t>(i), value, 1); }
 
 // ---- the small routines every handler calls, in line ----
 constexpr uint32_t alu_mask_of(int width) { return width == 32 ? 0xFFFFFFFFu : (1u << width) - 1; }
@@ -475,7 +516,7 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
 
 // Operand bytes 2 onward: all of them in one page with a view while the
 // step has the views up to date take no page lookup a byte.
-inline void fetch_operands(Target& t, int count) {
+[[gnu::always_inline]] inline void fetch_operands(Target& t, int count) {
   if (count > 5) count = 5;
   const uint32_t first = bank_step(t.insn_address, 2);
   if (t.memory.views_checked && within_one_page(first, count)) [[likely]]

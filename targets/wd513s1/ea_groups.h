@@ -6,10 +6,12 @@
 // row.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "targets/wd513s1/addressing_routines.h"
 #include "targets/wd513s1/availability.h"
 #include "targets/wd513s1/handlers.h"
 
@@ -200,21 +202,37 @@ inline void set_cv(Target& t, bool c, bool v) {
   set_flag(t, kFlagV, v);
 }
 
-// Add and subtract fill the pending flags; the logic operations write N,
-// Z and V themselves.
-template <AluOp Op>
-uint32_t compute(Target& t, uint32_t a, uint32_t b, int width) {
-  const uint32_t c = flag(t, kFlagC) ? 1 : 0;
-  if constexpr (Op == kAdd) return alu_add(t, a, b, 0, bits_of(width));
-  if constexpr (Op == kAddCarry) return alu_add(t, a, b, c, bits_of(width));
-  if constexpr (Op == kSub) return alu_sub(t, a, b, 0, bits_of(width));
-  if constexpr (Op == kSubBorrow) return alu_sub(t, a, b, c, bits_of(width));
-  if constexpr (Op == kAnd) return alu_logic(t, a & b, bits_of(width)) & width_mask(width);
-  if constexpr (Op == kOr) return alu_logic(t, a | b, bits_of(width)) & width_mask(width);
-  if constexpr (Op == kXor) return alu_logic(t, a ^ b, bits_of(width)) & width_mask(width);
-  return 0;
+inline constexpr uint32_t kCnzv = kFlagC | kFlagN | kFlagZ | kFlagV, kNzv = kFlagN | kFlagZ | kFlagV;
+
+// The operation's result of W bytes; its flags written at once, those of
+// Commit for add and subtract, N, Z and V (0) for the logic operations.
+template <AluOp Op, int W, uint32_t Commit = kCnzv>
+[[gnu::always_inline]] inline uint32_t compute(Target& t, uint32_t a, uint32_t b) {
+  constexpr uint32_t m = alu_mask_of(8 * W), s = alu_sign_of(8 * W);
+  if constexpr (Op == kAnd || Op == kOr || Op == kXor) {
+    const uint32_t r = (Op == kAnd ? a & b : Op == kOr ? a | b : a ^ b) & m;
+    write_flags(t, kNzv, (r & s ? kFlagN : 0) | (r == 0 ? kFlagZ : 0));
+    return r;
+  } else {
+    static_assert(Op == kAdd || Op == kAddCarry || Op == kSub || Op == kSubBorrow);
+    const uint64_t c = (Op == kAddCarry || Op == kSubBorrow) && flag(t, kFlagC) ? 1 : 0;
+    a &= m;
+    b &= m;
+    uint32_t r, flags;
+    if constexpr (Op == kAdd || Op == kAddCarry) {
+      const uint64_t sum = uint64_t{a} + b + c;
+      r = static_cast<uint32_t>(sum) & m;
+      flags = (sum > m ? kFlagC : 0) | (((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
+    } else {
+      const uint64_t take = uint64_t{b} + c;
+      r = static_cast<uint32_t>(uint64_t{a} - take) & m;
+      flags = (take > a ? kFlagC : 0) | (((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
+    }
+    flags |= (r & s ? kFlagN : 0) | (r == 0 ? kFlagZ : 0);
+    write_flags(t, Commit, flags);
+    return r;
+  }
 }
-constexpr bool is_logic(AluOp op) { return op == kAnd || op == kOr || op == kXor; }
 
 // A taken branch adds rel to PC and then the length, each within the bank.
 inline int branch(Target& t, const Form& f, bool taken) {
@@ -236,30 +254,59 @@ inline void undo_post_increment(Target& t, int width) {
 int divide_unsigned(Target& t, int width);
 int divide_signed(Target& t, int width, bool memory);
 
-template <size_t I>
-void handler(Target& t) {
+// How a handler reaches its operand: through the mode's routines of the
+// handler table, byte 1 read as it runs ...
+struct AnyMode {
+  static void fetch(Target& t, int own_bytes) { fetch_operands_ea(t, own_bytes); }
+  static Form form(const Target& t, int own_bytes) { return form_of(t, own_bytes); }
+  static uint32_t read(Target& t, int size, bool for_modify) { return ea_read(t, size, for_modify); }
+  static uint32_t read_pointer(Target& t) { return ea_read_pointer(t); }
+  static void write(Target& t, uint32_t value, int size) { ea_write(t, value, size); }
+  static uint32_t address(Target& t) { return ea_address(t); }
+};
+
+// ... or made for one mode, its operations in line.
+template <uint32_t Mode>
+struct OneMode {
+  [[gnu::always_inline]] static void fetch(Target& t, int own_bytes) {
+    if (const int n = kEaLength[Mode] + own_bytes; n > 0) fetch_operands(t, n);
+  }
+  static constexpr Form form(const Target&, int own_bytes) {
+    const int own = 2 + kEaLength[Mode];
+    return {own, static_cast<uint32_t>(own + own_bytes), Mode >= 8};
+  }
+  [[gnu::always_inline]] static uint32_t read(Target& t, int size, bool for_modify) {
+    return ea::read_operand<Mode>(t, size, for_modify);
+  }
+  [[gnu::always_inline]] static uint32_t read_pointer(Target& t) { return ea::read_pointer_operand<Mode>(t); }
+  [[gnu::always_inline]] static void write(Target& t, uint32_t value, int size) {
+    ea::write_operand<Mode>(t, value, size);
+  }
+  [[gnu::always_inline]] static uint32_t address(Target& t) { return ea::address_operand<Mode>(t); }
+};
+
+template <size_t I, class M>
+[[gnu::always_inline]] inline void run(Target& t) {
   static constexpr Row row = kRows[I];
   constexpr int w = row.width;
   if constexpr (row.kinds != kAllKinds) {
     if (!kind_in(t.core_kind, row.kinds)) return op::undefined(t);
   }
-  fetch_operands_ea(t, row.own_bytes);
-  const Form f = form_of(t, row.own_bytes);
+  M::fetch(t, row.own_bytes);
+  const Form f = M::form(t, row.own_bytes);
   int outcome = 0;
   if constexpr (row.shape == kAccumulate) {
-    const uint32_t r = compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
-    commit_cnzv(t);
+    const uint32_t r = compute<row.op, w>(t, accumulator(t, w), M::read(t, w, false));
     if constexpr (w == 4)
       set_a32(t, r);
     else
       t.r[kAL] = r;  // a byte result replaces the whole of AL
     advance(t, f.length);
   } else if constexpr (row.shape == kCompare) {
-    compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
-    commit_cnzv(t);
+    compute<row.op, w>(t, accumulator(t, w), M::read(t, w, false));
     advance(t, f.length);
   } else if constexpr (row.shape == kLogicToA) {
-    const uint32_t r = compute<row.op>(t, accumulator(t, w), ea_read(t, w, false), w);
+    const uint32_t r = compute<row.op, w>(t, accumulator(t, w), M::read(t, w, false));
     if constexpr (w == 4)
       set_a32(t, r);
     else if constexpr (w == 2)
@@ -268,17 +315,16 @@ void handler(Target& t) {
       t.r[kAL] = (t.r[kAL] & 0xFF00) | r;  // a byte keeps bits 8-15 of AL
     advance(t, f.length);
   } else if constexpr (row.shape == kCompareBranch) {
-    const uint32_t v = ea_read(t, w, false);
+    const uint32_t v = M::read(t, w, false);
     const uint32_t immediate = w == 2 ? imm16_at(t, f.own) : t.fetch[f.own];
-    const uint32_t r = compute<kSub>(t, v, immediate, w);
-    commit_cnzv(t);
+    const uint32_t r = compute<kSub, w>(t, v, immediate);
     outcome = branch(t, f, r != 0);
   } else if constexpr (row.shape == kJumpFar) {
-    const uint32_t p = ea_read_pointer(t);
+    const uint32_t p = M::read_pointer(t);
     t.r[kPC] = p & 0xFFFF;
     t.r[kPCB] = p >> 16 & 0xFF;
   } else if constexpr (row.shape == kCallFar) {
-    const uint32_t p = ea_read_pointer(t);
+    const uint32_t p = M::read_pointer(t);
     push_word(t, t.r[kPCB]);
     advance(t, f.length);
     record_step_over(t);
@@ -286,20 +332,19 @@ void handler(Target& t) {
     t.r[kPC] = p & 0xFFFF;
     t.r[kPCB] = p >> 16 & 0xFF;
   } else if constexpr (row.shape == kJump) {
-    t.r[kPC] = ea_read(t, 2, false);
+    t.r[kPC] = M::read(t, 2, false);
   } else if constexpr (row.shape == kCall) {
-    const uint32_t target = ea_read(t, 2, false);
+    const uint32_t target = M::read(t, 2, false);
     advance(t, f.length);
     record_step_over(t);
     push_word(t, t.r[kPC]);
     t.r[kPC] = target;
   } else if constexpr (row.shape == kStep) {
-    const uint32_t r = compute<row.op>(t, ea_read(t, w, true), 1, w);
-    commit_nzv(t);
-    ea_write(t, r, w);
+    const uint32_t r = compute<row.op, w, kNzv>(t, M::read(t, w, true), 1);
+    M::write(t, r, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kLoad) {
-    const uint32_t v = ea_read(t, w, false);
+    const uint32_t v = M::read(t, w, false);
     if constexpr (w == 1)
       load_a8(t, v);
     else if constexpr (w == 2)
@@ -308,50 +353,47 @@ void handler(Target& t) {
       load_a32(t, v);
     advance(t, f.length);
   } else if constexpr (row.shape == kLoadSigned) {
-    load_a16(t, sext8(ea_read(t, 1, false)));
+    load_a16(t, sext8(M::read(t, 1, false)));
     advance(t, f.length);
   } else if constexpr (row.shape == kStore) {
     const uint32_t v = w == 1 ? get_al8(t) : w == 2 ? get_al16(t) : get_a32(t);
-    ea_write(t, v, w);
+    M::write(t, v, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kStoreImmediate) {
     const uint32_t v = w == 1 ? t.fetch[f.own] : imm16_at(t, f.own);
-    ea_write(t, v, w);
+    M::write(t, v, w);
     if (!f.memory) set_nz_of(t, v, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kAddress) {
-    const uint32_t offset = ea_address(t);
+    const uint32_t offset = M::address(t);
     t.r[kAH] = t.r[kAL];
     t.r[kAL] = offset;
     advance(t, f.length);
   } else if constexpr (row.shape == kRotate) {
-    ea_write(t, alu_rotate_carry(t, ea_read(t, 1, true), row.op == kLeft) & 0xFF, 1);
+    M::write(t, alu_rotate_carry(t, M::read(t, 1, true), row.op == kLeft) & 0xFF, 1);
     advance(t, f.length);
   } else if constexpr (row.shape == kExchange) {
-    const uint32_t v = ea_read(t, w, true);
-    ea_write(t, accumulator(t, w), w);
+    const uint32_t v = M::read(t, w, true);
+    M::write(t, accumulator(t, w), w);
     t.r[kAL] = v;  // a byte is zero-extended into AL
     advance(t, f.length);
   } else if constexpr (row.shape == kModify) {
-    const uint32_t r = compute<row.op>(t, ea_read(t, w, true), accumulator(t, w), w);
-    if constexpr (!is_logic(row.op)) commit_cnzv(t);
-    ea_write(t, r, w);
+    const uint32_t r = compute<row.op, w>(t, M::read(t, w, true), accumulator(t, w));
+    M::write(t, r, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kNegate) {
-    const uint32_t r = compute<kSub>(t, 0, ea_read(t, w, true), w);
-    commit_cnzv(t);
-    ea_write(t, r, w);
+    const uint32_t r = compute<kSub, w>(t, 0, M::read(t, w, true));
+    M::write(t, r, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kComplement) {
-    ea_write(t, alu_not(t, ea_read(t, w, true), bits_of(w)), w);
+    M::write(t, alu_not(t, M::read(t, w, true), bits_of(w)), w);
     advance(t, f.length);
   } else if constexpr (row.shape == kDecrementBranch) {
-    const uint32_t r = compute<kSub>(t, ea_read(t, w, true), 1, w);
-    commit_nzv(t);
-    ea_write(t, r, w);
+    const uint32_t r = compute<kSub, w, kNzv>(t, M::read(t, w, true), 1);
+    M::write(t, r, w);
     outcome = branch(t, f, r != 0);
   } else if constexpr (row.shape == kMultiplyUnsigned) {
-    const uint32_t v = ea_read(t, w, false);
+    const uint32_t v = M::read(t, w, false);
     // Core kind 66 tests the operand for its short form, the others A.
     const uint32_t tested = t.core_kind == cpui::kChipCodeF ? v : accumulator(t, w);
     if constexpr (w == 1)
@@ -361,7 +403,7 @@ void handler(Target& t) {
     outcome = tested == 0 ? kProductZero : kProduct;
     advance(t, f.length);
   } else if constexpr (row.shape == kMultiplySigned) {
-    const uint32_t v = ea_read(t, w, false);
+    const uint32_t v = M::read(t, w, false);
     bool negative;
     if constexpr (w == 1) {
       const uint32_t p = static_cast<uint32_t>(static_cast<int8_t>(t.r[kAL]) * static_cast<int8_t>(v)) & 0xFFFF;
@@ -384,4 +426,27 @@ void handler(Target& t) {
   charge(t, row, f, outcome);
 }
 
+template <size_t I>
+void handler(Target& t) {
+  run<I, AnyMode>(t);
+}
+
+// The divisions keep to the routines (their outcomes are out of line);
+// every other operation has a handler for each mode.
+template <size_t I, uint32_t Mode>
+void mode_handler(Target& t) {
+  if constexpr (kRows[I].shape == kDivideUnsigned || kRows[I].shape == kDivideSigned)
+    handler<I>(t);
+  else
+    run<I, OneMode<Mode>>(t);
+}
+
 }  // namespace wd513s1::ea_group
+
+namespace wd513s1 {
+// The handlers made for one operation and one mode, by (first byte -
+// 0x70) * 256 + byte 1 (ea_group_modes.cpp).
+inline constexpr int kModeFirstBytes = 9;
+using ModeTable = std::array<Handler, kModeFirstBytes * 256>;
+extern const ModeTable kModeHandlers;
+}  // namespace wd513s1

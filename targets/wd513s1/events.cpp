@@ -75,6 +75,7 @@ void free_breaks(Target& t) {
     t.breaks = n->next;
     delete n;
   }
+  plain_access_may_change(t);
 }
 
 bool is_listed_port(const PortTable& table, uint32_t address, uint32_t value) {

@@ -114,17 +114,24 @@ namespace {
   if (out) *out = t.status;
   return 0;
 }
+[[gnu::noinline, gnu::cold]] int32_t read_status_first(WvdiExecStatus* out) {
+  return read_status_long_way(make_target(), out);
+}
 }  // namespace
 
 // The usual answer between the steps of a go first, without a call: running,
-// no stop, no low-power state, no abort.
+// no stop, no low-power state, no abort. Every other way is a tail call,
+// so that the usual one keeps no frame.
 extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
-  Target& t = target();
+  if (!made_target) [[unlikely]]
+    return read_status_first(out);
+  Target& t = *made_target;
   const RunControl& run = t.run;
-  static_assert(kRunGo == 0 && kStopNone == 0 && offsetof(RunControl, stop) == 4 && sizeof(run.stop) == 4);
+  static_assert(kRunGo == 0 && kStopNone == 0 && offsetof(RunControl, low_power) == 3 &&
+                offsetof(RunControl, stop) == 4 && sizeof(run.stop) == 4);
   uint64_t go_word;
   std::memcpy(&go_word, &run, sizeof go_word);
-  if (go_word == 0 && run.low_power == 0) [[likely]] {
+  if (go_word == 0) [[likely]] {
     WvdiExecStatus& s = t.status;
     s.word[kExecStateWord] = kStateRunning;
     s.word[kExecProgramAddressWord] = static_cast<int32_t>(full_pc(t));
@@ -210,6 +217,7 @@ int32_t cancel_break(const DebBreakRecord* record, int32_t one, int32_t key) {
     }
     *link = n->next;
     delete n;
+    plain_access_may_change(target());
     if (one == 1) break;
   }
   return 0;

@@ -65,7 +65,10 @@ extern "C" int32_t WvdiEnvSetICRStartAddr(const deb_addr* address) {
 }
 extern "C" int32_t WvdiEnvSetDIRAddr(const deb_addr* address) {
   if (!address) return wvdi::cb::err_push(wvdi::kErrParameter);
-  target().chip.dir_address[0] = address->address & wvdi::kAddressMask;
+  Target& t = target();
+  t.chip.dir_address[0] = address->address & wvdi::kAddressMask;
+  // The next step finds whether the new place is a plain byte.
+  t.step_duties |= kDutyPrepare;
   return 0;
 }
 extern "C" int32_t WvdiEnvSetDirInf(int32_t offset) {

@@ -49,6 +49,7 @@ void bank_prefix(Target& t) {
 void cmr(Target& t) {
   mark_prefix(t);
   t.prefix.cmr = kJustSet;
+  forget_register_bank(t);  // made for the bank RP names
   finish(t, 1);
 }
 void ncc(Target& t) {
@@ -222,8 +223,6 @@ void branch(Target& t) {
 void group_6c(Target& t) { kHandlerTable[kGroup6C + t.fetch[1]](t); }
 void group_6e(Target& t) { kHandlerTable[kGroup6E + t.fetch[1]](t); }
 void group_6f(Target& t) { kHandlerTable[kGroup6F + t.fetch[1]](t); }
-void group_modes(Target& t) { kHandlerTable[kGroupModes + 8 * (t.fetch[0] - 0x70) + (t.fetch[1] >> 5)](t); }
-
 // A code the kind does not have: nothing of it runs, PC stays on its
 // first byte for the frame, and no byte beyond byte 1 is fetched.
 void undefined(Target& t) {

@@ -6,17 +6,16 @@ namespace wd513s1::op {
 namespace {
 
 uint32_t io_address(const Target& t) { return t.fetch[1]; }
-uint32_t low3(const Target& t) { return t.fetch[0] & 7; }
-uint32_t ri_address(const Target& t) { return reg_byte_address(t, static_cast<int>(low3(t))); }
-uint32_t rwi_address(const Target& t) { return reg_word_address(t, static_cast<int>(low3(t))); }
+int low3(const Target& t) { return t.fetch[0] & 7; }
 // The register of the 0x79-0x7F forms: bits 5-7 of byte 1.
 int ea_register(const Target& t) { return t.fetch[1] >> 5; }
 
-// @RWi+disp8 of the 0xB8-0xCF forms.
+// @RWi+disp8 of the 0xB8-0xCF forms, whose handlers are made for each
+// register, so that its bank is known.
+template <int I>
 uint32_t rwi_disp_address(Target& t) {
-  const int i = static_cast<int>(low3(t));
-  const uint32_t offset = (read_reg(t, reg_word_address(t, i), 2) + sext8(t.fetch[1])) & 0xFFFF;
-  return ea_bank_address(t, offset, i);
+  const uint32_t offset = (rw_read(t, I) + sext8(t.fetch[1])) & 0xFFFF;
+  return ea_bank_address(t, offset, I);
 }
 
 // Stack moves of the current stack mark it for the stack-limit check.
@@ -149,50 +148,66 @@ void movw_addr16_a(Target& t) {
 }
 
 void mov_a_ri(Target& t) {
-  load_a8(t, read_reg(t, ri_address(t), 1));
+  load_a8(t, r_read(t, low3(t)));
   finish(t, 1);
 }
 void movw_a_rwi(Target& t) {
-  load_a16(t, read_reg(t, rwi_address(t), 2));
+  load_a16(t, rw_read(t, low3(t)));
   finish(t, 1);
 }
 void mov_ri_a(Target& t) {
-  write_reg(t, ri_address(t), get_al8(t), 1);
+  r_write(t, low3(t), get_al8(t));
   finish(t, 1);
 }
 void movw_rwi_a(Target& t) {
-  write_reg(t, rwi_address(t), get_al16(t), 2);
+  rw_write(t, low3(t), get_al16(t));
   finish(t, 1);
 }
 void mov_ri_imm8(Target& t) {
-  write_reg(t, ri_address(t), t.fetch[1], 1);
+  r_write(t, low3(t), t.fetch[1]);
   set_nz8(t, t.fetch[1]);
   finish(t, 2);
 }
 void movw_rwi_imm16(Target& t) {
   fetch_operands(t, 1);
   const uint32_t v = imm16_at(t, 1);
-  write_reg(t, rwi_address(t), v, 2);
+  rw_write(t, low3(t), v);
   set_nz16(t, v);
   finish(t, 3);
 }
 void movx_a_ri(Target& t) {
-  load_a16(t, sext8(read_reg(t, ri_address(t), 1)));
+  load_a16(t, sext8(r_read(t, low3(t))));
   finish(t, 1);
 }
+template <int I>
 void movw_a_disp(Target& t) {
-  load_a16(t, read_mem(t, rwi_disp_address(t), 2));
+  load_a16(t, read_mem(t, rwi_disp_address<I>(t), 2));
   finish(t, 2);
 }
+template <int I>
 void movx_a_disp(Target& t) {
-  load_a16(t, sext8(read_mem(t, rwi_disp_address(t), 1)));
+  load_a16(t, sext8(read_mem(t, rwi_disp_address<I>(t), 1)));
   finish(t, 2);
 }
+template <int I>
 void movw_disp_a(Target& t) {
-  const uint32_t a = rwi_disp_address(t);
+  const uint32_t a = rwi_disp_address<I>(t);
   write_mem(t, a, get_al16(t), 2);
   finish(t, 2);
 }
+#define DISP_FORMS(i)                    \
+  template void movw_a_disp<i>(Target&); \
+  template void movx_a_disp<i>(Target&); \
+  template void movw_disp_a<i>(Target&);
+DISP_FORMS(0)
+DISP_FORMS(1)
+DISP_FORMS(2)
+DISP_FORMS(3)
+DISP_FORMS(4)
+DISP_FORMS(5)
+DISP_FORMS(6)
+DISP_FORMS(7)
+#undef DISP_FORMS
 void movn(Target& t) {
   load_a16(t, t.fetch[0] & 0x0F);
   finish(t, 1);
@@ -201,33 +216,33 @@ void movn(Target& t) {
 void movea_ea(Target& t) {
   fetch_operands_ea(t, 0);
   const uint32_t offset = ea_address(t);
-  write_reg(t, reg_word_address(t, ea_register(t)), offset, 2);
+  rw_write(t, ea_register(t), offset);
   finish_ea(t, 0);
 }
 void mov_ri_ea(Target& t) {
   fetch_operands_ea(t, 0);
   const uint32_t v = ea_read(t, 1, false);
-  write_reg(t, reg_byte_address(t, ea_register(t)), v, 1);
+  r_write(t, ea_register(t), v);
   set_nz8(t, v);
   finish_ea(t, 0);
 }
 void movw_rwi_ea(Target& t) {
   fetch_operands_ea(t, 0);
   const uint32_t v = ea_read(t, 2, false);
-  write_reg(t, reg_word_address(t, ea_register(t)), v, 2);
+  rw_write(t, ea_register(t), v);
   set_nz16(t, v);
   finish_ea(t, 0);
 }
 void mov_ea_ri(Target& t) {
   fetch_operands_ea(t, 0);
-  const uint32_t v = read_reg(t, reg_byte_address(t, ea_register(t)), 1);
+  const uint32_t v = r_read(t, ea_register(t));
   ea_write(t, v, 1);
   set_nz8(t, v);
   finish_ea(t, 0);
 }
 void movw_ea_rwi(Target& t) {
   fetch_operands_ea(t, 0);
-  const uint32_t v = read_reg(t, reg_word_address(t, ea_register(t)), 2);
+  const uint32_t v = rw_read(t, ea_register(t));
   ea_write(t, v, 2);
   set_nz16(t, v);
   finish_ea(t, 0);
@@ -270,7 +285,7 @@ void pushw_list(Target& t) {
   uint32_t n = 0, lowest = 7;
   for (int i = 7; i >= 0; --i) {
     if (!(list >> i & 1)) continue;
-    push_word(t, read_reg(t, reg_word_address(t, i), 2));
+    push_word(t, rw_read(t, i));
     ++n;
     lowest = static_cast<uint32_t>(i);
   }
@@ -302,7 +317,7 @@ void popw_list(Target& t) {
   uint32_t n = 0, highest = 0;
   for (int i = 0; i < 8; ++i) {
     if (!(list >> i & 1)) continue;
-    write_reg(t, reg_word_address(t, i), pop_word(t), 2);
+    rw_write(t, i, pop_word(t));
     ++n;
     highest = static_cast<uint32_t>(i);
   }
@@ -312,15 +327,15 @@ void popw_list(Target& t) {
                                                 : base + highest * t.cycles[cyc::kPopListPerHighest] + n * per);
 }
 void link(Target& t) {
-  push_word(t, read_reg(t, reg_word_address(t, 3), 2));
-  write_reg(t, reg_word_address(t, 3), sp(t), 2);
+  push_word(t, rw_read(t, 3));
+  rw_write(t, 3, sp(t));
   const Reg p = sp_index(t);
   t.r[p] = (t.r[p] - t.fetch[1]) & 0xFFFF;
   finish(t, 2);
 }
 void unlink(Target& t) {
-  t.r[sp_index(t)] = read_reg(t, reg_word_address(t, 3), 2);
-  write_reg(t, reg_word_address(t, 3), pop_word(t), 2);
+  t.r[sp_index(t)] = rw_read(t, 3);
+  rw_write(t, 3, pop_word(t));
   finish(t, 1);
 }
 void addsp_imm8(Target& t) {

@@ -39,11 +39,15 @@ inline int32_t next_interrupt(Target& t, uint32_t cycles, uint8_t* icr, const De
 
 // The acceptance loop from the accepted request n on.
 void accept_from(Target& t, int32_t n, uint8_t icr);
+// The port simulation's request n accepted, and the loop from it, or not.
+void accept_request(Target& t, int32_t n);
 
 inline void accept_interrupts(Target& t, uint32_t cycles, const DebPortCallbacks& s = port::slots()) {
-  uint8_t icr = 0;
-  if (const int32_t n = next_interrupt(t, cycles, &icr, s); n != -1) [[unlikely]]
-    accept_from(t, n, icr);
+  report_cycles(t, cycles, s);
+  const int32_t n = port::take_interrupt_request(s);
+  t.chip.hit_interrupt = -1;
+  if (n >= 0) [[unlikely]]
+    accept_request(t, n);
 }
 
 // A byte of the memory image as image_read gives it; a read error
@@ -62,17 +66,21 @@ inline uint8_t image_byte(Target& t, uint32_t address) {
 // off.
 void enter_delayed_interrupt(Target& t);
 
-inline void check_delayed_interrupt(Target& t, const DebPortCallbacks& s = port::slots()) {
-  if (port::hold_flag(s) == 1) return;
-  t.r[kDelayedRequest] = image_byte(t, t.chip.dir_address[0]) & 1;
-  if (t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI) || !t.r[kDelayedRequest]) [[likely]]
-    return;
-  enter_delayed_interrupt(t);
+// The DIR's byte: where a step found it plain, with no test but that its
+// address is still the one found.
+inline uint8_t dir_byte(Target& t) {
+  const uint32_t address = t.chip.dir_address[0];
+  if (address == t.chip.dir_plain_address) [[likely]]
+    return t.memory.in_ram[address & 0xFFFF];
+  return image_byte(t, address);
 }
 
-inline void check_interrupts(Target& t, const DebPortCallbacks& s = port::slots()) {
-  if (!t.flags.check_done) accept_interrupts(t, t.step_cycles, s);
-  check_delayed_interrupt(t, s);
+inline void check_delayed_interrupt(Target& t, const DebPortCallbacks& s = port::slots()) {
+  if (port::hold_flag(s) == 1) return;
+  t.r[kDelayedRequest] = dir_byte(t) & 1;
+  if (!t.r[kDelayedRequest] || t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI)) [[likely]]
+    return;
+  enter_delayed_interrupt(t);
 }
 
 }  // namespace wd513s1

@@ -161,6 +161,11 @@ void accept_from(Target& t, int32_t n, uint8_t icr) {
   }
 }
 
+void accept_request(Target& t, int32_t n) {
+  uint8_t icr = 0;
+  if (n = accepted_request(t, n, &icr); n != -1) accept_from(t, n, icr);
+}
+
 void enter_delayed_interrupt(Target& t) {
   const uint32_t level = traced_icr(t, icr_address(t, kDelayedRequestIcr)) & 7u;
   if (level >= ilm(t)) return;

@@ -14,11 +14,13 @@
 
 namespace wd513s1::port {
 
-inline const DebPortCallbacks& slots() { return target().layer.callbacks.port; }
+// Every slot filled, an empty one by a stand-in that answers -1 as the
+// layer's forwarders do for it.
+inline const DebPortCallbacks& slots() { return target().layer.callbacks.port_answering; }
 
 template <class Fn, class... A>
 inline int32_t forward(Fn slot, A... args) {
-  return slot ? slot(args...) : -1;
+  return slot(args...);
 }
 
 // A caller that makes several calls may find the slots once and pass them.

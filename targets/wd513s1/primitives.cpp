@@ -208,6 +208,33 @@ void fetch_operands_long_way(Target& t, int count) {
   }
 }
 
+uint8_t* make_register_bank(Target& t) {
+  constexpr uint8_t kBoth = kPlainReads | kPlainWrites;
+  if (t.prefix.cmr != kOff || (t.memory.plain & kBoth) != kBoth) return nullptr;
+  const uint32_t base = 0x180 + rp(t) * 16, page = base >> kViewPageBits;
+  const uint8_t* read = t.memory.views.plain_read[page];
+  const uintptr_t write = t.memory.views.plain_write[page];
+  if (!read || (write & ~kPlainWriteNotice) != reinterpret_cast<uintptr_t>(read)) return nullptr;
+  t.bank.bytes = reinterpret_cast<uint8_t*>(write & ~kPlainWriteNotice) + (base & kViewOffsetMask);
+  t.bank.base = base;
+  t.bank.rp_bits = t.r[kPS] & 0x1F00;
+  return t.bank.bytes;
+}
+
+uint32_t bank_read_long_way(Target& t, uint32_t offset, int count, bool masked) {
+  if (const uint8_t* b = make_register_bank(t)) return plain_value(b + offset, count);
+  return masked ? read_reg_masked(t, bank_base(t) + offset, count) : read_reg(t, bank_base(t) + offset, count);
+}
+
+void bank_write_long_way(Target& t, uint32_t offset, uint32_t value, int count) {
+  if (uint8_t* b = make_register_bank(t)) {
+    plain_store(b + offset, value, count);
+    bank_written(t, offset, value, count);
+    return;
+  }
+  write_reg(t, bank_base(t) + offset, value, count);
+}
+
 void set_register(Target& t, Reg index, uint32_t value) {
   if (index <= kPC) {
     t.r[index] = value & 0xFFFF;

@@ -20,15 +20,20 @@ void age(uint8_t& f, bool keep) {
     f = kOff;
 }
 
-void count(uint32_t* words, int value_word, int overflow_word, uint32_t n) {
-  const uint32_t before = words[value_word];
-  words[value_word] = before + n;
-  if (words[value_word] < before) words[overflow_word] = 1;
-}
-
-bool ends_step_at_once(int32_t stop) {
+// Out of line, so that the step tests only that a stop is set.
+[[gnu::noinline]] bool ends_step_at_once(int32_t stop) {
   return stop != kStopNone && stop != kStopCodeEvent && stop != kStopDataRead && stop != kStopDataWrite &&
          stop != kStopAborted && stop != kStopRefusedPrefix;
+}
+
+// What every step resets before its instruction but the interrupt check
+// the instruction may run itself (dispatch).
+[[gnu::always_inline]] inline void reset_step(Target& t) {
+  t.step_cycles = 0;
+  t.r[kInterruptTaken] = 0;
+  t.prefix.this_step_prefix = false;
+  t.flags.io_written = false;
+  t.flags.idle = false;
 }
 
 // The instruction's handler and what follows every instruction; in line
@@ -42,78 +47,120 @@ bool ends_step_at_once(int32_t stop) {
   static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
   uint32_t ages;
   std::memcpy(&ages, &t.prefix.bank, sizeof ages);
-  if (ages != 0) {
+  if (ages != 0) [[unlikely]] {
     const bool keep = t.prefix.this_step_prefix;
     age(t.prefix.bank, keep);
     age(t.prefix.ncc, keep);
     age(t.prefix.cmr, keep);
     age(t.prefix.pending, keep);
   }
-  count(t.counter, kTotalInsns, kTotalInsnsOverflow, 1);
-  count(t.counter, kRunInsns, kRunInsnsOverflow, 1);
+  ++t.counter.insns;
   if (traced != 0) set_stop(t, traced);
 }
 
-int32_t step(Target& t) {
+// The interrupt checks, the counters and timers and low power after the
+// instruction, made for whether the instruction ran the interrupt check
+// itself (Target::flags.check_done, which only an instruction sets), so
+// that the step tests it once; 0, or the stop code the step ends with.
+template <bool CheckDone>
+[[gnu::always_inline]] inline int32_t checks_and_counts(Target& t, const DebPortCallbacks& port_slots) {
+  if constexpr (!CheckDone) accept_interrupts(t, t.step_cycles, port_slots);
+  check_delayed_interrupt(t, port_slots);
+  t.counter.cycles += t.step_cycles;
+  port::count_down_timers(t.step_cycles, port_slots);
+  if (t.run.low_power != 0) [[unlikely]]
+    if (int32_t r = low_power_step(t); r != 0) {
+      set_stop(t, r);
+      return r;
+    }
+  // A reset in the low-power step clears the flag.
+  if (CheckDone && t.flags.check_done)
+    t.flags.check_done = false;
+  else
+    accept_interrupts(t, 0, port_slots);
+  return 0;
+}
+
+// What follows the instruction (or the in-RAM trap): the interrupt check,
+// the counters and timers, low power, the next fetch and its code events.
+[[gnu::always_inline]] inline int32_t after_instruction(Target& t) {
+  if (t.run.stop != kStopNone) [[unlikely]]
+    if (ends_step_at_once(t.run.stop)) return t.run.stop;
+  if (t.step_duties & kDutyStackLimits) [[unlikely]]
+    check_stack_limits(t);
+  const DebPortCallbacks& port_slots = *t.port_slots;
+  if (!t.flags.check_done) [[likely]] {
+    if (int32_t r = checks_and_counts<false>(t, port_slots); r != 0) return r;
+  } else {
+    if (int32_t r = checks_and_counts<true>(t, port_slots); r != 0) return r;
+  }
+  if (int32_t r = fetch_instruction(t); r != 0) [[unlikely]]
+    set_stop(t, r);
+  if (t.run.stop == kStopNone) [[likely]]
+    return check_code_events(t, t.insn_address);
+  return t.run.stop;
+}
+
+// Where the DIR lies, when a plain byte of the internal RAM (image_byte's
+// short case) holds it.
+uint64_t plain_dir_address(const Target& t) {
+  const uint32_t a = t.chip.dir_address[0], address = a & wvdi::kAddressMask;
+  return address <= t.chip.in_ram[0] && address - t.chip.icr_start >= 16 && !is_standby_address(t, address)
+             ? a
+             : kNoPlainDir;
+}
+
+// The views up to date, what the accesses may take without a test and
+// where the DIR lies: what the short way of a step takes as found.
+void prepare_step(Target& t) {
   page_views(t);
   t.memory.views_checked = true;
   t.memory.plain = t.breaks ? 0 : t.memory.plain_base;
-  t.step_cycles = 0;
-  t.r[kInterruptTaken] = 0;
-  t.prefix.this_step_prefix = false;
-  t.flags.io_written = false;
-  t.flags.idle = false;
-  if (t.core_kind == cpui::kChipCodeF) {
+  t.chip.dir_plain_address = plain_dir_address(t);
+  t.port_slots = &port::slots();
+  t.step_duties &= static_cast<uint8_t>(~kDutyPrepare);
+}
+
+// The step the long way: prepared, and with the duties of the core kind.
+int32_t step(Target& t) {
+  prepare_step(t);
+  reset_step(t);
+  if (t.step_duties & kDutyStackLimits) {
     t.stack.ssp_before = t.r[kSSP];
     t.stack.usp_before = t.r[kUSP];
   }
   int32_t trapped = -1;
-  if (t.core_kind == cpui::kChipCodeL || t.core_kind == cpui::kChipCodeF) trapped = check_in_ram_trap(t);
+  if (t.step_duties & kDutyInRamTrap) trapped = check_in_ram_trap(t);
   if (trapped > 0) {
     set_stop(t, trapped);
     return trapped;
   }
   if (trapped < 0) dispatch(t);
-  if (t.run.stop != kStopNone && ends_step_at_once(t.run.stop)) [[unlikely]]
-    return t.run.stop;
-  if (t.core_kind == cpui::kChipCodeF) check_stack_limits(t);
-  const DebPortCallbacks& port_slots = port::slots();
-  check_interrupts(t, port_slots);
-  count_cycles(t, t.step_cycles);
-  port::count_down_timers(t.step_cycles, port_slots);
-  if (t.run.low_power != 0)
-    if (int32_t r = low_power_step(t); r != 0) {
-      set_stop(t, r);
-      return r;
-    }
-  if (t.flags.check_done)
-    t.flags.check_done = false;
-  else
-    accept_interrupts(t, 0, port_slots);
-  if (int32_t r = fetch_instruction(t); r != 0) set_stop(t, r);
-  if (t.run.stop == kStopNone) return check_code_events(t, t.insn_address);
-  return t.run.stop;
+  return after_instruction(t);
 }
 
 int32_t restart_fetch(Target& t) {
   t.run.abort = false;
   t.run.stop = kStopNone;
-  for (int w : {kRunCyclesOverflow, kZero4, kRunCycles, kRunInsnsOverflow, kRunInsns}) t.counter[w] = 0;
+  t.counter.clear_run();
   const int32_t r = fetch_instruction(t);
   if (r != 0) set_stop(t, r);
   return r;
 }
 
+[[gnu::noinline]] int32_t exec_one_long_way(Target& t) {
+  if (t.run.stop != kStopNone) return t.run.stop;
+  const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
+  t.run.stop = r;
+  t.run.running = false;
+  return r;
+}
+
 }  // namespace
 
-void count_cycles(Target& t, uint32_t n) {
-  count(t.counter, kTotalCycles, kTotalCyclesOverflow, n);
-  count(t.counter, kRunCycles, kRunCyclesOverflow, n);
-}
+void count_cycles(Target& t, uint32_t n) { t.counter.cycles += n; }
 
-void clear_counters(Target& t) {
-  for (uint32_t& w : t.counter) w = 0;
-}
+void clear_counters(Target& t) { t.counter = Counters{}; }
 
 namespace {
 [[gnu::noinline]] int32_t fetch_long_way(Target& t, const PageViews& views, uint32_t address) {
@@ -147,11 +194,19 @@ int32_t fetch_instruction_long_way(Target& t) {
   return fetch_long_way(t, page_views(t), address);
 }
 
+// The usual step first: no stop, no abort, no low-power state and no duty
+// (core kind 68 or 70, prepared since the last change), tested with two
+// loads.
 int32_t exec_one(Target& t) {
-  if (t.run.stop != kStopNone) return t.run.stop;
-  const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
-  t.memory.views_checked = false;
-  t.memory.plain = 0;
+  static_assert(offsetof(RunControl, abort) == 2 && offsetof(RunControl, low_power) == 3 &&
+                offsetof(RunControl, stop) == 4 && sizeof(t.run.stop) == 4);
+  uint64_t run_word;
+  std::memcpy(&run_word, &t.run, sizeof run_word);
+  if ((run_word >> 16 | t.step_duties) != 0) [[unlikely]]
+    return exec_one_long_way(t);
+  reset_step(t);
+  dispatch(t);
+  const int32_t r = after_instruction(t);
   t.run.stop = r;
   t.run.running = false;
   return r;
@@ -188,6 +243,9 @@ void set_chip(Target& t, int32_t kind) {
   t.core_kind = kind;
   ports_changed(t);
   t.io_kind_66 = kind == cpui::kChipCodeF;
+  t.step_duties = static_cast<uint8_t>((t.step_duties & kDutyPrepare) |
+                                       (kind == cpui::kChipCodeF ? kDutyStackLimits | kDutyInRamTrap : 0) |
+                                       (kind == cpui::kChipCodeL ? kDutyInRamTrap : 0));
 }
 
 void record_step_over(Target& t) {

@@ -28,10 +28,10 @@ inline constexpr uint32_t kElementsPerStep = 0x10000;
 
 inline constexpr uint32_t kStringLength = 2;
 
-uint32_t count(Target& t) { return read_reg(t, reg_word_address(t, 0), 2); }
-uint32_t count_down(Target& t) {
+uint32_t count(Target& t) { return rw_read(t, 0); }
+[[gnu::always_inline]] inline uint32_t count_down(Target& t) {
   const uint32_t left = (count(t) - 1) & 0xFFFF;
-  write_reg(t, reg_word_address(t, 0), left, 2);
+  rw_write(t, 0, left);
   return left;
 }
 
@@ -47,9 +47,10 @@ bool interrupted(const Target& t) { return t.r[kInterruptTaken] != 0; }
 
 // The interrupt window after an element: the element's cycles, waits
 // included, go to the port simulation with the acceptance loop.
-void window(Target& t, uint16_t before, uint32_t extra) {
-  accept_interrupts(t, static_cast<uint16_t>(t.step_cycles - before) + extra);
-  check_delayed_interrupt(t);
+[[gnu::always_inline]] inline void window(Target& t, uint16_t before, uint32_t extra,
+                                          const DebPortCallbacks& s = port::slots()) {
+  accept_interrupts(t, static_cast<uint16_t>(t.step_cycles - before) + extra, s);
+  check_delayed_interrupt(t, s);
 }
 
 // The common start: the mark that the step's own interrupt check is
@@ -77,6 +78,8 @@ void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank) {
   if (!start(t, kMovs, kMovsEmpty)) return;
   const int size = element_size(t);
   const uint32_t step = pointer_step(t);
+  // The port simulation's slots found once for all the elements' windows.
+  const DebPortCallbacks& slots = port::slots();
   uint32_t extra = kMovs.first_extra;
   for (uint32_t n = 0; n < kElementsPerStep; ++n) {
     const uint16_t before = t.step_cycles;
@@ -86,7 +89,7 @@ void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank) {
     t.r[kAL] = stepped(t.r[kAL], step);
     const uint32_t left = count_down(t);
     add_entry(t, kMovs.per_element);
-    window(t, before, extra);
+    window(t, before, extra, slots);
     extra = 0;
     if (interrupted(t)) return;
     if (left == 0) {

@@ -91,21 +91,28 @@ struct StepFlags {
 
 enum RunMode : uint8_t { kRunGo, kRunStep, kRunStepOver };
 
+// The first eight bytes are all 0 between the steps of a plain go (run
+// mode, not within a step, no abort, no low-power state, no stop), so
+// that the status read tests that answer with one load; the step tests
+// the last six (no abort, low-power state or stop) with the same one.
 struct RunControl {
   RunMode mode = kRunGo;
   bool running = false;
   bool abort = false;
-  // Always 0: with it the four bytes before the stop code are all
-  // known, so that the status read tests a plain go's answer (all of them
-  // and the stop code 0) with one load.
-  uint8_t zero = 0;
+  uint8_t low_power = 0;
   int32_t stop = kStopNone;
   uint32_t fault_address = 0;
   bool step_over_pending = false;
   uint32_t step_over_return = 0;
-  uint8_t low_power = 0;
   bool pin_state = false;
 };
+
+// What a step owes besides the instruction and the checks every step
+// makes (Target::step_duties): while none is set the step takes its short
+// way.
+inline constexpr uint8_t kDutyPrepare = 1;      // views, plain accesses and the DIR's place to be found again
+inline constexpr uint8_t kDutyStackLimits = 2;  // core kind 66: the stack-limit check
+inline constexpr uint8_t kDutyInRamTrap = 4;    // core kinds 64 and 66: the in-RAM trap
 
 // Ten words as the timer record carries them.
 enum Counter : uint8_t {
@@ -120,6 +127,35 @@ enum Counter : uint8_t {
   kRunInsnsOverflow,
   kRunInsns,
   kCounterCount
+};
+
+// The counters as two 64-bit totals since the last clear and the totals
+// at the start of the run, so that a step adds to each once; a word
+// (counter[w]) is worked out when read. A value word wraps at 2^32 and
+// its overflow word says whether it ever did, as a count of 64 bits shows.
+struct Counters {
+  uint64_t cycles = 0;
+  uint64_t insns = 0;
+  uint64_t run_cycles_from = 0;
+  uint64_t run_insns_from = 0;
+
+  uint32_t operator[](int word) const {
+    switch (word) {
+      case kTotalCyclesOverflow: return cycles >> 32 != 0;
+      case kTotalCycles: return static_cast<uint32_t>(cycles);
+      case kRunCyclesOverflow: return (cycles - run_cycles_from) >> 32 != 0;
+      case kRunCycles: return static_cast<uint32_t>(cycles - run_cycles_from);
+      case kTotalInsnsOverflow: return insns >> 32 != 0;
+      case kTotalInsns: return static_cast<uint32_t>(insns);
+      case kRunInsnsOverflow: return (insns - run_insns_from) >> 32 != 0;
+      case kRunInsns: return static_cast<uint32_t>(insns - run_insns_from);
+      default: return 0;
+    }
+  }
+  void clear_run() {
+    run_cycles_from = cycles;
+    run_insns_from = insns;
+  }
 };
 
 // What an addressing-mode routine of the handler table is asked and
@@ -146,6 +182,8 @@ struct StackLimit {
   uint32_t ssp_before = 0, usp_before = 0;
 };
 
+inline constexpr uint64_t kNoPlainDir = ~uint64_t{0};
+
 // The chip set-up the debugger hands down.
 struct ChipSettings {
   uint32_t io_max[3] = {0xBF, 0, 0};
@@ -158,6 +196,10 @@ struct ChipSettings {
   uint32_t standby_setting = 0xFFFFFFFF;
   uint32_t icr_start = 0xB0;
   uint32_t dir_address[3] = {0, 0, 0};
+  // dir_address[0] while it names a byte of the internal RAM that is
+  // neither an ICR nor the standby byte, found when a step prepares; else
+  // kNoPlainDir, which no 32-bit address equals.
+  uint64_t dir_plain_address = kNoPlainDir;
   uint32_t dir_offset = 0;
   int32_t irq_icr[256];
   int32_t iios = 0;
@@ -267,6 +309,18 @@ struct MemoryImage {
 
 inline constexpr int kInterruptTable = 256;
 
+// The current register bank's 16 bytes as a step's plain accesses reach
+// them (register_bank, core.h): made for the RP bits of PS in rp_bits
+// while CMR is off and the step allows plain reads and writes of the
+// bank's page; emptied (rp_bits no RP value) by the changes that clear
+// the step's plain accesses and by CMR.
+inline constexpr uint32_t kNoRegisterBank = ~0u;
+struct RegisterBankView {
+  uint8_t* bytes = nullptr;
+  uint32_t base = 0;  // the bank's address
+  uint32_t rp_bits = kNoRegisterBank;
+};
+
 struct Target {
   // Core.
   uint32_t r[kRegCount] = {};
@@ -279,7 +333,12 @@ struct Target {
   int32_t core_kind = cpui::kChipCodeBase;
   bool io_kind_66 = false;
   RunControl run;
-  uint32_t counter[kCounterCount] = {};
+  uint8_t step_duties = kDutyPrepare;
+  // The port simulation's slots (port::slots()), found by the step's
+  // preparation, so that the short way reaches them with one load.
+  const DebPortCallbacks* port_slots = nullptr;
+  Counters counter;
+  RegisterBankView bank;
   EaState ea;
   AluFlags alu;
   StackLimit stack;
@@ -376,19 +435,29 @@ inline const PageViews* current_page_views(const Target& t) {
 // What a change of the map, the page store or a special byte's place
 // owes besides the change itself (a debugger's call during a step may
 // make one).
+inline void forget_register_bank(Target& t) { t.bank.rp_bits = kNoRegisterBank; }
 inline void views_may_change(Target& t) {
   ++t.memory.view_generation;
   t.memory.views_checked = false;
   t.memory.plain = 0;
+  t.chip.dir_plain_address = kNoPlainDir;
+  t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
 }
 // What a change of the break list owes.
-inline void plain_access_may_change(Target& t) { t.memory.plain = 0; }
+inline void plain_access_may_change(Target& t) {
+  t.memory.plain = 0;
+  t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
+}
 // What a change of the port lists or of the core kind owes.
 inline void ports_changed(Target& t) {
   t.memory.plain_base = t.core_kind == cpui::kChipCodeF ? 0
                                                          : (t.input_ports.first < 0 ? kPlainReads : 0) |
                                                                (t.output_ports.first < 0 ? kPlainWrites : 0);
   t.memory.plain = 0;
+  t.step_duties |= kDutyPrepare;
+  forget_register_bank(t);
 }
 
 }  // namespace wd513s1

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "targets/iface/callbacks.h"
+#include "targets/iface/layer_state.h"
 
 namespace {
 
@@ -99,6 +101,35 @@ TEST_F(Callbacks, EmptySlotsAnswerWithoutBeingCalled) {
   EXPECT_EQ(wvdi::cb::reg_value_array(), nullptr);
   EXPECT_FALSE(wvdi::take_callback_tables(nullptr));
   EXPECT_EQ(wvdi::cb::err_push(3), 7);
+}
+
+// The port slots a step calls without a test: the debugger's where it
+// filled them, else stand-ins that answer -1 as the forwarders do; kept
+// with every hand-over and forgotten with the tables.
+TEST_F(Callbacks, ThePortSlotsAnsweringAreTheGivenOnesOrAnswerMinusOne) {
+  const deb_addr a{0x123, 0, 0};
+  auto answers = [&] {
+    const DebPortCallbacks& p = wvdi::layer_state().callbacks.port_answering;
+    return std::vector<int32_t>{p.take_interrupt_request(), p.ack_interrupt(1), p.advance_cycles(2),
+                                p.count_down_timers(3),     p.cycles_to_next_event(), p.hold_flag(),
+                                p.port_access(&a, 1, 2, 3)};
+  };
+  const std::vector<int32_t> kEmpty(7, -1);
+  EXPECT_EQ(answers(), kEmpty) << "before any hand-over";
+  DebuggerCallbackTables t{};
+  t.port = &kPort;
+  ASSERT_TRUE(wvdi::take_callback_tables(&t));
+  std::vector<int32_t> given = kEmpty;
+  given[6] = 9;
+  EXPECT_EQ(answers(), given);
+  EXPECT_EQ(g_port_address, &a) << "the debugger's slot itself is called";
+  t.port = nullptr;
+  ASSERT_TRUE(wvdi::take_callback_tables(&t));
+  EXPECT_EQ(answers(), kEmpty) << "a hand-over without the table";
+  t.port = &kPort;
+  ASSERT_TRUE(wvdi::take_callback_tables(&t));
+  wvdi::forget_callback_tables();
+  EXPECT_EQ(answers(), kEmpty) << "forgotten";
 }
 
 }  // namespace

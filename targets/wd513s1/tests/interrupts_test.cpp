@@ -1,5 +1,8 @@
 // Requests of the port simulation, the I/O service, RETI's chaining,
 // low power, reset and the in-RAM trap.
+#include <algorithm>
+#include <string>
+
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
@@ -113,6 +116,38 @@ TEST_F(Interrupts, BitFourClearResetsAtTheEndOfTheStep) {
   EXPECT_EQ(full_pc(t), 0xFF6000u);
   EXPECT_EQ(t.r[kPS], 0x00A0u);
   EXPECT_EQ(t.icr[0], 7);
+}
+
+// A string instruction runs the step's interrupt check itself, so that
+// the step makes no check of its own after it; unless the instruction
+// asked for a reset, which clears that mark, and the step after the
+// reset makes its check.
+TEST_F(Interrupts, AStringFillThatAsksForAResetLeavesTheStepItsCheck) {
+  struct Case {
+    const char* what;
+    uint8_t value;
+    const char* log_end;
+  } cases[] = {
+      {"a plain fill of the standby byte", 0x10, "port.timers(12)]"},
+      {"a fill that asks for a reset", 0x00, "port.timers(12), port.advance(0), port.take_interrupt()]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    t.chip.standby_address = 0x0A;
+    views_may_change(t);
+    poke(0xFFFFDC, {0x00, 0x60, 0xFF});  // reset vector 0xFF6000
+    set_reg_word(0, 1);
+    t.r[kAH] = 0x000A;
+    t.r[kAL] = c.value;
+    code({0x6E, 0xC1});  // FILSI
+    simrun::stand_ins().log_port = true;
+    simrun::clear_stand_in_results();
+    EXPECT_EQ(step(), 0);
+    const std::string log = simrun::log_text();
+    EXPECT_EQ(log.substr(log.size() - std::min(log.size(), std::string(c.log_end).size())), c.log_end) << log;
+  }
+  EXPECT_EQ(full_pc(t), 0xFF6000u) << "the reset";
 }
 
 TEST_F(Interrupts, TheStandbyRegisterReadsWithBitsSevenAndFour) {
