@@ -160,8 +160,13 @@ void movw_rwi_a(Target& t);
 void mov_ri_imm8(Target& t);
 void movw_rwi_imm16(Target& t);
 void movx_a_ri(Target& t);
+// The @RWi+disp8 forms, made for each register i (0xB8 + i, 0xC0 + i,
+// 0xC8 + i) in insn_moves.cpp.
+template <int I>
 void movw_a_disp(Target& t);
+template <int I>
 void movx_a_disp(Target& t);
+template <int I>
 void movw_disp_a(Target& t);
 void movn(Target& t);
 void movea_ea(Target& t);

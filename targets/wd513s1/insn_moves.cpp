@@ -10,11 +10,12 @@ int low3(const Target& t) { return t.fetch[0] & 7; }
 // The register of the 0x79-0x7F forms: bits 5-7 of byte 1.
 int ea_register(const Target& t) { return t.fetch[1] >> 5; }
 
-// @RWi+disp8 of the 0xB8-0xCF forms.
+// @RWi+disp8 of the 0xB8-0xCF forms, whose handlers are made for each
+// register, so that its bank is known.
+template <int I>
 uint32_t rwi_disp_address(Target& t) {
-  const int i = low3(t);
-  const uint32_t offset = (rw_read(t, i) + sext8(t.fetch[1])) & 0xFFFF;
-  return ea_bank_address(t, offset, i);
+  const uint32_t offset = (rw_read(t, I) + sext8(t.fetch[1])) & 0xFFFF;
+  return ea_bank_address(t, offset, I);
 }
 
 // Stack moves of the current stack mark it for the stack-limit check.
@@ -178,19 +179,35 @@ void movx_a_ri(Target& t) {
   load_a16(t, sext8(r_read(t, low3(t))));
   finish(t, 1);
 }
+template <int I>
 void movw_a_disp(Target& t) {
-  load_a16(t, read_mem(t, rwi_disp_address(t), 2));
+  load_a16(t, read_mem(t, rwi_disp_address<I>(t), 2));
   finish(t, 2);
 }
+template <int I>
 void movx_a_disp(Target& t) {
-  load_a16(t, sext8(read_mem(t, rwi_disp_address(t), 1)));
+  load_a16(t, sext8(read_mem(t, rwi_disp_address<I>(t), 1)));
   finish(t, 2);
 }
+template <int I>
 void movw_disp_a(Target& t) {
-  const uint32_t a = rwi_disp_address(t);
+  const uint32_t a = rwi_disp_address<I>(t);
   write_mem(t, a, get_al16(t), 2);
   finish(t, 2);
 }
+#define DISP_FORMS(i)                    \
+  template void movw_a_disp<i>(Target&); \
+  template void movx_a_disp<i>(Target&); \
+  template void movw_disp_a<i>(Target&);
+DISP_FORMS(0)
+DISP_FORMS(1)
+DISP_FORMS(2)
+DISP_FORMS(3)
+DISP_FORMS(4)
+DISP_FORMS(5)
+DISP_FORMS(6)
+DISP_FORMS(7)
+#undef DISP_FORMS
 void movn(Target& t) {
   load_a16(t, t.fetch[0] & 0x0F);
   finish(t, 1);
