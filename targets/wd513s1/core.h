@@ -311,12 +311,11 @@ inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
 inline int32_t fetch_instruction(Target& t) {
   const uint32_t address = full_pc(t);
   t.insn_address = address;
-  if (t.memory.views_checked) [[likely]]
-    if (const uint8_t* p = t.memory.views.plain_fetch[address >> kViewPageBits];
-        p && (address & kViewOffsetMask) != kViewOffsetMask) {
-      std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
-      return 0;
-    }
+  if (const uint8_t* p = t.memory.fetch_pages[address >> kViewPageBits];
+      p && (address & kViewOffsetMask) != kViewOffsetMask) [[likely]] {
+    std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
+    return 0;
+  }
   return fetch_instruction_long_way(t);
 }
 

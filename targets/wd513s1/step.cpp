@@ -115,6 +115,7 @@ uint64_t plain_dir_address(const Target& t) {
 void prepare_step(Target& t) {
   page_views(t);
   t.memory.views_checked = true;
+  t.memory.fetch_pages = t.memory.views.plain_fetch.get();
   t.memory.plain = t.breaks ? 0 : t.memory.plain_base;
   t.chip.dir_plain_address = plain_dir_address(t);
   t.port_slots = &port::slots();

@@ -278,6 +278,10 @@ struct OpenPageFile {
 
 inline constexpr uint8_t kPlainReads = 1, kPlainWrites = 2;
 
+// No page executable as a whole, for the fetch while the views may be out
+// of date.
+inline constinit const uint8_t* no_fetch_pages[kViewPages] = {};
+
 struct MemoryImage {
   memmap::MapAreaList areas{};
   memmap::MapAreaList access_kinds{};  // external-bus areas: kind 1 costs waits
@@ -296,6 +300,9 @@ struct MemoryImage {
   // accesses need not compare the key again; cleared when the step ends
   // and by every change of what the views are built from.
   bool views_checked = false;
+  // views.plain_fetch while views_checked is set, else a table of no
+  // page: what the instruction fetch takes with no further test.
+  const uint8_t* const* fetch_pages = no_fetch_pages;
   // The accesses of a step that may take the page views' plain pointers
   // with no other test (kPlainReads, kPlainWrites): set by the step once
   // the views are up to date when no break is listed, the core tells the
@@ -439,6 +446,7 @@ inline void forget_register_bank(Target& t) { t.bank.rp_bits = kNoRegisterBank; 
 inline void views_may_change(Target& t) {
   ++t.memory.view_generation;
   t.memory.views_checked = false;
+  t.memory.fetch_pages = no_fetch_pages;
   t.memory.plain = 0;
   t.chip.dir_plain_address = kNoPlainDir;
   t.step_duties |= kDutyPrepare;

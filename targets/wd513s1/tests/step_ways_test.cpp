@@ -173,6 +173,16 @@ TEST_F(StepWays, AChangeBetweenTheStepsOfAGoReachesTheShortWayAsTheLongOne) {
   }
 }
 
+// The fetch of a start after a change of the map goes by the new map,
+// though no step has prepared since.
+TEST_F(StepWays, AStartAfterAMapChangeFetchesByTheNewMap) {
+  code({0x00, 0x00});
+  ASSERT_EQ(step(), 0);
+  map(0xFF1000, 0xFF1FFF, 3);
+  EXPECT_EQ(start_step(t, false), kStopFetch);
+  EXPECT_EQ(t.run.fault_address, kCode + 1);
+}
+
 // An empty port slot answers -1 to the step's calls as the layer's
 // forwarders do: the cycles reported answer a break, which aborts.
 TEST_F(StepWays, AStepWithNoPortSimulationAnswersAsTheEmptySlots) {
