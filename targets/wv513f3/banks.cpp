@@ -112,6 +112,7 @@ int32_t create_decoded(Machine& m, int bank) {
       // An entry takes away only the plain writes of the cell and of the
       // word before it.
       cells[i].decoded = &entries[i];
+      send_the_long_way(entries[i]);
       clear_plain_write(cells[i]);
     }
   return 0;
@@ -133,6 +134,8 @@ void free_bank(Machine& m, int bank) {
   }
   const uint32_t base = static_cast<uint32_t>(bank) << 16;
   forget_remembered_breaks_in(m, base, base | 0xFFFF);
+  // The short way's list must not outlive the entries it names.
+  if (m.banks.decoded[bank]) send_all_the_long_way(m);
   std::free(m.banks.decoded[bank]);
   delete[] cells;
   delete[] m.banks.data[bank];
@@ -183,11 +186,7 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
         c.flags |= kCellCode;
         c.flags &= ~kCellInsideInsn;
         c.decoded = entries ? &entries[off] : nullptr;
-        if (c.decoded) {
-          c.decoded->executor = nullptr;
-          c.decoded->length = 0;
-          c.decoded->hook_stamp = 0;
-        }
+        if (c.decoded) empty_entry(*c.decoded);
       } else {
         c.decoded = nullptr;
       }
@@ -227,7 +226,26 @@ void remove_all_hooks(Machine& m) {
   raise_hook_generation(m);
 }
 
+void send_all_the_long_way(Machine& m) {
+  for (DecodedInsn* e : m.short_way) send_the_long_way(*e);
+  m.short_way.clear();
+}
+
+void take_the_short_way(Machine& m, DecodedInsn& e) {
+  // Each bank's entries, twice over, before the list is cut back: an
+  // entry is listed again only after it was taken off the short way, so
+  // that only code that rewrites itself makes the list grow past them.
+  if (m.short_way.size() >= 2 * kBankSize) {
+    size_t banks = 0;
+    for (const DecodedInsn* entries : m.banks.decoded) banks += entries != nullptr;
+    if (m.short_way.size() >= 2 * kBankSize * banks) send_all_the_long_way(m);
+  }
+  m.short_way.push_back(&e);
+  e.dispatch = e.executor;
+}
+
 void raise_hook_generation(Machine& m) {
+  send_all_the_long_way(m);
   m.hook_generation = static_cast<uint16_t>(m.hook_generation + kHookGenerationStep);
   if (m.hook_generation != 0) return;
   // The generation has come round: no stamp may pass for a current one.

@@ -20,9 +20,7 @@ struct EmptyUnlessKept {
   bool keep = false;
   ~EmptyUnlessKept() {
     if (keep) return;
-    entry->executor = nullptr;
-    entry->length = 0;
-    entry->hook_stamp = 0;
+    empty_entry(*entry);
   }
 };
 
