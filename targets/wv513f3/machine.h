@@ -409,6 +409,11 @@ struct RunState {
   uint32_t stop_address;
   // The passes left of a run's budget while the run goes on (run_loop.cpp).
   uint32_t left;
+  // While the run loop's short passes go on, the passes left when they
+  // began, 0 otherwise: they count their instructions by the budget they
+  // take, and add them to instructions only when they end
+  // (instructions_so_far).
+  uint32_t streak_left;
   SimMemoryCell* current_cell;
   bool in_run;
   BankView program;
@@ -435,6 +440,20 @@ inline uint64_t attention_and_stop_flags(const RunState& r) {
   uint64_t both;
   std::memcpy(&both, &r.attention, sizeof both);
   return both;
+}
+
+// The instructions counted so far, also while the short passes go on:
+// each pass they took from the budget before the one under way is an
+// instruction that ran.
+inline uint64_t instructions_so_far(const RunState& r) {
+  return r.streak_left ? r.instructions + (r.streak_left - r.left) : r.instructions;
+}
+
+// The end of the short passes: the instructions they ran, the passes
+// taken and extra more, into the count.
+inline void end_streak(RunState& r, uint32_t extra) {
+  r.instructions += r.streak_left - r.left + extra;
+  r.streak_left = 0;
 }
 
 // The plug-in's calls around each instruction of a run, and when the run

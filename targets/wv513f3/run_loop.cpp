@@ -259,17 +259,40 @@ Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
 // the cycles of the last instruction. The test follows the call straight, so that the
 // cycles need no register of their own across the loop, and the budget
 // stays in memory, where an abandoning stop finds it.
+// The instructions are counted by the budget taken (RunState::streak_left)
+// and added to the count when the passes end, out of line, so that the
+// loop keeps no copy of the budget.
+// When the attention word or the stop flags ended them the last
+// instruction's pass is not taken yet; when the budget did, it is and
+// none is left.
+// (The barrier makes the count read the budget afresh, so that the loop
+// decrements it in memory without keeping a copy.)
+inline void passes_end(RunState& r) {
+  asm volatile("" ::: "memory");
+  end_streak(r, r.left != 0);
+}
+
+// A cell without an entry ahead: the passes end, and the pass goes as if
+// an entry had stood in.
+[[gnu::noinline]] uint32_t no_entry_ahead(Machine& m) {
+  end_streak(m.run, 0);
+  return take_long_way(&m, nullptr) + counted_again(m.run);
+}
+
 [[gnu::noinline]] uint32_t short_passes(Machine& m, DecodedInsn* e) {
   RunState& r = m.run;
+  r.streak_left = r.left;
   for (;;) {
-    const uint32_t cycles = e->dispatch(&m, e);
+    // Widened once, for the count and the answer alike.
+    const uint64_t cycles = e->dispatch(&m, e);
     r.cycles += cycles;
-    ++r.instructions;
-    if (attention_and_stop_flags(r) || --r.left == 0) [[unlikely]]
-      return cycles;
+    if (attention_and_stop_flags(r) || --r.left == 0) [[unlikely]] {
+      passes_end(r);
+      return static_cast<uint32_t>(cycles);
+    }
     e = r.current_cell->decoded;
     if (!e) [[unlikely]]
-      return take_long_way(&m, e) + counted_again(r);
+      return no_entry_ahead(m);
   }
 }
 
@@ -352,6 +375,8 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
     try {
       stopped = run_passes(m);
     } catch (const RunExit&) {
+      // The instruction that stopped is not counted.
+      if (r.streak_left) end_streak(r, 0);
       stopped = true;
     }
   }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/exec_control.h"
 #include "targets/wv513f3/run_loop.h"
 #include "targets/wv513f3/sim.h"
 #include "targets/wv513f3/tests/assembled_image.h"
@@ -28,10 +29,13 @@ inline constexpr uint32_t kWatched = 0x1000;
 
 // What the hooks heard, and what the watch on kWatched does on its
 // fifth write, per machine.
+// A hook call, with the instruction count as the timer record reads it
+// then.
 struct Heard {
   uint32_t address;
   int32_t kind;
   uint32_t cycles_low;
+  uint64_t instructions;
   bool operator==(const Heard&) const = default;
 };
 struct Listener {
@@ -43,7 +47,7 @@ std::map<const Machine*, Listener> g_listeners;
 
 int32_t fetch_hook(Machine* m, uint32_t address, void*, int32_t kind, uint32_t cycles_low, uint32_t, uint32_t*,
                    int32_t) {
-  g_listeners[m].heard.push_back({address, kind, cycles_low});
+  g_listeners[m].heard.push_back({address, kind, cycles_low, instructions_so_far(m->run)});
   return 1;
 }
 
@@ -51,7 +55,7 @@ int32_t fetch_hook(Machine* m, uint32_t address, void*, int32_t kind, uint32_t c
 int32_t watch_hook(Machine* m, uint32_t address, void*, int32_t kind, uint32_t cycles_low, uint32_t, uint32_t* extra,
                    int32_t) {
   Listener& l = g_listeners[m];
-  l.heard.push_back({address, kind, cycles_low});
+  l.heard.push_back({address, kind, cycles_low, instructions_so_far(m->run)});
   *extra = 2;
   if (address == kWatched && ++l.writes == 5 && l.on_fifth_write) l.on_fifth_write(*m);
   return 1;
@@ -230,6 +234,15 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
          if (run == 4) watch(m);
        },
        budgets},
+      {"the watch clears the counters while the run goes on", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_fifth_write = [](Machine& mm) {
+           ExecControl x{};
+           clear_counters(mm.run, x);
+         };
+       },
+       nullptr, budgets},
       {"branch and data traces", "counting",
        [](Machine& m) { m.run.trace_control = kTraceBranches | kTraceData; }, nullptr, budgets},
       {"a loop that rewrites one of its instructions", "patching", watch, nullptr, budgets},
