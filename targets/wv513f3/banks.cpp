@@ -56,6 +56,11 @@ void unlink_break(Machine& m, AccessBreakNode* node) {
 
 }  // namespace
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constinit const DecodedInsn kNoEntry{.dispatch = take_long_way};
+#pragma GCC diagnostic pop
+
 // The map of a machine no session has set up yet is the reset map, one
 // unmapped area over the whole space, as after every clear.
 Machine::Machine() {
@@ -91,7 +96,7 @@ int32_t create_bank(Machine& m, int bank) {
     std::memcpy(&data[i], &w, 4);
   }
   const uint32_t base = static_cast<uint32_t>(bank) << 16;
-  for (uint32_t i = 0; i < kBankSize; ++i) cells[i] = SimMemoryCell{base | i, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+  for (uint32_t i = 0; i < kBankSize; ++i) cells[i] = SimMemoryCell{base | i, 0, 0, 0, 0, 0, nullptr, no_entry(), nullptr};
   m.banks.data[bank] = data;
   m.banks.cells[bank] = cells;
   refresh_bank_cache(m);
@@ -119,9 +124,10 @@ int32_t create_decoded(Machine& m, int bank) {
 }
 
 DecodedInsn* decoded_entry(Machine& m, SimMemoryCell& c) {
-  if (c.decoded || !(c.flags & kCellCode)) return c.decoded;
+  if (has_entry(c)) return c.decoded;
+  if (!(c.flags & kCellCode)) return nullptr;
   create_decoded(m, static_cast<int>(c.address >> 16));
-  return c.decoded;
+  return has_entry(c) ? c.decoded : nullptr;
 }
 
 void free_bank(Machine& m, int bank) {
@@ -185,10 +191,10 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
       if (code) {
         c.flags |= kCellCode;
         c.flags &= ~kCellInsideInsn;
-        c.decoded = entries ? &entries[off] : nullptr;
-        if (c.decoded) empty_entry(*c.decoded);
+        c.decoded = entries ? &entries[off] : no_entry();
+        if (entries) empty_entry(*c.decoded);
       } else {
-        c.decoded = nullptr;
+        c.decoded = no_entry();
       }
       refresh_plain(c);
     }

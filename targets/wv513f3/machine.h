@@ -93,17 +93,27 @@ struct SimMemoryCell {
   uint8_t wait_long;
   uint8_t flags;
   SimCellHook hook;
-  DecodedInsn* decoded;  // null outside code areas and until the bank's entries exist
+  // no_entry() outside code areas and until the bank's entries exist
+  // (has_entry), so that the run loop finds an entry to call at every cell.
+  DecodedInsn* decoded;
   AccessBreakNode* data_break;
 };
 static_assert(sizeof(SimMemoryCell) == 32);
+
+// The entry of every cell that has none of its own: not decoded, never
+// written, its dispatch sending the run loop's pass the long way, where
+// the arrival tells a code cell of a bank without entries from a cell
+// outside code (banks.cpp).
+extern const DecodedInsn kNoEntry;
+inline DecodedInsn* no_entry() { return const_cast<DecodedInsn*>(&kNoEntry); }
+inline bool has_entry(const SimMemoryCell& c) { return c.decoded != &kNoEntry; }
 
 // The plain-read and plain-write bits that a cell's other fields give.
 inline uint8_t own_plain_bits(const SimMemoryCell& c) {
   const bool quiet = !c.hook && !c.data_break;
   uint8_t bits = 0;
   if (quiet && (c.flags & kCellReadable)) bits |= kCellPlainRead;
-  if (quiet && (c.flags & kCellWritable) && !c.decoded && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
+  if (quiet && (c.flags & kCellWritable) && !has_entry(c) && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
   return bits;
 }
 

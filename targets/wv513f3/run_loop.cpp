@@ -117,18 +117,6 @@ bool reset_through_vector(Machine& m) {
   return true;
 }
 
-// The entry the passes step for a cell without one (a code cell whose
-// bank's entries are not made yet, or a cell outside code): it has no
-// executor, so the step decodes, and it sends the inner loop's call the
-// long way, where the arrival tells the two apart. Nothing writes it.
-DecodedInsn no_entry_yet = [] {
-  DecodedInsn e{};
-  send_the_long_way(e);
-  return e;
-}();
-
-DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
-
 inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEvents | kAttendInterval;
 
 }  // namespace
@@ -169,17 +157,17 @@ enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
   RunState& r = m.run;
   c = r.current_cell;
   e = c->decoded;
-  if (!e) [[unlikely]] {
-    // A code cell of a bank whose entries are not made yet has no break.
+  if (!has_entry(*c)) [[unlikely]] {
+    // A code cell of a bank whose entries are not made yet has no break;
+    // its entry (kNoEntry) is not decoded, so that the step decodes.
     if (!(c->flags & kCellCode)) {
       stop_without_code(m, c);
       return Arrival::kStopped;
     }
-    e = &no_entry_yet;
   } else if (e->break_flags & kBreakArmed) [[unlikely]] {
     if (code_break_stops(m, c, e)) return Arrival::kStopped;
     c = r.current_cell;
-    e = entry_to_step(c);
+    e = c->decoded;
   }
   return --left == 0 ? Arrival::kBudgetUsed : Arrival::kGoOn;
 }
@@ -197,7 +185,7 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
 
 // The arrival in full and the step of the instruction arrived at. After
 // an arrival the current cell is the one to step and its entry the one
-// entry_to_step finds.
+// the cell points at.
 Pass arrive_and_step(Machine& m, uint32_t& left) {
   SimMemoryCell* c;
   DecodedInsn* e;
@@ -227,8 +215,8 @@ Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
 }
 
 // The pass after the inner loop's that found the attention word or the
-// stop flags set, or took the last of the budget (leaving it at 0), or
-// met a cell without an entry: the duties after the instruction and the
+// stop flags set, or took the last of the budget (leaving it at 0): the
+// duties after the instruction and the
 // arrival in full, with the budget's last pass given back; or, when the
 // entry called stood in for its instruction (take_long_way: nothing ran,
 // its pass was taken and counted, and the duties were done before it),
@@ -245,18 +233,11 @@ Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
   return duties_then_step(m, cycles, r.left);
 }
 
-// A pass that no entry stood in for is counted as one that did, so that
-// the long way takes both alike.
-[[gnu::noinline]] uint32_t counted_again(RunState& r) {
-  ++r.instructions;
-  return 0;
-}
-
 // The passes on the short way from the entry e, whose pass is taken from
 // the budget: each entry called, its instruction counted, until the
-// attention word or the stop flags are set, the budget is used (left at
-// 0), or a cell has no entry (which goes as if one had stood in); answers
-// the cycles of the last instruction. The test follows the call straight, so that the
+// attention word or the stop flags are set or the budget is used (left at
+// 0); answers the cycles of the last instruction. A cell without an entry
+// has kNoEntry, which stands in like any entry that may not run. The test follows the call straight, so that the
 // cycles need no register of their own across the loop, and the budget
 // stays in memory, where an abandoning stop finds it.
 // The instructions are counted by the budget taken (RunState::streak_left)
@@ -272,13 +253,6 @@ inline void passes_end(RunState& r) {
   end_streak(r, r.left != 0);
 }
 
-// A cell without an entry ahead: the passes end, and the pass goes as if
-// an entry had stood in.
-[[gnu::noinline]] uint32_t no_entry_ahead(Machine& m) {
-  end_streak(m.run, 0);
-  return take_long_way(&m, nullptr) + counted_again(m.run);
-}
-
 [[gnu::noinline]] uint32_t short_passes(Machine& m, DecodedInsn* e) {
   RunState& r = m.run;
   r.streak_left = r.left;
@@ -291,8 +265,6 @@ inline void passes_end(RunState& r) {
       return static_cast<uint32_t>(cycles);
     }
     e = r.current_cell->decoded;
-    if (!e) [[unlikely]]
-      return no_entry_ahead(m);
   }
 }
 
@@ -321,15 +293,11 @@ bool run_passes(Machine& m) {
     }
     uint32_t cycles = (attention & kAttendPlugin)
                           ? step_with_plugin(m)
-                          : step_entry(m, r.current_cell, entry_to_step(r.current_cell));
+                          : step_entry(m, r.current_cell, r.current_cell->decoded);
     for (;;) {
       // The attention word and the stop flags with one load.
-      if (attention_and_stop_flags(r) == 0 && --r.left != 0) [[likely]] {
-        if (DecodedInsn* const e = r.current_cell->decoded) [[likely]]
-          cycles = short_passes(m, e);
-        else
-          ++r.left;
-      }
+      if (attention_and_stop_flags(r) == 0 && --r.left != 0) [[likely]]
+        cycles = short_passes(m, r.current_cell->decoded);
       const Pass next = long_pass(m, cycles);
       if (next.end == PassEnd::kStepped) {
         cycles = next.cycles;

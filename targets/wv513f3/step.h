@@ -57,10 +57,8 @@ inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
 
 inline uint32_t step_instruction(Machine& m) {
   SimMemoryCell* const cell = m.run.current_cell;
-  DecodedInsn* const e = cell->decoded;
-  if (!e) [[unlikely]]
-    return step_decoding(m, cell);
-  return step_entry(m, cell, e);
+  // A cell without an entry has one that is not decoded.
+  return step_entry(m, cell, cell->decoded);
 }
 
 inline void clear_decode_state(Machine& m) { m.decode = DecodeState{}; }
