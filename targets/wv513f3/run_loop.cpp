@@ -23,6 +23,25 @@ struct InsideRun {
   Machine& m_;
 };
 
+// The budget of a run that a call-back started inside another, kept for
+// the outer run, whose passes go on with their own when the inner ends;
+// the outer's short passes counted so far, and counted on from there.
+struct OuterBudget {
+  explicit OuterBudget(RunState& r) : r_(r), left_(r.left), streak_left_(r.streak_left ? r.left : 0) {
+    if (r.streak_left) end_streak(r, 0);
+  }
+  ~OuterBudget() {
+    r_.left = left_;
+    r_.streak_left = streak_left_;
+  }
+  OuterBudget(const OuterBudget&) = delete;
+  OuterBudget& operator=(const OuterBudget&) = delete;
+
+ private:
+  RunState& r_;
+  uint32_t left_, streak_left_;
+};
+
 // A pass of the CPU in a low-power state: no instruction, no count; the
 // events advance by one cycle, which is how a request wakes the CPU.
 [[gnu::noinline]] void low_power_pass(Machine& m) {
@@ -336,6 +355,7 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
   r.current_cell = &cells[cpu.pc];
   refresh_attention(m);
 
+  const OuterBudget outer(r);
   r.left = budget;
   bool stopped = false;
   {

@@ -155,6 +155,12 @@ void start_at(Machine& m, uint32_t address) {
   m.cpu.pc = static_cast<uint16_t>(address);
 }
 
+// A run started by a call-back inside a run.
+void run_inside(Machine& m) {
+  uint32_t budget = 3;
+  EXPECT_EQ(RunLoop(m, budget), kRunBudgetUsed);
+}
+
 void watch(Machine& m) { ASSERT_EQ(set_hook_range(m, kWatched, kWatched + 1, watch_hook), 0); }
 
 std::string describe(const Outcome& s, const Outcome& l) {
@@ -243,6 +249,12 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
          };
        },
        nullptr, budgets},
+      {"the watch runs the machine itself for three passes", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_fifth_write = [](Machine& mm) { run_inside(mm); };
+       },
+       nullptr, budgets},
       {"branch and data traces", "counting",
        [](Machine& m) { m.run.trace_control = kTraceBranches | kTraceData; }, nullptr, budgets},
       {"a loop that rewrites one of its instructions", "patching", watch, nullptr, budgets},
@@ -307,6 +319,16 @@ TEST(ShortWay, TheOddCasesHappen) {
     // Armed in the fifth pass, passed on the sixth, hit on the seventh.
     EXPECT_EQ(o.status & kRunCodeMask, kRunCodeBreak);
     EXPECT_EQ(o.instructions, 2u + 3 * 6);
+  }
+  {
+    // The outer run takes its own budget, the inner's passes counted too.
+    ShortWay w(false);
+    watch(w.m());
+    g_listeners[&w.m()].on_fifth_write = [](Machine& mm) { run_inside(mm); };
+    start_at(w.m(), label("counting"));
+    const Outcome o = w.run(50);
+    EXPECT_EQ(o.status, kRunBudgetUsed);
+    EXPECT_EQ(o.instructions, 50u + 3);
   }
   {
     ShortWay w(false);
