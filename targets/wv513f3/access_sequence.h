@@ -137,7 +137,7 @@ template <int Size>
     store_image(data, offset, value, Size);
   for (int i = 0; i < Size; ++i) {
     const SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
-    if (c.decoded || (c.flags & kCellInsideInsn)) [[unlikely]] {
+    if (has_entry(c) || (c.flags & kCellInsideInsn)) [[unlikely]] {
       invalidate_written(cells, offset, Size);
       return;
     }

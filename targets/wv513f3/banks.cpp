@@ -56,6 +56,11 @@ void unlink_break(Machine& m, AccessBreakNode* node) {
 
 }  // namespace
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+constinit const DecodedInsn kNoEntry{.dispatch = take_long_way};
+#pragma GCC diagnostic pop
+
 // The map of a machine no session has set up yet is the reset map, one
 // unmapped area over the whole space, as after every clear.
 Machine::Machine() {
@@ -91,7 +96,7 @@ int32_t create_bank(Machine& m, int bank) {
     std::memcpy(&data[i], &w, 4);
   }
   const uint32_t base = static_cast<uint32_t>(bank) << 16;
-  for (uint32_t i = 0; i < kBankSize; ++i) cells[i] = SimMemoryCell{base | i, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr};
+  for (uint32_t i = 0; i < kBankSize; ++i) cells[i] = SimMemoryCell{base | i, 0, 0, 0, 0, 0, nullptr, no_entry(), nullptr};
   m.banks.data[bank] = data;
   m.banks.cells[bank] = cells;
   refresh_bank_cache(m);
@@ -112,15 +117,17 @@ int32_t create_decoded(Machine& m, int bank) {
       // An entry takes away only the plain writes of the cell and of the
       // word before it.
       cells[i].decoded = &entries[i];
+      send_the_long_way(entries[i]);
       clear_plain_write(cells[i]);
     }
   return 0;
 }
 
 DecodedInsn* decoded_entry(Machine& m, SimMemoryCell& c) {
-  if (c.decoded || !(c.flags & kCellCode)) return c.decoded;
+  if (has_entry(c)) return c.decoded;
+  if (!(c.flags & kCellCode)) return nullptr;
   create_decoded(m, static_cast<int>(c.address >> 16));
-  return c.decoded;
+  return has_entry(c) ? c.decoded : nullptr;
 }
 
 void free_bank(Machine& m, int bank) {
@@ -133,6 +140,8 @@ void free_bank(Machine& m, int bank) {
   }
   const uint32_t base = static_cast<uint32_t>(bank) << 16;
   forget_remembered_breaks_in(m, base, base | 0xFFFF);
+  // The short way's list must not outlive the entries it names.
+  if (m.banks.decoded[bank]) send_all_the_long_way(m);
   std::free(m.banks.decoded[bank]);
   delete[] cells;
   delete[] m.banks.data[bank];
@@ -182,14 +191,10 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
       if (code) {
         c.flags |= kCellCode;
         c.flags &= ~kCellInsideInsn;
-        c.decoded = entries ? &entries[off] : nullptr;
-        if (c.decoded) {
-          c.decoded->executor = nullptr;
-          c.decoded->length = 0;
-          c.decoded->hook_stamp = 0;
-        }
+        c.decoded = entries ? &entries[off] : no_entry();
+        if (entries) empty_entry(*c.decoded);
       } else {
-        c.decoded = nullptr;
+        c.decoded = no_entry();
       }
       refresh_plain(c);
     }
@@ -227,7 +232,26 @@ void remove_all_hooks(Machine& m) {
   raise_hook_generation(m);
 }
 
+void send_all_the_long_way(Machine& m) {
+  for (DecodedInsn* e : m.short_way) send_the_long_way(*e);
+  m.short_way.clear();
+}
+
+void take_the_short_way(Machine& m, DecodedInsn& e) {
+  // Each bank's entries, twice over, before the list is cut back: an
+  // entry is listed again only after it was taken off the short way, so
+  // that only code that rewrites itself makes the list grow past them.
+  if (m.short_way.size() >= 2 * kBankSize) {
+    size_t banks = 0;
+    for (const DecodedInsn* entries : m.banks.decoded) banks += entries != nullptr;
+    if (m.short_way.size() >= 2 * kBankSize * banks) send_all_the_long_way(m);
+  }
+  m.short_way.push_back(&e);
+  e.dispatch = e.executor;
+}
+
 void raise_hook_generation(Machine& m) {
+  send_all_the_long_way(m);
   m.hook_generation = static_cast<uint16_t>(m.hook_generation + kHookGenerationStep);
   if (m.hook_generation != 0) return;
   // The generation has come round: no stamp may pass for a current one.

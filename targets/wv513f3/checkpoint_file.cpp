@@ -138,9 +138,7 @@ int32_t restore_checkpoint(Machine& m, const char* path) {
     if (DecodedInsn* entries = m.banks.decoded[b]) {
       SimMemoryCell* cells = m.banks.cells[b];
       for (uint32_t i = 0; i < kBankSize; ++i) {
-        entries[i].executor = nullptr;
-        entries[i].length = 0;
-        entries[i].hook_stamp = 0;
+        empty_entry(entries[i]);
         cells[i].flags &= ~kCellInsideInsn;
         refresh_plain(cells[i]);
       }

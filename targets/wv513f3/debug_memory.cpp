@@ -47,10 +47,7 @@ bool store_bytes(Machine& m, uint32_t address, const uint8_t* data, uint32_t cou
     store_image(image, offset, &data[i], 1);
     c.flags &= ~kCellInsideInsn;
     refresh_plain(c);
-    if (c.decoded) {
-      c.decoded->executor = nullptr;
-      c.decoded->hook_stamp = 0;
-    }
+    if (has_entry(c)) drop_executor(*c.decoded);
   }
   return true;
 }

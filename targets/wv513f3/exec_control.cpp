@@ -8,7 +8,7 @@ namespace {
 
 void read_counters(ExecControl& x, const RunState& r) {
   x.last_cycles = r.cycles;
-  x.last_instructions = r.instructions;
+  x.last_instructions = instructions_so_far(r);
 }
 
 inline constexpr int kBreakWordA = 13;
@@ -111,7 +111,7 @@ void fill_timer(WvdiTimerRecord& t, ExecControl& x, const RunState& r) {
   t.word[12] = run_high > 0xFFFF ? 1 : 0;
   t.word[13] = run_high & 0xFFFF;
   t.word[14] = static_cast<uint32_t>(cycles_run);
-  x.last_instructions = r.instructions;
+  x.last_instructions = instructions_so_far(r);
   const uint64_t instructions_run = x.last_instructions - x.start_instructions;
   t.word[2] = 1;
   t.word[15] = (x.last_instructions >> 32) != 0 ? 1 : 0;
@@ -122,6 +122,9 @@ void fill_timer(WvdiTimerRecord& t, ExecControl& x, const RunState& r) {
 
 void clear_counters(RunState& r, ExecControl& x) {
   r.cycles = r.instructions = 0;
+  // Cleared while the short passes go on, the count starts again from the
+  // pass under way.
+  if (r.streak_left) r.streak_left = r.left;
   x.last_cycles = x.last_instructions = 0;
   x.start_cycles = x.start_instructions = 0;
 }

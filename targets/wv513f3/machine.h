@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/cpuinfo/core.h"
 #include "targets/memmap/area_list.h"
@@ -92,10 +93,20 @@ struct SimMemoryCell {
   uint8_t wait_long;
   uint8_t flags;
   SimCellHook hook;
-  DecodedInsn* decoded;  // null outside code areas and until the bank's entries exist
+  // no_entry() outside code areas and until the bank's entries exist
+  // (has_entry), so that the run loop finds an entry to call at every cell.
+  DecodedInsn* decoded;
   AccessBreakNode* data_break;
 };
 static_assert(sizeof(SimMemoryCell) == 32);
+
+// The entry of every cell that has none of its own: not decoded, never
+// written, its dispatch sending the run loop's pass the long way, where
+// the arrival tells a code cell of a bank without entries from a cell
+// outside code (banks.cpp).
+extern const DecodedInsn kNoEntry;
+inline DecodedInsn* no_entry() { return const_cast<DecodedInsn*>(&kNoEntry); }
+inline bool has_entry(const SimMemoryCell& c) { return c.decoded != &kNoEntry; }
 
 // The plain-read and plain-write bits that a cell's other fields give.
 // A byte access that waits is not plain, so that a plain one adds no wait.
@@ -103,7 +114,7 @@ inline uint8_t own_plain_bits(const SimMemoryCell& c) {
   const bool quiet = !c.hook && !c.data_break && c.wait_byte == 0;
   uint8_t bits = 0;
   if (quiet && (c.flags & kCellReadable)) bits |= kCellPlainRead;
-  if (quiet && (c.flags & kCellWritable) && !c.decoded && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
+  if (quiet && (c.flags & kCellWritable) && !has_entry(c) && !(c.flags & kCellInsideInsn)) bits |= kCellPlainWrite;
   return bits;
 }
 
@@ -144,8 +155,9 @@ inline void clear_plain_write(SimMemoryCell& c) {
 }
 
 // The decoded form of the instruction that starts at one address. What a
-// cached execution reads comes first and fills one cache line; the far
-// branch targets and the code-break words follow.
+// cached execution reads comes first and fills one cache line; the
+// executor as decoded, the far branch targets and the code-break words
+// follow.
 // The operand that an instruction reads (or whose address it takes):
 // its routine, or in register forms the register number.
 union OperandAccess {
@@ -153,8 +165,19 @@ union OperandAccess {
   uintptr_t reg;
 };
 
+// The stand-in that the run loop calls for an entry that may not be run
+// as it stands (run_loop.cpp): it sends the pass the long way, where the
+// entry is decoded, its hooks told, its break tested.
+uint32_t take_long_way(Machine* m, DecodedInsn* e);
+
 struct DecodedInsn {
-  SimExecutor executor;  // null: not decoded
+  // What the run loop calls without a test: the executor while the entry
+  // is decoded, its stamp is the machine's hook generation and neither
+  // stamp bit is set (the entry is on the short way, listed in
+  // Machine::short_way); take_long_way otherwise. Whatever empties the
+  // entry, arms its break or raises the generation puts take_long_way
+  // back; the long way puts the executor in once the stamp allows it.
+  SimExecutor dispatch;
   SimMemoryCell* next_cell;
   SimMemoryCell* target_cell;
   OperandAccess access;
@@ -172,16 +195,17 @@ struct DecodedInsn {
   // bit 1 while the code break is armed; 0 until then, and 0 whenever the
   // executor is emptied. A cached execution whose stamp is the machine's
   // generation is decoded, has nothing to tell any hook and no break to
-  // test, which the run loop learns with one compare.
+  // test.
   uint16_t hook_stamp;
+  SimExecutor executor;  // null: not decoded
   uint8_t* target_bank_data;
   SimMemoryCell* target_bank_cells;
   SimBreakCallback on_hit;
   uint32_t limit;
   int32_t hit_count;
 };
-static_assert(offsetof(DecodedInsn, target_bank_data) <= 64);
-static_assert(sizeof(DecodedInsn) == 96);
+static_assert(offsetof(DecodedInsn, executor) == 64);
+static_assert(sizeof(DecodedInsn) == 104);
 
 // Code-break flag bits.
 inline constexpr uint8_t kBreakArmed = 0x01;
@@ -196,13 +220,33 @@ inline constexpr uint16_t kStampBits = kStampHooked | kStampArmed;
 inline constexpr uint16_t kHookGenerationStep = 4;
 inline constexpr uint16_t kFirstHookGeneration = kHookGenerationStep;
 
-// Arms or disarms an entry's code break, its stamp bit with it.
+// Takes an entry off the short way: the run loop's next call of it goes
+// the long way.
+inline void send_the_long_way(DecodedInsn& e) { e.dispatch = take_long_way; }
+
+// Drops an entry's executor: the next pass decodes its bytes afresh.
+inline void drop_executor(DecodedInsn& e) {
+  e.executor = nullptr;
+  e.hook_stamp = 0;
+  send_the_long_way(e);
+}
+
+// Empties an entry: no executor, no length.
+inline void empty_entry(DecodedInsn& e) {
+  drop_executor(e);
+  e.length = 0;
+}
+
+// Arms or disarms an entry's code break, its stamp bit with it; an armed
+// break is tested on the long way.
 inline void set_break_flags(DecodedInsn& e, uint8_t flags) {
   e.break_flags = flags;
-  if (flags & kBreakArmed)
+  if (flags & kBreakArmed) {
     e.hook_stamp = static_cast<uint16_t>(e.hook_stamp | kStampArmed);
-  else
+    send_the_long_way(e);
+  } else {
     e.hook_stamp = static_cast<uint16_t>(e.hook_stamp & ~kStampArmed);
+  }
 }
 
 // A data break hung on a cell; the nodes form one ring.
@@ -380,6 +424,13 @@ struct RunState {
   uint32_t attention;
   uint32_t stop_flags;
   uint32_t stop_address;
+  // The passes left of a run's budget while the run goes on (run_loop.cpp).
+  uint32_t left;
+  // While the run loop's short passes go on, the passes left when they
+  // began, 0 otherwise: they count their instructions by the budget they
+  // take, and add them to instructions only when they end
+  // (instructions_so_far).
+  uint32_t streak_left;
   SimMemoryCell* current_cell;
   bool in_run;
   BankView program;
@@ -414,6 +465,20 @@ inline uint64_t attention_and_stop_flags(const RunState& r) {
   uint64_t both;
   std::memcpy(&both, &r.attention, sizeof both);
   return both;
+}
+
+// The instructions counted so far, also while the short passes go on:
+// each pass they took from the budget before the one under way is an
+// instruction that ran.
+inline uint64_t instructions_so_far(const RunState& r) {
+  return r.streak_left ? r.instructions + (r.streak_left - r.left) : r.instructions;
+}
+
+// The end of the short passes: the instructions they ran, the passes
+// taken and extra more, into the count.
+inline void end_streak(RunState& r, uint32_t extra) {
+  r.instructions += r.streak_left - r.left + extra;
+  r.streak_left = 0;
 }
 
 // The plug-in's calls around each instruction of a run, and when the run
@@ -524,6 +589,12 @@ struct Machine {
   // break bits) whenever a cell's hook may have changed, so that decoded
   // instructions look at their bytes' hooks again (DecodedInsn::hook_stamp).
   uint16_t hook_generation = kFirstHookGeneration;
+  // The entries whose dispatch is their executor (DecodedInsn::dispatch),
+  // so that a raise of the hook generation takes them off the short way
+  // without a walk of every bank's entries. An entry emptied and put back
+  // may be listed twice; the list is cut back whole when it outgrows the
+  // entries there are (banks.cpp).
+  std::vector<DecodedInsn*> short_way;
   MemorySettings settings;
 
   Machine();

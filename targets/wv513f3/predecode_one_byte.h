@@ -212,8 +212,7 @@ inline constexpr uint32_t kCallVectorTop = 0xFFFE;
 inline void set_far_target(Machine* m, DecodedInsn* e, uint32_t bank, uint32_t offset) {
   uint8_t* data = m->banks.data[bank];
   if (!data) {
-    e->executor = nullptr;
-    e->hook_stamp = 0;
+    drop_executor(*e);
     record_abandoning_stop(m->run, kStopNoCode, offset);
     throw RunExit{};
   }

@@ -120,10 +120,7 @@ void invalidate_written(SimMemoryCell* cells, uint32_t offset, int n) {
   SimInvalidateDecoded(cells, offset);
   for (int i = 1; i < n; ++i) {
     SimMemoryCell& c = cells[(offset + i) & 0xFFFF];
-    if (c.decoded) {
-      c.decoded->executor = nullptr;
-      c.decoded->hook_stamp = 0;
-    }
+    if (has_entry(c)) drop_executor(*c.decoded);
     c.flags &= ~kCellInsideInsn;
     refresh_plain(c);
   }
@@ -149,11 +146,7 @@ void SimInvalidateDecoded(SimMemoryCell* cells, uint32_t offset) {
   uint32_t k = offset & 0xFFFF;
   for (uint32_t n = 0; n < 0xFFFF; ++n) {
     SimMemoryCell& c = cells[k];
-    if (c.decoded) {
-      c.decoded->executor = nullptr;
-      c.decoded->length = 0;
-      c.decoded->hook_stamp = 0;
-    }
+    if (has_entry(c)) empty_entry(*c.decoded);
     if (!(c.flags & kCellInsideInsn)) return;
     c.flags &= ~kCellInsideInsn;
     refresh_plain(c);

@@ -23,6 +23,25 @@ struct InsideRun {
   Machine& m_;
 };
 
+// The budget of a run that a call-back started inside another, kept for
+// the outer run, whose passes go on with their own when the inner ends;
+// the outer's short passes counted so far, and counted on from there.
+struct OuterBudget {
+  explicit OuterBudget(RunState& r) : r_(r), left_(r.left), streak_left_(r.streak_left ? r.left : 0) {
+    if (r.streak_left) end_streak(r, 0);
+  }
+  ~OuterBudget() {
+    r_.left = left_;
+    r_.streak_left = streak_left_;
+  }
+  OuterBudget(const OuterBudget&) = delete;
+  OuterBudget& operator=(const OuterBudget&) = delete;
+
+ private:
+  RunState& r_;
+  uint32_t left_, streak_left_;
+};
+
 // A pass of the CPU in a low-power state: no instruction, no count; the
 // events advance by one cycle, which is how a request wakes the CPU.
 [[gnu::noinline]] void low_power_pass(Machine& m) {
@@ -117,14 +136,16 @@ bool reset_through_vector(Machine& m) {
   return true;
 }
 
-// The entry the passes step for a code cell whose bank's entries are not
-// made yet: it has no executor, so the step decodes, and the passes need
-// not test for a missing entry before every step. Nothing writes it.
-DecodedInsn no_entry_yet{};
-
-DecodedInsn* entry_to_step(SimMemoryCell* c) { return c->decoded ? c->decoded : &no_entry_yet; }
-
 inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEvents | kAttendInterval;
+
+}  // namespace
+
+uint32_t take_long_way(Machine* m, DecodedInsn*) {
+  m->run.attention |= kAttendLongWay;
+  return 0;
+}
+
+namespace {
 
 // A pass with the plug-in's instruction events around the instruction.
 [[gnu::noinline]] uint32_t step_with_plugin(Machine& m) {
@@ -137,11 +158,13 @@ inline constexpr uint64_t kStopOrTime = uint64_t{0xFFFFFFFFu} << 32 | kAttendEve
 // The duties of a pass before its instruction, in the attention word.
 inline constexpr uint32_t kAttendBefore = kAttendLowPower | kAttendPlugin;
 // Whatever sends a pass off the common path after its instruction: a
-// stop, time to advance, or a duty before the next instruction.
-inline constexpr uint64_t kAnyDuty = kStopOrTime | kAttendBefore;
+// stop, time to advance, a duty before the next instruction, or an entry
+// that stood in for its instruction.
+inline constexpr uint64_t kAnyDuty = kStopOrTime | kAttendBefore | kAttendLongWay;
 // Every attention bit is a duty, so that the inner loop tests the word
 // whole.
-static_assert(kAnyDuty == (uint64_t{0xFFFFFFFFu} << 32 | kAttendLowPower | kAttendPlugin | kAttendEvents | kAttendInterval));
+static_assert(kAnyDuty == (uint64_t{0xFFFFFFFFu} << 32 | kAttendLowPower | kAttendPlugin | kAttendEvents |
+                           kAttendInterval | kAttendLongWay));
 
 enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
 
@@ -153,33 +176,21 @@ enum class Arrival : uint8_t { kGoOn, kStopped, kBudgetUsed };
   RunState& r = m.run;
   c = r.current_cell;
   e = c->decoded;
-  if (!e) [[unlikely]] {
-    // A code cell of a bank whose entries are not made yet has no break.
+  if (!has_entry(*c)) [[unlikely]] {
+    // A code cell of a bank whose entries are not made yet has no break;
+    // its entry (kNoEntry) is not decoded, so that the step decodes.
     if (!(c->flags & kCellCode)) {
       stop_without_code(m, c);
       return Arrival::kStopped;
     }
-    e = &no_entry_yet;
   } else if (e->break_flags & kBreakArmed) [[unlikely]] {
     if (code_break_stops(m, c, e)) return Arrival::kStopped;
     c = r.current_cell;
-    e = entry_to_step(c);
+    e = c->decoded;
   }
   return --left == 0 ? Arrival::kBudgetUsed : Arrival::kGoOn;
 }
 
-// The passes of a run; true when a stop ended them, false when the
-// budget ran out. An abandoning stop leaves by RunExit instead. The
-// current cell and its entry, read once after an instruction for its
-// break test, serve the next pass's step; whatever may have run other
-// code in between (a low-power pass, a break's call-back) reads them
-// afresh. The one test of the attention word and the stop flags after an
-// instruction also covers the duties before the next one, so that the
-// passes without a duty run in the inner loop and test the word once.
-// There an entry whose stamp is the hook generation is decoded, has no
-// hook to tell and no armed break (its stamp bits say so), so that one
-// compare stands for the arrival's tests and the step's; any other entry
-// takes the arrival and the step in full.
 // What a pass off the common path answers: the cycles of the instruction
 // it stepped, or how the passes end; kDutyBefore sends the next pass to
 // the duties before its instruction.
@@ -193,8 +204,8 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
 
 // The arrival in full and the step of the instruction arrived at. After
 // an arrival the current cell is the one to step and its entry the one
-// entry_to_step finds.
-[[gnu::noinline]] Pass arrive_and_step(Machine& m, uint32_t& left) {
+// the cell points at.
+Pass arrive_and_step(Machine& m, uint32_t& left) {
   SimMemoryCell* c;
   DecodedInsn* e;
   if (const Arrival a = arrive(m, c, e, left); a != Arrival::kGoOn) return ended(a);
@@ -204,7 +215,7 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
 // The duties after an instruction that took the cycles (a stop, the reset
 // it asked for, time to advance), then the arrival, and the step when no
 // duty comes before it.
-[[gnu::noinline]] Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
+Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
   RunState& r = m.run;
   uint32_t attention = r.attention;
   if (r.stop_flags) {
@@ -222,21 +233,73 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
   return {step_entry(m, c, e), PassEnd::kStepped};
 }
 
-// The passes of a run; true when a stop ended them, false when the
-// budget ran out. An abandoning stop leaves by RunExit instead. The one
-// test of the attention word and the stop flags after an instruction also
-// covers the duties before the next one, so that the passes without a
-// duty run in the inner loop and test the word once. There an entry whose
-// stamp is the hook generation is decoded, has no hook to tell and no
-// armed break (its stamp bits say so), so that one compare stands for the
-// arrival's tests and the step's; any other entry, and the pass that
-// takes the last of the budget, go through the arrival and the step in
-// full, out of line, so that the common pass keeps nothing across its
-// executor's call but the budget, in a register: the passes out of line
-// take it through a copy of their own.
-[[gnu::always_inline]] inline bool run_passes_counted(Machine& m, uint32_t& left, uint32_t& long_way_left, bool& long_way) {
+// The pass after the inner loop's that found the attention word or the
+// stop flags set, or took the last of the budget (leaving it at 0): the
+// duties after the instruction and the
+// arrival in full, with the budget's last pass given back; or, when the
+// entry called stood in for its instruction (take_long_way: nothing ran,
+// its pass was taken and counted, and the duties were done before it),
+// the arrival in full again.
+[[gnu::noinline]] Pass long_pass(Machine& m, uint32_t cycles) {
   RunState& r = m.run;
-  if (left == 0) return false;
+  if (r.left == 0) r.left = 1;
+  if (r.attention & kAttendLongWay) {
+    r.attention &= ~kAttendLongWay;
+    ++r.left;
+    --r.instructions;
+    return arrive_and_step(m, r.left);
+  }
+  return duties_then_step(m, cycles, r.left);
+}
+
+// The passes on the short way from the entry e, whose pass is taken from
+// the budget: each entry called, its instruction counted, until the
+// attention word or the stop flags are set or the budget is used (left at
+// 0); answers the cycles of the last instruction. A cell without an entry
+// has kNoEntry, which stands in like any entry that may not run. The test follows the call straight, so that the
+// cycles need no register of their own across the loop, and the budget
+// stays in memory, where an abandoning stop finds it.
+// The instructions are counted by the budget taken (RunState::streak_left)
+// and added to the count when the passes end, out of line, so that the
+// loop keeps no copy of the budget.
+// When the attention word or the stop flags ended them the last
+// instruction's pass is not taken yet; when the budget did, it is and
+// none is left.
+// (The barrier makes the count read the budget afresh, so that the loop
+// decrements it in memory without keeping a copy.)
+inline void passes_end(RunState& r) {
+  asm volatile("" ::: "memory");
+  end_streak(r, r.left != 0);
+}
+
+[[gnu::noinline]] uint32_t short_passes(Machine& m, DecodedInsn* e) {
+  RunState& r = m.run;
+  r.streak_left = r.left;
+  for (;;) {
+    // Widened once, for the count and the answer alike.
+    const uint64_t cycles = e->dispatch(&m, e);
+    r.cycles += cycles;
+    if (attention_and_stop_flags(r) || --r.left == 0) [[unlikely]] {
+      passes_end(r);
+      return static_cast<uint32_t>(cycles);
+    }
+    e = r.current_cell->decoded;
+  }
+}
+
+// The passes of a run, the budget in RunState::left; true when a stop
+// ended them, false when the budget ran out. An abandoning stop leaves by
+// RunExit instead. The one test of the attention word and the stop flags
+// after an instruction also covers the duties before the next one, so
+// that the passes without a duty run on the short way and test the word
+// once. There the call of the entry arrived at stands for the arrival's
+// tests and the step's: an entry that is not decoded, has a hook to tell,
+// an armed break or an old stamp calls take_long_way, which sends the
+// pass the long way (DecodedInsn::dispatch). The pass that takes the last
+// of the budget goes the long way too, out of line.
+bool run_passes(Machine& m) {
+  RunState& r = m.run;
+  if (r.left == 0) return false;
   uint32_t attention = r.attention;
   for (;;) {
     // A pass that may have a duty before its instruction; its cell and
@@ -244,38 +307,17 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
     if (attention & kAttendLowPower) [[unlikely]] {
       low_power_pass(m);
       attention = r.attention;
-      if (--left == 0) return false;
+      if (--r.left == 0) return false;
       continue;
     }
     uint32_t cycles = (attention & kAttendPlugin)
                           ? step_with_plugin(m)
-                          : step_entry(m, r.current_cell, entry_to_step(r.current_cell));
+                          : step_entry(m, r.current_cell, r.current_cell->decoded);
     for (;;) {
-      Pass next;
       // The attention word and the stop flags with one load.
-      if (attention_and_stop_flags(r)) [[unlikely]] {
-        long_way_left = left;
-        long_way = true;
-        next = duties_then_step(m, cycles, long_way_left);
-      } else {
-        SimMemoryCell* const c = r.current_cell;
-        DecodedInsn* const e = c->decoded;
-        if (e && e->hook_stamp == m.hook_generation) [[likely]] {
-          // The pass that takes the last of the budget goes the long way.
-          if (--left != 0) [[likely]] {
-            cycles = e->executor(&m, e);
-            r.cycles += cycles;
-            ++r.instructions;
-            continue;
-          }
-          ++left;
-        }
-        long_way_left = left;
-        long_way = true;
-        next = arrive_and_step(m, long_way_left);
-      }
-      long_way = false;
-      left = long_way_left;
+      if (attention_and_stop_flags(r) == 0 && --r.left != 0) [[likely]]
+        cycles = short_passes(m, r.current_cell->decoded);
+      const Pass next = long_pass(m, cycles);
       if (next.end == PassEnd::kStepped) {
         cycles = next.cycles;
         continue;
@@ -284,22 +326,6 @@ Pass ended(Arrival a) { return {0, a == Arrival::kStopped ? PassEnd::kStopped : 
       attention = r.attention;
       break;
     }
-  }
-}
-
-// The passes with the budget left where an abandoning stop leaves it: in
-// the long way's copy when the stop came from there.
-bool run_passes(Machine& m, uint32_t& left_out) {
-  uint32_t left = left_out;
-  uint32_t long_way_left = left;
-  bool long_way = false;
-  try {
-    const bool stopped = run_passes_counted(m, left, long_way_left, long_way);
-    left_out = left;
-    return stopped;
-  } catch (const RunExit&) {
-    left_out = long_way ? long_way_left : left;
-    throw;
   }
 }
 
@@ -329,17 +355,20 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
   r.current_cell = &cells[cpu.pc];
   refresh_attention(m);
 
-  uint32_t left = budget;
+  const OuterBudget outer(r);
+  r.left = budget;
   bool stopped = false;
   {
     const InsideRun inside(m);
     try {
-      stopped = run_passes(m, left);
+      stopped = run_passes(m);
     } catch (const RunExit&) {
+      // The instruction that stopped is not counted.
+      if (r.streak_left) end_streak(r, 0);
       stopped = true;
     }
   }
-  budget = stopped ? left : 0;
+  budget = stopped ? r.left : 0;
   // A transfer that failed for want of its bank leaves PCB:PC at its target
   // and the current cell behind.
   if (const SimMemoryCell* c = r.current_cell; c && (c->address >> 16) == cpu.pcb) cpu.pc = c->address & 0xFFFF;

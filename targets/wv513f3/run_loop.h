@@ -4,10 +4,11 @@
 // the reset request carried out in place, the code break of the next
 // instruction), and the run status that tells why it ended.
 //
-// Per instruction the loop costs the budget test, the step, one test of
-// the stop flags, one of the attention word (RunState::attention) and one
-// of the next instruction's break flags; whatever those tests find goes
-// out of line.
+// Per instruction the loop costs one test of the attention word and the
+// stop flags together (RunState::attention), the budget's decrement, the
+// load of the next cell's entry and the call of its dispatch word, which
+// stands for the tests of the entry (DecodedInsn::dispatch); whatever
+// those find goes out of line.
 #pragma once
 
 #include <cstdint>

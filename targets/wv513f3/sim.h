@@ -37,6 +37,11 @@ void remove_all_hooks(Machine& m);
 // Every change of a cell's hook raises the hook generation, so that the
 // cached instructions over the cell look at their hooks again.
 void raise_hook_generation(Machine& m);
+// Puts the entry, whose stamp is the hook generation, on the short way:
+// the run loop calls its executor straight (DecodedInsn::dispatch).
+void take_the_short_way(Machine& m, DecodedInsn& e);
+// Takes every entry off the short way.
+void send_all_the_long_way(Machine& m);
 void refresh_bank_cache(Machine& m);
 // The operands' plain cells (RunState::plain_data ...) from the views and
 // the trace mode as they stand; refresh_bank_cache ends with it.
@@ -163,6 +168,10 @@ inline constexpr uint32_t kAttendLowPower = 0x01;  // the CPU is in a low-power 
 inline constexpr uint32_t kAttendPlugin = 0x02;    // the plug-in's instruction events are active
 inline constexpr uint32_t kAttendEvents = 0x04;    // event processing is on and a list is not empty
 inline constexpr uint32_t kAttendInterval = 0x08;  // the interval counter runs
+// An entry that may not run as it stands stood in for its instruction
+// (take_long_way): the pass goes the long way. Set and cleared by the run
+// loop alone, between two of its calls.
+inline constexpr uint32_t kAttendLongWay = 0x10;
 void refresh_attention(Machine& m);
 // True when it took the interval interrupt.
 bool SimTickIntervalInterrupt(Machine& m);

@@ -20,9 +20,7 @@ struct EmptyUnlessKept {
   bool keep = false;
   ~EmptyUnlessKept() {
     if (keep) return;
-    entry->executor = nullptr;
-    entry->length = 0;
-    entry->hook_stamp = 0;
+    empty_entry(*entry);
   }
 };
 
@@ -100,7 +98,7 @@ void cached_fetch_hooks(Machine& m, SimMemoryCell* cell, DecodedInsn* entry) {
 }
 
 uint32_t step_decoding(Machine& m, SimMemoryCell* cell) {
-  DecodedInsn* e = cell->decoded ? cell->decoded : entry_to_decode(m, cell);
+  DecodedInsn* e = has_entry(*cell) ? cell->decoded : entry_to_decode(m, cell);
   decode(m, cell, e);
   if (!m.decode.decode_afresh) return execute(m, e);
   // A chain in which an instruction ran is not kept, so that the next

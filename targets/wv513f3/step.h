@@ -4,6 +4,8 @@
 // its entry after that (the hit path), executed and counted. A cached
 // execution costs one compare of its hook stamp and one indirect call:
 // its bytes' hooks are looked at only after a hook changed somewhere.
+// The step also puts an entry whose stamp allows it on the run loop's
+// short way (DecodedInsn::dispatch).
 //
 // The step leaves through RunExit on an abandoning stop (no code at the
 // current cell, a fetch outside a code area, an instruction a hook wrote
@@ -15,6 +17,7 @@
 #pragma once
 
 #include "targets/wv513f3/machine.h"
+#include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
 
@@ -41,6 +44,11 @@ inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
     if (!e->executor) return step_decoding(m, cell);
     cached_fetch_hooks(m, cell, e);
   }
+  // The stamp says the entry may run as it stands: the run loop's next
+  // call of it runs it straight. (The stamp is 0 in an entry without an
+  // executor.)
+  if (e->dispatch != e->executor && e->hook_stamp == m.hook_generation) [[unlikely]]
+    take_the_short_way(m, *e);
   const uint32_t cycles = e->executor(&m, e);
   m.run.cycles += cycles;
   ++m.run.instructions;
@@ -49,10 +57,8 @@ inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
 
 inline uint32_t step_instruction(Machine& m) {
   SimMemoryCell* const cell = m.run.current_cell;
-  DecodedInsn* const e = cell->decoded;
-  if (!e) [[unlikely]]
-    return step_decoding(m, cell);
-  return step_entry(m, cell, e);
+  // A cell without an entry has one that is not decoded.
+  return step_entry(m, cell, cell->decoded);
 }
 
 inline void clear_decode_state(Machine& m) { m.decode = DecodeState{}; }

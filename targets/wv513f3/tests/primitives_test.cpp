@@ -259,7 +259,7 @@ TEST_F(Primitives, CodeBanksGetTheirEntriesAtTheFirstDecode) {
   map(0xA000, 0xA0FF, 5);
   map(0xA100, 0xA1FF, 3);
   EXPECT_EQ(m().banks.decoded[0], nullptr);
-  EXPECT_EQ(cell(0xA000).decoded, nullptr);
+  EXPECT_FALSE(has_entry(cell(0xA000)));
   EXPECT_NE(cell(0xA000).flags & kCellCode, 0);
   EXPECT_EQ(cell(0xA000).flags & (kCellReadable | kCellWritable), kCellReadable);
   EXPECT_EQ(cell(0xA100).flags & kCellCode, 0);
@@ -267,12 +267,12 @@ TEST_F(Primitives, CodeBanksGetTheirEntriesAtTheFirstDecode) {
   ASSERT_NE(m().banks.decoded[0], nullptr);
   EXPECT_EQ(cell(0xA000).decoded, &m().banks.decoded[0][0xA000]);
   EXPECT_EQ(cell(0xA000).decoded->executor, nullptr);
-  EXPECT_EQ(cell(0xA100).decoded, nullptr);
+  EXPECT_FALSE(has_entry(cell(0xA100)));
   map(0xA000, 0xA0FF, 7);
   EXPECT_EQ(cell(0xA010).decoded->executor, nullptr);
   EXPECT_EQ(cell(0xA011).flags & kCellInsideInsn, 0);
   map(0xA000, 0xA0FF, 3);
-  EXPECT_EQ(cell(0xA010).decoded, nullptr);
+  EXPECT_FALSE(has_entry(cell(0xA010)));
   EXPECT_EQ(cell(0xA010).flags & kCellCode, 0);
 }
 

@@ -1,0 +1,54 @@
+; Loops for the run loop's short way against its long way
+; (short_way_test.cpp): every instruction runs many times over. Bank 0
+; holds the data (0x1000), the code (0x2000-0x2FFF) and data again from
+; 0x3000; bank 0x10 the far side of a jump.
+        .PROGRAM short_way
+        .SECTION CODE, CODE, LOCATE=0x2000
+        .EXPORT counting, counted, patching, patched, hopping, hop, falling
+; A counted up, written to a watched word each pass.
+counting:
+        MOVW    RW5,#300
+        MOVN    A,#0
+counted:
+        ADDW    A,#1
+        MOVW    watched,A
+        DWBNZ   RW5,counted
+        BRA     counting
+; Every third pass writes the pass count into the immediate of an
+; instruction of the loop.
+patching:
+        MOVW    RW5,#300
+patched:
+        MOVW    RW4,#0
+        MOVW    A,RW4
+        ADDW    A,RW5
+        MOVW    watched,A
+        MOVW    A,RW5
+        ANDW    A,#3
+        BNE     no_patch
+        MOVW    A,RW5
+        MOVW    patched+1,A
+no_patch:
+        DWBNZ   RW5,patched
+        BRA     patching
+; Far jumps into bank 0x10, whose entries are made at its first decode.
+hopping:
+        MOVW    RW5,#300
+hop:    JMPP    far_side
+back:   DWBNZ   RW5,hop
+        BRA     hopping
+; Runs off the end of the code area into data.
+        .SECTION TAIL, CODE, LOCATE=0x2FFC
+falling:
+        NOP
+        NOP
+        NOP
+        NOP
+        .SECTION FAR, CODE, LOCATE=0x100000
+far_side:
+        ADDW    A,#2
+        MOVW    watched,A
+        JMPP    back
+        .SECTION DATA, DATA, LOCATE=0x1000
+watched: .DATA.W 0
+        .END counting
