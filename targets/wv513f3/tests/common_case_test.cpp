@@ -223,7 +223,10 @@ class CommonCase : public CaseMachine {
     g_heard.clear();
     DecodedInsn* e = cell(kAt).decoded;
     EXPECT_TRUE(e && e->executor) << "the entry was emptied before the run";
-    if (long_way && e) e->executor = insn.long_way;
+    if (long_way && e) {
+      e->executor = insn.long_way;
+      send_the_long_way(*e);
+    }
     m().cpu.pcb = kAt >> 16;
     m().cpu.pc = kAt & 0xFFFF;
     Outcome o;
