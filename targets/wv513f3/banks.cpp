@@ -104,15 +104,25 @@ int32_t create_bank(Machine& m, int bank) {
   return 0;
 }
 
-int32_t create_decoded(Machine& m, int bank) {
+namespace {
+
+int32_t allocate_entries(Machine& m, int bank) {
   if (m.banks.decoded[bank]) return 0;
   // Zeroed pages from the system: the entries cost memory only where
   // instructions are decoded.
   auto* entries = static_cast<DecodedInsn*>(std::calloc(kBankSize, sizeof(DecodedInsn)));
   if (!entries) return kSimNoMemory;
   m.banks.decoded[bank] = entries;
+  m.banks.entry_pages[bank] = 0;
+  return 0;
+}
+
+void make_entry_page(Machine& m, int bank, uint32_t page) {
+  m.banks.entry_pages[bank] |= uint64_t{1} << page;
+  DecodedInsn* entries = m.banks.decoded[bank];
   SimMemoryCell* cells = m.banks.cells[bank];
-  for (uint32_t i = 0; i < kBankSize; ++i)
+  const uint32_t end = (page + 1) * kEntryPageSize;
+  for (uint32_t i = page * kEntryPageSize; i < end; ++i)
     if (cells[i].flags & kCellCode) {
       // An entry takes away only the plain writes of the cell and of the
       // word before it.
@@ -120,13 +130,29 @@ int32_t create_decoded(Machine& m, int bank) {
       send_the_long_way(entries[i]);
       clear_plain_write(cells[i]);
     }
+}
+
+}  // namespace
+
+int32_t create_decoded(Machine& m, int bank) {
+  if (int32_t r = allocate_entries(m, bank); r != 0) return r;
+  for (uint32_t page = 0; page < kBankSize / kEntryPageSize; ++page)
+    if (!(m.banks.entry_pages[bank] >> page & 1)) make_entry_page(m, bank, page);
+  return 0;
+}
+
+int32_t create_decoded_at(Machine& m, const SimMemoryCell& c) {
+  const int bank = static_cast<int>(c.address >> 16);
+  if (int32_t r = allocate_entries(m, bank); r != 0) return r;
+  const uint32_t page = (c.address & 0xFFFF) / kEntryPageSize;
+  if (!(m.banks.entry_pages[bank] >> page & 1)) make_entry_page(m, bank, page);
   return 0;
 }
 
 DecodedInsn* decoded_entry(Machine& m, SimMemoryCell& c) {
   if (has_entry(c)) return c.decoded;
   if (!(c.flags & kCellCode)) return nullptr;
-  create_decoded(m, static_cast<int>(c.address >> 16));
+  create_decoded_at(m, c);
   return has_entry(c) ? c.decoded : nullptr;
 }
 
@@ -148,6 +174,7 @@ void free_bank(Machine& m, int bank) {
   m.banks.data[bank] = nullptr;
   m.banks.cells[bank] = nullptr;
   m.banks.decoded[bank] = nullptr;
+  m.banks.entry_pages[bank] = 0;
   refresh_bank_cache(m);
   if (bank == 0) m.cpu.register_bank = nullptr;
 }
@@ -186,13 +213,14 @@ int32_t set_cells(Machine& m, uint32_t start, uint32_t end, uint8_t attribute, u
       c.wait_long = w.long_access;
       // Mapping without a hook leaves a port watch in place.
       if ((flag & 2) && (hook || !m.port_hook || c.hook != m.port_hook)) c.hook = hook;
-      // A code cell gets its entry when its bank's entries exist; they
-      // are made at the first decode.
+      // A code cell gets its entry when its page of the bank's entries
+      // exists; a page is made at the first decode in it.
       if (code) {
         c.flags |= kCellCode;
         c.flags &= ~kCellInsideInsn;
-        c.decoded = entries ? &entries[off] : no_entry();
-        if (entries) empty_entry(*c.decoded);
+        const bool made = entries && (m.banks.entry_pages[bank] >> (off / kEntryPageSize) & 1);
+        c.decoded = made ? &entries[off] : no_entry();
+        if (made) empty_entry(*c.decoded);
       } else {
         c.decoded = no_entry();
       }

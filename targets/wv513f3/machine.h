@@ -49,6 +49,7 @@ using SimBreakCallback = int32_t (*)(int32_t zero, uint32_t address);
 
 inline constexpr int kBankCount = 256;
 inline constexpr uint32_t kBankSize = 0x10000;
+inline constexpr uint32_t kEntryPageSize = kBankSize / 64;
 // The bank's bytes and behind them a copy of its first three bytes (and
 // five spare), so a fetch at the end of a bank reads on from its start.
 inline constexpr uint32_t kBankDataSize = kBankSize + 8;
@@ -93,8 +94,9 @@ struct SimMemoryCell {
   uint8_t wait_long;
   uint8_t flags;
   SimCellHook hook;
-  // no_entry() outside code areas and until the bank's entries exist
-  // (has_entry), so that the run loop finds an entry to call at every cell.
+  // no_entry() outside code areas and until the entries of the cell's
+  // page of its bank exist (has_entry), so that the run loop finds an
+  // entry to call at every cell.
   DecodedInsn* decoded;
   AccessBreakNode* data_break;
 };
@@ -277,6 +279,10 @@ struct Banks {
   uint8_t* data[kBankCount];
   SimMemoryCell* cells[kBankCount];
   DecodedInsn* decoded[kBankCount];
+  // The pages of each bank's entries (kEntryPageSize cells each) whose
+  // code cells point at their entries: a page is made at the first decode
+  // in it, so that a first decode walks one page's cells, not the bank's.
+  uint64_t entry_pages[kBankCount];
 };
 
 // The CPU registers. The general registers live in bank 0 at

@@ -25,6 +25,8 @@ int32_t create_bank(Machine& m, int bank);
 // Makes the bank's decoded entries, all empty, and points its code cells
 // at them; 0 or kSimNoMemory.
 int32_t create_decoded(Machine& m, int bank);
+// Makes the entries of the page of the cell's bank that holds the cell.
+int32_t create_decoded_at(Machine& m, const SimMemoryCell& c);
 void free_bank(Machine& m, int bank);
 void free_all_banks(Machine& m);
 // Sets the cells of [start, end] to attribute a; with flag bit 1 the hook

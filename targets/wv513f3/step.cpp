@@ -24,11 +24,11 @@ struct EmptyUnlessKept {
   }
 };
 
-// The entry of the current cell, its bank's entries made at the bank's
-// first decode.
+// The entry of the current cell, its page of the bank's entries made at
+// the page's first decode.
 DecodedInsn* entry_to_decode(Machine& m, SimMemoryCell* cell) {
   if (!(cell->flags & kCellCode)) stop(m, kStopNoCode, cell->address);
-  if (create_decoded(m, static_cast<int>(cell->address >> 16)) != 0) stop(m, kStopGeneral, cell->address);
+  if (create_decoded_at(m, *cell) != 0) stop(m, kStopGeneral, cell->address);
   return cell->decoded;
 }
 

@@ -99,4 +99,57 @@ TEST_F(PlainBits, FollowEveryChangeOfWhatTheySummarise) {
   EXPECT_TRUE(cell(kBase + 0x0003).flags & kCellPlainWriteWord);
 }
 
+// A bank's entries are made a page at a time, at the first decode in the
+// page: the page's code cells get entries and lose their plain writes
+// (with the word that reaches into the page from the one before), the
+// cells of the pages around keep theirs until a decode in them, and a
+// later code map gives an entry only where the page is made.
+TEST_F(PlainBits, EntriesComeAPageAtATime) {
+  constexpr uint32_t kPage = kEntryPageSize;
+  map(kBase, kBase + 0xFFFF, 3);
+  map(kBase + kPage - 0x10, kBase + 2 * kPage + 0x0F, 7);
+  DecodedInsn* made = &entry(kBase + 2 * kPage - 2);
+  EXPECT_EQ(stale_cells(), 0);
+  struct Expect {
+    uint32_t offset;
+    bool has_entry;
+    uint8_t plain_write;  // the byte and word bits
+  };
+  const Expect after_decode[] = {
+      {kPage - 2, false, kCellPlainWrite | kCellPlainWriteWord},
+      {kPage - 1, false, kCellPlainWrite},  // its word reaches a cell with an entry
+      {kPage, true, 0},
+      {2 * kPage - 1, true, 0},
+      {2 * kPage, false, kCellPlainWrite | kCellPlainWriteWord},
+  };
+  for (const Expect& e : after_decode) {
+    EXPECT_EQ(has_entry(cell(kBase + e.offset)), e.has_entry) << e.offset;
+    EXPECT_EQ(cell(kBase + e.offset).flags & (kCellPlainWrite | kCellPlainWriteWord), e.plain_write) << e.offset;
+  }
+  // An instruction that runs into the next page, whose entries are not
+  // made, keeps its bytes there from plain writes all the same, and a
+  // write to its last byte empties it.
+  m().cpu.pcb = kBank;
+  refresh_bank_cache(m());
+  m().cpu.pc = static_cast<uint16_t>(2 * kPage - 2);
+  fetch_code<4>(&m(), made);
+  EXPECT_FALSE(cell(kBase + 2 * kPage + 1).flags & kCellPlainWrite);
+  EXPECT_EQ(stale_cells(), 0);
+  SimInvalidateDecoded(cells(kBank), 2 * kPage + 1);
+  EXPECT_FALSE(cell(kBase + 2 * kPage - 2).flags & kCellInsideInsn);
+  EXPECT_EQ(stale_cells(), 0);
+  // A code map after: entries in the made page, none in the others.
+  map(kBase + kPage - 0x20, kBase + 2 * kPage + 0x1F, 7);
+  EXPECT_FALSE(has_entry(cell(kBase + kPage - 0x20)));
+  EXPECT_TRUE(has_entry(cell(kBase + kPage + 0x10)));
+  EXPECT_FALSE(has_entry(cell(kBase + 2 * kPage + 0x1F)));
+  EXPECT_EQ(stale_cells(), 0);
+  // The whole bank's entries at once.
+  EXPECT_EQ(create_decoded(m(), kBank), 0);
+  EXPECT_TRUE(has_entry(cell(kBase + kPage - 0x20)));
+  EXPECT_TRUE(has_entry(cell(kBase + 2 * kPage + 0x1F)));
+  EXPECT_FALSE(has_entry(cell(kBase + 2 * kPage + 0x20)));
+  EXPECT_EQ(stale_cells(), 0);
+}
+
 }  // namespace
