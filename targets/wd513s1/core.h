@@ -344,7 +344,7 @@ inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
       t.last_write_count = static_cast<uint32_t>(count);
       for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
       if (t.prefix.cmr == kOff)
-        note_change(wvdi::Change::kRegister);
+        note_change_in_step(wvdi::Change::kRegister);
       else
         note_register_writes(t, address, count);
       return;
@@ -369,7 +369,7 @@ inline void bank_written(Target& t, uint32_t offset, uint32_t value, int count) 
   if (t.bank.base + offset <= t.chip.io_max[0]) t.flags.io_written = true;
   t.last_write_value = value;
   t.last_write_count = static_cast<uint32_t>(count);
-  note_change(wvdi::Change::kRegister);
+  note_change_in_step(wvdi::Change::kRegister);
 }
 [[gnu::always_inline]] inline uint32_t bank_read(Target& t, uint32_t offset, int count) {
   if (register_bank_current(t)) [[likely]]

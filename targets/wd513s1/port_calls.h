@@ -45,4 +45,11 @@ namespace wd513s1 {
 // wvdi::mark_changed, in line.
 inline void note_change(wvdi::Change what) { target().layer.settings.changed[static_cast<int>(what)] = 1; }
 
+// The same from within an instruction, which runs only once the module's
+// target is made (every export that starts one asks for it first), so
+// that a register write's notice is one load and one store.
+inline void note_change_in_step(wvdi::Change what) {
+  made_target->layer.settings.changed[static_cast<int>(what)] = 1;
+}
+
 }  // namespace wd513s1

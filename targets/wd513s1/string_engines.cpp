@@ -74,17 +74,19 @@ uint32_t bank_by_selector(const Target& t, int code) {
   return t.r[code == 3 ? stack_bank_index(t) : kBank[code]];
 }
 
-void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank) {
-  if (!start(t, kMovs, kMovsEmpty)) return;
-  const int size = element_size(t);
+namespace {
+// The elements' loop made for their size, so that each access's bytes
+// are moved without a loop over a size known only as it runs.
+template <int Size>
+void move_elements(Target& t, uint32_t dst_bank, uint32_t src_bank) {
   const uint32_t step = pointer_step(t);
   // The port simulation's slots found once for all the elements' windows.
   const DebPortCallbacks& slots = port::slots();
   uint32_t extra = kMovs.first_extra;
   for (uint32_t n = 0; n < kElementsPerStep; ++n) {
     const uint16_t before = t.step_cycles;
-    const uint32_t v = read_mem(t, src_bank << 16 | t.r[kAL], size);
-    write_mem(t, dst_bank << 16 | t.r[kAH], v, size);
+    const uint32_t v = read_mem(t, src_bank << 16 | t.r[kAL], Size);
+    write_mem(t, dst_bank << 16 | t.r[kAH], v, Size);
     t.r[kAH] = stepped(t.r[kAH], step);
     t.r[kAL] = stepped(t.r[kAL], step);
     const uint32_t left = count_down(t);
@@ -97,6 +99,15 @@ void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank) {
       return;
     }
   }
+}
+}  // namespace
+
+void move_string(Target& t, uint32_t dst_bank, uint32_t src_bank) {
+  if (!start(t, kMovs, kMovsEmpty)) return;
+  if (element_size(t) == 2)
+    move_elements<2>(t, dst_bank, src_bank);
+  else
+    move_elements<1>(t, dst_bank, src_bank);
 }
 
 // A match ends the instruction: PC passes it before the match's element

@@ -502,6 +502,19 @@ const EdgeCase kStringCases[] = {
        EXPECT_EQ(g.a(), 0x40020302u);
        EXPECT_EQ(full_pc(g.t), kCode + 2);
      }},
+    {"MOVSWD of two words from an odd source moves whole words and steps both down by two", 70, {0x6E, 0x35},
+     [](Groups& g) { g.set_reg_word(0, 2), g.set_a(0x04020303), g.poke(0x000300, {1, 2, 3, 4, 5, 6});
+       g.poke(0x0003FF, {0xEE}), g.poke(0x000404, {0xEE});
+     },
+     [](Groups& g) {
+       EXPECT_EQ(g.peek16(0x000402), 0x0504u);
+       EXPECT_EQ(g.peek16(0x000400), 0x0302u);
+       EXPECT_EQ(g.peek(0x0003FF), 0xEE);
+       EXPECT_EQ(g.peek(0x000404), 0xEE) << "no byte beside the words written";
+       EXPECT_EQ(g.reg_word(0), 0u);
+       EXPECT_EQ(g.a(), 0x03FE02FFu);
+       EXPECT_EQ(full_pc(g.t), kCode + 2);
+     }},
     {"MOVS with RW0 0 moves nothing and advances PC", 70, {0x6E, 0x05},
      [](Groups& g) { g.set_reg_word(0, 0), g.set_a(0x04000300); },
      [](Groups& g) {
