@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/executor_frame.h"
@@ -44,6 +45,20 @@ inline BankAt bank_at(const Machine* m) {
   else if constexpr (B == Bank::kDtb) return {c.dtb, r.data.data, r.data.cells};
   else if constexpr (B == Bank::kAdb) return {c.adb, r.additional.data, r.additional.cells};
   else return {c.stack_bank, r.stack.data, r.stack.cells};
+}
+
+// The cells whose plain bits decide an access through the bank: the run
+// state's plain cells for DTB, ADB and the stack bank, never plain while
+// the bank has no memory or data is traced (operand_routines.h), and the
+// same made here for PCB.
+template <Bank B>
+inline SimMemoryCell* plain_cells_of(const Machine* m) {
+  const RunState& r = m->run;
+  if constexpr (B == Bank::kPcb)
+    return r.program.data && !(r.trace_control & kTraceData) ? r.program.cells : never_plain_cells;
+  else if constexpr (B == Bank::kDtb) return r.plain_data;
+  else if constexpr (B == Bank::kAdb) return r.plain_additional;
+  else return r.plain_stack;
 }
 
 // An element of a width read in place: refused with stop 9 before
@@ -143,8 +158,13 @@ struct BlockMove {
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
-    if constexpr (Duties && !FromRp) return in_common_case(m, e);
-    else return in_full(m, e);
+    if constexpr (Duties && !FromRp) {
+      if (short_move(m, e)) [[likely]]
+        return 0;
+      return in_common_case(m, e);
+    } else {
+      return in_full(m, e);
+    }
   }
 
   // The whole execution, element by element.
@@ -193,6 +213,101 @@ struct BlockMove {
     return Duties ? 0 : carry;
   }
 
+  // ---- The short move ----
+
+  // The common execution of a move of 2 to 16 bytes, all or nothing: the
+  // conditions of in_common_case, and every access plain, its cells'
+  // plain bits tested a word (two cells) at a time, which the cells of a
+  // bank without memory or under data trace never have (plain_cells_of).
+  // Then the cells are marked, the bytes copied, and RW0, A and the count
+  // written once. False, and nothing done, otherwise: the caller takes the
+  // longer ways, which also move a single byte.
+  [[gnu::always_inline]] static bool short_move(Machine* m, DecodedInsn* e) {
+    constexpr uint32_t kBytes = Width / 8;
+    const uint32_t n = rw0(m);
+    const uint32_t span = n * kBytes;
+    if (span - 2 > 16 - 2 || attention_and_stop_flags(m->run) != 0 || m->events.interval_counter != 0) return false;
+    // Each size class in a piece of code of its own, its cells and bytes
+    // taken as two pieces of a fixed size from either end; a move of two
+    // whole pieces (4, 8, 16 bytes, the common sizes) with its size known.
+    if (span > 8) return span == 16 ? short_move_in<8, 16>(m, e, n) : short_move_in<8>(m, e, n);
+    if (span > 4) return span == 8 ? short_move_in<4, 8>(m, e, n) : short_move_in<4>(m, e, n);
+    return span == 4 ? short_move_in<2, 4>(m, e, n) : short_move_in<2>(m, e, n);
+  }
+
+  // A short move of more than C / 2 bytes and at most 2 C (at least 2),
+  // of Span bytes unless that is 0: the first C bytes and the last C,
+  // which overlap unless the move has 2 C. Each cell is tested, and each
+  // element marked, once or twice.
+  template <uint32_t C, uint32_t Span = 0>
+  [[gnu::always_inline]] static bool short_move_in(Machine* m, DecodedInsn* e, uint32_t count) {
+    constexpr uint32_t kBytes = Width / 8;
+    const uint32_t span = Span ? Span : count * kBytes;
+    const uint32_t n = span / kBytes;
+    const uint32_t source = al(m->cpu);
+    const uint32_t destination = ah(m->cpu);
+    // The lowest byte of each side, as in plain_run. Both sides keep a
+    // byte from the bank's end going up and an element from its start
+    // going down, more than plain_run asks, so that AL and AH move on in
+    // one sum without a carry or borrow from one into the other.
+    const uint32_t below = D == Direction::kUp ? 0 : span - kBytes;
+    const uint32_t source_low = source - below;
+    const uint32_t destination_low = destination - below;
+    if constexpr (D == Direction::kUp) {
+      if (std::max(source, destination) >= kBankSize - span) return false;
+    } else {
+      // A side that would end below the bank's start wraps to a huge
+      // offset here.
+      if (((source - span) | (destination - span)) >= kBankSize) return false;
+    }
+    const uintptr_t read = reinterpret_cast<uintptr_t>(bank_at<Source>(m).data) + source_low;
+    const uintptr_t written = reinterpret_cast<uintptr_t>(bank_at<Destination>(m).data) + destination_low;
+    // Two runs of span bytes meet when their starts lie less than span
+    // apart, and RW0 meets the bytes read when it starts less than span
+    // after their start or less than 2 before.
+    if (read - written + (span - 1) < 2 * span - 1) return false;
+    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return false;
+    SimMemoryCell* const r = plain_cells_of<Source>(m) + source_low;
+    SimMemoryCell* const w = plain_cells_of<Destination>(m) + destination_low;
+    SimMemoryCell* const r_last = r + (span - C);
+    SimMemoryCell* const w_last = w + (span - C);
+    // The word bits of the pairs; the write bit one above the read bit.
+    static_assert(kCellPlainWriteWord == kCellPlainReadWord << 1);
+    uint32_t all = kCellPlainReadWord;
+    for (uint32_t i = 0; i < C; i += 2)
+      all &= r[i].flags & r_last[i].flags & (w[i].flags & w_last[i].flags) >> 1;
+    if (all == 0) return false;
+    // The bytes first and A from itself afterwards, so that fewer values
+    // stay in registers across the marks.
+    copy_ends<C>(reinterpret_cast<uint8_t*>(written), reinterpret_cast<const uint8_t*>(read), span);
+    for (uint32_t i = 0; i < C; i += kBytes) {
+      r[i].marks |= kMarkRead;
+      r_last[i].marks |= kMarkRead;
+      w[i].marks |= kMarkWritten;
+      w_last[i].marks |= kMarkWritten;
+    }
+    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
+    m->run.cycles += uint64_t{T::entry(e)} + uint64_t{k} * n;
+    m->cpu.a += kStep * n * 0x10001;
+    set_rw0(m, 0);
+    fall_through(m, e);
+    return true;
+  }
+
+  // The first C bytes and the last C of bytes that lie apart, each as one
+  // word.
+  template <uint32_t C>
+  [[gnu::always_inline]] static void copy_ends(uint8_t* to, const uint8_t* from, uint32_t bytes) {
+    using Word = std::conditional_t<C == 8, uint64_t, std::conditional_t<C == 4, uint32_t, uint16_t>>;
+    Word first, last;
+    std::memcpy(&first, from, C);
+    std::memcpy(&last, from + bytes - C, C);
+    std::memcpy(to, &first, C);
+    std::memcpy(to + bytes - C, &last, C);
+  }
+
+  // ---- The longer common execution ----
+
   // The common execution, in either direction: a run without a duty or
   // data trace, whose elements lie within their banks, the bytes read
   // clear of the bytes written and of RW0. The elements are taken in
@@ -202,7 +317,7 @@ struct BlockMove {
   // Anything else, and a first element that is not plain, goes the whole
   // way before any effect; the elements after one that is not plain go on
   // element by element.
-  static uint32_t in_common_case(Machine* m, DecodedInsn* e) {
+  [[gnu::noinline]] static uint32_t in_common_case(Machine* m, DecodedInsn* e) {
     const RunState& run = m->run;
     const uint32_t n = rw0(m);
     const BankAt from = bank_at<Source>(m);
