@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "targets/wv513f3/access_sequence.h"
 #include "targets/wv513f3/executor_frame.h"
@@ -44,6 +45,20 @@ inline BankAt bank_at(const Machine* m) {
   else if constexpr (B == Bank::kDtb) return {c.dtb, r.data.data, r.data.cells};
   else if constexpr (B == Bank::kAdb) return {c.adb, r.additional.data, r.additional.cells};
   else return {c.stack_bank, r.stack.data, r.stack.cells};
+}
+
+// The cells whose plain bits decide an access through the bank: the run
+// state's plain cells for DTB, ADB and the stack bank, never plain while
+// the bank has no memory or data is traced (operand_routines.h), and the
+// same made here for PCB.
+template <Bank B>
+inline SimMemoryCell* plain_cells_of(const Machine* m) {
+  const RunState& r = m->run;
+  if constexpr (B == Bank::kPcb)
+    return r.program.data && !(r.trace_control & kTraceData) ? r.program.cells : never_plain_cells;
+  else if constexpr (B == Bank::kDtb) return r.plain_data;
+  else if constexpr (B == Bank::kAdb) return r.plain_additional;
+  else return r.plain_stack;
 }
 
 // An element of a width read in place: refused with stop 9 before
@@ -143,8 +158,13 @@ struct BlockMove {
 
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
-    if constexpr (Duties && !FromRp) return in_common_case(m, e);
-    else return in_full(m, e);
+    if constexpr (Duties && !FromRp) {
+      if (short_move(m, e)) [[likely]]
+        return 0;
+      return in_common_case(m, e);
+    } else {
+      return in_full(m, e);
+    }
   }
 
   // The whole execution, element by element.
@@ -193,22 +213,111 @@ struct BlockMove {
     return Duties ? 0 : carry;
   }
 
+  // ---- The short move ----
+
+  // The common execution of a move of 2 to 16 bytes, all or nothing: the
+  // conditions of in_common_case, and every access plain, its cells'
+  // plain bits tested a word (two cells) at a time, which the cells of a
+  // bank without memory or under data trace never have (plain_cells_of).
+  // Then the cells are marked, the bytes copied, and RW0, A and the count
+  // written once. False, and nothing done, otherwise: the caller takes the
+  // longer ways, which also move a single byte.
+  [[gnu::always_inline]] static bool short_move(Machine* m, DecodedInsn* e) {
+    constexpr uint32_t kBytes = Width / 8;
+    const uint32_t n = rw0(m);
+    const uint32_t span = n * kBytes;
+    if (span - 2 > 16 - 2 || attention_and_stop_flags(m->run) != 0 || m->events.interval_counter != 0) return false;
+    // Each size class in a piece of code of its own, its cells and bytes
+    // taken as two pieces of a fixed size from either end; a move of two
+    // whole pieces (4, 8, 16 bytes, the common sizes) with its size known.
+    if (span > 8) return span == 16 ? short_move_in<8, 16>(m, e, n) : short_move_in<8>(m, e, n);
+    if (span > 4) return span == 8 ? short_move_in<4, 8>(m, e, n) : short_move_in<4>(m, e, n);
+    return span == 4 ? short_move_in<2, 4>(m, e, n) : short_move_in<2>(m, e, n);
+  }
+
+  // A short move of more than C / 2 bytes and at most 2 C (at least 2),
+  // of Span bytes unless that is 0: the first C bytes and the last C,
+  // which overlap unless the move has 2 C. Each cell is tested, and each
+  // element marked, once or twice.
+  template <uint32_t C, uint32_t Span = 0>
+  [[gnu::always_inline]] static bool short_move_in(Machine* m, DecodedInsn* e, uint32_t count) {
+    constexpr uint32_t kBytes = Width / 8;
+    const uint32_t span = Span ? Span : count * kBytes;
+    const uint32_t n = span / kBytes;
+    const uint32_t source = al(m->cpu);
+    const uint32_t destination = ah(m->cpu);
+    // The lowest byte of each side, as in plain_run. Both sides keep a
+    // byte from the bank's end going up and an element from its start
+    // going down, more than plain_run asks, so that AL and AH move on in
+    // one sum without a carry or borrow from one into the other.
+    const uint32_t below = D == Direction::kUp ? 0 : span - kBytes;
+    const uint32_t source_low = source - below;
+    const uint32_t destination_low = destination - below;
+    if constexpr (D == Direction::kUp) {
+      if (std::max(source, destination) >= kBankSize - span) return false;
+    } else {
+      // A side that would end below the bank's start wraps to a huge
+      // offset here.
+      if (((source - span) | (destination - span)) >= kBankSize) return false;
+    }
+    const uintptr_t read = reinterpret_cast<uintptr_t>(bank_at<Source>(m).data) + source_low;
+    const uintptr_t written = reinterpret_cast<uintptr_t>(bank_at<Destination>(m).data) + destination_low;
+    // Two runs of span bytes meet when their starts lie less than span
+    // apart, and RW0 meets the bytes read when it starts less than span
+    // after their start or less than 2 before.
+    if (read - written + (span - 1) < 2 * span - 1) return false;
+    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return false;
+    SimMemoryCell* const r = plain_cells_of<Source>(m) + source_low;
+    SimMemoryCell* const w = plain_cells_of<Destination>(m) + destination_low;
+    SimMemoryCell* const r_last = r + (span - C);
+    SimMemoryCell* const w_last = w + (span - C);
+    // The word bits of the pairs; the write bit one above the read bit.
+    static_assert(kCellPlainWriteWord == kCellPlainReadWord << 1);
+    uint32_t all = kCellPlainReadWord;
+    for (uint32_t i = 0; i < C; i += 2)
+      all &= r[i].flags & r_last[i].flags & (w[i].flags & w_last[i].flags) >> 1;
+    if (all == 0) return false;
+    // The bytes first and A from itself afterwards, so that fewer values
+    // stay in registers across the marks.
+    copy_ends<C>(reinterpret_cast<uint8_t*>(written), reinterpret_cast<const uint8_t*>(read), span);
+    for (uint32_t i = 0; i < C; i += kBytes) {
+      r[i].marks |= kMarkRead;
+      r_last[i].marks |= kMarkRead;
+      w[i].marks |= kMarkWritten;
+      w_last[i].marks |= kMarkWritten;
+    }
+    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
+    m->run.cycles += uint64_t{T::entry(e)} + uint64_t{k} * n;
+    m->cpu.a += kStep * n * 0x10001;
+    set_rw0(m, 0);
+    fall_through(m, e);
+    return true;
+  }
+
+  // The first C bytes and the last C of bytes that lie apart, each as one
+  // word.
+  template <uint32_t C>
+  [[gnu::always_inline]] static void copy_ends(uint8_t* to, const uint8_t* from, uint32_t bytes) {
+    using Word = std::conditional_t<C == 8, uint64_t, std::conditional_t<C == 4, uint32_t, uint16_t>>;
+    Word first, last;
+    std::memcpy(&first, from, C);
+    std::memcpy(&last, from + bytes - C, C);
+    std::memcpy(to, &first, C);
+    std::memcpy(to + bytes - C, &last, C);
+  }
+
+  // ---- The longer common execution ----
+
   // The common execution, in either direction: a run without a duty or
   // data trace, whose elements lie within their banks, the bytes read
   // clear of the bytes written and of RW0. The elements are taken in
-  // their order while both of their accesses are plain: the cells marked
-  // and their waits summed in one pass, then the bytes copied, RW0, AL and
-  // AH and the count written once, as no element can see another's effect
-  // and nothing can watch between them. Anything else, and a first element
-  // that is not plain, goes the whole way before any effect; the elements
-  // after one that is not plain go on element by element.
-  static uint32_t in_common_case(Machine* m, DecodedInsn* e) {
-    constexpr uint32_t kBytes = Width / 8;
-    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
-    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
-    constexpr uint8_t kReadPlain = Width == 8 ? kCellPlainRead : kCellPlainReadWord;
-    constexpr uint8_t kWritePlain = Width == 8 ? kCellPlainWrite : kCellPlainWriteWord;
-    constexpr auto kCellStep = static_cast<ptrdiff_t>(D) * kBytes;
+  // their order while both of their accesses are plain (plain_run), then
+  // the bytes copied, RW0, AL and AH and the count written once, as no
+  // element can see another's effect and nothing can watch between them.
+  // Anything else, and a first element that is not plain, goes the whole
+  // way before any effect; the elements after one that is not plain go on
+  // element by element.
+  [[gnu::noinline]] static uint32_t in_common_case(Machine* m, DecodedInsn* e) {
     const RunState& run = m->run;
     const uint32_t n = rw0(m);
     const BankAt from = bank_at<Source>(m);
@@ -216,30 +325,67 @@ struct BlockMove {
     if (n == 0 || !from.cells || !to.cells || attention_and_stop_flags(run) != 0 || m->events.interval_counter != 0 ||
         (run.trace_control & kTraceData)) [[unlikely]]
       return in_full(m, e);
+    const uint32_t moved = plain_run(m, from, to, al(m->cpu), ah(m->cpu), n);
+    if (moved == 0) [[unlikely]]
+      return in_full(m, e);
+    return moved_in_common_case(m, e, n, moved);
+  }
+
+  // The end of the common execution after the elements moved: the bytes,
+  // the cycles, A, the count, and the rest of the elements element by
+  // element.
+  [[gnu::always_inline]] static uint32_t moved_in_common_case(Machine* m, DecodedInsn* e, uint32_t n, uint32_t moved) {
     const uint32_t source = al(m->cpu);
     const uint32_t destination = ah(m->cpu);
+    copy_run(bank_at<Destination>(m), bank_at<Source>(m), destination, source, moved);
+    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
+    m->run.cycles += uint64_t{T::entry(e)} + uint64_t{k} * moved;
+    const uint32_t step = kStep * moved;
+    m->cpu.a = ((destination + step) & 0xFFFF) << 16 | ((source + step) & 0xFFFF);
+    set_rw0(m, n - moved);
+    if (moved != n) [[unlikely]]
+      return elements(m, e, n - moved, 0, k);
+    fall_through(m, e);
+    return 0;
+  }
+
+  // The elements from the pair of offsets, at most `most` of them, that
+  // can be taken at once: the run lies within both banks (a byte write
+  // also clear of the tail copy at offsets 0-2), the bytes read clear of
+  // the bytes written and of RW0 in the register bank, so that no element
+  // can see another's effect. Marks the cells of the elements in their
+  // order while both accesses are plain and answers how many it marked;
+  // 0, and nothing marked, when the run is not apart. The plain bits
+  // (kCellPlainRead/Write and their word forms) include the wait, so that
+  // the elements marked add none.
+  static uint32_t plain_run(const Machine* m, const BankAt& from, const BankAt& to, uint32_t source,
+                            uint32_t destination, uint32_t most) {
+    constexpr uint32_t kBytes = Width / 8;
+    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
+    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
+    constexpr uint8_t kReadPlain = Width == 8 ? kCellPlainRead : kCellPlainReadWord;
+    constexpr uint8_t kWritePlain = Width == 8 ? kCellPlainWrite : kCellPlainWriteWord;
+    constexpr auto kCellStep = static_cast<ptrdiff_t>(D) * kBytes;
     // The lowest byte of each side: the first element's going up, the
     // last one's going down.
-    const uint32_t span = n * kBytes;
+    const uint32_t span = most * kBytes;
     const uint32_t below = D == Direction::kUp ? 0 : span - kBytes;
     if (source < below || destination < below) [[unlikely]]
-      return in_full(m, e);
+      return 0;
     const uint32_t source_low = source - below;
     const uint32_t destination_low = destination - below;
-    // A byte write also needs its offset clear of the tail copy.
     if (source_low + span > kBankSize || destination_low + span > kBankSize || (Width == 8 && destination_low < 3))
         [[unlikely]]
-      return in_full(m, e);
-    const auto read = reinterpret_cast<uintptr_t>(from.data + source_low);
-    const auto written = reinterpret_cast<uintptr_t>(to.data + destination_low);
+      return 0;
+    const uintptr_t read = reinterpret_cast<uintptr_t>(from.data) + source_low;
+    const uintptr_t written = reinterpret_cast<uintptr_t>(to.data) + destination_low;
     const auto counter = reinterpret_cast<uintptr_t>(m->cpu.register_bank);
-    if ((read < written + span && written < read + span) || (counter && read < counter + 2 && counter < read + span))
+    if ((read < written + span && written < read + span) || (read < counter + 2 && counter < read + span))
         [[unlikely]]
-      return in_full(m, e);
+      return 0;
     SimMemoryCell* read_cell = from.cells + source;
     SimMemoryCell* written_cell = to.cells + destination;
-    uint32_t waits = 0;
-    uint32_t left = n;
+    uint32_t left = most;
     // The element at i from the current pair: false, and nothing of it
     // done, when it is not plain.
     auto take = [&](ptrdiff_t i) {
@@ -248,7 +394,6 @@ struct BlockMove {
       if (!(r.flags & kReadPlain) || !(w.flags & kWritePlain)) return false;
       r.marks |= kRead.mark;
       w.marks |= kWrite.mark;
-      waits += wait_byte<kRead.size>(r) + wait_byte<kWrite.size>(w);
       return true;
     };
     // Two elements a turn, then the odd one.
@@ -266,32 +411,16 @@ struct BlockMove {
       read_cell += 2 * kCellStep;
       written_cell += 2 * kCellStep;
     }
-    const uint32_t moved = n - left;
-    if (moved == 0) [[unlikely]]
-      return in_full(m, e);
-    return moved_in_common_case(m, e, n, moved, waits);
+    return most - left;
   }
 
-  // The end of the common execution after the elements moved, whose waits
-  // summed as given: the bytes, the cycles, A, the count, and the rest of
-  // the elements element by element.
-  [[gnu::always_inline]] static uint32_t moved_in_common_case(Machine* m, DecodedInsn* e, uint32_t n, uint32_t moved,
-                                                              uint32_t waits) {
+  // The bytes of the moved elements of a run that plain_run marked.
+  [[gnu::always_inline]] static void copy_run(const BankAt& to, const BankAt& from, uint32_t destination,
+                                              uint32_t source, uint32_t moved) {
     constexpr uint32_t kBytes = Width / 8;
-    const uint32_t source = al(m->cpu);
-    const uint32_t destination = ah(m->cpu);
     const uint32_t bytes = moved * kBytes;
     const uint32_t past = D == Direction::kUp ? 0 : bytes - kBytes;
-    copy_apart(bank_at<Destination>(m).data + destination - past, bank_at<Source>(m).data + source - past, bytes);
-    const uint32_t k = T::template per_element<Width, D, Destination, Source>(m, n);
-    m->run.cycles += uint64_t{T::entry(e)} + waits + uint64_t{k} * moved;
-    const uint32_t step = kStep * moved;
-    m->cpu.a = ((destination + step) & 0xFFFF) << 16 | ((source + step) & 0xFFFF);
-    set_rw0(m, n - moved);
-    if (moved != n) [[unlikely]]
-      return elements(m, e, n - moved, 0, k);
-    fall_through(m, e);
-    return 0;
+    copy_apart(to.data + destination - past, from.data + source - past, bytes);
   }
 
   // Bytes that lie apart, copied in words of 8 and one last word that
@@ -316,9 +445,10 @@ struct BlockMove {
   // record can change the registers, the banks, the attention word or the
   // stop flags between them, so the banks are read once, AL and AH are
   // kept here and written back at the end, and an element's duties come
-  // down to its cycles into the count. RW0 still takes every step, since
-  // an element may read it from the register bank. Answers the count
-  // left; the first element that is not plain goes the whole way.
+  // down to its cycles into the count (a plain access adds no wait). RW0
+  // still takes every step, since an element may read it from the register
+  // bank. Answers the count left; the first element that is not plain goes
+  // the whole way.
   static uint32_t plain_elements(Machine* m, uint32_t n, uint32_t& carry, uint32_t k) {
     constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
     constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
@@ -331,19 +461,15 @@ struct BlockMove {
     // The banks and the trace mode stay as they are for the whole loop, so
     // that the elements test their cells alone.
     const bool banks_plain = from.data && to.data && !(m->run.trace_control & kTraceData);
-    if constexpr (D == Direction::kUp)
-      if (banks_plain && n > 1) n = plain_run_in_bulk(m, from, to, n, source, destination, carry, k, cycles);
+    if (banks_plain && n > 1) n = plain_run_in_bulk(m, from, to, n, source, destination, carry, k, cycles);
     while (banks_plain && n != 0 && plain_cells<kRead>(from.cells, source) &&
            plain_cells<kWrite>(to.cells, destination)) {
-      SimMemoryCell& read_cell = from.cells[source];
-      SimMemoryCell& written_cell = to.cells[destination];
       uint8_t element[Width / 8];
       std::memcpy(element, from.data + source, sizeof element);
-      read_cell.marks |= kRead.mark;
-      const uint32_t read_wait = wait_byte<kRead.size>(read_cell) & 0xFF;
-      written_cell.marks |= kWrite.mark;
+      from.cells[source].marks |= kRead.mark;
+      to.cells[destination].marks |= kWrite.mark;
       std::memcpy(to.data + destination, element, sizeof element);
-      cycles += carry + read_wait + wait_byte<kWrite.size>(written_cell) + k;
+      cycles += carry + k;
       carry = 0;
       source = (source + kStep) & 0xFFFF;
       destination = (destination + kStep) & 0xFFFF;
@@ -354,51 +480,25 @@ struct BlockMove {
     return n;
   }
 
-  // The plain elements of an upward move at once, when no element can see
-  // another's effect: the bytes read lie clear of the bytes written and of
-  // RW0 in the register bank, so that the cells are marked and their waits
-  // summed in one pass, the bytes copied in one, and RW0 written once with
-  // the count left. Otherwise nothing is done here and the caller moves
-  // the elements one by one. Answers the count left, the offsets moved on.
+  // The plain elements at once as far as plain_run takes them, up to
+  // either bank's end (the plain bits stop a run short of it), RW0 written
+  // once with the count left; nothing done when the run is not apart, and
+  // the caller moves the elements one by one. Answers the count left, the
+  // offsets moved on.
   static uint32_t plain_run_in_bulk(Machine* m, const BankAt& from, const BankAt& to, uint32_t n, uint32_t& source,
                                     uint32_t& destination, uint32_t& carry, uint32_t k, uint64_t& cycles) {
-    constexpr AccessKind kRead = Width == 8 ? kByteRead : kWordRead;
-    constexpr AccessKind kWrite = Width == 8 ? kByteWrite : kWordWrite;
     constexpr uint32_t kBytes = Width / 8;
-    // Up to either bank's end; the plain bits stop a run short of it.
-    const uint32_t room = std::min(kBankSize - source, kBankSize - destination) / kBytes;
+    const uint32_t room = D == Direction::kUp ? std::min(kBankSize - source, kBankSize - destination) / kBytes
+                                              : std::min(source, destination) / kBytes + 1;
     const uint32_t most = std::min(n, room);
     if (most < 2) return n;
-    const auto read_lo = reinterpret_cast<uintptr_t>(from.data + source);
-    const auto read_hi = read_lo + most * kBytes;
-    const auto written_lo = reinterpret_cast<uintptr_t>(to.data + destination);
-    const auto written_hi = written_lo + most * kBytes;
-    const auto counter = reinterpret_cast<uintptr_t>(m->cpu.register_bank);
-    if (read_lo < written_hi && written_lo < read_hi) return n;
-    if (counter && read_lo < counter + 2 && counter < read_hi) return n;
-    // The plain bits of the cells alone make the test within the run: a
-    // byte write also needs its offset clear of the tail copy, which a
-    // start at 3 or more gives every element.
-    constexpr uint8_t kReadPlain = Width == 8 ? kCellPlainRead : kCellPlainReadWord;
-    constexpr uint8_t kWritePlain = Width == 8 ? kCellPlainWrite : kCellPlainWriteWord;
-    if (Width == 8 && destination < 3) return n;
-    SimMemoryCell* read_cell = from.cells + source;
-    SimMemoryCell* written_cell = to.cells + destination;
-    SimMemoryCell* const read_end = read_cell + most * kBytes;
-    uint32_t sum = 0;
-    for (; read_cell != read_end; read_cell += kBytes, written_cell += kBytes) {
-      if (!(read_cell->flags & kReadPlain) || !(written_cell->flags & kWritePlain)) break;
-      read_cell->marks |= kRead.mark;
-      written_cell->marks |= kWrite.mark;
-      sum += wait_byte<kRead.size>(*read_cell) + wait_byte<kWrite.size>(*written_cell);
-    }
-    const auto moved = static_cast<uint32_t>(read_cell - (from.cells + source)) / kBytes;
+    const uint32_t moved = plain_run(m, from, to, source, destination, most);
     if (moved == 0) return n;
-    std::memcpy(to.data + destination, from.data + source, moved * kBytes);
-    cycles += carry + sum + static_cast<uint64_t>(k) * moved;
+    copy_run(to, from, destination, source, moved);
+    cycles += carry + static_cast<uint64_t>(k) * moved;
     carry = 0;
-    source = (source + moved * kBytes) & 0xFFFF;
-    destination = (destination + moved * kBytes) & 0xFFFF;
+    source = (source + kStep * moved) & 0xFFFF;
+    destination = (destination + kStep * moved) & 0xFFFF;
     n -= moved;
     set_rw0(m, n);
     return n;

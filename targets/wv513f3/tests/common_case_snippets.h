@@ -24,6 +24,7 @@ inline constexpr Snippet kCommonCaseSnippets[] = {
     {"cc_movswi", "MOVSWI DTB,DTB"},
     {"cc_movswd", "MOVSWD DTB,DTB"},
     {"cc_movsi_adb_dtb", "MOVSI ADB,DTB"},
+    {"cc_movsi_dtb_pcb", "MOVSI DTB,PCB"},
 };
 
 }  // namespace executor_cases

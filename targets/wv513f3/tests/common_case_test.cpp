@@ -54,6 +54,14 @@ struct LongWay {
 template <class Op, bool NoFlags = false, bool CommonBank = false>
 constexpr SimExecutor kLongWay = executor_variant<LongWay<Op>, NoFlags, CommonBank>;
 
+// With the plug-in's instruction events active a block move takes every
+// element through the whole access sequence, none of its bulk or plain
+// paths: the element-by-element oracle for them. It adds nothing to what
+// a run does.
+void silent_start(const uint32_t*) {}
+int32_t silent_end(uint32_t) { return 0; }
+inline constexpr InsEvents kSilentPlugin{silent_start, silent_end};
+
 // What the hooks heard, in order.
 std::vector<std::string> g_heard;
 
@@ -143,6 +151,9 @@ class CommonCase : public CaseMachine {
 
   void TestBody() override {}
 
+  // Whether the long way runs with the silent plug-in, element by element.
+  bool element_by_element = false;
+
   // The state every row starts from: bank 0 and the program bank 0x12 as
   // CaseMachine maps them, DTB 0x13 read/write up to 0x7FFF, ADB 0x14; A
   // with the destination 0x2000 in AH and the source 0x1000 in AL; a
@@ -172,6 +183,10 @@ class CommonCase : public CaseMachine {
     }
   }
 
+  // Bytes that tell each other apart over the addresses given.
+  void pattern(uint32_t first, uint32_t last) {
+    for (uint32_t a = first; a <= last; ++a) poke(a, {static_cast<uint8_t>(a * 7 + (a >> 8) + 1)});
+  }
   void poke_word(uint32_t address, uint32_t value) {
     poke(address, {static_cast<uint8_t>(value), static_cast<uint8_t>(value >> 8)});
   }
@@ -229,9 +244,17 @@ class CommonCase : public CaseMachine {
     }
     m().cpu.pcb = kAt >> 16;
     m().cpu.pc = kAt & 0xFFFF;
+    if (long_way && element_by_element) {
+      m().run.plugin = &kSilentPlugin;
+      refresh_attention(m());
+    }
     Outcome o;
     o.budget = odd.budget;
     o.status = RunLoop(m(), o.budget);
+    if (m().run.plugin) {
+      m().run.plugin = nullptr;
+      refresh_attention(m());
+    }
     const Cpu& c = m().cpu;
     o.a = c.a;
     o.ps = compose_ps(c);
@@ -281,7 +304,8 @@ class CommonCase : public CaseMachine {
       for (const Odd& odd : odds) {
         const Outcome common = run(insn, odd, false);
         const Outcome long_way = run(insn, odd, true);
-        EXPECT_EQ(first_difference(common, long_way), "") << insn.snippet << ", " << odd.what;
+        EXPECT_EQ(first_difference(common, long_way), "")
+            << insn.snippet << ", " << odd.what << (element_by_element ? ", element by element" : "");
       }
   }
 };
@@ -388,11 +412,13 @@ TEST_F(CommonCaseTest, TheRegisterLoopsAgreeWithTheLongWay) {
   t.compare(instructions, odds);
 }
 
-TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
+// The block moves whose common cases the tables below run: each width and
+// direction, two banks, PCB, and the second core's timing.
+std::vector<CommonCase::Instruction> block_moves() {
   using strings::Bank;
   using strings::BlockMove;
   using strings::Direction;
-  const std::vector<CommonCase::Instruction> instructions = {
+  return {
       {"cc_movsi", kLongWay<BlockMove<8, Direction::kUp, Bank::kDtb, Bank::kDtb, true, false>>},
       {"cc_movsd", kLongWay<BlockMove<8, Direction::kDown, Bank::kDtb, Bank::kDtb, true, false>>},
       {"cc_movswi", kLongWay<BlockMove<16, Direction::kUp, Bank::kDtb, Bank::kDtb, true, false>>},
@@ -404,7 +430,11 @@ TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
        &kSecondCoreProfile},
       {"cc_movswd", kLongWay<second_strings::BlockMove<16, Direction::kDown, Bank::kDtb, Bank::kDtb, true>>,
        &kSecondCoreProfile},
+      {"cc_movsi_dtb_pcb", kLongWay<BlockMove<8, Direction::kUp, Bank::kDtb, Bank::kPcb, true, false>>},
   };
+}
+
+TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
   using T = CommonCase;
   auto count = [](uint32_t n) { return [n](T& t) { t.poke_word(rw_at(0, 0), n); }; };
   const std::vector<T::Odd> odds = {
@@ -478,7 +508,175 @@ TEST_F(CommonCaseTest, TheBlockMovesAgreeWithTheLongWay) {
       {"an interval count running", [](T& t) { set_interval_source(t.m(), 16, 3, kIntervalPeriodic); }, 3},
       {"a budget that goes on", [](T&) {}, 3},
   };
-  t.compare(instructions, odds);
+  t.compare(block_moves(), odds);
+  t.element_by_element = true;
+  t.compare(block_moves(), odds);
+}
+
+// The short moves (up to 16 bytes) take all their elements at once or
+// leave them to the longer ways: their sizes, the two pieces each is
+// taken in, their bank edges and overlaps, the cells they test. The
+// bytes read differ from each other, so that a byte left out or copied
+// twice shows. PCB is bank 0x12, the instruction's, its bytes at the
+// source's offsets zero.
+TEST_F(CommonCaseTest, TheShortBlockMovesAgreeWithTheLongWay) {
+  using T = CommonCase;
+  // The count, and the source and destination in AL and AH, over
+  // distinct bytes.
+  auto move = [](uint32_t n, uint32_t a = 0x20001000) {
+    return [n, a](T& t) {
+      t.pattern(0x130C00, 0x131400);
+      t.pattern(0x140000, 0x1400FF);
+      t.pattern(0x14FF00, 0x14FFFF);
+      t.poke_word(rw_at(0, 0), n);
+      t.set_a(a);
+    };
+  };
+  // The same in bank 0x14, mapped whole, as DTB and ADB.
+  auto in_bank_14 = [move](uint32_t n, uint32_t a) {
+    return [move, n, a](T& t) {
+      move(n, a)(t);
+      t.m().cpu.dtb = 0x14;
+      refresh_bank_cache(t.m());
+    };
+  };
+  std::vector<std::string> names;
+  names.reserve(16);
+  std::vector<T::Odd> odds;
+  char what[64];
+  for (uint32_t n : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 15u, 16u, 17u, 255u, 256u}) {
+    std::snprintf(what, sizeof what, "a count of %u", n);
+    names.emplace_back(what);
+    odds.push_back({names.back().c_str(), move(n)});
+  }
+  const std::vector<T::Odd> edges = {
+      {"odd offsets", move(8, 0x20031001)},
+      {"odd offsets, a count of 5", move(5, 0x20031001)},
+      {"odd offsets, a count of 3", move(3, 0x20011003)},
+      {"the destination 8 past the source", move(8, 0x10081000)},
+      {"the destination 7 past the source", move(8, 0x10071000)},
+      {"the destination 16 past the source", move(8, 0x10101000)},
+      {"the destination 15 past the source", move(8, 0x100F1000)},
+      {"the destination 8 before the source", move(8, 0x0FF81000)},
+      {"the destination 7 before the source", move(8, 0x0FF91000)},
+      {"the destination 16 before the source", move(8, 0x0FF01000)},
+      {"the destination 15 before the source", move(8, 0x0FF11000)},
+      {"the destination one past the source, a count of 2", move(2, 0x10011000)},
+      {"up to the bank's end", in_bank_14(8, 0x1000FFF8)},
+      {"up to a byte before the bank's end", in_bank_14(8, 0x1000FFF7)},
+      {"up to two bytes before the bank's end", in_bank_14(8, 0x1000FFF6)},
+      {"the destination up to the bank's end", in_bank_14(8, 0xFFF81000)},
+      {"the destination up to a byte before the bank's end", in_bank_14(8, 0xFFF71000)},
+      {"the destination up to two bytes before the bank's end", in_bank_14(8, 0xFFF61000)},
+      {"the source across the bank's end", in_bank_14(8, 0x1000FFFC)},
+      {"from the bank's start", in_bank_14(8, 0x10000000)},
+      {"from the bank's start and one on", in_bank_14(8, 0x10000001)},
+      {"from 7 and 8", in_bank_14(8, 0x10000007)},
+      {"from 15 and 16", in_bank_14(8, 0x1000000F)},
+      {"from 16 and 17", in_bank_14(8, 0x10000010)},
+      {"the destination from 2", in_bank_14(8, 0x00021000)},
+      {"the destination from 3", in_bank_14(8, 0x00031000)},
+      {"the destination from 9 and 10", in_bank_14(8, 0x00091000)},
+      {"the destination from 10 and 11", in_bank_14(8, 0x000A1000)},
+      {"the destination from 17 and 18", in_bank_14(8, 0x00111000)},
+      {"the destination from 18 and 19", in_bank_14(8, 0x00121000)},
+      {"the source just before RW0", [move](T& t) {
+         move(8, 0x02000178)(t);
+         t.m().cpu.dtb = 0;
+         refresh_bank_cache(t.m());
+       }},
+      {"the source over RW0's first byte", [move](T& t) {
+         move(8, 0x02000179)(t);
+         t.m().cpu.dtb = 0;
+         refresh_bank_cache(t.m());
+       }},
+      {"the source from RW0's last byte", [move](T& t) {
+         move(8, 0x02000181)(t);
+         t.m().cpu.dtb = 0;
+         refresh_bank_cache(t.m());
+       }},
+      {"the source just after RW0", [move](T& t) {
+         move(8, 0x02000182)(t);
+         t.m().cpu.dtb = 0;
+         refresh_bank_cache(t.m());
+       }},
+      // The ends of each piece and the bytes either side of the move.
+      {"a hook on the first byte read", [move](T& t) {
+         move(8)(t);
+         t.hooks(0x131000, 0x131000);
+         t.hooks(0x130FF1, 0x130FF1);
+       }},
+      {"a hook on the fifth byte read", [move](T& t) {
+         move(8)(t);
+         t.hooks(0x131004, 0x131004);
+         t.hooks(0x130FFB, 0x130FFB);
+       }},
+      {"a hook on the last byte read", [move](T& t) {
+         move(8)(t);
+         t.hooks(0x131007, 0x131007);
+         t.hooks(0x130FF8, 0x130FF8);
+       }},
+      {"a hook on the last byte read, a count of 7", [move](T& t) {
+         move(7)(t);
+         t.hooks(0x131006, 0x131006);
+         t.hooks(0x130FFA, 0x130FFA);
+       }},
+      {"hooks on the bytes either side", [move](T& t) {
+         move(7)(t);
+         t.hooks(0x130FFF, 0x130FFF);
+         t.hooks(0x131007, 0x131007);
+         t.hooks(0x131FFF, 0x131FFF);
+         t.hooks(0x132007, 0x132007);
+         t.hooks(0x130FE0, 0x130FF2);
+         t.hooks(0x131FE0, 0x131FF2);
+       }},
+      {"a hook on the last byte written", [move](T& t) {
+         move(8)(t);
+         t.hooks(0x132007, 0x132007);
+         t.hooks(0x131FF8, 0x131FF8);
+       }},
+      {"a hook on the fourth byte written, a count of 5", [move](T& t) {
+         move(5)(t);
+         t.hooks(0x132003, 0x132003);
+         t.hooks(0x131FFD, 0x131FFD);
+       }},
+      {"a write break on the ninth byte, a count of 9", [move](T& t) {
+         move(9)(t);
+         t.data_break(0x132008, 2);
+         t.data_break(0x131FF8, 2);
+       },
+       3},
+      {"a read break on the sixteenth byte, a count of 16", [move](T& t) {
+         move(16)(t);
+         t.data_break(0x13100F, 1);
+         t.data_break(0x130FF1, 1);
+       },
+       3},
+      // A word wait alone: the byte accesses stay plain, a word test of
+      // the cells does not.
+      {"word waits alone", [move](T& t) {
+         move(8)(t);
+         for (uint32_t a : {0x131003u, 0x132004u, 0x130FFBu, 0x131FFAu}) {
+           t.cell(a).wait_word = 2;
+           refresh_plain(t.cell(a));
+         }
+       }},
+      {"the destination over code", [move](T& t) {
+         move(8, ((kAt & 0xFFFF) - 4) << 16 | 0x8000)(t);
+         t.m().cpu.dtb = kAt >> 16;
+         refresh_bank_cache(t.m());
+       },
+       2},
+      {"data traced", [move](T& t) {
+         move(8)(t);
+         t.trace(kTraceData);
+       }},
+      {"a budget that goes on", move(8), 3},
+  };
+  odds.insert(odds.end(), edges.begin(), edges.end());
+  t.compare(block_moves(), odds);
+  t.element_by_element = true;
+  t.compare(block_moves(), odds);
 }
 
 // ---- Conditional branches ----------------------------------------------------------
