@@ -113,10 +113,11 @@ constexpr ArithmeticFlags subtract_rule_of_whole(uint32_t a, uint32_t b, WholeOf
 }
 
 // The sum or difference of two operands without a carry in, and its
-// flags, from the processor's own add or subtract at the width: the one
-// instruction leaves both the carry or borrow and the overflow, each a
-// set instruction, in place of the shifts and logic of the forms above
-// (six host instructions fewer an ADDW on the mixed benchmark).
+// flags as the host's own add or subtract at the width leaves them: the
+// carry or borrow and the overflow are each read by one set instruction,
+// in place of the shifts and logic of the forms above (four host
+// instructions fewer a CMPW A,#imm16 on the mixed benchmark, five an ADDW
+// A,#imm16).
 template <int Width>
 using UnsignedOf = std::conditional_t<Width == 8, uint8_t, std::conditional_t<Width == 16, uint16_t, uint32_t>>;
 
