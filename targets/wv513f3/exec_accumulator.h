@@ -92,12 +92,20 @@ struct Accumulate {
       const uint32_t b = detail::operand<W, D.b>(m, e, extra);
       const uint32_t a = detail::operand<W, D.a>(m, e, extra);
       uint32_t r = 0;
-      if constexpr (D.alu == Alu::kAdd || D.alu == Alu::kAddCarry) {
-        const WholeOf<W> whole = WholeOf<W>{a} + b + (D.alu == Alu::kAddCarry ? c.c : 0);
+      if constexpr (D.alu == Alu::kAdd) {
+        const Arithmetic<W> sum = add_of<W>(a, b);
+        r = sum.r;
+        store_flags<NoFlags>(c, sum.f);
+      } else if constexpr (D.alu == Alu::kSubtract || D.alu == Alu::kCompare) {
+        const Arithmetic<W> difference = subtract_of<W>(a, b);
+        r = difference.r;
+        store_flags<NoFlags>(c, difference.f);
+      } else if constexpr (D.alu == Alu::kAddCarry) {
+        const WholeOf<W> whole = WholeOf<W>{a} + b + c.c;
         r = static_cast<uint32_t>(whole) & mask;
         store_flags<NoFlags>(c, add_rule_of_whole<W>(a, b, whole));
-      } else if constexpr (D.alu == Alu::kSubtract || D.alu == Alu::kSubCarry || D.alu == Alu::kCompare) {
-        const WholeOf<W> whole = WholeOf<W>{a} - b - (D.alu == Alu::kSubCarry ? c.c : 0);
+      } else if constexpr (D.alu == Alu::kSubCarry) {
+        const WholeOf<W> whole = WholeOf<W>{a} - b - c.c;
         r = static_cast<uint32_t>(whole) & mask;
         store_flags<NoFlags>(c, subtract_rule_of_whole<W>(a, b, whole));
       } else if constexpr (D.alu == Alu::kNegate) {
@@ -127,7 +135,7 @@ struct CompareBranch {
     constexpr uint32_t mask = WidthBits<Width>::mask;
     Cpu& c = m->cpu;
     const uint32_t a = c.a & mask, b = e->immediate & mask;
-    store_flags<NoFlags>(c, subtract_rule_of_whole<Width>(a, b, WholeOf<Width>{a} - b));
+    store_flags<NoFlags>(c, subtract_of<Width>(a, b).f);
     const bool taken = a != b;
     mark_branch(m, taken);
     if (!taken) {

@@ -90,7 +90,8 @@ struct LoadA {
       // Nothing can watch A during a quiet read: it may come first, so
       // that A is written once, AL shifted up into AH beside the value.
       v = From::read(m, e, extra);
-      c.a = c.a << 16 | extended(v);
+      c.a <<= 16;
+      set_al(c, extended(v));
     } else {
       copy_al_to_ah(c);
       v = From::read(m, e, extra);

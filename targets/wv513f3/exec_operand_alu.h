@@ -65,12 +65,20 @@ struct WithA {
       const uint32_t b = Dest == Into::kA ? x : acc;
       uint32_t r = 0;
       [[maybe_unused]] ArithmeticFlags f{};
-      if constexpr (Op == Alu::kAdd || Op == Alu::kAddCarry) {
-        const WholeOf<Width> whole = WholeOf<Width>{a} + b + (Op == Alu::kAddCarry ? c.c : 0);
+      if constexpr (Op == Alu::kAdd) {
+        const Arithmetic<Width> sum = add_of<Width>(a, b);
+        r = sum.r;
+        f = sum.f;
+      } else if constexpr (Op == Alu::kSubtract || Op == Alu::kCompare) {
+        const Arithmetic<Width> difference = subtract_of<Width>(a, b);
+        r = difference.r;
+        f = difference.f;
+      } else if constexpr (Op == Alu::kAddCarry) {
+        const WholeOf<Width> whole = WholeOf<Width>{a} + b + c.c;
         r = static_cast<uint32_t>(whole) & mask;
         f = add_rule_of_whole<Width>(a, b, whole);
-      } else if constexpr (Op == Alu::kSubtract || Op == Alu::kSubCarry || Op == Alu::kCompare) {
-        const WholeOf<Width> whole = WholeOf<Width>{a} - b - (Op == Alu::kSubCarry ? c.c : 0);
+      } else if constexpr (Op == Alu::kSubCarry) {
+        const WholeOf<Width> whole = WholeOf<Width>{a} - b - c.c;
         r = static_cast<uint32_t>(whole) & mask;
         f = subtract_rule_of_whole<Width>(a, b, whole);
       } else if constexpr (Op == Alu::kAnd) {
@@ -81,9 +89,11 @@ struct WithA {
         r = a ^ b;
       }
       if constexpr (Dest == Into::kOperand) Operand::write(m, e, r, extra);
-      else if constexpr (Op != Alu::kCompare) detail::store_into_a<Op, Width>(c, r);
+      // The flags before A, which nothing can watch in between: in the
+      // other order g++ extends the carry and the overflow once more each.
       if constexpr (Op == Alu::kAnd || Op == Alu::kOr || Op == Alu::kXor) store_logic_flags<NoFlags>(c, sign_rule<Width>(r));
       else store_flags<NoFlags>(c, f);
+      if constexpr (Dest == Into::kA && Op != Alu::kCompare) detail::store_into_a<Op, Width>(c, r);
     }
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + extra;
@@ -148,7 +158,6 @@ struct CompareBranchWith {
     uint32_t extra = 0;
     const uint32_t a = Operand::read(m, e, extra) & mask;
     const uint32_t b = e->immediate & mask;
-    const WholeOf<Width> whole = WholeOf<Width>{a} - b;
     const bool taken = a != b;
     mark_branch(m, taken);
     uint32_t cycles;
@@ -159,7 +168,7 @@ struct CompareBranchWith {
       fall_through(m, e);
       cycles = static_cast<uint32_t>(e->cycles_not_taken);
     }
-    store_flags<NoFlags>(m->cpu, subtract_rule_of_whole<Width>(a, b, whole));
+    store_flags<NoFlags>(m->cpu, subtract_of<Width>(a, b).f);
     return cycles + extra;
   }
 };
@@ -195,7 +204,9 @@ struct DecrementBranch {
     using W = WidthBits<Width>;
     uint32_t extra = 0;
     const uint32_t old = Operand::read(m, e, extra) & W::mask;
-    const uint32_t r = (old - 1) & W::mask;
+    // The decrement at the width, so that the value written and the value
+    // tested are one subtraction.
+    const uint32_t r = static_cast<UnsignedOf<Width>>(old - 1);
     Operand::write(m, e, r, extra);
     // The marks with a constant each way, so that each is one or into the
     // cell.

@@ -86,10 +86,22 @@ class CommonRegisterBank {
 
 inline uint32_t al(const Cpu& c) { return c.a & 0xFFFF; }
 inline uint32_t ah(const Cpu& c) { return c.a >> 16; }
-// Word results replace AL; AH stays.
-inline void set_al(Cpu& c, uint32_t v) { c.a = (c.a & 0xFFFF0000u) | (v & 0xFFFF); }
+// Word results replace AL; AH stays. The low bytes are put in place in
+// a copy of A, so that g++ makes a move into the low part of the register
+// of A in place of a mask, an extension and an or.
+inline void set_al(Cpu& c, uint32_t v) {
+  uint32_t a = c.a;
+  const auto w = static_cast<uint16_t>(v);
+  std::memcpy(&a, &w, 2);
+  c.a = a;
+}
 // The byte logic operations replace the low byte of AL only.
-inline void set_al_low_byte(Cpu& c, uint32_t v) { c.a = (c.a & 0xFFFFFF00u) | (v & 0xFF); }
+inline void set_al_low_byte(Cpu& c, uint32_t v) {
+  uint32_t a = c.a;
+  const auto b = static_cast<uint8_t>(v);
+  std::memcpy(&a, &b, 1);
+  c.a = a;
+}
 // A load into the accumulator first copies AL into AH.
 inline void copy_al_to_ah(Cpu& c) { c.a = al(c) << 16 | al(c); }
 

@@ -112,6 +112,43 @@ constexpr ArithmeticFlags subtract_rule_of_whole(uint32_t a, uint32_t b, WholeOf
           SignWord::of_result<Width>(r)};
 }
 
+// The sum or difference of two operands without a carry in, and its
+// flags as the host's own add or subtract at the width leaves them: the
+// carry or borrow and the overflow are each read by one set instruction,
+// in place of the shifts and logic of the forms above (four host
+// instructions fewer a CMPW A,#imm16 on the mixed benchmark, five an ADDW
+// A,#imm16).
+template <int Width>
+using UnsignedOf = std::conditional_t<Width == 8, uint8_t, std::conditional_t<Width == 16, uint16_t, uint32_t>>;
+
+template <int Width>
+struct Arithmetic {
+  uint32_t r;  // reduced to the width
+  ArithmeticFlags f;
+};
+
+template <int Width>
+constexpr Arithmetic<Width> add_of(uint32_t a, uint32_t b) {
+  using U = UnsignedOf<Width>;
+  using S = std::make_signed_t<U>;
+  U r{};
+  S s{};
+  const bool carry = __builtin_add_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+  const bool overflow = __builtin_add_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  return {r, {carry, overflow, SignWord::of_result<Width>(r)}};
+}
+
+template <int Width>
+constexpr Arithmetic<Width> subtract_of(uint32_t a, uint32_t b) {
+  using U = UnsignedOf<Width>;
+  using S = std::make_signed_t<U>;
+  U r{};
+  S s{};
+  const bool borrow = __builtin_sub_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+  const bool overflow = __builtin_sub_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  return {r, {borrow, overflow, SignWord::of_result<Width>(r)}};
+}
+
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)
 // write the same two flags from the value.
 template <int Width>

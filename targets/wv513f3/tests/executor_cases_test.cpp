@@ -57,8 +57,37 @@ TEST(FlagRules, AgreeWithTheDefinitionsOnEveryByte) {
         if (!(subtract_rule<8>(a, b, difference) == sub)) ++wrong;
         if (!(add_rule_of_whole<8>(a, b, a + b + carry) == add)) ++wrong;
         if (!(subtract_rule_of_whole<8>(a, b, a - b - carry) == sub)) ++wrong;
+        if (carry == 0) {
+          const Arithmetic<8> s = add_of<8>(a, b), d = subtract_of<8>(a, b);
+          if (s.r != sum || !(s.f == add)) ++wrong;
+          if (d.r != difference || !(d.f == sub)) ++wrong;
+        }
       }
   EXPECT_EQ(wrong, 0);
+}
+
+// The forms from the processor's add and subtract at the word and long
+// widths against the logic forms, on every pair of values at the edges of
+// the carry, the borrow and the overflow.
+TEST(FlagRules, ProcessorFormsAgreeAtTheWiderWidths) {
+  constexpr uint32_t kWords[] = {0, 1, 2, 0x00FF, 0x0100, 0x1234, 0x7FFE, 0x7FFF, 0x8000, 0x8001, 0xEDCC, 0xFFFE, 0xFFFF};
+  constexpr uint32_t kLongs[] = {0, 1, 0xFFFF, 0x10000, 0x7FFFFFFF, 0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF};
+  for (uint32_t a : kWords)
+    for (uint32_t b : kWords) {
+      const Arithmetic<16> s = add_of<16>(a, b), d = subtract_of<16>(a, b);
+      EXPECT_EQ(s.r, (a + b) & 0xFFFF);
+      EXPECT_EQ(s.f, add_rule<16>(a, b, (a + b) & 0xFFFF)) << a << " + " << b;
+      EXPECT_EQ(d.r, (a - b) & 0xFFFF);
+      EXPECT_EQ(d.f, subtract_rule<16>(a, b, (a - b) & 0xFFFF)) << a << " - " << b;
+    }
+  for (uint32_t a : kLongs)
+    for (uint32_t b : kLongs) {
+      const Arithmetic<32> s = add_of<32>(a, b), d = subtract_of<32>(a, b);
+      EXPECT_EQ(s.r, a + b);
+      EXPECT_EQ(s.f, add_rule<32>(a, b, a + b)) << a << " + " << b;
+      EXPECT_EQ(d.r, a - b);
+      EXPECT_EQ(d.f, subtract_rule<32>(a, b, a - b)) << a << " - " << b;
+    }
 }
 
 // The forms from the whole sum or difference against the logic forms at
