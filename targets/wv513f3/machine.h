@@ -173,12 +173,13 @@ union OperandAccess {
 uint32_t take_long_way(Machine* m, DecodedInsn* e);
 
 struct DecodedInsn {
-  // What the run loop calls without a test: the executor while the entry
-  // is decoded, its stamp is the machine's hook generation and neither
-  // stamp bit is set (the entry is on the short way, listed in
-  // Machine::short_way); take_long_way otherwise. Whatever empties the
-  // entry, arms its break or raises the generation puts take_long_way
-  // back; the long way puts the executor in once the stamp allows it.
+  // What the run loop calls without a test: the chained form of the
+  // executor (chained_passes.h) while the entry is decoded, its stamp is
+  // the machine's hook generation and neither stamp bit is set (the entry
+  // is on the short way, listed in Machine::short_way); take_long_way
+  // otherwise. Whatever empties the entry, arms its break or raises the
+  // generation puts take_long_way back; the long way puts the chained
+  // form in once the stamp allows it.
   SimExecutor dispatch;
   SimMemoryCell* next_cell;
   SimMemoryCell* target_cell;
@@ -437,6 +438,9 @@ struct RunState {
   // take, and add them to instructions only when they end
   // (instructions_so_far).
   uint32_t streak_left;
+  // The budget beyond the chunk a chain of short passes was given, put
+  // back when the chain returns (chained_passes.h); 0 otherwise.
+  uint32_t left_aside;
   SimMemoryCell* current_cell;
   bool in_run;
   BankView program;
@@ -485,6 +489,14 @@ inline uint64_t instructions_so_far(const RunState& r) {
 inline void end_streak(RunState& r, uint32_t extra) {
   r.instructions += r.streak_left - r.left + extra;
   r.streak_left = 0;
+}
+
+// The end of a chain of short passes: the budget set aside for the
+// chains after it given back, and the streak's start with it.
+inline void take_back_aside(RunState& r) {
+  r.left += r.left_aside;
+  if (r.streak_left) r.streak_left += r.left_aside;
+  r.left_aside = 0;
 }
 
 // The plug-in's calls around each instruction of a run, and when the run
