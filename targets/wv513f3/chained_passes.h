@@ -1,8 +1,8 @@
 // The short way threaded through the executors: an entry on the short way
 // dispatches to a chained form of its executor, which after the
 // instruction does the run loop's work for the pass itself (its cycles
-// into the count, the test of the attention word and the stop flags, the
-// budget) and then calls the next entry's dispatch word, so that a run of
+// into the count, the pass taken from the budget, which stands for the
+// test of the attention word and the stop flags too) and then calls the next entry's dispatch word, so that a run of
 // short passes costs no call and return of the loop's per instruction.
 // The passes return to the loop only when they must end: attention or a
 // stop raised, the budget (a chunk of it) used, or the next entry is
@@ -31,7 +31,9 @@ inline constexpr uint32_t kChainChunk = 256;
   // back after the counts.
   SimMemoryCell* const next = r.current_cell;
   r.cycles += cycles;
-  if (attention_and_stop_flags(r) || --r.left == 0) [[unlikely]]
+  // Whatever set the attention word or the stop flags cut the chunk to
+  // this pass (end_chain_early), so that the budget's test is the only one.
+  if (--r.left == 0) [[unlikely]]
     return cycles;
   DecodedInsn* const n = next->decoded;
   return n->dispatch(m, n);

@@ -491,6 +491,28 @@ inline void end_streak(RunState& r, uint32_t extra) {
   r.streak_left = 0;
 }
 
+// Ends the chain of short passes under way after the pass under way: its
+// chunk cut to that pass, the rest set aside with the budget beyond the
+// chunk, the streak's start lowered by as much, so that the passes taken
+// read the same. Whatever sets the attention word or the stop flags
+// calls it, so that the chain tests only its budget (chained_passes.h).
+inline void end_chain_early(RunState& r) {
+  if (r.streak_left && r.left > 1) {
+    const uint32_t cut = r.left - 1;
+    r.left_aside += cut;
+    r.streak_left -= cut;
+    r.left = 1;
+  }
+}
+
+// A stop that lets the instruction complete (a break hit, a reset
+// request ...): the stop flags raised and the chain under way ended
+// after it.
+inline void raise_stop_flags(RunState& r, uint32_t flags) {
+  r.stop_flags |= flags;
+  end_chain_early(r);
+}
+
 // The end of a chain of short passes: the budget set aside for the
 // chains after it given back, and the streak's start with it.
 inline void take_back_aside(RunState& r) {
@@ -630,7 +652,7 @@ inline void use_profile(Machine& m, const CoreProfile& p) {
 // A reset asked for by the current instruction of a run, carried out
 // after it.
 inline void request_reset(Machine& m) {
-  m.run.stop_flags |= kStopReset;
+  raise_stop_flags(m.run, kStopReset);
   m.run.reset_from = m.run.current_cell ? m.run.current_cell->address : 0;
 }
 

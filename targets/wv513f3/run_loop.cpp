@@ -37,6 +37,9 @@ struct OuterBudget {
     r_.left = left_;
     r_.streak_left = streak_left_;
     r_.left_aside = aside_;
+    // What the inner run left set ends the outer's chain as it would have
+    // had it been set there.
+    if (attention_and_stop_flags(r_)) end_chain_early(r_);
   }
   OuterBudget(const OuterBudget&) = delete;
   OuterBudget& operator=(const OuterBudget&) = delete;
@@ -291,7 +294,18 @@ inline void passes_end(RunState& r) {
     r.left_aside = aside;
     const uint32_t cycles = e->dispatch(&m, e);
     take_back_aside(r);
-    if (attention_and_stop_flags(r) || r.left == 0) [[unlikely]] {
+    if (attention_and_stop_flags(r)) [[unlikely]] {
+      // The pass that set them is not taken from the budget, but counted;
+      // the one take_long_way stood in for was taken before it was called.
+      if (r.attention & kAttendLongWay) {
+        passes_end(r);
+      } else {
+        end_streak(r, 0);
+        ++r.left;
+      }
+      return cycles;
+    }
+    if (r.left == 0) [[unlikely]] {
       passes_end(r);
       return cycles;
     }

@@ -268,6 +268,17 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
          g_listeners[&m].on_every_hundredth_write = [](Machine& mm) { run_inside(mm); };
        },
        nullptr, budgets},
+      {"a run from the watch on every hundredth write stops on a data break", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ASSERT_TRUE(set_data_break(mm, {kWatched, 2, 3, 0, 0, 0}));
+           uint32_t budget = 20;
+           EXPECT_EQ(RunLoop(mm, budget) & kRunCodeMask, kRunWriteBreak);
+           cancel_data_break(mm, kWatched);
+         };
+       },
+       nullptr, budgets},
       {"the watch clears the counters on every hundredth write", "counting",
        [](Machine& m) {
          watch(m);
@@ -281,17 +292,28 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
        [](Machine& m) { m.run.trace_control = kTraceBranches | kTraceData; }, nullptr, budgets},
       {"a data break that stops on the fourth write of the watched word", "counting",
        [](Machine& m) { ASSERT_TRUE(set_data_break(m, {kWatched, 2, 3, 0, 0, 3})); }, nullptr, budgets},
-      {"the watch asks for an interrupt while the run goes on", "counting",
+      {"the watch asks for an interrupt on every hundredth write", "counting",
+       [](Machine& m) {
+         watch(m);
+         // Taken at once: its vector's bank has no memory, so that the
+         // run stops where it is taken.
+         m.events.processing = true;
+         m.cpu.i = 1;
+         m.cpu.ilm = 7;
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ASSERT_TRUE(set_request(mm, 20, 3, 0, kRequestSet));
+         };
+       },
+       nullptr, budgets},
+      {"the watch starts the interval source on every hundredth write", "counting",
        [](Machine& m) {
          watch(m);
          m.events.processing = true;
-         g_listeners[&m].on_fifth_write = [](Machine& mm) { ASSERT_TRUE(set_request(mm, 20, 3, 0, kRequestSet)); };
-       },
-       nullptr, budgets},
-      {"the watch starts the interval source while the run goes on", "counting",
-       [](Machine& m) {
-         watch(m);
-         g_listeners[&m].on_fifth_write = [](Machine& mm) { set_interval_source(mm, 20, 7, kIntervalPeriodic); };
+         m.cpu.i = 1;
+         m.cpu.ilm = 7;
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           set_interval_source(mm, 20, 7, kIntervalOneShot);
+         };
        },
        nullptr, budgets},
       {"instructions on register bank 0 under CMR", "common", watch, nullptr, budgets},
