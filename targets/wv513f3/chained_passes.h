@@ -23,8 +23,9 @@ namespace wv513f3 {
 inline constexpr uint32_t kChainChunk = 256;
 
 // The end of a chained pass whose instruction took the cycles: the work
-// of the run loop's pass, then the next entry's dispatch; answers the
-// cycles of the chain's last instruction.
+// of the run loop's pass, then the next entry's dispatch. The chain's
+// last instruction leaves its cycles in RunState::chain_cycles, so that
+// the pass that goes on keeps no copy of them for an answer.
 [[gnu::always_inline]] inline uint32_t chain_on(Machine* m, uint32_t cycles) {
   RunState& r = m->run;
   // Read next to the executor's store of it, so that it need not be read
@@ -33,8 +34,10 @@ inline constexpr uint32_t kChainChunk = 256;
   r.cycles += cycles;
   // Whatever set the attention word or the stop flags cut the chunk to
   // this pass (end_chain_early), so that the budget's test is the only one.
-  if (--r.left == 0) [[unlikely]]
-    return cycles;
+  if (--r.left == 0) [[unlikely]] {
+    r.chain_cycles = cycles;
+    return 0;
+  }
   DecodedInsn* const n = next->decoded;
   return n->dispatch(m, n);
 }
