@@ -631,7 +631,8 @@ struct Machine {
   // break bits) whenever a cell's hook may have changed, so that decoded
   // instructions look at their bytes' hooks again (DecodedInsn::hook_stamp).
   uint16_t hook_generation = kFirstHookGeneration;
-  // The entries whose dispatch is their executor (DecodedInsn::dispatch),
+  // The entries whose dispatch is their executor's chained form
+  // (DecodedInsn::dispatch),
   // so that a raise of the hook generation takes them off the short way
   // without a walk of every bank's entries. An entry emptied and put back
   // may be listed twice; the list is cut back whole when it outgrows the
