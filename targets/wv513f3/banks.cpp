@@ -7,6 +7,7 @@
 #include <new>
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/chained_passes.h"
 #include "targets/wv513f3/sim.h"
 
 namespace wv513f3 {
@@ -275,7 +276,7 @@ void take_the_short_way(Machine& m, DecodedInsn& e) {
     if (m.short_way.size() >= 2 * kBankSize * banks) send_all_the_long_way(m);
   }
   m.short_way.push_back(&e);
-  e.dispatch = e.executor;
+  e.dispatch = chained_form_of(e.executor);
 }
 
 void raise_hook_generation(Machine& m) {

@@ -284,7 +284,7 @@ bool place_request(Machine& m, uint32_t number, uint32_t level, uint32_t period,
   auto* node = new (std::nothrow) SimEventNode{nullptr, period, period, period, static_cast<int32_t>(flags & 1),
                                                number, level, 0};
   if (!node) {
-    if (m.run.in_run) m.run.stop_flags |= kStopNoEvent;
+    if (m.run.in_run) raise_stop_flags(m.run, kStopNoEvent);
     return false;
   }
   const bool pending = period == 0 || pending_has(m, number);
@@ -338,6 +338,7 @@ void refresh_attention(Machine& m) {
   if (m.events.processing && (m.events.timer || m.events.pending)) a |= kAttendEvents;
   if (m.events.interval_counter) a |= kAttendInterval;
   m.run.attention = a;
+  if (a) end_chain_early(m.run);
 }
 
 bool set_request(Machine& m, uint32_t number, uint32_t level, uint32_t period, uint32_t flags) {

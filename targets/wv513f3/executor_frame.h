@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include "targets/wv513f3/access_sequence.h"
+#include "targets/wv513f3/chained_passes.h"
 #include "targets/wv513f3/flag_rules.h"
 #include "targets/wv513f3/machine.h"
 #include "targets/wv513f3/sim.h"
@@ -204,13 +205,32 @@ inline uint32_t pop_word(Machine* m, uint16_t* value) {
 // The executor of Op after the prefixes a variant slot stands for: NCC
 // (slot bit 0) writes no flag, CMR (slot bit 1) works on register bank 0.
 template <class Op, bool NoFlags, bool CommonBank>
+uint32_t chained_variant(Machine* m, DecodedInsn* e);
+
+template <class Op, bool NoFlags, bool CommonBank>
 uint32_t executor_variant(Machine* m, DecodedInsn* e) {
+  static_cast<void>(
+      &ChainedForm<executor_variant<Op, NoFlags, CommonBank>, chained_variant<Op, NoFlags, CommonBank>>::listed);
   if constexpr (CommonBank) {
     const CommonRegisterBank common(m);
     return Op::template run<NoFlags>(m, e);
   } else {
     return Op::template run<NoFlags>(m, e);
   }
+}
+
+// The same on the short way, the run loop's work for the pass after it
+// (chained_passes.h). The bank guard ends before the next pass begins.
+template <class Op, bool NoFlags, bool CommonBank>
+uint32_t chained_variant(Machine* m, DecodedInsn* e) {
+  uint32_t cycles;
+  if constexpr (CommonBank) {
+    const CommonRegisterBank common(m);
+    cycles = Op::template run<NoFlags>(m, e);
+  } else {
+    cycles = Op::template run<NoFlags>(m, e);
+  }
+  return chain_on(m, cycles);
 }
 
 }  // namespace wv513f3

@@ -53,10 +53,22 @@ template <template <class> class Shape, int Width>
 }
 
 template <template <class> class Shape, int Width, class R>
+uint32_t chained_fused_run(Machine* m, DecodedInsn* e);
+
+template <template <class> class Shape, int Width, class R>
 uint32_t fused_run(Machine* m, DecodedInsn* e) {
+  static_cast<void>(&ChainedForm<fused_run<Shape, Width, R>, chained_fused_run<Shape, Width, R>>::listed);
   if (!R::Plain::plain(m, e)) [[unlikely]]
     return through_routine<Shape, Width>(m, e);
   return Shape<PlainPlace<Width, R>>::template run<false>(m, e);
+}
+
+// The same on the short way (chained_passes.h).
+template <template <class> class Shape, int Width, class R>
+uint32_t chained_fused_run(Machine* m, DecodedInsn* e) {
+  if (!R::Plain::plain(m, e)) [[unlikely]]
+    return chain_on(m, through_routine<Shape, Width>(m, e));
+  return chain_on(m, Shape<PlainPlace<Width, R>>::template run<false>(m, e));
 }
 
 struct Fusion {

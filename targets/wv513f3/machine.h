@@ -173,12 +173,13 @@ union OperandAccess {
 uint32_t take_long_way(Machine* m, DecodedInsn* e);
 
 struct DecodedInsn {
-  // What the run loop calls without a test: the executor while the entry
-  // is decoded, its stamp is the machine's hook generation and neither
-  // stamp bit is set (the entry is on the short way, listed in
-  // Machine::short_way); take_long_way otherwise. Whatever empties the
-  // entry, arms its break or raises the generation puts take_long_way
-  // back; the long way puts the executor in once the stamp allows it.
+  // What the run loop calls without a test: the chained form of the
+  // executor (chained_passes.h) while the entry is decoded, its stamp is
+  // the machine's hook generation and neither stamp bit is set (the entry
+  // is on the short way, listed in Machine::short_way); take_long_way
+  // otherwise. Whatever empties the entry, arms its break or raises the
+  // generation puts take_long_way back; the long way puts the chained
+  // form in once the stamp allows it.
   SimExecutor dispatch;
   SimMemoryCell* next_cell;
   SimMemoryCell* target_cell;
@@ -437,6 +438,11 @@ struct RunState {
   // take, and add them to instructions only when they end
   // (instructions_so_far).
   uint32_t streak_left;
+  // The budget beyond the chunk a chain of short passes was given, put
+  // back when the chain returns (chained_passes.h); 0 otherwise.
+  uint32_t left_aside;
+  // The cycles of the last instruction a chain of short passes ran.
+  uint32_t chain_cycles;
   SimMemoryCell* current_cell;
   bool in_run;
   BankView program;
@@ -485,6 +491,36 @@ inline uint64_t instructions_so_far(const RunState& r) {
 inline void end_streak(RunState& r, uint32_t extra) {
   r.instructions += r.streak_left - r.left + extra;
   r.streak_left = 0;
+}
+
+// Ends the chain of short passes under way after the pass under way: its
+// chunk cut to that pass, the rest set aside with the budget beyond the
+// chunk, the streak's start lowered by as much, so that the passes taken
+// read the same. Whatever sets the attention word or the stop flags
+// calls it, so that the chain tests only its budget (chained_passes.h).
+inline void end_chain_early(RunState& r) {
+  if (r.streak_left && r.left > 1) {
+    const uint32_t cut = r.left - 1;
+    r.left_aside += cut;
+    r.streak_left -= cut;
+    r.left = 1;
+  }
+}
+
+// A stop that lets the instruction complete (a break hit, a reset
+// request ...): the stop flags raised and the chain under way ended
+// after it.
+inline void raise_stop_flags(RunState& r, uint32_t flags) {
+  r.stop_flags |= flags;
+  end_chain_early(r);
+}
+
+// The end of a chain of short passes: the budget set aside for the
+// chains after it given back, and the streak's start with it.
+inline void take_back_aside(RunState& r) {
+  r.left += r.left_aside;
+  if (r.streak_left) r.streak_left += r.left_aside;
+  r.left_aside = 0;
 }
 
 // The plug-in's calls around each instruction of a run, and when the run
@@ -595,7 +631,8 @@ struct Machine {
   // break bits) whenever a cell's hook may have changed, so that decoded
   // instructions look at their bytes' hooks again (DecodedInsn::hook_stamp).
   uint16_t hook_generation = kFirstHookGeneration;
-  // The entries whose dispatch is their executor (DecodedInsn::dispatch),
+  // The entries whose dispatch is their executor's chained form
+  // (DecodedInsn::dispatch),
   // so that a raise of the hook generation takes them off the short way
   // without a walk of every bank's entries. An entry emptied and put back
   // may be listed twice; the list is cut back whole when it outgrows the
@@ -618,7 +655,7 @@ inline void use_profile(Machine& m, const CoreProfile& p) {
 // A reset asked for by the current instruction of a run, carried out
 // after it.
 inline void request_reset(Machine& m) {
-  m.run.stop_flags |= kStopReset;
+  raise_stop_flags(m.run, kStopReset);
   m.run.reset_from = m.run.current_cell ? m.run.current_cell->address : 0;
 }
 

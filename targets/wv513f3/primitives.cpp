@@ -34,7 +34,7 @@ void break_test(Machine& m, SimMemoryCell& cell, uint8_t bit, uint32_t value, ui
   if (node->callback) node->callback(0, address);
   BreakHit& hit = read ? m.run.read_hit : m.run.write_hit;
   hit = {address, &cell, 1};
-  m.run.stop_flags |= read ? kStopReadBreak : kStopWriteBreak;
+  raise_stop_flags(m.run, read ? kStopReadBreak : kStopWriteBreak);
   m.run.stop_address = address;
 }
 

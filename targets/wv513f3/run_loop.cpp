@@ -1,6 +1,7 @@
 #include "targets/wv513f3/run_loop.h"
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/chained_passes.h"
 #include "targets/wv513f3/instruction_duties.h"
 #include "targets/wv513f3/sim.h"
 #include "targets/wv513f3/step.h"
@@ -27,19 +28,25 @@ struct InsideRun {
 // the outer run, whose passes go on with their own when the inner ends;
 // the outer's short passes counted so far, and counted on from there.
 struct OuterBudget {
-  explicit OuterBudget(RunState& r) : r_(r), left_(r.left), streak_left_(r.streak_left ? r.left : 0) {
+  explicit OuterBudget(RunState& r)
+      : r_(r), left_(r.left), streak_left_(r.streak_left ? r.left : 0), aside_(r.left_aside) {
     if (r.streak_left) end_streak(r, 0);
+    r.left_aside = 0;
   }
   ~OuterBudget() {
     r_.left = left_;
     r_.streak_left = streak_left_;
+    r_.left_aside = aside_;
+    // What the inner run left set ends the outer's chain as it would have
+    // had it been set there.
+    if (attention_and_stop_flags(r_)) end_chain_early(r_);
   }
   OuterBudget(const OuterBudget&) = delete;
   OuterBudget& operator=(const OuterBudget&) = delete;
 
  private:
   RunState& r_;
-  uint32_t left_, streak_left_;
+  uint32_t left_, streak_left_, aside_;
 };
 
 // A pass of the CPU in a low-power state: no instruction, no count; the
@@ -253,19 +260,24 @@ Pass duties_then_step(Machine& m, uint32_t cycles, uint32_t& left) {
 }
 
 // The passes on the short way from the entry e, whose pass is taken from
-// the budget: each entry called, its instruction counted, until the
-// attention word or the stop flags are set or the budget is used (left at
-// 0); answers the cycles of the last instruction. A cell without an entry
-// has kNoEntry, which stands in like any entry that may not run. The test follows the call straight, so that the
-// cycles need no register of their own across the loop, and the budget
-// stays in memory, where an abandoning stop finds it.
+// the budget: each entry's dispatch called, which on the short way runs
+// its instruction and the passes after it itself (chained_passes.h), its
+// instructions counted, until the attention word or the stop flags are
+// set or the budget is used (left at 0); answers the cycles of the last
+// instruction. A cell without an entry has kNoEntry, which stands in like
+// any entry that may not run. The budget stays in memory, where an
+// abandoning stop finds it.
 // The instructions are counted by the budget taken (RunState::streak_left)
 // and added to the count when the passes end, out of line, so that the
-// loop keeps no copy of the budget.
+// passes keep no copy of the budget.
 // When the attention word or the stop flags ended them the last
 // instruction's pass is not taken yet; when the budget did, it is and
 // none is left.
-// (The barrier makes the count read the budget afresh, so that the loop
+// A chain is given at most kChainChunk passes of the budget, the rest set
+// aside (RunState::left_aside) with the streak's start lowered by as
+// much, so that the count of the passes taken reads the same while it
+// runs; a chain that used its chunk goes on with the next.
+// (The barrier makes the count read the budget afresh, so that the chain
 // decrements it in memory without keeping a copy.)
 inline void passes_end(RunState& r) {
   asm volatile("" ::: "memory");
@@ -276,12 +288,29 @@ inline void passes_end(RunState& r) {
   RunState& r = m.run;
   r.streak_left = r.left;
   for (;;) {
-    // Widened once, for the count and the answer alike.
-    const uint64_t cycles = e->dispatch(&m, e);
-    r.cycles += cycles;
-    if (attention_and_stop_flags(r) || --r.left == 0) [[unlikely]] {
+    const uint32_t aside = r.left > kChainChunk ? r.left - kChainChunk : 0;
+    r.left -= aside;
+    r.streak_left -= aside;
+    r.left_aside = aside;
+    // A chain that take_long_way ended leaves cycles that the long way's
+    // pass does not use.
+    e->dispatch(&m, e);
+    const uint32_t cycles = r.chain_cycles;
+    take_back_aside(r);
+    if (attention_and_stop_flags(r)) [[unlikely]] {
+      // The pass that set them is not taken from the budget, but counted;
+      // the one take_long_way stood in for was taken before it was called.
+      if (r.attention & kAttendLongWay) {
+        passes_end(r);
+      } else {
+        end_streak(r, 0);
+        ++r.left;
+      }
+      return cycles;
+    }
+    if (r.left == 0) [[unlikely]] {
       passes_end(r);
-      return static_cast<uint32_t>(cycles);
+      return cycles;
     }
     e = r.current_cell->decoded;
   }
@@ -365,6 +394,7 @@ uint32_t RunLoop(Machine& m, uint32_t& budget) {
     } catch (const RunExit&) {
       // The instruction that stopped is not counted.
       if (r.streak_left) end_streak(r, 0);
+      take_back_aside(r);
       stopped = true;
     }
   }

@@ -4,11 +4,12 @@
 // the reset request carried out in place, the code break of the next
 // instruction), and the run status that tells why it ended.
 //
-// Per instruction the loop costs one test of the attention word and the
-// stop flags together (RunState::attention), the budget's decrement, the
-// load of the next cell's entry and the call of its dispatch word, which
-// stands for the tests of the entry (DecodedInsn::dispatch); whatever
-// those find goes out of line.
+// Per instruction the short way costs one test of the attention word and
+// the stop flags together (RunState::attention), the budget's decrement,
+// the load of the next cell's entry and the jump to its dispatch word,
+// which stands for the tests of the entry (DecodedInsn::dispatch), all
+// done by the chained form of the executor after its instruction
+// (chained_passes.h); whatever those find goes out of line.
 #pragma once
 
 #include <cstdint>

@@ -40,7 +40,8 @@ void remove_all_hooks(Machine& m);
 // cached instructions over the cell look at their hooks again.
 void raise_hook_generation(Machine& m);
 // Puts the entry, whose stamp is the hook generation, on the short way:
-// the run loop calls its executor straight (DecodedInsn::dispatch).
+// the run loop calls the chained form of its executor straight
+// (DecodedInsn::dispatch, chained_passes.h).
 void take_the_short_way(Machine& m, DecodedInsn& e);
 // Takes every entry off the short way.
 void send_all_the_long_way(Machine& m);

@@ -47,7 +47,7 @@ inline uint32_t step_entry(Machine& m, SimMemoryCell* cell, DecodedInsn* e) {
   // The stamp says the entry may run as it stands: the run loop's next
   // call of it runs it straight. (The stamp is 0 in an entry without an
   // executor.)
-  if (e->dispatch != e->executor && e->hook_stamp == m.hook_generation) [[unlikely]]
+  if (e->dispatch == take_long_way && e->hook_stamp == m.hook_generation) [[unlikely]]
     take_the_short_way(m, *e);
   const uint32_t cycles = e->executor(&m, e);
   m.run.cycles += cycles;

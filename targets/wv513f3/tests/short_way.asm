@@ -4,7 +4,7 @@
 ; 0x3000; bank 0x10 the far side of a jump.
         .PROGRAM short_way
         .SECTION CODE, CODE, LOCATE=0x2000
-        .EXPORT counting, counted, patching, patched, hopping, hop, falling
+        .EXPORT counting, counted, patching, patched, hopping, hop, falling, common
 ; A counted up, written to a watched word each pass.
 counting:
         MOVW    RW5,#300
@@ -37,6 +37,20 @@ hopping:
 hop:    JMPP    far_side
 back:   DWBNZ   RW5,hop
         BRA     hopping
+; A word of register bank 0 counted up under CMR while the loop's counter
+; lives in RP's bank 1, watched each pass.
+common:
+        MOV     RP,#1
+        MOVW    RW5,#300
+common_pass:
+        CMR
+        MOVW    A,RW3
+        ADDW    A,#1
+        CMR
+        MOVW    RW3,A
+        MOVW    watched,A
+        DWBNZ   RW5,common_pass
+        BRA     common
 ; Runs off the end of the code area into data.
         .SECTION TAIL, CODE, LOCATE=0x2FFC
 falling:

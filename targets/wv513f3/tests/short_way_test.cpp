@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "targets/wv513f3/break_points.h"
+#include "targets/wv513f3/chained_passes.h"
 #include "targets/wv513f3/exec_control.h"
 #include "targets/wv513f3/run_loop.h"
 #include "targets/wv513f3/sim.h"
@@ -42,6 +43,8 @@ struct Listener {
   std::vector<Heard> heard;
   int writes = 0;
   std::function<void(Machine&)> on_fifth_write;
+  // Again and again, so that it also happens deep in a long run.
+  std::function<void(Machine&)> on_every_hundredth_write;
 };
 std::map<const Machine*, Listener> g_listeners;
 
@@ -58,6 +61,7 @@ int32_t watch_hook(Machine* m, uint32_t address, void*, int32_t kind, uint32_t c
   l.heard.push_back({address, kind, cycles_low, instructions_so_far(m->run)});
   *extra = 2;
   if (address == kWatched && ++l.writes == 5 && l.on_fifth_write) l.on_fifth_write(*m);
+  if (address == kWatched && l.writes % 100 == 0 && l.on_every_hundredth_write) l.on_every_hundredth_write(*m);
   return 1;
 }
 
@@ -187,7 +191,10 @@ std::string describe(const Outcome& s, const Outcome& l) {
 
 TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
   const uint32_t counted = label("counted");
-  const std::vector<uint32_t> budgets = {1, 2, 3, 17, 250, 1000, 4000};
+  // After the first few, budgets that end a run at, before and after the
+  // edge of a chain's chunk of passes (chained_passes.h).
+  const std::vector<uint32_t> budgets = {1,   2,   3,   17,  250, 1000, 4000,
+                                         255, 256, 257, 511, 512, 513,  kChainChunk * 3 + 2};
   const Case cases[] = {
       {"a plain loop", "counting", nullptr, nullptr, budgets},
       {"a watched write answering wait cycles", "counting", watch, nullptr, budgets},
@@ -255,8 +262,61 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
          g_listeners[&m].on_fifth_write = [](Machine& mm) { run_inside(mm); };
        },
        nullptr, budgets},
+      {"the watch runs the machine itself on every hundredth write", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) { run_inside(mm); };
+       },
+       nullptr, budgets},
+      {"a run from the watch on every hundredth write stops on a data break", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ASSERT_TRUE(set_data_break(mm, {kWatched, 2, 3, 0, 0, 0}));
+           uint32_t budget = 20;
+           EXPECT_EQ(RunLoop(mm, budget) & kRunCodeMask, kRunWriteBreak);
+           cancel_data_break(mm, kWatched);
+         };
+       },
+       nullptr, budgets},
+      {"the watch clears the counters on every hundredth write", "counting",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ExecControl x{};
+           clear_counters(mm.run, x);
+         };
+       },
+       nullptr, budgets},
       {"branch and data traces", "counting",
        [](Machine& m) { m.run.trace_control = kTraceBranches | kTraceData; }, nullptr, budgets},
+      {"a data break that stops on the fourth write of the watched word", "counting",
+       [](Machine& m) { ASSERT_TRUE(set_data_break(m, {kWatched, 2, 3, 0, 0, 3})); }, nullptr, budgets},
+      {"the watch asks for an interrupt on every hundredth write", "counting",
+       [](Machine& m) {
+         watch(m);
+         // Taken at once: its vector's bank has no memory, so that the
+         // run stops where it is taken.
+         m.events.processing = true;
+         m.cpu.i = 1;
+         m.cpu.ilm = 7;
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ASSERT_TRUE(set_request(mm, 20, 3, 0, kRequestSet));
+         };
+       },
+       nullptr, budgets},
+      {"the watch starts the interval source on every hundredth write", "counting",
+       [](Machine& m) {
+         watch(m);
+         m.events.processing = true;
+         m.cpu.i = 1;
+         m.cpu.ilm = 7;
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           set_interval_source(mm, 20, 7, kIntervalOneShot);
+         };
+       },
+       nullptr, budgets},
+      {"instructions on register bank 0 under CMR", "common", watch, nullptr, budgets},
       {"a loop that rewrites one of its instructions", "patching", watch, nullptr, budgets},
       {"far jumps into a bank whose entries are not made yet", "hopping", watch, nullptr, budgets},
       {"a run off the end of the code area", "falling", nullptr, nullptr, {2, 5, 5}},
@@ -379,7 +439,24 @@ TEST(ShortWay, TheListStaysBoundedWhileCodeRewritesItself) {
   const DecodedInsn* e = m.banks.cells[0][counted].decoded;
   uint32_t budget = 40;
   RunLoop(m, budget);
-  EXPECT_EQ(e->dispatch, e->executor);
+  EXPECT_EQ(e->dispatch, chained_form_of(e->executor));
+  // ADDW A,#imm has a chained form of its own.
+  EXPECT_NE(e->dispatch, &chain_through_executor);
+}
+
+// A run of millions of passes on the short way ends as the long way's
+// does; the chains return to the loop after each chunk of the budget, so
+// that an unoptimized build, which makes no tail calls, does not run out
+// of stack.
+TEST(ShortWay, ALongRunEndsAsTheLongWaysDoes) {
+  constexpr uint32_t kPasses = 3'000'000;
+  ShortWay straight(false), long_way(true);
+  for (ShortWay* w : {&straight, &long_way}) start_at(w->m(), label("counting"));
+  const Outcome s = straight.run(kPasses);
+  const Outcome l = long_way.run(kPasses);
+  EXPECT_TRUE(s == l) << describe(s, l);
+  EXPECT_EQ(s.status, kRunBudgetUsed);
+  EXPECT_EQ(s.instructions, kPasses);
 }
 
 }  // namespace
