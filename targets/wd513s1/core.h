@@ -311,8 +311,9 @@ inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
 inline int32_t fetch_instruction(Target& t) {
   const uint32_t address = full_pc(t);
   t.insn_address = address;
-  if (const uint8_t* p = t.memory.fetch_pages[address >> kViewPageBits];
-      p && (address & kViewOffsetMask) != kViewOffsetMask) [[likely]] {
+  const uint8_t* p = t.memory.fetch_pages[address >> kViewPageBits];
+  t.memory.code_page = p;
+  if (p && (address & kViewOffsetMask) != kViewOffsetMask) [[likely]] {
     std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
     return 0;
   }
@@ -513,10 +514,19 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
   return bank << 16 | (offset & 0xFFFF);
 }
 
-// Operand bytes 2 onward: all of them in one page with a view while the
-// step has the views up to date take no page lookup a byte.
+// Operand bytes 2 onward: all of them in the instruction's page while the
+// fetch found it executable as a whole, or in one page with a view while
+// the step has the views up to date, take no page lookup a byte.
 [[gnu::always_inline]] inline void fetch_operands(Target& t, int count) {
   if (count > 5) count = 5;
+  // Within the page the fetch found executable as a whole: no lookup.
+  if (const uint8_t* p = t.memory.code_page) [[likely]]
+    if (const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
+        at + static_cast<uint32_t>(count) <= kViewOffsetMask + 1) [[likely]] {
+      p += at;
+      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
+      return;
+    }
   const uint32_t first = bank_step(t.insn_address, 2);
   if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
     if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {
