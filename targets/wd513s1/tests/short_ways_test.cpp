@@ -256,6 +256,13 @@ class ModeHandlers : public CoreTest {
     t.memory.views_checked = true;
     t.memory.plain = long_way ? 0 : t.memory.plain_base;
     forget_register_bank(t);
+    // As a step leaves them: the register bank made where the state
+    // allows, and the code's page found by the fetch.
+    t.memory.code_page = nullptr;
+    if (!long_way) {
+      make_register_bank(t);
+      t.memory.code_page = t.memory.views.plain_fetch[kCode >> kViewPageBits];
+    }
     wvdi::clear_changed(wvdi::Change::kRegister);
     h(t);
     HandlerOutcome o{{std::begin(t.r), std::end(t.r)},
@@ -269,6 +276,7 @@ class ModeHandlers : public CoreTest {
                      wvdi::changed(wvdi::Change::kRegister) != 0};
     t.memory.views_checked = false;
     t.memory.plain = 0;
+    t.memory.code_page = nullptr;
     return o;
   }
 };
