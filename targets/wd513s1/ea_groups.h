@@ -215,20 +215,20 @@ template <AluOp Op, int W, uint32_t Commit = kCnzv>
     return r;
   } else {
     static_assert(Op == kAdd || Op == kAddCarry || Op == kSub || Op == kSubBorrow);
-    const uint64_t c = (Op == kAddCarry || Op == kSubBorrow) && flag(t, kFlagC) ? 1 : 0;
+    // The flags from the bits of the result, with no branch: C the bit
+    // carried (or borrowed) out, V the sign bit of the operands'
+    // disagreement with the result, N the sign bit.
+    static_assert(kFlagC == 1 && kFlagV == 2 && kFlagZ == 4 && kFlagN == 8);
+    constexpr int bits = 8 * W;
+    const uint32_t c = (Op == kAddCarry || Op == kSubBorrow) && flag(t, kFlagC) ? 1 : 0;
     a &= m;
     b &= m;
-    uint32_t r, flags;
-    if constexpr (Op == kAdd || Op == kAddCarry) {
-      const uint64_t sum = uint64_t{a} + b + c;
-      r = static_cast<uint32_t>(sum) & m;
-      flags = (sum > m ? kFlagC : 0) | (((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
-    } else {
-      const uint64_t take = uint64_t{b} + c;
-      r = static_cast<uint32_t>(uint64_t{a} - take) & m;
-      flags = (take > a ? kFlagC : 0) | (((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
-    }
-    flags |= (r & s ? kFlagN : 0) | (r == 0 ? kFlagZ : 0);
+    constexpr bool add = Op == kAdd || Op == kAddCarry;
+    const uint64_t wide = add ? uint64_t{a} + b + c : uint64_t{a} - b - c;
+    const uint32_t r = static_cast<uint32_t>(wide) & m;
+    const uint32_t carry = static_cast<uint32_t>(wide >> (add ? bits : 63)) & 1;
+    const uint32_t disagree = add ? (a ^ r) & (b ^ r) : (a ^ b) & (a ^ r);
+    const uint32_t flags = carry | ((disagree & s) >> (bits - 2)) | ((r & s) >> (bits - 4)) | (r == 0 ? kFlagZ : 0);
     write_flags(t, Commit, flags);
     return r;
   }
