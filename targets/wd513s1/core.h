@@ -288,20 +288,29 @@ inline uint32_t read_data(Target& t, uint32_t offset, int count) {
 inline uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
   return read_mem_masked(t, data_address(t, offset), count);
 }
+// The plain case's write, at the page's entry e of the plain write
+// pointers, which the bytes lie within.
+inline void plain_write(Target& t, uintptr_t e, uint32_t address, uint32_t value, int count) {
+  uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+  add_cycles(t, misaligned_waits(address, count));
+  // The bytes follow the first, so the first tells whether any lies at
+  // or below the I/O limit.
+  if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+  t.last_write_value = value;
+  t.last_write_count = static_cast<uint32_t>(count);
+  for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+  if (e & kPlainWriteNotice) note_register_writes(t, address, count);
+}
+inline uintptr_t plain_write_entry(const Target& t, uint32_t address, int count) {
+  if (!(t.memory.plain & kPlainWrites)) return 0;
+  const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits];
+  return within_one_page(address, count) ? e : 0;
+}
 inline void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
-  if (t.memory.plain & kPlainWrites) [[likely]]
-    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]; e && within_one_page(address, count)) {
-      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
-      add_cycles(t, misaligned_waits(address, count));
-      // The bytes follow the first, so the first tells whether any lies at
-      // or below the I/O limit.
-      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
-      t.last_write_value = value;
-      t.last_write_count = static_cast<uint32_t>(count);
-      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
-      if (e & kPlainWriteNotice) note_register_writes(t, address, count);
-      return;
-    }
+  if (const uintptr_t e = plain_write_entry(t, address, count)) [[likely]] {
+    plain_write(t, e, address, value, count);
+    return;
+  }
   write_mem_long_way(t, address, value, count);
 }
 inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
