@@ -226,7 +226,7 @@ template <AluOp Op, int W, uint32_t Commit = kCnzv>
     constexpr bool add = Op == kAdd || Op == kAddCarry;
     const uint64_t wide = add ? uint64_t{a} + b + c : uint64_t{a} - b - c;
     const uint32_t r = static_cast<uint32_t>(wide) & m;
-    const uint32_t carry = static_cast<uint32_t>(wide >> (add ? bits : 63)) & 1;
+    const uint32_t carry = Commit & kFlagC ? static_cast<uint32_t>(wide >> (add ? bits : 63)) & 1 : 0;
     const uint32_t disagree = add ? (a ^ r) & (b ^ r) : (a ^ b) & (a ^ r);
     const uint32_t flags = carry | ((disagree & s) >> (bits - 2)) | ((r & s) >> (bits - 4)) | (r == 0 ? kFlagZ : 0);
     write_flags(t, Commit, flags);
