@@ -79,6 +79,12 @@ inline void finish(Target& t, uint32_t length) {
   advance(t, length);
   add_entry(t, kSingleEntry[t.fetch[0]]);
 }
+// The same for a handler made for one first byte, whose entry is known.
+template <uint8_t First>
+inline void finish_as(Target& t, uint32_t length) {
+  advance(t, length);
+  add_entry(t, kSingleEntry[First]);
+}
 inline uint32_t imm16_at(const Target& t, int at) { return t.fetch[at] | uint32_t{t.fetch[at + 1]} << 8; }
 // The value mask of an operand of 1, 2 or 4 bytes.
 constexpr uint32_t width_mask(int bytes) { return bytes == 4 ? 0xFFFFFFFFu : (1u << 8 * bytes) - 1; }
