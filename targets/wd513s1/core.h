@@ -288,20 +288,29 @@ inline uint32_t read_data(Target& t, uint32_t offset, int count) {
 inline uint32_t read_data_masked(Target& t, uint32_t offset, int count) {
   return read_mem_masked(t, data_address(t, offset), count);
 }
+// The plain case's write, at the page's entry e of the plain write
+// pointers, which the bytes lie within.
+inline void plain_write(Target& t, uintptr_t e, uint32_t address, uint32_t value, int count) {
+  uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
+  add_cycles(t, misaligned_waits(address, count));
+  // The bytes follow the first, so the first tells whether any lies at
+  // or below the I/O limit.
+  if (address <= t.chip.io_max[0]) t.flags.io_written = true;
+  t.last_write_value = value;
+  t.last_write_count = static_cast<uint32_t>(count);
+  for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
+  if (e & kPlainWriteNotice) note_register_writes(t, address, count);
+}
+inline uintptr_t plain_write_entry(const Target& t, uint32_t address, int count) {
+  if (!(t.memory.plain & kPlainWrites)) return 0;
+  const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits];
+  return within_one_page(address, count) ? e : 0;
+}
 inline void write_mem(Target& t, uint32_t address, uint32_t value, int count) {
-  if (t.memory.plain & kPlainWrites) [[likely]]
-    if (const uintptr_t e = t.memory.views.plain_write[address >> kViewPageBits]; e && within_one_page(address, count)) {
-      uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (address & kViewOffsetMask);
-      add_cycles(t, misaligned_waits(address, count));
-      // The bytes follow the first, so the first tells whether any lies at
-      // or below the I/O limit.
-      if (address <= t.chip.io_max[0]) t.flags.io_written = true;
-      t.last_write_value = value;
-      t.last_write_count = static_cast<uint32_t>(count);
-      for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
-      if (e & kPlainWriteNotice) note_register_writes(t, address, count);
-      return;
-    }
+  if (const uintptr_t e = plain_write_entry(t, address, count)) [[likely]] {
+    plain_write(t, e, address, value, count);
+    return;
+  }
   write_mem_long_way(t, address, value, count);
 }
 inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
@@ -311,8 +320,9 @@ inline void write_data(Target& t, uint32_t offset, uint32_t value, int count) {
 inline int32_t fetch_instruction(Target& t) {
   const uint32_t address = full_pc(t);
   t.insn_address = address;
-  if (const uint8_t* p = t.memory.fetch_pages[address >> kViewPageBits];
-      p && (address & kViewOffsetMask) != kViewOffsetMask) [[likely]] {
+  const uint8_t* p = t.memory.fetch_pages[address >> kViewPageBits];
+  t.memory.code_page = p;
+  if (p && (address & kViewOffsetMask) != kViewOffsetMask) [[likely]] {
     std::memcpy(t.fetch, p + (address & kViewOffsetMask), 2);
     return 0;
   }
@@ -513,10 +523,19 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
   return bank << 16 | (offset & 0xFFFF);
 }
 
-// Operand bytes 2 onward: all of them in one page with a view while the
-// step has the views up to date take no page lookup a byte.
+// Operand bytes 2 onward: all of them in the instruction's page while the
+// fetch found it executable as a whole, or in one page with a view while
+// the step has the views up to date, take no page lookup a byte.
 [[gnu::always_inline]] inline void fetch_operands(Target& t, int count) {
   if (count > 5) count = 5;
+  // Within the page the fetch found executable as a whole: no lookup.
+  if (const uint8_t* p = t.memory.code_page) [[likely]]
+    if (const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
+        at + static_cast<uint32_t>(count) <= kViewOffsetMask + 1) [[likely]] {
+      p += at;
+      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
+      return;
+    }
   const uint32_t first = bank_step(t.insn_address, 2);
   if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
     if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {

@@ -215,20 +215,20 @@ template <AluOp Op, int W, uint32_t Commit = kCnzv>
     return r;
   } else {
     static_assert(Op == kAdd || Op == kAddCarry || Op == kSub || Op == kSubBorrow);
-    const uint64_t c = (Op == kAddCarry || Op == kSubBorrow) && flag(t, kFlagC) ? 1 : 0;
+    // The flags from the bits of the result, with no branch: C the bit
+    // carried (or borrowed) out, V the sign bit of the operands'
+    // disagreement with the result, N the sign bit.
+    static_assert(kFlagC == 1 && kFlagV == 2 && kFlagZ == 4 && kFlagN == 8);
+    constexpr int bits = 8 * W;
+    const uint32_t c = (Op == kAddCarry || Op == kSubBorrow) && flag(t, kFlagC) ? 1 : 0;
     a &= m;
     b &= m;
-    uint32_t r, flags;
-    if constexpr (Op == kAdd || Op == kAddCarry) {
-      const uint64_t sum = uint64_t{a} + b + c;
-      r = static_cast<uint32_t>(sum) & m;
-      flags = (sum > m ? kFlagC : 0) | (((a ^ b) & s) == 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
-    } else {
-      const uint64_t take = uint64_t{b} + c;
-      r = static_cast<uint32_t>(uint64_t{a} - take) & m;
-      flags = (take > a ? kFlagC : 0) | (((a ^ b) & s) != 0 && ((r ^ a) & s) != 0 ? kFlagV : 0);
-    }
-    flags |= (r & s ? kFlagN : 0) | (r == 0 ? kFlagZ : 0);
+    constexpr bool add = Op == kAdd || Op == kAddCarry;
+    const uint64_t wide = add ? uint64_t{a} + b + c : uint64_t{a} - b - c;
+    const uint32_t r = static_cast<uint32_t>(wide) & m;
+    const uint32_t carry = Commit & kFlagC ? static_cast<uint32_t>(wide >> (add ? bits : 63)) & 1 : 0;
+    const uint32_t disagree = add ? (a ^ r) & (b ^ r) : (a ^ b) & (a ^ r);
+    const uint32_t flags = carry | ((disagree & s) >> (bits - 2)) | ((r & s) >> (bits - 4)) | (r == 0 ? kFlagZ : 0);
     write_flags(t, Commit, flags);
     return r;
   }
@@ -431,14 +431,109 @@ void handler(Target& t) {
   run<I, AnyMode>(t);
 }
 
+// The operations whose usual case is tried first with no call: those
+// that only read the operand into A or the flags, and the decrement and
+// branch on a register.
+template <size_t I, uint32_t Mode>
+constexpr bool tried_first() {
+  constexpr Row row = kRows[I];
+  if (row.kinds != kAllKinds) return false;
+  if (row.shape == kAccumulate || row.shape == kCompare || row.shape == kLogicToA || row.shape == kLoad) return true;
+  return row.shape == kDecrementBranch && Mode < 8;
+}
+
+// The handler's usual case: its bytes in the page the fetch found, the
+// current register bank's bytes at hand and a memory operand in a plain
+// page. Whether it holds is found before anything changes, so that
+// false leaves the instruction to the whole handler as it found it;
+// true when the instruction is done.
+template <size_t I, uint32_t Mode>
+[[gnu::always_inline]] inline bool usual_case(Target& t) {
+  static constexpr Row row = kRows[I];
+  constexpr int w = row.width;
+  constexpr uint32_t n = kEaLength[Mode] + row.own_bytes;
+  if constexpr (n > 0) {
+    const uint8_t* code = t.memory.code_page;
+    const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
+    if (!code || at + n > kViewOffsetMask + 1) [[unlikely]]
+      return false;
+    for (uint32_t i = 0; i < n; ++i) t.fetch[2 + i] = code[at + i];
+  }
+  if (!register_bank_current(t)) [[unlikely]]
+    return false;
+  uint8_t* const bank = t.bank.bytes;
+  constexpr Form f{2 + kEaLength[Mode], 2u + kEaLength[Mode] + row.own_bytes, Mode >= 8};
+  if constexpr (row.shape == kDecrementBranch) {
+    constexpr uint32_t at = ea::register_operand_offset(Mode, w);
+    const uint32_t r = compute<kSub, w, kNzv>(t, plain_value(bank + at, w), 1);
+    plain_store(bank + at, r, w);
+    bank_written(t, at, r, w);
+    charge(t, row, f, branch(t, f, r != 0));
+    return true;
+  } else {
+    uint32_t v;
+    if constexpr (Mode < 8) {
+      v = plain_value(bank + ea::register_operand_offset(Mode, w), w);
+    } else {
+      constexpr uint32_t j = 2 * (Mode & 3);  // RWj of @RWj and @RWj+
+      uint32_t offset;
+      if constexpr (Mode < 0x10)
+        offset = plain_value(bank + j, 2);
+      else
+        offset = ea::plain_offset(t, Mode, 2);
+      const uint32_t a = ea_bank_address(t, offset, ea::bank_code_of(Mode));
+      const uint8_t* p = plain_read_at(t, a, w);
+      if (!p) [[unlikely]]
+        return false;
+      if constexpr (ea::post_increment(Mode)) {
+        const uint32_t stepped = (offset + static_cast<uint32_t>(w)) & 0xFFFF;
+        plain_store(bank + j, stepped, 2);
+        bank_written(t, j, stepped, 2);
+      }
+      add_cycles(t, misaligned_waits(a, w));
+      v = plain_value(p, w);
+    }
+    if constexpr (row.shape == kLoad) {
+      if constexpr (w == 1)
+        load_a8(t, v);
+      else if constexpr (w == 2)
+        load_a16(t, v);
+      else
+        load_a32(t, v);
+    } else {
+      const uint32_t r = compute<row.op, w>(t, accumulator(t, w), v);
+      if constexpr (row.shape != kCompare) {
+        if constexpr (w == 4)
+          set_a32(t, r);
+        else if constexpr (row.shape == kLogicToA && w == 1)
+          t.r[kAL] = (t.r[kAL] & 0xFF00) | r;  // a byte keeps bits 8-15 of AL
+        else
+          t.r[kAL] = r;
+      }
+    }
+    advance(t, f.length);
+    charge(t, row, f, 0);
+    return true;
+  }
+}
+
+template <size_t I, uint32_t Mode>
+[[gnu::noinline]] void whole_mode_handler(Target& t) {
+  run<I, OneMode<Mode>>(t);
+}
+
 // The divisions keep to the routines (their outcomes are out of line);
 // every other operation has a handler for each mode.
 template <size_t I, uint32_t Mode>
 void mode_handler(Target& t) {
   if constexpr (kRows[I].shape == kDivideUnsigned || kRows[I].shape == kDivideSigned)
     handler<I>(t);
-  else
+  else if constexpr (tried_first<I, Mode>()) {
+    if (!usual_case<I, Mode>(t)) [[unlikely]]
+      whole_mode_handler<I, Mode>(t);
+  } else {
     run<I, OneMode<Mode>>(t);
+  }
 }
 
 }  // namespace wd513s1::ea_group

@@ -142,4 +142,28 @@ static_assert(kHandlerTable.size() == 1224 && kGroupModes + 9 * 8 == kHandlerCou
 static_assert(kEaReadBase + 4 * kEaModes == kGroup6F && kGroup6F + 256 == kGroup6C && kGroup6C + 256 == kGroup6E &&
               kGroup6E + 256 == kGroupModes);
 
+namespace {
+// Filled when the module loads rather than as a constant: 65536 entries
+// of a constant table would each need a relocation.
+std::array<Handler, kPairCount> make_pair_handlers() {
+  std::array<Handler, kPairCount> pairs{};
+  for (uint32_t b1 = 0; b1 < 256; ++b1)
+    for (uint32_t b0 = 0; b0 < 256; ++b0) {
+      Handler h = kHandlerTable[b0];
+      if (b0 >= 0x70 && b0 <= 0x78)
+        h = kModeHandlers[(b0 - 0x70) * 256 + b1];
+      else if (b0 == 0x6C)
+        h = kHandlerTable[kGroup6C + b1];
+      else if (b0 == 0x6E)
+        h = kHandlerTable[kGroup6E + b1];
+      else if (b0 == 0x6F)
+        h = kHandlerTable[kGroup6F + b1];
+      pairs[pair_index(static_cast<uint8_t>(b0), static_cast<uint8_t>(b1))] = h;
+    }
+  return pairs;
+}
+}  // namespace
+
+const std::array<Handler, kPairCount> kPairHandlers = make_pair_handlers();
+
 }  // namespace wd513s1

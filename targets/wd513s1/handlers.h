@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "targets/wd513s1/core.h"
 
@@ -24,6 +26,21 @@ inline constexpr int kGroup6E = 896;
 inline constexpr int kGroupModes = 1152;  // eight per first byte 0x70-0x78, by bits 5-7 of byte 1
 
 extern const std::array<Handler, kHandlerCount> kHandlerTable;
+
+// The handler of each pair of first two bytes, indexed by the fetch
+// buffer's first two bytes as one little-endian word: the second-byte
+// groups (0x6C, 0x6E, 0x6F, 0x70-0x78) reach the handler of their
+// operation and mode with no dispatcher between, whatever byte 1 of the
+// other instructions holds.
+inline constexpr uint32_t kPairCount = 0x10000;
+constexpr uint32_t pair_index(uint8_t b0, uint8_t b1) { return b0 | uint32_t{b1} << 8; }
+extern const std::array<Handler, kPairCount> kPairHandlers;
+inline Handler pair_handler(const Target& t) {
+  static_assert(std::endian::native == std::endian::little);
+  uint16_t pair;
+  std::memcpy(&pair, t.fetch, sizeof pair);
+  return kPairHandlers[pair];
+}
 
 // The cycle entry of each first byte with a single outcome.
 inline constexpr auto kSingleEntry = [] {
@@ -61,6 +78,12 @@ inline void advance(Target& t, uint32_t n) { t.r[kPC] = (t.r[kPC] + n) & 0xFFFF;
 inline void finish(Target& t, uint32_t length) {
   advance(t, length);
   add_entry(t, kSingleEntry[t.fetch[0]]);
+}
+// The same for a handler made for one first byte, whose entry is known.
+template <uint8_t First>
+inline void finish_as(Target& t, uint32_t length) {
+  advance(t, length);
+  add_entry(t, kSingleEntry[First]);
 }
 inline uint32_t imm16_at(const Target& t, int at) { return t.fetch[at] | uint32_t{t.fetch[at + 1]} << 8; }
 // The value mask of an operand of 1, 2 or 4 bytes.

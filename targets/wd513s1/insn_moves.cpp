@@ -179,21 +179,53 @@ void movx_a_ri(Target& t) {
   load_a16(t, sext8(r_read(t, low3(t))));
   finish(t, 1);
 }
+// The word moves' usual case first, with no call: the register bank at
+// hand and the operand's page plain, found before anything changes (the
+// address's only change, a bank prefix's selector made SSB, comes out
+// the same when found again); every other case the whole way.
+namespace {
+template <int I>
+[[gnu::noinline]] void movw_a_disp_whole(Target& t) {
+  load_a16(t, read_mem(t, rwi_disp_address<I>(t), 2));
+  finish_as<0xB8 + I>(t, 2);
+}
+template <int I>
+[[gnu::noinline]] void movw_disp_a_whole(Target& t) {
+  const uint32_t a = rwi_disp_address<I>(t);
+  write_mem(t, a, get_al16(t), 2);
+  finish_as<0xC8 + I>(t, 2);
+}
+}  // namespace
+
 template <int I>
 void movw_a_disp(Target& t) {
-  load_a16(t, read_mem(t, rwi_disp_address<I>(t), 2));
-  finish(t, 2);
+  if (register_bank_current(t)) [[likely]] {
+    const uint32_t a = rwi_disp_address<I>(t);
+    if (const uint8_t* p = plain_read_at(t, a, 2)) [[likely]] {
+      add_cycles(t, misaligned_waits(a, 2));
+      load_a16(t, plain_value(p, 2));
+      finish_as<0xB8 + I>(t, 2);
+      return;
+    }
+  }
+  movw_a_disp_whole<I>(t);
 }
 template <int I>
 void movx_a_disp(Target& t) {
   load_a16(t, sext8(read_mem(t, rwi_disp_address<I>(t), 1)));
-  finish(t, 2);
+  finish_as<0xC0 + I>(t, 2);
 }
 template <int I>
 void movw_disp_a(Target& t) {
-  const uint32_t a = rwi_disp_address<I>(t);
-  write_mem(t, a, get_al16(t), 2);
-  finish(t, 2);
+  if (register_bank_current(t)) [[likely]] {
+    const uint32_t a = rwi_disp_address<I>(t);
+    if (const uintptr_t e = plain_write_entry(t, a, 2)) [[likely]] {
+      plain_write(t, e, a, get_al16(t), 2);
+      finish_as<0xC8 + I>(t, 2);
+      return;
+    }
+  }
+  movw_disp_a_whole<I>(t);
 }
 #define DISP_FORMS(i)                    \
   template void movw_a_disp<i>(Target&); \

@@ -38,10 +38,10 @@ void age(uint8_t& f, bool keep) {
 
 // The instruction's handler and what follows every instruction; in line
 // in the step, its one caller.
+// (EaState::operand_offset needs no reset: its one user puts it back to 0.)
 [[gnu::always_inline]] inline void dispatch(Target& t) {
-  t.ea.operand_offset = 0;
   t.flags.check_done = false;
-  kHandlerTable[t.fetch[0]](t);
+  pair_handler(t)(t);
   const int32_t traced = trace_hook(t);
   // Most steps run with no prefix in force, and an off prefix does not age.
   static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);

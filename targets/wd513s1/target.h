@@ -303,6 +303,11 @@ struct MemoryImage {
   // views.plain_fetch while views_checked is set, else a table of no
   // page: what the instruction fetch takes with no further test.
   const uint8_t* const* fetch_pages = no_fetch_pages;
+  // The page of fetch_pages the last fetch found for its address (null
+  // when none), whose bytes the instruction's operands are while they
+  // lie in it; null again after any change of what the views are built
+  // from, which may give the page other bytes or none.
+  const uint8_t* code_page = nullptr;
   // The accesses of a step that may take the page views' plain pointers
   // with no other test (kPlainReads, kPlainWrites): set by the step once
   // the views are up to date when no break is listed, the core tells the
@@ -447,6 +452,7 @@ inline void views_may_change(Target& t) {
   ++t.memory.view_generation;
   t.memory.views_checked = false;
   t.memory.fetch_pages = no_fetch_pages;
+  t.memory.code_page = nullptr;
   t.memory.plain = 0;
   t.chip.dir_plain_address = kNoPlainDir;
   t.step_duties |= kDutyPrepare;

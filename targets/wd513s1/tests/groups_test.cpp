@@ -2,6 +2,7 @@
 // and one table of edge cases for each family of instructions.
 #include <vector>
 
+#include "targets/wd513s1/ea_groups.h"
 #include "targets/wd513s1/tests/core_fixture.h"
 
 namespace wd513s1 {
@@ -727,6 +728,54 @@ const EdgeCase kUndefinedCases[] = {
      }},
 };
 INSTANTIATE_TEST_SUITE_P(Undefined, Edge, ::testing::ValuesIn(kUndefinedCases));
+
+}  // namespace
+}  // namespace wd513s1
+
+namespace wd513s1 {
+namespace {
+
+// The groups' add and subtract write their flags from the result's bits;
+// the ALU routines the other instructions use reach them by compares.
+// Both must agree on every width, with and without the carry in, at the
+// values where a carry, an overflow, a sign or a zero begins.
+template <ea_group::AluOp Op, int W>
+void expect_groups_flags_as_the_alus(CoreTest& c, uint32_t a, uint32_t b, bool carry_in) {
+  Target& t = c.t;
+  constexpr bool add = Op == ea_group::kAdd || Op == ea_group::kAddCarry;
+  constexpr bool with_carry = Op == ea_group::kAddCarry || Op == ea_group::kSubBorrow;
+  t.prefix.ncc = kOff;
+  t.r[kPS] = 0xA0F0 | (carry_in ? kFlagC : 0);
+  const uint32_t r = ea_group::compute<Op, W>(t, a, b);
+  const uint32_t flags = t.r[kPS] & 0xF;
+  const uint32_t carry = with_carry && carry_in ? 1 : 0;
+  const uint32_t expected = add ? alu_add(t, a, b, carry, 8 * W) : alu_sub(t, a, b, carry, 8 * W);
+  SCOPED_TRACE(testing::Message() << std::hex << "op " << static_cast<int>(Op) << " width " << W << ": " << a << ", "
+                                  << b << ", carry " << carry_in);
+  EXPECT_EQ(r, expected);
+  EXPECT_EQ(flags, t.alu.c | t.alu.n | t.alu.z | t.alu.v);
+  EXPECT_EQ(t.r[kPS] & ~0xFu, 0xA0F0u) << "the other bits of PS kept";
+}
+
+template <int W>
+void expect_widths_flags(CoreTest& c) {
+  constexpr uint32_t m = W == 4 ? 0xFFFFFFFFu : (1u << 8 * W) - 1, s = 1u << (8 * W - 1);
+  const uint32_t values[] = {0, 1, 2, s - 2, s - 1, s, s + 1, m - 1, m, 0x5A5A5A5A & m, 0xA5A5A5A5 & m};
+  for (uint32_t a : values)
+    for (uint32_t b : values)
+      for (bool carry_in : {false, true}) {
+        expect_groups_flags_as_the_alus<ea_group::kAdd, W>(c, a, b, carry_in);
+        expect_groups_flags_as_the_alus<ea_group::kAddCarry, W>(c, a, b, carry_in);
+        expect_groups_flags_as_the_alus<ea_group::kSub, W>(c, a, b, carry_in);
+        expect_groups_flags_as_the_alus<ea_group::kSubBorrow, W>(c, a, b, carry_in);
+      }
+}
+
+TEST_F(CoreTest, TheGroupsAddAndSubtractFlagsAgreeWithTheAlus) {
+  expect_widths_flags<1>(*this);
+  expect_widths_flags<2>(*this);
+  expect_widths_flags<4>(*this);
+}
 
 }  // namespace
 }  // namespace wd513s1

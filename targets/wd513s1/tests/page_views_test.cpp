@@ -37,6 +37,32 @@ TEST_F(CoreTest, AStepSeesTheMapChangedAfterThePreviousStep) {
   }
 }
 
+// MOVW A,#imm16 at the end of the internal RAM's last page, whose next
+// page is the bank's page in the page store: an operand byte past the
+// page the fetch found comes from the next page, not from the internal
+// RAM's bytes beyond its end.
+TEST_F(CoreTest, AnOperandPastTheFetchedPageComesFromTheNextPage) {
+  struct Case {
+    uint32_t at;
+    uint32_t al;
+  } cases[] = {{0x10FD, 0x3412}, {0x10FE, 0x5634}, {0x10FF, 0x7856}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.at);
+    SetUp();
+    t.chip.in_ram[0] = 0x10FF;
+    views_may_change(t);
+    poke(0x1100, {0x56, 0x78});
+    t.memory.in_ram[0x1100] = 0xEE;
+    t.memory.in_ram[0x1101] = 0xEE;
+    poke(0x10FE, {0x12, 0x34});
+    at(c.at - 1);
+    code({0x00, 0x4A});  // NOP, so that the fetch of MOVW is a prepared step's
+    ASSERT_EQ(step(), kStopNone);
+    ASSERT_EQ(step(), kStopNone);
+    EXPECT_EQ(t.r[kAL], c.al);
+  }
+}
+
 TEST_F(CoreTest, AStepSeesAnIcrBlockMovedOntoPlainMemory) {
   poke16(0x2000, 0x1234);
   code({0x5A, 0x00, 0x20, 0x5A, 0x00, 0x20});  // MOVW A,0x2000 twice

@@ -102,6 +102,9 @@ const Program kPrograms[] = {
     {"a frame made with LINK and left with UNLINK",
      {0xAB, 0x00, 0x07, 0x08, 0x04, 0xCB, 0xFE, 0xBB, 0xFE, 0x09},
      5},  // MOVW RW3,#0700; LINK #4; MOVW @RW3-2,A; MOVW A,@RW3-2; UNLINK
+    {"a word at an odd address through @RW3-2",
+     {0xAB, 0x03, 0x07, 0xCB, 0xFE, 0xBB, 0xFE},
+     3},  // MOVW RW3,#0703; MOVW @RW3-2,A; MOVW A,@RW3-2
     {"register lists pushed and popped",
      {0xA8, 0x11, 0x11, 0xAA, 0x33, 0x33, 0x4F, 0x05, 0x5F, 0x0A},
      4},  // MOVW RW0,#1111; MOVW RW2,#3333; PUSHW (RW0,RW2); POPW (RW1,RW3)
@@ -256,6 +259,13 @@ class ModeHandlers : public CoreTest {
     t.memory.views_checked = true;
     t.memory.plain = long_way ? 0 : t.memory.plain_base;
     forget_register_bank(t);
+    // As a step leaves them: the register bank made where the state
+    // allows, and the code's page found by the fetch.
+    t.memory.code_page = nullptr;
+    if (!long_way) {
+      make_register_bank(t);
+      t.memory.code_page = t.memory.views.plain_fetch[kCode >> kViewPageBits];
+    }
     wvdi::clear_changed(wvdi::Change::kRegister);
     h(t);
     HandlerOutcome o{{std::begin(t.r), std::end(t.r)},
@@ -269,6 +279,7 @@ class ModeHandlers : public CoreTest {
                      wvdi::changed(wvdi::Change::kRegister) != 0};
     t.memory.views_checked = false;
     t.memory.plain = 0;
+    t.memory.code_page = nullptr;
     return o;
   }
 };

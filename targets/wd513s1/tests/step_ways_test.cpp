@@ -155,6 +155,31 @@ TEST_F(StepWays, AChangeBetweenTheStepsOfAGoReachesTheShortWayAsTheLongOne) {
          t.trace.state = kTraceRecording;
        },
        [&](const Outcome& o) { EXPECT_EQ(o.traced, 3u); }},
+      // The operand bytes come from the page the fetch found while they
+      // lie in it: a change of the page's bytes between the fetch and the
+      // instruction must reach them.
+      {"an operand byte written by the debugger after the fetch",
+       [&] { code({0x00, 0x4A, 0x34, 0x12, 0x00, 0x00, 0x00}); },  // NOP; MOVW A,#1234; NOPs
+       [&] {
+         const uint8_t high = 0x56;
+         ASSERT_EQ(block_write(t, kCode + 3, 0, 1, &high), 0);
+       },
+       [&](const Outcome& o) { EXPECT_EQ(o.al, 0x5634u); }},
+      {"the code page's bytes moved from the internal RAM to the bank's page after the fetch",
+       [&] {
+         t.chip.in_ram[0] = 0x0010;
+         views_may_change(t);
+         poke(0x001003, {0x56, 0x00, 0x00, 0x00});  // into the page
+         t.chip.in_ram[0] = 0xFFFF;
+         views_may_change(t);
+         at(0x001000);
+         code({0x00, 0x4A, 0x34, 0x12, 0x00, 0x00, 0x00});  // into the internal RAM
+       },
+       [&] {
+         t.chip.in_ram[0] = 0x0010;
+         views_may_change(t);
+       },
+       [&](const Outcome& o) { EXPECT_EQ(o.al, 0x5634u) << "the high byte from the page"; }},
       {"a sleep",
        [&] { code({0x00, 0x00, 0x00, 0x00}); },
        [&] { t.run.low_power = kPowerSleep; },
