@@ -435,6 +435,17 @@ inline void load_a32(Target& t, uint32_t v) {
   t.r[kAH] = v >> 16;
   set_nz32(t, v);
 }
+// A load into A of an operand whose width (1, 2 or 4 bytes) the
+// instruction fixes.
+template <uint32_t Width>
+inline void load_a(Target& t, uint32_t v) {
+  if constexpr (Width == 1)
+    load_a8(t, v);
+  else if constexpr (Width == 2)
+    load_a16(t, v);
+  else
+    load_a32(t, v);
+}
 inline uint32_t get_al8(Target& t) {
   const uint32_t v = t.r[kAL] & 0xFF;
   set_nz8(t, v);

@@ -344,13 +344,7 @@ template <size_t I, class M>
     M::write(t, r, w);
     advance(t, f.length);
   } else if constexpr (row.shape == kLoad) {
-    const uint32_t v = M::read(t, w, false);
-    if constexpr (w == 1)
-      load_a8(t, v);
-    else if constexpr (w == 2)
-      load_a16(t, v);
-    else
-      load_a32(t, v);
+    load_a<w>(t, M::read(t, w, false));
     advance(t, f.length);
   } else if constexpr (row.shape == kLoadSigned) {
     load_a16(t, sext8(M::read(t, 1, false)));
@@ -494,12 +488,7 @@ template <size_t I, uint32_t Mode>
       v = plain_value(p, w);
     }
     if constexpr (row.shape == kLoad) {
-      if constexpr (w == 1)
-        load_a8(t, v);
-      else if constexpr (w == 2)
-        load_a16(t, v);
-      else
-        load_a32(t, v);
+      load_a<w>(t, v);
     } else {
       const uint32_t r = compute<row.op, w>(t, accumulator(t, w), v);
       if constexpr (row.shape != kCompare) {
