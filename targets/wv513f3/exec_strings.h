@@ -159,9 +159,7 @@ struct BlockMove {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     if constexpr (Duties && !FromRp) {
-      if (short_move(m, e)) [[likely]]
-        return 0;
-      return in_common_case(m, e);
+      return short_move(m, e);
     } else {
       return in_full(m, e);
     }
@@ -220,13 +218,16 @@ struct BlockMove {
   // plain bits tested a word (two cells) at a time, which the cells of a
   // bank without memory or under data trace never have (plain_cells_of).
   // Then the cells are marked, the bytes copied, and RW0, A and the count
-  // written once. False, and nothing done, otherwise: the caller takes the
-  // longer ways, which also move a single byte.
-  [[gnu::always_inline]] static bool short_move(Machine* m, DecodedInsn* e) {
+  // written once. Otherwise, with nothing done, the longer ways, which
+  // also move a single byte. Each size class is a function of its own
+  // that ends in the longer way itself, so that the one a move takes
+  // saves only the registers it uses and no size's save the others.
+  [[gnu::always_inline]] static uint32_t short_move(Machine* m, DecodedInsn* e) {
     constexpr uint32_t kBytes = Width / 8;
     const uint32_t n = rw0(m);
     const uint32_t span = n * kBytes;
-    if (span - 2 > 16 - 2 || attention_and_stop_flags(m->run) != 0 || m->events.interval_counter != 0) return false;
+    if (span - 2 > 16 - 2 || attention_and_stop_flags(m->run) != 0 || m->events.interval_counter != 0)
+      return in_common_case(m, e);
     // Each size class in a piece of code of its own, its cells and bytes
     // taken as two pieces of a fixed size from either end; a move of two
     // whole pieces (4, 8, 16 bytes, the common sizes) with its size known.
@@ -240,7 +241,7 @@ struct BlockMove {
   // which overlap unless the move has 2 C. Each cell is tested, and each
   // element marked, once or twice.
   template <uint32_t C, uint32_t Span = 0>
-  [[gnu::always_inline]] static bool short_move_in(Machine* m, DecodedInsn* e, uint32_t count) {
+  [[gnu::noinline]] static uint32_t short_move_in(Machine* m, DecodedInsn* e, uint32_t count) {
     constexpr uint32_t kBytes = Width / 8;
     const uint32_t span = Span ? Span : count * kBytes;
     const uint32_t n = span / kBytes;
@@ -254,19 +255,19 @@ struct BlockMove {
     const uint32_t source_low = source - below;
     const uint32_t destination_low = destination - below;
     if constexpr (D == Direction::kUp) {
-      if (std::max(source, destination) >= kBankSize - span) return false;
+      if (std::max(source, destination) >= kBankSize - span) return in_common_case(m, e);
     } else {
       // A side that would end below the bank's start wraps to a huge
       // offset here.
-      if (((source - span) | (destination - span)) >= kBankSize) return false;
+      if (((source - span) | (destination - span)) >= kBankSize) return in_common_case(m, e);
     }
     const uintptr_t read = reinterpret_cast<uintptr_t>(bank_at<Source>(m).data) + source_low;
     const uintptr_t written = reinterpret_cast<uintptr_t>(bank_at<Destination>(m).data) + destination_low;
     // Two runs of span bytes meet when their starts lie less than span
     // apart, and RW0 meets the bytes read when it starts less than span
     // after their start or less than 2 before.
-    if (read - written + (span - 1) < 2 * span - 1) return false;
-    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return false;
+    if (read - written + (span - 1) < 2 * span - 1) return in_common_case(m, e);
+    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return in_common_case(m, e);
     SimMemoryCell* const r = plain_cells_of<Source>(m) + source_low;
     SimMemoryCell* const w = plain_cells_of<Destination>(m) + destination_low;
     SimMemoryCell* const r_last = r + (span - C);
@@ -276,7 +277,7 @@ struct BlockMove {
     uint32_t all = kCellPlainReadWord;
     for (uint32_t i = 0; i < C; i += 2)
       all &= r[i].flags & r_last[i].flags & (w[i].flags & w_last[i].flags) >> 1;
-    if (all == 0) return false;
+    if (all == 0) return in_common_case(m, e);
     // The bytes first and A from itself afterwards, so that fewer values
     // stay in registers across the marks.
     copy_ends<C>(reinterpret_cast<uint8_t*>(written), reinterpret_cast<const uint8_t*>(read), span);
@@ -291,7 +292,7 @@ struct BlockMove {
     m->cpu.a += kStep * n * 0x10001;
     set_rw0(m, 0);
     fall_through(m, e);
-    return true;
+    return 0;
   }
 
   // The first C bytes and the last C of bytes that lie apart, each as one
