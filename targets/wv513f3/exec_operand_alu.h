@@ -183,24 +183,26 @@ struct DecrementBranch {
     if constexpr (!NoFlags) {
       const SignFlags s = sign_rule<Width>(r);
       c.nz = s.nz;
-      // V: the sign bit went from 1 to 0, without a branch.
-      c.v = top_bit<Width>(old & ~r);
+      // V: the sign bit went from 1 to 0, which a decrement does from
+      // the smallest negative value alone.
+      c.v = old == (WidthBits<Width>::mask >> 1) + 1;
     }
   }
 
   // The taken branch while branches are traced, out of line and reached
-  // by a tail call, so that the common path keeps nothing across a call:
-  // the branch record, the target, then the flags.
-  template <bool NoFlags>
+  // by a tail call with the pass's end in it, so that the common path
+  // makes no call and needs no frame: the branch record, the target, then
+  // the flags.
+  template <bool NoFlags, class End>
   [[gnu::noinline, gnu::cold]] static uint32_t taken_traced(Machine* m, DecodedInsn* e, uint32_t old, uint32_t r,
                                                             uint32_t extra) {
     branch_to(m, e->target_cell);
     store_decrement_flags<NoFlags>(m->cpu, old, r);
-    return static_cast<uint32_t>(e->cycles) + extra;
+    return End::end(m, static_cast<uint32_t>(e->cycles) + extra);
   }
 
-  template <bool NoFlags>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  template <bool NoFlags, class End>
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
     using W = WidthBits<Width>;
     uint32_t extra = 0;
     const uint32_t old = Operand::read(m, e, extra) & W::mask;
@@ -214,15 +216,20 @@ struct DecrementBranch {
     if (r != 0) {
       cell->marks |= kMarkBranchExecuted | kMarkBranchTaken;
       if (m->run.trace_control & kTraceBranches) [[unlikely]]
-        return taken_traced<NoFlags>(m, e, old, r, extra);
+        return taken_traced<NoFlags, End>(m, e, old, r, extra);
       m->run.current_cell = e->target_cell;
       store_decrement_flags<NoFlags>(m->cpu, old, r);
-      return static_cast<uint32_t>(e->cycles) + extra;
+      return End::end(m, static_cast<uint32_t>(e->cycles) + extra);
     }
     cell->marks |= kMarkBranchExecuted | kMarkBranchNotTaken;
     fall_through(m, e);
     store_decrement_flags<NoFlags>(m->cpu, old, r);
-    return static_cast<uint32_t>(e->cycles_not_taken) + extra;
+    return End::end(m, static_cast<uint32_t>(e->cycles_not_taken) + extra);
+  }
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    return run_ending<NoFlags, EndReturning>(m, e);
   }
 };
 

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <bit>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 
@@ -202,6 +203,23 @@ inline uint32_t pop_word(Machine* m, uint16_t* value) {
 
 // ---- Variants -------------------------------------------------------------------------
 
+// How a body that has a cold path ends: its cycles returned to the
+// caller (the long way), or the chain's work done in place (the short
+// way), so that the cold path can end the pass itself and the hot path,
+// reaching it by a tail call, needs no frame of its own.
+struct EndReturning {
+  [[gnu::always_inline]] static uint32_t end(Machine*, uint32_t cycles) { return cycles; }
+};
+struct EndChaining {
+  [[gnu::always_inline]] static uint32_t end(Machine* m, uint32_t cycles) { return chain_on(m, cycles); }
+};
+
+// A body that ends its pass itself on the short way (by EndChaining).
+template <class Op, bool NoFlags>
+concept EndsItsOwnPass = requires(Machine* m, DecodedInsn* e) {
+  { Op::template run_ending<NoFlags, EndChaining>(m, e) } -> std::same_as<uint32_t>;
+};
+
 // The executor of Op after the prefixes a variant slot stands for: NCC
 // (slot bit 0) writes no flag, CMR (slot bit 1) works on register bank 0.
 template <class Op, bool NoFlags, bool CommonBank>
@@ -223,6 +241,9 @@ uint32_t executor_variant(Machine* m, DecodedInsn* e) {
 // (chained_passes.h). The bank guard ends before the next pass begins.
 template <class Op, bool NoFlags, bool CommonBank>
 uint32_t chained_variant(Machine* m, DecodedInsn* e) {
+  // The bank guard must end before the next pass, so a body under it
+  // cannot end the pass itself.
+  if constexpr (!CommonBank && EndsItsOwnPass<Op, NoFlags>) return Op::template run_ending<NoFlags, EndChaining>(m, e);
   uint32_t cycles;
   if constexpr (CommonBank) {
     const CommonRegisterBank common(m);

@@ -4,7 +4,7 @@
 ; 0x3000; bank 0x10 the far side of a jump.
         .PROGRAM short_way
         .SECTION CODE, CODE, LOCATE=0x2000
-        .EXPORT counting, counted, patching, patched, hopping, hop, falling, common
+        .EXPORT counting, counted, patching, patched, hopping, hop, falling, common, negative
 ; A counted up, written to a watched word each pass.
 counting:
         MOVW    RW5,#300
@@ -51,6 +51,14 @@ common_pass:
         MOVW    watched,A
         DWBNZ   RW5,common_pass
         BRA     common
+; A counter from the negative side, through 0x8000, so that DWBNZ leaves
+; N and V other than the ADDW before it does.
+negative:
+        MOVW    RW5,#0x8002
+negative_pass:
+        ADDW    A,#1
+        DWBNZ   RW5,negative_pass
+        BRA     negative
 ; Runs off the end of the code area into data.
         .SECTION TAIL, CODE, LOCATE=0x2FFC
 falling:

@@ -290,6 +290,13 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
        nullptr, budgets},
       {"branch and data traces", "counting",
        [](Machine& m) { m.run.trace_control = kTraceBranches | kTraceData; }, nullptr, budgets},
+      // Each run ends on DWBNZ, taken and then not, so that its flags are
+      // seen before the next ADDW writes them again.
+      {"branch traces, each run ending on DWBNZ", "counting",
+       [](Machine& m) { m.run.trace_control = kTraceBranches; }, nullptr, {5, 3, 3, 3, 3 * 296, 1, 5}},
+      {"branch traces, DWBNZ from the negative side through 0x8000", "negative",
+       [](Machine& m) { m.run.trace_control = kTraceBranches; }, nullptr, {3, 2, 2, 2, 2}},
+      {"DWBNZ from the negative side through 0x8000", "negative", nullptr, nullptr, {3, 2, 2, 2, 2}},
       {"a data break that stops on the fourth write of the watched word", "counting",
        [](Machine& m) { ASSERT_TRUE(set_data_break(m, {kWatched, 2, 3, 0, 0, 3})); }, nullptr, budgets},
       {"the watch asks for an interrupt on every hundredth write", "counting",
