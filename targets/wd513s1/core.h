@@ -537,16 +537,21 @@ inline uint32_t ea_bank_address(Target& t, uint32_t offset, int bank_code) {
 // Operand bytes 2 onward: all of them in the instruction's page while the
 // fetch found it executable as a whole, or in one page with a view while
 // the step has the views up to date, take no page lookup a byte.
+// Operand bytes 2 onward copied from the page the fetch found executable
+// as a whole, when they lie within it (no lookup); false otherwise.
+[[gnu::always_inline]] inline bool operands_from_code_page(Target& t, uint32_t count) {
+  if (count > 5) count = 5;  // the fetch buffer's bytes after the first two
+  const uint8_t* const p = t.memory.code_page;
+  const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
+  if (!p || at + count > kViewOffsetMask + 1) [[unlikely]]
+    return false;
+  for (uint32_t i = 0; i < count; ++i) t.fetch[2 + i] = p[at + i];
+  return true;
+}
 [[gnu::always_inline]] inline void fetch_operands(Target& t, int count) {
   if (count > 5) count = 5;
-  // Within the page the fetch found executable as a whole: no lookup.
-  if (const uint8_t* p = t.memory.code_page) [[likely]]
-    if (const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
-        at + static_cast<uint32_t>(count) <= kViewOffsetMask + 1) [[likely]] {
-      p += at;
-      for (int i = 0; i < count; ++i) t.fetch[2 + i] = p[i];
-      return;
-    }
+  if (operands_from_code_page(t, static_cast<uint32_t>(count))) [[likely]]
+    return;
   const uint32_t first = bank_step(t.insn_address, 2);
   if (t.memory.views_checked && within_one_page(first, count)) [[likely]]
     if (const uint8_t* p = t.memory.views.bytes[first >> kViewPageBits]) {

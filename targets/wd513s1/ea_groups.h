@@ -446,13 +446,9 @@ template <size_t I, uint32_t Mode>
   static constexpr Row row = kRows[I];
   constexpr int w = row.width;
   constexpr uint32_t n = kEaLength[Mode] + row.own_bytes;
-  if constexpr (n > 0) {
-    const uint8_t* code = t.memory.code_page;
-    const uint32_t at = (t.insn_address & kViewOffsetMask) + 2;
-    if (!code || at + n > kViewOffsetMask + 1) [[unlikely]]
+  if constexpr (n > 0)
+    if (!operands_from_code_page(t, n)) [[unlikely]]
       return false;
-    for (uint32_t i = 0; i < n; ++i) t.fetch[2 + i] = code[at + i];
-  }
   if (!register_bank_current(t)) [[unlikely]]
     return false;
   uint8_t* const bank = t.bank.bytes;
