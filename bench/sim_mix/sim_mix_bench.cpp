@@ -2,7 +2,7 @@
 // and linked at build time) through its exports as the debugger drives
 // it, and the simulated instructions per second of the run are printed.
 //
-//   build/bench/sim_mix_bench go|one MODULE [INSTRUCTIONS]
+//   build/bench/sim_mix_bench go|one MODULE [INSTRUCTIONS [PROGRAM]]
 //
 // "go" drives a fast target: gos of the default go budget, each followed
 // by a status read, while the cause says the budget ran out (11) and
@@ -10,7 +10,8 @@
 // interpretive target: a start, then one WvdiExecOneMCU and one
 // WvdiExecReadStatusMCU per instruction, on core kind 70. MODULE is a
 // target name (build/bin/NAME.so) or a path; INSTRUCTIONS is 20 million
-// by default. sim_mix_bench.sh runs every target, interleaved, and adds
+// by default; PROGRAM, an absolute object run in place of mix.abs (the
+// floor program, floor.abs beside it). sim_mix_bench.sh runs every target, interleaved, and adds
 // the callgrind count.
 #include <chrono>
 #include <cstdio>
@@ -96,13 +97,13 @@ bool map(const simrun::TargetModule& module, uint32_t start, uint32_t end, int32
   return call(module, "WvdiMapSet", {ptr(&r)}) == 0;
 }
 
-void open_session(const simrun::TargetModule& module, bool interpretive) {
+void open_session(const simrun::TargetModule& module, bool interpretive, const char* program) {
   if (call(module, "WvdiInitialize") != 0 || call(module, "WvdiInitOpen") != 0) fail("the session does not open");
   call(module, "WvdiInitInfoMCU");
   if (interpretive && call(module, "WvdiEnvSetChip", {word(kInterpretiveChip)}) != 0) fail("chip 70 is refused");
   if (!map(module, 0, 0xFFFF, 3) || !map(module, 0xFF0000, 0xFFFFFF, 7)) fail("the map is refused");
   bool ok = true;
-  const std::string loaded = simrun::load_module(module, MIX_PROGRAM, ok);
+  const std::string loaded = simrun::load_module(module, program, ok);
   if (!ok || loaded.find(" = 0 ") == std::string::npos) fail(loaded);
   for (const RegisterValue& r : kStartRegisters)
     if (call(module, "WvdiRegWrite", {word(r.id), word(r.value)}) != 0) fail("a register write is refused");
@@ -148,10 +149,11 @@ void one_loop(const simrun::TargetModule& module, uint64_t wanted) {
 
 int main(int argc, char** argv) {
   if (argc < 3 || (std::strcmp(argv[1], "go") != 0 && std::strcmp(argv[1], "one") != 0))
-    fail("usage: sim_mix_bench go|one MODULE [INSTRUCTIONS]");
+    fail("usage: sim_mix_bench go|one MODULE [INSTRUCTIONS [PROGRAM]]");
   const bool interpretive = std::strcmp(argv[1], "one") == 0;
   const uint64_t wanted = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : kDefaultInstructions;
   if (wanted == 0) fail("the instruction count must be positive");
+  const char* program = argc > 4 ? argv[4] : MIX_PROGRAM;
   simrun::TargetModule module;
   std::string error;
   const std::string named = argv[2];
@@ -159,7 +161,7 @@ int main(int argc, char** argv) {
   if (!module.load(path, error)) fail(error);
   simrun::bind(module);
   quiet_the_port(module);
-  open_session(module, interpretive);
+  open_session(module, interpretive, program);
 
   const auto t0 = std::chrono::steady_clock::now();
   if (interpretive)

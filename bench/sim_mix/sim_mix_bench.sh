@@ -4,7 +4,9 @@
 # for each target, the median of RUNS interleaved runs in simulated
 # instructions per second, then the host instructions per simulated
 # instruction under callgrind (of the exports the driver calls per go or
-# per instruction), with the load average beside them; then, for scale,
+# per instruction), with the load average beside them; a last row,
+# Wd513s1-floor, drives the interpretive target the same way on
+# floor.asm (nearly every step a NOP): the most its step allows; then, for scale,
 # simavr and ucsim (s51) on a counted loop when they are installed.
 # Run from the worktree after a release build:
 #
@@ -21,15 +23,27 @@ bench=$build/bench/sim_mix_bench
 runs=${RUNS:-5}
 count=${INSTRUCTIONS:-20000000}
 grind_count=${CALLGRIND_INSTRUCTIONS:-2000000}
-targets=(Wv513f3 Wv513f1 Wv513f2 Wd513s1)
+targets=(Wv513f3 Wv513f1 Wv513f2 Wd513s1 Wd513s1-floor)
+floor=$build/bench/sim_mix/floor.abs
 
 mode_of() { [ "$1" = Wd513s1 ] && echo one || echo go; }
+# bench_cmd ROW COUNT [PREFIX...]: the bench for a row of the table, run
+# under PREFIX (valgrind, say).
+bench_cmd() {
+  local row=$1 n=$2
+  shift 2
+  if [ "$row" = Wd513s1-floor ]; then
+    "$@" "$bench" one Wd513s1 "$n" "$floor"
+  else
+    "$@" "$bench" "$(mode_of "$row")" "$row" "$n"
+  fi
+}
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-run_one() { "$bench" "$(mode_of "$1")" "$1" "$count" | sed 's/.*mips=//'; }
+run_one() { bench_cmd "$1" "$count" | sed 's/.*mips=//'; }
 
 echo "load average before: $(load)"
 bt_figures "$runs" "$work" run_one "${targets[@]}"
@@ -37,18 +51,18 @@ echo "load average after the timed runs: $(load)"
 
 grind() {
   local out=$work/callgrind.$1
-  valgrind --tool=callgrind --callgrind-out-file="$out" --toggle-collect=WvdiExecGoMCU \
-    --toggle-collect=WvdiExecOneMCU --toggle-collect=WvdiExecReadStatusMCU \
-    "$bench" "$(mode_of "$1")" "$1" "$grind_count" >/dev/null 2>&1
+  bench_cmd "$1" "$grind_count" valgrind --tool=callgrind --callgrind-out-file="$out" \
+    --toggle-collect=WvdiExecGoMCU --toggle-collect=WvdiExecOneMCU --toggle-collect=WvdiExecReadStatusMCU \
+    >/dev/null 2>&1
   awk -v n="$grind_count" '/^totals:/ { printf "%.1f", $2 / n }' "$out"
 }
 
-printf '%-8s %12s %8s %s\n' target 'sim Minstr/s' host/sim 'load average'
+printf '%-13s %12s %8s %s\n' target 'sim Minstr/s' host/sim 'load average'
 for t in "${targets[@]}"; do
   mips=$(bt_median <"$work/$t")
   host=-
   command -v valgrind >/dev/null && host=$(grind "$t")
-  printf '%-8s %12.1f %8s %s\n' "$t" "$mips" "$host" "$(load)"
+  printf '%-13s %12.1f %8s %s\n' "$t" "$mips" "$host" "$(load)"
 done
 
 # The peers on a counted loop over a 24-bit count, timed whole, start-up
@@ -69,7 +83,7 @@ if command -v simavr >/dev/null; then
   hex=$work/loop.hex
   printf ':1000000080E090E0A0E081509040A040E1F7F894BB\n:020010008895D1\n:00000001FF\n' >"$hex"
   s=$(seconds_of simavr -m atmega328p -f 16000000 "$hex")
-  printf '%-8s %12s %8s %s\n' simavr "$(peer_rate $((4 << 24)) "$s")" - "$(load)"
+  printf '%-13s %12s %8s %s\n' simavr "$(peer_rate $((4 << 24)) "$s")" - "$(load)"
 else
   echo "simavr not installed: skipped"
 fi
@@ -81,7 +95,7 @@ if command -v s51 >/dev/null; then
   ihx=$work/loop.ihx
   printf ':0E000000780079007A00D8FED9FCDAFA80FE8A\n:00000001FF\n' >"$ihx"
   s=$(seconds_of sh -c "printf 'break 0x0C\nrun\nquit\n' | s51 -t 8051 '$ihx'")
-  printf '%-8s %12s %8s %s\n' s51 "$(peer_rate $(((1 << 24) + (1 << 16) + (1 << 8))) "$s")" - "$(load)"
+  printf '%-13s %12s %8s %s\n' s51 "$(peer_rate $(((1 << 24) + (1 << 16) + (1 << 8))) "$s")" - "$(load)"
 else
   echo "ucsim (s51) not installed: skipped"
 fi
