@@ -374,9 +374,11 @@ inline bool register_bank_current(const Target& t) { return (t.r[kPS] & 0x1F00) 
 inline void plain_store(uint8_t* to, uint32_t value, int count) {
   for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
 }
+// The I/O limit's three words as the debugger sets them.
+void set_io_limit(Target& t, const uint32_t words[3]);
 // What a write to the current bank's bytes owes besides the store.
 inline void bank_written(Target& t, uint32_t offset, uint32_t value, int count) {
-  if (t.bank.base + offset <= t.chip.io_max[0]) t.flags.io_written = true;
+  if (offset < t.bank.io_bytes) t.flags.io_written = true;
   t.last_write_value = value;
   t.last_write_count = static_cast<uint32_t>(count);
   note_change_in_step(wvdi::Change::kRegister);

@@ -329,8 +329,11 @@ inline constexpr int kInterruptTable = 256;
 inline constexpr uint32_t kNoRegisterBank = ~0u;
 struct RegisterBankView {
   uint8_t* bytes = nullptr;
-  uint32_t base = 0;  // the bank's address
   uint32_t rp_bits = kNoRegisterBank;
+  // How many of the bank's bytes lie at or below the I/O limit, whose
+  // writes mark the I/O written: found with the bytes, and emptied by a
+  // change of the limit too (set_io_limit).
+  uint32_t io_bytes = 0;
 };
 
 struct Target {
