@@ -339,7 +339,7 @@ void popw_ah(Target& t) {
 }
 void popw_ps(Target& t) {
   refuse_if(t, t.prefix.pending != kOff);
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.r[kPS] = pop_word(t);
   finish(t, 1);
 }

@@ -31,7 +31,7 @@ void age(uint8_t& f, bool keep) {
 [[gnu::always_inline]] inline void reset_step(Target& t) {
   t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
-  t.prefix.this_step_prefix = false;
+  t.flags.this_step_prefix = false;
   t.flags.io_written = false;
   t.flags.idle = false;
 }
@@ -48,7 +48,7 @@ void age(uint8_t& f, bool keep) {
   uint32_t ages;
   std::memcpy(&ages, &t.prefix.bank, sizeof ages);
   if (ages != 0) [[unlikely]] {
-    const bool keep = t.prefix.this_step_prefix;
+    const bool keep = t.flags.this_step_prefix;
     age(t.prefix.bank, keep);
     age(t.prefix.ncc, keep);
     age(t.prefix.cmr, keep);

@@ -80,10 +80,10 @@ struct PrefixState {
   uint8_t cmr = kOff;
   uint8_t pending = kOff;
   uint8_t selector = 0;  // register index of the chosen bank
-  bool this_step_prefix = false;
 };
 
 struct StepFlags {
+  bool this_step_prefix = false;  // the step's instruction was a prefix
   bool io_written = false;
   bool idle = false;
   bool check_done = false;  // the instruction ran the interrupt check itself
@@ -338,12 +338,15 @@ struct RegisterBankView {
 
 struct Target {
   // Core.
+  // What a step clears before its instruction, side by side after the
+  // last register (the interrupt-taken mark), so that the clearing is
+  // two stores.
   uint32_t r[kRegCount] = {};
-  PrefixState prefix;
+  uint16_t step_cycles = 0;
   StepFlags flags;
+  PrefixState prefix;
   uint8_t fetch[7] = {};
   uint32_t insn_address = 0;
-  uint16_t step_cycles = 0;
   const uint8_t* cycles = kCycleTables[kTable68].data();
   int32_t core_kind = cpui::kChipCodeBase;
   bool io_kind_66 = false;
