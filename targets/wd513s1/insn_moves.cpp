@@ -76,7 +76,7 @@ void movw_dir_a(Target& t) {
 void movw_a_imm16(Target& t) {
   fetch_operands(t, 1);
   load_a16(t, imm16_at(t, 1));
-  finish(t, 3);
+  finish_as<0x4A>(t, 3);
 }
 void movl_a_imm32(Target& t) {
   fetch_operands(t, 3);
@@ -139,12 +139,12 @@ void movw_io_a(Target& t) {
 void movw_a_addr16(Target& t) {
   fetch_operands(t, 1);
   load_a16(t, read_data(t, imm16_at(t, 1), 2));
-  finish(t, 3);
+  finish_as<0x5A>(t, 3);
 }
 void movw_addr16_a(Target& t) {
   fetch_operands(t, 1);
   write_data(t, imm16_at(t, 1), get_al16(t), 2);
-  finish(t, 3);
+  finish_as<0x5B>(t, 3);
 }
 
 void mov_a_ri(Target& t) {
