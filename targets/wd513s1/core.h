@@ -276,18 +276,22 @@ inline uint32_t plain_value(const uint8_t* p, int count) {
   for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
   return value;
 }
+// The bytes read before the waits are added, so that the cycles' store,
+// which a byte read may alias, is not made twice.
 inline uint32_t read_mem(Target& t, uint32_t address, int count) {
   if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    const uint32_t v = plain_value(p, count);
     add_cycles(t, misaligned_waits(address, count));
-    return plain_value(p, count);
+    return v;
   }
   return read_mem_long_way(t, address, count);
 }
 // A plain page holds no standby byte, which alone a masked read masks.
 inline uint32_t read_mem_masked(Target& t, uint32_t address, int count) {
   if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    const uint32_t v = plain_value(p, count);
     add_cycles(t, misaligned_waits(address, count));
-    return plain_value(p, count);
+    return v;
   }
   return read_mem_masked_long_way(t, address, count);
 }

@@ -202,8 +202,9 @@ void movw_a_disp(Target& t) {
   if (register_bank_current(t)) [[likely]] {
     const uint32_t a = rwi_disp_address<I>(t);
     if (const uint8_t* p = plain_read_at(t, a, 2)) [[likely]] {
+      const uint32_t v = plain_value(p, 2);
       add_cycles(t, misaligned_waits(a, 2));
-      load_a16(t, plain_value(p, 2));
+      load_a16(t, v);
       finish_as<0xB8 + I>(t, 2);
       return;
     }

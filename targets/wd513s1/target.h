@@ -419,7 +419,9 @@ inline bool bank_prefix_active(const Target& t) { return t.prefix.bank != kOff; 
 
 inline uint32_t sp(const Target& t) { return flag(t, kFlagS) ? t.r[kSSP] : t.r[kUSP]; }
 inline Reg sp_index(const Target& t) { return flag(t, kFlagS) ? kSSP : kUSP; }
-inline Reg stack_bank_index(const Target& t) { return flag(t, kFlagS) ? kSSB : kUSB; }
+// SSB follows USB, so that S picks the bank register without a branch.
+static_assert(kSSB == kUSB + 1 && kFlagS == 1u << 5);
+inline Reg stack_bank_index(const Target& t) { return static_cast<Reg>(kUSB + (t.r[kPS] >> 5 & 1)); }
 
 inline uint32_t full_pc(const Target& t) { return t.r[kPCB] << 16 | t.r[kPC]; }
 // An address a few bytes on, within its bank.
