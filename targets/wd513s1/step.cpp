@@ -29,11 +29,13 @@ void age(uint8_t& f, bool keep) {
 // What every step resets before its instruction but the interrupt check
 // the instruction may run itself (dispatch).
 [[gnu::always_inline]] inline void reset_step(Target& t) {
-  t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
+  t.step_cycles = 0;
   t.flags.this_step_prefix = false;
-  t.flags.io_written = false;
   t.flags.idle = false;
+  t.flags.io_written = false;
+  t.flags.stopped = false;
+  t.flags.spare = 0;
 }
 
 // What follows every instruction before its checks: the prefixes aged,
@@ -63,18 +65,21 @@ void age(uint8_t& f, bool keep) {
   count_instruction(t, trace_hook(t));
 }
 
-// The marks an instruction may leave, the step's flags and the prefix
-// ages, side by side in eight bytes: all 0 after most instructions (no
-// prefix, no I/O write, no idle, no check of its own), so that the short
-// way tests them with one load.
+// The marks an instruction may leave, the last four of the step's flags
+// and the prefix ages, side by side in eight bytes: all 0 after most
+// instructions (no stop, no check of its own, no prefix in force, no I/O
+// write), so that the short way tests them with one load.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-static_assert(sizeof(StepFlags) == 4 && offsetof(Target, prefix) == offsetof(Target, flags) + 4 &&
-              offsetof(PrefixState, bank) == 0 && offsetof(PrefixState, pending) == 3);
+static_assert(sizeof(StepFlags) == 6 && offsetof(StepFlags, io_written) == 2 && offsetof(StepFlags, spare) == 5 &&
+              offsetof(Target, prefix) == offsetof(Target, flags) + 6 && offsetof(PrefixState, bank) == 0 &&
+              offsetof(PrefixState, pending) == 3);
+static_assert(offsetof(Target, step_cycles) == offsetof(Target, r) + 4 * kRegCount &&
+              offsetof(Target, flags) == offsetof(Target, step_cycles) + 2);
 #pragma GCC diagnostic pop
 inline bool no_marks(const Target& t) {
   uint64_t marks;
-  std::memcpy(&marks, &t.flags, sizeof marks);
+  std::memcpy(&marks, &t.flags.io_written, sizeof marks);
   return marks == 0;
 }
 
@@ -103,15 +108,16 @@ template <bool CheckDone>
 
 // What follows the instruction (or the in-RAM trap): the interrupt check,
 // the counters and timers, low power, the next fetch and its code events;
-// made for an instruction known to have run no check of its own too.
-template <bool NoCheckDone = false>
+// made for an instruction known to have left no mark (no stop, no check
+// of its own) too.
+template <bool Unmarked = false>
 [[gnu::always_inline]] inline int32_t after_instruction(Target& t) {
-  if (t.run.stop != kStopNone) [[unlikely]]
+  if (!Unmarked && t.run.stop != kStopNone) [[unlikely]]
     if (ends_step_at_once(t.run.stop)) return t.run.stop;
   if (t.step_duties & kDutyStackLimits) [[unlikely]]
     check_stack_limits(t);
   const DebPortCallbacks& port_slots = *t.port_slots;
-  if (NoCheckDone || !t.flags.check_done) [[likely]] {
+  if (Unmarked || !t.flags.check_done) [[likely]] {
     if (int32_t r = checks_and_counts<false>(t, port_slots); r != 0) return r;
   } else {
     if (int32_t r = checks_and_counts<true>(t, port_slots); r != 0) return r;
@@ -238,9 +244,8 @@ int32_t exec_one(Target& t) {
   pair_handler(t)(t);
   const int32_t traced = trace_hook(t);
   int32_t r;
-  if (no_marks(t)) [[likely]] {
+  if (no_marks(t) && traced == 0) [[likely]] {
     ++t.counter.insns;
-    if (traced != 0) set_stop(t, traced);
     r = after_instruction<true>(t);
   } else {
     r = after_marked_instruction(t, traced);

@@ -82,11 +82,15 @@ struct PrefixState {
   uint8_t selector = 0;  // register index of the chosen bank
 };
 
+// The marks of a step, cleared before its instruction; the last four
+// are the ones the short way tests together with the prefix ages.
 struct StepFlags {
   bool this_step_prefix = false;  // the step's instruction was a prefix
-  bool io_written = false;
   bool idle = false;
+  bool io_written = false;
+  bool stopped = false;     // a stop code was set (set_stop)
   bool check_done = false;  // the instruction ran the interrupt check itself
+  uint8_t spare = 0;        // cleared with the rest, so that the clearing is whole words
 };
 
 enum RunMode : uint8_t { kRunGo, kRunStep, kRunStepOver };
@@ -339,8 +343,8 @@ struct RegisterBankView {
 struct Target {
   // Core.
   // What a step clears before its instruction, side by side after the
-  // last register (the interrupt-taken mark), so that the clearing is
-  // two stores.
+  // last register (the interrupt-taken mark), twelve bytes, so that the
+  // clearing is two stores.
   uint32_t r[kRegCount] = {};
   uint16_t step_cycles = 0;
   StepFlags flags;
@@ -432,8 +436,13 @@ inline uint32_t bank_step(uint32_t address, uint32_t n) {
 inline void add_cycles(Target& t, uint32_t n) { t.step_cycles = static_cast<uint16_t>(t.step_cycles + n); }
 inline void add_entry(Target& t, int entry) { add_cycles(t, t.cycles[entry]); }
 
-// Sets a stop code the step ends with.
-inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
+// Sets a stop code the step ends with, and marks the step as stopped,
+// which the short way tests with the instruction's other marks. Every
+// stop code other than none is set here.
+inline void set_stop(Target& t, int32_t code) {
+  t.run.stop = code;
+  t.flags.stopped = true;
+}
 
 // The page views of the target's memory as it is now, rebuilt when the
 // map, the page store or a special byte's place changed since the last

@@ -221,6 +221,10 @@ TEST_F(StepWays, AnInstructionsMarksReachTheShortWayAsTheLongOne) {
          request(0, 4, false);
        }},
       {"a bank prefix and NCC", {0x00, 0x04, 0x11, 0x5A, 0x00, 0x20, 0x00}, [] {}},
+      {"a read of an unmapped page, which ends the step at once", {0x00, 0x5A, 0x00, 0x50, 0x00},
+       [&] { map(0x005000, 0x0050FF, 0); }},
+      {"a write to a read-only page", {0x00, 0x5B, 0x00, 0x50, 0x00}, [&] { map(0x005000, 0x0050FF, 5); }},
+      {"a prefix refused", {0x00, 0x11, 0x6E, 0x81, 0x00}, [&] { set_reg_word(0, 0); }},
       {"an I/O write with a delayed request", {0x00, 0x54, 0x40, 0x00, 0x00, 0x00},
        [&] {
          t.chip.io_max[0] = 0xBF;
