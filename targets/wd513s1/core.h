@@ -202,9 +202,18 @@ bool special_write(Target& t, uint32_t address, uint8_t value);
 // debugger is told that registers changed.
 void note_register_write(Target& t, uint32_t address);
 // The same for the bytes [address, address + count) together.
-inline void note_register_writes(Target& t, uint32_t address, int count) {
+inline bool in_register_bank(const Target& t, uint32_t address, int count) {
   const uint32_t base = 0x180 + rp(t) * 16;
-  if (address <= base + 15 && address + static_cast<uint32_t>(count) > base) note_change(wvdi::Change::kRegister);
+  return address <= base + 15 && address + static_cast<uint32_t>(count) > base;
+}
+inline void note_register_writes(Target& t, uint32_t address, int count) {
+  if (in_register_bank(t, address, count)) note_change(wvdi::Change::kRegister);
+}
+// The same for a step's plain write, which runs only once the module's
+// target is made (the step's preparation, which alone allows plain
+// writes, finds the port slots in it).
+inline void note_plain_register_writes(Target& t, uint32_t address, int count) {
+  if (in_register_bank(t, address, count)) note_change_in_step(wvdi::Change::kRegister);
 }
 bool special_read(Target& t, uint32_t address, uint8_t* out);
 inline bool is_standby_address(const Target& t, uint32_t address) {
@@ -267,18 +276,22 @@ inline uint32_t plain_value(const uint8_t* p, int count) {
   for (int i = count - 1; i >= 0; --i) value = value << 8 | p[i];
   return value;
 }
+// The bytes read before the waits are added, so that the cycles' store,
+// which a byte read may alias, is not made twice.
 inline uint32_t read_mem(Target& t, uint32_t address, int count) {
   if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    const uint32_t v = plain_value(p, count);
     add_cycles(t, misaligned_waits(address, count));
-    return plain_value(p, count);
+    return v;
   }
   return read_mem_long_way(t, address, count);
 }
 // A plain page holds no standby byte, which alone a masked read masks.
 inline uint32_t read_mem_masked(Target& t, uint32_t address, int count) {
   if (const uint8_t* p = plain_read_at(t, address, count)) [[likely]] {
+    const uint32_t v = plain_value(p, count);
     add_cycles(t, misaligned_waits(address, count));
-    return plain_value(p, count);
+    return v;
   }
   return read_mem_masked_long_way(t, address, count);
 }
@@ -299,7 +312,7 @@ inline void plain_write(Target& t, uintptr_t e, uint32_t address, uint32_t value
   t.last_write_value = value;
   t.last_write_count = static_cast<uint32_t>(count);
   for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
-  if (e & kPlainWriteNotice) note_register_writes(t, address, count);
+  if (e & kPlainWriteNotice) note_plain_register_writes(t, address, count);
 }
 inline uintptr_t plain_write_entry(const Target& t, uint32_t address, int count) {
   if (!(t.memory.plain & kPlainWrites)) return 0;
@@ -356,7 +369,7 @@ inline void write_reg(Target& t, uint32_t address, uint32_t value, int count) {
       if (t.prefix.cmr == kOff)
         note_change_in_step(wvdi::Change::kRegister);
       else
-        note_register_writes(t, address, count);
+        note_plain_register_writes(t, address, count);
       return;
     }
   write_mem_long_way(t, address, value, count);
@@ -374,9 +387,11 @@ inline bool register_bank_current(const Target& t) { return (t.r[kPS] & 0x1F00) 
 inline void plain_store(uint8_t* to, uint32_t value, int count) {
   for (int i = 0; i < count; ++i) to[i] = static_cast<uint8_t>(value >> 8 * i);
 }
+// The I/O limit's three words as the debugger sets them.
+void set_io_limit(Target& t, const uint32_t words[3]);
 // What a write to the current bank's bytes owes besides the store.
 inline void bank_written(Target& t, uint32_t offset, uint32_t value, int count) {
-  if (t.bank.base + offset <= t.chip.io_max[0]) t.flags.io_written = true;
+  if (offset < t.bank.io_bytes) t.flags.io_written = true;
   t.last_write_value = value;
   t.last_write_count = static_cast<uint32_t>(count);
   note_change_in_step(wvdi::Change::kRegister);

@@ -480,8 +480,8 @@ template <size_t I, uint32_t Mode>
         plain_store(bank + j, stepped, 2);
         bank_written(t, j, stepped, 2);
       }
-      add_cycles(t, misaligned_waits(a, w));
       v = plain_value(p, w);
+      add_cycles(t, misaligned_waits(a, w));
     }
     if constexpr (row.shape == kLoad) {
       load_a<w>(t, v);

@@ -139,7 +139,7 @@ extern "C" int32_t Wvdi16CPUSetIOMax(const deb_addr* description) {
   if (!description) return wvdi::cb::err_push(wvdi::kErrParameter);
   const auto* words = reinterpret_cast<const uint32_t*>(description);
   if (words[0] >= kVectorBase) return setting_out_of_range();
-  for (int i = 0; i < 3; ++i) target().chip.io_max[i] = words[i];
+  set_io_limit(target(), words);
   return 0;
 }
 extern "C" int32_t Wvdi16CPUSetInRam(const deb_addr* description) {

@@ -24,6 +24,13 @@ void compare(Target& t, uint32_t length) {
   commit_cnzv(t);
   finish(t, length);
 }
+// The same for a handler of one first byte, whose cycle entry is known.
+template <uint8_t First>
+void word_result_as(Target& t, uint32_t r, uint32_t length) {
+  commit_cnzv(t);
+  t.r[kAL] = r & 0xFFFF;
+  finish_as<First>(t, length);
+}
 // Byte logic keeps the high byte of AL.
 void logic_byte(Target& t, uint32_t r) {
   t.r[kAL] = (t.r[kAL] & 0xFF00) | (alu_logic(t, r, 8) & 0xFF);
@@ -32,6 +39,11 @@ void logic_byte(Target& t, uint32_t r) {
 void logic_word(Target& t, uint32_t r, uint32_t length) {
   t.r[kAL] = alu_logic(t, r, 16) & 0xFFFF;
   finish(t, length);
+}
+template <uint8_t First>
+void logic_word_as(Target& t, uint32_t r, uint32_t length) {
+  t.r[kAL] = alu_logic(t, r, 16) & 0xFFFF;
+  finish_as<First>(t, length);
 }
 uint32_t imm32(Target& t) {
   fetch_operands(t, 3);
@@ -118,28 +130,29 @@ void not8(Target& t) {
 
 void addw_imm16(Target& t) {
   fetch_operands(t, 1);
-  word_result(t, alu_add(t, t.r[kAL], imm16_at(t, 1), 0, 16), 3);
+  word_result_as<0x38>(t, alu_add(t, t.r[kAL], imm16_at(t, 1), 0, 16), 3);
 }
 void subw_imm16(Target& t) {
   fetch_operands(t, 1);
-  word_result(t, alu_sub(t, t.r[kAL], imm16_at(t, 1), 0, 16), 3);
+  word_result_as<0x39>(t, alu_sub(t, t.r[kAL], imm16_at(t, 1), 0, 16), 3);
 }
 void cmpw_imm16(Target& t) {
   fetch_operands(t, 1);
   alu_sub(t, t.r[kAL], imm16_at(t, 1), 0, 16);
-  compare(t, 3);
+  commit_cnzv(t);
+  finish_as<0x3B>(t, 3);
 }
 void andw_imm16(Target& t) {
   fetch_operands(t, 1);
-  logic_word(t, t.r[kAL] & imm16_at(t, 1), 3);
+  logic_word_as<0x3C>(t, t.r[kAL] & imm16_at(t, 1), 3);
 }
 void orw_imm16(Target& t) {
   fetch_operands(t, 1);
-  logic_word(t, t.r[kAL] | imm16_at(t, 1), 3);
+  logic_word_as<0x3D>(t, t.r[kAL] | imm16_at(t, 1), 3);
 }
 void xorw_imm16(Target& t) {
   fetch_operands(t, 1);
-  logic_word(t, t.r[kAL] ^ imm16_at(t, 1), 3);
+  logic_word_as<0x3E>(t, t.r[kAL] ^ imm16_at(t, 1), 3);
 }
 void notw(Target& t) {
   t.r[kAL] = alu_not(t, t.r[kAL], 16);

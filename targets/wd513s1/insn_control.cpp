@@ -8,7 +8,7 @@ namespace wd513s1::op {
 namespace {
 
 void mark_prefix(Target& t) {
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.prefix.pending = kJustSet;
 }
 
@@ -63,19 +63,19 @@ void mov_rp(Target& t) {
 }
 void mov_ilm(Target& t) {
   refuse_if(t, t.prefix.pending != kOff);
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.r[kPS] = (t.r[kPS] & 0x1FFF) | (t.fetch[1] & 7u) << 13;
   finish(t, 2);
 }
 void and_ccr(Target& t) {
   refuse_if(t, t.prefix.pending != kOff);
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.r[kPS] &= 0xFF00u | t.fetch[1] | 0x80u;
   finish(t, 2);
 }
 void or_ccr(Target& t) {
   refuse_if(t, t.prefix.pending != kOff);
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.r[kPS] |= t.fetch[1];
   finish(t, 2);
 }

@@ -76,7 +76,7 @@ void movw_dir_a(Target& t) {
 void movw_a_imm16(Target& t) {
   fetch_operands(t, 1);
   load_a16(t, imm16_at(t, 1));
-  finish(t, 3);
+  finish_as<0x4A>(t, 3);
 }
 void movl_a_imm32(Target& t) {
   fetch_operands(t, 3);
@@ -139,12 +139,12 @@ void movw_io_a(Target& t) {
 void movw_a_addr16(Target& t) {
   fetch_operands(t, 1);
   load_a16(t, read_data(t, imm16_at(t, 1), 2));
-  finish(t, 3);
+  finish_as<0x5A>(t, 3);
 }
 void movw_addr16_a(Target& t) {
   fetch_operands(t, 1);
   write_data(t, imm16_at(t, 1), get_al16(t), 2);
-  finish(t, 3);
+  finish_as<0x5B>(t, 3);
 }
 
 void mov_a_ri(Target& t) {
@@ -202,8 +202,9 @@ void movw_a_disp(Target& t) {
   if (register_bank_current(t)) [[likely]] {
     const uint32_t a = rwi_disp_address<I>(t);
     if (const uint8_t* p = plain_read_at(t, a, 2)) [[likely]] {
+      const uint32_t v = plain_value(p, 2);
       add_cycles(t, misaligned_waits(a, 2));
-      load_a16(t, plain_value(p, 2));
+      load_a16(t, v);
       finish_as<0xB8 + I>(t, 2);
       return;
     }
@@ -339,7 +340,7 @@ void popw_ah(Target& t) {
 }
 void popw_ps(Target& t) {
   refuse_if(t, t.prefix.pending != kOff);
-  t.prefix.this_step_prefix = true;
+  t.flags.this_step_prefix = true;
   t.r[kPS] = pop_word(t);
   finish(t, 1);
 }

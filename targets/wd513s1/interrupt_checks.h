@@ -78,7 +78,7 @@ inline uint8_t dir_byte(Target& t) {
 inline void check_delayed_interrupt(Target& t, const DebPortCallbacks& s = port::slots()) {
   if (port::hold_flag(s) == 1) return;
   t.r[kDelayedRequest] = dir_byte(t) & 1;
-  if (!t.r[kDelayedRequest] || t.flags.io_written || t.prefix.this_step_prefix || !flag(t, kFlagI)) [[likely]]
+  if (!t.r[kDelayedRequest] || t.flags.io_written || t.flags.this_step_prefix || !flag(t, kFlagI)) [[likely]]
     return;
   enter_delayed_interrupt(t);
 }

@@ -150,7 +150,7 @@ void take_interrupt(Target& t, int32_t n, uint8_t icr, bool chained) {
 
 void accept_from(Target& t, int32_t n, uint8_t icr) {
   while (n != -1) {
-    if (t.flags.io_written || t.prefix.this_step_prefix) {
+    if (t.flags.io_written || t.flags.this_step_prefix) {
       if (t.flags.idle) t.r[kInterruptTaken] = 1;
       if (!t.flags.check_done) return;
     }

@@ -121,6 +121,7 @@ void init_registers(Target& t) {
 void reset_cpu(Target& t) {
   init_registers(t);
   t.prefix = PrefixState{};
+  t.flags.this_step_prefix = false;
   t.flags.check_done = false;
   t.run.running = false;
   // The ICRs take 7 through the image, so that the copy in internal RAM

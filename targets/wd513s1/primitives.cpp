@@ -1,6 +1,8 @@
 // How instructions reach memory, the accumulator, the flags and the
 // stacks: wait cycles, access attributes, port notices and data events
 // on every data access; operand fetches without any of them.
+#include <algorithm>
+
 #include "targets/iface/layer.h"
 #include "targets/iface/settings.h"
 #include "targets/wd513s1/core.h"
@@ -216,9 +218,15 @@ uint8_t* make_register_bank(Target& t) {
   const uintptr_t write = t.memory.views.plain_write[page];
   if (!read || (write & ~kPlainWriteNotice) != reinterpret_cast<uintptr_t>(read)) return nullptr;
   t.bank.bytes = reinterpret_cast<uint8_t*>(write & ~kPlainWriteNotice) + (base & kViewOffsetMask);
-  t.bank.base = base;
   t.bank.rp_bits = t.r[kPS] & 0x1F00;
+  const uint32_t limit = t.chip.io_max[0];
+  t.bank.io_bytes = limit < base ? 0 : std::min(limit - base + 1, 16u);
   return t.bank.bytes;
+}
+
+void set_io_limit(Target& t, const uint32_t words[3]) {
+  for (int i = 0; i < 3; ++i) t.chip.io_max[i] = words[i];
+  forget_register_bank(t);
 }
 
 uint32_t bank_read_long_way(Target& t, uint32_t offset, int count, bool masked) {

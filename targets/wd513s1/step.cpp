@@ -29,26 +29,24 @@ void age(uint8_t& f, bool keep) {
 // What every step resets before its instruction but the interrupt check
 // the instruction may run itself (dispatch).
 [[gnu::always_inline]] inline void reset_step(Target& t) {
-  t.step_cycles = 0;
   t.r[kInterruptTaken] = 0;
-  t.prefix.this_step_prefix = false;
-  t.flags.io_written = false;
+  t.step_cycles = 0;
+  t.flags.this_step_prefix = false;
   t.flags.idle = false;
+  t.flags.io_written = false;
+  t.flags.stopped = false;
+  t.flags.spare = 0;
 }
 
-// The instruction's handler and what follows every instruction; in line
-// in the step, its one caller.
-// (EaState::operand_offset needs no reset: its one user puts it back to 0.)
-[[gnu::always_inline]] inline void dispatch(Target& t) {
-  t.flags.check_done = false;
-  pair_handler(t)(t);
-  const int32_t traced = trace_hook(t);
+// What follows every instruction before its checks: the prefixes aged,
+// the count, the trace's stop.
+[[gnu::always_inline]] inline void count_instruction(Target& t, int32_t traced) {
   // Most steps run with no prefix in force, and an off prefix does not age.
   static_assert(kOff == 0 && offsetof(PrefixState, pending) == offsetof(PrefixState, bank) + 3);
   uint32_t ages;
   std::memcpy(&ages, &t.prefix.bank, sizeof ages);
   if (ages != 0) [[unlikely]] {
-    const bool keep = t.prefix.this_step_prefix;
+    const bool keep = t.flags.this_step_prefix;
     age(t.prefix.bank, keep);
     age(t.prefix.ncc, keep);
     age(t.prefix.cmr, keep);
@@ -56,6 +54,33 @@ void age(uint8_t& f, bool keep) {
   }
   ++t.counter.insns;
   if (traced != 0) set_stop(t, traced);
+}
+
+// The instruction's handler and what follows every instruction; in line
+// in the long way's step, its one caller.
+// (EaState::operand_offset needs no reset: its one user puts it back to 0.)
+[[gnu::always_inline]] inline void dispatch(Target& t) {
+  t.flags.check_done = false;
+  pair_handler(t)(t);
+  count_instruction(t, trace_hook(t));
+}
+
+// The marks an instruction may leave, the last four of the step's flags
+// and the prefix ages, side by side in eight bytes: all 0 after most
+// instructions (no stop, no check of its own, no prefix in force, no I/O
+// write), so that the short way tests them with one load.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+static_assert(sizeof(StepFlags) == 6 && offsetof(StepFlags, io_written) == 2 && offsetof(StepFlags, spare) == 5 &&
+              offsetof(Target, prefix) == offsetof(Target, flags) + 6 && offsetof(PrefixState, bank) == 0 &&
+              offsetof(PrefixState, pending) == 3);
+static_assert(offsetof(Target, step_cycles) == offsetof(Target, r) + 4 * kRegCount &&
+              offsetof(Target, flags) == offsetof(Target, step_cycles) + 2);
+#pragma GCC diagnostic pop
+inline bool no_marks(const Target& t) {
+  uint64_t marks;
+  std::memcpy(&marks, &t.flags.io_written, sizeof marks);
+  return marks == 0;
 }
 
 // The interrupt checks, the counters and timers and low power after the
@@ -82,14 +107,17 @@ template <bool CheckDone>
 }
 
 // What follows the instruction (or the in-RAM trap): the interrupt check,
-// the counters and timers, low power, the next fetch and its code events.
+// the counters and timers, low power, the next fetch and its code events;
+// made for an instruction known to have left no mark (no stop, no check
+// of its own) too.
+template <bool Unmarked = false>
 [[gnu::always_inline]] inline int32_t after_instruction(Target& t) {
-  if (t.run.stop != kStopNone) [[unlikely]]
+  if (!Unmarked && t.run.stop != kStopNone) [[unlikely]]
     if (ends_step_at_once(t.run.stop)) return t.run.stop;
   if (t.step_duties & kDutyStackLimits) [[unlikely]]
     check_stack_limits(t);
   const DebPortCallbacks& port_slots = *t.port_slots;
-  if (!t.flags.check_done) [[likely]] {
+  if (Unmarked || !t.flags.check_done) [[likely]] {
     if (int32_t r = checks_and_counts<false>(t, port_slots); r != 0) return r;
   } else {
     if (int32_t r = checks_and_counts<true>(t, port_slots); r != 0) return r;
@@ -149,6 +177,12 @@ int32_t restart_fetch(Target& t) {
   return r;
 }
 
+// The short way's step once its instruction left a mark.
+[[gnu::noinline]] int32_t after_marked_instruction(Target& t, int32_t traced) {
+  count_instruction(t, traced);
+  return after_instruction(t);
+}
+
 [[gnu::noinline]] int32_t exec_one_long_way(Target& t) {
   if (t.run.stop != kStopNone) return t.run.stop;
   const int32_t r = t.run.low_power == kPowerSleep || t.run.low_power == kPowerStop ? low_power_step(t) : step(t);
@@ -206,8 +240,16 @@ int32_t exec_one(Target& t) {
   if ((run_word >> 16 | t.step_duties) != 0) [[unlikely]]
     return exec_one_long_way(t);
   reset_step(t);
-  dispatch(t);
-  const int32_t r = after_instruction(t);
+  t.flags.check_done = false;
+  pair_handler(t)(t);
+  const int32_t traced = trace_hook(t);
+  int32_t r;
+  if (no_marks(t) && traced == 0) [[likely]] {
+    ++t.counter.insns;
+    r = after_instruction<true>(t);
+  } else {
+    r = after_marked_instruction(t, traced);
+  }
   t.run.stop = r;
   t.run.running = false;
   return r;

@@ -3,6 +3,9 @@
 // lives in AH, AL and RW0 alone, so an instruction interrupted between
 // two elements keeps its PC and goes on where it stopped once the
 // handler returns. MOVM moves its whole count within the step.
+#include <algorithm>
+#include <cstddef>
+
 #include "targets/wd513s1/handlers.h"
 #include "targets/wd513s1/interrupt_checks.h"
 
@@ -75,8 +78,75 @@ uint32_t bank_by_selector(const Target& t, int code) {
 }
 
 namespace {
+// How many elements from the page offset on lie whole in their page, by
+// direction.
+template <int Size>
+uint32_t elements_in_page(uint32_t offset, bool up) {
+  if (offset + Size > kViewOffsetMask + 1) return 0;
+  return up ? (kViewOffsetMask + 1 - offset) / Size : offset / Size + 1;
+}
+
+// The usual elements in line: from the element at AL and AH on, as long
+// as both lie whole in the pages where they start, the step's plain
+// accesses allow reads and writes and the register bank is at hand (a
+// window may change either). Each moves its bytes, owes its waits and
+// I/O mark, and writes the count as the accesses would, with its cycles
+// and window as for every element. True when the move's step is over
+// (*n counts the elements done); false when the next element goes the
+// whole way.
+template <int Size>
+[[gnu::always_inline]] inline bool move_plain_run(Target& t, uint32_t dst_bank, uint32_t src_bank, uint32_t step,
+                                                  const DebPortCallbacks& slots, uint32_t& extra, uint32_t& n) {
+  constexpr uint8_t kBoth = kPlainReads | kPlainWrites;
+  if (t.memory.plain != kBoth || !register_bank_current(t)) return false;
+  const uint32_t src = src_bank << 16 | t.r[kAL], dst = dst_bank << 16 | t.r[kAH];
+  const uint8_t* from = t.memory.views.plain_read[src >> kViewPageBits];
+  const uintptr_t e = t.memory.views.plain_write[dst >> kViewPageBits];
+  if (!from || !e) return false;
+  const bool up = step < 0x8000;
+  uint32_t run = std::min(elements_in_page<Size>(src & kViewOffsetMask, up),
+                          elements_in_page<Size>(dst & kViewOffsetMask, up));
+  run = std::min(run, kElementsPerStep - n);
+  if (run == 0) return false;
+  const ptrdiff_t delta = up ? Size : -Size;
+  from += src & kViewOffsetMask;
+  // A write into the register banks owes the notice that registers
+  // changed, which the count's write gives each element as well.
+  uint8_t* to = reinterpret_cast<uint8_t*>(e & ~kPlainWriteNotice) + (dst & kViewOffsetMask);
+  for (;;) {
+    const uint16_t before = t.step_cycles;
+    const uint32_t at = dst_bank << 16 | t.r[kAH];
+    if constexpr (Size == 2)
+      add_cycles(t, misaligned_waits(t.r[kAL], Size) + misaligned_waits(at, Size));
+    const uint32_t v = plain_value(from, Size);
+    if (at <= t.chip.io_max[0]) t.flags.io_written = true;
+    plain_store(to, v, Size);
+    from += delta;
+    to += delta;
+    t.r[kAH] = stepped(t.r[kAH], step);
+    t.r[kAL] = stepped(t.r[kAL], step);
+    // The count's write leaves the last write's value and size, as the
+    // element's own write is followed by it.
+    const uint32_t left = (plain_value(t.bank.bytes, 2) - 1) & 0xFFFF;
+    plain_store(t.bank.bytes, left, 2);
+    bank_written(t, 0, left, 2);
+    add_entry(t, kMovs.per_element);
+    window(t, before, extra, slots);
+    extra = 0;
+    ++n;
+    if (interrupted(t)) return true;
+    if (left == 0) {
+      advance(t, kStringLength);
+      return true;
+    }
+    if (--run == 0 || t.memory.plain != kBoth || !register_bank_current(t)) [[unlikely]]
+      return n == kElementsPerStep;
+  }
+}
+
 // The elements' loop made for their size, so that each access's bytes
-// are moved without a loop over a size known only as it runs.
+// are moved without a loop over a size known only as it runs: runs of
+// the usual elements in line, any other the whole way.
 template <int Size>
 void move_elements(Target& t, uint32_t dst_bank, uint32_t src_bank) {
   const uint32_t step = pointer_step(t);
@@ -84,6 +154,8 @@ void move_elements(Target& t, uint32_t dst_bank, uint32_t src_bank) {
   const DebPortCallbacks& slots = port::slots();
   uint32_t extra = kMovs.first_extra;
   for (uint32_t n = 0; n < kElementsPerStep; ++n) {
+    if (move_plain_run<Size>(t, dst_bank, src_bank, step, slots, extra, n)) return;
+    if (n == kElementsPerStep) return;
     const uint16_t before = t.step_cycles;
     const uint32_t v = read_mem(t, src_bank << 16 | t.r[kAL], Size);
     write_mem(t, dst_bank << 16 | t.r[kAH], v, Size);

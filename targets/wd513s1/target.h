@@ -80,13 +80,17 @@ struct PrefixState {
   uint8_t cmr = kOff;
   uint8_t pending = kOff;
   uint8_t selector = 0;  // register index of the chosen bank
-  bool this_step_prefix = false;
 };
 
+// The marks of a step, cleared before its instruction; the last four
+// are the ones the short way tests together with the prefix ages.
 struct StepFlags {
-  bool io_written = false;
+  bool this_step_prefix = false;  // the step's instruction was a prefix
   bool idle = false;
+  bool io_written = false;
+  bool stopped = false;     // a stop code was set (set_stop)
   bool check_done = false;  // the instruction ran the interrupt check itself
+  uint8_t spare = 0;        // cleared with the rest, so that the clearing is whole words
 };
 
 enum RunMode : uint8_t { kRunGo, kRunStep, kRunStepOver };
@@ -329,18 +333,24 @@ inline constexpr int kInterruptTable = 256;
 inline constexpr uint32_t kNoRegisterBank = ~0u;
 struct RegisterBankView {
   uint8_t* bytes = nullptr;
-  uint32_t base = 0;  // the bank's address
   uint32_t rp_bits = kNoRegisterBank;
+  // How many of the bank's bytes lie at or below the I/O limit, whose
+  // writes mark the I/O written: found with the bytes, and emptied by a
+  // change of the limit too (set_io_limit).
+  uint32_t io_bytes = 0;
 };
 
 struct Target {
   // Core.
+  // What a step clears before its instruction, side by side after the
+  // last register (the interrupt-taken mark), twelve bytes, so that the
+  // clearing is two stores.
   uint32_t r[kRegCount] = {};
-  PrefixState prefix;
+  uint16_t step_cycles = 0;
   StepFlags flags;
+  PrefixState prefix;
   uint8_t fetch[7] = {};
   uint32_t insn_address = 0;
-  uint16_t step_cycles = 0;
   const uint8_t* cycles = kCycleTables[kTable68].data();
   int32_t core_kind = cpui::kChipCodeBase;
   bool io_kind_66 = false;
@@ -413,7 +423,9 @@ inline bool bank_prefix_active(const Target& t) { return t.prefix.bank != kOff; 
 
 inline uint32_t sp(const Target& t) { return flag(t, kFlagS) ? t.r[kSSP] : t.r[kUSP]; }
 inline Reg sp_index(const Target& t) { return flag(t, kFlagS) ? kSSP : kUSP; }
-inline Reg stack_bank_index(const Target& t) { return flag(t, kFlagS) ? kSSB : kUSB; }
+// SSB follows USB, so that S picks the bank register without a branch.
+static_assert(kSSB == kUSB + 1 && kFlagS == 1u << 5);
+inline Reg stack_bank_index(const Target& t) { return static_cast<Reg>(kUSB + (t.r[kPS] >> 5 & 1)); }
 
 inline uint32_t full_pc(const Target& t) { return t.r[kPCB] << 16 | t.r[kPC]; }
 // An address a few bytes on, within its bank.
@@ -424,8 +436,13 @@ inline uint32_t bank_step(uint32_t address, uint32_t n) {
 inline void add_cycles(Target& t, uint32_t n) { t.step_cycles = static_cast<uint16_t>(t.step_cycles + n); }
 inline void add_entry(Target& t, int entry) { add_cycles(t, t.cycles[entry]); }
 
-// Sets a stop code the step ends with.
-inline void set_stop(Target& t, int32_t code) { t.run.stop = code; }
+// Sets a stop code the step ends with, and marks the step as stopped,
+// which the short way tests with the instruction's other marks. Every
+// stop code other than none is set here.
+inline void set_stop(Target& t, int32_t code) {
+  t.run.stop = code;
+  t.flags.stopped = true;
+}
 
 // The page views of the target's memory as it is now, rebuilt when the
 // map, the page store or a special byte's place changed since the last

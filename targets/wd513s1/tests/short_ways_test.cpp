@@ -182,6 +182,23 @@ TEST_F(CoreTest, TheRegisterBankIsMadeAfreshWhenWhatItCameFromChanges) {
   }
 }
 
+// Whether a register write lies at or below the I/O limit is found with
+// the register bank's bytes: a new limit between two steps must reach
+// the next write, whichever way.
+TEST_F(CoreTest, ANewIoLimitReachesTheNextRegisterWrite) {
+  code({0xA8, 0x01, 0x00, 0xA8, 0x02, 0x00, 0xA9, 0x03, 0x00, 0xA8, 0x04, 0x00});  // MOVW RW0/RW0/RW1/RW0,#n
+  struct Step {
+    uint32_t limit;
+    bool io_written;
+  } steps[] = {{0, false}, {0x180, true}, {0x181, false}, {0x17F, false}};
+  for (const Step& s : steps) {
+    const uint32_t words[3] = {s.limit, 0, 0};
+    set_io_limit(t, words);
+    ASSERT_EQ(step(), kStopNone);
+    EXPECT_EQ(t.flags.io_written, s.io_written) << std::hex << "limit " << s.limit;
+  }
+}
+
 // A handler made for one mode against the row's handler, which reaches
 // the operand through the mode's routines: every operation and mode of
 // the groups 0x70-0x78 from seeded states (banks mapped and not, prefixes,

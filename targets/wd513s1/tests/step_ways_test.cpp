@@ -198,6 +198,53 @@ TEST_F(StepWays, AChangeBetweenTheStepsOfAGoReachesTheShortWayAsTheLongOne) {
   }
 }
 
+// The marks an instruction leaves for the rest of its step (a prefix,
+// an I/O write, an interrupt check of its own) send the short way's step
+// on as the long way's.
+TEST_F(StepWays, AnInstructionsMarksReachTheShortWayAsTheLongOne) {
+  const struct {
+    const char* what;
+    std::vector<uint8_t> code;
+    std::function<void()> set_up;
+  } cases[] = {
+      {"a string fill", {0x00, 0x6E, 0xC1, 0x00, 0x00},
+       [&] {
+         set_reg_word(0, 2);
+         t.r[kAH] = 0x3000;
+       }},
+      {"a string fill with a request due", {0x00, 0x6E, 0xC1, 0x00, 0x00},
+       [&] {
+         set_reg_word(0, 2);
+         t.r[kAH] = 0x3000;
+         t.chip.irq_icr[0] = 0;
+         poke(t.chip.icr_start, {1});
+         request(0, 4, false);
+       }},
+      {"a bank prefix and NCC", {0x00, 0x04, 0x11, 0x5A, 0x00, 0x20, 0x00}, [] {}},
+      {"a read of an unmapped page, which ends the step at once", {0x00, 0x5A, 0x00, 0x50, 0x00},
+       [&] { map(0x005000, 0x0050FF, 0); }},
+      {"a write to a read-only page", {0x00, 0x5B, 0x00, 0x50, 0x00}, [&] { map(0x005000, 0x0050FF, 5); }},
+      {"a prefix refused", {0x00, 0x11, 0x6E, 0x81, 0x00}, [&] { set_reg_word(0, 0); }},
+      {"an I/O write with a delayed request", {0x00, 0x54, 0x40, 0x00, 0x00, 0x00},
+       [&] {
+         t.chip.io_max[0] = 0xBF;
+         delayed_request_level();
+         t.chip.dir_address[0] = 0x0050;
+         poke(0x0050, {0x01});
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto set_up = [&] {
+      for (size_t i = 0; i < c.code.size(); ++i) poke(kCode + static_cast<uint32_t>(i), {c.code[i]});
+      c.set_up();
+    };
+    const Outcome short_way = go(set_up, [] {}, false);
+    const Outcome long_way = go(set_up, [] {}, true);
+    EXPECT_EQ(short_way, long_way);
+  }
+}
+
 // The fetch of a start after a change of the map goes by the new map,
 // though no step has prepared since.
 TEST_F(StepWays, AStartAfterAMapChangeFetchesByTheNewMap) {

@@ -107,6 +107,25 @@ TEST_P(CycleTable, EachKindTakesItsColumn) {
 
 INSTANTIATE_TEST_SUITE_P(FirstByte, CycleTable, ::testing::ValuesIn(kCycleCases));
 
+// The handlers made for one first byte name its cycle entry themselves:
+// each must charge its own byte's, on every core kind (no access of the
+// fixture's bank 0 costs a wait).
+TEST_F(CoreTest, AHandlerMadeForOneFirstByteChargesThatBytesEntry) {
+  const std::vector<uint8_t> kCodes[] = {
+      {0x38, 0x34, 0x12}, {0x39, 0x34, 0x12}, {0x3B, 0x34, 0x12}, {0x3C, 0x34, 0x12}, {0x3D, 0x34, 0x12},
+      {0x3E, 0x34, 0x12}, {0x4A, 0x34, 0x12}, {0x5A, 0x00, 0x20}, {0x5B, 0x00, 0x20}, {0xB8, 0x02},
+      {0xBB, 0x02},       {0xC8, 0x02},       {0xCB, 0x02},       {0xC0, 0x02}};
+  for (int kind : kKinds)
+    for (const std::vector<uint8_t>& c : kCodes) {
+      SetUp();
+      chip(kind);
+      for (int i = 0; i < 4; ++i) set_reg_word(i, 0x2000);
+      for (size_t i = 0; i < c.size(); ++i) poke(kCode + static_cast<uint32_t>(i), {c[i]});
+      EXPECT_EQ(cycles_of_step(), t.cycles[kSingleEntry[c[0]]])
+          << "byte " << std::hex << int{c[0]} << " on core kind " << std::dec << kind;
+    }
+}
+
 // Bytes whose instruction loads PC instead of advancing it, and those
 // whose handler is not a first-byte instruction of its own.
 bool loads_pc(int op) {
