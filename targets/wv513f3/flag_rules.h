@@ -127,14 +127,50 @@ struct Arithmetic {
   ArithmeticFlags f;
 };
 
+// g++ makes the unsigned and the signed view of one add two adds, one
+// for each flag; on x86-64 one add at the width gives the carry and the
+// overflow together (two host instructions fewer an ADDW A,@RW0+, three
+// a CMPW A,#imm16). Elsewhere, and in a constant expression, the two
+// views.
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+inline constexpr bool kHostAddFlags = true;
+#else
+inline constexpr bool kHostAddFlags = false;
+#endif
+
+template <class U>
+[[gnu::always_inline]] inline U host_add(U a, U b, bool& carry, bool& overflow) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  asm("add %[b], %[r]" : [r] "+r"(a), "=@ccc"(carry), "=@cco"(overflow) : [b] "rmi"(b));
+#else
+  static_cast<void>(b), static_cast<void>(carry), static_cast<void>(overflow);
+#endif
+  return a;
+}
+
+template <class U>
+[[gnu::always_inline]] inline U host_subtract(U a, U b, bool& borrow, bool& overflow) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  asm("sub %[b], %[r]" : [r] "+r"(a), "=@ccc"(borrow), "=@cco"(overflow) : [b] "rmi"(b));
+#else
+  static_cast<void>(b), static_cast<void>(borrow), static_cast<void>(overflow);
+#endif
+  return a;
+}
+
 template <int Width>
 constexpr Arithmetic<Width> add_of(uint32_t a, uint32_t b) {
   using U = UnsignedOf<Width>;
   using S = std::make_signed_t<U>;
   U r{};
-  S s{};
-  const bool carry = __builtin_add_overflow(static_cast<U>(a), static_cast<U>(b), &r);
-  const bool overflow = __builtin_add_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  bool carry = false, overflow = false;
+  if (kHostAddFlags && !std::is_constant_evaluated()) {
+    r = host_add<U>(static_cast<U>(a), static_cast<U>(b), carry, overflow);
+  } else {
+    S s{};
+    carry = __builtin_add_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+    overflow = __builtin_add_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  }
   return {r, {carry, overflow, SignWord::of_result<Width>(r)}};
 }
 
@@ -143,9 +179,14 @@ constexpr Arithmetic<Width> subtract_of(uint32_t a, uint32_t b) {
   using U = UnsignedOf<Width>;
   using S = std::make_signed_t<U>;
   U r{};
-  S s{};
-  const bool borrow = __builtin_sub_overflow(static_cast<U>(a), static_cast<U>(b), &r);
-  const bool overflow = __builtin_sub_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  bool borrow = false, overflow = false;
+  if (kHostAddFlags && !std::is_constant_evaluated()) {
+    r = host_subtract<U>(static_cast<U>(a), static_cast<U>(b), borrow, overflow);
+  } else {
+    S s{};
+    borrow = __builtin_sub_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+    overflow = __builtin_sub_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  }
   return {r, {borrow, overflow, SignWord::of_result<Width>(r)}};
 }
 
