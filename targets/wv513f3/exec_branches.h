@@ -45,13 +45,13 @@ inline constexpr uint8_t kFirstConditionalOpcode = 0xF0;
 template <FlagTest T>
 inline bool test_flags(const Cpu& c) {
   if constexpr (T == FlagTest::kZ) return static_cast<uint32_t>(c.nz.word) == 0;
-  else if constexpr (T == FlagTest::kC) return c.c != 0;
+  else if constexpr (T == FlagTest::kC) return flag_byte(c.c) != 0;
   else if constexpr (T == FlagTest::kN) return static_cast<int64_t>(c.nz.word) < 0;
-  else if constexpr (T == FlagTest::kV) return c.v != 0;
+  else if constexpr (T == FlagTest::kV) return flag_byte(c.v) != 0;
   else if constexpr (T == FlagTest::kT) return c.t != 0;
-  else if constexpr (T == FlagTest::kLess) return (c.n() ^ c.v) != 0;
-  else if constexpr (T == FlagTest::kLessOrEqual) return ((c.n() ^ c.v) | c.z()) != 0;
-  else return (c.c | c.z()) != 0;
+  else if constexpr (T == FlagTest::kLess) return (c.n() ^ flag_byte(c.v)) != 0;
+  else if constexpr (T == FlagTest::kLessOrEqual) return ((c.n() ^ flag_byte(c.v)) | c.z()) != 0;
+  else return (flag_byte(c.c) | c.z()) != 0;
 }
 
 // A taken branch while branches are traced, out of line and reached by a

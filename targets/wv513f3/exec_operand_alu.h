@@ -185,7 +185,7 @@ struct DecrementBranch {
       c.nz = s.nz;
       // V: the sign bit went from 1 to 0, which a decrement does from
       // the smallest negative value alone.
-      c.v = old == (WidthBits<Width>::mask >> 1) + 1;
+      store_flag_byte(c.v, old == (WidthBits<Width>::mask >> 1) + 1);
     }
   }
 

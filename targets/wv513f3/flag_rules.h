@@ -4,7 +4,9 @@
 // them, or not after NCC (executor_frame.h).
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace wv513f3 {
@@ -38,6 +40,23 @@ struct SignWord {
   constexpr uint32_t n() const { return static_cast<uint32_t>(word >> 63); }
   constexpr bool operator==(const SignWord& o) const { return z() == o.z() && n() == o.n(); }
 };
+
+// C and V are each 0 or 1 in a word of their own (Cpu), whose upper
+// bytes are so always 0: a rule's flag is stored as the low byte alone,
+// which x86-64 sets straight from the host's flags (a set instruction
+// into memory, in place of a set, an extension and a store), and a
+// branch reads that byte back, so that its load is the size of the
+// store before it.
+static_assert(std::endian::native == std::endian::little, "a flag word's low byte is its first");
+[[gnu::always_inline]] inline void store_flag_byte(uint32_t& word, uint32_t bit) {
+  const auto b = static_cast<uint8_t>(bit);
+  std::memcpy(&word, &b, 1);
+}
+[[gnu::always_inline]] inline uint32_t flag_byte(const uint32_t& word) {
+  uint8_t b;
+  std::memcpy(&b, &word, 1);
+  return b;
+}
 
 // The flags an arithmetic rule writes.
 struct ArithmeticFlags {
