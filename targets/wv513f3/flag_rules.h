@@ -209,6 +209,62 @@ constexpr Arithmetic<Width> subtract_of(uint32_t a, uint32_t b) {
   return {r, {borrow, overflow, SignWord::of_result<Width>(r)}};
 }
 
+// The same sum or difference of a word in the low half of a long whose
+// high half stays, as a word result goes into AL beside AH: the host's
+// add at the width in A's own register, so that the result needs no
+// merge (two host instructions fewer an ADDW A,@RW0+).
+inline Arithmetic<16> add_in_low_word(uint32_t& whole, uint32_t b) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  bool carry, overflow;
+  asm("add %w[b], %w[r]"
+      : [r] "+r"(whole), "=@ccc"(carry), "=@cco"(overflow)
+      : [b] "rmi"(static_cast<uint16_t>(b)));
+  const uint32_t r = whole & 0xFFFF;
+  return {r, {carry, overflow, SignWord::of_result<16>(r)}};
+#else
+  const Arithmetic<16> sum = add_of<16>(whole, b);
+  whole = (whole & 0xFFFF0000u) | sum.r;
+  return sum;
+#endif
+}
+
+inline Arithmetic<16> subtract_in_low_word(uint32_t& whole, uint32_t b) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  bool borrow, overflow;
+  asm("sub %w[b], %w[r]"
+      : [r] "+r"(whole), "=@ccc"(borrow), "=@cco"(overflow)
+      : [b] "rmi"(static_cast<uint16_t>(b)));
+  const uint32_t r = whole & 0xFFFF;
+  return {r, {borrow, overflow, SignWord::of_result<16>(r)}};
+#else
+  const Arithmetic<16> difference = subtract_of<16>(whole, b);
+  whole = (whole & 0xFFFF0000u) | difference.r;
+  return difference;
+#endif
+}
+
+// A decrement at the width, as DBNZ and DWBNZ make it: the result, and
+// whether it is 0 and whether it overflowed (the smallest negative value
+// alone does), which the host's subtract of 1 gives with the result, so
+// that the loop's test is that subtract's own flag. The two come back
+// through references: in a returned whole g++ packs them into one
+// register and out again.
+template <int Width>
+[[gnu::always_inline]] inline uint32_t decrement_of(uint32_t old, bool& zero, bool& overflow) {
+  using U = UnsignedOf<Width>;
+  static_assert(Width == 8 || Width == 16);
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  U r = static_cast<U>(old);
+  asm("sub $1, %[r]" : [r] "+r"(r), "=@ccz"(zero), "=@cco"(overflow));
+  return r;
+#else
+  const auto r = static_cast<U>(old - 1);
+  zero = r == 0;
+  overflow = static_cast<U>(old) == (WidthBits<Width>::mask >> 1) + 1;
+  return r;
+#endif
+}
+
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)
 // write the same two flags from the value.
 template <int Width>
