@@ -104,7 +104,11 @@ struct Accumulate {
         const Arithmetic<W> sum = add_of<W>(a, b);
         r = sum.r;
         store_flags<NoFlags>(c, sum.f);
-      } else if constexpr (D.alu == Alu::kSubtract || D.alu == Alu::kCompare) {
+      } else if constexpr (D.alu == Alu::kCompare) {
+        // The flags alone: a whole difference kept for a result never
+        // stored leaves g++ a dead store of its sign word.
+        store_flags<NoFlags>(c, subtract_of<W>(a, b).f);
+      } else if constexpr (D.alu == Alu::kSubtract) {
         const Arithmetic<W> difference = subtract_of<W>(a, b);
         r = difference.r;
         store_flags<NoFlags>(c, difference.f);
