@@ -92,11 +92,23 @@ struct Accumulate {
       const uint32_t b = detail::operand<W, D.b>(m, e, extra);
       const uint32_t a = detail::operand<W, D.a>(m, e, extra);
       uint32_t r = 0;
-      if constexpr (D.alu == Alu::kAdd) {
+      // AL plus or minus a word into AL is worked in a copy of the whole
+      // of A, whose AH it leaves as it was (flag_rules.h).
+      constexpr bool kInLowWord = D.result == Into::kAl && W == 16 && D.a == From::kLow &&
+                                  (D.alu == Alu::kAdd || D.alu == Alu::kSubtract);
+      [[maybe_unused]] uint32_t a_word = c.a;
+      if constexpr (kInLowWord) {
+        const Arithmetic<W> result = D.alu == Alu::kAdd ? add_in_low_word(a_word, b) : subtract_in_low_word(a_word, b);
+        store_flags<NoFlags>(c, result.f);
+      } else if constexpr (D.alu == Alu::kAdd) {
         const Arithmetic<W> sum = add_of<W>(a, b);
         r = sum.r;
         store_flags<NoFlags>(c, sum.f);
-      } else if constexpr (D.alu == Alu::kSubtract || D.alu == Alu::kCompare) {
+      } else if constexpr (D.alu == Alu::kCompare) {
+        // The flags alone: a whole difference kept for a result never
+        // stored leaves g++ a dead store of its sign word.
+        store_flags<NoFlags>(c, subtract_of<W>(a, b).f);
+      } else if constexpr (D.alu == Alu::kSubtract) {
         const Arithmetic<W> difference = subtract_of<W>(a, b);
         r = difference.r;
         store_flags<NoFlags>(c, difference.f);
@@ -118,7 +130,8 @@ struct Accumulate {
         else r = ~a & mask;
         store_logic_flags<NoFlags>(c, sign_rule<W>(r));
       }
-      detail::store_result<D.result>(c, r);
+      if constexpr (kInLowWord) c.a = a_word;
+      else detail::store_result<D.result>(c, r);
     }
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + extra;

@@ -65,10 +65,22 @@ struct WithA {
       const uint32_t b = Dest == Into::kA ? x : acc;
       uint32_t r = 0;
       [[maybe_unused]] ArithmeticFlags f{};
-      if constexpr (Op == Alu::kAdd) {
+      // A word sum or difference into AL is worked in a copy of the whole
+      // of A, whose AH it leaves as it was (flag_rules.h).
+      constexpr bool kInLowWord = Dest == Into::kA && Width == 16 && (Op == Alu::kAdd || Op == Alu::kSubtract);
+      [[maybe_unused]] uint32_t a_word = c.a;
+      if constexpr (Op == Alu::kAdd && kInLowWord) {
+        const Arithmetic<Width> sum = add_in_low_word(a_word, b);
+        r = sum.r;
+        f = sum.f;
+      } else if constexpr (Op == Alu::kAdd) {
         const Arithmetic<Width> sum = add_of<Width>(a, b);
         r = sum.r;
         f = sum.f;
+      } else if constexpr (Op == Alu::kSubtract && kInLowWord) {
+        const Arithmetic<Width> difference = subtract_in_low_word(a_word, b);
+        r = difference.r;
+        f = difference.f;
       } else if constexpr (Op == Alu::kSubtract || Op == Alu::kCompare) {
         const Arithmetic<Width> difference = subtract_of<Width>(a, b);
         r = difference.r;
@@ -93,7 +105,8 @@ struct WithA {
       // other order g++ extends the carry and the overflow once more each.
       if constexpr (Op == Alu::kAnd || Op == Alu::kOr || Op == Alu::kXor) store_logic_flags<NoFlags>(c, sign_rule<Width>(r));
       else store_flags<NoFlags>(c, f);
-      if constexpr (Dest == Into::kA && Op != Alu::kCompare) detail::store_into_a<Op, Width>(c, r);
+      if constexpr (kInLowWord) c.a = a_word;
+      else if constexpr (Dest == Into::kA && Op != Alu::kCompare) detail::store_into_a<Op, Width>(c, r);
     }
     fall_through(m, e);
     return static_cast<uint32_t>(e->cycles) + extra;
@@ -179,13 +192,12 @@ struct CompareBranchWith {
 template <int Width, class Operand>
 struct DecrementBranch {
   template <bool NoFlags>
-  static void store_decrement_flags(Cpu& c, uint32_t old, uint32_t r) {
+  static void store_decrement_flags(Cpu& c, uint32_t r, bool overflow) {
     if constexpr (!NoFlags) {
-      const SignFlags s = sign_rule<Width>(r);
-      c.nz = s.nz;
+      c.nz = sign_rule<Width>(r).nz;
       // V: the sign bit went from 1 to 0, which a decrement does from
       // the smallest negative value alone.
-      c.v = old == (WidthBits<Width>::mask >> 1) + 1;
+      store_flag_byte(c.v, overflow);
     }
   }
 
@@ -194,10 +206,10 @@ struct DecrementBranch {
   // makes no call and needs no frame: the branch record, the target, then
   // the flags.
   template <bool NoFlags, class End>
-  [[gnu::noinline, gnu::cold]] static uint32_t taken_traced(Machine* m, DecodedInsn* e, uint32_t old, uint32_t r,
+  [[gnu::noinline, gnu::cold]] static uint32_t taken_traced(Machine* m, DecodedInsn* e, uint32_t r, bool overflow,
                                                             uint32_t extra) {
     branch_to(m, e->target_cell);
-    store_decrement_flags<NoFlags>(m->cpu, old, r);
+    store_decrement_flags<NoFlags>(m->cpu, r, overflow);
     return End::end(m, static_cast<uint32_t>(e->cycles) + extra);
   }
 
@@ -206,24 +218,25 @@ struct DecrementBranch {
     using W = WidthBits<Width>;
     uint32_t extra = 0;
     const uint32_t old = Operand::read(m, e, extra) & W::mask;
-    // The decrement at the width, so that the value written and the value
-    // tested are one subtraction.
-    const uint32_t r = static_cast<UnsignedOf<Width>>(old - 1);
+    // The decrement at the width, so that the value written, the value
+    // tested and V are one subtraction.
+    bool zero, overflow;
+    const uint32_t r = decrement_of<Width>(old, zero, overflow);
     Operand::write(m, e, r, extra);
     // The marks with a constant each way, so that each is one or into the
     // cell.
     SimMemoryCell* const cell = m->run.current_cell;
-    if (r != 0) {
+    if (!zero) {
       cell->marks |= kMarkBranchExecuted | kMarkBranchTaken;
       if (m->run.trace_control & kTraceBranches) [[unlikely]]
-        return taken_traced<NoFlags, End>(m, e, old, r, extra);
+        return taken_traced<NoFlags, End>(m, e, r, overflow, extra);
       m->run.current_cell = e->target_cell;
-      store_decrement_flags<NoFlags>(m->cpu, old, r);
+      store_decrement_flags<NoFlags>(m->cpu, r, overflow);
       return End::end(m, static_cast<uint32_t>(e->cycles) + extra);
     }
     cell->marks |= kMarkBranchExecuted | kMarkBranchNotTaken;
     fall_through(m, e);
-    store_decrement_flags<NoFlags>(m->cpu, old, r);
+    store_decrement_flags<NoFlags>(m->cpu, r, overflow);
     return End::end(m, static_cast<uint32_t>(e->cycles_not_taken) + extra);
   }
 

@@ -112,8 +112,8 @@ inline void copy_al_to_ah(Cpu& c) { c.a = al(c) << 16 | al(c); }
 template <bool NoFlags>
 inline void store_flags(Cpu& c, const ArithmeticFlags& f) {
   if constexpr (!NoFlags) {
-    c.c = f.c;
-    c.v = f.v;
+    store_flag_byte(c.c, f.c);
+    store_flag_byte(c.v, f.v);
     c.nz = f.nz;
   }
 }
@@ -123,7 +123,7 @@ template <bool NoFlags>
 inline void store_logic_flags(Cpu& c, const SignFlags& f) {
   if constexpr (!NoFlags) {
     c.nz = f.nz;
-    c.v = 0;
+    store_flag_byte(c.v, 0);
   }
 }
 

@@ -4,7 +4,9 @@
 // them, or not after NCC (executor_frame.h).
 #pragma once
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace wv513f3 {
@@ -38,6 +40,23 @@ struct SignWord {
   constexpr uint32_t n() const { return static_cast<uint32_t>(word >> 63); }
   constexpr bool operator==(const SignWord& o) const { return z() == o.z() && n() == o.n(); }
 };
+
+// C and V are each 0 or 1 in a word of their own (Cpu), whose upper
+// bytes are so always 0: a rule's flag is stored as the low byte alone,
+// which x86-64 sets straight from the host's flags (a set instruction
+// into memory, in place of a set, an extension and a store), and a
+// branch reads that byte back, so that its load is the size of the
+// store before it.
+static_assert(std::endian::native == std::endian::little, "a flag word's low byte is its first");
+[[gnu::always_inline]] inline void store_flag_byte(uint32_t& word, uint32_t bit) {
+  const auto b = static_cast<uint8_t>(bit);
+  std::memcpy(&word, &b, 1);
+}
+[[gnu::always_inline]] inline uint32_t flag_byte(const uint32_t& word) {
+  uint8_t b;
+  std::memcpy(&b, &word, 1);
+  return b;
+}
 
 // The flags an arithmetic rule writes.
 struct ArithmeticFlags {
@@ -127,14 +146,50 @@ struct Arithmetic {
   ArithmeticFlags f;
 };
 
+// g++ makes the unsigned and the signed view of one add two adds, one
+// for each flag; on x86-64 one add at the width gives the carry and the
+// overflow together (two host instructions fewer an ADDW A,@RW0+, three
+// a CMPW A,#imm16). Elsewhere, and in a constant expression, the two
+// views.
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+inline constexpr bool kHostAddFlags = true;
+#else
+inline constexpr bool kHostAddFlags = false;
+#endif
+
+template <class U>
+[[gnu::always_inline]] inline U host_add(U a, U b, bool& carry, bool& overflow) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  asm("add %[b], %[r]" : [r] "+r"(a), "=@ccc"(carry), "=@cco"(overflow) : [b] "rmi"(b));
+#else
+  static_cast<void>(b), static_cast<void>(carry), static_cast<void>(overflow);
+#endif
+  return a;
+}
+
+template <class U>
+[[gnu::always_inline]] inline U host_subtract(U a, U b, bool& borrow, bool& overflow) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  asm("sub %[b], %[r]" : [r] "+r"(a), "=@ccc"(borrow), "=@cco"(overflow) : [b] "rmi"(b));
+#else
+  static_cast<void>(b), static_cast<void>(borrow), static_cast<void>(overflow);
+#endif
+  return a;
+}
+
 template <int Width>
 constexpr Arithmetic<Width> add_of(uint32_t a, uint32_t b) {
   using U = UnsignedOf<Width>;
   using S = std::make_signed_t<U>;
   U r{};
-  S s{};
-  const bool carry = __builtin_add_overflow(static_cast<U>(a), static_cast<U>(b), &r);
-  const bool overflow = __builtin_add_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  bool carry = false, overflow = false;
+  if (kHostAddFlags && !std::is_constant_evaluated()) {
+    r = host_add<U>(static_cast<U>(a), static_cast<U>(b), carry, overflow);
+  } else {
+    S s{};
+    carry = __builtin_add_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+    overflow = __builtin_add_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  }
   return {r, {carry, overflow, SignWord::of_result<Width>(r)}};
 }
 
@@ -143,10 +198,71 @@ constexpr Arithmetic<Width> subtract_of(uint32_t a, uint32_t b) {
   using U = UnsignedOf<Width>;
   using S = std::make_signed_t<U>;
   U r{};
-  S s{};
-  const bool borrow = __builtin_sub_overflow(static_cast<U>(a), static_cast<U>(b), &r);
-  const bool overflow = __builtin_sub_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  bool borrow = false, overflow = false;
+  if (kHostAddFlags && !std::is_constant_evaluated()) {
+    r = host_subtract<U>(static_cast<U>(a), static_cast<U>(b), borrow, overflow);
+  } else {
+    S s{};
+    borrow = __builtin_sub_overflow(static_cast<U>(a), static_cast<U>(b), &r);
+    overflow = __builtin_sub_overflow(static_cast<S>(a), static_cast<S>(b), &s);
+  }
   return {r, {borrow, overflow, SignWord::of_result<Width>(r)}};
+}
+
+// The same sum or difference of a word in the low half of a long whose
+// high half stays, as a word result goes into AL beside AH: the host's
+// add at the width in A's own register, so that the result needs no
+// merge (two host instructions fewer an ADDW A,@RW0+).
+inline Arithmetic<16> add_in_low_word(uint32_t& whole, uint32_t b) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  bool carry, overflow;
+  asm("add %w[b], %w[r]"
+      : [r] "+r"(whole), "=@ccc"(carry), "=@cco"(overflow)
+      : [b] "rmi"(static_cast<uint16_t>(b)));
+  const uint32_t r = whole & 0xFFFF;
+  return {r, {carry, overflow, SignWord::of_result<16>(r)}};
+#else
+  const Arithmetic<16> sum = add_of<16>(whole, b);
+  whole = (whole & 0xFFFF0000u) | sum.r;
+  return sum;
+#endif
+}
+
+inline Arithmetic<16> subtract_in_low_word(uint32_t& whole, uint32_t b) {
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  bool borrow, overflow;
+  asm("sub %w[b], %w[r]"
+      : [r] "+r"(whole), "=@ccc"(borrow), "=@cco"(overflow)
+      : [b] "rmi"(static_cast<uint16_t>(b)));
+  const uint32_t r = whole & 0xFFFF;
+  return {r, {borrow, overflow, SignWord::of_result<16>(r)}};
+#else
+  const Arithmetic<16> difference = subtract_of<16>(whole, b);
+  whole = (whole & 0xFFFF0000u) | difference.r;
+  return difference;
+#endif
+}
+
+// A decrement at the width, as DBNZ and DWBNZ make it: the result, and
+// whether it is 0 and whether it overflowed (the smallest negative value
+// alone does), which the host's subtract of 1 gives with the result, so
+// that the loop's test is that subtract's own flag. The two come back
+// through references: in a returned whole g++ packs them into one
+// register and out again.
+template <int Width>
+[[gnu::always_inline]] inline uint32_t decrement_of(uint32_t old, bool& zero, bool& overflow) {
+  using U = UnsignedOf<Width>;
+  static_assert(Width == 8 || Width == 16);
+#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+  U r = static_cast<U>(old);
+  asm("sub $1, %[r]" : [r] "+r"(r), "=@ccz"(zero), "=@cco"(overflow));
+  return r;
+#else
+  const auto r = static_cast<U>(old - 1);
+  zero = r == 0;
+  overflow = static_cast<U>(old) == (WidthBits<Width>::mask >> 1) + 1;
+  return r;
+#endif
 }
 
 // The logic rule (V cleared, C kept) and the move rule (V and C kept)

@@ -114,6 +114,65 @@ TEST(FlagRules, WholeFormsAgreeAtTheWiderWidths) {
   }
 }
 
+// The word forms worked in the low half of A against the logic forms, on
+// the edges of the carry, the borrow and the overflow under high halves
+// whose bits a carry or a borrow out of the word would change: the high
+// half stays, the low half and the flags are the word's.
+TEST(FlagRules, LowWordFormsKeepTheHighHalf) {
+  constexpr uint32_t kWords[] = {0, 1, 2, 0x7FFF, 0x8000, 0x8001, 0xFFFE, 0xFFFF};
+  constexpr uint32_t kHighs[] = {0x0000, 0xFFFF, 0x7FFF, 0x8000, 0x1234};
+  for (uint32_t high : kHighs)
+    for (uint32_t a : kWords)
+      for (uint32_t b : kWords) {
+        uint32_t sum_word = high << 16 | a, difference_word = high << 16 | a;
+        const Arithmetic<16> s = add_in_low_word(sum_word, b);
+        const Arithmetic<16> d = subtract_in_low_word(difference_word, b);
+        const uint32_t sum = (a + b) & 0xFFFF, difference = (a - b) & 0xFFFF;
+        EXPECT_EQ(sum_word, high << 16 | sum) << std::hex << high << ": " << a << " + " << b;
+        EXPECT_EQ(s.r, sum);
+        EXPECT_EQ(s.f, add_rule<16>(a, b, sum)) << std::hex << a << " + " << b;
+        EXPECT_EQ(difference_word, high << 16 | difference) << std::hex << high << ": " << a << " - " << b;
+        EXPECT_EQ(d.r, difference);
+        EXPECT_EQ(d.f, subtract_rule<16>(a, b, difference)) << std::hex << a << " - " << b;
+      }
+}
+
+// The decrement of DBNZ and DWBNZ on every byte and every word: the
+// result at the width, Z of it, and V only from the smallest negative
+// value.
+TEST(FlagRules, DecrementOnEveryByteAndWord) {
+  int wrong = 0;
+  bool zero = false, overflow = false;
+  for (uint32_t old = 0; old < 0x100; ++old) {
+    const uint32_t r = (old - 1) & 0xFF;
+    if (decrement_of<8>(old, zero, overflow) != r || zero != (r == 0) || overflow != (old == 0x80)) ++wrong;
+  }
+  for (uint32_t old = 0; old < 0x10000; ++old) {
+    const uint32_t r = (old - 1) & 0xFFFF;
+    if (decrement_of<16>(old, zero, overflow) != r || zero != (r == 0) || overflow != (old == 0x8000)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// C and V are stored as their words' low bytes: a flag cleared over one
+// that was set reads as 0 in the whole word, as the status and the carry
+// of ADDC read it.
+TEST(FlagRules, AFlagByteClearsTheWholeWord) {
+  Cpu c{};
+  store_flags<false>(c, ArithmeticFlags{1, 1, 0, 0});
+  EXPECT_EQ(c.c, 1u);
+  EXPECT_EQ(c.v, 1u);
+  store_flags<false>(c, ArithmeticFlags{0, 0, 1, 0});
+  EXPECT_EQ(c.c, 0u);
+  EXPECT_EQ(c.v, 0u);
+  store_flags<false>(c, add_of<16>(0xFFFF, 1).f);
+  EXPECT_EQ(c.c, 1u);
+  EXPECT_EQ(c.v, 0u);
+  store_logic_flags<false>(c, sign_rule<16>(0));
+  EXPECT_EQ(c.c, 1u);
+  EXPECT_EQ(c.v, 0u);
+}
+
 class ExecutorCase : public CaseMachine, public ::testing::WithParamInterface<const Case*> {};
 
 const CoreProfile& profile_of_case(CoreKind k) {
