@@ -31,11 +31,14 @@ inline constexpr uint32_t kChainChunk = 256;
 // bytes, which could have changed it for all the compiler knows.
 [[gnu::always_inline]] inline uint32_t chain_on_to(Machine* m, SimMemoryCell* next, uint32_t cycles) {
   RunState& r = m->run;
-  r.cycles += cycles;
+  // Widened once for both stores: g++ otherwise keeps the narrow value
+  // and its widened copy, one move more a pass.
+  const uint64_t wide = cycles;
+  r.cycles += wide;
   // Whatever set the attention word or the stop flags cut the chunk to
   // this pass (end_chain_early), so that the budget's test is the only one.
   if (--r.left == 0) [[unlikely]] {
-    r.chain_cycles = cycles;
+    r.chain_cycles = wide;
     return 0;
   }
   DecodedInsn* const n = next->decoded;
