@@ -32,16 +32,16 @@ inline constexpr uint32_t kChainChunk = 1024;
 // of them for an answer. An executor that has next in a register passes
 // it, so that the current cell need not be read back after stores of
 // bytes, which could have changed it for all the compiler knows.
-[[gnu::always_inline]] inline uint32_t chain_on_to(Machine* m, SimMemoryCell* next, uint32_t cycles) {
+// The cycles come as wide as the count: an executor that loads them
+// widens them in the load, where g++ would otherwise keep the narrow
+// value and copy it into a wide register, one move more a pass.
+[[gnu::always_inline]] inline uint32_t chain_on_to(Machine* m, SimMemoryCell* next, uint64_t cycles) {
   RunState& r = m->run;
-  // Widened once for both stores: g++ otherwise keeps the narrow value
-  // and its widened copy, one move more a pass.
-  const uint64_t wide = cycles;
-  r.cycles += wide;
+  r.cycles += cycles;
   // Whatever set the attention word or the stop flags cut the chunk to
   // this pass (end_chain_early), so that the budget's test is the only one.
   if (--r.left == 0) [[unlikely]] {
-    r.chain_cycles = wide;
+    r.chain_cycles = cycles;
     return 0;
   }
   DecodedInsn* const n = next->decoded;
@@ -51,7 +51,8 @@ inline constexpr uint32_t kChainChunk = 1024;
 // The same, the current cell read next to the executor's store of it, so
 // that it need not be read back after the counts.
 [[gnu::always_inline]] inline uint32_t chain_on(Machine* m, uint32_t cycles) {
-  return chain_on_to(m, m->run.current_cell, cycles);
+  // Widened once for both stores, for the reason above.
+  return chain_on_to(m, m->run.current_cell, uint64_t{cycles});
 }
 
 // The chained form of an executor that has none of its own: the executor

@@ -61,7 +61,7 @@ struct NearCall {
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, kTraceBranches>(m, top);
     if (!cell) [[unlikely]]
       return in_full<End>(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     SimMemoryCell* const target = e->target_cell;
     const uint32_t back = e->immediate;
     *sp = static_cast<uint16_t>(top);
@@ -121,7 +121,7 @@ struct NearReturn {
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, kTraceBranches>(m, top);
     if (!cell) [[unlikely]]
       return in_full<End>(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     const uint32_t offset = plain_stack_pop(m, cell, top);
     *sp = static_cast<uint16_t>(top + 2);
     SimMemoryCell* const target = &m->run.program.cells[offset];

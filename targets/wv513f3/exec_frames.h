@@ -46,7 +46,7 @@ struct Link {
     *sp = static_cast<uint16_t>(top - e->immediate);
     SimMemoryCell* const next = e->next_cell;
     m->run.current_cell = next;
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     const RegisterFile r = registers(m);
     plain_stack_push(m, cell, top, r.rw(kFramePointer));
     r.set_rw(kFramePointer, top);
@@ -79,7 +79,7 @@ struct Unlink {
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, 0>(m, top);
     if (!cell) [[unlikely]]
       return in_full<End>(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     *m->cpu.stack_pointer = static_cast<uint16_t>(top + 2);
     SimMemoryCell* const next = e->next_cell;
     m->run.current_cell = next;
