@@ -19,18 +19,24 @@
 
 namespace wv513f3 {
 
-// The most passes a chain runs before it returns to the run loop.
-inline constexpr uint32_t kChainChunk = 256;
+// The most passes a chain runs before it returns to the run loop: enough
+// that the loop's work for a chunk is a small share of its passes, few
+// enough that a chain without tail calls (an unoptimized build, a run of
+// guarded executors) keeps its frames within a thread's usual stack.
+inline constexpr uint32_t kChainChunk = 1024;
 
-// The end of a chained pass whose instruction took the cycles: the work
-// of the run loop's pass, then the next entry's dispatch. The chain's
-// last instruction leaves its cycles in RunState::chain_cycles, so that
-// the pass that goes on keeps no copy of them for an answer.
-[[gnu::always_inline]] inline uint32_t chain_on(Machine* m, uint32_t cycles) {
+// The end of a chained pass whose instruction took the cycles and left
+// next as the current cell: the work of the run loop's pass, then the
+// next entry's dispatch. The chain's last instruction leaves its cycles
+// in RunState::chain_cycles, so that the pass that goes on keeps no copy
+// of them for an answer. An executor that has next in a register passes
+// it, so that the current cell need not be read back after stores of
+// bytes, which could have changed it for all the compiler knows.
+// The cycles come as wide as the count: an executor that loads them
+// widens them in the load, where g++ would otherwise keep the narrow
+// value and copy it into a wide register, one move more a pass.
+[[gnu::always_inline]] inline uint32_t chain_on_to(Machine* m, SimMemoryCell* next, uint64_t cycles) {
   RunState& r = m->run;
-  // Read next to the executor's store of it, so that it need not be read
-  // back after the counts.
-  SimMemoryCell* const next = r.current_cell;
   r.cycles += cycles;
   // Whatever set the attention word or the stop flags cut the chunk to
   // this pass (end_chain_early), so that the budget's test is the only one.
@@ -40,6 +46,13 @@ inline constexpr uint32_t kChainChunk = 256;
   }
   DecodedInsn* const n = next->decoded;
   return n->dispatch(m, n);
+}
+
+// The same, the current cell read next to the executor's store of it, so
+// that it need not be read back after the counts.
+[[gnu::always_inline]] inline uint32_t chain_on(Machine* m, uint32_t cycles) {
+  // Widened once for both stores, for the reason above.
+  return chain_on_to(m, m->run.current_cell, uint64_t{cycles});
 }
 
 // The chained form of an executor that has none of its own: the executor

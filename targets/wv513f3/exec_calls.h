@@ -43,28 +43,36 @@ struct FarJump {
 
 // CALL addr16: the return offset pushed. Whatever e and the machine hold
 // is read before the word is stored, as a store of bytes could change it
-// for all the compiler knows.
+// for all the compiler knows. The whole way is reached by a tail call and
+// ends the pass itself on the short way (EndChaining), so that the common
+// case opens no frame.
 struct NearCall {
+  template <class End = EndReturning>
   [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const uint32_t pushed = push_word(m, static_cast<uint16_t>(e->immediate));
     branch_to(m, e->target_cell);
-    return static_cast<uint32_t>(e->cycles) + pushed;
+    return End::end(m, static_cast<uint32_t>(e->cycles) + pushed);
   }
 
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  template <bool, class End>
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
     uint16_t* const sp = m->cpu.stack_pointer;
     const uint16_t top = static_cast<uint16_t>(*sp - 2u);
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, kTraceBranches>(m, top);
     if (!cell) [[unlikely]]
-      return in_full(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+      return in_full<End>(m, e);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     SimMemoryCell* const target = e->target_cell;
     const uint32_t back = e->immediate;
     *sp = static_cast<uint16_t>(top);
     m->run.current_cell = target;
     plain_stack_push(m, cell, top, back);
-    return cycles;
+    return End::end_at(m, target, cycles);
+  }
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    return run_ending<NoFlags, EndReturning>(m, e);
   }
 };
 
@@ -96,26 +104,34 @@ struct VectorCall {
   }
 };
 
-// RET: the offset popped, in the program bank.
+// RET: the offset popped, in the program bank; its whole way as CALL's.
 struct NearReturn {
+  template <class End = EndReturning>
   [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     uint16_t offset = 0;
     const uint32_t popped = pop_word(m, &offset);
     branch_to(m, &m->run.program.cells[offset]);
-    return static_cast<uint32_t>(e->cycles) + popped;
+    return End::end(m, static_cast<uint32_t>(e->cycles) + popped);
   }
 
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  template <bool, class End>
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
     uint16_t* const sp = m->cpu.stack_pointer;
     const uint32_t top = *sp;
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, kTraceBranches>(m, top);
     if (!cell) [[unlikely]]
-      return in_full(m, e);
+      return in_full<End>(m, e);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     const uint32_t offset = plain_stack_pop(m, cell, top);
     *sp = static_cast<uint16_t>(top + 2);
-    m->run.current_cell = &m->run.program.cells[offset];
-    return static_cast<uint32_t>(e->cycles);
+    SimMemoryCell* const target = &m->run.program.cells[offset];
+    m->run.current_cell = target;
+    return End::end_at(m, target, cycles);
+  }
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    return run_ending<NoFlags, EndReturning>(m, e);
   }
 };
 

@@ -21,8 +21,11 @@ inline constexpr uint32_t kFramePointer = 3;  // RW3
 // In the common case (stack_words.h) what e and the machine hold is read
 // before the stores of bytes, which could change it for all the compiler
 // knows; RW3 is written after the pushed word, which it overwrites where
-// the stack runs over it.
+// the stack runs over it. The whole way is reached by a tail call and
+// ends the pass itself on the short way (EndChaining), so that the common
+// case opens no frame.
 struct Link {
+  template <class End = EndReturning>
   [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
     const uint32_t written = push_word(m, static_cast<uint16_t>(r.rw(kFramePointer)));
@@ -30,28 +33,35 @@ struct Link {
     r.set_rw(kFramePointer, sp);
     sp = static_cast<uint16_t>(sp - e->immediate);
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + written;
+    return End::end(m, static_cast<uint32_t>(e->cycles) + written);
   }
 
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  template <bool, class End>
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
     uint16_t* const sp = m->cpu.stack_pointer;
     const uint16_t top = static_cast<uint16_t>(*sp - 2u);
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPush, 0>(m, top);
     if (!cell) [[unlikely]]
-      return in_full(m, e);
+      return in_full<End>(m, e);
     *sp = static_cast<uint16_t>(top - e->immediate);
-    fall_through(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+    SimMemoryCell* const next = e->next_cell;
+    m->run.current_cell = next;
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     const RegisterFile r = registers(m);
     plain_stack_push(m, cell, top, r.rw(kFramePointer));
     r.set_rw(kFramePointer, top);
-    return cycles;
+    return End::end_at(m, next, cycles);
+  }
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    return run_ending<NoFlags, EndReturning>(m, e);
   }
 };
 
-// UNLINK: SP = RW3, then RW3 popped.
+// UNLINK: SP = RW3, then RW3 popped; its whole way as LINK's.
 struct Unlink {
+  template <class End = EndReturning>
   [[gnu::noinline, gnu::cold]] static uint32_t in_full(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
     *m->cpu.stack_pointer = static_cast<uint16_t>(r.rw(kFramePointer));
@@ -59,21 +69,27 @@ struct Unlink {
     const uint32_t read = pop_word(m, &saved);
     r.set_rw(kFramePointer, saved);
     fall_through(m, e);
-    return static_cast<uint32_t>(e->cycles) + read;
+    return End::end(m, static_cast<uint32_t>(e->cycles) + read);
   }
 
-  template <bool>
-  static uint32_t run(Machine* m, DecodedInsn* e) {
+  template <bool, class End>
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
     const RegisterFile r = registers(m);
     const uint32_t top = r.rw(kFramePointer);
     SimMemoryCell* const cell = plain_stack_cell<StackAccess::kPop, 0>(m, top);
     if (!cell) [[unlikely]]
-      return in_full(m, e);
-    const uint32_t cycles = static_cast<uint32_t>(e->cycles);
+      return in_full<End>(m, e);
+    const uint64_t cycles = static_cast<uint32_t>(e->cycles);
     *m->cpu.stack_pointer = static_cast<uint16_t>(top + 2);
-    fall_through(m, e);
+    SimMemoryCell* const next = e->next_cell;
+    m->run.current_cell = next;
     r.set_rw(kFramePointer, plain_stack_pop(m, cell, top));
-    return cycles;
+    return End::end_at(m, next, cycles);
+  }
+
+  template <bool NoFlags>
+  static uint32_t run(Machine* m, DecodedInsn* e) {
+    return run_ending<NoFlags, EndReturning>(m, e);
   }
 };
 

@@ -159,10 +159,19 @@ struct BlockMove {
   template <bool>
   static uint32_t run(Machine* m, DecodedInsn* e) {
     if constexpr (Duties && !FromRp) {
-      return short_move(m, e);
+      return short_move<EndReturning>(m, e);
     } else {
       return in_full(m, e);
     }
+  }
+
+  // On the short way the short move's size class ends the pass itself,
+  // reached by a tail call, so that the chained form opens no frame and
+  // the move returns through nothing.
+  template <bool, class End>
+    requires(Duties && !FromRp)
+  static uint32_t run_ending(Machine* m, DecodedInsn* e) {
+    return short_move<End>(m, e);
   }
 
   // The whole execution, element by element.
@@ -222,25 +231,42 @@ struct BlockMove {
   // also move a single byte. Each size class is a function of its own
   // that ends in the longer way itself, so that the one a move takes
   // saves only the registers it uses and no size's save the others.
+  template <class End>
   [[gnu::always_inline]] static uint32_t short_move(Machine* m, DecodedInsn* e) {
     constexpr uint32_t kBytes = Width / 8;
     const uint32_t n = rw0(m);
     const uint32_t span = n * kBytes;
     if (span - 2 > 16 - 2 || attention_and_stop_flags(m->run) != 0 || m->events.interval_counter != 0)
-      return in_common_case(m, e);
+      return common_case_ending<End>(m, e);
     // Each size class in a piece of code of its own, its cells and bytes
     // taken as two pieces of a fixed size from either end; a move of two
-    // whole pieces (4, 8, 16 bytes, the common sizes) with its size known.
-    if (span > 8) return span == 16 ? short_move_in<8, 16>(m, e, n) : short_move_in<8>(m, e, n);
-    if (span > 4) return span == 8 ? short_move_in<4, 8>(m, e, n) : short_move_in<4>(m, e, n);
-    return span == 4 ? short_move_in<2, 4>(m, e, n) : short_move_in<2>(m, e, n);
+    // whole pieces (4, 8, 16 bytes, the common sizes) with its size known,
+    // the common sizes tested first.
+    if (span == 8) return short_move_in<4, 8, End>(m, e, n);
+    if (span == 4) return short_move_in<2, 4, End>(m, e, n);
+    if (span > 8) return span == 16 ? short_move_in<8, 16, End>(m, e, n) : short_move_in<8, 0, End>(m, e, n);
+    if (span > 4) return span == 8 ? short_move_in<4, 8, End>(m, e, n) : short_move_in<4, 0, End>(m, e, n);
+    return span == 4 ? short_move_in<2, 4, End>(m, e, n) : short_move_in<2, 0, End>(m, e, n);
+  }
+
+  // The longer ways of a move the short one does not take, ending the
+  // pass as End does; on the short way out of line, so that only that
+  // path keeps anything across the call.
+  template <class End>
+  [[gnu::always_inline]] static uint32_t common_case_ending(Machine* m, DecodedInsn* e) {
+    if constexpr (std::is_same_v<End, EndReturning>) return in_common_case(m, e);
+    else return common_case_then_end<End>(m, e);
+  }
+  template <class End>
+  [[gnu::noinline, gnu::cold]] static uint32_t common_case_then_end(Machine* m, DecodedInsn* e) {
+    return End::end(m, in_common_case(m, e));
   }
 
   // A short move of more than C / 2 bytes and at most 2 C (at least 2),
   // of Span bytes unless that is 0: the first C bytes and the last C,
   // which overlap unless the move has 2 C. Each cell is tested, and each
   // element marked, once or twice.
-  template <uint32_t C, uint32_t Span = 0>
+  template <uint32_t C, uint32_t Span, class End>
   [[gnu::noinline]] static uint32_t short_move_in(Machine* m, DecodedInsn* e, uint32_t count) {
     constexpr uint32_t kBytes = Width / 8;
     const uint32_t span = Span ? Span : count * kBytes;
@@ -255,19 +281,19 @@ struct BlockMove {
     const uint32_t source_low = source - below;
     const uint32_t destination_low = destination - below;
     if constexpr (D == Direction::kUp) {
-      if (std::max(source, destination) >= kBankSize - span) return in_common_case(m, e);
+      if (std::max(source, destination) >= kBankSize - span) return common_case_ending<End>(m, e);
     } else {
       // A side that would end below the bank's start wraps to a huge
       // offset here.
-      if (((source - span) | (destination - span)) >= kBankSize) return in_common_case(m, e);
+      if (((source - span) | (destination - span)) >= kBankSize) return common_case_ending<End>(m, e);
     }
     const uintptr_t read = reinterpret_cast<uintptr_t>(bank_at<Source>(m).data) + source_low;
     const uintptr_t written = reinterpret_cast<uintptr_t>(bank_at<Destination>(m).data) + destination_low;
     // Two runs of span bytes meet when their starts lie less than span
     // apart, and RW0 meets the bytes read when it starts less than span
     // after their start or less than 2 before.
-    if (read - written + (span - 1) < 2 * span - 1) return in_common_case(m, e);
-    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return in_common_case(m, e);
+    if (read - written + (span - 1) < 2 * span - 1) return common_case_ending<End>(m, e);
+    if (reinterpret_cast<uintptr_t>(m->cpu.register_bank) + 1 - read < span + 1) return common_case_ending<End>(m, e);
     SimMemoryCell* const r = plain_cells_of<Source>(m) + source_low;
     SimMemoryCell* const w = plain_cells_of<Destination>(m) + destination_low;
     SimMemoryCell* const r_last = r + (span - C);
@@ -277,7 +303,7 @@ struct BlockMove {
     uint32_t all = kCellPlainReadWord;
     for (uint32_t i = 0; i < C; i += 2)
       all &= r[i].flags & r_last[i].flags & (w[i].flags & w_last[i].flags) >> 1;
-    if (all == 0) return in_common_case(m, e);
+    if (all == 0) return common_case_ending<End>(m, e);
     // The bytes first and A from itself afterwards, so that fewer values
     // stay in registers across the marks.
     copy_ends<C>(reinterpret_cast<uint8_t*>(written), reinterpret_cast<const uint8_t*>(read), span);
@@ -291,8 +317,9 @@ struct BlockMove {
     m->run.cycles += uint64_t{T::entry(e)} + uint64_t{k} * n;
     m->cpu.a += kStep * n * 0x10001;
     set_rw0(m, 0);
-    fall_through(m, e);
-    return 0;
+    SimMemoryCell* const next = e->next_cell;
+    m->run.current_cell = next;
+    return End::end_at(m, next, 0);
   }
 
   // The first C bytes and the last C of bytes that lie apart, each as one

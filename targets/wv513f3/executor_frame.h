@@ -207,11 +207,19 @@ inline uint32_t pop_word(Machine* m, uint16_t* value) {
 // caller (the long way), or the chain's work done in place (the short
 // way), so that the cold path can end the pass itself and the hot path,
 // reaching it by a tail call, needs no frame of its own.
+// end_at is given the current cell the body just stored, and the cycles
+// widened where the body loads them (chain_on_to).
 struct EndReturning {
   [[gnu::always_inline]] static uint32_t end(Machine*, uint32_t cycles) { return cycles; }
+  [[gnu::always_inline]] static uint32_t end_at(Machine*, SimMemoryCell*, uint64_t cycles) {
+    return static_cast<uint32_t>(cycles);
+  }
 };
 struct EndChaining {
   [[gnu::always_inline]] static uint32_t end(Machine* m, uint32_t cycles) { return chain_on(m, cycles); }
+  [[gnu::always_inline]] static uint32_t end_at(Machine* m, SimMemoryCell* next, uint64_t cycles) {
+    return chain_on_to(m, next, cycles);
+  }
 };
 
 // A body that ends its pass itself on the short way (by EndChaining).

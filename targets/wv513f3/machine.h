@@ -441,8 +441,10 @@ struct RunState {
   // The budget beyond the chunk a chain of short passes was given, put
   // back when the chain returns (chained_passes.h); 0 otherwise.
   uint32_t left_aside;
-  // The cycles of the last instruction a chain of short passes ran.
-  uint32_t chain_cycles;
+  // The cycles of the last instruction a chain of short passes ran, in a
+  // word as wide as the count, so that the chain's tail adds and keeps
+  // them from one register (chained_passes.h).
+  uint64_t chain_cycles;
   SimMemoryCell* current_cell;
   bool in_run;
   BankView program;

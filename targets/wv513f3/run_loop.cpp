@@ -295,7 +295,7 @@ inline void passes_end(RunState& r) {
     // A chain that take_long_way ended leaves cycles that the long way's
     // pass does not use.
     e->dispatch(&m, e);
-    const uint32_t cycles = r.chain_cycles;
+    const auto cycles = static_cast<uint32_t>(r.chain_cycles);
     take_back_aside(r);
     if (attention_and_stop_flags(r)) [[unlikely]] {
       // The pass that set them is not taken from the budget, but counted;

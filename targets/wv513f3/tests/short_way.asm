@@ -4,7 +4,7 @@
 ; 0x3000; bank 0x10 the far side of a jump.
         .PROGRAM short_way
         .SECTION CODE, CODE, LOCATE=0x2000
-        .EXPORT counting, counted, patching, patched, hopping, hop, falling, common, negative
+        .EXPORT counting, counted, patching, patched, hopping, hop, falling, common, negative, calling
 ; A counted up, written to a watched word each pass.
 counting:
         MOVW    RW5,#300
@@ -59,6 +59,25 @@ negative_pass:
         ADDW    A,#1
         DWBNZ   RW5,negative_pass
         BRA     negative
+; A function called each pass, in a LINK frame, that copies a record
+; with MOVSI; the stack lies in 0x1800-0x17F0, the copy at 0x1010.
+calling:
+        MOVW    A,#0x1800
+        MOVW    SP,A
+        MOVW    RW5,#300
+call_pass:
+        CALL    framed
+        MOVW    watched,A
+        DWBNZ   RW5,call_pass
+        BRA     calling
+framed: LINK    #2
+        MOVW    RW0,#8
+        MOVW    A,#copy
+        MOVW    A,#record
+        MOVSI   DTB,DTB
+        MOVW    A,RW5
+        UNLINK
+        RET
 ; Runs off the end of the code area into data.
         .SECTION TAIL, CODE, LOCATE=0x2FFC
 falling:
@@ -73,4 +92,6 @@ far_side:
         JMPP    back
         .SECTION DATA, DATA, LOCATE=0x1000
 watched: .DATA.W 0
+record: .DATA.W 0x1234, 0x5678, 0x9ABC, 0xDEF0
+copy:   .DATA.W 0, 0, 0, 0
         .END counting

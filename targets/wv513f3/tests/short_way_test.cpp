@@ -86,7 +86,7 @@ uint32_t label(const char* name) { return program().labels.at(name); }
 struct Outcome {
   uint32_t status, budget, stop_flags, stop_address;
   uint64_t cycles, instructions;
-  uint32_t a, pc, pcb, dtb, c, v;
+  uint32_t a, pc, pcb, dtb, c, v, sp;
   bool n, z;
   std::vector<uint8_t> bytes, marks;
   std::vector<Heard> heard;
@@ -134,6 +134,7 @@ class ShortWay {
     o.instructions = m.run.instructions;
     const Cpu& c = m.cpu;
     o.a = c.a, o.pc = c.pc, o.pcb = c.pcb, o.dtb = c.dtb, o.c = c.c, o.v = c.v, o.n = c.n() != 0, o.z = c.z() != 0;
+    o.sp = *c.stack_pointer;
     for (uint32_t a : {0x0000u, 0x100000u}) {
       const uint8_t* data = m.banks.data[a >> 16];
       const SimMemoryCell* cells = m.banks.cells[a >> 16];
@@ -165,7 +166,26 @@ void run_inside(Machine& m) {
   EXPECT_EQ(RunLoop(m, budget), kRunBudgetUsed);
 }
 
+// The same where the inner run may stop, as the calling loop's does when
+// it starts from PC in the middle of a call.
+void run_inside_for(Machine& m, uint32_t budget) { RunLoop(m, budget); }
+
 void watch(Machine& m) { ASSERT_EQ(set_hook_range(m, kWatched, kWatched + 1, watch_hook), 0); }
+
+// The words the calling loop's CALL, LINK, UNLINK and RET push and pop,
+// and the bytes its MOVSI writes (short_way.asm).
+inline constexpr uint32_t kStackLow = 0x17F0, kStackHigh = 0x17FF;
+inline constexpr uint32_t kCopy = kWatched + 10;
+// CALL's return offset and the RW3 that LINK saves.
+inline constexpr uint32_t kReturnWord = 0x17FE, kFrameWord = 0x17FC;
+void watch_stack(Machine& m) {
+  watch(m);
+  ASSERT_EQ(set_hook_range(m, kStackLow, kStackHigh, watch_hook), 0);
+}
+void watch_copy(Machine& m) {
+  watch(m);
+  ASSERT_EQ(set_hook_range(m, kCopy + 6, kCopy + 7, watch_hook), 0);
+}
 
 std::string describe(const Outcome& s, const Outcome& l) {
   std::string d;
@@ -180,6 +200,7 @@ std::string describe(const Outcome& s, const Outcome& l) {
   line("instructions", s.instructions, l.instructions);
   line("A", s.a, l.a);
   line("PC", s.pc, l.pc);
+  line("SP", s.sp, l.sp);
   line("hook calls", s.heard.size(), l.heard.size());
   line("break hits", static_cast<uint64_t>(s.break_hits), static_cast<uint64_t>(l.break_hits));
   if (s.bytes != l.bytes) d += "bytes differ; ";
@@ -194,7 +215,9 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
   // After the first few, budgets that end a run at, before and after the
   // edge of a chain's chunk of passes (chained_passes.h).
   const std::vector<uint32_t> budgets = {1,   2,   3,   17,  250, 1000, 4000,
-                                         255, 256, 257, 511, 512, 513,  kChainChunk * 3 + 2};
+                                         255, 256, 257, 511, 512, 513,  kChainChunk * 3 + 2,
+                                         kChainChunk - 1, kChainChunk, kChainChunk + 1, 2 * kChainChunk - 1,
+                                         2 * kChainChunk + 1};
   const Case cases[] = {
       {"a plain loop", "counting", nullptr, nullptr, budgets},
       {"a watched write answering wait cycles", "counting", watch, nullptr, budgets},
@@ -327,6 +350,50 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
       {"a loop that rewrites one of its instructions", "patching", watch, nullptr, budgets},
       {"far jumps into a bank whose entries are not made yet", "hopping", watch, nullptr, budgets},
       {"a run off the end of the code area", "falling", nullptr, nullptr, {2, 5, 5}},
+      // Calls, frames and a short block move, whose longer ways end their
+      // passes themselves inside a chain.
+      {"calls, frames and a block move", "calling", nullptr, nullptr, budgets},
+      {"calls, frames and a block move, the stack watched", "calling", watch_stack, nullptr, budgets},
+      {"calls, frames and a block move, the last bytes copied watched", "calling", watch_copy, nullptr, budgets},
+      {"calls, frames and a block move under branch traces", "calling",
+       [](Machine& m) { m.run.trace_control = kTraceBranches; }, nullptr, budgets},
+      {"calls, frames and a block move under data traces", "calling",
+       [](Machine& m) { m.run.trace_control = kTraceData; }, nullptr, budgets},
+      {"calls, frames and a block move, the stack watched from the fifth write on", "calling",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_fifth_write = [](Machine& mm) { watch_stack(mm); };
+       },
+       nullptr, budgets},
+      {"calls, frames and a block move, the watch running the machine on every hundredth write", "calling",
+       [](Machine& m) {
+         watch_stack(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) { run_inside_for(mm, 3); };
+       },
+       nullptr, budgets},
+      {"calls, frames and a block move, a data break stopping on the fiftieth read of the return address",
+       "calling", [](Machine& m) { ASSERT_TRUE(set_data_break(m, {kReturnWord, 1, 3, 0, 0, 49})); }, nullptr,
+       budgets},
+      {"calls, frames and a block move, a run from the watch stopping on a data break on the frame word",
+       "calling",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ASSERT_TRUE(set_data_break(mm, {kFrameWord, 3, 3, 0, 0, 0}));
+           run_inside_for(mm, 20);
+           cancel_data_break(mm, kFrameWord);
+         };
+       },
+       nullptr, budgets},
+      {"calls, frames and a block move, the counters cleared on every hundredth write", "calling",
+       [](Machine& m) {
+         watch(m);
+         g_listeners[&m].on_every_hundredth_write = [](Machine& mm) {
+           ExecControl x{};
+           clear_counters(mm.run, x);
+         };
+       },
+       nullptr, budgets},
       {"code written over by the debugger between runs", "counting", nullptr,
        [counted](Machine& m, int run) {
          // ADDW A,#1 becomes ADDW A,#3, and back.
