@@ -23,7 +23,7 @@ namespace wv513f3 {
 // that the loop's work for a chunk is a small share of its passes, few
 // enough that a chain without tail calls (an unoptimized build, a run of
 // guarded executors) keeps its frames within a thread's usual stack.
-inline constexpr uint32_t kChainChunk = 1024;
+inline constexpr uint32_t kChainChunk = 256;
 
 // The end of a chained pass whose instruction took the cycles and left
 // next as the current cell: the work of the run loop's pass, then the

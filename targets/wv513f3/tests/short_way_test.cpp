@@ -214,10 +214,20 @@ TEST(ShortWay, RunsAsTheLongWayDoesWhateverChangesWhileItRuns) {
   const uint32_t counted = label("counted");
   // After the first few, budgets that end a run at, before and after the
   // edge of a chain's chunk of passes (chained_passes.h).
-  const std::vector<uint32_t> budgets = {1,   2,   3,   17,  250, 1000, 4000,
-                                         255, 256, 257, 511, 512, 513,  kChainChunk * 3 + 2,
-                                         kChainChunk - 1, kChainChunk, kChainChunk + 1, 2 * kChainChunk - 1,
-                                         2 * kChainChunk + 1};
+  const std::vector<uint32_t> budgets = {1,
+                                         2,
+                                         3,
+                                         17,
+                                         250,
+                                         1000,
+                                         4000,
+                                         kChainChunk - 1,
+                                         kChainChunk,
+                                         kChainChunk + 1,
+                                         2 * kChainChunk - 1,
+                                         2 * kChainChunk,
+                                         2 * kChainChunk + 1,
+                                         kChainChunk * 3 + 2};
   const Case cases[] = {
       {"a plain loop", "counting", nullptr, nullptr, budgets},
       {"a watched write answering wait cycles", "counting", watch, nullptr, budgets},
