@@ -20,6 +20,19 @@ namespace wd513s1 {
 inline constexpr uint32_t kCode = 0xFF1000;
 inline constexpr uint32_t kStack = 0x0800;
 
+// A data break at address, which the test's program never reaches, listed
+// so that every access goes the long way (the short ways' oracle).
+inline void list_inert_break(Target& t, uint32_t address) {
+  auto* n = new BreakNode{kDataBreak, {}, nullptr};
+  n->word[0] = 1;
+  n->word[4] = address;
+  n->word[8] = 3;
+  n->word[18] = 1;
+  n->next = t.breaks;
+  t.breaks = n;
+  plain_access_may_change(t);
+}
+
 class CoreTest : public ::testing::Test {
  public:
   std::unique_ptr<Target> owned_ = std::make_unique<Target>();

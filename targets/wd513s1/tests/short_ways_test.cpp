@@ -41,17 +41,8 @@ struct Program {
   std::function<void(CoreTest&, Target&)> prepare = [](CoreTest&, Target&) {};
 };
 
-// A data break at 0x7000, which no program reaches.
-void list_inert_break(Target& t) {
-  auto* n = new BreakNode{kDataBreak, {}, nullptr};
-  n->word[0] = 1;
-  n->word[4] = 0x7000;
-  n->word[8] = 3;
-  n->word[18] = 1;
-  n->next = t.breaks;
-  t.breaks = n;
-  plain_access_may_change(t);
-}
+// The inert data break's place, which no program reaches.
+inline constexpr uint32_t kInertBreak = 0x7000;
 
 class ShortWays : public CoreTest {
  public:
@@ -61,7 +52,7 @@ class ShortWays : public CoreTest {
     t.r[kAL] = 0x8421;
     t.r[kAH] = 0x0F0F;
     p.prepare(*this, t);
-    if (long_way) list_inert_break(t);
+    if (long_way) list_inert_break(t, kInertBreak);
     uint32_t at = full_pc(t);
     for (uint8_t b : p.bytes) image_write(t, at++, b);
     wvdi::clear_changed(wvdi::Change::kRegister);
@@ -159,7 +150,7 @@ TEST_F(CoreTest, TheRegisterBankIsMadeAfreshWhenWhatItCameFromChanges) {
        kStopWrite},
       {"a data break on writes of RW0",
        [](CoreTest&, Target& t) {
-         list_inert_break(t);
+         list_inert_break(t, kInertBreak);
          t.breaks->word[4] = 0x180;
          t.breaks->word[8] = 2;
        },

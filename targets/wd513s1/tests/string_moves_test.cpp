@@ -43,17 +43,8 @@ struct Move {
   int steps = 1;
 };
 
-// A data break in bank 0x12, which no move reaches.
-void list_inert_break(Target& t) {
-  auto* n = new BreakNode{kDataBreak, {}, nullptr};
-  n->word[0] = 1;
-  n->word[4] = 0x127000;
-  n->word[8] = 3;
-  n->word[18] = 1;
-  n->next = t.breaks;
-  t.breaks = n;
-  plain_access_may_change(t);
-}
+// The inert data break's place: in bank 0x12, which no move reaches.
+inline constexpr uint32_t kInertBreak = 0x127000;
 
 void interrupt_after(CoreTest& c, Target& t, uint32_t period) {
   t.r[kPS] |= kFlagI | 7u << 13;
@@ -78,7 +69,7 @@ class StringMoves : public CoreTest {
     t.r[kAL] = m.src;
     set_reg_word(0, m.count);
     m.prepare(*this, t);
-    if (long_way) list_inert_break(t);
+    if (long_way) list_inert_break(t, kInertBreak);
     code({0x6E, m.b1, 0x00, 0x00});
     wvdi::clear_changed(wvdi::Change::kRegister);
     simrun::stand_ins().log_port = true;
