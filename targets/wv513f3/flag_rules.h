@@ -150,16 +150,18 @@ struct Arithmetic {
 // for each flag; on x86-64 one add at the width gives the carry and the
 // overflow together (two host instructions fewer an ADDW A,@RW0+, three
 // a CMPW A,#imm16). Elsewhere, and in a constant expression, the two
-// views.
+// views. The host's flags reach C++ through GCC's flag outputs of inline
+// asm, tested once here for every rule below that uses them.
 #if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
-inline constexpr bool kHostAddFlags = true;
+#define WV513F3_HOST_FLAG_OUTPUTS 1
 #else
-inline constexpr bool kHostAddFlags = false;
+#define WV513F3_HOST_FLAG_OUTPUTS 0
 #endif
+inline constexpr bool kHostAddFlags = WV513F3_HOST_FLAG_OUTPUTS;
 
 template <class U>
 [[gnu::always_inline]] inline U host_add(U a, U b, bool& carry, bool& overflow) {
-#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+#if WV513F3_HOST_FLAG_OUTPUTS
   asm("add %[b], %[r]" : [r] "+r"(a), "=@ccc"(carry), "=@cco"(overflow) : [b] "rmi"(b));
 #else
   static_cast<void>(b), static_cast<void>(carry), static_cast<void>(overflow);
@@ -169,7 +171,7 @@ template <class U>
 
 template <class U>
 [[gnu::always_inline]] inline U host_subtract(U a, U b, bool& borrow, bool& overflow) {
-#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+#if WV513F3_HOST_FLAG_OUTPUTS
   asm("sub %[b], %[r]" : [r] "+r"(a), "=@ccc"(borrow), "=@cco"(overflow) : [b] "rmi"(b));
 #else
   static_cast<void>(b), static_cast<void>(borrow), static_cast<void>(overflow);
@@ -214,7 +216,7 @@ constexpr Arithmetic<Width> subtract_of(uint32_t a, uint32_t b) {
 // add at the width in A's own register, so that the result needs no
 // merge (two host instructions fewer an ADDW A,@RW0+).
 inline Arithmetic<16> add_in_low_word(uint32_t& whole, uint32_t b) {
-#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+#if WV513F3_HOST_FLAG_OUTPUTS
   bool carry, overflow;
   asm("add %w[b], %w[r]"
       : [r] "+r"(whole), "=@ccc"(carry), "=@cco"(overflow)
@@ -229,7 +231,7 @@ inline Arithmetic<16> add_in_low_word(uint32_t& whole, uint32_t b) {
 }
 
 inline Arithmetic<16> subtract_in_low_word(uint32_t& whole, uint32_t b) {
-#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+#if WV513F3_HOST_FLAG_OUTPUTS
   bool borrow, overflow;
   asm("sub %w[b], %w[r]"
       : [r] "+r"(whole), "=@ccc"(borrow), "=@cco"(overflow)
@@ -253,7 +255,7 @@ template <int Width>
 [[gnu::always_inline]] inline uint32_t decrement_of(uint32_t old, bool& zero, bool& overflow) {
   using U = UnsignedOf<Width>;
   static_assert(Width == 8 || Width == 16);
-#if defined(__x86_64__) && defined(__GCC_ASM_FLAG_OUTPUTS__)
+#if WV513F3_HOST_FLAG_OUTPUTS
   U r = static_cast<U>(old);
   asm("sub $1, %[r]" : [r] "+r"(r), "=@ccz"(zero), "=@cco"(overflow));
   return r;
