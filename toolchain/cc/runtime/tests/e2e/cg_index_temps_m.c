@@ -1,0 +1,3 @@
+/* model: M */
+/* The index temporaries of cg_index_temps.c in model M. */
+#include "cg_index_temps.c"
