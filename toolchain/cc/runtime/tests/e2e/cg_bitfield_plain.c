@@ -1,3 +1,4 @@
+/* chips: KQ51254 */
 /* A plain int bit-field is unsigned by default: it reads, compares and
    takes initializers as the unsigned field it is stored as, while a
    signed one keeps its sign. Exit status names the first wrong result. */

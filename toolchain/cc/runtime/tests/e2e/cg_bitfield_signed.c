@@ -1,4 +1,5 @@
 /* ccores: -zfe=Lbit-signed */
+/* chips: KQ51254 */
 /* With plain bit-fields signed, the plain field of cg_bitfield_plain.c
    reads back with its sign. Exit status names the first wrong result. */
 struct bf { int f : 3; } s;

@@ -1,3 +1,4 @@
+/* chips: KQ51254 */
 /* Two variable index parts with a call or a side effect in the stored
    value: the partial address lives across the call in a register of the
    pointer's width (near or far), whatever the element's width, and a
