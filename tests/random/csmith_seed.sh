@@ -52,6 +52,8 @@ differed() {
   echo "$seed differed $*"
   exit 1
 }
+# The work files of the runs stay for a seed that did not agree alone.
+trap 'status=$?; [ "$status" = 1 ] || rm -rf keep.? program.elf program.o; exit "$status"' EXIT
 
 if ! csmith --seed "$seed" "${csmith_options[@]}" -o generated.c > csmith.err 2>&1; then
   differed "csmith failed: $(head -c 300 csmith.err)"
@@ -99,6 +101,7 @@ first=
 first_name=
 beyond=
 too_large=
+stack_note=
 for model in S M C L; do
   for module in Wv513f3 Wd513s1; do
     run=$model.$module
@@ -106,9 +109,23 @@ for model in S M C L; do
     # still built, loaded and started, with a short limit.
     run_limit=$limit
     [ -n "$beyond" ] && run_limit=1000
+    keep=()
+    [ "$module" = Wv513f3 ] && keep=(-keep "keep.$model")
     M513_SIMRUN=$sim_wrapper M513_RANDOM_MODULE=$module "$ccrun" -chip KQ51254 -model "$model" -limit "$run_limit" \
-      -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
+      "${keep[@]}" -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
     status=$?
+    if [ "$module" = Wv513f3 ] && [ -f "keep.$model/program.asm" ]; then
+      # Frames deeper than the layout's stack (8 KB, crt0's) run into the
+      # data below it: a program too large for the run, whatever it
+      # computes then. The share kept for the library's routines (printf
+      # is called from main alone) is 512 bytes.
+      stack=$(awk -f "$here/stack_bound.awk" "keep.$model/program.asm")
+      if [ "$stack" -gt $((8192 - 512)) ]; then
+        too_large="$too_large $model"
+        stack_note=" (frames of up to $stack bytes)"
+        break
+      fi
+    fi
     if [ "$status" = 126 ] && grep -qE 'E4550A|E4364L' "$run.err"; then
       # A section over 64 KB or past the end of its bank: more code or
       # data than the model's banks hold, which the assembler or the
@@ -135,7 +152,7 @@ for model in S M C L; do
     fi
   done
 done
-[ -n "$too_large" ] && too_large=" (too large for model$too_large)"
+[ -n "$too_large" ] && too_large=" (too large for model$too_large$stack_note)"
 [ -z "$first" ] && [ -z "$beyond" ] && { echo "$seed large larger than every model holds"; exit 4; }
 
 # Oracle 2: avr-gcc and simavr.
@@ -162,6 +179,12 @@ if ! "${avr[@]}" -fstack-usage -I "$csmith_include" "${macros[@]}" -c program.c 
   grep -q 'is not within region .data' avr.err && oracle_ram "too large for the oracle's RAM"
   differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
 fi
+# The oracle's stack runs into its data when the data and every frame at
+# once (-O0 frames are large; the programs do not recurse) overflow the
+# RAM: its result, a checksum or none, would say nothing then.
+ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
+frames=$(awk -F'\t' '{ n += $2 } END { print n + 0 }' program.su 2> /dev/null)
+[ $((ram + frames)) -gt 16384 ] && oracle_ram "the oracle's stack would overflow its RAM: $ram bytes of data, frames of $frames"
 timeout "$avr_seconds" simavr -m atmega1284p -f 16000000 program.elf > avr.out 2>&1
 avr_status=$?
 avr=$(grep -o 'checksum = [0-9A-F]*' avr.out | head -1)
@@ -172,15 +195,7 @@ if [ -z "$first" ]; then
   fi
   differed "beyond $limit instructions on the suite's simulator, while simavr ends with ${avr:-no checksum}"
 fi
-if [ -z "$avr" ]; then
-  # No checksum: when the data and every frame at once (-O0 frames are
-  # large; the programs do not recurse) overflow the RAM, the oracle's
-  # stack ran into its data.
-  ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
-  stack=$(awk -F'\t' '{ n += $2 } END { print n + 0 }' program.su 2> /dev/null)
-  [ $((ram + stack)) -gt 16384 ] && oracle_ram "the oracle's stack overflows its RAM: $ram bytes of data, frames of $stack"
-  differed "simavr printed no checksum (status $avr_status): $(tail -c 200 avr.out | tr '\n' ' ')"
-fi
+[ -n "$avr" ] || differed "simavr printed no checksum (status $avr_status): $(tail -c 200 avr.out | tr '\n' ' ')"
 ours=$(tr -d '\n' < "$first")
 [ "$ours" = "$avr" ] || differed "the suite printed '$ours', avr-gcc on simavr '$avr'"
 echo "$seed agreed ${ours#checksum = }$too_large"
