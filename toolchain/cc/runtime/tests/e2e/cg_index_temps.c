@@ -11,6 +11,9 @@ float tf[3][4];
 double td[3][4];
 int ti[2][3][4];
 struct row { int a; long b[4]; } tr[3];
+/* From a random program (an internal error of the register allocation,
+   whose register for the partial address had a member's width). */
+struct cell { long b; } cells[2][30];
 int c = 1, d = 1, e = 1, k = 3;
 
 long fl(void) { return 5; }
@@ -46,5 +49,10 @@ int main(void)
     if (tr[1].b[1] != 5 || tr[1].a != 0) return 10;
     p[c][d + 1] = fl() + 1;
     if (tl[1][2] != 6 || tl[1][1] != 7) return 11;
+    cells[1][1].b = 0x12345678L;
+    cells[d][c].b &= 0x0F0F0F0FL;
+    if (cells[1][1].b != 0x02040608L) return 12;
+    cells[c][d].b |= fl();
+    if (cells[1][1].b != 0x0204060DL || cells[1][0].b != 0 || cells[1][2].b != 0) return 13;
     return 0;
 }
