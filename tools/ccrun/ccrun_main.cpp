@@ -15,7 +15,9 @@
 // after abort(), 124 when the instruction limit (default 100000000) is
 // reached, 125 when the simulator stops the program anywhere else, 126
 // when a step fails (ccpp, ccores, qasm513s, qlnk513s, simrun: the step
-// is named and the tool's output shown) or the command is wrong. -c stops
+// is named and the tool's output shown; an assembler that refuses the
+// compiler's output says "compiler output refused by the assembler") or
+// the command is wrong. -c stops
 // after the assembler, with the object under the -o name (0 or 126); it
 // builds the run-time library's C sources, so the driver's library
 // request (-zbe=lib=), which a library member does not need, is left out.

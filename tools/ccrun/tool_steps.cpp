@@ -44,6 +44,7 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
       break;
     case plat::ProgramEnd::How::kExited:
       failure->message = program + " ended with exit status " + std::to_string(end.value);
+      failure->exited = true;
       break;
   }
   return false;
@@ -73,7 +74,11 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   args.push_back(r.assembly);
   if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;
   args = {"qasm513s", "-cpu", r.chip.chip, r.assembly, "-o", r.object};
-  return run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure);
+  if (run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure)) return true;
+  // An assembler that ran and refused what ccores wrote shows a compiler
+  // fault, told apart from the program's own ends and from a missing tool.
+  if (failure->exited) failure->message = "compiler output refused by the assembler (" + failure->message + ")";
+  return false;
 }
 
 bool link_program(const ToolPaths& tools, const ChipOptions& chip, Model model, const std::vector<std::string>& objects,

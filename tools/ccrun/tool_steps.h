@@ -23,6 +23,7 @@ struct StepFailure {
   std::string step;     // "ccpp", "ccores", "qasm513s", "qlnk513s", "simrun"
   std::string message;  // what went wrong, in a line
   std::string output;   // the tool's own output
+  bool exited = false;  // the tool ran and ended with a failing status
 };
 
 // Runs a tool; true when it ended with a status up to ok_up_to (1 for

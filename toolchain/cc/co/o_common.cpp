@@ -106,7 +106,20 @@ void lower_putdfv(CcRun& run, GenRec* g) {
   o_emit(run, md_node(run, kMdMove, t, t, place, from));
 }
 
-void lower_return(CcRun& run, GenRec*) { o_emit(run, md_node(run, kMdReturn, 0, 0, nullptr, nullptr)); }
+// The epilogue follows the procedure's last block: a return before it (a
+// return in place, front-end letter r) jumps to that block, whose own
+// return ends the procedure.
+void lower_return(CcRun& run, GenRec*) {
+  OudRec* last = nullptr;
+  const OudRec* here = run.co.lower.block;
+  for (IrRecord* r = here ? here->h.link : nullptr; r; r = r->link)
+    if (reinterpret_cast<OudRec*>(r)->flags_b & kBlockGenerate) last = reinterpret_cast<OudRec*>(r);
+  if (last) {
+    o_emit(run, md_node(run, kMdGoto, 0, 0, o_operand(run, &last->h, 0, kModeAddress), nullptr));
+    return;
+  }
+  o_emit(run, md_node(run, kMdReturn, 0, 0, nullptr, nullptr));
+}
 
 void lower_goto(CcRun& run, GenRec* g) {
   o_emit(run, md_node(run, kMdGoto, 0, 0, o_operand(run, opnd(g, 0), 0, kModeAddress), nullptr));

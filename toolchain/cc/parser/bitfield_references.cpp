@@ -37,9 +37,18 @@ MemRefRec* bit_field_reference(CcRun& run, TreeNode* node) {
   m->marks |= kRefBitField;
   m->bit_offset = member->bf_offset;
   m->bit_width = member->bf_width;
-  const TypeRec* field = member->type ? member->type : container;
-  const unsigned wide = bit_field_kind(field && dk_is_unsigned_int(repr_kind(field)), m->bit_offset, m->bit_width);
-  if (kDataKinds[wide].size > kDataKinds[m->h.data_kind].size) m->h.data_kind = static_cast<uint8_t>(wide);
+  // A plain field reads with the signedness the declaration gave it
+  // (bf_type), not that of its declared type.
+  const TypeRec* field = member->bf_type ? member->bf_type : member->type ? member->type : container;
+  const bool field_unsigned = field && dk_is_unsigned_int(repr_kind(field));
+  const unsigned wide = bit_field_kind(field_unsigned, m->bit_offset, m->bit_width);
+  const unsigned k = m->h.data_kind;
+  if (kDataKinds[wide].size > kDataKinds[k].size)
+    m->h.data_kind = static_cast<uint8_t>(wide);
+  else if (dk_is_signed_int(k) && field_unsigned)
+    m->h.data_kind = static_cast<uint8_t>(k - kDkI1 + kDkU1);
+  else if (dk_is_unsigned_int(k) && !field_unsigned)
+    m->h.data_kind = static_cast<uint8_t>(k - kDkU1 + kDkI1);
   m->marks |= node->nflags & kFlagS ? kRefS : 0;
   m->marks |= node->nflags & kFlagU ? kRefT : 0;
   return m;

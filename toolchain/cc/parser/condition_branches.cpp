@@ -101,7 +101,12 @@ TreeNode* tested_bit_field(TreeNode* n) {
                    inner->node_kind == kNodeSignExtend))
     inner = left_of(inner);
   if (!inner || inner->node_kind != kNodeBitfield || !inner->type) return nullptr;
-  const bool field_unsigned = inner->type->tflags & kTflagUnsigned;
+  // The field's signedness is its member's, after the rule for plain
+  // fields; the node keeps the declared type.
+  const auto* member = reinterpret_cast<const SymbolRec*>(inner->second);
+  const TypeRec* field =
+      member && member->rec_tag == kTagSymbol && member->bf_type ? member->bf_type : inner->type;
+  const bool field_unsigned = field->tflags & kTflagUnsigned;
   for (TreeNode* c = n; c != inner; c = left_of(c)) {
     const TypeRec* to = c->type;
     const TypeRec* from = left_of(c)->type;

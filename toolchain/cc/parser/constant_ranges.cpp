@@ -54,6 +54,8 @@ void check_constant_range(CcRun& run, unsigned kind, TypeRec* target, const Symb
   if (member && (member->sflags & kSymBitfield)) {
     const unsigned w = member->bf_width;
     if (w == 0 || w > 32) return;
+    // A plain field's range is that of the signedness it was given.
+    if (member->bf_type && member->bf_type->tclass == kTcIntegral) t = member->bf_type;
     bool fits;
     if (is_unsigned(t)) {
       const uint64_t top = w >= 32 ? 0xFFFFFFFFull : (uint64_t{1} << w) - 1;

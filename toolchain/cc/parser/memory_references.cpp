@@ -75,13 +75,15 @@ void address_in_register(CcRun& run, TreeNode* address, AddressParts& parts) {
 }
 
 // A reference of the parts so far, its address taken into a register,
-// so that a second index can be added.
-void collapse(CcRun& run, AddressParts& parts, const TypeRec* type) {
+// so that a second index can be added. The register holds an address of
+// the sum's pointer type (near or far), whatever the element it points to.
+void collapse(CcRun& run, AddressParts& parts, const TypeRec* pointer) {
+  const TypeRec* type = pointer && pointer->base ? pointer->base : pointer;
   MemRefRec* m = as_memref(ir_new_record(run.ir, parts.base_var ? kKindBxd : kKindAxd, repr_kind(type), sizeof(MemRefRec)));
   m->base = parts.base_var ? parts.base_var : parts.base_reg;
   m->index = parts.index;
   m->displacement = static_cast<int32_t>(parts.displacement);
-  StdRec* t = new_temp(run, repr_kind(type));
+  StdRec* t = new_temp(run, repr_kind(pointer));
   mark_address(&t->h, false);
   emit(run, ops::sw::front_end_optimise(run) ? kOpAddrb : kOpAddr, t->h.data_kind, {&t->h, &m->h});
   parts = AddressParts{};
@@ -128,7 +130,7 @@ bool address_parts(CcRun& run, TreeNode* a, AddressParts& parts, bool force) {
         parts.displacement += constant_of(right);
         return true;
       }
-      if (parts.index) collapse(run, parts, a->type && a->type->base ? a->type->base : a->type);
+      if (parts.index) collapse(run, parts, a->type);
       parts.index = index_operand(run, right);
       return true;
     }

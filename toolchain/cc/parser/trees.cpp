@@ -152,8 +152,19 @@ TreeNode* loop_make(TreeState& ts, TreeNode* init, TreeNode* condition, TreeNode
   return loop;
 }
 
+namespace {
+
+// A block (a structure, a union, an array) is no value a register can be
+// loaded with: such an access stays as it is.
+bool loadable(const TypeRec* t) {
+  return !t || (t->kind != kTyStruct && t->kind != kTyUnion && t->kind != kTyClass && t->kind != kTyArray);
+}
+
+}  // namespace
+
 TreeNode* expr_stmt_make(TreeState& ts, TreeNode* expression) {
-  if (expression && expression != ts.error && expression->node_kind == kNodeUnaryStar && !ts.keep_unused_loads)
+  if (expression && expression != ts.error && expression->node_kind == kNodeUnaryStar && !ts.keep_unused_loads &&
+      loadable(expression->type))
     expression = node_make1(ts, kNodeForceLoad, expression->type, expression);
   return node_make1(ts, kNodeStmt, nullptr, expression);
 }

@@ -34,6 +34,9 @@ expect syntax_error 126 '^ccrun: step ccores failed' "$ccrun" "$fixtures/syntax_
 grep -q 'syntax_error.c(1)' "$work/err" || bad "syntax_error: the compiler's message is not shown"
 expect undefined 126 '^ccrun: step qlnk513s failed' "$ccrun" "$fixtures/undefined.c"
 grep -q '_missing' "$work/err" || bad "undefined: the linker's message is not shown"
+expect asm_refused 126 '^ccrun: step qasm513s failed: compiler output refused by the assembler' \
+  "$ccrun" "$fixtures/asm_refused.c"
+grep -q 'E4543A' "$work/err" || bad "asm_refused: the assembler's message is not shown"
 expect missing_file 126 '^ccrun: cannot read .*nothing\.c: no such file' "$ccrun" "$work/nothing.c"
 expect no_source 126 'no C source' "$ccrun"
 expect bad_model 126 'S, M, C or L' "$ccrun" -model X "$fixtures/undefined.c"

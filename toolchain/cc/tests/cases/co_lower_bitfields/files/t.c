@@ -11,7 +11,7 @@
    keep its sign), inserted by a shift into place under the clear
    mask, and a constant is ORed or ANDed in as a whole; a test against 0
    masks the container in place. */
-struct F { unsigned a : 1; unsigned b : 3; int c : 4; unsigned d : 8; };
+struct F { unsigned a : 1; unsigned b : 3; signed int c : 4; unsigned d : 8; };
 struct F sf;
 struct L { unsigned long w : 20; unsigned long x : 12; } sl;
 int bits(struct F *p, int v)

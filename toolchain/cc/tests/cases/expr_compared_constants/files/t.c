@@ -1,4 +1,4 @@
-struct s { unsigned f : 3; int g : 4; } st;
+struct s { unsigned f : 3; int g : 4; signed h : 4; } st;
 char c;
 unsigned char uc;
 int x;
@@ -12,4 +12,5 @@ void f(void)
     x = st.f == 7;
     x = st.g < 8;
     x = c == 'a';
+    x = st.h < 8;
 }

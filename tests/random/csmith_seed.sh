@@ -1,0 +1,202 @@
+#!/usr/bin/env bash
+# One random program, judged by two oracles: csmith writes it from the
+# seed; ccrun builds and runs it in the four memory models on the fast
+# and the interpretive simulator (oracle 1: all eight outputs equal), and
+# avr-gcc -O0 builds it for simavr, a compiler of the same type model
+# (8-bit char, 16-bit int, 32-bit long), whose checksum must be the same
+# (oracle 2).
+#
+#   csmith_seed.sh BUILD SEED WORK
+#
+# BUILD is the build tree (bin/ccrun, tests/simrun), WORK a folder for
+# the seed's files, kept when the seed does not agree. Prints one line,
+#   SEED agreed CHECKSUM | SEED itself CHECKSUM | SEED differed WHAT |
+#   SEED limit WHAT | SEED large
+# (itself: oracle 1 alone, when the oracle's RAM cannot hold the program
+# or its tools are missing)
+# and ends 0 (agreed), 1 (differed), 3 (beyond the instruction limit on
+# both compilers' runs: no result to compare), 4 (larger than every
+# memory model holds) or 77 (csmith missing). A model whose banks the
+# program overflows is named after the result and left out of it.
+set -u
+build=$1 seed=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+ccrun=$build/bin/ccrun
+real_simrun=$build/tests/simrun
+
+# The options of every program. The compiler's C89 rules refuse what
+# two of the generator's features write: bit-fields wider than int (16
+# bits, E4116C) and initializers with addresses of locals (E4032C).
+csmith_options=(--no-longlong --no-math64 --no-packed-struct --quiet --no-argc --max-funcs 3
+  --no-bitfields --no-pointers)
+# Instructions a program may run on the suite's simulators, and seconds
+# on simavr, which runs the same program in more (8-bit) instructions.
+limit=${CSMITH_LIMIT:-100000000}
+avr_seconds=${CSMITH_AVR_SECONDS:-60}
+csmith_include=${CSMITH_INCLUDE:-/usr/include/csmith}
+# Both compilers take the same source with the same macros: the checksum
+# is printed by the harness (NOT_PRINT_CHECKSUM), and the floating-point
+# wrappers, which no program here calls, keep C89 constants
+# (UNSAFE_FLOAT drops their C99 hexadecimal ones).
+macros=(-DNOT_PRINT_CHECKSUM -DUNSAFE_FLOAT)
+
+if ! command -v csmith > /dev/null || [ ! -f "$csmith_include/csmith.h" ]; then
+  echo "$seed skipped: csmith or libcsmith-dev is not installed"
+  exit 77
+fi
+mkdir -p "$work" || exit 1
+cd "$work" || exit 1
+rm -f ./*.out ./*.err ./*.elf
+
+differed() {
+  echo "$seed differed $*"
+  exit 1
+}
+# The work files of the runs stay for a seed that did not agree alone.
+trap 'status=$?; [ "$status" = 1 ] || rm -rf keep.? program.elf program.o; exit "$status"' EXIT
+
+if ! csmith --seed "$seed" "${csmith_options[@]}" -o generated.c > csmith.err 2>&1; then
+  differed "csmith failed: $(head -c 300 csmith.err)"
+fi
+# The checksum in full: platform_main_end prints it with %X, one int,
+# half of it on a 16-bit target; the harness prints both halves.
+# The names handed to the checksum are printed only with the hash
+# values, which no run asks for: they are left out, or the oracle's 16 KB
+# of RAM, which holds every string, would not hold larger programs.
+awk '
+  /^#include "csmith.h"/ {
+    print
+    print "#define transparent_crc(value, name, flag) transparent_crc(value, \"\", flag)"
+    print "#define transparent_crc_bytes(p, n, name, flag) transparent_crc_bytes(p, n, \"\", flag)"
+    next
+  }
+  /^int main \(void\)/ && !hooked {
+    print "/* The checksum in full, both halves of its 32 bits, on either target. */"
+    print "static void harness_checksum(uint32_t crc)"
+    print "{"
+    print "    printf(\"checksum = %04X%04X\\n\", (unsigned)(crc >> 16), (unsigned)(crc & 0xFFFFU));"
+    print "}"
+    print ""
+    hooked = 1
+  }
+  /platform_main_end\(crc32_context \^ 0xFFFFFFFFUL, print_hash_value\);/ {
+    sub(/platform_main_end\(crc32_context \^ 0xFFFFFFFFUL, print_hash_value\);/,
+        "harness_checksum(crc32_context ^ 0xFFFFFFFFUL);")
+    called = 1
+  }
+  { print }
+  END { if (!hooked || !called) exit 1 }
+' generated.c > program.c || differed "the generated program has no main or no checksum call to hook"
+
+# Oracle 1: the suite against itself.
+sim_wrapper=$work/simrun_module.sh
+cat > "$sim_wrapper" << EOF
+#!/bin/sh
+# simrun with the module of the run in place of ccrun's fast simulator.
+shift
+exec "$real_simrun" "\$M513_RANDOM_MODULE" "\$@"
+EOF
+chmod +x "$sim_wrapper"
+first=
+first_name=
+beyond=
+too_large=
+stack_note=
+for model in S M C L; do
+  for module in Wv513f3 Wd513s1; do
+    run=$model.$module
+    # Once a run has reached the limit the others would too: they are
+    # still built, loaded and started, with a short limit.
+    run_limit=$limit
+    [ -n "$beyond" ] && run_limit=1000
+    keep=()
+    [ "$module" = Wv513f3 ] && keep=(-keep "keep.$model")
+    M513_SIMRUN=$sim_wrapper M513_RANDOM_MODULE=$module "$ccrun" -chip KQ51254 -model "$model" -limit "$run_limit" \
+      "${keep[@]}" -I "$here/include" -I "$csmith_include" "${macros[@]}" program.c > "$run.out" 2> "$run.err"
+    status=$?
+    if [ "$module" = Wv513f3 ] && [ -f "keep.$model/program.asm" ]; then
+      # Frames deeper than the layout's stack (8 KB, crt0's) run into the
+      # data below it: a program too large for the run, whatever it
+      # computes then. The share kept for the library's routines (printf
+      # is called from main alone) is 512 bytes.
+      stack=$(awk -f "$here/stack_bound.awk" "keep.$model/program.asm")
+      if [ "$stack" -gt $((8192 - 512)) ]; then
+        too_large="$too_large $model"
+        stack_note=" (frames of up to $stack bytes)"
+        break
+      fi
+    fi
+    if [ "$status" = 126 ] && grep -qE 'E4550A|E4364L' "$run.err"; then
+      # A section over 64 KB or past the end of its bank: more code or
+      # data than the model's banks hold, which the assembler or the
+      # linker tells; no fault of the code.
+      too_large="$too_large $model"
+      break
+    fi
+    if [ "$status" = 124 ] && [ -z "$first" ] && [ -z "$beyond" ]; then
+      beyond=$run
+      continue
+    fi
+    if [ -n "$beyond" ]; then
+      [ "$status" = 124 ] || differed "model $model on $module: exit status $status where $beyond ran beyond the limit: $(head -c 300 "$run.err" | tr '\n' ' ')"
+      continue
+    fi
+    if [ "$status" != 0 ]; then
+      differed "model $model on $module: exit status $status: $(head -c 300 "$run.err" | tr '\n' ' ')$(tail -c 200 "$run.out" | tr '\n' ' ')"
+    fi
+    if [ -z "$first" ]; then
+      first=$run.out
+      first_name=$run
+    elif ! cmp -s "$first" "$run.out"; then
+      differed "model $model on $module printed $(tr '\n' ' ' < "$run.out"), $first_name $(tr '\n' ' ' < "$first")"
+    fi
+  done
+done
+[ -n "$too_large" ] && too_large=" (too large for model$too_large$stack_note)"
+[ -z "$first" ] && [ -z "$beyond" ] && { echo "$seed large larger than every model holds"; exit 4; }
+
+# Oracle 2: avr-gcc and simavr.
+if ! command -v avr-gcc > /dev/null || ! command -v simavr > /dev/null; then
+  if [ -z "$first" ]; then
+    echo "$seed limit beyond $limit instructions$too_large (no avr-gcc or simavr to tell whether it ends)"
+    exit 3
+  fi
+  echo "$seed itself $(sed 's/^checksum = //' "$first")$too_large (avr-gcc or simavr is not installed)"
+  exit 0
+fi
+# The type model of both: int 16 and long 32 bits, a signed right shift
+# arithmetic; plain char is unsigned in ours (the front end's default,
+# which -K0 keeps), so avr-gcc, signed by default, is told so.
+avr=(avr-gcc -mmcu=atmega1284p -O0 -w -funsigned-char)
+oracle_ram() {
+  # More data than the oracle's 16 KB of RAM: the suite alone judges.
+  [ -n "$first" ] || { echo "$seed limit beyond $limit instructions$too_large ($1)"; exit 3; }
+  echo "$seed itself $(sed 's/^checksum = //' "$first")$too_large ($1)"
+  exit 0
+}
+if ! "${avr[@]}" -fstack-usage -I "$csmith_include" "${macros[@]}" -c program.c -o program.o > avr.err 2>&1 ||
+  ! "${avr[@]}" program.o "$here/avr_console.c" -o program.elf >> avr.err 2>&1; then
+  grep -q 'is not within region .data' avr.err && oracle_ram "too large for the oracle's RAM"
+  differed "avr-gcc failed: $(head -c 300 avr.err | tr '\n' ' ')"
+fi
+# The oracle's stack runs into its data when the data and every frame at
+# once (-O0 frames are large; the programs do not recurse) overflow the
+# RAM: its result, a checksum or none, would say nothing then.
+ram=$(avr-size -A program.elf | awk '$1 == ".data" || $1 == ".bss" { n += $2 } END { print n + 0 }')
+frames=$(awk -F'\t' '{ n += $2 } END { print n + 0 }' program.su 2> /dev/null)
+[ $((ram + frames)) -gt 16384 ] && oracle_ram "the oracle's stack would overflow its RAM: $ram bytes of data, frames of $frames"
+timeout "$avr_seconds" simavr -m atmega1284p -f 16000000 program.elf > avr.out 2>&1
+avr_status=$?
+avr=$(grep -o 'checksum = [0-9A-F]*' avr.out | head -1)
+if [ -z "$first" ]; then
+  if [ "$avr_status" = 124 ]; then
+    echo "$seed limit beyond $limit instructions, and beyond ${avr_seconds}s on simavr$too_large"
+    exit 3
+  fi
+  differed "beyond $limit instructions on the suite's simulator, while simavr ends with ${avr:-no checksum}"
+fi
+[ -n "$avr" ] || differed "simavr printed no checksum (status $avr_status): $(tail -c 200 avr.out | tr '\n' ' ')"
+ours=$(tr -d '\n' < "$first")
+[ "$ours" = "$avr" ] || differed "the suite printed '$ours', avr-gcc on simavr '$avr'"
+echo "$seed agreed ${ours#checksum = }$too_large"
+exit 0
