@@ -276,7 +276,7 @@ TEST(LogDocument, TheCacheServesAWindowAndRestartsOutsideIt) {
   const std::string path = env.scratch.write("big.srl", raw_bytes(counting_log(1, blocks)));
   ASSERT_TRUE(env.doc.on_open_document(path));
   SampleBlock blk;
-  for (int64_t n : {int64_t{5}, int64_t{70000}, int64_t{65519 + 16}, int64_t{3}, int64_t{67000}, int64_t{16 * 4199 + 15}}) {
+  for (int64_t n : {int64_t{5}, int64_t{66000}, int64_t{65519 + 16}, int64_t{3}, int64_t{67000}, int64_t{16 * 4199 + 15}}) {
     ASSERT_GE(env.doc.get_block(n, blk, true), 0);
     EXPECT_EQ(blk[n % 16].value[0], static_cast<uint32_t>(n)) << n;
   }
