@@ -278,7 +278,7 @@ TEST(LogDocument, TheCacheServesAWindowAndRestartsOutsideIt) {
   SampleBlock blk;
   for (int64_t n : {int64_t{5}, int64_t{66000}, int64_t{65519 + 16}, int64_t{3}, int64_t{67000}, int64_t{16 * 4199 + 15}}) {
     ASSERT_GE(env.doc.get_block(n, blk, true), 0);
-    EXPECT_EQ(blk[n % 16].value[0], static_cast<uint32_t>(n)) << n;
+    EXPECT_EQ(blk[n % 16].value[0], static_cast<uint32_t>(n & 0xFFFF)) << n;  // 16-bit slots
   }
   // A block read once comes from the window after its file is gone.
   env.doc.get_block(100, blk, true);
