@@ -98,4 +98,21 @@ ProgramEnd run_program(const std::string& program, const std::vector<std::string
   return wait_for(pid);
 }
 
+int start_program(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> words = args;
+  if (words.empty()) words.push_back(program);
+  std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  pid_t pid = 0;
+  const int e = ::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+  if (e != 0) {
+    errno = e;
+    return -1;
+  }
+  return static_cast<int>(pid);
+}
+
 }  // namespace plat

@@ -34,7 +34,7 @@ enum ControlFlags : unsigned {
   kHidden = 2,
   kDisabled = 4,
   kReadOnly = 8,
-  kAlignRight = 16,
+  kRightAligned = 16,
 };
 
 struct ControlSpec {

@@ -45,7 +45,7 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
     switch (c.kind) {
       case ui::ControlKind::kLabel: {
         auto* l = new QLabel(t, this);
-        if (c.flags & ui::kAlignRight) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c.flags & ui::kRightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         w = l;
         break;
       }

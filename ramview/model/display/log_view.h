@@ -105,7 +105,7 @@ class LogView : public ui::View, public DisplayLink {
     std::unique_ptr<PaneModel> pane;
     ui::Rect rect;
   };
-  const std::array<Slot, kMaxChannels>& slots() const { return slots_; }
+  const std::array<Slot, kMaxChannels>& pane_slots() const { return slots_; }
   int pane_count() const;
   TimeStrip* strip() { return strip_.get(); }
   ui::Rect strip_rect() const;

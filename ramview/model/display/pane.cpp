@@ -131,15 +131,22 @@ bool PaneModel::wheel(int delta, int lines) {
 
 int PaneModel::paint(ui::Canvas& info, const ui::Rect& info_client, ui::Canvas& graph, LogDocument& doc,
                      const ViewerFlags& flags, const ColourTable& colours) {
+  paint_info(info, info_client, doc, flags);
+  return paint_graph(graph, doc, flags, colours);
+}
+
+void PaneModel::paint_info(ui::Canvas& info, const ui::Rect& info_client, LogDocument& doc, const ViewerFlags& flags) {
+  const RowScroll scroll{rows_.max, rows_.pos};
+  if (channel_->mode == 1)
+    info_.paint_range(info, info_client, *channel_, doc.byte_order(), no_value_);
+  else
+    info_.paint_bits(info, info_client, *channel_, scroll, doc.byte_order(), no_value_, flags.printing);
+}
+
+int PaneModel::paint_graph(ui::Canvas& graph, LogDocument& doc, const ViewerFlags& flags, const ColourTable& colours) {
   graph_.set_colours(colours);
   const RowScroll scroll{rows_.max, rows_.pos};
-  const uint32_t order = doc.byte_order();
   const ui::Rect client{0, 0, area_width_, area_height_};
-  if (channel_->mode == 1) {
-    info_.paint_range(info, info_client, *channel_, order, no_value_);
-  } else {
-    info_.paint_bits(info, info_client, *channel_, scroll, order, no_value_, flags.printing);
-  }
   return graph_.draw(graph, client, area_left_, scroll, doc, flags);
 }
 

@@ -42,6 +42,8 @@ class PaneModel {
   // Paints the pane: the information window, then the graph. 0 or -1.
   int paint(ui::Canvas& info, const ui::Rect& info_client, ui::Canvas& graph, LogDocument& doc,
             const ViewerFlags& flags, const ColourTable& colours);
+  void paint_info(ui::Canvas& info, const ui::Rect& info_client, LogDocument& doc, const ViewerFlags& flags);
+  int paint_graph(ui::Canvas& graph, LogDocument& doc, const ViewerFlags& flags, const ColourTable& colours);
 
   const ScrollBarState& rows() const { return rows_; }
   int cursor_x() const { return cursor_x_; }  // -1 when hidden

@@ -189,6 +189,16 @@ bool LogDocument::on_open_document(const std::string& path) {
   return false;
 }
 
+bool LogDocument::on_new_document() {
+  if (fd_ >= 0) {
+    push_current_display();
+    close_file();
+  }
+  reset_log();
+  file_path_.clear();
+  return ui::Document::on_new_document();
+}
+
 void LogDocument::on_close_document() {
   if (channel_count_ != 0) {
     push_current_display();

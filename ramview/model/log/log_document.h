@@ -53,6 +53,8 @@ class LogDocument : public ui::Document {
   ~LogDocument() override;
 
   bool on_open_document(const std::string& path) override;
+  // Empty: the open log's display stored, the log closed.
+  bool on_new_document() override;
   void on_close_document() override;
 
   void set_display_link(DisplayLink* link) { link_ = link; }
