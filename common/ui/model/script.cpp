@@ -1,5 +1,6 @@
 #include "common/ui/model/script.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "common/ui/model/prompts.h"
@@ -88,8 +89,21 @@ ScriptParse parse_script(std::string_view text) {
       } else if (what == "dialog" && w.size() >= 4) {
         s.kind = ScriptStep::Kind::kAnswerDialog;
         auto id = number_of(w[2]);
-        auto b = button_of(w[3]);
+        std::optional<int> b;
+        std::string list = w[3];
+        for (size_t at = 0; at <= list.size();) {
+          const size_t comma = std::min(list.find(',', at), list.size());
+          const std::string one = list.substr(at, comma - at);
+          b = button_of(one);
+          if (!b) {
+            if (auto n = number_of(one)) b = static_cast<int>(*n);
+          }
+          if (!b) break;
+          s.presses.push_back(*b);
+          at = comma + 1;
+        }
         if (id && b) {
+          s.presses.pop_back();
           s.number = static_cast<int>(*id);
           s.button = *b;
           ok = w.size() == 4;

@@ -4,7 +4,9 @@
 //   answer message ok|cancel|yes|no
 //   answer file PATH | answer file cancel
 //   answer colour 0xBBGGRR | answer colour cancel
-//   answer dialog ID ok|cancel [shot FILE]   (the shot is taken while it shows)
+//   answer dialog ID BUTTONS [shot FILE]   buttons pressed in order, as ok,
+//       cancel or control ids with commas between ("1001,ok"); the shot is
+//       taken after the presses, while the dialog shows
 //   command ID          a command by its id, routed as a menu's
 //   key KEYS            a key sequence ("Ctrl+G", "Right") to the focused window
 //   shot FILE           the main window as the X server shows it, as PNG
@@ -23,7 +25,8 @@ namespace ui {
 struct ScriptStep {
   enum class Kind { kAnswerMessage, kAnswerFile, kAnswerColour, kAnswerDialog, kCommand, kKey, kShot, kWait, kQuit } kind = Kind::kQuit;
   int number = 0;           // answer button, command id, dialog id, wait time
-  int button = 0;           // a dialog answer's button
+  int button = 0;           // a dialog answer's last button
+  std::vector<int> presses;  // a dialog answer's buttons before the last
   std::optional<std::string> text;  // path, keys, shot file; none for a cancelled file
   std::optional<unsigned> colour;
   int line = 0;

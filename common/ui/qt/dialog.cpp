@@ -39,6 +39,7 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
   setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id) : text(spec.caption_text ? spec.caption_text : ""));
   setFixedSize(units_.x(spec.cx), units_.y(spec.cy));
   QButtonGroup* group = nullptr;
+  QLabel* pending_label = nullptr;
   for (const ui::ControlSpec& c : spec.controls) {
     QWidget* w = nullptr;
     const QString t = c.text ? text(c.text) : QString();
@@ -87,6 +88,12 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
     if (c.flags & ui::kDisabled) w->setEnabled(false);
     w->setObjectName(QStringLiteral("c%1").arg(c.id));
     if (c.id > 0) controls_[c.id] = w;
+    // A label's mnemonic moves the focus to the control after it.
+    if (pending_label != nullptr && c.kind != ui::ControlKind::kLabel) {
+      pending_label->setBuddy(w);
+      pending_label = nullptr;
+    }
+    if (auto* l = qobject_cast<QLabel*>(w); l != nullptr && t.contains(QLatin1Char('&'))) pending_label = l;
   }
 }
 
@@ -102,6 +109,10 @@ void Dialog::place(int id, QWidget* widget) {
     widget->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), units_.y(c.cy));
     widget->setObjectName(QStringLiteral("c%1").arg(id));
     if (QWidget* old = control(id); old != nullptr && old != widget) old->deleteLater();
+    for (QLabel* l : findChildren<QLabel*>())
+      if (l->buddy() == nullptr && l->text().contains(QLatin1Char('&')) && l->geometry().bottom() <= widget->geometry().bottom() &&
+          l->geometry().right() <= widget->geometry().left() + 2)
+        l->setBuddy(widget);
     controls_[id] = widget;
     return;
   }

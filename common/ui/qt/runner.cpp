@@ -144,9 +144,12 @@ void ScriptRunner::step() {
       case K::kAnswerColour: answers_.colour(s.colour); continue;
       case K::kAnswerDialog: {
         const int button = s.button;
+        const std::vector<int> presses = s.presses;
         const std::optional<std::string> shot = s.text;
-        answers_.modal(s.number, [button, shot](const ui::ModalUnderTest& d) {
+        answers_.modal(s.number, [button, presses, shot](const ui::ModalUnderTest& d) {
           auto* w = static_cast<QWidget*>(d.widget);
+          for (int b : presses)
+            if (d.press) d.press(b);
           if (shot && w != nullptr) {
             w->show();
             w->raise();

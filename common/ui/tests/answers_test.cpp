@@ -51,7 +51,7 @@ TEST(TestAnswers, ARefusedPressTakesTheNextAnswer) {
 TEST(Script, StepsAndErrors) {
   ui::ScriptParse p = ui::parse_script(
       "# smoke\nanswer message ok\nanswer file /tmp/a b.srl\nanswer file cancel\nanswer colour 0x00FF00\n"
-      "answer dialog 102 ok shot /tmp/shots/ch.png\ncommand 32780\nkey Ctrl+G\nwait 100\nshot /tmp/x.png\nquit\n");
+      "answer dialog 102 1001,ok shot /tmp/shots/ch.png\ncommand 32780\nkey Ctrl+G\nwait 100\nshot /tmp/x.png\nquit\n");
   ASSERT_EQ(p.error, "");
   ASSERT_EQ(p.steps.size(), 10u);
   EXPECT_EQ(p.steps[1].text, "/tmp/a b.srl");
@@ -59,6 +59,8 @@ TEST(Script, StepsAndErrors) {
   EXPECT_EQ(p.steps[3].colour, 0x00FF00u);
   EXPECT_EQ(p.steps[4].number, 102);
   EXPECT_EQ(p.steps[4].text, "/tmp/shots/ch.png");
+  EXPECT_EQ(p.steps[4].presses, std::vector<int>{1001});
+  EXPECT_EQ(p.steps[4].button, ui::kOk);
   EXPECT_EQ(p.steps[5].number, 32780);
   EXPECT_EQ(p.steps[6].text, "Ctrl+G");
   EXPECT_EQ(ui::parse_script("answer message maybe\n").error, "line 1: answer message maybe");
