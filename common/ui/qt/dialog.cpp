@@ -81,7 +81,10 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
       case ui::ControlKind::kSpin: w = nullptr; break;
       case ui::ControlKind::kCustom: w = nullptr; break;
     }
-    if (w == nullptr) continue;
+    if (w == nullptr) {
+      pending_label = nullptr;  // place() gives a custom control its label
+      continue;
+    }
     w->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), units_.y(c.cy));
     if (c.kind == ui::ControlKind::kGroupBox) w->lower();
     if (c.flags & ui::kHidden) w->hide();
