@@ -49,14 +49,16 @@ int64_t SaveRangeModel::read(std::string_view text) {
   return negative ? -v : v;
 }
 
+// An empty edit shows its lowest value at once (the rule's reading of an
+// empty text as 0 keeps it empty when the lowest is 0).
 void SaveRangeModel::type_start(std::string_view text) {
-  const int64_t v = read(text);
-  start_text_ = v < low_start_ ? std::to_string(low_start_) : v > high_start_ ? std::to_string(high_start_) : std::string(text);
+  const int64_t v = text.empty() ? low_start_ : read(text);
+  start_text_ = v <= low_start_ ? std::to_string(low_start_) : v > high_start_ ? std::to_string(high_start_) : std::string(text);
 }
 
 void SaveRangeModel::type_end(std::string_view text) {
-  const int64_t v = read(text);
-  end_text_ = v < low_end_ ? std::to_string(low_end_) : v > high_end_ ? std::to_string(high_end_) : std::string(text);
+  const int64_t v = text.empty() ? low_end_ : read(text);
+  end_text_ = v <= low_end_ ? std::to_string(low_end_) : v > high_end_ ? std::to_string(high_end_) : std::string(text);
 }
 
 void SaveRangeModel::step_start(bool up) {
