@@ -224,13 +224,17 @@ void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
 
 void MainWindow::dropEvent(QDropEvent* e) {
   if (isMinimized()) return;
-  for (const QUrl& url : e->mimeData()->urls()) {
+  drop_files(e->mimeData()->urls());
+  e->acceptProposedAction();
+}
+
+void MainWindow::drop_files(const QList<QUrl>& urls) {
+  for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
     // Only the first dropped file is opened.
     open_document_file(url.toLocalFile().toLocal8Bit().toStdString());
     break;
   }
-  e->acceptProposedAction();
 }
 
 }  // namespace ramview

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QUrl>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ class MainWindow : public QMainWindow {
 
   // Opens a log into the document; false when it could not be opened.
   bool open_document_file(const std::string& path);
+  // Files dropped onto the window: the first local one is opened.
+  void drop_files(const QList<QUrl>& urls);
   // Runs a command as its menu item does.
   void command(int id) { actions_->run(id); }
 
