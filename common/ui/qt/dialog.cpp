@@ -85,7 +85,9 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
       pending_label = nullptr;  // place() gives a custom control its label
       continue;
     }
-    w->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), units_.y(c.cy));
+    // A drop-down list's template height counts its open list in.
+    const int height = c.kind == ui::ControlKind::kCombo ? w->sizeHint().height() : units_.y(c.cy);
+    w->setGeometry(units_.x(c.x), units_.y(c.y), units_.x(c.cx), height);
     if (c.kind == ui::ControlKind::kGroupBox) w->lower();
     if (c.flags & ui::kHidden) w->hide();
     if (c.flags & ui::kDisabled) w->setEnabled(false);
