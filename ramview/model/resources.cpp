@@ -197,6 +197,57 @@ constexpr ui::ToolBarEntry kToolBar[] = {
 };
 static_assert(std::size(kToolBar) == 26, "tool bar 128: 18 buttons and 8 separators");
 
+// The Japanese forms of the texts of the dialog templates and windows.
+constexpr ui::Translation kTranslations[] = {
+    {"About RAM Log Viewer", "バージョン情報"},
+    {"RAM Log Viewer", "RAMログビューア"},
+    {"OK", "OK"},
+    {"Cancel", "キャンセル"},
+    {"Setting Displayed Channels", "表示チャネルの設定"},
+    {"&Display:", "表示(&D):"},
+    {"N&on-display:", "非表示(&O):"},
+    {"Display &All", "すべて表示(&A)"},
+    {"&Hide All", "すべて非表示(&H)"},
+    {"&Set Display...", "表示設定(&S)..."},
+    {"Display Setting", "表示設定"},
+    {"Mode", "モード"},
+    {"&Bit Display", "ビット表示(&B)"},
+    {"Data &Value Display", "データ値表示(&V)"},
+    {"Bit/Data Value &Display", "ビット/データ値表示(&D)"},
+    {"MA&X", "最大(&X)"},
+    {"MI&N", "最小(&N)"},
+    {"All Checks &ON", "すべてチェック(&O)"},
+    {"All Checks O&FF", "すべて解除(&F)"},
+    {"Search", "検索"},
+    {"Option", "オプション"},
+    {"Tri&gger", "トリガ(&G)"},
+    {"Data &Lost", "データロスト(&L)"},
+    {"&All Channel Data Lost", "全チャネルデータロスト(&A)"},
+    {"Data &Value", "データ値(&V)"},
+    {"&Relative time", "相対時間(&R)"},
+    {"Elapsed &time", "経過時間(&T)"},
+    {"CPU Stop", "CPU停止"},
+    {"Channel", "チャネル"},
+    {"Value", "値"},
+    {"Time [ms]", "時間 [ms]"},
+    {"&Forward", "前方(&F)"},
+    {"&Backward", "後方(&B)"},
+    {"&Close", "閉じる(&C)"},
+    {"Setting Display Colors ", "表示色の設定"},
+    {"&Color...", "色(&C)..."},
+    {"&Initial Setting", "初期設定(&I)"},
+    {"Saving Range Setting", "保存範囲の設定"},
+    {"Preservation range", "保存範囲"},
+    {"Specify &Range:", "範囲指定(&R):"},
+    {"Entire R&ange", "全範囲(&A)"},
+    {"Address", "アドレス"},
+    {"Name", "名前"},
+    {"Value:", "値:"},
+    {"View", "表示"},
+    {"Cursor", "カーソル"},
+    {"Time:            [ms]", "時間:            [ms]"},
+};
+
 }  // namespace
 
 void register_resources() {
@@ -204,6 +255,7 @@ void register_resources() {
   if (done) return;
   done = true;
   ui::register_strings(kStrings);
+  ui::register_translations(kTranslations);
   ui::register_commands(kCommands);
   ui::register_menu({ids::kMainMenu, kMainMenu});
   ui::register_menu({ids::kContextMenu, kContextMenu});

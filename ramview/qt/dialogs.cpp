@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/icons.h"
 #include "common/ui/qt/painter_canvas.h"
 #include "common/ui/qt/text.h"
@@ -29,6 +30,7 @@ namespace ramview {
 namespace {
 
 QString q(std::string_view s) { return ui::qt::text(s); }
+QString tr_text(const char* en) { return ui::qt::text(ui::translated(en)); }
 
 void setup_list(QTreeWidget* t, const QStringList& headers, const std::vector<int>& widths, bool multi) {
   t->setColumnCount(static_cast<int>(headers.size()));
@@ -81,8 +83,8 @@ ChannelDialog::ChannelDialog(std::vector<ChannelSetting>& table, QWidget* parent
     : ui::qt::Dialog(templates::kChannel, parent), model_(table) {
   shown_ = get<QTreeWidget>(1000);
   hidden_ = get<QTreeWidget>(1032);
-  setup_list(shown_, {QStringLiteral("Channel"), QStringLiteral("Address"), QStringLiteral("Option")}, {60, 90, 100}, true);
-  setup_list(hidden_, {QStringLiteral("Channel")}, {60}, true);
+  setup_list(shown_, {tr_text("Channel"), tr_text("Address"), tr_text("Option")}, {60, 90, 100}, true);
+  setup_list(hidden_, {tr_text("Channel")}, {60}, true);
   connect(shown_, &QTreeWidget::itemSelectionChanged, this, &ChannelDialog::selection_changed);
   connect(hidden_, &QTreeWidget::itemSelectionChanged, this, [this] { model_.select_hidden(selected_rows(hidden_)); });
   connect(shown_, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -148,7 +150,7 @@ bool ChannelDialog::press_other(int id) {
 ViewModeDialog::ViewModeDialog(const ChannelSetting& c, QWidget* parent)
     : ui::qt::Dialog(templates::kViewMode, parent), model_(c) {
   bits_ = get<QTreeWidget>(1023);
-  setup_list(bits_, {QStringLiteral("Bit"), QStringLiteral("Name")}, {90, 210}, false);
+  setup_list(bits_, {tr_text("Bit"), tr_text("Name")}, {90, 210}, false);
   for (const auto& r : model_.rows()) {
     auto* item = new QTreeWidgetItem({q(r.label), q(r.name)});
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -425,7 +427,6 @@ std::optional<std::pair<int64_t, int64_t>> SaveDialogAsker::ask(int64_t first, i
 // --- About -----------------------------------------------------------------
 
 AboutDialog::AboutDialog(QWidget* parent) : ui::qt::Dialog(templates::kAbout, parent) {
-  setWindowTitle(QStringLiteral("About RAM Log Viewer"));
   if (auto* v = get<QLabel>(1024)) v->setText(QString::fromStdString(version_text(kVersionMost, kVersionLeast)));
   if (auto* r = get<QLabel>(1054)) r->setText(ui::qt::text(ids::kRightsLine) + QLatin1Char('\n') + ui::qt::text(ids::kLegalCopyright));
   auto* icon = new QLabel(this);

@@ -7,9 +7,10 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/painter_canvas.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "ramview/qt/scroll_code.h"
 #include "ramview/model/settings/colours.h"
-#include "ramview/qt/templates.h"
 
 namespace ramview {
 
@@ -36,23 +37,15 @@ PaneWidget::PaneWidget(LogView& view, PaneModel& model, QWidget* parent)
   caption_->setObjectName(QStringLiteral("c1043"));
   caption_->setGeometry(du.x(2), du.y(2), du.x(47) + du.x(40), du.y(23));
   caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  value_label_ = new QLabel(QStringLiteral("Value:"), this);
+  value_label_ = new QLabel(ui::qt::text(ui::translated("Value:")), this);
   value_label_->setObjectName(QStringLiteral("c1051"));
   value_label_->setGeometry(du.x(2), du.y(31), du.x(35), du.y(8));
   rows_ = new QScrollBar(Qt::Vertical, this);
   rows_->setObjectName(QStringLiteral("c1037"));
   connect(rows_, &QScrollBar::actionTriggered, this, [this](int action) {
-    ScrollCode code;
-    switch (action) {
-      case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::kLineUp; break;
-      case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::kLineDown; break;
-      case QAbstractSlider::SliderPageStepSub: code = ScrollCode::kPageUp; break;
-      case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::kPageDown; break;
-      case QAbstractSlider::SliderToMinimum: code = ScrollCode::kTop; break;
-      case QAbstractSlider::SliderToMaximum: code = ScrollCode::kBottom; break;
-      case QAbstractSlider::SliderMove: code = ScrollCode::kThumbTrack; break;
-      default: return;
-    }
+    const std::optional<ScrollCode> c = scroll_code_of(action);
+    if (!c) return;
+    const ScrollCode code = *c;
     if (model_.vscroll(code, rows_->sliderPosition())) update();
     if (code != ScrollCode::kThumbTrack) rows_->setSliderPosition(model_.rows().pos);
   });

@@ -9,7 +9,9 @@
 
 #include "common/ui/qt/dialog.h"
 #include "common/ui/qt/painter_canvas.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
+#include "ramview/qt/scroll_code.h"
 
 namespace ramview {
 
@@ -117,16 +119,16 @@ StripWidget::StripWidget(LogView& view, QWidget* parent) : QWidget(parent), view
   setAutoFillBackground(true);
   const ui::DialogUnits du = ui::qt::dialog_units(font());
   label_width_ = du.x(91);
-  label_ = new QLabel(QStringLiteral("Time:            [ms]"), this);
+  label_ = new QLabel(ui::qt::text(ui::translated("Time:            [ms]")), this);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_->setGeometry(0, 0, label_width_, du.y(29));
-  auto* view_label = new QLabel(QStringLiteral("View"), this);
+  auto* view_label = new QLabel(ui::qt::text(ui::translated("View")), this);
   view_label->setGeometry(du.x(3), du.y(11), du.x(23), du.y(8));
   view_time_ = new QLabel(this);
   view_time_->setObjectName(QStringLiteral("c1041"));
   view_time_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   view_time_->setGeometry(du.x(31), du.y(11), du.x(56), du.y(8));
-  auto* cursor_label = new QLabel(QStringLiteral("Cursor"), this);
+  auto* cursor_label = new QLabel(ui::qt::text(ui::translated("Cursor")), this);
   cursor_label->setGeometry(du.x(3), du.y(19), du.x(23), du.y(8));
   cursor_time_ = new QLabel(QStringLiteral("0"), this);
   cursor_time_->setObjectName(QStringLiteral("c1040"));
@@ -136,17 +138,9 @@ StripWidget::StripWidget(LogView& view, QWidget* parent) : QWidget(parent), view
   bar_ = new QScrollBar(Qt::Horizontal, this);
   bar_->setObjectName(QStringLiteral("c1037"));
   connect(bar_, &QScrollBar::actionTriggered, this, [this](int action) {
-    ScrollCode code;
-    switch (action) {
-      case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::kLineUp; break;
-      case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::kLineDown; break;
-      case QAbstractSlider::SliderPageStepSub: code = ScrollCode::kPageUp; break;
-      case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::kPageDown; break;
-      case QAbstractSlider::SliderToMinimum: code = ScrollCode::kTop; break;
-      case QAbstractSlider::SliderToMaximum: code = ScrollCode::kBottom; break;
-      case QAbstractSlider::SliderMove: code = ScrollCode::kThumbTrack; break;
-      default: return;
-    }
+    const std::optional<ScrollCode> c = scroll_code_of(action);
+    if (!c) return;
+    const ScrollCode code = *c;
     view_.strip_scroll(code, bar_->sliderPosition());
     if (code != ScrollCode::kThumbTrack && view_.strip() != nullptr) bar_->setSliderPosition(view_.strip()->bar().pos);
   });

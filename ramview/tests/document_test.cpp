@@ -312,4 +312,32 @@ TEST(LogDocument, RefreshCountsAppendedSamples) {
   }
 }
 
+TEST(LogDocument, RefreshRereadsTheBlockALogEndedIn) {
+  // A CSV log ending inside a block: the block's later records were read
+  // as empty and must not come from the cache after the refresh.
+  Env env;
+  FixtureLog log = counting_log(1, 2);
+  const std::string whole = csv_text(log);
+  const size_t line = 38;
+  ASSERT_TRUE(env.doc.on_open_document(env.scratch.write("p.csv", whole.substr(0, whole.size() - 12 * line))));
+  SampleBlock blk;
+  ASSERT_EQ(env.doc.get_block(19, blk, true), 3);
+  EXPECT_EQ(blk[9].value[0], 0u);
+  env.scratch.write("p.csv", whole);
+  env.doc.recount();
+  ASSERT_EQ(env.doc.last_sample(), 31);
+  ASSERT_EQ(env.doc.get_block(25, blk, true), 9);
+  EXPECT_EQ(blk[9].value[0], 25u);
+}
+
+TEST(ProgressScale, BothEndsFit32BitsAndNothingDividesByZero) {
+  ramview::ProgressScale s;
+  s.set_range(0, 0);
+  EXPECT_EQ(s.scale, 1);
+  EXPECT_EQ(s.position(0), 0);
+  s.set_range(0, 5000000000LL);
+  EXPECT_EQ(s.scale, 3);
+  EXPECT_LE(s.upper, 0x7FFFFFFF);
+}
+
 }  // namespace

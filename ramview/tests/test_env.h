@@ -38,6 +38,10 @@ class MessageLog : public ui::Runner {
     ADD_FAILURE() << "unanswered colour dialog";
     return std::nullopt;
   }
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice&) override {
+    ADD_FAILURE() << "unanswered font dialog";
+    return std::nullopt;
+  }
   int modal(const ui::ModalRequest& r) override {
     ADD_FAILURE() << "unanswered dialog " << r.template_id;
     return ui::kCancel;

@@ -12,6 +12,7 @@ const char* kind_name(AnswerQueue::Asked::Kind k) {
     case AnswerQueue::Asked::Kind::kMessage: return "message box";
     case AnswerQueue::Asked::Kind::kFile: return "file dialog";
     case AnswerQueue::Asked::Kind::kColour: return "colour dialog";
+    case AnswerQueue::Asked::Kind::kFont: return "font dialog";
     case AnswerQueue::Asked::Kind::kModal: return "dialog";
   }
   return "question";
@@ -37,6 +38,13 @@ void AnswerQueue::colour(std::optional<uint32_t> colour) {
   Item i;
   i.kind = Asked::Kind::kColour;
   i.colour = colour;
+  queue_.push_back(std::move(i));
+}
+
+void AnswerQueue::font(std::optional<FontChoice> font) {
+  Item i;
+  i.kind = Asked::Kind::kFont;
+  i.font = std::move(font);
   queue_.push_back(std::move(i));
 }
 
@@ -99,6 +107,11 @@ std::optional<uint32_t> AnswerQueue::answer_colour() {
   return take(Asked::Kind::kColour, 0, i, {}) ? i.colour : std::nullopt;
 }
 
+std::optional<FontChoice> AnswerQueue::answer_font() {
+  Item i;
+  return take(Asked::Kind::kFont, 0, i, {}) ? i.font : std::nullopt;
+}
+
 int AnswerQueue::answer_modal(const ModalUnderTest& dialog) {
   for (;;) {
     Item i;
@@ -126,6 +139,7 @@ TestAnswers::~TestAnswers() { set_runner(previous_); }
 int TestAnswers::message_box(std::string_view text, Icon, Buttons) { return answer_message(text); }
 std::optional<std::string> TestAnswers::file_dialog(const FileRequest& request) { return answer_file(request); }
 std::optional<uint32_t> TestAnswers::colour_dialog(uint32_t) { return answer_colour(); }
+std::optional<FontChoice> TestAnswers::font_dialog(const FontChoice&) { return answer_font(); }
 
 int TestAnswers::modal(const ModalRequest& request) {
   ModalUnderTest d;

@@ -29,7 +29,7 @@ class AnswerQueue {
  public:
   using ModalAnswer = std::function<int(const ModalUnderTest&)>;
   struct Asked {
-    enum class Kind { kMessage, kFile, kColour, kModal } kind;
+    enum class Kind { kMessage, kFile, kColour, kFont, kModal } kind;
     std::string text;  // a message box's text, a file dialog's filter
     int template_id = 0;
   };
@@ -37,6 +37,7 @@ class AnswerQueue {
   void message(int answer);
   void file(std::optional<std::string> path);
   void colour(std::optional<uint32_t> colour);
+  void font(std::optional<FontChoice> font);
   void modal(int template_id, ModalAnswer answer);
   // A modal dialog closed with this button, untouched.
   void modal(int template_id, int button);
@@ -44,6 +45,7 @@ class AnswerQueue {
   int answer_message(std::string_view text);
   std::optional<std::string> answer_file(const FileRequest& request);
   std::optional<uint32_t> answer_colour();
+  std::optional<FontChoice> answer_font();
   // Answers until a button closes the dialog.
   int answer_modal(const ModalUnderTest& dialog);
 
@@ -62,6 +64,7 @@ class AnswerQueue {
     int number = 0;  // message answer, or template id
     std::optional<std::string> path;
     std::optional<uint32_t> colour;
+    std::optional<FontChoice> font;
     ModalAnswer modal;
   };
   bool take(Asked::Kind kind, int template_id, Item& out, const std::string& what);
@@ -78,6 +81,7 @@ class TestAnswers : public Runner, public AnswerQueue {
   int message_box(std::string_view text, Icon icon, Buttons buttons) override;
   std::optional<std::string> file_dialog(const FileRequest& request) override;
   std::optional<uint32_t> colour_dialog(uint32_t initial) override;
+  std::optional<FontChoice> font_dialog(const FontChoice& initial) override;
   // Model tests have no widget: the answer gets the template id alone and
   // its button is taken as it is.
   int modal(const ModalRequest& request) override;

@@ -12,6 +12,7 @@ class SilentRunner : public Runner {
   }
   std::optional<std::string> file_dialog(const FileRequest&) override { return std::nullopt; }
   std::optional<uint32_t> colour_dialog(uint32_t) override { return std::nullopt; }
+  std::optional<FontChoice> font_dialog(const FontChoice&) override { return std::nullopt; }
   int modal(const ModalRequest&) override { return kCancel; }
 };
 

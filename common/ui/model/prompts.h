@@ -27,6 +27,13 @@ struct FileRequest {
   bool overwrite_prompt = false;
 };
 
+struct FontChoice {
+  std::string face;
+  int point_size = 9;
+  bool bold = false;
+  bool italic = false;
+};
+
 // A modal dialog of the program: its template id names it to a test; run
 // shows it and returns the button that ended it.
 struct ModalRequest {
@@ -45,6 +52,7 @@ class Runner {
   virtual int message_box(std::string_view text, Icon icon, Buttons buttons) = 0;
   virtual std::optional<std::string> file_dialog(const FileRequest& request) = 0;
   virtual std::optional<uint32_t> colour_dialog(uint32_t initial) = 0;
+  virtual std::optional<FontChoice> font_dialog(const FontChoice& initial) = 0;
   virtual int modal(const ModalRequest& request) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <string>
 #include <optional>
 
 #include "common/msg/language.h"
@@ -16,6 +17,7 @@ struct Registry {
   std::map<int, CommandInfo> commands;
   std::map<int, MenuResource> menus;
   std::map<int, ToolBarResource> toolbars;
+  std::map<std::string, const char*, std::less<>> translations;
   std::optional<Language> lang;
 };
 
@@ -55,6 +57,17 @@ std::string_view text(int id, Language lang) {
 }
 
 bool has_text(int id) { return registry().strings.count(id) != 0; }
+
+void register_translations(std::span<const Translation> table) {
+  for (const Translation& t : table) registry().translations[t.en] = t.ja;
+}
+
+std::string_view translated(std::string_view en) {
+  if (language() != Language::kJapanese) return en;
+  const auto& t = registry().translations;
+  auto it = t.find(en);
+  return it == t.end() ? en : std::string_view(it->second);
+}
 
 std::string prompt_of(std::string_view resource) { return std::string(resource.substr(0, resource.find('\n'))); }
 

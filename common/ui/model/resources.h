@@ -34,6 +34,17 @@ std::string_view text(int id);
 std::string_view text(int id, Language lang);
 bool has_text(int id);
 
+// Texts written into templates and code in English, with their Japanese
+// (Shift-JIS) forms: a program registers the pairs once, and the views
+// show the Japanese form while the language is Japanese.
+struct Translation {
+  const char* en;
+  const char* ja;
+};
+void register_translations(std::span<const Translation> table);
+// The text in the current language: the Japanese form when there is one.
+std::string_view translated(std::string_view en);
+
 // A command's text resource is "prompt\ntool tip"; these take its parts.
 std::string prompt_of(std::string_view resource);
 std::string tip_of(std::string_view resource);

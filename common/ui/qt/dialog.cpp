@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "common/ui/model/prompts.h"
+#include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 
 namespace ui::qt {
@@ -36,13 +37,14 @@ Dialog::Dialog(const ui::DialogSpec& spec, QWidget* parent) : QDialog(parent), s
   f.setPointSize(spec.point_size > 0 ? spec.point_size : 8);
   setFont(f);
   units_ = dialog_units(f);
-  setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id) : text(spec.caption_text ? spec.caption_text : ""));
+  setWindowTitle(spec.caption_id != 0 ? text(spec.caption_id)
+                                      : text(ui::translated(spec.caption_text ? spec.caption_text : "")));
   setFixedSize(units_.x(spec.cx), units_.y(spec.cy));
   QButtonGroup* group = nullptr;
   QLabel* pending_label = nullptr;
   for (const ui::ControlSpec& c : spec.controls) {
     QWidget* w = nullptr;
-    const QString t = c.text ? text(c.text) : QString();
+    const QString t = c.text ? text(ui::translated(c.text)) : QString();
     switch (c.kind) {
       case ui::ControlKind::kLabel: {
         auto* l = new QLabel(t, this);

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPixmap>
@@ -95,6 +96,15 @@ std::optional<uint32_t> QtRunner::colour_dialog(uint32_t initial) {
   return colorref_of(c);
 }
 
+std::optional<ui::FontChoice> QtRunner::font_dialog(const ui::FontChoice& initial) {
+  QFont f(QString::fromLocal8Bit(initial.face.c_str()), initial.point_size, initial.bold ? QFont::Bold : QFont::Normal,
+          initial.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, f, parent_);
+  if (!ok) return std::nullopt;
+  return ui::FontChoice{chosen.family().toLocal8Bit().toStdString(), chosen.pointSize(), chosen.bold(), chosen.italic()};
+}
+
 int QtRunner::modal(const ui::ModalRequest& request) { return request.show ? request.show() : ui::kCancel; }
 
 ScriptRunner::ScriptRunner(std::vector<ui::ScriptStep> steps, QWidget* main, std::function<void(int)> route)
@@ -123,6 +133,7 @@ std::optional<std::string> ScriptRunner::file_dialog(const ui::FileRequest& requ
 }
 
 std::optional<uint32_t> ScriptRunner::colour_dialog(uint32_t) { return answers_.answer_colour(); }
+std::optional<ui::FontChoice> ScriptRunner::font_dialog(const ui::FontChoice&) { return answers_.answer_font(); }
 
 int ScriptRunner::modal(const ui::ModalRequest& request) {
   ui::ModalUnderTest d;

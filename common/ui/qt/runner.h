@@ -25,6 +25,7 @@ class QtRunner : public ui::Runner {
   int message_box(std::string_view text, ui::Icon icon, ui::Buttons buttons) override;
   std::optional<std::string> file_dialog(const ui::FileRequest& request) override;
   std::optional<uint32_t> colour_dialog(uint32_t initial) override;
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice& initial) override;
   int modal(const ui::ModalRequest& request) override;
 
  private:
@@ -41,6 +42,7 @@ class ScriptRunner : public QObject, public ui::Runner {
   int message_box(std::string_view text, ui::Icon icon, ui::Buttons buttons) override;
   std::optional<std::string> file_dialog(const ui::FileRequest& request) override;
   std::optional<uint32_t> colour_dialog(uint32_t initial) override;
+  std::optional<ui::FontChoice> font_dialog(const ui::FontChoice& initial) override;
   int modal(const ui::ModalRequest& request) override;
   void start();
 

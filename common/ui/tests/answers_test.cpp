@@ -10,9 +10,14 @@ TEST(TestAnswers, QuestionsTakeTheirAnswersInOrder) {
   ui::TestAnswers answers;
   answers.message(ui::kYes);
   answers.file(std::string("/tmp/out.csv"));
+  answers.font(ui::FontChoice{"Courier New", 10, true, false});
   answers.modal(142, ui::kOk);
   EXPECT_EQ(ui::message_box("Overwrite?", ui::Icon::kQuestion, ui::Buttons::kYesNo), ui::kYes);
   EXPECT_EQ(ui::runner().file_dialog({}), "/tmp/out.csv");
+  const auto font = ui::runner().font_dialog({});
+  ASSERT_TRUE(font);
+  EXPECT_EQ(font->face, "Courier New");
+  EXPECT_EQ(font->point_size, 10);
   ui::ModalRequest r;
   r.template_id = 142;
   EXPECT_EQ(ui::runner().modal(r), ui::kOk);

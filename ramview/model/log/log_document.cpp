@@ -226,6 +226,17 @@ bool LogDocument::check_signature() {
   return true;
 }
 
+bool LogDocument::take_channel_count() {
+  channel_count_ = header_.header_channels;
+  // A log declares 1 to 16 channels; no table is made for any other count.
+  if (channel_count_ == 0 || channel_count_ > kMaxChannels) {
+    fail(channel_count_ == 0 ? ids::kNoMemory : ids::kCantOpenFile);
+    return false;
+  }
+  channels_.clear();
+  return true;
+}
+
 bool LogDocument::read_raw_log() {
   if (!read_at(0, header_.raw.data(), kHeaderSize)) {
     fail(ids::kCantOpenFile);
@@ -245,13 +256,7 @@ bool LogDocument::read_raw_log() {
     header_.origin2 = get_le32(h + off::kOriginLow);
     header_.origin1 = get_le32(h + off::kOriginHigh);
   }
-  channel_count_ = header_.header_channels;
-  // A log declares 1 to 16 channels; no table is made for any other count.
-  if (channel_count_ == 0 || channel_count_ > kMaxChannels) {
-    fail(channel_count_ == 0 ? ids::kNoMemory : ids::kCantOpenFile);
-    return false;
-  }
-  channels_.clear();
+  if (!take_channel_count()) return false;
   for (uint32_t i = 0; i < channel_count_; ++i) {
     uint8_t rec[kChannelRecordSize];
     if (!read_at(kHeaderSize + i * kChannelRecordSize, rec, sizeof rec)) {
@@ -355,12 +360,7 @@ bool LogDocument::read_csv_log() {
     return false;
   }
   line_limit_ = 183;
-  channel_count_ = header_.header_channels;
-  if (channel_count_ == 0 || channel_count_ > kMaxChannels) {
-    fail(channel_count_ == 0 ? ids::kNoMemory : ids::kCantOpenFile);
-    return false;
-  }
-  channels_.clear();
+  if (!take_channel_count()) return false;
   for (uint32_t i = 0; i < channel_count_; ++i) {
     if (!read_text_line(line, line_limit_, true)) {
       fail(ids::kCantOpenFile);

@@ -107,6 +107,7 @@ class LogDocument : public ui::Document {
   bool read_raw_log();
   bool read_csv_log();
   bool check_signature();
+  bool take_channel_count();
   bool read_text_line(std::string& out, size_t n, bool strip);
   int read_block(int64_t b, SampleBlock& out);
   int read_raw_block(int64_t b, SampleBlock& out);
