@@ -166,6 +166,7 @@ TEST(SaveRange, LimitsTypingSteppingAndTheBlockRule) {
 }
 
 TEST(ColourDialog, RowsDefaultsAndOneEntry) {
+  ramview_test::Env env;
   ramview::ColourTable t = ramview::default_colours();
   t[0] = 0x123456;
   ramview::ColourDialogModel d(t);
