@@ -60,8 +60,8 @@ class GraphControl {
   struct Pass;
   void column_marks(ui::Canvas& c, const Pass& p, const SampleRecord& r, int j, int x) const;
   void stop_marks(ui::Canvas& c, const Pass& p, const SampleBlock& blk, int e, bool& carried) const;
-  void bit_waveforms(ui::Canvas& c, Pass& p, const SampleBlock& blk, int e, int n);
-  void value_curve(ui::Canvas& c, Pass& p, const SampleBlock& blk, int e, int n);
+  void bit_waveforms(ui::Canvas& c, Pass& p, const uint32_t* values, int e, int n);
+  void value_curve(ui::Canvas& c, Pass& p, const uint32_t* values, int e, int n);
 
   const ChannelSetting* channel_ = nullptr;
   double zoom_ = 1.0;
