@@ -323,9 +323,12 @@ TEST(FindDialog, FieldsAndButtons) {
   ramview::FindCondition ran;
   d.set_search([&](const ramview::FindCondition& c) { ran = c; });
   d.press(1);
-  EXPECT_EQ(ran.time, 12u);
+  // The condition is packed: its fields are read by value.
+  const uint64_t time = ran.time;
+  const int32_t kind = ran.kind;
+  EXPECT_EQ(time, 12u);
   EXPECT_EQ(ran.channel, 1);
-  EXPECT_EQ(ran.kind, 5);
+  EXPECT_EQ(kind, 5);
 }
 
 }  // namespace
