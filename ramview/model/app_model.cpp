@@ -2,8 +2,6 @@
 
 #include "platform/nocase.h"
 #include "platform/paths.h"
-#include "ramview/model/ids.h"
-#include "ramview/model/resources.h"
 
 namespace ramview {
 
@@ -32,8 +30,6 @@ void RecentFiles::save() {
   }
   profile_.flush();
 }
-
-std::string window_title(const std::string& path) { return std::string(str(ids::kTitlePrefix)) + plat::name_of(path); }
 
 std::string period_text(uint64_t us) { return std::to_string(us / 1000) + "ms/sample"; }
 

@@ -27,8 +27,6 @@ class RecentFiles {
   std::vector<std::string> paths_;
 };
 
-// "RAM Log Viewer - " and the file's name.
-std::string window_title(const std::string& path);
 // Status pane 1 ("%dms/sample") and pane 2 ("%d").
 std::string period_text(uint64_t microseconds);
 std::string count_text(uint64_t samples);

@@ -154,7 +154,8 @@ bool MainWindow::open_document_file(const std::string& path) {
   // previous one again, or nothing.
   view_->model().on_initial_update();
   if (ok) {
-    setWindowTitle(ui::qt::text(window_title(doc_->file_path())));
+    // The file's name is the system's (UTF-8), whatever the texts' code.
+    setWindowTitle(ui::qt::text(ids::kTitlePrefix) + QString::fromLocal8Bit(plat::name_of(doc_->file_path()).c_str()));
     recent_.add(path);
     recent_.save();
     update_recent_menu();

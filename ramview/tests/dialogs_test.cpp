@@ -1,3 +1,4 @@
+#include "ramview/model/app_model.h"
 #include "ramview/model/dialogs/channel_dialog.h"
 #include "ramview/model/dialogs/hex_edit.h"
 #include "ramview/model/dialogs/small_dialogs.h"
@@ -181,6 +182,25 @@ TEST(ColourDialog, RowsDefaultsAndOneEntry) {
   d.initial_settings();
   EXPECT_EQ(d.table()[0], 0u);
   EXPECT_EQ(t[0], 0x123456u) << "nothing is written back before OK";
+}
+
+TEST(Application, HelpFileRecentFilesAndStatusTexts) {
+  EXPECT_EQ(ramview::help_file("/opt/m513/bin/ramview", false), "/opt/m513/bin/ramviewE.chm");
+  EXPECT_EQ(ramview::help_file("/opt/m513/bin/ramview", true), "/opt/m513/bin/ramview.chm");
+  EXPECT_EQ(ramview::period_text(1000), "1ms/sample");
+  EXPECT_EQ(ramview::count_text(4000000000ull), "4000000000");
+  ramview_test::Env env;
+  ramview::RecentFiles recent(env.profile);
+  for (const char* p : {"/a.srl", "/b.srl", "/c.srl", "/d.srl", "/e.srl", "/B.SRL"}) recent.add(p);
+  EXPECT_EQ(recent.paths(), (std::vector<std::string>{"/B.SRL", "/e.srl", "/d.srl", "/c.srl"}));
+  recent.save();
+  ramview::RecentFiles again(env.profile);
+  again.load();
+  EXPECT_EQ(again.paths(), recent.paths());
+  env.store.set_dword("", "LostViewMode", 7);
+  EXPECT_EQ(ramview::lost_view_mode(env.profile), 0);
+  env.store.set_dword("", "LostViewMode", 1);
+  EXPECT_EQ(ramview::lost_view_mode(env.profile), 1);
 }
 
 TEST(About, VersionText) {

@@ -8,7 +8,8 @@
 //       cancel or control ids with commas between ("1001,ok"); the shot is
 //       taken after the presses, while the dialog shows
 //   command ID          a command by its id, routed as a menu's
-//   key KEYS            a key sequence ("Ctrl+G", "Right") to the focused window
+//   key KEYS            a key sequence ("Right", "Ctrl+End") sent to the focused
+//                       window (accelerators of menus are run with command)
 //   shot FILE           the main window as the X server shows it, as PNG
 //   wait MS
 //   quit
