@@ -13,6 +13,7 @@
 #include "ramview/model/ids.h"
 #include "ramview/qt/pane_widget.h"
 #include "ramview/qt/strip_widget.h"
+#include "ramview/qt/templates.h"
 
 namespace ramview {
 
@@ -31,8 +32,7 @@ LogViewWidget::~LogViewWidget() {
 
 void LogViewWidget::send_metrics() {
   LogView::Metrics m;
-  QFont pane_font(QStringLiteral("Courier New"));
-  pane_font.setPointSize(8);
+  const QFont pane_font = templates::pane_font();
   m.width = width();
   m.height = height();
   m.strip_height = StripWidget::strip_height(pane_font);

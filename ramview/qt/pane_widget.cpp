@@ -10,25 +10,16 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 #include "ramview/qt/scroll_code.h"
+#include "ramview/qt/templates.h"
 #include "ramview/model/settings/colours.h"
 
 namespace ramview {
-
-namespace {
-
-QFont pane_font() {
-  QFont f(QStringLiteral("Courier New"));
-  f.setPointSize(8);
-  return f;
-}
-
-}  // namespace
 
 int PaneWidget::info_width(const QFont& font) { return ui::qt::dialog_units(font).x(91); }
 
 PaneWidget::PaneWidget(LogView& view, PaneModel& model, QWidget* parent)
     : QWidget(parent), view_(view), model_(model) {
-  setFont(pane_font());
+  setFont(templates::pane_font());
   setFocusPolicy(Qt::ClickFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   const ui::DialogUnits du = ui::qt::dialog_units(font());

@@ -12,16 +12,12 @@
 #include "common/ui/model/resources.h"
 #include "common/ui/qt/text.h"
 #include "ramview/qt/scroll_code.h"
+#include "ramview/qt/templates.h"
 
 namespace ramview {
 
 namespace {
 
-QFont strip_font() {
-  QFont f(QStringLiteral("Courier New"));
-  f.setPointSize(8);
-  return f;
-}
 
 QFont tip_font() {
   QFont f(QStringLiteral("Arial"));
@@ -114,7 +110,7 @@ int StripWidget::strip_height(const QFont& font) { return ui::qt::dialog_units(f
 
 StripWidget::StripWidget(LogView& view, QWidget* parent) : QWidget(parent), view_(view) {
   setObjectName(QStringLiteral("strip"));
-  setFont(strip_font());
+  setFont(templates::pane_font());
   setFocusPolicy(Qt::ClickFocus);
   setAutoFillBackground(true);
   const ui::DialogUnits du = ui::qt::dialog_units(font());

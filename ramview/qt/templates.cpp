@@ -130,4 +130,10 @@ const ui::DialogSpec kProgress{108, 0, "Search", "Arial", 8, 200, 64, kProgressC
 const ui::DialogSpec kBitName{141, 0, "", "Arial", 8, 40, 12, kBitNameControls};
 const ui::DialogSpec kSave{142, 0, "Saving Range Setting", "Arial", 8, 200, 86, kSaveControls};
 
+QFont pane_font() {
+  QFont f(QString::fromLatin1(kPane.font_face));
+  f.setPointSize(kPane.point_size);
+  return f;
+}
+
 }  // namespace ramview::templates

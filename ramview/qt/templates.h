@@ -2,6 +2,8 @@
 // places (dialog units of the template's font).
 #pragma once
 
+#include <QFont>
+
 #include "common/ui/model/dialog_template.h"
 
 namespace ramview::templates {
@@ -16,5 +18,8 @@ extern const ui::DialogSpec kStrip;        // 107
 extern const ui::DialogSpec kProgress;     // 108
 extern const ui::DialogSpec kBitName;      // 141
 extern const ui::DialogSpec kSave;         // 142
+
+// The font of the pane and time strip templates (106, 107): "Courier New" 8.
+QFont pane_font();
 
 }  // namespace ramview::templates
