@@ -1,6 +1,7 @@
 #include "ramview/qt/main_window.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -83,7 +84,10 @@ MainWindow::MainWindow(plat::RegistryStore* store, std::string layout_file)
   } else {
     resize(900, 640);
   }
-  ui::set_help_viewer({});
+  // A help file that exists is handed to the desktop's viewer for it.
+  ui::set_help_viewer([](const ui::HelpRequest& r) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromLocal8Bit(r.file.c_str())));
+  });
   actions_->update_all();
 }
 
