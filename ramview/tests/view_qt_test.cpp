@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "common/ui/model/answers.h"
+#include "common/ui/model/help.h"
 #include "common/ui/qt/dialog.h"
 #include "log_fixture.h"
 #include "platform/registry_store.h"
@@ -160,6 +161,20 @@ class ViewTest : public QObject {
     for (size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
       if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pages;
     QCOMPARE(pages, size_t{1});
+  }
+
+  void helpAndTheAboutBox() {
+    frame().command(id::kHelpFinder);
+    const ui::HelpRequest& help = ui::last_help_request();
+    QVERIFY(help.kind == ui::HelpRequest::Kind::kContents);
+    QVERIFY2(help.file.size() > 12 && help.file.compare(help.file.size() - 12, 12, "ramviewE.chm") == 0, help.file.c_str());
+    QString version;
+    answers_->modal(id::kAboutDialog, [&version](const ui::ModalUnderTest& d) {
+      version = static_cast<ui::qt::Dialog*>(d.widget)->get<QLabel>(1024)->text();
+      return int(ui::kOk);
+    });
+    frame().command(id::kAppAbout);
+    QCOMPARE(version, QStringLiteral("V02L01"));
   }
 
   void droppedFilesOpenTheFirstOnly() {
