@@ -195,7 +195,8 @@ void MainWindow::refresh() {
   // No log to recount: the program starts again on the last path, and
   // this frame closes without writing its layout.
   const std::string program = program_path();
-  plat::start_program(program, {program, last_path_});
+  // A program that cannot be started again keeps this one open.
+  if (plat::start_program(program, {program, last_path_}) < 0) return;
   save_layout_on_close_ = false;
   close();
 }
