@@ -419,6 +419,28 @@ void asm_statement(const CppRun& run, std::string& out, const char* t, size_t b,
   out += "\");";
 }
 
+// `#pragma push_macro("NAME")` keeps the name's definition (or that it
+// has none); `pop_macro("NAME")` brings the kept one back, as the
+// compilers that read these pragmas do.
+void keep_macro(CppRun& run, const char* t, size_t p, size_t end, bool push) {
+  p = skip_blanks(run, t, p, end);
+  if (p >= end || t[p] != '(') return;
+  p = skip_blanks(run, t, p + 1, end);
+  if (p >= end || t[p] != '"') return;
+  const size_t close = std::string_view(t + p + 1, end - p - 1).find('"');
+  if (close == std::string_view::npos) return;
+  const std::string_view name(t + p + 1, close);
+  if (name.empty()) return;
+  NameNode* node = look_up_or_enter(run, name);
+  if (push) {
+    node->pushed.push_back(node->definition);
+  } else if (!node->pushed.empty()) {
+    Definition* kept = node->pushed.back();
+    node->pushed.pop_back();
+    if (!node->definition || node->definition->kind == MacroKind::kOrdinary) node->definition = kept;
+  }
+}
+
 }  // namespace
 
 void handle_pragma(CppRun& run, DirectiveLine& line) {
@@ -427,7 +449,10 @@ void handle_pragma(CppRun& run, DirectiveLine& line) {
   *run.sink += "#pragma";
   *run.sink += plain_line_text(run, line.view());
   const Token tok = classify(run, t, line.end, p, Report::kQuiet);
-  if (tok.cls != TokenClass::kIdentifier || std::string_view(t + p, tok.length) != "asm") return;
+  if (tok.cls != TokenClass::kIdentifier) return;
+  const std::string_view word(t + p, tok.length);
+  if (word == "push_macro" || word == "pop_macro") return keep_macro(run, t, p + tok.length, line.end, word == "push_macro");
+  if (word != "asm") return;
   if (skip_blanks(run, t, p + tok.length, line.end) < line.end) warning(run, key::kTokenAfterPragmaWord, {str("asm")});
   if (run.checks.e || run.checks.rule_6 || run.checks.rule_7) warning(run, key::kPragmaAsmUsed);
   if (run.checks.rules_1345) warning(run, key::kPragmaAsmRule);

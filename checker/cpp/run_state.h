@@ -138,6 +138,7 @@ struct NameNode {
   Definition* definition = nullptr;
   bool reserved = false;  // `defined`
   std::vector<NameNode*> answers;  // of an assertion predicate; removed ones are null
+  std::vector<Definition*> pushed;  // #pragma push_macro, the newest last
 };
 
 inline constexpr uint32_t kNameBuckets = 3037;
