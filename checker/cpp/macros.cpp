@@ -213,6 +213,24 @@ void trace_definition(const CppRun& run, const NameNode& n, const Definition& d)
   print(line);
 }
 
+// The name a #define or #undef line gives, entered in the table; p is
+// left after it. Null after the error when there is none.
+NameNode* macro_name(CppRun& run, char* text, size_t& p, size_t end) {
+  p = skip_blanks(run, text, p, end);
+  if (p >= end) {
+    error(run, key::kEmptyMacroName);
+    return nullptr;
+  }
+  const Token t = classify(run, text, end, p, Report::kQuiet);
+  if (t.cls != TokenClass::kIdentifier) {
+    error(run, key::kIdentifierRequired);
+    return nullptr;
+  }
+  NameNode* node = look_up_or_enter(run, std::string_view(text + p, t.length));
+  p += t.length;
+  return node;
+}
+
 }  // namespace
 
 bool same_definition(const Definition& a, const Definition& b) {
@@ -220,12 +238,8 @@ bool same_definition(const Definition& a, const Definition& b) {
 }
 
 void define_macro(CppRun& run, char* text, size_t p, size_t end) {
-  p = skip_blanks(run, text, p, end);
-  if (p >= end) return error(run, key::kEmptyMacroName);
-  const Token t = classify(run, text, end, p, Report::kQuiet);
-  if (t.cls != TokenClass::kIdentifier) return error(run, key::kIdentifierRequired);
-  NameNode* node = look_up_or_enter(run, std::string_view(text + p, t.length));
-  p += t.length;
+  NameNode* node = macro_name(run, text, p, end);
+  if (!node) return;
   if (!replaceable(run, *node)) {
     if (run.checks.m) warning(run, key::kCannotDefine, {str(node->name)});
     return;
@@ -296,12 +310,9 @@ void define_macro(CppRun& run, char* text, size_t p, size_t end) {
 }
 
 void undefine_macro(CppRun& run, char* text, size_t p, size_t end) {
-  p = skip_blanks(run, text, p, end);
-  if (p >= end) return error(run, key::kEmptyMacroName);
-  const Token t = classify(run, text, end, p, Report::kQuiet);
-  if (t.cls != TokenClass::kIdentifier) return error(run, key::kIdentifierRequired);
-  NameNode* node = look_up_or_enter(run, std::string_view(text + p, t.length));
-  if (skip_blanks(run, text, p + t.length, end) < end && run.checks.m) warning(run, key::kTokenAfterUndef);
+  NameNode* node = macro_name(run, text, p, end);
+  if (!node) return;
+  if (skip_blanks(run, text, p, end) < end && run.checks.m) warning(run, key::kTokenAfterUndef);
   bool allowed = !node->reserved;
   if (allowed && node->definition && node->definition->kind != MacroKind::kOrdinary) {
     const MacroKind k = node->definition->kind;

@@ -170,19 +170,26 @@ uint32_t pass_call_newlines(CppRun& run, Level& file) {
   return passed;
 }
 
+// The level a call's parenthesis and arguments are read from: a macro
+// level above base that has ended gives way to the one below it. Null when
+// there is nothing more to read.
+Level* call_level(CppRun& run, size_t base) {
+  for (;;) {
+    Level& l = run.levels.back();
+    if (l.pos < l.length) return &l;
+    if (at_base(run, base) || l.kind != Level::Kind::kMacro) return nullptr;
+    pop_level(run);
+  }
+}
+
 // Looks past blanks (and, in a file, newlines and the directive lines
 // after them) for the `(` of a call, popping the macro levels that end on
 // the way. What was passed over goes to skipped.
 bool find_call_paren(CppRun& run, size_t base, std::string& skipped, uint32_t& newlines) {
   for (;;) {
-    Level& l = run.levels.back();
-    if (l.pos >= l.length) {
-      if (!at_base(run, base) && l.kind == Level::Kind::kMacro) {
-        pop_level(run);
-        continue;
-      }
-      return false;
-    }
+    Level* const current = call_level(run, base);
+    if (!current) return false;
+    Level& l = *current;
     const char c = l.text[l.pos];
     if (c == '(') return true;
     if (const size_t b = blank_length(run, l.text, l.pos, l.length)) {
@@ -212,15 +219,12 @@ bool collect_arguments(CppRun& run, size_t base, std::vector<Argument>& args, ui
   args.emplace_back();
   args.back().raw = take_buffer(run);
   for (;;) {
-    Level& l = run.levels.back();
-    if (l.pos >= l.length) {
-      if (!at_base(run, base) && l.kind == Level::Kind::kMacro) {
-        pop_level(run);
-        continue;
-      }
+    Level* const current = call_level(run, base);
+    if (!current) {
       error(run, key::kUnterminatedCall, {str(name)});
       return false;
     }
+    Level& l = *current;
     std::string& a = args.back().raw;
     if (a.size() > kMaxExpansion) fatal(run, Fatal::kMemory);
     const char c = l.text[l.pos];

@@ -94,6 +94,12 @@ size_t splice_and_comments(CppRun& run, char* t, size_t n) {
   bool in_asm = false;
   bool asm_from_next_line = false;
   auto splice_at = [&](size_t i) { return i + 1 < n && t[i] == '\\' && t[i + 1] == '\n'; };
+  // Moves i past the splices that stand at it; how many.
+  auto pass_splices = [&](size_t& i) {
+    uint32_t count = 0;
+    for (; splice_at(i); i += 2) ++count;
+    return count;
+  };
   auto end_with_newline = [&]() {
     t[w++] = '\n';
     return w;
@@ -179,11 +185,7 @@ size_t splice_and_comments(CppRun& run, char* t, size_t n) {
     if (c == '/') {
       // The second byte of a comment's opening, past any splices.
       size_t j = r + 1;
-      uint32_t splices = 0;
-      while (splice_at(j)) {
-        j += 2;
-        ++splices;
-      }
+      const uint32_t splices = pass_splices(j);
       if (j < n && t[j] == '*') {
         const size_t begin = r;
         pending += splices;
@@ -200,11 +202,7 @@ size_t splice_and_comments(CppRun& run, char* t, size_t n) {
           }
           if (d == '*') {
             size_t k = r + 1;
-            uint32_t inner = 0;
-            while (splice_at(k)) {
-              k += 2;
-              ++inner;
-            }
+            const uint32_t inner = pass_splices(k);
             if (k < n && t[k] == '/') {
               pending += inner;
               line += static_cast<int32_t>(inner);

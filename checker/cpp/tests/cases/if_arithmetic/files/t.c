@@ -1,5 +1,7 @@
-/* ARGS: t.c t.i */
-/* EXIT: 0 */
+/* ARGS(a): t.c t.i */
+/* EXIT(a): 0 */
+/* ARGS(t): -Xt t.c t.i */
+/* EXIT(t): 1 */
 #if -1 < 0u
 int minus_one_below_zero_unsigned;
 #else

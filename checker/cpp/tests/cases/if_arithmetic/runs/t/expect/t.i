@@ -4,18 +4,20 @@
 
 
 
+
+
 int unsigned_compare;
 
 
 int signed_compare;
 
 
+int big_negative;
 
 
-int big_unsigned;
 
 
-int shifts;
+
 
 
 
@@ -24,7 +26,7 @@ int shifts;
 int most_negative;
 
 
-int constants;
+
 
 
 
