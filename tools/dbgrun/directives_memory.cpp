@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "debugger/engine/addresses.h"
+#include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "tools/dbgrun/directives.h"
 #include "tools/dbgrun/words.h"
@@ -23,6 +24,12 @@ bool range_words(const Words& w, deb_addr_range& r) {
 std::string bit_text(const deb_addr& a) {
   char buf[16];
   return addr_to_text(&a, buf, 0);
+}
+
+// A block operation that ended without a message was aborted.
+Outcome block_result(int result, const std::string& name) {
+  if (result < 0 && err_count() == 0) return refused(name + " aborted");
+  return done();
 }
 
 Outcome read_bit(const deb_addr& a) {
@@ -86,17 +93,18 @@ Outcome fill_directive(const Words& w) {
   deb_addr_range r{};
   std::vector<uint8_t> pattern;
   if (w.size() < 4 || !range_words(w, r) || !byte_words(w, 3, pattern) || pattern.size() > 0xFFFF) return usage_of(w);
-  if (mem_fill(&r, 1, static_cast<uint32_t>(pattern.size()), pattern.data()) == 0)
-    say("fill " + hex6(r.start.address) + ".." + hex6(r.end.address));
-  return done();
+  const int result = mem_fill(&r, 1, static_cast<uint32_t>(pattern.size()), pattern.data());
+  if (result == 0) say("fill " + hex6(r.start.address) + ".." + hex6(r.end.address));
+  return block_result(result, "fill");
 }
 
 Outcome copy_directive(const Words& w) {
   deb_addr_range r{};
   deb_addr to{};
   if (w.size() != 4 || !range_words(w, r) || !address_word(w[3], to)) return usage_of(w);
-  if (mem_copy(&r, &to) == 0) say("copy " + hex6(r.start.address) + ".." + hex6(r.end.address) + " to " + hex6(to.address));
-  return done();
+  const int result = mem_copy(&r, &to);
+  if (result == 0) say("copy " + hex6(r.start.address) + ".." + hex6(r.end.address) + " to " + hex6(to.address));
+  return block_result(result, "copy");
 }
 
 Outcome compare_directive(const Words& w) {
@@ -111,7 +119,7 @@ Outcome compare_directive(const Words& w) {
     say("compare differ at " + hex6(request.source.address) + " " + hex2(request.source_byte) + " " +
         hex6(request.destination.address) + " " + hex2(request.destination_byte));
   }
-  return done();
+  return block_result(result, "compare");
 }
 
 Outcome search_directive(const Words& w) {
@@ -124,7 +132,7 @@ Outcome search_directive(const Words& w) {
   const int result = mem_search(&r, pattern.data(), static_cast<uint32_t>(pattern.size()), step);
   if (result == kFound) say("search found at " + hex6(r.start.address));
   else if (result == 0) say("search not found");
-  return done();
+  return block_result(result == kFound ? 0 : result, "search");
 }
 
 }  // namespace dbgrun
