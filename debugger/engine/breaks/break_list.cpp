@@ -217,8 +217,8 @@ int brk_set(const BreakRecord* in) {
     if (rec.hardware) {
       event = evt_scan_code();
       if (event == 0) return err_push(kErrNoEvent);
-      if (static_cast<int16_t>(evt_code_max()) <= static_cast<int16_t>(evt_code_count())) return err_push(kErrBreakNotSet);
-    } else if (static_cast<int16_t>(CallWvdiBrkGetSoftBreakMax()) <= static_cast<int16_t>(g_breaks.soft_count)) {
+      if (static_cast<uint16_t>(evt_code_max()) <= static_cast<uint16_t>(evt_code_count())) return err_push(kErrBreakNotSet);
+    } else if (static_cast<uint16_t>(CallWvdiBrkGetSoftBreakMax()) <= static_cast<uint16_t>(g_breaks.soft_count)) {
       return err_push(kErrBreakNotSet);
     }
   }
@@ -254,7 +254,7 @@ int brk_set_data_ex(const BreakRecord* in) {
   const bool b336 = on_336();
   if (is_emulator()) {
     const int32_t held = b336 ? evt_data_count() : count_kind(kBreakData);
-    if (static_cast<int16_t>(CallWvdiBrkGetDBreakMax()) <= static_cast<int16_t>(held)) return err_push(kErrBreakNotSet);
+    if (static_cast<uint16_t>(CallWvdiBrkGetDBreakMax()) <= static_cast<uint16_t>(held)) return err_push(kErrBreakNotSet);
   }
   BreakRecord rec = *in;
   rec.enabled = 1;

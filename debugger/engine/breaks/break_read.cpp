@@ -118,7 +118,7 @@ int32_t brk_code_count() {
 int32_t brk_data_count() { return count_kind(kBreakData); }
 int32_t brk_free_code_events() { return evt_code_max() - evt_code_count(); }
 int32_t brk_free_data_events() { return evt_data_max() - evt_data_count(); }
-int32_t brk_free_soft() { return static_cast<int16_t>(CallWvdiBrkGetSoftBreakMax()) - break_list_state().soft_count; }
+int32_t brk_free_soft() { return static_cast<uint16_t>(CallWvdiBrkGetSoftBreakMax()) - break_list_state().soft_count; }
 int32_t brk_soft_count() { return break_list_state().soft_count; }
 
 int brk_state_at(const deb_addr* address, int32_t* out) {

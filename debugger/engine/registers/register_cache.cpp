@@ -21,6 +21,11 @@ inline constexpr uint32_t kBankWindowBytes = 16;
 
 const RegisterRow& row_of(uint32_t id) { return kRegisterRows[reg_row_of_id(id)]; }
 
+// Whether a read of the row must fill the cache first.
+bool needs_fill(const RegisterRow& row) {
+  return !g_registers.valid && !((row.flags & kRegFromStaleCache) && g_registers.filled);
+}
+
 uint32_t field(const RegisterRow& row, uint32_t word) {
   word &= row.mask;
   return row.shift ? word >> row.shift : word;
@@ -72,6 +77,7 @@ int reg_read_all() {
   std::memset(s.values, 0, sizeof s.values);
   const int32_t r = CallWvdiRegReadAll(s.values);
   s.valid = r == 0;
+  if (r == 0) s.filled = true;
   reg_derive(nullptr);
   return r;
 }
@@ -91,7 +97,7 @@ int reg_read(uint32_t id, uint32_t* out) {
   const RegisterRow& row = row_of(id);
   uint32_t word = 0;
   if (row.cache != kNotCached) {
-    if (!g_registers.valid && !(row.flags & kRegFromStaleCache) && reg_read_all() != 0) return -1;
+    if (needs_fill(row) && reg_read_all() != 0) return -1;
     word = g_registers.values[row.cache];
   } else if (CallWvdiRegRead(static_cast<int32_t>(id & 0xFF), &word) != 0) {
     return -1;
@@ -103,7 +109,7 @@ int reg_read(uint32_t id, uint32_t* out) {
 int reg_read_cached(uint32_t id, uint32_t* out) {
   const RegisterRow& row = row_of(id);
   if (row.cache == kNotCached) return -1;
-  if (!g_registers.valid && !(row.flags & kRegFromStaleCache)) return -1;
+  if (needs_fill(row)) return -1;
   if (out) *out = field(row, g_registers.values[row.cache]);
   return 0;
 }
@@ -113,7 +119,7 @@ int reg_write(uint32_t id, uint32_t value) {
   const RegisterRow& row = row_of(id);
   s.pending |= row.flags & kRegFromStaleCache ? kPendingPosition : kPendingRegister;
   if (row.flags & kRegResetsScope) scope_walk_reset();
-  if (!s.valid && !(row.flags & kRegFromStaleCache) && reg_read_all() != 0) {
+  if (needs_fill(row) && reg_read_all() != 0) {
     if (err_number_at(0) != kErrOutsideMap) {
       reg_flush_changes();
       return -1;
@@ -157,6 +163,7 @@ void reg_set_full_pc(uint32_t value) {
   s.values[kWordFullPc] = value & 0xFFFFFF;
   s.values[kWordPc] = value & 0xFFFF;
   s.values[kWordPcb] = (value >> 16) & 0xFF;
+  s.filled = true;
 }
 
 void reg_value_text(RegText text, uint32_t value, char* out) {

@@ -12,6 +12,9 @@
 struct RegisterState {
   uint32_t values[kRegisterWords] = {};
   bool valid = false;
+  // The words have been filled once (or the program counter given): only
+  // then may a row read from a stale cache.
+  bool filled = false;
   // Bit 0 a register changed, bit 1 the program counter (or another row
   // read from a stale cache) changed, bit 2 everything must be read again.
   uint32_t pending = 0;
