@@ -87,21 +87,27 @@ int32_t brk_kind_flags() {
   return 0;
 }
 
+namespace {
+
+// The first entry at or above an address.
+std::vector<BreakEntry>::iterator first_at(uint32_t address) {
+  auto& v = g_breaks.entries;
+  return std::lower_bound(v.begin(), v.end(), address,
+                          [](const BreakEntry& e, uint32_t a) { return e.record.address.address < a; });
+}
+
+}  // namespace
+
 BreakEntry* find_entry(int32_t kind, uint32_t address) {
   auto& v = g_breaks.entries;
-  auto it = std::lower_bound(v.begin(), v.end(), address,
-                             [](const BreakEntry& e, uint32_t a) { return e.record.address.address < a; });
-  for (; it != v.end() && it->record.address.address == address; ++it)
+  for (auto it = first_at(address); it != v.end() && it->record.address.address == address; ++it)
     if (it->kind == kind) return &*it;
   return nullptr;
 }
 
 BreakEntry* insert_entry(BreakEntry entry) {
-  auto& v = g_breaks.entries;
-  const uint32_t address = entry.record.address.address;
-  auto it = std::lower_bound(v.begin(), v.end(), address,
-                             [](const BreakEntry& e, uint32_t a) { return e.record.address.address < a; });
-  return &*v.insert(it, std::move(entry));
+  auto it = first_at(entry.record.address.address);
+  return &*g_breaks.entries.insert(it, std::move(entry));
 }
 
 void erase_entry(const BreakEntry* e) {

@@ -55,7 +55,14 @@ int32_t width_code(int unit) {
   return -1;
 }
 
-uint16_t mem_read(const deb_addr* address, int unit, uint16_t count, uint8_t* buffer) {
+namespace {
+
+// Moves count units in calls of the target's size; each call gets the
+// address, the width code, the units of the call and their offset, sets
+// the units it moved and answers whether it succeeded (a failure ends the
+// transfer). The units moved.
+template <class Call>
+uint16_t transfer(const deb_addr* address, int unit, uint16_t count, Call call) {
   const int32_t code = width_code(unit);
   if (code < 0) return 0;
   const uint32_t per_call = units_per_call(unit);
@@ -63,27 +70,31 @@ uint16_t mem_read(const deb_addr* address, int unit, uint16_t count, uint8_t* bu
   uint32_t done = 0;
   while (done < count) {
     const auto n = static_cast<uint16_t>(std::min<uint32_t>(count - done, per_call));
-    uint16_t got = n;
-    if (CallWvdiMemRead(&at, code, &got, buffer + done * unit) != 0) return static_cast<uint16_t>(done + got);
-    at.address = (at.address + uint32_t{n} * unit) & kAddressMask;
+    uint16_t moved = n;
+    if (!call(at, code, moved, done * static_cast<uint32_t>(unit))) return static_cast<uint16_t>(done + moved);
+    at.address = (at.address + uint32_t{n} * static_cast<uint32_t>(unit)) & kAddressMask;
     done += n;
   }
   return static_cast<uint16_t>(done);
 }
 
+}  // namespace
+
+uint16_t mem_read(const deb_addr* address, int unit, uint16_t count, uint8_t* buffer) {
+  return transfer(address, unit, count, [buffer](const deb_addr& at, int32_t code, uint16_t& n, uint32_t offset) {
+    return CallWvdiMemRead(&at, code, &n, buffer + offset) == 0;
+  });
+}
+
+// A failed write answers 0, however much went before.
 uint16_t mem_write(const deb_addr* address, int unit, uint16_t count, const uint8_t* buffer) {
-  const int32_t code = width_code(unit);
-  if (code < 0) return 0;
-  const uint32_t per_call = units_per_call(unit);
-  deb_addr at = *address;
-  uint32_t done = 0;
-  while (done < count) {
-    const auto n = static_cast<uint16_t>(std::min<uint32_t>(count - done, per_call));
-    if (DebWriteMemoryChecked(&at, code, n, buffer + done * unit) != 0) return 0;
-    at.address = (at.address + uint32_t{n} * unit) & kAddressMask;
-    done += n;
-  }
-  return static_cast<uint16_t>(done);
+  bool failed = false;
+  const uint16_t written =
+      transfer(address, unit, count, [buffer, &failed](const deb_addr& at, int32_t code, uint16_t& n, uint32_t offset) {
+        failed = DebWriteMemoryChecked(&at, code, n, buffer + offset) != 0;
+        return !failed;
+      });
+  return failed ? 0 : written;
 }
 
 int mem_read_value(const deb_addr* address, typed_value* v) {
