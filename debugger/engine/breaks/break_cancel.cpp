@@ -136,10 +136,13 @@ int brk_cancel_all_data(int32_t* count) {
     return 0;
   }
   int r = 0;
+  // The first data break again and again: each cancel leaves the next one
+  // at or after its place.
+  size_t at = 0;
   for (int32_t n = count_kind(kBreakData); n > 0; --n) {
-    auto it = std::find_if(s.entries.begin(), s.entries.end(), [](const BreakEntry& e) { return e.kind == kBreakData; });
-    if (it == s.entries.end()) break;
-    if ((r = cancel_entry(&*it)) != 0) break;
+    while (at < s.entries.size() && s.entries[at].kind != kBreakData) ++at;
+    if (at == s.entries.size()) break;
+    if ((r = cancel_entry(&s.entries[at])) != 0) break;
     ++cancelled;
   }
   if (count) *count = cancelled;

@@ -35,6 +35,9 @@ struct BreakListState {
   int32_t soft_count = 0;  // software code breaks on emulator 336
   bool changed = false;
   bool live_edit = false;
+  // Raised by every insertion and removal: a reader that walks the list by
+  // index keeps its place while this stays.
+  uint64_t version = 0;
 };
 BreakListState& break_list_state();
 

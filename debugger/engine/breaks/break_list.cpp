@@ -106,11 +106,13 @@ BreakEntry* find_entry(int32_t kind, uint32_t address) {
 }
 
 BreakEntry* insert_entry(BreakEntry entry) {
+  ++g_breaks.version;
   auto it = first_at(entry.record.address.address);
   return &*g_breaks.entries.insert(it, std::move(entry));
 }
 
 void erase_entry(const BreakEntry* e) {
+  ++g_breaks.version;
   auto& v = g_breaks.entries;
   v.erase(v.begin() + (e - v.data()));
 }
@@ -195,10 +197,10 @@ void rearm_code_breaks_at(uint32_t address) {
   // The fast simulators keep one code break in an instruction's entry, so
   // cancelling one break of an address disarms every other kind there.
   if (DebInfoGetDebugType() != kDebugSimulator) return;
-  for (BreakEntry& e : g_breaks.entries) {
-    if (e.record.address.address != address || !is_code_kind(e.kind) || !e.record.enabled) continue;
-    send_code_cancel(e);
-    send_code_set(e);
+  for (auto it = first_at(address); it != g_breaks.entries.end() && it->record.address.address == address; ++it) {
+    if (!is_code_kind(it->kind) || !it->record.enabled) continue;
+    send_code_cancel(*it);
+    send_code_set(*it);
   }
 }
 

@@ -18,10 +18,33 @@ int32_t kinds_at(const int32_t*& list) {
   return on_336() ? 4 : 5;
 }
 
+// Where the last read by index stood: reading the breaks one index after
+// the other walks the list once.
+struct IndexCursor {
+  uint64_t version = ~uint64_t{0};
+  int32_t kind = -1;
+  int32_t index = -1;
+  size_t position = 0;
+};
+IndexCursor g_cursor;
+
 BreakEntry* nth_of_kind(int32_t index, int32_t kind) {
   if (index < 0) return nullptr;
-  for (BreakEntry& e : break_list_state().entries)
-    if (e.kind == kind && index-- == 0) return &e;
+  BreakListState& s = break_list_state();
+  IndexCursor& c = g_cursor;
+  int32_t at = 0;
+  size_t from = 0;
+  if (c.version == s.version && c.kind == kind && c.index >= 0 && c.index <= index) {
+    at = c.index;
+    from = c.position;
+  }
+  for (size_t i = from; i < s.entries.size(); ++i) {
+    if (s.entries[i].kind != kind) continue;
+    if (at++ == index) {
+      c = {s.version, kind, index, i};
+      return &s.entries[i];
+    }
+  }
   return nullptr;
 }
 
