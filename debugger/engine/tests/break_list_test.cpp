@@ -293,3 +293,31 @@ TEST_F(BreakList, OnModel336TheLimitsAreTheEventsAndTheSoftwareBreaks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BreakList, BreaksByNumberAndTheOperatingSystemsBreaks) {
+  EXPECT_EQ(brk_set_at(nullptr), -1);
+  EXPECT_EQ(err_number_at(0), 1046u);
+  EXPECT_EQ(brk_code_count(), 0);
+  err_clear();
+  ASSERT_EQ(set_data(0x1000), 0);
+  BreakRecord r{};
+  EXPECT_EQ(brk_by_number(1, &r), 4);
+  EXPECT_EQ(brk_data_by_number(1, &r), 0);
+  // Without the real-time kernel there is no XBREAK to switch or read.
+  EXPECT_EQ(xbrk_set(1, 2), -1);
+  EXPECT_EQ(xbrk_enable(), -1);
+  EXPECT_EQ(err_number_at(1), 22u);
+  uint16_t a = 9, b = 9;
+  EXPECT_EQ(xbrk_get(&a, &b), 4);
+  EXPECT_EQ(a + b, 0);
+  EXPECT_EQ(xbrk_get(nullptr, &b), -1);
+  brk_set_soft_mode(0);
+  fake::target().break_answer = nullptr;
+  brk_reset_session();
+  EXPECT_EQ(brk_get_soft_mode(), 1);
+  EXPECT_EQ(brk_data_count(), 0);
+}
+
+}  // namespace
