@@ -108,7 +108,7 @@ TEST_F(Registers, TheProgramCounterOfAStopIsReadWithoutTheTarget) {
 
 TEST_F(Registers, AMemoryWriteIntoTheRegisterBankReadsTheRegistersAgain) {
   reg(5) = 0x0100;  // RP 1: the bank at 0x190-0x19F
-  const uint8_t two[2] = {0x12, 0x34};
+  const uint8_t bytes[4] = {0x12, 0x34, 0x56, 0x78};
   struct Case {
     uint32_t address;
     int32_t width;
@@ -121,7 +121,7 @@ TEST_F(Registers, AMemoryWriteIntoTheRegisterBankReadsTheRegistersAgain) {
   for (const Case& c : cases) {
     const int before = fake::target().read_alls;
     const deb_addr a{c.address, 0, 0};
-    ASSERT_EQ(DebWriteMemoryChecked(&a, c.width, c.count, two), 0);
+    ASSERT_EQ(DebWriteMemoryChecked(&a, c.width, c.count, bytes), 0);
     EXPECT_EQ(fake::target().read_alls > before, c.refills) << std::hex << c.address;
   }
 }
