@@ -15,7 +15,7 @@ namespace dbgrun {
 namespace {
 
 inline constexpr uint32_t kRegIp = 0x4006;
-inline constexpr size_t kStateTextSize = 32, kCauseTextSize = 2049;
+inline constexpr size_t kStateTextSize = 32;
 // The words of the timer record that hold the cycle and step counters.
 inline constexpr int kFirstCounterWord = 9, kLastCounterWord = 18;
 

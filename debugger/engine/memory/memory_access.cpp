@@ -12,10 +12,9 @@
 
 namespace {
 
-inline constexpr uint32_t kErrAddressPastMaximum = 265, kErrOutsideMap = 267;
+inline constexpr uint32_t kErrOutsideMap = 267;
 // The room a transfer keeps for its request frame.
 inline constexpr int32_t kTransferReserve = 32;
-inline constexpr int kBitUnit = 1;
 
 // Units a read or write moves a call: at least one, so that a target
 // whose count is missing or small still advances.

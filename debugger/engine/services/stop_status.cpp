@@ -7,6 +7,7 @@
 
 #include "debugger/core/bindings/call_wvdi.h"
 #include "debugger/engine/breaks/break_list.h"
+#include "debugger/engine/breaks/events.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/services/rtos.h"
 #include "debugger/engine/services/session_hooks.h"
@@ -57,7 +58,7 @@ inline constexpr CauseRow kCauseRows[] = {
 };
 inline constexpr CauseRow kUnknownCause{255, Tail::kPlain, "unknown break factor"};
 
-inline constexpr int32_t kModel320 = 320, kModel328 = 328, kModel336 = 336;
+inline constexpr int32_t kModel328 = 328, kModel336 = 336;
 inline constexpr int32_t kDataWatchFlag = 0x400;
 inline constexpr int32_t kFpgaTraceBit = 1;
 inline constexpr int32_t kLastStartStep = 2;
@@ -200,9 +201,15 @@ void status_cause_text(const StopStatus& s, char* buffer, size_t size) {
       if (model == kModel328 && row.cause == kCauseBreakpoint && (s.record.word[kStatusBreakFlags] & kDataWatchFlag))
         line += "(data watch)";
       break;
-    case Tail::kDataBreak:
-      line += " at " + position_text(address_at(s, kStatusDataAddress));
+    case Tail::kDataBreak: {
+      // On emulator 336 the data event that stopped the program knows the
+      // address.
+      deb_addr data = address_at(s, kStatusDataAddress);
+      EventRecord e{};
+      if (model == kModel336 && evt_get_data(s.record.word[kStatusEventNumber], &e) == 0) data = e.address;
+      line += " at " + position_text(data);
       break;
+    }
     case Tail::kGuardedAccess:
       if (model == kModel336) {
         line += access ? "/code" : "/data";
