@@ -141,8 +141,10 @@ std::string debugger_calls() {
     std::string args;
     for (int i = 0; i < s.count; ++i) args += (i ? ", a" : "a") + std::to_string(i);
     const std::string name(e.name);
-    out += "\n" + call_prototype(e) + " {\n  auto* f = reinterpret_cast<decltype(&::" + name +
-           ")>(g_binding.slots[export_index(\"" + name + "\")]);\n";
+    out += '\n';
+    out += call_prototype(e);
+    out += " {\n  auto* f = reinterpret_cast<decltype(&::" + name + ")>(g_binding.slots[export_index(\"" + name +
+           "\")]);\n";
     switch (e.result_type().kind) {
       case wvdi::ResultKind::kInt: out += "  return f ? f(" + args + ") : 0;\n"; break;
       case wvdi::ResultKind::kVoid: out += "  if (f) f(" + args + ");\n"; break;
@@ -150,7 +152,9 @@ std::string debugger_calls() {
     }
     out += "}\n";
   }
-  return out + "\nstatic_assert(" + std::to_string(count) + " == dbg::kBoundExportCount);\n";
+  out += "\nstatic_assert(";
+  out += std::to_string(count);
+  return out + " == dbg::kBoundExportCount);\n";
 }
 
 const wvdi::TargetName* find_target(std::string_view name) {
