@@ -55,7 +55,9 @@ std::string integer_text(const typed_value& tv, int radix, bool with_prefix) {
       return (with_prefix ? "B'" : "") + digits;
     case 8:
       if (bytes <= 4) {
-        std::snprintf(buf, sizeof buf, "%0*lo", (bytes * 8 + 2) / 3, static_cast<unsigned long>(v.low));
+        // (bytes x 8 + 2) / 3 digits: 3, 6, 8 or 11.
+        static constexpr const char* kOctal[] = {"%03lo", "%06lo", "%08lo", "%011lo"};
+        std::snprintf(buf, sizeof buf, kOctal[bytes - 1], static_cast<unsigned long>(v.low));
         digits = buf;
       } else {
         digits = library_text(v, kI64TextOctal);
@@ -78,7 +80,8 @@ std::string integer_text(const typed_value& tv, int radix, bool with_prefix) {
     }
     case 16:
       if (bytes <= 4) {
-        std::snprintf(buf, sizeof buf, "%0*lX", bytes * 2, static_cast<unsigned long>(v.low));
+        static constexpr const char* kHex[] = {"%02lX", "%04lX", "%06lX", "%08lX"};
+        std::snprintf(buf, sizeof buf, kHex[bytes - 1], static_cast<unsigned long>(v.low));
         digits = buf;
       } else {
         digits = library_text(v, kI64TextHex | kI64TextUpper | kI64TextZeroFill);
@@ -122,7 +125,8 @@ std::string float_text(const typed_value& tv, int radix, bool with_prefix) {
       for (uint32_t group = n % 3 ? n % 3 : 3; i < n; group = 3) {
         uint32_t v = 0;
         for (uint32_t k = 0; k < group; ++k) v = v << 8 | ms[i + k];
-        std::snprintf(buf, sizeof buf, "%0*o", group == 1 ? 3 : group == 2 ? 6 : 8, v);
+        static constexpr const char* kGroup[] = {"%03o", "%06o", "%08o"};
+        std::snprintf(buf, sizeof buf, kGroup[group - 1], v);
         s += buf;
         i += group;
       }
