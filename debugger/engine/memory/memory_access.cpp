@@ -35,6 +35,13 @@ int bit_place(const deb_addr* address, deb_addr* byte, int* bit) {
   return 0;
 }
 
+// The byte that holds a bit address's bit, read: 0, the address error, or
+// -1 when the byte cannot be read.
+int read_bit_byte(const deb_addr* address, deb_addr& byte, int& bit, uint8_t& b) {
+  if (int r = bit_place(address, &byte, &bit); r != 0) return r;
+  return mem_read(&byte, 1, 1, &b) == 1 ? 0 : -1;
+}
+
 // With the architecture word 0 (the family's own numbering) bit n is 1 << n;
 // otherwise bits are counted from the top.
 uint8_t bit_mask(int bit) { return tgt_bit_lsb_first() == 0 ? static_cast<uint8_t>(1u << bit) : static_cast<uint8_t>(0x80u >> bit); }
@@ -104,9 +111,8 @@ int mem_read_value(const deb_addr* address, typed_value* v) {
     case kValueBit: {
       deb_addr byte{};
       int bit = 0;
-      if (int r = bit_place(address, &byte, &bit); r != 0) return r;
       uint8_t b = 0;
-      if (mem_read(&byte, 1, 1, &b) != 1) return -1;
+      if (int r = read_bit_byte(address, byte, bit, b); r != 0) return r;
       v->value = i64_from_uint((b & bit_mask(bit)) ? 1 : 0);
       return 0;
     }
@@ -142,9 +148,8 @@ int mem_write_value(const deb_addr* address, const typed_value* v) {
     case kValueBit: {
       deb_addr byte{};
       int bit = 0;
-      if (int r = bit_place(address, &byte, &bit); r != 0) return r;
       uint8_t b = 0;
-      if (mem_read(&byte, 1, 1, &b) != 1) return -1;
+      if (int r = read_bit_byte(address, byte, bit, b); r != 0) return r;
       b = v->value.low & 1 ? static_cast<uint8_t>(b | bit_mask(bit)) : static_cast<uint8_t>(b & ~bit_mask(bit));
       return mem_write(&byte, 1, 1, &b) == 1 ? 0 : -1;
     }
