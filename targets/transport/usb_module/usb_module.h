@@ -6,20 +6,23 @@
 
 #include <cstdint>
 
+// The exports alone are seen outside the module.
+#define UXUSB_EXPORT __attribute__((visibility("default")))
+
 extern "C" {
-void InitDLL(intptr_t instance, intptr_t series, intptr_t language);
-void ExitDLL();
-int InitInstance();
-int ExitInstance();
-int UsbOpen(int product_id);
-void UsbClose();
-int UsbRead(int pipe, void* buffer, int length);
-int UsbReadDMA(int pipe, void* buffer, int length);
-int UsbReadFile(int handle, void* buffer, int length);
-int UsbWrite(int pipe, const void* data, int length);
-int UsbWriteFile(int handle, const void* data, int length);
-int UsbSetWriteLen(int length);
-int UsbGetWriteLen();
+UXUSB_EXPORT void InitDLL(intptr_t instance, intptr_t series, intptr_t language);
+UXUSB_EXPORT void ExitDLL();
+UXUSB_EXPORT int InitInstance();
+UXUSB_EXPORT int ExitInstance();
+UXUSB_EXPORT int UsbOpen(int product_id);
+UXUSB_EXPORT void UsbClose();
+UXUSB_EXPORT int UsbRead(int pipe, void* buffer, int length);
+UXUSB_EXPORT int UsbReadDMA(int pipe, void* buffer, int length);
+UXUSB_EXPORT int UsbReadFile(int handle, void* buffer, int length);
+UXUSB_EXPORT int UsbWrite(int pipe, const void* data, int length);
+UXUSB_EXPORT int UsbWriteFile(int handle, const void* data, int length);
+UXUSB_EXPORT int UsbSetWriteLen(int length);
+UXUSB_EXPORT int UsbGetWriteLen();
 }
 
 namespace uxusb {
