@@ -41,8 +41,10 @@ bool set_line(int fd, int baud) {
   t.c_cflag |= CS8 | CREAD | CLOCAL | BOTHER | (BOTHER << IBSHIFT);
   t.c_ispeed = static_cast<speed_t>(baud);
   t.c_ospeed = static_cast<speed_t>(baud);
-  // The reads poll first and take what is there.
-  t.c_cc[VMIN] = 0;
+  // The reads poll first and take what is there. A minimum of 1 makes a
+  // read with nothing there answer EAGAIN; with 0 it would answer 0, the
+  // same as a hang-up.
+  t.c_cc[VMIN] = 1;
   t.c_cc[VTIME] = 0;
   t.c_cc[VSTART] = 0x11;
   t.c_cc[VSTOP] = 0x13;

@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <algorithm>
+
 #include "platform/device_wait.h"
 #include "targets/transport/result_codes.h"
 
@@ -13,6 +15,8 @@ inline constexpr int kRawQuietMs = 50;
 // What the endless and noise faults send: more than any wire buffer.
 inline constexpr size_t kFloodBytes = 70000;
 inline constexpr uint8_t kSwitchCommand = 0xF8;
+// A longer request is logged by its first bytes and its length.
+inline constexpr size_t kLoggedBytes = 32;
 
 const char* format_name(trans::FrameFormat f) {
   switch (f) {
@@ -49,7 +53,9 @@ void FrameDevice::log_request(const char* format, const Request& r) {
   flush_transfers();
   if (!log_) return;
   std::fprintf(log_, "%s %02X %02X", format, r.channel, r.sequence);
-  for (uint8_t b : r.data) std::fprintf(log_, " %02X", b);
+  size_t shown = std::min(r.data.size(), kLoggedBytes);
+  for (size_t i = 0; i < shown; ++i) std::fprintf(log_, " %02X", r.data[i]);
+  if (shown < r.data.size()) std::fprintf(log_, " ... (%zu bytes)", r.data.size());
   std::fputc('\n', log_);
   std::fflush(log_);
 }
@@ -186,6 +192,7 @@ RunEnd FrameDevice::run() {
       reply = last_reply_;
     } else {
       reply = script_.reply_to(r.data);
+      previous_reply_ = have_last_ ? last_reply_ : reply;
       last_reply_ = reply;
       last_sequence_ = r.sequence;
       have_last_ = true;
@@ -214,7 +221,9 @@ RunEnd FrameDevice::run() {
       send_frame(r.channel, r.sequence, ack, {});
       if (fault.kind == FaultKind::kRefuse) continue;
     }
-    if (fault.kind == FaultKind::kOldSequence) send_frame(r.channel, static_cast<uint8_t>(r.sequence - 1), reply, {});
+    // The previous reply again, as a device that repeats itself sends it.
+    if (fault.kind == FaultKind::kOldSequence)
+      send_frame(r.channel, static_cast<uint8_t>(r.sequence - 1), previous_reply_, {});
     if (!send_frame(r.channel, r.sequence, reply, fault)) {
       flush_transfers();
       return RunEnd::kLinkClosed;

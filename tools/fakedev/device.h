@@ -59,6 +59,7 @@ class FrameDevice {
   bool have_last_ = false;
   uint8_t last_sequence_ = 0;
   std::vector<uint8_t> last_reply_;
+  std::vector<uint8_t> previous_reply_;
   uint8_t wire_[trans::kWireBufferSize];
 };
 

@@ -10,7 +10,10 @@
 //     --log FILE        the frames received (and the USB transfers)
 //     --idle MS         the end after a quiet link (30000)
 //     --protocol N --format N --framing N   the first modes (0, 0, 1)
-//     --product HEX --interfaces N --usb-read-ms MS   the USB device
+//     --product HEX --interfaces N --usb-read-ms MS --usb-reopen-ms MS
+//                       the USB device: its product id, its interfaces,
+//                       the driver's time-out of a read, how long a host
+//                       that closed may take to reopen it (500)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,7 +27,7 @@ namespace {
 int usage(const char* why) {
   std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
-                       "[--interfaces N] [--usb-read-ms MS]\n", why);
+                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS]\n", why);
   return 2;
 }
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
     else if (o == "--product") ok = number(v, 16, &usb.product_id) && usb.product_id <= 0xFFFF;
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
+    else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
     else return usage(("unknown option " + o).c_str());
     if (!ok) return usage(("a bad value for " + o).c_str());
   }

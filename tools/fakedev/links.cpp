@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/clock.h"
@@ -197,13 +198,17 @@ int UsbLink::serve(int ms) {
     read_pending_ = false;
     out_.clear();
     host_.close();
-    if (listener_.accept(&host_, kReopenGraceMs, stop_) != plat::Ready::kReady) return kLinkClosed;
+    note("usb-closed");
+    if (listener_.accept(&host_, id_.reopen_ms, stop_) != plat::Ready::kReady) return kLinkClosed;
     note("usb-reopen");
     return 0;
   }
   if (s != plat::IoStatus::kDone) return answer_of(s);
   switch (static_cast<plat::UsbSimOp>(message_.op)) {
     case plat::UsbSimOp::kRequest: {
+      char code[24];
+      std::snprintf(code, sizeof code, "usb-request %06X", message_.value);
+      note(code);
       std::vector<uint8_t> d = message_.value == plat::kUsbDeviceRequest          ? device_descriptor()
                                : message_.value == plat::kUsbConfigurationRequest ? configuration_descriptor()
                                                                                   : std::vector<uint8_t>{};

@@ -99,13 +99,12 @@ class TcpLink final : public Link {
 // host's writes as bytes in and serves what the device writes to the
 // host's reads, a read that finds nothing answered empty after the
 // driver's time-out.
-inline constexpr int kReopenGraceMs = 2000;
-
 struct UsbIdentity {
   int product_id = 0x2005;
   int vendor_id = 0x1D50;
   int interfaces = 1;
   int read_ms = 1000;  // the driver's own time-out of a read
+  int reopen_ms = 500;  // how long a host that closed may take to come back
 };
 
 class UsbLink final : public Link {

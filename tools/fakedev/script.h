@@ -9,7 +9,7 @@
 // A scenario has one line a fault: the requests it hits ("3", "2-4" or
 // "*", counted from 1 as they arrive, repeats included) and the fault:
 //   badcheck      the reply's check is wrong
-//   oldseq        a reply with the previous sequence number comes first
+//   oldseq        the previous reply, with its sequence number, comes first
 //   wrongseq      the reply carries a sequence number two ahead
 //   wrongchannel  the reply carries another channel
 //   nak           a NAK in place of the reply

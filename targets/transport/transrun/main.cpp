@@ -2,7 +2,8 @@
 // on standard input (or from the file named), one line of answer each.
 //
 //   open rs PATH BAUD FRAMING | open lan HOST | open usb MODULE PRODUCT
-//   send HEX...            TransTransact, then the reply check
+//   send HEX...            TransTransact, then the reply check ("BB*N": N
+//                          bytes BB)
 //   start HEX...           TransSend;  ready: TransIsReplyReady;
 //   receive                TransReceive, the reply check;  abort: TransAbort
 //   params SWITCH QUERY    the monitor's command words (hex)
@@ -39,23 +40,34 @@ int32_t no_message(const char*) { return 0; }
 int32_t no_slot() { return 0; }
 constexpr DebOutputCallbacks kOutput{no_message, no_slot, print_line};
 
+// Hex bytes; "BB*N" stands for N bytes BB.
 bool parse_hex(std::istringstream& words, std::vector<uint8_t>* out) {
   for (std::string w; words >> w;) {
+    long repeat = 1;
+    if (size_t star = w.find('*'); star != std::string::npos) {
+      repeat = std::strtol(w.c_str() + star + 1, nullptr, 10);
+      w.resize(star);
+      if (repeat < 0 || repeat > 65536) return false;
+    }
     char* end = nullptr;
     unsigned long v = std::strtoul(w.c_str(), &end, 16);
-    if (*end || w.size() > 2) return false;
-    out->push_back(static_cast<uint8_t>(v));
+    if (w.empty() || *end || w.size() > 2) return false;
+    out->insert(out->end(), static_cast<size_t>(repeat), static_cast<uint8_t>(v));
   }
   return true;
 }
 
+// A longer reply is shown by its first bytes and its length.
+constexpr int kShownBytes = 32;
+
 std::string hex_text(const uint8_t* p, int n) {
   std::string s;
   char b[4];
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && i < kShownBytes; ++i) {
     std::snprintf(b, sizeof b, i ? " %02X" : "%02X", p[i]);
     s += b;
   }
+  if (n > kShownBytes) s += " ... (" + std::to_string(n) + " bytes)";
   return s;
 }
 
@@ -134,7 +146,8 @@ bool run(const std::string& line, TransFrame& frame) {
   } else if (verb == "timeout") {
     int ms;
     if (!(words >> ms)) return false;
-    std::printf("timeout %d now %d\n", TransSetTimeout(ms), TransGetTimeout());
+    int r = TransSetTimeout(ms);
+    std::printf("timeout %d now %d\n", r, TransGetTimeout());
   } else if (verb == "limits") {
     int s, r;
     if (!(words >> s >> r)) return false;
