@@ -9,7 +9,8 @@
 # prints is put for @ADDR1@, @ADDR2@ ... into the case's `commands`,
 # which transrun runs; @BUS@ is the simulated bus's folder, @BIN@ the
 # folder of UxUSB.so, @DK@ the folder of the modules for the second try.
-# transrun's output must equal `expect`, the stand-ins' logs `log1.expect`
+# transrun's output, with the addresses put back as @ADDR1@ ..., must
+# equal `expect`, the stand-ins' logs `log1.expect`
 # ... where the case has them. Every stand-in is ended before the end.
 set -u
 transrun=$1 fakeice=$2 modules=$3 case=$4
@@ -27,6 +28,7 @@ export M513_USB_SIM=$work/bus M513_PRL_SIM=$work/bus
 
 sed_args=(-e "s|@BUS@|$work/bus|g" -e "s|@BIN@|$modules/bin|g" -e "s|@DK@|$modules/tests/usb_dk|g")
 n=0
+back_args=(-e "s|$work|@WORK@|g")
 if [ -f devices ]; then
   while read -r kind rest; do
     [ -z "$kind" ] && continue
@@ -43,11 +45,14 @@ if [ -f devices ]; then
     addr=$(head -1 "addr$n")
     [ -n "$addr" ] || { echo "stand-in $n did not start: $(cat "err$n")"; exit 1; }
     sed_args+=(-e "s|@ADDR$n@|$addr|g")
+    back_args+=(-e "s|$addr|@ADDR$n@|g")
   done < devices
 fi
 sed "${sed_args[@]}" commands > commands.run
-"$transrun" commands.run > output 2> errors
+"$transrun" commands.run > output.run 2> errors
 status=$?
+# The addresses of this run are written back as the case names them.
+sed "${back_args[@]}" output.run > output
 
 # The stand-ins end when their link closes; a bounded wait, then they are
 # ended.
