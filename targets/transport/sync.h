@@ -50,12 +50,14 @@ class AutoEvent {
   bool signalled_ = false;
 };
 
+// A reserved lock belongs to its exchange, not to a thread: every caller
+// waits for the reservation's end, the thread that made it too.
 class CallerLock {
  public:
   void take() {
     std::unique_lock<std::mutex> hold(m_);
     auto me = std::this_thread::get_id();
-    cv_.wait(hold, [&] { return depth_ == 0 || owner_ == me; });
+    cv_.wait(hold, [&] { return !reserved_ && (depth_ == 0 || owner_ == me); });
     owner_ = me;
     ++depth_;
   }
@@ -63,7 +65,7 @@ class CallerLock {
   bool try_take() {
     std::lock_guard<std::mutex> hold(m_);
     auto me = std::this_thread::get_id();
-    if (depth_ != 0 && owner_ != me) return false;
+    if (reserved_ || (depth_ != 0 && owner_ != me)) return false;
     owner_ = me;
     ++depth_;
     return true;
@@ -89,10 +91,8 @@ class CallerLock {
     std::lock_guard<std::mutex> hold(m_);
     if (!reserved_) return;
     reserved_ = false;
-    if (depth_ > 0 && --depth_ == 0) {
-      owner_ = {};
-      cv_.notify_all();
-    }
+    if (depth_ > 0 && --depth_ == 0) owner_ = {};
+    cv_.notify_all();
   }
 
  private:
