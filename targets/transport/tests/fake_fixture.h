@@ -33,13 +33,19 @@ inline int thread_count() {
 
 class FakeDevice {
  public:
-  enum class Kind { kPty, kTcp };
+  enum class Kind { kPty, kTcp, kUsb };
+  // A USB device listens on usb_socket, in the folder of the simulated
+  // bus.
   FakeDevice(Kind kind, const std::string& script = "", const std::string& scenario = "",
-             fakedev::DeviceOptions modes = {}) {
+             fakedev::DeviceOptions modes = {}, const std::string& usb_socket = "") {
     if (kind == Kind::kPty) {
       link_ = std::make_unique<fakedev::PtyLink>(10000, &stop_);
-    } else {
+    } else if (kind == Kind::kTcp) {
       link_ = std::make_unique<fakedev::TcpLink>(10000, &stop_);
+    } else {
+      fakedev::UsbIdentity id;
+      id.read_ms = 100;
+      link_ = std::make_unique<fakedev::UsbLink>(10000, &stop_, usb_socket, id);
     }
     fakedev::ReplyScript s;
     fakedev::Scenario f;
