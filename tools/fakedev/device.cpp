@@ -163,6 +163,17 @@ void FrameDevice::switch_modes(const std::vector<uint8_t>& request, const std::v
   options_.format = (mode & 2) ? 1 : 0;
 }
 
+RunEnd FrameDevice::drain() {
+  if (int e = link_.connect()) return e == kIdle ? RunEnd::kNoHost : end_of(e);
+  for (;;) {
+    link_.await_request();
+    uint8_t b;
+    int e = link_.Read(&b, 1);
+    flush_transfers();
+    if (ends_run(e)) return end_of(e);
+  }
+}
+
 RunEnd FrameDevice::run() {
   if (int e = link_.connect()) return e == kIdle ? RunEnd::kNoHost : end_of(e);
   for (;;) {

@@ -32,6 +32,9 @@ class FrameDevice {
   FrameDevice(Link& link, ReplyScript script, Scenario scenario, DeviceOptions options, std::FILE* log);
 
   RunEnd run();
+  // A link without frames (the parallel port's): what arrives is only
+  // logged, until the link closes.
+  RunEnd drain();
 
   long requests() const { return requests_; }
 

@@ -1,6 +1,7 @@
 // A stand-in emulator for the transport's tests: the device end of one
 // link, answering the frames of every format from a reply script with
-// the faults of a scenario (script.h). It prints what a host opens (the
+// the faults of a scenario (script.h); a parallel port only logs what it
+// is sent. It prints what a host opens (the
 // pseudo-terminal's slave, 127.0.0.1:PORT, or the socket) as its first
 // line and ends when the link closes or after the idle time.
 //
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
   std::printf("%s\n", address.c_str());
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
-  fakedev::RunEnd end = device.run();
+  fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);
   if (log) std::fclose(log);

@@ -30,11 +30,11 @@ int Link::Read(uint8_t* byte, int) {
     pushed_.pop_front();
     return 0;
   }
-  if (in_.empty()) {
+  // A fill may bring no byte (a USB request, a port's reset).
+  while (in_.empty()) {
     int r = fill(in_, timeout_);
     if (r == kIdle && timeout_ != idle_ms_) r = trans::kReadFailed;
     if (r != 0) return r;
-    if (in_.empty()) return timeout_ == idle_ms_ ? kIdle : trans::kReadFailed;
   }
   *byte = in_.front();
   in_.pop_front();
@@ -265,7 +265,13 @@ int PrlLink::fill(std::deque<uint8_t>& in, int ms) {
     note("prl-reset");
     return 0;
   }
-  note("prl-write " + std::to_string(message_.data.size()));
+  std::string line = "prl-write " + std::to_string(message_.data.size());
+  char hex[8];
+  for (size_t i = 0; i < message_.data.size() && i < 32; ++i) {
+    std::snprintf(hex, sizeof hex, i ? " %02X" : ": %02X", message_.data[i]);
+    line += hex;
+  }
+  note(line);
   in.insert(in.end(), message_.data.begin(), message_.data.end());
   host_.send(message_.op, message_.id, static_cast<uint32_t>(message_.data.size()), nullptr, 0);
   return 0;

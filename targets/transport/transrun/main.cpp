@@ -11,6 +11,7 @@
 //   format N [open]        MonSetCommFormat (MonSetCommFormatAtOpen)
 //   short WORD VALUE [THIRD]  MonSendShortCommand (the word in hex)
 //   timeout MS | limits SEND RECEIVE | log on|off | device | close
+//   prl open INDEX | prl write HEX... | prl close   the parallel port
 //
 // The reply check pushes on the console stand-ins of the debugger's
 // error stack, which the answer shows; a dump line the transport writes
@@ -163,6 +164,22 @@ bool run(const std::string& line, TransFrame& frame) {
     TransGetDeviceType(&type);
     const char* name = TransGetDeviceName();
     std::printf("device %d open %d name %s\n", type, TransIsOpen(), name ? name : "(none)");
+  } else if (verb == "prl") {
+    std::string what;
+    words >> what;
+    if (what == "open") {
+      int index = 0;
+      if (!(words >> index)) return false;
+      std::printf("prl open %d\n", TransPrlOpen(index));
+    } else if (what == "write") {
+      std::vector<uint8_t> bytes;
+      if (!parse_hex(words, &bytes)) return false;
+      std::printf("prl write %d\n", TransPrlWrite(bytes.data(), static_cast<int>(bytes.size())));
+    } else if (what == "close") {
+      std::printf("prl close %d\n", TransPrlClose());
+    } else {
+      return false;
+    }
   } else if (verb == "close") {
     std::printf("close %d\n", TransClose());
   } else {
