@@ -96,27 +96,23 @@ bool SimLink::send(uint8_t op, uint32_t id, uint32_t value, const void* data, si
 
 IoStatus SimLink::receive(SimMessage* message, int timeout_ms, const WaitCancel* cancel) {
   if (fd_ < 0) return IoStatus::kFailed;
-  uint8_t header[kHeader];
-  // The message's own vector takes the data: after the first packet it
-  // has the room and nothing is allocated.
-  message->data.resize(kSimMaxData);
-  iovec parts[2] = {{header, kHeader}, {message->data.data(), kSimMaxData}};
-  msghdr m{};
-  m.msg_iov = parts;
-  m.msg_iovlen = 2;
+  // Received into a buffer of the link's own, made once and never
+  // cleared: a message costs the copy of its own bytes only.
+  if (!buffer_) buffer_.reset(new uint8_t[kHeader + kSimMaxData]);
   long long start = monotonic_ms();
   for (;;) {
-    ssize_t n = ::recvmsg(fd_, &m, MSG_DONTWAIT);
+    ssize_t n = ::recv(fd_, buffer_.get(), kHeader + kSimMaxData, MSG_DONTWAIT);
     if (n == 0) {
       message->data.clear();
       return IoStatus::kClosed;
     }
     if (n > 0) {
       if (static_cast<size_t>(n) < kHeader) return IoStatus::kFailed;
+      const uint8_t* header = buffer_.get();
       message->op = header[0];
       message->id = get_u32(header + 4);
       message->value = get_u32(header + 8);
-      message->data.resize(static_cast<size_t>(n) - kHeader);
+      message->data.assign(header + kHeader, header + n);
       return IoStatus::kDone;
     }
     if (errno == EINTR) continue;

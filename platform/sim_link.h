@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ class SimLink {
 
  private:
   int fd_ = -1;
+  std::unique_ptr<uint8_t[]> buffer_;
 };
 
 class SimListener {

@@ -55,7 +55,9 @@ int TransLan::Write(const void* data, int length) {
 
 int TransLan::Read(uint8_t* byte, int) {
   if (!open_) return kNoDevice;
-  if (drop_buffer_.exchange(false)) position_ = count_ = 0;
+  // Looked at before it is taken: an exchange on every byte would cost
+  // more than the byte.
+  if (drop_buffer_.load(std::memory_order_relaxed) && drop_buffer_.exchange(false)) position_ = count_ = 0;
   if (position_ == count_) {
     busy_ = 1;
     // Waits for the first bytes and takes all that have arrived.

@@ -16,11 +16,13 @@ int rs_open_speed(int baud) {
 
 namespace {
 
-// Marks the device busy for one call.
+// Marks the device busy for one call. Only another thread's look at the
+// flag needs it, never an order with other stores: relaxed stores, not
+// the exchanges a plain assignment makes, on every byte read.
 struct BusyDuring {
   std::atomic<int>& flag;
-  explicit BusyDuring(std::atomic<int>& f) : flag(f) { flag = 1; }
-  ~BusyDuring() { flag = 0; }
+  explicit BusyDuring(std::atomic<int>& f) : flag(f) { flag.store(1, std::memory_order_relaxed); }
+  ~BusyDuring() { flag.store(0, std::memory_order_relaxed); }
 };
 
 }  // namespace
