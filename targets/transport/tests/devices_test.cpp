@@ -1,8 +1,11 @@
 // The devices on their own: the serial speeds, a silent line, the LAN
 // read buffer, the USB module's link check, and the pseudo-device's
 // answers and dialogs.
+#include <asm/termbits.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <string>
@@ -26,6 +29,22 @@ TEST(RsSpeedTest, TheTableOfSpeeds) {
   for (Case c : {Case{0, 9600}, {4800, 4800}, {56000, 56000}, {128000, 128000}, {256000, 256000},
                  {1200, 0}, {2400, 0}, {300, 0}, {-1, 0}, {115201, 0}})
     EXPECT_EQ(trans::rs_open_speed(c.asked), c.opened) << c.asked;
+}
+
+TEST_F(TransportTest, Baud0OpensAt9600And2400IsRefused) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  grantpt(master);
+  unlockpt(master);
+  std::string slave = ptsname(master);
+  EXPECT_EQ(TransOpenRS(slave.c_str(), 2400, 1), trans::kOpenFailed);
+  ASSERT_EQ(TransOpenRS(slave.c_str(), 0, 1), 0);
+  termios2 t{};
+  ioctl(master, TCGETS2, &t);
+  EXPECT_EQ(t.c_ospeed, 9600u);
+  EXPECT_EQ(TransDevSetRts(), -1) << "a pseudo-terminal has no RTS line";
+  TransClose();
+  close(master);
 }
 
 TEST_F(TransportTest, SilentLineAnswers17AfterTheTimeout) {
