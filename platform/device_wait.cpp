@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -56,6 +57,48 @@ Ready wait_ready(int fd, short events, int timeout_ms, const WaitCancel* cancel)
     if (p[0].revents & POLLNVAL) return Ready::kFailed;
     if (p[0].revents) return Ready::kReady;
     if (r == 0) return Ready::kTimedOut;
+  }
+}
+
+IoStatus status_of(Ready r) {
+  switch (r) {
+    case Ready::kReady: return IoStatus::kDone;
+    case Ready::kTimedOut: return IoStatus::kTimedOut;
+    case Ready::kCancelled: return IoStatus::kCancelled;
+    case Ready::kFailed: return IoStatus::kFailed;
+  }
+  return IoStatus::kFailed;
+}
+
+IoResult write_all(int fd, const void* data, size_t n, int timeout_ms, const WaitCancel* cancel,
+                   WriteSome write_some) {
+  const auto* p = static_cast<const uint8_t*>(data);
+  size_t done = 0;
+  long long start = monotonic_ms();
+  while (done < n) {
+    long w = write_some(fd, p + done, n - done);
+    if (w > 0) {
+      done += static_cast<size_t>(w);
+      continue;
+    }
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0 && errno == EPIPE) return {IoStatus::kClosed, done};
+    if (w < 0 && errno != EAGAIN) return {IoStatus::kFailed, done};
+    Ready r = wait_ready(fd, POLLOUT, remaining_ms(start, timeout_ms), cancel);
+    if (r != Ready::kReady) return {status_of(r), done};
+  }
+  return {IoStatus::kDone, done};
+}
+
+Ready accept_one(int listener, int* fd, int timeout_ms, const WaitCancel* cancel) {
+  long long start = monotonic_ms();
+  for (;;) {
+    *fd = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (*fd >= 0) return Ready::kReady;
+    if (errno == EINTR || errno == ECONNABORTED) continue;
+    if (errno != EAGAIN) return Ready::kFailed;
+    Ready r = wait_ready(listener, POLLIN, remaining_ms(start, timeout_ms), cancel);
+    if (r != Ready::kReady) return r;
   }
 }
 

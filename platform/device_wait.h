@@ -53,4 +53,19 @@ Ready wait_ready(int fd, short events, int timeout_ms, const WaitCancel* cancel)
 // monotonic clock (below 0 stays below 0: no bound); 0 once it passed.
 int remaining_ms(long long start_ms, int timeout_ms);
 
+// What a wait that did not end ready makes of a transfer.
+IoStatus status_of(Ready r);
+
+// Writes a whole block to a non-blocking descriptor, one call of
+// write_some (a system write: the count, or -1 with errno) at a time,
+// waiting for room within the time-out. A peer that has gone (EPIPE) is
+// kClosed.
+using WriteSome = long (*)(int fd, const void* data, size_t n);
+IoResult write_all(int fd, const void* data, size_t n, int timeout_ms, const WaitCancel* cancel,
+                   WriteSome write_some);
+
+// The next connection of a non-blocking listener within the time-out,
+// in *fd.
+Ready accept_one(int listener, int* fd, int timeout_ms, const WaitCancel* cancel);
+
 }  // namespace plat

@@ -86,25 +86,8 @@ void SerialPort::close() {
 
 IoResult SerialPort::write(const void* data, size_t length, int timeout_ms, const WaitCancel* cancel) {
   if (fd_ < 0) return {IoStatus::kFailed, 0};
-  const auto* p = static_cast<const uint8_t*>(data);
-  size_t done = 0;
-  long long start = monotonic_ms();
-  while (done < length) {
-    ssize_t n = ::write(fd_, p + done, length - done);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) return {IoStatus::kFailed, done};
-    switch (wait_ready(fd_, POLLOUT, remaining_ms(start, timeout_ms), cancel)) {
-      case Ready::kReady: break;
-      case Ready::kTimedOut: return {IoStatus::kTimedOut, done};
-      case Ready::kCancelled: return {IoStatus::kCancelled, done};
-      case Ready::kFailed: return {IoStatus::kFailed, done};
-    }
-  }
-  return {IoStatus::kDone, done};
+  return write_all(fd_, data, length, timeout_ms, cancel,
+                   [](int fd, const void* p, size_t n) -> long { return ::write(fd, p, n); });
 }
 
 IoResult SerialPort::read_byte(uint8_t* byte, int timeout_ms, const WaitCancel* cancel) {
@@ -122,12 +105,8 @@ IoResult SerialPort::read_byte(uint8_t* byte, int timeout_ms, const WaitCancel* 
     // other side closed answers EIO.
     if (n == 0 || errno == EIO) return {IoStatus::kClosed, 0};
     if (errno != EAGAIN) return {IoStatus::kFailed, 0};
-    switch (wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel)) {
-      case Ready::kReady: break;
-      case Ready::kTimedOut: return {IoStatus::kTimedOut, 0};
-      case Ready::kCancelled: return {IoStatus::kCancelled, 0};
-      case Ready::kFailed: return {IoStatus::kFailed, 0};
-    }
+    Ready r = wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel);
+    if (r != Ready::kReady) return {status_of(r), 0};
   }
   *byte = buffer_[position_++];
   return {IoStatus::kDone, 1};

@@ -118,12 +118,8 @@ IoStatus SimLink::receive(SimMessage* message, int timeout_ms, const WaitCancel*
     if (errno == EINTR) continue;
     if (errno == ECONNRESET) return IoStatus::kClosed;
     if (errno != EAGAIN) return IoStatus::kFailed;
-    switch (wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel)) {
-      case Ready::kReady: break;
-      case Ready::kTimedOut: return IoStatus::kTimedOut;
-      case Ready::kCancelled: return IoStatus::kCancelled;
-      case Ready::kFailed: return IoStatus::kFailed;
-    }
+    Ready r = wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel);
+    if (r != Ready::kReady) return status_of(r);
   }
 }
 
@@ -146,18 +142,10 @@ bool SimListener::listen(const std::string& path) {
 
 Ready SimListener::accept(SimLink* link, int timeout_ms, const WaitCancel* cancel) {
   if (fd_ < 0) return Ready::kFailed;
-  long long start = monotonic_ms();
-  for (;;) {
-    int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0) {
-      link->adopt(fd);
-      return Ready::kReady;
-    }
-    if (errno == EINTR || errno == ECONNABORTED) continue;
-    if (errno != EAGAIN) return Ready::kFailed;
-    Ready r = wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel);
-    if (r != Ready::kReady) return r;
-  }
+  int fd = -1;
+  Ready r = accept_one(fd_, &fd, timeout_ms, cancel);
+  if (r == Ready::kReady) link->adopt(fd);
+  return r;
 }
 
 void SimListener::close() {

@@ -94,26 +94,8 @@ int TcpStream::available() const {
 
 IoResult TcpStream::send(const void* data, size_t length, int timeout_ms, const WaitCancel* cancel) {
   if (fd_ < 0) return {IoStatus::kFailed, 0};
-  const auto* p = static_cast<const uint8_t*>(data);
-  size_t done = 0;
-  long long start = monotonic_ms();
-  while (done < length) {
-    ssize_t n = ::send(fd_, p + done, length - done, MSG_NOSIGNAL);
-    if (n > 0) {
-      done += static_cast<size_t>(n);
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EPIPE) return {IoStatus::kClosed, done};
-    if (n < 0 && errno != EAGAIN) return {IoStatus::kFailed, done};
-    switch (wait_ready(fd_, POLLOUT, remaining_ms(start, timeout_ms), cancel)) {
-      case Ready::kReady: break;
-      case Ready::kTimedOut: return {IoStatus::kTimedOut, done};
-      case Ready::kCancelled: return {IoStatus::kCancelled, done};
-      case Ready::kFailed: return {IoStatus::kFailed, done};
-    }
-  }
-  return {IoStatus::kDone, done};
+  return write_all(fd_, data, length, timeout_ms, cancel,
+                   [](int fd, const void* p, size_t n) -> long { return ::send(fd, p, n, MSG_NOSIGNAL); });
 }
 
 IoResult TcpStream::receive(void* buffer, size_t length, int timeout_ms, const WaitCancel* cancel) {
@@ -126,12 +108,8 @@ IoResult TcpStream::receive(void* buffer, size_t length, int timeout_ms, const W
     if (errno == EINTR) continue;
     if (errno == ECONNRESET) return {IoStatus::kClosed, 0};
     if (errno != EAGAIN) return {IoStatus::kFailed, 0};
-    switch (wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel)) {
-      case Ready::kReady: break;
-      case Ready::kTimedOut: return {IoStatus::kTimedOut, 0};
-      case Ready::kCancelled: return {IoStatus::kCancelled, 0};
-      case Ready::kFailed: return {IoStatus::kFailed, 0};
-    }
+    Ready r = wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel);
+    if (r != Ready::kReady) return {status_of(r), 0};
   }
 }
 
@@ -158,18 +136,10 @@ bool TcpListener::listen_loopback(int port) {
 
 Ready TcpListener::accept(TcpStream* stream, int timeout_ms, const WaitCancel* cancel) {
   if (fd_ < 0) return Ready::kFailed;
-  long long start = monotonic_ms();
-  for (;;) {
-    int fd = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd >= 0) {
-      stream->adopt(fd);
-      return Ready::kReady;
-    }
-    if (errno == EINTR || errno == ECONNABORTED) continue;
-    if (errno != EAGAIN) return Ready::kFailed;
-    Ready r = wait_ready(fd_, POLLIN, remaining_ms(start, timeout_ms), cancel);
-    if (r != Ready::kReady) return r;
-  }
+  int fd = -1;
+  Ready r = accept_one(fd_, &fd, timeout_ms, cancel);
+  if (r == Ready::kReady) stream->adopt(fd);
+  return r;
 }
 
 void TcpListener::close() {

@@ -25,6 +25,15 @@ struct BusyDuring {
   ~BusyDuring() { flag.store(0, std::memory_order_relaxed); }
 };
 
+// One block in one write; a write that moved any byte counts as done.
+template <class Port>
+int write_block(Port& port, std::atomic<int>& busy, const void* data, int length, int timeout_ms,
+                const plat::WaitCancel* cancel) {
+  BusyDuring during(busy);
+  return port.write(data, static_cast<size_t>(length < 0 ? 0 : length), timeout_ms, cancel).count > 0 ? kOk
+                                                                                                      : kWriteFailed;
+}
+
 }  // namespace
 
 int TransRs::Open(const TransOpenRequest* request) {
@@ -38,10 +47,7 @@ int TransRs::Open(const TransOpenRequest* request) {
 }
 
 int TransRs::Write(const void* data, int length) {
-  if (!open_) return kNoDevice;
-  BusyDuring busy(busy_);
-  plat::IoResult r = port_.write(data, static_cast<size_t>(length < 0 ? 0 : length), timeout_, cancel_);
-  return r.count > 0 ? kOk : kWriteFailed;
+  return open_ ? write_block(port_, busy_, data, length, timeout_, cancel_) : kNoDevice;
 }
 
 int TransRs::Read(uint8_t* byte, int) {
@@ -110,10 +116,7 @@ int TransPrl::Open(const TransOpenRequest* request) {
 }
 
 int TransPrl::Write(const void* data, int length) {
-  if (!open_) return kNoDevice;
-  BusyDuring busy(busy_);
-  plat::IoResult r = port_.write(data, static_cast<size_t>(length < 0 ? 0 : length), timeout_, cancel_);
-  return r.count > 0 ? kOk : kWriteFailed;
+  return open_ ? write_block(port_, busy_, data, length, timeout_, cancel_) : kNoDevice;
 }
 
 // The port is opened for writing only.

@@ -114,18 +114,9 @@ int PtyLink::fill(std::deque<uint8_t>& in, int ms) {
 }
 
 bool PtyLink::write(const uint8_t* data, size_t n) {
-  size_t done = 0;
-  while (done < n) {
-    ssize_t w = ::write(master_, data + done, n - done);
-    if (w > 0) {
-      done += static_cast<size_t>(w);
-      continue;
-    }
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0 && errno != EAGAIN) return false;
-    if (plat::wait_ready(master_, POLLOUT, 5000, stop_) != plat::Ready::kReady) return false;
-  }
-  return true;
+  return plat::write_all(master_, data, n, 5000, stop_,
+                         [](int fd, const void* p, size_t k) -> long { return ::write(fd, p, k); })
+      .ok();
 }
 
 bool TcpLink::listen(std::string* address) {
