@@ -11,7 +11,8 @@
 # folder of UxUSB.so, @DK@ the folder of the modules for the second try.
 # transrun's output, with the addresses put back as @ADDR1@ ..., must
 # equal `expect`, the stand-ins' logs `log1.expect`
-# ... where the case has them. Every stand-in is ended before the end.
+# ... where the case has them, and its exit code that of `status.expect`
+# (0 without one). Every stand-in is ended before the end.
 set -u
 transrun=$1 fakeice=$2 modules=$3 case=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_transport_XXXXXX")
@@ -71,5 +72,7 @@ for e in log*.expect; do
   if ! diff -u "$e" "${e%.expect}"; then fail=1; fi
 done
 if [ -f errors.expect ] && ! diff -u errors.expect errors; then fail=1; fi
-[ "$status" -eq 0 ] || { echo "transrun answered $status"; cat errors; fail=1; }
+expected_status=0
+[ -f status.expect ] && expected_status=$(cat status.expect)
+[ "$status" -eq "$expected_status" ] || { echo "transrun answered $status"; cat errors; fail=1; }
 exit $fail
