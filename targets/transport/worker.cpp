@@ -165,7 +165,9 @@ void TransThread::handle_exchange(bool wait_reply, bool bulk, int mode) {
       finish(reset);
       return;
     }
-    if (retries >= kExchangeRetries) {
+    // A closing transport does not try again: a link whose waits the
+    // cancel cannot cut short (the USB module's) ends after one of them.
+    if (retries >= kExchangeRetries || closing_) {
       ++sequence_;
       finish(r);
       return;
