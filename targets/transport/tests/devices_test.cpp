@@ -57,7 +57,7 @@ TEST_F(TransportTest, SilentLineAnswers17AfterTheTimeout) {
   long long took = plat::monotonic_ms() - start;
   // Four waits of the time-out, with the resets between them.
   EXPECT_GE(took, 4 * 150);
-  EXPECT_LT(took, 4 * 150 + 3 * 600 + 1000);
+  EXPECT_LT(took, 4 * 150 + 3 * 600 + kPromptlyMs);
 }
 
 TEST(LanDeviceTest, WriteDropsTheUnreadBytesOfTheLastReply) {

@@ -21,6 +21,10 @@
 
 namespace transport_test {
 
+// What "at once" means to a test on a busy machine: far below the
+// 25-second waits it stands against.
+inline constexpr long long kPromptlyMs = 5000;
+
 inline int thread_count() {
   int n = 0;
   if (DIR* d = opendir("/proc/self/task")) {

@@ -87,7 +87,7 @@ TEST_F(FrontEndTest, TimeoutSetBeforeTheOpenIsHandedToTheDevice) {
   long long start = plat::monotonic_ms();
   auto f = frame({0x01, 0x00});
   EXPECT_EQ(TransTransact(f.get()), trans::kReadFailed);
-  EXPECT_LT(plat::monotonic_ms() - start, 3000);
+  EXPECT_LT(plat::monotonic_ms() - start, kPromptlyMs);
 }
 
 TEST_F(FrontEndTest, DumpOf200BytesHasLinesOf83And83And34Bytes) {

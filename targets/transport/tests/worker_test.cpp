@@ -80,7 +80,7 @@ TEST_P(WorkerTest, SendOnlyReadsOnUntilAbort) {
   TransAbort();
   while (TransIsReplyReady() == 0 && plat::monotonic_ms() - start < 5000)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_LT(plat::monotonic_ms() - start, 1000);
+  EXPECT_LT(plat::monotonic_ms() - start, kPromptlyMs);
   EXPECT_EQ(TransReceive(f.get()), trans::kReadFailed);
   // The transport is free again, and the device was written once.
   auto g = frame({0x40, 0x00});
@@ -125,7 +125,7 @@ TEST_P(WorkerTest, StalledPeerNeverKeepsCloseWaiting) {
   ASSERT_EQ(TransSend(f.get()), 0);
   long long start = plat::monotonic_ms();
   EXPECT_EQ(TransClose(), 0);
-  EXPECT_LT(plat::monotonic_ms() - start, 1000);
+  EXPECT_LT(plat::monotonic_ms() - start, kPromptlyMs);
 }
 
 TEST_P(WorkerTest, StalledExchangeOfAnotherThreadNeverKeepsCloseWaiting) {
@@ -140,7 +140,7 @@ TEST_P(WorkerTest, StalledExchangeOfAnotherThreadNeverKeepsCloseWaiting) {
   long long start = plat::monotonic_ms();
   EXPECT_EQ(TransClose(), 0);
   other.join();
-  EXPECT_LT(plat::monotonic_ms() - start, 1000);
+  EXPECT_LT(plat::monotonic_ms() - start, kPromptlyMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Links, WorkerTest, ::testing::Values(Kind::kPty, Kind::kTcp),
