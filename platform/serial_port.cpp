@@ -91,6 +91,12 @@ IoResult SerialPort::write(const void* data, size_t length, int timeout_ms, cons
 }
 
 IoResult SerialPort::read_byte(uint8_t* byte, int timeout_ms, const WaitCancel* cancel) {
+  // A byte already read comes without a look at the clock (about 60 host
+  // instructions a byte before).
+  if (position_ < count_) {
+    *byte = buffer_[position_++];
+    return {IoStatus::kDone, 1};
+  }
   if (fd_ < 0) return {IoStatus::kFailed, 0};
   long long start = monotonic_ms();
   while (position_ == count_) {
