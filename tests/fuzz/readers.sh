@@ -91,6 +91,21 @@ case $target in
     printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
     printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
     ;;
+  transport_frames_fuzz)
+    # Selector, channel, sequence, then a reply in each format, and the
+    # pseudo-device's requests.
+    printf '\x08\x00\x05\x10\x02\x00\x05\x10\x10\x20\x10\x03\xca' > "$seeds/dle"
+    printf '\x00\x00\x01\x10\x02\x30\x30\x30\x31\x33\x41\x10\x17\x43\x41' > "$seeds/hex"
+    printf '\x0a\x00\x07\x00\x07\x00\x07\xaa\xbb\xcc' > "$seeds/length"
+    printf '\x0c\x00\x00OK T1\r\nTM>' > "$seeds/prompt"
+    printf '\x08\x00\x05\x31\x00\x00\x3f\xfe\x00\x00\x04' > "$seeds/memory"
+    printf '\x08\x00\x05\x75\x00\x00\x00\x00\x00\x03' > "$seeds/frames"
+    ;;
+  reply_check_fuzz)
+    printf '\x00\x02\x42\x00\x01\x00\x12\x34\x56\x84\x00\x00\x00\x00\x00\x00' > "$seeds/two"
+    printf '\x00\x01\xf2' > "$seeds/f2"
+    printf '\x01\x02\x16\x01\x00\x01\x23\x45\x0d\x00\x00\x00\x00\x00' > "$seeds/six"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
 
