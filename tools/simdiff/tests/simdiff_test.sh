@@ -143,6 +143,16 @@ registry_all_used)
     cat "$USED"/* 2>/dev/null | grep -qx "$entry" || fail "no run uses the known difference $entry"
   done
   ;;
+closed_output)
+  # A verdict or a report that cannot be written is never taken for one:
+  # exit 3 into a closed standard output or a full device.
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >&- 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "with standard output closed: exit $got ($(head -3 "$work/err"))"
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >/dev/full 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "onto a full device: exit $got ($(head -3 "$work/err"))"
+  ;;
 *)
   fail "no test $name"
   ;;
