@@ -69,4 +69,29 @@ done
 [ "$no_memory" -gt 0 ] || fail "no limit from $lowest KiB on gave 936"
 [ "$succeeded" = 1 ] || fail "no limit let the link end well"
 echo "memory_limit: $started start-up limits and $no_memory limits from $lowest KiB gave 936, $kb KiB ended well"
+
+# One module whose records are large (twenty thousand public symbols):
+# memory that runs out while a record is decoded is 936 too, never a bad
+# record (138) of a valid input.
+{
+  echo "        .PROGRAM many"
+  for i in $(seq 1 20000); do echo "        .EXPORT public_symbol_$i"; done
+  echo "        .SECTION CODE,CODE"
+  for i in $(seq 1 20000); do echo "public_symbol_$i:"; done
+  echo "        RETP"
+  echo "        .END"
+} > many.asm
+"$bin/qasm513s" -g -cpu KQ51242 many.asm > /dev/null || fail "qasm513s failed on many.asm"
+large=0
+for kb in $(seq "$lowest" 512 131072); do
+  rm -f many.abs many.mp* tmp/* __*
+  (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -g -cpu KQ51242 -o many.abs -xl -sl -ml many.obj > log 2>&1)
+  code=$?
+  [ "$code" = 0 ] && break
+  [ "$code" = 3 ] || fail "many symbols at $kb KiB: exit $code: $(head -3 log)"
+  [ "$(grep -c '^\*\*\* F0936L: Insufficient memory$' log)" = 1 ] || fail "many symbols at $kb KiB: exit 3 without 936: $(head -3 log)"
+  large=$((large + 1))
+done
+[ "$code" = 0 ] || fail "many symbols: no limit let the link end well"
+echo "memory_limit: $large limits gave 936 on the large records, $kb KiB ended well"
 exit 0

@@ -1,0 +1,65 @@
+; Labels enough for a local symbol list longer than the file-size limit
+; that the load module stays within.
+	.PROGRAM w
+	.SECTION CODE, CODE
+label_01:
+	NOP
+label_02:
+	NOP
+label_03:
+	NOP
+label_04:
+	NOP
+label_05:
+	NOP
+label_06:
+	NOP
+label_07:
+	NOP
+label_08:
+	NOP
+label_09:
+	NOP
+label_10:
+	NOP
+label_11:
+	NOP
+label_12:
+	NOP
+label_13:
+	NOP
+label_14:
+	NOP
+label_15:
+	NOP
+label_16:
+	NOP
+label_17:
+	NOP
+label_18:
+	NOP
+label_19:
+	NOP
+label_20:
+	NOP
+label_21:
+	NOP
+label_22:
+	NOP
+label_23:
+	NOP
+label_24:
+	NOP
+label_25:
+	NOP
+label_26:
+	NOP
+label_27:
+	NOP
+label_28:
+	NOP
+label_29:
+	NOP
+label_30:
+	NOP
+	.END
