@@ -11,6 +11,7 @@
 // differ, 2 when the comparison could not run, 3 when standard output
 // could not be written.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -265,6 +266,9 @@ int compare(const Options& o) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   plat::hold_standard_streams();
+  // A write into a closed pipe fails as a write, and ends with 3.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   Options o;
   const std::string why = parse(argc, argv, o);
   if (!why.empty()) return usage(why);

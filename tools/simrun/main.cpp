@@ -12,6 +12,7 @@
 // poll answer 1 from its Nth call on. Exit code 0, 1 when a command could
 // not run, 2 when the module cannot be used, 3 when the answers could not
 // be written to standard output.
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,10 @@ bool add_symbol(const std::string& assignment) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   plat::hold_standard_streams();
+  // A write into a closed pipe or past the file-size limit fails as a
+  // write, and ends with 3, instead of killing the host.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   Options o;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];

@@ -78,4 +78,7 @@ status=$?
 "$simrun" Wv513f3 -c "$session" > /dev/full 2> /dev/null
 status=$?
 [ "$status" = 3 ] || bad "simrun onto a full device: exit $status"
+"$(dirname "$simrun")/e2e_harness" head 0 -- "$simrun" Wv513f3 -c "$session" > /dev/null 2>&1
+status=$?
+[ "$status" = 3 ] || bad "simrun into a pipe without a reader: exit $status"
 exit "$fail"
