@@ -100,7 +100,7 @@ cp ab.lib ab.orig
   echo "        RETP"
   echo "        .END"
 } > many.asm
-"$bin/qasm513s" -g -cpu KQ51242 many.asm > /dev/null
+"$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null
 "$bin/qlib513s" -cpu KQ51242 -a many.obj many > /dev/null
 cp many.lib many.orig
 [ -s example.abs ] && [ -s ab.lib ] && [ -s many.lib ] || { echo "hostile_runs: the inputs could not be made"; exit 2; }
@@ -292,14 +292,15 @@ done
 # success (not in a sanitizer build: its shadow memory fits no limit).
 if ! nm "$bin/qlnk513s" 2> /dev/null | grep -q __asan_init; then
   for ((i = 0; i < rounds; ++i)); do
-    kb=$((8192 + (RANDOM % 48) * 512))
-    count "memory: qlnk513s -g -xl -sl -ml on large records"
-    (ulimit -v $kb; "$bin/qlnk513s" -g -cpu KQ51242 -xl -sl -ml -o m.abs many.obj > run.out 2>&1)
+    kb=$((8192 + (RANDOM % 64) * 256))
+    count "memory: qlnk513s on large records"
+    (ulimit -v $kb; "$bin/qlnk513s" -cpu KQ51242 -o m.abs many.obj > run.out 2>&1)
     status=$?
     case $status in
       0 | 127) ;;
-      3) grep -q 'F0936L' run.out || fault "memory: qlnk513s -g -xl -sl -ml on large records" "$kb KiB: $(head -1 run.out)" ;;
-      *) fault "memory: qlnk513s -g -xl -sl -ml on large records" "$kb KiB: exit $status: $(head -1 run.out)" ;;
+      3) [ "$(cat run.out)" = "*** F0936L: Insufficient memory" ] ||
+           fault "memory: qlnk513s on large records" "$kb KiB: $(head -2 run.out | tr '\n' ' ')" ;;
+      *) fault "memory: qlnk513s on large records" "$kb KiB: exit $status: $(head -1 run.out)" ;;
     esac
     count "memory: qlib513s -dt s,d,r,a -m on large records"
     cp many.orig many.lib
@@ -307,7 +308,8 @@ if ! nm "$bin/qlnk513s" 2> /dev/null | grep -q __asan_init; then
     status=$?
     case $status in
       0 | 127) ;;
-      3) grep -q 'F0936U\|F9001U' run.out || fault "memory: qlib513s -dt s,d,r,a -m on large records" "$kb KiB: $(head -1 run.out)" ;;
+      3) [ -z "$(grep -v -x -e '\*\*\* F0936U: Insufficient memory' -e '\*\*\* F9001U: Insufficient memory' run.out)" ] ||
+           fault "memory: qlib513s -dt s,d,r,a -m on large records" "$kb KiB: $(head -2 run.out | tr '\n' ' ')" ;;
       *) fault "memory: qlib513s -dt s,d,r,a -m on large records" "$kb KiB: exit $status: $(head -1 run.out)" ;;
     esac
     rm -f m.abs m.mp* many.mp2 "$TMP"/*

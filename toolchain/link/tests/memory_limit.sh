@@ -81,15 +81,15 @@ echo "memory_limit: $started start-up limits and $no_memory limits from $lowest 
   echo "        RETP"
   echo "        .END"
 } > many.asm
-"$bin/qasm513s" -g -cpu KQ51242 many.asm > /dev/null || fail "qasm513s failed on many.asm"
+"$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null || fail "qasm513s failed on many.asm"
 large=0
-for kb in $(seq "$lowest" 512 131072); do
+for kb in $(seq "$lowest" 256 131072); do
   rm -f many.abs many.mp* tmp/* __*
-  (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -g -cpu KQ51242 -o many.abs -xl -sl -ml many.obj > log 2>&1)
+  (ulimit -v "$kb"; TMP=tmp "$bin/qlnk513s" -cpu KQ51242 -o many.abs many.obj > log 2>&1)
   code=$?
   [ "$code" = 0 ] && break
   [ "$code" = 3 ] || fail "many symbols at $kb KiB: exit $code: $(head -3 log)"
-  [ "$(grep -c '^\*\*\* F0936L: Insufficient memory$' log)" = 1 ] || fail "many symbols at $kb KiB: exit 3 without 936: $(head -3 log)"
+  [ "$(cat log)" = "*** F0936L: Insufficient memory" ] || fail "many symbols at $kb KiB: exit 3 without 936 alone: $(head -3 log)"
   large=$((large + 1))
 done
 [ "$code" = 0 ] || fail "many symbols: no limit let the link end well"

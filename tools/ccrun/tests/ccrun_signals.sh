@@ -39,9 +39,11 @@ step_of() {
 running_in() { ps -e -o pid=,pgid=,stat=,comm= | awk -v g="$1" '$2 == g && $3 !~ /^Z/'; }
 
 # interrupt NAME SIGNAL STEP COMMAND...: runs the command, sends SIGNAL
-# to its process group once STEP runs, and checks the end.
+# once STEP runs (SIGTERM to the program alone, as kill(1) sends it, any
+# other to its process group, as the terminal sends Ctrl-C), and checks
+# the end.
 interrupt() {
-  local name=$1 sig=$2 step=$3 pid child sent status ms
+  local name=$1 sig=$2 step=$3 pid child group sent status ms
   shift 3
   TMPDIR=$work/tmp "$@" > out 2> err &
   pid=$!
@@ -52,8 +54,10 @@ interrupt() {
     return
   fi
   sleep 0.3
+  # The step's group: its own, or the run's when the step has none.
+  group=$(ps -o pgid= -p "$child" | tr -d ' ')
   sent=$(now)
-  kill -"$sig" -- -"$pid"
+  if [ "$sig" = TERM ]; then kill -TERM "$pid"; else kill -"$sig" -- -"$pid"; fi
   wait "$pid"
   status=$?
   ms=$((($(now) - sent) / 1000000))
@@ -62,12 +66,12 @@ interrupt() {
   # Every process of the step's group ends within the second too (a cc1
   # whose cpp died first ends as an orphan a moment later; one that has
   # ended and waits for init to reap it runs no more).
-  while [ -n "$(running_in "$child")" ] && (($(now) - sent < 1000000000)); do sleep 0.01; done
+  while [ -n "$(running_in "$group")" ] && (($(now) - sent < 1000000000)); do sleep 0.01; done
   ms=$((($(now) - sent) / 1000000))
   ((ms < 1000)) || bad "$name: the run and its step's group ended $ms ms after the signal"
-  if [ -n "$(running_in "$child")" ]; then
-    bad "$name: left running: $(running_in "$child" | tr '\n' ' ')"
-    pkill -KILL -g "$child"
+  if [ -n "$(running_in "$group")" ]; then
+    bad "$name: left running: $(running_in "$group" | tr '\n' ' ')"
+    pkill -KILL -g "$group"
   fi
   [ -z "$(ls -A tmp)" ] || bad "$name: left in TMPDIR: $(ls -A tmp)"
   rm -rf tmp/*
@@ -79,7 +83,8 @@ mkfifo silent.c
 sleep 600 > silent.c &
 writer=$!
 interrupt ccpp_int INT cpp "$ccpp" silent.c silent.i
-[ ! -e silent.i ] || bad "ccpp_int: an output was written"
+interrupt ccpp_term TERM cpp "$ccpp" silent.c silent.i
+[ ! -e silent.i ] || bad "ccpp: an output was written"
 interrupt ccrun_cpp_hup HUP cpp "$ccrun" silent.c
 kill "$writer" 2> /dev/null
 wait "$writer" 2> /dev/null
