@@ -7,7 +7,9 @@
 #   tests/hostile_runs.sh [BUILD [ROUNDS [SEED]]]
 #
 # BUILD is the build tree (build); ROUNDS the runs of each random probe
-# (20); SEED the random seed (the same seed, the same moments). The probes:
+# (20); SEED the random seed (the same seed, the same moments). The table
+# counts the runs of each probe and those with a fault (each fault is
+# listed below it). The probes:
 #   - signals (Ctrl-C to the job's process group, SIGTERM and SIGHUP to the
 #     program) at random moments of ccrun (a compile, a run, a whole small
 #     program), of ccpp (a large source, a FIFO that never speaks) and of
@@ -50,12 +52,15 @@ declare -A runs faults
 order=()
 details=()
 timings=()  # "STEP MS" of each signalled run
+faulted=0
 count() {  # PROBE: one more run
   [ -n "${runs[$1]+x}" ] || { order+=("$1"); runs[$1]=0; faults[$1]=0; }
   runs[$1]=$((runs[$1] + 1))
+  faulted=0
 }
-fault() {  # PROBE TEXT
-  faults[$1]=$((faults[$1] + 1))
+fault() {  # PROBE TEXT: a fault of the run (a run counts once)
+  ((faulted)) || faults[$1]=$((faults[$1] + 1))
+  faulted=1
   details+=("$1: $2")
 }
 now() { date +%s%N; }
@@ -137,6 +142,7 @@ signalled() {
     kill -KILL $left 2> /dev/null
   fi
   [ "$step" != ended ] && timings+=("$step $ms")
+  ((ms < 1000)) || [ -n "$left" ] || fault "$probe" "SIG$how during $step: the run ended $ms ms after it"
   if [ "$status" != 3 ] && [ "$status" != "$normal" ]; then
     fault "$probe" "SIG$how during $step: exit $status ($(head -c 200 run.err | tr '\n' ' '))"
   fi
@@ -153,7 +159,9 @@ signalled() {
 signals=(INT TERM HUP)
 for ((i = 0; i < rounds; ++i)); do
   sig=${signals[$((i % 3))]}
-  signalled "signals: ccrun -c (compile a large source)" "$sig" 3 0 big.obj "$bin/ccrun" -c -o big.obj big.c
+  # (Its code passes the 64 KiB of a section: the assembler refuses it,
+  # 126, once cpp and ccores have run.)
+  signalled "signals: ccrun -c (compile a large source)" "$sig" 3 126 big.obj "$bin/ccrun" -c -o big.obj big.c
   signalled "signals: ccrun (a program that never ends)" "$sig" 2 0 "" "$bin/ccrun" -limit 4000000000 loop.c
   signalled "signals: ccrun (a small program)" "$sig" 1 41 "" "$bin/ccrun" -D EXTRA=0 small.c
   signalled "signals: ccpp (a large source)" "$sig" 1 0 big.i "$bin/ccpp" huge.c big.i
@@ -318,7 +326,7 @@ fi
 
 # ---- The table.
 total_runs=0 total_faults=0
-printf '\n%-60s %6s %7s\n' "probe" "runs" "faults"
+printf '\n%-60s %6s %7s\n' "probe" "runs" "faulty"
 for p in "${order[@]}"; do
   printf '%-60s %6d %7d\n' "$p" "${runs[$p]}" "${faults[$p]}"
   total_runs=$((total_runs + runs[$p]))
