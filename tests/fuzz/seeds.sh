@@ -25,11 +25,13 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/m513_seeds.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export TMP=$work
 n=0
-seed() {  # FILE...: copies of the files of up to 64 KiB
-  local f
+seed() {  # FILE...: copies of the files of up to 64 KiB (names cut short)
+  local f name
   for f in "$@"; do
     [ -f "$f" ] && [ "$(stat -c %s "$f")" -le 65536 ] || continue
-    cp "$f" "$seeds/$(printf '%05d' $n)_$(basename "$f")"
+    name=$(basename "$f")
+    ((${#name} <= 60)) || name=${name: -60}
+    cp "$f" "$seeds/$(printf '%05d' $n)_$name"
     n=$((n + 1))
   done
 }
