@@ -97,14 +97,7 @@ for f in main vectors sum; do "$bin/qasm513s" -g -cpu KQ51242 $f.asm > /dev/null
   main.obj vectors.obj sum.obj > /dev/null
 "$bin/qlib513s" -cpu KQ51242 -a sum.obj ab > /dev/null
 cp ab.lib ab.orig
-{
-  echo "        .PROGRAM many"
-  for i in $(seq 1 20000); do echo "        .EXPORT public_symbol_$i"; done
-  echo "        .SECTION CODE,CODE"
-  for i in $(seq 1 20000); do echo "public_symbol_$i:"; done
-  echo "        RETP"
-  echo "        .END"
-} > many.asm
+bash "$src/tests/large_records.sh" many.asm
 "$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null
 "$bin/qlib513s" -cpu KQ51242 -a many.obj many > /dev/null
 cp many.lib many.orig

@@ -6,6 +6,7 @@
 #   library_kept.sh BIN_DIR
 set -u
 bin=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qlib_kept.XXXXXX") || exit 1
 trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -13,13 +14,7 @@ export TMP=$work
 fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
-names=
-for i in $(seq -w 0 39); do
-  printf '        .PROGRAM m%s\n        .EXPORT f%s, g%s\n        .SECTION CODE,CODE\nf%s:     RETP\ng%s:     RETP\n        .END\n' \
-    $i $i $i $i $i > m$i.asm
-  "$bin/qasm513s" -cpu KQ51242 m$i.asm > /dev/null || { echo "qasm513s m$i.asm failed"; exit 1; }
-  names=${names:+$names,}m$i
-done
+names=$(bash "$here/small_modules.sh" "$bin" 40) || exit 1
 "$bin/qlib513s" -cpu KQ51242 -a "${names#m00,}" ab > /dev/null || { echo "qlib513s -a failed"; exit 1; }
 cp ab.lib kept.lib
 # A second later any rewrite shows in the revision date.

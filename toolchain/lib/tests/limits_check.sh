@@ -9,6 +9,7 @@ set -u
 build=$1
 sanitized=${2:-OFF}
 bin=$build/bin
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qlib_limits.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -17,13 +18,7 @@ fail=0
 bad() { echo "FAIL: $*"; fail=1; }
 
 # Thirty small modules, each defining two symbols.
-names=
-for i in $(seq -w 0 29); do
-  printf '        .PROGRAM m%s\n        .EXPORT f%s, g%s\n        .SECTION CODE,CODE\nf%s:     RETP\ng%s:     RETP\n        .END\n' \
-    $i $i $i $i $i > m$i.asm
-  "$bin/qasm513s" -cpu KQ51242 m$i.asm > /dev/null || { echo "qasm513s m$i.asm failed"; exit 1; }
-  names=${names:+$names,}m$i
-done
+names=$(bash "$here/small_modules.sh" "$bin" 30) || exit 1
 "$bin/qlib513s" -cpu KQ51242 -a "$names" ab > /dev/null || { echo "qlib513s -a failed"; exit 1; }
 cp ab.lib kept.lib
 
@@ -65,14 +60,7 @@ if [ "$sanitized" != ON ]; then
   # A module whose records are large (twenty thousand public symbols),
   # listed whole: memory that runs out while a record is read is 936 too,
   # never a format error (123) of a valid library.
-  {
-    echo "        .PROGRAM many"
-    for i in $(seq 1 20000); do echo "        .EXPORT public_symbol_$i"; done
-    echo "        .SECTION CODE,CODE"
-    for i in $(seq 1 20000); do echo "public_symbol_$i:"; done
-    echo "        RETP"
-    echo "        .END"
-  } > many.asm
+  bash "$here/../../../tests/large_records.sh" many.asm
   "$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null || { echo "qasm513s many.asm failed"; exit 1; }
   "$bin/qlib513s" -cpu KQ51242 -a many.obj many > /dev/null || { echo "qlib513s -a many.obj failed"; exit 1; }
   cp many.lib many.kept

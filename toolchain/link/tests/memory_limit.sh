@@ -8,6 +8,7 @@
 # Skipped (77) in the sanitizer build, whose shadow memory no limit allows.
 set -u
 bin=$1 gen=$2
+here=$(cd "$(dirname "$0")" && pwd)
 [ "$3" = ON ] && exit 77
 work=$(mktemp -d "${TMPDIR:-/tmp}/qlnk_memory.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
@@ -73,14 +74,7 @@ echo "memory_limit: $started start-up limits and $no_memory limits from $lowest 
 # One module whose records are large (twenty thousand public symbols):
 # memory that runs out while a record is decoded is 936 too, never a bad
 # record (138) of a valid input.
-{
-  echo "        .PROGRAM many"
-  for i in $(seq 1 20000); do echo "        .EXPORT public_symbol_$i"; done
-  echo "        .SECTION CODE,CODE"
-  for i in $(seq 1 20000); do echo "public_symbol_$i:"; done
-  echo "        RETP"
-  echo "        .END"
-} > many.asm
+bash "$here/../../../tests/large_records.sh" many.asm
 "$bin/qasm513s" -cpu KQ51242 many.asm > /dev/null || fail "qasm513s failed on many.asm"
 large=0
 for kb in $(seq "$lowest" 256 131072); do
