@@ -2,16 +2,17 @@
 # Ctrl-C ends a long compile within a fraction of a second in the parser
 # and in the code output, not when the phase is over: exit 3, no output
 # and no work file, an older output kept.
-#   interrupt_phases.sh CCORES CC_BENCH_GEN
+#   interrupt_phases.sh CCORES CC_BENCH_GEN [FUNCTIONS]
 set -u
-ccores=$1 gen=$2
+ccores=$1 gen=$2 functions=${3:-8000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/cc_interrupt.XXXXXX") || exit 1
 pid=
 trap '[ -n "$pid" ] && kill -KILL "$pid" 2> /dev/null; rm -rf "$work"' EXIT
 cd "$work" || exit 1
-# A source of some seconds in each phase (about 3 s of parser and 8 s of
-# code output in the ordinary build).
-"$gen" big.c 8000 || { echo "the generator failed"; exit 1; }
+# A source of some seconds in each phase (8000 functions: about 3 s of
+# parser and 8 s of code output in the ordinary build; the sanitizer
+# build takes half as many, and ten times as long for each).
+"$gen" big.c "$functions" || { echo "the generator failed"; exit 1; }
 fail=0
 bad() {
   echo "FAIL: $*"
