@@ -77,11 +77,13 @@ alive_marked() {  # MARK: the pids that carry it and have not ended
     [ "$(awk '{print $3}' "/proc/$pid/stat" 2> /dev/null)" = Z ] || echo "$pid"
   done
 }
-# The name of the step a run's program is waiting for, else the program.
+# The name of the step a run's program is waiting for, else the program
+# (from /proc: the names here hold no blank).
 step_now() {  # PID
   local child
-  child=$(ps -o comm= --ppid "$1" 2> /dev/null | grep -v -x -e sleep | head -1)
-  echo "${child:-$(ps -o comm= -p "$1" 2> /dev/null)}"
+  child=$(cat /proc/[0-9]*/stat 2> /dev/null | awk -v p="$1" '$4 == p { gsub(/[()]/, "", $2); print $2; exit }')
+  [ -n "$child" ] || child=$(awk '{ gsub(/[()]/, "", $2); print $2 }' "/proc/$1/stat" 2> /dev/null)
+  echo "$child"
 }
 
 # ---- Inputs.
@@ -131,7 +133,7 @@ signalled() {
   ms=$((($(now) - sent) / 1000000))
   left=$(alive_marked "$mark")
   if [ -n "$left" ]; then
-    fault "$probe" "SIG$how during $step: still running ${ms} ms after it: $(ps -o comm= -p "${left// /,}" | tr '\n' ' ')"
+    fault "$probe" "SIG$how during $step: still running ${ms} ms after it: $(for p in $left; do awk '{ print $2 }' "/proc/$p/stat"; done 2> /dev/null | tr '\n' ' ')"
     kill -KILL $left 2> /dev/null
   fi
   [ "$step" != ended ] && timings+=("$step $ms")

@@ -23,12 +23,16 @@ now() { date +%s%N; }
 # process group is Ctrl-C (the steps run in groups of their own).
 set -m
 
+# The processes as /proc shows them, a line each: pid, name, state,
+# parent, group (the names of the programs here hold no blank).
+processes() { cat /proc/[0-9]*/stat 2> /dev/null | awk '{ gsub(/[()]/, "", $2); print $1, $2, $3, $4, $5 }'; }
+
 # step_of PID NAME: waits (up to a minute) until PID runs a child named
 # NAME; its pid, or nothing.
 step_of() {
   local ticks child
   for ((ticks = 0; ticks < 6000; ++ticks)); do
-    child=$(ps -o pid=,comm= --ppid "$1" | awk -v n="$2" '$2 == n { print $1; exit }')
+    child=$(processes | awk -v p="$1" -v n="$2" '$4 == p && $2 == n { print $1; exit }')
     [ -n "$child" ] && { echo "$child"; return; }
     kill -0 "$1" 2> /dev/null || return
     sleep 0.01
@@ -36,7 +40,7 @@ step_of() {
 }
 
 # running_in GROUP: the processes of the group that have not ended.
-running_in() { ps -e -o pid=,pgid=,stat=,comm= | awk -v g="$1" '$2 == g && $3 !~ /^Z/'; }
+running_in() { processes | awk -v g="$1" '$5 == g && $3 != "Z"'; }
 
 # interrupt NAME SIGNAL STEP COMMAND...: runs the command, sends SIGNAL
 # once STEP runs (SIGTERM to the program alone, as kill(1) sends it, any
@@ -55,7 +59,7 @@ interrupt() {
   fi
   sleep 0.3
   # The step's group: its own, or the run's when the step has none.
-  group=$(ps -o pgid= -p "$child" | tr -d ' ')
+  group=$(awk '{ print $5 }' "/proc/$child/stat")
   sent=$(now)
   if [ "$sig" = TERM ]; then kill -TERM "$pid"; else kill -"$sig" -- -"$pid"; fi
   wait "$pid"
@@ -71,7 +75,7 @@ interrupt() {
   ((ms < 1000)) || bad "$name: the run and its step's group ended $ms ms after the signal"
   if [ -n "$(running_in "$group")" ]; then
     bad "$name: left running: $(running_in "$group" | tr '\n' ' ')"
-    pkill -KILL -g "$group"
+    kill -KILL -- -"$group"
   fi
   [ -z "$(ls -A tmp)" ] || bad "$name: left in TMPDIR: $(ls -A tmp)"
   rm -rf tmp/*
