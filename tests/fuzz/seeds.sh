@@ -15,7 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 target=${1:?usage: seeds.sh TARGET SEEDS BUILD}
 seeds=${2:?usage: seeds.sh TARGET SEEDS BUILD}
-build=${3:?usage: seeds.sh TARGET SEEDS BUILD}
+build=$(cd "${3:?usage: seeds.sh TARGET SEEDS BUILD}" && pwd)
 bin=$build/bin
 export LUMTRA=$build/
 
