@@ -143,6 +143,19 @@ registry_all_used)
     cat "$USED"/* 2>/dev/null | grep -qx "$entry" || fail "no run uses the known difference $entry"
   done
   ;;
+closed_output)
+  # A verdict or a report that cannot be written is never taken for one:
+  # exit 3 into a closed standard output, a full device or a closed pipe.
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >&- 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "with standard output closed: exit $got ($(head -3 "$work/err"))"
+  "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >/dev/full 2>"$work/err"
+  got=$?
+  [ "$got" = 3 ] || fail "onto a full device: exit $got ($(head -3 "$work/err"))"
+  "$TESTS_BIN/e2e_harness" head 0 -- "$SIMDIFF" --random 0 1 Wv513f3 Wd513s1 >"$work/err" 2>&1
+  got=$?
+  [ "$got" = 3 ] || fail "into a pipe without a reader: exit $got ($(head -3 "$work/err"))"
+  ;;
 *)
   fail "no test $name"
   ;;
