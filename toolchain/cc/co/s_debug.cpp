@@ -50,6 +50,13 @@ char tag_letter(const TypeRec* t) { return t->kind == kTyUnion ? 'U' : t->kind =
 
 long const_value(const CntRec* c) { return c ? static_cast<long>(const_int_value(c)) : 0; }
 
+// A structure's or union's size is its tag's; an enumeration has an int's.
+long tag_size(const TypeRec* t) {
+  const SymbolRec* tag = tag_of(t);
+  if (tag && tag->size) return const_value(tag->size);
+  return t->kind == kTyEnum ? t->bits / 8 : 0;
+}
+
 bool model_far_data(const CcRun& run) { return run.opt.model == 'C' || run.opt.model == 'L'; }
 
 DebugState& state(CcRun& run) { return run.co.debug; }
@@ -85,9 +92,8 @@ DebugType debug_type(CcRun& run, const TypeRec* t) {
   for (; t; t = t->base) {
     if (t->kind == kTyPointer && d.pointer_size == 0) d.pointer_size = t->bits == 32 ? 4 : 2;
     if (is_tag_kind(t->kind)) {
-      const SymbolRec* tag = tag_of(t);
-      d.number = tag_number(run, tag);
-      d.size = tag ? const_value(tag->size) : 0;
+      d.number = tag_number(run, tag_of(t));
+      d.size = tag_size(t);
       continue;
     }
     for (const DebugTypeRow& row : kDebugTypeMap)
@@ -188,11 +194,17 @@ void typed_chain(CcRun& run, const TypeRec* t, char attribute, bool far_function
   }
 }
 
-bool in_register(const VarRec* v) {
-  return v->reg >= 0 && v->reg < kRegisterCount && !(v->flag_word & kVarWMemory);
-}
-
 bool frame_resident(const VarRec* v) { return v->var_kind == kVkAutomatic || v->var_kind == kVkDummy; }
+
+bool has_frame_slot(const VarRec* v) { return (v->flags2 & kVar2InFrame) && v->frame_offset != 0; }
+
+// A register holds the variable for the whole procedure only when it has
+// no frame slot: the block allocation also leaves a register in the
+// record of a variable that lives in memory between its uses.
+bool in_register(const VarRec* v) {
+  if (v->reg < 0 || v->reg >= kRegisterCount || (v->flag_word & kVarWMemory)) return false;
+  return !frame_resident(v) || !has_frame_slot(v);
+}
 
 // One variable or parameter: its class, storage and type chain.
 void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list) {
@@ -205,7 +217,7 @@ void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list) {
           register_name(run, v->reg));
   } else if (frame_resident(v)) {
     // A local that never got a frame slot has no place to show.
-    if (!parameter && (!(v->flags2 & kVar2InFrame) || v->frame_offset == 0)) return;
+    if (!parameter && !has_frame_slot(v)) return;
     s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, A, %ld", name_width(name), name.data(), cls, type,
           static_cast<long>(v->frame_offset));
   } else {
@@ -253,7 +265,7 @@ long s_debug_members(CcRun& run, const TypeRec* type) {
   const SymbolRec* tag = tag_of(type);
   const long number = tag_number(run, tag);
   const char letter = tag_letter(type);
-  s_put(run, "._MEMBER", "S, %ld, %ld, %c", number, tag ? const_value(tag->size) : 0, letter);
+  s_put(run, "._MEMBER", "S, %ld, %ld, %c", number, tag_size(type), letter);
   const bool big_endian = (run.be.code_flags & kCodeBigEndianBits) != 0;
   for (const SymbolRec* m = tag ? tag->first_member : nullptr; m; m = m->member_next) {
     const std::string_view name = cut(ident_name(m));
@@ -313,28 +325,42 @@ const SibRec* first_marker(const PudRec* proc) {
 
 long file_number(const SibRec* marker) { return marker && marker->file ? marker->file->debug_number : 0; }
 
-// The blocks of the current function that write their label line.
-bool label_written(CcRun& run, const OudRec* block) {
+// The blocks of the current function, and those that write their label
+// line.
+void function_blocks(CcRun& run) {
   DebugState& d = state(run);
   const PudRec* proc = run.co.proc;
-  if (d.labelled_for != proc) {
-    d.labelled.clear();
-    d.labelled_for = proc;
-    for (const IrRecord* b = proc ? proc->first_block : nullptr; b; b = b->link)
-      if (b->kind == kKindOud && s_block_writes_label(run, reinterpret_cast<const OudRec*>(b)))
-        d.labelled.insert(reinterpret_cast<const OudRec*>(b));
+  if (d.blocks_of == proc) return;
+  d.blocks.clear();
+  d.labelled.clear();
+  d.blocks_of = proc;
+  for (const IrRecord* b = proc ? proc->first_block : nullptr; b; b = b->link) {
+    if (b->kind != kKindOud) continue;
+    const auto* block = reinterpret_cast<const OudRec*>(b);
+    d.blocks.insert(block);
+    if (s_block_writes_label(run, block)) d.labelled.insert(block);
   }
-  return d.labelled.count(block) != 0;
 }
 
+// A label whose block is no block of this function (a copy of an inlined
+// body's marker, or a block merged away) has no place here.
 void code_label(CcRun& run, const SibRec* marker) {
   const IrRecord* target = marker->symbol;
   if (!target || target->kind != kKindOud) return;
   const auto* block = reinterpret_cast<const OudRec*>(target);
+  function_blocks(run);
+  DebugState& d = state(run);
+  if (!d.blocks.count(block)) return;
   const std::string_view name = cut(record_text(marker->label_name));
   const unsigned long label = block->label;
   s_put(run, "._SYMBOL", "\"%.*s\", L, 0, S, \"L_%lu\"", name_width(name), name.data(), label);
-  if (!label_written(run, block)) s_put_line(run, "L_%lu:", label);
+  if (!d.labelled.count(block)) s_put_line(run, "L_%lu:", label);
+}
+
+void forget_line(CcRun& run) {
+  DebugState& d = state(run);
+  d.last_file = -1;
+  d.last_line = -1;
 }
 
 }  // namespace
@@ -391,9 +417,11 @@ void s_debug_prologue_end(CcRun& run, const PudRec*, long stack_count, bool fram
   s_put(run, "._FUNCTION", "\"%s\", \"%s\", %ld", register_name(run, kRW3), register_name(run, kRW3),
         frame_free ? 0L : stack_count);
   s_put(run, "._CONFIG", "S, B");
+  forget_line(run);
 }
 
 void s_debug_epilogue_start(CcRun& run) {
+  forget_line(run);
   const DebugState& d = state(run);
   s_put(run, "._CONFIG", "E");
   s_put(run, "._LINE", "%ld, %ld", d.close_file, d.close_line);
@@ -405,9 +433,15 @@ void sdb_main(CcRun& run, const SibRec* marker, const OudRec*) {
   DebugState& d = state(run);
   const bool configuration = (run.be.code_flags & kCodeDebugConfig) != 0;
   switch (marker->line_kind) {
-    case kSibKindLine:
-      s_put(run, "._LINE", "%ld, %ld", file_number(marker), static_cast<long>(marker->line));
+    case kSibKindLine: {
+      const long file = file_number(marker), line = static_cast<long>(marker->line);
+      if (!d.code_written && file == d.last_file && line == d.last_line) return;
+      s_put(run, "._LINE", "%ld, %ld", file, line);
+      d.last_file = file;
+      d.last_line = line;
+      d.code_written = false;
       return;
+    }
     case kMarkerParameter:
     case kMarkerBranch:
     case kMarkerFuncdef:

@@ -49,12 +49,18 @@ struct DebugState {
   // While a function type's parameters are described, no tag number is
   // handed out.
   bool parameter_types = false;
+  // The last line position written for a marker, and whether code came
+  // after it: the same position again at the same place is not repeated.
+  long last_file = -1;
+  long last_line = -1;
+  bool code_written = false;
   // The closing brace of the function being written.
   long close_file = 0;
   long close_line = 0;
-  // The blocks of the function being written that write their label
-  // line, for the code labels' markers.
-  const PudRec* labelled_for = nullptr;
+  // The blocks of the function being written, and those of them that
+  // write their label line, for the code labels' markers.
+  const PudRec* blocks_of = nullptr;
+  std::unordered_set<const OudRec*> blocks;
   std::unordered_set<const OudRec*> labelled;
 };
 

@@ -293,10 +293,14 @@ void s_insn_text(CcRun& run, const OudRec* block, const Mdtc* s) {
   if (op == kMdSid) return marker_text(run, block, s);
   if (op == kMdEfu || op == 0) return;  // 0: an instruction the peephole rules deleted
   if (op == kMdQualifier) return label_text(run, root);
-  if (op == kMdInlineText) return inline_text(run, root);
+  if (op == kMdInlineText) {
+    run.co.debug.code_written = true;
+    return inline_text(run, root);
+  }
   // A statement of the tree left in the list has no code yet: its
   // generator is still to come.
   if (op < kMdFirstInstruction || op > kMdLastInstruction) return;
+  run.co.debug.code_written = true;
   TextState& t = run.co.text;
   std::string& out = t.text;
   out.clear();
