@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz, ccores_fuzz or ccores_source_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz or format_walk_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -84,6 +84,14 @@ case $target in
     printf '# 3 "a.c" 1\n#pragma section CODE=X,attr=CODE\nstruct s { int a : 3; char *p; } v[2] = { {1, "x\\n"} };\n' > "$seeds/decl.c"
     printf 'int f(int a, ...) { int i; for (i = 0; i < a; i++) { if (i %% 2) continue; else break; } return a ? (int)1.5e3 : sizeof(struct s); }\n' > "$seeds/stmt.c"
     printf 'void g(void) { switch (0x1fUL) { case 1: asm("nop"); default: goto l; } l: ; }\n' > "$seeds/jump.c"
+    ;;
+  format_walk_fuzz)
+    # A letter count byte, the letters, then the format (format_walk_fuzz.cpp).
+    printf '\003\001\005\002%%d %%s %%f' > "$seeds/plain"
+    printf '\002\001\001%%*.*d%%%%' > "$seeds/star"
+    printf '\001\004%%Lf %%-+#08x %%.f %%5.2e' > "$seeds/flags"
+    printf '\002\012\005\202\240%%c%%s\0%%d' > "$seeds/kanji"
+    printf '\201\006%%n %%p %%y %%' > "$seeds/euc"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac
