@@ -421,10 +421,12 @@ void s_debug_prologue_end(CcRun& run, const PudRec*, long stack_count, bool fram
 }
 
 void s_debug_epilogue_start(CcRun& run) {
-  forget_line(run);
-  const DebugState& d = state(run);
+  DebugState& d = state(run);
   s_put(run, "._CONFIG", "E");
-  s_put(run, "._LINE", "%ld, %ld", d.close_file, d.close_line);
+  // The closing brace's own marker often stands right before.
+  if (d.code_written || d.close_file != d.last_file || d.close_line != d.last_line)
+    s_put(run, "._LINE", "%ld, %ld", d.close_file, d.close_line);
+  forget_line(run);
 }
 
 void s_debug_epilogue_end(CcRun& run) { s_put(run, "._CONFIG", "E"); }
