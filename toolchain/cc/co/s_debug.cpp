@@ -12,6 +12,7 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/parser/front_end.h"
+#include "toolchain/cc/parser/ir_records.h"
 #include "toolchain/cc/parser/type_sizes.h"
 #include "toolchain/cc/run_state.h"
 
@@ -25,6 +26,9 @@ constexpr long kLineMarker = 415, kLineSymbol = 681, kLineSymbolKind = 697, kLin
 constexpr uint8_t kMarkerParameter = 89, kMarkerBranch = 140, kMarkerFuncdef = 215, kMarkerEntry = 222,
                   kMarkerInclude1 = 240, kMarkerInclude2 = 241;
 constexpr char kNear = 'N', kFar = 'F';
+// The dimensions one ._ARRAY line holds: each bound takes at most 15
+// characters, and a line no more than 1023.
+constexpr long kArrayLineDimensions = 60;
 
 std::string_view cut(std::string_view name) { return name.substr(0, std::min(name.size(), kDebugNameLimit)); }
 
@@ -171,20 +175,22 @@ void typed_chain(CcRun& run, const TypeRec* t, char attribute, bool far_function
         continue;
       case kTyArray: {
         attribute = own_attribute(t, attribute);
-        s_put(run, "._TYPED", "%c", attribute);
-        std::string bounds;
-        long dimensions = 0;
         const TypeRec* e = t;
-        for (; e && e->kind == kTyArray; e = e->base) {
-          const long dimension = const_value(array_dimension(e));
-          const unsigned long count = dimension > 0 ? static_cast<unsigned long>(dimension) : 0;
-          bounds += ", " + std::to_string(count > 0 ? count - 1 : 0) + ", 0";
-          ++dimensions;
-        }
+        while (e && e->kind == kTyArray) e = e->base;
         const DebugType below = debug_type(run, e);
         const long size = below.pointer_size ? below.pointer_size : below.size;
-        s_put(run, "._ARRAY", "%ld, %ld%s", size, dimensions, bounds.c_str());
-        t = e;
+        // A line holds so many dimensions; more go on as an array of the
+        // rest, in further lines.
+        while (t && t->kind == kTyArray) {
+          s_put(run, "._TYPED", "%c", attribute);
+          std::string bounds;
+          long dimensions = 0;
+          for (; t && t->kind == kTyArray && dimensions < kArrayLineDimensions; t = t->base, ++dimensions) {
+            const long dimension = const_value(array_dimension(t));
+            bounds += ", " + std::to_string(dimension > 0 ? dimension - 1 : 0) + ", 0";
+          }
+          s_put(run, "._ARRAY", "%ld, %ld%s", size, dimensions, bounds.c_str());
+        }
         continue;
       }
       default:
@@ -404,16 +410,19 @@ void s_debug_header(CcRun& run) {
 }
 
 void s_debug_function_entry(CcRun& run, const PudRec* proc) {
+  DebugState& d = state(run);
+  d.function = !(proc->fe_flags & kProcFileScope);
+  if (!d.function) return;
   sdb_symbol(run, &proc->h);
   s_put(run, "._CONFIG", "S, F, 1");
   const SibRec* first = first_marker(proc);
   s_put(run, "._LINE", "%ld, %ld", file_number(first), first ? static_cast<long>(first->line) : 0L);
-  DebugState& d = state(run);
   d.close_file = 0;
   d.close_line = first ? static_cast<long>(first->line) : 0;
 }
 
 void s_debug_prologue_end(CcRun& run, const PudRec*, long stack_count, bool frame_free) {
+  if (!state(run).function) return;
   s_put(run, "._FUNCTION", "\"%s\", \"%s\", %ld", register_name(run, kRW3), register_name(run, kRW3),
         frame_free ? 0L : stack_count);
   s_put(run, "._CONFIG", "S, B");
@@ -422,6 +431,7 @@ void s_debug_prologue_end(CcRun& run, const PudRec*, long stack_count, bool fram
 
 void s_debug_epilogue_start(CcRun& run) {
   DebugState& d = state(run);
+  if (!d.function) return;
   s_put(run, "._CONFIG", "E");
   // The closing brace's own marker often stands right before.
   if (d.code_written || d.close_file != d.last_file || d.close_line != d.last_line)
@@ -429,10 +439,13 @@ void s_debug_epilogue_start(CcRun& run) {
   forget_line(run);
 }
 
-void s_debug_epilogue_end(CcRun& run) { s_put(run, "._CONFIG", "E"); }
+void s_debug_epilogue_end(CcRun& run) {
+  if (state(run).function) s_put(run, "._CONFIG", "E");
+}
 
 void sdb_main(CcRun& run, const SibRec* marker, const OudRec*) {
   DebugState& d = state(run);
+  if (!d.function) return;
   const bool configuration = (run.be.code_flags & kCodeDebugConfig) != 0;
   switch (marker->line_kind) {
     case kSibKindLine: {

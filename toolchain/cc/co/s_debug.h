@@ -54,6 +54,9 @@ struct DebugState {
   long last_file = -1;
   long last_line = -1;
   bool code_written = false;
+  // The function being written has debug directives: not the nameless
+  // procedure that holds the file's top-level asm statements.
+  bool function = true;
   // The closing brace of the function being written.
   long close_file = 0;
   long close_line = 0;
