@@ -91,7 +91,7 @@ long basic_number(const CcRun& run, const DebugTypeRow& row) {
 
 // The chain walked to its base: the number of the last entry that gives
 // one.
-DebugType debug_type(CcRun& run, const TypeRec* t) {
+DebugType s_debug_type(CcRun& run, const TypeRec* t) {
   DebugType d;
   for (; t; t = t->base) {
     if (t->kind == kTyPointer && d.pointer_size == 0) d.pointer_size = t->bits == 32 ? 4 : 2;
@@ -129,7 +129,7 @@ void typed_qualifiers(CcRun& run, const TypeRec* t) {
   if (t->quals & kQualIo) s_put(run, "._TYPED", "I");
 }
 
-void typed_chain(CcRun& run, const TypeRec* t, char attribute, bool far_function);
+void s_debug_typed(CcRun& run, const TypeRec* t, char attribute, bool far_function);
 
 // A function type's parameter types, each a nameless parameter symbol.
 void function_parameters(CcRun& run, const TypeRec* f) {
@@ -145,15 +145,15 @@ void function_parameters(CcRun& run, const TypeRec* f) {
   d.parameter_types = true;
   for (const auto* p = static_cast<const TreeNode*>(f->upper); p; p = p->next) {
     if (p->node_kind != kNodeParameter || !p->type || p->type->kind == kTyVoid) continue;
-    s_put(run, "._SYMBOL", "\"\", P, %ld, A, 0", debug_type(run, p->type).number);
-    typed_chain(run, p->type, default_data_attribute(run), false);
+    s_put(run, "._SYMBOL", "\"\", P, %ld, A, 0", s_debug_type(run, p->type).number);
+    s_debug_typed(run, p->type, default_data_attribute(run), false);
   }
   d.parameter_types = outer;
   s_put(run, "._FPARAM", "E");
 }
 
 // The type chain of a symbol, outermost level first.
-void typed_chain(CcRun& run, const TypeRec* t, char attribute, bool far_function) {
+void s_debug_typed(CcRun& run, const TypeRec* t, char attribute, bool far_function) {
   while (t) {
     typed_qualifiers(run, t);
     switch (t->kind) {
@@ -177,7 +177,7 @@ void typed_chain(CcRun& run, const TypeRec* t, char attribute, bool far_function
         attribute = own_attribute(t, attribute);
         const TypeRec* e = t;
         while (e && e->kind == kTyArray) e = e->base;
-        const DebugType below = debug_type(run, e);
+        const DebugType below = s_debug_type(run, e);
         const long size = below.pointer_size ? below.pointer_size : below.size;
         // A line holds so many dimensions; more go on as an array of the
         // rest, in further lines.
@@ -216,7 +216,7 @@ bool in_register(const VarRec* v) {
 void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list) {
   const bool parameter = parameter_list || (v->flag_word & kVarWParameter);
   const std::string_view name = cut(record_text(v->name));
-  const long type = debug_type(run, c_type(v->c_type)).number;
+  const long type = s_debug_type(run, c_type(v->c_type)).number;
   const char cls = parameter ? 'P' : 'V';
   if (in_register(v)) {
     s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, R, \"%s\"", name_width(name), name.data(), cls, type,
@@ -239,14 +239,14 @@ void sdb_entity(CcRun& run, const VarRec* v, bool parameter_list) {
     s_put(run, "._SYMBOL", "\"%.*s\", %c, %ld, %c, \"%.*s\"", name_width(name), name.data(), cls, type, storage,
           name_width(label), label.data());
   }
-  typed_chain(run, c_type(v->c_type), v->address_class == 2 ? kFar : kNear, false);
+  s_debug_typed(run, c_type(v->c_type), v->address_class == 2 ? kFar : kNear, false);
 }
 
 // A procedure: its symbol, its parameters and its type chain.
 void procedure_symbol(CcRun& run, const PudRec* proc) {
   const std::string_view name = cut(record_text(proc->name));
   const TypeRec* type = c_type(proc->c_type);
-  const long result = type && type->kind == kTyFunction ? debug_type(run, type->base).number : 0;
+  const long result = type && type->kind == kTyFunction ? s_debug_type(run, type->base).number : 0;
   const bool interrupt = (proc->co_flags2 & kPudCoInterrupt) != 0;
   std::string spelled = "_";
   spelled.append(name);
@@ -262,7 +262,7 @@ void procedure_symbol(CcRun& run, const PudRec* proc) {
     if (e->kind == kKindAde && reinterpret_cast<const AdeRec*>(e)->var)
       sdb_entity(run, reinterpret_cast<const AdeRec*>(e)->var, true);
   s_put(run, "._FPARAM", "E");
-  typed_chain(run, type, default_data_attribute(run), proc->call_kind == 2);
+  s_debug_typed(run, type, default_data_attribute(run), proc->call_kind == 2);
 }
 
 // The members of a tag, as a block before the tag's own symbol; the tag's
@@ -276,7 +276,7 @@ long s_debug_members(CcRun& run, const TypeRec* type) {
   for (const SymbolRec* m = tag ? tag->first_member : nullptr; m; m = m->member_next) {
     const std::string_view name = cut(ident_name(m));
     const TypeRec* mt = m->type;
-    const long mtype = debug_type(run, mt).number;
+    const long mtype = s_debug_type(run, mt).number;
     if (m->sym_kind == kSymEnumerator) {
       s_put(run, "._SYMBOL", "\"%.*s\", E, %ld, %ld", name_width(name), name.data(), mtype,
             const_value(static_cast<const CntRec*>(m->init)));
@@ -297,7 +297,7 @@ long s_debug_members(CcRun& run, const TypeRec* type) {
       s_put(run, "._SYMBOL", "\"%.*s\", M, %ld, %c, %ld, %ld", name_width(name), name.data(), mtype,
             letter == 'U' ? 'U' : 'S', const_value(m->offset), const_value(m->size));
     }
-    typed_chain(run, mt, default_data_attribute(run), false);
+    s_debug_typed(run, mt, default_data_attribute(run), false);
   }
   s_put(run, "._MEMBER", "E");
   return number;
@@ -311,8 +311,8 @@ void type_name_symbol(CcRun& run, const TypeName* n) {
     s_put(run, "._SYMBOL", "\"%.*s\", G, %ld, %c", name_width(name), name.data(), number, tag_letter(type));
     return;
   }
-  s_put(run, "._SYMBOL", "\"%.*s\", Y, %ld", name_width(name), name.data(), debug_type(run, type).number);
-  typed_chain(run, type, default_data_attribute(run), false);
+  s_put(run, "._SYMBOL", "\"%.*s\", Y, %ld", name_width(name), name.data(), s_debug_type(run, type).number);
+  s_debug_typed(run, type, default_data_attribute(run), false);
 }
 
 // The position of the first marker of the procedure's first block.

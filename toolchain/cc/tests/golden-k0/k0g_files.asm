@@ -58,7 +58,6 @@ _twice:
 	ADDW	A, @RW3+4
 	._LINE	1, 6
 	._CONFIG	E
-	._LINE	1, 6
 	UNLINK
 	RET
 	._CONFIG	E
@@ -104,7 +103,6 @@ L_6:
 	MOVW	A, @RW3+-2
 	._LINE	0, 9
 	._CONFIG	E
-	._LINE	0, 9
 	UNLINK
 	RET
 	._CONFIG	E

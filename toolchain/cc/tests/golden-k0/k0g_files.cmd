@@ -8,6 +8,7 @@ args -g
 # lines are in file 1. Each function: its symbol and parameters, the
 # type chain, ._CONFIG S, F, 1 and ._LINE of its first marker before
 # the text, ._FUNCTION with the stack count and ._CONFIG S, B after the
-# prologue, ._CONFIG E and the closing brace's ._LINE before the
-# epilogue, ._CONFIG E after the return; the global objects at the end.
+# prologue, ._CONFIG E before the epilogue (the closing brace's ._LINE is
+# not repeated: its own marker wrote it right before), ._CONFIG E after
+# the return; the global objects at the end.
 # main checks what it did: ccrun runs it with -g to exit 0.

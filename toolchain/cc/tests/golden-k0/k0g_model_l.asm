@@ -69,7 +69,6 @@ _get:
 	ADDW	A, ADB:_count
 	._LINE	0, 7
 	._CONFIG	E
-	._LINE	0, 7
 	POPW	(RW0)
 	UNLINK
 	RETP

@@ -62,7 +62,6 @@ _helper:
 	ADDW	A, LI_1
 	._LINE	0, 13
 	._CONFIG	E
-	._LINE	0, 13
 	UNLINK
 	RET
 	._CONFIG	E
@@ -90,7 +89,6 @@ _total:
 	MOVW	A, @RW3+4
 	._LINE	0, 18
 	._CONFIG	E
-	._LINE	0, 18
 	UNLINK
 	RET
 	._CONFIG	E
@@ -112,7 +110,6 @@ _tick:
 	INCW	LI_1
 	._LINE	0, 23
 	._CONFIG	E
-	._LINE	0, 23
 	UNLINK
 	RETI
 	._CONFIG	E
@@ -168,7 +165,6 @@ L_10:
 	ADDW	A, RW0
 	._LINE	0, 33
 	._CONFIG	E
-	._LINE	0, 33
 	POPW	(RW0)
 	UNLINK
 	RET
