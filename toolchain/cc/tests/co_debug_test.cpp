@@ -11,6 +11,7 @@
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/common/ir/ir_constants.h"
 #include "toolchain/cc/run_state.h"
+#include "tests/run_end.h"
 #include "toolchain/cc/tests/file_text.h"
 
 namespace cc {
@@ -65,12 +66,7 @@ class Markers : public ::testing::Test {
   // The run stopped by an internal error: its exit code and its first line.
   std::string stopped(const std::function<void()>& step) {
     testing::internal::CaptureStdout();
-    int code = -1;
-    try {
-      step();
-    } catch (const msg::RunEnd& end) {
-      code = end.code;
-    }
+    const int code = m513_test::run_end_code(step);
     const std::string printed = testing::internal::GetCapturedStdout();
     return std::to_string(code) + " " + printed.substr(0, printed.find('\n'));
   }
