@@ -66,6 +66,8 @@ struct IrRecordState {
   // The unit's source files by name, and the last of its list.
   std::unordered_map<std::string_view, SourceFileRec*> source_files;
   SourceFileRec* source_files_tail = nullptr;
+  const char* last_source_name = nullptr;
+  SourceFileRec* last_source_file = nullptr;
 };
 
 // The data-object flag of a global, and the variable flag of a pointer to

@@ -19,8 +19,15 @@ bool unlisted(std::string_view name) { return name.substr(0, 7) == "(stdin)"; }
 SourceFileRec* source_file_record(CcRun& run, const char* name) {
   if (!name) return nullptr;
   IrRecordState& r = run.records;
+  // Markers come in runs of one file, named by the same pointer: the front
+  // end keeps every file name it has met for the whole run.
+  if (name == r.last_source_name) return r.last_source_file;
   const std::string_view key(name);
-  if (const auto it = r.source_files.find(key); it != r.source_files.end()) return it->second;
+  if (const auto it = r.source_files.find(key); it != r.source_files.end()) {
+    r.last_source_name = name;
+    r.last_source_file = it->second;
+    return it->second;
+  }
   auto* file = static_cast<SourceFileRec*>(perm_zalloc_host(run.pools, sizeof(SourceFileRec)));
   file->name = char_const(run.ir, name, static_cast<uint32_t>(key.size()));
   file->listed = !unlisted(key);
@@ -29,7 +36,7 @@ SourceFileRec* source_file_record(CcRun& run, const char* name) {
   else
     run.unit->files = file;
   r.source_files_tail = file;
-  // The key is the record's own copy of the name: the caller's may go.
+  // The key is the record's own copy of the name.
   r.source_files.emplace(file->name->text(), file);
   return file;
 }
