@@ -1,6 +1,7 @@
 #include "tools/simdiff/lockstep.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "tools/simrun/command_words.h"
 
@@ -144,6 +145,23 @@ Lockstep::Check Lockstep::check(const Ran& insn, StepEnd first_end, StepEnd seco
     if (hashes_[0][i] != hashes_[1][i]) memory_differences(i, diffs);
   const bool one_fault = first_end != second_end;
   if (diffs.empty() && !one_fault) return Check::kSame;
+  {
+    int other = 0; uint32_t where = 0;
+    for (auto& d : diffs) if (!d.is_field) {
+      bool ok = false;
+      const Registers* rs[4] = {&r0, &r1, &before_[0], &before_[1]}; for (const Registers* r : rs) {
+        uint32_t rp = (r->value[kPs] >> 8) & 0x1F;
+        uint32_t bank = 0x180 + rp * 16;
+        if (d.address >= bank && d.address < bank + 16) ok = true;
+        if (d.address >= 0x180 && d.address < 0x190) ok = true;
+        uint32_t sp = r->value[kSsp], usp = r->value[kUsp];
+        if (d.address + 32 >= sp && d.address < sp + 2) ok = true;
+        if (d.address + 32 >= usp && d.address < usp + 2) ok = true;
+      }
+      if (!ok) { ++other; where = d.address; }
+    }
+    if (other) fprintf(stderr, "OTHER step %llu n=%d at %06X fault=%d/%d %s\n", (unsigned long long)steps_, other, where, (int)first_end, (int)second_end, sides_[0]->disassemble(insn).c_str());
+  }
 
   // The entries match the instruction a chain prefixes, past the
   // instructions that run inside the chain.
@@ -314,6 +332,7 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
     if (k.prefix_steps && k.applies_to(sides_[0]->name(), sides_[1]->name())) prefix_entry = &k;
   for (uint64_t i = 0; i < count; ++i) {
     const Registers r = sides_[0]->registers();
+    before_[0] = r; before_[1] = sides_[1]->registers();
     const Ran insn = sides_[0]->fetch(r.value[kPcb] << 16 | r.value[kPc]);
     ran[0].clear();
     ran[1].clear();
@@ -325,6 +344,7 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
     remember(0, ran[0]);
     remember(1, ran[1]);
     ++steps_;
+    { static uint8_t last = 0; uint8_t b = 0; sides_[1]->read_memory(0xAF, &b, 1); if (b != last) { fprintf(stderr, "AF %02X->%02X step %llu %d/%d %s | %s\n", last, b, (unsigned long long)steps_, (int)e0, (int)e1, sides_[0]->disassemble(insn).c_str(), sides_[1]->disassemble(ran[1].back()).c_str()); last = b; } }
     if (prefixes[0] || prefixes[1]) {
       if (!prefix_entry) {
         report = describe(insn, {}, e0, e1) + "  (the prefixes were stepped one by one)\n";

@@ -65,6 +65,7 @@ class Lockstep {
   static bool set_one_side(Side& s, const Registers& r);
 
   Side* sides_[2];
+  Registers before_[2];
   std::vector<Area> ram_;
   const std::vector<KnownDifference>& registry_;
   std::deque<Ran> history_[2];
