@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tools/simdiff/checkpoint.h"
+
 namespace simdiff {
 namespace {
 
@@ -160,12 +162,24 @@ Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count
   Outcome o = ls.compare_now(report);
   if (o != Outcome::kAgree) return o;
   // Runs of 4096 instructions, each on a code area written anew and from
-  // registers seeded anew, so that no loop holds the stream.
+  // registers seeded anew, so that no loop holds the stream. Each run is
+  // compared fast from a checkpoint and, when that finds anything wrong,
+  // again from the checkpoint exactly (lockstep.h).
   uint32_t round = 0;
   while (ls.steps() < count && o == Outcome::kAgree) {
     const uint64_t n = std::min<uint64_t>(4096, count - ls.steps());
+    Checkpoint kept;
+    const Checkpoint::Role role = kept.take();
+    ls.set_exact(role != Checkpoint::Role::kKept);
     o = ls.run(n, report);
+    const bool equal = o == Outcome::kAgree && ls.memory_equal();
+    if (role == Checkpoint::Role::kKept && (o == Outcome::kDiffer || (o == Outcome::kAgree && !equal))) kept.hand_over();
+    kept.drop();
     if (o != Outcome::kAgree) break;
+    if (!equal) {
+      report = "simdiff: cannot read or write the memory of both sides\n";
+      return Outcome::kCannotRun;
+    }
     State next = seeded_state(seed * 7919 + ++round);
     next.registers.value[kPc] = kCodeStart & 0xFFFF;
     if (!write_state(a, next) || !write_state(b, next) || !ls.set_registers(next.registers)) {
@@ -174,6 +188,7 @@ Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count
     }
     o = ls.compare_now(report);
   }
+  ls.set_exact(true);
   return o;
 }
 

@@ -31,6 +31,9 @@ inline constexpr int32_t kStepEndCause = 11;
 // prefix before it (its code 905).
 inline constexpr int32_t kRefusedPrefixCause = 17;
 inline constexpr size_t kLargestPiece = 1000;
+// A chain of prefixes ends within its bank (code the streams write over
+// may hold long runs of them, which the fast cores decode as one).
+inline constexpr int kLongestChain = 0x10000;
 inline constexpr int kReadAllWords = 38;
 
 // The register identifiers of the compared fields; the general
@@ -105,6 +108,8 @@ bool Side::load(const std::string& name_or_path, const std::string& copy_dir, in
     return false;
   }
   interpretive_ = module_.entry(kOne) != nullptr && name_ == "Wd513s1";
+  // A step makes several port calls, none of which the comparison reads.
+  stand_ins_.log_port = false;
   select();
   binding_ = simrun::bind(module_);
   bound_ = true;
@@ -137,6 +142,7 @@ std::string Side::take_errors() {
 
 bool Side::open(int chip, const std::vector<Area>& areas, std::string& error) {
   select();
+  registers_known_ = false;
   for (const char* name : {"WvdiInitialize", "WvdiInitOpen", "WvdiInitInfoMCU"})
     if (simrun::call(module_, name) != 0) {
       error = name_ + ": " + name + " failed " + take_errors();
@@ -169,6 +175,7 @@ bool Side::open(int chip, const std::vector<Area>& areas, std::string& error) {
 
 bool Side::load_program(const std::string& path, uint32_t& entry, bool& has_entry, std::string& error) {
   select();
+  registers_known_ = false;
   bool ok = true;
   const std::string line = simrun::load_module(module_, path, ok);
   if (!ok || line.find(" = 0 ") == std::string::npos) {
@@ -183,6 +190,8 @@ bool Side::load_program(const std::string& path, uint32_t& entry, bool& has_entr
 
 bool Side::write_memory(uint32_t address, const uint8_t* data, size_t n) {
   select();
+  // The register banks are memory.
+  registers_known_ = false;
   for (size_t done = 0; done < n;) {
     const auto k = static_cast<uint16_t>(std::min(kLargestPiece, n - done));
     deb_addr a{static_cast<uint32_t>(address + done), 0, 0};
@@ -212,18 +221,29 @@ bool Side::read_memory(uint32_t address, uint8_t* data, size_t n) {
   return true;
 }
 
+bool Side::read_byte(uint32_t address, uint8_t& b) {
+  select();
+  uint16_t count = 1;
+  deb_addr a{address, 0, 0};
+  const bool ok = call(kMemRead, {ptr(&a), word(0), ptr(&count), ptr(&b)}) == 0 && count == 1;
+  if (!ok) simrun::clear_stand_in_results();
+  return ok;
+}
+
 bool Side::write_register(Field f, uint32_t value) {
   select();
+  registers_known_ = false;
   return call(kRegWrite, {word(static_cast<uint32_t>(field_register(f))), word(value)}) == 0;
 }
 
-Registers Side::registers() {
+const Registers& Side::registers() {
+  if (registers_known_) return registers_;
   select();
   uint32_t w[kReadAllWords] = {};
   call(kRegReadAll, {ptr(w)});
   // The order of WvdiRegReadAll: A USP SSP PS PC DPR PCB DTB USB SSB ADB
   // TBR RL0-RL3.
-  Registers r;
+  Registers& r = registers_;
   auto& v = r.value;
   v[kA] = w[0];
   v[kUsp] = w[1] & 0xFFFF;
@@ -240,10 +260,12 @@ Registers Side::registers() {
     v[kRw0 + 2 * i] = w[12 + i] & 0xFFFF;
     v[kRw0 + 2 * i + 1] = w[12 + i] >> 16;
   }
+  registers_known_ = true;
   return r;
 }
 
 StepEnd Side::step_once() {
+  registers_known_ = false;
   call(kStep);
   if (interpretive_) call(kOne);
   WvdiExecStatus s{};
@@ -282,7 +304,7 @@ StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
       end = StepEnd::kDone;
     }
     const bool chained = at.readable > 0 && (is_prefix(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
-    if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > 64) {
+    if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > kLongestChain) {
       if (end == StepEnd::kDone && refused) {
         last_cause_ = kRefusedPrefixCause;
         return StepEnd::kFaulted;

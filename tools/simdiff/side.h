@@ -63,8 +63,11 @@ class Side {
   bool load_program(const std::string& path, uint32_t& entry, bool& has_entry, std::string& error);
   bool write_memory(uint32_t address, const uint8_t* data, size_t n);
   bool read_memory(uint32_t address, uint8_t* data, size_t n);
+  // One byte; false where the side cannot read it (unmapped, say).
+  bool read_byte(uint32_t address, uint8_t& b);
   bool write_register(Field f, uint32_t value);
-  Registers registers();
+  // The compared registers, read once after each step or write.
+  const Registers& registers();
 
   // One architectural instruction: the whole prefix chain. Every
   // instruction the side ran for it goes to ran, for the report.
@@ -96,6 +99,8 @@ class Side {
   bool bound_ = false;
   int32_t last_cause_ = 0;
   uint32_t stop_address_ = 0;
+  Registers registers_;
+  bool registers_known_ = false;
 };
 
 }  // namespace simdiff
