@@ -169,8 +169,9 @@ bool set_key(KnownDifference& d, const std::string& key, const std::string& valu
     d.non_decimal_operands = value == "non-decimal";
     d.operand_on_own_pointer = value == "own-pointer";
     d.writes_over_count = value == "over-count";
-    if (!d.non_decimal_operands && !d.operand_on_own_pointer && !d.writes_over_count) {
-      why = "operands: non-decimal, own-pointer or over-count";
+    d.past_the_end = value == "past-the-end";
+    if (!d.non_decimal_operands && !d.operand_on_own_pointer && !d.writes_over_count && !d.past_the_end) {
+      why = "operands: non-decimal, own-pointer, over-count or past-the-end";
       return false;
     }
   } else if (key == "steps") {
@@ -223,7 +224,7 @@ uint8_t KnownDifference::memory_allowed(uint32_t address) const {
 bool KnownDifference::every_step() const {
   return opcodes.empty() && !prefixed_only && prefix_bytes.empty() && !one_sided_fault && !both_fault && !prefix_steps &&
          stop_cause < 0 && !undefined_only && !after_fault && !non_decimal_operands && !operand_on_own_pointer &&
-         !writes_over_count && fault_at.empty();
+         !writes_over_count && !past_the_end && fault_at.empty();
 }
 
 bool read_known_differences(const std::string& path, std::vector<KnownDifference>& out, std::string& error) {

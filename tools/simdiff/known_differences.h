@@ -45,6 +45,8 @@
 //   operands: over-count          only when the elements a block move or
 //                                 fill writes (0x6E map) hold the bytes of
 //                                 RW0, its count, in the current bank
+//   operands: past-the-end        only when the instruction's bytes run
+//                                 past those that could be read
 #pragma once
 
 #include <array>
@@ -80,6 +82,7 @@ struct KnownDifference {
   bool non_decimal_operands = false;
   bool operand_on_own_pointer = false;
   bool writes_over_count = false;
+  bool past_the_end = false;
   std::vector<std::pair<uint32_t, uint32_t>> fault_at;
   std::vector<std::pair<uint32_t, uint32_t>> memory_at;  // empty: anywhere
   int line = 0;

@@ -191,21 +191,7 @@ bool Lockstep::put_outside_right() {
 }
 
 bool Lockstep::set_registers(const Registers& r) {
-  // PS first: its RP chooses the bank the general registers are in.
-  static constexpr Field kOrder[] = {kPs, kA, kPc, kPcb, kDtb, kAdb, kDpr, kUsb, kSsb, kUsp, kSsp,
-                                     kRw0, kRw1, kRw2, kRw3, kRw4, kRw5, kRw6, kRw7};
-  for (Side* s : sides_)
-    for (Field f : kOrder) {
-      if (f >= kRw0 && (f - kRw0) % 2 == 1) continue;
-      if (f >= kRw0) {
-        // The general registers are written as long pairs.
-        const uint32_t pair = r.value[f] | r.value[f + 1] << 16;
-        if (!s->write_register(f, pair)) return false;
-        continue;
-      }
-      if (!s->write_register(f, r.value[f])) return false;
-    }
-  return true;
+  return sides_[0]->write_registers(r) && sides_[1]->write_registers(r);
 }
 
 void Lockstep::hash_ram(int side, std::vector<uint64_t>& out) {
@@ -402,6 +388,7 @@ Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEn
     if (k->non_decimal_operands && !non_decimal(before.value[kA])) continue;
     if (k->operand_on_own_pointer && !on_own_pointer(insn, now.prefixes, now.skip, before)) continue;
     if (k->writes_over_count && !writes_over_count(insn, now.skip, before)) continue;
+    if (k->past_the_end && !runs_past_the_end(insn, now.skip)) continue;
     if (k->undefined_only) {
       if (undefined < 0) undefined = is_undefined(insn, now.skip) ? 1 : 0;
       if (!undefined) continue;
@@ -461,6 +448,14 @@ Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEn
   if (!explained) return Check::kUnexplained;
   for (const KnownDifference* k : used) k->used = true;
   return Check::kExplained;
+}
+
+// Whether the instruction's bytes run past those that could be read:
+// the chain before it, then the length its first two bytes give.
+bool Lockstep::runs_past_the_end(const Ran& insn, size_t skip) {
+  if (insn.readable >= sizeof insn.bytes) return false;
+  if (skip + 2 > insn.readable) return true;
+  return skip + static_cast<size_t>(std::max(sides_[0]->instruction_length(insn.bytes + skip), 1)) > insn.readable;
 }
 
 bool Lockstep::is_undefined(const Ran& insn, size_t skip) {

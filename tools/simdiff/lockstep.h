@@ -105,6 +105,7 @@ class Lockstep {
   const KnownDifference* both_fault_entry(const Ran& insn) const;
   void excuse_stop(const Ran& insn, StepEnd& end, int side);
   bool is_undefined(const Ran& insn, size_t skip);
+  bool runs_past_the_end(const Ran& insn, size_t skip);
   void remember(int side, const std::vector<Ran>& ran);
   bool align(const std::vector<Difference>& diffs);
   bool go_on_after_fault(std::string& report);

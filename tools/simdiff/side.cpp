@@ -23,6 +23,7 @@ const size_t kMemWrite = wvdi::find_export("WvdiMemWrite");
 const size_t kRegWrite = wvdi::find_export("WvdiRegWrite");
 const size_t kRegReadAll = wvdi::find_export("WvdiRegReadAll");
 const size_t kDisasm = wvdi::find_export("WvdiDecodeDisasm");
+const size_t kLength = wvdi::find_export("WvdiDecodeInsLen");
 
 // The cause a step reports when it ran its instruction to the end;
 // any other stopped it on the way.
@@ -236,6 +237,14 @@ bool Side::write_register(Field f, uint32_t value) {
   return call(kRegWrite, {word(static_cast<uint32_t>(field_register(f))), word(value)}) == 0;
 }
 
+bool Side::write_registers(const Registers& r) {
+  static constexpr Field kOrder[] = {kPs, kA, kPc, kPcb, kDtb, kAdb, kDpr, kUsb, kSsb, kUsp, kSsp,
+                                     kRw0, kRw2, kRw4, kRw6};
+  for (Field f : kOrder)
+    if (!write_register(f, f >= kRw0 ? r.value[f] | r.value[f + 1] << 16 : r.value[f])) return false;
+  return true;
+}
+
 const Registers& Side::registers() {
   if (registers_known_) return registers_;
   select();
@@ -312,6 +321,15 @@ StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
       return end;
     }
   }
+}
+
+int Side::instruction_length(const uint8_t* bytes) {
+  select();
+  uint8_t b[8] = {};
+  std::copy(bytes, bytes + 2, b);
+  const auto n = static_cast<int>(call(kLength, {ptr(b)}));
+  simrun::clear_stand_in_results();
+  return n;
 }
 
 std::string Side::disassemble(const Ran& r) {

@@ -66,6 +66,9 @@ class Side {
   // One byte; false where the side cannot read it (unmapped, say).
   bool read_byte(uint32_t address, uint8_t& b);
   bool write_register(Field f, uint32_t value);
+  // Every compared register: PS first (its RP chooses the bank the general
+  // registers are in), the general registers in their long pairs.
+  bool write_registers(const Registers& r);
   // The compared registers, read once after each step or write.
   const Registers& registers();
 
@@ -78,6 +81,9 @@ class Side {
   Ran fetch(uint32_t address);
 
   std::string disassemble(const Ran& r);
+  // The length of the instruction whose first bytes these are (the
+  // disassembler's, which the first two bytes decide).
+  int instruction_length(const uint8_t* bytes);
   // The errors the target pushed since the last call.
   std::string take_errors();
 

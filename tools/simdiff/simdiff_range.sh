@@ -5,11 +5,12 @@
 # instructions run and the rate. The report of every seed that differs or
 # could not run is kept under DIR (a fresh folder when not given).
 #
-#   tools/simdiff/simdiff_range.sh [-j JOBS] [-k DIR] [--plain | --smc] FIRST LAST COUNT [BUILD_DIR]
+#   tools/simdiff/simdiff_range.sh [-j JOBS] [-k DIR] [-r REGISTRY] [--plain | --smc] FIRST LAST COUNT [BUILD_DIR]
 #
 # FIRST-LAST are the seeds, COUNT the instructions of each stream;
 # BUILD_DIR is build (simdiff is in its tests/ folder). JOBS runs go side
-# by side (the processors less one by default). PAIRS, one pair a line,
+# by side (the processors less one by default); REGISTRY replaces the
+# registry of known differences (one under review). PAIRS, one pair a line,
 # replaces the pairs: the three that share no core (the first core and the
 # interpretive simulator's kind 70, the second core and the third, the
 # third and kind 68) and the first core against the second.
@@ -18,17 +19,19 @@
 set -euo pipefail
 
 usage() {
-  echo "usage: simdiff_range.sh [-j JOBS] [-k DIR] [--plain | --smc] FIRST LAST COUNT [BUILD_DIR]" >&2
+  echo "usage: simdiff_range.sh [-j JOBS] [-k DIR] [-r REGISTRY] [--plain | --smc] FIRST LAST COUNT [BUILD_DIR]" >&2
   exit 2
 }
 
 jobs=$(($(nproc) > 1 ? $(nproc) - 1 : 1))
 keep=""
+registry=""
 modes=(plain smc)
 while [ $# -gt 0 ]; do
   case $1 in
     -j) [ $# -ge 2 ] || usage; jobs=$2; shift 2 ;;
     -k) [ $# -ge 2 ] || usage; keep=$2; shift 2 ;;
+    -r) [ $# -ge 2 ] || usage; registry=$(cd "$(dirname "$2")" && pwd)/$(basename "$2"); shift 2 ;;
     --plain) modes=(plain); shift ;;
     --smc) modes=(smc); shift ;;
     -*) usage ;;
@@ -64,6 +67,7 @@ one() {
   read -ra pair <<<"${pairs[$index]}"
   local smc=()
   [ "$mode" = smc ] && smc=(--smc)
+  [ -n "$registry" ] && smc+=(--registry "$registry")
   out=$results/$index.$mode.$seed
   t0=$(date +%s.%N)
   "$simdiff" --random "$seed" "$count" "${smc[@]}" "${pair[@]}" >"$out.out" 2>&1 && code=0 || code=$?
@@ -76,7 +80,7 @@ one() {
   echo "$index $mode $seed $code $(awk -v a="$t0" -v b="$t1" 'BEGIN { print b - a }') ${done_count:-0}" >"$out"
 }
 export -f one
-export simdiff count keep results
+export simdiff count keep results registry
 export PAIRS_TEXT="${PAIRS:-$default_pairs}"
 
 list=()
