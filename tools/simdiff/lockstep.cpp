@@ -246,12 +246,14 @@ void Lockstep::ram_differences(std::vector<Difference>& out) {
   }
 }
 
-// The bytes of a window that both sides can read, compared.
+// The bytes of a window (of at most kLargestPush) that both sides can
+// read, compared.
 void Lockstep::compare_window(const Window& w, std::vector<Difference>& out) {
   uint8_t bytes[2][kLargestPush] = {};
+  const uint32_t length = std::min(w.length, kLargestPush);
   bool whole[2];
-  for (int side = 0; side < 2; ++side) whole[side] = sides_[side]->read_memory(w.start, bytes[side], w.length);
-  for (uint32_t i = 0; i < w.length; ++i) {
+  for (int side = 0; side < 2; ++side) whole[side] = sides_[side]->read_memory(w.start, bytes[side], length);
+  for (uint32_t i = 0; i < length; ++i) {
     const uint32_t a = w.start + i;
     uint8_t b[2] = {bytes[0][i], bytes[1][i]};
     bool readable = true;
