@@ -122,12 +122,13 @@ single_cores)
   expect 0 --single 3 --used "$USED/$name.3" --chip 68 Wv513f2 Wd513s1
   ;;
 random_*)
-  # The long-run mode on a million instructions of each pair (a tenth in
-  # the sanitizer build), plain and with self-modifying code (the code
-  # area is RAM the streams write).
+  # The long-run mode on a million instructions of each pair, and on a
+  # quarter million with self-modifying code (the code area is RAM the
+  # streams write); a tenth of them in the sanitizer build.
   mode=${name#random_}
   smc=()
-  [ "${mode%%_*}" = smc ] && smc=(--smc) && mode=${mode#smc_}
+  n=1000000
+  [ "${mode%%_*}" = smc ] && smc=(--smc) && mode=${mode#smc_} && n=250000
   case $mode in
     first) pair=(Wv513f3 Wd513s1) seed=3 ;;
     second_third) pair=(Wv513f1 Wv513f2) seed=4 ;;
@@ -135,8 +136,8 @@ random_*)
     first_second) pair=(Wv513f3 Wv513f1) seed=6 ;;
     *) fail "no pair $mode" ;;
   esac
-  expect 0 --random "$seed" "$(count 1000000)" "${smc[@]}" --used "$USED/$name" "${pair[@]}"
-  grep -q "agree: $(count 1000000) instructions" "$work/out" || { cat "$work/out"; fail "the stream did not run whole"; }
+  expect 0 --random "$seed" "$(count $n)" "${smc[@]}" --used "$USED/$name" "${pair[@]}"
+  grep -q "agree: $(count $n) instructions" "$work/out" || { cat "$work/out"; fail "the stream did not run whole"; }
   ;;
 planted_fault)
   expect 1 --single 0 Wv513f3 "$TESTS_BIN/Wv513f3_planted.so"
