@@ -313,17 +313,17 @@ void Lockstep::window_differences(const Ran& insn, const Registers& before, bool
             out.end());
 }
 
-// Whether the fast comparison reads all of RAM after this step: when an
-// entry that allows memory to differ matches it, when it is a string
-// instruction that faulted, or when the registers differ beyond what
-// every step may differ in without a fault to explain it.
+// Whether the fast comparison reads all of RAM after this step: when it
+// may write anywhere (may_write_anywhere), or when the registers differ
+// beyond what every step may differ in without a fault to explain it.
 bool Lockstep::all_of_ram(const Ran& insn, const std::vector<const KnownDifference*>& candidates,
                           const std::vector<Difference>& field_diffs, bool faulted) const {
   if (exact_) return true;
-  // A block move, scan or fill that faults has written any number of
-  // elements before, and the two sides need not have written as many.
+  // A block move, scan or fill writes a run of any length (and one that
+  // faults as much of it as it got to, which the two sides need not agree
+  // on).
   const size_t at = chain_end(insn);
-  if (faulted && at < insn.readable && insn.bytes[at] == kStringMap) return true;
+  if (at < insn.readable && insn.bytes[at] == kStringMap) return true;
   for (const KnownDifference* k : candidates)
     if (k->memory_mask != 0 && !k->every_step()) return true;
   if (faulted) return false;
@@ -368,21 +368,16 @@ bool Lockstep::align(const std::vector<Difference>& diffs) {
   return true;
 }
 
-Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
-                                std::vector<Difference>& diffs) {
-  diffs.clear();
-  const Registers& r0 = sides_[0]->registers();
-  const Registers& r1 = sides_[1]->registers();
-  for (int f = 0; f < kFieldCount; ++f)
-    if (r0.value[f] != r1.value[f]) diffs.push_back({true, static_cast<Field>(f), 0, r0.value[f], r1.value[f]});
-  const bool one_fault = first_end != second_end;
-  const bool both_fault = first_end == StepEnd::kFaulted && second_end == StepEnd::kFaulted;
-
-  // The entries match the instruction a chain prefixes, past the
-  // instructions that run inside the chain; an after: entry matches the
-  // one that faulted at the step before.
+// The entries that match a step: the instruction a chain prefixes, past
+// the instructions that run inside the chain (an after: entry the chain
+// that faulted at the step before), its operands, and how it ended. Before
+// the step (ends unknown) the entries that name a fault's place are left
+// out.
+void Lockstep::candidates_of(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
+                             bool ended, std::vector<const KnownDifference*>& candidates) {
+  candidates.clear();
   const Subject now = subject_of(insn);
-  std::vector<const KnownDifference*> candidates;
+  const bool one_fault = first_end != second_end;
   int undefined = -1;  // not yet asked
   for (const KnownDifference* k : applying_) {
     if (k->prefix_steps || k->stop_cause >= 0 || (k->after_fault && !after_fault_)) continue;
@@ -396,7 +391,7 @@ Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEn
       if (!undefined) continue;
     }
     if (!k->fault_at.empty()) {
-      if (!one_fault) continue;
+      if (!ended || !one_fault) continue;
       const uint32_t at = (first_end == StepEnd::kFaulted ? sides_[0] : sides_[1])->stop_address();
       bool inside = false;
       for (const auto& [low, high] : k->fault_at) inside = inside || (at >= low && at <= high);
@@ -404,6 +399,34 @@ Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEn
     }
     candidates.push_back(k);
   }
+}
+
+// Whether the step about to run may write memory anywhere: a block move,
+// scan or fill, or an instruction an entry that allows memory to differ
+// matches. The fast comparison reads all of RAM before such a step too,
+// so that what it finds after it is the step's own.
+bool Lockstep::may_write_anywhere(const Ran& insn, const Registers& before) {
+  const size_t at = chain_end(insn);
+  if (at < insn.readable && insn.bytes[at] == kStringMap) return true;
+  std::vector<const KnownDifference*> candidates;
+  candidates_of(insn, before, StepEnd::kDone, StepEnd::kDone, false, candidates);
+  for (const KnownDifference* k : candidates)
+    if (k->memory_mask != 0 && !k->every_step()) return true;
+  return false;
+}
+
+Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
+                                std::vector<Difference>& diffs) {
+  diffs.clear();
+  const Registers& r0 = sides_[0]->registers();
+  const Registers& r1 = sides_[1]->registers();
+  for (int f = 0; f < kFieldCount; ++f)
+    if (r0.value[f] != r1.value[f]) diffs.push_back({true, static_cast<Field>(f), 0, r0.value[f], r1.value[f]});
+  const bool one_fault = first_end != second_end;
+  const bool both_fault = first_end == StepEnd::kFaulted && second_end == StepEnd::kFaulted;
+
+  std::vector<const KnownDifference*> candidates;
+  candidates_of(insn, before, first_end, second_end, true, candidates);
   const bool faulted = first_end != StepEnd::kDone || second_end != StepEnd::kDone;
   if (all_of_ram(insn, candidates, diffs, faulted))
     ram_differences(diffs);
@@ -581,12 +604,21 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
     if (k->prefix_steps) prefix_entry = k;
   for (uint64_t i = 0; i < count; ++i) {
     const Registers before = sides_[0]->registers();
+    const Ran insn = sides_[0]->fetch(before.value[kPcb] << 16 | before.value[kPc]);
+    if (!exact_ && may_write_anywhere(insn, before)) {
+      diffs.clear();
+      ram_differences(diffs);
+      if (!diffs.empty()) {
+        // Made unseen before this step: the exact comparison finds where.
+        report = describe(insn, diffs, StepEnd::kDone, StepEnd::kDone) + "  (before the step)\n";
+        return Outcome::kDiffer;
+      }
+    }
     ran[0].clear();
     ran[1].clear();
     int prefixes[2] = {};
-    StepEnd e0 = sides_[0]->step(ran[0], prefixes[0]);
+    StepEnd e0 = sides_[0]->step(ran[0], prefixes[0], &insn);
     StepEnd e1 = sides_[1]->step(ran[1], prefixes[1]);
-    const Ran insn = ran[0].front();
     excuse_stop(insn, e0, 0);
     excuse_stop(insn, e1, 1);
     remember(0, ran[0]);

@@ -91,6 +91,9 @@ class Lockstep {
   static Subject subject_of(const Ran& insn);
   bool matches(const KnownDifference& k, const Subject& s) const;
   bool matches_in_chain(const KnownDifference& k, const Ran& insn) const;
+  void candidates_of(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end, bool ended,
+                     std::vector<const KnownDifference*>& candidates);
+  bool may_write_anywhere(const Ran& insn, const Registers& before);
   Check check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
               std::vector<Difference>& diffs);
   bool all_of_ram(const Ran& insn, const std::vector<const KnownDifference*>& candidates,

@@ -295,13 +295,13 @@ Ran Side::fetch(uint32_t address) {
   return r;
 }
 
-StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped) {
+StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped, const Ran* first) {
   select();
   prefixes_stepped = 0;
   bool refused = false;
   for (;;) {
     const Registers r = registers();
-    const Ran at = fetch(r.value[kPcb] << 16 | r.value[kPc]);
+    const Ran at = first && ran.empty() ? *first : fetch(r.value[kPcb] << 16 | r.value[kPc]);
     ran.push_back(at);
     StepEnd end = step_once();
     // The interpretive core takes a prefix as an instruction of its own,

@@ -73,8 +73,9 @@ class Side {
   const Registers& registers();
 
   // One architectural instruction: the whole prefix chain. Every
-  // instruction the side ran for it goes to ran, for the report.
-  StepEnd step(std::vector<Ran>& ran, int& prefixes_stepped);
+  // instruction the side ran for it goes to ran, for the report; first,
+  // when given, is the instruction at PC as the caller fetched it.
+  StepEnd step(std::vector<Ran>& ran, int& prefixes_stepped, const Ran* first = nullptr);
   int32_t last_cause() const { return last_cause_; }
   // Where the last faulting step stopped.
   uint32_t stop_address() const { return stop_address_; }
