@@ -174,7 +174,8 @@ deleted_*)
   # agrees and uses the entry, and without the entry it differs at the
   # instruction.
   entry=${name#deleted_}
-  start=(--reg PCB=FF --reg PC=0 --reg PS=0020 --until done Wv513f3 Wd513s1)
+  pair=(Wv513f3 Wd513s1)
+  ps=0020
   case $entry in
     subdc-non-decimal-carry) program=subdc at="SUBDC   A" regs=(--reg SSP=800) ;;
     ps-bit7-stored-in-register-bank) program=pushw_ps at="PUSHW   PS" regs=(--reg SSP=186) ;;
@@ -184,11 +185,15 @@ deleted_*)
     string-count-written-over) program=count_over at="FILSWI  DTB" regs=(--reg SSP=800) ;;
     operand-bytes-past-the-map) program=past_the_map at="FF0001  62 " regs=() ;;
     prefix-left-after-fault) program="" at="MOVW    A,@RW6+0A" ;;
+    cmr-string-count-second-core) program=cmr_count at="CMR ; MOVSI   DTB,DTB" regs=(--reg SSP=800) ps=0120
+      pair=(Wv513f3 Wv513f1) ;;
+    ncc-string-flags-second-core) program=ncc_scan at="NCC ; SCEQI   DTB" regs=(--reg SSP=800) pair=(Wv513f3 Wv513f1) ;;
     *) fail "no run for the entry $entry" ;;
   esac
   if [ -n "$program" ]; then
     fixture "$program"
-    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" "${start[@]}")
+    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" --until done
+      "${pair[@]}")
     # Only the first two bytes of its code are mapped.
     [ "$program" = past_the_map ] && run=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF0001 5
       --load "$work/$program.abs" --reg PCB=FF --reg PC=0 --reg PS=0020 --reg SSP=800 Wv513f3 Wd513s1)
