@@ -9,13 +9,16 @@
 // registers, and the bytes a step is known to write without them (the
 // pushes below either stack pointer, the register bank at 0x180 behind
 // CMR, and after a fault the bytes where it stopped and the register
-// banks); all of RAM after a step that differs in a register beyond what
-// every step may differ in without a fault, or that matches a known
-// difference of memory; and all of RAM when the caller asks
-// (memory_equal, at the end of each run of steps). A difference that only
-// a later step or that check shows was made unseen: the caller runs the
-// steps again from where they started with every step compared exactly
-// (checkpoint.h), which finds the instruction that made it.
+// banks); all of RAM before and after a step that may write anywhere (a
+// string instruction, one that a known difference of memory matches) and
+// after one that differs in a register beyond what every step may differ
+// in without a fault; and all of RAM when the caller asks (memory_equal,
+// at the end of each run of steps). A difference that only a later step
+// or that check shows was made unseen: the caller runs the steps again
+// from where they started with every step compared exactly
+// (checkpoint.h), which finds the instruction that made it. (A byte made
+// different unseen that a later fault's bytes happen to cover is taken
+// for the fault's, which its entry explains.)
 #pragma once
 
 #include <cstdint>
