@@ -214,6 +214,22 @@ registry_entry_deleted)
     --until done Wv513f3 Wd513s1
   grep -q "^  PS: 0020 (Wv513f3), 00A0 (Wd513s1)" "$work/out" || { cat "$work/out"; fail "PS bit 7 not reported"; }
   ;;
+range_script)
+  # The range script on two seeds of two pairs: a table row each, with a
+  # seed that differs and its report kept under a registry without the
+  # entry it needs.
+  script=$(dirname "$0")/../simdiff_range.sh
+  root=$(cd "$(dirname "$SIMDIFF")/.." && pwd)
+  awk 'BEGIN{skip=0} $0=="[prefix-left-after-fault]"{skip=1; next} /^\[/{skip=0} !skip' \
+    "$(dirname "$0")/../known_differences.txt" >"$work/registry.txt"
+  PAIRS="Wv513f3 Wd513s1
+Wv513f1 Wv513f2" bash "$script" -j 2 -k "$work/kept" -r "$work/registry.txt" --plain 1 2 5000 "$root" >"$work/table" 2>&1 ||
+    { cat "$work/table"; fail "the range script failed"; }
+  grep -Eq '^Wv513f3 Wd513s1 +plain +2 +1 +1 +[0-9]+ +[0-9.]+ +1\(4762\)$' "$work/table" || { cat "$work/table"; fail "no row of the first pair"; }
+  grep -Eq '^Wv513f1 Wv513f2 +plain +2 +2 +0 +10000 ' "$work/table" || { cat "$work/table"; fail "no row of the second pair"; }
+  [ -f "$work/kept/Wv513f3_Wd513s1.plain.1.txt" ] || fail "the report of the seed that differs is not kept"
+  bash "$script" 2 1 5000 "$root" >/dev/null 2>&1 && fail "a range from 2 down to 1 is taken"
+  ;;
 registry_all_used)
   for entry in $(sed -n 's/^\[\(.*\)\]$/\1/p' "$REGISTRY"); do
     cat "$USED"/* 2>/dev/null | grep -qx "$entry" || fail "no run uses the known difference $entry"
