@@ -17,20 +17,21 @@ expect() {
   [ "$got" = "$code" ] || { cat "$work/out"; fail "simdiff $* exited $got, not $code"; }
 }
 
-assemble() {
-  cp "$PROGRAMS/wv513f3_$1/files/$1.asm" "$work/" &&
-    (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$1.asm" >/dev/null &&
-      "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$1.abs" "$1.obj" >/dev/null) || fail "cannot build $1"
+# Assembles and links SOURCE.asm into $work/NAME.abs.
+build_program() {
+  local name
+  name=$(basename "$1" .asm)
+  cp "$1" "$work/" &&
+    (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$name.asm" >/dev/null &&
+      "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$name.abs" "$name.obj" >/dev/null) || fail "cannot build $name"
 }
+# A program of the test host's first-core cases, and a fixture of
+# programs/ (which runs on the corpus's memory).
+assemble() { build_program "$PROGRAMS/wv513f3_$1/files/$1.asm"; }
+fixture() { build_program "$(dirname "$0")/programs/$1.asm"; }
 
 program_map=(--map 100 3FF 7 --map 500 1FFF 7 --map FE0000 FFFFFF 5)
-# The fixtures of programs/ run on the corpus's memory.
 fixture_map=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF07FF 5 --map FFFC00 FFFFFF 5)
-fixture() {
-  cp "$(dirname "$0")/programs/$1.asm" "$work/" &&
-    (cd "$work" && "$M513_BIN/qasm513s" -cpu KQ51673 "$1.asm" >/dev/null &&
-      "$M513_BIN/qlnk513s" -cpu KQ51673 -o "$1.abs" "$1.obj" >/dev/null) || fail "cannot build $1"
-}
 
 # The sanitizer build runs the corpora on a tenth of the random
 # instructions and on two of the sixteen seeded states of the first core
