@@ -177,6 +177,7 @@ deleted_*)
   entry=${name#deleted_}
   pair=(Wv513f3 Wd513s1)
   ps=0020
+  end=(--until done)
   case $entry in
     subdc-non-decimal-carry) program=subdc at="SUBDC   A" regs=(--reg SSP=800) ;;
     ps-bit7-stored-in-register-bank) program=pushw_ps at="PUSHW   PS" regs=(--reg SSP=186) ;;
@@ -189,11 +190,12 @@ deleted_*)
     cmr-string-count-second-core) program=cmr_count at="CMR ; MOVSI   DTB,DTB" regs=(--reg SSP=800) ps=0120
       pair=(Wv513f3 Wv513f1) ;;
     ncc-string-flags-second-core) program=ncc_scan at="NCC ; SCEQI   DTB" regs=(--reg SSP=800) pair=(Wv513f3 Wv513f1) ;;
+    code-in-register-banks) program=register_code at="000180  633000FF" regs=(--reg SSP=800) end=(--steps 10) ;;
     *) fail "no run for the entry $entry" ;;
   esac
   if [ -n "$program" ]; then
     fixture "$program"
-    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" --until done
+    run=("${fixture_map[@]}" --load "$work/$program.abs" "${regs[@]}" --reg PCB=FF --reg PC=0 --reg PS="$ps" "${end[@]}"
       "${pair[@]}")
     # Only the first two bytes of its code are mapped.
     [ "$program" = past_the_map ] && run=(--map 1 AE 7 --map 100 38F 7 --map 500 8FF 7 --map FF0000 FF0001 5
