@@ -20,6 +20,7 @@ inline constexpr uint32_t kIoPageEnd = 0xFF;
 inline constexpr uint32_t kCommonBank = 0x000180;
 inline constexpr uint32_t kBankBytes = 16;
 inline constexpr uint8_t kCmr = 0x10;
+inline constexpr uint8_t kPopwPs = 0x5E;
 // The escape byte of the block moves, scans and fills.
 inline constexpr uint8_t kStringMap = 0x6E;
 // RP, the current register bank, in PS.
@@ -46,9 +47,9 @@ size_t chain_end(const Ran& insn) {
   size_t at = 0;
   while (at < insn.readable) {
     const uint8_t b = insn.bytes[at];
-    if (is_prefix_byte(b) || b == 0x5E) {
+    if (is_prefix_byte(b) || b == kPopwPs) {
       ++at;
-    } else if (at > 0 && (b == 0x1A || b == 0x24 || b == 0x25)) {
+    } else if (at > 0 && keeps_chain(b)) {
       at += 2;
     } else {
       break;
@@ -56,10 +57,6 @@ size_t chain_end(const Ran& insn) {
   }
   return std::min<size_t>(at, insn.readable);
 }
-
-// MOV ILM,#imm8, AND CCR,#imm8, OR CCR,#imm8 and POPW PS run inside a
-// prefix chain and keep its prefixes for the instruction after them.
-bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 // A digit above 9 in the low byte of AL or of AH.
 bool non_decimal(uint32_t a) {
@@ -120,8 +117,6 @@ bool writes_over_count(const Ran& insn, size_t skip, const Registers& before) {
 
 }  // namespace
 
-bool is_prefix_byte(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
-
 Lockstep::Lockstep(Side& first, Side& second, const std::vector<Area>& ram,
                    const std::vector<KnownDifference>& registry)
     : sides_{&first, &second}, ram_(ram), registry_(registry) {
@@ -148,12 +143,8 @@ bool Lockstep::matches_in_chain(const KnownDifference& k, const Ran& insn) const
     if (matches(k, s)) return true;
     if (s.skip >= insn.readable) break;
     const uint8_t b = insn.bytes[s.skip];
-    if (b == 0x5E)
-      s.skip += 1;
-    else if (b == 0x1A || b == 0x24 || b == 0x25)
-      s.skip += 2;
-    else
-      break;
+    if (!keeps_chain(b)) break;
+    s.skip += b == kPopwPs ? 1 : 2;
   }
   return false;
 }

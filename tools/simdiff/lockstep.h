@@ -146,7 +146,4 @@ class Lockstep {
   void* resume_context_ = nullptr;
 };
 
-// Whether b is a prefix byte (the bank prefixes, CMR, NCC).
-bool is_prefix_byte(uint8_t b);
-
 }  // namespace simdiff

@@ -50,10 +50,6 @@ struct ChipArgument {
 };
 inline constexpr ChipArgument kChipArguments[] = {{68, 0}, {70, 1}, {64, 2}, {66, 4}, {80, 5}};
 
-bool is_prefix(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
-// MOV ILM,#imm8, AND CCR,#imm8, OR CCR,#imm8 and POPW PS run inside a
-// prefix chain and keep its prefixes for the instruction after them.
-bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 std::string base_name(const std::string& path) {
   std::string n = std::filesystem::path(path).filename().string();
@@ -62,6 +58,10 @@ std::string base_name(const std::string& path) {
 }
 
 }  // namespace
+
+bool is_prefix_byte(uint8_t b) { return (b >= 0x04 && b <= 0x07) || b == 0x10 || b == 0x11; }
+
+bool keeps_chain(uint8_t b) { return b == 0x1A || b == 0x24 || b == 0x25 || b == 0x5E; }
 
 const char* const kFieldNames[kFieldCount] = {"A",   "PS",  "PC",  "PCB", "DTB", "ADB", "DPR", "USB", "SSB", "USP",
                                               "SSP", "RW0", "RW1", "RW2", "RW3", "RW4", "RW5", "RW6", "RW7"};
@@ -312,7 +312,7 @@ StepEnd Side::step(std::vector<Ran>& ran, int& prefixes_stepped, const Ran* firs
       refused = true;
       end = StepEnd::kDone;
     }
-    const bool chained = at.readable > 0 && (is_prefix(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
+    const bool chained = at.readable > 0 && (is_prefix_byte(at.bytes[0]) || (prefixes_stepped > 0 && keeps_chain(at.bytes[0])));
     if (end != StepEnd::kDone || !interpretive_ || !chained || ++prefixes_stepped > kLongestChain) {
       if (end == StepEnd::kDone && refused) {
         last_cause_ = kRefusedPrefixCause;
@@ -352,7 +352,7 @@ std::string Side::disassemble(const Ran& r) {
     for (size_t i = 0; i < n; ++i) bytes_text += simrun::hex_text(bytes[i], 2);
     if (!text.empty()) text += " ; ";
     text += line.data();
-    const bool prefix = n == 1 && is_prefix(bytes[0]);
+    const bool prefix = n == 1 && is_prefix_byte(bytes[0]);
     at += n;
     if (!prefix || interpretive_) break;
   }

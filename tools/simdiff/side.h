@@ -48,6 +48,13 @@ struct Ran {
   uint8_t readable = 0;  // how many of them could be read
 };
 
+// Whether b is a prefix byte (the bank prefixes, CMR, NCC).
+bool is_prefix_byte(uint8_t b);
+// Whether b starts one of the instructions that run inside a prefix chain
+// and keep its prefixes for the instruction after them: MOV ILM,#imm8,
+// AND CCR,#imm8, OR CCR,#imm8 (two bytes each) and POPW PS.
+bool keeps_chain(uint8_t b);
+
 class Side {
  public:
   // The module at path (a second copy when the other side loads the same
