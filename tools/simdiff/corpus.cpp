@@ -9,6 +9,11 @@ namespace {
 
 inline constexpr uint8_t kPrefixes[] = {0x00, 0x10, 0x11, 0x04, 0x05, 0x06, 0x07};  // 0: none
 inline constexpr uint64_t kRunLength = 4096;
+// A checkpoint costs a fork and the copies of the pages written after it
+// (some 40% of a run of 4096 when kept for each); one for every eight
+// runs costs a few percent, and running eight again exactly when the
+// fast comparison finds anything about a second.
+inline constexpr uint32_t kRunsPerCheckpoint = 8;
 // The escape bytes, each opening a map of 256 second bytes.
 bool is_escape(uint8_t b) { return b >= 0x6C && b <= 0x7F && b != 0x6D; }
 
@@ -152,10 +157,13 @@ Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count
   std::mt19937 resumes(seed);
   ls.set_resume(resume_stream, &resumes);
   // Runs of 4096 instructions, each on a code area written anew and from
-  // registers seeded anew, so that no loop holds the stream. Each run is
-  // compared fast from a checkpoint and, when that finds anything wrong,
-  // again from the checkpoint exactly (lockstep.h).
+  // registers seeded anew, so that no loop holds the stream. They are
+  // compared fast from a checkpoint kept every kRunsPerCheckpoint runs
+  // and, when that finds anything wrong, again from the checkpoint
+  // exactly (lockstep.h).
   Outcome o = Outcome::kAgree;
+  Checkpoint kept;
+  Checkpoint::Role role = Checkpoint::Role::kNone;
   for (uint32_t run = 0; ls.steps() < count && o == Outcome::kAgree; ++run) {
     const State st = state_of_run(seed, run);
     if (!write_state(a, st) || !write_state(b, st) || !ls.set_registers(st.registers)) {
@@ -164,18 +172,19 @@ Outcome run_random(Lockstep& ls, Side& a, Side& b, uint32_t seed, uint64_t count
     }
     o = ls.compare_now(report);
     if (o != Outcome::kAgree) break;
-    Checkpoint kept;
-    const Checkpoint::Role role = kept.take();
-    ls.set_exact(role != Checkpoint::Role::kKept);
+    if (run % kRunsPerCheckpoint == 0) {
+      role = kept.take();
+      ls.set_exact(role != Checkpoint::Role::kKept);
+    }
     o = ls.run(std::min<uint64_t>(kRunLength, count - ls.steps()), report);
     const bool equal = o == Outcome::kAgree && ls.memory_equal();
     if (role == Checkpoint::Role::kKept && (o == Outcome::kDiffer || (o == Outcome::kAgree && !equal))) kept.hand_over();
-    kept.drop();
     if (o == Outcome::kAgree && !equal) {
       report = "simdiff: cannot read or write the memory of both sides\n";
       o = Outcome::kCannotRun;
     }
   }
+  kept.drop();
   ls.set_exact(true);
   return o;
 }
