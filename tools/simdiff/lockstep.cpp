@@ -122,6 +122,12 @@ Lockstep::Lockstep(Side& first, Side& second, const std::vector<Area>& ram,
     : sides_{&first, &second}, ram_(ram), registry_(registry) {
   for (const KnownDifference& k : registry_)
     if (k.applies_to(first.name(), second.name())) applying_.push_back(&k);
+  for (const KnownDifference* k : applying_) {
+    if (k->every_step())
+      every_step_.push_back(k);
+    else if (k->memory_mask != 0)
+      of_memory_.push_back(k);
+  }
 }
 
 Lockstep::Subject Lockstep::subject_of(const Ran& insn) {
@@ -153,10 +159,14 @@ void Lockstep::watch_outside() {
   outside_.clear();
   for (uint32_t a = 0; a <= kIoPageEnd; ++a) {
     const bool in_ram = std::any_of(ram_.begin(), ram_.end(), [a](const Area& r) { return a >= r.start && a <= r.end; });
-    if (in_ram) continue;
-    Outside o{a, {}, {}};
-    for (int side = 0; side < 2; ++side) o.readable[side] = sides_[side]->read_byte(a, o.value[side]);
-    if (o.readable[0] || o.readable[1]) outside_.push_back(o);
+    uint8_t b[2] = {};
+    bool readable[2] = {};
+    for (int side = 0; side < 2 && !in_ram; ++side) readable[side] = sides_[side]->read_byte(a, b[side]);
+    if (!readable[0] && !readable[1]) continue;
+    if (outside_.empty() || outside_.back().start + outside_.back().held[0].size() != a ||
+        outside_.back().readable[0] != readable[0] || outside_.back().readable[1] != readable[1])
+      outside_.push_back({a, {readable[0], readable[1]}, {}});
+    for (int side = 0; side < 2; ++side) outside_.back().held[side].push_back(b[side]);
   }
 }
 
@@ -167,16 +177,17 @@ void Lockstep::watch_outside() {
 // I:AE without testing it).
 bool Lockstep::put_outside_right() {
   for (Outside& o : outside_) {
-    uint8_t now[2] = {};
+    const size_t n = o.held[0].size();
+    std::vector<uint8_t> now[2] = {std::vector<uint8_t>(n), std::vector<uint8_t>(n)};
     for (int side = 0; side < 2; ++side)
-      if (o.readable[side] && !sides_[side]->read_byte(o.address, now[side])) return false;
+      if (o.readable[side] && !sides_[side]->read_memory(o.start, now[side].data(), n)) return false;
     if (o.readable[0] && o.readable[1]) {
-      if (now[0] != now[1] && !sides_[1]->write_memory(o.address, &now[0], 1)) return false;
-      o.value[0] = o.value[1] = now[0];
+      if (now[0] != now[1] && !sides_[1]->write_memory(o.start, now[0].data(), n)) return false;
+      o.held[0] = o.held[1] = now[0];
       continue;
     }
     const int side = o.readable[0] ? 0 : 1;
-    if (now[side] != o.value[side] && !sides_[side]->write_memory(o.address, &o.value[side], 1)) return false;
+    if (now[side] != o.held[side] && !sides_[side]->write_memory(o.start, o.held[side].data(), n)) return false;
   }
   return true;
 }
@@ -305,23 +316,15 @@ void Lockstep::window_differences(const Ran& insn, const Registers& before, bool
 }
 
 // Whether the fast comparison reads all of RAM after this step: when it
-// may write anywhere (may_write_anywhere), or when the registers differ
-// beyond what every step may differ in without a fault to explain it.
-bool Lockstep::all_of_ram(const Ran& insn, const std::vector<const KnownDifference*>& candidates,
-                          const std::vector<Difference>& field_diffs, bool faulted) const {
-  if (exact_) return true;
-  // A block move, scan or fill writes a run of any length (and one that
-  // faults as much of it as it got to, which the two sides need not agree
-  // on).
-  const size_t at = chain_end(insn);
-  if (at < insn.readable && insn.bytes[at] == kStringMap) return true;
-  for (const KnownDifference* k : candidates)
-    if (k->memory_mask != 0 && !k->every_step()) return true;
+// may write anywhere (may_write_anywhere, asked before it ran), or when
+// the registers differ beyond what every step may differ in without a
+// fault to explain it.
+bool Lockstep::all_of_ram(bool writes_anywhere, const std::vector<Difference>& field_diffs, bool faulted) const {
+  if (exact_ || writes_anywhere) return true;
   if (faulted) return false;
   for (const Difference& d : field_diffs) {
     uint32_t allowed = 0;
-    for (const KnownDifference* k : applying_)
-      if (k->every_step()) allowed |= k->field_mask[d.field];
+    for (const KnownDifference* k : every_step_) allowed |= k->field_mask[d.field];
     if ((d.first ^ d.second) & ~allowed) return true;
   }
   return false;
@@ -364,13 +367,14 @@ bool Lockstep::align(const std::vector<Difference>& diffs) {
 // that faulted at the step before), its operands, and how it ended. Before
 // the step (ends unknown) the entries that name a fault's place are left
 // out.
-void Lockstep::candidates_of(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
-                             bool ended, std::vector<const KnownDifference*>& candidates) {
+void Lockstep::candidates_of(const std::vector<const KnownDifference*>& entries, const Ran& insn,
+                             const Registers& before, StepEnd first_end, StepEnd second_end, bool ended,
+                             std::vector<const KnownDifference*>& candidates) {
   candidates.clear();
   const Subject now = subject_of(insn);
   const bool one_fault = first_end != second_end;
   int undefined = -1;  // not yet asked
-  for (const KnownDifference* k : applying_) {
+  for (const KnownDifference* k : entries) {
     if (k->prefix_steps || k->stop_cause >= 0 || (k->after_fault && !after_fault_)) continue;
     if (!(k->after_fault ? matches_in_chain(*k, faulted_) : matches(*k, now))) continue;
     if (k->non_decimal_operands && !non_decimal(before.value[kA])) continue;
@@ -404,14 +408,12 @@ bool Lockstep::may_write_anywhere(const Ran& insn, const Registers& before) {
   const size_t at = chain_end(insn);
   if (at < insn.readable && insn.bytes[at] == kStringMap) return true;
   std::vector<const KnownDifference*> candidates;
-  candidates_of(insn, before, StepEnd::kDone, StepEnd::kDone, false, candidates);
-  for (const KnownDifference* k : candidates)
-    if (k->memory_mask != 0 && !k->every_step()) return true;
-  return false;
+  candidates_of(of_memory_, insn, before, StepEnd::kDone, StepEnd::kDone, false, candidates);
+  return !candidates.empty();
 }
 
 Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
-                                std::vector<Difference>& diffs) {
+                                bool writes_anywhere, std::vector<Difference>& diffs) {
   diffs.clear();
   const Registers& r0 = sides_[0]->registers();
   const Registers& r1 = sides_[1]->registers();
@@ -420,14 +422,31 @@ Lockstep::Check Lockstep::check(const Ran& insn, const Registers& before, StepEn
   const bool one_fault = first_end != second_end;
   const bool both_fault = first_end == StepEnd::kFaulted && second_end == StepEnd::kFaulted;
 
-  std::vector<const KnownDifference*> candidates;
-  candidates_of(insn, before, first_end, second_end, true, candidates);
   const bool faulted = first_end != StepEnd::kDone || second_end != StepEnd::kDone;
-  if (all_of_ram(insn, candidates, diffs, faulted))
+  if (all_of_ram(writes_anywhere, diffs, faulted))
     ram_differences(diffs);
   else
     window_differences(insn, before, faulted, diffs);
   if (diffs.empty() && !one_fault) return Check::kSame;
+  // Most steps of a pair with the interpretive simulator differ in PS bit
+  // 7 alone, which an entry allows at every step: no need to ask the
+  // others.
+  if (!faulted) {
+    bool covered = true;
+    for (const Difference& d : diffs) {
+      uint32_t allowed = 0;
+      for (const KnownDifference* k : every_step_) allowed |= d.is_field ? k->field_mask[d.field] : k->memory_allowed(d.address);
+      covered = covered && ((d.first ^ d.second) & ~allowed) == 0;
+    }
+    if (covered) {
+      for (const Difference& d : diffs)
+        for (const KnownDifference* k : every_step_)
+          if ((d.is_field ? k->field_mask[d.field] : k->memory_allowed(d.address)) & (d.first ^ d.second)) k->used = true;
+      return Check::kExplained;
+    }
+  }
+  std::vector<const KnownDifference*> candidates;
+  candidates_of(applying_, insn, before, first_end, second_end, true, candidates);
 
   std::vector<const KnownDifference*> used;
   auto use = [&](const KnownDifference* k) {
@@ -555,7 +574,7 @@ Outcome Lockstep::compare_now(std::string& report) {
   std::vector<Difference> diffs;
   const bool exact = exact_;
   exact_ = true;
-  const Check c = check(none, sides_[0]->registers(), StepEnd::kDone, StepEnd::kDone, diffs);
+  const Check c = check(none, sides_[0]->registers(), StepEnd::kDone, StepEnd::kDone, true, diffs);
   exact_ = exact;
   if (c == Check::kUnexplained) {
     const Registers& r = sides_[0]->registers();
@@ -600,7 +619,8 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
   for (uint64_t i = 0; i < count; ++i) {
     const Registers before = sides_[0]->registers();
     const Ran insn = sides_[0]->fetch(before.value[kPcb] << 16 | before.value[kPc]);
-    if (!exact_ && may_write_anywhere(insn, before)) {
+    const bool writes_anywhere = !exact_ && may_write_anywhere(insn, before);
+    if (writes_anywhere) {
       diffs.clear();
       ram_differences(diffs);
       if (!diffs.empty()) {
@@ -629,7 +649,7 @@ Outcome Lockstep::run(uint64_t count, std::string& report) {
     const bool both_fault = e0 == StepEnd::kFaulted && e1 == StepEnd::kFaulted;
     const bool first_fault = e0 == StepEnd::kFaulted && !both_fault;
     const KnownDifference* fault_entry = both_fault ? both_fault_entry(insn) : nullptr;
-    Check c = check(insn, before, e0, e1, diffs);
+    Check c = check(insn, before, e0, e1, writes_anywhere, diffs);
     // What a fault left in force lasts through the instructions that run
     // inside a chain, to the first that does not, and through another
     // fault of one of them: the chain that faulted first stays the one the

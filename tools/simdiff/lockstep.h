@@ -94,13 +94,12 @@ class Lockstep {
   static Subject subject_of(const Ran& insn);
   bool matches(const KnownDifference& k, const Subject& s) const;
   bool matches_in_chain(const KnownDifference& k, const Ran& insn) const;
-  void candidates_of(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end, bool ended,
-                     std::vector<const KnownDifference*>& candidates);
+  void candidates_of(const std::vector<const KnownDifference*>& entries, const Ran& insn, const Registers& before,
+                     StepEnd first_end, StepEnd second_end, bool ended, std::vector<const KnownDifference*>& candidates);
   bool may_write_anywhere(const Ran& insn, const Registers& before);
-  Check check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end,
+  Check check(const Ran& insn, const Registers& before, StepEnd first_end, StepEnd second_end, bool writes_anywhere,
               std::vector<Difference>& diffs);
-  bool all_of_ram(const Ran& insn, const std::vector<const KnownDifference*>& candidates,
-                  const std::vector<Difference>& field_diffs, bool faulted) const;
+  bool all_of_ram(bool writes_anywhere, const std::vector<Difference>& field_diffs, bool faulted) const;
   void hash_ram(int side, std::vector<uint64_t>& out);
   void ram_differences(std::vector<Difference>& out);
   void memory_differences(size_t area, std::vector<Difference>& out);
@@ -120,16 +119,18 @@ class Lockstep {
   std::vector<Area> ram_;
   const std::vector<KnownDifference>& registry_;
   std::vector<const KnownDifference*> applying_;  // the entries for these two sides
+  std::vector<const KnownDifference*> every_step_;  // ... that allow their differences at every step
+  std::vector<const KnownDifference*> of_memory_;   // ... the others that let memory differ
   bool exact_ = true;
   std::deque<Ran> history_[2];
   std::vector<uint64_t> hashes_[2];
   std::vector<uint8_t> buffer_[2];
-  // The outside bytes: where, whether each side reads them, and what they
-  // held when last put right.
+  // The outside bytes in runs of the same readability: where, whether
+  // each side reads them, and what they held when last put right.
   struct Outside {
-    uint32_t address;
+    uint32_t start;
     bool readable[2];
-    uint8_t value[2];
+    std::vector<uint8_t> held[2];
   };
   std::vector<Outside> outside_;
   // The instruction of the last step, when it faulted on both sides (the
