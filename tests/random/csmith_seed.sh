@@ -8,7 +8,7 @@
 #
 #   csmith_seed.sh BUILD SEED WORK
 #
-# BUILD is the build tree (bin/ccrun, tests/simrun), WORK a folder for
+# BUILD is the build tree (bin/ccrun, bin/simrun), WORK a folder for
 # the seed's files, kept when the seed does not agree. Prints one line,
 #   SEED agreed CHECKSUM | SEED itself CHECKSUM | SEED differed WHAT |
 #   SEED limit WHAT | SEED large
@@ -22,7 +22,7 @@ set -u
 build=$1 seed=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 ccrun=$build/bin/ccrun
-real_simrun=$build/tests/simrun
+real_simrun=$build/bin/simrun
 
 # The options of every program. The compiler's C89 rules refuse what
 # two of the generator's features write: bit-fields wider than int (16
