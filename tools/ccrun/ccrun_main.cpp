@@ -7,6 +7,7 @@
 //   ccrun [OPTION]... FILE...        (FILE: .c, .asm or .obj)
 //   ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm
 //   ccrun --print-ccores-args CHIP [MODEL]
+//   ccrun --print-simulator CHIP
 //   ccrun -help | --help
 //
 // The options are the rows of options.h. -X gives ccores one more option
@@ -77,6 +78,7 @@ void print_help(std::FILE* to) {
                "usage: ccrun [OPTION]... FILE...      FILE: a C source (.c), an assembly source (.asm), an object (.obj)\n"
                "       ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm\n"
                "       ccrun --print-ccores-args CHIP [MODEL]\n"
+               "       ccrun --print-simulator CHIP\n"
                "options:\n");
   for (const ccrun::OptionRow& row : ccrun::kOptions) {
     const std::string head = std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value);
@@ -262,6 +264,17 @@ int print_ccores_args(int argc, char** argv) {
   return 0;
 }
 
+// The target module and the chip code of the chip's simulator, on one line.
+int print_simulator(int argc, char** argv) {
+  if (argc != 3) return usage("--print-simulator takes CHIP");
+  std::string why;
+  std::optional<ccrun::ChipRun> run = ccrun::chip_run(plat::tool_root(), argv[2], &why);
+  if (!run) return fail(why);
+  std::printf("%.*s %d\n", static_cast<int>(run->simulator->module.size()), run->simulator->module.data(),
+              static_cast<int>(run->simulator->chip_code));
+  return 0;
+}
+
 // The work files' stem of each source: its base name, made unique.
 std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
   std::vector<std::string> stems;
@@ -401,6 +414,7 @@ int run(const Options& o) {
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
   if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return print_ccores_args(argc, argv);
+  if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return print_simulator(argc, argv);
   Options o;
   std::string why;
   if (!parse(argc, argv, o, &why)) return usage(why);

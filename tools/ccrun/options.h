@@ -28,10 +28,11 @@ inline constexpr OptionRow kOptions[] = {
     {"-c", "", "compile or assemble one source into the object -o names, and stop"},
     {"-o", "OUT.obj", "the object of -c"},
     {"--print-ccores-args", "CHIP [MODEL]", "print the ccores arguments for the chip, and stop"},
+    {"--print-simulator", "CHIP", "print the simulator target and the chip code that run the chip, and stop"},
     {"-help", "", "print this help"},
     {"--help", "", "print this help"},
 };
-static_assert(std::size(kOptions) == 14);
+static_assert(std::size(kOptions) == 15);
 
 // The row of an option word as written (a joined one by its name's
 // prefix); nullptr for no option.
