@@ -149,7 +149,15 @@ bool link_program(const ToolPaths& tools, const ChipOptions& chip, const LinkFil
   args.push_back(files.harness);
   for (const std::string& o : objects) args.push_back(o);
   std::string output;
-  return run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure);
+  if (!run_tool("qlnk513s", plat::join(tools.bin_dir, "qlnk513s"), args, 0, &output, failure)) return false;
+  // The layout's areas lie side by side: sections that overlap (the data
+  // and the stack grown into the constants) would make a run of nothing
+  // the program says, though the linker only warns of them.
+  if (output.find("W0150L") == std::string::npos) return true;
+  failure->step = "qlnk513s";
+  failure->message = "the program does not fit the run's layout (its sections overlap)";
+  failure->output = output;
+  return false;
 }
 
 }  // namespace ccrun

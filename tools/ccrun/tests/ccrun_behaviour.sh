@@ -78,6 +78,10 @@ expect flood_kept 7 '' "$ccrun" -console 5000 -D BUFFER=5000 "$fixtures/flood.c"
 [ "$(wc -c < "$work/out")" = 5000 ] || bad "flood_kept: $(wc -c < "$work/out") bytes of output, expected 5000"
 expect bad_console 126 '-console takes a number of bytes from 1 to 32768, not 0' "$ccrun" -console 0 "$fixtures/flood.c"
 expect odd_stack 126 '-stack takes an even number of bytes' "$ccrun" -stack 101 "$fixtures/flood.c"
+# A stack and a console too large for the layout's near RAM run into its
+# constants: refused, though the linker only warns.
+expect overlap 126 'does not fit the run.s layout \(its sections overlap\)' \
+  "$ccrun" -stack 32768 -console 7000 "$fixtures/flood.c"
 expect macros 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
 expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
 
