@@ -34,13 +34,13 @@ constexpr bool rows_follow_the_rules() {
 }
 static_assert(rows_follow_the_rules());
 
+}  // namespace
+
 std::string_view series_of(cpui::ChipClass chip_class) {
   for (const FamilyFiles& f : kFamilyFiles)
     if (f.chip_class == chip_class) return f.series;
   return {};
 }
-
-}  // namespace
 
 const SimulatorRow* simulator_of(std::string_view cpu_type) {
   for (const SimulatorRow& row : kSimulators)

@@ -52,6 +52,9 @@ inline constexpr FamilyFiles kFamilyFiles[] = {
     {cpui::ChipClass::kFX, "487"},
 };
 
+// The series of a chip class's files; empty for a class without them.
+std::string_view series_of(cpui::ChipClass chip_class);
+
 // The row of a CPU type; nullptr for a type no simulator runs.
 const SimulatorRow* simulator_of(std::string_view cpu_type);
 

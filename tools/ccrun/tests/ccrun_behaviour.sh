@@ -80,8 +80,10 @@ expect bad_console 126 '-console takes a number of bytes from 1 to 32768, not 0'
 expect odd_stack 126 '-stack takes an even number of bytes' "$ccrun" -stack 101 "$fixtures/flood.c"
 # A stack and a console too large for the layout's near RAM run into its
 # constants: refused, though the linker only warns.
+printf 'const char text[] = "constant";\nint main(void) { return text[0]; }\n' > "$work/constant.c"
 expect overlap 126 'does not fit the run.s layout \(its sections overlap\)' \
-  "$ccrun" -stack 32768 -console 7000 "$fixtures/flood.c"
+  "$ccrun" -stack 32768 -console 7000 "$work/constant.c"
+expect no_overlap 99 '' "$ccrun" -stack 32768 -console 5000 "$work/constant.c"
 expect macros 41 '' "$ccrun" -D EXTRA=0 "$fixtures/macros.c"
 expect macros_D 44 '' "$ccrun" -DEXTRA=3 "$fixtures/macros.c"
 

@@ -51,6 +51,10 @@ __start:
         MOVW    A, #DIRDATA
         SWAP
         MOV     DPR, A
+; The stack's top: the end of the STACK section. The load of ___stack
+; before it is what makes the linker take the library's default stack
+; when no module defines ___stack (an import alone names nothing).
+        MOVW    A, #___stack
         MOVW    A, #STACK + SIZEOF STACK
         MOVW    SP, A
 
