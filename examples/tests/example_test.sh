@@ -112,33 +112,31 @@ fi
 grep -q '^demo: the C example ran to _exit on the simulator: sum 285, average 8, port 0 8$' "$good.out" ||
   bad "C example's run: $(grep 'C example ran' "$good.out")"
 
-# A broken source: the demo fails and says so.
-broken=$scratch/broken
-sources "$broken.src"
-sed -i 's/^done:   BRA     done/done:   BRA     nowhere/' "$broken.src/main.asm"
-if BUILD="$build" DEMO_WORK="$broken" sh "$broken.src/demo.sh" > "$broken.out" 2>&1; then
-  bad "the demo passed with a broken source"
-fi
-grep -q 'W1527A: Undefined symbol : nowhere' "$broken.out" || bad "the broken source's message is missing"
-grep -q '^\*\*\* demo: the example project did not build' "$broken.out" || bad "the demo did not say it failed"
+# failing NAME FILE SED WHAT PATTERN...: the demo of the sources with FILE
+# changed by the sed script SED must fail, and its output hold a line of
+# every PATTERN (grep -E).
+failing() {
+  local name=$1 file=$2 script=$3 what=$4
+  shift 4
+  local dir=$scratch/$name
+  sources "$dir.src"
+  sed -i "$script" "$dir.src/$file"
+  if BUILD="$build" DEMO_WORK="$dir" sh "$dir.src/demo.sh" > "$dir.out" 2>&1; then
+    bad "the demo passed with $what"
+  fi
+  for pattern in "$@"; do
+    grep -qE -- "$pattern" "$dir.out" || { cat "$dir.out"; bad "$what: no line matching '$pattern'"; }
+  done
+}
 
+# A broken source: the demo fails and says so.
+failing broken main.asm 's/^done:   BRA     done/done:   BRA     nowhere/' "a broken source" \
+  'W1527A: Undefined symbol : nowhere' '^\*\*\* demo: the example project did not build'
 # A write to the standby control register followed by what the rule
 # forbids: the check's warning stops the link under -cwno.
-hazard=$scratch/hazard
-sources "$hazard.src"
-sed -i 's/^done:   BRA     done/        MOV     I:0A0H, #90H\ndone:   BRA     done/' "$hazard.src/main.asm"
-if BUILD="$build" DEMO_WORK="$hazard" sh "$hazard.src/demo.sh" > "$hazard.out" 2>&1; then
-  bad "the demo passed with a standby hazard"
-fi
-grep -q '^\*\*\* W137[89]L: .*main.asm:' "$hazard.out" || { cat "$hazard.out"; bad "no standby warning with its line"; }
-
+failing hazard main.asm 's/^done:   BRA     done/        MOV     I:0A0H, #90H\ndone:   BRA     done/' \
+  "a standby hazard" '^\*\*\* W137[89]L: .*main.asm:'
 # A broken C source: the demo fails at the compiler and says so.
-broken_c=$scratch/broken_c
-sources "$broken_c.src"
-sed -i 's/return s;/return s/' "$broken_c.src/c/filter.c"
-if BUILD="$build" DEMO_WORK="$broken_c" sh "$broken_c.src/demo.sh" > "$broken_c.out" 2>&1; then
-  bad "the demo passed with a broken C source"
-fi
-grep -q 'filter.c([0-9]*) E[0-9]*C: syntax error' "$broken_c.out" || bad "the broken C source's message is missing"
-grep -q '^\*\*\* demo: the C example did not build' "$broken_c.out" || bad "the demo did not say the C example failed"
+failing broken_c c/filter.c 's/return s;/return s/' "a broken C source" \
+  'filter.c\([0-9]*\) E[0-9]*C: syntax error' '^\*\*\* demo: the C example did not build'
 exit "$fail"

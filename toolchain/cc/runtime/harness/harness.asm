@@ -16,6 +16,18 @@
 
         .PROGRAM harness
 
+; The call kind of the model: a C function's return, a call of one, and
+; its first stack argument after LINK #0.
+#IF __FAR_CODE
+#define RETURN  RETP
+#define CALL_C  CALLP
+#define ARG1    @RW3+6
+#ELSE
+#define RETURN  RET
+#define CALL_C  CALL
+#define ARG1    @RW3+4
+#ENDIF
+
         .SECTION DATA, DATA, ALIGN=2
         .GLOBAL ___console_buf, ___console_len, ___aborted, ___exit_status
 ___console_buf:
@@ -62,11 +74,7 @@ _putchar:
         MOVW    A, #___console_buf
         ADDW    A, @RW3+-2
         MOVW    RW0, A
-#IF __FAR_CODE
-        MOVW    A, @RW3+6
-#ELSE
-        MOVW    A, @RW3+4
-#ENDIF
+        MOVW    A, ARG1
         MOV     @RW0, A
 putchar_counted:
         MOVW    A, @RW3+-2
@@ -77,18 +85,10 @@ putchar_counted:
         ADDW    A
         MOVW    ___console_len, A
 putchar_full:
-#IF __FAR_CODE
-        MOV     A, @RW3+6
-#ELSE
-        MOV     A, @RW3+4
-#ENDIF
+        MOV     A, ARG1
         POPW    (RW0)
         UNLINK
-#IF __FAR_CODE
-        RETP
-#ELSE
-        RET
-#ENDIF
+        RETURN
 
 ; void abort(void): marked, then _exit(134).
         .GLOBAL _abort
@@ -98,30 +98,18 @@ _abort:
         MOV     ___aborted, A
         MOV     A, #134
         PUSHW   A
-#IF __FAR_CODE
-        CALLP   __exit
-#ELSE
-        CALL    __exit
-#ENDIF
+        CALL_C  __exit
         POPW    AH
         UNLINK
-#IF __FAR_CODE
-        RETP
-#ELSE
-        RET
-#ENDIF
+        RETURN
 
-; void _exit(int status): the status (the stack argument, after LINK #0
-; at @RW3+4, or @RW3+6 for a far call) is kept in ___exit_status, and the
-; program stays at ___exit_halt, where the harness stops it.
+; void _exit(int status): the status (the stack argument) is kept in
+; ___exit_status, and the program stays at ___exit_halt, where the
+; harness stops it.
         .GLOBAL __exit, ___exit_halt
 __exit:
         LINK    #0
-#IF __FAR_CODE
-        MOVW    A, @RW3+6
-#ELSE
-        MOVW    A, @RW3+4
-#ENDIF
+        MOVW    A, ARG1
         MOVW    ___exit_status, A
         AND     CCR, #H'BF
 ___exit_halt:
