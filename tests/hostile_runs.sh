@@ -32,7 +32,7 @@ rounds=${2:-20}
 RANDOM=${3:-88}
 src=$(cd "$(dirname "$0")/.." && pwd)
 bin=$build/bin tests=$build/tests
-for p in "$bin/ccrun" "$bin/ccpp" "$bin/ccores" "$bin/qasm513s" "$bin/qlnk513s" "$bin/qlib513s" "$tests/simrun" \
+for p in "$bin/ccrun" "$bin/ccpp" "$bin/ccores" "$bin/qasm513s" "$bin/qlnk513s" "$bin/qlib513s" "$bin/simrun" \
   "$tests/simdiff" "$tests/e2e_harness" "$build/bench/cc_bench_gen"; do
   [ -x "$p" ] || { echo "hostile_runs: no $p: build the tree first"; exit 2; }
 done
@@ -204,7 +204,7 @@ unwritable() {
 unwritable "ccrun (the console)" "" "$bin/ccrun" "$src/toolchain/cc/runtime/tests/e2e/rt_abort.c"
 unwritable "ccrun --print-ccores-args" "" "$bin/ccrun" --print-ccores-args KQ51254
 unwritable "ccores (a diagnostic)" out.s "$bin/ccores" -w5 warn.c out.s
-unwritable "simrun" "" "$tests/simrun" Wv513f3 -c "session open"
+unwritable "simrun" "" "$bin/simrun" Wv513f3 -c "session open"
 unwritable "simdiff" "" "$tests/simdiff" --random 0 1 Wv513f3 Wd513s1
 unwritable "qlnk513s -V" p.abs "$bin/qlnk513s" -cpu KQ51242 -V -o p.abs sum.obj
 unwritable "qlib513s -V" ab.lib "$bin/qlib513s" -cpu KQ51242 -V -a main.obj ab.lib
@@ -252,7 +252,7 @@ done
 for f in fifo.i small.c; do refused "ccpp" "$f" "$bin/ccpp" small.c "$f"; done
 for f in fifo.bin dir.bin example.abs ./example.abs link.bin "${devices[@]:1:1}"; do
   refused "simrun cpsave" "$f" bash -c '"$0" Wv513f3 -c "session open; map 0 FFFF 7; map FF0000 FFFFFF 7; load example.abs; cpsave $1" |
-    grep -q "^cpsave = 0 " && exit 0; exit 1' "$tests/simrun" "$f"
+    grep -q "^cpsave = 0 " && exit 0; exit 1' "$bin/simrun" "$f"
 done
 for f in fifo.mp2 dir.mp2 "${devices[@]:3:1}"; do
   cp ab.orig ab.lib
@@ -269,7 +269,7 @@ for ((i = 0; i < rounds; ++i)); do
   head -c $((size - cut)) example.abs > cut.abs
   for target in Wv513f3 Wd513s1; do
     count "damaged modules: load of a module cut short"
-    out=$(timeout 60 "$tests/simrun" "$target" -c "session open; map 0 FFFF 7; map FF0000 FFFFFF 7; load cut.abs" 2>&1)
+    out=$(timeout 60 "$bin/simrun" "$target" -c "session open; map 0 FFFF 7; map FF0000 FFFFFF 7; load cut.abs" 2>&1)
     grep -q '^? load cut.abs' <<< "$out" || fault "damaged modules: load of a module cut short" "$target, cut by $cut: $(grep load <<< "$out")"
   done
   for tool in omf2srec stbycheck; do
@@ -285,7 +285,7 @@ for ((i = 0; i < rounds; ++i)); do
   done
   for target in Wv513f3 Wd513s1; do
     count "damaged modules: load of a module with bytes changed"
-    timeout 60 "$tests/simrun" "$target" -c "session open; map 0 FFFF 7; map FF0000 FFFFFF 7; load flip.abs" > /dev/null 2>&1
+    timeout 60 "$bin/simrun" "$target" -c "session open; map 0 FFFF 7; map FF0000 FFFFFF 7; load flip.abs" > /dev/null 2>&1
     status=$?
     ((status < 124)) || fault "damaged modules: load of a module with bytes changed" "$target: exit $status"
   done

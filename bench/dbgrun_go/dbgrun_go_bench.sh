@@ -19,7 +19,7 @@ build=$(cd "${1:-build}" && pwd)
 runs=${RUNS:-5}
 gos=${GOS:-1001}
 program=$build/bench/run_loop/loop.abs
-for f in "$build/tests/dbgrun" "$build/tests/simrun" "$program"; do
+for f in "$build/tests/dbgrun" "$build/bin/simrun" "$program"; do
   [ -e "$f" ] || { echo "dbgrun_go_bench.sh: no $f: build first" >&2; exit 2; }
 done
 budget=100000
@@ -31,13 +31,13 @@ cd "$work"
 
 bt_add dbgrun "$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 \
   -c ".map 0 FFFF 3" -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer"
-bt_add simrun "$build/tests/simrun" Wv513f3 \
+bt_add simrun "$build/bin/simrun" Wv513f3 \
   -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer"
 
 # Both runs make the same gos: their timers count the same instructions.
 d=$("$build/tests/dbgrun" --no-echo --stop-after $((gos - 1)) Wv513f3 -c ".map 0 FFFF 3" \
       -c ".map FF0000 FFFFFF 7" -c ".image loop.abs" -c ".go" -c ".timer" | awk '/^timer/ { print $9 }')
-s=$("$build/tests/simrun" Wv513f3 -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer" |
+s=$("$build/bin/simrun" Wv513f3 -c "session open; map 0 FFFF 3; map FF0000 FFFFFF 7; load loop.abs; go $((gos * budget)); timer" |
       sed -n 's/.* insns=\([0-9]*\) .*/\1/p')
 echo "simulated instructions: dbgrun $d, simrun $s ($gos gos of $budget)"
 

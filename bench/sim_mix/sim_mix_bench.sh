@@ -29,7 +29,7 @@ grind_count=${CALLGRIND_INSTRUCTIONS:-2000000}
 targets=(Wv513f3 Wv513f1 Wv513f2 Wd513s1 Wd513s1-floor Wd513s1-simrun)
 floor=$build/bench/sim_mix/floor.abs
 mix=$build/bench/sim_mix/mix.abs
-simrun=$build/tests/simrun
+simrun=$build/bin/simrun
 
 mode_of() { [ "$1" = Wd513s1 ] && echo one || echo go; }
 # bench_cmd ROW COUNT [PREFIX...]: the bench for a row of the table, run

@@ -1,15 +1,18 @@
-// ccrun: compiles C sources, links them with the start-up code and the
-// run-time library of the memory model, and runs the program on the fast
-// simulator; it prints what the program wrote to its console and ends
-// with the program's status.
+// ccrun: compiles C sources, assembles assembly sources, links them with
+// the start-up code, the run harness and the run-time library of the
+// chip's family and memory model, and runs the program on the simulator
+// of the chip's core; it prints what the program wrote to its console and
+// ends with the program's status.
 //
-//   ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR]
-//         [-I DIR]... [-D NAME[=V]]... [-X OPTION]... FILE.c...
-//   ccrun -c [-chip CHIP] [-model X] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj FILE.c
+//   ccrun [OPTION]... FILE...        (FILE: .c, .asm or .obj)
+//   ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm
 //   ccrun --print-ccores-args CHIP [MODEL]
+//   ccrun --print-simulator CHIP
+//   ccrun -help | --help
 //
-// -X gives ccores one more option after the chip's -K0 vector (a program
-// that needs what -K0 leaves off, such as an optimisation letter).
+// The options are the rows of options.h. -X gives ccores one more option
+// after the chip's -K0 vector (a program that needs what -K0 leaves off,
+// such as an optimisation letter).
 //
 // Exit code: the status given to _exit (or returned by main) & 255; 134
 // after abort(), 124 when the instruction limit (default 100000000) is
@@ -21,10 +24,11 @@
 // after the assembler, with the object under the -o name (0 or 126); it
 // builds the run-time library's C sources, so the driver's library
 // request (-zbe=lib=), which a library member does not need, is left out.
-// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR. No
-// output (-o, or a work file kept) may name one of the run's inputs: the
-// sources and the files they include (126 before the step that would
-// write it).
+// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR; a step
+// that fails after the compiler keeps them too, in the work folder it
+// names, since its messages name them. No output (-o, or a work file
+// kept) may name one of the run's inputs: the sources and the files they
+// include (126 before the step that would write it).
 //
 // Ctrl-C, SIGTERM, SIGHUP and SIGQUIT reach the step that runs (each runs
 // in a process group of its own); once it has ended the work folder is
@@ -40,6 +44,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/paths.h"
@@ -49,7 +54,10 @@
 #include "platform/standard_streams.h"
 #include "platform/tempfile.h"
 #include "tools/ccrun/chip_options.h"
+#include "tools/ccrun/inputs.h"
+#include "tools/ccrun/options.h"
 #include "tools/ccrun/sim_run.h"
+#include "tools/ccrun/simulator_choice.h"
 #include "tools/ccrun/tool_steps.h"
 
 namespace {
@@ -70,24 +78,36 @@ struct Options {
   std::string chip = "KQ51254";
   ccrun::Model model = ccrun::Model::kSmall;
   uint64_t limit = 100000000;
+  ccrun::HarnessSizes sizes;
   std::string keep;
   std::vector<std::string> include_dirs;
   std::vector<std::string> defines;
   std::vector<std::string> compiler_options;
   std::vector<std::string> sources;
   bool compile_only = false;
+  bool help = false;
   std::string output;
 };
 
+// The synopsis, then every option of the table.
+void print_help(std::FILE* to) {
+  std::fprintf(to,
+               "usage: ccrun [OPTION]... FILE...      FILE: a C source (.c), an assembly source (.asm), an object (.obj)\n"
+               "       ccrun -c [OPTION]... -o OUT.obj FILE.c|FILE.asm\n"
+               "       ccrun --print-ccores-args CHIP [MODEL]\n"
+               "       ccrun --print-simulator CHIP\n"
+               "options:\n");
+  for (const ccrun::OptionRow& row : ccrun::kOptions) {
+    const std::string head = std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value);
+    std::fprintf(to, "  %-24s %.*s\n", head.c_str(), static_cast<int>(row.text.size()), row.text.data());
+  }
+  std::fprintf(to,
+               "exit code: the program's status & 255; 134 after abort(), 124 at the instruction limit, 125 at\n"
+               "another simulator stop, 126 when a step fails or the command is wrong\n");
+}
+
 int usage(const std::string& why) {
-  std::fprintf(stderr,
-               "ccrun: %s\n"
-               "usage: ccrun [-chip CHIP] [-model S|M|C|L] [-limit N] [-keep DIR] [-I DIR]... [-D NAME[=V]]... "
-               "[-X OPTION]... FILE.c...\n"
-               "       ccrun -c [-chip CHIP] [-model S|M|C|L] [-I DIR]... [-D NAME[=V]]... [-X OPTION]... -o OUT.obj "
-               "FILE.c\n"
-               "       ccrun --print-ccores-args CHIP [MODEL]\n",
-               why.c_str());
+  std::fprintf(stderr, "ccrun: %s\n(ccrun -help lists the options)\n", why.c_str());
   return kExitFailure;
 }
 
@@ -140,66 +160,108 @@ class WorkDir {
     std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
+  // Leaves the work folder in place; true when it would have gone.
+  bool keep() { return std::exchange(remove_, false); }
 
  private:
   std::string path_;
   bool remove_ = false;
 };
 
+// A byte count of -stack or -console: 1 to largest, even when asked.
+bool byte_count(const std::string& option, const std::string& n, uint32_t largest, bool even, uint32_t& out,
+                std::string* why) {
+  char* end = nullptr;
+  errno = 0;
+  const unsigned long v = std::strtoul(n.c_str(), &end, 10);
+  if (n.empty() || n[0] == '-' || *end != 0 || errno != 0 || v == 0 || v > largest || (even && v % 2 != 0)) {
+    *why = option + " takes " + (even ? "an even" : "a") + " number of bytes from " + (even ? "2" : "1") + " to " +
+           std::to_string(largest) + ", not " + n;
+    return false;
+  }
+  out = static_cast<uint32_t>(v);
+  return true;
+}
+
 bool parse(int argc, char** argv, Options& o, std::string* why) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool has_value = i + 1 < argc;
-    auto value = [&]() { return std::string(argv[++i]); };
-    if (a == "-chip" && has_value) {
-      o.chip = value();
-    } else if (a == "-model" && has_value) {
-      const std::string m = value();
-      std::optional<ccrun::Model> model = ccrun::parse_model(m);
+    const ccrun::OptionRow* row = a.size() > 1 && a[0] == '-' ? ccrun::find_option(a) : nullptr;
+    if (!row) {
+      if (a.size() > 1 && a[0] == '-') {
+        *why = "unknown option " + a;
+        return false;
+      }
+      o.sources.push_back(a);
+      continue;
+    }
+    const std::string name(row->name);
+    std::string v;
+    if (!row->value.empty()) {
+      if (a.size() > name.size()) {
+        v = a.substr(name.size());
+      } else if (i + 1 < argc) {
+        v = argv[++i];
+      } else {
+        *why = name + " takes " + std::string(row->value);
+        return false;
+      }
+    }
+    if (name == "-chip") {
+      o.chip = v;
+    } else if (name == "-model") {
+      std::optional<ccrun::Model> model = ccrun::parse_model(v);
       if (!model) {
-        *why = "-model takes S, M, C or L, not " + m;
+        *why = "-model takes S, M, C or L, not " + v;
         return false;
       }
       o.model = *model;
-    } else if (a == "-limit" && has_value) {
-      const std::string n = value();
+    } else if (name == "-limit") {
       char* end = nullptr;
       errno = 0;
-      const unsigned long long v = std::strtoull(n.c_str(), &end, 10);
-      if (n.empty() || n[0] == '-' || *end != 0 || errno != 0 || v == 0) {
-        *why = "-limit takes a positive number of instructions, not " + n;
+      const unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+      if (v.empty() || v[0] == '-' || *end != 0 || errno != 0 || n == 0) {
+        *why = "-limit takes a positive number of instructions, not " + v;
         return false;
       }
-      o.limit = v;
-    } else if (a == "-keep" && has_value) {
-      o.keep = value();
-    } else if (a == "-o" && has_value) {
-      o.output = value();
-    } else if (a == "-c") {
+      o.limit = n;
+    } else if (name == "-stack") {
+      if (!byte_count(name, v, ccrun::kLargestStack, true, o.sizes.stack, why)) return false;
+    } else if (name == "-console") {
+      if (!byte_count(name, v, ccrun::kLargestConsole, false, o.sizes.console, why)) return false;
+    } else if (name == "-keep") {
+      o.keep = v;
+    } else if (name == "-o") {
+      o.output = v;
+    } else if (name == "-c") {
       o.compile_only = true;
-    } else if (a == "-I" && has_value) {
-      o.include_dirs.push_back(value());
-    } else if (a.size() > 2 && a.compare(0, 2, "-I") == 0) {
-      o.include_dirs.push_back(a.substr(2));
-    } else if (a == "-D" && has_value) {
-      o.defines.push_back(value());
-    } else if (a.size() > 2 && a.compare(0, 2, "-D") == 0) {
-      o.defines.push_back(a.substr(2));
-    } else if (a == "-X" && has_value) {
-      o.compiler_options.push_back(value());
-    } else if (a.size() > 1 && a[0] == '-') {
-      *why = "unknown option " + a + (has_value ? "" : " (or its value is missing)");
-      return false;
+    } else if (name == "-I") {
+      o.include_dirs.push_back(v);
+    } else if (name == "-D") {
+      o.defines.push_back(v);
+    } else if (name == "-X") {
+      o.compiler_options.push_back(v);
+    } else if (name == "-help" || name == "--help") {
+      o.help = true;
+      return true;
     } else {
-      o.sources.push_back(a);
+      *why = name + " must come first";
+      return false;
     }
   }
   if (o.sources.empty()) {
-    *why = "no C source given";
+    *why = "no source given";
     return false;
   }
-  if (o.compile_only && (o.sources.size() != 1 || o.output.empty())) {
-    *why = "-c takes one source and -o OUT.obj";
+  for (const std::string& s : o.sources) {
+    if (ccrun::input_kind(s) == ccrun::InputKind::kOther) {
+      *why = "cannot take " + s + ": " + ccrun::kInputKindsText;
+      return false;
+    }
+  }
+  if (o.compile_only &&
+      (o.sources.size() != 1 || o.output.empty() || ccrun::input_kind(o.sources[0]) == ccrun::InputKind::kObject)) {
+    *why = "-c takes one C or assembly source and -o OUT.obj";
     return false;
   }
   if (!o.compile_only && !o.output.empty()) {
@@ -224,6 +286,17 @@ int print_ccores_args(int argc, char** argv) {
   return 0;
 }
 
+// The target module and the chip code of the chip's simulator, on one line.
+int print_simulator(int argc, char** argv) {
+  if (argc != 3) return usage("--print-simulator takes CHIP");
+  std::string why;
+  std::optional<ccrun::ChipRun> run = ccrun::chip_run(plat::tool_root(), argv[2], &why);
+  if (!run) return fail(why);
+  std::printf("%.*s %d\n", static_cast<int>(run->simulator->module.size()), run->simulator->module.data(),
+              static_cast<int>(run->simulator->chip_code));
+  return 0;
+}
+
 // The work files' stem of each source: its base name, made unique.
 std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
   std::vector<std::string> stems;
@@ -238,11 +311,34 @@ std::vector<std::string> work_stems(const std::vector<std::string>& sources) {
   return stems;
 }
 
+// The console counted more bytes than its buffer kept; the count stops at
+// 65535, so a full count says "or more".
+void lost_console_note(unsigned counted, uint32_t kept) {
+  const bool saturated = counted == 65535;
+  std::fprintf(stderr, "ccrun: the console buffer kept %u bytes; %u%s more were lost", kept, counted - kept,
+               saturated ? " or" : "");
+  if (!saturated && counted <= ccrun::kLargestConsole)
+    std::fprintf(stderr, " (-console %u keeps them)\n", counted);
+  else
+    std::fprintf(stderr, " (-console %u keeps the first %u)\n", ccrun::kLargestConsole, ccrun::kLargestConsole);
+}
+
+// A failure that names the work files: they stay, and the message says where.
+int failed_with_work_files(WorkDir& work, const ccrun::StepFailure& failure) {
+  // An interrupted run keeps nothing: the work folder goes as it would.
+  if (plat::abort_requested()) return kExitInterrupted;
+  const int code = step_failed(failure);
+  if (work.keep()) std::fprintf(stderr, "ccrun: the work files are kept in %s\n", work.path().c_str());
+  return code;
+}
+
 int run(const Options& o) {
   const ccrun::ToolPaths tools = ccrun::find_tools();
   std::string why;
   std::optional<ccrun::ChipOptions> chip = ccrun::chip_options(tools.lib_dir, o.chip, &why);
   if (!chip) return fail(why);
+  std::optional<ccrun::ChipRun> chip_run = ccrun::chip_run(tools.root, o.chip, &why);
+  if (!chip_run) return fail(why);
   for (const std::string& s : o.sources) {
     switch (plat::input_state(s)) {
       case plat::InputState::kReadable: break;
@@ -257,10 +353,18 @@ int run(const Options& o) {
     if (std::optional<std::string> why_not = ccrun::output_over_input(o.output)) return fail(*why_not);
   WorkDir work;
   if (!work.make(o.keep, &why)) return fail(why);
-  const std::vector<std::string> stems = work_stems(o.sources);
+  // The harness's work files take a stem of their own, after the sources'.
+  std::vector<std::string> names = o.sources;
+  names.push_back("ccrun_harness.asm");
+  const std::vector<std::string> stems = work_stems(names);
   std::vector<std::string> objects;
   ccrun::StepFailure failure;
   for (size_t i = 0; i < o.sources.size(); ++i) {
+    const ccrun::InputKind kind = ccrun::input_kind(o.sources[i]);
+    if (kind == ccrun::InputKind::kObject) {
+      objects.push_back(o.sources[i]);
+      continue;
+    }
     ccrun::CompileRequest r;
     r.chip = *chip;
     r.model = o.model;
@@ -275,40 +379,51 @@ int run(const Options& o) {
     r.library_member = o.compile_only;
     for (const std::string* out : {&r.preprocessed, &r.assembly, &r.object})
       if (std::optional<std::string> why_not = ccrun::output_over_input(*out)) return fail(*why_not);
-    if (!ccrun::compile_source(tools, r, &failure)) return step_failed(failure);
+    if (kind == ccrun::InputKind::kAssembly) {
+      if (!ccrun::assemble_source(tools, r, &failure)) return step_failed(failure);
+    } else if (!ccrun::compile_source(tools, r, &failure)) {
+      // The compiler's messages name the sources; the assembler's, the
+      // compiler's output in the work folder.
+      return failure.step == "qasm513s" ? failed_with_work_files(work, failure) : step_failed(failure);
+    }
     objects.push_back(r.object);
   }
   if (o.compile_only) return 0;
 
+  const std::string harness = work.path() + stems.back() + ".obj";
+  if (!ccrun::assemble_harness(tools, *chip, o.model, o.sizes, harness, &failure))
+    return failed_with_work_files(work, failure);
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
   for (const std::string& out : {abs_path, program + ".map"})
     if (std::optional<std::string> why_not = ccrun::output_over_input(out)) return fail(*why_not);
-  if (!ccrun::link_program(tools, *chip, o.model, objects, abs_path, program + ".map", &failure))
-    return step_failed(failure);
+  const ccrun::LinkFiles files = {ccrun::start_up_object(tools.lib_dir, *chip_run), harness,
+                                  ccrun::runtime_library(tools.lib_dir, *chip_run, o.model)};
+  if (!ccrun::link_program(tools, *chip, files, objects, abs_path, program + ".map", &failure))
+    return failed_with_work_files(work, failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
   if (!symbols) return fail(why);
+  symbols->console_bytes = o.sizes.console;
 
-  std::vector<std::string> args = {"simrun", "Wv513f3"};
-  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit)) {
+  std::vector<std::string> args = {"simrun", std::string(chip_run->simulator->module)};
+  for (const std::string& c : ccrun::run_commands(abs_path, *symbols, o.limit, chip_run->simulator->chip_code)) {
     args.push_back("-c");
     args.push_back(c);
   }
   std::string output;
-  if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure)) return step_failed(failure);
+  if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure))
+    return failed_with_work_files(work, failure);
   if (plat::abort_requested()) return kExitInterrupted;
   std::optional<ccrun::RunOutcome> outcome = ccrun::read_outcome(output, *symbols, &why);
   if (!outcome) {
     failure.step = "simrun";
     failure.message = why;
     failure.output = output;
-    return step_failed(failure);
+    return failed_with_work_files(work, failure);
   }
   std::fwrite(outcome->console.data(), 1, outcome->console.size(), stdout);
   std::fflush(stdout);
-  if (outcome->console_len > ccrun::kConsoleBytes)
-    std::fprintf(stderr, "ccrun: the console buffer kept %u bytes; %u%s more were lost\n", ccrun::kConsoleBytes,
-                 outcome->console_len - ccrun::kConsoleBytes, outcome->console_len == 65535 ? " or" : "");
+  if (outcome->console_len > o.sizes.console) lost_console_note(outcome->console_len, o.sizes.console);
   // How the run ended is part of what the program printed: it follows the
   // console text on standard output, in the order it happened.
   switch (outcome->end) {
@@ -344,8 +459,13 @@ int main(int argc, char** argv) {
   signals.abort_flag = &g_interrupted;
   plat::install_signals(signals);
   if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return ended(print_ccores_args(argc, argv));
+  if (argc >= 2 && std::string(argv[1]) == "--print-simulator") return ended(print_simulator(argc, argv));
   Options o;
   std::string why;
   if (!parse(argc, argv, o, &why)) return usage(why);
+  if (o.help) {
+    print_help(stdout);
+    return ended(0);
+  }
   return ended(run(o));
 }

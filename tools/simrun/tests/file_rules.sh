@@ -5,7 +5,7 @@
 # cannot be written to standard output ends with exit 3.
 #   file_rules.sh SIMRUN BIN EXAMPLES
 set -u
-simrun=$1 bin=$2 examples=$3
+simrun=$1 bin=$2 examples=$3 harness=$4
 scratch=${TMPDIR:-/tmp}
 { [ -d "$scratch" ] && [ -w "$scratch" ]; } || scratch=/tmp
 work=$(mktemp -d "$scratch/simrun_file_rules.XXXXXX") || exit 1
@@ -78,7 +78,7 @@ status=$?
 "$simrun" Wv513f3 -c "$session" > /dev/full 2> /dev/null
 status=$?
 [ "$status" = 3 ] || bad "simrun onto a full device: exit $status"
-"$(dirname "$simrun")/e2e_harness" head 0 -- "$simrun" Wv513f3 -c "$session" > /dev/null 2>&1
+"$harness" head 0 -- "$simrun" Wv513f3 -c "$session" > /dev/null 2>&1
 status=$?
 [ "$status" = 3 ] || bad "simrun into a pipe without a reader: exit $status"
 exit "$fail"
