@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "targets/iface/catalogue.h"
+#include "targets/iface/shared_exports.h"
 
 namespace {
 
@@ -181,6 +182,7 @@ std::string fixed_replies(const wvdi::TargetName& t) {
   if (!(t.bit & wvdi::kCatalogueReplyTargets)) return out;
   for (const auto& e : kExports) {
     if (!e.exported_by(t.bit) || e.reply.kind == wvdi::ReplyKind::kNone) continue;
+    if (wvdi::defined_by_shared_layer(e.name)) continue;
     wvdi::Signature s = e.signature();
     std::string params, args;
     for (int i = 0; i < s.count; ++i) {
