@@ -150,5 +150,13 @@ case $target in
     printf '\x00\x01\xf2' > "$seeds/f2"
     printf '\x01\x02\x16\x01\x00\x01\x23\x45\x0d\x00\x00\x00\x00\x00' > "$seeds/six"
     ;;
+  format_walk_fuzz)
+    # A letter count byte, the letters, then the format (format_walk_fuzz.cpp).
+    printf '\003\001\005\002%%d %%s %%f' > "$seeds/plain"
+    printf '\002\001\001%%*.*d%%%%' > "$seeds/star"
+    printf '\001\004%%Lf %%-+#08x %%.f %%5.2e' > "$seeds/flags"
+    printf '\002\012\005\202\240%%c%%s\0%%d' > "$seeds/kanji"
+    printf '\201\006%%n %%p %%y %%' > "$seeds/euc"
+    ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

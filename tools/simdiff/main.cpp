@@ -186,6 +186,7 @@ int compare(const Options& o) {
   for (const Area& a : areas)
     if (a.kind & 2) ram.push_back(a);
   Lockstep ls(sides[0], sides[1], ram, registry);
+  ls.watch_outside();
   std::string report;
   Outcome outcome = Outcome::kAgree;
   uint64_t instructions = 0;
@@ -234,9 +235,9 @@ int compare(const Options& o) {
     while (outcome == Outcome::kAgree && ls.steps() < o.steps) {
       const Registers r = sides[0].registers();
       if (!o.until.empty() && (r.value[kPcb] << 16 | r.value[kPc]) == until) break;
-      const uint64_t before = ls.faults();
+      const uint64_t before = ls.faults() + ls.one_sided_faults();
       outcome = ls.run(1, report);
-      if (ls.faults() != before) break;
+      if (ls.faults() + ls.one_sided_faults() != before) break;
     }
     instructions = ls.steps();
   }
@@ -255,9 +256,11 @@ int compare(const Options& o) {
   std::string used;
   for (const KnownDifference& k : registry)
     if (k.used) used += " " + k.name;
-  std::printf("simdiff: %s and %s agree: %llu instructions, %llu faulted on both; known differences used:%s\n",
-              sides[0].name().c_str(), sides[1].name().c_str(), static_cast<unsigned long long>(instructions),
-              static_cast<unsigned long long>(ls.faults()), used.empty() ? " none" : used.c_str());
+  std::printf(
+      "simdiff: %s and %s agree: %llu instructions, %llu faulted on both, %llu on %s alone; known differences used:%s\n",
+      sides[0].name().c_str(), sides[1].name().c_str(), static_cast<unsigned long long>(instructions),
+      static_cast<unsigned long long>(ls.faults()), static_cast<unsigned long long>(ls.one_sided_faults()),
+      sides[0].name().c_str(), used.empty() ? " none" : used.c_str());
   return kAgree;
 }
 
