@@ -12,6 +12,8 @@ inline constexpr uint8_t kNoMemory = 0x10;
 inline constexpr uint32_t kCauseAbort = 0x0001;
 inline constexpr uint32_t kCauseFault = 0x0008;
 inline constexpr uint32_t kCauseCodeBreak = 0x0020;
+inline constexpr uint32_t kCauseStepEnd = 0x0100;
+inline constexpr uint8_t kRangeStepFlag = 0x04;
 inline constexpr uint8_t kStateBreak = 0x02;
 inline constexpr uint8_t kStateRunning = 0x0C;
 inline constexpr uint8_t kOrdinaryForm = 0x81;
@@ -142,15 +144,26 @@ std::vector<uint8_t> E2Model::status() {
   return out;
 }
 
-void E2Model::go_loop() {
+void E2Model::go_loop(bool range_step) {
   std::vector<simdiff::Ran> ran;
   uint32_t cause = kCauseAbort;
   uint8_t detail = 0;
   bool first = true;
+  uint32_t start = 0, end = 0xFFFFFF;
   for (long n = 0; n < kLongestGo && !abort_; ++n) {
     std::lock_guard<std::mutex> hold(lock_);
     const simdiff::Registers& r = side_.registers();
     const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    if (first && range_step) {
+      // The range of a step: from where it starts to its temporary
+      // break, the nearest code break behind the start.
+      start = pc;
+      if (auto b = breaks_.upper_bound(pc); b != breaks_.end()) end = b->first - 1;
+    }
+    if (!first && range_step && (pc < start || pc > end) && !breaks_.contains(pc)) {
+      cause = kCauseStepEnd;
+      break;
+    }
     if (!first) {
       if (auto b = breaks_.find(pc); b != breaks_.end()) {
         cause = kCauseCodeBreak;
@@ -174,12 +187,13 @@ void E2Model::go_loop() {
   running_ = false;
 }
 
-std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>&) {
+std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>& r) {
   if (running_) return error_reply(kUnknownCommand);
   join();
   abort_ = false;
   running_ = true;
-  runner_ = std::thread([this] { go_loop(); });
+  const bool range_step = r.size() > 3 && (r[3] & kRangeStepFlag);
+  runner_ = std::thread([this, range_step] { go_loop(range_step); });
   return {0};
 }
 

@@ -8,7 +8,9 @@
 //   settings commands are only logged;
 // - a go steps the simulator until an address of a code break is reached
 //   (not the one it starts from), an abort arrives, or the simulator
-//   stops on a fault of its own (cause word 0x0008);
+//   stops on a fault of its own (cause word 0x0008); with run flag bit 2
+//   (a step over its range) also when the PC leaves the range from the
+//   start to the nearest code break behind it (cause word 0x0100);
 // - comparator numbers n (2, 3) are reported as detail bit n - 1, an
 //   ordinary hardware break as detail bit 0;
 // - an address the simulator cannot read or write gives emulator error
@@ -47,7 +49,7 @@ class E2Model {
   std::vector<uint8_t> status();
   std::vector<uint8_t> run(const std::vector<uint8_t>& r);
   void join();
-  void go_loop();
+  void go_loop(bool range_step);
   bool read_field(uint32_t code, uint32_t& value);
   bool write_field(uint32_t code, uint32_t value);
 

@@ -123,6 +123,7 @@ std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit
 // is 2 (stopped), within the step limit and a wall-clock limit. The
 // temporary breaks the target asked for are cancelled after the stop.
 inline constexpr auto kDeviceWallLimit = std::chrono::seconds(20);
+inline constexpr auto kAbortWallLimit = std::chrono::seconds(5);
 inline constexpr int32_t kStateStopped = 2;
 
 std::string device_loop(const TargetModule& module, RunKind kind, uint64_t limit) {
@@ -149,7 +150,13 @@ std::string device_loop(const TargetModule& module, RunKind kind, uint64_t limit
     if (s.word[kExecStateWord] != kStateStopped) {
       // Not stopped: the debugger aborts and reads the stop.
       call(module, "WvdiExecAbortMCU");
-      line += " limit";
+      const auto abort_deadline = std::chrono::steady_clock::now() + kAbortWallLimit;
+      do {
+        module.call(kExecOne);
+        s = read_status(module);
+      } while (s.word[kExecStateWord] != kStateStopped && std::chrono::steady_clock::now() < abort_deadline);
+      cancel_temporary_breaks(module);
+      line = "start=" + result_of(started) + " " + status_text(s) + " limit";
       break;
     }
     if (started != 0) break;

@@ -178,7 +178,9 @@ int decode_status(WvdiExecStatus& s) {
   f[2] = (flags & 1) == 0;
   for (int i = 0; i < 4; ++i) f[3 + i] = fpga ? (flags >> (4 + i)) & 1 : 0;
   t.units.trace_effective = f[2];
-  t.exec.stepping = false;
+  // Only the stop ends the step: a read while the step still runs must
+  // not make its end look like an ordinary break.
+  if (stopped) t.exec.stepping = false;
   return 0;
 }
 

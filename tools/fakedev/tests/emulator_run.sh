@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Programs run through the emulator target against the stand-in emulator
+# (fakeice --model e2 over a simulator target), over each link, and the
+# same script run on the simulator target directly: the registers and
+# the memory after the run, a step and a step over must be the same; an
+# abort stops a program that runs for ever with cause 1.
+#
+#   emulator_run.sh BIN_DIR TEST_BIN_DIR PROGRAM_DIR
+set -u
+bin=$1 tests=$2 programs=$3
+work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emulator_XXXXXX")
+pid=
+stop_stand_in() {
+  if [ -n "$pid" ]; then kill "$pid" 2> /dev/null; wait "$pid" 2> /dev/null; fi
+  pid=
+}
+cleanup() {
+  stop_stand_in
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work" || exit 1
+mkdir bus
+export M513_USB_SIM=$work/bus
+for p in calls spin; do
+  cp "$programs/$p.asm" . && "$bin/qasm513s" -cpu KQ51673 $p.asm > /dev/null &&
+    "$bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null || { echo "cannot build $p"; exit 1; }
+done
+
+fail=0
+# start LINK: a stand-in on the link; its address in $addr.
+start() {
+  local args=("$1")
+  [ "$1" = usb ] && args=(usb "$work/bus/ice" --product 2005)
+  local out="addr_$1_$RANDOM"
+  "$tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 10000 --log "log_$1" > "$out" 2> err &
+  pid=$!
+  for _ in $(seq 200); do [ -s "$out" ] && break; sleep 0.05; done
+  addr=$(head -1 "$out")
+  [ -n "$addr" ] || { echo "the stand-in on $1 did not start: $(cat err)"; exit 1; }
+}
+# device LINK: the simrun command that opens it.
+device() {
+  case $1 in
+    pty) echo "device rs $addr 115200" ;;
+    tcp) echo "device lan $addr" ;;
+    usb) echo "device usb" ;;
+  esac
+}
+# The lines of a run to compare: registers but TBR (the emulator has
+# none) and memory.
+kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
+
+prepare="load calls.abs; reset; reg PCB FF; reg PC 0; reg DPR 0; reg SSP 800; reg PS 20; reg RL1 12340000"
+script="$prepare; until done; regs; read 1000 4; read 7F6 A; $prepare; step; regs; step 6; regs; over; regs; read 7F0 10"
+"$tests/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" > direct.out
+kept < direct.out > direct.kept
+[ "$(wc -l < direct.kept)" -eq 7 ] || { echo "the direct run is short:"; cat direct.out; exit 1; }
+
+for link in pty tcp usb; do
+  start $link
+  timeout 60 "$tests/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
+  kept < $link.out > $link.kept
+  if ! diff -u direct.kept $link.kept; then echo "$link: the emulator's run differs"; cat $link.out; fail=1; fi
+  # A step ends at its temporary break, which is cancelled after the stop.
+  if ! grep -q '^step start=0 state=2 pc=FF0003 cause=11' $link.out; then echo "$link: the step"; cat $link.out; fail=1; fi
+  stop_stand_in
+done
+
+# An abort of a program that runs for ever: the loop's limit aborts it,
+# and the stop reads cause 1.
+start pty
+timeout 60 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; device close" > abort.out
+if ! grep -q '^go start=0 state=2 pc=FF0000 cause=1 .* limit' abort.out; then
+  echo "abort:"; cat abort.out; fail=1
+fi
+stop_stand_in
+exit $fail
