@@ -247,8 +247,11 @@ std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
     }
     // Session, settings and map commands: logged by the device, nothing
     // to do here.
-    case 0x01: case 0x02: case 0x19: case 0x1A: case 0x38: case 0x3B: case 0xE0: case 0xF8: case 0xF9:
+    case 0x01: case 0x02: case 0x19: case 0x1A: case 0x38: case 0x3B: case 0xE0: case 0xF8:
       return {0};
+    // The monitor's capabilities: the mode byte that counts is the first,
+    // protocol 1 and format 1 offered.
+    case 0xF9: return {0, 0x10, 0x82};
     default: return error_reply(kUnknownCommand);
   }
 }

@@ -62,10 +62,40 @@ for link in pty tcp usb; do
   timeout 60 "$tests/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
   kept < $link.out > $link.kept
   if ! diff -u direct.kept $link.kept; then echo "$link: the emulator's run differs"; cat $link.out; fail=1; fi
+  # The open over a fresh link: the environment, the information, the
+  # query and the switch in DLE frames numbered 0-3; then the length
+  # format.
+  if [ $link = pty ]; then
+    printf 'dle 00 00 F4 00\ndle 00 01 00 00\ndle 00 02 F9 00\ndle 00 03 F8 00 42 01\n' > open.expect
+    head -4 log_pty > open.log
+    if ! diff -u open.expect open.log || ! sed -n 5p log_pty | grep -q '^length 00 04 02 00$'; then
+      echo "pty: the open's requests"; head -6 log_pty; fail=1
+    fi
+  fi
   # A step ends at its temporary break, which is cancelled after the stop.
   if ! grep -q '^step start=0 state=2 pc=FF0003 cause=11' $link.out; then echo "$link: the step"; cat $link.out; fail=1; fi
   stop_stand_in
 done
+
+# The emulator and its monitor checked at open: another emulator's code
+# (9218), a monitor below the version the chip needs (9220: a chip other
+# than 68 or 70 needs 255.255).
+while IFS='|' read -r options chip expect; do
+  # shellcheck disable=SC2086
+  "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 10000 $options > check_addr 2> err &
+  pid=$!
+  for _ in $(seq 200); do [ -s check_addr ] && break; sleep 0.05; done
+  addr=$(head -1 check_addr)
+  timeout 30 "$tests/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
+  if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $options, chip $chip:"; cat check.out; fail=1; fi
+  stop_stand_in
+  rm -f check_addr
+done << 'CASES'
+--emulator-code 320|70|-1 .*err=\[9218\]
+--monitor-version 4.0|66|-1 .*err=\[9220\]
+--monitor-version 255.255|66|0 
+--monitor-version 0.0|68|0 
+CASES
 
 # An abort of a program that runs for ever: the loop's limit aborts it,
 # and the stop reads cause 1.
