@@ -100,9 +100,15 @@ CASES
 # An abort of a program that runs for ever: the loop's limit aborts it,
 # and the stop reads cause 1.
 start pty
-timeout 60 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; device close" > abort.out
+timeout 60 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
 if ! grep -q '^go start=0 state=2 pc=FF0000 cause=1 .* limit' abort.out; then
   echo "abort:"; cat abort.out; fail=1
 fi
 stop_stand_in
+# Reads in pieces of the receive limit less 32 bytes: 150 bytes at a limit
+# of 100 are 68, 68 and 14.
+grep ' 31 00 ' log_pty | cut -d' ' -f4-17 > pieces.log
+printf '%s\n' "31 00 00 00 00 00 00 00 00 00 00 44 00" "31 00 00 00 00 00 00 44 00 00 00 44 00" \
+  "31 00 00 00 00 00 00 88 00 00 00 0E 00" > pieces.expect
+if ! diff -u pieces.expect pieces.log; then echo "the read's pieces"; fail=1; fi
 exit $fail
