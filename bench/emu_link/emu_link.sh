@@ -10,7 +10,7 @@
 #   bench/emu_link/emu_link.sh [BUILD_DIR]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
-programs=$(cd "$(dirname "$0")/../../tools/fakedev/tests/programs" && pwd)
+calls=$(cd "$(dirname "$0")/../../tools/simrun/tests/cases/wv513f1_calls/files" && pwd)/calls.asm
 runs=${RUNS:-5}
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emu_link_XXXXXX")
 pid=
@@ -26,7 +26,7 @@ cd "$work"
   for _ in $(seq 4096); do echo "        .DATA.L 01234567H, 89ABCDEFH, 0FEDCBA98H, 76543210H"; done
   echo "        .END"
 } > big.asm
-cp "$programs/calls.asm" .
+cp "$calls" .
 for p in big calls; do
   "$build/bin/qasm513s" -cpu KQ51673 $p.asm > /dev/null
   "$build/bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null

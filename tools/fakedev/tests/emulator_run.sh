@@ -5,9 +5,11 @@
 # the memory after the run, a step and a step over must be the same; an
 # abort stops a program that runs for ever with cause 1.
 #
-#   emulator_run.sh BIN_DIR TEST_BIN_DIR PROGRAM_DIR
+#   emulator_run.sh BIN_DIR TEST_BIN_DIR PROGRAM_DIR CALLS_ASM
+#
+# CALLS_ASM is the simulators' program of near and far calls.
 set -u
-bin=$1 tests=$2 programs=$3
+bin=$1 tests=$2 programs=$3 calls=$4
 work=$(mktemp -d "${TMPDIR:-/tmp}/m513_emulator_XXXXXX")
 pid=
 stop_stand_in() {
@@ -22,8 +24,9 @@ trap cleanup EXIT
 cd "$work" || exit 1
 mkdir bus
 export M513_USB_SIM=$work/bus
+cp "$calls" calls.asm && cp "$programs/spin.asm" . || exit 1
 for p in calls spin; do
-  cp "$programs/$p.asm" . && "$bin/qasm513s" -cpu KQ51673 $p.asm > /dev/null &&
+  "$bin/qasm513s" -cpu KQ51673 $p.asm > /dev/null &&
     "$bin/qlnk513s" -cpu KQ51673 -o $p.abs $p.obj > /dev/null || { echo "cannot build $p"; exit 1; }
 done
 
