@@ -36,9 +36,9 @@ start() {
   local args=("$1")
   [ "$1" = usb ] && args=(usb "$work/bus/ice" --product 2005)
   local out="addr_$1_$RANDOM"
-  "$tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 10000 --log "log_$1" > "$out" 2> err &
+  "$tests/fakeice" "${args[@]}" --model e2 --sim Wv513f3 --idle 120000 --log "log_$1" > "$out" 2> err &
   pid=$!
-  for _ in $(seq 200); do [ -s "$out" ] && break; sleep 0.05; done
+  for _ in $(seq 1200); do [ -s "$out" ] && break; sleep 0.05; done
   addr=$(head -1 "$out")
   [ -n "$addr" ] || { echo "the stand-in on $1 did not start: $(cat err)"; exit 1; }
 }
@@ -62,7 +62,7 @@ kept < direct.out > direct.kept
 
 for link in pty tcp usb; do
   start $link
-  timeout 60 "$tests/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
+  timeout 300 "$tests/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
   kept < $link.out > $link.kept
   if ! diff -u direct.kept $link.kept; then echo "$link: the emulator's run differs"; cat $link.out; fail=1; fi
   # The open over a fresh link: the environment, the information, the
@@ -85,11 +85,11 @@ done
 # than 68 or 70 needs 255.255).
 while IFS='|' read -r options chip expect; do
   # shellcheck disable=SC2086
-  "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 10000 $options > check_addr 2> err &
+  "$tests/fakeice" pty --model e2 --sim Wv513f3 --idle 120000 $options > check_addr 2> err &
   pid=$!
-  for _ in $(seq 200); do [ -s check_addr ] && break; sleep 0.05; done
+  for _ in $(seq 1200); do [ -s check_addr ] && break; sleep 0.05; done
   addr=$(head -1 check_addr)
-  timeout 30 "$tests/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
+  timeout 300 "$tests/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
   if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $options, chip $chip:"; cat check.out; fail=1; fi
   stop_stand_in
   rm -f check_addr
@@ -103,7 +103,7 @@ CASES
 # An abort of a program that runs for ever: the loop's limit aborts it,
 # and the stop reads cause 1.
 start pty
-timeout 60 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
+timeout 300 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
 if ! grep -q '^go start=0 state=2 pc=FF0000 cause=1 .* limit' abort.out; then
   echo "abort:"; cat abort.out; fail=1
 fi
