@@ -1,5 +1,6 @@
 #include "targets/emu/command.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "targets/emu/reply_check.h"
@@ -10,10 +11,15 @@
 
 namespace emu {
 
-Command::Command(uint8_t code, uint8_t selector, int length) : frame_(std::make_unique<TransFrame>()) {
-  frame_->send_length = length < 2 ? 2 : length > trans::kFrameBytes ? trans::kFrameBytes : length;
+// The frame is left uninitialised: of its 128 KiB only the bytes a
+// command sends and the bytes a reply brings are ever touched.
+Command::Command(uint8_t code, uint8_t selector, int length) : frame_(new TransFrame) {
+  const int n = std::clamp(length, 1, trans::kFrameBytes);
+  std::memset(frame_->send, 0, static_cast<size_t>(n));
+  frame_->send_length = n;
+  frame_->receive_length = 0;
   frame_->send[0] = code;
-  frame_->send[1] = selector;
+  if (n > 1) frame_->send[1] = selector;
 }
 
 Command& Command::byte(int offset, uint8_t value) {
@@ -36,15 +42,49 @@ Command& Command::range(int offset, const deb_addr_range& r) {
 
 uint8_t* Command::data(int offset, int count) {
   if (offset < 0 || count < 0 || offset + count > trans::kFrameBytes) return nullptr;
+  if (offset > frame_->send_length)
+    std::memset(frame_->send + frame_->send_length, 0, static_cast<size_t>(offset - frame_->send_length));
   if (offset + count > frame_->send_length) frame_->send_length = offset + count;
   return frame_->send + offset;
 }
 
-int Command::transact() {
+int Command::exchange() {
   frame_->receive_length = trans::kFrameBytes;
   int r = TransTransact(frame_.get());
+  if (r != 0) frame_->receive_length = 0;
+  // The check reads the status byte and the byte after it. A reply that
+  // brought nothing reads as an error list it does not hold (a
+  // communication error), a reply of one byte as followed by a 0.
+  if (r == 0 && frame_->receive_length <= 0) {
+    frame_->receive_length = 0;
+    frame_->receive[0] = 1;
+    frame_->receive[1] = 0;
+  } else if (frame_->receive_length == 1) {
+    frame_->receive[1] = 0;
+  }
+  return r;
+}
+
+int Command::transact() {
+  int r = exchange();
   return CheckReply(r, frame_->receive, frame_->receive_length);
 }
+
+uint8_t Command::at(int offset) const {
+  return offset >= 0 && offset < frame_->receive_length ? frame_->receive[offset] : 0;
+}
+uint16_t Command::be16_at(int offset) const { return static_cast<uint16_t>(at(offset) << 8 | at(offset + 1)); }
+uint32_t Command::be32_at(int offset) const {
+  return uint32_t{at(offset)} << 24 | uint32_t{at(offset + 1)} << 16 | uint32_t{at(offset + 2)} << 8 | at(offset + 3);
+}
+
+void Command::copy_out(int offset, uint8_t* out, int count) const {
+  const int have = std::clamp(frame_->receive_length - offset, 0, count);
+  if (have > 0) std::memcpy(out, frame_->receive + offset, static_cast<size_t>(have));
+  if (count > have) std::memset(out + have, 0, static_cast<size_t>(count - have));
+}
+
+int Command::received_from(int offset) const { return std::max(frame_->receive_length - offset, 0); }
 
 int32_t set_send_length(int32_t n) {
   int send_max = 0;

@@ -84,6 +84,9 @@ inline constexpr uint16_t kAllButOtherFastCores = kEveryTarget & ~(kWv513f1 | kW
 // interpretive simulator, the emulators and the monitor answer those
 // exports in their own way, so their modules get no generated entries.
 inline constexpr uint16_t kCatalogueReplyTargets = kFastSimulators;
+// Modules whose exports are not all written yet: the build gives each
+// missing one an answer of "not offered" (wvdi_gen).
+inline constexpr uint16_t kTargetsInGrowth = kWd513e2;
 
 struct TargetName {
   std::string_view name;

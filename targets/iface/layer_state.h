@@ -1,6 +1,6 @@
 // The state the interface layer keeps for its target module: the copies
 // of the debugger's callback tables, the open file of the file reader and
-// the common settings. It is part of the module's one Target object; the
+// the common settings and the memory settings. It is part of the module's one Target object; the
 // layer reaches it through layer_state(), which each module defines over
 // that object:
 //
@@ -14,6 +14,7 @@
 
 #include "targets/iface/callbacks.h"
 #include "targets/iface/file_reader.h"
+#include "targets/iface/memory_settings.h"
 #include "targets/iface/settings.h"
 
 namespace wvdi {
@@ -23,6 +24,7 @@ struct LayerState {
   CallbackCopies callbacks{};
   FileReader file{};
   Settings settings{};
+  MemorySettings memory{};
 };
 
 LayerState& layer_state();

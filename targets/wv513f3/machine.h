@@ -563,42 +563,6 @@ struct DecodeState {
   bool decode_afresh;
 };
 
-// A watch-read snapshot.
-struct WatchSnapshot {
-  uint32_t start;
-  uint32_t length;
-  std::unique_ptr<uint8_t[]> bytes;
-  std::unique_ptr<WatchSnapshot> next;
-};
-
-struct WidthRecord {
-  uint32_t start;
-  uint32_t end;
-  int32_t width;
-};
-inline constexpr int kWidthListSize = 15;
-inline constexpr int kInaccessibleListSize = 16;
-inline constexpr int kAccessAreaListSize = 15;
-
-// The settings the debugger makes for its memory accesses.
-struct MemorySettings {
-  bool watch_on = false;
-  std::unique_ptr<WatchSnapshot> watch_head;
-  WatchSnapshot* watch_tail = nullptr;
-  WidthRecord width1[kWidthListSize];
-  int width1_count = 0;
-  WidthRecord width2[kWidthListSize];
-  int width2_count = 0;
-  WidthRecord inaccessible[kInaccessibleListSize];  // width holds the attribute
-  int inaccessible_count = 0;
-  bool access_area_mode = false;
-  WidthRecord access_area[kAccessAreaListSize];
-  int access_area_count = 0;
-  bool mode_register_set = false;
-  uint32_t mode_register_address = 0;
-  int32_t mode_register_value = 0;
-};
-
 struct Machine {
   const CoreProfile* profile = &kFirstCoreProfile;
   CoreTables core = kFirstCore;
@@ -640,7 +604,6 @@ struct Machine {
   // may be listed twice; the list is cut back whole when it outgrows the
   // entries there are (banks.cpp).
   std::vector<DecodedInsn*> short_way;
-  MemorySettings settings;
 
   Machine();
   ~Machine();

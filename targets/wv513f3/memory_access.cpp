@@ -2,9 +2,9 @@
 // target memory, and the bus settings it makes for every target kind.
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "targets/iface/exports.h"
+#include "targets/iface/memory_settings.h"
 #include "targets/iface/settings.h"
 #include "targets/wv513f3/engine.h"
 #include "targets/wv513f3/exports_common.h"
@@ -32,52 +32,17 @@ bool unit_of(int32_t width, uint32_t& unit) {
   return true;
 }
 
-MemorySettings& settings() { return machine().settings; }
-
-const WatchSnapshot* snapshot_holding(uint32_t address, uint32_t length) {
-  for (const WatchSnapshot* s = settings().watch_head.get(); s; s = s->next.get())
-    if (address >= s->start && uint64_t{address} + length <= uint64_t{s->start} + s->length) return s;
-  return nullptr;
-}
-
-void append_snapshot(uint32_t address, const uint8_t* bytes, uint32_t length) {
-  auto s = std::unique_ptr<WatchSnapshot>(new (std::nothrow) WatchSnapshot{address, length, nullptr, nullptr});
-  if (!s) return;
-  s->bytes.reset(new (std::nothrow) uint8_t[length]);
-  if (!s->bytes) return;
-  std::memcpy(s->bytes.get(), bytes, length);
-  MemorySettings& w = settings();
-  WatchSnapshot* raw = s.get();
-  if (w.watch_tail)
-    w.watch_tail->next = std::move(s);
-  else
-    w.watch_head = std::move(s);
-  w.watch_tail = raw;
-}
-
-void free_snapshots() {
-  MemorySettings& w = settings();
-  // Unlinked one by one so a long list does not recurse.
-  while (w.watch_head) w.watch_head = std::move(w.watch_head->next);
-  w.watch_tail = nullptr;
-}
-
 int32_t read_memory(const deb_addr* address, int32_t width, uint16_t* count, uint8_t* buffer) {
   uint32_t unit;
   if (!address || !count || !unit_of(width, unit)) return wvdi::cb::err_push(wvdi::kErrParameter);
   const uint32_t a = address->address & wvdi::kAddressMask;
   const uint32_t length = uint32_t{*count} * unit;
-  if (settings().watch_on) {
-    if (const WatchSnapshot* s = snapshot_holding(a, length)) {
-      std::memcpy(buffer, s->bytes.get() + (a - s->start), length);
-      return 0;
-    }
-  }
+  if (wvdi::watch_answer(a, length, buffer)) return 0;
   if (!read_bytes(machine(), a, buffer, length)) {
     *count = 0;
     return push_with_address(wvdi::kErrOutsideMap, a);
   }
-  if (settings().watch_on && length) append_snapshot(a, buffer, length);
+  wvdi::watch_keep(a, buffer, length);
   return 0;
 }
 
@@ -90,79 +55,22 @@ int32_t write_memory(const deb_addr* address, int32_t width, uint16_t count, con
   return ok ? 0 : push_with_address(wvdi::kErrOutsideMap, a);
 }
 
-// ---- Sorted lists of ranges with an attribute -------------------------------
-
-// Enters [start, end] with the attribute into a sorted list of records
-// that do not overlap: what it covers is cut out of the others, and
-// records of the same attribute that meet it are joined with it. An
-// attribute of -1 only cuts. False (list unchanged) when more than limit
-// records would result.
-bool enter_range(WidthRecord* list, int& count, int limit, uint32_t start, uint32_t end, int32_t attribute) {
-  WidthRecord out[kInaccessibleListSize * 2 + 1];
-  int n = 0;
-  bool placed = attribute == -1;
-  for (int i = 0; i < count; ++i) {
-    WidthRecord r = list[i];
-    const bool meets = uint64_t{r.end} + 1 >= start && r.start <= uint64_t{end} + 1;
-    if (attribute != -1 && r.width == attribute && meets) {
-      start = std::min(start, r.start);
-      end = std::max(end, r.end);
-      continue;
-    }
-    if (r.end < start) {
-      out[n++] = r;
-      continue;
-    }
-    if (r.start < start) out[n++] = {r.start, start - 1, r.width};
-    if (!placed && r.start > end) {
-      out[n++] = {start, end, attribute};
-      placed = true;
-    }
-    if (r.end > end) out[n++] = {std::max(r.start, end + 1), r.end, r.width};
-  }
-  if (!placed) out[n++] = {start, end, attribute};
-  std::sort(out, out + n, [](const WidthRecord& x, const WidthRecord& y) { return x.start < y.start; });
-  if (n > limit) return false;
-  std::copy(out, out + n, list);
-  count = n;
-  return true;
-}
-
-bool remove_record(WidthRecord* list, int& count, int32_t index) {
-  if (index < 0 || index >= count) return false;
-  std::copy(list + index + 1, list + count, list + index);
-  --count;
-  return true;
-}
-
-// Record index of a list into the caller's range and value: 1, or 0 when
-// there is no such record.
-int32_t get_record(const WidthRecord* list, int count, int32_t index, deb_addr_range* range, int32_t* value) {
-  if (index < 0 || index >= count) return 0;
-  if (range) {
-    range->start.address = list[index].start;
-    range->end.address = list[index].end;
-  }
-  if (value) *value = list[index].width;
-  return 1;
-}
-
 // ---- Range questions ----------------------------------------------------------
 
-bool in_force_inaccessible(const MemorySettings& s, uint32_t a) {
+bool in_force_inaccessible(const wvdi::MemorySettings& s, uint32_t a) {
   for (int i = 0; i < s.inaccessible_count; ++i)
     if (s.inaccessible[i].width == 0 && a >= s.inaccessible[i].start && a <= s.inaccessible[i].end) return true;
   return false;
 }
 
-bool in_access_area(const MemorySettings& s, uint32_t a) {
+bool in_access_area(const wvdi::MemorySettings& s, uint32_t a) {
   for (int i = 0; i < s.access_area_count; ++i)
     if (a >= s.access_area[i].start && a <= s.access_area[i].end) return true;
   return false;
 }
 
 bool accessible(const Machine& m, uint32_t a) {
-  const MemorySettings& s = m.settings;
+  const wvdi::MemorySettings& s = wvdi::memory_settings();
   if (in_force_inaccessible(s, a) || map_kind_at(m, a) == 0) return false;
   return !s.access_area_mode || in_access_area(s, a);
 }
@@ -186,7 +94,7 @@ int64_t next_change(const Machine& m, uint32_t a, bool forward) {
     memmap::MapArea area = memmap::area_at(m.map, i);
     consider_range(area.start, area.end);
   }
-  const MemorySettings& s = m.settings;
+  const wvdi::MemorySettings& s = wvdi::memory_settings();
   for (int i = 0; i < s.inaccessible_count; ++i) consider_range(s.inaccessible[i].start, s.inaccessible[i].end);
   for (int i = 0; i < s.access_area_count; ++i) consider_range(s.access_area[i].start, s.access_area[i].end);
   return best;
@@ -305,137 +213,12 @@ extern "C" int32_t WvdiMemGetCompareCnt() { return kLargestBlock; }
 extern "C" int32_t WvdiMemGetSearchCnt() { return kLargestBlock; }
 extern "C" int32_t WvdiMemGetFillCnt() { return kLargestBlock; }
 
-extern "C" int32_t WvdiMemSetWatchInf() {
-  settings().watch_on = true;
-  return 0;
-}
-extern "C" int32_t WvdiMemClearWatchInf() {
-  settings().watch_on = false;
-  free_snapshots();
-  return 0;
-}
-extern "C" int32_t WvdiMemGetWatchInf() { return settings().watch_on ? 1 : 0; }
-
-// ---- Bus widths -------------------------------------------------------------------
-
-extern "C" int32_t WvdiMemFuncAccessBusWidth() { return 1; }
-extern "C" int32_t WvdiMemInitAccessBusWidth() {
-  settings().width1_count = 0;
-  return 0;
-}
-extern "C" int32_t WvdiMemInitAccessBusWidth2() {
-  settings().width2_count = 0;
-  return 0;
-}
-
-extern "C" int32_t WvdiMemSetAccessBusWidth(const deb_addr_range* range, int32_t width) {
-  MemorySettings& s = settings();
-  if (!range || s.width1_count == kWidthListSize || range->end.address < range->start.address) return -1;
-  s.width1[s.width1_count++] = {range->start.address, range->end.address, width};
-  return 0;
-}
-
-extern "C" int32_t WvdiMemSetAccessBusWidth2(const deb_addr_range* range, int32_t width) {
-  static constexpr uint32_t kUnits[] = {1, 2, 4, 8, 16};
-  if (!range || width < 0 || width > 4) return wvdi::cb::err_push(wvdi::kErrParameter);
-  uint32_t start = range->start.address & wvdi::kAddressMask;
-  uint32_t end = range->end.address & wvdi::kAddressMask;
-  if (end < start) return wvdi::cb::err_push(wvdi::kErrAddress);
-  const uint32_t unit = kUnits[width];
-  start &= ~(unit - 1);
-  end |= unit - 1;
-  MemorySettings& s = settings();
-  if (!enter_range(s.width2, s.width2_count, kWidthListSize, start, end, width))
-    return wvdi::cb::err_push(wvdi::kErrParameter);
-  return 0;
-}
-
-extern "C" int32_t WvdiMemGetAccessBusWidth2(int32_t index, deb_addr_range* range, int32_t* width) {
-  const MemorySettings& s = settings();
-  return get_record(s.width2, s.width2_count, index, range, width);
-}
-
-extern "C" int32_t WvdiMemClrAccessBusWidth2(int32_t index) {
-  MemorySettings& s = settings();
-  return remove_record(s.width2, s.width2_count, index) ? 1 : 0;
-}
-
 extern "C" const uint32_t* WvdiMemGetAccessWidthTbl();
-
-// ---- Access areas and inaccessible areas ---------------------------------------
-
-extern "C" int32_t WvdiMemInitAccessArea() {
-  settings().access_area_mode = false;
-  settings().access_area_count = 0;
-  return 0;
-}
-
-extern "C" int32_t WvdiMemSetAccessArea(const uint32_t* start, const uint32_t* end) {
-  MemorySettings& s = settings();
-  if (!start || !end || s.access_area_count == kAccessAreaListSize || *end < *start) return -1;
-  s.access_area[s.access_area_count++] = {*start, *end, 0};
-  s.access_area_mode = true;
-  return 0;
-}
-
-extern "C" int32_t WvdiMemInitInaccessibleArea() {
-  MemorySettings& s = settings();
-  if (s.inaccessible_count) wvdi::mark_changed(wvdi::Change::kMemory);
-  s.inaccessible_count = 0;
-  return 0;
-}
-
-extern "C" int32_t WvdiMemSetInaccessibleArea(const deb_addr_range* range, int32_t attribute) {
-  if (!range) return wvdi::cb::err_push(wvdi::kErrParameter);
-  const uint32_t start = range->start.address & wvdi::kAddressMask;
-  const uint32_t end = range->end.address & wvdi::kAddressMask;
-  MemorySettings& s = settings();
-  if (end < start || !enter_range(s.inaccessible, s.inaccessible_count, kInaccessibleListSize, start, end, attribute))
-    return wvdi::cb::err_push(wvdi::kErrAddress);
-  wvdi::mark_changed(wvdi::Change::kMemory);
-  return 0;
-}
-
-extern "C" int32_t WvdiMemGetInaccessibleArea(int32_t index, deb_addr_range* range, int32_t* attribute) {
-  const MemorySettings& s = settings();
-  return get_record(s.inaccessible, s.inaccessible_count, index, range, attribute);
-}
-
-extern "C" int32_t WvdiMemClrInaccessibleArea(int32_t index) {
-  MemorySettings& s = settings();
-  const bool in_force = index >= 0 && index < s.inaccessible_count && s.inaccessible[index].width == 0;
-  if (!remove_record(s.inaccessible, s.inaccessible_count, index)) return 0;
-  if (in_force) wvdi::mark_changed(wvdi::Change::kMemory);
-  return 1;
-}
-
-static int32_t set_inaccessible_attribute(int32_t index, int32_t attribute) {
-  MemorySettings& s = settings();
-  if (index < 0 || index >= s.inaccessible_count) return 0;
-  s.inaccessible[index].width = attribute;
-  wvdi::mark_changed(wvdi::Change::kMemory);
-  return 1;
-}
-extern "C" int32_t WvdiMemEnableInaccessibleArea(int32_t index) { return set_inaccessible_attribute(index, 0); }
-extern "C" int32_t WvdiMemDisableInaccessibleArea(int32_t index) { return set_inaccessible_attribute(index, 7); }
 
 // ---- Mode register ------------------------------------------------------------------
 
-extern "C" int32_t WvdiMemInitModeRegister() {
-  settings().mode_register_set = false;
-  return 0;
-}
-
-extern "C" int32_t WvdiMemSetModeRegister(const deb_addr* address, int32_t value, int32_t) {
-  MemorySettings& s = settings();
-  s.mode_register_address = address ? address->address : 0;
-  s.mode_register_value = value;
-  s.mode_register_set = true;
-  return 0;
-}
-
 extern "C" int32_t WvdiMemWriteModeRegister() {
-  if (!settings().mode_register_set) return 0;
+  if (!wvdi::memory_settings().mode_register_set) return 0;
   // Writing the register asks to read and switch the verify setting,
   // which this target does not offer; nothing is written.
   wvdi::not_available();
@@ -449,7 +232,7 @@ extern "C" int32_t WvdiMemCheckAccessMap(const deb_addr* address, uint32_t count
   if (!address || !valid_unit(width)) return 0;
   const Machine& m = machine();
   const uint32_t a = address->address & wvdi::kAddressMask;
-  const MemorySettings& s = m.settings;
+  const wvdi::MemorySettings& s = wvdi::memory_settings();
   if (s.access_area_mode && s.access_area_count == 0)
     return -static_cast<int32_t>(std::min<uint64_t>({uint64_t{wvdi::kAddressMask} - a + 1, 0x80000000u - 1, count}));
   const int64_t n = stretch(m, a, std::min<uint64_t>(count, 0x7FFFFFFF), true);

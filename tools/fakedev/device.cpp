@@ -202,7 +202,7 @@ RunEnd FrameDevice::run() {
     if (have_last_ && r.sequence == last_sequence_) {
       reply = last_reply_;
     } else {
-      reply = script_.reply_to(r.data);
+      reply = responder_ ? responder_(r.data) : script_.reply_to(r.data);
       previous_reply_ = have_last_ ? last_reply_ : reply;
       last_reply_ = reply;
       last_sequence_ = r.sequence;

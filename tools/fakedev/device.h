@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,10 @@ class FrameDevice {
   // hex; FORMAT is hex, dle, length, raw or ack, the last for the host's
   // acknowledgements) and the link's transfers; null for none.
   FrameDevice(Link& link, ReplyScript script, Scenario scenario, DeviceOptions options, std::FILE* log);
+
+  // A model that answers in place of the script.
+  using Responder = std::function<std::vector<uint8_t>(const std::vector<uint8_t>&)>;
+  void set_responder(Responder r) { responder_ = std::move(r); }
 
   RunEnd run();
   // A link without frames (the parallel port's): what arrives is only
@@ -55,6 +60,7 @@ class FrameDevice {
 
   Link& link_;
   ReplyScript script_;
+  Responder responder_;
   Scenario scenario_;
   DeviceOptions options_;
   std::FILE* log_;

@@ -15,6 +15,9 @@
 //                       the USB device: its product id, its interfaces,
 //                       the driver's time-out of a read, how long a host
 //                       that closed may take to reopen it (500)
+//     --model e2 --sim TARGET [--chip N] [--emulator-code N] [--monitor-version M.N] [--fpga N]
+//                       the emulator played over a simulator target
+//                       (e2_model.h) in place of the script
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,13 +25,15 @@
 #include <string>
 
 #include "tools/fakedev/device.h"
+#include "tools/fakedev/e2_model.h"
 
 namespace {
 
 int usage(const char* why) {
   std::fprintf(stderr, "fakeice: %s\nusage: fakeice pty|tcp|usb SOCKET|prl SOCKET [--script FILE] [--scenario FILE] "
                        "[--log FILE] [--idle MS] [--protocol N] [--format N] [--framing N] [--product HEX] "
-                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS]\n", why);
+                       "[--interfaces N] [--usb-read-ms MS] [--usb-reopen-ms MS] [--model e2 --sim TARGET [--chip N] "
+                       "[--emulator-code N] [--monitor-version M.N] [--fpga N]]\n", why);
   return 2;
 }
 
@@ -57,6 +62,9 @@ int main(int argc, char** argv) {
   int idle = 30000;
   fakedev::DeviceOptions modes;
   fakedev::UsbIdentity usb;
+  std::string model, simulator;
+  int chip = 70;
+  fakedev::E2Identity identity;
   for (; i < argc; ++i) {
     std::string o = argv[i];
     if (i + 1 >= argc) return usage("an option without its value");
@@ -73,6 +81,14 @@ int main(int argc, char** argv) {
     else if (o == "--interfaces") ok = number(v, 10, &usb.interfaces) && usb.interfaces <= 255;
     else if (o == "--usb-read-ms") ok = number(v, 10, &usb.read_ms);
     else if (o == "--usb-reopen-ms") ok = number(v, 10, &usb.reopen_ms);
+    else if (o == "--model") ok = (model = v) == "e2";
+    else if (o == "--sim") simulator = v;
+    else if (o == "--chip") ok = number(v, 10, &chip);
+    else if (o == "--emulator-code") ok = number(v, 10, &identity.emulator_code) && identity.emulator_code <= 0xFFFF;
+    else if (o == "--fpga") ok = number(v, 10, &identity.fpga) && identity.fpga <= 0xFF;
+    else if (o == "--monitor-version") ok = std::sscanf(v, "%d.%d", &identity.major, &identity.minor) == 2 &&
+                                             identity.major >= 0 && identity.major <= 255 && identity.minor >= 0 &&
+                                             identity.minor <= 255;
     else return usage(("unknown option " + o).c_str());
     if (!ok) return usage(("a bad value for " + o).c_str());
   }
@@ -89,6 +105,9 @@ int main(int argc, char** argv) {
     if (!text || !scenario.parse(*text, &error))
       return usage((scenario_path + ": " + (text ? error : "cannot be read")).c_str());
   }
+  if (!model.empty() && simulator.empty()) return usage("--model e2 needs --sim TARGET");
+  fakedev::E2Model e2;
+  if (!model.empty() && !e2.load(simulator, chip, identity, error)) return usage(error.c_str());
   std::FILE* log = nullptr;
   if (!log_path.empty() && !(log = std::fopen(log_path.c_str(), "w"))) return usage("the log cannot be written");
 
@@ -106,6 +125,7 @@ int main(int argc, char** argv) {
   std::printf("%s\n", address.c_str());
   std::fflush(stdout);
   fakedev::FrameDevice device(*link, std::move(script), std::move(scenario), modes, log);
+  if (!model.empty()) device.set_responder([&e2](const std::vector<uint8_t>& r) { return e2.answer(r); });
   fakedev::RunEnd end = kind == "prl" ? device.drain() : device.run();
   if (end == fakedev::RunEnd::kIdle || end == fakedev::RunEnd::kNoHost)
     std::fprintf(stderr, "fakeice: idle for %d ms, ended\n", idle);

@@ -237,6 +237,12 @@ bool Side::write_register(Field f, uint32_t value) {
   return call(kRegWrite, {word(static_cast<uint32_t>(field_register(f))), word(value)}) == 0;
 }
 
+bool Side::reset() {
+  select();
+  registers_known_ = false;
+  return simrun::call(module_, "WvdiExecResetMCU", {word(0)}) == 0;
+}
+
 bool Side::write_registers(const Registers& r) {
   static constexpr Field kOrder[] = {kPs, kA, kPc, kPcb, kDtb, kAdb, kDpr, kUsb, kSsb, kUsp, kSsp,
                                      kRw0, kRw2, kRw4, kRw6};

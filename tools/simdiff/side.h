@@ -73,6 +73,8 @@ class Side {
   // One byte; false where the side cannot read it (unmapped, say).
   bool read_byte(uint32_t address, uint8_t& b);
   bool write_register(Field f, uint32_t value);
+  // The MCU reset, as WvdiExecResetMCU makes it.
+  bool reset();
   // Every compared register: PS first (its RP chooses the bank the general
   // registers are in), the general registers in their long pairs.
   bool write_registers(const Registers& r);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "tools/simrun/command_words.h"
+#include "tools/simrun/device_commands.h"
 #include "tools/simrun/machine_commands.h"
 #include "tools/simrun/observe_commands.h"
 #include "tools/simrun/run_commands.h"
@@ -265,10 +267,19 @@ std::string info(const Binding& b) {
 
 std::string session(const TargetModule& module, const std::string& what, bool& ok) {
   static constexpr const char* kOpen[] = {"WvdiInitialize", "WvdiInitOpen", "WvdiInitInfoMCU"};
+  // The debugger opens a hardware target's session in its own order.
+  static constexpr const char* kDeviceOpen[] = {"WvdiInitOpen", "WvdiInitialize", "WvdiInitInfoMCU"};
   static constexpr const char* kClose[] = {"WvdiInitClose", "WvdiExit"};
   std::string s = "session " + what + ":";
   auto run = [&](const char* name) { s += std::string(" ") + name + "=" + std::to_string(static_cast<int32_t>(module.call(name))); };
-  if (what == "open") {
+  if (what == "open" && device_run_target()) {
+    for (const char* n : kDeviceOpen) run(n);
+    // Transfers as long as the session's communication maxima allow.
+    int32_t send = 0, receive = 0;
+    call(module, "WvdiEnvReadComNumber", {ptr(&send), ptr(&receive)});
+    call(module, "WvdiEnvSetSendLength", {word(static_cast<uint32_t>(send))});
+    call(module, "WvdiEnvSetReceiveLength", {word(static_cast<uint32_t>(receive))});
+  } else if (what == "open") {
     for (const char* n : kOpen) run(n);
   } else if (what == "close") {
     for (const char* n : kClose) run(n);
@@ -295,6 +306,7 @@ std::string run_command(const TargetModule& module, const Binding& binding, cons
   if (words[0] == "call" && words.size() >= 2) return call_export(module, words, ok);
   if (std::optional<std::string> line = machine_command(module, words, ok)) return *line;
   if (std::optional<std::string> line = run_control_command(module, words, ok)) return *line;
+  if (std::optional<std::string> line = device_command(module, words, ok)) return *line;
   if (std::optional<std::string> line = observe_command(module, words, ok)) return *line;
   ok = false;
   return "? unknown command: " + line;

@@ -22,6 +22,7 @@
 #include "platform/standard_streams.h"
 #include "platform/textfile.h"
 #include "tools/simrun/commands.h"
+#include "tools/simrun/device_commands.h"
 #include "tools/simrun/host.h"
 #include "tools/simrun/run_commands.h"
 #include "tools/simrun/standins.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
   }
   simrun::set_run_target(o.target);
   simrun::Binding binding = simrun::bind(module);
+  if (simrun::is_device_target(o.target)) simrun::bind_device_stand_ins(module);
   int missing = module.missing_count();
   auto& s = simrun::stand_ins();
   if (missing || !s.errors.empty() || !s.log.empty()) {

@@ -1,11 +1,13 @@
 #include "tools/simrun/run_commands.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include "common/i64/i64.h"
 #include "tools/simrun/command_words.h"
+#include "tools/simrun/device_commands.h"
 #include "tools/simrun/standins.h"
 
 namespace simrun {
@@ -116,6 +118,52 @@ std::string budget_loop(const TargetModule& module, RunKind kind, uint64_t limit
   return line;
 }
 
+// A hardware target's loop, as the debugger's execution thread drives
+// it: the start, then WvdiExecOneMCU and a status read until the state
+// is 2 (stopped), within the step limit and a wall-clock limit. The
+// temporary breaks the target asked for are cancelled after the stop.
+inline constexpr auto kDeviceWallLimit = std::chrono::seconds(20);
+inline constexpr auto kAbortWallLimit = std::chrono::seconds(5);
+inline constexpr int32_t kStateStopped = 2;
+
+std::string device_loop(const TargetModule& module, RunKind kind, uint64_t limit) {
+  const auto deadline = std::chrono::steady_clock::now() + kDeviceWallLimit;
+  const uint64_t runs = kind == RunKind::kStep ? limit : 1;
+  uint64_t polls = 0;
+  std::string line;
+  for (uint64_t i = 0; i < runs; ++i) {
+    const int64_t started = call(module, start_of(kind));
+    WvdiExecStatus s{};
+    bool timed_out = false;
+    if (started == 0) {
+      do {
+        module.call(kExecOne);
+        ++polls;
+        s = read_status(module);
+        timed_out = std::chrono::steady_clock::now() > deadline;
+      } while (s.word[kExecStateWord] != kStateStopped && polls < limit * 1000 && !timed_out);
+    } else {
+      s = read_status(module);
+    }
+    cancel_temporary_breaks(module);
+    line = "start=" + result_of(started) + " " + status_text(s);
+    if (s.word[kExecStateWord] != kStateStopped) {
+      // Not stopped: the debugger aborts and reads the stop.
+      call(module, "WvdiExecAbortMCU");
+      const auto abort_deadline = std::chrono::steady_clock::now() + kAbortWallLimit;
+      do {
+        module.call(kExecOne);
+        s = read_status(module);
+      } while (s.word[kExecStateWord] != kStateStopped && std::chrono::steady_clock::now() < abort_deadline);
+      cancel_temporary_breaks(module);
+      line = "start=" + result_of(started) + " " + status_text(s) + " limit";
+      break;
+    }
+    if (started != 0) break;
+  }
+  return line;
+}
+
 // The run loops by the name of the module that needs them; the first row
 // also serves modules of other names.
 struct RunLoop {
@@ -130,7 +178,9 @@ inline constexpr RunLoop kRunLoops[] = {
 };
 
 const RunLoop& loop_of_target() {
+  static constexpr RunLoop kDeviceLoop{"", device_loop};
   const std::string& name = run_target();
+  if (is_device_target(name)) return kDeviceLoop;
   for (const RunLoop& l : kRunLoops)
     if (name == l.target) return l;
   return kRunLoops[0];
@@ -195,13 +245,24 @@ DebBreakRecord break_record(uint32_t address, uint64_t pass) {
   return r;
 }
 
+// The debugger's kind of an emulator's code break: a hardware break.
+inline constexpr int32_t kHardwareBreakKind = 4;
+
 std::string set_code_break(const TargetModule& module, uint32_t address, uint64_t pass) {
-  const DebBreakRecord r = break_record(address, pass);
+  DebBreakRecord r = break_record(address, pass);
+  if (is_device_target(run_target())) {
+    r.kind = kHardwareBreakKind;
+    return result_of(call(module, "WvdiBrkSetHard", {ptr(&r)}));
+  }
   return result_of(call(module, "WvdiBrkSetSoft", {ptr(&r)}));
 }
 
 std::string cancel_code_break(const TargetModule& module, uint32_t address) {
-  const DebBreakRecord r = break_record(address, 0);
+  DebBreakRecord r = break_record(address, 0);
+  if (is_device_target(run_target())) {
+    r.kind = kHardwareBreakKind;
+    return result_of(call(module, "WvdiBrkCancelHard", {ptr(&r), word(1)}));
+  }
   return result_of(call(module, "WvdiBrkCancelSoft", {ptr(&r), word(1)}));
 }
 
@@ -278,6 +339,8 @@ std::optional<std::string> address_command(const TargetModule& module, const std
 
 }  // namespace
 
+bool device_run_target() { return is_device_target(run_target()); }
+
 void set_run_target(const std::string& name_or_path) {
   std::string_view name = name_or_path;
   if (size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
@@ -298,6 +361,11 @@ std::optional<std::string> run_control_command(const TargetModule& module, const
     if (!count_word(words, step ? 1 : kDefaultStepLimit, n)) return bad(c + (step ? " [N]" : " [LIMIT]"));
     const RunKind kind = c == "go" ? RunKind::kGo : step ? RunKind::kStep : RunKind::kOver;
     const std::string line = c + " " + loop_of_target().loop(module, kind, n);
+    return line + tail();
+  }
+  if (c == "abort") {
+    if (words.size() != 1) return bad("abort");
+    const std::string line = "abort = " + result_of(call(module, "WvdiExecAbortMCU"));
     return line + tail();
   }
   if (c == "status") {

@@ -54,6 +54,8 @@ namespace simrun {
 
 // The module the host loaded, by name or path, for the choice of run loop.
 void set_run_target(const std::string& name_or_path);
+// Whether the target set is an emulator or the ROM monitor.
+bool device_run_target();
 
 std::optional<std::string> run_control_command(const TargetModule& module, const std::vector<std::string>& words,
                                                bool& ok);

@@ -73,6 +73,11 @@ int32_t cancel(const DebBreakRecord* r) {
   return 0;
 }
 int32_t set_code(const DebBreakRecord* r, int32_t kind) {
+  if (state().set_code_break && r) {
+    const int32_t answer = state().set_code_break(r, kind);
+    if (answer == 0 && kind == 3) state().temporary_breaks.push_back(*r);
+    return answer;
+  }
   log("brk.set_code(" + address_text(r ? &r->address : nullptr) + "," + std::to_string(kind) + ")");
   return 0;
 }
@@ -81,6 +86,7 @@ int32_t set_code(const DebBreakRecord* r, int32_t kind) {
 namespace reg {
 uint32_t g_values[64];
 int32_t read(int32_t id, uint32_t* value) {
+  if (state().read_register) return state().read_register(id, value);
   log("reg.read(" + std::to_string(id) + ")");
   if (value) *value = 0;
   return 0;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,13 @@ struct StandInState {
   std::vector<PortRequest> requests;  // in the order scripted
   int32_t port_mode = 0;              // the simulation's mode word
   bool log_port = true;               // off while a run loop steps the target
+  // With an emulator or monitor target bound: the debugger's register
+  // reads by identifier answered from the target's registers, and the
+  // run-control breaks the target asks for set in it; the temporary ones
+  // (kind 3) are kept to be cancelled after the stop.
+  std::function<int32_t(int32_t, uint32_t*)> read_register;
+  std::function<int32_t(const DebBreakRecord*, int32_t)> set_code_break;
+  std::vector<DebBreakRecord> temporary_breaks;
 };
 
 StandInState& stand_ins();

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "targets/iface/catalogue.h"
+#include "targets/iface/shared_exports.h"
 
 namespace {
 
@@ -170,6 +171,27 @@ std::string export_list(const wvdi::TargetName& t) {
   return out + "  local:\n    *;\n};\n";
 }
 
+// A module still growing defines what it has; every other export of its
+// bit answers "not offered" through a weak entry that a definition of the
+// module's own replaces at link time.
+std::string pending_exports(const wvdi::TargetName& t) {
+  std::string out = "#include \"targets/iface/layer.h\"\n";
+  for (const auto& e : kExports) {
+    if (!e.exported_by(t.bit) || wvdi::defined_by_shared_layer(e.name)) continue;
+    wvdi::Signature s = e.signature();
+    std::string params;
+    for (int i = 0; i < s.count; ++i) params += (i ? ", " : "") + c_type(s.params[i]);
+    out += "\nextern \"C\" [[gnu::weak]] " + result_type(e) + " " + std::string(e.name) + "(" + params + ") {\n";
+    switch (e.result_type().kind) {
+      case wvdi::ResultKind::kInt: out += "  return wvdi::not_available();\n"; break;
+      case wvdi::ResultKind::kVoid: out += "  wvdi::not_available();\n"; break;
+      case wvdi::ResultKind::kPointer: out += "  wvdi::not_available();\n  return nullptr;\n"; break;
+    }
+    out += "}\n";
+  }
+  return out;
+}
+
 // Each entry hands its arguments to the reply of its catalogue row, which
 // checks at compile time that the parameters are the row's.
 std::string fixed_replies(const wvdi::TargetName& t) {
@@ -178,9 +200,11 @@ std::string fixed_replies(const wvdi::TargetName& t) {
       "// The exports of " + std::string(t.name) + " whose reply the catalogue fixes.\n"
       "#include \"targets/iface/exports.h\"\n#include \"targets/iface/fixed_reply.h\"\n\n"
       "using wvdi::export_index;\nusing wvdi::fixed_reply;\n";
+  if (t.bit & wvdi::kTargetsInGrowth) return out + pending_exports(t);
   if (!(t.bit & wvdi::kCatalogueReplyTargets)) return out;
   for (const auto& e : kExports) {
     if (!e.exported_by(t.bit) || e.reply.kind == wvdi::ReplyKind::kNone) continue;
+    if (wvdi::defined_by_shared_layer(e.name)) continue;
     wvdi::Signature s = e.signature();
     std::string params, args;
     for (int i = 0; i < s.count; ++i) {

@@ -1,0 +1,95 @@
+// Code breaks, all of them the emulator's: the two comparators of the
+// run-control kinds, which the layer numbers, and ordinary hardware
+// breaks, which the emulator keeps by address and kind alone.
+#include "targets/emu/command.h"
+#include "targets/emu/reply_check.h"
+#include "targets/iface/layer.h"
+#include "targets/emu/state.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/exports.h"
+
+using namespace emu;
+
+namespace {
+
+inline constexpr uint32_t kErrNoComparator = 275;
+inline constexpr uint8_t kOrdinaryForm = 0x81;
+inline constexpr int32_t kNoOrdinaryBreaks = 4;
+
+bool comparator_kind(int32_t kind) { return kind >= 1 && kind <= 3; }
+
+int set_comparator(uint32_t address, uint8_t form, uint8_t last) {
+  Command c(0x50, 0x00, 8);
+  c.be32(2, address).byte(6, form).byte(7, last);
+  return c.transact();
+}
+
+int cancel_short(uint32_t address, uint16_t number) {
+  Command c(0x51, 0x00, 8);
+  c.be32(2, address).byte(6, 0).byte(7, static_cast<uint8_t>(number - 1));
+  return c.transact();
+}
+
+}  // namespace
+
+extern "C" int32_t WvdiBrkSetHard(const DebBreakRecord* record) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const uint32_t address = record->address.address;
+  if (!comparator_kind(record->kind))
+    return set_comparator(address, kOrdinaryForm, static_cast<uint8_t>(record->kind * 2 + 1));
+  for (int i = 0; i < kComparators; ++i) {
+    Comparator& c = target().breaks.comparator[i];
+    if (c.in_use) continue;
+    const auto number = static_cast<uint16_t>(i + 2);
+    // The debugger reads back the comparator it was given.
+    const_cast<DebBreakRecord*>(record)->number = number;
+    if (set_comparator(address, 0, static_cast<uint8_t>(number - 1)) != 0) continue;
+    c = {true, record->kind, number, address};
+    return 0;
+  }
+  return wvdi::cb::err_push(kErrNoComparator);
+}
+
+extern "C" int32_t WvdiBrkCancelHard(const DebBreakRecord* record, int32_t single) {
+  if (!record) return wvdi::cb::err_push(wvdi::kErrParameter);
+  const uint32_t address = record->address.address;
+  if (!comparator_kind(record->kind)) {
+    Command c(0x51, 0x00, 9);
+    const int mode = single * 2 + 4 + (single == 0 ? 1 : 0);
+    c.be32(2, address).byte(6, kOrdinaryForm).byte(7, static_cast<uint8_t>(mode)).byte(8, static_cast<uint8_t>(record->kind * 2));
+    if (int r = c.transact()) return r;
+    if (single != 0) return 0;
+    if (int r = cancel_short(address, record->number)) return r;
+    return kNoOrdinaryBreaks;
+  }
+  bool matched = false;
+  for (Comparator& c : target().breaks.comparator) {
+    if (!c.in_use || c.kind != record->kind) continue;
+    matched = true;
+    if (single == 1) {
+      const_cast<DebBreakRecord*>(record)->number = c.number;
+      if (int r = cancel_short(c.address, c.number)) return r;
+      c = Comparator{};
+      return 0;
+    }
+    // Each slot is cancelled by its own number, so the emulator frees the
+    // comparator the layer frees.
+    if (int r = cancel_short(c.address, c.number)) return r;
+    c = Comparator{};
+  }
+  return matched ? 0 : wvdi::cb::err_push(kErrNoComparator);
+}
+
+extern "C" int32_t WvdiBrkSetSoft(const DebBreakRecord*) { return PushUnsupported(); }
+extern "C" int32_t WvdiBrkCancelSoft(const DebBreakRecord*, int32_t) { return 0; }
+extern "C" int32_t WvdiBrkSetWatch(const DebBreakRecord*) { return PushUnsupported(); }
+extern "C" int32_t WvdiBrkCancelWatch() { return PushUnsupported(); }
+extern "C" int32_t WvdiBrkGetSoftBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetHardBreakMax() { return 2; }
+extern "C" int32_t WvdiBrkGetDBreakMax() { return 2; }
+extern "C" int32_t WvdiBrkGetHardTrgBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetDTrgBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetWatchBreakMax() { return 0; }
+extern "C" int32_t WvdiBrkGetHitCountOfSoftBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" int32_t WvdiBrkGetHitCountOfHardBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }
+extern "C" int32_t WvdiBrkGetHitCountOfDataBreak(const DebBreakRecord*, DebHitCountRecord*) { return 0; }

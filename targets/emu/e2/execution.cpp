@@ -1,0 +1,269 @@
+// Running, stepping, aborting and resetting the user program on the
+// emulator, and reading back its state and the cause of a stop. Steps are
+// the emulator's own: the host works out the range of the step and lets
+// the emulator run with a temporary break behind it.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "targets/emu/command.h"
+#include "targets/emu/e2/e2.h"
+#include "targets/emu/state.h"
+#include "targets/emu/status_tables.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/dasm.h"
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/iface/settings.h"
+
+using namespace emu;
+
+namespace {
+
+inline constexpr int32_t kPcRegister = 0x4006;
+inline constexpr int32_t kTemporaryBreak = 3;
+inline constexpr int kFetchBytes = 9;
+inline constexpr uint8_t kActsOnTheNext[] = {0x10, 0x11, 0x24, 0x25, 0x1A, 0x5E, 0x6E, 0x04, 0x05, 0x06, 0x07};
+inline constexpr uint8_t kCalls[] = {0x01, 0x64, 0x65, 0x68, 0x69, 0x6A};
+
+bool acts_on_the_next(uint8_t b) { return std::find(std::begin(kActsOnTheNext), std::end(kActsOnTheNext), b) != std::end(kActsOnTheNext); }
+bool is_call(uint8_t b) { return (b & 0xF0) == 0xE0 || std::find(std::begin(kCalls), std::end(kCalls), b) != std::end(kCalls); }
+
+int send_run(bool step, bool over_call) {
+  Target& t = target();
+  uint8_t flags = 0;
+  if (t.exec.interrupt_setting[step ? 1 : 0]) flags |= 1;
+  if (t.exec.watchdog) flags |= 2;
+  if (step && t.exec.step_range_mode == 1 && !over_call) flags |= 4;
+  Command c(0x41, 0x00, 13);
+  c.byte(3, flags);
+  t.exec.executing = true;
+  if (c.transact() != 0) {
+    t.exec.executing = false;
+    return -1;
+  }
+  ++t.exec.run_counter;
+  return 0;
+}
+
+// Bytes at the PC, the part past its 64 KiB bank's end read from the
+// bank's start. False when nothing came.
+bool fetch(uint32_t address, uint8_t* out, int count) {
+  const uint32_t bank = address & 0xFF0000;
+  int done = 0;
+  while (done < count) {
+    const uint32_t a = bank | ((address + static_cast<uint32_t>(done)) & 0xFFFF);
+    const int n = std::min<int>(count - done, static_cast<int>(0x10000 - (a & 0xFFFF)));
+    if (e2::read_bytes(a, out + done, n) != 0) return false;
+    done += n;
+  }
+  wvdi::cb::err_clear();
+  return true;
+}
+
+int length_at(const uint8_t* b) { return std::max<int32_t>(1, wvdi::DasmInstructionLength(target().chip, b)); }
+
+int step(bool over) {
+  Target& t = target();
+  t.exec.exec_mode = over ? 3 : 2;
+  uint32_t pc = 0;
+  if (wvdi::cb::reg_read(kPcRegister, &pc) != 0) return -1;
+  pc &= wvdi::kAddressMask;
+  std::vector<uint8_t> bytes(700);
+  if (!fetch(pc, bytes.data(), kFetchBytes)) return -1;
+  const int first = length_at(bytes.data());
+  uint32_t start = pc, end = pc + static_cast<uint32_t>(first) - 1;
+  bool call = false;
+  if (over) {
+    call = is_call(bytes[0]);
+    if (acts_on_the_next(bytes[0])) end += static_cast<uint32_t>(length_at(bytes.data() + first));
+  } else {
+    deb_addr at{pc, 0, 0};
+    DebStatementRange line{};
+    if (wvdi::cb::info_statement_range(&at, &line) == 0 && line.end >= line.start.address &&
+        line.start.address == pc) {
+      start = line.start.address & wvdi::kAddressMask;
+      end = line.end & wvdi::kAddressMask;
+    }
+    const uint32_t span = end - start + 1;
+    if (span + 2 > kFetchBytes) {
+      bytes.resize(span + 16);
+      if (!fetch(pc + kFetchBytes, bytes.data() + kFetchBytes, static_cast<int>(span + 16 - kFetchBytes))) return -1;
+    }
+    uint32_t at_insn = 0;
+    for (;;) {
+      const int n = length_at(bytes.data() + at_insn);
+      if (start + at_insn + static_cast<uint32_t>(n) > end) break;
+      at_insn += static_cast<uint32_t>(n);
+    }
+    if (acts_on_the_next(bytes[at_insn]))
+      end += static_cast<uint32_t>(length_at(bytes.data() + at_insn + length_at(bytes.data() + at_insn)));
+  }
+  if ((end & 0xFF0000) != (start & 0xFF0000)) end -= 0x10000;
+  DebBreakRecord temporary{};
+  temporary.kind = kTemporaryBreak;
+  temporary.address.address = (end + 1) & wvdi::kAddressMask;
+  temporary.end_address = wvdi::kAddressMask;
+  if (int r = wvdi::cb::brk_set_code(&temporary, kTemporaryBreak)) return r;
+  if (send_run(true, call) != 0) return -1;
+  t.exec.stepping = true;
+  return 0;
+}
+
+// The stop's break number and address from the list of comparators.
+void match_comparator(WvdiExecStatus& s, uint16_t number) {
+  for (const Comparator& c : target().breaks.comparator)
+    if (c.in_use && c.number == number) s.word[status_word::kBreakAddress] = static_cast<int32_t>(c.address);
+}
+
+int decode_status(WvdiExecStatus& s) {
+  Target& t = target();
+  Command c(0x40, 0x00, 2);
+  if (c.transact() != 0) return -1;
+  const bool fpga = t.session.fpga_info & 1;
+  const bool stopped = c.at(1) != 0;
+  if (stopped) s.word[status_word::kPc] = static_cast<int32_t>(c.be32_at(2) & wvdi::kAddressMask);
+  const McuState st = state_of(c.at(6));
+  s.word[status_word::kState] = st.state;
+  s.word[status_word::kSubState] = st.sub_state;
+  s.word[status_word::kStateFlag] = c.at(6) >> 7;
+  s.word[status_word::kEventNumber] = fpga ? c.at(12) : -1;
+  if (stopped) {
+    const uint32_t bits = c.be32_at(7) & 0xFFFF;
+    int32_t cause = cause_of(bits);
+    s.word[status_word::kCauseBits] = static_cast<int32_t>(bits);
+    if (st.state == kStateStopped) {
+      t.exec.executing = false;
+      Command(0x51, 0x00, 8).exchange();
+    }
+    if (cause == 8 && t.units.event_mode == 2) cause = 16;
+    uint16_t number = 0xFFFF;
+    const uint8_t detail = c.at(11);
+    if (cause == 5) s.word[status_word::kBreakAddress] = s.word[status_word::kPc];
+    if (cause == 5 && (bits & kCodeBreakBit)) {
+      if (t.exec.stepping && (detail & 3)) {
+        cause = 11;
+      } else {
+        for (int i = 0; i < 4; ++i)
+          if (detail & (1 << i)) {
+            number = static_cast<uint16_t>(i + 1);
+            break;
+          }
+      }
+      match_comparator(s, number);
+    }
+    if (cause == 7 && (bits & kDataBreakBit)) number = (detail & 0x40) ? 1 : (detail & 0x80) ? 2 : number;
+    if (cause == 5 && (bits & kCodeEventBit))
+      for (int i = 0; i < 8; ++i)
+        if (c.at(13) & (1 << i)) {
+          s.word[status_word::kEventNumber] = i;
+          break;
+        }
+    if (cause == 2) {
+      s.word[status_word::kBreakAddress] = static_cast<int32_t>(c.be32_at(14) & wvdi::kAddressMask);
+      s.word[status_word::kCause2Value] = c.at(18);
+    }
+    if (cause == 23) cause = t.exec.stepping ? 11 : kCauseNone;
+    s.word[status_word::kCause] = cause;
+    s.word[status_word::kBreakNumber] = (s.word[status_word::kBreakNumber] & ~0xFFFF) | number;
+  } else if (st.state == kStateStopped) {
+    s.word[status_word::kState] = kStateExecuting;
+  }
+  const uint8_t flags = c.at(21);
+  s.word[status_word::kValueA] = fpga ? c.at(19) : 0;
+  s.word[status_word::kValueB] = fpga ? c.at(20) : 0;
+  int32_t* f = s.word + status_word::kFlags;
+  f[0] = (flags >> 2) & 1;
+  f[1] = (flags >> 1) & 1;
+  f[2] = (flags & 1) == 0;
+  for (int i = 0; i < 4; ++i) f[3 + i] = fpga ? (flags >> (4 + i)) & 1 : 0;
+  t.units.trace_effective = f[2];
+  // Only the stop ends the step: a read while the step still runs must
+  // not make its end look like an ordinary break.
+  if (stopped) t.exec.stepping = false;
+  return 0;
+}
+
+}  // namespace
+
+int emu::e2::read_status(WvdiExecStatus* out) {
+  Target& t = target();
+  const int32_t sum = static_cast<int32_t>(t.exec.run_counter + t.exec.reset_counter);
+  if (!out || sum != t.exec.status_serial || t.exec.executing) {
+    if (decode_status(t.exec.cached) != 0) {
+      --t.exec.status_serial;
+      if (!t.env.power_on_debug) t.exec.executing = t.exec.stepping = false;
+      return -1;
+    }
+    t.exec.status_serial = sum;
+    if (!out) {
+      t.exec.cached.word[status_word::kState] = kStateStopped;
+      t.exec.cached.word[status_word::kCause] = kCauseNone;
+    }
+  }
+  if (out) *out = t.exec.cached;
+  return 0;
+}
+
+extern "C" int32_t WvdiExecGoMCU() {
+  Command rtm(0x3B, 0x48, 3);
+  rtm.byte(2, 3);
+  if (rtm.transact() != 0) return -1;
+  if (send_run(false, false) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+
+extern "C" int32_t WvdiExecStepMCU() {
+  if (step(false) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+extern "C" int32_t WvdiExecStepOverMCU() {
+  if (step(true) != 0) return -1;
+  wvdi::set_running(true);
+  return 0;
+}
+extern "C" int32_t WvdiExecAbortMCU() { return Command(0x43, 0x00, 2).transact(); }
+extern "C" int32_t WvdiExecResetMCU(int32_t) {
+  if (Command(0x42, 0x00, 2).transact() != 0) return -1;
+  ++target().exec.reset_counter;
+  return 0;
+}
+extern "C" int32_t WvdiExecReadStatusMCU(WvdiExecStatus* out) {
+  if (e2::read_status(out) != 0) return -1;
+  if (out && out->word[status_word::kState] == kStateStopped) wvdi::set_running(false);
+  return 0;
+}
+extern "C" int32_t WvdiExecInit() {
+  target().exec.executing = false;
+  wvdi::set_running(false);
+  return 0;
+}
+extern "C" void WvdiExecOneMCU() {}
+extern "C" int32_t WvdiExecChkStepGo() { return 1; }
+extern "C" int32_t WvdiExecChkStepOver() { return 1; }
+extern "C" int32_t WvdiExecGetStepRange() { return target().exec.step_range_mode; }
+extern "C" void WvdiExecSetStepRange(int32_t mode) { target().exec.step_range_mode = mode; }
+extern "C" int32_t Wvdi16EnvSetInterrupt(int32_t index, int32_t value) {
+  if (index == 0 || index == 1) target().exec.interrupt_setting[index] = value;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvReadInterrupt(int32_t index, int32_t* value) {
+  if ((index == 0 || index == 1) && value) *value = target().exec.interrupt_setting[index];
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvSetSkipINTP(int32_t value) {
+  target().exec.skip_intp = value;
+  return 0;
+}
+extern "C" void Wvdi16ExecSetMode(int32_t mode) { target().exec.exec_mode = mode; }
+extern "C" int32_t Wvdi16ExecReadMode() { return target().exec.exec_mode; }
+extern "C" int32_t WvdiEnvEnableWatchDog() {
+  target().exec.watchdog = true;
+  return 0;
+}
+extern "C" int32_t WvdiEnvDisableWatchDog() {
+  target().exec.watchdog = false;
+  return 0;
+}

@@ -1,0 +1,286 @@
+// The module's frame, the communication device and the debug session:
+// the emulator and its monitor program checked at open, the emulator
+// initialised, the communication settings.
+#include <algorithm>
+#include <cstring>
+
+#include "common/cpuinfo/core.h"
+#include "targets/emu/command.h"
+#include "targets/emu/e2/e2.h"
+#include "targets/emu/reply_check.h"
+#include "targets/emu/state.h"
+#include "targets/iface/callbacks.h"
+#include "targets/iface/dasm.h"
+#include "targets/iface/exports.h"
+#include "targets/iface/layer.h"
+#include "targets/transport/monitor_protocol.h"
+#include "targets/transport/transport.h"
+
+using namespace emu;
+
+namespace {
+
+inline constexpr int32_t kArchWords[12] = {1, 16, 16, 32, 32, 256, 1, 6, 11, 0, 0, 0};
+constinit const uint32_t kRegisterTable[32] = {};
+inline constexpr int32_t kEmulatorKind = 0;
+inline constexpr int32_t kFirstList[2] = {0, 1};
+inline constexpr uint32_t kSerialSpeeds[3] = {9600, 38400, 115200};
+struct SecondList {
+  int32_t words[2];
+  const uint32_t* speeds;
+};
+constinit const SecondList kSecondList{{0, 3}, kSerialSpeeds};
+inline constexpr int32_t kDebLimits[4] = {4, 4096, 4, 100};
+inline constexpr int32_t kNoPlugin = 4;
+inline constexpr int kUsbProductId = 0x2005;
+
+// The communication maxima of each device type.
+struct ComMaxima {
+  int device_type;
+  int send;
+  int receive;
+};
+inline constexpr ComMaxima kComMaxima[] = {{1, 4000, 4000}, {3, 31992, 31992}, {4, 63992, 63992}};
+
+inline constexpr uint32_t kErrOtherMonitor = 9218;
+inline constexpr uint32_t kErrMonitorVersion = 9220;
+
+struct ChipArgument {
+  int32_t argument;
+  int32_t code;
+};
+inline constexpr ChipArgument kChipArguments[] = {
+    {0, cpui::kChipCodeBase}, {1, cpui::kChipCodeLX}, {2, cpui::kChipCodeL},
+    {3, cpui::kChipCodeL},    {4, cpui::kChipCodeF},  {5, cpui::kChipCodeFX},
+};
+
+int open_result(int r) {
+  if (r == 0) return 0;
+  PushTransError(r);
+  TransClose();
+  return -1;
+}
+
+// Command 0x00 into the cache.
+int read_monitor_information() {
+  SessionState& s = target().session;
+  if (s.mon_info_valid) return 0;
+  Command c(0x00, 0x00, 2);
+  if (c.transact() != 0) return -1;
+  MonInfoRecord& m = s.mon_info;
+  m.major = c.at(1);
+  m.minor = c.at(2);
+  m.third = c.at(3);
+  m.word_a = m.word_b = 0;
+  m.monitor_bytes[0] = c.at(4);
+  m.monitor_bytes[1] = c.at(5);
+  s.probe_first = (c.at(6) & 1) == 0;
+  s.probe_second = (c.at(6) & 2) == 0;
+  s.unit_variant = (c.at(7) & 0x0F) == 1;
+  if (m.major < 4) {
+    m.text_length = c.at(8);
+    c.copy_out(9, m.text, m.text_length);
+    m.fpga_info = 0;
+  } else {
+    m.text_length = 0;
+    m.fpga_info = c.at(9);
+  }
+  s.fpga_info = m.fpga_info;
+  s.mon_info_valid = true;
+  return 0;
+}
+
+// Command 0xF4 into a caller's record; the unit flags are the session's.
+int read_monitor_environment(MonEnvRecord& e) {
+  Command c(0xF4, 0x00, 2);
+  if (c.transact() != 0) return -1;
+  e.identifier = c.be16_at(1);
+  e.value1 = c.at(3);
+  e.identifier2 = c.be16_at(4);
+  for (int i = 0; i < 3; ++i) e.values2[i] = c.at(6 + i);
+  e.identifier3 = c.be16_at(9);
+  for (int i = 0; i < 3; ++i) e.values3[i] = c.at(11 + i);
+  e.identifier4 = c.be16_at(14);
+  for (int i = 0; i < 3; ++i) e.values4[i] = c.at(16 + i);
+  SessionState& s = target().session;
+  s.unit_variant = (c.at(19) & 0x0F) == 1;
+  s.probe_first = (c.at(19) & 1) == 0;
+  s.probe_second = (c.at(19) & 2) == 0;
+  const int n = std::clamp<int>(static_cast<int8_t>(c.at(22)), 0, kMaxUnits);
+  e.unit_count = static_cast<int8_t>(c.at(22));
+  for (int i = 0; i < n; ++i) {
+    const int at = 23 + 6 * i;
+    e.unit_codes[i] = c.be16_at(at);
+    for (int k = 0; k < 3; ++k) e.unit_bytes[k][i] = c.at(at + 2 + k);
+    e.unit_values[i] = static_cast<int8_t>(c.at(at + 5));
+  }
+  return 0;
+}
+
+void reset_cpu_configuration() {
+  CpuMemConfig& c = target().cpu.config;
+  c.ram_on = c.ram2_on = false;
+  c.rom[0] = c.rom[1] = RomArea{};
+  c.rom_image = false;
+  c.rom_access = 5;
+  c.bus_changed = true;
+  c.bus_word = target().chip == cpui::kChipCodeF ? 7 : 1;
+}
+
+}  // namespace
+
+extern "C" WvdiArchInformation* WvdiDllGetArchInformation(WvdiArchInformation* info) {
+  if (!info) return info;
+  std::copy(std::begin(kArchWords), std::end(kArchWords), info->word);
+  info->block = kRegisterTable;
+  return info;
+}
+
+extern "C" WvdiDebInformation* WvdiDllGetDebInformation(WvdiDebInformation* info) {
+  if (!info) return info;
+  info->target_kind = kEmulatorKind;
+  info->list_count = 2;
+  info->list[0] = kFirstList;
+  info->list[1] = &kSecondList;
+  std::copy(std::begin(kDebLimits), std::end(kDebLimits), info->limit);
+  return info;
+}
+
+extern "C" int32_t WvdiDllInitialize(const DebuggerCallbackTables* tables) {
+  return wvdi::take_callback_tables(tables) ? 0 : -1;
+}
+extern "C" int32_t WvdiDllExit() { return 0; }
+extern "C" int32_t WvdiDllInitPeripheral(void*) { return kNoPlugin; }
+
+extern "C" int32_t WvdiEnvSetChip(int32_t argument) {
+  for (const ChipArgument& c : kChipArguments)
+    if (c.argument == argument) {
+      target().chip = c.code;
+      return 0;
+    }
+  return wvdi::cb::err_push(wvdi::kErrParameter);
+}
+extern "C" int32_t WvdiEnvGetChip() { return target().chip; }
+
+extern "C" int32_t WvdiDecodeInsLen(const uint8_t* bytes) { return wvdi::DasmInstructionLength(target().chip, bytes); }
+extern "C" int32_t WvdiDecodeDisasm(const uint32_t* address, uint16_t available, const uint8_t* bytes,
+                                    int32_t* length, int32_t size, char* text, int32_t) {
+  return wvdi::decode_disasm(target().chip, address, available, bytes, length, size, text);
+}
+
+// ---- The device ---------------------------------------------------------------
+
+extern "C" int32_t WvdiDeviceOpenRS(const char* port, int32_t baud, int32_t framing) {
+  return open_result(TransOpenRS(port, baud, framing));
+}
+extern "C" int32_t WvdiDeviceOpenLAN(const char* host) { return open_result(TransOpenLAN(host)); }
+extern "C" int32_t WvdiDeviceOpenUSB(const char* module) { return open_result(TransOpenUSB(module, kUsbProductId)); }
+extern "C" int32_t WvdiDeviceClose() { return TransClose(); }
+
+extern "C" int32_t WvdiDeviceSetTimeOut(int32_t value) {
+  Command c(0xE0, 0x00, 7);
+  c.be32(2, static_cast<uint32_t>(value)).byte(6, 0x01);
+  if (c.transact() != 0) return -1;
+  target().session.timeout = value;
+  return 0;
+}
+extern "C" int32_t WvdiDeviceGetTimeOut() { return target().session.timeout; }
+extern "C" int32_t WvdiDeviceSetMonitor(int32_t on) { return TransSetLogOutput(on); }
+extern "C" int32_t WvdiDeviceReportStatus() { return 0; }
+
+// ---- The session ----------------------------------------------------------------
+
+extern "C" int32_t WvdiInitOpen() {
+  MonSetOpenParams(0x4F8, 0x2F9);
+  int type = 0;
+  TransGetDeviceType(&type);
+  for (const ComMaxima& m : kComMaxima)
+    if (m.device_type == type) MonSetComNumber(m.send, m.receive);
+  reset_cpu_configuration();
+  auto env = std::make_unique<MonEnvRecord>();
+  if (read_monitor_environment(*env) != 0) return -1;
+  if (env->unit_count < 1 || env->unit_codes[0] != kEmulatorCode) return wvdi::cb::err_push(kErrOtherMonitor);
+  if (read_monitor_information() != 0) return -1;
+  const int chip = target().chip;
+  const int minimum = chip == cpui::kChipCodeBase || chip == cpui::kChipCodeLX ? 0 : 255;
+  const MonInfoRecord& m = target().session.mon_info;
+  if (m.major < minimum || (m.major == minimum && m.minor < minimum)) return wvdi::cb::err_push(kErrMonitorVersion);
+  target().session.open = true;
+  MonSetCommFormatAtOpen(1);
+  return 0;
+}
+
+extern "C" int32_t WvdiInitInfoMCU() {
+  Target& t = target();
+  CommandSender link;
+  return map_apply(t.map, t.cpu.config, map_context(), link);
+}
+
+extern "C" int32_t WvdiRegRead(int32_t number, uint32_t* value);
+extern "C" int32_t WvdiRegWrite(int32_t number, uint32_t value);
+
+extern "C" int32_t WvdiInitialize() {
+  if (Command(0x02, 0x00, 2).transact() != 0) return -1;
+  uint32_t ps = 0;
+  if (WvdiRegRead(5, &ps) != 0) return -1;
+  if (WvdiRegWrite(5, (ps & ~0x40u) | 0xA0u) != 0) return -1;
+  if (WvdiInitInfoMCU() != 0) return -1;
+  if (e2::read_status(nullptr) != 0) return -1;
+  Target& t = target();
+  std::fill(std::begin(t.units.event_table), std::end(t.units.event_table), 0);
+  t.session.mon_info_valid = false;
+  if (e2::define_register_set() != 0) return -1;
+  t.units.ram_check_channels = 0;
+  return 0;
+}
+
+extern "C" int32_t WvdiInitClose() {
+  if (MonSendShortCommand(0x201, 0, 0) != 0) return -1;
+  MonSetCommFormatAtOpen(0);
+  MonApplyProtocol(0);
+  MonApplyCommFormat(0);
+  target().session.open = false;
+  return 0;
+}
+extern "C" int32_t WvdiInitIsDebugSession() { return target().session.open ? 1 : 0; }
+extern "C" int32_t WvdiExit() { return 0; }
+
+extern "C" int32_t WvdiInitReadMonInf(int32_t* record) {
+  if (read_monitor_information() != 0) return -1;
+  if (record) std::memcpy(record, &target().session.mon_info, sizeof(MonInfoRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonEnvironment(uint8_t* record) {
+  auto env = std::make_unique<MonEnvRecord>();
+  if (read_monitor_environment(*env) != 0) return -1;
+  if (record) std::memcpy(record, env.get(), sizeof(MonEnvRecord));
+  return 0;
+}
+extern "C" int32_t WvdiInitReadMonID(uint16_t* record) {
+  if (record) record[0] = record[1] = 0;
+  return 0;
+}
+extern "C" int32_t WvdiInitGetEvaChipID(uint32_t*) { return PushUnsupported(); }
+extern "C" int32_t Wvdi16EnvCheckProbConnection(int32_t* first, int32_t* second) {
+  if (first) *first = target().session.probe_first;
+  if (second) *second = target().session.probe_second;
+  return 0;
+}
+extern "C" int32_t Wvdi16EnvReadFPGAInfo() { return target().session.fpga_info; }
+
+// ---- Communication settings ----------------------------------------------------
+
+extern "C" int32_t WvdiEnvSetComNumber(int32_t send, int32_t receive) { return MonSetComNumber(send, receive); }
+extern "C" int32_t WvdiEnvChangeMonitorProtocol(int32_t protocol) { return MonChangeProtocol(protocol); }
+extern "C" int32_t WvdiEnvSetMonitorProtocol(int32_t protocol) { return MonSetProtocol(protocol); }
+extern "C" int32_t WvdiEnvGetMonitorProtocol() { return MonGetProtocol(); }
+extern "C" int32_t WvdiEnvSetMonitorCommFormat(int32_t format) { return MonSetCommFormat(format); }
+extern "C" int32_t WvdiEnvGetMonitorCommFormat() { return MonGetCommFormat(); }
+extern "C" int32_t WvdiEnvSetVerify(int32_t flag) {
+  target().session.verify = flag;
+  return 0;
+}
+extern "C" int32_t WvdiEnvReadVerify(int32_t* flag) {
+  if (flag) *flag = target().session.verify;
+  return 0;
+}

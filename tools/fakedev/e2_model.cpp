@@ -1,0 +1,259 @@
+#include "tools/fakedev/e2_model.h"
+
+#include <algorithm>
+
+namespace fakedev {
+namespace {
+
+using simdiff::Field;
+
+inline constexpr uint8_t kUnknownCommand = 0xC0;
+inline constexpr uint8_t kNoMemory = 0x10;
+inline constexpr uint32_t kCauseAbort = 0x0001;
+inline constexpr uint32_t kCauseFault = 0x0008;
+inline constexpr uint32_t kCauseCodeBreak = 0x0020;
+inline constexpr uint32_t kCauseStepEnd = 0x0100;
+inline constexpr uint8_t kRangeStepFlag = 0x04;
+inline constexpr uint8_t kStateBreak = 0x02;
+inline constexpr uint8_t kStateRunning = 0x0C;
+inline constexpr uint8_t kOrdinaryForm = 0x81;
+inline constexpr uint32_t kSetCount = 15;
+// The longest a go runs before it stops as if aborted: a program that
+// never reaches a break must not keep the thread forever.
+inline constexpr long kLongestGo = 50'000'000;
+
+uint32_t be32(const std::vector<uint8_t>& r, size_t at) {
+  uint32_t v = 0;
+  for (size_t i = 0; i < 4; ++i) v = v << 8 | (at + i < r.size() ? r[at + i] : 0);
+  return v;
+}
+uint16_t be16(const std::vector<uint8_t>& r, size_t at) {
+  return static_cast<uint16_t>((at < r.size() ? r[at] : 0) << 8 | (at + 1 < r.size() ? r[at + 1] : 0));
+}
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+void put16(std::vector<uint8_t>& out, uint16_t v) {
+  out.push_back(static_cast<uint8_t>(v >> 8));
+  out.push_back(static_cast<uint8_t>(v));
+}
+
+std::vector<uint8_t> error_reply(uint8_t code, uint32_t address = 0, bool has_address = false) {
+  std::vector<uint8_t> out{1, code};
+  put16(out, has_address ? 1 : 0);
+  put32(out, address);
+  return out;
+}
+
+// The emulator's register codes by set index, as the simulator's fields:
+// A USP SSP PS PC DPR PCB DTB USB SSB ADB, then RL0-RL3 (the low field
+// of each pair).
+inline constexpr Field kSetFields[kSetCount] = {
+    simdiff::kA,   simdiff::kUsp, simdiff::kSsp, simdiff::kPs,  simdiff::kPc,  simdiff::kDpr, simdiff::kPcb, simdiff::kDtb,
+    simdiff::kUsb, simdiff::kSsb, simdiff::kAdb, simdiff::kRw0, simdiff::kRw2, simdiff::kRw4, simdiff::kRw6};
+
+int set_index_of(uint32_t code) {
+  if (code >= 0x80000000u && code <= 0x8000000Au) return static_cast<int>(code - 0x80000000u);
+  if (code >= 0x20000000u && code <= 0x20000003u) return static_cast<int>(code - 0x20000000u + 11);
+  return -1;
+}
+
+}  // namespace
+
+E2Model::~E2Model() {
+  abort_ = true;
+  join();
+}
+
+void E2Model::join() {
+  if (runner_.joinable()) runner_.join();
+}
+
+bool E2Model::load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error) {
+  identity_ = identity;
+  if (!side_.load(simulator, "", 0, error)) return false;
+  return side_.open(chip, {{0x000000, 0xFFFFFF, 7}}, error);
+}
+
+bool E2Model::read_field(uint32_t code, uint32_t& value) {
+  const int i = set_index_of(code);
+  if (i < 0) return false;
+  const simdiff::Registers& r = side_.registers();
+  const Field f = kSetFields[i];
+  value = f >= simdiff::kRw0 ? r.value[f] | r.value[f + 1] << 16 : r.value[f];
+  return true;
+}
+
+bool E2Model::write_field(uint32_t code, uint32_t value) {
+  const int i = set_index_of(code);
+  return i >= 0 && side_.write_register(kSetFields[i], value);
+}
+
+std::vector<uint8_t> E2Model::registers(const std::vector<uint8_t>& r, bool write) {
+  const uint32_t code = be32(r, 2);
+  uint32_t value = 0;
+  if (write) return write_field(code, be32(r, 8)) ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
+  if (!read_field(code, value)) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> out{0};
+  put16(out, 1);
+  put32(out, value);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::register_set(const std::vector<uint8_t>& r) {
+  if (r.size() < 3 || r[2] != 0x02) return {0};
+  const uint16_t n = std::min<uint16_t>(be16(r, 3), kSetCount);
+  std::vector<uint8_t> out{0};
+  put16(out, n);
+  for (uint16_t i = 0; i < n; ++i) {
+    uint32_t v = 0;
+    read_field(be32(r, 5 + 4u * i), v);
+    put32(out, v);
+  }
+  return out;
+}
+
+std::vector<uint8_t> E2Model::memory(const std::vector<uint8_t>& r, bool write) {
+  const uint32_t address = be32(r, 4);
+  const uint32_t count = be32(r, 8);
+  if (write) {
+    if (r.size() < 13 + size_t{count}) return error_reply(kUnknownCommand);
+    if (!side_.write_memory(address & 0xFFFFFF, r.data() + 12, count)) return error_reply(kNoMemory, address, true);
+    std::vector<uint8_t> out{0};
+    put32(out, count);
+    return out;
+  }
+  if (count > 0xFFFF) return error_reply(kUnknownCommand);
+  std::vector<uint8_t> out{0};
+  put32(out, count);
+  out.resize(5 + count);
+  if (!side_.read_memory(address & 0xFFFFFF, out.data() + 5, count)) return error_reply(kNoMemory, address, true);
+  return out;
+}
+
+std::vector<uint8_t> E2Model::status() {
+  const bool running = running_;
+  if (!running) join();
+  std::vector<uint8_t> out{0, static_cast<uint8_t>(running ? 0 : 1)};
+  put32(out, running ? 0 : stop_pc_);
+  out.push_back(running ? kStateRunning : kStateBreak);
+  put32(out, running ? 0 : cause_word_);
+  out.push_back(running ? 0 : detail_);
+  out.resize(22, 0);
+  out[21] = 1;  // no trace
+  return out;
+}
+
+void E2Model::go_loop(bool range_step) {
+  std::vector<simdiff::Ran> ran;
+  uint32_t cause = kCauseAbort;
+  uint8_t detail = 0;
+  bool first = true;
+  uint32_t start = 0, end = 0xFFFFFF;
+  for (long n = 0; n < kLongestGo && !abort_; ++n) {
+    std::lock_guard<std::mutex> hold(lock_);
+    const simdiff::Registers& r = side_.registers();
+    const uint32_t pc = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+    if (first && range_step) {
+      // The range of a step: from where it starts to its temporary
+      // break, the nearest code break behind the start.
+      start = pc;
+      if (auto b = breaks_.upper_bound(pc); b != breaks_.end()) end = b->first - 1;
+    }
+    if (!first && range_step && (pc < start || pc > end) && !breaks_.contains(pc)) {
+      cause = kCauseStepEnd;
+      break;
+    }
+    if (!first) {
+      if (auto b = breaks_.find(pc); b != breaks_.end()) {
+        cause = kCauseCodeBreak;
+        detail = b->second.detail;
+        break;
+      }
+    }
+    first = false;
+    ran.clear();
+    int prefixes = 0;
+    if (side_.step(ran, prefixes) != simdiff::StepEnd::kDone) {
+      cause = kCauseFault;
+      break;
+    }
+  }
+  std::lock_guard<std::mutex> hold(lock_);
+  const simdiff::Registers& r = side_.registers();
+  stop_pc_ = r.value[simdiff::kPcb] << 16 | r.value[simdiff::kPc];
+  cause_word_ = cause;
+  detail_ = detail;
+  running_ = false;
+}
+
+std::vector<uint8_t> E2Model::run(const std::vector<uint8_t>& r) {
+  if (running_) return error_reply(kUnknownCommand);
+  join();
+  abort_ = false;
+  running_ = true;
+  const bool range_step = r.size() > 3 && (r[3] & kRangeStepFlag);
+  runner_ = std::thread([this, range_step] { go_loop(range_step); });
+  return {0};
+}
+
+std::vector<uint8_t> E2Model::answer(const std::vector<uint8_t>& r) {
+  if (r.empty()) return error_reply(kUnknownCommand);
+  const uint8_t code = r[0];
+  // While the program runs only the status, the abort and the commands
+  // that touch nothing of the simulator's are answered at once.
+  if (code == 0x43) {
+    abort_ = true;
+    return {0};
+  }
+  if (code == 0x40) return status();
+  std::unique_lock<std::mutex> hold(lock_, std::defer_lock);
+  if (running_ && (code == 0x30 || code == 0x31 || code == 0x20 || code == 0x21 || code == 0x22 || code == 0x41))
+    return error_reply(kUnknownCommand);
+  hold.lock();
+  switch (code) {
+    case 0xF4: {
+      std::vector<uint8_t> out(23, 0);
+      out[19] = 0x03;  // no probes
+      out[22] = 1;
+      put16(out, static_cast<uint16_t>(identity_.emulator_code));
+      out.insert(out.end(), {0, 0, 0, 0});
+      return out;
+    }
+    case 0x00: {
+      std::vector<uint8_t> out{0, static_cast<uint8_t>(identity_.major), static_cast<uint8_t>(identity_.minor), 0, 0, 0,
+                               0x03, 0x00, 0};
+      out.push_back(static_cast<uint8_t>(identity_.fpga));
+      return out;
+    }
+    case 0x21: return registers(r, false);
+    case 0x20: return registers(r, true);
+    case 0x22: return register_set(r);
+    case 0x31: return memory(r, false);
+    case 0x30: return memory(r, true);
+    case 0x41: hold.unlock(); return run(r);
+    case 0x42: return side_.reset() ? std::vector<uint8_t>{0} : error_reply(kUnknownCommand);
+    case 0x50: {
+      const uint32_t address = be32(r, 2) & 0xFFFFFF;
+      const uint8_t form = r.size() > 6 ? r[6] : 0;
+      if (form == 1) return {0};
+      const uint8_t detail = form == kOrdinaryForm ? 1 : static_cast<uint8_t>(1u << ((r.size() > 7 ? r[7] : 0) & 3));
+      breaks_[address] = {detail};
+      return {0};
+    }
+    case 0x51: {
+      if (r.size() >= 8 && (r[6] == 0 || r[6] == kOrdinaryForm)) breaks_.erase(be32(r, 2) & 0xFFFFFF);
+      return {0};
+    }
+    // Session, settings and map commands: logged by the device, nothing
+    // to do here.
+    case 0x01: case 0x02: case 0x19: case 0x1A: case 0x38: case 0x3B: case 0xE0: case 0xF8:
+      return {0};
+    // The monitor's capabilities: the mode byte that counts is the first,
+    // protocol 1 and format 1 offered.
+    case 0xF9: return {0, 0x10, 0x82};
+    default: return error_reply(kUnknownCommand);
+  }
+}
+
+}  // namespace fakedev

@@ -1,0 +1,73 @@
+// The emulator a stand-in device plays with --model e2: the commands of
+// the emulator target answered in its reply layout (a status byte, then
+// the data; an error as a count and 7-byte entries) over a simulator
+// target loaded by name, which runs the program on a thread of its own.
+//
+// Its own rules where the host side leaves the device open:
+// - the simulator's map is the whole address space; the map and the CPU
+//   settings commands are only logged;
+// - a go steps the simulator until an address of a code break is reached
+//   (not the one it starts from), an abort arrives, or the simulator
+//   stops on a fault of its own (cause word 0x0008); with run flag bit 2
+//   (a step over its range) also when the PC leaves the range from the
+//   start to the nearest code break behind it (cause word 0x0100);
+// - comparator numbers n (2, 3) are reported as detail bit n - 1, an
+//   ordinary hardware break as detail bit 0;
+// - an address the simulator cannot read or write gives emulator error
+//   0x10 with the address; an unknown command error 0xC0.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/simdiff/side.h"
+
+namespace fakedev {
+
+struct E2Identity {
+  int emulator_code = 328;
+  int major = 4;
+  int minor = 0;
+  int fpga = 0;
+};
+
+class E2Model {
+ public:
+  ~E2Model();
+  bool load(const std::string& simulator, int chip, const E2Identity& identity, std::string& error);
+  std::vector<uint8_t> answer(const std::vector<uint8_t>& request);
+
+ private:
+  std::vector<uint8_t> registers(const std::vector<uint8_t>& r, bool write);
+  std::vector<uint8_t> register_set(const std::vector<uint8_t>& r);
+  std::vector<uint8_t> memory(const std::vector<uint8_t>& r, bool write);
+  std::vector<uint8_t> status();
+  std::vector<uint8_t> run(const std::vector<uint8_t>& r);
+  void join();
+  void go_loop(bool range_step);
+  bool read_field(uint32_t code, uint32_t& value);
+  bool write_field(uint32_t code, uint32_t value);
+
+  struct CodeBreak {
+    uint8_t detail;
+  };
+
+  simdiff::Side side_;
+  E2Identity identity_;
+  std::mutex lock_;
+  std::thread runner_;
+  std::atomic<bool> running_{false};
+  std::atomic<bool> abort_{false};
+  std::map<uint32_t, CodeBreak> breaks_;
+  // The last stop, as the status reply gives it.
+  uint32_t stop_pc_ = 0;
+  uint32_t cause_word_ = 0;
+  uint8_t detail_ = 0;
+};
+
+}  // namespace fakedev
