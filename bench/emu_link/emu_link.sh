@@ -58,7 +58,7 @@ timed() {
   start "$link"
   local t0 t1
   t0=$(date +%s%N)
-  "$build/tests/simrun" Wd513e2 -c "$(device "$link"); chip 70; session open; $work device close" > /dev/null
+  "$build/bin/simrun" Wd513e2 -c "$(device "$link"); chip 70; session open; $work device close" > /dev/null
   t1=$(date +%s%N)
   stop
   echo $(((t1 - t0) / 1000))

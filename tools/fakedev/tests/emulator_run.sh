@@ -56,13 +56,13 @@ kept() { grep -E '^(regs|read) ' | sed -e 's/ TBR=[0-9A-F]*//'; }
 
 prepare="load calls.abs; reset; reg PCB FF; reg PC 0; reg DPR 0; reg SSP 800; reg PS 20; reg RL1 12340000"
 script="$prepare; until done; regs; read 1000 4; read 7F6 A; $prepare; step; regs; step 6; regs; over; regs; read 7F0 10"
-"$tests/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" > direct.out
+"$bin/simrun" Wv513f3 -c "session open; chip 70; map 0 FFFFFF 7; $script" > direct.out
 kept < direct.out > direct.kept
 [ "$(wc -l < direct.kept)" -eq 7 ] || { echo "the direct run is short:"; cat direct.out; exit 1; }
 
 for link in pty tcp usb; do
   start $link
-  timeout 300 "$tests/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
+  timeout 300 "$bin/simrun" Wd513e2 -c "$(device $link); chip 70; session open; $script; device close" > $link.out
   kept < $link.out > $link.kept
   if ! diff -u direct.kept $link.kept; then echo "$link: the emulator's run differs"; cat $link.out; fail=1; fi
   # The open over a fresh link: the environment, the information, the
@@ -89,7 +89,7 @@ while IFS='|' read -r options chip expect; do
   pid=$!
   for _ in $(seq 1200); do [ -s check_addr ] && break; sleep 0.05; done
   addr=$(head -1 check_addr)
-  timeout 300 "$tests/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
+  timeout 300 "$bin/simrun" Wd513e2 -c "device rs $addr 115200; chip $chip; session open; device close" > check.out
   if ! grep -q "^session open: WvdiInitOpen=$expect" check.out; then echo "open with $options, chip $chip:"; cat check.out; fail=1; fi
   stop_stand_in
   rm -f check_addr
@@ -103,7 +103,7 @@ CASES
 # An abort of a program that runs for ever: the loop's limit aborts it,
 # and the stop reads cause 1.
 start pty
-timeout 300 "$tests/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
+timeout 300 "$bin/simrun" Wd513e2 -c "$(device pty); chip 70; session open; load spin.abs; reset; reg PCB FF; reg PC 0; go 20; call WvdiEnvSetReceiveLength 100; read 0 96; device close" > abort.out
 if ! grep -q '^go start=0 state=2 pc=FF0000 cause=1 .* limit' abort.out; then
   echo "abort:"; cat abort.out; fail=1
 fi
