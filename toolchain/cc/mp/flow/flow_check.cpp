@@ -121,13 +121,31 @@ std::string flow_check_procedure(CcRun& run, PudRec* p) {
     for (const IsdRec* s = reached[i]->successors; s; s = next_isd(s))
       if (seen.insert(s->block).second) reached.push_back(s->block);
   std::map<const OudRec*, int> listed;
-  for (ScrRec* s = scr_next(0, root); s; s = scr_next(0, s))
+  for (ScrRec* s = root; s; s = scr_next(0, s))
     for (OudRec* b = s->first; b; b = b->region_next) {
       ++listed[b];
       if (b->region != s) fail(label(b) + " is on region " + std::to_string(s->id) + "'s list but names another");
       if (b->nest != &s->h) fail(label(b) + " has not its region as its loop record");
       if (b == s->last) break;
     }
+  // A loop: entered through its pre-header alone, its blocks dominated by
+  // its header, and every edge back to its header from within it.
+  for (ScrRec* s = scr_next(0, root); s; s = scr_next(0, s)) {
+    const std::string loop = "loop " + std::to_string(s->id) + " (" + label(s->top) + ")";
+    if (!s->bt || s->top->idom != s->bt) fail(loop + ": its header's dominator is not its pre-header");
+    for (const OudRec* b = s->first; b; b = b->region_next) {
+      bool dominated = false;
+      for (const OudRec* d = b; d && !dominated; d = d->idom) dominated = d == s->top;
+      if (!dominated) fail(loop + ": " + label(b) + " is not dominated by the header");
+      if (b == s->last) break;
+    }
+    for (const IpdRec* q = s->top->predecessors; q; q = next_ipd(q)) {
+      if (q->block == s->bt) continue;
+      bool inside = false;
+      for (const ScrRec* r = q->block->region; r && !inside; r = r->parent) inside = r == s;
+      if (!inside) fail(loop + ": entered from " + label(q->block) + " outside it");
+    }
+  }
   for (const OudRec* b : reached)
     if (listed[b] != 1) fail(label(b) + " is on " + std::to_string(listed[b]) + " region lists");
   // The immediate dominators.

@@ -409,7 +409,6 @@ void BuildFlowGraph(CcRun& run) {
   // The exit block, the target of returns, stays where it is: the code
   // generator ends the procedure's text with it.
   if (OudRec* exit = as_block(p->end_block)) exit->flags_a |= kBlockJoin;
-  if (m.pseudo) release_edges(run, m.pseudo);
   auto* pseudo = reinterpret_cast<OudRec*>(ir_new_record(run.ir, kKindOud, 0, sizeof(OudRec)));
   pseudo->flags_b = kBlockPseudo;
   m.pseudo = pseudo;

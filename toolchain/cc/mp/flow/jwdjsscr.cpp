@@ -143,6 +143,8 @@ void CollectRegionBlocks(CcRun&, OudRec* x, OudRec* stop, ScrRec* r) {
 void AttachRegions(CcRun& run) {
   std::vector<OudRec*> marked;
   g_marked = &marked;
+  // The breadth-first walk left its marks on every listed block.
+  for (OudRec* b : run.mp.mps.general.breadth_first) b->flags_b &= static_cast<uint16_t>(~kBlockVisit);
   for (OudRec* b : run.mp.mps.general.breadth_first) {
     ScrRec* r = b->region;
     if (!r || r->top != b || !r->bt) continue;
