@@ -92,6 +92,10 @@ void weigh_descriptor(CcRun& run, const GenRec* g, MemRefRec* m, unsigned operan
     if (!through_pointer && reinterpret_cast<VarRec*>(base)->basepointback != &run.mp.cur_pud->h)
       add_uplevel(run, base);
   }
+  // The variable a bxd lies in is weighed too: it takes an id of its
+  // storage group, and a store to a global reaches the memory item
+  // through it.
+  if (!through_pointer && !untracked) aw_weigh_var(run, reinterpret_cast<VarRec*>(base));
   aw_operand(run, g, m->index);
   aw_operand(run, g, m->offset);
   if (m->flags & kRefHasExtra) aw_operand(run, g, m->extra);
