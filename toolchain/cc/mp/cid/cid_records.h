@@ -99,6 +99,7 @@ struct SgMember {
   SgMember* unit_next;  // every member of the unit
   StorageGroup* group;
   MemberAccess* accesses;
+  MemberAccess* last_access;  // where the next access is appended
   int32_t offset;
   int32_t size;
   uint8_t bit_offset, bit_size;

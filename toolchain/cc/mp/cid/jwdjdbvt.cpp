@@ -70,26 +70,37 @@ bool in_scope(const CcRun& run, const StorageGroup* g, const IrRecord* scope) {
   return !run.mp.sw.mp_cid_mode || g->scope == scope;
 }
 
-void item_alias(CcRun& run, StorageGroup* g, SgMember* m, MemberAccess* a) {
-  BvScratchScope scratch(run);
-  BvdRec* s = scratch.take();
-  if (!(m->flags & kMemberSizeUnknown)) s->flags |= kBvdAliasExact;
-  const int16_t own = id_of(a->item);
-  bool added = false;
-  auto take = [&](const MemberAccess* b) {
-    const int16_t id = id_of(b->item);
-    if (b == a || b->weight == 0 || id <= 0 || id == own || !av_may_overlap(a->item, b->item)) return;
-    bv_set(s, id);
-    added = true;
-  };
-  for (MemberAccess* b = m->accesses; b; b = next_access(b)) take(b);
-  for (SgMember* other = g->members; other; other = next_member(other)) {
+// The ids of a member's weighted accesses.
+void add_access_ids(BvdRec* s, const SgMember* m) {
+  for (const MemberAccess* b = m->accesses; b; b = next_access(b))
+    if (const int16_t id = id_of(b->item); b->weight != 0 && id > 0) bv_set(s, id);
+}
+
+// What every access of m may alias before its own id is taken out: the
+// ids of m's accesses and of the members overlapping m (may_overlap holds
+// for any two items of one member). Built once a member, as a variable
+// used a thousand times would otherwise cost a million steps.
+bool member_aliases(const StorageGroup* g, const SgMember* m, BvdRec* s) {
+  bool exact = !(m->flags & kMemberSizeUnknown);
+  add_access_ids(s, m);
+  for (const SgMember* other = g->members; other; other = next_member(other)) {
     if (other == m || other->weight == 0 || other->tracked == -1) continue;
     const int overlap = sg_overlap(m, other);
     if (!overlap) continue;
-    for (MemberAccess* b = other->accesses; b; b = next_access(b)) take(b);
-    if (overlap == 2) s->flags &= static_cast<uint8_t>(~kBvdAliasExact);
+    add_access_ids(s, other);
+    if (overlap == 2) exact = false;
   }
+  return exact;
+}
+
+void item_alias(CcRun& run, StorageGroup* g, SgMember* m, MemberAccess* a, const BvdRec* aliases, bool exact) {
+  BvScratchScope scratch(run);
+  BvdRec* s = scratch.take();
+  bv_assign(s, aliases);
+  s->flags = exact ? kBvdAliasExact : 0;
+  const int16_t own = id_of(a->item);
+  if (own > 0) bv_clear(s, own);
+  const bool added = !bv_empty(s);
   SgMember* whole = g->whole;
   const bool with_whole = whole && whole != m && whole->tracked != -1;
   if (with_whole) {
@@ -126,7 +137,10 @@ void member_alias_vectors(CcRun& run, const IrRecord* scope) {
     });
     each_member(g, [&](SgMember* m) {
       if (m->tracked == -1) return;
-      for (MemberAccess* a = m->accesses; a; a = next_access(a)) item_alias(run, g, m, a);
+      BvScratchScope scratch(run);
+      BvdRec* aliases = scratch.take();
+      const bool exact = member_aliases(g, m, aliases);
+      for (MemberAccess* a = m->accesses; a; a = next_access(a)) item_alias(run, g, m, a, aliases, exact);
     });
   }
   for (GroupNode* n = col.groupnodes; n; n = n->next) {

@@ -58,9 +58,9 @@ void add_item(CcRun& run, SgMember* m, IrRecord* item) {
   a->h.kind = kKindMemberAccess;
   a->item = item;
   // Appended: the first access stays first.
-  MemberAccess** at = &m->accesses;
-  while (*at) at = reinterpret_cast<MemberAccess**>(&(*at)->h.link);
-  *at = a;
+  if (m->last_access) m->last_access->h.link = &a->h;
+  else m->accesses = a;
+  m->last_access = a;
   if (id_of(item) == -1) {
     m->tracked = -1;
     m->group->flags |= kGroupUntrackedMember;

@@ -56,4 +56,18 @@ code=$?
 grep -A7 '^!: f :: OPT MESSAGE' "$work/m.err" | grep -q '^! Exist_cid_overflow is 1$' || say "no overflow mark for f"
 grep -A4 '^!: f :: OPT MESSAGE' "$work/m.err" | grep -q '00000001   000007f7   000007f8   000007f8$' ||
   say "f's general ids are not 1 to 2039"
+
+# One global used in thirty thousand blocks: its alias vectors are built
+# once for the variable, not once for each use against every other use
+# (the test's time limit catches the quadratic walk).
+{
+  echo "int g;"
+  echo "int f(int n) {"
+  for i in $(seq 0 29999); do echo "  if (n == $i) g += $i;"; done
+  echo "  return g;"
+  echo "}"
+} > "$work/uses.c"
+"$ccores" -O -K2 "$work/uses.c" "$work/u.asm" > "$work/u.out" 2>&1
+code=$?
+[ "$code" -eq 0 ] && [ -s "$work/u.asm" ] || { say "many uses: exit code $code"; head -5 "$work/u.out"; }
 exit $fail
