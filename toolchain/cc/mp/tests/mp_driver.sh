@@ -57,6 +57,31 @@ grep -A7 '^!: f :: OPT MESSAGE' "$work/m.err" | grep -q '^! Exist_cid_overflow i
 grep -A4 '^!: f :: OPT MESSAGE' "$work/m.err" | grep -q '00000001   000007f7   000007f8   000007f8$' ||
   say "f's general ids are not 1 to 2039"
 
+# The inline-assembler limit: a unit with more asm statements (with
+# operands) than the limit is not optimised at all, so no stage runs; with
+# exactly the limit it is.
+asm_unit() {
+  echo "int g;"
+  echo "void f(void) {"
+  for i in $(seq 1 "$1"); do echo "  __asm(\" MOV A, {g}\");"; done
+  echo "}"
+}
+asm_unit 3 > "$work/asm3.c"
+"$ccores" -O -K2 -zmpa=as2 -zmpa=T "$work/asm3.c" "$work/asm3.asm" > /dev/null 2> "$work/asm3.err"
+code=$?
+[ "$code" -eq 0 ] || say "asm limit: exit code $code"
+grep -q '^MP:start' "$work/asm3.err" && say "a unit past the asm limit was optimised"
+"$ccores" -O -K2 -zmpa=as3 -zmpa=T "$work/asm3.c" "$work/asm3.asm" > /dev/null 2> "$work/asm3.err"
+grep -qx 'MP:start control flow ' "$work/asm3.err" || say "a unit at the asm limit was not optimised"
+
+# a1 leaves after the control-flow stage: no data flow, and the unit still
+# compiles.
+"$ccores" -O -K2 -zmpa=a1 -zmpa=T "$cases/listing.c" "$work/a1.asm" > /dev/null 2> "$work/a1.err"
+code=$?
+[ "$code" -eq 0 ] && [ -s "$work/a1.asm" ] || say "a1: exit code $code"
+grep -qx 'MP:start control flow ' "$work/a1.err" || say "a1: no control-flow stage"
+grep -q '^MP:start dataflow' "$work/a1.err" && say "a1: the data flow ran"
+
 # One global used in thirty thousand blocks: its alias vectors are built
 # once for the variable, not once for each use against every other use
 # (the test's time limit catches the quadratic walk).
