@@ -94,7 +94,6 @@ TEST_P(BlockSets, HoldTheirIds) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(DataFlow, BlockSets, ::testing::Values(
-    // Assigned first: defined before any reference, not referenced.
     // Assigned first: defined before any reference, not referenced. The
     // store to the global sets the memory item and g's piece.
     FlowCase{"int g; void f(void) { int x, y; x = 1; y = x; g = y; }", "move move store",
