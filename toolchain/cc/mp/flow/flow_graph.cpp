@@ -1,6 +1,7 @@
 #include "toolchain/cc/mp/flow/flow_graph.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "toolchain/cc/common/ir/ir_blocks.h"
 #include "toolchain/cc/mp/flow/jwdjprfu.h"
@@ -201,16 +202,15 @@ struct FlowScan {
       // The entries after this one in the same block now lie in n.
       for (size_t j = i + 1; j < all.size(); ++j)
         if (all[j].block == e.block) all[j].block = n;
-      for (auto& list : lists)
-        for (EscapeEntry& x : list)
-          if (x.block == e.block && x.op != e.op && position_after(e.op, x.op)) x.block = n;
     }
-  }
-
-  static bool position_after(const GenRec* first, const GenRec* later) {
-    for (const GenRec* g = next_op(first); g; g = next_op(g))
-      if (g == later) return true;
-    return false;
+    // The three lists name the same operations; their blocks follow from
+    // the list of all once every split is made (after a split the
+    // operations of the old block no longer lead to the later ones).
+    std::unordered_map<const GenRec*, OudRec*> block_of;
+    for (const EscapeEntry& e : all) block_of[e.op] = e.block;
+    for (auto& list : lists)
+      for (EscapeEntry& x : list)
+        if (auto it = block_of.find(x.op); it != block_of.end()) x.block = it->second;
   }
 
   // The block control reaches again after an entry: the one after a call,

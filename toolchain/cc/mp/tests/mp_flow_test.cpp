@@ -96,6 +96,43 @@ TEST(FlowGraph, BlockWhoseAddressIsTakenStays) {
   EXPECT_TRUE(has_successor(first, kept));
 }
 
+// The front end marks no procedure as returning twice yet; the test marks
+// setjmp's reference itself.
+TEST(FlowGraph, ACallThatReturnsTwiceEndsItsBlockAndOtherCallsLinkBackToIt) {
+  CompiledSource c({"-O", "-K2"}, R"(typedef int jmp_buf[8];
+extern int setjmp(jmp_buf);
+extern void h(int);
+jmp_buf b;
+int g;
+void f(void) {
+  g = setjmp(b);
+  h(g);
+  g++;
+})");
+  CcRun& run = c.run();
+  for (IrRecord* r = run.unit->erds; r; r = r->link)
+    if (auto* e = reinterpret_cast<ErdRec*>(r); mp_text(reinterpret_cast<const CntRec*>(e->name)) == "setjmp") e->flags |= kErdReturnsTwice;
+  mp_hand_over(run, "a1");
+  mp_entry(run);
+  EXPECT_EQ(flow_check_unit(run), "");
+  PudRec* p = run.unit->first_procedure;
+  // The block of each call ends after it.
+  std::vector<OudRec*> call_blocks;
+  for (OudRec* x = first_block(p); x; x = next_block(x)) {
+    const std::string ops = block_ops(x);
+    if (ops.size() >= 6 && ops.compare(ops.size() - 6, 6, "callpe") == 0) call_blocks.push_back(x);
+  }
+  ASSERT_EQ(call_blocks.size(), 2u);
+  OudRec* after_setjmp = next_block(call_blocks[0]);
+  ASSERT_NE(after_setjmp, nullptr);
+  EXPECT_TRUE(has_successor(call_blocks[0], after_setjmp));
+  // h may jump out to where setjmp returns again: the start of its own
+  // block, as the two calls were one block before the splits.
+  EXPECT_EQ(after_setjmp, call_blocks[1]);
+  EXPECT_TRUE(has_successor(call_blocks[1], after_setjmp));
+  EXPECT_TRUE(has_successor(call_blocks[1], next_block(call_blocks[1])));
+}
+
 TEST(FlowGraph, WhileLoopIsOneRegionEnteredFromTheEntryBlock) {
   Optimised o("int f(int n) { int s = 0; while (n) { s += n; n--; } return s; }", kLoopTestLast);
   EXPECT_EQ(flow_check_unit(o.run()), "");
