@@ -59,14 +59,17 @@ std::unordered_map<const OudRec*, const OudRec*> plain_dominators(const std::vec
       }
     }
   }
+  // The strict dominator with the most dominators of its own is the
+  // nearest.
+  std::vector<size_t> count(n);
+  for (size_t k = 0; k < n; ++k) count[k] = static_cast<size_t>(std::count(dom[k].begin(), dom[k].end(), true));
   std::unordered_map<const OudRec*, const OudRec*> idom;
   for (size_t i = 0; i < n; ++i) {
     const OudRec* best = nullptr;
     size_t best_count = 0;
     for (size_t k = 0; k < n; ++k) {
       if (k == i || !dom[i][k]) continue;
-      const size_t c = static_cast<size_t>(std::count(dom[k].begin(), dom[k].end(), true));
-      if (c > best_count) best = blocks[k], best_count = c;
+      if (count[k] > best_count) best = blocks[k], best_count = count[k];
     }
     idom[blocks[i]] = best;
   }
