@@ -15,7 +15,7 @@
 #include "platform/run_inputs.h"
 #include "toolchain/cc/co/co_main.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
-#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/front_end.h"
 #include "toolchain/cc/parser/options.h"
 #include "toolchain/cc/parser/switches.h"

@@ -16,7 +16,7 @@
 #include "toolchain/cc/common/opt.h"
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
-#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/analysis_walk.h"
 #include "toolchain/cc/parser/calls.h"
 #include "toolchain/cc/parser/constant_folding.h"

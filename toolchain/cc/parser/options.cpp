@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "toolchain/cc/common/phases.h"
-#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/parser/option_table.h"
 #include "toolchain/cc/parser/switches.h"
 #include "toolchain/cc/common/ir/ir_dump.h"
@@ -266,7 +266,7 @@ bool z_raw(CcRun& run, int number, std::string_view value) {
   switch (number) {
     case 3: return parse_front_end_string(run, value);
     case 4:
-    case 5: mp_option(run, value); break;
+    case 5: mp_hand_over(run, value); break;
     case 16: be_option(run.be, value); break;
   }
   return true;

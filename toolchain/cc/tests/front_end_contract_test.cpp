@@ -12,7 +12,7 @@
 #include "toolchain/cc/common/ir/ir_operations.h"
 #include "toolchain/cc/common/phases.h"
 #include "toolchain/cc/common/pools.h"
-#include "toolchain/cc/mp/mp_entry.h"
+#include "toolchain/cc/mp/driver/mp_entry.h"
 #include "toolchain/cc/run_state.h"
 
 namespace cc {
@@ -163,8 +163,7 @@ static_assert(kStdShared == 0x80 && field_is<decltype(CtdRec::first_std), StdRec
 static_assert(field_is<decltype(IndRec::number), uint16_t> && field_is<decltype(LbdRec::number), uint16_t>);
 static_assert(field_is<decltype(IcdRec::count), uint32_t> && field_is<decltype(IcdRec::value), IrRecord*>);
 // The optimiser's state block and its scratch root.
-static_assert(kMpsSize == 20480 && kMpsGeneralPart == 904);
-static_assert(field_is<decltype(MpsBlock::mode), uint16_t>);
+static_assert(field_is<decltype(MpsGeneral::dfflags), uint16_t>);
 static_assert(field_is<decltype(MpScratchNode::next), MpScratchNode*>);
 
 TEST(FrontEndContract, KindsAndDumpNames) {
@@ -254,15 +253,15 @@ TEST(FrontEndContract, ServicesTheLaterPhasesCall) {
   // var_by_id: the predefined descriptor of a data type.
   EXPECT_EQ(var_by_id(ir, kDkI2)->h.kind, kKindTed);
   EXPECT_EQ(var_by_id(ir, kDkI2)->h.data_kind, kDkI2);
-  // mp_entry: the state block from perm, the unit as the working unit,
-  // no scratch root after the phase; level 0 returns at once.
+  // mp_entry: the state block cleared, the unit as the working unit, no
+  // scratch root after the phase; a unit without procedures stays
+  // optimised.
   run.opt.level = 2;
   mp_entry(run);
-  ASSERT_NE(run.mp.mps, nullptr);
   EXPECT_EQ(run.mp.unit, run.unit);
   EXPECT_EQ(run.mp.scratch, nullptr);
-  EXPECT_EQ(run.mp.mps->mode & 1, 0);
-  EXPECT_EQ(run.opt.level, 0);  // the optimiser's passes are still to come
+  EXPECT_EQ(run.mp.mps.general.dfflags & 1, 0);
+  EXPECT_EQ(run.opt.level, 2);
   // Every new block and variable takes the next number; the GEN of a code
   // has the table's operand slots; an edge is made once, weight -1.
   PudRec* p = make_procedure(ir, run.unit, nullptr, char_const(ir, "f", 1), 6);

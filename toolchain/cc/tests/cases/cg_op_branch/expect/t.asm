@@ -57,7 +57,6 @@ _pick:
 	MOVN	A, #1
 	BRA	L_10
 L_9:
-	MOVW	A, @RW3+4
 	CMPW	A, @RW3+6
 	BLS	L_12
 	MOVN	A, #2
