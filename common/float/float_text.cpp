@@ -1,0 +1,106 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "common/float/float_bits.h"
+#include "common/float/float_convert.h"
+#include "common/float/float_values.h"
+
+namespace flt {
+namespace {
+
+using namespace bits;
+
+struct TextForm {
+  int digits;  // significant digits written
+  char letter;
+};
+constexpr TextForm form_of(int size) { return size == 4 ? TextForm{7, 'S'} : size == 8 ? TextForm{16, 'D'} : TextForm{19, 'X'}; }
+
+Big pow10(int64_t n) { return shift_left(pow5(static_cast<int>(n)), n); }
+
+// floor(log10(2^t)) for the value's leading bit t, low by at most one.
+int64_t decade_estimate(int64_t t) {
+  const int64_t scaled = t * 30103;
+  return scaled >= 0 ? scaled / 100000 : -((-scaled + 99999) / 100000);
+}
+
+}  // namespace
+
+int value_to_text(const uint8_t* value, int size, char* text) {
+  const Format& f = format_of(size);
+  const TextForm form = form_of(f.size);
+  text[0] = 0;
+  const Unpacked u = unpack(f, value);
+  if (u.kind == Kind::kInfinity || u.kind == Kind::kNan) return kFloatMalformed;
+  std::string s(1, u.negative ? '-' : ' ');
+  if (u.kind == Kind::kZero) {
+    s += "0.0";
+    s += form.letter;
+    s += "+0";
+    std::memcpy(text, s.c_str(), s.size() + 1);
+    return kFloatConverted;
+  }
+  // value = num / den exactly; digits = floor(value x 10^(n - k)) for the
+  // decade k of the value, n + 1 digits, then rounded half up to n.
+  const int n = form.digits;
+  Big num = from_u64(u.significand), den{1};
+  if (u.exponent > 0) num = shift_left(num, u.exponent);
+  if (u.exponent < 0) den = shift_left(den, -u.exponent);
+  const Big low = pow10(n), high = pow10(n + 1);
+  int64_t k = decade_estimate(static_cast<int64_t>(bit_length(from_u64(u.significand))) - 1 + u.exponent);
+  Big digits;
+  for (;;) {
+    const int64_t p = n - k;
+    Big a = num, b = den;
+    if (p > 0) a = mul(a, pow10(p));
+    if (p < 0) b = mul(b, pow10(-p));
+    bool inexact = false;
+    digits = divide(a, b, inexact);
+    if (compare(digits, high) >= 0) ++k;
+    else if (compare(digits, low) < 0) --k;
+    else break;
+  }
+  mul_small(digits, 1, 5);
+  bool unused = false;
+  uint64_t rounded = low64(divide(digits, Big{10}, unused));
+  if (from_u64(rounded) == pow10(n)) {
+    rounded /= 10;
+    ++k;
+  }
+  const std::string d = std::to_string(rounded);
+  s += d[0];
+  s += '.';
+  std::string rest = d.substr(1);
+  while (rest.size() > 1 && rest.back() == '0') rest.pop_back();
+  if (rest.empty()) rest = "0";
+  s += rest;
+  s += form.letter;
+  s += k < 0 ? '-' : '+';
+  s += std::to_string(k < 0 ? -k : k);
+  std::memcpy(text, s.c_str(), s.size() + 1);
+  return kFloatConverted;
+}
+
+int parse_debugger_literal(std::string_view text, int default_size, uint8_t* value, int& size) {
+  size = default_size == 4 || default_size == 8 ? default_size : 12;
+  size_t i = 0;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  while (i < text.size() && ((text[i] >= '0' && text[i] <= '9') || text[i] == '.')) ++i;
+  const std::string_view mantissa = text.substr(0, i);
+  std::string_view exponent;
+  if (i < text.size()) {
+    switch (text[i]) {
+      case 'S': case 's': size = 4; break;
+      case 'D': case 'd': size = 8; break;
+      case 'X': case 'x': size = 12; break;
+      default:
+        std::memset(value, 0, static_cast<size_t>(size));
+        return kFloatMalformed;
+    }
+    exponent = text.substr(i + 1);
+  }
+  return convert_float(mantissa, exponent, size, value);
+}
+
+}  // namespace flt
