@@ -47,6 +47,9 @@ void DebProgressEnd() {
 }
 int32_t DebIsRefreshDue() { return host() && host()->refresh_due ? host()->refresh_due() : 0; }
 int32_t DebGetCommunicationKind() { return host() && host()->communication_kind ? host()->communication_kind() : 0; }
+void DebPrintText(const char* line) {
+  if (host() && host()->print_line && line) host()->print_line(line);
+}
 void deb_sleep(int32_t milliseconds) {
   if (host() && host()->sleep) host()->sleep(milliseconds);
 }

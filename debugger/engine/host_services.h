@@ -35,6 +35,8 @@ struct HostServices {
   void (*break_changed)(const BreakRecord* record, int32_t kind, int32_t action, int32_t number);
   // The local time as "%02d:%02d:%02d.%03d" into text (13 bytes at least).
   void (*local_time)(char* text);
+  // One line of the command window, without its line end.
+  void (*print_line)(const char* line);
 };
 
 // Installs the host's table (null: the answers of a host without a user).
@@ -48,6 +50,8 @@ void DebProgressSetRange(int32_t total);
 void DebProgressEnd();
 int32_t DebIsRefreshDue();
 int32_t DebGetCommunicationKind();
+// Prints one line in the command window; nothing without a host.
+void DebPrintText(const char* line);
 void deb_sleep(int32_t milliseconds);
 int32_t ask_open_retry();
 int32_t ask_cr_trimming();

@@ -59,13 +59,13 @@ Outcome image_directive(const Words& w) {
 
 Outcome status_directive(const Words& w) {
   if (w.size() != 1) return usage_of(w);
-  const StopStatus& s = *brk_cause_record();
+  const stop_status& s = *brk_cause_record();
   char state[kStateTextSize];
   exec_state_text(state, sizeof state);
   deb_addr stop{};
-  status_stop_addr(s, &stop);
-  say(std::string("status ") + state + " cause=" + std::to_string(status_word(s, kStatusCause)) + " at=" +
-      hex6(stop.address) + " data=" + hex6(status_data_addr(s).address));
+  stop_status_pc(&s, &stop);
+  say(std::string("status ") + state + " cause=" + std::to_string(s.word[kStopCause]) + " at=" +
+      hex6(stop.address) + " data=" + hex6(stop_access_address(&s).address));
   return done();
 }
 

@@ -14,7 +14,7 @@
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
 #include "debugger/engine/registers/register_cache.h"
-#include "debugger/engine/services/stop_status.h"
+#include "debugger/engine/stop/stop_status.h"
 #include "debugger/engine/text/numbers.h"
 #include "targets/iface/catalogue.h"
 
@@ -341,7 +341,7 @@ void reset_engine() {
   break_number_state() = BreakNumberState{};
   event_table_state() = EventTableState{};
   exec_state() = ExecState{};
-  status_reset(exec_state().saved);
+  stop_status_init(&exec_state().saved);
   register_state() = RegisterState{};
   call_frame_state() = CallFrameState{};
   radix_set(16);
@@ -360,18 +360,18 @@ std::string calls(const std::string& prefix) {
 
 WvdiExecStatus stopped(uint32_t at, int32_t cause, uint32_t data) {
   WvdiExecStatus s{};
-  s.word[kStatusState] = kStateBreak;
-  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
-  s.word[kStatusDataAddress] = static_cast<int32_t>(data);
-  s.word[kStatusCause] = cause;
+  s.word[kStopState] = kStateBreak;
+  s.word[kStopAddress] = static_cast<int32_t>(at);
+  s.word[kStopAccessAddress] = static_cast<int32_t>(data);
+  s.word[kStopCause] = cause;
   return s;
 }
 
 WvdiExecStatus executing(uint32_t at) {
   WvdiExecStatus s{};
-  s.word[kStatusState] = kStateExecute;
-  s.word[kStatusStopAddress] = static_cast<int32_t>(at);
-  s.word[kStatusCause] = kCauseStep;
+  s.word[kStopState] = kStateExecute;
+  s.word[kStopAddress] = static_cast<int32_t>(at);
+  s.word[kStopCause] = kCauseStep;
   return s;
 }
 
