@@ -69,12 +69,13 @@ int value_to_text(const uint8_t* value, int size, char* text) {
     ++k;
   }
   const std::string d = std::to_string(rounded);
+  // The digits after the point without trailing zeros, one kept at least
+  // (the rounded value has n digits, n being 7 or more).
+  size_t end = d.size();
+  while (end > 2 && d[end - 1] == '0') --end;
   s += d[0];
   s += '.';
-  std::string rest = d.substr(1);
-  while (rest.size() > 1 && rest.back() == '0') rest.pop_back();
-  if (rest.empty()) rest = "0";
-  s += rest;
+  s.append(d, 1, end - 1);
   s += form.letter;
   s += k < 0 ? '-' : '+';
   s += std::to_string(k < 0 ? -k : k);

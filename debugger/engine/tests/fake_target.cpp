@@ -200,7 +200,14 @@ int32_t event_cancel(std::set<int32_t>& events, const char* name, int32_t count,
   note(s + ")");
   return 0;
 }
-int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t*) { return events.count(n) ? 0 : -1; }
+int32_t event_read(const std::set<int32_t>& events, int32_t n, uint32_t* w) {
+  if (!events.count(n)) return -1;
+  auto* e = reinterpret_cast<EventRecord*>(w);
+  e->number = n;
+  e->address.address = g_target.event_address;
+  return 0;
+}
+int32_t fpga_info() { return g_target.fpga; }
 int32_t evt_set(const uint32_t* w) { return event_set(g_target.code_events, "EvtSet", w); }
 int32_t evt_set_data(const uint32_t* w) { return event_set(g_target.data_events, "EvtSetData", w); }
 int32_t evt_cancel(int32_t c, const int32_t* n) { return event_cancel(g_target.code_events, "EvtCancel", c, n); }
@@ -259,6 +266,7 @@ const std::vector<FakeExport>& fakes() {
       {"WvdiDllInitialize", as_slot(dll_initialize)},
       {"WvdiEnvGetMonitorID", as_slot(monitor_id)},
       {"WvdiEnvGetChip", as_slot(get_chip)},
+      {"Wvdi16EnvReadFPGAInfo", as_slot(fpga_info)},
       {"WvdiEnvSetChip", as_slot(set_chip)},
       {"WvdiInitialize", as_slot(initialize)},
       {"WvdiInitOpen", as_slot(init_open)},

@@ -38,11 +38,15 @@ const char* past_closing(const char* p, char quote) {
 
 const char* get_word(char* dst, const char* src, bool digits_first) {
   size_t kept = 0;
+  bool full = false;
   const char* p = src;
   for (bool first = true;; first = false) {
     const int n = is_ident_char(p, first && !digits_first ? 0 : 1);
     if (n == 0) break;
-    if (kept + static_cast<size_t>(n) <= kWordKept) {
+    // Past the limit the word is only skipped; a double-byte character
+    // that would cross it is not split.
+    full = full || kept + static_cast<size_t>(n) > kWordKept;
+    if (!full) {
       std::memcpy(dst + kept, p, static_cast<size_t>(n));
       kept += static_cast<size_t>(n);
     }
