@@ -295,7 +295,10 @@ int exec_poll() {
     int must_step = 0;
     rtos_stop_at_kernel_break(&must_step, &stop.address);
     if (must_step) {
-      exec_detail::step(x);
+      // The step past the kernel's break location goes on with the same
+      // run: preparing it as a new one would clear the kernel's note of
+      // the break that hit, which the stop's report reads after the step.
+      if (CallWvdiExecStepMCU() == 0) x.last_start = kStartedByStep;
       stop_status_set_running(&s);
     }
     if (int d = rtos_kernel_breaks_clear(); d != 0) return d;

@@ -10,6 +10,12 @@
 #include "debugger/engine/breaks/breaks_by_number.h"
 #include "debugger/engine/breaks/events.h"
 #include "debugger/engine/call/call_frame.h"
+#include "debugger/engine/decoder/decoder.h"
+#include "debugger/engine/helpers/command_helpers.h"
+#include "debugger/engine/registers/register_display.h"
+#include "debugger/engine/registers/register_file.h"
+#include "debugger/engine/rtos/kernel_breaks.h"
+#include "debugger/engine/rtos/kernel_symbols.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/exec/exec_control.h"
 #include "debugger/engine/host_services.h"
@@ -352,6 +358,12 @@ void reset_engine() {
   stop_status_init(&exec_state().saved);
   register_state() = RegisterState{};
   call_frame_state() = CallFrameState{};
+  kernel_symbol_state() = KernelSymbolState{};
+  kernel_break_state() = KernelBreakState{};
+  decoder_state() = DecoderState{};
+  register_display_state() = RegisterDisplayState{};
+  register_file_state() = RegisterFileState{};
+  display_positions() = DisplayPositions{};
   radix_set(16);
   install_host_services(nullptr);
 }

@@ -4,5 +4,5 @@
         .EXPORT start, loop
 start:  MOVW    A,#0            ; FF8000
 loop:   INCW    A               ; FF8003
-        BRA     loop            ; FF8004
+        BRA     loop            ; FF8006
         .END start
