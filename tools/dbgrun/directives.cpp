@@ -10,6 +10,8 @@ constexpr DirectiveRow kDirectives[] = {
     {".image", ".image FILE", image_directive},
     {".regs", ".regs", regs_directive},
     {".reg", ".reg NAME or .reg NAME=VALUE", reg_directive},
+    {".regsave", ".regsave FILE", regsave_directive},
+    {".regload", ".regload FILE", regload_directive},
     {".mem", ".mem ADDR[:BIT] [COUNT]", mem_directive},
     {".write", ".write ADDR BB... or .write ADDR:BIT 0|1", write_directive},
     {".fill", ".fill START END BB...", fill_directive},
@@ -30,7 +32,7 @@ constexpr DirectiveRow kDirectives[] = {
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
 };
-static_assert(std::size(kDirectives) == 23);
+static_assert(std::size(kDirectives) == 25);
 
 }  // namespace
 

@@ -45,6 +45,8 @@ Outcome timer_directive(const Words& w);
 // Registers.
 Outcome regs_directive(const Words& w);
 Outcome reg_directive(const Words& w);
+Outcome regsave_directive(const Words& w);
+Outcome regload_directive(const Words& w);
 // Memory.
 Outcome mem_directive(const Words& w);
 Outcome write_directive(const Words& w);
