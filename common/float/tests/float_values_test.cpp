@@ -1,4 +1,5 @@
 #include "common/float/float_values.h"
+#include "common/float/tests/byte_text.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,7 @@
 namespace flt {
 namespace {
 
-std::string hex(const uint8_t* bytes, int n) {
-  std::string s;
-  char buf[4];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", bytes[i]);
-    s += buf;
-  }
-  return s;
-}
+std::string hex(const uint8_t* bytes, int n) { return byte_text(bytes, n); }
 
 std::string text_of(const char* literal, int size) {
   uint8_t v[12];

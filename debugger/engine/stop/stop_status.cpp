@@ -93,24 +93,22 @@ bool stop_has_pending_status(const stop_status* st) {
   return st->word[kStopPendingA] != 0 || st->word[kStopPendingB] != 0;
 }
 
-int stop_get_level(int* out) {
+namespace {
+
+// A word of the current status: a fresh one while the program runs, else
+// the last stop's.
+int current_word(int word, int* out) {
   stop_status fresh{};
   const stop_status* st = brk_cause_record();
   if (exec_is_running()) {
     if (stop_read_status(&fresh) != 0) return -1;
     st = &fresh;
   }
-  *out = st->word[kStopLevel];
+  *out = st->word[word];
   return 0;
 }
 
-int stop_get_sampling(int* out) {
-  stop_status fresh{};
-  const stop_status* st = brk_cause_record();
-  if (exec_is_running()) {
-    if (stop_read_status(&fresh) != 0) return -1;
-    st = &fresh;
-  }
-  *out = st->word[kStopSampling];
-  return 0;
-}
+}  // namespace
+
+int stop_get_level(int* out) { return current_word(kStopLevel, out); }
+int stop_get_sampling(int* out) { return current_word(kStopSampling, out); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/float/tests/byte_text.h"
 #include "debugger/engine/errors.h"
 #include "debugger/engine/helpers/command_helpers.h"
 #include "debugger/engine/helpers/float_values.h"
@@ -18,15 +19,7 @@
 
 namespace {
 
-std::string hex(const uint8_t* bytes, int n) {
-  std::string s;
-  char buf[4];
-  for (int i = 0; i < n; ++i) {
-    std::snprintf(buf, sizeof buf, i == 0 ? "%02X" : " %02X", bytes[i]);
-    s += buf;
-  }
-  return s;
-}
+std::string hex(const uint8_t* bytes, int n) { return byte_text(bytes, n); }
 
 class Helpers : public ::testing::Test {
  protected:

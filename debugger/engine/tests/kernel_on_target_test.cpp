@@ -59,21 +59,6 @@ class Kernel : public ::testing::Test {
     const deb_addr a{address, 0, 0};
     ASSERT_EQ(mem_write(&a, 1, 1, &value), 1);
   }
-  static std::string go() {
-    if (exec_start(kRunGo, 2, 0, 0) != 0) return "<no start>";
-    // A run that does not stop by itself is stopped, so the test fails
-    // instead of hanging.
-    for (long polls = 0; exec_is_running() && polls < 100000; ++polls) exec_poll();
-    if (exec_is_running()) {
-      exec_abort();
-      for (int polls = 0; exec_is_running() && polls < 1000; ++polls) exec_poll();
-      return "<did not stop>";
-    }
-    char line[2049];
-    exec_cause_text(line, sizeof line, 0);
-    return line;
-  }
-
   fixture::Session session_;
   fixture::ProgramImage image_;
 };
@@ -325,7 +310,7 @@ TEST_F(Kernel, ArmingChecksTheTaskAndTheCall) {
 TEST_F(Kernel, ADispatchBreakStopsTheRun) {
   ASSERT_EQ(check_xbreak_support(), 0);
   ASSERT_EQ(xbrk_set(0, 0), 0);
-  EXPECT_EQ(go(), "Break at back(H'FF8023) by dispatch task from task ID=<0001> to task ID=<0002>");
+  EXPECT_EQ(fixture::run_to_stop(kRunGo), "Break at back(H'FF8023) by dispatch task from task ID=<0001> to task ID=<0002>");
   // The run's preparation cleared the kernel's run variables and noted
   // the task that ran; the kernel breaks are gone after the stop.
   EXPECT_EQ(word(symbol("k53_d_xbr_status")) & 0xFF, 0u);
@@ -339,7 +324,7 @@ TEST_F(Kernel, ADispatchBreakStopsTheRun) {
 TEST_F(Kernel, ASystemCallBreakStopsTheRun) {
   ASSERT_EQ(check_sbreak_support(), 0);
   ASSERT_EQ(sbrk_set(static_cast<uint16_t>(-23), 0), 0);
-  EXPECT_EQ(go(), "Break at called(H'FF8035) by system call <STA_TSK> on task ID=<0002>");
+  EXPECT_EQ(fixture::run_to_stop(kRunGo), "Break at called(H'FF8035) by system call <STA_TSK> on task ID=<0002>");
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ void remove_symbols() {
   g_installed = nullptr;
 }
 
+std::string run_to_stop(int32_t kind, uint32_t steps) {
+  if (exec_start(kind, 2, steps, 0) != 0) return "<no start>";
+  // A run that does not stop by itself is stopped, so that a test fails
+  // instead of hanging.
+  for (long polls = 0; exec_is_running() && polls < 100000; ++polls) exec_poll();
+  if (exec_is_running()) {
+    exec_abort();
+    for (int polls = 0; exec_is_running() && polls < 1000; ++polls) exec_poll();
+    return "<did not stop>";
+  }
+  char line[2049];
+  exec_cause_text(line, sizeof line, 0);
+  return line;
+}
+
 bool Session::open(const std::string& name, std::string& error) {
   fake::reset_engine();
   if (!module_.load(std::string(M513_BIN_DIR) + "/" + name + ".so", error)) return false;

@@ -37,22 +37,6 @@ class OnTarget : public ::testing::TestWithParam<const char*> {
     ASSERT_TRUE(image_.entry);
     ASSERT_EQ(reg_write(kRegIp, *image_.entry), 0);
   }
-  // Runs as the execution thread does; the stop's report line.
-  static std::string run(int32_t kind, uint32_t steps = 0) {
-    if (exec_start(kind, 2, steps, 0) != 0) return "<no start>";
-    // A run that does not stop by itself is stopped, so the test fails
-    // instead of hanging.
-    for (long polls = 0; exec_is_running() && polls < 100000; ++polls) exec_poll();
-    if (exec_is_running()) {
-      exec_abort();
-      for (int polls = 0; exec_is_running() && polls < 1000; ++polls) exec_poll();
-      return "<did not stop>";
-    }
-    char line[2049];
-    exec_cause_text(line, sizeof line, 0);
-    return line;
-  }
-
   fixture::Session session_;
   fixture::ProgramImage image_;
 };
@@ -118,12 +102,12 @@ TEST_P(OnTarget, TheReportOfARunNamesTheStopsPosition) {
   const deb_addr loop{image_.symbols.at("loop"), 0, 0};
   ASSERT_EQ(loop.address, 0xFF8003u);
   ASSERT_EQ(brk_set_at(&loop), 0);
-  EXPECT_EQ(run(kRunGo), "Break at loop(H'FF8003) by breakpoint");
+  EXPECT_EQ(fixture::run_to_stop(kRunGo), "Break at loop(H'FF8003) by breakpoint");
   // A step onto the enabled break is a breakpoint as well.
   ASSERT_EQ(reg_write(kRegIp, *image_.entry), 0);
-  EXPECT_EQ(run(kRunStep, 1), "Break at loop(H'FF8003) by breakpoint");
+  EXPECT_EQ(fixture::run_to_stop(kRunStep, 1), "Break at loop(H'FF8003) by breakpoint");
   // A step elsewhere is the step command's.
-  EXPECT_EQ(run(kRunStep, 1), "Break at FF8006 by step command");
+  EXPECT_EQ(fixture::run_to_stop(kRunStep, 1), "Break at FF8006 by step command");
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, OnTarget, ::testing::Values("Wv513f3", "Wd513s1"));
