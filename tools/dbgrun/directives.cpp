@@ -31,8 +31,11 @@ constexpr DirectiveRow kDirectives[] = {
     {".status", ".status", status_directive},
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
+    {".float", ".float TEXT [4|8|12 [4|8|12]]", float_directive},
+    {".dis", ".dis ADDR [COUNT]", dis_directive},
+    {".disradix", ".disradix 2|8|10|16", disradix_directive},
 };
-static_assert(std::size(kDirectives) == 25);
+static_assert(std::size(kDirectives) == 28);
 
 }  // namespace
 

@@ -66,5 +66,9 @@ Outcome breaks_directive(const Words& w);
 Outcome go_directive(const Words& w);
 Outcome step_directive(const Words& w);
 Outcome over_directive(const Words& w);
+// Floating-point values and the decoder.
+Outcome float_directive(const Words& w);
+Outcome dis_directive(const Words& w);
+Outcome disradix_directive(const Words& w);
 
 }  // namespace dbgrun

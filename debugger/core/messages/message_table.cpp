@@ -17,6 +17,8 @@ struct MessageRow {
 constexpr MessageRow kMessages[] = {
     {1, "コマンド名に誤りがあります。",
      "wrong command name"},
+    {3, "構文に誤りがあります。",
+     "syntax error"},
     {6, "パラメータに誤りがあります。",
      "parameter error"},
     {7, "計算式のオペランドに誤りがあります。",
