@@ -34,8 +34,11 @@ constexpr DirectiveRow kDirectives[] = {
     {".float", ".float TEXT [4|8|12 [4|8|12]]", float_directive},
     {".dis", ".dis ADDR [COUNT]", dis_directive},
     {".disradix", ".disradix 2|8|10|16", disradix_directive},
+    {".rtos", ".rtos [task|sem|flg|mbx|mpl|cyc|alm|rdq N] or .rtos tmrq|almq", rtos_directive},
+    {".xbreak", ".xbreak FROM|- TO|- or .xbreak off", xbreak_directive},
+    {".sbreak", ".sbreak CALL TASK|- or .sbreak off", sbreak_directive},
 };
-static_assert(std::size(kDirectives) == 28);
+static_assert(std::size(kDirectives) == 31);
 
 }  // namespace
 

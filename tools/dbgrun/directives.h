@@ -70,5 +70,9 @@ Outcome over_directive(const Words& w);
 Outcome float_directive(const Words& w);
 Outcome dis_directive(const Words& w);
 Outcome disradix_directive(const Words& w);
+// The real-time kernel.
+Outcome rtos_directive(const Words& w);
+Outcome xbreak_directive(const Words& w);
+Outcome sbreak_directive(const Words& w);
 
 }  // namespace dbgrun
