@@ -215,8 +215,7 @@ std::string data_break(const TargetModule& module, const std::vector<std::string
     ok = false;
     return usage;
   }
-  // Without a data condition: a mask that stores as 0.
-  if (!has_value) mask = size == kSizeEvery ? 0xFFFFFFFFu : 0;
+  // Without a data condition: mask 0, whatever the size.
   DebBreakRecord r = break_record(address, pass);
   r.access = static_cast<int32_t>(kind);
   r.size_code = static_cast<int32_t>(size);
