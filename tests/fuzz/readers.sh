@@ -4,7 +4,7 @@
 #   tests/fuzz/readers.sh TARGET [SECONDS [JOBS]]
 #
 # TARGET is qlnk_fuzz, qlib_fuzz, omf_convert_fuzz, hex_fuzz, options_fuzz,
-# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz or ppcores_fuzz (README.md says what each reads). SECONDS defaults to
+# simrun_load_fuzz, ccores_fuzz, ccores_source_fuzz, ppcores_fuzz or format_walk_fuzz (README.md says what each reads). SECONDS defaults to
 # 300, JOBS (parallel fuzzing processes) to 1. It builds build-fuzz/ (clang,
 # M513_FUZZ, the address and undefined-behaviour sanitizers, libFuzzer's
 # coverage), gathers the seeds from the tests' fixtures and the end-to-end
@@ -90,6 +90,13 @@ case $target in
     seed "${files[@]}"
     printf '//@ -C -Xt\n#define s(x) #x\n#define c(a,b) a##b\n#if defined(c) && -1 < 0u ? 1 : 0\nc(1,2) s("\\x") /* k */\n#elif #machine(x)\n#endif\n' > "$seeds/macros.c"
     printf '#pragma asm\n mov a,"q"\n#pragma endasm\n#line 7 "n.c"\n#include "in.c"\n??=define T ??/\n 1\n' > "$seeds/directives.c"
+  format_walk_fuzz)
+    # A letter count byte, the letters, then the format (format_walk_fuzz.cpp).
+    printf '\003\001\005\002%%d %%s %%f' > "$seeds/plain"
+    printf '\002\001\001%%*.*d%%%%' > "$seeds/star"
+    printf '\001\004%%Lf %%-+#08x %%.f %%5.2e' > "$seeds/flags"
+    printf '\002\012\005\202\240%%c%%s\0%%d' > "$seeds/kanji"
+    printf '\201\006%%n %%p %%y %%' > "$seeds/euc"
     ;;
   *) echo "unknown target $target" >&2; exit 2 ;;
 esac

@@ -1,5 +1,6 @@
 #include "tools/ccrun/tool_steps.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -62,6 +63,9 @@ bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure
   args.push_back(r.assembly);
   if (!run_tool("ccores", plat::join(tools.bin_dir, "ccores"), args, 1, &output, failure)) return false;
   args = {"qasm513s", "-cpu", r.chip.chip, r.assembly, "-o", r.object};
+  // A source compiled with debugging information is assembled with it.
+  if (std::find(r.compiler_options.begin(), r.compiler_options.end(), "-g") != r.compiler_options.end())
+    args.push_back("-g");
   if (run_tool("qasm513s", plat::join(tools.bin_dir, "qasm513s"), args, 0, &output, failure)) return true;
   // An assembler that ran and refused what ccores wrote shows a compiler
   // fault, told apart from the program's own ends and from a missing tool.

@@ -113,7 +113,8 @@ int co_main(CcRun& run, std::FILE* out) {
   }
   co.proc = nullptr;
   s_file_end(run);
-  return co.error_flag ? 2 : 0;
+  // A missing stack listing is noticed by the build as a warning is.
+  return co.error_flag ? 2 : co.stack.failed ? 1 : 0;
 }
 
 }  // namespace cc
