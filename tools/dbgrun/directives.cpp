@@ -29,8 +29,22 @@ constexpr DirectiveRow kDirectives[] = {
     {".status", ".status", status_directive},
     {".reset", ".reset", reset_directive},
     {".timer", ".timer", timer_directive},
+    {".load", ".load FILE [MODE]", load_directive},
+    {".modules", ".modules", modules_directive},
+    {".sym", ".sym NAME", sym_directive},
+    {".eval", ".eval EXPR", eval_directive},
+    {".radix", ".radix 2|8|10|16", radix_directive},
+    {".line", ".line [FILE]$N", line_directive},
+    {".where", ".where ADDR", where_directive},
+    {".src", ".src FILE LINE [COUNT]", src_directive},
+    {".path", ".path [DIRS]", path_directive},
+    {".cwd", ".cwd DIR", cwd_directive},
+    {".scope", ".scope", scope_directive},
+    {".locals", ".locals", locals_directive},
+    {".globals", ".globals", globals_directive},
+    {".demangle", ".demangle NAME", demangle_directive},
 };
-static_assert(std::size(kDirectives) == 23);
+static_assert(std::size(kDirectives) == 37);
 
 }  // namespace
 

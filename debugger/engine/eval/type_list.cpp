@@ -65,7 +65,8 @@ int read_type_list(const char* text, TypeList* out, const char** end) {
       break;
     }
     const TypeWord* t = lookup(w);
-    if (!t) {
+    // A list begins with a word: "(*p)" and "([" are no casts.
+    if (!t || (first && (t->role == kStar || t->role == kOpen || t->role == kClose))) {
       if (first) return 0;
       return err_push(kErrOperand);
     }
