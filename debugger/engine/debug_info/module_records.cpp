@@ -103,7 +103,10 @@ int mod_read_records() {
 int mod_load(uint32_t n) {
   LoaderState& s = loader_state();
   dbg_info* info = dbg_model();
-  if (!info) return err_push(kErrTable);
+  if (!info) {
+    err_push(kErrTable);
+    return kErrTable;
+  }
   if (n >= info->module_count) return -1;
   dbg_module& m = info->modules[n];
   if (!m.has_debug || m.load_state == kLoadFailed || m.load_state == kLoaded) return 0;
@@ -113,8 +116,11 @@ int mod_load(uint32_t n) {
   const bool repeated = s.last_failed_module == static_cast<int32_t>(n);
   auto fail = [&](int number, const char* text) -> int {
     s.last_failed_module = static_cast<int32_t>(n);
-    if (repeated) return number;
-    return text ? err_push_text(static_cast<uint32_t>(number), text) : err_push(static_cast<uint32_t>(number));
+    if (!repeated) {
+      if (text) err_push_text(static_cast<uint32_t>(number), text);
+      else err_push(static_cast<uint32_t>(number));
+    }
+    return number;
   };
   char path[kPathRoom];
   path_add_default_ext(info->file_name.get(), path, ".abs");
