@@ -21,7 +21,15 @@
 // after the assembler, with the object under the -o name (0 or 126); it
 // builds the run-time library's C sources, so the driver's library
 // request (-zbe=lib=), which a library member does not need, is left out.
-// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR.
+// -keep DIR keeps the work files (.i .asm .obj .abs .map) in DIR. No
+// output (-o, or a work file kept) may name one of the run's inputs: the
+// sources and the files they include (126 before the step that would
+// write it).
+//
+// Ctrl-C, SIGTERM, SIGHUP and SIGQUIT reach the step that runs (each runs
+// in a process group of its own); once it has ended the work folder is
+// removed and the run ends with 3. Standard output that cannot be written
+// (the console text, --print-ccores-args) gives 3 as well.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,7 +43,10 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
 #include "platform/spawn.h"
+#include "platform/standard_streams.h"
 #include "platform/tempfile.h"
 #include "tools/ccrun/chip_options.h"
 #include "tools/ccrun/sim_run.h"
@@ -47,6 +58,13 @@ constexpr int kExitFailure = 126;
 constexpr int kExitStopped = 125;
 constexpr int kExitLimit = 124;
 constexpr int kExitAbort = 134;
+// As the other tools end after an interrupt, or when standard output
+// could not be written.
+constexpr int kExitInterrupted = 3;
+constexpr int kExitUnwritten = 3;
+
+// Raised by the interrupt signals (platform/signals).
+volatile std::sig_atomic_t g_interrupted = 0;
 
 struct Options {
   std::string chip = "KQ51254";
@@ -79,7 +97,12 @@ int fail(const std::string& why) {
 }
 
 int step_failed(const ccrun::StepFailure& f) {
-  std::fprintf(stderr, "ccrun: step %s failed: %s\n", f.step.c_str(), f.message.c_str());
+  // A step the interrupt ended failed for that alone.
+  if (plat::abort_requested()) return kExitInterrupted;
+  if (f.step.empty())
+    std::fprintf(stderr, "ccrun: %s\n", f.message.c_str());
+  else
+    std::fprintf(stderr, "ccrun: step %s failed: %s\n", f.step.c_str(), f.message.c_str());
   if (!f.output.empty()) {
     std::fwrite(f.output.data(), 1, f.output.size(), stderr);
     if (f.output.back() != '\n') std::fputc('\n', stderr);
@@ -228,6 +251,10 @@ int run(const Options& o) {
       case plat::InputState::kUnreadable: return fail("cannot read " + s + ": not readable");
     }
   }
+  // The sources are the run's inputs: no output may replace one.
+  for (const std::string& s : o.sources) plat::note_input(s);
+  if (o.compile_only)
+    if (std::optional<std::string> why_not = ccrun::output_over_input(o.output)) return fail(*why_not);
   WorkDir work;
   if (!work.make(o.keep, &why)) return fail(why);
   const std::vector<std::string> stems = work_stems(o.sources);
@@ -246,6 +273,8 @@ int run(const Options& o) {
     r.assembly = stem + ".asm";
     r.object = o.compile_only ? o.output : stem + ".obj";
     r.library_member = o.compile_only;
+    for (const std::string* out : {&r.preprocessed, &r.assembly, &r.object})
+      if (std::optional<std::string> why_not = ccrun::output_over_input(*out)) return fail(*why_not);
     if (!ccrun::compile_source(tools, r, &failure)) return step_failed(failure);
     objects.push_back(r.object);
   }
@@ -253,6 +282,8 @@ int run(const Options& o) {
 
   const std::string program = work.path() + stems[0];
   const std::string abs_path = program + ".abs";
+  for (const std::string& out : {abs_path, program + ".map"})
+    if (std::optional<std::string> why_not = ccrun::output_over_input(out)) return fail(*why_not);
   if (!ccrun::link_program(tools, *chip, o.model, objects, abs_path, program + ".map", &failure))
     return step_failed(failure);
   std::optional<ccrun::ProgramSymbols> symbols = ccrun::program_symbols(abs_path, &why);
@@ -265,6 +296,7 @@ int run(const Options& o) {
   }
   std::string output;
   if (!ccrun::run_tool("simrun", tools.simrun, args, 0, &output, &failure)) return step_failed(failure);
+  if (plat::abort_requested()) return kExitInterrupted;
   std::optional<ccrun::RunOutcome> outcome = ccrun::read_outcome(output, *symbols, &why);
   if (!outcome) {
     failure.step = "simrun";
@@ -295,13 +327,25 @@ int run(const Options& o) {
   return outcome->status & 255;
 }
 
+// The exit code: 3 after an interrupt (the run's work folder is gone by
+// now) or when what went to standard output could not be written.
+int ended(int code) {
+  if (plat::abort_requested()) return kExitInterrupted;
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) return kExitUnwritten;
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   plat::set_argv0(argv[0]);
-  if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return print_ccores_args(argc, argv);
+  plat::hold_standard_streams();
+  plat::SignalSetup signals;
+  signals.abort_flag = &g_interrupted;
+  plat::install_signals(signals);
+  if (argc >= 2 && std::string(argv[1]) == "--print-ccores-args") return ended(print_ccores_args(argc, argv));
   Options o;
   std::string why;
   if (!parse(argc, argv, o, &why)) return usage(why);
-  return run(o);
+  return ended(run(o));
 }

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/input_file.h"
 #include "platform/paths.h"
+#include "platform/run_inputs.h"
+#include "platform/signals.h"
 #include "platform/spawn.h"
 #include "tools/ccrun/layout.h"
+#include "tools/ccrun/line_markers.h"
 
 namespace ccrun {
 
@@ -27,7 +31,14 @@ ToolPaths find_tools() {
 bool run_tool(const std::string& step, const std::string& program, const std::vector<std::string>& args,
               int ok_up_to, std::string* output, StepFailure* failure) {
   output->clear();
-  const plat::ProgramEnd end = plat::run_program(program, args, output, plat::Streams::kOutputAndErrors);
+  if (plat::abort_requested()) {
+    failure->step = step;
+    failure->message = "interrupted before it started";
+    return false;
+  }
+  plat::SpawnOptions own_group;
+  own_group.own_group = true;
+  const plat::ProgramEnd end = plat::run_program(program, args, output, plat::Streams::kOutputAndErrors, own_group);
   if (end.how == plat::ProgramEnd::How::kExited && end.value >= 0 && end.value <= ok_up_to) {
     // Warnings stay visible, away from the program's own output.
     if (end.value != 0 && !output->empty()) std::fwrite(output->data(), 1, output->size(), stderr);
@@ -50,11 +61,43 @@ bool run_tool(const std::string& step, const std::string& program, const std::ve
   return false;
 }
 
+std::optional<std::string> output_over_input(const std::string& output) {
+  std::optional<std::string> input = plat::input_at(output);
+  if (!input) return std::nullopt;
+  return "the output " + output + " would replace the input " + *input;
+}
+
+namespace {
+
+// The files the preprocessed text includes are inputs of the run too.
+bool note_included_files(const CompileRequest& r, StepFailure* failure) {
+  plat::InputFileOptions options;
+  options.note = false;
+  plat::InputFile text;
+  if (text.read(r.preprocessed, options) != plat::InputFault::kNone) {
+    failure->message = "cannot read " + r.preprocessed;
+    return false;
+  }
+  const std::span<const uint8_t> bytes = text.bytes();
+  for (const std::string& f : marked_files({reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+    plat::note_input(f);
+  for (const std::string* out : {&r.assembly, &r.object}) {
+    if (std::optional<std::string> why = output_over_input(*out)) {
+      failure->message = *why;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 bool compile_source(const ToolPaths& tools, const CompileRequest& r, StepFailure* failure) {
   std::string output;
   if (!run_tool("ppcores", plat::join(tools.bin_dir, "ppcores"), preprocessor_arguments(r, tools.lib_dir), 1, &output,
                 failure))
     return false;
+  if (!note_included_files(r, failure)) return false;
   std::vector<std::string> args = {"ccores"};
   for (std::string& a : compiler_arguments(r.chip, tools.lib_dir, r.model))
     if (!r.library_member || a.rfind("-zbe=lib=", 0) != 0) args.push_back(std::move(a));
