@@ -207,9 +207,11 @@ int src_find_file(const char* given, char* out) {
     return regular_readable(path) ? found(path) : 0;
   }
   if (state == kStateNoSource) return found(part);
+  // A replacement found by an earlier search stands while the file is
+  // there; once it is gone (its directory moved) the search runs again.
   if (state == kStateReplaced) {
     const char* r = src_replacement_path(part);
-    return r ? found(r) : 0;
+    if (r && regular_readable(r)) return found(r);
   }
   auto try_candidate = [&](const std::string& candidate) -> bool {
     char path[kPathMax + 1];

@@ -370,9 +370,17 @@ class Demangler {
       expect('_');
       return n;
     }
-    const size_t at = p_;
-    const unsigned long n = number();
-    if (p_ - at > 1) expect('_');
+    // Several digits are ended by "_"; without it the length is one digit.
+    size_t run = 0;
+    while (std::isdigit(static_cast<unsigned char>(peek(run)))) ++run;
+    if (run == 0) fail();
+    if (run > 1 && peek(run) == '_') {
+      const unsigned long n = number();
+      expect('_');
+      return n;
+    }
+    const unsigned long n = static_cast<unsigned long>(peek() - '0');
+    ++p_;
     return n;
   }
 
