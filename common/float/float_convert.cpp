@@ -1,6 +1,9 @@
 #include "common/float/float_convert.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -253,6 +256,66 @@ void pack_infinity(const Format& f, bool negative, uint8_t* out) {
     pack(f, negative, all_ones, uint64_t{1} << (f.bits - 1), out);
 }
 
+// A value taken apart: significand x 2^lsb, or one of the other kinds.
+enum class Kind { kZero, kFinite, kInfinity, kNan };
+struct Parts {
+  bool negative = false;
+  Kind kind = Kind::kZero;
+  uint64_t significand = 0;
+  int64_t lsb = 0;
+};
+
+uint64_t get_le(const uint8_t* in, int bytes) {
+  uint64_t v = 0;
+  for (int i = 0; i < bytes; ++i) v |= static_cast<uint64_t>(in[i]) << (8 * i);
+  return v;
+}
+
+Parts unpack(const Format& f, const uint8_t* in) {
+  Parts p;
+  uint64_t significand = 0;
+  uint32_t biased = 0;
+  const uint32_t all_ones = static_cast<uint32_t>(2 * f.bias + 1);
+  if (f.size == 12) {
+    significand = get_le(in, 8);
+    const uint32_t top = static_cast<uint32_t>(get_le(in + 10, 2));
+    p.negative = (top & 0x8000u) != 0;
+    biased = top & 0x7FFFu;
+    if (biased == all_ones) {
+      p.kind = (significand << 1) != 0 ? Kind::kNan : Kind::kInfinity;
+      return p;
+    }
+  } else {
+    const int fraction_bits = f.bits - 1;
+    const uint64_t word = get_le(in, f.size);
+    p.negative = (word >> (f.size * 8 - 1)) != 0;
+    biased = static_cast<uint32_t>(word >> fraction_bits) & all_ones;
+    significand = word & ((uint64_t{1} << fraction_bits) - 1);
+    if (biased == all_ones) {
+      p.kind = significand != 0 ? Kind::kNan : Kind::kInfinity;
+      return p;
+    }
+    if (biased != 0) significand |= uint64_t{1} << fraction_bits;
+  }
+  if (significand == 0) return p;
+  p.kind = Kind::kFinite;
+  p.significand = significand;
+  // A single or double denormal (biased 0) has the weight of the
+  // smallest exponent; the extended form keeps its leading bit, so
+  // biased 0 is the exponent below it (as convert_float writes it).
+  const uint32_t weight = biased == 0 && f.size != 12 ? 1 : biased;
+  p.lsb = static_cast<int64_t>(weight) - f.bias - (f.bits - 1);
+  return p;
+}
+
+void pack_nan(const Format& f, bool negative, uint8_t* out) {
+  const uint32_t all_ones = static_cast<uint32_t>(2 * f.bias + 1);
+  if (f.size == 12)
+    pack(f, negative, all_ones, uint64_t{3} << 62, out);
+  else
+    pack(f, negative, all_ones, (uint64_t{3} << (f.bits - 2)), out);
+}
+
 // Parsed decimal constant: value = digits x 10^exponent10.
 struct Decimal {
   bool negative = false;
@@ -444,6 +507,70 @@ int convert_fixed(std::string_view mantissa, std::string_view exponent, int frac
 }
 
 }  // namespace
+
+int change_precision(const uint8_t* in, int from, int to, uint8_t* out) {
+  const Parts p = unpack(format_of(from), in);
+  const Format& f = format_of(to);
+  std::memset(out, 0, static_cast<size_t>(f.size));
+  switch (p.kind) {
+    case Kind::kZero: pack_zero(f, p.negative, out); return kFloatConverted;
+    case Kind::kInfinity: pack_infinity(f, p.negative, out); return kFloatConverted;
+    case Kind::kNan: pack_nan(f, p.negative, out); return kFloatConverted;
+    case Kind::kFinite: break;
+  }
+  // The exact value has at most 64 bits: widen it to the new format's
+  // width before rounding it off, so one rounding decides every case.
+  Big q{static_cast<uint32_t>(p.significand), static_cast<uint32_t>(p.significand >> 32)};
+  trim(q);
+  int64_t lsb = p.lsb;
+  if (bit_length(q) < f.bits) {
+    const int64_t widen = f.bits - bit_length(q);
+    q = shift_left(q, widen);
+    lsb -= widen;
+  }
+  const int64_t exponent = lsb + bit_length(q) - 1;
+  Big rounded = round_off(q, bit_length(q) - f.bits, false);
+  int64_t rounded_exponent = exponent;
+  if (bit_length(rounded) > f.bits) {
+    rounded = shift_right(rounded, 1);
+    ++rounded_exponent;
+  }
+  if (rounded_exponent > f.emax) {
+    pack_infinity(f, p.negative, out);
+    return kFloatOverflow;
+  }
+  if (rounded_exponent < f.emin) {
+    const int64_t drop = (f.emin - (f.bits - 1)) - lsb;
+    const Big denormal = round_off(q, drop, false);
+    pack(f, p.negative, 0, low64(denormal), out);
+    return kFloatUnderflow;
+  }
+  pack(f, p.negative, static_cast<uint32_t>(rounded_exponent + f.bias), low64(rounded), out);
+  return kFloatConverted;
+}
+
+// The host's long double holds every value of the three forms exactly
+// (64 significant bits, 15 exponent bits; only the extended form's very
+// smallest values lose their last bits), and its printf writes the
+// correctly rounded decimal digits of the exact value.
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384, "the extended form needs an x87 long double");
+
+int float_text(const uint8_t* in, int size, char* buffer, size_t buffer_size) {
+  const Format& f = format_of(size);
+  const Parts p = unpack(f, in);
+  int n = 0;
+  switch (p.kind) {
+    case Kind::kInfinity: n = std::snprintf(buffer, buffer_size, "%sinf", p.negative ? "-" : ""); break;
+    case Kind::kNan: n = std::snprintf(buffer, buffer_size, "nan"); break;
+    default: {
+      long double v = std::ldexp(static_cast<long double>(p.significand), static_cast<int>(p.lsb));
+      if (p.negative) v = -v;
+      const int digits = f.size == 4 ? 9 : f.size == 8 ? 17 : 21;
+      n = std::snprintf(buffer, buffer_size, "%.*Lg", digits, v);
+    }
+  }
+  return n > 0 && static_cast<size_t>(n) < buffer_size ? 0 : 1;
+}
 
 int convert_constant(std::string_view text, uint32_t size_code, const FloatMode& mode, uint8_t* out) {
   std::memset(out, 0, 12);
