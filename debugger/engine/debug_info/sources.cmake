@@ -25,6 +25,7 @@ target_sources(m513_debugger PRIVATE
   engine/eval/type_list.cpp
   engine/services/call_chain.cpp
   engine/services/kept_texts.cpp
+  engine/services/string_tokens.cpp
   engine/source/line_lookup.cpp
   engine/source/source_files.cpp
   engine/symbols/class_members.cpp

@@ -10,8 +10,10 @@
 #include "debugger/engine/errors.h"
 #include "debugger/engine/memory/memory_access.h"
 #include "debugger/engine/registers/register_cache.h"
+#include "debugger/engine/services/string_tokens.h"
 #include "debugger/engine/target/target_queries.h"
 #include "debugger/engine/text/numbers.h"
+#include "debugger/engine/text/strings.h"
 #include "debugger/engine/values/float_bridge.h"
 
 namespace {
@@ -122,37 +124,18 @@ int constant_at(const char* text, bool minus, ConstantValue* out, const char** e
   if (p[0] == '.' && is_digit(p[1])) return float_constant(p, minus, out, end);
   if (*p == '"') return err_push(kErrOperator);
   if (*p == '\'') {
-    unsigned char c = 0;
-    const char* q = p + 1;
-    if (*q == '\\') {
-      ++q;
-      switch (*q) {
-        case 'n': c = '\n'; ++q; break;
-        case 't': c = '\t'; ++q; break;
-        case 'r': c = '\r'; ++q; break;
-        case 'f': c = '\f'; ++q; break;
-        case 'x': {
-          ++q;
-          int digits = 0;
-          while (digits < 2 && std::isxdigit(static_cast<unsigned char>(*q))) {
-            c = static_cast<unsigned char>(c * 16 + digit_value(*q));
-            ++q;
-            ++digits;
-          }
-          break;
-        }
-        default:
-          if (*q >= '0' && *q <= '7') {
-            for (int d = 0; d < 3 && *q >= '0' && *q <= '7'; ++d) c = static_cast<unsigned char>(c * 8 + (*q++ - '0'));
-          } else if (*q) {
-            c = static_cast<unsigned char>(*q++);
-          }
-      }
-    } else if (*q) {
-      c = static_cast<unsigned char>(*q++);
+    // One character (a double quote stands for itself here); a
+    // double-byte character is two.
+    char c[2] = {};
+    const char* q = nullptr;
+    if (p[1] == '"') {
+      c[0] = '"';
+      q = p + 2;
+    } else if (p[1] != '\'' && !(p[1] != '\\' && mb_lead_len(p + 1) == 2)) {
+      q = tok_get_string(p + 1, c);
     }
-    if (*q != '\'') return err_push(kErrQuote);
-    out->value = int_value(c, 1, false);
+    if (!q || *q != '\'') return err_push(kErrQuote);
+    out->value = int_value(static_cast<unsigned char>(c[0]), 1, false);
     *end = q + 1;
     return 1;
   }
